@@ -1,0 +1,44 @@
+#include "storage/CatalogueNameList.h"
+
+#include "basic/FormatPicture.h"
+#include "basic/NumberText.h"
+#include "basic/WholeNumbers.h"
+#include "storage/TextValueFile.h"
+
+namespace storage {
+
+NameList readNameList(QStringView subPath, ZeroNumber rule)
+{
+    NameList list;
+    TextValueReader reader(subPath);
+    QString name;
+    QString numberText;
+    while (!reader.atEnd() && reader.read(name, numberText)) {
+        const qint32 number = basic::toInt32(basic::parseNumber(numberText)).value_or(0);
+        if (number == 0) {
+            if (rule == ZeroNumber::EndsList)
+                break;
+            continue;
+        }
+        list.items.append({name, number});
+        list.highestNumber = std::max(list.highestNumber, number);
+    }
+    return list;
+}
+
+bool writeNameList(QStringView subPath, const QList<NameListItem> &items)
+{
+    if (items.isEmpty())
+        return writeTextValueFile(subPath, {{0, 0}});
+    QList<TextValueLine> lines;
+    for (const NameListItem &item : items)
+        lines.append({item.name, nameListNumber(item.number)});
+    return writeTextValueFile(subPath, lines);
+}
+
+QString nameListNumber(qint32 number)
+{
+    return basic::formatNumber(number, u"000");
+}
+
+} // namespace storage

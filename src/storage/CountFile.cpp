@@ -1,0 +1,35 @@
+#include "storage/CountFile.h"
+
+#include "storage/TextValueFile.h"
+
+namespace storage {
+
+qint32 readCount(QStringView subPath)
+{
+    return readCounts(subPath, 1).constFirst();
+}
+
+bool writeCount(QStringView subPath, qint32 count)
+{
+    return writeCounts(subPath, {count});
+}
+
+QList<qint32> readCounts(QStringView subPath, int numbers)
+{
+    QList<qint32> counts(numbers, 0);
+    TextValueReader reader(subPath);
+    for (qint32 &count : counts)
+        if (!reader.read(count))
+            break;
+    return counts;
+}
+
+bool writeCounts(QStringView subPath, const QList<qint32> &counts)
+{
+    TextValueLine line;
+    for (const qint32 count : counts)
+        line.append(TextValue(count));
+    return writeTextValueFile(subPath, {line});
+}
+
+} // namespace storage

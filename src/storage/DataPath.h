@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace storage {
+
+// The program folder: every data path is built from it, never from the
+// process's current directory.
+void setProgramFolder(const QString &folder);
+const QString &programFolder();
+
+// The full path of a sub-path of the program folder ("Enreg/K7Semis.fic").
+// Data copied from Windows may differ in letter case or Unicode form: when
+// the exact name is missing, an existing entry whose name matches without
+// regard to either is used; otherwise the name stays as given, for creation.
+QString dataPath(QStringView subPath);
+
+bool fileExists(QStringView subPath);
+bool folderExists(QStringView subPath);
+// True when the folder exists afterwards.
+bool createFolder(QStringView subPath);
+// True when the file is gone afterwards.
+bool deleteFile(QStringView subPath);
+// Deletes the files directly in the folder, keeping its subfolders; true
+// when every file could be deleted.
+bool deleteFilesIn(QStringView subPath);
+
+} // namespace storage

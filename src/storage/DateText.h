@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringView>
+
+namespace storage {
+
+// Dates are held as the text "dd/mm/yyyy"; an empty date is blank in records.
+QString dateText(QDate date);
+
+// The key yyyymmdd that orders date texts in time.
+QString chronologicalKey(QStringView date);
+
+} // namespace storage

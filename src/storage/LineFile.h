@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+namespace storage {
+
+// A line file holds one text per line, unquoted. No value when the file
+// cannot be read; a last line without its line end still counts.
+std::optional<QStringList> readLineFile(QStringView subPath);
+bool writeLineFile(QStringView subPath, const QStringList &lines);
+
+} // namespace storage

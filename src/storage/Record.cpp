@@ -1,0 +1,84 @@
+#include "storage/Record.h"
+
+#include "storage/Windows1252.h"
+
+#include <QtEndian>
+
+#include <cstring>
+
+namespace storage {
+
+Record::Record(int slotLength) : m_bytes(slotLength, '\0') {}
+
+Record Record::fromBytes(QByteArray bytes)
+{
+    Record record;
+    record.m_bytes = std::move(bytes);
+    return record;
+}
+
+QString Record::get(TextField field) const
+{
+    return fromWindows1252(QByteArrayView(m_bytes).sliced(field.offset, field.width));
+}
+
+qint16 Record::get(Int16Field field) const
+{
+    return qFromLittleEndian<qint16>(m_bytes.constData() + field.offset);
+}
+
+qint32 Record::get(Int32Field field) const
+{
+    return qFromLittleEndian<qint32>(m_bytes.constData() + field.offset);
+}
+
+float Record::get(SingleField field) const
+{
+    const quint32 bits = qFromLittleEndian<quint32>(m_bytes.constData() + field.offset);
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+void Record::set(TextField field, QStringView value)
+{
+    const QByteArray encoded = toWindows1252(value.left(field.width));
+    char *target = m_bytes.data() + field.offset;
+    std::memcpy(target, encoded.constData(), static_cast<std::size_t>(encoded.size()));
+    std::memset(target + encoded.size(), ' ', static_cast<std::size_t>(field.width - encoded.size()));
+}
+
+void Record::set(Int16Field field, qint16 value)
+{
+    qToLittleEndian(value, m_bytes.data() + field.offset);
+}
+
+void Record::set(Int32Field field, qint32 value)
+{
+    qToLittleEndian(value, m_bytes.data() + field.offset);
+}
+
+void Record::set(SingleField field, float value)
+{
+    quint32 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    qToLittleEndian(bits, m_bytes.data() + field.offset);
+}
+
+void Record::fill(TextField field, char byte)
+{
+    std::memset(m_bytes.data() + field.offset, byte, static_cast<std::size_t>(field.width));
+}
+
+bool fieldsTile(std::initializer_list<FieldSpan> fields, int length)
+{
+    int next = 0;
+    for (const FieldSpan &field : fields) {
+        if (field.offset != next || field.width <= 0)
+            return false;
+        next += field.width;
+    }
+    return next == length;
+}
+
+} // namespace storage

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "storage/Record.h"
+
+#include <QFile>
+#include <QString>
+
+namespace storage {
+
+// A random-access file of fixed-length slots numbered from 1. A slot past the
+// end reads as zero bytes; reading never creates the file; writing creates it
+// and extends it. No slot 0 is ever read from or written to the file.
+class RecordFile {
+public:
+    RecordFile(QStringView subPath, int slotLength);
+
+    Record read(int slot) const;
+    bool write(int slot, const Record &record) const;
+    // Slots the file holds, a last partial slot included.
+    int slotCount() const;
+    int slotLength() const { return m_slotLength; }
+
+private:
+    QString m_path;
+    int m_slotLength;
+};
+
+// Reads the slots of a file one after the other, from slot 1 to the end, with
+// one open file and one record buffer:
+//     for (RecordReader reader(path, length); reader.next();) use(reader.record());
+class RecordReader {
+public:
+    RecordReader(QStringView subPath, int slotLength);
+
+    bool next();
+    const Record &record() const { return m_record; }
+    int slot() const { return m_slot; }
+
+private:
+    QFile m_file;
+    Record m_record;
+    int m_slot = 0;
+};
+
+} // namespace storage

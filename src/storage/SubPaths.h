@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QStringView>
+
+// Every data file and folder, as a sub-path of the program folder. Names are
+// written as the Windows program names them ("\" becomes "/"); the storage
+// layer resolves a differing letter case on disk.
+namespace subpath {
+
+// Folders.
+inline constexpr QStringView RecordsFolder = u"Enreg";
+inline constexpr QStringView CataloguesFolder = u"Propos";
+inline constexpr QStringView RegisterFolder = u"Registre";
+inline constexpr QStringView PdfFolder = u"TextesPDF";
+inline constexpr QStringView RtfFolder = u"TextesRTF";
+inline constexpr QStringView ImagesFolder = u"images";
+inline constexpr QStringView PreviousParcelsFolder = u"Parcelles";
+inline constexpr QStringView PreviousFilesFolder = u"Fichiers";
+inline constexpr QStringView PreviousInputsFolder = u"Apports";
+
+// Files of the program folder.
+inline constexpr QStringView CommuneCodes = u"K7InseeCom.fic";
+inline constexpr QStringView PostCodes = u"K7codes_postaux.txt";
+inline constexpr QStringView HandheldFolderFile = u"RepMobile.fic";
+inline constexpr QStringView MapProgram = u"Dedod.exe";
+inline constexpr QStringView DrawingProgram = u"Superficies.exe";
+inline constexpr QStringView PreviousVersionProgram = u"Orvalandrie.exe";
+inline constexpr QStringView PdfViewer = u"PDF.exe";
+
+// Process settings.
+inline constexpr QStringView ParametersFile = u"Enreg/K7Parametres.fic";
+inline constexpr QStringView ColumnVisibilityFile = u"Propos/K7AffichGridCol.fic";
+inline constexpr QStringView WebFavouritesFile = u"Propos/K7Web.fic";
+inline constexpr QStringView MapScaleFile = u"images/Echelle.txt";
+inline constexpr QStringView HumusMineralisationTable = u"Propos/K7Humus.fic";
+
+// Register and farm identity.
+inline constexpr QStringView Parcels = u"Registre/K7Parcelles.fic";
+inline constexpr QStringView ParcelCounter = u"Registre/K7ListeParc.fic";
+inline constexpr QStringView Islets = u"Registre/K7Ilots.fic";
+inline constexpr QStringView IsletCounter = u"Registre/K7ListeIlots.fic";
+inline constexpr QStringView SoilAnalyses = u"Registre/Ana.fic";
+inline constexpr QStringView DrawingHandOff = u"Registre/K7Courant.txt";
+inline constexpr QStringView FarmIdentityFile = u"Propos/K7ExplAdmin.fic";
+inline constexpr QStringView FarmContacts = u"Propos/K7ExplAdminInter.fic";
+inline constexpr QStringView FarmPartners = u"Propos/K7ExplAdminAssos.fic";
+
+// Crop plan and parcel selection.
+inline constexpr QStringView CropPlan = u"Enreg/K7Assol.fic";
+inline constexpr QStringView CropPlanCounter = u"Enreg/K7ListeAssol.fic";
+inline constexpr QStringView CropGroups = u"Enreg/K7AssolGroupes.fic";
+inline constexpr QStringView CropGroupCounter = u"Enreg/K7CourAssolGroupes.fic";
+inline constexpr QStringView SelectionFile = u"Enreg/K7CourAssolListe.fic";
+inline constexpr QStringView MapSelectionFile = u"Enreg/K7CourAssolPlan.fic";
+inline constexpr QStringView MapMode = u"Enreg/K7PlanInOut.fic";
+
+// Operation records and their counters.
+inline constexpr QStringView Journal = u"Enreg/K7Journal.fic";
+inline constexpr QStringView JournalCounter = u"Enreg/K7CourJournal.fic";
+inline constexpr QStringView Interventions = u"Enreg/K7Inter.fic";
+inline constexpr QStringView InterventionCounter = u"Enreg/K7CourInter.fic";
+inline constexpr QStringView Sowings = u"Enreg/K7Semis.fic";
+inline constexpr QStringView SowingCounter = u"Enreg/K7CourSemis.fic";
+inline constexpr QStringView Fertilisations = u"Enreg/K7Engrais.fic";
+inline constexpr QStringView FertilisationCounter = u"Enreg/K7CourEngrais.fic";
+inline constexpr QStringView SpreadingRegister = u"Enreg/K7AmendEpand.fic";
+inline constexpr QStringView SpreadingRegisterCounter = u"Enreg/K7CourAmendEpand.fic";
+inline constexpr QStringView Treatments = u"Enreg/K7Phytos.fic";
+inline constexpr QStringView TreatmentCounter = u"Enreg/K7CourPhytos.fic";
+inline constexpr QStringView Harvests = u"Enreg/K7Recoltes.fic";
+inline constexpr QStringView HarvestCounter = u"Enreg/K7CourRecoltes.fic";
+inline constexpr QStringView Charges = u"Enreg/K7Divers.fic";
+inline constexpr QStringView ChargeCounter = u"Enreg/K7CourDivers.fic";
+inline constexpr QStringView ObservationNotes = u"Enreg/K7Texto.fic";
+inline constexpr QStringView ObservationNoteCounter = u"Enreg/K7CourTexto.fic";
+inline constexpr QStringView ForecastPlan1 = u"Enreg/K7Plan1.fic";
+inline constexpr QStringView ForecastPlan1Counter = u"Enreg/K7TotPlan1.fic";
+inline constexpr QStringView ForecastPlan2 = u"Enreg/K7Plan2.fic";
+inline constexpr QStringView ForecastPlan2Counter = u"Enreg/K7TotPlan2.fic";
+inline constexpr QStringView PlanNumberCounter = u"Enreg/K7NoPlan2.fic";
+inline constexpr QStringView Livestock = u"Enreg/K7OrgCheptel.fic";
+inline constexpr QStringView LivestockCounter = u"Enreg/K7CourOrgCheptel.fic";
+inline constexpr QStringView ManureMovements = u"Enreg/K7OrgInOut.fic";
+inline constexpr QStringView ManureMovementCounters = u"Enreg/K7CourOrgInOut.fic"; // three numbers
+
+// Catalogues with a counter.
+inline constexpr QStringView Seeds = u"Propos/K7Sem.fic";
+inline constexpr QStringView SeedCounter = u"Propos/K7ListeSem.fic";
+inline constexpr QStringView SeedPurchases = u"Propos/K7StockEmballSem.fic";
+inline constexpr QStringView SeedPurchaseCounter = u"Propos/K7CourStockEmballSem.fic";
+inline constexpr QStringView ThirdParties = u"Propos/K7PropTiers.fic";
+inline constexpr QStringView ThirdPartyCounter = u"Propos/K7ListePropTiers.fic";
+inline constexpr QStringView MiscCharges = u"Propos/K7ChargesDiv.fic";
+inline constexpr QStringView MiscChargeCounter = u"Propos/K7ListeChargesDiv.fic";
+inline constexpr QStringView StoragePlaces = u"Propos/K7PropBatPhytos.fic";
+inline constexpr QStringView StoragePlaceCounter = u"Propos/K7PropExplBatPhytos.fic";
+inline constexpr QStringView FertiliserPurchases = u"Propos/K7StockEmballEngr.fic";
+inline constexpr QStringView FertiliserPurchaseCounter = u"Propos/K7CourStockEmballEngr.fic";
+inline constexpr QStringView Laboratories = u"Propos/K7AmendLabAnal.fic";
+inline constexpr QStringView LaboratoryCounter = u"Propos/K7PropAmendLabAnal.fic";
+inline constexpr QStringView PhytoPurchases = u"Propos/K7StockEmball.fic";
+inline constexpr QStringView PhytoPurchaseCounter = u"Propos/K7CourStockEmball.fic";
+
+// Name lists of the catalogues.
+inline constexpr QStringView TractorNames = u"Propos/K7ListeMatosTracteurs.fic";
+inline constexpr QStringView SoilEquipmentNames = u"Propos/K7ListeMatosSol.fic";
+inline constexpr QStringView SowingEquipmentNames = u"Propos/K7ListeMatosSemis.fic";
+inline constexpr QStringView SprayerNames = u"Propos/K7ListeMatosPulvés.fic";
+inline constexpr QStringView SpreaderNames = u"Propos/K7ListeMatosEpandeurs.fic";
+inline constexpr QStringView IrrigationEquipmentNames = u"Propos/K7ListeMatosIrrigation.fic";
+inline constexpr QStringView HarvestEquipmentNames = u"Propos/K7ListeMatosRécolte.fic";
+inline constexpr QStringView MiscEquipmentNames = u"Propos/K7ListeMatosDivers.fic";
+inline constexpr QStringView HerbicideNames = u"Propos/K7ListePhytosHerbicides.fic";
+inline constexpr QStringView InsecticideNames = u"Propos/K7ListePhytosInsecticides.fic";
+inline constexpr QStringView FungicideNames = u"Propos/K7ListePhytosFongicides.fic";
+inline constexpr QStringView MiscPhytoNames = u"Propos/K7ListePhytosDivers.fic";
+inline constexpr QStringView FertiliserNames = u"Propos/K7ListeEngr.fic";
+inline constexpr QStringView CattleManureNames = u"Propos/K7ListeAmendBov.fic";
+inline constexpr QStringView SheepManureNames = u"Propos/K7ListeAmendOv.fic";
+inline constexpr QStringView HorseManureNames = u"Propos/K7ListeAmendEqu.fic";
+inline constexpr QStringView PigManureNames = u"Propos/K7ListeAmendPor.fic";
+inline constexpr QStringView PoultryManureNames = u"Propos/K7ListeAmendVol.fic";
+inline constexpr QStringView OtherAnimalManureNames = u"Propos/K7ListeAmendAutAnim.fic";
+inline constexpr QStringView OtherManureNames = u"Propos/K7ListeAmendAut.fic";
+inline constexpr QStringView ComplementNames = u"Propos/K7ListeCompl.fic";
+
+} // namespace subpath

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace storage {
+
+// The whole text of a Windows-1252 file; no value when it cannot be read.
+std::optional<QString> readTextFile(QStringView subPath);
+
+// Writes the file anew through a temporary file in the same folder that then
+// replaces it, so a failed write leaves the old file whole. True on success.
+bool writeTextFile(QStringView subPath, QStringView text);
+
+// Every line of a text file ends with carriage return and line feed.
+inline constexpr QStringView LineEnd = u"\r\n";
+
+} // namespace storage

@@ -1,0 +1,57 @@
+#include "storage/Windows1252.h"
+
+#include <algorithm>
+#include <array>
+
+namespace storage {
+
+namespace {
+
+// The characters of bytes 0x80 to 0x9F; the unassigned bytes keep their code.
+constexpr std::array<char16_t, 32> HighControlRange = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char encode(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    for (std::size_t i = 0; i < HighControlRange.size(); ++i)
+        if (HighControlRange[i] == c)
+            return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+} // namespace
+
+QString fromWindows1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        *out++ = (b >= 0x80 && b < 0xA0) ? HighControlRange[b - 0x80] : char16_t(b);
+    }
+    return text;
+}
+
+QByteArray toWindows1252(QStringView text)
+{
+    // Text pasted in decomposed form ("e" and a combining accent) is composed
+    // first so that it keeps its accented letter.
+    const bool mayCompose = std::any_of(text.begin(), text.end(),
+                                        [](QChar c) { return c.unicode() >= 0x300; });
+    const QString composed = mayCompose ? text.toString().normalized(QString::NormalizationForm_C)
+                                        : QString();
+    const QStringView source = mayCompose ? QStringView(composed) : text;
+    QByteArray bytes(source.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    for (const QChar c : source)
+        *out++ = encode(c.unicode());
+    return bytes;
+}
+
+} // namespace storage

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+namespace storage {
+
+// Stored text is single-byte Windows-1252. Every byte decodes to one
+// character (the five unassigned bytes to the control character of the same
+// code) so that any file survives a read and a write; NUL bytes included.
+QString fromWindows1252(QByteArrayView bytes);
+
+// A character with no Windows-1252 byte is written as "?".
+QByteArray toWindows1252(QStringView text);
+
+} // namespace storage

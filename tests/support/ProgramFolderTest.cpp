@@ -1,0 +1,42 @@
+#include "support/ProgramFolderTest.h"
+
+#include "storage/DataPath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+ProgramFolderTest::ProgramFolderTest()
+{
+    storage::setProgramFolder(m_folder.path());
+}
+
+QString ProgramFolderTest::path(QStringView subPath) const
+{
+    return m_folder.path() + u'/' + subPath.toString();
+}
+
+void ProgramFolderTest::writeBytes(QStringView subPath, const QByteArray &bytes) const
+{
+    const QString full = path(subPath);
+    QDir().mkpath(QFileInfo(full).path());
+    QFile file(full);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray ProgramFolderTest::readBytes(QStringView subPath) const
+{
+    QFile file(path(subPath));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool ProgramFolderTest::exists(QStringView subPath) const
+{
+    return QFileInfo::exists(path(subPath));
+}
+
+void ProgramFolderTest::makeFolder(QStringView subPath) const
+{
+    QDir().mkpath(path(subPath));
+}

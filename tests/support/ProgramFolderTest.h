@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// A test that runs in its own empty program folder, removed afterwards.
+class ProgramFolderTest : public ::testing::Test {
+protected:
+    ProgramFolderTest();
+
+    QString path(QStringView subPath) const;
+    // Writes raw bytes, creating the folders on the way.
+    void writeBytes(QStringView subPath, const QByteArray &bytes) const;
+    // The raw bytes of a file; empty when missing.
+    QByteArray readBytes(QStringView subPath) const;
+    bool exists(QStringView subPath) const;
+    void makeFolder(QStringView subPath) const;
+
+    QTemporaryDir m_folder;
+};
