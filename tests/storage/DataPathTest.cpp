@@ -1,0 +1,64 @@
+#include "storage/DataPath.h"
+#include "storage/DateText.h"
+#include "storage/DeletionMark.h"
+#include "storage/TextFile.h"
+
+#include "support/ProgramFolderTest.h"
+
+#include <QDir>
+
+using namespace storage;
+
+class DataPathTest : public ProgramFolderTest {};
+
+TEST_F(DataPathTest, FindsNamesCopiedWithAnotherCaseOrUnicodeForm)
+{
+    // Decomposed "é" and other letter cases, as data copied from elsewhere.
+    writeBytes(QStringLiteral("PROPOS/K7ListeMatosPulve\u0301s.FIC"), "0,0\r\n");
+    EXPECT_TRUE(fileExists(u"Propos/K7ListeMatosPulvés.fic"));
+    EXPECT_EQ(dataPath(u"Propos/K7ListeMatosPulvés.fic"),
+              path(QStringLiteral("PROPOS/K7ListeMatosPulve\u0301s.FIC")));
+    // A missing file keeps its documented name under the folder found.
+    EXPECT_EQ(dataPath(u"Propos/K7Nouveau.fic"), path(u"PROPOS/K7Nouveau.fic"));
+}
+
+TEST_F(DataPathTest, FolderOperations)
+{
+    EXPECT_FALSE(folderExists(u"Enreg"));
+    ASSERT_TRUE(createFolder(u"Enreg"));
+    ASSERT_TRUE(createFolder(u"Enreg")) << "an existing folder is fine";
+    writeBytes(u"Enreg/a.fic", "1");
+    writeBytes(u"Enreg/b.fic", "2");
+    writeBytes(u"Enreg/Sub/c.fic", "3");
+    EXPECT_TRUE(deleteFilesIn(u"Enreg"));
+    EXPECT_FALSE(exists(u"Enreg/a.fic"));
+    EXPECT_TRUE(exists(u"Enreg/Sub/c.fic")) << "subfolders survive";
+    EXPECT_TRUE(deleteFile(u"Enreg/Sub/c.fic"));
+    EXPECT_TRUE(deleteFile(u"Enreg/Sub/c.fic")) << "a missing file counts as deleted";
+}
+
+TEST_F(DataPathTest, TextFilesAreReplacedWhole)
+{
+    makeFolder(u"Propos");
+    ASSERT_TRUE(writeTextFile(u"Propos/t.fic", u"premier\r\n"));
+    ASSERT_TRUE(writeTextFile(u"Propos/t.fic", u"œ"));
+    EXPECT_EQ(readBytes(u"Propos/t.fic"), QByteArray("\x9C"));
+    EXPECT_EQ(QDir(path(u"Propos")).entryList(QDir::Files), QStringList(QStringLiteral("t.fic")))
+        << "no temporary file is left behind";
+    EXPECT_FALSE(writeTextFile(u"Absent/t.fic", u"x"));
+}
+
+TEST(DateText, FormsAndKeys)
+{
+    EXPECT_EQ(dateText(QDate(2024, 3, 5)), u"05/03/2024");
+    EXPECT_EQ(chronologicalKey(u"05/03/2024"), u"20240305");
+}
+
+TEST(DeletionMarks, ThreeCharacterTestAlsoSkipsFourCharacterMarks)
+{
+    EXPECT_TRUE(hasDeletionMark(u"@@@@Parcelle"));
+    EXPECT_FALSE(hasDeletionMark(u"@@@ Dupont"));
+    EXPECT_TRUE(hasThirdPartyDeletionMark(u"@@@ Dupont"));
+    EXPECT_TRUE(hasThirdPartyDeletionMark(u"@@@@Parcelle"));
+    EXPECT_FALSE(hasThirdPartyDeletionMark(u" @@@"));
+}
