@@ -70,13 +70,13 @@ void Record::fill(TextField field, char byte)
     std::memset(m_bytes.data() + field.offset, byte, static_cast<std::size_t>(field.width));
 }
 
-bool fieldsTile(std::initializer_list<FieldSpan> fields, int length)
+bool FieldSpans::tile(int length) const
 {
     int next = 0;
-    for (const FieldSpan &field : fields) {
-        if (field.offset != next || field.width <= 0)
+    for (const Span &span : m_spans) {
+        if (span.offset != next || span.width <= 0)
             return false;
-        next += field.width;
+        next += span.width;
     }
     return next == length;
 }

@@ -4,7 +4,8 @@
 #include <QString>
 #include <QStringView>
 
-#include <initializer_list>
+#include <array>
+#include <vector>
 
 namespace storage {
 
@@ -23,6 +24,16 @@ struct Int32Field {
 struct SingleField {
     int offset;
 };
+
+// N text fields of one width following each other from `offset`.
+template <int N>
+constexpr std::array<TextField, N> textFieldRun(int offset, int width)
+{
+    std::array<TextField, N> fields{};
+    for (int i = 0; i < N; ++i)
+        fields[i] = TextField{offset + i * width, width};
+    return fields;
+}
 
 // The bytes of one slot. Fields decode from the bytes and encode back over
 // them, so bytes no field covers are kept exactly as they were read.
@@ -53,18 +64,36 @@ private:
     QByteArray m_bytes;
 };
 
-// The byte span a field occupies, for checking a layout.
-struct FieldSpan {
-    int offset;
-    int width;
-    FieldSpan(TextField f) : offset(f.offset), width(f.width) {}
-    FieldSpan(Int16Field f) : offset(f.offset), width(2) {}
-    FieldSpan(Int32Field f) : offset(f.offset), width(4) {}
-    FieldSpan(SingleField f) : offset(f.offset), width(4) {}
-};
+// The byte spans of a layout's fields in declaration order, single fields and
+// runs of fields alike, for checking a layout.
+class FieldSpans {
+public:
+    template <typename... Fields>
+    FieldSpans(const Fields &...fields)
+    {
+        (add(fields), ...);
+    }
 
-// True when the fields, in the order given, follow each other without gap or
-// overlap from byte 0 to byte `length`.
-bool fieldsTile(std::initializer_list<FieldSpan> fields, int length);
+    // True when the fields follow each other without gap or overlap from
+    // byte 0 to byte `length`.
+    bool tile(int length) const;
+
+private:
+    struct Span {
+        int offset;
+        int width;
+    };
+    void add(TextField f) { m_spans.push_back({f.offset, f.width}); }
+    void add(Int16Field f) { m_spans.push_back({f.offset, 2}); }
+    void add(Int32Field f) { m_spans.push_back({f.offset, 4}); }
+    void add(SingleField f) { m_spans.push_back({f.offset, 4}); }
+    template <typename Field, std::size_t N>
+    void add(const std::array<Field, N> &fields)
+    {
+        for (const Field &f : fields)
+            add(f);
+    }
+    std::vector<Span> m_spans;
+};
 
 } // namespace storage

@@ -37,9 +37,10 @@ class RecordFileTest : public ProgramFolderTest {};
 
 TEST_F(RecordFileTest, DecodesAHandBuiltSlot)
 {
-    EXPECT_TRUE(storage::fieldsTile({SampleRecord::Campaign, SampleRecord::Key, SampleRecord::Link,
-                                     SampleRecord::Dose, SampleRecord::Name, SampleRecord::Flag},
-                                    SampleRecord::Length));
+    const storage::FieldSpans fields(SampleRecord::Campaign, SampleRecord::Key, SampleRecord::Link,
+                                     SampleRecord::Dose, SampleRecord::Name, SampleRecord::Flag);
+    EXPECT_TRUE(fields.tile(SampleRecord::Length));
+    EXPECT_FALSE(storage::FieldSpans(SampleRecord::Campaign, SampleRecord::Link).tile(6));
     writeBytes(u"Enreg/sample.fic", QByteArray(SampleRecord::SlotLength, 'x') + handBuiltSlot());
     const storage::Record record =
         storage::RecordFile(u"Enreg/sample.fic", SampleRecord::SlotLength).read(2);
