@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace app {
+
+// The farm identity file: one line of 63 values, read for every window
+// caption and every printed heading.
+struct FarmIdentity {
+    static constexpr int ItemCount = 63;
+
+    QStringList items = QStringList(ItemCount); // item n at index n - 1, as read
+    bool complete = false;                       // all 63 values were read
+
+    const QString &item(int n) const { return items[n - 1]; }
+};
+
+// A missing file, or values missing at its end, read as empty values.
+FarmIdentity readFarmIdentity();
+
+// " - " name " - " postcode " " town " - Siret : " SIRET, each item trimmed:
+// appended to every window's title.
+QString holdingCaption(const FarmIdentity &identity);
+
+} // namespace app

@@ -1,0 +1,107 @@
+#include "app/StartUp.h"
+
+#include "app/FarmIdentityFile.h"
+#include "app/ProcessState.h"
+#include "basic/NumberText.h"
+#include "records/ObservationNoteRecord.h"
+#include "storage/CountFile.h"
+#include "storage/DataPath.h"
+#include "storage/DateText.h"
+#include "storage/LineFile.h"
+#include "storage/RecordFile.h"
+#include "storage/SubPaths.h"
+#include "storage/TextValueFile.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace app {
+
+namespace {
+
+// Moves the program folder's files with the extension into the folder,
+// first the extra file when given. A file of that name already there is left.
+void moveLooseFiles(QStringView folder, const QString &extension, QStringView extraFile = {})
+{
+    const QDir programFolder(storage::programFolder());
+    const QStringList loose = programFolder.entryList({QStringLiteral("*.") + extension}, QDir::Files);
+    if (loose.isEmpty())
+        return;
+    storage::createFolder(folder);
+    const QString target = storage::dataPath(folder) + u'/';
+    if (!extraFile.isEmpty())
+        QFile::rename(storage::dataPath(extraFile), target + extraFile.toString());
+    for (const QString &file : loose)
+        QFile::rename(programFolder.filePath(file), target + file);
+}
+
+} // namespace
+
+void setWorkingDateAndCampaign()
+{
+    const QDate date = today();
+    state().WorkingDate = storage::dateText(date);
+    state().CurrentCampaign = static_cast<qint16>(date.year());
+}
+
+void MoveLoosePdfs()
+{
+    moveLooseFiles(subpath::PdfFolder, QStringLiteral("pdf"), subpath::PdfViewer);
+}
+
+void MoveLooseRtfs()
+{
+    moveLooseFiles(subpath::RtfFolder, QStringLiteral("rtf"));
+}
+
+void moveLooseDocuments()
+{
+    MoveLoosePdfs();
+    MoveLooseRtfs();
+}
+
+void readParametersFile()
+{
+    storage::TextValueReader reader(subpath::ParametersFile);
+    reader.read(state().ShowAllColumns, state().CurrentCampaign);
+}
+
+bool writeParametersFile()
+{
+    return storage::writeTextValueFile(subpath::ParametersFile,
+                                       {{state().ShowAllColumns, int(state().CurrentCampaign)}});
+}
+
+void readHoldingCaption()
+{
+    state().HoldingCaption = holdingCaption(readFarmIdentity());
+}
+
+bool noteDueToday()
+{
+    using Note = records::ObservationNoteRecord;
+    const qint32 count = storage::readCount(subpath::ObservationNoteCounter);
+    for (storage::RecordReader reader(subpath::ObservationNotes, Note::SlotLength);
+         reader.slot() < count && reader.next();) {
+        const storage::Record &note = reader.record();
+        if (note.get(Note::AgendaAlert) != 0 && note.get(Note::PlannedDate) == state().WorkingDate)
+            return true;
+    }
+    return false;
+}
+
+void cleanSelectionFile()
+{
+    const std::optional<QStringList> lines = storage::readLineFile(subpath::SelectionFile);
+    if (!lines)
+        return;
+    QStringList keys;
+    for (const QString &line : *lines) {
+        const QString key = line.left(7);
+        if (!keys.contains(key) && basic::parseNumber(key) > 0)
+            keys.append(key);
+    }
+    storage::writeLineFile(subpath::SelectionFile, keys);
+}
+
+} // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+
+namespace app {
+
+// The steps of the start-up and shutdown that work on values and files; the
+// home screen runs them in their order.
+
+// WorkingDate := today as "dd/mm/yyyy"; CurrentCampaign := its year.
+void setWorkingDateAndCampaign();
+
+// Loose help documents of the program folder go into their folders (the PDF
+// viewer with the PDFs). A file whose move fails stays for the next start.
+void MoveLoosePdfs();
+void MoveLooseRtfs();
+void moveLooseDocuments();
+
+// ShowAllColumns then CurrentCampaign, in one read: a missing file, or a first
+// value that is no true/false value, leaves both as they were.
+void readParametersFile();
+bool writeParametersFile();
+
+// HoldingCaption from the farm identity file.
+void readHoldingCaption();
+
+// True when a note's agenda alert is set and its planned date is WorkingDate.
+bool noteDueToday();
+
+// The current parcel selection keeps one line per parcel key, in order of
+// first appearance, without keys that do not read as a number above 0.
+void cleanSelectionFile();
+
+} // namespace app
