@@ -1,0 +1,72 @@
+#include "app/ScreenRegistry.h"
+
+namespace app {
+
+void ScreenRegistry::add(QStringView name, Factory factory)
+{
+    m_factories.insert(name.toString(), std::move(factory));
+}
+
+bool ScreenRegistry::has(QStringView name) const
+{
+    return m_factories.contains(name.toString());
+}
+
+QWidget *ScreenRegistry::find(QStringView name) const
+{
+    return m_open.value(name.toString());
+}
+
+QWidget *ScreenRegistry::instance(QStringView name)
+{
+    if (QWidget *open = find(name))
+        return open;
+    const auto factory = m_factories.constFind(name.toString());
+    if (factory == m_factories.constEnd())
+        return nullptr;
+    QWidget *screen = (*factory)();
+    if (!screen)
+        return nullptr;
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    m_open.insert(name.toString(), screen);
+    return screen;
+}
+
+QWidget *ScreenRegistry::show(QStringView name)
+{
+    QWidget *screen = instance(name);
+    if (!screen)
+        return nullptr;
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
+    return screen;
+}
+
+QWidget *ScreenRegistry::loadHidden(QStringView name)
+{
+    return instance(name);
+}
+
+void ScreenRegistry::unload(QStringView name)
+{
+    if (QWidget *screen = find(name)) {
+        m_open.remove(name.toString());
+        screen->close();
+        delete screen;
+    }
+}
+
+QWidget *ScreenRegistry::showAfresh(QStringView name)
+{
+    unload(name);
+    return show(name);
+}
+
+ScreenRegistry &screens()
+{
+    static ScreenRegistry registry;
+    return registry;
+}
+
+} // namespace app
