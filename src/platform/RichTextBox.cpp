@@ -1,6 +1,6 @@
 #include "platform/RichTextBox.h"
 
-#include "platform/RtfCodePage.h"
+#include "storage/Windows1252.h"
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
 
@@ -50,7 +50,7 @@ QByteArray RichTextBox::TextRTF() const
 void RichTextBox::setTextRTF(const QByteArray &rtf)
 {
     if (!isRtf(rtf)) {
-        setText(fromWindows1252Bytes(rtf));
+        setText(storage::fromWindows1252(rtf));
         return;
     }
     replaceContent([&] { readRtf(rtf, *document()); });

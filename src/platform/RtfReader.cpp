@@ -1,6 +1,6 @@
 #include "platform/RtfReader.h"
 
-#include "platform/RtfCodePage.h"
+#include "storage/Windows1252.h"
 
 #include <QColor>
 #include <QHash>
@@ -188,7 +188,7 @@ public:
             } else if (c == '\\') {
                 readControl();
             } else if (c != '\r' && c != '\n' && !consumeFallback()) {
-                putChar(windows1252Char(static_cast<unsigned char>(c)));
+                putChar(storage::windows1252Char(static_cast<unsigned char>(c)));
             }
         }
         flushText();
@@ -304,7 +304,7 @@ private:
             ++m_pos;
         }
         if (!consumeFallback() && digits == 2)
-            putChar(windows1252Char(static_cast<unsigned char>(value)));
+            putChar(storage::windows1252Char(static_cast<unsigned char>(value)));
     }
 
     void applyWord(const ControlWord &word)

@@ -1,6 +1,6 @@
 #include "platform/RtfWriter.h"
 
-#include "platform/RtfCodePage.h"
+#include "storage/Windows1252.h"
 
 #include <QList>
 #include <QStringList>
@@ -71,7 +71,7 @@ private:
             if (m_needsDelimiter)
                 m_bytes += ' ';
             raw(QByteArray(1, char(c)));
-        } else if (const std::optional<unsigned char> byte = windows1252Byte(c)) {
+        } else if (const std::optional<unsigned char> byte = storage::windows1252Byte(c)) {
             raw("\\'" + QByteArray::number(*byte, 16).rightJustified(2, '0'));
         } else {
             // The control reads the unit as a signed 16-bit number.

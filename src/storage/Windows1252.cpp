@@ -15,26 +15,29 @@ constexpr std::array<char16_t, 32> HighControlRange = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char encode(char16_t c)
+} // namespace
+
+char16_t windows1252Char(unsigned char byte)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<char>(c);
-    for (std::size_t i = 0; i < HighControlRange.size(); ++i)
-        if (HighControlRange[i] == c)
-            return static_cast<char>(0x80 + i);
-    return '?';
+    return (byte >= 0x80 && byte < 0xA0) ? HighControlRange[byte - 0x80] : char16_t(byte);
 }
 
-} // namespace
+std::optional<unsigned char> windows1252Byte(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<unsigned char>(c);
+    for (std::size_t i = 0; i < HighControlRange.size(); ++i)
+        if (HighControlRange[i] == c)
+            return static_cast<unsigned char>(0x80 + i);
+    return std::nullopt;
+}
 
 QString fromWindows1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        *out++ = (b >= 0x80 && b < 0xA0) ? HighControlRange[b - 0x80] : char16_t(b);
-    }
+    for (const char byte : bytes)
+        *out++ = windows1252Char(static_cast<unsigned char>(byte));
     return text;
 }
 
@@ -50,7 +53,7 @@ QByteArray toWindows1252(QStringView text)
     QByteArray bytes(source.size(), Qt::Uninitialized);
     char *out = bytes.data();
     for (const QChar c : source)
-        *out++ = encode(c.unicode());
+        *out++ = static_cast<char>(windows1252Byte(c.unicode()).value_or('?'));
     return bytes;
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 namespace storage {
 
 // Stored text is single-byte Windows-1252. Every byte decodes to one
@@ -14,5 +16,9 @@ QString fromWindows1252(QByteArrayView bytes);
 
 // A character with no Windows-1252 byte is written as "?".
 QByteArray toWindows1252(QStringView text);
+
+// One byte and one character, for code that converts character by character.
+char16_t windows1252Char(unsigned char byte);
+std::optional<unsigned char> windows1252Byte(char16_t character);
 
 } // namespace storage
