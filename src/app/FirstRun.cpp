@@ -1,0 +1,46 @@
+#include "app/FirstRun.h"
+
+#include "app/FactoryDefaults.h"
+#include "app/RecordsReset.h"
+#include "storage/DataPath.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace app {
+
+namespace {
+
+bool hasSubfolderEndingWith(QStringView ending)
+{
+    const QStringList folders =
+        QDir(storage::programFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return std::any_of(folders.cbegin(), folders.cend(),
+                       [&](const QString &name) { return name.endsWith(ending, Qt::CaseSensitive); });
+}
+
+} // namespace
+
+bool hasCatalogueFolder()
+{
+    return hasSubfolderEndingWith(u"Propos");
+}
+
+bool hasRecordFolder()
+{
+    return hasSubfolderEndingWith(u"Enreg");
+}
+
+bool initialiseCatalogues()
+{
+    return FactoryDefaults(ExistingRegister::Kept);
+}
+
+bool reinitialiseEverything()
+{
+    const bool factory = FactoryDefaults(ExistingRegister::Emptied);
+    return RecordsReset() && factory;
+}
+
+} // namespace app

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QStringView>
+
+// The data side of the first-run questions and of the two re-initialisations
+// of the tools menu; the questions themselves belong to the start-up and the
+// home screen. A first-run question answered Yes calls initialiseCatalogues()
+// or RecordsReset(); the records re-initialisation, after its two
+// confirmations, calls RecordsReset().
+namespace app {
+
+// The start-up's folder tests: true when a subfolder of the program folder
+// has a name ending with "Propos" (or "Enreg"), letter case as written, so
+// that "AncienPropos" counts and "propos" does not.
+bool hasCatalogueFolder();
+bool hasRecordFolder();
+
+// Yes to the catalogue question: the factory catalogues, keeping whatever
+// register Registre already holds (data copied in beside a missing Propos
+// must not lose its parcels); only missing register counters are written.
+bool initialiseCatalogues();
+
+// The total re-initialisation after its two confirmations: the factory
+// catalogues with an emptied register, then the records reset.
+bool reinitialiseEverything();
+
+// The texts of the questions, exactly as shown.
+inline constexpr QStringView FirstRunTitle = u"Verdane - Orvalandrie 3";
+inline constexpr QStringView CatalogueQuestion = u"Initialisation des Propositions ?";
+inline constexpr QStringView RecordQuestion = u"Initialisation des Fichiers ?";
+
+// A re-initialisation asks twice in a box of one title; each text ends with a
+// carriage return and the confirmation line.
+struct DoubleConfirmation {
+    QStringView title;
+    QStringView first;
+    QStringView second;
+};
+
+inline constexpr DoubleConfirmation TotalReinitialisation{
+    u"Réinitialisation des Fichiers",
+    u"ATTENTION : TOUTES LES DONNEES VONT ETRE EFFACEES !!!\rCONFIRMATION DE LA SUPPRESSION ?",
+    u"Vous êtes certain de vouloir effacer toutes données ?\rCONFIRMATION DE LA SUPPRESSION ?",
+};
+
+inline constexpr DoubleConfirmation RecordsReinitialisation{
+    u"Réinitialisation des Enregistrements",
+    u"ATTENTION : TOUS LES ENREGISTREMENTS DE TOUTES LES CAMPAGNES VONT ETRE EFFACES !!!\r"
+    u"CONFIRMATION DE LA SUPPRESSION ?",
+    u"Vous êtes certain de vouloir effacer touts els Enregistrements ?\r"
+    u"CONFIRMATION DE LA SUPPRESSION ?",
+};
+
+} // namespace app
