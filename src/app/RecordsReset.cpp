@@ -2,6 +2,7 @@
 
 #include "app/ProcessState.h"
 #include "basic/FormatPicture.h"
+#include "organic/ManureForecastRecord.h"
 #include "register/ParcelRecord.h"
 #include "storage/CountFile.h"
 #include "storage/DataPath.h"
@@ -16,18 +17,6 @@
 namespace app {
 
 namespace {
-
-// The manure forecast record; the reset writes its free first slot.
-struct ManureForecastRecord {
-    static constexpr int Length = 99;
-    static constexpr int SlotLength = 99;
-
-    static constexpr storage::Int16Field Campaign{0}; // 0 in a free slot
-    static constexpr storage::TextField SpeciesLabel{2, 40};
-    static constexpr storage::TextField ProductName{42, 40};
-    static constexpr storage::TextField RunningQuantity{82, 7};
-    static constexpr storage::TextField Spare{89, 10};
-};
 
 enum class Content { Parameters, ZeroCounter, ManureMovementCounters, FreeForecastSlot };
 
@@ -62,7 +51,7 @@ static_assert(std::size(ResetFiles) == 19);
 
 bool writeFreeForecastSlot(QStringView subPath)
 {
-    using R = ManureForecastRecord;
+    using R = organic::ManureForecastRecord;
     storage::Record record(R::SlotLength);
     record.set(R::Campaign, 0);
     for (const storage::TextField field :
