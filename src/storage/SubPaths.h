@@ -124,4 +124,35 @@ inline constexpr QStringView OtherAnimalManureNames = u"Propos/K7ListeAmendAutAn
 inline constexpr QStringView OtherManureNames = u"Propos/K7ListeAmendAut.fic";
 inline constexpr QStringView ComplementNames = u"Propos/K7ListeCompl.fic";
 
+// Pick-list editors: the short reference lists of PickListItem records.
+inline constexpr QStringView WindList = u"Propos/K7EnrVent.fic";
+inline constexpr QStringView HarvestTypeList = u"Propos/K7PropRecoltes.fic";
+inline constexpr QStringView BufferZoneList = u"Propos/K7PhytoZNT.fic";
+inline constexpr QStringView FertiliserFormulationList = u"Propos/K7EngrFormulation.fic";
+inline constexpr QStringView SeedBreederList = u"Propos/K7SemObt.fic";
+inline constexpr QStringView SoilLaboratoryList = u"Propos/K7ParcLabos.fic";
+inline constexpr QStringView PhytoFormulationList = u"Propos/K7PhytoFormulation.fic";
+inline constexpr QStringView PhytoMakerList = u"Propos/K7PhytoLabos.fic";
+inline constexpr QStringView CropStageList = u"Propos/K7PhytoStade.fic";
+inline constexpr QStringView SoilStateList = u"Propos/K7EnrSol.fic";
+inline constexpr QStringView WeatherList = u"Propos/K7EnrTemps.fic";
+inline constexpr QStringView TemperatureList = u"Propos/K7EnrTemp.fic";
+inline constexpr QStringView HygrometryList = u"Propos/K7EnrHygro.fic";
+inline constexpr QStringView QualityMark1List = u"Propos/K7PropRecoltesNote1.fic";
+inline constexpr QStringView QualityMark2List = u"Propos/K7PropRecoltesNote2.fic";
+inline constexpr QStringView FertiliserMakerList = u"Propos/K7EngrLabos.fic";
+inline constexpr QStringView ToxicityList = u"Propos/K7PhytoTox.fic";
+inline constexpr QStringView RiskPhraseList = u"Propos/K7PhytoRisk.fic";
+inline constexpr QStringView DeclarationGroupList = u"Propos/K7DeclarAFGN.fic";
+inline constexpr QStringView DeclarationPhaeList = u"Propos/K7DeclarPHAE.fic";
+inline constexpr QStringView DeclarationCadList = u"Propos/K7DeclarCAD.fic";
+inline constexpr QStringView DeclarationBioList = u"Propos/K7DeclarBIO.fic";
+inline constexpr QStringView MaximumInputList = u"Propos/K7PropParcUN.fic";
+inline constexpr QStringView TargetList = u"Propos/K7PhytoCibles.fic";
+inline constexpr QStringView ManureCompositionList = u"Propos/K7AmendCompo.fic";
+inline constexpr QStringView FertiliserCompositionList = u"Propos/K7EngrMA.fic";
+// Not the equipment maintenance log of Enreg: the labels its lines pick from.
+inline constexpr QStringView MaintenanceOperationList = u"Propos/K7MatosEntretien.fic";
+inline constexpr QStringView ActiveSubstanceList = u"Propos/K7PhytoMA.fic";
+
 } // namespace subpath
