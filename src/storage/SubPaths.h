@@ -124,33 +124,38 @@ inline constexpr QStringView OtherAnimalManureNames = u"Propos/K7ListeAmendAutAn
 inline constexpr QStringView OtherManureNames = u"Propos/K7ListeAmendAut.fic";
 inline constexpr QStringView ComplementNames = u"Propos/K7ListeCompl.fic";
 
-// Home screen and shared utilities: factory data and the records reset.
-// The factory pick lists, in the order the factory initialisation writes them.
-inline constexpr QStringView FertiliserMakers = u"Propos/K7EngrLabos.fic";
-inline constexpr QStringView FertiliserFormulations = u"Propos/K7EngrFormulation.fic";
-inline constexpr QStringView FertiliserCompositions = u"Propos/K7EngrMA.fic";
-inline constexpr QStringView PhytoMakers = u"Propos/K7PhytoLabos.fic";
-inline constexpr QStringView PhytoFormulations = u"Propos/K7PhytoFormulation.fic";
-inline constexpr QStringView ToxicityClasses = u"Propos/K7PhytoTox.fic";
-inline constexpr QStringView RiskPhrases = u"Propos/K7PhytoRisk.fic";
-inline constexpr QStringView UntreatedZoneWidths = u"Propos/K7PhytoZNT.fic";
-inline constexpr QStringView ActiveSubstances = u"Propos/K7PhytoMA.fic";
-inline constexpr QStringView PhytoTargets = u"Propos/K7PhytoCibles.fic";
-inline constexpr QStringView InterventionStages = u"Propos/K7PhytoStade.fic";
-inline constexpr QStringView ManureCompositions = u"Propos/K7AmendCompo.fic";
-inline constexpr QStringView HarvestTypes = u"Propos/K7PropRecoltes.fic";
-inline constexpr QStringView HarvestQualityMarks1 = u"Propos/K7PropRecoltesNote1.fic";
-inline constexpr QStringView HarvestQualityMarks2 = u"Propos/K7PropRecoltesNote2.fic";
-inline constexpr QStringView AirHumidities = u"Propos/K7EnrHygro.fic";
-inline constexpr QStringView SoilStates = u"Propos/K7EnrSol.fic";
-inline constexpr QStringView Temperatures = u"Propos/K7EnrTemp.fic";
-inline constexpr QStringView WeatherStates = u"Propos/K7EnrTemps.fic";
-inline constexpr QStringView WindStrengths = u"Propos/K7EnrVent.fic";
-inline constexpr QStringView MaximumInputs = u"Propos/K7PropParcUN.fic";
-inline constexpr QStringView DeclarationGroups = u"Propos/K7DeclarAFGN.fic";
-inline constexpr QStringView AgriEnvironmentMeasures = u"Propos/K7DeclarPHAE.fic";
-inline constexpr QStringView ContractMeasureCodes = u"Propos/K7DeclarCAD.fic";
-inline constexpr QStringView OrganicFarmingStates = u"Propos/K7DeclarBIO.fic";
+// Pick-list editors: the short reference lists of PickListItem records.
+inline constexpr QStringView WindList = u"Propos/K7EnrVent.fic";
+inline constexpr QStringView HarvestTypeList = u"Propos/K7PropRecoltes.fic";
+inline constexpr QStringView BufferZoneList = u"Propos/K7PhytoZNT.fic";
+inline constexpr QStringView FertiliserFormulationList = u"Propos/K7EngrFormulation.fic";
+inline constexpr QStringView SeedBreederList = u"Propos/K7SemObt.fic";
+inline constexpr QStringView SoilLaboratoryList = u"Propos/K7ParcLabos.fic";
+inline constexpr QStringView PhytoFormulationList = u"Propos/K7PhytoFormulation.fic";
+inline constexpr QStringView PhytoMakerList = u"Propos/K7PhytoLabos.fic";
+inline constexpr QStringView CropStageList = u"Propos/K7PhytoStade.fic";
+inline constexpr QStringView SoilStateList = u"Propos/K7EnrSol.fic";
+inline constexpr QStringView WeatherList = u"Propos/K7EnrTemps.fic";
+inline constexpr QStringView TemperatureList = u"Propos/K7EnrTemp.fic";
+inline constexpr QStringView HygrometryList = u"Propos/K7EnrHygro.fic";
+inline constexpr QStringView QualityMark1List = u"Propos/K7PropRecoltesNote1.fic";
+inline constexpr QStringView QualityMark2List = u"Propos/K7PropRecoltesNote2.fic";
+inline constexpr QStringView FertiliserMakerList = u"Propos/K7EngrLabos.fic";
+inline constexpr QStringView ToxicityList = u"Propos/K7PhytoTox.fic";
+inline constexpr QStringView RiskPhraseList = u"Propos/K7PhytoRisk.fic";
+inline constexpr QStringView DeclarationGroupList = u"Propos/K7DeclarAFGN.fic";
+inline constexpr QStringView DeclarationPhaeList = u"Propos/K7DeclarPHAE.fic";
+inline constexpr QStringView DeclarationCadList = u"Propos/K7DeclarCAD.fic";
+inline constexpr QStringView DeclarationBioList = u"Propos/K7DeclarBIO.fic";
+inline constexpr QStringView MaximumInputList = u"Propos/K7PropParcUN.fic";
+inline constexpr QStringView TargetList = u"Propos/K7PhytoCibles.fic";
+inline constexpr QStringView ManureCompositionList = u"Propos/K7AmendCompo.fic";
+inline constexpr QStringView FertiliserCompositionList = u"Propos/K7EngrMA.fic";
+// Not the equipment maintenance log of Enreg: the labels its lines pick from.
+inline constexpr QStringView MaintenanceOperationList = u"Propos/K7MatosEntretien.fic";
+inline constexpr QStringView ActiveSubstanceList = u"Propos/K7PhytoMA.fic";
+
+// Crop nomenclature, spreading-period grids and manure forecasts.
 inline constexpr QStringView CropNomenclature = u"Propos/K7Nomenclature.fic";
 inline constexpr QStringView SpreadingPeriodGrids = u"Propos/K7PropGridEngrAmend.fic";
 inline constexpr QStringView ManureForecast = u"Enreg/K7Prevorg.fic";

@@ -1,0 +1,147 @@
+#include "catalogues/PickListFile.h"
+
+#include "basic/Trim.h"
+#include "catalogues/PickListItem.h"
+#include "storage/DataPath.h"
+#include "storage/DeletionMark.h"
+#include "storage/RecordFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <limits>
+
+namespace catalogues {
+
+namespace {
+
+bool neverWritten(QStringView label)
+{
+    return std::all_of(label.begin(), label.end(), [](QChar c) { return c.unicode() == 0; });
+}
+
+enum class Take { Item, Skip, Stop };
+
+Take judge(const PickListEntry &entry, PickListRule rule, QStringView familyLetter)
+{
+    switch (rule) {
+    case PickListRule::StopBelowZero:
+        return endsStoppedList(entry.label) ? Take::Stop : Take::Item;
+    case PickListRule::WholeFile:
+        return Take::Item;
+    case PickListRule::LiveItems:
+        return neverWritten(entry.label) || storage::hasDeletionMark(entry.label) ? Take::Skip
+                                                                                  : Take::Item;
+    case PickListRule::FamilyItems:
+        return basic::trimSpaces(entry.tag) == familyLetter
+                       && !storage::hasDeletionMark(entry.label)
+                   ? Take::Item
+                   : Take::Skip;
+    }
+    return Take::Skip;
+}
+
+} // namespace
+
+std::vector<PickListEntry> readPickList(QStringView subPath, PickListRule rule,
+                                        QStringView familyLetter)
+{
+    std::vector<PickListEntry> entries;
+    const int records = wholeRecordCount(subPath);
+    for (storage::RecordReader reader(subPath, PickListItem::SlotLength);
+         reader.slot() < records && reader.next();) {
+        PickListEntry entry{reader.record().get(PickListItem::Label),
+                            reader.record().get(PickListItem::Tag), reader.slot()};
+        const Take take = judge(entry, rule, familyLetter);
+        if (take == Take::Stop)
+            break;
+        if (take == Take::Item)
+            entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+QStringList readPickListLabels(QStringView subPath, PickListRule rule, QStringView familyLetter)
+{
+    QStringList labels;
+    for (const PickListEntry &entry : readPickList(subPath, rule, familyLetter))
+        labels.append(basic::trimSpaces(entry.label));
+    return labels;
+}
+
+bool endsStoppedList(QStringView label)
+{
+    return label.isEmpty() || label.front().unicode() < u'0';
+}
+
+QString familyLetter(QStringView familyWord)
+{
+    return familyWord.left(1).toString();
+}
+
+int wholeRecordCount(QStringView subPath)
+{
+    const QFileInfo file(storage::dataPath(subPath));
+    return file.isFile() ? static_cast<int>(file.size() / PickListItem::SlotLength) : 0;
+}
+
+bool ensurePickListFile(QStringView subPath)
+{
+    if (storage::fileExists(subPath))
+        return true;
+    QFile file(storage::dataPath(subPath));
+    return file.open(QIODevice::WriteOnly);
+}
+
+storage::Record rewrittenItem(QStringView label, int slot, std::optional<QStringView> tag)
+{
+    storage::Record record(PickListItem::SlotLength);
+    record.set(PickListItem::Label, label);
+    record.fill(PickListItem::Code, '\0');
+    record.set(PickListItem::Number, static_cast<qint16>(slot));
+    record.fill(PickListItem::Detail, ' ');
+    record.set(PickListItem::Reserved, qint16(0));
+    if (tag)
+        record.set(PickListItem::Tag, *tag);
+    else
+        record.fill(PickListItem::Tag, '\0');
+    return record;
+}
+
+storage::Record taggedItem(QStringView label, QStringView tag)
+{
+    storage::Record record(PickListItem::SlotLength);
+    record.set(PickListItem::Label, label);
+    record.fill(PickListItem::Code, ' ');
+    record.set(PickListItem::Number, qint16(0));
+    record.fill(PickListItem::Detail, ' ');
+    record.set(PickListItem::Reserved, qint16(0));
+    record.set(PickListItem::Tag, tag);
+    return record;
+}
+
+storage::Record deletedItem()
+{
+    return taggedItem(storage::DeletionMark, u"");
+}
+
+bool rewritePickList(QStringView subPath, int firstSlot,
+                     const std::vector<storage::Record> &records)
+{
+    const qint64 lastSlot = records.empty() ? 0 : firstSlot - 1 + qint64(records.size());
+    if (firstSlot < 1 || lastSlot > std::numeric_limits<qint16>::max())
+        return false;
+    QByteArray bytes;
+    if (!records.empty()) {
+        bytes.reserve(lastSlot * PickListItem::SlotLength);
+        bytes.fill('\0', (firstSlot - 1) * PickListItem::SlotLength);
+        for (const storage::Record &record : records)
+            bytes += record.bytes();
+    }
+    QSaveFile file(storage::dataPath(subPath));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+} // namespace catalogues
