@@ -1,5 +1,7 @@
 #include "platform/ScriptedDialogs.h"
 
+#include "platform/DevicePrinter.h"
+
 namespace platform {
 
 namespace {
@@ -54,8 +56,11 @@ std::optional<QString> ScriptedDialogs::saveFile(QWidget *, const FileRequest &r
 std::unique_ptr<Printer> ScriptedDialogs::choosePrinter(QWidget *)
 {
     ++printDialogs;
-    if (!take(m_printerAnswers, false))
+    const PrinterAnswer answer = take(m_printerAnswers, PrinterAnswer());
+    if (!answer.chosen)
         return nullptr;
+    if (!answer.pdfFile.isEmpty())
+        return DevicePrinter::toPdf(answer.pdfFile);
     auto printer = std::make_unique<RecordingPrinter>();
     printJobs.push_back(printer->log());
     return printer;

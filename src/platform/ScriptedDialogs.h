@@ -18,12 +18,14 @@ public:
     void answerInput(const QString &text) { m_inputAnswers.push_back(text); }
     void answerFile(const QString &fileName) { m_fileAnswers.push_back(fileName); }
     // The next print dialog chooses a recording printer (true) or is cancelled.
-    void answerPrinter(bool chosen) { m_printerAnswers.push_back(chosen); }
+    void answerPrinter(bool chosen) { m_printerAnswers.push_back({chosen, {}}); }
+    // The next print dialog chooses a printer writing the PDF file.
+    void answerPdfPrinter(const QString &fileName) { m_printerAnswers.push_back({true, fileName}); }
 
     std::vector<Message> messages;
     std::vector<QString> inputPrompts;
     std::vector<FileRequest> fileRequests;
-    std::vector<std::shared_ptr<PrintLog>> printJobs;
+    std::vector<std::shared_ptr<PrintLog>> printJobs; // of the recording printers chosen
     int printDialogs = 0;
     int beeps = 0;
 
@@ -41,7 +43,11 @@ private:
     std::deque<MsgAnswer> m_messageAnswers;
     std::deque<QString> m_inputAnswers;
     std::deque<QString> m_fileAnswers;
-    std::deque<bool> m_printerAnswers;
+    struct PrinterAnswer {
+        bool chosen = false;
+        QString pdfFile;
+    };
+    std::deque<PrinterAnswer> m_printerAnswers;
 };
 
 // Installs scripted dialogs for its lifetime.
