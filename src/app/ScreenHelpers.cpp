@@ -67,6 +67,12 @@ void OpenPdfDocument(QWidget *screen)
         openDocument(screen, *chosen);
 }
 
+void startProgramOfProgramFolder(QStringView program)
+{
+    if (storage::fileExists(program))
+        platform::shell().startDetached(storage::dataPath(program), {}, storage::programFolder());
+}
+
 void ScreenPrint(QWidget *screen)
 {
     platform::clearClipboard();

@@ -26,6 +26,10 @@ void ShowHelpDocumentOnF1(QWidget *screen, int keyCode, const QString &document)
 // reader. Cancelling does nothing.
 void OpenPdfDocument(QWidget *screen);
 
+// Starts a program of the program folder by its name, with no argument,
+// without waiting. A missing program or a failed start is ignored.
+void startProgramOfProgramFolder(QStringView program);
+
 // Photographs the screen, leaves the picture on the clipboard and prints it
 // on one landscape page of the printer the person chooses.
 void ScreenPrint(QWidget *screen);
