@@ -88,14 +88,11 @@ void FlexGrid::schedulePaint()
 void FlexGrid::syncScrollBars()
 {
     m_layoutPending = false;
-    {
-        const QSignalBlocker verticalBlocker(verticalScrollBar());
-        const QSignalBlocker horizontalBlocker(horizontalScrollBar());
-        verticalScrollBar()->setRange(0, std::max(lastTopRow() - FixedRows(), 0));
-        verticalScrollBar()->setPageStep(std::max(viewport()->height() / pixelsFromTwips(DefaultRowHeight), 1));
-        horizontalScrollBar()->setRange(0, std::max(lastLeftCol() - FixedCols(), 0));
-        horizontalScrollBar()->setPageStep(1);
-    }
+    // The scroll area shows or hides the bars on their range signals.
+    verticalScrollBar()->setRange(0, std::max(lastTopRow() - FixedRows(), 0));
+    verticalScrollBar()->setPageStep(std::max(viewport()->height() / pixelsFromTwips(DefaultRowHeight), 1));
+    horizontalScrollBar()->setRange(0, std::max(lastLeftCol() - FixedCols(), 0));
+    horizontalScrollBar()->setPageStep(1);
     setTopRow(shownTopRow());
     setLeftCol(shownLeftCol());
     schedulePaint();

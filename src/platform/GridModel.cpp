@@ -70,6 +70,8 @@ GridModel::GridModel()
 {
     setCols(2);
     setRows(2);
+    // The current cell starts on the first cell that is not fixed.
+    setSelection(m_fixedRows, m_fixedCols, m_fixedRows, m_fixedCols);
 }
 
 int GridModel::Rows() const

@@ -162,10 +162,10 @@ private:
     int m_cols = 0;
     int m_fixedRows = 1;
     int m_fixedCols = 1;
-    int m_row = 1;
-    int m_col = 1;
-    int m_rowSel = 1;
-    int m_colSel = 1;
+    int m_row = 0;
+    int m_col = 0;
+    int m_rowSel = 0;
+    int m_colSel = 0;
     int m_topRow = 1;
     int m_leftCol = 1;
     QColor m_backColor;
