@@ -61,14 +61,10 @@ void FlexGrid::gridChanged(Change change)
             emit SelChange();
         break;
     }
-    case Change::Scroll: {
-        const QSignalBlocker verticalBlocker(verticalScrollBar());
-        const QSignalBlocker horizontalBlocker(horizontalScrollBar());
-        verticalScrollBar()->setValue(shownTopRow() - FixedRows());
-        horizontalScrollBar()->setValue(shownLeftCol() - FixedCols());
+    case Change::Scroll:
+        showScrollPosition();
         emit Scroll();
         break;
-    }
     }
 }
 
@@ -95,7 +91,16 @@ void FlexGrid::syncScrollBars()
     horizontalScrollBar()->setPageStep(1);
     setTopRow(shownTopRow());
     setLeftCol(shownLeftCol());
+    showScrollPosition();
     schedulePaint();
+}
+
+void FlexGrid::showScrollPosition()
+{
+    const QSignalBlocker verticalBlocker(verticalScrollBar());
+    const QSignalBlocker horizontalBlocker(horizontalScrollBar());
+    verticalScrollBar()->setValue(shownTopRow() - FixedRows());
+    horizontalScrollBar()->setValue(shownLeftCol() - FixedCols());
 }
 
 // The last top row that still fills the window: scrolling stops when the

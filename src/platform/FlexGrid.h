@@ -51,6 +51,7 @@ private:
 
     void schedulePaint();
     void syncScrollBars();
+    void showScrollPosition();
     int lastTopRow() const;
     int lastLeftCol() const;
     int shownTopRow() const;

@@ -174,6 +174,13 @@ TEST_F(FlexGridTest, AClickAfterScrollingFindsTheScrolledRow)
 
     click(middle(2, 1));
     EXPECT_EQ(grid.Row(), 12);
+
+    // Scrolled by code while rows are added, the bar follows once they are.
+    grid.setRows(100);
+    grid.setTopRow(70);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.verticalScrollBar()->value(), 69);
+    EXPECT_EQ(grid.TopRow(), 70);
 }
 
 // A large grid filled cell by cell must not repaint or lay out per cell.

@@ -137,6 +137,9 @@ TEST(GridModelTest, PictureShowsEveryRowAndTheColumnsThatHaveAWidth)
     grid.setCellBackColor(1, 2, Qt::red);
     grid.setTextMatrix(2, 2, "8");
     grid.setTextMatrix(2, 0, "ab");
+    QPixmap square(4, 4);
+    square.fill(Qt::blue);
+    grid.setCellPicture(1, 0, square);
     grid.setTopRow(2);
 
     EXPECT_EQ(grid.pictureSizeTwips(), QSize(1800, 720));
@@ -146,6 +149,7 @@ TEST(GridModelTest, PictureShowsEveryRowAndTheColumnsThatHaveAWidth)
     EXPECT_EQ(image.pixelColor(80, 24), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(80, 8), grid.BackColorFixed());
     EXPECT_EQ(image.pixelColor(80, 40), grid.BackColor());
+    EXPECT_EQ(image.pixelColor(1, 22), QColor(Qt::blue));
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
             ASSERT_NE(image.pixelColor(x, y), QColor(Qt::green)) << x << "," << y;
