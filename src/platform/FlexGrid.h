@@ -11,7 +11,9 @@ namespace platform {
 // Fixed rows and columns stay in place while the rest scrolls by whole rows
 // and columns. The mouse and the arrow keys choose the current cell among
 // the cells that are not fixed; a drag stretches the selection from it.
-// Mouse positions are in twips from the top left corner of the grid.
+// RowColChange and SelChange follow every move of the current cell or the
+// selection, made by the user or by code. Mouse positions are in twips from
+// the top left corner of the grid.
 class FlexGrid : public QAbstractScrollArea, public GridModel {
     Q_OBJECT
 
