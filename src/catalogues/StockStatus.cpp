@@ -19,29 +19,57 @@ namespace catalogues {
 
 namespace {
 
+QString shown(const storage::Record &record, storage::TextField field)
+{
+    return basic::trimSpaces(record.get(field));
+}
+
 enum class StockForm { AsStored, TwoDecimals };
 
-// What differs between the product catalogues on a product row.
+using Identification = std::array<QString, 3>; // columns 1 to 3
+
+// What differs between the product catalogues on a product row. `label` is
+// the species or family of the list the product was found in.
 struct ProductKind {
     int slotLength;
     storage::TextField updateDate;
     storage::TextField stock;
     StockForm stockForm;
     QStringView screen;
+    Identification (*identify)(QStringView label, const storage::Record &card);
 };
 
-constexpr ProductKind SeedKind{SeedRecord::SlotLength, SeedRecord::UpdateDate, SeedRecord::Stock,
-                               StockForm::AsStored, u"K7_ProposSem"};
-constexpr ProductKind ManureKind{ManureProductRecord::SlotLength, ManureProductRecord::UpdateDate,
-                                 ManureProductRecord::Stock, StockForm::TwoDecimals,
-                                 u"K7_ProposAmendOrg"};
-constexpr ProductKind FertiliserKind{FertiliserProductRecord::SlotLength,
-                                     FertiliserProductRecord::UpdateDate,
-                                     FertiliserProductRecord::Stock, StockForm::AsStored,
-                                     u"K7_ProposEngraisMineraux"};
-constexpr ProductKind PhytoKind{PhytoProductRecord::SlotLength, PhytoProductRecord::UpdateDate,
-                                PhytoProductRecord::Stock, StockForm::TwoDecimals,
-                                u"K7_ProposPhytos"};
+constexpr ProductKind SeedKind{
+    SeedRecord::SlotLength, SeedRecord::UpdateDate, SeedRecord::Stock, StockForm::AsStored,
+    u"K7_ProposSem", [](QStringView, const storage::Record &card) {
+        return Identification{shown(card, SeedRecord::Family), shown(card, SeedRecord::Crop),
+                              shown(card, SeedRecord::Variety)};
+    }};
+
+constexpr ProductKind ManureKind{
+    ManureProductRecord::SlotLength, ManureProductRecord::UpdateDate, ManureProductRecord::Stock,
+    StockForm::TwoDecimals, u"K7_ProposAmendOrg",
+    [](QStringView species, const storage::Record &card) {
+        return Identification{species.toString(), shown(card, ManureProductRecord::ProductName),
+                              shown(card, ManureProductRecord::Maker)};
+    }};
+
+constexpr ProductKind FertiliserKind{
+    FertiliserProductRecord::SlotLength, FertiliserProductRecord::UpdateDate,
+    FertiliserProductRecord::Stock, StockForm::AsStored, u"K7_ProposEngraisMineraux",
+    [](QStringView, const storage::Record &card) {
+        return Identification{shown(card, FertiliserProductRecord::TradeName),
+                              shown(card, FertiliserProductRecord::Maker),
+                              shown(card, FertiliserProductRecord::Formulation)};
+    }};
+
+constexpr ProductKind PhytoKind{
+    PhytoProductRecord::SlotLength, PhytoProductRecord::UpdateDate, PhytoProductRecord::Stock,
+    StockForm::TwoDecimals, u"K7_ProposPhytos",
+    [](QStringView family, const storage::Record &card) {
+        return Identification{family.toString(), shown(card, PhytoProductRecord::ProductName),
+                              shown(card, PhytoProductRecord::Maker)};
+    }};
 
 // A catalogue list whose products all show one label in column 1.
 struct LabelledList {
@@ -75,11 +103,6 @@ struct ListedProduct {
     storage::Record record;
 };
 
-QString shown(const storage::Record &record, storage::TextField field)
-{
-    return basic::trimSpaces(record.get(field));
-}
-
 void sortProducts(QList<ListedProduct> &products, const SortsBefore &sortsBefore)
 {
     std::stable_sort(products.begin(), products.end(),
@@ -90,9 +113,9 @@ void sortProducts(QList<ListedProduct> &products, const SortsBefore &sortsBefore
 
 // The products a name list names, in the list's sorted order.
 QList<ListedProduct> listedProducts(const storage::NameList &list, QStringView products,
-                                    int slotLength, const SortsBefore &sortsBefore)
+                                    const ProductKind &kind, const SortsBefore &sortsBefore)
 {
-    const storage::RecordFile file(products, slotLength);
+    const storage::RecordFile file(products, kind.slotLength);
     const int lastSlot = file.slotCount();
     QList<ListedProduct> listed;
     for (const storage::NameListItem &item : list.items)
@@ -119,29 +142,44 @@ QList<ListedProduct> listedSeeds(const SortsBefore &sortsBefore)
     return listed;
 }
 
-// Grid rows as the screen numbers them from 1: a title after the first one
-// leaves a blank row before it. Titles are gold whatever their row, other
-// even rows tinted.
+// Grid rows as the screen numbers them from 1. A section's title comes
+// before its first product, after one blank row when a section came before;
+// the lists of one section follow each other without a title between them.
+// Titles are gold whatever their row, other even rows tinted.
 class StockGridBuilder {
 public:
-    void title(QStringView text)
+    void append(QStringView title, const ProductKind &kind, QStringView label,
+                QStringView products, const QList<ListedProduct> &listed)
+    {
+        if (listed.isEmpty())
+            return;
+        if (title != m_title)
+            appendTitle(title);
+        for (const ListedProduct &product : listed)
+            appendProduct(kind, label, products, product);
+    }
+
+    const QList<StockRow> &rows() const { return m_rows; }
+
+private:
+    void appendTitle(QStringView title)
     {
         if (!m_rows.isEmpty())
-            append(StockRow{});
+            appendRow(StockRow{});
+        m_title = title;
         StockRow row;
-        row.cells[StockFamilyColumn] = text.toString();
+        row.cells[StockFamilyColumn] = title.toString();
         row.background = QColor(StockTitleColour);
         m_rows.append(std::move(row));
     }
 
-    using Identification = std::array<QString, 3>; // columns 1 to 3
-
-    void product(const ProductKind &kind, QStringView products, const ListedProduct &listed,
-                 Identification identification)
+    void appendProduct(const ProductKind &kind, QStringView label, QStringView products,
+                       const ListedProduct &listed)
     {
         StockRow row;
         row.cells[StockRecordNoColumn] = QString::number(listed.number);
-        std::move(identification.begin(), identification.end(),
+        const Identification identification = kind.identify(label, listed.record);
+        std::copy(identification.begin(), identification.end(),
                   row.cells.begin() + StockFamilyColumn);
         const QString stock = shown(listed.record, kind.stock);
         row.cells[StockQuantityColumn] =
@@ -151,87 +189,40 @@ public:
         row.cells[StockUpdateColumn] = listed.record.get(kind.updateDate);
         row.cells[StockFileColumn] = storage::dataPath(products);
         row.cells[StockScreenColumn] = kind.screen.toString();
-        append(std::move(row));
+        appendRow(std::move(row));
     }
 
-    const QList<StockRow> &rows() const { return m_rows; }
-
-private:
-    void append(StockRow row)
+    void appendRow(StockRow row)
     {
         if ((m_rows.size() + 1) % 2 == 0)
             row.background = QColor(StockTintColour);
         m_rows.append(std::move(row));
     }
 
-private:
     QList<StockRow> m_rows;
+    QStringView m_title;
 };
-
-// The lists of one section, one after the other under one title.
-template <std::size_t N, typename Identify>
-void appendLabelledSection(StockGridBuilder &grid, QStringView title,
-                           const std::array<LabelledList, N> &lists, const ProductKind &kind,
-                           const SortsBefore &sortsBefore, Identify identify)
-{
-    bool titled = false;
-    for (const LabelledList &list : lists) {
-        const QList<ListedProduct> products = listedProducts(
-            storage::readNameList(list.names, storage::ZeroNumber::EndsList), list.products,
-            kind.slotLength, sortsBefore);
-        if (products.isEmpty())
-            continue;
-        if (!titled)
-            grid.title(title);
-        titled = true;
-        for (const ListedProduct &product : products)
-            grid.product(kind, list.products, product, identify(list.label, product.record));
-    }
-}
 
 } // namespace
 
 QList<StockRow> stockStatusRows(const SortsBefore &sortsBefore)
 {
+    using storage::readNameList;
+    using storage::ZeroNumber;
     StockGridBuilder grid;
-
-    const QList<ListedProduct> seeds = listedSeeds(sortsBefore);
-    if (!seeds.isEmpty())
-        grid.title(SeedStockTitle);
-    for (const ListedProduct &seed : seeds)
-        grid.product(SeedKind, subpath::Seeds, seed,
-                     {shown(seed.record, SeedRecord::Family), shown(seed.record, SeedRecord::Crop),
-                      shown(seed.record, SeedRecord::Variety)});
-
-    using Manure = ManureProductRecord;
-    appendLabelledSection(grid, ManureStockTitle, ManureLists, ManureKind, sortsBefore,
-                          [](QStringView label, const storage::Record &card) {
-                              return StockGridBuilder::Identification{
-                                  label.toString(), shown(card, Manure::ProductName),
-                                  shown(card, Manure::Maker)};
-                          });
-
+    grid.append(SeedStockTitle, SeedKind, {}, subpath::Seeds, listedSeeds(sortsBefore));
+    for (const LabelledList &list : ManureLists)
+        grid.append(ManureStockTitle, ManureKind, list.label, list.products,
+                    listedProducts(readNameList(list.names, ZeroNumber::EndsList), list.products,
+                                   ManureKind, sortsBefore));
     // This name list passes over an entry numbered 0 where the others end.
-    using Fertiliser = FertiliserProductRecord;
-    const QList<ListedProduct> fertilisers = listedProducts(
-        storage::readNameList(subpath::FertiliserNames, storage::ZeroNumber::Skipped),
-        subpath::FertiliserProducts, FertiliserKind.slotLength, sortsBefore);
-    if (!fertilisers.isEmpty())
-        grid.title(FertiliserStockTitle);
-    for (const ListedProduct &fertiliser : fertilisers)
-        grid.product(FertiliserKind, subpath::FertiliserProducts, fertiliser,
-                     {shown(fertiliser.record, Fertiliser::TradeName),
-                      shown(fertiliser.record, Fertiliser::Maker),
-                      shown(fertiliser.record, Fertiliser::Formulation)});
-
-    using Phyto = PhytoProductRecord;
-    appendLabelledSection(grid, PhytoStockTitle, PhytoLists, PhytoKind, sortsBefore,
-                          [](QStringView family, const storage::Record &card) {
-                              return StockGridBuilder::Identification{
-                                  family.toString(), shown(card, Phyto::ProductName),
-                                  shown(card, Phyto::Maker)};
-                          });
-
+    grid.append(FertiliserStockTitle, FertiliserKind, {}, subpath::FertiliserProducts,
+                listedProducts(readNameList(subpath::FertiliserNames, ZeroNumber::Skipped),
+                               subpath::FertiliserProducts, FertiliserKind, sortsBefore));
+    for (const LabelledList &list : PhytoLists)
+        grid.append(PhytoStockTitle, PhytoKind, list.label, list.products,
+                    listedProducts(readNameList(list.names, ZeroNumber::EndsList), list.products,
+                                   PhytoKind, sortsBefore));
     return grid.rows();
 }
 
