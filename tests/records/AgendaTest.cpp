@@ -11,7 +11,11 @@ using Note = ObservationNoteRecord;
 
 class AgendaTest : public ProgramFolderTest {
 protected:
-    AgendaTest() { makeFolder(u"Enreg"); }
+    AgendaTest()
+    {
+        makeFolder(u"Enreg");
+        app::state() = {};
+    }
 
     // A note in the next slot; campaign 0 leaves a deleted note (zero bytes).
     void addNote(qint16 campaign, const QString &noteDate, const QString &plannedDate,
@@ -103,12 +107,10 @@ TEST_F(AgendaTest, TheRequestIsTakenOnceAndADoubleClickHandsTheNoteOver)
     EXPECT_EQ(app::state().AgendaRequest, 0);
     EXPECT_EQ(takeAgendaRequest(), AgendaMode::Campaign);
 
-    app::state().AgendaNoteNo = 0;
     EXPECT_FALSE(handOverAgendaNote(u"")); // the empty row of an empty agenda
     EXPECT_EQ(app::state().AgendaRequest, 0);
+    EXPECT_EQ(app::state().AgendaNoteNo, 0);
     EXPECT_TRUE(handOverAgendaNote(u"12"));
     EXPECT_EQ(app::state().AgendaNoteNo, 12);
     EXPECT_EQ(app::state().AgendaRequest, 1);
-    app::state().AgendaRequest = 0;
-    app::state().AgendaNoteNo = 0;
 }
