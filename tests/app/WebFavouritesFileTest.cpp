@@ -23,11 +23,11 @@ TEST_F(WebFavouritesFileTest, ReadAndRewrittenWithTheSameBytes)
 
 TEST_F(WebFavouritesFileTest, EveryItemIsWrittenQuotedInListOrder)
 {
-    ASSERT_TRUE(WebFavouritesFile::write({"www.exemple.fr", "https://a.fr/b?c=1,2", "www.exemple.fr"}));
+    const QStringList addresses = {"www.exemple.fr", "https://a.fr/b?c=1,2", "www.exemple.fr"};
+    ASSERT_TRUE(WebFavouritesFile::write(addresses));
     EXPECT_EQ(readBytes(u"Propos/K7Web.fic"),
               "\"www.exemple.fr\"\r\n\"https://a.fr/b?c=1,2\"\r\n\"www.exemple.fr\"\r\n");
-    EXPECT_EQ(WebFavouritesFile::read(),
-              QStringList({"www.exemple.fr", "https://a.fr/b?c=1,2", "www.exemple.fr"}));
+    EXPECT_EQ(WebFavouritesFile::read(), addresses);
 }
 
 TEST_F(WebFavouritesFileTest, AMissingFileGivesAnEmptyList)

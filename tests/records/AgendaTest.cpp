@@ -35,7 +35,8 @@ protected:
             note.set(Note::ThirdParty2, u"");
             note.set(Note::ThirdParty3, u"Labo ");
         }
-        ASSERT_TRUE(storage::RecordFile(u"Enreg/K7Texto.fic", Note::SlotLength).write(m_slots, note));
+        const storage::RecordFile notes(u"Enreg/K7Texto.fic", Note::SlotLength);
+        ASSERT_TRUE(notes.write(m_slots, note));
         storage::writeCount(u"Enreg/K7CourTexto.fic", m_slots);
     }
 
