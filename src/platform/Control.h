@@ -44,6 +44,22 @@ class Control : public Base {
 public:
     using Base::Base;
 
+    // The caption of labels, buttons, check boxes, options and frames.
+    QString Caption() const
+    {
+        if constexpr (requires(const Base &b) { b.title(); })
+            return this->title();
+        else
+            return this->text();
+    }
+    void setCaption(const QString &caption)
+    {
+        if constexpr (requires(Base &b) { b.setTitle(caption); })
+            this->setTitle(caption);
+        else
+            this->setText(caption);
+    }
+
     // The text colour and the background, kept in the palette.
     QColor ForeColor() const { return this->palette().color(QPalette::Text); }
     void setForeColor(const QColor &color)
