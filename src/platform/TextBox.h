@@ -19,10 +19,6 @@ public:
     QString Text() const { return text(); }
     void setText(const QString &text) { QLineEdit::setText(text); }
 
-    int SelStart() const;
-    void setSelStart(int start);
-    int SelLength() const;
-    void setSelLength(int length);
     QString SelText() const { return selectedText(); }
 
     // A locked box shows its text and can be selected but not typed into.
