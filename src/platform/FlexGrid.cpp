@@ -1,7 +1,7 @@
 #include "platform/FlexGrid.h"
 
 #include "platform/Twips.h"
-#include "platform/VirtualKeys.h"
+#include "platform/KeyCodes.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -217,7 +217,7 @@ void FlexGrid::resizeEvent(QResizeEvent *event)
 void FlexGrid::emitMouse(void (FlexGrid::*signal)(int, int, int, int), const QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
-    emit(this->*signal)(mouseButtonCode(event->button()), shiftState(event->modifiers()),
+    emit(this->*signal)(mouseButton(event->button()), shiftState(event->modifiers()),
                         twipsFromPixels(pos.x()), twipsFromPixels(pos.y()));
 }
 

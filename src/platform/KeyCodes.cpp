@@ -13,7 +13,7 @@ namespace {
 const QHash<int, int> &windowsKeyCodes()
 {
     static const QHash<int, int> codes = {
-        {Qt::Key_Backspace, 8},  {Qt::Key_Tab, 9},        {Qt::Key_Backtab, 9},
+        {Qt::Key_Cancel, 3},     {Qt::Key_Backspace, 8},  {Qt::Key_Tab, 9},        {Qt::Key_Backtab, 9},
         {Qt::Key_Clear, 12},     {Qt::Key_Return, 13},    {Qt::Key_Enter, 13},
         {Qt::Key_Shift, 16},     {Qt::Key_Control, 17},   {Qt::Key_Alt, 18},
         {Qt::Key_Pause, 19},     {Qt::Key_CapsLock, 20},  {Qt::Key_Escape, 27},
@@ -68,6 +68,9 @@ int qtKeyOfCharacter(int keyAscii)
 int virtualKeyCode(const QKeyEvent &event)
 {
     const int key = event.key();
+    // Ctrl+Break arrives as Ctrl+Pause here; Windows reports it as Cancel.
+    if (key == Qt::Key_Pause && (event.modifiers() & Qt::ControlModifier))
+        return 3;
     if (event.modifiers() & Qt::KeypadModifier && key >= Qt::Key_0 && key <= Qt::Key_9)
         return 96 + (key - Qt::Key_0);
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
