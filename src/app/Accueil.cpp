@@ -10,14 +10,9 @@
 #include "storage/SubPaths.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QStyle>
-#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -35,51 +30,47 @@ void showEntry(std::span<const HomeEntry> entries, int index)
     }
 }
 
-QString indexed(const QString &name, int index)
-{
-    return name + u'(' + QString::number(index) + u')';
-}
-
 } // namespace
 
 Accueil::Accueil()
 {
     setObjectName(Name.toString());
     auto *layout = new QGridLayout(this);
-    layout->addWidget(entryColumn(QStringLiteral("TextPropos"), QStringLiteral("PROPOSITIONS"),
-                                  QStringLiteral("LabelPropos"), CatalogueEntries),
+    layout->addWidget(entryColumn(TextPropos, QStringLiteral("PROPOSITIONS"), QStringLiteral("LabelPropos"),
+                                  CatalogueEntries),
                       0, 0, 2, 1);
-    layout->addWidget(entryColumn(QStringLiteral("TextEnr"), QStringLiteral("ENREGISTREMENTS"),
-                                  QStringLiteral("LabeleEnr"), RecordEntries),
+    layout->addWidget(entryColumn(TextEnr, QStringLiteral("ENREGISTREMENTS"), QStringLiteral("LabeleEnr"),
+                                  RecordEntries),
                       0, 1, 2, 1);
-    layout->addWidget(entryColumn(QStringLiteral("TextCons"), QStringLiteral("CONSULTATIONS"),
-                                  QStringLiteral("LabelCons"), ConsultationEntries),
+    layout->addWidget(entryColumn(TextCons, QStringLiteral("CONSULTATIONS"), QStringLiteral("LabelCons"),
+                                  ConsultationEntries),
                       0, 2);
     layout->addWidget(campaignSelector(), 1, 2, Qt::AlignRight | Qt::AlignBottom);
     layout->addWidget(toolStrip(), 2, 0, 1, 3);
     buildToolsMenu();
-    Form_Load();
+    TextPropos.connect(&platform::TextBox::Click, this, &Accueil::TextPropos_Click);
+    TextEnr.connect(&platform::TextBox::Click, this, &Accueil::TextEnr_Click);
+    TextCons.connect(&platform::TextBox::Click, this, &Accueil::TextCons_Click);
+    LabelPrecSuiv.connect(&platform::Label::Click, this, &Accueil::LabelPrecSuiv_Click);
 }
 
-QWidget *Accueil::entryColumn(const QString &arrayName, const QString &heading,
+QWidget *Accueil::entryColumn(platform::ControlArray<platform::TextBox> &array, const QString &heading,
                               const QString &headingName, std::span<const HomeEntry> entries)
 {
     auto *column = new QWidget;
     auto *layout = new QVBoxLayout(column);
-    auto *label = new QLabel(heading);
+    auto *label = new platform::Label(column);
     label->setObjectName(headingName);
+    label->setCaption(heading);
     QFont headingFont = label->font();
     headingFont.setBold(true);
     label->setFont(headingFont);
     layout->addWidget(label);
 
-    void (Accueil::*click)(int) = arrayName == u"TextPropos" ? &Accueil::TextPropos_Click
-                                  : arrayName == u"TextEnr"  ? &Accueil::TextEnr_Click
-                                                             : &Accueil::TextCons_Click;
     for (const HomeEntry &entry : entries) {
-        auto *box = new QLineEdit(entry.caption.toString());
-        box->setObjectName(indexed(arrayName, entry.index));
-        box->setReadOnly(true);
+        platform::TextBox *box = array.add(entry.index, column);
+        box->setText(entry.caption.toString());
+        box->setLocked(true);
         box->setFrame(false);
         box->setFocusPolicy(Qt::NoFocus);
         box->setCursor(Qt::PointingHandCursor);
@@ -87,9 +78,8 @@ QWidget *Accueil::entryColumn(const QString &arrayName, const QString &heading,
             QFont small = box->font();
             small.setPointSizeF(small.pointSizeF() * 0.8);
             box->setFont(small);
-            box->setContentsMargins(24, 0, 0, 0);
+            box->setTextMargins(24, 0, 0, 0);
         }
-        onClick(box, [this, click, index = entry.index] { (this->*click)(index); });
         layout->addWidget(box);
     }
     layout->addStretch();
@@ -103,32 +93,28 @@ QWidget *Accueil::campaignSelector()
     const QString arrows[] = {QStringLiteral("<<"), QStringLiteral(">>")};
     const QString tips[] = {QStringLiteral("Campagne précédente"), QStringLiteral("Campagne suivante")};
     for (int index : {0, 1}) {
-        auto *label = new QLabel(arrows[index]);
-        label->setObjectName(indexed(QStringLiteral("LabelPrecSuiv"), index));
+        platform::Label *label = LabelPrecSuiv.add(index, selector);
+        label->setCaption(arrows[index]);
         label->setToolTip(tips[index]);
         label->setCursor(Qt::PointingHandCursor);
-        onClick(label, [this, index] { LabelPrecSuiv_Click(index); });
-        if (index == 1) {
-            m_campaign = new QLabel;
-            m_campaign->setObjectName(QStringLiteral("LabelCampagne"));
-            layout->addWidget(m_campaign);
+        layout->addWidget(label);
+        if (index == 0) {
+            LabelCampagne = new platform::Label(selector);
+            LabelCampagne->setObjectName(QStringLiteral("LabelCampagne"));
+            layout->addWidget(LabelCampagne);
         }
-        layout->insertWidget(index == 0 ? 0 : 2, label);
     }
     return selector;
 }
 
-QToolButton *Accueil::toolImage(const QString &name, const QString &toolTip, int standardIcon,
-                                void (Accueil::*click)())
+platform::ImageButton *Accueil::toolImage(const QString &name, const QString &toolTip, int standardIcon,
+                                          void (Accueil::*click)())
 {
-    auto *image = new QToolButton;
+    auto *image = new platform::ImageButton;
     image->setObjectName(name);
     image->setToolTip(toolTip);
-    image->setIcon(style()->standardIcon(QStyle::StandardPixmap(standardIcon)));
-    image->setAutoRaise(true);
-    // Images never take the focus from the entry being typed.
-    image->setFocusPolicy(Qt::NoFocus);
-    connect(image, &QToolButton::clicked, this, click);
+    image->setPicture(style()->standardIcon(QStyle::StandardPixmap(standardIcon)).pixmap(32, 32));
+    connect(image, &platform::ImageButton::Click, this, click);
     return image;
 }
 
@@ -149,10 +135,10 @@ QWidget *Accueil::toolStrip()
                                 QStyle::SP_DriveNetIcon, &Accueil::ImageWeb_Click));
     layout->addWidget(toolImage(QStringLiteral("ImagePhoto"), QStringLiteral("Images parcellaires"),
                                 QStyle::SP_DirIcon, &Accueil::ImagePhoto_Click));
-    m_agendaIcon = toolImage(QStringLiteral("ImageCalendrier"), QString(),
-                             QStyle::SP_MessageBoxInformation, &Accueil::ImageCalendrier_Click);
-    m_agendaIcon->hide();
-    layout->addWidget(m_agendaIcon);
+    ImageCalendrier = toolImage(QStringLiteral("ImageCalendrier"), QString(),
+                                QStyle::SP_MessageBoxInformation, &Accueil::ImageCalendrier_Click);
+    ImageCalendrier->hide();
+    layout->addWidget(ImageCalendrier);
     layout->addStretch();
     layout->addWidget(toolImage(QStringLiteral("ImageOutils"), QStringLiteral("Outils"),
                                 QStyle::SP_FileDialogListView, &Accueil::ImageOutils_Click));
@@ -161,8 +147,8 @@ QWidget *Accueil::toolStrip()
 
 void Accueil::buildToolsMenu()
 {
-    m_toolsMenu = new QMenu(this);
-    m_toolsMenu->setObjectName(QStringLiteral("MenuFlotOutils"));
+    MenuFlotOutils = new QMenu(this);
+    MenuFlotOutils->setObjectName(QStringLiteral("MenuFlotOutils"));
     const auto entry = [](QMenu *menu, const QString &name, const QString &caption,
                           std::function<void()> click) {
         QAction *action = menu->addAction(caption);
@@ -170,54 +156,35 @@ void Accueil::buildToolsMenu()
         QObject::connect(action, &QAction::triggered, menu, click);
     };
     const auto showing = [](QStringView screen) { return [screen] { screens().show(screen); }; };
-    entry(m_toolsMenu, QStringLiteral("MenuFlotInit"),
+    entry(MenuFlotOutils, QStringLiteral("MenuFlotInit"),
           QStringLiteral("Réinitialisation totale (Propositions et Enregistrements)"),
           [this] { MenuFlotInit_Click(); });
-    entry(m_toolsMenu, QStringLiteral("MenuFlotInitFic"), QStringLiteral("Réinitialisation des Enregistrements"),
+    entry(MenuFlotOutils, QStringLiteral("MenuFlotInitFic"), QStringLiteral("Réinitialisation des Enregistrements"),
           [this] { MenuFlotInitFic_Click(); });
-    m_toolsMenu->addSeparator()->setObjectName(QStringLiteral("MenuSepar"));
-    entry(m_toolsMenu, QStringLiteral("MenuSaveFic"), QStringLiteral("Sauvegarde des Fichiers"),
+    MenuFlotOutils->addSeparator()->setObjectName(QStringLiteral("MenuSepar"));
+    entry(MenuFlotOutils, QStringLiteral("MenuSaveFic"), QStringLiteral("Sauvegarde des Fichiers"),
           showing(u"K7_Sauvegarde"));
-    entry(m_toolsMenu, QStringLiteral("MenuRecup"), QStringLiteral("Récupération des Fichiers"),
+    entry(MenuFlotOutils, QStringLiteral("MenuRecup"), QStringLiteral("Récupération des Fichiers"),
           showing(u"K7_Recup"));
-    m_toolsMenu->addSeparator()->setObjectName(QStringLiteral("MenuSepar2"));
-    QMenu *mobile = m_toolsMenu->addMenu(QStringLiteral("Vers Mobile"));
+    MenuFlotOutils->addSeparator()->setObjectName(QStringLiteral("MenuSepar2"));
+    QMenu *mobile = MenuFlotOutils->addMenu(QStringLiteral("Vers Mobile"));
     mobile->setObjectName(QStringLiteral("MenuOrvaMobile"));
-    mobile->menuAction()->setObjectName(QStringLiteral("MenuOrvaMobile"));
     entry(mobile, QStringLiteral("MenuTransPCVersMobile"), QStringLiteral("Transfert PC vers Mobile"),
           showing(u"K7_MobileTransfert"));
     entry(mobile, QStringLiteral("MenuTransMobileVersPC"), QStringLiteral("Transfert Mobile vers PC"),
           showing(u"K7_MobileLecture"));
     entry(mobile, QStringLiteral("MenuOrvaMobileManuel"), QStringLiteral("Manuel d'utilisation ORVA Mobile"),
           [this] { MenuOrvaMobileManuel_Click(); });
-    m_toolsMenu->addSeparator()->setObjectName(QStringLiteral("MenuSepar3"));
-    entry(m_toolsMenu, QStringLiteral("MenuORVA2"), QStringLiteral("Lancer Orvalandrie 2"),
+    MenuFlotOutils->addSeparator()->setObjectName(QStringLiteral("MenuSepar3"));
+    entry(MenuFlotOutils, QStringLiteral("MenuORVA2"), QStringLiteral("Lancer Orvalandrie 2"),
           [this] { MenuORVA2_Click(); });
-    entry(m_toolsMenu, QStringLiteral("MenuFlotRecupORVA2"),
+    entry(MenuFlotOutils, QStringLiteral("MenuFlotRecupORVA2"),
           QStringLiteral("Récupération des Fichiers de Orvalandrie version 2"), showing(u"K7_RecupORVA2"));
-}
-
-void Accueil::onClick(QWidget *control, std::function<void()> click)
-{
-    m_clicks.insert(control, std::move(click));
-    control->installEventFilter(this);
-}
-
-bool Accueil::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        if (const auto click = m_clicks.constFind(watched); click != m_clicks.cend()) {
-            (*click)();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void Accueil::showCampaign()
 {
-    m_campaign->setText(QString::number(state().CurrentCampaign));
+    LabelCampagne->setCaption(QString::number(state().CurrentCampaign));
 }
 
 // The start-up: every step runs whatever became of the ones before.
@@ -231,8 +198,8 @@ void Accueil::Form_Load()
     readParametersFile();
     showCampaign();
     readHoldingCaption();
-    setWindowTitle(DesignCaption.toString() + state().HoldingCaption);
-    m_agendaIcon->setVisible(noteDueToday());
+    setCaption(DesignCaption.toString() + state().HoldingCaption);
+    ImageCalendrier->setVisible(noteDueToday());
 }
 
 void Accueil::Form_Activate()
@@ -242,23 +209,10 @@ void Accueil::Form_Activate()
 
 // The shutdown: the parameters file, then the end of the process, without the
 // other screens' closing actions.
-void Accueil::Form_Unload()
+void Accueil::Form_Unload(int &)
 {
     writeParametersFile();
     QCoreApplication::exit(0);
-}
-
-void Accueil::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Form_Activate();
-    QWidget::changeEvent(event);
-}
-
-void Accueil::closeEvent(QCloseEvent *event)
-{
-    Form_Unload();
-    event->accept();
 }
 
 void Accueil::TextPropos_Click(int index)
@@ -324,7 +278,7 @@ void Accueil::ImageCalendrier_Click()
 
 void Accueil::ImageOutils_Click()
 {
-    m_toolsMenu->popup(QCursor::pos());
+    MenuFlotOutils->popup(QCursor::pos());
 }
 
 void Accueil::MenuFlotInit_Click()

@@ -1,24 +1,22 @@
 #pragma once
 
 #include "app/AccueilEntries.h"
+#include "platform/ControlArray.h"
+#include "platform/Form.h"
+#include "platform/ImageButton.h"
+#include "platform/Label.h"
+#include "platform/TextBox.h"
 
-#include <QHash>
-#include <QWidget>
-
-#include <functional>
 #include <span>
 
-class QLabel;
-class QLineEdit;
 class QMenu;
-class QToolButton;
 
 namespace app {
 
 // The home screen: the three columns of entries, the campaign selector, the
 // tool images and the tools menu. Its load is the start-up, its activation
 // cleans the parcel selection file, closing it is the shutdown.
-class Accueil : public QWidget {
+class Accueil : public platform::Form {
     Q_OBJECT
 
 public:
@@ -44,34 +42,28 @@ public:
     void MenuOrvaMobileManuel_Click();
     void MenuORVA2_Click();
 
-    QMenu *MenuFlotOutils() const { return m_toolsMenu; }
+    platform::ControlArray<platform::TextBox> TextPropos{QStringLiteral("TextPropos")};
+    platform::ControlArray<platform::TextBox> TextEnr{QStringLiteral("TextEnr")};
+    platform::ControlArray<platform::TextBox> TextCons{QStringLiteral("TextCons")};
+    platform::ControlArray<platform::Label> LabelPrecSuiv{QStringLiteral("LabelPrecSuiv")};
+    platform::Label *LabelCampagne = nullptr;
+    platform::ImageButton *ImageCalendrier = nullptr;
+    QMenu *MenuFlotOutils = nullptr;
 
 protected:
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(int &cancel) override;
 
 private:
-    void Form_Load();
-    void Form_Activate();
-    void Form_Unload();
-
-    QWidget *entryColumn(const QString &arrayName, const QString &heading, const QString &headingName,
-                         std::span<const HomeEntry> entries);
+    QWidget *entryColumn(platform::ControlArray<platform::TextBox> &array, const QString &heading,
+                         const QString &headingName, std::span<const HomeEntry> entries);
     QWidget *campaignSelector();
     QWidget *toolStrip();
-    QToolButton *toolImage(const QString &name, const QString &toolTip, int standardIcon,
-                           void (Accueil::*click)());
+    platform::ImageButton *toolImage(const QString &name, const QString &toolTip, int standardIcon,
+                                     void (Accueil::*click)());
     void buildToolsMenu();
     void showCampaign();
-
-    // Boxes and labels used as buttons, with what their click does.
-    void onClick(QWidget *control, std::function<void()> click);
-    QHash<QObject *, std::function<void()>> m_clicks;
-
-    QLabel *m_campaign = nullptr;
-    QToolButton *m_agendaIcon = nullptr;
-    QMenu *m_toolsMenu = nullptr;
 };
 
 } // namespace app

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
-#include <QToolButton>
 
 using platform::MsgAnswer;
 
@@ -125,7 +124,7 @@ TEST_F(AccueilTest, TheAgendaIconShowsWhenANoteIsDueToday)
     writeBytes(u"Enreg/K7Texto.fic", note.bytes());
     writeBytes(u"Enreg/K7CourTexto.fic", "1\r\n");
     app::Accueil *home = open();
-    EXPECT_FALSE(control<QToolButton>(home, "ImageCalendrier")->isHidden());
+    EXPECT_FALSE(control<QWidget>(home, "ImageCalendrier")->isHidden());
 
     click(home, "ImageCalendrier");
     EXPECT_EQ(app::state().AgendaRequest, 1);
@@ -137,7 +136,7 @@ TEST_F(AccueilTest, ToolsAndImagesOpenDocumentsMailAndPrograms)
     app::Accueil *home = open();
     click(home, "ImageMail");
     click(home, "ImagePhoto");
-    home->MenuFlotOutils()->findChild<QAction *>(QStringLiteral("MenuORVA2"))->trigger(); // absent: ignored
+    home->MenuFlotOutils->findChild<QAction *>(QStringLiteral("MenuORVA2"))->trigger(); // absent: ignored
 
     ASSERT_EQ(shell->openedUrls.size(), 1u);
     EXPECT_EQ(shell->openedUrls[0], QUrl(QStringLiteral("mailto:")));
@@ -152,7 +151,7 @@ TEST_F(AccueilTest, ARefusedSecondConfirmationLeavesEveryFileAsItWas)
     app::Accueil *home = open();
     dialogs->answerMessage(MsgAnswer::Yes);
     dialogs->answerMessage(MsgAnswer::No);
-    home->MenuFlotOutils()->findChild<QAction *>(QStringLiteral("MenuFlotInit"))->trigger();
+    home->MenuFlotOutils->findChild<QAction *>(QStringLiteral("MenuFlotInit"))->trigger();
 
     ASSERT_EQ(dialogs->messages.size(), 2u);
     EXPECT_EQ(dialogs->messages[0].title, QStringLiteral("Réinitialisation des Fichiers"));
