@@ -36,17 +36,14 @@ void Form::setMousePointer(int shape)
         unsetCursor();
 }
 
-bool Form::activationRunsActivate(const QWidget *previous, const QWidget *activated)
-{
-    return previous != activated;
-}
-
 bool Form::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate) {
         const QPointer<Form> previous = lastActiveForm();
         lastActiveForm() = this;
-        if (activationRunsActivate(previous, this))
+        // Coming back from another program, or from a message box, the
+        // program's last active form is this one already.
+        if (previous != this)
             Form_Activate();
     }
     return QWidget::event(event);

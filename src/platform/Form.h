@@ -36,10 +36,6 @@ public:
     int MousePointer() const { return m_mousePointer; }
     void setMousePointer(int shape);
 
-    // The activation rule: `previous` is the form of the program that was
-    // active last (none at the first activation or when it has closed).
-    static bool activationRunsActivate(const QWidget *previous, const QWidget *activated);
-
 signals:
     void KeyDown(int keyCode, int shift);
     void KeyPress(int &keyAscii);

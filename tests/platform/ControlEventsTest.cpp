@@ -1,6 +1,7 @@
 #include "KeyTyping.h"
 
 #include "platform/Form.h"
+#include "platform/MultiLineTextBox.h"
 #include "platform/TextBox.h"
 
 #include <gtest/gtest.h>
@@ -85,4 +86,28 @@ TEST(FormTest, KeyPreviewSeesKeysBeforeTheControlAndMayDiscardThem)
     EXPECT_EQ(events, QStringList({"box down 88", "box press 120", "form down 88", "box down 88",
                                    "form press 120", "form down 89", "box down 89", "form press 121",
                                    "box press 121"}));
+}
+
+TEST(MultiLineTextBoxTest, TextEndsLinesWithCrLfAndPositionsCountThemTwice)
+{
+    platform::MultiLineTextBox box;
+    int changes = 0;
+    QObject::connect(&box, &platform::MultiLineTextBox::Change, [&] { ++changes; });
+
+    box.setText("Semis\nlevée\rfin");
+    EXPECT_EQ(box.Text(), "Semis\r\nlevée\r\nfin");
+    box.setText("Semis\r\nlevée\r\nfin");
+    EXPECT_EQ(changes, 1);
+
+    box.setSelStart(7);
+    box.setSelLength(5);
+    EXPECT_EQ(box.textCursor().selectedText(), "levée");
+    EXPECT_EQ(box.SelStart(), 7);
+    EXPECT_EQ(box.SelLength(), 5);
+
+    box.setSelStart(int(box.Text().size()));
+    pressKey(&box, Qt::Key_Return, "\r");
+    typeText(&box, "x");
+    EXPECT_EQ(box.Text(), "Semis\r\nlevée\r\nfin\r\nx");
+    EXPECT_EQ(changes, 3);
 }
