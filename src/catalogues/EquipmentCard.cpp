@@ -27,7 +27,7 @@ QString shownText(const storage::Record &record, storage::TextField field)
 QString shownDate(const storage::Record &record, storage::TextField field)
 {
     const QString stored = record.get(field);
-    return neverWritten(stored) ? EmptyDate.toString() : stored;
+    return neverWritten(stored) ? app::EmptyDateText.toString() : stored;
 }
 
 std::optional<int> shownOption(const storage::Record &record, storage::TextField field)
@@ -72,8 +72,8 @@ storage::Record newCardRecord()
     record.set(storage::TextField{0, R::MatosCheck[0].offset}, u"");
     record.set(storage::TextField{R::MatosRes40[0].offset, R::SlotLength - R::MatosRes40[0].offset},
                u"");
-    record.set(R::MatosDateAchat, EmptyDate);
-    record.set(R::MatosMiseEnService, EmptyDate);
+    record.set(R::MatosDateAchat, app::EmptyDateText);
+    record.set(R::MatosMiseEnService, app::EmptyDateText);
     return record;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DateEntry.h"
 #include "catalogues/EquipmentLines.h"
 #include "catalogues/EquipmentTypes.h"
 #include "storage/Record.h"
@@ -12,16 +13,14 @@
 
 namespace catalogues {
 
-inline constexpr QStringView EmptyDate = u"__/__/____";
-
 // What the controls of an equipment card hold, the hidden ones included: every
 // field of the card record has its control, so a field the type does not show
 // goes back to the file as it came.
 struct EquipmentCard {
-    QString updateDate = EmptyDate.toString(); // MaskEdBoxDate(3), shown only
+    QString updateDate = app::EmptyDateText.toString(); // MaskEdBoxDate(3), shown only
     std::array<QString, 9> MatosText;
     QString TextObs;
-    std::array<QString, 2> MaskEdBoxDate{EmptyDate.toString(), EmptyDate.toString()};
+    std::array<QString, 2> MaskEdBoxDate{app::EmptyDateText.toString(), app::EmptyDateText.toString()};
     std::array<QString, 13> TextNb;
     // OptionA to OptionI: the chosen button, none when empty.
     std::array<std::optional<int>, 9> Option;
