@@ -3,7 +3,9 @@
 #include "basic/Trim.h"
 #include "catalogues/EquipmentRecords.h"
 #include "storage/CatalogueNameList.h"
+#include "storage/DataPath.h"
 #include "storage/RecordFile.h"
+#include "storage/SubPaths.h"
 
 #include <algorithm>
 #include <limits>
@@ -20,8 +22,16 @@ int rowOfNumber(const std::vector<ListedItem> &items, qint32 number)
 }
 
 // A grid whose first row has no kind or no equipment holds no line.
-template <typename Line, typename FirstCell>
-std::vector<Line> storedRows(const std::vector<Line> &rows, FirstCell firstCell)
+QString logKind(const LogLine &line)
+{
+    return line.kind;
+}
+QString pairEquipment(const PairLine &line)
+{
+    return line.equipment;
+}
+template <typename Line>
+std::vector<Line> storedRows(const std::vector<Line> &rows, QString (*firstCell)(const Line &))
 {
     if (rows.empty() || basic::trimSpaces(firstCell(rows.front())).isEmpty())
         return {};
@@ -85,9 +95,12 @@ EquipmentSave EquipmentCatalogue::check() const
             return EquipmentSave::DuplicateName;
     if (!isOpen() && m_highestNumber >= std::numeric_limits<qint16>::max())
         return EquipmentSave::CatalogueFull;
-    for (const PairLine &pair : storedRows(m_card.GridTracteurs, [](const PairLine &p) { return p.equipment; }))
+    for (const PairLine &pair : storedRows(m_card.GridTracteurs, pairEquipment))
         if (!pairTime(pair.hours) || !pairTime(pair.minutes))
             return EquipmentSave::PairTimeOutOfRange;
+    for (QStringView file : {m_type.cardFile, m_type.nameList, subpath::EquipmentLog})
+        if (!storage::folderExists(file.left(file.lastIndexOf(u'/'))))
+            return EquipmentSave::FolderMissing;
     return EquipmentSave::Saved;
 }
 
@@ -105,9 +118,10 @@ EquipmentSave EquipmentCatalogue::answerModification(bool yes, QStringView worki
 {
     if (!yes) {
         resetCard();
-        return EquipmentSave::Saved;
+        return EquipmentSave::Declined;
     }
-    return write(workingDate);
+    const EquipmentSave refusal = check();
+    return refusal == EquipmentSave::Saved ? write(workingDate) : refusal;
 }
 
 EquipmentSave EquipmentCatalogue::write(QStringView workingDate)
@@ -140,11 +154,10 @@ EquipmentSave EquipmentCatalogue::write(QStringView workingDate)
     const bool written =
         cards.write(number, record)
         && replaceLogLines(m_type.word, retiredNames, name,
-                           storedRows(m_card.GridEntretien, [](const LogLine &l) { return l.kind; }))
+                           storedRows(m_card.GridEntretien, logKind))
         && (!m_type.hasPairings
             || replacePairLines(m_type.word, retiredNames, name,
-                                storedRows(m_card.GridTracteurs,
-                                           [](const PairLine &p) { return p.equipment; })))
+                                storedRows(m_card.GridTracteurs, pairEquipment)))
         && storage::writeNameList(m_type.nameList, items, m_type.emptyListForm);
     if (!written)
         return EquipmentSave::WriteFailed;

@@ -7,6 +7,7 @@ QStringView saveMessage(EquipmentSave outcome)
     switch (outcome) {
     case EquipmentSave::Saved:
     case EquipmentSave::AskModification:
+    case EquipmentSave::Declined:
         return {};
     case EquipmentSave::NoName:
         return matos::NoNameText;
@@ -20,6 +21,8 @@ QStringView saveMessage(EquipmentSave outcome)
         return matos::CatalogueFullText;
     case EquipmentSave::PairTimeOutOfRange:
         return matos::PairTimeOutOfRangeText;
+    case EquipmentSave::FolderMissing:
+        return matos::FolderMissingText;
     case EquipmentSave::WriteFailed:
         return matos::WriteFailedText;
     }

@@ -12,6 +12,8 @@ enum class EquipmentSave {
     // The card was opened from the list: ask ModificationQuestion, titled
     // ModificationTitle, then answer it.
     AskModification,
+    // The modification was answered No: nothing written, the card emptied.
+    Declined,
     NoName,
     NameWithQuote,
     DuplicateName,
@@ -19,6 +21,9 @@ enum class EquipmentSave {
     CardRemoved,
     CatalogueFull,
     PairTimeOutOfRange,
+    // A data folder the save writes into is missing: nothing written.
+    FolderMissing,
+    // A write failed: what came after it was not written.
     WriteFailed,
 };
 
@@ -37,6 +42,8 @@ inline constexpr QStringView CatalogueFullText =
     u"Le catalogue est complet, enregistrement impossible";
 inline constexpr QStringView PairTimeOutOfRangeText =
     u"Le temps par hectare d'un Tracteur ou Matériel associé est hors limites";
+inline constexpr QStringView FolderMissingText =
+    u"Le dossier des données est introuvable, enregistrement impossible";
 inline constexpr QStringView WriteFailedText =
     u"Les fichiers du Matériel n'ont pas pu être écrits entièrement";
 
@@ -54,7 +61,8 @@ inline constexpr QStringView DeletionFailedText =
 
 } // namespace matos
 
-// The text of a refusal or failure; empty for Saved and AskModification.
+// The text of a refusal or failure; empty for Saved, AskModification and
+// Declined.
 QStringView saveMessage(EquipmentSave outcome);
 
 } // namespace catalogues

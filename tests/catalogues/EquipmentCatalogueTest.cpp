@@ -4,6 +4,8 @@
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
+#include <QDir>
+
 using namespace catalogues;
 using namespace equipmentfixture;
 
@@ -109,7 +111,7 @@ TEST_F(EquipmentCatalogueTest, AModificationIsCheckedAgainstTheOtherNames)
     EXPECT_TRUE(divers.isOpen());
     divers.card().MatosText[0] = u"Broyeur"_qs;
     EXPECT_EQ(divers.save(WorkingDate), EquipmentSave::AskModification);
-    EXPECT_EQ(divers.answerModification(false, WorkingDate), EquipmentSave::Saved);
+    EXPECT_EQ(divers.answerModification(false, WorkingDate), EquipmentSave::Declined);
     EXPECT_FALSE(divers.isOpen());
     EXPECT_TRUE(divers.card().MatosText[0].isEmpty());
 }
@@ -129,6 +131,29 @@ TEST_F(EquipmentCatalogueTest, ACardRemovedWhileOpenIsNotSaved)
     EXPECT_EQ(sol.save(WorkingDate), EquipmentSave::CardRemoved);
     EXPECT_EQ(readBytes(u"Propos/K7MatosSol.fic"), cards);
     EXPECT_EQ(readBytes(u"Propos/K7ListeMatosSol.fic"), QByteArray("\"Herse\",\"001\"\r\n"));
+}
+
+// The card is written before the lines and the list that names it; the first
+// write that fails stops the save.
+TEST_F(EquipmentCatalogueTest, AFailedWriteStopsTheSave)
+{
+    EquipmentCatalogue semis = catalogue(u"Semis");
+    saveNew(semis, u"Semoir"_qs);
+    const QByteArray list = readBytes(u"Propos/K7ListeMatosSemis.fic");
+    makeFolder(subpath::EquipmentLog); // a folder where the log should be
+    semis.card().MatosText[0] = u"Herse"_qs;
+    semis.card().GridEntretien = {{u"E"_qs, u"01/02/2024"_qs, u"Vidange"_qs, {}, {}, {}, {}, 0}};
+    EXPECT_EQ(semis.save(WorkingDate), EquipmentSave::WriteFailed);
+    EXPECT_FALSE(saveMessage(EquipmentSave::WriteFailed).isEmpty());
+    EXPECT_EQ(cardSlot(u"Semis", 2).mid(10, 5), QByteArray("Herse"));
+    EXPECT_FALSE(exists(subpath::TractorPairs));
+    EXPECT_EQ(readBytes(u"Propos/K7ListeMatosSemis.fic"), list);
+    EXPECT_EQ(semis.card().MatosText[0], u"Herse");
+    EXPECT_EQ(semis.entries().size(), 1u);
+
+    QDir(path(u"Enreg")).removeRecursively();
+    EXPECT_EQ(semis.save(WorkingDate), EquipmentSave::FolderMissing);
+    EXPECT_EQ(readBytes(u"Propos/K7MatosSemis.fic").size(), 2 * 843);
 }
 
 TEST_F(EquipmentCatalogueTest, ADeletionRemovesTheEntryOnly)
