@@ -82,7 +82,8 @@ void writeCard(const EquipmentCard &card, const EquipmentType &type, QStringView
 {
     record.set(R::MatosMaj, workingDate);
     for (int i = 0; i < 9; ++i)
-        setIfChanged(record, R::MatosText[i], card.MatosText[i], shownText(record, R::MatosText[i]));
+        setIfChanged(record, R::MatosText[i], card.MatosText[i],
+                     shownText(record, R::MatosText[i]));
     setIfChanged(record, R::MatosObs, card.TextObs, shownText(record, R::MatosObs));
     setIfChanged(record, R::MatosDateAchat, card.MaskEdBoxDate[0],
                  shownDate(record, R::MatosDateAchat));

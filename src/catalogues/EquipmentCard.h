@@ -20,7 +20,8 @@ struct EquipmentCard {
     QString updateDate = app::EmptyDateText.toString(); // MaskEdBoxDate(3), shown only
     std::array<QString, 9> MatosText;
     QString TextObs;
-    std::array<QString, 2> MaskEdBoxDate{app::EmptyDateText.toString(), app::EmptyDateText.toString()};
+    std::array<QString, 2> MaskEdBoxDate{app::EmptyDateText.toString(),
+                                         app::EmptyDateText.toString()};
     std::array<QString, 13> TextNb;
     // OptionA to OptionI: the chosen button, none when empty.
     std::array<std::optional<int>, 9> Option;

@@ -16,12 +16,12 @@ namespace {
 
 int rowOfNumber(const std::vector<ListedItem> &items, qint32 number)
 {
-    const auto found = std::find_if(items.begin(), items.end(),
-                                    [number](const ListedItem &item) { return item.slot == number; });
+    const auto found = std::find_if(items.begin(), items.end(), [number](const ListedItem &item) {
+        return item.slot == number;
+    });
     return found == items.end() ? -1 : static_cast<int>(found - items.begin());
 }
 
-// A grid whose first row has no kind or no equipment holds no line.
 QString logKind(const LogLine &line)
 {
     return line.kind;
@@ -30,6 +30,8 @@ QString pairEquipment(const PairLine &line)
 {
     return line.equipment;
 }
+
+// A grid whose first row has no kind or no equipment holds no line.
 template <typename Line>
 std::vector<Line> storedRows(const std::vector<Line> &rows, QString (*firstCell)(const Line &))
 {
@@ -70,8 +72,8 @@ void EquipmentCatalogue::openSelected()
     if (!entry || entry->slot < 1)
         return;
     const qint32 number = entry->slot;
-    resetCard();
-    m_card = cardFromRecord(storage::RecordFile(m_type.cardFile, EquipmentRecord::SlotLength).read(number));
+    m_card = cardFromRecord(
+        storage::RecordFile(m_type.cardFile, EquipmentRecord::SlotLength).read(number));
     m_openNumber = number;
     m_openName = basic::trimSpaces(m_card.name());
     m_card.GridEntretien = readLogLines(m_type.word, m_openName, m_type.logOrder);
@@ -146,24 +148,28 @@ EquipmentSave EquipmentCatalogue::write(QStringView workingDate)
     QStringList retiredNames{name};
     if (isOpen() && m_openName != basic::trimSpaces(name))
         retiredNames.append(m_openName);
-    QList<storage::NameListItem> items;
-    for (const ListedItem &item : list.items())
-        items.append({item.text, item.slot});
 
     // The card and its lines before the list that names it.
-    const bool written =
-        cards.write(number, record)
-        && replaceLogLines(m_type.word, retiredNames, name,
-                           storedRows(m_card.GridEntretien, logKind))
-        && (!m_type.hasPairings
-            || replacePairLines(m_type.word, retiredNames, name,
-                                storedRows(m_card.GridTracteurs, pairEquipment)))
-        && storage::writeNameList(m_type.nameList, items, m_type.emptyListForm);
+    const bool written = cards.write(number, record)
+                         && replaceLogLines(m_type.word, retiredNames, name,
+                                            storedRows(m_card.GridEntretien, logKind))
+                         && (!m_type.hasPairings
+                             || replacePairLines(m_type.word, retiredNames, name,
+                                                 storedRows(m_card.GridTracteurs, pairEquipment)))
+                         && writeList(list);
     if (!written)
         return EquipmentSave::WriteFailed;
     resetCard();
     loadList();
     return EquipmentSave::Saved;
+}
+
+bool EquipmentCatalogue::writeList(const EditorList &list) const
+{
+    QList<storage::NameListItem> items;
+    for (const ListedItem &item : list.items())
+        items.append({item.text, item.slot});
+    return storage::writeNameList(m_type.nameList, items, m_type.emptyListForm);
 }
 
 bool EquipmentCatalogue::deleteKey(int keyCode)
@@ -179,10 +185,7 @@ bool EquipmentCatalogue::answerDeletion(bool yes)
     }
     EditorList list = m_list;
     list.removeSelected();
-    QList<storage::NameListItem> items;
-    for (const ListedItem &item : list.items())
-        items.append({item.text, item.slot});
-    if (!storage::writeNameList(m_type.nameList, items, m_type.emptyListForm))
+    if (!writeList(list))
         return false;
     // The highest number stays: the next new card takes a number no card had.
     m_list = list;

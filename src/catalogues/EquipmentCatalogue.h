@@ -48,6 +48,8 @@ public:
 private:
     EquipmentSave check() const;
     EquipmentSave write(QStringView workingDate);
+    // Rewrites the name list in the list's order.
+    bool writeList(const EditorList &list) const;
 
     const EquipmentType &m_type;
     EditorList m_list;

@@ -46,8 +46,14 @@ std::optional<LogLine> logRow(const LogEntry &entry)
 {
     if (basic::parseNumber(entry.date) == 0 || basic::trimSpaces(entry.object).isEmpty())
         return std::nullopt;
-    return LogLine{entry.maintenance ? u"E"_qs : u"C"_qs, entry.date, entry.object,
-                   entry.contractor, entry.hours, entry.hectares, entry.observation, 0};
+    return LogLine{entry.maintenance ? u"E"_qs : u"C"_qs,
+                   entry.date,
+                   entry.object,
+                   entry.contractor,
+                   entry.hours,
+                   entry.hectares,
+                   entry.observation,
+                   0};
 }
 
 QStringList tractorNames()

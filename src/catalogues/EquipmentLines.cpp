@@ -97,12 +97,11 @@ std::vector<LogLine> readLogLines(QStringView typeWord, const QString &name, Log
     using L = EquipmentLogRecord;
     std::vector<LogLine> lines;
     forEachLine(LogFile, typeWord, name, [&](const storage::Record &r, int slot) {
-        lines.push_back({r.get(L::MatEntNature), r.get(L::MatEntDate),
-                         basic::trimSpaces(r.get(L::MatEntObjet)),
-                         basic::trimSpaces(r.get(L::MatEntIntervenant)),
-                         basic::trimSpaces(r.get(L::MatEntHeures)),
-                         basic::trimSpaces(r.get(L::MatEntHa)),
-                         basic::trimSpaces(r.get(L::MatEntObs)), slot});
+        lines.push_back(
+            {r.get(L::MatEntNature), r.get(L::MatEntDate), basic::trimSpaces(r.get(L::MatEntObjet)),
+             basic::trimSpaces(r.get(L::MatEntIntervenant)),
+             basic::trimSpaces(r.get(L::MatEntHeures)), basic::trimSpaces(r.get(L::MatEntHa)),
+             basic::trimSpaces(r.get(L::MatEntObs)), slot});
     });
     std::stable_sort(lines.begin(), lines.end(), [order](const LogLine &a, const LogLine &b) {
         const QString keyA = storage::chronologicalKey(a.date);
@@ -150,8 +149,8 @@ bool replaceLogLines(QStringView typeWord, const QStringList &retiredNames, cons
     return replaceLines(LogFile, typeWord, retiredNames, records);
 }
 
-bool replacePairLines(QStringView typeWord, const QStringList &retiredNames,
-                      const QString &name, const std::vector<PairLine> &rows)
+bool replacePairLines(QStringView typeWord, const QStringList &retiredNames, const QString &name,
+                      const std::vector<PairLine> &rows)
 {
     using P = TractorPairRecord;
     std::vector<storage::Record> records;

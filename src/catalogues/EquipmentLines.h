@@ -54,7 +54,7 @@ std::optional<qint16> pairTime(const QString &cell);
 // row's times must have passed pairTime.
 bool replaceLogLines(QStringView typeWord, const QStringList &retiredNames, const QString &name,
                      const std::vector<LogLine> &rows);
-bool replacePairLines(QStringView typeWord, const QStringList &retiredNames,
-                      const QString &name, const std::vector<PairLine> &rows);
+bool replacePairLines(QStringView typeWord, const QStringList &retiredNames, const QString &name,
+                      const std::vector<PairLine> &rows);
 
 } // namespace catalogues

@@ -22,10 +22,12 @@ QString shown(const storage::Record &card, storage::TextField field)
 
 QList<QStringList> equipmentListingRows()
 {
-    QList<QStringList> rows{{QStringLiteral("Type"), QStringLiteral("Nom"), QStringLiteral("Marque")}};
+    QList<QStringList> rows{
+        {QStringLiteral("Type"), QStringLiteral("Nom"), QStringLiteral("Marque")}};
     for (const EquipmentType &type : equipmentTypes()) {
         const storage::RecordFile cards(type.cardFile, EquipmentRecord::SlotLength);
-        const storage::NameList list = storage::readNameList(type.nameList, storage::ZeroNumber::Skipped);
+        const storage::NameList list =
+            storage::readNameList(type.nameList, storage::ZeroNumber::Skipped);
         for (const storage::NameListItem &item : list.items) {
             if (item.number < 0)
                 continue;

@@ -32,7 +32,8 @@ namespace matos {
 
 inline constexpr QStringView SaveTitle = u"Enregistrement d'un Matériel";
 inline constexpr QStringView NoNameText = u"Vous ne pouvez pas enregistrer un Matériel sans Nom";
-inline constexpr QStringView DuplicateNameText = u"Ce matériel existe déjà, enregistrement impossible";
+inline constexpr QStringView DuplicateNameText =
+    u"Ce matériel existe déjà, enregistrement impossible";
 // The name list has no escape for a double quote.
 inline constexpr QStringView NameWithQuoteText =
     u"Le Nom d'un Matériel ne peut pas contenir de guillemet (\")";

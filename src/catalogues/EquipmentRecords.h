@@ -31,7 +31,7 @@ struct EquipmentLogRecord {
     static constexpr int Length = 466;
     static constexpr int SlotLength = 466;
 
-    static constexpr storage::Int16Field MatEntNo{0}; // the line's own slot
+    static constexpr storage::Int16Field MatEntNo{0};         // the line's own slot
     static constexpr storage::TextField MatEntFamille{2, 20}; // type word, or "@@@@"
     static constexpr storage::TextField MatEntNom{22, 40};
     static constexpr storage::TextField MatEntNature{62, 2}; // "E" or "C"
@@ -51,7 +51,7 @@ struct TractorPairRecord {
     static constexpr int Length = 268;
     static constexpr int SlotLength = 268;
 
-    static constexpr storage::Int16Field MatAssosNo{0}; // the line's own slot
+    static constexpr storage::Int16Field MatAssosNo{0};         // the line's own slot
     static constexpr storage::TextField MatAssosFamille{2, 20}; // type word, or "@@@@"
     static constexpr storage::TextField MatAssosNom{22, 40};
     static constexpr storage::TextField MatAssosTract{62, 80};

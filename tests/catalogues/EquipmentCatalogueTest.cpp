@@ -33,13 +33,16 @@ TEST_F(EquipmentCatalogueTest, NewCardsTakeTheHighestNumberPlusOne)
               QByteArray("\"herse, rotative\",\"002\"\r\n\"Semoir\",\"001\"\r\n"));
     EXPECT_EQ(readBytes(u"Propos/K7MatosSemis.fic").size(), 2 * 843);
 
-    writeBytes(u"Propos/K7ListeMatosSol.fic",
-               "\"Charrue\",\"1000\"\r\n\"Bineuse\",\"004\"\r\n\"Cache\",\"000\"\r\n\"Zz\",\"2000\"\r\n");
+    writeBytes(
+        u"Propos/K7ListeMatosSol.fic",
+        "\"Charrue\",\"1000\"\r\n\"Bineuse\",\"004\"\r\n\"Cache\",\"000\"\r\n\"Zz\",\"2000\"\r\n");
     EquipmentCatalogue sol = catalogue(u"Sol");
     EXPECT_EQ(sol.highestNumber(), 1000); // the 0 ends the list
     saveNew(sol, u"Décompacteur"_qs);
-    EXPECT_EQ(readBytes(u"Propos/K7ListeMatosSol.fic"),
-              QByteArray("\"Bineuse\",\"004\"\r\n\"Charrue\",\"1000\"\r\n\"D\xE9\x63ompacteur\",\"1001\"\r\n"));
+    EXPECT_EQ(
+        readBytes(u"Propos/K7ListeMatosSol.fic"),
+        QByteArray(
+            "\"Bineuse\",\"004\"\r\n\"Charrue\",\"1000\"\r\n\"D\xE9\x63ompacteur\",\"1001\"\r\n"));
     EXPECT_EQ(cardSlot(u"Sol", 1001).mid(10, 12), QByteArray("D\xE9\x63ompacteur"));
 }
 
@@ -196,13 +199,13 @@ TEST_F(EquipmentCatalogueTest, OpeningAndSavingKeepsTheBytes)
     QByteArray slot(843, ' ');
     slot.replace(0, 10, "15/03/2024");
     slot.replace(10, 8, "Tonne 12");
-    slot.replace(130, 9, "  en tete");               // a note with leading blanks
-    slot.replace(520, 10, QByteArray(10, '\0'));       // a date never written
-    slot.replace(672, 4, "9.75");                    // TextNb(12), not shown
-    slot.replace(687, 2, "7 ");                      // OptionC beyond its buttons
-    slot.replace(689, 2, QByteArray(2, '\0'));        // OptionD never written
+    slot.replace(130, 9, "  en tete");           // a note with leading blanks
+    slot.replace(520, 10, QByteArray(10, '\0')); // a date never written
+    slot.replace(672, 4, "9.75");                // TextNb(12), not shown
+    slot.replace(687, 2, "7 ");                  // OptionC beyond its buttons
+    slot.replace(689, 2, QByteArray(2, '\0'));   // OptionD never written
     slot.replace(701, 42, QByteArray(42, '\0'));
-    slot[701 + 2 * 20] = 2;                          // Check(20), not shown
+    slot[701 + 2 * 20] = 2; // Check(20), not shown
     slot.replace(743, 5, "spare");
     writeBytes(u"Propos/K7MatosEpandeurs.fic", slot);
     writeBytes(u"Propos/K7ListeMatosEpandeurs.fic", "\"Tonne 12\",\"001\"\r\n");
@@ -212,7 +215,8 @@ TEST_F(EquipmentCatalogueTest, OpeningAndSavingKeepsTheBytes)
     ASSERT_EQ(epandeurs.save(WorkingDate), EquipmentSave::AskModification);
     ASSERT_EQ(epandeurs.answerModification(true, WorkingDate), EquipmentSave::Saved);
     EXPECT_EQ(cardSlot(u"Epandeurs", 1), slot);
-    EXPECT_EQ(readBytes(u"Propos/K7ListeMatosEpandeurs.fic"), QByteArray("\"Tonne 12\",\"001\"\r\n"));
+    EXPECT_EQ(readBytes(u"Propos/K7ListeMatosEpandeurs.fic"),
+              QByteArray("\"Tonne 12\",\"001\"\r\n"));
 
     openEntry(epandeurs, u"Tonne 12"_qs);
     epandeurs.card().Option[0] = 2;
@@ -232,13 +236,13 @@ TEST_F(EquipmentCatalogueTest, EveryTypeStoresItsCardAtTheDocumentedOffsets)
 {
     const struct {
         const char16_t *word;
-        int price;    // the offset of the box the card shows as its price
-        int option;   // a shown option group, saved with button 1
-        int check;    // a shown tick box, or -1
+        int price;  // the offset of the box the card shows as its price
+        int option; // a shown option group, saved with button 1
+        int check;  // a shown tick box, or -1
     } cases[] = {
-        {u"Tracteurs", 650, 695, -1}, {u"Sol", 628, 685, -1},  {u"Semis", 628, 693, 717},
-        {u"Pulvés", 628, 683, 715},   {u"Epandeurs", 628, 691, 709},
-        {u"Irrigation", 540, 685, -1}, {u"Récolte", 628, 687, -1}, {u"Divers", 650, 683, -1},
+        {u"Tracteurs", 650, 695, -1}, {u"Sol", 628, 685, -1},        {u"Semis", 628, 693, 717},
+        {u"Pulvés", 628, 683, 715},   {u"Epandeurs", 628, 691, 709}, {u"Irrigation", 540, 685, -1},
+        {u"Récolte", 628, 687, -1},   {u"Divers", 650, 683, -1},
     };
     for (const auto &c : cases) {
         const QStringView word(c.word);
@@ -249,7 +253,8 @@ TEST_F(EquipmentCatalogueTest, EveryTypeStoresItsCardAtTheDocumentedOffsets)
         equipment.card().Option[static_cast<std::size_t>((c.option - 683) / 2)] = 1;
         if (c.check >= 0)
             equipment.card().Check[static_cast<std::size_t>((c.check - 701) / 2)] = 1;
-        ASSERT_EQ(equipment.save(WorkingDate), EquipmentSave::Saved) << word.toString().toStdString();
+        ASSERT_EQ(equipment.save(WorkingDate), EquipmentSave::Saved)
+            << word.toString().toStdString();
 
         QByteArray expected(843, ' ');
         expected.replace(0, 10, "15/03/2024");
@@ -290,7 +295,8 @@ TEST_F(EquipmentCatalogueTest, LogAndPairingLinesAreReplacedAtEverySave)
     EXPECT_EQ(dates, QStringList({u"12/11/2022"_qs, u"20/01/2023"_qs, u"05/03/2023"_qs}));
     EXPECT_EQ(sol.card().GridEntretien[0].slot, 2);
     EXPECT_EQ(sol.card().GridTracteurs,
-              (std::vector<PairLine>{{u"JD 6120 +Herse"_qs, u"1"_qs, u"5"_qs, u"40.00"_qs, u"43.20"_qs, 1}}));
+              (std::vector<PairLine>{
+                  {u"JD 6120 +Herse"_qs, u"1"_qs, u"5"_qs, u"40.00"_qs, u"43.20"_qs, 1}}));
 
     // Saved again unchanged: the new lines are written, then the former retired.
     sol.save(WorkingDate);
@@ -299,9 +305,11 @@ TEST_F(EquipmentCatalogueTest, LogAndPairingLinesAreReplacedAtEverySave)
     EXPECT_EQ(logType(1), padded(u"Semis"_qs, 20));
     for (int retired = 2; retired <= 4; ++retired) {
         EXPECT_EQ(logType(retired), padded(u"@@@@"_qs, 20));
-        EXPECT_EQ(slot(subpath::EquipmentLog, 466, retired).left(2), int16Bytes(static_cast<qint16>(retired)));
+        EXPECT_EQ(slot(subpath::EquipmentLog, 466, retired).left(2),
+                  int16Bytes(static_cast<qint16>(retired)));
     }
-    EXPECT_EQ(slot(subpath::EquipmentLog, 466, 2).mid(22), slot(subpath::EquipmentLog, 466, 5).mid(22));
+    EXPECT_EQ(slot(subpath::EquipmentLog, 466, 2).mid(22),
+              slot(subpath::EquipmentLog, 466, 5).mid(22));
     EXPECT_EQ(readPairLines(u"Sol", u"Semoir"_qs).front().slot, 2);
 
     // The semis screen shows its newest line first; a grid with a blank first
@@ -339,7 +347,8 @@ TEST_F(EquipmentCatalogueTest, IrrigationAndTractorsKeepNoPairings)
 {
     for (const char16_t *word : {u"Irrigation", u"Tracteurs"}) {
         EquipmentCatalogue equipment = catalogue(word);
-        saveNew(equipment, u"Pivot"_qs, {}, {{u"Auto"_qs, u"1"_qs, u"0"_qs, u""_qs, u"5.00"_qs, 0}});
+        saveNew(equipment, u"Pivot"_qs, {},
+                {{u"Auto"_qs, u"1"_qs, u"0"_qs, u""_qs, u"5.00"_qs, 0}});
     }
     EXPECT_FALSE(exists(subpath::TractorPairs));
 }
@@ -353,7 +362,7 @@ TEST_F(EquipmentCatalogueTest, ChoosingTheOwnTypeFollowsEachType)
         int selected;
     } cases[] = {
         {u"Tracteurs", false, 1, -1}, {u"Epandeurs", true, 1, -1}, {u"Divers", true, 1, -1},
-        {u"Semis", true, 2, -1},      {u"Sol", true, 2, -1},        {u"Irrigation", true, 2, 0},
+        {u"Semis", true, 2, -1},      {u"Sol", true, 2, -1},       {u"Irrigation", true, 2, 0},
     };
     for (const auto &c : cases) {
         EquipmentCatalogue equipment = catalogue(c.word);

@@ -26,10 +26,11 @@ TEST_F(EquipmentListingTest, ListsEveryTypeInTheOrderOfTheTypeBar)
     }
     // A number 0 or below is skipped and the list goes on; a number past the
     // end of the card file gives an empty row; the name comes from the card.
-    writeBytes(u"Propos/K7ListeMatosSol.fic",
-               "\"Zero\",\"000\"\r\n\"Moins\",\"-2\"\r\n\"Loin\",\"009\"\r\n\"Renomm\xE9\",\"001\"\r\n");
+    writeBytes(
+        u"Propos/K7ListeMatosSol.fic",
+        "\"Zero\",\"000\"\r\n\"Moins\",\"-2\"\r\n\"Loin\",\"009\"\r\n\"Renomm\xE9\",\"001\"\r\n");
     writeBytes(u"Propos/K7MatosSol.fic", padded(u"01/01/2024"_qs, 10) + padded(u"Herse"_qs, 40)
-                                          + padded(u"Kuhn"_qs, 40) + QByteArray(753, ' '));
+                                             + padded(u"Kuhn"_qs, 40) + QByteArray(753, ' '));
     const QList<QStringList> rows = equipmentListingRows();
     const QList<QStringList> expected{
         {u"Type"_qs, u"Nom"_qs, u"Marque"_qs},

@@ -37,20 +37,20 @@ static QByteArray handCard()
 {
     QByteArray slot;
     slot += padded(u"01/02/2024"_qs, 10);
-    slot += padded(u"Semoir Ø"_qs, 40);            // 10, the name
-    slot += padded(u"Kuhn"_qs, 40);                // 50
-    slot += QByteArray(7 * 40, ' ');               // 90 to 329
-    slot += padded(u"Obs"_qs, 150);                // 370
-    slot += padded(u"__/__/____"_qs, 10);          // 520
-    slot += padded(u"05/05/2020"_qs, 10);          // 530
-    slot += padded(u"12.5"_qs, 11);                // 540, TextNb(0)
-    slot += QByteArray(7 * 11, ' ');               // 551 to 627
-    slot += padded(u"15000"_qs, 11);               // 628, TextNb(8)
-    slot += QByteArray(4 * 11, ' ');               // 639 to 682
+    slot += padded(u"Semoir Ø"_qs, 40);   // 10, the name
+    slot += padded(u"Kuhn"_qs, 40);       // 50
+    slot += QByteArray(7 * 40, ' ');      // 90 to 329
+    slot += padded(u"Obs"_qs, 150);       // 370
+    slot += padded(u"__/__/____"_qs, 10); // 520
+    slot += padded(u"05/05/2020"_qs, 10); // 530
+    slot += padded(u"12.5"_qs, 11);       // 540, TextNb(0)
+    slot += QByteArray(7 * 11, ' ');      // 551 to 627
+    slot += padded(u"15000"_qs, 11);      // 628, TextNb(8)
+    slot += QByteArray(4 * 11, ' ');      // 639 to 682
     slot += padded(u"2"_qs, 2) + QByteArray(5 * 2, ' ') + padded(u"1"_qs, 2) + QByteArray(4, ' ');
-    for (int i = 0; i < 21; ++i)                   // 701, Check(0) to (20)
+    for (int i = 0; i < 21; ++i) // 701, Check(0) to (20)
         slot += int16Bytes(i == 3 ? 1 : 0);
-    slot += QByteArray(100, ' ');                  // 743, the spares
+    slot += QByteArray(100, ' '); // 743, the spares
     return slot;
 }
 
@@ -77,13 +77,12 @@ TEST_F(EquipmentRecordsTest, CardDecodesTheDocumentedOffsets)
 TEST_F(EquipmentRecordsTest, LinesAreWrittenAtTheDocumentedOffsets)
 {
     ASSERT_TRUE(replaceLogLines(u"Semis", {u"Semoir"_qs}, u"Semoir"_qs,
-                                {{u"E"_qs, u"03/04/2024"_qs, u"Vidange"_qs, u"Garage"_qs,
-                                  u"2"_qs, u"10.5"_qs, u"RAS"_qs, 0}}));
+                                {{u"E"_qs, u"03/04/2024"_qs, u"Vidange"_qs, u"Garage"_qs, u"2"_qs,
+                                  u"10.5"_qs, u"RAS"_qs, 0}}));
     QByteArray log = int16Bytes(1) + padded(u"Semis"_qs, 20) + padded(u"Semoir"_qs, 40)
-                     + padded(u"E"_qs, 2) + padded(u"03/04/2024"_qs, 10)
-                     + padded(u"Vidange"_qs, 80) + padded(u"Garage"_qs, 40)
-                     + padded(u"2"_qs, 11) + padded(u"10.5"_qs, 11) + padded(u"RAS"_qs, 150)
-                     + QByteArray(100, ' ');
+                     + padded(u"E"_qs, 2) + padded(u"03/04/2024"_qs, 10) + padded(u"Vidange"_qs, 80)
+                     + padded(u"Garage"_qs, 40) + padded(u"2"_qs, 11) + padded(u"10.5"_qs, 11)
+                     + padded(u"RAS"_qs, 150) + QByteArray(100, ' ');
     EXPECT_EQ(readBytes(subpath::EquipmentLog), log);
 
     ASSERT_TRUE(replacePairLines(u"Récolte", {u"Moissonneuse"_qs}, u"Moissonneuse"_qs,

@@ -35,13 +35,15 @@ TEST(EquipmentTypesTest, ShownFieldsLieInsideTheRecordWithoutOverlap)
             spans.push_back(control.stored);
         for (const ShownOptionGroup &group : type.optionGroups) {
             spans.push_back(group.stored);
-            EXPECT_GE(group.bound, static_cast<int>(group.buttons.size()) - 1) << type.word.toString().toStdString();
+            EXPECT_GE(group.bound, static_cast<int>(group.buttons.size()) - 1)
+                << type.word.toString().toStdString();
         }
         std::sort(spans.begin(), spans.end(),
                   [](RecordSpan a, RecordSpan b) { return a.offset < b.offset; });
         int end = 0;
         for (const RecordSpan &span : spans) {
-            EXPECT_GE(span.offset, end) << type.word.toString().toStdString() << " at " << span.offset;
+            EXPECT_GE(span.offset, end)
+                << type.word.toString().toStdString() << " at " << span.offset;
             EXPECT_GT(span.width, 0);
             end = span.offset + span.width;
         }
@@ -49,10 +51,9 @@ TEST(EquipmentTypesTest, ShownFieldsLieInsideTheRecordWithoutOverlap)
         EXPECT_EQ(type.controls.front().stored.offset, EquipmentRecord::MatosText[0].offset)
             << "the name comes first";
         if (type.selfPropelled.group >= 0) {
-            const auto group = std::find_if(type.optionGroups.begin(), type.optionGroups.end(),
-                                            [&](const ShownOptionGroup &g) {
-                                                return g.group == type.selfPropelled.group;
-                                            });
+            const auto group = std::find_if(
+                type.optionGroups.begin(), type.optionGroups.end(),
+                [&](const ShownOptionGroup &g) { return g.group == type.selfPropelled.group; });
             ASSERT_NE(group, type.optionGroups.end());
             EXPECT_EQ(group->buttons[static_cast<std::size_t>(type.selfPropelled.button)], u"Auto");
         }
