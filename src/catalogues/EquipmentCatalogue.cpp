@@ -108,6 +108,9 @@ EquipmentSave EquipmentCatalogue::check() const
 
 EquipmentSave EquipmentCatalogue::save(QStringView workingDate)
 {
+    // The name box holds no more than its field: the list, the card and the
+    // lines then all carry the same name.
+    m_card.MatosText[0].truncate(EquipmentRecord::MatosText[0].width);
     const EquipmentSave refusal = check();
     if (refusal != EquipmentSave::Saved)
         return refusal;

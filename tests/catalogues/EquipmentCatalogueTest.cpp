@@ -74,6 +74,11 @@ TEST_F(EquipmentCatalogueTest, RefusedNamesWriteNothingAndKeepTheCard)
     EXPECT_EQ(readBytes(u"Propos/K7MatosSemis.fic").size(), 843);
     saveNew(semis, u"semoir"_qs); // letter case counts
     EXPECT_EQ(semis.entries().size(), 2u);
+
+    const QString longName = QString(40, u'L') + u"ong"_qs;
+    saveNew(semis, longName, {{u"E"_qs, u"01/02/2024"_qs, u"Vidange"_qs, {}, {}, {}, {}, 0}});
+    openEntry(semis, longName.left(40));
+    EXPECT_EQ(semis.card().GridEntretien.size(), 1u);
 }
 
 // Coming back to the screen reloads the list while a card is open: the save
