@@ -55,6 +55,12 @@ enum class OwnTypeChoice {
 
 enum class LogOrder { NewestFirst, OldestFirst };
 
+// The third parties an activation lists as contractors: those of the category
+// PickFieldName holds then, or always the equipment suppliers. A card reset
+// lists the equipment suppliers on every type.
+enum class ActivationContractors { PickFieldCategory, EquipmentSuppliers };
+inline constexpr QStringView EquipmentSupplierCategory = u"FournMatos";
+
 // Everything in which the eight equipment catalogues differ.
 struct EquipmentType {
     QStringView word; // EquipmentType: file-name word, type of log and pairing lines
@@ -71,6 +77,7 @@ struct EquipmentType {
     SelfPropelledOption selfPropelled;
     OwnTypeChoice ownTypeChoice;
     LogOrder logOrder;
+    ActivationContractors activationContractors;
     storage::EmptyListForm emptyListForm;
     QStringView helpDocument;
 
