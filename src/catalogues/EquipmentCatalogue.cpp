@@ -97,9 +97,13 @@ EquipmentSave EquipmentCatalogue::check() const
             return EquipmentSave::DuplicateName;
     if (!isOpen() && m_highestNumber >= std::numeric_limits<qint16>::max())
         return EquipmentSave::CatalogueFull;
-    for (const PairLine &pair : storedRows(m_card.GridTracteurs, pairEquipment))
+    const std::vector<PairLine> pairs = storedRows(m_card.GridTracteurs, pairEquipment);
+    for (const PairLine &pair : pairs)
         if (!pairTime(pair.hours) || !pairTime(pair.minutes))
             return EquipmentSave::PairTimeOutOfRange;
+    if (!logSlotsLeft(storedRows(m_card.GridEntretien, logKind).size())
+        || (m_type.hasPairings && !pairSlotsLeft(pairs.size())))
+        return EquipmentSave::LineFileFull;
     for (QStringView file : {m_type.cardFile, m_type.nameList, subpath::EquipmentLog})
         if (!storage::folderExists(file.left(file.lastIndexOf(u'/'))))
             return EquipmentSave::FolderMissing;

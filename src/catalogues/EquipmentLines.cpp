@@ -10,6 +10,7 @@
 #include "storage/SubPaths.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace catalogues {
 
@@ -56,13 +57,11 @@ bool replaceLines(const LineFile &file, QStringView typeWord, const QStringList 
     for (const QString &retired : retiredNames)
         names.append(basic::trimSpaces(retired));
     std::vector<int> retired;
-    int lastSlot = 0;
-    for (storage::RecordReader reader(file.subPath, file.slotLength); reader.next();) {
-        lastSlot = reader.slot();
+    for (storage::RecordReader reader(file.subPath, file.slotLength); reader.next();)
         if (isOwnedBy(file, reader.record(), typeWord, names))
             retired.push_back(reader.slot());
-    }
     const storage::RecordFile lines(file.subPath, file.slotLength);
+    int lastSlot = lines.slotCount();
     // The new lines come first: a failure then leaves the card its former lines.
     for (storage::Record row : rows) {
         ++lastSlot;
@@ -88,6 +87,13 @@ storage::Record newLine(const LineFile &file, QStringView typeWord, const QStrin
     line.set(file.type, typeWord);
     line.set(file.name, name);
     return line;
+}
+
+// A line's own slot number is a 16-bit integer.
+bool lineSlotsLeft(const LineFile &file, std::size_t rows)
+{
+    const int last = storage::RecordFile(file.subPath, file.slotLength).slotCount();
+    return last + static_cast<qint64>(rows) <= std::numeric_limits<qint16>::max();
 }
 
 } // namespace
@@ -128,6 +134,16 @@ std::vector<PairLine> readPairLines(QStringView typeWord, const QString &name)
 std::optional<qint16> pairTime(const QString &cell)
 {
     return basic::toInt16(basic::parseNumber(cell));
+}
+
+bool logSlotsLeft(std::size_t rows)
+{
+    return lineSlotsLeft(LogFile, rows);
+}
+
+bool pairSlotsLeft(std::size_t rows)
+{
+    return lineSlotsLeft(PairFile, rows);
 }
 
 bool replaceLogLines(QStringView typeWord, const QStringList &retiredNames, const QString &name,

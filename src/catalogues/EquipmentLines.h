@@ -47,6 +47,11 @@ std::vector<PairLine> readPairLines(QStringView typeWord, const QString &name);
 // half to even; no value when it does not fit a 16-bit integer.
 std::optional<qint16> pairTime(const QString &cell);
 
+// True when the file can take that many more lines, their slot numbers
+// staying 16-bit.
+bool logSlotsLeft(std::size_t rows);
+bool pairSlotsLeft(std::size_t rows);
+
 // Replaces the lines of a card: the rows are written first as new lines after
 // the file's last slot, under the type word and `name`, then every earlier
 // line filed under the type word and one of `retiredNames` is marked "@@@@".

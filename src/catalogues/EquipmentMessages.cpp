@@ -21,6 +21,8 @@ QStringView saveMessage(EquipmentSave outcome)
         return matos::CatalogueFullText;
     case EquipmentSave::PairTimeOutOfRange:
         return matos::PairTimeOutOfRangeText;
+    case EquipmentSave::LineFileFull:
+        return matos::LineFileFullText;
     case EquipmentSave::FolderMissing:
         return matos::FolderMissingText;
     case EquipmentSave::WriteFailed:

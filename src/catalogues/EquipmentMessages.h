@@ -21,6 +21,8 @@ enum class EquipmentSave {
     CardRemoved,
     CatalogueFull,
     PairTimeOutOfRange,
+    // The maintenance log or the pairing file has no slot number left.
+    LineFileFull,
     // A data folder the save writes into is missing: nothing written.
     FolderMissing,
     // A write failed: what came after it was not written.
@@ -43,6 +45,9 @@ inline constexpr QStringView CatalogueFullText =
     u"Le catalogue est complet, enregistrement impossible";
 inline constexpr QStringView PairTimeOutOfRangeText =
     u"Le temps par hectare d'un Tracteur ou Matériel associé est hors limites";
+inline constexpr QStringView LineFileFullText =
+    u"Le fichier des entretiens ou des associations du Matériel est plein, "
+    u"enregistrement impossible";
 inline constexpr QStringView FolderMissingText =
     u"Le dossier des données est introuvable, enregistrement impossible";
 inline constexpr QStringView WriteFailedText =

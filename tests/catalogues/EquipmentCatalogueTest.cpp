@@ -164,6 +164,20 @@ TEST_F(EquipmentCatalogueTest, AFailedWriteStopsTheSave)
     EXPECT_EQ(readBytes(u"Propos/K7MatosSemis.fic").size(), 2 * 843);
 }
 
+TEST_F(EquipmentCatalogueTest, LineSlotNumbersStaySixteenBit)
+{
+    writeBytes(subpath::TractorPairs, QByteArray(32766 * 268, '\0'));
+    EquipmentCatalogue divers = catalogue(u"Divers");
+    const PairLine pair{u"Auto"_qs, u"1"_qs, u"0"_qs, {}, u"5.00"_qs, 0};
+    divers.card().MatosText[0] = u"Broyeur"_qs;
+    divers.card().GridTracteurs = {pair, pair};
+    EXPECT_EQ(divers.save(WorkingDate), EquipmentSave::LineFileFull);
+    EXPECT_FALSE(exists(u"Propos/K7MatosDivers.fic"));
+    divers.card().GridTracteurs = {pair};
+    EXPECT_EQ(divers.save(WorkingDate), EquipmentSave::Saved);
+    EXPECT_EQ(readPairLines(u"Divers", u"Broyeur"_qs).front().slot, 32767);
+}
+
 TEST_F(EquipmentCatalogueTest, ADeletionRemovesTheEntryOnly)
 {
     EquipmentCatalogue tract = catalogue(u"Tracteurs");
