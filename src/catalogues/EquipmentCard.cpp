@@ -80,7 +80,7 @@ storage::Record newCardRecord()
 void writeCard(const EquipmentCard &card, const EquipmentType &type, QStringView workingDate,
                storage::Record &record)
 {
-    record.set(R::MatosMaj, workingDate);
+    const QByteArray before = record.bytes();
     for (int i = 0; i < 9; ++i)
         setIfChanged(record, R::MatosText[i], card.MatosText[i],
                      shownText(record, R::MatosText[i]));
@@ -100,6 +100,10 @@ void writeCard(const EquipmentCard &card, const EquipmentType &type, QStringView
     }
     for (int i = 0; i < 21; ++i)
         setIfChanged(record, R::MatosCheck[i], card.Check[i], record.get(R::MatosCheck[i]));
+    // The update date tells when the card last changed, not when it was last
+    // saved without change.
+    if (record.bytes() != before || shownText(record, R::MatosMaj).isEmpty())
+        record.set(R::MatosMaj, workingDate);
 }
 
 } // namespace catalogues

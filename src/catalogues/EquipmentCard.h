@@ -40,10 +40,11 @@ EquipmentCard cardFromRecord(const storage::Record &record);
 // every box unticked.
 storage::Record newCardRecord();
 
-// Writes the card over its record. The update date becomes the working date;
-// a field is rewritten only when its control shows something else than the
-// field reads as, so an untouched card keeps its bytes. A choice beyond the
-// group's bound is written blank.
+// Writes the card over its record. A field is rewritten only when its control
+// shows something else than the field reads as, and the update date becomes
+// the working date only when that changed a byte (or the card had no date),
+// so an untouched card keeps its bytes. A choice beyond the group's bound is
+// written blank.
 void writeCard(const EquipmentCard &card, const EquipmentType &type, QStringView workingDate,
                storage::Record &record);
 

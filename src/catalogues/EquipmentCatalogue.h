@@ -34,7 +34,10 @@ public:
     void resetCard();
     // List1 DblClick: opens the selected card with its log and pairings.
     void openSelected();
-    // ImageSuiteOui. After AskModification, answerModification follows.
+    // ImageSuiteOui. After AskModification, answerModification follows. A
+    // refusal writes nothing and keeps the card as typed. The save writes the
+    // card, its log, its pairings, then the name list, stopping at a failed
+    // write; once done the card is empty and the list read again.
     EquipmentSave save(QStringView workingDate);
     EquipmentSave answerModification(bool yes, QStringView workingDate);
     // A key on List1: true when it asks matos::DeletionQuestion, whose answer

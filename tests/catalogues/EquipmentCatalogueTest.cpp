@@ -232,7 +232,7 @@ TEST_F(EquipmentCatalogueTest, OpeningAndSavingKeepsTheBytes)
     openEntry(epandeurs, u"Tonne 12"_qs);
     EXPECT_FALSE(epandeurs.card().Option[0]); // blank: no button
     ASSERT_EQ(epandeurs.save(WorkingDate), EquipmentSave::AskModification);
-    ASSERT_EQ(epandeurs.answerModification(true, WorkingDate), EquipmentSave::Saved);
+    ASSERT_EQ(epandeurs.answerModification(true, u"20/04/2025"), EquipmentSave::Saved);
     EXPECT_EQ(cardSlot(u"Epandeurs", 1), slot);
     EXPECT_EQ(readBytes(u"Propos/K7ListeMatosEpandeurs.fic"),
               QByteArray("\"Tonne 12\",\"001\"\r\n"));
