@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QStringList>
 
 using platform::Form;
@@ -110,4 +112,22 @@ TEST(MultiLineTextBoxTest, TextEndsLinesWithCrLfAndPositionsCountThemTwice)
     typeText(&box, "x");
     EXPECT_EQ(box.Text(), "Semis\r\nlevée\r\nfin\r\nx");
     EXPECT_EQ(changes, 3);
+}
+
+TEST(TextBoxTest, MaxLengthLimitsTypingButNotTextSetByCode)
+{
+    TextBox box;
+    box.setMaxLength(3);
+    typeText(&box, "1234");
+    EXPECT_EQ(box.Text(), "123");
+    box.setText("123456");
+    EXPECT_EQ(box.Text(), "123456");
+    pressKey(&box, Qt::Key_Backspace, "\b");
+    typeText(&box, "7");
+    EXPECT_EQ(box.Text(), "12345");
+
+    box.setText("1");
+    QGuiApplication::clipboard()->setText("abcd\r\nef");
+    pressKey(&box, Qt::Key_V, "\x16", Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), "1ab");
 }
