@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/KeyCodes.h"
+#include "platform/LineSelection.h"
 #include "platform/Twips.h"
 
 #include <QFocusEvent>
@@ -60,19 +61,11 @@ public:
             this->setText(caption);
     }
 
-    // The selection of a text box: where it starts (the typing position when
-    // nothing is selected) and how many characters it holds.
-    int SelStart() const
-    {
-        return this->hasSelectedText() ? this->selectionStart() : this->cursorPosition();
-    }
-    void setSelStart(int start) { this->setCursorPosition(qBound(0, start, int(this->text().size()))); }
-    int SelLength() const { return this->hasSelectedText() ? this->selectionLength() : 0; }
-    void setSelLength(int length)
-    {
-        const int start = SelStart();
-        this->setSelection(start, qBound(0, length, int(this->text().size()) - start));
-    }
+    // The selection of a single-line box (LineSelection.h).
+    int SelStart() const { return selStart(*this); }
+    void setSelStart(int start) { platform::setSelStart(*this, start); }
+    int SelLength() const { return selLength(*this); }
+    void setSelLength(int length) { platform::setSelLength(*this, length); }
 
     // The text colour and the background, kept in the palette.
     QColor ForeColor() const { return this->palette().color(QPalette::Text); }
