@@ -95,11 +95,12 @@ TEST(ControlArrayTest, HandlersReachElementsAddedLaterWithTheirIndex)
     EXPECT_EQ(TextNb[5], nullptr);
 }
 
-TEST(ImageButtonTest, ClickLeavesTheFocusWhereItWas)
+TEST(ImageButtonTest, NeverTakesTheFocus)
 {
     Form form;
     auto *box = new TextBox(&form);
     auto *image = new ImageButton(&form);
+    auto *next = new TextBox(&form);
     image->setGeometry(0, 40, 32, 32);
     int clicks = 0;
     int lostFocus = 0;
@@ -111,8 +112,11 @@ TEST(ImageButtonTest, ClickLeavesTheFocusWhereItWas)
     ASSERT_TRUE(box->hasFocus());
 
     click(image);
-
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(box->hasFocus());
     EXPECT_EQ(lostFocus, 0);
+
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(box, &tab);
+    EXPECT_TRUE(next->hasFocus());
 }
