@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 namespace platform {
 
@@ -127,7 +128,10 @@ protected:
             raiseMouse(event, [this](int b, int s, int x, int y) { derived().MouseUp(b, s, x, y); });
         Base::mouseReleaseEvent(event);
         if constexpr (requires { Derived::ClickOnRelease; }) {
-            if (event->button() == Qt::LeftButton && this->rect().contains(event->position().toPoint()))
+            // The release that ends a double click raises no second Click.
+            const bool endsDoubleClick = std::exchange(m_doubleClicked, false);
+            if (event->button() == Qt::LeftButton && !endsDoubleClick
+                && this->rect().contains(event->position().toPoint()))
                 derived().Click();
         }
     }
@@ -135,10 +139,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override
     {
         Base::mouseDoubleClickEvent(event);
-        if constexpr (requires(Derived &d) { d.DblClick(); }) {
-            if (event->button() == Qt::LeftButton)
-                derived().DblClick();
-        }
+        if (event->button() != Qt::LeftButton)
+            return;
+        m_doubleClicked = true;
+        if constexpr (requires(Derived &d) { d.DblClick(); })
+            derived().DblClick();
     }
 
 private:
@@ -159,6 +164,8 @@ private:
         raise(mouseButton(event->button()), shiftState(event->modifiers()),
               twipsFromPixels(at.x()), twipsFromPixels(at.y()));
     }
+
+    bool m_doubleClicked = false;
 
     KeyHandlers handlers()
     {

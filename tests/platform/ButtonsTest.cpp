@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 #include "platform/Frame.h"
 #include "platform/ImageButton.h"
+#include "platform/Label.h"
 #include "platform/OptionButton.h"
 #include "platform/TextBox.h"
 
@@ -10,20 +11,24 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QStringList>
 
 using namespace platform;
 
 namespace {
 
-void click(QWidget *control)
+void mouse(QWidget *control, QEvent::Type type)
 {
     const QPointF at(2, 2);
-    QMouseEvent press(QEvent::MouseButtonPress, at, control->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(control, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, control->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(control, &release);
+    QMouseEvent event(type, at, control->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &event);
+}
+
+void click(QWidget *control)
+{
+    mouse(control, QEvent::MouseButtonPress);
+    mouse(control, QEvent::MouseButtonRelease);
 }
 
 } // namespace
@@ -119,4 +124,21 @@ TEST(ImageButtonTest, NeverTakesTheFocus)
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QApplication::sendEvent(box, &tab);
     EXPECT_TRUE(next->hasFocus());
+}
+
+TEST(LabelTest, DoubleClickRaisesOneClickThenDblClick)
+{
+    Label label;
+    label.resize(40, 20);
+    QStringList events;
+    QObject::connect(&label, &Label::Click, [&] { events << "Click"; });
+    QObject::connect(&label, &Label::DblClick, [&] { events << "DblClick"; });
+    QObject::connect(&label, &Label::MouseUp, [&](int button, int, int, int) { events << QString("MouseUp %1").arg(button); });
+
+    click(&label);
+    mouse(&label, QEvent::MouseButtonDblClick);
+    mouse(&label, QEvent::MouseButtonRelease);
+    click(&label);
+
+    EXPECT_EQ(events, QStringList({"MouseUp 1", "Click", "DblClick", "MouseUp 1", "MouseUp 1", "Click"}));
 }
