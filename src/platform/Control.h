@@ -15,9 +15,11 @@
 
 namespace platform {
 
-// The focus moving to another program or to a pop-up menu is no focus change
-// for the screens: GotFocus and LostFocus run only between controls.
-bool changesFocusInProgram(const QFocusEvent &event);
+// The focus moving to another program or another window, or to a pop-up
+// menu, is no focus change for the screens: GotFocus and LostFocus run
+// between the controls of a window, and for the control that takes the focus
+// when its window is first shown.
+bool changesFocusInProgram(const QWidget &control, const QFocusEvent &event);
 
 // A key press goes, in the Windows order, to the form's KeyDown when the form
 // previews keys, the control's KeyDown, then for a key that makes a character
@@ -101,7 +103,7 @@ protected:
     {
         Base::focusInEvent(event);
         if constexpr (requires(Derived &d) { d.GotFocus(); }) {
-            if (changesFocusInProgram(*event))
+            if (changesFocusInProgram(*this, *event))
                 derived().GotFocus();
         }
     }
@@ -110,7 +112,7 @@ protected:
     {
         Base::focusOutEvent(event);
         if constexpr (requires(Derived &d) { d.LostFocus(); }) {
-            if (changesFocusInProgram(*event))
+            if (changesFocusInProgram(*this, *event))
                 derived().LostFocus();
         }
     }

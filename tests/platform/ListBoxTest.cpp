@@ -167,3 +167,22 @@ TEST(ListBoxTest, MouseClickSelectsWithClickAndDoubleClickFollows)
 
     EXPECT_EQ(events, QStringList({"Click 1", "DblClick"}));
 }
+
+TEST(ComboBoxTest, FocusEventsRunBetweenControlsAndAtTheFirstShowing)
+{
+    QWidget form;
+    auto *combo = new ComboBox(&form);
+    auto *list = new ListBox(&form);
+    QStringList events;
+    QObject::connect(combo, &ComboBox::GotFocus, [&] { events << "combo got"; });
+    QObject::connect(combo, &ComboBox::LostFocus, [&] { events << "combo lost"; });
+    QObject::connect(list, &ListBox::GotFocus, [&] { events << "list got"; });
+    form.show();
+    QApplication::setActiveWindow(&form);
+    list->setFocus();
+    combo->lineEdit()->setFocus();
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&form);
+
+    EXPECT_EQ(events, QStringList({"combo got", "combo lost", "list got", "combo got"}));
+}
