@@ -36,7 +36,7 @@ struct Parcel {
     QString name = u"Parcelle"_qs;
     QString cultivated = u"2.5"_qs;
     qint16 cropCampaign = 0;
-    QString cropName;
+    QString cropName = QString();
 };
 
 // A register slot: islet, parcel, name, cultivable area, an owner and the
@@ -67,7 +67,7 @@ struct PlanParcel {
     QString cultivated = u"2.5"_qs;
     QString family = u"Céréales"_qs;
     QString code = u"BH"_qs;
-    QString group;
+    QString group = QString();
     QString afgn = u"A"_qs;
     qint16 nutTrees = 0;
 };

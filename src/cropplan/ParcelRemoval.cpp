@@ -1,0 +1,86 @@
+#include "cropplan/ParcelRemoval.h"
+
+#include "basic/NumberText.h"
+#include "cropplan/CropPlanFile.h"
+#include "cropplan/ParcelColourFile.h"
+#include "register/ParcelRecord.h"
+#include "storage/RecordFile.h"
+#include "storage/SubPaths.h"
+
+#include <algorithm>
+
+namespace cropplan {
+
+namespace {
+
+using R = CropPlanParcelRecord;
+using P = parcels::ParcelRecord;
+
+// The list box's order: its text without regard to case.
+bool sortsBefore(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+
+} // namespace
+
+void RemovalList::add(const std::vector<QStringList> &campaignRows)
+{
+    for (const QStringList &row : campaignRows) {
+        Entry entry{row[1] + u'_' + row[2] + u"  "_qs + row[3] + u"  "_qs + row[4],
+                    qint32(basic::parseNumber(row[0]))};
+        const auto place = std::upper_bound(
+            m_entries.begin(), m_entries.end(), entry,
+            [](const Entry &a, const Entry &b) { return sortsBefore(a.text, b.text); });
+        m_entries.insert(place, std::move(entry));
+    }
+}
+
+QString removalWarning()
+{
+    return u"Si vous avez effectué des \r\n"
+           u"enregistrements erronés concernant ces \r\n"
+           u"parcelles, vous \r\n"
+           u"devez les supprimer (Historique \r\n"
+           u"rapide). Vous pouvez réinscrire les \r\n"
+           u"parcelles retirées avec une nouvelle \r\n"
+           u"culture en rotation. Cliquez ici pour \r\n"
+           u"confirmer.  >>\r\n"_qs;
+}
+
+bool removeParcels(const std::vector<qint32> &recordNos)
+{
+    const qint32 counter = readCropPlanCounter();
+    const storage::RecordFile registerFile(subpath::Parcels, P::SlotLength);
+    for (const qint32 recordNo : recordNos) {
+        if (recordNo < 1 || recordNo > counter)
+            continue;
+        storage::Record record = readCropPlanRecord(recordNo);
+        const qint16 campaign = record.get(R::Campaign);
+        if (!isLiveRecord(record, campaign))
+            continue;
+        const qint16 registerNo = record.get(R::RegisterNo);
+        for (const storage::Int16Field field : {R::Campaign, R::IsletNo, R::ParcelNo, R::CropColour})
+            record.set(field, 0);
+        for (const storage::TextField field :
+             {R::ParcelName, R::CropFamily, R::CropName, R::CropCode, R::StartDate})
+            record.set(field, u"");
+        if (!writeCropPlanRecord(recordNo, record))
+            return false;
+
+        storage::Record parcel = registerFile.read(registerNo);
+        if (registerNo < 1 || parcel.get(P::CropCampaign) != campaign)
+            continue;
+        parcel.set(P::CropFamily, u"");
+        parcel.set(P::CropName, u"");
+        parcel.set(P::CropColour, 0);
+        parcel.set(P::CropCode, u"");
+        parcel.set(P::CropCampaign, 0);
+        if (!registerFile.write(registerNo, parcel)
+            || !deleteParcelColourFile(parcel.get(P::IsletNo), parcel.get(P::ParcelNo)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace cropplan
