@@ -6,7 +6,7 @@
 #include "basic/WholeNumbers.h"
 #include "cropplan/CropPlanFile.h"
 #include "cropplan/CropPlanGrids.h"
-#include "cropplan/ParcelColourFile.h"
+#include "cropplan/RegisterCurrentCrop.h"
 #include "register/ParcelRecord.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
@@ -130,31 +130,19 @@ EntryOutcome enterParcels(qint16 campaign, const EntryFields &fields,
         return EntryOutcome::Done;
 
     const storage::RecordFile registerFile(subpath::Parcels, P::SlotLength);
-    std::vector<storage::Record> parcelRecords;
+    std::vector<storage::Record> records;
+    for (const qint32 registerNo : registerNos)
+        records.push_back(newRecord(campaign, fields, *colour, *nutTrees, registerNo,
+                                    registerFile.read(registerNo)));
     qint32 slot = counter;
-    for (const qint32 registerNo : registerNos) {
-        parcelRecords.push_back(registerFile.read(registerNo));
-        const storage::Record record =
-            newRecord(campaign, fields, *colour, *nutTrees, registerNo, parcelRecords.back());
+    for (const storage::Record &record : records)
         if (!writeCropPlanRecord(++slot, record))
             return EntryOutcome::WriteFailed;
-    }
     if (!writeCropPlanCounter(slot))
         return EntryOutcome::WriteFailed;
-
-    // The register mirrors the parcel's latest crop; the drawing program its colour.
-    for (std::size_t i = 0; i < registerNos.size(); ++i) {
-        storage::Record &parcel = parcelRecords[i];
-        parcel.set(P::CropFamily, fields.cropFamily);
-        parcel.set(P::CropName, fields.cropName);
-        parcel.set(P::CropColour, *colour);
-        parcel.set(P::CropCode, fields.cropCode);
-        parcel.set(P::CropCampaign, campaign);
-        if (!registerFile.write(registerNos[i], parcel)
-            || !writeParcelColourFile(parcel.get(P::IsletNo), parcel.get(P::ParcelNo), *colour,
-                                      fields.cropCode))
+    for (const storage::Record &record : records)
+        if (!recordCurrentCrop(record))
             return EntryOutcome::WriteFailed;
-    }
     return EntryOutcome::Done;
 }
 

@@ -2,10 +2,7 @@
 
 #include "basic/NumberText.h"
 #include "cropplan/CropPlanFile.h"
-#include "cropplan/ParcelColourFile.h"
-#include "register/ParcelRecord.h"
-#include "storage/RecordFile.h"
-#include "storage/SubPaths.h"
+#include "cropplan/RegisterCurrentCrop.h"
 
 #include <algorithm>
 
@@ -14,7 +11,6 @@ namespace cropplan {
 namespace {
 
 using R = CropPlanParcelRecord;
-using P = parcels::ParcelRecord;
 
 // The list box's order: its text without regard to case.
 bool sortsBefore(const QString &a, const QString &b)
@@ -51,7 +47,6 @@ QString removalWarning()
 bool removeParcels(const std::vector<qint32> &recordNos)
 {
     const qint32 counter = readCropPlanCounter();
-    const storage::RecordFile registerFile(subpath::Parcels, P::SlotLength);
     for (const qint32 recordNo : recordNos) {
         if (recordNo < 1 || recordNo > counter)
             continue;
@@ -68,16 +63,7 @@ bool removeParcels(const std::vector<qint32> &recordNos)
         if (!writeCropPlanRecord(recordNo, record))
             return false;
 
-        storage::Record parcel = registerFile.read(registerNo);
-        if (registerNo < 1 || parcel.get(P::CropCampaign) != campaign)
-            continue;
-        parcel.set(P::CropFamily, u"");
-        parcel.set(P::CropName, u"");
-        parcel.set(P::CropColour, 0);
-        parcel.set(P::CropCode, u"");
-        parcel.set(P::CropCampaign, 0);
-        if (!registerFile.write(registerNo, parcel)
-            || !deleteParcelColourFile(parcel.get(P::IsletNo), parcel.get(P::ParcelNo)))
+        if (!clearCurrentCrop(registerNo, campaign))
             return false;
     }
     return true;
