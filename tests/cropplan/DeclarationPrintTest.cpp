@@ -163,8 +163,8 @@ TEST(DeclarationPrintTest, RowLineFieldsTotalsAndCutting)
                         u"|54|     1 2  5 0 |70|X|75|A|106|PHAE2|112||89||93|3|99|X"_qs);
     // The group total "Céréales (hors maïs)" and the fruit total (3 nut trees).
     const QString groups = *(printed + 2 * 17 - 1 + 1 + 15 + 1);
-    EXPECT_TRUE(groups.startsWith(u"|2|"));
-    EXPECT_TRUE(groups.contains(u"|44| "));
+    EXPECT_TRUE(groups.startsWith(u"|2|   1 2.5 0|11|"));
+    EXPECT_TRUE(groups.contains(u"|44| 1 2.5 0|52|"));
 }
 
 TEST(DeclarationPrintTest, IsletsMoveWholeToTheNextSheet)
