@@ -5,6 +5,7 @@
 #include "basic/Trim.h"
 #include "catalogues/PickListItem.h"
 #include "cropplan/CropPlanFile.h"
+#include "cropplan/CropPlanLinks.h"
 #include "register/ParcelRecord.h"
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
@@ -42,10 +43,6 @@ constexpr std::array<storage::TextField, 20> RegisterFigureFields = {
     P::SpreadingArea[2],  P::SpreadingArea[3],  P::SpreadingArea[4],      P::SpreadingArea[5],
     P::SpreadingArea[6],  P::SpreadingArea[7],  P::SpreadingArea[8],      P::OutsideZntArea,
     P::ZntArea[0],        P::ZntArea[1],        P::ZntArea[2],            P::ZntArea[3]};
-
-constexpr QStringView DeclarationLists[DeclarationListCount] = {
-    subpath::DeclarationGroupList, subpath::DeclarationPhaeList, subpath::DeclarationCadList,
-    subpath::DeclarationBioList};
 
 } // namespace
 
@@ -144,7 +141,7 @@ QStringList declarationListLabels(int list)
 {
     using catalogues::PickListItem;
     QStringList labels;
-    for (storage::RecordReader reader(DeclarationLists[list], PickListItem::SlotLength);
+    for (storage::RecordReader reader(declarationList(list).file, PickListItem::SlotLength);
          reader.next();)
         labels << trimmed(reader.record(), PickListItem::Label);
     return labels;

@@ -1,5 +1,6 @@
 #include "cropplan/CropPlanColumns.h"
 #include "cropplan/CropPlanGrids.h"
+#include "cropplan/CropPlanLinks.h"
 
 #include "CropPlanFixture.h"
 
@@ -107,4 +108,15 @@ TEST_F(CropPlanGridsTest, PrintKeepsTheReportColumnsAndCountsPagesOf42Rows)
     EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4, 6, 7, 21, 30, 31, 32, 33, 34}));
     EXPECT_EQ(cropplan::reportPageCount(41), 1);
     EXPECT_EQ(cropplan::reportPageCount(42), 2);
+}
+
+TEST_F(CropPlanGridsTest, ActivationReloadsByTheTagLeftForIt)
+{
+    using cropplan::ActivationReload;
+    EXPECT_EQ(cropplan::activationReload(u"AssolParc"_qs), ActivationReload::Rebuild);
+    for (const QString &tag : {u"AFGN"_qs, u"PHAE"_qs, u"CAD"_qs, u"BIO"_qs})
+        EXPECT_EQ(cropplan::activationReload(tag), ActivationReload::DeclarationLists);
+    for (const QString &tag : {u"Assolement"_qs, u"ASSOL"_qs, u"afgn"_qs, QString()})
+        EXPECT_EQ(cropplan::activationReload(tag), ActivationReload::None);
+    EXPECT_EQ(cropplan::declarationList(2).file, u"Propos/K7DeclarCAD.fic");
 }
