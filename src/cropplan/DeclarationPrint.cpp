@@ -303,3 +303,49 @@ std::optional<std::vector<PrintStep>> declarationPrint(const std::optional<Chose
 }
 
 } // namespace cropplan
+
+#include "platform/Printer.h"
+
+namespace cropplan {
+
+bool printDeclaration(const std::vector<PrintStep> &steps, platform::Printer &printer)
+{
+    printer.setOrientation(platform::Printer::Orientation::Portrait);
+    double x = 0;
+    int y = 0;
+    for (const PrintStep &step : steps) {
+        switch (step.kind) {
+        case PrintStep::Kind::Font: {
+            platform::Printer::Font font;
+            font.name = DeclarationPrintFont.toString();
+            font.size = step.size;
+            font.bold = step.bold;
+            printer.setFont(font);
+            break;
+        }
+        case PrintStep::Kind::NewPage:
+            printer.newPage();
+            x = 0;
+            y = 0;
+            break;
+        case PrintStep::Kind::Text:
+            if (step.column > 0) {
+                const int columnX = printer.columnX(step.column);
+                if (columnX < x - 0.5)
+                    y += printer.lineHeight();
+                x = columnX;
+            }
+            if (!step.text.isEmpty())
+                printer.printText(int(x), y, step.text);
+            x += step.text.size() * printer.characterCell().width();
+            if (step.endsLine) {
+                y += printer.lineHeight();
+                x = 0;
+            }
+            break;
+        }
+    }
+    return printer.endDoc();
+}
+
+} // namespace cropplan

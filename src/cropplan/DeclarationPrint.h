@@ -56,3 +56,16 @@ struct BoxedCharacter {
 std::vector<BoxedCharacter> boxedTotal(double total, int width);
 
 } // namespace cropplan
+
+namespace platform {
+class Printer;
+}
+
+namespace cropplan {
+
+// Sends the steps to the printer in portrait, placing each text by the
+// column rule: a column left of where the line has got to is taken on the
+// next line. Ends the document; false when the printer failed.
+bool printDeclaration(const std::vector<PrintStep> &steps, platform::Printer &printer);
+
+} // namespace cropplan

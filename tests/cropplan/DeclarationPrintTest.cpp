@@ -1,6 +1,7 @@
 #include "cropplan/DeclarationPrint.h"
 
 #include "cropplan/SurfaceDeclaration.h"
+#include "platform/RecordingPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -197,4 +198,37 @@ TEST(DeclarationPrintTest, AnIsletLongerThanASheetRunsOn)
     ASSERT_EQ(sheets.size(), 2u);
     EXPECT_EQ(rowLines(sheets[0]), 16);
     EXPECT_EQ(rowLines(sheets[1]), 6);
+}
+
+TEST(DeclarationPrintTest, TheRecordingPrinterGetsPortraitSheetsWithTheRowsBelowTheHeading)
+{
+    std::vector<QStringList> rows = islet(u"001"_qs, 2);
+    rows[0][3] = QString(30, u'C'); // longer than its column
+    platform::RecordingPrinter printer;
+    ASSERT_TRUE(cropplan::printDeclaration(*cropplan::declarationPrint(Rennes, rows, identity()), printer));
+    const platform::PrintLog &log = *printer.log();
+    EXPECT_TRUE(log.ended);
+    EXPECT_EQ(log.pages, 1);
+    EXPECT_EQ(log.orientations.front(), platform::Printer::Orientation::Portrait);
+
+    auto find = [&](const QString &text) {
+        return std::find_if(log.texts.begin(), log.texts.end(),
+                            [&](const platform::PrintLog::Text &t) { return t.text == text; });
+    };
+    const auto farm = find(u"EARL du Chêne"_qs);
+    const auto islet = find(u"001"_qs);
+    const auto opening = find(u" "_qs); // the blank that opens the first page
+    ASSERT_NE(farm, log.texts.end());
+    ASSERT_NE(islet, log.texts.end());
+    ASSERT_NE(opening, log.texts.end());
+    EXPECT_TRUE(opening->font.bold);
+    EXPECT_EQ(farm->font.size, 9.5);
+    EXPECT_EQ(farm->font.name, u"Courier New");
+    EXPECT_FALSE(farm->font.bold);
+    EXPECT_LT(farm->y, islet->y);
+    // The crop name, cut to its 24 characters, leaves the line where it was.
+    const auto crop = find(QString(24, u'C'));
+    ASSERT_NE(crop, log.texts.end());
+    EXPECT_EQ(crop->y, islet->y);
+    EXPECT_GT(crop->x, islet->x);
 }
