@@ -4,6 +4,7 @@
 #include "basic/Trim.h"
 #include "catalogues/PickListItem.h"
 #include "cropplan/CropPlanFile.h"
+#include "platform/Collation.h"
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
@@ -49,7 +50,7 @@ std::vector<CropGroup> readCropGroups()
                               basic::trimSpaces(reader.record().get(G::Detail))});
     }
     std::stable_sort(groups.begin(), groups.end(), [](const CropGroup &a, const CropGroup &b) {
-        return QString::localeAwareCompare(a.name.toCaseFolded(), b.name.toCaseFolded()) < 0;
+        return platform::windowsCollate(a.name, b.name) < 0;
     });
     return groups;
 }
@@ -79,8 +80,8 @@ QStringList parcelsOfGroup(qint16 campaign, const QString &groupName)
         if (basic::trimSpaces(live.record.get(R::CropGroup)) == groupName)
             parcels << sortKey(live.record.get(R::IsletNo), live.record.get(R::ParcelNo))
                            + u"   "_qs + basic::trimSpaces(live.record.get(R::ParcelName));
-    std::sort(parcels.begin(), parcels.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
+    std::stable_sort(parcels.begin(), parcels.end(), [](const QString &a, const QString &b) {
+        return platform::windowsCollate(a, b) < 0;
     });
     return parcels;
 }

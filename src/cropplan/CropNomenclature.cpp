@@ -4,6 +4,7 @@
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "cropplan/CropNomenclatureRecord.h"
+#include "platform/Collation.h"
 #include "storage/DataPath.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
@@ -121,9 +122,9 @@ std::vector<QStringList> nomenclaturePrintRows(const std::vector<NomenclatureCro
     std::vector<NomenclatureCrop> sorted = crops;
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const NomenclatureCrop &a, const NomenclatureCrop &b) {
-                         const QString ka = (a.family + u' ' + a.name).toCaseFolded();
-                         const QString kb = (b.family + u' ' + b.name).toCaseFolded();
-                         return QString::localeAwareCompare(ka, kb) < 0;
+                         return platform::windowsCollate(a.family + u' ' + a.name,
+                                                         b.family + u' ' + b.name)
+                                < 0;
                      });
     std::vector<QStringList> rows;
     for (const NomenclatureCrop &crop : sorted)

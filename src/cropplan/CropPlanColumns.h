@@ -48,14 +48,4 @@ void hideUnticked(RegisterWidths &widths, const ColumnFlags &flags);
 // The crop plan print: the columns that do not appear on paper are narrowed
 // to 0, the others keep the width the screen shows.
 CampaignWidths cropPlanPrintWidths(const CampaignWidths &shown);
-inline constexpr QStringView CropPlanReportTitle = u"ASSOLEMENT";
-// The line under the banner on every page.
-inline constexpr QStringView CropPlanReportExtraLine = u"     ";
-inline constexpr int ReportRowsPerPage = 42;
-// Rows counts the header row.
-inline int reportPageCount(int rows)
-{
-    return rows / ReportRowsPerPage + 1;
-}
-
 } // namespace cropplan

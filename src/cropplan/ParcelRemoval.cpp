@@ -3,6 +3,7 @@
 #include "basic/NumberText.h"
 #include "cropplan/CropPlanFile.h"
 #include "cropplan/RegisterCurrentCrop.h"
+#include "platform/Collation.h"
 
 #include <algorithm>
 
@@ -11,12 +12,6 @@ namespace cropplan {
 namespace {
 
 using R = CropPlanParcelRecord;
-
-// The list box's order: its text without regard to case.
-bool sortsBefore(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) < 0;
-}
 
 } // namespace
 
@@ -27,7 +22,7 @@ void RemovalList::add(const std::vector<QStringList> &campaignRows)
                     qint32(basic::parseNumber(row[0]))};
         const auto place = std::upper_bound(
             m_entries.begin(), m_entries.end(), entry,
-            [](const Entry &a, const Entry &b) { return sortsBefore(a.text, b.text); });
+            [](const Entry &a, const Entry &b) { return platform::windowsCollate(a.text, b.text) < 0; });
         m_entries.insert(place, std::move(entry));
     }
 }

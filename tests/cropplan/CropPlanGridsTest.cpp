@@ -97,7 +97,7 @@ TEST_F(CropPlanGridsTest, ColumnFlagsHideOnlyUntickedColumnsAndAMissingValueShow
     EXPECT_EQ(parcels[9], 1100);
 }
 
-TEST_F(CropPlanGridsTest, PrintKeepsTheReportColumnsAndCountsPagesOf42Rows)
+TEST_F(CropPlanGridsTest, PrintKeepsTheReportColumns)
 {
     const cropplan::CampaignWidths printed =
         cropplan::cropPlanPrintWidths(cropplan::campaignAllColumnsWidths());
@@ -106,8 +106,6 @@ TEST_F(CropPlanGridsTest, PrintKeepsTheReportColumnsAndCountsPagesOf42Rows)
         if (printed[c] > 0)
             shown.push_back(c);
     EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4, 6, 7, 21, 30, 31, 32, 33, 34}));
-    EXPECT_EQ(cropplan::reportPageCount(41), 1);
-    EXPECT_EQ(cropplan::reportPageCount(42), 2);
 }
 
 TEST_F(CropPlanGridsTest, ActivationReloadsByTheTagLeftForIt)
