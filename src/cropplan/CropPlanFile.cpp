@@ -72,6 +72,33 @@ bool updateCropPlanRecord(int slot, const std::function<void(storage::Record &)>
     return writeCropPlanRecord(slot, record);
 }
 
+bool writeBalancePlan(int slot, qint16 balancePlanNo, const QString &yieldTarget)
+{
+    return updateCropPlanRecord(slot, [&](storage::Record &record) {
+        record.set(R::BalancePlanNo, balancePlanNo);
+        record.set(R::YieldTarget, yieldTarget);
+    });
+}
+
+bool writeForecastPlan(int slot, qint16 forecastPlanNo, const QString &yieldTarget)
+{
+    return updateCropPlanRecord(slot, [&](storage::Record &record) {
+        record.set(R::ForecastPlanNo, forecastPlanNo);
+        record.set(R::YieldTarget, yieldTarget);
+    });
+}
+
+bool writeYield(int slot, const QString &yield)
+{
+    return updateCropPlanRecord(slot, [&](storage::Record &record) { record.set(R::Yield, yield); });
+}
+
+bool writeEndDate(int slot, const QString &endDate)
+{
+    return updateCropPlanRecord(slot,
+                                [&](storage::Record &record) { record.set(R::EndDate, endDate); });
+}
+
 namespace {
 
 void addToField(storage::Record &record, storage::TextField field, double value)
@@ -92,6 +119,12 @@ void addAppliedUnits(storage::Record &record, const AppliedUnits &units, bool or
     addToField(record, R::OrganicN, units.n);
     addToField(record, R::OrganicP, units.p);
     addToField(record, R::OrganicK, units.k);
+}
+
+bool addAppliedUnits(int slot, const AppliedUnits &units, bool organic)
+{
+    return updateCropPlanRecord(
+        slot, [&](storage::Record &record) { addAppliedUnits(record, units, organic); });
 }
 
 } // namespace cropplan

@@ -41,6 +41,18 @@ std::vector<CropPlanSlot> liveRecords(qint16 campaign);
 // as read. False for a slot outside 1 to the counter or a failed write.
 bool updateCropPlanRecord(int slot, const std::function<void(storage::Record &)> &change);
 
+// The updates of the subsystems that follow a parcel through its season,
+// each over its own fields only.
+
+// Fertilisation plan 1: the balance's record number and the yield objective.
+bool writeBalancePlan(int slot, qint16 balancePlanNo, const QString &yieldTarget);
+// Fertilisation plan 2: its number and the yield objective; deleting the
+// plan writes 0 and a blank objective.
+bool writeForecastPlan(int slot, qint16 forecastPlanNo, const QString &yieldTarget);
+// Harvests: the harvested yield, and the closing date of the parcel.
+bool writeYield(int slot, const QString &yield);
+bool writeEndDate(int slot, const QString &endDate);
+
 // The running units per hectare an application adds: to the totals always,
 // to the organic ones when the product is not a mineral fertiliser. A blank
 // field counts 0; the sum is kept as plain decimal text ("30.5", "120").
@@ -50,5 +62,6 @@ struct AppliedUnits {
     double k = 0;
 };
 void addAppliedUnits(storage::Record &record, const AppliedUnits &units, bool organic);
+bool addAppliedUnits(int slot, const AppliedUnits &units, bool organic);
 
 } // namespace cropplan

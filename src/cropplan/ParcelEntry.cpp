@@ -121,7 +121,10 @@ EntryOutcome enterParcels(qint16 campaign, const EntryFields &fields,
         return EntryOutcome::Incomplete;
     const std::optional<qint16> colour = wholeNumber(fields.colourText);
     const std::optional<qint16> nutTrees = wholeNumber(fields.nutTreesText);
-    if (!colour || !nutTrees)
+    const bool registerNosFit = std::all_of(registerNos.begin(), registerNos.end(), [](qint32 r) {
+        return r >= 1 && r <= LastCropPlanSlot;
+    });
+    if (!colour || !nutTrees || !registerNosFit)
         return EntryOutcome::OutOfRange;
     const qint32 counter = readCropPlanCounter();
     if (counter + qint64(registerNos.size()) > LastCropPlanSlot)

@@ -27,13 +27,21 @@ TEST_F(CropPlanFileTest, AnUpdateRewritesOnlyTheFieldsItSets)
     before[900] = '\x7F'; // a byte beyond the listed stays as well
     writeBytes(subpath::CropPlan, before);
 
-    ASSERT_TRUE(cropplan::updateCropPlanRecord(2, [](storage::Record &record) {
-        record.set(R::ForecastPlanNo, 12);
-        record.set(R::YieldTarget, u"75");
-    }));
+    ASSERT_TRUE(cropplan::writeForecastPlan(2, 12, u"75"_qs));
+    ASSERT_TRUE(cropplan::writeBalancePlan(2, 4, u"75"_qs));
+    ASSERT_TRUE(cropplan::writeYield(2, u"68.5"_qs));
+    ASSERT_TRUE(cropplan::writeEndDate(2, u"20/07/2024"_qs));
+    ASSERT_TRUE(cropplan::addAppliedUnits(2, {30.5, 0, 0}, true));
     QByteArray expected = before;
     fixture::putInt16(expected, 826 + 434, 12);
     fixture::putText(expected, 826 + 436, 3, u"75"_qs);
+    fixture::putInt16(expected, 826 + 432, 4);
+    fixture::putText(expected, 826 + 439, 11, u"68.5"_qs);
+    fixture::putText(expected, 826 + 422, 10, u"20/07/2024"_qs);
+    for (const int offset : {704, 737}) // OrganicN, TotalN
+        fixture::putText(expected, 826 + offset, 11, u"30.5"_qs);
+    for (const int offset : {715, 726, 748, 759})
+        fixture::putText(expected, 826 + offset, 11, u"0"_qs);
     EXPECT_EQ(readBytes(subpath::CropPlan), expected);
 
     EXPECT_FALSE(cropplan::updateCropPlanRecord(3, [](storage::Record &) {}));
