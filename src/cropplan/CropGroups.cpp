@@ -55,15 +55,17 @@ std::vector<CropGroup> readCropGroups()
     return groups;
 }
 
-bool createCropGroup(const QString &name, const QString &crop)
+GroupCreation createCropGroup(const QString &name, const QString &crop)
 {
     if (name.isEmpty())
-        return true;
+        return GroupCreation::Done;
     const qint32 slot = storage::readCount(subpath::CropGroupCounter) + 1;
     if (slot > LastCropPlanSlot)
-        return false;
-    return storage::RecordFile(subpath::CropGroups, G::SlotLength).write(slot, groupSlot(name, crop))
-           && storage::writeCount(subpath::CropGroupCounter, slot);
+        return GroupCreation::GroupsFull;
+    const bool written =
+        storage::RecordFile(subpath::CropGroups, G::SlotLength).write(slot, groupSlot(name, crop))
+        && storage::writeCount(subpath::CropGroupCounter, slot);
+    return written ? GroupCreation::Done : GroupCreation::WriteFailed;
 }
 
 bool deleteCropGroup(int slot)

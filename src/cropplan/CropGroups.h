@@ -21,8 +21,10 @@ struct CropGroup {
 std::vector<CropGroup> readCropGroups();
 
 // Writes a new group at counter + 1 for `crop`, then the counter. An empty
-// name writes nothing (true); a name or crop longer than 40 characters is cut.
-bool createCropGroup(const QString &name, const QString &crop);
+// name writes nothing; a name or crop longer than 40 characters is cut. The
+// slot number must stay a 16-bit value.
+enum class GroupCreation { Done, GroupsFull, WriteFailed };
+GroupCreation createCropGroup(const QString &name, const QString &crop);
 
 // Blanks the group's slot; the counter keeps its value.
 bool deleteCropGroup(int slot);
@@ -31,6 +33,10 @@ bool deleteCropGroup(int slot);
 // "000", three blanks and the parcel name, in ascending order.
 QStringList parcelsOfGroup(qint16 campaign, const QString &groupName);
 
+inline constexpr QStringView GroupsFullText =
+    u"Le fichier des groupes culturaux est complet : aucun groupe ne peut plus y être créé";
+inline constexpr QStringView GroupWriteFailedText =
+    u"Le fichier des groupes culturaux n'a pas pu être écrit";
 inline constexpr QStringView GroupDeletionQuestion = u"Confirmation de la suppression";
 inline constexpr QStringView GroupDeletionTitle = u"Suppression d'un Groupe cultural";
 // The groups screen's caption for the crop it was opened for.

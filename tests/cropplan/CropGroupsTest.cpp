@@ -6,9 +6,10 @@ class CropGroupsTest : public CropPlanTest {};
 
 TEST_F(CropGroupsTest, CreationWritesNulCodeAndTagAndDeletionKeepsABlankSlot)
 {
-    ASSERT_TRUE(cropplan::createCropGroup(u"Blés de force"_qs, u"Blé tendre"_qs));
-    ASSERT_TRUE(cropplan::createCropGroup(u"Avoines"_qs, u"Avoine"_qs));
-    ASSERT_TRUE(cropplan::createCropGroup(QString(), u"Avoine"_qs)); // ignored
+    using cropplan::GroupCreation;
+    ASSERT_EQ(cropplan::createCropGroup(u"Blés de force"_qs, u"Blé tendre"_qs), GroupCreation::Done);
+    ASSERT_EQ(cropplan::createCropGroup(u"Avoines"_qs, u"Avoine"_qs), GroupCreation::Done);
+    ASSERT_EQ(cropplan::createCropGroup(QString(), u"Avoine"_qs), GroupCreation::Done); // ignored
     const QByteArray created = fixture::padded(u"Blés de force"_qs, 40) + QByteArray(4, '\0')
                                + QByteArray(2, '\0') + fixture::padded(u"Blé tendre"_qs, 40)
                                + QByteArray(2, '\0') + QByteArray(2, '\0');
@@ -21,13 +22,20 @@ TEST_F(CropGroupsTest, CreationWritesNulCodeAndTagAndDeletionKeepsABlankSlot)
     EXPECT_EQ(readBytes(subpath::CropGroups).left(90), blank);
     EXPECT_EQ(readBytes(subpath::CropGroupCounter), "2\r\n");
 
-    ASSERT_TRUE(cropplan::createCropGroup(u"Orges"_qs, u"Orge"_qs));
+    ASSERT_EQ(cropplan::createCropGroup(u"Orges"_qs, u"Orge"_qs), GroupCreation::Done);
     const std::vector<cropplan::CropGroup> groups = cropplan::readCropGroups();
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups[0].name, u"Avoines");
     EXPECT_EQ(groups[0].slot, 2);
     EXPECT_EQ(groups[1].slot, 3);
     EXPECT_EQ(groups[1].crop, u"Orge");
+}
+
+TEST_F(CropGroupsTest, NoSlotBeyondTheSixteenBitRange)
+{
+    writeBytes(subpath::CropGroupCounter, "32767\r\n");
+    EXPECT_EQ(cropplan::createCropGroup(u"Orges"_qs, u"Orge"_qs), cropplan::GroupCreation::GroupsFull);
+    EXPECT_FALSE(exists(subpath::CropGroups));
 }
 
 TEST_F(CropGroupsTest, BlankOrNulLabelsAreNoGroupAndSortingIgnoresCase)

@@ -2,6 +2,7 @@
 
 #include "cropplan/CropPlanGrids.h"
 #include "cropplan/ParcelColourFile.h"
+#include "cropplan/ParcelEntry.h"
 #include "CropPlanFixture.h"
 
 using R = cropplan::CropPlanParcelRecord;
@@ -84,4 +85,21 @@ TEST_F(ParcelRemovalTest, AnEmptyListOrARemovedRecordChangesNothing)
     EXPECT_TRUE(cropplan::removeParcels({}));
     EXPECT_TRUE(cropplan::removeParcels({1, 7}));
     EXPECT_EQ(readBytes(subpath::CropPlan), before);
+}
+
+TEST_F(ParcelRemovalTest, ARemovedParcelEnteredAgainTakesANewSlot)
+{
+    writeRegister({{.isletNo = 1, .parcelNo = 1}});
+    cropplan::EntryFields fields;
+    fields.cropFamily = u"Céréales"_qs;
+    fields.cropName = u"Orge"_qs;
+    fields.afgn = u"A"_qs;
+    ASSERT_EQ(cropplan::enterParcels(2015, fields, {1}), cropplan::EntryOutcome::Done);
+    ASSERT_TRUE(cropplan::removeParcels({1}));
+    ASSERT_EQ(cropplan::enterParcels(2015, fields, {1}), cropplan::EntryOutcome::Done);
+    const std::vector<QStringList> rows = cropplan::campaignRows(2015);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0], u"2");
+    EXPECT_EQ(cropplan::readCropPlanRecord(1).get(R::RegisterNo), 1);
+    EXPECT_EQ(cropplan::readCropPlanRecord(1).get(R::IsletNo), 0);
 }
