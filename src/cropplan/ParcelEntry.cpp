@@ -95,21 +95,26 @@ QString RetainedParcels::totalText() const
 
 CropPlanMessage entryMessage(EntryOutcome outcome)
 {
-    switch (outcome) {
-    case EntryOutcome::MissingAfgn:
-        return {MissingAfgnText.toString(), EntryTitle.toString()};
-    case EntryOutcome::Incomplete:
-        return {IncompleteText.toString(), EntryTitle.toString()};
-    case EntryOutcome::OutOfRange:
-        return {OutOfRangeText.toString(), EntryTitle.toString()};
-    case EntryOutcome::PlanFull:
-        return {PlanFullText.toString(), EntryTitle.toString()};
-    case EntryOutcome::WriteFailed:
-        return {WriteFailedText.toString(), EntryTitle.toString()};
-    case EntryOutcome::Done:
-        break;
-    }
-    return {};
+    const auto text = [outcome]() -> QStringView {
+        switch (outcome) {
+        case EntryOutcome::MissingAfgn:
+            return MissingAfgnText;
+        case EntryOutcome::Incomplete:
+            return IncompleteText;
+        case EntryOutcome::OutOfRange:
+            return OutOfRangeText;
+        case EntryOutcome::PlanFull:
+            return PlanFullText;
+        case EntryOutcome::WriteFailed:
+            return WriteFailedText;
+        case EntryOutcome::Done:
+            break;
+        }
+        return {};
+    }();
+    if (text.isEmpty())
+        return {};
+    return {text.toString(), EntryTitle.toString()};
 }
 
 EntryOutcome enterParcels(qint16 campaign, const EntryFields &fields,
