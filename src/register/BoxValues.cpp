@@ -1,0 +1,49 @@
+#include "register/BoxValues.h"
+
+#include "basic/FormatPicture.h"
+#include "basic/NumberText.h"
+#include "basic/WholeNumbers.h"
+
+namespace parcels {
+
+double boxValue(const QString &text)
+{
+    return basic::parseNumber(text);
+}
+
+std::optional<qint16> boxInt16(const QString &text)
+{
+    return basic::toInt16(boxValue(text));
+}
+
+QString areaText(double value)
+{
+    return basic::formatNumber(value, u"0.00");
+}
+
+QString normalisedArea(const QString &text)
+{
+    return areaText(boxValue(text));
+}
+
+QString threeDigits(double value)
+{
+    return basic::formatNumber(value, u"000");
+}
+
+QString twoDigits(double value)
+{
+    return basic::formatNumber(value, u"00");
+}
+
+QString singleBoxText(float value)
+{
+    QString text = basic::bareSingleText(value);
+    if (text.startsWith(u'.'))
+        text.prepend(u'0');
+    else if (text.startsWith(u"-."))
+        text.insert(1, u'0');
+    return text;
+}
+
+} // namespace parcels
