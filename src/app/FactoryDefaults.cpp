@@ -1,6 +1,7 @@
 #include "app/FactoryDefaults.h"
 
 #include "app/FactoryTables.h"
+#include "app/FarmIdentityFile.h"
 #include "basic/FormatPicture.h"
 #include "catalogues/PickListItem.h"
 #include "catalogues/SpreadingPeriodGrid.h"
@@ -107,7 +108,6 @@ constexpr FactoryFile FactoryFiles[] = {
 static_assert(std::size(FactoryFiles) == 63);
 
 constexpr int ColumnVisibilityLines = 50;
-constexpr int FarmIdentityValues = 63;
 
 // A record file created anew with one record per item in slots 1, 2, 3 ...
 template <typename Items, typename Encode>
@@ -209,7 +209,7 @@ bool writeFactoryFile(const FactoryFile &file, ExistingRegister existingRegister
         return writeRecordFile(file.subPath, cropplan::CropNomenclatureRecord::SlotLength,
                                factoryCropNomenclature(), cropRecord);
     case Content::FarmIdentity:
-        return storage::writeTextValueFile(file.subPath, {TextValueLine(FarmIdentityValues)});
+        return storage::writeTextValueFile(file.subPath, {TextValueLine(FarmIdentity::ItemCount)});
     }
     return false;
 }

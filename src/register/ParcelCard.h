@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/DateEntry.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,13 +14,11 @@ inline constexpr qint32 MarkGreen = 65280;
 inline constexpr qint32 MarkYellow = 65535;
 inline constexpr qint32 MarkRed = 255;
 
-inline constexpr QStringView EmptyDateBox = u"__/__/____";
-
 // What the boxes of the soil analysis frame hold.
 struct SoilAnalysisCard {
     static constexpr int ValueCount = 17;
 
-    QString date = EmptyDateBox.toString(); // MaskEdBoxDate
+    QString date = app::EmptyDateText.toString(); // MaskEdBoxDate
     QString laboratory;                      // ComboAna
     std::array<QString, ValueCount> values;  // TextAnaNb
     std::array<qint32, ValueCount> marks = [] {
