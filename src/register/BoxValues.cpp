@@ -2,6 +2,7 @@
 
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
+#include "basic/Trim.h"
 #include "basic/WholeNumbers.h"
 
 namespace parcels {
@@ -44,6 +45,11 @@ QString singleBoxText(float value)
     else if (text.startsWith(u"-."))
         text.insert(1, u'0');
     return text;
+}
+
+QString trimmedField(const storage::Record &record, storage::TextField field)
+{
+    return basic::trimSpaces(record.get(field));
 }
 
 } // namespace parcels

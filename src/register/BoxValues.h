@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/Record.h"
+
 #include <QString>
 
 #include <optional>
@@ -25,5 +27,8 @@ QString twoDigits(double value);
 // A single-precision value as a box shows it: shortest text, a zero before
 // the point, no trailing zeros (6.5, 0.25, 0).
 QString singleBoxText(float value);
+
+// A stored text field as the screen shows it, blanks trimmed from both ends.
+QString trimmedField(const storage::Record &record, storage::TextField field);
 
 } // namespace parcels

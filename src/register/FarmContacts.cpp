@@ -1,6 +1,7 @@
 #include "register/FarmContacts.h"
 
 #include "basic/Trim.h"
+#include "register/BoxValues.h"
 #include "register/FarmContactRecord.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
@@ -21,11 +22,6 @@ storage::Record contactRecord(const QString &name, const QString &birthDate, con
     record.set(C::Zero132, 0);
     record.set(C::Reserved134, u"");
     return record;
-}
-
-QString trimmed(const storage::Record &record, storage::TextField field)
-{
-    return basic::trimSpaces(record.get(field));
 }
 
 } // namespace
@@ -115,7 +111,7 @@ QStringList readContacts(int count)
     QStringList names;
     const storage::RecordFile file(subpath::FarmContacts, C::SlotLength);
     for (int slot = 1; slot <= count; ++slot)
-        names.append(trimmed(file.read(slot), C::Name));
+        names.append(trimmedField(file.read(slot), C::Name));
     return names;
 }
 
@@ -125,8 +121,8 @@ std::vector<Partner> readPartners(int count)
     const storage::RecordFile file(subpath::FarmPartners, C::SlotLength);
     for (int slot = 1; slot <= count; ++slot) {
         const storage::Record record = file.read(slot);
-        rows.push_back({trimmed(record, C::Name), trimmed(record, C::BirthDate),
-                        trimmed(record, C::SpouseName)});
+        rows.push_back({trimmedField(record, C::Name), trimmedField(record, C::BirthDate),
+                        trimmedField(record, C::SpouseName)});
     }
     return rows;
 }

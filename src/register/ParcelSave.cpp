@@ -27,11 +27,6 @@ std::optional<qint16> slotOf(const QString &registerNoText)
     return slot && *slot > 0 ? slot : std::nullopt;
 }
 
-QString trimmed(const storage::Record &record, storage::TextField field)
-{
-    return basic::trimSpaces(record.get(field));
-}
-
 // The 16-bit numbers the save stores, checked before anything is written.
 struct CardNumbers {
     qint16 islet;
@@ -142,24 +137,24 @@ std::optional<ParcelCard> loadParcelCard(const QString &registerNoText)
     ParcelCard card;
     card.islet = threeDigits(record.get(R::IsletNo));
     card.parcelNo = threeDigits(record.get(R::ParcelNo));
-    card.text[cardtext::Commune] = trimmed(record, R::CommuneName);
-    card.text[cardtext::Insee] = trimmed(record, R::InseeCode);
-    card.text[cardtext::Name] = trimmed(record, R::ParcelName);
+    card.text[cardtext::Commune] = trimmedField(record, R::CommuneName);
+    card.text[cardtext::Insee] = trimmedField(record, R::InseeCode);
+    card.text[cardtext::Name] = trimmedField(record, R::ParcelName);
     card.updateDate = record.get(R::UpdateDate);
     card.tenure = record.get(R::Tenure);
-    card.owner = trimmed(record, R::OwnerName);
-    card.areas[areabox::Gross] = trimmed(record, R::GrossArea);
-    card.areas[areabox::Uncultivated] = trimmed(record, R::UncultivatedArea);
-    card.areas[areabox::Cultivable] = trimmed(record, R::CultivableArea);
-    card.areas[areabox::OutsideZnt] = trimmed(record, R::OutsideZntArea);
+    card.owner = trimmedField(record, R::OwnerName);
+    card.areas[areabox::Gross] = trimmedField(record, R::GrossArea);
+    card.areas[areabox::Uncultivated] = trimmedField(record, R::UncultivatedArea);
+    card.areas[areabox::Cultivable] = trimmedField(record, R::CultivableArea);
+    card.areas[areabox::OutsideZnt] = trimmedField(record, R::OutsideZntArea);
     for (int i = 0; i < 4; ++i)
-        card.areas[areabox::FirstZnt + i] = trimmed(record, R::ZntArea[i]);
-    card.areas[areabox::Spe] = trimmed(record, R::SpeArea);
-    card.areas[areabox::PastureOutsideSpe] = trimmed(record, R::PastureOutsideSpeArea);
+        card.areas[areabox::FirstZnt + i] = trimmedField(record, R::ZntArea[i]);
+    card.areas[areabox::Spe] = trimmedField(record, R::SpeArea);
+    card.areas[areabox::PastureOutsideSpe] = trimmedField(record, R::PastureOutsideSpeArea);
     for (int i = 0; i < 9; ++i)
-        card.areas[areabox::FirstSpreading + i] = trimmed(record, R::SpreadingArea[i]);
-    card.waterProximity = trimmed(record, R::WaterProximity);
-    card.zntObservation = trimmed(record, R::ZntObservation);
+        card.areas[areabox::FirstSpreading + i] = trimmedField(record, R::SpreadingArea[i]);
+    card.waterProximity = trimmedField(record, R::WaterProximity);
+    card.zntObservation = trimmedField(record, R::ZntObservation);
     const storage::TextField maxima[] = {R::MaxN, R::MaxP, R::MaxK};
     for (int row = 0; row < 3; ++row) {
         const QString stored = record.get(maxima[row]);
@@ -167,12 +162,12 @@ std::optional<ParcelCard> loadParcelCard(const QString &registerNoText)
             card.maxima[row + 3 * column] = stored.mid(4 * column, 3);
     }
     for (int i = 0; i < 4; ++i)
-        card.text[cardtext::FirstNote + i] = trimmed(record, R::Notes[i]);
-    card.observation = trimmed(record, R::Observation);
-    card.crop[cropbox::Family] = trimmed(record, R::CropFamily);
-    card.crop[cropbox::Name] = trimmed(record, R::CropName);
+        card.text[cardtext::FirstNote + i] = trimmedField(record, R::Notes[i]);
+    card.observation = trimmedField(record, R::Observation);
+    card.crop[cropbox::Family] = trimmedField(record, R::CropFamily);
+    card.crop[cropbox::Name] = trimmedField(record, R::CropName);
     card.crop[cropbox::Colour] = twoDigits(record.get(R::CropColour));
-    card.crop[cropbox::Code] = trimmed(record, R::CropCode);
+    card.crop[cropbox::Code] = trimmedField(record, R::CropCode);
     card.crop[cropbox::Campaign] = QString::number(record.get(R::CropCampaign));
     card.analysis = analysisCardFrom(
         storage::RecordFile(subpath::SoilAnalyses, SoilAnalysisRecord::SlotLength).read(*slot));

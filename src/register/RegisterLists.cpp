@@ -17,29 +17,24 @@ namespace parcels {
 
 namespace {
 
-QString trimmed(const storage::Record &record, storage::TextField field)
-{
-    return basic::trimSpaces(record.get(field));
-}
-
 ParcelRow parcelRow(int slot, const storage::Record &record)
 {
     using R = ParcelRecord;
     return ParcelRow{QString::number(slot),
                      threeDigits(record.get(R::IsletNo)),
                      threeDigits(record.get(R::ParcelNo)),
-                     trimmed(record, R::InseeCode),
-                     trimmed(record, R::ParcelName),
-                     trimmed(record, R::GrossArea),
-                     trimmed(record, R::CultivableArea),
-                     trimmed(record, R::OutsideZntArea),
-                     trimmed(record, R::SpeArea),
-                     trimmed(record, R::PastureOutsideSpeArea),
-                     trimmed(record, R::MaxN),
-                     trimmed(record, R::MaxP),
-                     trimmed(record, R::MaxK),
-                     trimmed(record, R::CommuneName),
-                     trimmed(record, R::CropName)};
+                     trimmedField(record, R::InseeCode),
+                     trimmedField(record, R::ParcelName),
+                     trimmedField(record, R::GrossArea),
+                     trimmedField(record, R::CultivableArea),
+                     trimmedField(record, R::OutsideZntArea),
+                     trimmedField(record, R::SpeArea),
+                     trimmedField(record, R::PastureOutsideSpeArea),
+                     trimmedField(record, R::MaxN),
+                     trimmedField(record, R::MaxP),
+                     trimmedField(record, R::MaxK),
+                     trimmedField(record, R::CommuneName),
+                     trimmedField(record, R::CropName)};
 }
 
 // Live parcels in key order: islet "000" then parcel "000".
@@ -65,8 +60,8 @@ IsletRow isletRow(int slot, const storage::Record &record, const std::vector<Par
     IsletRow row;
     row.slot = QString::number(slot);
     row.isletNo = threeDigits(record.get(R::IsletNo));
-    row.reference = trimmed(record, R::ReferenceArea);
-    row.ineligible = trimmed(record, R::IneligibleArea);
+    row.reference = trimmedField(record, R::ReferenceArea);
+    row.ineligible = trimmedField(record, R::IneligibleArea);
     const double isletNo = record.get(R::IsletNo);
     double used = 0;
     for (const ParcelRow &parcel : parcels) {
@@ -88,9 +83,8 @@ RegisterLists loadRegisterLists()
     RegisterLists lists;
     const qint32 parcelCount = storage::readCount(subpath::ParcelCounter);
     lists.parcelCount = static_cast<qint16>(parcelCount);
-    if (parcelCount > 0)
-        lists.parcels = listParcels(parcelCount);
     if (parcelCount > 0) {
+        lists.parcels = listParcels(parcelCount);
         std::vector<IsletItem> items;
         const qint32 isletCount = storage::readCount(subpath::IsletCounter);
         std::multimap<QString, std::pair<int, storage::Record>> byNumber;

@@ -23,9 +23,9 @@ std::optional<qint64> fixed(double value)
     return static_cast<qint64>(scaled);
 }
 
-double real(qint64 ten_thousandths)
+double real(qint64 tenThousandths)
 {
-    return double(ten_thousandths) / Scale;
+    return double(tenThousandths) / Scale;
 }
 
 QString shown(double value)
