@@ -1,6 +1,5 @@
 #include "register/RegisterLists.h"
 
-#include "basic/Trim.h"
 #include "catalogues/AddressBook.h"
 #include "catalogues/PickListFile.h"
 #include "register/BoxValues.h"
@@ -105,6 +104,16 @@ RegisterLists loadRegisterLists()
     if (lists.islets.empty())
         lists.islets.emplace_back();
     return lists;
+}
+
+void emptyCard(ParcelCard &card)
+{
+    ParcelCard empty;
+    empty.text[cardtext::Commune] = card.text[cardtext::Commune];
+    empty.text[cardtext::Insee] = card.text[cardtext::Insee];
+    empty.tenure = card.tenure;
+    empty.analysis.soilType = card.analysis.soilType;
+    card = std::move(empty);
 }
 
 RegisterChoices loadRegisterChoices(QStringView ownerCategory)

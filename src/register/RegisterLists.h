@@ -32,6 +32,11 @@ struct RegisterLists {
 
 RegisterLists loadRegisterLists();
 
+// The card as the rebuild of the lists leaves it: emptied, except the commune
+// and INSEE code boxes, the tenure options and the soil type; every analysis
+// mark green and the date box empty.
+void emptyCard(ParcelCard &card);
+
 // The fixed items of ComboProxi, in list order.
 inline constexpr std::array<QStringView, 8> WaterProximityItems = {
     u"Cours d'eau", u"Ruisseau, fossé", u"Point d'eau", u"Captage eau potable",

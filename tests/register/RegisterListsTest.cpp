@@ -139,3 +139,24 @@ TEST_F(RegisterListsTest, MaximumTotals)
     leaveMaximumBox(boxes, 1);
     EXPECT_EQ(boxes[1], u"000");
 }
+
+TEST(RegisterCardTest, EmptyingTheCardKeepsCommuneTenureAndSoilType)
+{
+    ParcelCard card;
+    card.text = {u"AMBRONAY"_qs, u"01 007"_qs, u"Champ"_qs, u"n"_qs, {}, {}, {}};
+    card.tenure = 2;
+    card.areas[0] = u"3.00"_qs;
+    card.analysis.soilType = 1;
+    card.analysis.marks[5] = MarkRed;
+    card.analysis.date = u"01/02/2020"_qs;
+    emptyCard(card);
+    EXPECT_EQ(card.text[cardtext::Commune], u"AMBRONAY");
+    EXPECT_EQ(card.text[cardtext::Insee], u"01 007");
+    EXPECT_TRUE(card.text[cardtext::Name].isEmpty());
+    EXPECT_TRUE(card.text[cardtext::FirstNote].isEmpty());
+    EXPECT_EQ(card.tenure, 2);
+    EXPECT_TRUE(card.areas[0].isEmpty());
+    EXPECT_EQ(card.analysis.soilType, 1);
+    EXPECT_EQ(card.analysis.marks[5], MarkGreen);
+    EXPECT_EQ(card.analysis.date, u"__/__/____");
+}
