@@ -1,7 +1,9 @@
 #include "app/FactoryDefaults.h"
 
+#include "app/ColumnVisibilityFile.h"
 #include "app/FactoryTables.h"
 #include "app/FarmIdentityFile.h"
+#include "app/WebFavouritesFile.h"
 #include "basic/FormatPicture.h"
 #include "catalogues/PickListItem.h"
 #include "catalogues/SpreadingPeriodGrid.h"
@@ -166,21 +168,12 @@ std::span<const FactoryPickItem> pickListItems(QStringView subPath)
     return list == lists.end() ? std::span<const FactoryPickItem>() : list->items;
 }
 
-QList<storage::TextValueLine> oneValuePerLine(std::span<const QStringView> texts)
-{
-    QList<storage::TextValueLine> lines;
-    for (const QStringView text : texts)
-        lines.append({text.toString()});
-    return lines;
-}
-
 bool writeFactoryFile(const FactoryFile &file, ExistingRegister existingRegister)
 {
     using storage::TextValueLine;
     switch (file.content) {
     case Content::ColumnVisibility:
-        return storage::writeTextValueFile(file.subPath,
-                                           QList<TextValueLine>(ColumnVisibilityLines, {1}));
+        return ColumnVisibilityFile::write(QList<bool>(ColumnVisibilityLines, true));
     case Content::HumusTable: {
         TextValueLine line;
         for (const int value : factoryHumusTable())
@@ -193,8 +186,12 @@ bool writeFactoryFile(const FactoryFile &file, ExistingRegister existingRegister
     case Content::SpreadingGrids:
         return writeRecordFile(file.subPath, catalogues::SpreadingPeriodGrid::SlotLength,
                                factorySpreadingGrids(), gridRecord);
-    case Content::WebFavourites:
-        return storage::writeTextValueFile(file.subPath, oneValuePerLine(factoryWebFavourites()));
+    case Content::WebFavourites: {
+        QStringList addresses;
+        for (const QStringView address : factoryWebFavourites())
+            addresses.append(address.toString());
+        return WebFavouritesFile::write(addresses);
+    }
     case Content::RegisterCounter:
         if (existingRegister == ExistingRegister::Kept && storage::fileExists(file.subPath))
             return true;

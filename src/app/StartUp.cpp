@@ -3,6 +3,7 @@
 #include "app/FarmIdentityFile.h"
 #include "app/ProcessState.h"
 #include "basic/NumberText.h"
+#include "platform/Desktop.h"
 #include "records/ObservationNoteRecord.h"
 #include "storage/CountFile.h"
 #include "storage/DataPath.h"
@@ -36,6 +37,12 @@ void moveLooseFiles(QStringView folder, const QString &extension, QStringView ex
 }
 
 } // namespace
+
+void recordDecimalSeparator()
+{
+    state().LocaleDecimalSeparator = platform::userDecimalSeparator();
+    state().DecimalSwitched = state().LocaleDecimalSeparator == u',' ? 1 : 0;
+}
 
 void setWorkingDateAndCampaign()
 {

@@ -5,6 +5,11 @@ namespace app {
 // The steps of the start-up and shutdown that work on values and files; the
 // home screen runs them in their order.
 
+// LocaleDecimalSeparator := the user's decimal separator; DecimalSwitched :=
+// 1 when it is a comma. The regional settings themselves are never changed:
+// every stored number goes through the program's own number text.
+void recordDecimalSeparator();
+
 // WorkingDate := today as "dd/mm/yyyy"; CurrentCampaign := its year.
 void setWorkingDateAndCampaign();
 

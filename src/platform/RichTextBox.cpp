@@ -1,5 +1,6 @@
 #include "platform/RichTextBox.h"
 
+#include "platform/Control.h"
 #include "storage/Windows1252.h"
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
@@ -10,18 +11,6 @@
 #include <QTextBlock>
 
 namespace platform {
-
-namespace {
-
-// The focus moving to another program or to a context menu is no focus
-// change for the screens.
-bool changesFocusInProgram(const QFocusEvent *event)
-{
-    return event->reason() != Qt::ActiveWindowFocusReason
-           && event->reason() != Qt::PopupFocusReason;
-}
-
-} // namespace
 
 RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
 {
@@ -169,14 +158,14 @@ void RichTextBox::setFontName(const QString &name)
 void RichTextBox::focusInEvent(QFocusEvent *event)
 {
     QTextEdit::focusInEvent(event);
-    if (changesFocusInProgram(event))
+    if (changesFocusInProgram(*event))
         emit GotFocus();
 }
 
 void RichTextBox::focusOutEvent(QFocusEvent *event)
 {
     QTextEdit::focusOutEvent(event);
-    if (changesFocusInProgram(event))
+    if (changesFocusInProgram(*event))
         emit LostFocus();
 }
 

@@ -87,6 +87,14 @@ private:
     void add(Int16Field f) { m_spans.push_back({f.offset, 2}); }
     void add(Int32Field f) { m_spans.push_back({f.offset, 4}); }
     void add(SingleField f) { m_spans.push_back({f.offset, 4}); }
+    // A group of fields that a record repeats (one entry of a table inside
+    // the record) gives its fields through forEachField.
+    template <typename Group>
+        requires requires(const Group &group) { group.forEachField([](auto) {}); }
+    void add(const Group &group)
+    {
+        group.forEachField([this](auto field) { add(field); });
+    }
     template <typename Field, std::size_t N>
     void add(const std::array<Field, N> &fields)
     {

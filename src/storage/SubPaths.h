@@ -101,6 +101,20 @@ inline constexpr QStringView LaboratoryCounter = u"Propos/K7PropAmendLabAnal.fic
 inline constexpr QStringView PhytoPurchases = u"Propos/K7StockEmball.fic";
 inline constexpr QStringView PhytoPurchaseCounter = u"Propos/K7CourStockEmball.fic";
 
+// Product files of the catalogues found through a name list.
+inline constexpr QStringView FertiliserProducts = u"Propos/K7Engrais.fic";
+inline constexpr QStringView CattleManures = u"Propos/K7AmendBov.fic";
+inline constexpr QStringView SheepManures = u"Propos/K7AmendOv.fic";
+inline constexpr QStringView HorseManures = u"Propos/K7AmendEqu.fic";
+inline constexpr QStringView PigManures = u"Propos/K7AmendPor.fic";
+inline constexpr QStringView PoultryManures = u"Propos/K7AmendVol.fic";
+inline constexpr QStringView OtherAnimalManures = u"Propos/K7AmendAutAnim.fic";
+inline constexpr QStringView OtherManures = u"Propos/K7AmendAut.fic";
+inline constexpr QStringView Herbicides = u"Propos/K7PhytosHerbicides.fic";
+inline constexpr QStringView Insecticides = u"Propos/K7PhytosInsecticides.fic";
+inline constexpr QStringView Fungicides = u"Propos/K7PhytosFongicides.fic";
+inline constexpr QStringView MiscPhytos = u"Propos/K7PhytosDivers.fic";
+
 // Name lists of the catalogues.
 inline constexpr QStringView TractorNames = u"Propos/K7ListeMatosTracteurs.fic";
 inline constexpr QStringView SoilEquipmentNames = u"Propos/K7ListeMatosSol.fic";

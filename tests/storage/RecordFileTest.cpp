@@ -106,8 +106,9 @@ TEST_F(RecordFileTest, ReaderVisitsEverySlotOnce)
     QList<int> visited;
     for (storage::RecordReader reader(u"Enreg/sample.fic", SampleRecord::SlotLength); reader.next();) {
         visited.append(reader.slot());
-        if (reader.slot() < 3)
+        if (reader.slot() < 3) {
             EXPECT_EQ(reader.record().get(SampleRecord::Key), u"001_004");
+        }
     }
     EXPECT_EQ(visited, QList<int>({1, 2, 3}));
 

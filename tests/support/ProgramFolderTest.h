@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/ScriptedDialogs.h"
+#include "platform/Shell.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -7,7 +10,8 @@
 
 #include <gtest/gtest.h>
 
-// A test that runs in its own empty program folder, removed afterwards.
+// A test that runs in its own empty program folder, removed afterwards, with
+// scripted dialogs and a shell that only records what it was asked to open.
 class ProgramFolderTest : public ::testing::Test {
 protected:
     ProgramFolderTest();
@@ -21,4 +25,6 @@ protected:
     void makeFolder(QStringView subPath) const;
 
     QTemporaryDir m_folder;
+    platform::ScopedScriptedDialogs dialogs;
+    platform::ScopedRecordingShell shell;
 };

@@ -1,3 +1,6 @@
+#include "platform/ScriptedDialogs.h"
+#include "platform/Shell.h"
+
 #include <QApplication>
 
 #include <gmock/gmock.h>
@@ -8,5 +11,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);
+    // No test ever waits for a person or opens a document.
+    platform::setDialogs(std::make_unique<platform::ScriptedDialogs>());
+    platform::setShell(std::make_unique<platform::RecordingShell>());
     return RUN_ALL_TESTS();
 }

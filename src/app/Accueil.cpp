@@ -1,0 +1,306 @@
+#include "app/Accueil.h"
+
+#include "app/ProcessState.h"
+#include "app/RecordsReset.h"
+#include "app/ScreenHelpers.h"
+#include "app/ScreenRegistry.h"
+#include "app/StartUp.h"
+#include "app/StartUpQuestions.h"
+#include "platform/Shell.h"
+#include "storage/SubPaths.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QMenu>
+#include <QStyle>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace app {
+
+namespace {
+
+void showEntry(std::span<const HomeEntry> entries, int index)
+{
+    for (const HomeEntry &entry : entries) {
+        if (entry.index == index) {
+            screens().show(entry.screen);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+Accueil::Accueil()
+{
+    setObjectName(Name.toString());
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(entryColumn(TextPropos, QStringLiteral("PROPOSITIONS"), QStringLiteral("LabelPropos"),
+                                  CatalogueEntries),
+                      0, 0, 2, 1);
+    layout->addWidget(entryColumn(TextEnr, QStringLiteral("ENREGISTREMENTS"), QStringLiteral("LabeleEnr"),
+                                  RecordEntries),
+                      0, 1, 2, 1);
+    layout->addWidget(entryColumn(TextCons, QStringLiteral("CONSULTATIONS"), QStringLiteral("LabelCons"),
+                                  ConsultationEntries),
+                      0, 2);
+    layout->addWidget(campaignSelector(), 1, 2, Qt::AlignRight | Qt::AlignBottom);
+    layout->addWidget(toolStrip(), 2, 0, 1, 3);
+    buildToolsMenu();
+    TextPropos.connect(&platform::TextBox::Click, this, &Accueil::TextPropos_Click);
+    TextEnr.connect(&platform::TextBox::Click, this, &Accueil::TextEnr_Click);
+    TextCons.connect(&platform::TextBox::Click, this, &Accueil::TextCons_Click);
+    LabelPrecSuiv.connect(&platform::Label::Click, this, &Accueil::LabelPrecSuiv_Click);
+}
+
+QWidget *Accueil::entryColumn(platform::ControlArray<platform::TextBox> &array, const QString &heading,
+                              const QString &headingName, std::span<const HomeEntry> entries)
+{
+    auto *column = new QWidget;
+    auto *layout = new QVBoxLayout(column);
+    auto *label = new platform::Label(column);
+    label->setObjectName(headingName);
+    label->setCaption(heading);
+    QFont headingFont = label->font();
+    headingFont.setBold(true);
+    label->setFont(headingFont);
+    layout->addWidget(label);
+
+    for (const HomeEntry &entry : entries) {
+        platform::TextBox *box = array.add(entry.index, column);
+        box->setText(entry.caption.toString());
+        box->setLocked(true);
+        box->setFrame(false);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setCursor(Qt::PointingHandCursor);
+        if (entry.subtitle) {
+            QFont small = box->font();
+            small.setPointSizeF(small.pointSizeF() * 0.8);
+            box->setFont(small);
+            box->setTextMargins(24, 0, 0, 0);
+        }
+        layout->addWidget(box);
+    }
+    layout->addStretch();
+    return column;
+}
+
+QWidget *Accueil::campaignSelector()
+{
+    auto *selector = new QWidget;
+    auto *layout = new QHBoxLayout(selector);
+    const QString arrows[] = {QStringLiteral("<<"), QStringLiteral(">>")};
+    const QString tips[] = {QStringLiteral("Campagne précédente"), QStringLiteral("Campagne suivante")};
+    for (int index : {0, 1}) {
+        platform::Label *label = LabelPrecSuiv.add(index, selector);
+        label->setCaption(arrows[index]);
+        label->setToolTip(tips[index]);
+        label->setCursor(Qt::PointingHandCursor);
+        layout->addWidget(label);
+        if (index == 0) {
+            LabelCampagne = new platform::Label(selector);
+            LabelCampagne->setObjectName(QStringLiteral("LabelCampagne"));
+            layout->addWidget(LabelCampagne);
+        }
+    }
+    return selector;
+}
+
+platform::ImageButton *Accueil::toolImage(const QString &name, const QString &toolTip, int standardIcon,
+                                          void (Accueil::*click)())
+{
+    auto *image = new platform::ImageButton;
+    image->setObjectName(name);
+    image->setToolTip(toolTip);
+    image->setPicture(style()->standardIcon(QStyle::StandardPixmap(standardIcon)).pixmap(32, 32));
+    connect(image, &platform::ImageButton::Click, this, click);
+    return image;
+}
+
+QWidget *Accueil::toolStrip()
+{
+    auto *strip = new QWidget;
+    auto *layout = new QHBoxLayout(strip);
+    layout->addWidget(toolImage(QStringLiteral("ImageAide"), QStringLiteral("Manuel d'utilisation"),
+                                QStyle::SP_DialogHelpButton, &Accueil::ImageAide_Click));
+    layout->addWidget(toolImage(QStringLiteral("ImageMail"), QStringLiteral("Mail"),
+                                QStyle::SP_DialogYesButton, &Accueil::ImageMail_Click));
+    layout->addWidget(toolImage(QStringLiteral("ImageAcrobat"),
+                                QStringLiteral("Documents d'information PDF"), QStyle::SP_FileIcon,
+                                &Accueil::ImageAcrobat_Click));
+    layout->addWidget(toolImage(QStringLiteral("ImageRtf"), QStringLiteral("Documents texte"),
+                                QStyle::SP_FileDialogDetailedView, &Accueil::ImageRtf_Click));
+    layout->addWidget(toolImage(QStringLiteral("ImageWeb"), QStringLiteral("Adresses Internet Explorer"),
+                                QStyle::SP_DriveNetIcon, &Accueil::ImageWeb_Click));
+    layout->addWidget(toolImage(QStringLiteral("ImagePhoto"), QStringLiteral("Images parcellaires"),
+                                QStyle::SP_DirIcon, &Accueil::ImagePhoto_Click));
+    ImageCalendrier = toolImage(QStringLiteral("ImageCalendrier"), QString(),
+                                QStyle::SP_MessageBoxInformation, &Accueil::ImageCalendrier_Click);
+    ImageCalendrier->hide();
+    layout->addWidget(ImageCalendrier);
+    layout->addStretch();
+    layout->addWidget(toolImage(QStringLiteral("ImageOutils"), QStringLiteral("Outils"),
+                                QStyle::SP_FileDialogListView, &Accueil::ImageOutils_Click));
+    return strip;
+}
+
+void Accueil::buildToolsMenu()
+{
+    MenuFlotOutils = new QMenu(this);
+    MenuFlotOutils->setObjectName(QStringLiteral("MenuFlotOutils"));
+    const auto entry = [](QMenu *menu, const QString &name, const QString &caption,
+                          std::function<void()> click) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(name);
+        QObject::connect(action, &QAction::triggered, menu, click);
+    };
+    const auto showing = [](QStringView screen) { return [screen] { screens().show(screen); }; };
+    entry(MenuFlotOutils, QStringLiteral("MenuFlotInit"),
+          QStringLiteral("Réinitialisation totale (Propositions et Enregistrements)"),
+          [this] { MenuFlotInit_Click(); });
+    entry(MenuFlotOutils, QStringLiteral("MenuFlotInitFic"), QStringLiteral("Réinitialisation des Enregistrements"),
+          [this] { MenuFlotInitFic_Click(); });
+    MenuFlotOutils->addSeparator()->setObjectName(QStringLiteral("MenuSepar"));
+    entry(MenuFlotOutils, QStringLiteral("MenuSaveFic"), QStringLiteral("Sauvegarde des Fichiers"),
+          showing(u"K7_Sauvegarde"));
+    entry(MenuFlotOutils, QStringLiteral("MenuRecup"), QStringLiteral("Récupération des Fichiers"),
+          showing(u"K7_Recup"));
+    MenuFlotOutils->addSeparator()->setObjectName(QStringLiteral("MenuSepar2"));
+    QMenu *mobile = MenuFlotOutils->addMenu(QStringLiteral("Vers Mobile"));
+    mobile->setObjectName(QStringLiteral("MenuOrvaMobile"));
+    entry(mobile, QStringLiteral("MenuTransPCVersMobile"), QStringLiteral("Transfert PC vers Mobile"),
+          showing(u"K7_MobileTransfert"));
+    entry(mobile, QStringLiteral("MenuTransMobileVersPC"), QStringLiteral("Transfert Mobile vers PC"),
+          showing(u"K7_MobileLecture"));
+    entry(mobile, QStringLiteral("MenuOrvaMobileManuel"), QStringLiteral("Manuel d'utilisation ORVA Mobile"),
+          [this] { MenuOrvaMobileManuel_Click(); });
+    MenuFlotOutils->addSeparator()->setObjectName(QStringLiteral("MenuSepar3"));
+    entry(MenuFlotOutils, QStringLiteral("MenuORVA2"), QStringLiteral("Lancer Orvalandrie 2"),
+          [this] { MenuORVA2_Click(); });
+    entry(MenuFlotOutils, QStringLiteral("MenuFlotRecupORVA2"),
+          QStringLiteral("Récupération des Fichiers de Orvalandrie version 2"), showing(u"K7_RecupORVA2"));
+}
+
+void Accueil::showCampaign()
+{
+    LabelCampagne->setCaption(QString::number(state().CurrentCampaign));
+}
+
+// The start-up: every step runs whatever became of the ones before.
+void Accueil::Form_Load()
+{
+    recordDecimalSeparator();
+    setWorkingDateAndCampaign();
+    moveLooseDocuments();
+    askFirstRunQuestions(this);
+    setWorkingDateAndCampaign();
+    readParametersFile();
+    showCampaign();
+    readHoldingCaption();
+    setCaption(DesignCaption.toString() + state().HoldingCaption);
+    ImageCalendrier->setVisible(noteDueToday());
+}
+
+void Accueil::Form_Activate()
+{
+    cleanSelectionFile();
+}
+
+// The shutdown: the parameters file, then the end of the process, without the
+// other screens' closing actions.
+void Accueil::Form_Unload(int &)
+{
+    writeParametersFile();
+    QCoreApplication::exit(0);
+}
+
+void Accueil::TextPropos_Click(int index)
+{
+    showEntry(CatalogueEntries, index);
+}
+
+void Accueil::TextEnr_Click(int index)
+{
+    showEntry(RecordEntries, index);
+}
+
+void Accueil::TextCons_Click(int index)
+{
+    showEntry(ConsultationEntries, index);
+}
+
+void Accueil::LabelPrecSuiv_Click(int index)
+{
+    qint16 &campaign = state().CurrentCampaign;
+    if (index == 0 && campaign > std::numeric_limits<qint16>::min())
+        --campaign;
+    else if (index != 0 && campaign < std::numeric_limits<qint16>::max())
+        ++campaign;
+    showCampaign();
+}
+
+void Accueil::ImageAide_Click()
+{
+    ShowHelpDocument(this, QStringLiteral("Manuel_ORVA3.pdf"));
+}
+
+void Accueil::ImageMail_Click()
+{
+    platform::shell().openUrl(QUrl(QStringLiteral("mailto:")));
+}
+
+void Accueil::ImageAcrobat_Click()
+{
+    OpenPdfDocument(this);
+}
+
+void Accueil::ImageRtf_Click()
+{
+    screens().show(u"K7_BlocNotes");
+}
+
+void Accueil::ImageWeb_Click()
+{
+    screens().show(u"K7_WebPage");
+}
+
+void Accueil::ImagePhoto_Click()
+{
+    startProgramOfProgramFolder(subpath::MapProgram);
+}
+
+void Accueil::ImageCalendrier_Click()
+{
+    state().AgendaRequest = 1;
+    screens().show(u"K7_ConsObs");
+}
+
+void Accueil::ImageOutils_Click()
+{
+    MenuFlotOutils->popup(QCursor::pos());
+}
+
+void Accueil::MenuFlotInit_Click()
+{
+    if (confirmTwice(this, TotalReinitialisation))
+        reinitialiseEverything();
+}
+
+void Accueil::MenuFlotInitFic_Click()
+{
+    if (confirmTwice(this, RecordsReinitialisation))
+        RecordsReset();
+}
+
+void Accueil::MenuOrvaMobileManuel_Click()
+{
+    ShowHelpDocument(this, QStringLiteral("Manuel_ORVAMobile.pdf"));
+}
+
+void Accueil::MenuORVA2_Click()
+{
+    startProgramOfProgramFolder(subpath::PreviousVersionProgram);
+}
+
+} // namespace app

@@ -1,0 +1,113 @@
+#include "app/ReportPrinter.h"
+
+#include "app/FarmIdentityFile.h"
+#include "app/ProcessState.h"
+#include "basic/NumberText.h"
+#include "platform/Desktop.h"
+#include "platform/Dialogs.h"
+#include "platform/Twips.h"
+
+namespace app {
+
+namespace {
+
+const platform::Printer::Font ReportFont{QStringLiteral("Courier New"), 8, true, false, false};
+
+} // namespace
+
+bool ReportPrintJob::begin(QWidget *screen)
+{
+    m_screen = screen;
+    m_printer = platform::dialogs().choosePrinter(screen);
+    if (!m_printer)
+        return false;
+    m_printer->setOrientation(platform::Printer::Orientation::Landscape);
+    m_printer->setFont(ReportFont);
+    if (screen)
+        platform::setHourglass(screen, true);
+    return true;
+}
+
+std::optional<QString> ReportPrintJob::ReportBanner(const QString &title)
+{
+    const FarmIdentity identity = readFarmIdentity();
+    if (!identity.complete) {
+        abort();
+        return std::nullopt;
+    }
+    return QStringLiteral("Verdane  Orvalandrie3     ") + title + identity.item(1)
+           + QStringLiteral("  ") + identity.item(3) + QStringLiteral("  ") + identity.item(20)
+           + QStringLiteral("  ") + identity.item(4) + QStringLiteral("    Siret : ")
+           + identity.item(19) + QStringLiteral("   Campagne ")
+           + QString::number(state().CurrentCampaign);
+}
+
+void ReportPrintJob::ReportPageHeading(const QString &banner, const QString &subtitle,
+                                       const QString &thirdLine)
+{
+    platform::Printer &printer = *m_printer;
+    const int line = printer.lineHeight();
+    printer.printText(0, 0, banner);
+    printer.printText(0, line, state().WorkingDate + subtitle);
+    // Numbers print with a blank for their sign: two blanks follow "Page".
+    printer.printText(printer.columnX(PageNumberColumn), line,
+                      QStringLiteral("Page ") + basic::numberText(printer.page()));
+    if (!thirdLine.isEmpty())
+        printer.printText(0, 2 * line, thirdLine);
+}
+
+// A grid short enough for one page prints whole under the heading. A longer
+// one prints, on every page, the header band and the next 42 data rows, so
+// that no row is printed twice and no page is left without rows.
+void ReportPrintJob::PrintGridPages(const GridPicture &grid, const QString &banner,
+                                    const QString &subtitle, bool breakAfterSinglePage)
+{
+    if (grid.rows < RowsPerPage) {
+        ReportPageHeading(banner, subtitle);
+        PrintGridPicture(grid.image, 0, PictureTop);
+        if (breakAfterSinglePage)
+            pageBreak();
+        return;
+    }
+    const int width = platform::twipsFromPixels(grid.image.width());
+    const int dataRows = grid.rows - 1;
+    for (int first = 0; first < dataRows; first += RowsPerPage) {
+        const int rows = std::min(RowsPerPage, dataRows - first);
+        ReportPageHeading(banner, subtitle);
+        m_printer->paintPicture(grid.image, 0, PictureTop, QRect(0, 0, width, RowHeight));
+        m_printer->paintPicture(grid.image, 0, BodyTop,
+                                QRect(0, RowHeight * (1 + first), width, RowHeight * rows));
+        pageBreak();
+    }
+}
+
+void ReportPrintJob::PrintGridPicture(const QImage &picture, int x, int y)
+{
+    m_printer->paintPicture(picture, x, y);
+}
+
+void ReportPrintJob::pageBreak()
+{
+    m_printer->newPage();
+}
+
+bool ReportPrintJob::end()
+{
+    const bool printed = m_printer->endDoc();
+    restoreCursor();
+    return printed;
+}
+
+void ReportPrintJob::abort()
+{
+    m_printer->killDoc();
+    restoreCursor();
+}
+
+void ReportPrintJob::restoreCursor()
+{
+    if (m_screen)
+        platform::setHourglass(m_screen, false);
+}
+
+} // namespace app

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/Printer.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+namespace app {
+
+// A report grid as the printer takes it: the picture of the whole grid at its
+// natural size (header row on top, rows of 240 twips) and its row count,
+// header row included.
+struct GridPicture {
+    QImage image;
+    int rows = 0;
+};
+
+// The print job of a report screen: the print dialog, landscape in bold
+// 8-point Courier New, every page headed by the banner and the date line, the
+// report grid in slices of whole rows. Once the job has begun, any failure
+// cancels it silently and the caller stops.
+class ReportPrintJob {
+public:
+    static constexpr int RowsPerPage = 42;
+    static constexpr int RowHeight = 240;
+    static constexpr int PictureTop = 500;
+    static constexpr int BodyTop = 750;
+    static constexpr int PageNumberColumn = 140;
+
+    // Shows the print dialog of the screen. False when it was cancelled:
+    // nothing is printed and nothing is shown.
+    bool begin(QWidget *screen);
+
+    // The banner line of the job, or nothing when the farm identity file is
+    // missing or incomplete, in which case the job has been cancelled.
+    std::optional<QString> ReportBanner(const QString &title);
+
+    // The banner, the date line with its subtitle and page number, and the
+    // third line (blank when not given).
+    void ReportPageHeading(const QString &banner, const QString &subtitle = {},
+                           const QString &thirdLine = {});
+    void PrintGridPages(const GridPicture &grid, const QString &banner, const QString &subtitle = {},
+                        bool breakAfterSinglePage = false);
+    void PrintGridPicture(const QImage &picture, int x, int y);
+    void pageBreak();
+
+    // Ends the document; false when the printer failed.
+    bool end();
+    void abort();
+
+    platform::Printer &printer() { return *m_printer; }
+
+private:
+    void restoreCursor();
+
+    std::unique_ptr<platform::Printer> m_printer;
+    QPointer<QWidget> m_screen;
+};
+
+} // namespace app

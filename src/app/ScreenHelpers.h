@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace app {
+
+// What every screen does the same way with its window and its documents.
+
+// Puts the screen above all ordinary windows where it stands; called first
+// in the screen's load.
+bool KeepOnTop(QWidget *screen);
+
+// The screen's title: its design caption, three blanks and the farm caption.
+QString farmCaption(const QString &designCaption);
+
+// Opens the help document of the help folder with the desktop's PDF reader,
+// then puts the screen and the home screen behind it. A missing document is
+// ignored.
+void ShowHelpDocument(QWidget *screen, const QString &document);
+// F1 (key code 112), whatever Shift, Ctrl or Alt, opens the help document.
+void ShowHelpDocumentOnF1(QWidget *screen, int keyCode, const QString &document);
+
+// Lets the person pick a PDF document and opens it with the desktop's PDF
+// reader. Cancelling does nothing.
+void OpenPdfDocument(QWidget *screen);
+
+// Starts a program of the program folder by its name, with no argument,
+// without waiting. A missing program or a failed start is ignored.
+void startProgramOfProgramFolder(QStringView program);
+
+// Photographs the screen, leaves the picture on the clipboard and prints it
+// on one landscape page of the printer the person chooses.
+void ScreenPrint(QWidget *screen);
+
+} // namespace app

@@ -1,0 +1,46 @@
+#include "app/StartUpQuestions.h"
+
+#include "app/RecordsReset.h"
+#include "platform/Dialogs.h"
+
+namespace app {
+
+namespace {
+
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+bool firstRunYes(QWidget *parent, QStringView question)
+{
+    platform::beep();
+    return platform::msgBox(parent, question.toString(), MsgButtons::YesNo, MsgIcon::Question,
+                            FirstRunTitle.toString())
+           == MsgAnswer::Yes;
+}
+
+bool confirmed(QWidget *parent, QStringView title, QStringView text)
+{
+    return platform::msgBox(parent, text.toString(), MsgButtons::YesNo, MsgIcon::Critical,
+                            title.toString(), 1)
+           == MsgAnswer::Yes;
+}
+
+} // namespace
+
+void askFirstRunQuestions(QWidget *parent)
+{
+    if (!hasCatalogueFolder() && firstRunYes(parent, CatalogueQuestion))
+        initialiseCatalogues();
+    if (!hasRecordFolder() && firstRunYes(parent, RecordQuestion))
+        RecordsReset();
+}
+
+bool confirmTwice(QWidget *parent, const DoubleConfirmation &confirmation)
+{
+    platform::beep();
+    return confirmed(parent, confirmation.title, confirmation.first)
+           && confirmed(parent, confirmation.title, confirmation.second);
+}
+
+} // namespace app

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/FirstRun.h"
+
+class QWidget;
+
+namespace app {
+
+// The first-run questions of the start-up: when no catalogue folder (then no
+// record folder) is found, a beep and a question; Yes initialises it.
+void askFirstRunQuestions(QWidget *parent);
+
+// A re-initialisation of the tools menu: a beep, then two questions with the
+// critical icon and No as the default. True when both were answered Yes.
+bool confirmTwice(QWidget *parent, const DoubleConfirmation &confirmation);
+
+} // namespace app

@@ -1,0 +1,34 @@
+#include "app/WebFavouritesFile.h"
+
+#include "storage/SubPaths.h"
+#include "storage/TextValueFile.h"
+
+#include <QRegularExpression>
+
+namespace app {
+
+QStringList WebFavouritesFile::read()
+{
+    QStringList addresses;
+    storage::TextValueReader reader(subpath::WebFavouritesFile);
+    QString address;
+    while (!reader.atEnd() && reader.read(address))
+        addresses.append(address);
+    return addresses;
+}
+
+bool WebFavouritesFile::write(const QStringList &addresses)
+{
+    QList<storage::TextValueLine> lines;
+    for (const QString &address : addresses)
+        lines.append(storage::TextValueLine{address});
+    return storage::writeTextValueFile(subpath::WebFavouritesFile, lines);
+}
+
+QString completeAddress(const QString &address)
+{
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    return scheme.match(address).hasMatch() ? address : QStringLiteral("http://") + address;
+}
+
+} // namespace app

@@ -1,0 +1,34 @@
+#include "platform/Collation.h"
+
+namespace platform {
+
+namespace {
+
+QString withoutAccents(QStringView text)
+{
+    QString key;
+    for (const QChar character : text.toString().normalized(QString::NormalizationForm_D)) {
+        if (character.category() != QChar::Mark_NonSpacing)
+            key.append(character);
+    }
+    return key;
+}
+
+} // namespace
+
+int windowsCollate(QStringView a, QStringView b)
+{
+    if (const int base = withoutAccents(a).compare(withoutAccents(b), Qt::CaseInsensitive))
+        return base;
+    return a.compare(b, Qt::CaseInsensitive);
+}
+
+int sortedPosition(int count, const std::function<QString(int)> &textAt, QStringView text)
+{
+    int position = count;
+    while (position > 0 && windowsCollate(textAt(position - 1), text) > 0)
+        --position;
+    return position;
+}
+
+} // namespace platform

@@ -1,0 +1,117 @@
+#include "platform/ComboBox.h"
+
+#include <QLineEdit>
+
+namespace platform {
+
+ComboBox::ComboBox(QWidget *parent, Style style) : Control(parent)
+{
+    setModel(&m_items);
+    setEditable(style == DropDownCombo);
+    if (isEditable()) {
+        // No completion and no item made from the text: the screens decide
+        // what goes into the list.
+        setCompleter(nullptr);
+        setInsertPolicy(NoInsert);
+        connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::Change);
+    }
+    setCurrentIndex(-1);
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!m_quiet)
+            emit Click();
+    });
+}
+
+template <typename Edit>
+void ComboBox::keepingText(Edit edit)
+{
+    const QString text = currentText();
+    const int index = currentIndex();
+    m_quiet = true;
+    edit(index);
+    if (isEditable() && currentText() != text)
+        setEditText(text);
+    m_quiet = false;
+}
+
+void ComboBox::AddItem(const QString &text, int index)
+{
+    keepingText([&](int chosen) {
+        m_newIndex = m_items.add(text, index, m_sorted);
+        // Qt chooses the first item of a list that was empty; Windows does not.
+        if (chosen < 0)
+            setCurrentIndex(-1);
+    });
+}
+
+void ComboBox::RemoveItem(int index)
+{
+    keepingText([&](int chosen) {
+        m_items.remove(index);
+        if (index == chosen)
+            setCurrentIndex(-1);
+    });
+}
+
+void ComboBox::Clear()
+{
+    keepingText([&](int) { m_items.clear(); });
+    m_newIndex = -1;
+    setText(QString());
+}
+
+void ComboBox::setList(int index, const QString &text)
+{
+    keepingText([&](int) { m_items.setText(index, text); });
+}
+
+void ComboBox::setListIndex(int index)
+{
+    setCurrentIndex(index >= 0 && index < ListCount() ? index : -1);
+}
+
+void ComboBox::setText(const QString &text)
+{
+    if (!isEditable()) {
+        const auto found = m_items.findItems(text);
+        setCurrentIndex(found.isEmpty() || text.isEmpty() ? -1 : found.front()->row());
+        return;
+    }
+    if (text == currentText())
+        return;
+    m_quiet = true;
+    setCurrentIndex(-1);
+    setEditText(text);
+    m_quiet = false;
+    emit Change();
+}
+
+int ComboBox::SelStart() const
+{
+    const QLineEdit *edit = lineEdit();
+    if (!edit)
+        return 0;
+    return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+}
+
+void ComboBox::setSelStart(int start)
+{
+    if (QLineEdit *edit = lineEdit())
+        edit->setCursorPosition(qBound(0, start, int(edit->text().size())));
+}
+
+int ComboBox::SelLength() const
+{
+    const QLineEdit *edit = lineEdit();
+    return edit && edit->hasSelectedText() ? edit->selectionLength() : 0;
+}
+
+void ComboBox::setSelLength(int length)
+{
+    if (QLineEdit *edit = lineEdit()) {
+        const int start = SelStart();
+        edit->setSelection(start, qBound(0, length, int(edit->text().size()) - start));
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/Control.h"
+#include "platform/ListItems.h"
+
+#include <QComboBox>
+
+namespace platform {
+
+// The combo box, in its two styles: the drop-down combo, whose text may be
+// typed and lie outside the list, and the drop-down list, whose text is
+// always the chosen item's. Click runs when the chosen item changes, picked
+// in the list or set by code through ListIndex; Change only when the text of
+// a drop-down combo is typed or set by code through Text. Adding,
+// removing and renaming items run nothing and leave the text alone.
+class ComboBox : public Control<ComboBox, QComboBox> {
+    Q_OBJECT
+
+public:
+    enum Style { DropDownCombo = 0, DropDownList = 2 };
+
+    explicit ComboBox(QWidget *parent = nullptr, Style style = DropDownCombo);
+
+    Style ComboStyle() const { return isEditable() ? DropDownCombo : DropDownList; }
+
+    // See ListItems::add; NewIndex is where the last item went.
+    void AddItem(const QString &text, int index = -1);
+    // Removing the chosen item leaves none chosen; the text stays.
+    void RemoveItem(int index);
+    // Empties the list and the text.
+    void Clear();
+    int ListCount() const { return m_items.count(); }
+    int NewIndex() const { return m_newIndex; }
+
+    QString List(int index) const { return m_items.text(index); }
+    void setList(int index, const QString &text);
+    qint32 ItemData(int index) const { return m_items.itemData(index); }
+    void setItemData(int index, qint32 value) { m_items.setItemData(index, value); }
+
+    bool Sorted() const { return m_sorted; }
+    void setSorted(bool sorted) { m_sorted = sorted; }
+
+    // -1 when no item is chosen. Choosing an item shows its text; -1 empties
+    // the text.
+    int ListIndex() const { return currentIndex(); }
+    void setListIndex(int index);
+
+    // Setting the text of a drop-down combo chooses no item; a drop-down
+    // list takes only the text of one of its items, which it then chooses,
+    // or "" for none.
+    QString Text() const { return currentText(); }
+    void setText(const QString &text);
+
+    int SelStart() const;
+    void setSelStart(int start);
+    int SelLength() const;
+    void setSelLength(int length);
+
+signals:
+    void Change();
+    void Click();
+    void GotFocus();
+    void LostFocus();
+    void KeyDown(int keyCode, int shift);
+    void KeyPress(int &keyAscii);
+    void KeyUp(int keyCode, int shift);
+
+private:
+    // Runs a change that raises neither Click nor Change, keeping the text.
+    template <typename Edit>
+    void keepingText(Edit edit);
+
+    ListItems m_items;
+    bool m_sorted = false;
+    int m_newIndex = -1;
+    bool m_quiet = false;
+};
+
+} // namespace platform

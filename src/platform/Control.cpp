@@ -1,0 +1,62 @@
+#include "platform/Control.h"
+
+#include "platform/Form.h"
+
+namespace platform {
+
+namespace {
+
+Form *previewingForm(QWidget *control)
+{
+    auto *form = qobject_cast<Form *>(control->window());
+    return form && form != control && form->KeyPreview() ? form : nullptr;
+}
+
+} // namespace
+
+bool changesFocusInProgram(const QFocusEvent &event)
+{
+    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+}
+
+void routeKeyPress(QWidget *control, QKeyEvent *event, const KeyHandlers &own,
+                   const std::function<void(QKeyEvent *)> &receive)
+{
+    Form *form = previewingForm(control);
+    const int keyCode = virtualKeyCode(*event);
+    const int shift = shiftState(event->modifiers());
+    if (form)
+        emit form->KeyDown(keyCode, shift);
+    if (own.keyDown)
+        own.keyDown(keyCode, shift);
+
+    const std::optional<int> typed = keyAscii(*event);
+    if (!typed) {
+        receive(event);
+        return;
+    }
+    int character = *typed;
+    if (form)
+        emit form->KeyPress(character);
+    if (character != 0 && own.keyPress)
+        own.keyPress(character);
+    if (character == 0)
+        return;
+    if (character == *typed) {
+        receive(event);
+        return;
+    }
+    receive(typingEvent(*event, character).get());
+}
+
+void routeKeyRelease(QWidget *control, QKeyEvent *event, const KeyHandlers &own)
+{
+    const int keyCode = virtualKeyCode(*event);
+    const int shift = shiftState(event->modifiers());
+    if (Form *form = previewingForm(control))
+        emit form->KeyUp(keyCode, shift);
+    if (own.keyUp)
+        own.keyUp(keyCode, shift);
+}
+
+} // namespace platform

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "platform/KeyCodes.h"
+#include "platform/Twips.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QWidget>
+
+#include <functional>
+
+namespace platform {
+
+// The focus moving to another program or to a pop-up menu is no focus change
+// for the screens: GotFocus and LostFocus run only between controls.
+bool changesFocusInProgram(const QFocusEvent &event);
+
+// A key press goes, in the Windows order, to the form's KeyDown when the form
+// previews keys, the control's KeyDown, then for a key that makes a character
+// the form's KeyPress and the control's KeyPress, any of which may change the
+// character or discard it (0). `receive` gets the key press the control then
+// takes, or nothing when the character was discarded.
+struct KeyHandlers {
+    std::function<void(int keyCode, int shift)> keyDown;
+    std::function<void(int &keyAscii)> keyPress;
+    std::function<void(int keyCode, int shift)> keyUp;
+};
+void routeKeyPress(QWidget *control, QKeyEvent *event, const KeyHandlers &own,
+                   const std::function<void(QKeyEvent *)> &receive);
+void routeKeyRelease(QWidget *control, QKeyEvent *event, const KeyHandlers &own);
+
+// The events every control shares, raised as the Windows control raises
+// them. `Derived` declares, as signals, only the events it has among
+// KeyDown(int keyCode, int shift), KeyPress(int &keyAscii), KeyUp(int keyCode,
+// int shift), GotFocus(), LostFocus(), MouseDown(int button, int shift, int
+// x, int y), MouseUp(...) with positions in twips, and DblClick(). A control
+// whose Qt base has no click of its own (labels, pictures) declares Click()
+// and `static constexpr bool ClickOnRelease = true`: Click then runs on the
+// release of the left button over it.
+template <typename Derived, typename Base>
+class Control : public Base {
+public:
+    using Base::Base;
+
+    // The caption of labels, buttons, check boxes, options and frames.
+    QString Caption() const
+    {
+        if constexpr (requires(const Base &b) { b.title(); })
+            return this->title();
+        else
+            return this->text();
+    }
+    void setCaption(const QString &caption)
+    {
+        if constexpr (requires(Base &b) { b.setTitle(caption); })
+            this->setTitle(caption);
+        else
+            this->setText(caption);
+    }
+
+    // The selection of a text box: where it starts (the typing position when
+    // nothing is selected) and how many characters it holds.
+    int SelStart() const
+    {
+        return this->hasSelectedText() ? this->selectionStart() : this->cursorPosition();
+    }
+    void setSelStart(int start) { this->setCursorPosition(qBound(0, start, int(this->text().size()))); }
+    int SelLength() const { return this->hasSelectedText() ? this->selectionLength() : 0; }
+    void setSelLength(int length)
+    {
+        const int start = SelStart();
+        this->setSelection(start, qBound(0, length, int(this->text().size()) - start));
+    }
+
+    // The text colour and the background, kept in the palette.
+    QColor ForeColor() const { return this->palette().color(QPalette::Text); }
+    void setForeColor(const QColor &color)
+    {
+        setPaletteColors(color, {QPalette::Text, QPalette::WindowText, QPalette::ButtonText});
+    }
+    QColor BackColor() const { return this->palette().color(QPalette::Base); }
+    void setBackColor(const QColor &color)
+    {
+        setPaletteColors(color, {QPalette::Base, QPalette::Window, QPalette::Button});
+        this->setAutoFillBackground(true);
+    }
+
+protected:
+    // Where a key press ends once the handlers let it through.
+    virtual void receiveKeyPress(QKeyEvent *event) { Base::keyPressEvent(event); }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        routeKeyPress(this, event, handlers(),
+                      [this](QKeyEvent *typed) { receiveKeyPress(typed); });
+    }
+
+    void keyReleaseEvent(QKeyEvent *event) override
+    {
+        routeKeyRelease(this, event, handlers());
+        Base::keyReleaseEvent(event);
+    }
+
+    void focusInEvent(QFocusEvent *event) override
+    {
+        Base::focusInEvent(event);
+        if constexpr (requires(Derived &d) { d.GotFocus(); }) {
+            if (changesFocusInProgram(*event))
+                derived().GotFocus();
+        }
+    }
+
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        Base::focusOutEvent(event);
+        if constexpr (requires(Derived &d) { d.LostFocus(); }) {
+            if (changesFocusInProgram(*event))
+                derived().LostFocus();
+        }
+    }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if constexpr (requires(Derived &d) { d.MouseDown(0, 0, 0, 0); })
+            raiseMouse(event, [this](int b, int s, int x, int y) { derived().MouseDown(b, s, x, y); });
+        Base::mousePressEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if constexpr (requires(Derived &d) { d.MouseUp(0, 0, 0, 0); })
+            raiseMouse(event, [this](int b, int s, int x, int y) { derived().MouseUp(b, s, x, y); });
+        Base::mouseReleaseEvent(event);
+        if constexpr (requires { Derived::ClickOnRelease; }) {
+            if (event->button() == Qt::LeftButton && this->rect().contains(event->position().toPoint()))
+                derived().Click();
+        }
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        Base::mouseDoubleClickEvent(event);
+        if constexpr (requires(Derived &d) { d.DblClick(); }) {
+            if (event->button() == Qt::LeftButton)
+                derived().DblClick();
+        }
+    }
+
+private:
+    void setPaletteColors(const QColor &color, std::initializer_list<QPalette::ColorRole> roles)
+    {
+        QPalette palette = this->palette();
+        for (QPalette::ColorRole role : roles)
+            palette.setColor(role, color);
+        this->setPalette(palette);
+    }
+
+    Derived &derived() { return static_cast<Derived &>(*this); }
+
+    template <typename Raise>
+    void raiseMouse(const QMouseEvent *event, Raise raise)
+    {
+        const QPoint at = event->position().toPoint();
+        raise(mouseButton(event->button()), shiftState(event->modifiers()),
+              twipsFromPixels(at.x()), twipsFromPixels(at.y()));
+    }
+
+    KeyHandlers handlers()
+    {
+        KeyHandlers own;
+        if constexpr (requires(Derived &d, int &a) { d.KeyDown(0, 0); })
+            own.keyDown = [this](int code, int shift) { derived().KeyDown(code, shift); };
+        if constexpr (requires(Derived &d, int &a) { d.KeyPress(a); })
+            own.keyPress = [this](int &keyAscii) { derived().KeyPress(keyAscii); };
+        if constexpr (requires(Derived &d) { d.KeyUp(0, 0); })
+            own.keyUp = [this](int code, int shift) { derived().KeyUp(code, shift); };
+        return own;
+    }
+};
+
+} // namespace platform

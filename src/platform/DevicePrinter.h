@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Printer.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+#include <memory>
+
+namespace platform {
+
+// The system printer, or a PDF file, through Qt's printer.
+class DevicePrinter : public Printer {
+public:
+    explicit DevicePrinter(std::unique_ptr<QPrinter> printer);
+    // A printer writing the PDF file.
+    static std::unique_ptr<DevicePrinter> toPdf(const QString &fileName);
+
+protected:
+    void applyOrientation(Orientation orientation) override;
+    void drawText(int x, int y, const QString &text) override;
+    void drawPicture(const QImage &picture, int x, int y, const QRect &sourcePixels) override;
+    void startPage() override;
+    bool finish() override;
+    void cancel() override;
+
+private:
+    bool ensurePainter();
+
+    std::unique_ptr<QPrinter> m_printer;
+    QPainter m_painter;
+    bool m_failed = false;
+};
+
+} // namespace platform

@@ -1,0 +1,368 @@
+#include "platform/FlexGrid.h"
+
+#include "platform/Twips.h"
+#include "platform/KeyCodes.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+
+// The area of the window beyond the last row and column.
+const QColor BackColorBkg(128, 128, 128);
+
+} // namespace
+
+FlexGrid::FlexGrid(QWidget *parent)
+    : QAbstractScrollArea(parent),
+      m_shownRow(Row()),
+      m_shownCol(Col()),
+      m_shownRowSel(RowSel()),
+      m_shownColSel(ColSel())
+{
+    setFocusPolicy(Qt::StrongFocus);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int value) { setTopRow(FixedRows() + value); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int value) { setLeftCol(FixedCols() + value); });
+}
+
+void FlexGrid::gridChanged(Change change)
+{
+    schedulePaint();
+    switch (change) {
+    case Change::Cells:
+        break;
+    case Change::Layout:
+        // Filling a grid changes its layout many times: the scroll bars
+        // follow once, when the filling is over.
+        if (!m_layoutPending) {
+            m_layoutPending = true;
+            QMetaObject::invokeMethod(this, &FlexGrid::syncScrollBars, Qt::QueuedConnection);
+        }
+        break;
+    case Change::Selection: {
+        const bool cellMoved = Row() != m_shownRow || Col() != m_shownCol;
+        const bool selectionMoved = cellMoved || RowSel() != m_shownRowSel || ColSel() != m_shownColSel;
+        m_shownRow = Row();
+        m_shownCol = Col();
+        m_shownRowSel = RowSel();
+        m_shownColSel = ColSel();
+        if (cellMoved)
+            emit RowColChange();
+        if (selectionMoved)
+            emit SelChange();
+        break;
+    }
+    case Change::Scroll:
+        showScrollPosition();
+        emit Scroll();
+        break;
+    }
+}
+
+QFont FlexGrid::cellFont() const
+{
+    return font();
+}
+
+void FlexGrid::schedulePaint()
+{
+    if (!m_paintPending) {
+        m_paintPending = true;
+        viewport()->update();
+    }
+}
+
+void FlexGrid::syncScrollBars()
+{
+    m_layoutPending = false;
+    // The scroll area shows or hides the bars on their range signals.
+    verticalScrollBar()->setRange(0, std::max(lastTopRow() - FixedRows(), 0));
+    verticalScrollBar()->setPageStep(std::max(viewport()->height() / pixelsFromTwips(DefaultRowHeight), 1));
+    horizontalScrollBar()->setRange(0, std::max(lastLeftCol() - FixedCols(), 0));
+    horizontalScrollBar()->setPageStep(1);
+    setTopRow(shownTopRow());
+    setLeftCol(shownLeftCol());
+    showScrollPosition();
+    schedulePaint();
+}
+
+void FlexGrid::showScrollPosition()
+{
+    const QSignalBlocker verticalBlocker(verticalScrollBar());
+    const QSignalBlocker horizontalBlocker(horizontalScrollBar());
+    verticalScrollBar()->setValue(shownTopRow() - FixedRows());
+    horizontalScrollBar()->setValue(shownLeftCol() - FixedCols());
+}
+
+// The last top row that still fills the window: scrolling stops when the
+// last row shows at the bottom.
+int FlexGrid::lastTopRow() const
+{
+    const int available = viewport()->height() - rowTop(FixedRows());
+    int row = Rows() - 1;
+    while (row > FixedRows() && rowTop(Rows()) - rowTop(row - 1) <= available)
+        --row;
+    return std::max(row, FixedRows());
+}
+
+int FlexGrid::lastLeftCol() const
+{
+    const int available = viewport()->width() - colLeft(FixedCols());
+    int col = Cols() - 1;
+    while (col > FixedCols() && colLeft(Cols()) - colLeft(col - 1) <= available)
+        --col;
+    return std::max(col, FixedCols());
+}
+
+int FlexGrid::shownTopRow() const
+{
+    return std::min(TopRow(), lastTopRow());
+}
+
+int FlexGrid::shownLeftCol() const
+{
+    return std::min(LeftCol(), lastLeftCol());
+}
+
+QRect FlexGrid::cellRect(int row, int col) const
+{
+    const int x = col < FixedCols() ? colLeft(col)
+                                    : colLeft(FixedCols()) + colLeft(col) - colLeft(shownLeftCol());
+    const int y = row < FixedRows() ? rowTop(row)
+                                    : rowTop(FixedRows()) + rowTop(row) - rowTop(shownTopRow());
+    return QRect(x, y, colPixels(col), rowPixels(row));
+}
+
+FlexGrid::CellPosition FlexGrid::cellAt(const QPoint &pos, bool clamp) const
+{
+    const auto locate = [clamp](int p, int fixedEnd, int first, int count, int fixedCount, auto at) {
+        if (fixedCount >= count)
+            return -1;
+        if (p < fixedEnd)
+            return clamp ? first : -1;
+        const int found = at(p - fixedEnd);
+        return found >= 0 ? found : clamp ? count - 1 : -1;
+    };
+    CellPosition cell;
+    cell.row = locate(pos.y(), rowTop(FixedRows()), shownTopRow(), Rows(), FixedRows(), [this](int y) {
+        return rowAtPixel(y + rowTop(shownTopRow()));
+    });
+    cell.col = locate(pos.x(), colLeft(FixedCols()), shownLeftCol(), Cols(), FixedCols(), [this](int x) {
+        return colAtPixel(x + colLeft(shownLeftCol()));
+    });
+    if (cell.row < 0 || cell.col < 0)
+        return {};
+    return cell;
+}
+
+void FlexGrid::paintEvent(QPaintEvent *event)
+{
+    m_paintPending = false;
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), BackColorBkg);
+    painter.setFont(cellFont());
+
+    const QRect area = viewport()->rect();
+    const int top = std::min(rowTop(Rows()), area.height());
+    const int left = std::min(colLeft(Cols()), area.width());
+    std::vector<int> rows;
+    std::vector<int> cols;
+    for (int row = 0; row < FixedRows(); ++row)
+        rows.push_back(row);
+    for (int row = shownTopRow(); row < Rows() && cellRect(row, 0).top() < top; ++row)
+        rows.push_back(row);
+    for (int col = 0; col < FixedCols(); ++col)
+        cols.push_back(col);
+    for (int col = shownLeftCol(); col < Cols() && cellRect(0, col).left() < left; ++col)
+        cols.push_back(col);
+
+    const int rowFrom = std::min(Row(), RowSel());
+    const int rowTo = std::max(Row(), RowSel());
+    const int colFrom = std::min(Col(), ColSel());
+    const int colTo = std::max(Col(), ColSel());
+    const bool manyCells = rowFrom != rowTo || colFrom != colTo;
+    for (int row : rows) {
+        for (int col : cols) {
+            const QRect rect = cellRect(row, col);
+            if (!rect.intersects(event->rect()))
+                continue;
+            const bool current = row == Row() && col == Col();
+            const bool highlighted = manyCells && !current && !isFixed(row, col) && row >= rowFrom
+                                     && row <= rowTo && col >= colFrom && col <= colTo;
+            paintCell(painter, row, col, rect, highlighted);
+            if (current && hasFocus() && !isFixed(row, col)) {
+                painter.setPen(QPen(CellForeColor(row, col), 1, Qt::DotLine));
+                painter.drawRect(rect.adjusted(1, 1, -3, -3));
+            }
+        }
+    }
+}
+
+void FlexGrid::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    syncScrollBars();
+}
+
+void FlexGrid::emitMouse(void (FlexGrid::*signal)(int, int, int, int), const QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    emit(this->*signal)(mouseButton(event->button()), shiftState(event->modifiers()),
+                        twipsFromPixels(pos.x()), twipsFromPixels(pos.y()));
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent *event)
+{
+    m_afterDoubleClick = false;
+    if (event->button() == Qt::LeftButton) {
+        setFocus(Qt::MouseFocusReason);
+        const CellPosition cell = cellAt(event->position().toPoint(), false);
+        m_dragging = cell.row >= 0;
+        if (m_dragging)
+            setSelection(cell.row, cell.col, cell.row, cell.col);
+    }
+    emitMouse(&FlexGrid::MouseDown, event);
+}
+
+void FlexGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_dragging || !(event->buttons() & Qt::LeftButton))
+        return;
+    const CellPosition cell = cellAt(event->position().toPoint(), true);
+    if (cell.row >= 0)
+        setSelection(Row(), Col(), cell.row, cell.col);
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    emitMouse(&FlexGrid::MouseUp, event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_dragging = false;
+    // The release that ends a double click is no click of its own.
+    if (!m_afterDoubleClick)
+        emit Click();
+    m_afterDoubleClick = false;
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const CellPosition cell = cellAt(event->position().toPoint(), false);
+    if (cell.row >= 0)
+        setSelection(cell.row, cell.col, cell.row, cell.col);
+    m_afterDoubleClick = true;
+    emit DblClick();
+}
+
+int FlexGrid::nextShownRow(int row, int step) const
+{
+    const int direction = step < 0 ? -1 : 1;
+    int target = std::max(row, FixedRows());
+    for (int r = target + direction, moved = 0; r >= FixedRows() && r < Rows() && moved < std::abs(step);
+         r += direction) {
+        if (rowPixels(r) > 0) {
+            target = r;
+            ++moved;
+        }
+    }
+    return target;
+}
+
+int FlexGrid::nextShownCol(int col, int step) const
+{
+    const int direction = step < 0 ? -1 : 1;
+    int target = std::max(col, FixedCols());
+    for (int c = target + direction, moved = 0; c >= FixedCols() && c < Cols() && moved < std::abs(step);
+         c += direction) {
+        if (colPixels(c) > 0) {
+            target = c;
+            ++moved;
+        }
+    }
+    return target;
+}
+
+void FlexGrid::moveCurrent(int rowStep, int colStep)
+{
+    if (FixedRows() >= Rows() || FixedCols() >= Cols())
+        return;
+    const int row = nextShownRow(Row(), rowStep);
+    const int col = nextShownCol(Col(), colStep);
+    setSelection(row, col, row, col);
+    ensureCurrentVisible();
+}
+
+void FlexGrid::ensureCurrentVisible()
+{
+    if (Row() < shownTopRow()) {
+        setTopRow(Row());
+    } else {
+        int top = shownTopRow();
+        while (top < Row() && rowTop(FixedRows()) + rowTop(Row() + 1) - rowTop(top) > viewport()->height())
+            ++top;
+        setTopRow(top);
+    }
+    if (Col() < shownLeftCol()) {
+        setLeftCol(Col());
+    } else {
+        int left = shownLeftCol();
+        while (left < Col() && colLeft(FixedCols()) + colLeft(Col() + 1) - colLeft(left) > viewport()->width())
+            ++left;
+        setLeftCol(left);
+    }
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent *event)
+{
+    if (const int keyCode = virtualKeyCode(*event))
+        emit KeyDown(keyCode, shiftState(event->modifiers()));
+    const int page = std::max(verticalScrollBar()->pageStep() - 1, 1);
+    switch (event->key()) {
+    case Qt::Key_Up:
+        moveCurrent(-1, 0);
+        break;
+    case Qt::Key_Down:
+        moveCurrent(1, 0);
+        break;
+    case Qt::Key_Left:
+        moveCurrent(0, -1);
+        break;
+    case Qt::Key_Right:
+        moveCurrent(0, 1);
+        break;
+    case Qt::Key_PageUp:
+        moveCurrent(-page, 0);
+        break;
+    case Qt::Key_PageDown:
+        moveCurrent(page, 0);
+        break;
+    default:
+        event->ignore();
+    }
+}
+
+void FlexGrid::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    schedulePaint();
+}
+
+void FlexGrid::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    schedulePaint();
+}
+
+} // namespace platform

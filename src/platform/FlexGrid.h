@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/GridModel.h"
+
+#include <QAbstractScrollArea>
+
+namespace platform {
+
+// The grid control of the screens (also where the older grid control is
+// named): a window over its own grid model, with the Windows grid's events.
+// Fixed rows and columns stay in place while the rest scrolls by whole rows
+// and columns. The mouse and the arrow keys choose the current cell among
+// the cells that are not fixed; a drag stretches the selection from it.
+// RowColChange and SelChange follow every move of the current cell or the
+// selection, made by the user or by code. Mouse positions are in twips from
+// the top left corner of the grid.
+class FlexGrid : public QAbstractScrollArea, public GridModel {
+    Q_OBJECT
+
+public:
+    explicit FlexGrid(QWidget *parent = nullptr);
+
+signals:
+    void Click();
+    void DblClick();
+    // keyCode is the Windows virtual-key code, shift the Windows shift state.
+    void KeyDown(int keyCode, int shift);
+    void MouseDown(int button, int shift, int x, int y);
+    void MouseUp(int button, int shift, int x, int y);
+    void RowColChange();
+    void SelChange();
+    void Scroll();
+
+protected:
+    void gridChanged(Change change) override;
+    QFont cellFont() const override;
+
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    struct CellPosition {
+        int row = -1;
+        int col = -1;
+    };
+
+    void schedulePaint();
+    void syncScrollBars();
+    void showScrollPosition();
+    int lastTopRow() const;
+    int lastLeftCol() const;
+    int shownTopRow() const;
+    int shownLeftCol() const;
+    QRect cellRect(int row, int col) const;
+    // The cell not fixed nearest to a viewport position; invalid outside the
+    // grid when clamp is false.
+    CellPosition cellAt(const QPoint &pos, bool clamp) const;
+    int nextShownRow(int row, int step) const;
+    int nextShownCol(int col, int step) const;
+    void moveCurrent(int rowStep, int colStep);
+    void ensureCurrentVisible();
+    void emitMouse(void (FlexGrid::*signal)(int, int, int, int), const QMouseEvent *event);
+
+    bool m_paintPending = false;
+    bool m_layoutPending = false;
+    bool m_dragging = false;
+    bool m_afterDoubleClick = false;
+    int m_shownRow;
+    int m_shownCol;
+    int m_shownRowSel;
+    int m_shownColSel;
+};
+
+} // namespace platform

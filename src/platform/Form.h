@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+
+namespace platform {
+
+// The base of every screen: a top-level window with the Windows form's
+// events. Form_Load runs once, before the window is first shown or when
+// `load` is called first; Form_Activate each time the window becomes the
+// active one coming from another window of the program (not when the program
+// itself comes back from another program, and not after a message box);
+// Form_Unload when the window is closed, where setting `cancel` to a non-zero
+// value keeps it open.
+//
+// With KeyPreview on, the form's KeyDown, KeyPress and KeyUp run before those
+// of the control that has the focus; KeyPress may change or discard (0) the
+// character before the control sees it.
+class Form : public QWidget {
+    Q_OBJECT
+
+public:
+    // The mouse pointer shapes the screens use.
+    enum MousePointerShape { Default = 0, Hourglass = 11 };
+
+    explicit Form(QWidget *parent = nullptr);
+
+    // Runs Form_Load unless it has run.
+    void load();
+
+    bool KeyPreview() const { return m_keyPreview; }
+    void setKeyPreview(bool preview) { m_keyPreview = preview; }
+
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString &caption) { setWindowTitle(caption); }
+
+    int MousePointer() const { return m_mousePointer; }
+    void setMousePointer(int shape);
+
+signals:
+    void KeyDown(int keyCode, int shift);
+    void KeyPress(int &keyAscii);
+    void KeyUp(int keyCode, int shift);
+
+protected:
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Unload(int &cancel) {}
+
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool m_loaded = false;
+    bool m_keyPreview = false;
+    int m_mousePointer = Default;
+};
+
+} // namespace platform

@@ -1,0 +1,545 @@
+#include "platform/GridModel.h"
+
+#include "platform/Twips.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// The Windows system colours the grids take by default.
+const QColor WindowColor(255, 255, 255);
+const QColor WindowTextColor(0, 0, 0);
+const QColor ButtonFaceColor(240, 240, 240);
+const QColor ButtonTextColor(0, 0, 0);
+const QColor GridLineColor(192, 192, 192);
+const QColor FixedGridLineColor(128, 128, 128);
+const QColor HighlightColor(0, 120, 215);
+const QColor HighlightTextColor(255, 255, 255);
+
+constexpr int TextMargin = 2;
+
+bool looksNumeric(const QString &text)
+{
+    static const QRegularExpression number(
+        QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
+    return number.match(text).hasMatch();
+}
+
+Qt::Alignment qtAlignment(int code, const QString &text)
+{
+    if (code < flexAlignLeftTop || code > flexAlignRightBottom) {
+        const Qt::Alignment side = looksNumeric(text) ? Qt::AlignRight : Qt::AlignLeft;
+        return side | Qt::AlignVCenter;
+    }
+    static constexpr Qt::AlignmentFlag horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    static constexpr Qt::AlignmentFlag vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    return horizontal[code / 3] | vertical[code % 3];
+}
+
+// The index of the span holding position p among consecutive spans whose
+// edges (0 first, total last) are given; -1 outside.
+int spanAt(const std::vector<int> &edges, int p)
+{
+    if (p < 0 || p >= edges.back())
+        return -1;
+    return int(std::upper_bound(edges.begin(), edges.end(), p) - edges.begin()) - 1;
+}
+
+void buildEdges(std::vector<int> &edges, const std::vector<int> &twips)
+{
+    edges.assign(1, 0);
+    edges.reserve(twips.size() + 1);
+    for (int size : twips)
+        edges.push_back(edges.back() + pixelsFromTwips(size));
+}
+
+} // namespace
+
+GridModel::GridModel()
+    : m_backColor(WindowColor),
+      m_foreColor(WindowTextColor),
+      m_backColorFixed(ButtonFaceColor),
+      m_foreColorFixed(ButtonTextColor)
+{
+    setCols(2);
+    setRows(2);
+    // The current cell starts on the first cell that is not fixed.
+    setSelection(m_fixedRows, m_fixedCols, m_fixedRows, m_fixedCols);
+}
+
+int GridModel::Rows() const
+{
+    return int(m_cells.size());
+}
+
+void GridModel::setRows(int rows)
+{
+    rows = std::max(rows, 0);
+    m_cells.resize(rows, std::vector<Cell>(m_cols));
+    m_rowHeights.resize(rows, DefaultRowHeight);
+    m_fixedRows = std::min(m_fixedRows, rows);
+    layoutChanged();
+}
+
+int GridModel::Cols() const
+{
+    return m_cols;
+}
+
+void GridModel::setCols(int cols)
+{
+    m_cols = std::max(cols, 0);
+    for (auto &cells : m_cells)
+        cells.resize(m_cols);
+    m_colWidths.resize(m_cols, DefaultColWidth);
+    m_colAlignments.resize(m_cols, flexAlignGeneral);
+    m_fixedAlignments.resize(m_cols);
+    m_fixedCols = std::min(m_fixedCols, m_cols);
+    layoutChanged();
+}
+
+int GridModel::FixedRows() const
+{
+    return m_fixedRows;
+}
+
+void GridModel::setFixedRows(int rows)
+{
+    m_fixedRows = std::clamp(rows, 0, Rows());
+    layoutChanged();
+}
+
+int GridModel::FixedCols() const
+{
+    return m_fixedCols;
+}
+
+void GridModel::setFixedCols(int cols)
+{
+    m_fixedCols = std::clamp(cols, 0, m_cols);
+    layoutChanged();
+}
+
+bool GridModel::validCell(int row, int col) const
+{
+    return row >= 0 && row < Rows() && col >= 0 && col < m_cols;
+}
+
+GridModel::Cell *GridModel::cell(int row, int col)
+{
+    return validCell(row, col) ? &m_cells[row][col] : nullptr;
+}
+
+QString GridModel::TextMatrix(int row, int col) const
+{
+    return validCell(row, col) ? m_cells[row][col].text : QString();
+}
+
+void GridModel::setTextMatrix(int row, int col, const QString &text)
+{
+    if (Cell *target = cell(row, col)) {
+        target->text = text;
+        gridChanged(Change::Cells);
+    }
+}
+
+int GridModel::ColWidth(int col) const
+{
+    return col >= 0 && col < m_cols ? m_colWidths[col] : 0;
+}
+
+void GridModel::setColWidth(int col, int twips)
+{
+    if (col >= 0 && col < m_cols) {
+        m_colWidths[col] = std::max(twips, 0);
+        layoutChanged();
+    }
+}
+
+int GridModel::RowHeight(int row) const
+{
+    return row >= 0 && row < Rows() ? m_rowHeights[row] : 0;
+}
+
+void GridModel::setRowHeight(int row, int twips)
+{
+    if (row >= 0 && row < Rows()) {
+        m_rowHeights[row] = std::max(twips, 0);
+        layoutChanged();
+    }
+}
+
+int GridModel::ColAlignment(int col) const
+{
+    return col >= 0 && col < m_cols ? m_colAlignments[col] : flexAlignGeneral;
+}
+
+void GridModel::setColAlignment(int col, int alignment)
+{
+    if (col >= 0 && col < m_cols) {
+        m_colAlignments[col] = alignment;
+        gridChanged(Change::Cells);
+    }
+}
+
+int GridModel::FixedAlignment(int col) const
+{
+    return col >= 0 && col < m_cols ? m_fixedAlignments[col].value_or(m_colAlignments[col])
+                                    : flexAlignGeneral;
+}
+
+void GridModel::setFixedAlignment(int col, int alignment)
+{
+    if (col >= 0 && col < m_cols) {
+        m_fixedAlignments[col] = alignment;
+        gridChanged(Change::Cells);
+    }
+}
+
+bool GridModel::isFixed(int row, int col) const
+{
+    return row < m_fixedRows || col < m_fixedCols;
+}
+
+QColor GridModel::CellBackColor(int row, int col) const
+{
+    const QColor own = validCell(row, col) ? m_cells[row][col].back : QColor();
+    return own.isValid() ? own : isFixed(row, col) ? m_backColorFixed : m_backColor;
+}
+
+QColor GridModel::CellForeColor(int row, int col) const
+{
+    const QColor own = validCell(row, col) ? m_cells[row][col].fore : QColor();
+    return own.isValid() ? own : isFixed(row, col) ? m_foreColorFixed : m_foreColor;
+}
+
+void GridModel::setCellFormat(int row, int col, QColor Cell::*member, const QColor &color)
+{
+    if (Cell *target = cell(row, col)) {
+        target->*member = color;
+        gridChanged(Change::Cells);
+    }
+}
+
+void GridModel::setCellBackColor(int row, int col, const QColor &color)
+{
+    setCellFormat(row, col, &Cell::back, color);
+}
+
+void GridModel::setCellForeColor(int row, int col, const QColor &color)
+{
+    setCellFormat(row, col, &Cell::fore, color);
+}
+
+QPixmap GridModel::CellPicture(int row, int col) const
+{
+    return validCell(row, col) ? m_cells[row][col].picture.value_or(QPixmap()) : QPixmap();
+}
+
+void GridModel::setCellPicture(int row, int col, const QPixmap &picture)
+{
+    if (Cell *target = cell(row, col)) {
+        if (picture.isNull())
+            target->picture.reset();
+        else
+            target->picture = picture;
+        gridChanged(Change::Cells);
+    }
+}
+
+void GridModel::setGridColor(QColor &member, const QColor &color)
+{
+    member = color;
+    gridChanged(Change::Cells);
+}
+
+QColor GridModel::BackColor() const
+{
+    return m_backColor;
+}
+
+void GridModel::setBackColor(const QColor &color)
+{
+    setGridColor(m_backColor, color);
+}
+
+QColor GridModel::ForeColor() const
+{
+    return m_foreColor;
+}
+
+void GridModel::setForeColor(const QColor &color)
+{
+    setGridColor(m_foreColor, color);
+}
+
+QColor GridModel::BackColorFixed() const
+{
+    return m_backColorFixed;
+}
+
+void GridModel::setBackColorFixed(const QColor &color)
+{
+    setGridColor(m_backColorFixed, color);
+}
+
+QColor GridModel::ForeColorFixed() const
+{
+    return m_foreColorFixed;
+}
+
+void GridModel::setForeColorFixed(const QColor &color)
+{
+    setGridColor(m_foreColorFixed, color);
+}
+
+void GridModel::AddItem(const QString &item, int index)
+{
+    if (index < 0 || index > Rows())
+        index = Rows();
+    std::vector<Cell> cells(m_cols);
+    const QStringList parts = item.split(QLatin1Char('\t'));
+    for (int col = 0; col < std::min(int(parts.size()), m_cols); ++col)
+        cells[col].text = parts[col];
+    m_cells.insert(m_cells.begin() + index, std::move(cells));
+    m_rowHeights.insert(m_rowHeights.begin() + index, DefaultRowHeight);
+    layoutChanged();
+}
+
+void GridModel::RemoveItem(int index)
+{
+    if (index < 0 || index >= Rows())
+        return;
+    m_cells.erase(m_cells.begin() + index);
+    m_rowHeights.erase(m_rowHeights.begin() + index);
+    m_fixedRows = std::min(m_fixedRows, Rows());
+    layoutChanged();
+}
+
+void GridModel::Clear()
+{
+    for (auto &cells : m_cells)
+        std::fill(cells.begin(), cells.end(), Cell());
+    gridChanged(Change::Cells);
+}
+
+int GridModel::Row() const
+{
+    return m_row;
+}
+
+void GridModel::setRow(int row)
+{
+    if (row >= 0 && row < Rows())
+        setSelection(row, m_col, row, m_colSel);
+}
+
+int GridModel::Col() const
+{
+    return m_col;
+}
+
+void GridModel::setCol(int col)
+{
+    if (col >= 0 && col < m_cols)
+        setSelection(m_row, col, m_rowSel, col);
+}
+
+int GridModel::RowSel() const
+{
+    return m_rowSel;
+}
+
+void GridModel::setRowSel(int row)
+{
+    if (row >= 0 && row < Rows())
+        setSelection(m_row, m_col, row, m_colSel);
+}
+
+int GridModel::ColSel() const
+{
+    return m_colSel;
+}
+
+void GridModel::setColSel(int col)
+{
+    if (col >= 0 && col < m_cols)
+        setSelection(m_row, m_col, m_rowSel, col);
+}
+
+void GridModel::setSelection(int row, int col, int rowSel, int colSel)
+{
+    if (row == m_row && col == m_col && rowSel == m_rowSel && colSel == m_colSel)
+        return;
+    m_row = row;
+    m_col = col;
+    m_rowSel = rowSel;
+    m_colSel = colSel;
+    gridChanged(Change::Selection);
+}
+
+int GridModel::TopRow() const
+{
+    return m_topRow;
+}
+
+void GridModel::setTopRow(int row)
+{
+    row = std::clamp(row, m_fixedRows, std::max(m_fixedRows, Rows() - 1));
+    if (row != m_topRow) {
+        m_topRow = row;
+        gridChanged(Change::Scroll);
+    }
+}
+
+int GridModel::LeftCol() const
+{
+    return m_leftCol;
+}
+
+void GridModel::setLeftCol(int col)
+{
+    col = std::clamp(col, m_fixedCols, std::max(m_fixedCols, m_cols - 1));
+    if (col != m_leftCol) {
+        m_leftCol = col;
+        gridChanged(Change::Scroll);
+    }
+}
+
+void GridModel::layoutChanged()
+{
+    m_edgesValid = false;
+    gridChanged(Change::Layout);
+    keepCurrentInRange();
+    setTopRow(m_topRow);
+    setLeftCol(m_leftCol);
+}
+
+void GridModel::keepCurrentInRange()
+{
+    const auto inRows = [this](int row) { return std::clamp(row, 0, std::max(Rows() - 1, 0)); };
+    const auto inCols = [this](int col) { return std::clamp(col, 0, std::max(m_cols - 1, 0)); };
+    setSelection(inRows(m_row), inCols(m_col), inRows(m_rowSel), inCols(m_colSel));
+}
+
+const std::vector<int> &GridModel::colEdges() const
+{
+    if (!m_edgesValid) {
+        buildEdges(m_colEdges, m_colWidths);
+        buildEdges(m_rowEdges, m_rowHeights);
+        m_edgesValid = true;
+    }
+    return m_colEdges;
+}
+
+const std::vector<int> &GridModel::rowEdges() const
+{
+    colEdges();
+    return m_rowEdges;
+}
+
+int GridModel::colLeft(int col) const
+{
+    return colEdges()[std::clamp(col, 0, m_cols)];
+}
+
+int GridModel::colPixels(int col) const
+{
+    return col >= 0 && col < m_cols ? pixelsFromTwips(m_colWidths[col]) : 0;
+}
+
+int GridModel::rowTop(int row) const
+{
+    return rowEdges()[std::clamp(row, 0, Rows())];
+}
+
+int GridModel::rowPixels(int row) const
+{
+    return row >= 0 && row < Rows() ? pixelsFromTwips(m_rowHeights[row]) : 0;
+}
+
+int GridModel::rowAtPixel(int y) const
+{
+    return spanAt(rowEdges(), y);
+}
+
+int GridModel::colAtPixel(int x) const
+{
+    return spanAt(colEdges(), x);
+}
+
+QFont GridModel::cellFont() const
+{
+    return QGuiApplication::font();
+}
+
+void GridModel::paintCell(QPainter &painter, int row, int col, const QRect &rect, bool highlighted) const
+{
+    if (rect.isEmpty())
+        return;
+    const Cell &source = m_cells[row][col];
+    const bool fixed = isFixed(row, col);
+    painter.fillRect(rect, highlighted ? HighlightColor : CellBackColor(row, col));
+    // Lines on the right and bottom edges, inside the cell.
+    painter.setPen(fixed ? FixedGridLineColor : GridLineColor);
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+
+    const QRect inside = rect.adjusted(0, 0, -1, -1);
+    if (source.picture) {
+        const QSize size = source.picture->deviceIndependentSize().toSize();
+        const QPoint at(inside.left(), inside.top() + (inside.height() - size.height()) / 2);
+        painter.save();
+        painter.setClipRect(inside);
+        painter.drawPixmap(at, *source.picture);
+        painter.restore();
+    }
+    if (source.text.isEmpty())
+        return;
+    const int code = fixed ? FixedAlignment(col) : ColAlignment(col);
+    painter.setPen(highlighted ? HighlightTextColor : CellForeColor(row, col));
+    painter.drawText(inside.adjusted(TextMargin, 0, -TextMargin, 0), int(qtAlignment(code, source.text)),
+                     source.text);
+}
+
+QSize GridModel::pictureSizeTwips() const
+{
+    return QSize(twipsFromPixels(colEdges().back()), twipsFromPixels(rowEdges().back()));
+}
+
+QImage GridModel::picture() const
+{
+    return picture(QRect(QPoint(0, 0), pictureSizeTwips()));
+}
+
+QImage GridModel::picture(const QRect &twips) const
+{
+    const auto pixels = [](int value) { return int(std::ceil(double(value) / TwipsPerPixel)); };
+    QImage image(std::max(pixels(twips.width()), 1), std::max(pixels(twips.height()), 1),
+                 QImage::Format_RGB32);
+    // 96 dots per inch, so that the font's points give the screen's pixels.
+    const int dotsPerMeter = qRound(TwipsPerInch / double(TwipsPerPixel) / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(m_backColor);
+
+    QPainter painter(&image);
+    painter.setFont(cellFont());
+    painter.translate(-double(twips.x()) / TwipsPerPixel, -double(twips.y()) / TwipsPerPixel);
+    const int firstRow = std::max(rowAtPixel(twips.top() / TwipsPerPixel), 0);
+    for (int row = firstRow; row < Rows() && rowTop(row) * TwipsPerPixel < twips.bottom() + 1; ++row) {
+        for (int col = 0; col < m_cols; ++col)
+            paintCell(painter, row, col, QRect(colLeft(col), rowTop(row), colPixels(col), rowPixels(row)),
+                      false);
+    }
+    return image;
+}
+
+} // namespace platform

@@ -1,0 +1,181 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPixmap>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace platform {
+
+// Cell alignment codes of the Windows grids: horizontal position (left,
+// centre, right) times three plus vertical position (top, centre, bottom);
+// general puts text on the left and numbers on the right, centred vertically.
+enum FlexAlignment : int {
+    flexAlignLeftTop = 0,
+    flexAlignLeftCenter = 1,
+    flexAlignLeftBottom = 2,
+    flexAlignCenterTop = 3,
+    flexAlignCenterCenter = 4,
+    flexAlignCenterBottom = 5,
+    flexAlignRightTop = 6,
+    flexAlignRightCenter = 7,
+    flexAlignRightBottom = 8,
+    flexAlignGeneral = 9,
+};
+
+// The content and layout of a grid, with the Windows grid's names, usable
+// without a window (a grid filled only to be printed). Rows and columns are
+// numbered from 0, fixed ones first. Sizes are in twips and draw at 15 twips
+// to the pixel, each column and row truncated to whole pixels, so a width
+// below 15 twips hides a column as 0 does. Reads never move the current cell,
+// and a row or column out of range reads empty and ignores writes.
+class GridModel {
+public:
+    static constexpr int DefaultRowHeight = 240;
+    static constexpr int DefaultColWidth = 960;
+
+    GridModel();
+    virtual ~GridModel() = default;
+
+    // Growing or shrinking keeps the cells that remain in range.
+    int Rows() const;
+    void setRows(int rows);
+    int Cols() const;
+    void setCols(int cols);
+    int FixedRows() const;
+    void setFixedRows(int rows);
+    int FixedCols() const;
+    void setFixedCols(int cols);
+
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString &text);
+
+    int ColWidth(int col) const;
+    void setColWidth(int col, int twips);
+    int RowHeight(int row) const;
+    void setRowHeight(int row, int twips);
+    int ColAlignment(int col) const;
+    void setColAlignment(int col, int alignment);
+    // The alignment of the column's fixed cells; its ColAlignment until set.
+    int FixedAlignment(int col) const;
+    void setFixedAlignment(int col, int alignment);
+
+    // The colours a cell shows: its own, else those of the grid for its kind
+    // (fixed or not). An invalid colour gives the cell back the grid's.
+    QColor CellBackColor(int row, int col) const;
+    void setCellBackColor(int row, int col, const QColor &color);
+    QColor CellForeColor(int row, int col) const;
+    void setCellForeColor(int row, int col, const QColor &color);
+    QPixmap CellPicture(int row, int col) const;
+    void setCellPicture(int row, int col, const QPixmap &picture);
+
+    QColor BackColor() const;
+    void setBackColor(const QColor &color);
+    QColor ForeColor() const;
+    void setForeColor(const QColor &color);
+    QColor BackColorFixed() const;
+    void setBackColorFixed(const QColor &color);
+    QColor ForeColorFixed() const;
+    void setForeColorFixed(const QColor &color);
+
+    // Inserts a row before index (at the end when index is -1) whose cells,
+    // from column 0, take the tab-separated parts of item.
+    void AddItem(const QString &item, int index = -1);
+    void RemoveItem(int index);
+    // Empties the texts, colours and pictures of every cell; the rows,
+    // columns, widths and alignments stay.
+    void Clear();
+
+    // The current cell. Setting Row or Col also makes it the whole selection,
+    // which RowSel and ColSel then stretch, in either direction.
+    int Row() const;
+    void setRow(int row);
+    int Col() const;
+    void setCol(int col);
+    int RowSel() const;
+    void setRowSel(int row);
+    int ColSel() const;
+    void setColSel(int col);
+
+    // The first scrollable row and column shown.
+    int TopRow() const;
+    void setTopRow(int row);
+    int LeftCol() const;
+    void setLeftCol(int col);
+
+    // The whole grid at its natural size, as shown but without selection or
+    // scrolling: width the sum of the column widths, height the sum of the
+    // row heights, at 15 twips to the pixel.
+    QSize pictureSizeTwips() const;
+    QImage picture() const;
+    // The part of that picture within a rectangle in twips.
+    QImage picture(const QRect &twips) const;
+
+protected:
+    enum class Change { Cells, Layout, Selection, Scroll };
+    // Told after every change; a window schedules its repaint from here.
+    virtual void gridChanged(Change) {}
+    virtual QFont cellFont() const;
+
+    bool isFixed(int row, int col) const;
+    // Geometry in pixels from the top left corner of row 0, column 0.
+    int colLeft(int col) const;
+    int colPixels(int col) const;
+    int rowTop(int row) const;
+    int rowPixels(int row) const;
+    // The row or column at a pixel position, -1 past the end.
+    int rowAtPixel(int y) const;
+    int colAtPixel(int x) const;
+    void paintCell(QPainter &painter, int row, int col, const QRect &rect, bool highlighted) const;
+    void setSelection(int row, int col, int rowSel, int colSel);
+
+private:
+    struct Cell {
+        QString text;
+        QColor back;
+        QColor fore;
+        std::optional<QPixmap> picture;
+    };
+
+    bool validCell(int row, int col) const;
+    Cell *cell(int row, int col);
+    void setCellFormat(int row, int col, QColor Cell::*member, const QColor &color);
+    void setGridColor(QColor &member, const QColor &color);
+    void layoutChanged();
+    void keepCurrentInRange();
+    const std::vector<int> &colEdges() const;
+    const std::vector<int> &rowEdges() const;
+
+    std::vector<std::vector<Cell>> m_cells;
+    std::vector<int> m_rowHeights;
+    std::vector<int> m_colWidths;
+    std::vector<int> m_colAlignments;
+    std::vector<std::optional<int>> m_fixedAlignments;
+    int m_cols = 0;
+    int m_fixedRows = 1;
+    int m_fixedCols = 1;
+    int m_row = 0;
+    int m_col = 0;
+    int m_rowSel = 0;
+    int m_colSel = 0;
+    int m_topRow = 1;
+    int m_leftCol = 1;
+    QColor m_backColor;
+    QColor m_foreColor;
+    QColor m_backColorFixed;
+    QColor m_foreColorFixed;
+    // Pixel edges of rows and columns, rebuilt when the layout has changed.
+    mutable std::vector<int> m_colEdges;
+    mutable std::vector<int> m_rowEdges;
+    mutable bool m_edgesValid = false;
+};
+
+} // namespace platform

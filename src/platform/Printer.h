@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QSizeF>
+#include <QString>
+
+namespace platform {
+
+// The printer as report screens drive it: positions in twips from the top
+// left corner of the printable area, one font at a time, pictures painted at
+// their natural size (15 twips to the pixel), pages counted from 1.
+//
+// A page break is only taken when something is printed after it, so that
+// ending the document straight after a break prints no blank page.
+class Printer {
+public:
+    enum class Orientation { Portrait = 1, Landscape = 2 };
+
+    struct Font {
+        QString name = QStringLiteral("Courier New");
+        double size = 8;
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+
+        bool operator==(const Font &) const = default;
+    };
+
+    virtual ~Printer() = default;
+
+    void setOrientation(Orientation orientation);
+    Orientation orientation() const { return m_orientation; }
+    void setFont(const Font &font);
+    const Font &font() const { return m_font; }
+
+    // The character cell of the current font, in twips.
+    QSizeF characterCell() const;
+    // Left edge of print column n, counted from 1, in the current font.
+    int columnX(int column) const;
+    int lineHeight() const;
+
+    // The text with its top left corner at (x, y).
+    void printText(int x, int y, const QString &text);
+    // The part `source` of the picture (in twips of the picture) with its
+    // top left corner at (x, y), unscaled.
+    void paintPicture(const QImage &picture, int x, int y, const QRect &source);
+    void paintPicture(const QImage &picture, int x, int y);
+
+    void newPage();
+    int page() const { return m_page; }
+
+    // Ends the document: what was printed goes to the printer.
+    bool endDoc();
+    // Cancels the document.
+    void killDoc();
+
+protected:
+    virtual void applyOrientation(Orientation orientation) = 0;
+    virtual void drawText(int x, int y, const QString &text) = 0;
+    virtual void drawPicture(const QImage &picture, int x, int y, const QRect &sourcePixels) = 0;
+    // Starts a page after the first one.
+    virtual void startPage() = 0;
+    virtual bool finish() = 0;
+    virtual void cancel() = 0;
+
+    // The font at 1440 dots per inch, so that its metrics read in twips.
+    static QFont twipsFont(const Font &font);
+
+private:
+    void beforeOutput();
+
+    Orientation m_orientation = Orientation::Portrait;
+    Font m_font;
+    int m_page = 1;
+    bool m_breakPending = false;
+};
+
+} // namespace platform

@@ -1,0 +1,149 @@
+#include "platform/QtDialogs.h"
+
+#include "platform/DevicePrinter.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+
+namespace platform {
+
+namespace {
+
+QMessageBox::Icon qtIcon(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::None:
+        return QMessageBox::NoIcon;
+    case MsgIcon::Critical:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonText {
+    MsgAnswer answer;
+    const char *text;
+    QMessageBox::ButtonRole role;
+};
+
+std::vector<ButtonText> buttonsOf(MsgButtons buttons)
+{
+    const ButtonText ok{MsgAnswer::Ok, "OK", QMessageBox::AcceptRole};
+    const ButtonText cancel{MsgAnswer::Cancel, "Annuler", QMessageBox::RejectRole};
+    const ButtonText yes{MsgAnswer::Yes, "Oui", QMessageBox::YesRole};
+    const ButtonText no{MsgAnswer::No, "Non", QMessageBox::NoRole};
+    const ButtonText abort{MsgAnswer::Abort, "Abandonner", QMessageBox::RejectRole};
+    const ButtonText retry{MsgAnswer::Retry, "Réessayer", QMessageBox::AcceptRole};
+    const ButtonText ignore{MsgAnswer::Ignore, "Ignorer", QMessageBox::AcceptRole};
+    switch (buttons) {
+    case MsgButtons::Ok:
+        return {ok};
+    case MsgButtons::OkCancel:
+        return {ok, cancel};
+    case MsgButtons::AbortRetryIgnore:
+        return {abort, retry, ignore};
+    case MsgButtons::YesNoCancel:
+        return {yes, no, cancel};
+    case MsgButtons::YesNo:
+        return {yes, no};
+    case MsgButtons::RetryCancel:
+        return {retry, cancel};
+    }
+    return {ok};
+}
+
+QWidget *dialogParent(QWidget *parent)
+{
+    return parent ? parent->window() : QApplication::activeWindow();
+}
+
+} // namespace
+
+QString qtFileFilter(const QString &windowsFilter)
+{
+    const QStringList parts = windowsFilter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(u';', u' ') + u')';
+    return filters.join(QStringLiteral(";;"));
+}
+
+MsgAnswer QtDialogs::message(QWidget *parent, const Message &message)
+{
+    QMessageBox box(qtIcon(message.icon), message.title, message.text, QMessageBox::NoButton,
+                    dialogParent(parent));
+    const std::vector<ButtonText> buttons = buttonsOf(message.buttons);
+    std::vector<QAbstractButton *> added;
+    for (const ButtonText &button : buttons)
+        added.push_back(box.addButton(QString::fromUtf8(button.text), button.role));
+    const int defaultIndex =
+        message.defaultButton >= 0 && message.defaultButton < int(added.size()) ? message.defaultButton : 0;
+    box.setDefaultButton(static_cast<QPushButton *>(added[defaultIndex]));
+    box.exec();
+    for (size_t i = 0; i < added.size(); ++i) {
+        if (box.clickedButton() == added[i])
+            return buttons[i].answer;
+    }
+    // Closed by Escape or the window's close button.
+    return message.buttons == MsgButtons::Ok ? MsgAnswer::Ok : buttons.back().answer;
+}
+
+std::optional<QString> QtDialogs::input(QWidget *parent, const QString &prompt,
+                                        const QString &title, const QString &initial)
+{
+    bool accepted = false;
+    const QString text = QInputDialog::getText(dialogParent(parent), title, prompt,
+                                               QLineEdit::Normal, initial, &accepted);
+    return accepted ? std::optional(text) : std::nullopt;
+}
+
+std::optional<QString> QtDialogs::openFile(QWidget *parent, const FileRequest &request)
+{
+    QFileDialog dialog(dialogParent(parent), request.title, request.initialFolder,
+                       qtFileFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+std::optional<QString> QtDialogs::saveFile(QWidget *parent, const FileRequest &request)
+{
+    QFileDialog dialog(dialogParent(parent), request.title, request.initialFolder,
+                       qtFileFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+std::unique_ptr<Printer> QtDialogs::choosePrinter(QWidget *parent)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), dialogParent(parent));
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return std::make_unique<DevicePrinter>(std::move(printer));
+}
+
+void QtDialogs::beep()
+{
+    QApplication::beep();
+}
+
+} // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+namespace platform {
+
+// The dialogs a person sees: Qt's message, input, file and print dialogs,
+// parented to the calling screen so that a window kept on top never hides them.
+class QtDialogs : public Dialogs {
+public:
+    MsgAnswer message(QWidget *parent, const Message &message) override;
+    std::optional<QString> input(QWidget *parent, const QString &prompt, const QString &title,
+                                 const QString &initial) override;
+    std::optional<QString> openFile(QWidget *parent, const FileRequest &request) override;
+    std::optional<QString> saveFile(QWidget *parent, const FileRequest &request) override;
+    std::unique_ptr<Printer> choosePrinter(QWidget *parent) override;
+    void beep() override;
+};
+
+// "Textes PDF|*.pdf|Tous|*.*" as Qt's filter "Textes PDF (*.pdf);;Tous (*.*)".
+QString qtFileFilter(const QString &windowsFilter);
+
+} // namespace platform

@@ -1,0 +1,74 @@
+#include "platform/RecordingPrinter.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+template <typename Item>
+std::vector<Item> onPage(const std::vector<Item> &items, int page)
+{
+    std::vector<Item> result;
+    std::copy_if(items.begin(), items.end(), std::back_inserter(result),
+                 [page](const Item &item) { return item.page == page; });
+    return result;
+}
+
+} // namespace
+
+std::vector<PrintLog::Text> PrintLog::textsOn(int page) const
+{
+    return onPage(texts, page);
+}
+
+std::vector<PrintLog::Picture> PrintLog::picturesOn(int page) const
+{
+    return onPage(pictures, page);
+}
+
+RecordingPrinter::RecordingPrinter(std::shared_ptr<PrintLog> log)
+    : m_log(std::move(log))
+{
+}
+
+void RecordingPrinter::applyOrientation(Orientation orientation)
+{
+    m_log->orientations.push_back(orientation);
+}
+
+void RecordingPrinter::markOutput()
+{
+    m_log->pages = std::max(m_log->pages, m_physicalPage);
+}
+
+void RecordingPrinter::drawText(int x, int y, const QString &text)
+{
+    markOutput();
+    m_log->texts.push_back({m_physicalPage, x, y, text, font()});
+}
+
+void RecordingPrinter::drawPicture(const QImage &picture, int x, int y, const QRect &sourcePixels)
+{
+    markOutput();
+    m_log->pictures.push_back({m_physicalPage, x, y, sourcePixels, picture.copy(sourcePixels)});
+}
+
+void RecordingPrinter::startPage()
+{
+    m_log->pages = std::max(m_log->pages, m_physicalPage);
+    ++m_physicalPage;
+}
+
+bool RecordingPrinter::finish()
+{
+    m_log->ended = true;
+    return true;
+}
+
+void RecordingPrinter::cancel()
+{
+    m_log->cancelled = true;
+}
+
+} // namespace platform

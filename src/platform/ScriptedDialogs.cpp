@@ -1,0 +1,81 @@
+#include "platform/ScriptedDialogs.h"
+
+#include "platform/DevicePrinter.h"
+
+namespace platform {
+
+namespace {
+
+// The next scripted answer, or the fallback when none is left.
+template <typename Answer>
+Answer take(std::deque<Answer> &answers, Answer fallback)
+{
+    if (answers.empty())
+        return fallback;
+    Answer answer = std::move(answers.front());
+    answers.pop_front();
+    return answer;
+}
+
+std::optional<QString> unlessCancelled(const QString &answer)
+{
+    return answer.isNull() ? std::nullopt : std::optional(answer);
+}
+
+} // namespace
+
+MsgAnswer ScriptedDialogs::message(QWidget *, const Message &message)
+{
+    messages.push_back(message);
+    return take(m_messageAnswers, message.defaultAnswer());
+}
+
+std::optional<QString> ScriptedDialogs::input(QWidget *, const QString &prompt, const QString &,
+                                              const QString &)
+{
+    inputPrompts.push_back(prompt);
+    return unlessCancelled(take(m_inputAnswers, QString()));
+}
+
+std::optional<QString> ScriptedDialogs::nextFile(const FileRequest &request)
+{
+    fileRequests.push_back(request);
+    return unlessCancelled(take(m_fileAnswers, QString()));
+}
+
+std::optional<QString> ScriptedDialogs::openFile(QWidget *, const FileRequest &request)
+{
+    return nextFile(request);
+}
+
+std::optional<QString> ScriptedDialogs::saveFile(QWidget *, const FileRequest &request)
+{
+    return nextFile(request);
+}
+
+std::unique_ptr<Printer> ScriptedDialogs::choosePrinter(QWidget *)
+{
+    ++printDialogs;
+    const PrinterAnswer answer = take(m_printerAnswers, PrinterAnswer());
+    if (!answer.chosen)
+        return nullptr;
+    if (!answer.pdfFile.isEmpty())
+        return DevicePrinter::toPdf(answer.pdfFile);
+    auto printer = std::make_unique<RecordingPrinter>();
+    printJobs.push_back(printer->log());
+    return printer;
+}
+
+ScopedScriptedDialogs::ScopedScriptedDialogs()
+{
+    auto scripted = std::make_unique<ScriptedDialogs>();
+    m_scripted = scripted.get();
+    m_previous = setDialogs(std::move(scripted));
+}
+
+ScopedScriptedDialogs::~ScopedScriptedDialogs()
+{
+    setDialogs(std::move(m_previous));
+}
+
+} // namespace platform

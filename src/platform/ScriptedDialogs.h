@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+#include "platform/RecordingPrinter.h"
+
+#include <deque>
+#include <vector>
+
+namespace platform {
+
+// The dialog layer of the tests: answers are scripted in advance and taken in
+// order; what was shown is kept. A message with no scripted answer takes its
+// default button; a file or print dialog with none is cancelled.
+class ScriptedDialogs : public Dialogs {
+public:
+    void answerMessage(MsgAnswer answer) { m_messageAnswers.push_back(answer); }
+    // A null text stands for a cancelled dialog.
+    void answerInput(const QString &text) { m_inputAnswers.push_back(text); }
+    void answerFile(const QString &fileName) { m_fileAnswers.push_back(fileName); }
+    // The next print dialog chooses a recording printer (true) or is cancelled.
+    void answerPrinter(bool chosen) { m_printerAnswers.push_back({chosen, {}}); }
+    // The next print dialog chooses a printer writing the PDF file.
+    void answerPdfPrinter(const QString &fileName) { m_printerAnswers.push_back({true, fileName}); }
+
+    std::vector<Message> messages;
+    std::vector<QString> inputPrompts;
+    std::vector<FileRequest> fileRequests;
+    std::vector<std::shared_ptr<PrintLog>> printJobs; // of the recording printers chosen
+    int printDialogs = 0;
+    int beeps = 0;
+
+    MsgAnswer message(QWidget *parent, const Message &message) override;
+    std::optional<QString> input(QWidget *parent, const QString &prompt, const QString &title,
+                                 const QString &initial) override;
+    std::optional<QString> openFile(QWidget *parent, const FileRequest &request) override;
+    std::optional<QString> saveFile(QWidget *parent, const FileRequest &request) override;
+    std::unique_ptr<Printer> choosePrinter(QWidget *parent) override;
+    void beep() override { ++beeps; }
+
+private:
+    std::optional<QString> nextFile(const FileRequest &request);
+
+    std::deque<MsgAnswer> m_messageAnswers;
+    std::deque<QString> m_inputAnswers;
+    std::deque<QString> m_fileAnswers;
+    struct PrinterAnswer {
+        bool chosen = false;
+        QString pdfFile;
+    };
+    std::deque<PrinterAnswer> m_printerAnswers;
+};
+
+// Installs scripted dialogs for its lifetime.
+class ScopedScriptedDialogs {
+public:
+    ScopedScriptedDialogs();
+    ~ScopedScriptedDialogs();
+    ScopedScriptedDialogs(const ScopedScriptedDialogs &) = delete;
+    ScopedScriptedDialogs &operator=(const ScopedScriptedDialogs &) = delete;
+
+    ScriptedDialogs &operator*() { return *m_scripted; }
+    ScriptedDialogs *operator->() { return m_scripted; }
+
+private:
+    ScriptedDialogs *m_scripted;
+    std::unique_ptr<Dialogs> m_previous;
+};
+
+} // namespace platform

@@ -1,0 +1,150 @@
+#include "app/ProcessState.h"
+#include "app/ReportPrinter.h"
+#include "support/ProgramFolderTest.h"
+
+#include <QFile>
+#include <QPainter>
+
+using app::GridPicture;
+using app::ReportPrintJob;
+using platform::PrintLog;
+
+namespace {
+
+// A grid picture whose rows are told apart by their grey level: row r is
+// filled with the level r.
+GridPicture gridOfRows(int rows)
+{
+    QImage image(60, rows * 16, QImage::Format_RGB32);
+    for (int row = 0; row < rows; ++row) {
+        QPainter(&image).fillRect(0, row * 16, 60, 16, QColor(row, row, row));
+    }
+    return {image, rows};
+}
+
+class ReportPrinterTest : public ProgramFolderTest {
+protected:
+    ReportPrinterTest()
+    {
+        app::state().WorkingDate = QStringLiteral("17/12/2026");
+        app::state().CurrentCampaign = 2026;
+        // An identity file of 63 empty values, as the factory writes it.
+        writeBytes(u"Propos/K7ExplAdmin.fic", QByteArray(62, ',') + "\r\n");
+    }
+
+    const PrintLog &printGrid(int rows)
+    {
+        dialogs->answerPrinter(true);
+        ReportPrintJob job;
+        EXPECT_TRUE(job.begin(nullptr));
+        const QString banner = job.ReportBanner(QStringLiteral("ETAT DES STOCKS   ")).value();
+        job.PrintGridPages(gridOfRows(rows), banner);
+        EXPECT_TRUE(job.end());
+        return *dialogs->printJobs.back();
+    }
+};
+
+// The first and last data rows a picture slice shows, read from its grey levels.
+std::pair<int, int> rowsShown(const QImage &slice)
+{
+    return {qRed(slice.pixel(0, 0)), qRed(slice.pixel(0, slice.height() - 1))};
+}
+
+} // namespace
+
+TEST_F(ReportPrinterTest, TheBannerIsBuiltFromTheTitleAndTheIdentityItemsAsRead)
+{
+    dialogs->answerPrinter(true);
+    ReportPrintJob job;
+    ASSERT_TRUE(job.begin(nullptr));
+    EXPECT_EQ(job.ReportBanner(QStringLiteral("ETAT DES STOCKS   ")),
+              QStringLiteral("Verdane  Orvalandrie3     ETAT DES STOCKS         "
+                             "    Siret :    Campagne 2026"));
+    EXPECT_EQ(job.ReportBanner(QStringLiteral("SUIVI DES AMENDEMENTS")).value().left(49),
+              QStringLiteral("Verdane  Orvalandrie3     SUIVI DES AMENDEMENTS  "));
+}
+
+TEST_F(ReportPrinterTest, AMissingIdentityFileCancelsTheJob)
+{
+    QFile::remove(path(u"Propos/K7ExplAdmin.fic"));
+    dialogs->answerPrinter(true);
+    ReportPrintJob job;
+    ASSERT_TRUE(job.begin(nullptr));
+    EXPECT_EQ(job.ReportBanner(QStringLiteral("MATERIEL    ")), std::nullopt);
+    EXPECT_TRUE(dialogs->printJobs.back()->cancelled);
+    EXPECT_EQ(dialogs->printJobs.back()->pages, 0);
+}
+
+TEST_F(ReportPrinterTest, CancellingThePrintDialogPrintsAndShowsNothing)
+{
+    ReportPrintJob job;
+    EXPECT_FALSE(job.begin(nullptr));
+    EXPECT_EQ(dialogs->printDialogs, 1);
+    EXPECT_TRUE(dialogs->printJobs.empty());
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(ReportPrinterTest, TheJobPrintsLandscapeInBoldCourierWithThePageHeading)
+{
+    const PrintLog &log = printGrid(3);
+    EXPECT_EQ(log.orientations, std::vector{platform::Printer::Orientation::Landscape});
+    const auto texts = log.textsOn(1);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].font, (platform::Printer::Font{QStringLiteral("Courier New"), 8, true}));
+    EXPECT_EQ(texts[0].y, 0);
+    EXPECT_EQ(texts[1].text, QStringLiteral("17/12/2026"));
+    EXPECT_EQ(texts[2].text, QStringLiteral("Page  1"));
+    EXPECT_EQ(texts[2].y, texts[1].y);
+    EXPECT_GT(texts[2].x, 100 * 96);
+}
+
+// Pages of whole rows: each page carries the header band and up to 42 data
+// rows; no row is printed twice and no page is empty.
+TEST_F(ReportPrinterTest, GridsAreCutIntoPagesOfWholeRows)
+{
+    struct Case {
+        int rows;
+        std::vector<std::pair<int, int>> pages; // data rows of each page; none: one whole picture
+    };
+    const Case cases[] = {
+        {1, {}},
+        {41, {}},
+        {42, {{1, 41}}},
+        {43, {{1, 42}}},
+        {44, {{1, 42}, {43, 43}}},
+        {100, {{1, 42}, {43, 84}, {85, 99}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.rows);
+        const PrintLog &log = printGrid(c.rows);
+        if (c.pages.empty()) {
+            EXPECT_EQ(log.pages, 1);
+            ASSERT_EQ(log.pictures.size(), 1u);
+            EXPECT_EQ(log.pictures[0].y, 500);
+            EXPECT_EQ(log.pictures[0].image.height(), c.rows * 16);
+            continue;
+        }
+        EXPECT_EQ(log.pages, int(c.pages.size()));
+        for (int page = 1; page <= int(c.pages.size()); ++page) {
+            const auto pictures = log.picturesOn(page);
+            ASSERT_EQ(pictures.size(), 2u);
+            EXPECT_EQ(pictures[0].y, 500);
+            EXPECT_EQ(rowsShown(pictures[0].image), std::make_pair(0, 0));
+            EXPECT_EQ(pictures[1].y, 750);
+            EXPECT_EQ(rowsShown(pictures[1].image), c.pages[page - 1]);
+            EXPECT_EQ(log.textsOn(page).at(2).text, QStringLiteral("Page  ") + QString::number(page));
+        }
+    }
+}
+
+TEST_F(ReportPrinterTest, ASmallReportPrintsToAPdf)
+{
+    const QString pdf = path(u"rapport.pdf");
+    dialogs->answerPdfPrinter(pdf);
+    ReportPrintJob job;
+    ASSERT_TRUE(job.begin(nullptr));
+    const QString banner = job.ReportBanner(QStringLiteral("ETAT DES STOCKS   ")).value();
+    job.PrintGridPages(gridOfRows(5), banner, QStringLiteral("     Stocks en cours"), true);
+    ASSERT_TRUE(job.end());
+    EXPECT_TRUE(readBytes(u"rapport.pdf").startsWith("%PDF-"));
+}

@@ -1,0 +1,118 @@
+#include "platform/CheckBox.h"
+#include "platform/ControlArray.h"
+#include "platform/Form.h"
+#include "platform/Frame.h"
+#include "platform/ImageButton.h"
+#include "platform/OptionButton.h"
+#include "platform/TextBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+using namespace platform;
+
+namespace {
+
+void click(QWidget *control)
+{
+    const QPointF at(2, 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, control->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, control->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &release);
+}
+
+} // namespace
+
+TEST(CheckBoxTest, ClickRunsWhenCodeOrTheMouseChangesTheValue)
+{
+    CheckBox box;
+    QList<int> clicks;
+    QObject::connect(&box, &CheckBox::Click, [&] { clicks << box.Value(); });
+
+    box.setValue(1);
+    box.setValue(1);
+    box.setValue(2);
+    box.setValue(0);
+    box.setCaption("Bio");
+    box.resize(100, 20);
+    click(&box);
+    box.setValue(2);
+    click(&box);
+
+    EXPECT_EQ(clicks, QList<int>({1, 2, 0, 1, 2, 1}));
+}
+
+TEST(OptionButtonTest, ClickRunsOnlyWhenNewlySelectedAndOptionsExclude)
+{
+    Frame frame;
+    ControlArray<OptionButton> options("Option");
+    for (int index : {0, 1, 2}) {
+        options.add(index, &frame)->setGeometry(0, 20 * index, 100, 20);
+        options[index]->setCaption(QString::number(index));
+    }
+    QList<int> clicks;
+    options.connect(&OptionButton::Click, &frame, [&](int index) { clicks << index; });
+
+    options[1]->setValue(true);
+    options[1]->setValue(true);
+    options[2]->setValue(true);
+    click(options[0]);
+
+    EXPECT_EQ(clicks, QList<int>({1, 2, 0}));
+    EXPECT_TRUE(options[0]->Value());
+    EXPECT_FALSE(options[1]->Value());
+    EXPECT_FALSE(options[2]->Value());
+    EXPECT_EQ(options[2]->objectName(), "Option(2)");
+}
+
+TEST(ControlArrayTest, HandlersReachElementsAddedLaterWithTheirIndex)
+{
+    struct Screen : Form {
+        void TextNb_KeyPress(int index, int &keyAscii)
+        {
+            seen << index;
+            keyAscii = 0;
+        }
+        QList<int> seen;
+    } screen;
+    ControlArray<TextBox> TextNb("TextNb");
+    TextNb.add(4, &screen);
+    TextNb.connect(&TextBox::KeyPress, &screen, &Screen::TextNb_KeyPress);
+    TextNb.add(7, &screen);
+
+    for (int index : TextNb.indices()) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, "1");
+        QApplication::sendEvent(TextNb[index], &key);
+    }
+
+    EXPECT_EQ(screen.seen, QList<int>({4, 7}));
+    EXPECT_EQ(TextNb[7]->Text(), "");
+    EXPECT_EQ(TextNb[5], nullptr);
+}
+
+TEST(ImageButtonTest, ClickLeavesTheFocusWhereItWas)
+{
+    Form form;
+    auto *box = new TextBox(&form);
+    auto *image = new ImageButton(&form);
+    image->setGeometry(0, 40, 32, 32);
+    int clicks = 0;
+    int lostFocus = 0;
+    QObject::connect(image, &ImageButton::Click, [&] { ++clicks; });
+    QObject::connect(box, &TextBox::LostFocus, [&] { ++lostFocus; });
+    form.show();
+    QApplication::setActiveWindow(&form);
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+
+    click(image);
+
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(lostFocus, 0);
+}

@@ -1,0 +1,113 @@
+#include "KeyTyping.h"
+
+#include "platform/Form.h"
+#include "platform/MultiLineTextBox.h"
+#include "platform/TextBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+using platform::Form;
+using platform::TextBox;
+
+TEST(TextBoxTest, ChangeRunsWhenCodeOrTypingChangesTheText)
+{
+    TextBox box;
+    int changes = 0;
+    QObject::connect(&box, &TextBox::Change, [&] { ++changes; });
+
+    box.setText("12");
+    EXPECT_EQ(changes, 1);
+    box.setText("12");
+    EXPECT_EQ(changes, 1);
+    typeText(&box, "3");
+    EXPECT_EQ(box.Text(), "123");
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(TextBoxTest, KeyPressMayDiscardOrReplaceTheCharacter)
+{
+    TextBox box;
+    QObject::connect(&box, &TextBox::KeyPress, [](int &keyAscii) {
+        if (keyAscii == 44)
+            keyAscii = 46;
+        else if (keyAscii == '-')
+            keyAscii = 0;
+    });
+
+    typeText(&box, "1,5-");
+    EXPECT_EQ(box.Text(), "1.5");
+}
+
+TEST(TextBoxTest, KeyDownComesFirstAndKeysWithoutCharacterSkipKeyPress)
+{
+    TextBox box;
+    QStringList events;
+    QObject::connect(&box, &TextBox::KeyDown,
+                     [&](int code, int shift) { events << QString("down %1 %2").arg(code).arg(shift); });
+    QObject::connect(&box, &TextBox::KeyPress, [&](int &ascii) { events << QString("press %1").arg(ascii); });
+    QObject::connect(&box, &TextBox::KeyUp, [&](int code, int) { events << QString("up %1").arg(code); });
+
+    pressKey(&box, Qt::Key_A, "A", Qt::ShiftModifier);
+    pressKey(&box, Qt::Key_Delete, "\x7f");
+    pressKey(&box, Qt::Key_Backspace, "\b");
+    pressKey(&box, Qt::Key_Return, "\r");
+    pressKey(&box, Qt::Key_F1);
+    pressKey(&box, Qt::Key_V, "\x16", Qt::ControlModifier);
+    pressKey(&box, Qt::Key_Eacute, "é");
+
+    EXPECT_EQ(events, QStringList({"down 65 1", "press 65", "up 65", "down 46 0", "up 46", "down 8 0",
+                                   "press 8", "up 8", "down 13 0", "press 13", "up 13", "down 112 0",
+                                   "up 112", "down 86 2", "press 22", "up 86", "down 0 0", "press 233",
+                                   "up 0"}));
+}
+
+TEST(FormTest, KeyPreviewSeesKeysBeforeTheControlAndMayDiscardThem)
+{
+    Form form;
+    auto *box = new TextBox(&form);
+    QStringList events;
+    QObject::connect(&form, &Form::KeyDown, [&](int code, int) { events << QString("form down %1").arg(code); });
+    QObject::connect(&form, &Form::KeyPress, [&](int &ascii) {
+        events << QString("form press %1").arg(ascii);
+        if (ascii == 'x')
+            ascii = 0;
+    });
+    QObject::connect(box, &TextBox::KeyDown, [&](int code, int) { events << QString("box down %1").arg(code); });
+    QObject::connect(box, &TextBox::KeyPress, [&](int &ascii) { events << QString("box press %1").arg(ascii); });
+
+    typeText(box, "x");
+    EXPECT_EQ(box->Text(), "x");
+    form.setKeyPreview(true);
+    typeText(box, "xy");
+
+    EXPECT_EQ(box->Text(), "xy");
+    EXPECT_EQ(events, QStringList({"box down 88", "box press 120", "form down 88", "box down 88",
+                                   "form press 120", "form down 89", "box down 89", "form press 121",
+                                   "box press 121"}));
+}
+
+TEST(MultiLineTextBoxTest, TextEndsLinesWithCrLfAndPositionsCountThemTwice)
+{
+    platform::MultiLineTextBox box;
+    int changes = 0;
+    QObject::connect(&box, &platform::MultiLineTextBox::Change, [&] { ++changes; });
+
+    box.setText("Semis\nlevée\rfin");
+    EXPECT_EQ(box.Text(), "Semis\r\nlevée\r\nfin");
+    box.setText("Semis\r\nlevée\r\nfin");
+    EXPECT_EQ(changes, 1);
+
+    box.setSelStart(7);
+    box.setSelLength(5);
+    EXPECT_EQ(box.textCursor().selectedText(), "levée");
+    EXPECT_EQ(box.SelStart(), 7);
+    EXPECT_EQ(box.SelLength(), 5);
+
+    box.setSelStart(int(box.Text().size()));
+    pressKey(&box, Qt::Key_Return, "\r");
+    typeText(&box, "x");
+    EXPECT_EQ(box.Text(), "Semis\r\nlevée\r\nfin\r\nx");
+    EXPECT_EQ(changes, 3);
+}

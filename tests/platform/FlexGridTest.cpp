@@ -1,0 +1,200 @@
+#include "platform/FlexGrid.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+using platform::FlexGrid;
+
+namespace {
+
+constexpr int CellWidth = 60; // pixels of a 900-twip column
+constexpr int CellHeight = 16;
+
+// A shown grid of 1 fixed row and column, every column 900 twips wide, that
+// logs its events by name.
+class FlexGridTest : public ::testing::Test {
+protected:
+    FlexGridTest()
+    {
+        grid.setCols(5);
+        grid.setRows(40);
+        for (int col = 0; col < grid.Cols(); ++col)
+            grid.setColWidth(col, 900);
+        grid.resize(400, 200);
+        grid.show();
+        QApplication::processEvents();
+
+        const auto log = [this](const char *name) {
+            return [this, name] { events << QString::fromLatin1(name); };
+        };
+        QObject::connect(&grid, &FlexGrid::Click, log("Click"));
+        QObject::connect(&grid, &FlexGrid::DblClick, log("DblClick"));
+        QObject::connect(&grid, &FlexGrid::RowColChange, log("RowColChange"));
+        QObject::connect(&grid, &FlexGrid::SelChange, log("SelChange"));
+        QObject::connect(&grid, &FlexGrid::Scroll, log("Scroll"));
+        QObject::connect(&grid, &FlexGrid::MouseDown, [this](int button, int shift, int x, int y) {
+            events << QStringLiteral("MouseDown %1 %2 %3 %4").arg(button).arg(shift).arg(x).arg(y);
+        });
+        QObject::connect(&grid, &FlexGrid::MouseUp, log("MouseUp"));
+        QObject::connect(&grid, &FlexGrid::KeyDown, [this](int keyCode, int shift) {
+            events << QStringLiteral("KeyDown %1 %2").arg(keyCode).arg(shift);
+        });
+    }
+
+    // The middle of a cell as shown, counting rows and columns on screen.
+    static QPoint middle(int shownRow, int shownCol)
+    {
+        return {shownCol * CellWidth + CellWidth / 2, shownRow * CellHeight + CellHeight / 2};
+    }
+
+    void mouse(QEvent::Type type, const QPoint &pos, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QMouseEvent event(type, pos, grid.viewport()->mapToGlobal(pos), button, held, Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &event);
+    }
+
+    void click(const QPoint &pos)
+    {
+        mouse(QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+    }
+
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(&grid, &event);
+    }
+
+    FlexGrid grid;
+    QStringList events;
+};
+
+} // namespace
+
+TEST_F(FlexGridTest, AClickMakesTheCellCurrentThenEmitsClick)
+{
+    click(middle(3, 2));
+
+    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(grid.Col(), 2);
+    EXPECT_EQ(grid.RowSel(), 3);
+    EXPECT_EQ(grid.ColSel(), 2);
+    const QString down = QStringLiteral("MouseDown 1 0 %1 %2").arg(150 * 15).arg(56 * 15);
+    EXPECT_EQ(events, QStringList({"RowColChange", "SelChange", down, "MouseUp", "Click"}));
+}
+
+TEST_F(FlexGridTest, FixedCellsAreNotSelectable)
+{
+    click(middle(0, 3));
+    click(middle(4, 0));
+
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_EQ(events.count("Click"), 2);
+    EXPECT_FALSE(events.contains("RowColChange"));
+}
+
+TEST_F(FlexGridTest, ADragStretchesTheSelectionEitherWay)
+{
+    mouse(QEvent::MouseButtonPress, middle(5, 1), Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, middle(2, 3), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(grid.Row(), 5);
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_EQ(grid.RowSel(), 2);
+    EXPECT_EQ(grid.ColSel(), 3);
+
+    // Over the header the selection stops at the first row shown.
+    mouse(QEvent::MouseMove, middle(0, 3), Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, middle(0, 3), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(grid.RowSel(), 1);
+    EXPECT_EQ(grid.Row(), 5);
+}
+
+TEST_F(FlexGridTest, ADoubleClickIsOneClickAndOneDblClick)
+{
+    click(middle(2, 2));
+    mouse(QEvent::MouseButtonDblClick, middle(2, 2), Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, middle(2, 2), Qt::LeftButton, Qt::NoButton);
+
+    EXPECT_EQ(events.count("Click"), 1);
+    EXPECT_EQ(events.count("DblClick"), 1);
+    EXPECT_EQ(events.count("MouseUp"), 2);
+}
+
+TEST_F(FlexGridTest, KeysArriveWithTheWindowsCodes)
+{
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char *keyDown;
+    };
+    const Case cases[] = {
+        {Qt::Key_Delete, Qt::NoModifier, "KeyDown 46 0"},
+        {Qt::Key_Backspace, Qt::NoModifier, "KeyDown 8 0"},
+        {Qt::Key_Return, Qt::NoModifier, "KeyDown 13 0"},
+        {Qt::Key_Cancel, Qt::NoModifier, "KeyDown 3 0"},
+        {Qt::Key_Pause, Qt::ControlModifier, "KeyDown 3 2"},
+        {Qt::Key_A, Qt::ShiftModifier, "KeyDown 65 1"},
+        {Qt::Key_F1, Qt::NoModifier, "KeyDown 112 0"},
+    };
+    for (const Case &c : cases) {
+        events.clear();
+        key(c.key, c.modifiers);
+        EXPECT_EQ(events, QStringList({c.keyDown})) << c.keyDown;
+    }
+}
+
+TEST_F(FlexGridTest, ArrowsMoveTheCurrentCellOverHiddenColumnsAndScroll)
+{
+    grid.setColWidth(2, 0);
+    QApplication::processEvents();
+    key(Qt::Key_Right);
+    EXPECT_EQ(grid.Col(), 3);
+    key(Qt::Key_Left);
+    key(Qt::Key_Left);
+    EXPECT_EQ(grid.Col(), 1); // never onto the fixed column
+
+    for (int i = 0; i < 20; ++i)
+        key(Qt::Key_Down);
+    EXPECT_EQ(grid.Row(), 21);
+    EXPECT_GT(grid.TopRow(), 1);
+    EXPECT_TRUE(events.contains("Scroll"));
+}
+
+TEST_F(FlexGridTest, AClickAfterScrollingFindsTheScrolledRow)
+{
+    grid.verticalScrollBar()->setValue(10);
+    EXPECT_EQ(grid.TopRow(), 11);
+    EXPECT_EQ(events, QStringList({"Scroll"}));
+
+    click(middle(2, 1));
+    EXPECT_EQ(grid.Row(), 12);
+
+    // Scrolled by code while rows are added, the bar follows once they are.
+    grid.setRows(100);
+    grid.setTopRow(70);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.verticalScrollBar()->value(), 69);
+    EXPECT_EQ(grid.TopRow(), 70);
+}
+
+// A large grid filled cell by cell must not repaint or lay out per cell.
+TEST_F(FlexGridTest, FillingALargeGridIsQuick)
+{
+    QElapsedTimer timer;
+    timer.start();
+    grid.setCols(30);
+    grid.setRows(5001);
+    for (int row = 1; row < grid.Rows(); ++row) {
+        for (int col = 0; col < grid.Cols(); ++col)
+            grid.setTextMatrix(row, col, QStringLiteral("cell"));
+    }
+    QApplication::processEvents();
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(grid.verticalScrollBar()->maximum(), 5000 - 11);
+}

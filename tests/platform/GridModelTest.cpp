@@ -1,0 +1,168 @@
+#include "platform/GridModel.h"
+
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+
+using platform::GridModel;
+
+namespace {
+
+// A grid whose cell (r, c) holds "r,c".
+GridModel labelledGrid(int rows, int cols)
+{
+    GridModel grid;
+    grid.setCols(cols);
+    grid.setRows(rows);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c)
+            grid.setTextMatrix(r, c, QStringLiteral("%1,%2").arg(r).arg(c));
+    }
+    return grid;
+}
+
+// The leftmost and rightmost x of the dark pixels within a rectangle.
+std::pair<int, int> inkSpan(const QImage &image, const QRect &rect)
+{
+    int first = rect.right() + 1;
+    int last = -1;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
+QStringList column(const GridModel &grid, int col)
+{
+    QStringList texts;
+    for (int r = 0; r < grid.Rows(); ++r)
+        texts << grid.TextMatrix(r, col);
+    return texts;
+}
+
+} // namespace
+
+TEST(GridModelTest, CellsSurviveGrowingAndShrinking)
+{
+    GridModel grid = labelledGrid(3, 3);
+    grid.setRows(5);
+    grid.setCols(4);
+    EXPECT_EQ(grid.TextMatrix(2, 2), "2,2");
+    EXPECT_EQ(grid.TextMatrix(4, 3), "");
+
+    grid.setRows(2);
+    grid.setCols(2);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "1,1");
+    EXPECT_EQ(grid.TextMatrix(2, 2), ""); // out of range reads empty
+
+    // Cells dropped by shrinking do not come back.
+    grid.setRows(3);
+    grid.setCols(3);
+    EXPECT_EQ(grid.TextMatrix(2, 2), "");
+    grid.setTextMatrix(7, 0, "ignored");
+    EXPECT_EQ(grid.Rows(), 3);
+}
+
+TEST(GridModelTest, AddItemAndRemoveItemAtAnIndex)
+{
+    GridModel grid = labelledGrid(3, 2);
+    grid.AddItem("a\tb\textra");
+    grid.AddItem("x", 1);
+    EXPECT_EQ(column(grid, 0), QStringList({"0,0", "x", "1,0", "2,0", "a"}));
+    EXPECT_EQ(column(grid, 1), QStringList({"0,1", "", "1,1", "2,1", "b"}));
+
+    grid.RemoveItem(2);
+    grid.RemoveItem(10);
+    EXPECT_EQ(column(grid, 0), QStringList({"0,0", "x", "2,0", "a"}));
+}
+
+TEST(GridModelTest, ClearEmptiesCellsAndKeepsTheLayout)
+{
+    GridModel grid = labelledGrid(3, 3);
+    grid.setColWidth(1, 0);
+    grid.setColAlignment(2, platform::flexAlignRightCenter);
+    grid.setCellBackColor(2, 2, Qt::red);
+    grid.setCellForeColor(0, 1, Qt::blue);
+
+    grid.Clear();
+
+    EXPECT_EQ(column(grid, 0), QStringList({"", "", ""}));
+    EXPECT_EQ(grid.CellBackColor(2, 2), grid.BackColor());
+    EXPECT_EQ(grid.CellForeColor(0, 1), grid.ForeColorFixed());
+    EXPECT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.Cols(), 3);
+    EXPECT_EQ(grid.ColWidth(1), 0);
+    EXPECT_EQ(grid.ColAlignment(2), platform::flexAlignRightCenter);
+}
+
+TEST(GridModelTest, SelectionRunsUpwardAndReadsLeaveTheCurrentCell)
+{
+    GridModel grid = labelledGrid(8, 3);
+    grid.setRow(6);
+    grid.setCol(2);
+    grid.setRowSel(3);
+    EXPECT_EQ(grid.Row(), 6);
+    EXPECT_EQ(grid.RowSel(), 3);
+    EXPECT_EQ(grid.ColSel(), 2);
+
+    EXPECT_EQ(grid.TextMatrix(1, 0), "1,0");
+    EXPECT_EQ(grid.CellBackColor(1, 0), grid.BackColorFixed());
+    EXPECT_EQ(grid.Row(), 6);
+    EXPECT_EQ(grid.Col(), 2);
+
+    // Setting the current row makes the selection one row again.
+    grid.setRow(4);
+    EXPECT_EQ(grid.RowSel(), 4);
+}
+
+TEST(GridModelTest, PictureShowsEveryRowAndTheColumnsThatHaveAWidth)
+{
+    GridModel grid;
+    grid.setCols(4);
+    grid.setRows(3);
+    grid.setColWidth(0, 600); // 40 px
+    grid.setColWidth(1, 0);
+    grid.setColWidth(2, 1200); // 80 px
+    grid.setColWidth(3, 1);
+    grid.setCellBackColor(1, 1, Qt::green);
+    grid.setCellBackColor(2, 3, Qt::green);
+    grid.setCellBackColor(1, 2, Qt::red);
+    grid.setTextMatrix(2, 2, "8");
+    grid.setTextMatrix(2, 0, "ab");
+    QPixmap square(4, 4);
+    square.fill(Qt::blue);
+    grid.setCellPicture(1, 0, square);
+    grid.setTopRow(2);
+
+    EXPECT_EQ(grid.pictureSizeTwips(), QSize(1800, 720));
+    const QImage image = grid.picture();
+    ASSERT_EQ(image.size(), QSize(120, 48));
+
+    EXPECT_EQ(image.pixelColor(80, 24), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(80, 8), grid.BackColorFixed());
+    EXPECT_EQ(image.pixelColor(80, 40), grid.BackColor());
+    EXPECT_EQ(image.pixelColor(1, 22), QColor(Qt::blue));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_NE(image.pixelColor(x, y), QColor(Qt::green)) << x << "," << y;
+    }
+
+    // General alignment: a number to the right of its cell, text on the left.
+    const auto [numberFirst, numberLast] = inkSpan(image, QRect(40, 32, 80, 16));
+    EXPECT_GT(numberFirst, 80);
+    EXPECT_LE(numberFirst, numberLast);
+    const auto [textFirst, textLast] = inkSpan(image, QRect(0, 32, 40, 16));
+    EXPECT_LE(textFirst, textLast);
+    EXPECT_LT(textLast, 20);
+
+    // A slice in twips is the same part of the whole picture.
+    EXPECT_EQ(grid.picture(QRect(0, 240, 1800, 480)), image.copy(0, 16, 120, 32));
+}

@@ -1,0 +1,146 @@
+#include "KeyTyping.h"
+
+#include "platform/Collation.h"
+#include "platform/ComboBox.h"
+#include "platform/ListBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+using platform::ComboBox;
+using platform::ListBox;
+
+namespace {
+
+template <typename Box>
+QStringList items(const Box &box)
+{
+    QStringList texts;
+    for (int i = 0; i < box.ListCount(); ++i)
+        texts << box.List(i);
+    return texts;
+}
+
+} // namespace
+
+TEST(CollationTest, IgnoresCaseThenAccents)
+{
+    const struct {
+        const char16_t *a;
+        const char16_t *b;
+        int sign;
+    } cases[] = {
+        {u"abc", u"ABD", -1}, {u"école", u"Engrais", -1}, {u"Blé", u"ble", 1},
+        {u"Maïs", u"MAIS", 1}, {u"Orge", u"orge", 0},     {u"10", u"9", -1},
+        {u"a b", u"ab", -1},
+    };
+    for (const auto &c : cases) {
+        const int result = platform::windowsCollate(QStringView(c.a), QStringView(c.b));
+        EXPECT_EQ((result > 0) - (result < 0), c.sign) << QString::fromUtf16(c.a).toStdString();
+    }
+}
+
+TEST(ListBoxTest, SortedListTakesItemsInWindowsOrderAndAtAGivenIndex)
+{
+    ListBox list;
+    list.setSorted(true);
+    for (const char16_t *text : {u"orge", u"Blé", u"avoine", u"Épeautre", u"blé"})
+        list.AddItem(QString::fromUtf16(text));
+    EXPECT_EQ(items(list), QStringList({"avoine", "Blé", "blé", "Épeautre", "orge"}));
+    EXPECT_EQ(list.NewIndex(), 2);
+
+    list.AddItem("zzz", 0);
+    EXPECT_EQ(list.List(0), "zzz");
+    EXPECT_EQ(list.NewIndex(), 0);
+}
+
+TEST(ListBoxTest, ListIndexSelectsWithClickAndItemChangesStaySilent)
+{
+    ListBox list;
+    int clicks = 0;
+    QObject::connect(&list, &ListBox::Click, [&] { ++clicks; });
+    list.AddItem("a");
+    list.AddItem("b");
+    list.AddItem("c");
+    list.setItemData(1, 70000);
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_EQ(clicks, 0);
+
+    list.setListIndex(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(list.Text(), "b");
+    EXPECT_EQ(list.ItemData(list.ListIndex()), 70000);
+
+    list.setList(1, "B");
+    list.RemoveItem(0);
+    EXPECT_EQ(list.ListIndex(), 0);
+    EXPECT_EQ(list.Text(), "B");
+    list.RemoveItem(0);
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_EQ(clicks, 1);
+
+    list.setListIndex(0);
+    list.setListIndex(-1);
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST(ListBoxTest, MultiSelectKeepsSeveralItemsSelected)
+{
+    ListBox list;
+    list.setMultiSelect(ListBox::MultiSelectSimple);
+    for (const char *text : {"a", "b", "c"})
+        list.AddItem(text);
+    list.setSelected(0, true);
+    list.setSelected(2, true);
+    EXPECT_TRUE(list.Selected(0));
+    EXPECT_FALSE(list.Selected(1));
+    EXPECT_EQ(list.SelCount(), 2);
+}
+
+TEST(ComboBoxTest, TextOutsideTheListSurvivesAddingAndClearEmptiesIt)
+{
+    ComboBox combo;
+    int changes = 0;
+    int clicks = 0;
+    QObject::connect(&combo, &ComboBox::Change, [&] { ++changes; });
+    QObject::connect(&combo, &ComboBox::Click, [&] { ++clicks; });
+
+    combo.setText("Parcelle 9");
+    combo.AddItem("Parcelle 1");
+    combo.AddItem("Parcelle 2");
+    EXPECT_EQ(combo.Text(), "Parcelle 9");
+    EXPECT_EQ(combo.ListIndex(), -1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(clicks, 0);
+
+    combo.setListIndex(1);
+    EXPECT_EQ(combo.Text(), "Parcelle 2");
+    EXPECT_EQ(clicks, 1);
+
+    typeText(&combo, "x");
+    EXPECT_EQ(combo.Text(), "Parcelle 2x");
+    EXPECT_EQ(changes, 2);
+
+    combo.Clear();
+    EXPECT_EQ(combo.ListCount(), 0);
+    EXPECT_EQ(combo.Text(), "");
+}
+
+TEST(ComboBoxTest, DropDownListTextIsTheChosenItem)
+{
+    ComboBox combo(nullptr, ComboBox::DropDownList);
+    combo.AddItem("8");
+    combo.AddItem("10");
+    EXPECT_EQ(combo.ListIndex(), -1);
+    EXPECT_EQ(combo.Text(), "");
+
+    combo.setText("10");
+    EXPECT_EQ(combo.ListIndex(), 1);
+    combo.setText("11");
+    EXPECT_EQ(combo.ListIndex(), -1);
+    combo.setListIndex(0);
+    combo.RemoveItem(0);
+    EXPECT_EQ(combo.ListIndex(), -1);
+}

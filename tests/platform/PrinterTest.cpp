@@ -1,0 +1,82 @@
+#include "platform/DevicePrinter.h"
+#include "platform/RecordingPrinter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using platform::Printer;
+using platform::RecordingPrinter;
+
+TEST(PrinterTest, PagesAreCountedAndABreakIsTakenOnlyWhenOutputFollows)
+{
+    RecordingPrinter printer;
+    EXPECT_EQ(printer.page(), 1);
+    printer.printText(0, 0, QStringLiteral("un"));
+    printer.newPage();
+    EXPECT_EQ(printer.page(), 2);
+    printer.printText(0, 0, QStringLiteral("deux"));
+    printer.newPage();
+    printer.newPage();
+    printer.printText(0, 0, QStringLiteral("quatre"));
+    printer.newPage();
+    EXPECT_TRUE(printer.endDoc());
+
+    const platform::PrintLog &log = *printer.log();
+    EXPECT_EQ(log.pages, 4); // the blank third page stays; none after the last break
+    ASSERT_EQ(log.texts.size(), 3u);
+    EXPECT_EQ(log.texts[1].page, 2);
+    EXPECT_EQ(log.texts[2].page, 4);
+    EXPECT_TRUE(log.ended);
+}
+
+TEST(PrinterTest, APictureIsCutInTwipsAndPaintedUnscaled)
+{
+    QImage picture(100, 48, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int x = 0; x < 100; ++x)
+        picture.setPixel(x, 16, qRgb(255, 0, 0)); // first pixel row of the second 240-twip row
+
+    RecordingPrinter printer;
+    printer.paintPicture(picture, 0, 750, QRect(0, 240, 1500, 480));
+    const auto &painted = printer.log()->pictures.at(0);
+    EXPECT_EQ(painted.sourcePixels, QRect(0, 16, 100, 32));
+    EXPECT_EQ(painted.image.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(painted.y, 750);
+
+    // A source running past the picture paints only what exists.
+    printer.paintPicture(picture, 0, 0, QRect(0, 480, 1500, 10080));
+    EXPECT_EQ(printer.log()->pictures.at(1).sourcePixels, QRect(0, 32, 100, 16));
+}
+
+TEST(PrinterTest, PrintColumnsFollowTheCharacterCellOfTheFont)
+{
+    RecordingPrinter printer;
+    printer.setFont({QStringLiteral("Courier New"), 8, true});
+    EXPECT_EQ(printer.columnX(1), 0);
+    EXPECT_NEAR(printer.columnX(140), 139 * printer.characterCell().width(), 1);
+    EXPECT_GT(printer.lineHeight(), 100); // about 9 points of 20 twips
+}
+
+TEST(PrinterTest, APdfIsWrittenThroughTheDevicePrinter)
+{
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("etat.pdf"));
+    auto printer = platform::DevicePrinter::toPdf(fileName);
+    printer->setOrientation(Printer::Orientation::Landscape);
+    printer->setFont({QStringLiteral("Courier New"), 8, true});
+    printer->printText(0, 0, QStringLiteral("Verdane  Orvalandrie3     ÉTAT"));
+    printer->newPage();
+    QImage picture(200, 32, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    printer->paintPicture(picture, 0, 500);
+    printer->newPage();
+    ASSERT_TRUE(printer->endDoc());
+
+    QFile pdf(fileName);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 2);
+}
