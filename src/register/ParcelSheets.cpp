@@ -1,15 +1,20 @@
 #include "register/ParcelSheets.h"
 
+#include "app/ReportPrinter.h"
+#include "platform/GridModel.h"
+
 namespace parcels {
 
-QList<QStringList> parcelSheetRows(const std::vector<ParcelRow> &parcels)
+void printParcelSheets(QWidget *screen, const platform::GridModel &grid)
 {
-    QList<QStringList> rows{gridHeaders(ParcelGridColumns)};
-    for (const ParcelRow &parcel : parcels)
-        rows.append(parcel.cells());
-    if (parcels.empty())
-        rows.append(ParcelRow{}.cells());
-    return rows;
+    app::ReportPrintJob job;
+    if (!job.begin(screen))
+        return;
+    const std::optional<QString> banner = job.ReportBanner(ParcelSheetsTitle.toString());
+    if (!banner)
+        return;
+    job.PrintGridPages(app::GridPicture{grid.picture(), grid.Rows()}, *banner);
+    job.end();
 }
 
 } // namespace parcels

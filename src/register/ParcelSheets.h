@@ -1,21 +1,22 @@
 #pragma once
 
-#include "register/RegisterGrids.h"
-
-#include <QList>
-#include <QStringList>
 #include <QStringView>
 
-#include <vector>
+class QWidget;
+
+namespace platform {
+class GridModel;
+}
 
 namespace parcels {
 
 // The title the report banner of the parcel sheets carries, blanks included.
 inline constexpr QStringView ParcelSheetsTitle = u"FICHES PARCELLAIRES    ";
 
-// The parcel grid as it is printed: its header row, then its data rows
-// (one empty row when the register has no parcel), every column in grid
-// order; the widths of ParcelGridColumns say which are hidden.
-QList<QStringList> parcelSheetRows(const std::vector<ParcelRow> &parcels);
+// Prints the parcel grid as it is shown, header row and hidden columns
+// included, in pages of whole rows under the report banner. A cancelled
+// print dialog, a missing farm identity file or a printer failure ends the
+// job without a message.
+void printParcelSheets(QWidget *screen, const platform::GridModel &grid);
 
 } // namespace parcels

@@ -7,6 +7,10 @@
 #include <array>
 #include <vector>
 
+namespace platform {
+class GridModel;
+}
+
 namespace parcels {
 
 struct GridColumn {
@@ -67,21 +71,10 @@ inline constexpr std::array<GridColumn, 8> IsletGridColumns = {{
     {u"Insee", 0},
 }};
 
-// The header row of a grid.
-template <std::size_t N>
-QStringList gridHeaders(const std::array<GridColumn, N> &columns)
-{
-    QStringList headers;
-    for (const GridColumn &column : columns)
-        headers.append(column.header.toString());
-    return headers;
-}
-
-// Rows 2, 4, 6 ... of both grids are tinted with this back colour.
-inline constexpr qint32 EvenRowTint = 0xE1FFFF; // RGB(255,255,225) as 0x00BBGGRR
-inline bool isTintedRow(int row)
-{
-    return row > 0 && row % 2 == 0;
-}
+// Fill the grids as the register shows them: the header row, the column
+// widths, one row per item (one empty row when there is none) and every
+// cell of rows 2, 4, 6 ... tinted.
+void fillParcelGrid(platform::GridModel &grid, const std::vector<ParcelRow> &rows);
+void fillIsletGrid(platform::GridModel &grid, const std::vector<IsletRow> &rows);
 
 } // namespace parcels

@@ -3,7 +3,6 @@
 #include "catalogues/PickListItem.h"
 #include "register/IsletRecord.h"
 #include "register/ParcelRecord.h"
-#include "register/ParcelSheets.h"
 #include "storage/RecordFile.h"
 #include "support/ProgramFolderTest.h"
 
@@ -46,13 +45,6 @@ TEST_F(RegisterListsTest, EmptyRegisterShowsOneEmptyRowPerGridAndKeepsTheIsletCo
     EXPECT_TRUE(lists.parcels[0].registerNo.isEmpty());
     ASSERT_EQ(lists.islets.size(), 1u);
     EXPECT_FALSE(lists.isletItems);
-
-    const QList<QStringList> sheet = parcelSheetRows(lists.parcels);
-    ASSERT_EQ(sheet.size(), 2);
-    EXPECT_EQ(sheet[0][1], u"Ilôt");
-    EXPECT_EQ(sheet[0][14], u"En Cours");
-    EXPECT_EQ(sheet[1], QStringList(15));
-    EXPECT_EQ(ParcelSheetsTitle, u"FICHES PARCELLAIRES    ");
 }
 
 TEST_F(RegisterListsTest, ParcelsByIsletThenNumberAndIsletsWithTheirAreas)

@@ -83,7 +83,8 @@ TEST(SurfaceRulesTest, LeavingAnAreaBox)
         EXPECT_EQ(actual, c.after) << c.name;
         EXPECT_EQ(warning ? std::optional<QStringView>(warning->text) : std::nullopt, c.warning)
             << c.name;
-        if (warning)
+        if (warning) {
             EXPECT_EQ(warning->title, u"Enregistrement d'une parcelle");
+        }
     }
 }
