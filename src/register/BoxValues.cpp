@@ -47,6 +47,18 @@ QString singleBoxText(float value)
     return text;
 }
 
+bool fitsMask(QStringView value, QStringView emptyMask)
+{
+    if (value.size() != emptyMask.size())
+        return false;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const bool place = emptyMask[i] == u'_';
+        if (place ? !(value[i].isDigit() || value[i] == u'_') : value[i] != emptyMask[i])
+            return false;
+    }
+    return true;
+}
+
 QString trimmedField(const storage::Record &record, storage::TextField field)
 {
     return basic::trimSpaces(record.get(field));

@@ -3,6 +3,7 @@
 #include "storage/Record.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -27,6 +28,11 @@ QString twoDigits(double value);
 // A single-precision value as a box shows it: shortest text, a zero before
 // the point, no trailing zeros (6.5, 0.25, 0).
 QString singleBoxText(float value);
+
+// True when a value can stand in a masked box whose empty text is
+// `emptyMask`: the same length, each "_" place a digit or "_", every other
+// character as in the mask.
+bool fitsMask(QStringView value, QStringView emptyMask);
 
 // A stored text field as the screen shows it, blanks trimmed from both ends.
 QString trimmedField(const storage::Record &record, storage::TextField field);

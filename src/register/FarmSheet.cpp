@@ -13,20 +13,8 @@ constexpr int FirstText = 1, FirstDigits = 19, FirstObservation = 31, FirstDate 
               FirstIdentifier = 36, FirstSpecies = 47, StatusItem = 52, CompanyItem = 53,
               FirstContract = 54, ContactCountItem = 62, PartnerCountItem = 63;
 
-bool fitsMask(const QString &value, const QString &emptyMask)
-{
-    if (value.size() != emptyMask.size())
-        return false;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const bool place = emptyMask[i] == u'_';
-        if (place ? !(value[i].isDigit() || value[i] == u'_') : value[i] != emptyMask[i])
-            return false;
-    }
-    return true;
-}
-
 // A masked box takes only a value that fits its mask; an empty one leaves it.
-void putMasked(QString &box, const QString &value, const QString &emptyMask)
+void putMasked(QString &box, const QString &value, QStringView emptyMask)
 {
     if (fitsMask(value, emptyMask))
         box = value;
@@ -69,10 +57,10 @@ void loadFarmSheet(FarmSheet &sheet)
     for (int i = 0; i < 2; ++i)
         sheet.observations[i] = identity.item(FirstObservation + i);
     for (int i = 0; i < 3; ++i)
-        putMasked(sheet.dates[i], identity.item(FirstDate + i), app::EmptyDateText.toString());
+        putMasked(sheet.dates[i], identity.item(FirstDate + i), app::EmptyDateText);
     for (int i = 0; i < 11; ++i)
         putMasked(sheet.identifiers[i], identity.item(FirstIdentifier + i),
-                  (i == 0 ? EmptyHolderIdentifier : EmptyLivestockIdentifier).toString());
+                  i == 0 ? EmptyHolderIdentifier : EmptyLivestockIdentifier);
 
     // Options are switched on in increasing number, an empty item counting 0:
     // in each row the highest number stored stays on.

@@ -1,5 +1,6 @@
 #include "register/SoilAnalysis.h"
 
+#include "app/DateEntry.h"
 #include "basic/Trim.h"
 #include "register/BoxValues.h"
 #include "register/SoilAnalysisRecord.h"
@@ -42,7 +43,11 @@ SoilAnalysisCard analysisCardFrom(const storage::Record &record)
 {
     using R = SoilAnalysisRecord;
     SoilAnalysisCard card;
-    card.date = record.get(R::AnalysisDate); // shown untrimmed
+    // Shown untrimmed; a date the masked box cannot take (a blank one written
+    // by an import) shows as an empty box.
+    const QString date = record.get(R::AnalysisDate);
+    if (fitsMask(date, app::EmptyDateText))
+        card.date = date;
     card.laboratory = basic::trimSpaces(record.get(R::Laboratory));
     for (int pair = 0; pair < R::ResultCount; ++pair) {
         const int box = R::ResultBox[pair];

@@ -246,6 +246,12 @@ TEST_F(ParcelSaveTest, AnalysisComesBackOnTheCard)
     EXPECT_EQ(loaded->analysis.marks[9], MarkGreen);
     EXPECT_EQ(loaded->analysis.soilType, 3);
     EXPECT_EQ(loaded->analysis.observation, u"Sol battant");
+
+    // A blank analysis date shows as an empty date box.
+    storage::Record analysis = storage::RecordFile(u"Registre/Ana.fic", 744).read(1);
+    analysis.set(SoilAnalysisRecord::AnalysisDate, u"");
+    storage::RecordFile(u"Registre/Ana.fic", 744).write(1, analysis);
+    EXPECT_EQ(loadParcelCard(u"1"_qs)->analysis.date, u"__/__/____");
     // Pair 6 of the file holds box 11.
     const QByteArray slot = readBytes(u"Registre/Ana.fic");
     EXPECT_EQ(slot.mid(166, 4), QByteArray("\xFF\0\0\0", 4));
