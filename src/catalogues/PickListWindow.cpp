@@ -52,6 +52,7 @@ PickListWindow::PickListWindow(const PickListEditorMember &member) : m_member(me
     const EditorPlaces &places = member.places;
     setObjectName(member.screenName.toString());
     setCaption(member.caption.toString());
+    // The window colour alone: the boxes keep their own white.
     QPalette colours = palette();
     colours.setColor(QPalette::Window, WindowColour);
     setPalette(colours);
@@ -60,7 +61,6 @@ PickListWindow::PickListWindow(const PickListEditorMember &member) : m_member(me
     Frame1 = new platform::Frame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(pixelRect(0, 0, places.window.width, places.window.height));
-    Frame1->setBackColor(WindowColour);
 
     Label1 = new platform::Label(Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -96,6 +96,9 @@ platform::ListBox *PickListWindow::addList()
     list->setObjectName(QStringLiteral("List1"));
     list->setGeometry(pixelRect(ListLeft, ListTop, m_member.places.listWidth, ListHeight));
     list->setSorted(m_member.order == ListOrder::Sorted);
+    // Items keep their trailing blanks; they would scroll the narrow lists sideways.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideNone);
     // The entry box comes first in the tab order, the list next.
     setTabOrder(Text1, list);
     return list;

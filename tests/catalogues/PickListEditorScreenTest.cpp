@@ -1,4 +1,5 @@
 #include "PickListScreenFixture.h"
+#include "app/FactoryDefaults.h"
 #include "catalogues/PickListMessages.h"
 #include "storage/SubPaths.h"
 
@@ -176,4 +177,26 @@ TEST_F(PickListEditorScreenTest, EveryMemberOpensUnderItsNameWithItsCaptionAndPl
     }
     // The editors leave the opener's tag alone.
     EXPECT_EQ(app::state().PickListName, u"PropEnrVent"_qs);
+}
+
+TEST_F(PickListEditorScreenTest, FactoryListsOpenInTheirOrderAndSaveUnchangedRenumbered)
+{
+    ASSERT_TRUE(app::FactoryDefaults());
+    open(u"K7_PropDeclarBIO");
+    EXPECT_EQ(shownLabels(), QStringList({u"AB"_qs, u"C1"_qs, u"C2"_qs, u"C3"_qs}));
+    click("ImageOK");
+    EXPECT_EQ(readBytes(subpath::DeclarationBioList),
+              savedSlot(u"AB"_qs, 1) + savedSlot(u"C1"_qs, 2) + savedSlot(u"C2"_qs, 3)
+                  + savedSlot(u"C3"_qs, 4));
+
+    open(u"K7_PropEnrTemp");
+    EXPECT_EQ(shownLabels(), QStringList({u"-20"_qs, u"-15"_qs, u"-5"_qs, u"0"_qs, u"5"_qs,
+                                          u"10"_qs, u"15"_qs, u"20"_qs, u"25"_qs, u"30"_qs,
+                                          u"35"_qs, u"40"_qs}));
+    open(u"K7_PropEngrLabos");
+    EXPECT_EQ(shownLabels(), QStringList({u"AGRAUXINE"_qs, u"CHARLES"_qs, u"FERTIL FRANCE"_qs,
+                                          u"RENO"_qs, u"SCPA"_qs, u"TIMAC"_qs, u"YARA"_qs}));
+    app::state().CurrentFamily = u"Fongicides"_qs;
+    open(u"K7_PropPhytoCibles");
+    EXPECT_EQ(list()->ListCount(), 7);
 }
