@@ -3,6 +3,8 @@
 #include "catalogues/PickListMessages.h"
 #include "storage/SubPaths.h"
 
+#include <QDir>
+
 using namespace catalogues;
 using namespace picklistfixture;
 using platform::MsgAnswer;
@@ -199,4 +201,33 @@ TEST_F(PickListEditorScreenTest, FactoryListsOpenInTheirOrderAndSaveUnchangedRen
     app::state().CurrentFamily = u"Fongicides"_qs;
     open(u"K7_PropPhytoCibles");
     EXPECT_EQ(list()->ListCount(), 7);
+}
+
+TEST_F(PickListEditorScreenTest, ASaveThatCannotWriteIsReportedAndTheWindowStaysOpen)
+{
+    for (const QStringView name : {u"K7_PropEnrVent", u"K7_PropAmendCompo", u"K7_PropPhytoMA"}) {
+        SCOPED_TRACE(name.toString().toStdString());
+        makeFolder(u"Propos");
+        QWidget *window = open(name);
+        ASSERT_TRUE(QDir(path(u"Propos")).removeRecursively());
+        dialogs->messages.clear();
+        click("ImageOK");
+        EXPECT_TRUE(window->isVisible());
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].text, WriteFailedText.toString());
+        EXPECT_EQ(dialogs->messages[0].icon, MsgIcon::Critical);
+        EXPECT_FALSE(exists(u"Propos"));
+    }
+}
+
+TEST_F(PickListEditorScreenTest, EnterInTheEntryMovesOnToTheListWithoutConfirming)
+{
+    open(u"K7_PropEnrVent");
+    auto *text = control<platform::TextBox>("Text1");
+    text->setFocus();
+    type(u"Doux"_qs);
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(m_window->focusWidget(), list());
+    EXPECT_EQ(list()->ListCount(), 0);
+    EXPECT_EQ(entry(), u"Doux"_qs);
 }
