@@ -2,15 +2,9 @@
 
 namespace catalogues {
 
-PickListEditor::PickListEditor(const PickListEditorMember &member)
-    : PickListWindow(member), m_state(member, listSortsBefore)
+PickListEditor::PickListEditor(const PickListEditorMember &member) : ListEditorWindow(member)
 {
-    List1 = addList();
-    connect(List1, &platform::ListBox::Click, this, [this] { m_state.select(List1->ListIndex()); });
-    connect(List1, &platform::ListBox::MouseDown, this, &PickListEditor::List1_MouseDown);
-    connect(List1, &platform::ListBox::DblClick, this, &PickListEditor::List1_DblClick);
     connect(List1, &platform::ListBox::KeyDown, this, &PickListEditor::List1_KeyDown);
-    connect(Text1, &platform::TextBox::Change, this, [this] { m_state.setEntry(Text1->Text()); });
     connect(ImageOKListe, &platform::ImageButton::Click, this, &PickListEditor::ImageOKListe_Click);
     connect(ImageOK, &platform::ImageButton::Click, this, &PickListEditor::ImageOK_Click);
 }
@@ -20,26 +14,6 @@ void PickListEditor::Form_Load()
     placeOnTop();
     m_state.open();
     showState();
-}
-
-void PickListEditor::showState()
-{
-    showItems(List1, m_state.items(), m_state.selected());
-    Text1->setText(m_state.entry());
-}
-
-void PickListEditor::List1_MouseDown(int, int, int x, int y)
-{
-    selectPressedItem(List1, x, y);
-    m_state.pressOnList();
-    Text1->setText(m_state.entry());
-}
-
-void PickListEditor::List1_DblClick()
-{
-    m_state.doubleClick();
-    Text1->setText(m_state.entry());
-    Text1->setFocus();
 }
 
 void PickListEditor::List1_KeyDown(int keyCode, int)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "catalogues/ListEditorWindow.h"
 #include "catalogues/PickListEditorState.h"
-#include "catalogues/PickListWindow.h"
 
 namespace catalogues {
 
@@ -9,27 +9,18 @@ namespace catalogues {
 // ImageOK rewrites the whole file and closes; the close box discards every
 // change. One class for every whole-list member, each shown under its own
 // screen name.
-class PickListEditor : public PickListWindow {
+class PickListEditor : public ListEditorWindow<PickListEditorState> {
     Q_OBJECT
 
 public:
     explicit PickListEditor(const PickListEditorMember &member);
 
-    void List1_MouseDown(int button, int shift, int x, int y);
-    void List1_DblClick();
     void List1_KeyDown(int keyCode, int shift);
     void ImageOKListe_Click();
     void ImageOK_Click();
 
-    platform::ListBox *List1 = nullptr;
-
 protected:
     void Form_Load() override;
-
-private:
-    void showState();
-
-    PickListEditorState m_state;
 };
 
 } // namespace catalogues

@@ -14,14 +14,9 @@ QString familyWord()
 } // namespace
 
 TaggedPickListEditor::TaggedPickListEditor(const PickListEditorMember &member)
-    : PickListWindow(member), m_state(member, listSortsBefore)
+    : ListEditorWindow(member)
 {
-    List1 = addList();
-    connect(List1, &platform::ListBox::Click, this, [this] { m_state.select(List1->ListIndex()); });
-    connect(List1, &platform::ListBox::MouseDown, this, &TaggedPickListEditor::List1_MouseDown);
-    connect(List1, &platform::ListBox::DblClick, this, &TaggedPickListEditor::List1_DblClick);
     connect(List1, &platform::ListBox::KeyDown, this, &TaggedPickListEditor::List1_KeyDown);
-    connect(Text1, &platform::TextBox::Change, this, [this] { m_state.setEntry(Text1->Text()); });
     if (ImageOKListe)
         connect(ImageOKListe, &platform::ImageButton::Click, this,
                 &TaggedPickListEditor::ImageOKListe_Click);
@@ -34,26 +29,6 @@ void TaggedPickListEditor::Form_Load()
     m_state.open(familyWord());
     setCaption(m_state.caption());
     showState();
-}
-
-void TaggedPickListEditor::showState()
-{
-    showItems(List1, m_state.items(), m_state.selected());
-    Text1->setText(m_state.entry());
-}
-
-void TaggedPickListEditor::List1_MouseDown(int, int, int x, int y)
-{
-    selectPressedItem(List1, x, y);
-    m_state.pressOnList();
-    Text1->setText(m_state.entry());
-}
-
-void TaggedPickListEditor::List1_DblClick()
-{
-    m_state.doubleClick();
-    Text1->setText(m_state.entry());
-    Text1->setFocus();
 }
 
 void TaggedPickListEditor::List1_KeyDown(int keyCode, int)

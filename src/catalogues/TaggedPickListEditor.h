@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogues/PickListWindow.h"
+#include "catalogues/ListEditorWindow.h"
 #include "catalogues/TaggedEditorState.h"
 
 namespace catalogues {
@@ -8,27 +8,18 @@ namespace catalogues {
 // The editor of a list tagged by family letter: every add, modification and
 // deletion goes to the file at once, tagged with the first letter of the
 // family word current at the write. ImageOK does what the member says.
-class TaggedPickListEditor : public PickListWindow {
+class TaggedPickListEditor : public ListEditorWindow<TaggedEditorState> {
     Q_OBJECT
 
 public:
     explicit TaggedPickListEditor(const PickListEditorMember &member);
 
-    void List1_MouseDown(int button, int shift, int x, int y);
-    void List1_DblClick();
     void List1_KeyDown(int keyCode, int shift);
     void ImageOKListe_Click();
     void ImageOK_Click();
 
-    platform::ListBox *List1 = nullptr;
-
 protected:
     void Form_Load() override;
-
-private:
-    void showState();
-
-    TaggedEditorState m_state;
 };
 
 } // namespace catalogues
