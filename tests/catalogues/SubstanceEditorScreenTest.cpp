@@ -83,12 +83,8 @@ TEST_F(SubstanceEditorScreenTest, RefusalsAndDeletionShowTheirMessages)
     enterSubstance(screen, u" Soufre "_qs, u"F"_qs);
     EXPECT_EQ(entry(), QString());
 
-    int key = 'h';
-    screen->ComboFamille_KeyPress(key);
-    EXPECT_EQ(key, 0);
-    key = 'D';
-    screen->ComboFamille_KeyPress(key);
-    EXPECT_EQ(key, 'D');
+    QTest::keyClicks(screen->ComboFamille, u"IhD"_qs); // a refused key empties the box
+    EXPECT_EQ(screen->ComboFamille->Text(), u"D"_qs);
 
     screen->GridMA->setRow(0); // Cuivre, the first of two rows: emptied, not removed
     dialogs->answerMessage(MsgAnswer::Yes);
