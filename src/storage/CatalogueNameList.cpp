@@ -16,8 +16,10 @@ NameList readNameList(QStringView subPath, ZeroNumber rule)
     while (!reader.atEnd() && reader.read(name, numberText)) {
         const qint32 number = basic::toInt32(basic::parseNumber(numberText)).value_or(0);
         if (number == 0) {
-            if (rule == ZeroNumber::EndsList)
+            if (rule == ZeroNumber::EndsList) {
+                list.stoppedAtZero = true;
                 break;
+            }
             continue;
         }
         list.items.append({name, number});
@@ -26,10 +28,13 @@ NameList readNameList(QStringView subPath, ZeroNumber rule)
     return list;
 }
 
-bool writeNameList(QStringView subPath, const QList<NameListItem> &items)
+bool writeNameList(QStringView subPath, const QList<NameListItem> &items,
+                   EmptyListForm emptyForm)
 {
     if (items.isEmpty())
-        return writeTextValueFile(subPath, {{0, 0}});
+        return writeTextValueFile(subPath, {emptyForm == EmptyListForm::ZeroPair
+                                                ? TextValueLine{0, 0}
+                                                : TextValueLine{}});
     QList<TextValueLine> lines;
     for (const NameListItem &item : items)
         lines.append({item.name, nameListNumber(item.number)});

@@ -18,6 +18,7 @@ struct NameListItem {
 struct NameList {
     QList<NameListItem> items;
     qint32 highestNumber = 0; // the next new item takes this + 1
+    bool stoppedAtZero = false; // a number reading 0 ended the list (EndsList)
 };
 
 // What a number that reads 0 means: catalogues differ. Either it ends the
@@ -27,8 +28,13 @@ enum class ZeroNumber { EndsList, Skipped };
 
 NameList readNameList(QStringView subPath, ZeroNumber rule = ZeroNumber::EndsList);
 
-// Writes the list anew; an empty list is written as the line 0,0.
-bool writeNameList(QStringView subPath, const QList<NameListItem> &items);
+// How a writer marks a list without items: the line 0,0, or one empty line.
+// Readers take both as an empty list.
+enum class EmptyListForm { ZeroPair, BlankLine };
+
+// Writes the list anew.
+bool writeNameList(QStringView subPath, const QList<NameListItem> &items,
+                   EmptyListForm emptyForm = EmptyListForm::ZeroPair);
 
 // "001", "012", "1000".
 QString nameListNumber(qint32 number);

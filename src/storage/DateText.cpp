@@ -10,6 +10,11 @@ QString dateText(QDate date)
            + u'/' + basic::formatNumber(date.year(), u"0000");
 }
 
+QDate dateFromText(QStringView text)
+{
+    return QDate::fromString(text.toString(), QStringLiteral("dd/MM/yyyy"));
+}
+
 QString chronologicalKey(QStringView date)
 {
     QString key = date.mid(6, 4).toString();

@@ -35,6 +35,16 @@ constexpr std::array<TextField, N> textFieldRun(int offset, int width)
     return fields;
 }
 
+// N 16-bit integers following each other from `offset`.
+template <int N>
+constexpr std::array<Int16Field, N> int16FieldRun(int offset)
+{
+    std::array<Int16Field, N> fields{};
+    for (int i = 0; i < N; ++i)
+        fields[i] = Int16Field{offset + i * 2};
+    return fields;
+}
+
 // The bytes of one slot. Fields decode from the bytes and encode back over
 // them, so bytes no field covers are kept exactly as they were read.
 class Record {

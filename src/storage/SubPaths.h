@@ -115,6 +115,20 @@ inline constexpr QStringView Insecticides = u"Propos/K7PhytosInsecticides.fic";
 inline constexpr QStringView Fungicides = u"Propos/K7PhytosFongicides.fic";
 inline constexpr QStringView MiscPhytos = u"Propos/K7PhytosDivers.fic";
 
+// Equipment cards, one file per equipment type, and the two files all types
+// share: the tractor pairings and the maintenance log (not the pick list of
+// maintenance operations below).
+inline constexpr QStringView TractorCards = u"Propos/K7MatosTracteurs.fic";
+inline constexpr QStringView SoilEquipmentCards = u"Propos/K7MatosSol.fic";
+inline constexpr QStringView SowingEquipmentCards = u"Propos/K7MatosSemis.fic";
+inline constexpr QStringView SprayerCards = u"Propos/K7MatosPulvés.fic";
+inline constexpr QStringView SpreaderCards = u"Propos/K7MatosEpandeurs.fic";
+inline constexpr QStringView IrrigationEquipmentCards = u"Propos/K7MatosIrrigation.fic";
+inline constexpr QStringView HarvestEquipmentCards = u"Propos/K7MatosRécolte.fic";
+inline constexpr QStringView MiscEquipmentCards = u"Propos/K7MatosDivers.fic";
+inline constexpr QStringView TractorPairs = u"Propos/K7MatosTractAssos.fic";
+inline constexpr QStringView EquipmentLog = u"Enreg/K7MatosEntretien.fic";
+
 // Name lists of the catalogues.
 inline constexpr QStringView TractorNames = u"Propos/K7ListeMatosTracteurs.fic";
 inline constexpr QStringView SoilEquipmentNames = u"Propos/K7ListeMatosSol.fic";

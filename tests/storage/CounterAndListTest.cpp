@@ -56,6 +56,9 @@ TEST_F(CounterAndListTest, NameListsReadUntilANumberReadingZero)
         const NameList ends = readNameList(u"Propos/K7ListeMatosSemis.fic");
         EXPECT_EQ(ends.items, c.endsList) << c.bytes;
         EXPECT_EQ(ends.highestNumber, c.endsList.isEmpty() ? 0 : c.highest) << c.bytes;
+        EXPECT_EQ(ends.stoppedAtZero, c.skipped.size() > c.endsList.size()
+                                          || QByteArray(c.bytes).startsWith("0,0"))
+            << c.bytes;
         const NameList skipped =
             readNameList(u"Propos/K7ListeMatosSemis.fic", ZeroNumber::Skipped);
         EXPECT_EQ(skipped.items, c.skipped) << c.bytes;
@@ -72,6 +75,8 @@ TEST_F(CounterAndListTest, NameListsAreWrittenInScreenOrder)
               QByteArray("\"Pulv\xE9 24 m\",\"012\"\r\n\"Automoteur\",\"1000\"\r\n"));
     ASSERT_TRUE(writeNameList(u"Propos/K7ListeMatosPulvés.fic", {}));
     EXPECT_EQ(readBytes(u"Propos/K7ListeMatosPulvés.fic"), QByteArray("0,0\r\n"));
+    ASSERT_TRUE(writeNameList(u"Propos/K7ListeMatosSol.fic", {}, EmptyListForm::BlankLine));
+    EXPECT_EQ(readBytes(u"Propos/K7ListeMatosSol.fic"), QByteArray("\r\n"));
 }
 
 TEST_F(CounterAndListTest, LineFilesKeepLinesWhole)

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/Frame.h"
+
+#include <QPointer>
+
+namespace platform {
+class CommandButton;
+class MaskEdBox;
+class MonthView;
+} // namespace platform
+
+namespace app {
+
+// What every date box does: focus colours, Backspace empties it with a
+// beep, Enter moves on where the screen wants it, and leaving it checks the
+// date (`CheckDateEntry`).
+enum class DateBoxEnter { NoAction, MovesOn };
+void bindDateBox(platform::MaskEdBox *box, DateBoxEnter enter);
+
+// Leaves no partial entry: the box reads "__/__/____".
+void emptyDateBox(platform::MaskEdBox *box);
+
+// Black on white again; an impossible date empties the box with a beep and
+// gives it the focus back. No message is shown.
+void CheckDateEntry(platform::MaskEdBox *box);
+
+// The calendar frame of a screen, hidden until a date button asks for it;
+// the day picked, or the working date, goes into the date box it serves.
+class CalendarFrame : public platform::Frame {
+    Q_OBJECT
+
+public:
+    explicit CalendarFrame(QWidget *parent);
+
+    // The Click of a date button: the frame will fill `target`.
+    void showFor(platform::MaskEdBox *target);
+
+    platform::MonthView *MonthView = nullptr;
+    platform::CommandButton *MonthViewCommand = nullptr;
+    platform::CommandButton *CommandCalend = nullptr;
+
+    void MonthView_DateClick(const QDate &date);
+    void MonthViewCommand_Click();
+    void CommandCalend_Click();
+
+private:
+    void fillTarget(const QString &date);
+
+    QPointer<platform::MaskEdBox> m_target;
+};
+
+} // namespace app

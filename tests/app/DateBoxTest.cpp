@@ -1,0 +1,127 @@
+#include "app/DateBox.h"
+#include "app/ProcessState.h"
+#include "platform/CommandButton.h"
+#include "platform/MaskEdBox.h"
+#include "platform/MonthView.h"
+#include "support/ProgramFolderTest.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// A window with two date boxes, the first bound to the shared behaviours,
+// and a calendar frame.
+struct DateWindow {
+    QWidget window;
+    platform::MaskEdBox *box = new platform::MaskEdBox;
+    platform::MaskEdBox *next = new platform::MaskEdBox;
+    app::CalendarFrame *calendar = nullptr;
+
+    explicit DateWindow(app::DateBoxEnter enter)
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(box);
+        layout->addWidget(next);
+        calendar = new app::CalendarFrame(&window);
+        layout->addWidget(calendar);
+        for (auto *b : {box, next})
+            b->setMask(QStringLiteral("##/##/####"));
+        app::bindDateBox(box, enter);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        next->setFocus();
+        box->setFocus();
+    }
+
+    // Types the keys into the box and leaves it.
+    void typeAndLeave(const QString &keys)
+    {
+        box->setFocus();
+        QTest::keyClicks(box, keys);
+        next->setFocus();
+    }
+};
+
+} // namespace
+
+class DateBoxTest : public ProgramFolderTest {
+protected:
+    DateBoxTest() { app::state().WorkingDate = QStringLiteral("17/12/2026"); }
+};
+
+TEST_F(DateBoxTest, LeavingTheBoxChecksTheDateAndEmptiesAnImpossibleOneWithABeep)
+{
+    const struct {
+        const char *keys;
+        const char *text;
+        int beeps;
+    } cases[] = {
+        {"30042024", "30/04/2024", 0},
+        {"31042024", "__/__/____", 1},
+        {"29022023", "__/__/____", 1}, // no 29th in February 2023
+        {"29022024", "29/02/2024", 0},
+        {"01011900", "01/01/1900", 0},
+        {"31121899", "__/__/____", 1},
+        {"32012024", "__/__/____", 1},
+        {"1", "__/__/____", 1},  // not fully typed
+        {"", "__/__/____", 0},   // untouched: accepted, no beep
+    };
+    for (const auto &c : cases) {
+        DateWindow w(app::DateBoxEnter::NoAction);
+        const int before = dialogs->beeps;
+        w.typeAndLeave(QString::fromLatin1(c.keys));
+        EXPECT_EQ(w.box->Text(), QString::fromLatin1(c.text)) << c.keys;
+        EXPECT_EQ(dialogs->beeps - before, c.beeps) << c.keys;
+        // A rejected date gets the focus back, with the focus colours.
+        EXPECT_EQ(w.box->hasFocus(), c.beeps == 1) << c.keys;
+        EXPECT_EQ(w.box->palette().color(QPalette::Base),
+                  c.beeps ? QColor(0, 0, 128) : QColor(255, 255, 255))
+            << c.keys;
+    }
+}
+
+TEST_F(DateBoxTest, BackspaceEmptiesTheWholeBoxWithABeepAndFocusShowsTheFocusColours)
+{
+    DateWindow w(app::DateBoxEnter::NoAction);
+    EXPECT_EQ(w.box->palette().color(QPalette::Base), QColor(0, 0, 128));
+    QTest::keyClicks(w.box, QStringLiteral("0503"));
+    QTest::keyClick(w.box, Qt::Key_Backspace);
+    EXPECT_EQ(w.box->Text(), QStringLiteral("__/__/____"));
+    EXPECT_EQ(dialogs->beeps, 1);
+    EXPECT_TRUE(w.box->hasFocus());
+}
+
+TEST_F(DateBoxTest, EnterMovesOnOnlyWhereTheScreenWantsIt)
+{
+    DateWindow stays(app::DateBoxEnter::NoAction);
+    QTest::keyClick(stays.box, Qt::Key_Return);
+    EXPECT_TRUE(stays.box->hasFocus());
+
+    DateWindow moves(app::DateBoxEnter::MovesOn);
+    QTest::keyClick(moves.box, Qt::Key_Return);
+    EXPECT_TRUE(moves.next->hasFocus());
+}
+
+TEST_F(DateBoxTest, TheCalendarWritesThePickedDayOrTheWorkingDateAndXWritesNothing)
+{
+    DateWindow w(app::DateBoxEnter::NoAction);
+    EXPECT_TRUE(w.calendar->isHidden());
+    EXPECT_EQ(w.calendar->MonthView->Value(), QDate(2026, 12, 17));
+
+    w.calendar->showFor(w.next);
+    EXPECT_FALSE(w.calendar->isHidden());
+    w.calendar->MonthView_DateClick(QDate(2024, 3, 5));
+    EXPECT_EQ(w.next->Text(), QStringLiteral("05/03/2024"));
+    EXPECT_TRUE(w.calendar->isHidden());
+
+    w.calendar->showFor(w.box);
+    w.calendar->CommandCalend->click();
+    EXPECT_EQ(w.box->Text(), QStringLiteral("__/__/____"));
+    EXPECT_TRUE(w.calendar->isHidden());
+
+    w.calendar->showFor(w.box);
+    w.calendar->MonthViewCommand->click();
+    EXPECT_EQ(w.box->Text(), QStringLiteral("17/12/2026"));
+}
