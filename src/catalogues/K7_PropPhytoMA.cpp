@@ -14,8 +14,16 @@ const PickListEditorMember &substanceMember()
     return *findPickListEditor(K7_PropPhytoMA::Name);
 }
 
+// Places in twips of the controls only this editor has.
+constexpr int GridLeft = 105;
+constexpr int GridTop = 210;
+constexpr int GridHeight = 2640;
 constexpr int LabelColumnWidth = 4400;
 constexpr int FamilyColumnWidth = 300;
+constexpr int FamilyLeft = 4725;
+constexpr int FamilyTop = 3255;
+constexpr int FamilyWidth = 570;
+constexpr int FamilyHeight = 315;
 
 } // namespace
 
@@ -24,16 +32,16 @@ K7_PropPhytoMA::K7_PropPhytoMA()
 {
     GridMA = new platform::FlexGrid(Frame1);
     GridMA->setObjectName(QStringLiteral("GridMA"));
-    GridMA->setGeometry(pixelsFromTwips(105), pixelsFromTwips(210),
-                        pixelsFromTwips(member().places.listWidth), pixelsFromTwips(2640));
+    GridMA->setGeometry(pixelsFromTwips(GridLeft), pixelsFromTwips(GridTop),
+                        pixelsFromTwips(member().places.listWidth), pixelsFromTwips(GridHeight));
     GridMA->setFixedRows(0);
     GridMA->setFixedCols(0);
     GridMA->setRows(1);
 
     ComboFamille = new platform::ComboBox(Frame1);
     ComboFamille->setObjectName(QStringLiteral("ComboFamille"));
-    ComboFamille->setGeometry(pixelsFromTwips(4725), pixelsFromTwips(3255), pixelsFromTwips(570),
-                              pixelsFromTwips(315));
+    ComboFamille->setGeometry(pixelsFromTwips(FamilyLeft), pixelsFromTwips(FamilyTop),
+                              pixelsFromTwips(FamilyWidth), pixelsFromTwips(FamilyHeight));
     for (const QString &letter : {u"H"_qs, u"I"_qs, u"F"_qs, u"D"_qs})
         ComboFamille->AddItem(letter);
     setTabOrder(Text1, ComboFamille);
