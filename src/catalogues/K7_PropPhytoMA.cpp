@@ -50,8 +50,10 @@ K7_PropPhytoMA::K7_PropPhytoMA()
     const auto takeFamily = [this] { m_state.setFamilyEntry(ComboFamille->Text()); };
     connect(ComboFamille, &platform::ComboBox::Change, this, takeFamily);
     connect(ComboFamille, &platform::ComboBox::Click, this, takeFamily);
-    connect(ComboFamille, &platform::ComboBox::GotFocus, this, &K7_PropPhytoMA::ComboFamille_GotFocus);
-    connect(ComboFamille, &platform::ComboBox::KeyPress, this, &K7_PropPhytoMA::ComboFamille_KeyPress);
+    connect(ComboFamille, &platform::ComboBox::GotFocus, this,
+            &K7_PropPhytoMA::ComboFamille_GotFocus);
+    connect(ComboFamille, &platform::ComboBox::KeyPress, this,
+            &K7_PropPhytoMA::ComboFamille_KeyPress);
     connect(GridMA, &platform::FlexGrid::RowColChange, this,
             [this] { m_state.setCurrentRow(GridMA->Row()); });
     connect(GridMA, &platform::FlexGrid::DblClick, this, &K7_PropPhytoMA::GridMA_DblClick);

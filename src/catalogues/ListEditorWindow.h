@@ -35,7 +35,9 @@ protected:
         connect(List1, &platform::ListBox::Click, this,
                 [this] { m_state.select(List1->ListIndex()); });
         connect(List1, &platform::ListBox::MouseDown, this,
-                [this](int button, int shift, int x, int y) { List1_MouseDown(button, shift, x, y); });
+                [this](int button, int shift, int x, int y) {
+                    List1_MouseDown(button, shift, x, y);
+                });
         connect(List1, &platform::ListBox::DblClick, this, [this] { List1_DblClick(); });
         connect(Text1, &platform::TextBox::Change, this,
                 [this] { m_state.setEntry(Text1->Text()); });
