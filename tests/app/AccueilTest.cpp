@@ -1,6 +1,8 @@
 #include "app/Accueil.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
+#include "platform/FlexGrid.h"
+#include "records/Screens.h"
 #include "storage/Record.h"
 #include "support/ProgramFolderTest.h"
 
@@ -128,6 +130,37 @@ TEST_F(AccueilTest, TheAgendaIconShowsWhenANoteIsDueToday)
 
     click(home, "ImageCalendrier");
     EXPECT_EQ(app::state().AgendaRequest, 1);
+}
+
+TEST_F(AccueilTest, TheAgendaFromTheIconListsTodaysNotesAndFromTheEntryTheCampaigns)
+{
+    records::registerScreens();
+    storage::Record note(657);
+    note.set(storage::Int16Field{2}, 2026);
+    note.set(storage::TextField{4, 10}, QStringLiteral("01/12/2026"));
+    note.set(storage::TextField{14, 10}, QStringLiteral("17/12/2026"));
+    note.set(storage::TextField{156, 40}, QStringLiteral("Aujourd'hui"));
+    QByteArray notes = note.bytes();
+    note.set(storage::TextField{14, 10}, QStringLiteral("__/__/____"));
+    note.set(storage::TextField{156, 40}, QStringLiteral("Plus tard"));
+    writeBytes(u"Enreg/K7Texto.fic", notes + note.bytes());
+    writeBytes(u"Enreg/K7CourTexto.fic", "2\r\n");
+    app::Accueil *home = open();
+    const auto agendaTitles = [] {
+        const auto *grid = app::screens().find(u"K7_ConsObs")->findChild<platform::FlexGrid *>("GridAgenda");
+        QStringList titles;
+        for (int row = 1; row < grid->Rows(); ++row)
+            titles.append(grid->TextMatrix(row, 4));
+        return titles;
+    };
+
+    click(home, "ImageCalendrier");
+    EXPECT_EQ(agendaTitles(), QStringList({"Aujourd'hui"}));
+    EXPECT_EQ(app::state().AgendaRequest, 0);
+    app::screens().unload(u"K7_ConsObs");
+    click(home, "TextCons(8)");
+    EXPECT_EQ(agendaTitles(), QStringList({"Aujourd'hui", "Plus tard"}));
+    app::screens().unload(u"K7_ConsObs");
 }
 
 TEST_F(AccueilTest, ToolsAndImagesOpenDocumentsMailAndPrograms)
