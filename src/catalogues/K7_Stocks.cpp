@@ -61,7 +61,6 @@ platform::ImageButton *image(QWidget *parent, const QString &name, const QString
 K7_Stocks::K7_Stocks()
 {
     setObjectName(Name.toString());
-    setKeyPreview(true);
     auto *layout = new QVBoxLayout(this);
     auto *images = new QHBoxLayout;
     ImageImpr = image(this, QStringLiteral("ImageImpr"), QStringLiteral("Imprimer"), QStyle::SP_FileDialogDetailedView);
@@ -79,7 +78,9 @@ K7_Stocks::K7_Stocks()
     connect(GridStocks, &platform::FlexGrid::DblClick, this, &K7_Stocks::GridStocks_DblClick);
     connect(ImageImpr, &platform::ImageButton::Click, this, &K7_Stocks::ImageImpr_Click);
     connect(ImageAide, &platform::ImageButton::Click, this, &K7_Stocks::ImageAide_Click);
-    connect(this, &platform::Form::KeyDown, this, [this](int keyCode, int) {
+    // The grid is the only control of the screen that takes the focus, so
+    // F1 reaches the screen through it.
+    connect(GridStocks, &platform::FlexGrid::KeyDown, this, [this](int keyCode, int) {
         app::ShowHelpDocumentOnF1(this, keyCode, HelpDocument.toString());
     });
 }

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTest>
 
 using catalogues::K7_Stocks;
 
@@ -137,4 +138,15 @@ TEST_F(K7_StocksTest, ThePrintIsTheStockReportOnOnePage)
     EXPECT_EQ(log.pictures[0].y, 500);
     EXPECT_EQ(log.pictures[0].image, screen->GridStocks->picture());
     EXPECT_EQ(screen->MousePointer(), platform::Form::Default);
+}
+
+TEST_F(K7_StocksTest, F1AndTheHelpImageOpenTheStockHelpDocument)
+{
+    writeBytes(u"TextesPDF/10-Propos_Stocks.pdf", "%PDF");
+    K7_Stocks *screen = open();
+    QTest::keyClick(screen->GridStocks, Qt::Key_F1, Qt::ShiftModifier);
+    QTest::mouseClick(screen->ImageAide, Qt::LeftButton);
+    ASSERT_EQ(shell->openedUrls.size(), 2u);
+    EXPECT_EQ(shell->openedUrls[0], QUrl::fromLocalFile(path(u"TextesPDF/10-Propos_Stocks.pdf")));
+    EXPECT_EQ(shell->openedUrls[1], shell->openedUrls[0]);
 }
