@@ -166,7 +166,8 @@ void K7_BlocNotes::MenuEnregistrer_Click()
 }
 
 // The plain text, line after line, in the printer's font under the name of
-// the document's base font.
+// the document's base font; a line that would pass the foot of the page
+// goes to the next one.
 void K7_BlocNotes::MenuImprim_Click()
 {
     const QString text = txt->Text();
@@ -181,10 +182,15 @@ void K7_BlocNotes::MenuImprim_Click()
     platform::Printer::Font font = printer->font();
     font.name = txt->FontName();
     printer->setFont(font);
+    const int lineHeight = printer->lineHeight();
     int y = 0;
     for (const QString &line : text.split(QStringLiteral("\r\n"))) {
+        if (y > 0 && y + lineHeight > printer->ScaleHeight()) {
+            printer->newPage();
+            y = 0;
+        }
         printer->printText(0, y, line);
-        y += printer->lineHeight();
+        y += lineHeight;
     }
     if (!printer->endDoc())
         printer->killDoc();

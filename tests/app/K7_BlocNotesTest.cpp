@@ -133,3 +133,27 @@ TEST_F(K7_BlocNotesTest, PrintingSendsThePlainTextInPortraitAndSkipsABlankDocume
     EXPECT_EQ(log.texts[0].font.name, notepad->txt->FontName());
     EXPECT_EQ(notepad->MousePointer(), platform::Form::Default);
 }
+
+TEST_F(K7_BlocNotesTest, ALongDocumentPrintsOverAsManyPagesAsItNeeds)
+{
+    K7_BlocNotes *notepad = open();
+    QStringList lines;
+    for (int i = 1; i <= 300; ++i)
+        lines.append(QStringLiteral("Ligne %1").arg(i));
+    notepad->txt->setText(lines.join(QStringLiteral("\r\n")));
+    dialogs->answerPrinter(true);
+    choose(notepad, "MenuImprim");
+
+    const platform::PrintLog &log = *dialogs->printJobs.at(0);
+    ASSERT_EQ(log.texts.size(), 300u);
+    EXPECT_GT(log.pages, 1);
+    const platform::PrintLog::Text &last = log.texts.back();
+    EXPECT_EQ(last.text, u"Ligne 300");
+    EXPECT_EQ(last.page, log.pages);
+    const int lineHeight = log.texts[1].y - log.texts[0].y;
+    for (std::size_t i = 1; i < log.texts.size(); ++i) {
+        const platform::PrintLog::Text &text = log.texts[i], &before = log.texts[i - 1];
+        EXPECT_LE(text.y + lineHeight, 16838) << i; // within the recording printer's A4 sheet
+        EXPECT_EQ(text.y, text.page == before.page ? before.y + lineHeight : 0) << i;
+    }
+}
