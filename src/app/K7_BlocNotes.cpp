@@ -34,22 +34,29 @@ K7_BlocNotes::K7_BlocNotes()
     setObjectName(Name.toString());
     setCaption(QStringLiteral("Verdane - Orvalandrie 3 - Textes RTF"));
     auto *layout = new QVBoxLayout(this);
-    QMenuBar *menus = platform::buildMenuBar({{QStringLiteral("MenuNouveau"), QStringLiteral("Nouveau")},
-                                              {QStringLiteral("MenuOuvrir"), QStringLiteral("Ouvrir")},
-                                              {QStringLiteral("MenuEnregistrer"), QStringLiteral("Enregistrer")},
-                                              {QStringLiteral("MenuImprim"), QStringLiteral("Imprimer")},
-                                              {QStringLiteral("MenuFermer"), QStringLiteral("Fermer")}},
-                                             this);
-    layout->setMenuBar(menus);
-    const auto command = [menus](const char *name) {
-        return menus->findChild<platform::MenuItem *>(QString::fromLatin1(name));
+    struct Command {
+        const char *name;
+        const char *caption;
+        void (K7_BlocNotes::*click)();
     };
-    connect(command("MenuNouveau"), &platform::MenuItem::Click, this, &K7_BlocNotes::MenuNouveau_Click);
-    connect(command("MenuOuvrir"), &platform::MenuItem::Click, this, &K7_BlocNotes::MenuOuvrir_Click);
-    connect(command("MenuEnregistrer"), &platform::MenuItem::Click, this,
-            &K7_BlocNotes::MenuEnregistrer_Click);
-    connect(command("MenuImprim"), &platform::MenuItem::Click, this, &K7_BlocNotes::MenuImprim_Click);
-    connect(command("MenuFermer"), &platform::MenuItem::Click, this, &K7_BlocNotes::MenuFermer_Click);
+    const Command commands[] = {
+        {"MenuNouveau", "Nouveau", &K7_BlocNotes::MenuNouveau_Click},
+        {"MenuOuvrir", "Ouvrir", &K7_BlocNotes::MenuOuvrir_Click},
+        {"MenuEnregistrer", "Enregistrer", &K7_BlocNotes::MenuEnregistrer_Click},
+        {"MenuImprim", "Imprimer", &K7_BlocNotes::MenuImprim_Click},
+        {"MenuFermer", "Fermer", &K7_BlocNotes::MenuFermer_Click},
+    };
+    QList<platform::MenuEntry> entries;
+    for (const Command &command : commands) {
+        platform::MenuEntry &entry = entries.emplace_back();
+        entry.name = QString::fromLatin1(command.name);
+        entry.caption = QString::fromLatin1(command.caption);
+    }
+    QMenuBar *menus = platform::buildMenuBar(entries, this);
+    layout->setMenuBar(menus);
+    for (const Command &command : commands)
+        connect(menus->findChild<platform::MenuItem *>(QString::fromLatin1(command.name)),
+                &platform::MenuItem::Click, this, command.click);
 
     FrameObs = new platform::Frame(this);
     FrameObs->setObjectName(QStringLiteral("FrameObs"));
@@ -81,8 +88,8 @@ K7_BlocNotes::K7_BlocNotes()
 
     StatusBar1 = new platform::StatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    for (const auto style : {platform::StatusBar::Caps, platform::StatusBar::Num, platform::StatusBar::Ins,
-                             platform::StatusBar::Date, platform::StatusBar::Time})
+    using Panel = platform::StatusBar;
+    for (const auto style : {Panel::Caps, Panel::Num, Panel::Ins, Panel::Date, Panel::Time})
         StatusBar1->AddPanel(style);
     layout->addWidget(StatusBar1);
     resize(640, 480);
@@ -146,7 +153,8 @@ void K7_BlocNotes::MenuNouveau_Click()
 
 void K7_BlocNotes::MenuOuvrir_Click()
 {
-    const std::optional<QString> chosen = platform::dialogs().openFile(this, rtfRequest(m_fileName, true));
+    const std::optional<QString> chosen =
+        platform::dialogs().openFile(this, rtfRequest(m_fileName, true));
     if (!chosen)
         return;
     if (!txt->LoadFile(*chosen)) {
@@ -160,7 +168,8 @@ void K7_BlocNotes::MenuOuvrir_Click()
 // An existing file is replaced without a question; a failed save is silent.
 void K7_BlocNotes::MenuEnregistrer_Click()
 {
-    const std::optional<QString> chosen = platform::dialogs().saveFile(this, rtfRequest(m_fileName, false));
+    const std::optional<QString> chosen =
+        platform::dialogs().saveFile(this, rtfRequest(m_fileName, false));
     if (chosen && !chosen->isEmpty())
         txt->SaveFile(*chosen);
 }

@@ -31,7 +31,8 @@ K7_WebPage::K7_WebPage()
     layout->setColumnStretch(1, 1);
     resize(960, 720);
 
-    connect(CommandAdresse, &platform::CommandButton::Click, this, &K7_WebPage::CommandAdresse_Click);
+    connect(CommandAdresse, &platform::CommandButton::Click, this,
+            &K7_WebPage::CommandAdresse_Click);
     connect(ComboAdresse, &platform::ComboBox::Click, this, &K7_WebPage::ComboAdresse_Click);
 }
 

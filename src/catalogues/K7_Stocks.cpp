@@ -63,7 +63,8 @@ K7_Stocks::K7_Stocks()
     setObjectName(Name.toString());
     auto *layout = new QVBoxLayout(this);
     auto *images = new QHBoxLayout;
-    ImageImpr = image(this, QStringLiteral("ImageImpr"), QStringLiteral("Imprimer"), QStyle::SP_FileDialogDetailedView);
+    ImageImpr = image(this, QStringLiteral("ImageImpr"), QStringLiteral("Imprimer"),
+                      QStyle::SP_FileDialogDetailedView);
     ImageAide = image(this, QStringLiteral("ImageAide"), QStringLiteral("Manuel d'utilisation"),
                       QStyle::SP_DialogHelpButton);
     images->addStretch();

@@ -54,7 +54,8 @@ void K7_ConsObs::Form_Load()
     }
 
     const AgendaMode mode = takeAgendaRequest();
-    const QList<AgendaRow> rows = agendaRows(mode, app::state().WorkingDate, app::state().CurrentCampaign);
+    const QList<AgendaRow> rows =
+        agendaRows(mode, app::state().WorkingDate, app::state().CurrentCampaign);
     grid.setRows(std::max(2, 1 + int(rows.size())));
     for (int row = 1; row <= rows.size(); ++row)
         for (int col = 0; col < AgendaColumnCount; ++col)

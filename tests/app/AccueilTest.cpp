@@ -2,6 +2,7 @@
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 #include "platform/FlexGrid.h"
+#include "records/ObservationNoteRecord.h"
 #include "records/Screens.h"
 #include "storage/Record.h"
 #include "support/ProgramFolderTest.h"
@@ -135,19 +136,21 @@ TEST_F(AccueilTest, TheAgendaIconShowsWhenANoteIsDueToday)
 TEST_F(AccueilTest, TheAgendaFromTheIconListsTodaysNotesAndFromTheEntryTheCampaigns)
 {
     records::registerScreens();
-    storage::Record note(657);
-    note.set(storage::Int16Field{2}, 2026);
-    note.set(storage::TextField{4, 10}, QStringLiteral("01/12/2026"));
-    note.set(storage::TextField{14, 10}, QStringLiteral("17/12/2026"));
-    note.set(storage::TextField{156, 40}, QStringLiteral("Aujourd'hui"));
-    QByteArray notes = note.bytes();
-    note.set(storage::TextField{14, 10}, QStringLiteral("__/__/____"));
-    note.set(storage::TextField{156, 40}, QStringLiteral("Plus tard"));
+    using Note = records::ObservationNoteRecord;
+    storage::Record note(Note::SlotLength);
+    note.set(Note::Campaign, 2026);
+    note.set(Note::NoteDate, QStringLiteral("01/12/2026"));
+    note.set(Note::PlannedDate, QStringLiteral("17/12/2026"));
+    note.set(Note::Title, QStringLiteral("Aujourd'hui"));
+    const QByteArray notes = note.bytes();
+    note.set(Note::PlannedDate, QStringLiteral("__/__/____"));
+    note.set(Note::Title, QStringLiteral("Plus tard"));
     writeBytes(u"Enreg/K7Texto.fic", notes + note.bytes());
     writeBytes(u"Enreg/K7CourTexto.fic", "2\r\n");
     app::Accueil *home = open();
     const auto agendaTitles = [] {
-        const auto *grid = app::screens().find(u"K7_ConsObs")->findChild<platform::FlexGrid *>("GridAgenda");
+        const auto *grid =
+            app::screens().find(u"K7_ConsObs")->findChild<platform::FlexGrid *>("GridAgenda");
         QStringList titles;
         for (int row = 1; row < grid->Rows(); ++row)
             titles.append(grid->TextMatrix(row, 4));

@@ -80,7 +80,8 @@ TEST_F(K7_BlocNotesTest, AFileThatIsNotRtfIsReportedAndACancelDoesNothing)
 
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text,
-              QStringLiteral("Erreur lors de la lecture du fichier ") + path(u"TextesRTF/texte.rtf"));
+              QStringLiteral("Erreur lors de la lecture du fichier ")
+                  + path(u"TextesRTF/texte.rtf"));
     EXPECT_TRUE(dialogs->messages[0].title.isEmpty());
     EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::None);
     EXPECT_EQ(notepad->fileName(), path(u"TextesRTF/note.rtf"));

@@ -41,13 +41,15 @@ protected:
 
     static QString opened(const K7_WebPage &page) { return page.WebBrowser1->url().toString(); }
 
-    static inline const QByteArray Favourites = "\"www.verdane.fr\"\r\n\"e-phy.agriculture.gouv.fr\"\r\n";
+    static inline const QByteArray Favourites =
+        "\"www.verdane.fr\"\r\n\"e-phy.agriculture.gouv.fr\"\r\n";
 };
 
 TEST_F(K7_WebPageTest, TheLoadOpensTheStartPageAndListsTheFavourites)
 {
     K7_WebPage *page = open();
-    EXPECT_EQ(page->windowTitle(), QStringLiteral("Verdane - Gestion de Parcelles - Liaisons Internet"));
+    EXPECT_EQ(page->windowTitle(),
+              QStringLiteral("Verdane - Gestion de Parcelles - Liaisons Internet"));
     EXPECT_EQ(opened(*page), K7_WebPage::StartPage);
     EXPECT_EQ(list(*page), QStringList({"www.verdane.fr", "e-phy.agriculture.gouv.fr"}));
 
@@ -80,7 +82,8 @@ TEST_F(K7_WebPageTest, AddingCompletesTheAddressListsItEveryTimeAndOpensIt)
     page->close();
     EXPECT_EQ(readBytes(u"Propos/K7Web.fic"),
               Favourites + "\"http://www.exemple.fr\"\r\n\"http://www.exemple.fr\"\r\n"
-                           "\"https://meteo.fr/Rennes\"\r\n\"HTTP://EXEMPLE.FR\"\r\n\"http://\"\r\n");
+                           "\"https://meteo.fr/Rennes\"\r\n\"HTTP://EXEMPLE.FR\"\r\n"
+                           "\"http://\"\r\n");
 }
 
 TEST_F(K7_WebPageTest, AFavouriteOpensCompletedWhileTheListKeepsIt)

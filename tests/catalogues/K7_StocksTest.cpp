@@ -20,7 +20,7 @@ protected:
         app::state() = {};
         app::state().WorkingDate = QStringLiteral("17/12/2026");
         app::state().CurrentCampaign = 2026;
-        app::state().HoldingCaption = QStringLiteral(" - GAEC du Pré - 35000 Rennes - Siret : 123");
+        app::state().HoldingCaption = QStringLiteral(" - GAEC du Pré");
     }
     ~K7_StocksTest() override { app::screens().unload(K7_Stocks::Name); }
 
@@ -49,7 +49,10 @@ protected:
         return texts;
     }
 
-    static void deleteClosedScreens() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static void deleteClosedScreens()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 };
 
 TEST_F(K7_StocksTest, TheGridShowsEveryProductUnderItsSectionWithTheHiddenColumns)
@@ -59,10 +62,11 @@ TEST_F(K7_StocksTest, TheGridShowsEveryProductUnderItsSectionWithTheHiddenColumn
     const platform::FlexGrid &grid = *screen->GridStocks;
 
     EXPECT_EQ(screen->windowTitle(),
-              QStringLiteral("Verdane - Orvalandrie 3 - Etat des Stocks    - GAEC du Pré - 35000 Rennes - Siret : 123"));
+              QStringLiteral("Verdane - Orvalandrie 3 - Etat des Stocks    - GAEC du Pré"));
     EXPECT_EQ(column(grid, 1),
-              QStringList({"Famille", "SEMENCES ET PLANTS", "", "Prairie", "", "AMENDEMENTS ORGANIQUES",
-                           "Ovinsn Caprins", "", "ENGRAIS ET AMENDEMENTS MINERAUX", "Ammonitre", "",
+              QStringList({"Famille", "SEMENCES ET PLANTS", "", "Prairie", "",
+                           "AMENDEMENTS ORGANIQUES", "Ovinsn Caprins", "",
+                           "ENGRAIS ET AMENDEMENTS MINERAUX", "Ammonitre", "",
                            "PRODUITS PHYTOSANITAIRES", "Herbicides"}));
     EXPECT_EQ(column(grid, 2).mid(0, 4), QStringList({"Produit", "", "Moutarde", "Luzerne"}));
     EXPECT_EQ(column(grid, 4).mid(0, 7), QStringList({"Stock", "", "1", "40", "", "", "12.50"}));
