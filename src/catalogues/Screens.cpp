@@ -2,6 +2,7 @@
 
 #include "app/ScreenRegistry.h"
 #include "catalogues/K7_PropPhytoMA.h"
+#include "catalogues/K7_Stocks.h"
 #include "catalogues/PickListEditor.h"
 #include "catalogues/TaggedPickListEditor.h"
 
@@ -28,6 +29,7 @@ void registerScreens()
 {
     for (const PickListEditorMember &member : pickListEditorMembers())
         app::screens().add(member.screenName, pickListEditorFactory(member));
+    app::screens().add(K7_Stocks::Name, [] { return new K7_Stocks; });
 }
 
 } // namespace catalogues
