@@ -106,7 +106,7 @@ void K7_AssolGroupes::ImageGroupesOui_Click()
 
 void K7_AssolGroupes::GridGroupes_KeyDown(int keyCode)
 {
-    if (!openedByCropPlan() || (keyCode != 46 && keyCode != 8 && keyCode != 3))
+    if (!openedByCropPlan() || !isDeletionKey(keyCode))
         return;
     const int slot = selectedSlot();
     if (slot == 0)

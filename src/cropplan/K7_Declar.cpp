@@ -5,7 +5,6 @@
 #include "app/ProcessState.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
-#include "basic/FormatPicture.h"
 #include "cropplan/CropPlanLinks.h"
 #include "cropplan/DeclarationPrint.h"
 #include "cropplan/K7_Assolement.h"
@@ -23,11 +22,6 @@ namespace cropplan {
 namespace {
 
 constexpr int TotalBox = AidGroupCount; // "Surface totale"
-
-QString twoDecimals(double value)
-{
-    return basic::formatNumber(value, u"0.00");
-}
 
 } // namespace
 

@@ -6,7 +6,6 @@
 #include "app/ReportPrinter.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
-#include "basic/FormatPicture.h"
 #include "cropplan/CropPlanFile.h"
 #include "cropplan/CropPlanGrids.h"
 #include "cropplan/CropPlanLinks.h"
@@ -35,11 +34,6 @@ const QStringList SpreadingLabels = {u" Minéraux"_qs, u" F F NEnf"_qs, u" F F E
 const QStringList ZntLabels = {u"HZNT"_qs, u"HZNT 5"_qs, u"HZNT 20"_qs, u"HZNT 50"_qs,
                                u"HZNT 100"_qs};
 
-bool isDeletionKey(int keyCode)
-{
-    return keyCode == 46 || keyCode == 8 || keyCode == 3;
-}
-
 // A blank row (the one an empty grid keeps) holds no parcel.
 std::vector<QStringList> parcelRows(std::vector<QStringList> rows)
 {
@@ -53,11 +47,6 @@ std::array<int, N> asWidths(const std::vector<int> &widths)
     std::array<int, N> array{};
     std::copy_n(widths.begin(), std::min(N, widths.size()), array.begin());
     return array;
-}
-
-QString twoDecimals(double value)
-{
-    return basic::formatNumber(value, u"0.00");
 }
 
 } // namespace
@@ -425,10 +414,7 @@ void K7_EnrAssol::buildCampaignGrid()
         hideUnticked(campaign, m_flags);
         hideUnticked(parcels, m_flags);
     }
-    resetGrid(*GridParcCamp, campaignGridHeaders(), campaign);
-    for (int c = 0; c < CampaignColumnCount; ++c)
-        GridParcCamp->setColAlignment(c, isCentredCampaignColumn(c) ? platform::flexAlignCenterCenter
-                                                                     : platform::flexAlignGeneral);
+    resetCampaignGrid(*GridParcCamp, campaign);
     resetGrid(*GridParc, registerGridHeaders(), parcels);
     GridParc->setForeColorFixed(palette().color(QPalette::Window));
     colourColumnModeLabel();

@@ -6,6 +6,7 @@
 #include "cropplan/CropPlanColumns.h"
 #include "cropplan/K7_EnrAssol.h"
 #include "cropplan/ScreenGrids.h"
+#include "cropplan/ScreenParts.h"
 #include "platform/Dialogs.h"
 
 #include <QVBoxLayout>
@@ -63,17 +64,14 @@ void K7_EnrAssolReport::Form_Load()
 
 void K7_EnrAssolReport::showList()
 {
-    resetGrid(*GridParcCamp, campaignGridHeaders(), listWidths());
-    for (int c = 0; c < CampaignColumnCount; ++c)
-        GridParcCamp->setColAlignment(c, isCentredCampaignColumn(c) ? platform::flexAlignCenterCenter
-                                                                     : platform::flexAlignGeneral);
+    resetCampaignGrid(*GridParcCamp, listWidths());
     fillGridRows(*GridParcCamp, m_list->rows());
     shadeEvenRows(*GridParcCamp, int(m_list->rows().size()));
 }
 
 void K7_EnrAssolReport::GridParcCamp_KeyDown(int keyCode)
 {
-    if (GridParcCamp->Row() < 1 || (keyCode != 46 && keyCode != 8 && keyCode != 3))
+    if (GridParcCamp->Row() < 1 || !isDeletionKey(keyCode))
         return;
     m_list->removeRows(GridParcCamp->Row(), GridParcCamp->RowSel());
     showList();

@@ -32,6 +32,14 @@ void resetGrid(platform::GridModel &grid, const QStringList &headers, std::span<
     }
 }
 
+void resetCampaignGrid(platform::GridModel &grid, const CampaignWidths &widths)
+{
+    resetGrid(grid, campaignGridHeaders(), widths);
+    for (int c = 0; c < CampaignColumnCount; ++c)
+        grid.setColAlignment(c, isCentredCampaignColumn(c) ? platform::flexAlignCenterCenter
+                                                           : platform::flexAlignGeneral);
+}
+
 void shadeRow(platform::GridModel &grid, int row)
 {
     for (int c = 0; c < grid.Cols(); ++c)

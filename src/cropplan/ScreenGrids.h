@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cropplan/CropPlanColumns.h"
 #include "platform/GridModel.h"
 
 #include <QColor>
@@ -19,6 +20,8 @@ inline const QColor PaleYellow{255, 255, 225};
 // centred in row 0 and the column widths given.
 void resetGrid(platform::GridModel &grid, const QStringList &headers, std::span<const int> widths);
 void setWidths(platform::GridModel &grid, std::span<const int> widths);
+// The same for a campaign parcel grid, its declaration columns centred.
+void resetCampaignGrid(platform::GridModel &grid, const CampaignWidths &widths);
 std::vector<int> widthsOf(const platform::GridModel &grid);
 
 // Puts the rows under the header, one empty data row when there are none.

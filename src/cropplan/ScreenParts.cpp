@@ -1,6 +1,7 @@
 #include "cropplan/ScreenParts.h"
 
 #include "app/ProcessState.h"
+#include "basic/FormatPicture.h"
 
 #include <QHBoxLayout>
 
@@ -42,6 +43,11 @@ QWidget *campaignSelector(platform::ControlArray<platform::Label> &arrows,
     }
     showCurrentCampaign(campaignLabel);
     return selector;
+}
+
+QString twoDecimals(double value)
+{
+    return basic::formatNumber(value, u"0.00");
 }
 
 void showCurrentCampaign(platform::Label *campaignLabel)

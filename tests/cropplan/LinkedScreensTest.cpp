@@ -1,3 +1,4 @@
+#include "app/Accueil.h"
 #include "cropplan/CropGroups.h"
 #include "cropplan/K7_AssolGroupes.h"
 #include "cropplan/K7_Assolement.h"
@@ -272,4 +273,19 @@ TEST_F(DeclarationScreenTest, TheSheetsArePrintedForTheChosenCommuneOnly)
     EXPECT_TRUE(printed(u"Rennes"_qs));
     EXPECT_TRUE(printed(u"001"_qs));
     EXPECT_FALSE(printed(u"002"_qs)); // the islet of Brest
+}
+
+using HomeEntriesTest = CropPlanScreenTest;
+
+TEST_F(HomeEntriesTest, TheHomeEntriesOpenTheCropPlanAndTheDeclaration)
+{
+    app::Accueil home;
+    home.TextEnr_Click(0); // "Début de campagne - Assolement"
+    home.TextCons_Click(7); // "Déclaration de Surfaces"
+    auto *plan = app::screens().find<cropplan::K7_EnrAssol>();
+    auto *declaration = app::screens().find<cropplan::K7_Declar>();
+    ASSERT_NE(plan, nullptr);
+    ASSERT_NE(declaration, nullptr);
+    EXPECT_TRUE(plan->windowTitle().startsWith(u"Verdane - Orvalandrie 3 - Assolement en cours   "));
+    EXPECT_TRUE(declaration->windowTitle().startsWith(u"Verdane - Orvalandrie 3 - Déclarations de Surfaces   "));
 }
