@@ -1,3 +1,4 @@
+#include "app/Accueil.h"
 #include "cropplan/K7_EnrAssol.h"
 #include "cropplan/K7_ProposCultures.h"
 
@@ -161,13 +162,17 @@ TEST_F(EnrAssolScreenTest, ARemovedParcelGoesBackToTheRegisterGridAndKeepsItsSlo
     EXPECT_FALSE(control<QWidget>(screen, u"FrameRetrait"_qs)->isVisibleTo(screen));
 }
 
-TEST_F(EnrAssolScreenTest, SteppingTheCampaignRebuildsBothGrids)
+TEST_F(EnrAssolScreenTest, SteppingTheCampaignRebuildsBothGridsAndShowsOnTheHomeScreen)
 {
+    auto *home = app::screens().loadHidden<app::Accueil>();
+    app::state().CurrentCampaign = 2024;
     cropplan::K7_EnrAssol *screen = open();
     enterIsletOne(screen);
     emit control<platform::Label>(screen, u"LabelPrecSuiv(0)"_qs)->Click();
     EXPECT_EQ(app::state().CurrentCampaign, 2023);
     EXPECT_EQ(control<platform::Label>(screen, u"LabelCampagne"_qs)->Caption(), u"2023");
+    EXPECT_EQ(home->LabelCampagne->Caption(), u"2023");
+    app::screens().unload(app::Accueil::Name);
     auto *gridParcCamp = control<FlexGrid>(screen, u"GridParcCamp"_qs);
     EXPECT_EQ(column(gridParcCamp, 3), QStringList{QString()});
     EXPECT_EQ(column(control<FlexGrid>(screen, u"GridParc"_qs), 3),

@@ -88,6 +88,20 @@ TEST_F(CropNomenclatureScreenTest, APickWithoutAnOpenerTagOnlyClosesTheScreen)
     EXPECT_TRUE(app::state().PickListName.isEmpty());
 }
 
+TEST_F(CropNomenclatureScreenTest, ThePrintListsEveryCropUnderItsFamily)
+{
+    auto *screen = app::screens().show<cropplan::K7_ProposCultures>();
+    dialogs->answerPrinter(true);
+    emit control<platform::ImageButton>(screen, u"ImageImpr"_qs)->Click();
+    ASSERT_EQ(dialogs->printJobs.size(), 1u);
+    const platform::PrintLog &log = *dialogs->printJobs[0];
+    EXPECT_TRUE(log.ended);
+    ASSERT_EQ(log.pictures.size(), 1u);
+    EXPECT_EQ(log.pictures[0].image.height(), 3 * 16); // the header and two crops
+    ASSERT_FALSE(log.texts.empty());
+    EXPECT_TRUE(log.texts[0].text.startsWith(u"Verdane  Orvalandrie3     NOMENCLATURE"));
+}
+
 using CropGroupsScreenTest = CropPlanScreenTest;
 
 TEST_F(CropGroupsScreenTest, GroupsAreCreatedDeletedAndPickedForTheCropPlan)
