@@ -58,6 +58,8 @@ K7_EnrAssol::K7_EnrAssol()
     auto *layout = new QGridLayout(this);
     layout->addWidget(campaignPart(), 0, 0);
     layout->addWidget(registerPart(), 1, 0);
+    layout->setRowStretch(0, 3);
+    layout->setRowStretch(1, 2);
     auto *side = new QVBoxLayout;
     side->addWidget(choicePart());
     side->addWidget(entryPart());
@@ -110,10 +112,14 @@ QWidget *K7_EnrAssol::campaignPart()
         const QStringList &rowLabels = k == 0 ? SpreadingLabels : ZntLabels;
         for (int r = 0; r < rowLabels.size(); ++r)
             grid->setTextMatrix(r, 0, rowLabels[r]);
-        grid->setMinimumHeight(rowLabels.size() * 18);
-        totals->addWidget(grid);
+        grid->setFixedSize(1700 / 15 + 4, int(rowLabels.size()) * platform::GridModel::DefaultRowHeight / 15 + 4);
+        grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        totals->addWidget(grid, 0, Qt::AlignTop);
     }
+    totals->addStretch();
     layout->addLayout(totals, 2, 0, 1, 2);
+    layout->setRowStretch(1, 1);
     return Frame4;
 }
 

@@ -41,6 +41,7 @@ QWidget *campaignSelector(platform::ControlArray<platform::Label> &arrows,
             layout->addWidget(campaignLabel);
         }
     }
+    layout->addStretch();
     showCurrentCampaign(campaignLabel);
     return selector;
 }
