@@ -2,6 +2,7 @@
 #include "app/ScreenRegistry.h"
 #include "app/Screens.h"
 #include "catalogues/Screens.h"
+#include "cropplan/Screens.h"
 #include "records/Screens.h"
 #include "storage/DataPath.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     storage::setProgramFolder(QDir::currentPath());
     app::registerScreens();
     catalogues::registerScreens();
+    cropplan::registerScreens();
     records::registerScreens();
     app::screens().show<app::Accueil>();
     return application.exec();

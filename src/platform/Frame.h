@@ -15,6 +15,7 @@ public:
     explicit Frame(QWidget *parent = nullptr);
 
 signals:
+    void DblClick();
     void MouseDown(int button, int shift, int x, int y);
     void MouseUp(int button, int shift, int x, int y);
 };

@@ -6,32 +6,15 @@
 #include <QPainter>
 #include <set>
 
-namespace {
-
-QByteArray cropSlot(const QString &family, const QString &code, qint16 colour, const QString &name,
-                    qint16 eligible = 1, const QString &letter = u"A"_qs)
-{
-    QByteArray slot(136, '\0');
-    fixture::putText(slot, 0, 40, family);
-    fixture::putText(slot, 40, 10, code);
-    fixture::putInt16(slot, 50, colour);
-    fixture::putText(slot, 52, 80, name);
-    fixture::putInt16(slot, 132, eligible);
-    fixture::putText(slot, 134, 2, letter);
-    return slot;
-}
-
-} // namespace
-
 class CropNomenclatureTest : public CropPlanTest {
 protected:
     void SetUp() override
     {
         writeBytes(subpath::CropNomenclature,
-                   cropSlot(u"Céréales"_qs, u"BH"_qs, 5, u"Blé tendre"_qs)
-                       + cropSlot(u"Céréales"_qs, u"OH"_qs, 0, u"orge d'hiver"_qs)
-                       + cropSlot(u"Oléagineux"_qs, u"CZH"_qs, 0, u"Colza"_qs, 2, u"N"_qs)
-                       + cropSlot(u"Céréales"_qs, u"MA"_qs, 0, u"Maïs"_qs)
+                   fixture::cropSlot(u"Céréales"_qs, u"BH"_qs, 5, u"Blé tendre"_qs)
+                       + fixture::cropSlot(u"Céréales"_qs, u"OH"_qs, 0, u"orge d'hiver"_qs)
+                       + fixture::cropSlot(u"Oléagineux"_qs, u"CZH"_qs, 0, u"Colza"_qs, 2, u"N"_qs)
+                       + fixture::cropSlot(u"Céréales"_qs, u"MA"_qs, 0, u"Maïs"_qs)
                        + QByteArray(20, 'x')); // a partial slot is no crop
     }
 };

@@ -100,6 +100,32 @@ inline storage::Record planRecord(const PlanParcel &p)
     return record;
 }
 
+// An islet slot: number, reference area, commune code and name.
+inline QByteArray isletSlot(qint16 isletNo, const QString &reference, const QString &code,
+                     const QString &commune)
+{
+    QByteArray slot(122, '\0');
+    fixture::putInt16(slot, 0, isletNo);
+    fixture::putText(slot, 2, 11, reference);
+    fixture::putText(slot, 24, 8, code);
+    fixture::putText(slot, 32, 40, commune);
+    return slot;
+}
+
+// A crop nomenclature slot.
+inline QByteArray cropSlot(const QString &family, const QString &code, qint16 colour, const QString &name,
+                    qint16 eligible = 1, const QString &letter = u"A"_qs)
+{
+    QByteArray slot(136, '\0');
+    fixture::putText(slot, 0, 40, family);
+    fixture::putText(slot, 40, 10, code);
+    fixture::putInt16(slot, 50, colour);
+    fixture::putText(slot, 52, 80, name);
+    fixture::putInt16(slot, 132, eligible);
+    fixture::putText(slot, 134, 2, letter);
+    return slot;
+}
+
 } // namespace fixture
 
 class CropPlanTest : public ProgramFolderTest {

@@ -4,21 +4,6 @@
 
 using R = cropplan::CropPlanParcelRecord;
 
-namespace {
-
-QByteArray isletSlot(qint16 isletNo, const QString &reference, const QString &code,
-                     const QString &commune)
-{
-    QByteArray slot(122, '\0');
-    fixture::putInt16(slot, 0, isletNo);
-    fixture::putText(slot, 2, 11, reference);
-    fixture::putText(slot, 24, 8, code);
-    fixture::putText(slot, 32, 40, commune);
-    return slot;
-}
-
-} // namespace
-
 TEST(DeclarationRulesTest, EachRuleAddsTheAreaToItsGroup)
 {
     struct Case {
@@ -60,10 +45,10 @@ class SurfaceDeclarationTest : public CropPlanTest {
 protected:
     void SetUp() override
     {
-        writeBytes(subpath::Islets, isletSlot(7, u"10.5"_qs, u"35238"_qs, u"Rennes"_qs)
-                                        + isletSlot(2, u"4"_qs, u"35238"_qs, u"Rennes"_qs)
-                                        + isletSlot(0, u"9"_qs, u"29019"_qs, u"Brest"_qs)
-                                        + isletSlot(3, u"6"_qs, u"2A004"_qs, u"Ajaccio"_qs));
+        writeBytes(subpath::Islets, fixture::isletSlot(7, u"10.5"_qs, u"35238"_qs, u"Rennes"_qs)
+                                        + fixture::isletSlot(2, u"4"_qs, u"35238"_qs, u"Rennes"_qs)
+                                        + fixture::isletSlot(0, u"9"_qs, u"29019"_qs, u"Brest"_qs)
+                                        + fixture::isletSlot(3, u"6"_qs, u"2A004"_qs, u"Ajaccio"_qs));
         writeBytes(subpath::IsletCounter, "4\r\n");
     }
 };

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "cropplan/CropPlanColumns.h"
+#include "platform/GridModel.h"
+
+#include <QColor>
+#include <QStringList>
+
+#include <span>
+#include <vector>
+
+namespace cropplan {
+
+// How the crop plan screens dress their grids: a green header row with
+// centred headings, pale yellow on every even data row.
+inline const QColor HeaderGreen{0, 128, 0};
+inline const QColor PaleYellow{255, 255, 225};
+
+// Clears the grid to its header row over one empty row, with `headers`
+// centred in row 0 and the column widths given.
+void resetGrid(platform::GridModel &grid, const QStringList &headers, std::span<const int> widths);
+void setWidths(platform::GridModel &grid, std::span<const int> widths);
+// The same for a campaign parcel grid, its declaration columns centred.
+void resetCampaignGrid(platform::GridModel &grid, const CampaignWidths &widths);
+std::vector<int> widthsOf(const platform::GridModel &grid);
+
+// Puts the rows under the header, one empty data row when there are none.
+void fillGridRows(platform::GridModel &grid, const std::vector<QStringList> &rows);
+// Pale yellow on every cell of the even data rows 2, 4 ... up to `lastRow`.
+void shadeEvenRows(platform::GridModel &grid, int lastRow);
+void shadeRow(platform::GridModel &grid, int row);
+
+// The cells of rows `first` to `last` (an upward range gives none).
+std::vector<QStringList> gridRows(const platform::GridModel &grid, int first, int last);
+
+} // namespace cropplan

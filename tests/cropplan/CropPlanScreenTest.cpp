@@ -1,0 +1,247 @@
+#include "app/Accueil.h"
+#include "cropplan/K7_EnrAssol.h"
+#include "cropplan/K7_ProposCultures.h"
+
+#include "CropPlanScreenFixture.h"
+
+using R = cropplan::CropPlanParcelRecord;
+using platform::FlexGrid;
+
+namespace {
+
+// Right-clicks rows `from` to `to` of the register grid.
+void retain(cropplan::K7_EnrAssol *screen, int from, int to)
+{
+    FlexGrid *grid = screen->findChild<FlexGrid *>(u"GridParc"_qs);
+    grid->setRow(from);
+    grid->setRowSel(to);
+    emit grid->MouseDown(2, 0, 0, 0);
+}
+
+// Picks the first crop of the first family in the nomenclature screen.
+void pickFirstCrop()
+{
+    auto *crops = app::screens().find<cropplan::K7_ProposCultures>();
+    ASSERT_NE(crops, nullptr);
+    crops->findChild<platform::ListBox *>(u"List1"_qs)->setListIndex(0);
+    FlexGrid *grid = crops->findChild<FlexGrid *>(u"GridCultures"_qs);
+    grid->setRow(0);
+    emit grid->DblClick();
+}
+
+QStringList column(const FlexGrid *grid, int col)
+{
+    QStringList cells;
+    for (int row = 1; row < grid->Rows(); ++row)
+        cells << grid->TextMatrix(row, col);
+    return cells;
+}
+
+} // namespace
+
+class EnrAssolScreenTest : public CropPlanScreenTest {
+protected:
+    cropplan::K7_EnrAssol *open() { return app::screens().show<cropplan::K7_EnrAssol>(); }
+
+    // Retains the two parcels of islet 1, picks the crop and saves.
+    void enterIsletOne(cropplan::K7_EnrAssol *screen)
+    {
+        retain(screen, 1, 2);
+        emit control<platform::ImageButton>(screen, u"ImageParcOui"_qs)->Click();
+        pickFirstCrop();
+        control<platform::ComboBox>(screen, u"ComboDeclar(0)"_qs)->setText(u"A"_qs);
+        emit control<platform::ImageButton>(screen, u"ImageSuiteOui"_qs)->Click();
+    }
+};
+
+TEST_F(EnrAssolScreenTest, RetainedParcelsEnterTheCampaignWithTheCropPicked)
+{
+    cropplan::K7_EnrAssol *screen = open();
+    auto *gridParc = control<FlexGrid>(screen, u"GridParc"_qs);
+    EXPECT_EQ(column(gridParc, 3), (QStringList{u"Champ A"_qs, u"Champ B"_qs, u"Pré"_qs}));
+
+    retain(screen, 1, 2);
+    retain(screen, 2, 2); // already retained
+    auto *chosen = control<platform::ListBox>(screen, u"ListParcChoix(0)"_qs);
+    ASSERT_EQ(chosen->ListCount(), 2);
+    EXPECT_EQ(chosen->List(0), u"001_001  Champ A");
+    EXPECT_EQ(chosen->ItemData(1), 2);
+    EXPECT_EQ(control<platform::TextBox>(screen, u"TextEnr(4)"_qs)->Text(), u"3.75");
+    EXPECT_TRUE(control<QWidget>(screen, u"FrameChoix"_qs)->isVisibleTo(screen));
+
+    emit control<platform::ImageButton>(screen, u"ImageParcOui"_qs)->Click();
+    EXPECT_EQ(app::state().PickListName, u"Assolement");
+    pickFirstCrop();
+    settle();
+    EXPECT_EQ(app::screens().find<cropplan::K7_ProposCultures>(), nullptr);
+    EXPECT_TRUE(app::state().PickListName.isEmpty());
+    EXPECT_TRUE(control<QWidget>(screen, u"Frame2"_qs)->isVisibleTo(screen));
+    EXPECT_EQ(control<platform::TextBox>(screen, u"TextEnr(1)"_qs)->Text(), u"Blé tendre");
+    EXPECT_EQ(control<platform::TextBox>(screen, u"TextEnr(3)"_qs)->Text(), u"BH        ");
+
+    // The A F G N code is asked for first; nothing is written meanwhile.
+    emit control<platform::ImageButton>(screen, u"ImageSuiteOui"_qs)->Click();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text,
+              u"Pour les besoins de la Déclaration de Surfaces, le code A F G N doit être indiqué");
+    EXPECT_FALSE(exists(subpath::CropPlanCounter));
+
+    control<platform::ComboBox>(screen, u"ComboDeclar(0)"_qs)->setText(u"A"_qs);
+    control<platform::CheckBox>(screen, u"CheckIrrig"_qs)->setValue(1);
+    emit control<platform::ImageButton>(screen, u"ImageSuiteOui"_qs)->Click();
+    EXPECT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(cropplan::readCropPlanCounter(), 2);
+    const storage::Record second = cropplan::readCropPlanRecord(2);
+    EXPECT_EQ(second.get(R::RegisterNo), 2);
+    EXPECT_EQ(second.get(R::Campaign), 2024);
+    EXPECT_EQ(second.get(R::CropColour), 7);
+    EXPECT_EQ(second.get(R::IrrigatedAid), 1);
+    EXPECT_EQ(second.get(R::StartDate), u"__/__/____");
+    EXPECT_EQ(readBytes(u"Registre/001_002.coulparc"), QByteArray("\"07BH\"\r\n"));
+
+    auto *gridParcCamp = control<FlexGrid>(screen, u"GridParcCamp"_qs);
+    EXPECT_EQ(column(gridParcCamp, 3), (QStringList{u"Champ A"_qs, u"Champ B"_qs}));
+    EXPECT_EQ(column(gridParcCamp, 39), (QStringList{u"X"_qs, u"X"_qs}));
+    EXPECT_EQ(column(gridParc, 3), QStringList{u"Pré"_qs});
+    EXPECT_EQ(control<platform::TextBox>(screen, u"TextSupTot(0)"_qs)->Text(), u"3.75");
+    EXPECT_FALSE(control<QWidget>(screen, u"Frame2"_qs)->isVisibleTo(screen));
+    EXPECT_EQ(chosen->ListCount(), 0);
+}
+
+TEST_F(EnrAssolScreenTest, DroppingRetainedParcelsKeepsTheTotalRight)
+{
+    cropplan::K7_EnrAssol *screen = open();
+    retain(screen, 1, 2);
+    auto *chosen = control<platform::ListBox>(screen, u"ListParcChoix(0)"_qs);
+    auto *total = control<platform::TextBox>(screen, u"TextEnr(4)"_qs);
+    emit chosen->KeyDown(46, 0); // nothing selected
+    EXPECT_EQ(total->Text(), u"3.75");
+    chosen->setListIndex(0);
+    emit chosen->KeyDown(65, 0); // not a deletion key
+    EXPECT_EQ(chosen->ListCount(), 2);
+    emit chosen->KeyDown(46, 0);
+    EXPECT_EQ(chosen->List(0), u"001_002  Champ B");
+    EXPECT_EQ(total->Text(), u"1.25");
+    emit control<platform::ImageButton>(screen, u"ImageParcNon"_qs)->Click();
+    EXPECT_EQ(chosen->ListCount(), 0);
+    EXPECT_FALSE(control<QWidget>(screen, u"FrameChoix"_qs)->isVisibleTo(screen));
+}
+
+TEST_F(EnrAssolScreenTest, ARemovedParcelGoesBackToTheRegisterGridAndKeepsItsSlot)
+{
+    cropplan::K7_EnrAssol *screen = open();
+    enterIsletOne(screen);
+    ASSERT_EQ(cropplan::readCropPlanCounter(), 2);
+    const QByteArray before = readBytes(subpath::CropPlan);
+
+    auto *gridParcCamp = control<FlexGrid>(screen, u"GridParcCamp"_qs);
+    gridParcCamp->setRow(2);
+    gridParcCamp->setRowSel(1); // drawn upwards: nothing
+    emit gridParcCamp->KeyDown(46, 0);
+    auto *list = control<platform::ListBox>(screen, u"ListRetrait"_qs);
+    EXPECT_TRUE(control<QWidget>(screen, u"FrameRetrait"_qs)->isVisibleTo(screen));
+    EXPECT_EQ(list->ListCount(), 0);
+
+    gridParcCamp->setRow(2);
+    emit gridParcCamp->KeyDown(8, 0);
+    ASSERT_EQ(list->ListCount(), 1);
+    EXPECT_EQ(list->List(0), u"001_002  Champ B  Blé tendre");
+    EXPECT_EQ(list->ItemData(0), 2);
+    emit control<platform::ImageButton>(screen, u"ImageOkRetrait(0)"_qs)->Click();
+
+    EXPECT_EQ(cropplan::readCropPlanCounter(), 2);
+    const storage::Record removed = cropplan::readCropPlanRecord(2);
+    EXPECT_EQ(removed.get(R::Campaign), 0);
+    EXPECT_EQ(removed.get(R::IsletNo), 0);
+    EXPECT_EQ(removed.get(R::RegisterNo), 2);
+    EXPECT_EQ(readBytes(subpath::CropPlan).left(R::SlotLength), before.left(R::SlotLength));
+    EXPECT_FALSE(exists(u"Registre/001_002.coulparc"));
+    EXPECT_EQ(column(gridParcCamp, 3), QStringList{u"Champ A"_qs});
+    EXPECT_EQ(column(control<FlexGrid>(screen, u"GridParc"_qs), 3),
+              (QStringList{u"Champ B"_qs, u"Pré"_qs}));
+    EXPECT_FALSE(control<QWidget>(screen, u"FrameRetrait"_qs)->isVisibleTo(screen));
+}
+
+TEST_F(EnrAssolScreenTest, SteppingTheCampaignRebuildsBothGridsAndShowsOnTheHomeScreen)
+{
+    auto *home = app::screens().loadHidden<app::Accueil>();
+    app::state().CurrentCampaign = 2024;
+    cropplan::K7_EnrAssol *screen = open();
+    enterIsletOne(screen);
+    emit control<platform::Label>(screen, u"LabelPrecSuiv(0)"_qs)->Click();
+    EXPECT_EQ(app::state().CurrentCampaign, 2023);
+    EXPECT_EQ(control<platform::Label>(screen, u"LabelCampagne"_qs)->Caption(), u"2023");
+    EXPECT_EQ(home->LabelCampagne->Caption(), u"2023");
+    app::screens().unload(app::Accueil::Name);
+    auto *gridParcCamp = control<FlexGrid>(screen, u"GridParcCamp"_qs);
+    EXPECT_EQ(column(gridParcCamp, 3), QStringList{QString()});
+    EXPECT_EQ(column(control<FlexGrid>(screen, u"GridParc"_qs), 3),
+              (QStringList{u"Champ A"_qs, u"Champ B"_qs, u"Pré"_qs}));
+    emit control<platform::Label>(screen, u"LabelPrecSuiv(1)"_qs)->Click();
+    EXPECT_EQ(column(gridParcCamp, 3), (QStringList{u"Champ A"_qs, u"Champ B"_qs}));
+}
+
+TEST_F(EnrAssolScreenTest, TheCropPlanPrintGivesTheGridItsWidthsBack)
+{
+    cropplan::K7_EnrAssol *screen = open();
+    enterIsletOne(screen);
+    auto *grid = control<FlexGrid>(screen, u"GridParcCamp"_qs);
+    std::vector<int> before;
+    for (int c = 0; c < grid->Cols(); ++c)
+        before.push_back(grid->ColWidth(c));
+
+    dialogs->answerPrinter(true);
+    emit control<platform::ImageButton>(screen, u"ImageImpr"_qs)->Click();
+    ASSERT_EQ(dialogs->printJobs.size(), 1u);
+    const platform::PrintLog &log = *dialogs->printJobs.back();
+    EXPECT_TRUE(log.ended);
+    ASSERT_EQ(log.pictures.size(), 1u);
+    // Only the report's columns are on paper.
+    EXPECT_LT(log.pictures[0].image.width(), grid->picture().width());
+    for (int c = 0; c < grid->Cols(); ++c)
+        EXPECT_EQ(grid->ColWidth(c), before[c]) << c;
+
+    dialogs->answerPrinter(false);
+    emit control<platform::ImageButton>(screen, u"ImageImpr"_qs)->Click();
+    EXPECT_EQ(dialogs->printJobs.size(), 1u);
+}
+
+TEST_F(EnrAssolScreenTest, TheColumnModeLabelSwitchesBetweenTickedAndAllColumns)
+{
+    writeBytes(subpath::ColumnVisibilityFile, "1\r\n1\r\n1\r\n0\r\n");
+    cropplan::K7_EnrAssol *screen = open();
+    auto *campaign = control<FlexGrid>(screen, u"GridParcCamp"_qs);
+    auto *parcels = control<FlexGrid>(screen, u"GridParc"_qs);
+    EXPECT_EQ(campaign->ColWidth(4), 0);
+    EXPECT_EQ(parcels->ColWidth(4), 0);
+    auto *label = control<platform::Label>(screen, u"LabelGridParcCamp"_qs);
+    emit label->Click();
+    EXPECT_TRUE(app::state().ShowAllColumns);
+    EXPECT_EQ(label->BackColor(), QColor(0, 255, 0));
+    EXPECT_EQ(campaign->ColWidth(4), 4000);
+    EXPECT_EQ(campaign->ColWidth(29), 0);
+    emit label->Click();
+    EXPECT_FALSE(app::state().ShowAllColumns);
+    EXPECT_EQ(parcels->ColWidth(4), 0);
+}
+
+TEST_F(EnrAssolScreenTest, ActivationReloadsByTheTagLeft)
+{
+    cropplan::K7_EnrAssol *screen = open();
+    auto *afgn = control<platform::ComboBox>(screen, u"ComboDeclar(0)"_qs);
+    EXPECT_EQ(afgn->ListCount(), 0);
+    QByteArray item(90, ' ');
+    item.replace(0, 1, "A");
+    writeBytes(subpath::DeclarationGroupList, item);
+
+    emit control<platform::ImageButton>(screen, u"ImagePlusDeclar(0)"_qs)->Click();
+    EXPECT_EQ(app::state().PickListName, u"AFGN");
+    // The person comes back from the editor.
+    platform::Form editor;
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&editor, &activate);
+    QCoreApplication::sendEvent(screen, &activate);
+    EXPECT_EQ(afgn->ListCount(), 1);
+    EXPECT_EQ(afgn->List(0), u"A");
+    EXPECT_TRUE(app::state().PickListName.isEmpty());
+}
