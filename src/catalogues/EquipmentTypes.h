@@ -80,6 +80,11 @@ struct EquipmentType {
     ActivationContractors activationContractors;
     storage::EmptyListForm emptyListForm;
     QStringView helpDocument;
+    // The tractor screen names the current family when it opens.
+    bool setsFamilyOnLoad = false;
+    // The irrigation card computes its cost per hectare (TextNb(2), never
+    // typed) from the price per m3 and the m3 per hectare.
+    bool computesWaterCost = false;
 
     // The bound the save examines in an option group (0 for a group the card
     // does not show).

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <vector>
+
+namespace catalogues {
+
+struct AddressBookEntry {
+    QString label; // trimmed
+    qint16 recordNo = 0;
+};
+
+// The third parties filed under `categoryKey` (compared exactly with the
+// trimmed stored key), not deleted, in record order from 1 to the counter.
+std::vector<AddressBookEntry> thirdPartiesOfCategory(QStringView categoryKey);
+
+} // namespace catalogues
