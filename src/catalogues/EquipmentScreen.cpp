@@ -65,6 +65,7 @@ void clearGrid(FlexGrid *grid, std::span<const GridColumn> columns)
     grid->setFixedRows(1);
     grid->setRows(2);
     grid->Clear();
+    grid->setLeftCol(0);
     for (int col = 0; col < grid->Cols(); ++col) {
         const GridColumn &column = columns[static_cast<std::size_t>(col)];
         grid->setTextMatrix(0, col, column.heading.toString());
@@ -128,10 +129,23 @@ platform::Label *label(const QString &caption, QWidget *parent)
     return shown;
 }
 
+constexpr int TextBoxWidth = 240;
+constexpr int NumberBoxWidth = 90;
+
 void makeNumberBox(platform::TextBox *box, int maxLength)
 {
     box->setMaxLength(maxLength);
     box->setAlignment(Qt::AlignRight);
+    box->setMaximumWidth(NumberBoxWidth);
+}
+
+// A grid as wide as its columns.
+void fitColumns(FlexGrid *grid, std::span<const GridColumn> columns)
+{
+    int twips = 0;
+    for (const GridColumn &column : columns)
+        twips += column.width;
+    grid->setMinimumWidth(platform::pixelsFromTwips(twips) + 24);
 }
 
 } // namespace
@@ -154,6 +168,7 @@ EquipmentScreen::EquipmentScreen(const EquipmentType &type)
     app::emptyDateBox(updateDate);
     updateDate->setReadOnly(true);
     updateDate->setFocusPolicy(Qt::NoFocus);
+    updateDate->setMaximumWidth(NumberBoxWidth);
     top->addWidget(updateDate);
     top->addWidget(toolImages());
     layout->addLayout(top);
@@ -161,8 +176,9 @@ EquipmentScreen::EquipmentScreen(const EquipmentType &type)
     auto *middle = new QHBoxLayout;
     List1 = new platform::ListBox(this);
     List1->setObjectName(QStringLiteral("List1"));
-    middle->addWidget(List1, 1);
-    middle->addWidget(card(), 3);
+    List1->setMinimumWidth(200);
+    middle->addWidget(List1);
+    middle->addWidget(card(), 1);
     layout->addLayout(middle);
     if (type.hasPairings)
         layout->addWidget(pairingFrame());
@@ -252,11 +268,15 @@ QWidget *EquipmentScreen::card()
     int cell = 0;
     for (const ShownControl &shown : m_type.controls)
         addShownControl(shown, layout, cell);
-    auto *options = new QHBoxLayout;
-    for (const ShownOptionGroup &shown : m_type.optionGroups)
-        options->addWidget(optionGroup(shown));
-    options->addStretch();
+    // Four option groups to a row.
+    auto *options = new QGridLayout;
+    int placed = 0;
+    for (const ShownOptionGroup &shown : m_type.optionGroups) {
+        options->addWidget(optionGroup(shown), placed / 4, placed % 4);
+        ++placed;
+    }
     layout->addLayout(options, layout->rowCount(), 0, 1, 6);
+    layout->setRowStretch(layout->rowCount(), 1);
 
     MatosText.connect(&platform::TextBox::GotFocus, this,
                       [this](int index) { app::FocusColours(MatosText[index], true); });
@@ -291,6 +311,7 @@ void EquipmentScreen::addShownControl(const ShownControl &shown, QGridLayout *la
         auto *line = new QHBoxLayout(dated);
         line->setContentsMargins(0, 0, 0, 0);
         platform::MaskEdBox *box = MaskEdBoxDate.add(shown.index, dated);
+        box->setMaximumWidth(NumberBoxWidth);
         app::emptyDateBox(box);
         app::bindDateBox(box, app::DateBoxEnter::MovesOn);
         platform::CommandButton *button = CommandDate.add(shown.index, dated);
@@ -298,6 +319,7 @@ void EquipmentScreen::addShownControl(const ShownControl &shown, QGridLayout *la
         button->setFixedWidth(24);
         line->addWidget(box);
         line->addWidget(button);
+        line->addStretch();
         layout->addWidget(label(caption, parent), row, col);
         layout->addWidget(dated, row, col + 1);
         return;
@@ -311,8 +333,10 @@ void EquipmentScreen::addShownControl(const ShownControl &shown, QGridLayout *la
             TextObs->setObjectName(QStringLiteral("TextObs"));
             connect(box, &platform::TextBox::GotFocus, this, [box] { app::FocusColours(box, true); });
             connect(box, &platform::TextBox::LostFocus, this, [box] { app::FocusColours(box, false); });
+            box->setMaximumWidth(TextBoxWidth);
         } else if (shown.control == CardControl::MatosText) {
             box = MatosText.add(shown.index, parent);
+            box->setMaximumWidth(TextBoxWidth);
         } else {
             box = TextNb.add(shown.index, parent);
             makeNumberBox(box, shown.stored.width);
@@ -356,7 +380,9 @@ QWidget *EquipmentScreen::pairingFrame()
     const QString captions[] = {QStringLiteral(" Tracteur"), QStringLiteral(" Matériel associé")};
     for (int index : {0, 1}) {
         layout->addWidget(label(captions[index], frame), 0, index * 3);
-        layout->addWidget(ComboTract.add(index, frame), 0, index * 3 + 1);
+        platform::ComboBox *combo = ComboTract.add(index, frame);
+        combo->setMinimumWidth(160);
+        layout->addWidget(combo, 0, index * 3 + 1);
         layout->addWidget(image(ImageOKTract, index, frame, QStringLiteral("Validation"),
                                 QStyle::SP_DialogApplyButton),
                           0, index * 3 + 2);
@@ -365,7 +391,7 @@ QWidget *EquipmentScreen::pairingFrame()
     MatosTextTract->setObjectName(QStringLiteral("MatosTextTract"));
     MatosTextTract->setMaxLength(40);
     MatosTextTract->setBackColor(QColor(0xE0, 0xE0, 0xE0));
-    layout->addWidget(MatosTextTract, 0, 6, 1, 2);
+    layout->addWidget(MatosTextTract, 0, 6);
 
     layout->addWidget(label(QStringLiteral(" Coût horaire total"), frame), 1, 0);
     layout->addWidget(label(QStringLiteral(" Temps/ha (heures | minutes)"), frame), 1, 3);
@@ -373,7 +399,10 @@ QWidget *EquipmentScreen::pairingFrame()
     const int places[][2] = {{1, 1}, {1, 4}, {1, 5}, {2, 1}};
     for (int index = 0; index < 4; ++index) {
         platform::TextBox *box = TextNbTract.add(index, frame);
-        makeNumberBox(box, index == 1 || index == 2 ? 2 : 11);
+        const bool time = index == 1 || index == 2;
+        makeNumberBox(box, time ? 2 : 11);
+        if (time)
+            box->setFixedWidth(40);
         layout->addWidget(box, places[index][0], places[index][1]);
     }
     ImageOKTractPlus = image(frame, QStringLiteral("ImageOKTractPlus"), QStringLiteral("Validation"),
@@ -381,7 +410,8 @@ QWidget *EquipmentScreen::pairingFrame()
     layout->addWidget(ImageOKTractPlus, 2, 2);
     GridTracteurs = new FlexGrid(frame);
     GridTracteurs->setObjectName(QStringLiteral("GridTracteurs"));
-    layout->addWidget(GridTracteurs, 1, 6, 2, 2);
+    fitColumns(GridTracteurs, PairColumns);
+    layout->addWidget(GridTracteurs, 1, 6, 2, 1);
 
     ImageOKTract.connect(&platform::ImageButton::Click, this, &EquipmentScreen::ImageOKTract_Click);
     connect(ImageOKTractPlus, &platform::ImageButton::Click, this,
@@ -426,6 +456,7 @@ QWidget *EquipmentScreen::maintenanceFrame()
     auto *line = new QHBoxLayout(dated);
     line->setContentsMargins(0, 0, 0, 0);
     platform::MaskEdBox *date = MaskEdBoxDate.add(2, dated);
+    date->setMaximumWidth(NumberBoxWidth);
     app::emptyDateBox(date);
     app::bindDateBox(date, app::DateBoxEnter::MovesOn);
     platform::CommandButton *calendar = CommandDate.add(2, dated);
@@ -433,6 +464,7 @@ QWidget *EquipmentScreen::maintenanceFrame()
     calendar->setFixedWidth(24);
     line->addWidget(date);
     line->addWidget(calendar);
+    line->addStretch();
     layout->addWidget(dated, 1, 1);
 
     const QString comboCaptions[] = {QStringLiteral(" Objet"), QStringLiteral(" Intervenant")};
@@ -441,7 +473,9 @@ QWidget *EquipmentScreen::maintenanceFrame()
         QStringLiteral("Modification de la liiste des Intervenants sur le Matériel")};
     for (int index : {0, 1}) {
         layout->addWidget(label(comboCaptions[index], frame), 0, 2 + index * 3);
-        layout->addWidget(ComboInter.add(index, frame), 0, 3 + index * 3);
+        platform::ComboBox *combo = ComboInter.add(index, frame);
+        combo->setMinimumWidth(200);
+        layout->addWidget(combo, 0, 3 + index * 3);
         layout->addWidget(image(ImagePlus, index, frame, plusTips[index], QStyle::SP_FileDialogNewFolder),
                           0, 4 + index * 3);
     }
