@@ -343,3 +343,62 @@ TEST_F(EquipmentScreenTest, ThePrintoutListsTheEightTypesUnderTheMaterielBanner)
     EXPECT_EQ(dialogs->printJobs.size(), 1u);
     EXPECT_TRUE(dialogs->messages.empty());
 }
+
+TEST_F(EquipmentScreenTest, TheMaintenanceCombosFollowTheListsAndTheHandedOverCategory)
+{
+    using equipmentfixture::padded;
+    writeBytes(subpath::MaintenanceOperationList,
+               picklistfixture::savedSlot(u"Vidange"_qs, 1) + picklistfixture::savedSlot(u"@@@@"_qs, 2)
+                   + picklistfixture::savedSlot(u"Pneus"_qs, 3));
+    const auto thirdParty = [](qint16 number, const QString &category, const QString &label) {
+        return int16Bytes(number) + padded(category, 40) + padded(label, 40)
+               + QByteArray(608 - 82, ' ');
+    };
+    writeBytes(subpath::ThirdParties, thirdParty(1, u"FournMatos"_qs, u"Garage A"_qs)
+                                          + thirdParty(2, u"Proprios"_qs, u"Bailleur"_qs)
+                                          + thirdParty(3, u"FournMatos"_qs, u"@@@Ancien"_qs));
+    writeBytes(subpath::ThirdPartyCounter, "3\r\n");
+    const auto items = [](platform::ComboBox *combo) {
+        QStringList texts;
+        for (int i = 0; i < combo->ListCount(); ++i)
+            texts.append(combo->List(i));
+        return texts;
+    };
+
+    EquipmentScreen *screen = open(u"Sol");
+    EXPECT_EQ(items(screen->ComboInter[0]),
+              QStringList({padded(u"Vidange"_qs, 40), padded(u"Pneus"_qs, 40)}));
+    EXPECT_EQ(items(screen->ComboInter[1]), QStringList({u"Garage A"_qs}));
+    EXPECT_EQ(screen->ComboInter[1]->ItemData(0), 1);
+
+    // Another screen's category is listed at the next activation, a reset
+    // lists the equipment suppliers again; typed text stays.
+    app::state().PickFieldName = u"Proprios"_qs;
+    screen->ComboInter[1]->setText(u"typed"_qs);
+    activate(screen);
+    EXPECT_EQ(items(screen->ComboInter[1]), QStringList({u"Bailleur"_qs}));
+    EXPECT_EQ(screen->ComboInter[1]->Text(), u"typed");
+    click(screen, "ImageSuiteNon");
+    EXPECT_EQ(items(screen->ComboInter[1]), QStringList({u"Garage A"_qs}));
+
+    click(screen, "ImagePlus(1)");
+    EXPECT_EQ(app::state().PickFieldName, u"FournMatos");
+    EXPECT_EQ(app::state().PickListName, u"PropTiersMatos");
+
+    // The sprayers always list the equipment suppliers.
+    EquipmentScreen *sprayers = open(u"Pulvés");
+    app::state().PickFieldName = u"Proprios"_qs;
+    activate(sprayers);
+    EXPECT_EQ(items(sprayers->ComboInter[1]), QStringList({u"Garage A"_qs}));
+}
+
+TEST_F(EquipmentScreenTest, F1AndTheHelpImageOpenTheEquipmentManual)
+{
+    writeBytes(u"TextesPDF/04-Propos_Matos.pdf", "%PDF");
+    EquipmentScreen *screen = open(u"Récolte");
+    QTest::keyClick(screen->MatosText[0], Qt::Key_F1);
+    click(screen, "ImageAide");
+    ASSERT_EQ(shell->openedUrls.size(), 2u);
+    for (const QUrl &url : shell->openedUrls)
+        EXPECT_TRUE(url.toLocalFile().endsWith(u"TextesPDF/04-Propos_Matos.pdf"));
+}
