@@ -28,9 +28,14 @@ constexpr GridColumn PairColumns[] = {
 };
 
 constexpr GridColumn LogColumns[] = {
-    {u"E/C", 500, Centre},         {u"Date", 1000, Left},        {u"Objet", 4500, Left},
-    {u"Intervenant", 4500, Left},  {u"H", 500, Right},           {u"Ha", 500, Right},
-    {u"Observation", 12000, Left}, {u"N° Enregistrement", 0, Left},
+    {u"E/C", 500, Centre},
+    {u"Date", 1000, Left},
+    {u"Objet", 4500, Left},
+    {u"Intervenant", 4500, Left},
+    {u"H", 500, Right},
+    {u"Ha", 500, Right},
+    {u"Observation", 12000, Left},
+    {u"N° Enregistrement", 0, Left},
 };
 
 std::span<const GridColumn> columnsOf(EquipmentGrid kind)

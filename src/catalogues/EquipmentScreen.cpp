@@ -24,7 +24,8 @@ QString slotText(int slot)
 }
 
 // Keeps the text shown in the box: refilling a list loses no input.
-void refill(platform::ComboBox *combo, const QStringList &items, const std::vector<qint16> &data = {})
+void refill(platform::ComboBox *combo, const QStringList &items,
+            const std::vector<qint16> &data = {})
 {
     if (!combo)
         return;
@@ -36,6 +37,23 @@ void refill(platform::ComboBox *combo, const QStringList &items, const std::vect
             combo->setItemData(combo->NewIndex(), data[static_cast<std::size_t>(i)]);
     }
     combo->setText(text);
+}
+
+// After a beep: a yes/no question whose default is No.
+bool confirmed(QWidget *screen, QStringView question, QStringView title)
+{
+    platform::beep();
+    return platform::msgBox(screen, question.toString(), platform::MsgButtons::YesNo,
+                            platform::MsgIcon::Exclamation, title.toString(),
+                            1) == platform::MsgAnswer::Yes;
+}
+
+// After a beep: a refusal or a failure.
+void refused(QWidget *screen, QStringView text, QStringView title)
+{
+    platform::beep();
+    platform::msgBox(screen, text.toString(), platform::MsgButtons::Ok, platform::MsgIcon::Critical,
+                     title.toString());
 }
 
 } // namespace
@@ -150,12 +168,12 @@ void EquipmentScreen::showCard()
     clearGrid(*GridEntretien, EquipmentGrid::Log);
     for (const LogLine &line : card.GridEntretien)
         putLine(*GridEntretien, {line.kind, line.date, line.object, line.contractor, line.hours,
-                                line.hectares, line.observation, slotText(line.slot)});
+                                 line.hectares, line.observation, slotText(line.slot)});
     if (GridTracteurs) {
         clearGrid(*GridTracteurs, EquipmentGrid::Pairs);
         for (const PairLine &line : card.GridTracteurs)
             putLine(*GridTracteurs, {line.equipment, line.hours, line.minutes, line.hourlyCost,
-                                    line.hectareCost, slotText(line.slot)});
+                                     line.hectareCost, slotText(line.slot)});
     }
 }
 
@@ -178,7 +196,8 @@ void EquipmentScreen::readCard()
         card.TextNb[static_cast<std::size_t>(index)] = TextNb[index]->Text();
     for (int index : Check.indices())
         if (Check[index]->Value() != m_shownChecks[static_cast<std::size_t>(index)])
-            card.Check[static_cast<std::size_t>(index)] = static_cast<qint16>(Check[index]->Value());
+            card.Check[static_cast<std::size_t>(index)] =
+                static_cast<qint16>(Check[index]->Value());
     for (std::size_t group = 0; group < Option.size(); ++group) {
         const QList<int> buttons = Option[group].indices();
         if (buttons.isEmpty())
@@ -241,16 +260,9 @@ void EquipmentScreen::List1_KeyDown(int keyCode, int)
     m_catalogue.select(List1->ListIndex());
     if (!m_catalogue.deleteKey(keyCode))
         return;
-    platform::beep();
-    const bool yes = platform::msgBox(this, matos::DeletionQuestion.toString(),
-                                      platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation,
-                                      matos::DeletionTitle.toString(), 1)
-                     == platform::MsgAnswer::Yes;
-    if (!m_catalogue.answerDeletion(yes)) {
-        platform::beep();
-        platform::msgBox(this, matos::DeletionFailedText.toString(), platform::MsgButtons::Ok,
-                         platform::MsgIcon::Critical, matos::DeletionTitle.toString());
-    }
+    const bool yes = confirmed(this, matos::DeletionQuestion, matos::DeletionTitle);
+    if (!m_catalogue.answerDeletion(yes))
+        refused(this, matos::DeletionFailedText, matos::DeletionTitle);
     if (!yes)
         ResetEquipmentCard();
     showList();
@@ -260,15 +272,10 @@ void EquipmentScreen::ImageSuiteOui_Click()
 {
     readCard();
     EquipmentSave outcome = m_catalogue.save(app::state().WorkingDate);
-    if (outcome == EquipmentSave::AskModification) {
-        platform::beep();
-        const bool yes = platform::msgBox(this, matos::ModificationQuestion.toString(),
-                                          platform::MsgButtons::YesNo,
-                                          platform::MsgIcon::Exclamation,
-                                          matos::ModificationTitle.toString(), 1)
-                         == platform::MsgAnswer::Yes;
-        outcome = m_catalogue.answerModification(yes, app::state().WorkingDate);
-    }
+    if (outcome == EquipmentSave::AskModification)
+        outcome = m_catalogue.answerModification(
+            confirmed(this, matos::ModificationQuestion, matos::ModificationTitle),
+            app::state().WorkingDate);
     showSaveOutcome(outcome);
 }
 
@@ -285,15 +292,12 @@ void EquipmentScreen::showSaveOutcome(EquipmentSave outcome)
     case EquipmentSave::NoName:
     case EquipmentSave::NameWithQuote:
     case EquipmentSave::DuplicateName:
-        platform::beep();
-        platform::msgBox(this, saveMessage(outcome).toString(), platform::MsgButtons::Ok,
-                         platform::MsgIcon::Critical, matos::SaveTitle.toString());
+        // The card stays as typed, to correct the name.
+        refused(this, saveMessage(outcome), matos::SaveTitle);
         MatosText[0]->setFocus();
         return;
     default:
-        platform::beep();
-        platform::msgBox(this, saveMessage(outcome).toString(), platform::MsgButtons::Ok,
-                         platform::MsgIcon::Critical, matos::SaveTitle.toString());
+        refused(this, saveMessage(outcome), matos::SaveTitle);
         return;
     }
 }
@@ -392,7 +396,7 @@ void EquipmentScreen::ImageOKInter_Click()
         return;
     }
     putLine(*GridEntretien, {line->kind, line->date, line->object, line->contractor, line->hours,
-                            line->hectares, line->observation});
+                             line->hectares, line->observation});
     app::emptyDateBox(MaskEdBoxDate[2]);
     for (int index : {0, 1}) {
         ComboInter[index]->setText({});

@@ -91,7 +91,8 @@ public:
     platform::ControlArray<platform::ImageButton> ImagePlus{QStringLiteral("ImagePlus")};
     platform::ControlArray<platform::TextBox> TextNbInter{QStringLiteral("TextNbInter")};
     platform::TextBox *TextObsInter = nullptr;
-    platform::ControlArray<platform::OptionButton> OptionEntretien{QStringLiteral("OptionEntretien")};
+    platform::ControlArray<platform::OptionButton> OptionEntretien{
+        QStringLiteral("OptionEntretien")};
     platform::FlexGrid *GridEntretien = nullptr;
 
     app::CalendarFrame *FrameCalendrier = nullptr;

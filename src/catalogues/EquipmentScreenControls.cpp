@@ -228,13 +228,17 @@ void EquipmentScreen::addShownControl(const ShownControl &shown, QGridLayout *la
         if (shown.control == CardControl::TextObs) {
             box = TextObs = new platform::TextBox(parent);
             TextObs->setObjectName(QStringLiteral("TextObs"));
-            connect(box, &platform::TextBox::GotFocus, this, [box] { app::FocusColours(box, true); });
-            connect(box, &platform::TextBox::LostFocus, this, [box] { app::FocusColours(box, false); });
+            connect(box, &platform::TextBox::GotFocus, this,
+                    [box] { app::FocusColours(box, true); });
+            connect(box, &platform::TextBox::LostFocus, this,
+                    [box] { app::FocusColours(box, false); });
             box->setMaximumWidth(TextBoxWidth);
-        } else if (shown.control == CardControl::MatosText) {
+        }
+        else if (shown.control == CardControl::MatosText) {
             box = MatosText.add(shown.index, parent);
             box->setMaximumWidth(TextBoxWidth);
-        } else {
+        }
+        else {
             box = TextNb.add(shown.index, parent);
             makeNumberBox(box, shown.stored.width);
         }
@@ -264,7 +268,8 @@ QWidget *EquipmentScreen::optionGroup(const ShownOptionGroup &shown)
         layout->addWidget(button);
     }
     Option[static_cast<std::size_t>(group)].connect(
-        &platform::OptionButton::Click, this, [this, group](int index) { Option_Click(group, index); });
+        &platform::OptionButton::Click, this,
+        [this, group](int index) { Option_Click(group, index); });
     return frame;
 }
 
@@ -302,8 +307,8 @@ QWidget *EquipmentScreen::pairingFrame()
             box->setFixedWidth(40);
         layout->addWidget(box, places[index][0], places[index][1]);
     }
-    ImageOKTractPlus = image(frame, QStringLiteral("ImageOKTractPlus"), QStringLiteral("Validation"),
-                             QStyle::SP_DialogApplyButton);
+    ImageOKTractPlus = image(frame, QStringLiteral("ImageOKTractPlus"),
+                             QStringLiteral("Validation"), QStyle::SP_DialogApplyButton);
     layout->addWidget(ImageOKTractPlus, 2, 2);
     GridTracteurs = new FlexGrid(frame);
     GridTracteurs->setObjectName(QStringLiteral("GridTracteurs"));
@@ -314,10 +319,12 @@ QWidget *EquipmentScreen::pairingFrame()
     connect(ImageOKTractPlus, &platform::ImageButton::Click, this,
             &EquipmentScreen::ImageOKTractPlus_Click);
     // The combination is built with the two buttons only.
-    connect(MatosTextTract, &platform::TextBox::KeyUp, this, [this] { MatosTextTract->setText({}); });
+    connect(MatosTextTract, &platform::TextBox::KeyUp, this,
+            [this] { MatosTextTract->setText({}); });
     TextNbTract.connect(&platform::TextBox::GotFocus, this,
                         [this](int index) { app::FocusColours(TextNbTract[index], true); });
-    TextNbTract.connect(&platform::TextBox::LostFocus, this, &EquipmentScreen::TextNbTract_LostFocus);
+    TextNbTract.connect(&platform::TextBox::LostFocus, this,
+                        &EquipmentScreen::TextNbTract_LostFocus);
     TextNbTract.connect(&platform::TextBox::KeyPress, this, [this](int index, int &keyAscii) {
         if (index == 1 || index == 2)
             app::FilterDigitKey(TextNbTract[index], keyAscii);
@@ -373,8 +380,9 @@ QWidget *EquipmentScreen::maintenanceFrame()
         platform::ComboBox *combo = ComboInter.add(index, frame);
         combo->setMinimumWidth(200);
         layout->addWidget(combo, 0, 3 + index * 3);
-        layout->addWidget(image(ImagePlus, index, frame, plusTips[index], QStyle::SP_FileDialogNewFolder),
-                          0, 4 + index * 3);
+        layout->addWidget(
+            image(ImagePlus, index, frame, plusTips[index], QStyle::SP_FileDialogNewFolder), 0,
+            4 + index * 3);
     }
     const QString numberCaptions[] = {QStringLiteral(" Heures"), QStringLiteral(" Hectares")};
     for (int index : {0, 1}) {
@@ -389,12 +397,15 @@ QWidget *EquipmentScreen::maintenanceFrame()
     layout->addWidget(label(QStringLiteral(" Observation"), frame), 2, 0);
     layout->addWidget(TextObsInter, 2, 1, 1, 6);
 
-    platform::ImageButton *validate = image(frame, QStringLiteral("ImageOKInter"),
-                                            QStringLiteral("Validation"), QStyle::SP_DialogApplyButton);
-    platform::ImageButton *save = image(frame, QStringLiteral("ImageSuiteOui"),
-                                        QStringLiteral("Enregistrement"), QStyle::SP_DialogSaveButton);
-    platform::ImageButton *cancel = image(frame, QStringLiteral("ImageSuiteNon"),
-                                          QStringLiteral("Annulation"), QStyle::SP_DialogCancelButton);
+    platform::ImageButton *validate =
+        image(frame, QStringLiteral("ImageOKInter"), QStringLiteral("Validation"),
+              QStyle::SP_DialogApplyButton);
+    platform::ImageButton *save =
+        image(frame, QStringLiteral("ImageSuiteOui"), QStringLiteral("Enregistrement"),
+              QStyle::SP_DialogSaveButton);
+    platform::ImageButton *cancel =
+        image(frame, QStringLiteral("ImageSuiteNon"), QStringLiteral("Annulation"),
+              QStyle::SP_DialogCancelButton);
     layout->addWidget(validate, 2, 7);
     GridEntretien = new FlexGrid(frame);
     GridEntretien->setObjectName(QStringLiteral("GridEntretien"));

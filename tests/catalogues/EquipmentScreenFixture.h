@@ -43,8 +43,7 @@ protected:
         QApplication::setActiveWindow(screen);
     }
 
-    template <typename Control = QWidget>
-    static Control *control(QWidget *screen, const char *name)
+    template <typename Control = QWidget> static Control *control(QWidget *screen, const char *name)
     {
         auto *found = screen->findChild<Control *>(QString::fromUtf8(name));
         EXPECT_NE(found, nullptr) << name;

@@ -136,8 +136,8 @@ TEST_F(EquipmentScreenTest, AnUntouchedCardKeepsItsBytesHiddenFieldsIncluded)
     card.replace(290, 10, padded(u"Boitier"_qs, 10));
     card.replace(520, 10, "          "); // a date the box cannot show
     card.replace(672, 11, padded(u"77"_qs, 11));
-    card.replace(687, 2, "2 ");                       // choice C, not shown
-    card.replace(701 + 2 * 20, 2, int16Bytes(1));     // Check(20), not shown
+    card.replace(687, 2, "2 ");                   // choice C, not shown
+    card.replace(701 + 2 * 20, 2, int16Bytes(1)); // Check(20), not shown
     writeBytes(u"Propos/K7MatosDivers.fic", card);
     writeBytes(u"Propos/K7ListeMatosDivers.fic", "\"Broyeur\",\"001\"\r\n");
 
@@ -290,8 +290,7 @@ TEST_F(EquipmentScreenTest, TheIrrigationCardComputesItsCostPerHectare)
     EXPECT_EQ(screen->TextNb[2]->Text(), u"180.00");
 
     saveNew(screen, u"Pivot nord"_qs);
-    EXPECT_EQ(slot(u"Propos/K7MatosIrrigation.fic", 843, 1).mid(562, 11),
-              padded(u"180.00"_qs, 11));
+    EXPECT_EQ(slot(u"Propos/K7MatosIrrigation.fic", 843, 1).mid(562, 11), padded(u"180.00"_qs, 11));
     EXPECT_FALSE(exists(u"Propos/K7MatosTractAssos.fic"));
 }
 
@@ -347,16 +346,16 @@ TEST_F(EquipmentScreenTest, ThePrintoutListsTheEightTypesUnderTheMaterielBanner)
 TEST_F(EquipmentScreenTest, TheMaintenanceCombosFollowTheListsAndTheHandedOverCategory)
 {
     using equipmentfixture::padded;
-    writeBytes(subpath::MaintenanceOperationList,
-               picklistfixture::savedSlot(u"Vidange"_qs, 1) + picklistfixture::savedSlot(u"@@@@"_qs, 2)
-                   + picklistfixture::savedSlot(u"Pneus"_qs, 3));
+    writeBytes(subpath::MaintenanceOperationList, picklistfixture::savedSlot(u"Vidange"_qs, 1) +
+                                                      picklistfixture::savedSlot(u"@@@@"_qs, 2) +
+                                                      picklistfixture::savedSlot(u"Pneus"_qs, 3));
     const auto thirdParty = [](qint16 number, const QString &category, const QString &label) {
-        return int16Bytes(number) + padded(category, 40) + padded(label, 40)
-               + QByteArray(608 - 82, ' ');
+        return int16Bytes(number) + padded(category, 40) + padded(label, 40) +
+               QByteArray(608 - 82, ' ');
     };
-    writeBytes(subpath::ThirdParties, thirdParty(1, u"FournMatos"_qs, u"Garage A"_qs)
-                                          + thirdParty(2, u"Proprios"_qs, u"Bailleur"_qs)
-                                          + thirdParty(3, u"FournMatos"_qs, u"@@@Ancien"_qs));
+    writeBytes(subpath::ThirdParties, thirdParty(1, u"FournMatos"_qs, u"Garage A"_qs) +
+                                          thirdParty(2, u"Proprios"_qs, u"Bailleur"_qs) +
+                                          thirdParty(3, u"FournMatos"_qs, u"@@@Ancien"_qs));
     writeBytes(subpath::ThirdPartyCounter, "3\r\n");
     const auto items = [](platform::ComboBox *combo) {
         QStringList texts;
