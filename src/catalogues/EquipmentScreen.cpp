@@ -140,6 +140,7 @@ void EquipmentScreen::ResetEquipmentCard()
 void EquipmentScreen::showCard()
 {
     const EquipmentCard &card = m_catalogue.card();
+    app::emptyDateBox(MaskEdBoxDate[3]);
     MaskEdBoxDate[3]->setText(card.updateDate);
     for (int index : MatosText.indices())
         MatosText[index]->setText(card.MatosText[static_cast<std::size_t>(index)]);

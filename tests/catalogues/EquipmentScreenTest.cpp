@@ -1,6 +1,7 @@
 #include "EquipmentScreenFixture.h"
 
 #include "app/AccueilEntries.h"
+#include "app/DateBox.h"
 #include "catalogues/EquipmentRecords.h"
 #include "storage/SubPaths.h"
 
@@ -400,4 +401,26 @@ TEST_F(EquipmentScreenTest, F1AndTheHelpImageOpenTheEquipmentManual)
     ASSERT_EQ(shell->openedUrls.size(), 2u);
     for (const QUrl &url : shell->openedUrls)
         EXPECT_TRUE(url.toLocalFile().endsWith(u"TextesPDF/04-Propos_Matos.pdf"));
+}
+
+TEST_F(EquipmentScreenTest, EntryBoxesFilterTheirKeysAndTheCalendarFillsItsOwnBox)
+{
+    EquipmentScreen *screen = open(u"Semis");
+    QTest::keyClicks(screen->TextNb[8], u"2,5"_qs);
+    EXPECT_EQ(screen->TextNb[8]->Text(), u"2.5");
+    QTest::keyClicks(screen->TextNb[8], u"x"_qs);
+    EXPECT_EQ(screen->TextNb[8]->Text(), QString());
+    QTest::keyClicks(screen->TextNbTract[1], u"1."_qs);
+    EXPECT_EQ(screen->TextNbTract[1]->Text(), QString());
+    screen->MatosTextTract->setText(u"T1"_qs);
+    QTest::keyClick(screen->MatosTextTract, Qt::Key_A);
+    EXPECT_EQ(screen->MatosTextTract->Text(), QString());
+
+    click(screen, "CommandDate(1)");
+    EXPECT_TRUE(screen->FrameCalendrier->isVisible());
+    click(screen->FrameCalendrier, "MonthViewCommand");
+    EXPECT_FALSE(screen->FrameCalendrier->isVisible());
+    EXPECT_EQ(screen->MaskEdBoxDate[1]->Text(), u"15/03/2024");
+    EXPECT_EQ(screen->MaskEdBoxDate[0]->Text(), u"__/__/____");
+    EXPECT_EQ(screen->MaskEdBoxDate[2]->Text(), u"__/__/____");
 }
