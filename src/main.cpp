@@ -1,6 +1,8 @@
 #include "app/Accueil.h"
 #include "app/ScreenRegistry.h"
+#include "app/Screens.h"
 #include "catalogues/Screens.h"
+#include "records/Screens.h"
 #include "storage/DataPath.h"
 
 #include <QApplication>
@@ -8,10 +10,15 @@
 
 int main(int argc, char *argv[])
 {
+    // The web page screen's browser shares its drawing contexts with the
+    // program's windows, which must be said before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     // The program folder is the folder the program was started in.
     storage::setProgramFolder(QDir::currentPath());
+    app::registerScreens();
     catalogues::registerScreens();
+    records::registerScreens();
     app::screens().show<app::Accueil>();
     return application.exec();
 }

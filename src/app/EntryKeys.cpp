@@ -11,6 +11,7 @@ namespace {
 constexpr int EnterCode = 13;
 constexpr int CommaCode = 44;
 constexpr int PointCode = 46;
+constexpr int QuoteCode = 34;
 
 bool isDigit(int keyAscii)
 {
@@ -45,6 +46,12 @@ void FilterDigitKey(QLineEdit *box, int &keyAscii)
 {
     if (!isDigit(keyAscii))
         discard(box, keyAscii);
+}
+
+void RefuseQuoteKey(int &keyAscii)
+{
+    if (keyAscii == QuoteCode)
+        keyAscii = 0;
 }
 
 void focusNextControl(QWidget *box)

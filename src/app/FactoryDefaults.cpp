@@ -2,6 +2,7 @@
 
 #include "app/ColumnVisibilityFile.h"
 #include "app/FactoryTables.h"
+#include "app/FarmIdentityFile.h"
 #include "app/WebFavouritesFile.h"
 #include "basic/FormatPicture.h"
 #include "catalogues/PickListItem.h"
@@ -109,7 +110,6 @@ constexpr FactoryFile FactoryFiles[] = {
 static_assert(std::size(FactoryFiles) == 63);
 
 constexpr int ColumnVisibilityLines = 50;
-constexpr int FarmIdentityValues = 63;
 
 // A record file created anew with one record per item in slots 1, 2, 3 ...
 template <typename Items, typename Encode>
@@ -206,7 +206,7 @@ bool writeFactoryFile(const FactoryFile &file, ExistingRegister existingRegister
         return writeRecordFile(file.subPath, cropplan::CropNomenclatureRecord::SlotLength,
                                factoryCropNomenclature(), cropRecord);
     case Content::FarmIdentity:
-        return storage::writeTextValueFile(file.subPath, {TextValueLine(FarmIdentityValues)});
+        return storage::writeTextValueFile(file.subPath, {TextValueLine(FarmIdentity::ItemCount)});
     }
     return false;
 }

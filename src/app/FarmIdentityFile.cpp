@@ -1,5 +1,6 @@
 #include "app/FarmIdentityFile.h"
 
+#include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "storage/SubPaths.h"
 #include "storage/TextValueFile.h"
@@ -15,6 +16,22 @@ FarmIdentity readFarmIdentity()
         ++read;
     identity.complete = read == FarmIdentity::ItemCount;
     return identity;
+}
+
+bool writeFarmIdentity(const FarmIdentity &identity)
+{
+    constexpr int LastText = 46;
+    storage::TextValueLine line;
+    for (int n = 1; n <= FarmIdentity::ItemCount; ++n) {
+        const QString &item = identity.item(n);
+        if (n <= LastText)
+            line.append(item);
+        else if (basic::trimSpaces(item).isEmpty())
+            line.append(storage::TextValue());
+        else
+            line.append(basic::parseNumber(item));
+    }
+    return storage::writeTextValueFile(subpath::FarmIdentityFile, {line});
 }
 
 QString holdingCaption(const FarmIdentity &identity)

@@ -19,6 +19,11 @@ struct FarmIdentity {
 // A missing file, or values missing at its end, read as empty values.
 FarmIdentity readFarmIdentity();
 
+// Writes the 63 values on one line: items 1 to 46 as quoted texts, exactly as
+// held; items 47 to 63 (options, ticks, counts) as bare numbers, an empty one
+// as an absent value. True on success.
+bool writeFarmIdentity(const FarmIdentity &identity);
+
 // " - " name " - " postcode " " town " - Siret : " SIRET, each item trimmed:
 // appended to every window's title.
 QString holdingCaption(const FarmIdentity &identity);

@@ -1,7 +1,7 @@
 #include "app/RecordsReset.h"
 
+#include "app/ParcelColourFile.h"
 #include "app/ProcessState.h"
-#include "basic/FormatPicture.h"
 #include "organic/ManureForecastRecord.h"
 #include "register/ParcelRecord.h"
 #include "storage/CountFile.h"
@@ -74,19 +74,6 @@ bool writeResetFile(const ResetFile &file, qint16 campaign)
         return writeFreeForecastSlot(file.subPath);
     }
     return false;
-}
-
-// Registre/<islet "000">_<parcel "000">.coulparc, the colour file the
-// drawing program is given for a parcel.
-QString parcelColourFile(qint16 isletNo, qint16 parcelNo)
-{
-    QString subPath = subpath::RegisterFolder.toString();
-    subPath += u'/';
-    subPath += basic::formatNumber(isletNo, u"000");
-    subPath += u'_';
-    subPath += basic::formatNumber(parcelNo, u"000");
-    subPath += u".coulparc";
-    return subPath;
 }
 
 // Clears the current crop of every register slot up to the parcel counter

@@ -1,5 +1,7 @@
 #include "app/ScreenRegistry.h"
 
+#include "platform/Form.h"
+
 namespace app {
 
 void ScreenRegistry::add(QStringView name, Factory factory)
@@ -45,7 +47,11 @@ QWidget *ScreenRegistry::show(QStringView name)
 
 QWidget *ScreenRegistry::loadHidden(QStringView name)
 {
-    return instance(name);
+    QWidget *screen = instance(name);
+    // A form loads when first shown; one loaded hidden runs its load now.
+    if (auto *form = qobject_cast<platform::Form *>(screen))
+        form->load();
+    return screen;
 }
 
 void ScreenRegistry::unload(QStringView name)

@@ -5,7 +5,7 @@
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "catalogues/EquipmentGrids.h"
-#include "platform/Collation.h"
+#include "catalogues/PickListWindow.h"
 #include "platform/Label.h"
 #include "platform/Twips.h"
 
@@ -48,9 +48,7 @@ void fitColumns(FlexGrid *grid, EquipmentGrid kind)
 } // namespace
 
 EquipmentScreen::EquipmentScreen(const EquipmentType &type)
-    : m_type(type), m_catalogue(type, [](QStringView a, QStringView b) {
-          return platform::windowsCollate(a, b) < 0;
-      })
+    : m_type(type), m_catalogue(type, listSortsBefore)
 {
     setObjectName(type.screen.toString());
     setKeyPreview(true);

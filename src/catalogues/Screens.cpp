@@ -2,11 +2,35 @@
 
 #include "app/ScreenRegistry.h"
 #include "catalogues/EquipmentScreen.h"
+#include "catalogues/K7_PropPhytoMA.h"
+#include "catalogues/K7_Stocks.h"
+#include "catalogues/PickListEditor.h"
+#include "catalogues/TaggedPickListEditor.h"
 
 namespace catalogues {
 
+namespace {
+
+app::ScreenRegistry::Factory pickListEditorFactory(const PickListEditorMember &member)
+{
+    switch (member.kind) {
+    case EditorKind::WholeList:
+        return [&member] { return new PickListEditor(member); };
+    case EditorKind::Tagged:
+        return [&member] { return new TaggedPickListEditor(member); };
+    case EditorKind::ActiveSubstances:
+        return [] { return new K7_PropPhytoMA; };
+    }
+    return {};
+}
+
+} // namespace
+
 void registerScreens()
 {
+    for (const PickListEditorMember &member : pickListEditorMembers())
+        app::screens().add(member.screenName, pickListEditorFactory(member));
+    app::screens().add(K7_Stocks::Name, [] { return new K7_Stocks; });
     for (const EquipmentType &type : equipmentTypes())
         app::screens().add(type.screen, [&type] { return new EquipmentScreen(type); });
 }

@@ -2,7 +2,7 @@
 
 namespace catalogues {
 
-// Makes the catalogue screens known to the screen registry by their names.
+// Makes the screens of this folder known to the screen registry by name.
 void registerScreens();
 
 } // namespace catalogues

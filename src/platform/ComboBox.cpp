@@ -88,30 +88,24 @@ void ComboBox::setText(const QString &text)
 
 int ComboBox::SelStart() const
 {
-    const QLineEdit *edit = lineEdit();
-    if (!edit)
-        return 0;
-    return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    return lineEdit() ? selStart(*lineEdit()) : 0;
 }
 
 void ComboBox::setSelStart(int start)
 {
-    if (QLineEdit *edit = lineEdit())
-        edit->setCursorPosition(qBound(0, start, int(edit->text().size())));
+    if (lineEdit())
+        platform::setSelStart(*lineEdit(), start);
 }
 
 int ComboBox::SelLength() const
 {
-    const QLineEdit *edit = lineEdit();
-    return edit && edit->hasSelectedText() ? edit->selectionLength() : 0;
+    return lineEdit() ? selLength(*lineEdit()) : 0;
 }
 
 void ComboBox::setSelLength(int length)
 {
-    if (QLineEdit *edit = lineEdit()) {
-        const int start = SelStart();
-        edit->setSelection(start, qBound(0, length, int(edit->text().size()) - start));
-    }
+    if (lineEdit())
+        platform::setSelLength(*lineEdit(), length);
 }
 
 } // namespace platform

@@ -14,9 +14,19 @@ Form *previewingForm(QWidget *control)
 
 } // namespace
 
-bool changesFocusInProgram(const QFocusEvent &event)
+bool changesFocusInProgram(const QWidget &control, const QFocusEvent &event)
 {
-    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+    if (event.reason() == Qt::PopupFocusReason)
+        return false;
+    if (event.reason() != Qt::ActiveWindowFocusReason)
+        return true;
+    // Only the first focus a window gives, when it is first activated.
+    QWidget *window = control.window();
+    static const char *const FocusGiven = "platformFocusGiven";
+    if (!event.gotFocus() || window->property(FocusGiven).toBool())
+        return false;
+    window->setProperty(FocusGiven, true);
+    return true;
 }
 
 void routeKeyPress(QWidget *control, QKeyEvent *event, const KeyHandlers &own,

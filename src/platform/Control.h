@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/KeyCodes.h"
+#include "platform/LineSelection.h"
 #include "platform/Twips.h"
 
 #include <QFocusEvent>
@@ -10,12 +11,15 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 namespace platform {
 
-// The focus moving to another program or to a pop-up menu is no focus change
-// for the screens: GotFocus and LostFocus run only between controls.
-bool changesFocusInProgram(const QFocusEvent &event);
+// The focus moving to another program or another window, or to a pop-up
+// menu, is no focus change for the screens: GotFocus and LostFocus run
+// between the controls of a window, and for the control that takes the focus
+// when its window is first shown.
+bool changesFocusInProgram(const QWidget &control, const QFocusEvent &event);
 
 // A key press goes, in the Windows order, to the form's KeyDown when the form
 // previews keys, the control's KeyDown, then for a key that makes a character
@@ -60,19 +64,11 @@ public:
             this->setText(caption);
     }
 
-    // The selection of a text box: where it starts (the typing position when
-    // nothing is selected) and how many characters it holds.
-    int SelStart() const
-    {
-        return this->hasSelectedText() ? this->selectionStart() : this->cursorPosition();
-    }
-    void setSelStart(int start) { this->setCursorPosition(qBound(0, start, int(this->text().size()))); }
-    int SelLength() const { return this->hasSelectedText() ? this->selectionLength() : 0; }
-    void setSelLength(int length)
-    {
-        const int start = SelStart();
-        this->setSelection(start, qBound(0, length, int(this->text().size()) - start));
-    }
+    // The selection of a single-line box (LineSelection.h).
+    int SelStart() const { return selStart(*this); }
+    void setSelStart(int start) { platform::setSelStart(*this, start); }
+    int SelLength() const { return selLength(*this); }
+    void setSelLength(int length) { platform::setSelLength(*this, length); }
 
     // The text colour and the background, kept in the palette.
     QColor ForeColor() const { return this->palette().color(QPalette::Text); }
@@ -107,7 +103,7 @@ protected:
     {
         Base::focusInEvent(event);
         if constexpr (requires(Derived &d) { d.GotFocus(); }) {
-            if (changesFocusInProgram(*event))
+            if (changesFocusInProgram(*this, *event))
                 derived().GotFocus();
         }
     }
@@ -116,7 +112,7 @@ protected:
     {
         Base::focusOutEvent(event);
         if constexpr (requires(Derived &d) { d.LostFocus(); }) {
-            if (changesFocusInProgram(*event))
+            if (changesFocusInProgram(*this, *event))
                 derived().LostFocus();
         }
     }
@@ -134,7 +130,10 @@ protected:
             raiseMouse(event, [this](int b, int s, int x, int y) { derived().MouseUp(b, s, x, y); });
         Base::mouseReleaseEvent(event);
         if constexpr (requires { Derived::ClickOnRelease; }) {
-            if (event->button() == Qt::LeftButton && this->rect().contains(event->position().toPoint()))
+            // The release that ends a double click raises no second Click.
+            const bool endsDoubleClick = std::exchange(m_doubleClicked, false);
+            if (event->button() == Qt::LeftButton && !endsDoubleClick
+                && this->rect().contains(event->position().toPoint()))
                 derived().Click();
         }
     }
@@ -142,10 +141,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override
     {
         Base::mouseDoubleClickEvent(event);
-        if constexpr (requires(Derived &d) { d.DblClick(); }) {
-            if (event->button() == Qt::LeftButton)
-                derived().DblClick();
-        }
+        if (event->button() != Qt::LeftButton)
+            return;
+        m_doubleClicked = true;
+        if constexpr (requires(Derived &d) { d.DblClick(); })
+            derived().DblClick();
     }
 
 private:
@@ -166,6 +166,8 @@ private:
         raise(mouseButton(event->button()), shiftState(event->modifiers()),
               twipsFromPixels(at.x()), twipsFromPixels(at.y()));
     }
+
+    bool m_doubleClicked = false;
 
     KeyHandlers handlers()
     {

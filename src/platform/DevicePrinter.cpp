@@ -40,6 +40,12 @@ void DevicePrinter::applyOrientation(Orientation orientation)
                                                                         : QPageLayout::Portrait);
 }
 
+int DevicePrinter::printableHeight() const
+{
+    constexpr double TwipsPerPoint = 20;
+    return int(m_printer->pageLayout().paintRect(QPageLayout::Point).height() * TwipsPerPoint);
+}
+
 void DevicePrinter::drawText(int x, int y, const QString &text)
 {
     if (!ensurePainter())

@@ -18,6 +18,7 @@ public:
 
 protected:
     void applyOrientation(Orientation orientation) override;
+    int printableHeight() const override;
     void drawText(int x, int y, const QString &text) override;
     void drawPicture(const QImage &picture, int x, int y, const QRect &sourcePixels) override;
     void startPage() override;

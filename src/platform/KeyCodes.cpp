@@ -24,7 +24,17 @@ const QHash<int, int> &windowsKeyCodes()
         {Qt::Key_NumLock, 144},  {Qt::Key_ScrollLock, 145},
         {Qt::Key_Semicolon, 186}, {Qt::Key_Plus, 187},    {Qt::Key_Equal, 187},
         {Qt::Key_Comma, 188},    {Qt::Key_Minus, 189},    {Qt::Key_Period, 190},
-        {Qt::Key_Slash, 191},    {Qt::Key_Asterisk, 106},
+        {Qt::Key_Slash, 191},
+    };
+    return codes;
+}
+
+// The operators of the numeric keypad, which have codes of their own.
+const QHash<int, int> &keypadKeyCodes()
+{
+    static const QHash<int, int> codes = {
+        {Qt::Key_Asterisk, 106}, {Qt::Key_Plus, 107},   {Qt::Key_Minus, 109},
+        {Qt::Key_Period, 110},   {Qt::Key_Comma, 110},  {Qt::Key_Slash, 111},
     };
     return codes;
 }
@@ -71,8 +81,12 @@ int virtualKeyCode(const QKeyEvent &event)
     // Ctrl+Break arrives as Ctrl+Pause here; Windows reports it as Cancel.
     if (key == Qt::Key_Pause && (event.modifiers() & Qt::ControlModifier))
         return 3;
-    if (event.modifiers() & Qt::KeypadModifier && key >= Qt::Key_0 && key <= Qt::Key_9)
-        return 96 + (key - Qt::Key_0);
+    if (event.modifiers() & Qt::KeypadModifier) {
+        if (key >= Qt::Key_0 && key <= Qt::Key_9)
+            return 96 + (key - Qt::Key_0);
+        if (const int code = keypadKeyCodes().value(key))
+            return code;
+    }
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
         return key;
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24)

@@ -9,12 +9,10 @@ ListBox::ListBox(QWidget *parent) : Control(parent)
     setModel(&m_items);
     setEditTriggers(NoEditTriggers);
     setSelectionMode(SingleSelection);
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-        if (!m_quiet && m_multiSelect == MultiSelectNone)
-            emit Click();
-    });
+    // The view moves the current item before it selects, so the selection
+    // tells when the chosen item has changed.
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (!m_quiet && m_multiSelect != MultiSelectNone)
+        if (!m_quiet)
             emit Click();
     });
 }

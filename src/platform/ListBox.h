@@ -7,9 +7,9 @@
 
 namespace platform {
 
-// The list box. Click runs when the selected item changes, by a click or
-// by code setting ListIndex (to an item or to -1); with MultiSelect, on every
-// change of the selection. Adding, removing and renaming items run nothing.
+// The list box. Click runs when the selection changes, by the mouse, the
+// keyboard or code setting ListIndex (to an item or to -1) or Selected.
+// Adding, removing and renaming items run nothing.
 class ListBox : public Control<ListBox, QListView> {
     Q_OBJECT
 

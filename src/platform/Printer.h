@@ -39,6 +39,8 @@ public:
     // Left edge of print column n, counted from 1, in the current font.
     int columnX(int column) const;
     int lineHeight() const;
+    // The height of the printable area in the current orientation, in twips.
+    int ScaleHeight() const { return printableHeight(); }
 
     // The text with its top left corner at (x, y).
     void printText(int x, int y, const QString &text);
@@ -57,6 +59,7 @@ public:
 
 protected:
     virtual void applyOrientation(Orientation orientation) = 0;
+    virtual int printableHeight() const = 0;
     virtual void drawText(int x, int y, const QString &text) = 0;
     virtual void drawPicture(const QImage &picture, int x, int y, const QRect &sourcePixels) = 0;
     // Starts a page after the first one.

@@ -37,6 +37,13 @@ void RecordingPrinter::applyOrientation(Orientation orientation)
     m_log->orientations.push_back(orientation);
 }
 
+int RecordingPrinter::printableHeight() const
+{
+    constexpr int A4Width = 11906;
+    constexpr int A4Height = 16838;
+    return orientation() == Orientation::Landscape ? A4Width : A4Height;
+}
+
 void RecordingPrinter::markOutput()
 {
     m_log->pages = std::max(m_log->pages, m_physicalPage);

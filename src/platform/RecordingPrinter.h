@@ -44,6 +44,8 @@ public:
 
 protected:
     void applyOrientation(Orientation orientation) override;
+    // An A4 sheet printable to its edges.
+    int printableHeight() const override;
     void drawText(int x, int y, const QString &text) override;
     void drawPicture(const QImage &picture, int x, int y, const QRect &sourcePixels) override;
     void startPage() override;

@@ -158,14 +158,14 @@ void RichTextBox::setFontName(const QString &name)
 void RichTextBox::focusInEvent(QFocusEvent *event)
 {
     QTextEdit::focusInEvent(event);
-    if (changesFocusInProgram(*event))
+    if (changesFocusInProgram(*this, *event))
         emit GotFocus();
 }
 
 void RichTextBox::focusOutEvent(QFocusEvent *event)
 {
     QTextEdit::focusOutEvent(event);
-    if (changesFocusInProgram(*event))
+    if (changesFocusInProgram(*this, *event))
         emit LostFocus();
 }
 

@@ -1,27 +1,62 @@
 #include "platform/TextBox.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+
 namespace platform {
-
-namespace {
-
-// Qt's own ceiling on a line edit's length stands for "no limit".
-constexpr int NoLimit = 32767;
-
-} // namespace
 
 TextBox::TextBox(QWidget *parent) : Control(parent)
 {
     connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
 }
 
-int TextBox::MaxLength() const
-{
-    return maxLength() == NoLimit ? 0 : maxLength();
-}
-
 void TextBox::setMaxLength(int length)
 {
-    QLineEdit::setMaxLength(length <= 0 ? NoLimit : length);
+    m_maxLength = qMax(0, length);
+    setAcceptDrops(m_maxLength == 0);
+}
+
+int TextBox::room() const
+{
+    return m_maxLength - int(text().size() - selectedText().size());
+}
+
+void TextBox::pasteWithinLimit()
+{
+    // A single-line box takes the first line of the clipboard.
+    QString pasted = QGuiApplication::clipboard()->text().section(u'\n', 0, 0);
+    pasted.remove(u'\r');
+    pasted.truncate(qMax(0, room()));
+    insert(pasted);
+}
+
+void TextBox::receiveKeyPress(QKeyEvent *event)
+{
+    if (m_maxLength > 0 && event->matches(QKeySequence::Paste)) {
+        pasteWithinLimit();
+        return;
+    }
+    const bool types = !event->text().isEmpty() && event->text().front().isPrint();
+    if (m_maxLength > 0 && types && room() <= 0)
+        return;
+    Control::receiveKeyPress(event);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (m_maxLength == 0) {
+        Control::contextMenuEvent(event);
+        return;
+    }
+    QMenu *menu = createStandardContextMenu();
+    if (QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+        paste->disconnect();
+        connect(paste, &QAction::triggered, this, &TextBox::pasteWithinLimit);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 } // namespace platform

@@ -25,8 +25,9 @@ public:
     bool Locked() const { return isReadOnly(); }
     void setLocked(bool locked) { setReadOnly(locked); }
 
-    // 0 means no limit.
-    int MaxLength() const;
+    // The longest text that may be typed or pasted (a longer paste is cut),
+    // 0 for no limit. As on Windows, a text set by code is not cut to it.
+    int MaxLength() const { return m_maxLength; }
     void setMaxLength(int length);
 
 signals:
@@ -40,6 +41,17 @@ signals:
     void KeyUp(int keyCode, int shift);
     void MouseDown(int button, int shift, int x, int y);
     void MouseUp(int button, int shift, int x, int y);
+
+protected:
+    void receiveKeyPress(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    // How many characters may still be typed over the selection.
+    int room() const;
+    void pasteWithinLimit();
+
+    int m_maxLength = 0;
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "storage/DataPath.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cstring>
 
@@ -41,6 +42,18 @@ int RecordFile::slotCount() const
 {
     const qint64 size = QFileInfo(m_path).size();
     return static_cast<int>((size + m_slotLength - 1) / m_slotLength);
+}
+
+bool rewriteRecordFile(QStringView subPath, int slotLength, const std::vector<Record> &records)
+{
+    QByteArray bytes;
+    for (const Record &record : records) {
+        if (record.length() != slotLength)
+            return false;
+        bytes += record.bytes();
+    }
+    QSaveFile file(dataPath(subPath));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 RecordReader::RecordReader(QStringView subPath, int slotLength)

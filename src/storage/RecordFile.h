@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QString>
 
+#include <vector>
+
 namespace storage {
 
 // A random-access file of fixed-length slots numbered from 1. A slot past the
@@ -24,6 +26,11 @@ private:
     QString m_path;
     int m_slotLength;
 };
+
+// Writes the file anew with `records` in slots 1, 2 ..., so that it ends
+// with the last of them (no records: an empty file). The new file replaces
+// the old one only once written whole.
+bool rewriteRecordFile(QStringView subPath, int slotLength, const std::vector<Record> &records);
 
 // Reads the slots of a file one after the other, from slot 1 to the end, with
 // one open file and one record buffer:

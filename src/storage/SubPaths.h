@@ -185,6 +185,7 @@ inline constexpr QStringView ActiveSubstanceList = u"Propos/K7PhytoMA.fic";
 
 // Crop nomenclature, spreading-period grids and manure forecasts.
 inline constexpr QStringView CropNomenclature = u"Propos/K7Nomenclature.fic";
+inline constexpr QStringView CropColourList = u"Propos/K7Cultures.txt";
 inline constexpr QStringView SpreadingPeriodGrids = u"Propos/K7PropGridEngrAmend.fic";
 inline constexpr QStringView ManureForecast = u"Enreg/K7Prevorg.fic";
 

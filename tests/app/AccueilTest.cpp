@@ -1,6 +1,9 @@
 #include "app/Accueil.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
+#include "platform/FlexGrid.h"
+#include "records/ObservationNoteRecord.h"
+#include "records/Screens.h"
 #include "storage/Record.h"
 #include "support/ProgramFolderTest.h"
 
@@ -128,6 +131,39 @@ TEST_F(AccueilTest, TheAgendaIconShowsWhenANoteIsDueToday)
 
     click(home, "ImageCalendrier");
     EXPECT_EQ(app::state().AgendaRequest, 1);
+}
+
+TEST_F(AccueilTest, TheAgendaFromTheIconListsTodaysNotesAndFromTheEntryTheCampaigns)
+{
+    records::registerScreens();
+    using Note = records::ObservationNoteRecord;
+    storage::Record note(Note::SlotLength);
+    note.set(Note::Campaign, 2026);
+    note.set(Note::NoteDate, QStringLiteral("01/12/2026"));
+    note.set(Note::PlannedDate, QStringLiteral("17/12/2026"));
+    note.set(Note::Title, QStringLiteral("Aujourd'hui"));
+    const QByteArray notes = note.bytes();
+    note.set(Note::PlannedDate, QStringLiteral("__/__/____"));
+    note.set(Note::Title, QStringLiteral("Plus tard"));
+    writeBytes(u"Enreg/K7Texto.fic", notes + note.bytes());
+    writeBytes(u"Enreg/K7CourTexto.fic", "2\r\n");
+    app::Accueil *home = open();
+    const auto agendaTitles = [] {
+        const auto *grid =
+            app::screens().find(u"K7_ConsObs")->findChild<platform::FlexGrid *>("GridAgenda");
+        QStringList titles;
+        for (int row = 1; row < grid->Rows(); ++row)
+            titles.append(grid->TextMatrix(row, 4));
+        return titles;
+    };
+
+    click(home, "ImageCalendrier");
+    EXPECT_EQ(agendaTitles(), QStringList({"Aujourd'hui"}));
+    EXPECT_EQ(app::state().AgendaRequest, 0);
+    app::screens().unload(u"K7_ConsObs");
+    click(home, "TextCons(8)");
+    EXPECT_EQ(agendaTitles(), QStringList({"Aujourd'hui", "Plus tard"}));
+    app::screens().unload(u"K7_ConsObs");
 }
 
 TEST_F(AccueilTest, ToolsAndImagesOpenDocumentsMailAndPrograms)

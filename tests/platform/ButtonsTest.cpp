@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 #include "platform/Frame.h"
 #include "platform/ImageButton.h"
+#include "platform/Label.h"
 #include "platform/OptionButton.h"
 #include "platform/TextBox.h"
 
@@ -10,20 +11,24 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QStringList>
 
 using namespace platform;
 
 namespace {
 
-void click(QWidget *control)
+void mouse(QWidget *control, QEvent::Type type)
 {
     const QPointF at(2, 2);
-    QMouseEvent press(QEvent::MouseButtonPress, at, control->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(control, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, control->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(control, &release);
+    QMouseEvent event(type, at, control->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &event);
+}
+
+void click(QWidget *control)
+{
+    mouse(control, QEvent::MouseButtonPress);
+    mouse(control, QEvent::MouseButtonRelease);
 }
 
 } // namespace
@@ -95,11 +100,12 @@ TEST(ControlArrayTest, HandlersReachElementsAddedLaterWithTheirIndex)
     EXPECT_EQ(TextNb[5], nullptr);
 }
 
-TEST(ImageButtonTest, ClickLeavesTheFocusWhereItWas)
+TEST(ImageButtonTest, NeverTakesTheFocus)
 {
     Form form;
     auto *box = new TextBox(&form);
     auto *image = new ImageButton(&form);
+    auto *next = new TextBox(&form);
     image->setGeometry(0, 40, 32, 32);
     int clicks = 0;
     int lostFocus = 0;
@@ -111,8 +117,28 @@ TEST(ImageButtonTest, ClickLeavesTheFocusWhereItWas)
     ASSERT_TRUE(box->hasFocus());
 
     click(image);
-
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(box->hasFocus());
     EXPECT_EQ(lostFocus, 0);
+
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(box, &tab);
+    EXPECT_TRUE(next->hasFocus());
+}
+
+TEST(LabelTest, DoubleClickRaisesOneClickThenDblClick)
+{
+    Label label;
+    label.resize(40, 20);
+    QStringList events;
+    QObject::connect(&label, &Label::Click, [&] { events << "Click"; });
+    QObject::connect(&label, &Label::DblClick, [&] { events << "DblClick"; });
+    QObject::connect(&label, &Label::MouseUp, [&](int button, int, int, int) { events << QString("MouseUp %1").arg(button); });
+
+    click(&label);
+    mouse(&label, QEvent::MouseButtonDblClick);
+    mouse(&label, QEvent::MouseButtonRelease);
+    click(&label);
+
+    EXPECT_EQ(events, QStringList({"MouseUp 1", "Click", "DblClick", "MouseUp 1", "MouseUp 1", "Click"}));
 }

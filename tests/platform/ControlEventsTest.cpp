@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QTest>
 
@@ -58,11 +60,12 @@ TEST(TextBoxTest, KeyDownComesFirstAndKeysWithoutCharacterSkipKeyPress)
     pressKey(&box, Qt::Key_F1);
     pressKey(&box, Qt::Key_V, "\x16", Qt::ControlModifier);
     pressKey(&box, Qt::Key_Eacute, "é");
+    pressKey(&box, Qt::Key_Period, ".", Qt::KeypadModifier);
 
     EXPECT_EQ(events, QStringList({"down 65 1", "press 65", "up 65", "down 46 0", "up 46", "down 8 0",
                                    "press 8", "up 8", "down 13 0", "press 13", "up 13", "down 112 0",
                                    "up 112", "down 86 2", "press 22", "up 86", "down 0 0", "press 233",
-                                   "up 0"}));
+                                   "up 0", "down 110 0", "press 46", "up 110"}));
 }
 
 TEST(FormTest, KeyPreviewSeesKeysBeforeTheControlAndMayDiscardThem)
@@ -126,4 +129,22 @@ TEST(MultiLineTextBoxTest, TextEndsLinesWithCrLfAndPositionsCountThemTwice)
     typeText(&box, "x");
     EXPECT_EQ(box.Text(), "Semis\r\nlevée\r\nfin\r\nx");
     EXPECT_EQ(changes, 3);
+}
+
+TEST(TextBoxTest, MaxLengthLimitsTypingButNotTextSetByCode)
+{
+    TextBox box;
+    box.setMaxLength(3);
+    typeText(&box, "1234");
+    EXPECT_EQ(box.Text(), "123");
+    box.setText("123456");
+    EXPECT_EQ(box.Text(), "123456");
+    pressKey(&box, Qt::Key_Backspace, "\b");
+    typeText(&box, "7");
+    EXPECT_EQ(box.Text(), "12345");
+
+    box.setText("1");
+    QGuiApplication::clipboard()->setText("abcd\r\nef");
+    pressKey(&box, Qt::Key_V, "\x16", Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), "1ab");
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMouseEvent>
 #include <QStringList>
 
 using platform::ComboBox;
@@ -143,4 +144,45 @@ TEST(ComboBoxTest, DropDownListTextIsTheChosenItem)
     combo.setListIndex(0);
     combo.RemoveItem(0);
     EXPECT_EQ(combo.ListIndex(), -1);
+}
+
+TEST(ListBoxTest, MouseClickSelectsWithClickAndDoubleClickFollows)
+{
+    ListBox list;
+    list.resize(120, 100);
+    for (const char *text : {"a", "b"})
+        list.AddItem(text);
+    list.show();
+    QStringList events;
+    QObject::connect(&list, &ListBox::Click, [&] { events << QString("Click %1").arg(list.ListIndex()); });
+    QObject::connect(&list, &ListBox::DblClick, [&] { events << "DblClick"; });
+
+    const QPointF at = list.visualRect(list.model()->index(1, 0)).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, list.viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list.viewport(), &event);
+    }
+
+    EXPECT_EQ(events, QStringList({"Click 1", "DblClick"}));
+}
+
+TEST(ComboBoxTest, FocusEventsRunBetweenControlsAndAtTheFirstShowing)
+{
+    QWidget form;
+    auto *combo = new ComboBox(&form);
+    auto *list = new ListBox(&form);
+    QStringList events;
+    QObject::connect(combo, &ComboBox::GotFocus, [&] { events << "combo got"; });
+    QObject::connect(combo, &ComboBox::LostFocus, [&] { events << "combo lost"; });
+    QObject::connect(list, &ListBox::GotFocus, [&] { events << "list got"; });
+    form.show();
+    QApplication::setActiveWindow(&form);
+    list->setFocus();
+    combo->lineEdit()->setFocus();
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&form);
+
+    EXPECT_EQ(events, QStringList({"combo got", "combo lost", "list got", "combo got"}));
 }

@@ -64,7 +64,10 @@ TEST(PrinterTest, APdfIsWrittenThroughTheDevicePrinter)
     QTemporaryDir folder;
     const QString fileName = folder.filePath(QStringLiteral("etat.pdf"));
     auto printer = platform::DevicePrinter::toPdf(fileName);
+    const int portraitHeight = printer->ScaleHeight();
     printer->setOrientation(Printer::Orientation::Landscape);
+    EXPECT_LT(printer->ScaleHeight(), portraitHeight);
+    EXPECT_GT(printer->ScaleHeight(), 10000); // the short side of a sheet, less its margins
     printer->setFont({QStringLiteral("Courier New"), 8, true});
     printer->printText(0, 0, QStringLiteral("Verdane  Orvalandrie3     ÉTAT"));
     printer->newPage();

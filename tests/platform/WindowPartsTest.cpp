@@ -1,10 +1,14 @@
 #include "platform/MenuItem.h"
+#include "platform/MonthView.h"
 #include "platform/StatusBar.h"
 #include "platform/TabStrip.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QStringList>
+#include <QTableView>
 
 using namespace platform;
 
@@ -63,4 +67,33 @@ TEST(StatusBarTest, KeepsDateAndTimePanelsAndTheScreensTexts)
     EXPECT_EQ(bar.PanelText(time), "09:07");
     EXPECT_EQ(bar.PanelText(text), "Prêt");
     EXPECT_EQ(bar.PanelText(9), "");
+}
+
+TEST(MonthViewTest, DateClickRunsOnAClickedDayOnly)
+{
+    MonthView calendar;
+    calendar.resize(300, 220);
+    calendar.show();
+    QList<QDate> clicked;
+    QObject::connect(&calendar, &MonthView::DateClick, [&](const QDate &date) { clicked << date; });
+    calendar.setValue(QDate(2024, 3, 10));
+
+    auto *days = calendar.findChild<QTableView *>();
+    ASSERT_NE(days, nullptr);
+    QModelIndex fifth;
+    for (int row = 0; row < days->model()->rowCount() && !fifth.isValid(); ++row) {
+        for (int column = 0; column < days->model()->columnCount() && !fifth.isValid(); ++column) {
+            if (days->model()->index(row, column).data().toString() == "5")
+                fifth = days->model()->index(row, column);
+        }
+    }
+    const QPointF at = days->visualRect(fifth).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, days->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(days->viewport(), &event);
+    }
+
+    EXPECT_EQ(clicked, QList<QDate>({QDate(2024, 3, 5)}));
+    EXPECT_EQ(calendar.Value(), QDate(2024, 3, 5));
 }

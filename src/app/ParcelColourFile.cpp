@@ -1,0 +1,34 @@
+#include "app/ParcelColourFile.h"
+
+#include "basic/FormatPicture.h"
+#include "basic/Trim.h"
+#include "storage/SubPaths.h"
+#include "storage/TextValueFile.h"
+
+namespace app {
+
+QString parcelColourFile(qint16 isletNo, qint16 parcelNo)
+{
+    QString subPath = subpath::RegisterFolder.toString();
+    subPath += u'/';
+    subPath += basic::formatNumber(isletNo, u"000");
+    subPath += u'_';
+    subPath += basic::formatNumber(parcelNo, u"000");
+    subPath += u".coulparc";
+    return subPath;
+}
+
+QString parcelColourValue(qint16 cropColour, const QString &cropCode)
+{
+    const QString code = basic::trimSpaces(cropCode);
+    return basic::formatNumber(cropColour, u"00") + (code.isEmpty() ? QStringLiteral("XX") : code);
+}
+
+bool writeParcelColourFile(qint16 isletNo, qint16 parcelNo, qint16 cropColour,
+                           const QString &cropCode)
+{
+    return storage::writeTextValueFile(parcelColourFile(isletNo, parcelNo),
+                                       {{parcelColourValue(cropColour, cropCode)}});
+}
+
+} // namespace app

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace app {
+
+// Registre/<islet "000">_<parcel "000">.coulparc: the file the drawing
+// program is given for one parcel.
+QString parcelColourFile(qint16 isletNo, qint16 parcelNo);
+
+// Its one quoted value: the crop colour "00" followed by the trimmed crop
+// code, "XX" when there is none (a parcel without crop gives 00XX).
+QString parcelColourValue(qint16 cropColour, const QString &cropCode);
+
+// Writes the file anew; true on success.
+bool writeParcelColourFile(qint16 isletNo, qint16 parcelNo, qint16 cropColour,
+                           const QString &cropCode);
+
+} // namespace app

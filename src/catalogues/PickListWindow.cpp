@@ -1,0 +1,171 @@
+#include "catalogues/PickListWindow.h"
+
+#include "app/EntryKeys.h"
+#include "app/ScreenHelpers.h"
+#include "platform/Collation.h"
+#include "platform/Dialogs.h"
+#include "platform/Twips.h"
+
+#include <QStyle>
+
+namespace catalogues {
+
+namespace {
+
+const QColor WindowColour(255, 192, 128);
+const QColor CaptionColour(255, 128, 0);
+
+QRect pixelRect(int left, int top, int width, int height)
+{
+    using platform::pixelsFromTwips;
+    return {pixelsFromTwips(left), pixelsFromTwips(top), pixelsFromTwips(width),
+            pixelsFromTwips(height)};
+}
+
+platform::ImageButton *confirmationImage(QWidget *parent, const QString &name, int left, int top,
+                                         int size, QStringView hint)
+{
+    auto *image = new platform::ImageButton(parent);
+    image->setObjectName(name);
+    image->setGeometry(pixelRect(left, top, size, size));
+    image->setAlignment(Qt::AlignCenter);
+    const int pixels = platform::pixelsFromTwips(size);
+    image->setPicture(
+        parent->style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(pixels, pixels));
+    image->setToolTip(hint.toString());
+    return image;
+}
+
+// An entry box is one line high.
+constexpr int EntryHeight = 315;
+constexpr int CaptionHeight = 240;
+
+} // namespace
+
+bool listSortsBefore(QStringView a, QStringView b)
+{
+    return platform::windowsCollate(a, b) < 0;
+}
+
+PickListWindow::PickListWindow(const PickListEditorMember &member) : m_member(member)
+{
+    const EditorPlaces &places = member.places;
+    setObjectName(member.screenName.toString());
+    setCaption(member.caption.toString());
+    // The window colour alone: the boxes keep their own white.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, WindowColour);
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    Frame1 = new platform::Frame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(pixelRect(0, 0, places.window.width, places.window.height));
+
+    Label1 = new platform::Label(Frame1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setCaption(member.entryCaption.toString());
+    Label1->setGeometry(pixelRect(EntryLeft, EntryCaptionTop, places.entryWidth, CaptionHeight));
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    Label1->setForeColor(Qt::white);
+    Label1->setBackColor(CaptionColour);
+
+    Text1 = new platform::TextBox(Frame1);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(pixelRect(EntryLeft, EntryTop, places.entryWidth, EntryHeight));
+    Text1->setMaxLength(member.entryLimit);
+    if (member.entryFocusColours) {
+        connect(Text1, &platform::TextBox::GotFocus, this, &PickListWindow::Text1_GotFocus);
+        connect(Text1, &platform::TextBox::LostFocus, this, &PickListWindow::Text1_LostFocus);
+        connect(Text1, &platform::TextBox::KeyDown, this, &PickListWindow::Text1_KeyDown);
+    }
+
+    ImageOK = confirmationImage(Frame1, QStringLiteral("ImageOK"), places.okLeft, places.okTop,
+                                OkSize, member.okHint);
+    if (places.entryOkLeft > 0)
+        ImageOKListe = confirmationImage(Frame1, QStringLiteral("ImageOKListe"),
+                                         places.entryOkLeft, EntryOkTop, EntryOkSize,
+                                         member.entryOkHint);
+}
+
+platform::ListBox *PickListWindow::addList()
+{
+    auto *list = new platform::ListBox(Frame1);
+    list->setObjectName(QStringLiteral("List1"));
+    list->setGeometry(pixelRect(ListLeft, ListTop, m_member.places.listWidth, ListHeight));
+    list->setSorted(m_member.order == ListOrder::Sorted);
+    // Items keep their trailing blanks; they would scroll the narrow lists sideways.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideNone);
+    // The entry box comes first in the tab order, the list next.
+    setTabOrder(Text1, list);
+    return list;
+}
+
+void PickListWindow::placeOnTop()
+{
+    const TwipsRect &place = m_member.places.window;
+    setGeometry(pixelRect(place.left, place.top, place.width, place.height));
+    app::KeepOnTop(this);
+}
+
+void PickListWindow::refuse(EntryOutcome outcome)
+{
+    const EditorMessage message = entryMessage(outcome, m_member.caption);
+    platform::beep();
+    platform::msgBox(this, message.text, platform::MsgButtons::Ok, platform::MsgIcon::Critical,
+                     message.title);
+}
+
+bool PickListWindow::confirm(QStringView question, QStringView title)
+{
+    platform::beep();
+    return platform::msgBox(this, question.toString(), platform::MsgButtons::YesNo,
+                            platform::MsgIcon::Exclamation, title.toString(), 1)
+           == platform::MsgAnswer::Yes;
+}
+
+void PickListWindow::reportWriteFailure(QStringView title)
+{
+    platform::beep();
+    platform::msgBox(this, WriteFailedText.toString(), platform::MsgButtons::Ok,
+                     platform::MsgIcon::Critical, title.toString());
+}
+
+void PickListWindow::showItems(platform::ListBox *list, const std::vector<ListedItem> &items,
+                               int selected)
+{
+    list->Clear();
+    for (const ListedItem &item : items) {
+        list->AddItem(item.text, list->ListCount());
+        list->setItemData(list->NewIndex(), item.slot);
+    }
+    list->setListIndex(selected);
+}
+
+void PickListWindow::selectPressedItem(platform::ListBox *list, int x, int y)
+{
+    const QModelIndex pressed =
+        list->indexAt(QPoint(platform::pixelsFromTwips(x), platform::pixelsFromTwips(y)));
+    if (pressed.isValid())
+        list->setListIndex(pressed.row());
+}
+
+void PickListWindow::Text1_GotFocus()
+{
+    app::FocusColours(Text1, true);
+}
+
+void PickListWindow::Text1_LostFocus()
+{
+    app::FocusColours(Text1, false);
+}
+
+void PickListWindow::Text1_KeyDown(int keyCode, int)
+{
+    app::EnterAsTab(Text1, keyCode);
+}
+
+} // namespace catalogues

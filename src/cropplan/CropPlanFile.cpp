@@ -1,0 +1,130 @@
+#include "cropplan/CropPlanFile.h"
+
+#include "basic/FormatPicture.h"
+#include "basic/NumberText.h"
+#include "storage/CountFile.h"
+#include "storage/RecordFile.h"
+#include "storage/SubPaths.h"
+
+#include <algorithm>
+
+namespace cropplan {
+
+using R = CropPlanParcelRecord;
+
+qint32 readCropPlanCounter()
+{
+    return storage::readCount(subpath::CropPlanCounter);
+}
+
+bool writeCropPlanCounter(qint32 count)
+{
+    return storage::writeCount(subpath::CropPlanCounter, count);
+}
+
+storage::Record readCropPlanRecord(int slot)
+{
+    return storage::RecordFile(subpath::CropPlan, R::SlotLength).read(slot);
+}
+
+bool writeCropPlanRecord(int slot, const storage::Record &record)
+{
+    return storage::RecordFile(subpath::CropPlan, R::SlotLength).write(slot, record);
+}
+
+storage::Record blankCropPlanRecord()
+{
+    storage::Record record = storage::Record::fromBytes(QByteArray(R::SlotLength, ' '));
+    for (const storage::Int16Field field :
+         {R::RegisterNo, R::Campaign, R::IsletNo, R::ParcelNo, R::Reserved1, R::CropColour,
+          R::BalancePlanNo, R::ForecastPlanNo, R::Reserved2, R::Reserved3, R::NutTrees,
+          R::IrrigatedAid, R::EnergyCropAid})
+        record.set(field, 0);
+    return record;
+}
+
+QString sortKey(qint16 isletNo, qint16 parcelNo)
+{
+    return basic::formatNumber(isletNo, u"000") + basic::formatNumber(parcelNo, u"000");
+}
+
+std::vector<CropPlanSlot> liveRecords(qint16 campaign)
+{
+    const qint32 count = readCropPlanCounter();
+    std::vector<CropPlanSlot> live;
+    for (storage::RecordReader reader(subpath::CropPlan, R::SlotLength);
+         reader.slot() < count && reader.next();)
+        if (isLiveRecord(reader.record(), campaign))
+            live.push_back({reader.slot(), reader.record()});
+    std::stable_sort(live.begin(), live.end(), [](const CropPlanSlot &a, const CropPlanSlot &b) {
+        return sortKey(a.record.get(R::IsletNo), a.record.get(R::ParcelNo))
+               < sortKey(b.record.get(R::IsletNo), b.record.get(R::ParcelNo));
+    });
+    return live;
+}
+
+bool updateCropPlanRecord(int slot, const std::function<void(storage::Record &)> &change)
+{
+    if (slot < 1 || slot > readCropPlanCounter())
+        return false;
+    storage::Record record = readCropPlanRecord(slot);
+    change(record);
+    return writeCropPlanRecord(slot, record);
+}
+
+bool writeBalancePlan(int slot, qint16 balancePlanNo, const QString &yieldTarget)
+{
+    return updateCropPlanRecord(slot, [&](storage::Record &record) {
+        record.set(R::BalancePlanNo, balancePlanNo);
+        record.set(R::YieldTarget, yieldTarget);
+    });
+}
+
+bool writeForecastPlan(int slot, qint16 forecastPlanNo, const QString &yieldTarget)
+{
+    return updateCropPlanRecord(slot, [&](storage::Record &record) {
+        record.set(R::ForecastPlanNo, forecastPlanNo);
+        record.set(R::YieldTarget, yieldTarget);
+    });
+}
+
+bool writeYield(int slot, const QString &yield)
+{
+    return updateCropPlanRecord(slot, [&](storage::Record &record) { record.set(R::Yield, yield); });
+}
+
+bool writeEndDate(int slot, const QString &endDate)
+{
+    return updateCropPlanRecord(slot,
+                                [&](storage::Record &record) { record.set(R::EndDate, endDate); });
+}
+
+namespace {
+
+void addToField(storage::Record &record, storage::TextField field, double value)
+{
+    const double sum = basic::parseNumber(record.get(field)) + value;
+    record.set(field, basic::bareNumberText(sum));
+}
+
+} // namespace
+
+void addAppliedUnits(storage::Record &record, const AppliedUnits &units, bool organic)
+{
+    addToField(record, R::TotalN, units.n);
+    addToField(record, R::TotalP, units.p);
+    addToField(record, R::TotalK, units.k);
+    if (!organic)
+        return;
+    addToField(record, R::OrganicN, units.n);
+    addToField(record, R::OrganicP, units.p);
+    addToField(record, R::OrganicK, units.k);
+}
+
+bool addAppliedUnits(int slot, const AppliedUnits &units, bool organic)
+{
+    return updateCropPlanRecord(
+        slot, [&](storage::Record &record) { addAppliedUnits(record, units, organic); });
+}
+
+} // namespace cropplan

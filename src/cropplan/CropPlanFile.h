@@ -1,0 +1,67 @@
+#pragma once
+
+#include "cropplan/CropPlanParcelRecord.h"
+#include "storage/Record.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace cropplan {
+
+// Slot numbers are stored and handed over as 16-bit integers.
+inline constexpr qint32 LastCropPlanSlot = std::numeric_limits<qint16>::max();
+
+qint32 readCropPlanCounter();
+bool writeCropPlanCounter(qint32 count);
+
+storage::Record readCropPlanRecord(int slot);
+bool writeCropPlanRecord(int slot, const storage::Record &record);
+
+// A blank record as every creator starts it: zero bytes would not be blank text.
+storage::Record blankCropPlanRecord();
+
+struct CropPlanSlot {
+    int slot = 0;
+    storage::Record record;
+};
+
+// "000" islet followed by "000" parcel: the order of every campaign listing.
+QString sortKey(qint16 isletNo, qint16 parcelNo);
+
+// The live records of a campaign among slots 1 to the counter, by islet then
+// parcel; two records of one key stay in slot order.
+std::vector<CropPlanSlot> liveRecords(qint16 campaign);
+
+// The in-place update of a live parcel by another subsystem: reads the slot,
+// lets `change` set its own fields and writes the slot back, every other byte
+// as read. False for a slot outside 1 to the counter or a failed write.
+bool updateCropPlanRecord(int slot, const std::function<void(storage::Record &)> &change);
+
+// The updates of the subsystems that follow a parcel through its season,
+// each over its own fields only.
+
+// Fertilisation plan 1: the balance's record number and the yield objective.
+bool writeBalancePlan(int slot, qint16 balancePlanNo, const QString &yieldTarget);
+// Fertilisation plan 2: its number and the yield objective; deleting the
+// plan writes 0 and a blank objective.
+bool writeForecastPlan(int slot, qint16 forecastPlanNo, const QString &yieldTarget);
+// Harvests: the harvested yield, and the closing date of the parcel.
+bool writeYield(int slot, const QString &yield);
+bool writeEndDate(int slot, const QString &endDate);
+
+// The running units per hectare an application adds: to the totals always,
+// to the organic ones when the product is not a mineral fertiliser. A blank
+// field counts 0; the sum is kept as plain decimal text ("30.5", "120").
+struct AppliedUnits {
+    double n = 0;
+    double p = 0;
+    double k = 0;
+};
+void addAppliedUnits(storage::Record &record, const AppliedUnits &units, bool organic);
+bool addAppliedUnits(int slot, const AppliedUnits &units, bool organic);
+
+} // namespace cropplan

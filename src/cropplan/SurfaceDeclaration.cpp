@@ -1,0 +1,191 @@
+#include "cropplan/SurfaceDeclaration.h"
+
+#include "basic/FormatPicture.h"
+#include "basic/NumberText.h"
+#include "basic/Trim.h"
+#include "cropplan/CropPlanFile.h"
+#include "storage/CountFile.h"
+#include "storage/RecordFile.h"
+#include "storage/SubPaths.h"
+
+#include <algorithm>
+
+namespace cropplan {
+
+namespace {
+
+using R = CropPlanParcelRecord;
+
+// The fields of the register's islet slot that the declaration reads.
+struct IsletSlot {
+    static constexpr int SlotLength = 122;
+    static constexpr storage::Int16Field IsletNo{0};
+    static constexpr storage::TextField ReferenceArea{2, 11};
+    static constexpr storage::TextField CommuneCode{24, 8};
+    static constexpr storage::TextField CommuneName{32, 40};
+};
+
+QString trimmed(const storage::Record &record, storage::TextField field)
+{
+    return basic::trimSpaces(record.get(field));
+}
+
+// The number the commune code's leading digits make.
+qint32 leadingDigits(const QString &code)
+{
+    qint32 value = 0;
+    for (const QChar c : code) {
+        if (!c.isDigit() || value > 99999999)
+            break;
+        value = value * 10 + c.digitValue();
+    }
+    return value;
+}
+
+QStringList parcelCells(const storage::Record &record)
+{
+    return {QString(), QString(), QString(), trimmed(record, R::CropName),
+            trimmed(record, R::VarietyCode), trimmed(record, R::CultivatedArea),
+            record.get(R::IrrigatedAid) > 0 ? u"X"_qs : QString(), trimmed(record, R::AfgnCode),
+            trimmed(record, R::PhaeCode), trimmed(record, R::CadCode), trimmed(record, R::BioCode),
+            basic::bareNumberText(record.get(R::NutTrees)),
+            record.get(R::EnergyCropAid) > 0 ? u"X"_qs : QString(), trimmed(record, R::CropCode),
+            trimmed(record, R::CropFamily)};
+}
+
+bool isOneOf(const QString &code, std::initializer_list<QStringView> codes)
+{
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+} // namespace
+
+IsletTable readIsletTable()
+{
+    IsletTable table;
+    table.communes.push_back({QString(18, u' '), 0});
+    const qint32 count = storage::readCount(subpath::IsletCounter);
+    for (storage::RecordReader reader(subpath::Islets, IsletSlot::SlotLength);
+         reader.slot() < count && reader.next();) {
+        const storage::Record &islet = reader.record();
+        const qint16 isletNo = islet.get(IsletSlot::IsletNo);
+        if (isletNo <= 0)
+            continue;
+        IsletRow row{reader.slot(), basic::formatNumber(isletNo, u"000"),
+                     trimmed(islet, IsletSlot::ReferenceArea), trimmed(islet, IsletSlot::CommuneName),
+                     trimmed(islet, IsletSlot::CommuneCode)};
+        const bool known = std::any_of(table.communes.begin(), table.communes.end(),
+                                       [&](const Commune &c) { return c.name == row.communeName; });
+        if (!known)
+            table.communes.push_back({row.communeName, leadingDigits(row.communeCode)});
+        table.islets.push_back(std::move(row));
+    }
+    std::stable_sort(table.islets.begin(), table.islets.end(),
+                     [](const IsletRow &a, const IsletRow &b) { return a.isletNo < b.isletNo; });
+    return table;
+}
+
+QStringList declarationHeaders()
+{
+    return {u"Comm."_qs, u"Ilôt"_qs,  u"Surf. Réf"_qs, u"Culture ou Gel"_qs, u"Var"_qs,
+            u"Surf. Cult"_qs, u"Irrig"_qs, u"AFGN"_qs, u"PHAE"_qs, u"CAD"_qs, u"BIO"_qs,
+            u"Coques"_qs, u"Ener"_qs, u"Code Culture"_qs, u"Famille Culture"_qs};
+}
+
+std::optional<std::vector<QStringList>> declarationRows(qint16 campaign, const QString &commune,
+                                                        const IsletTable &islets)
+{
+    if (readCropPlanCounter() == 0)
+        return std::nullopt;
+    const std::vector<CropPlanSlot> live = liveRecords(campaign);
+    std::vector<QStringList> rows;
+    for (const IsletRow &islet : islets.islets) {
+        if (islet.communeName != commune)
+            continue;
+        const bool listed = std::any_of(rows.begin(), rows.end(),
+                                        [&](const QStringList &r) { return r[1] == islet.isletNo; });
+        bool first = !listed;
+        for (const CropPlanSlot &parcel : live) {
+            if (basic::formatNumber(parcel.record.get(R::IsletNo), u"000") != islet.isletNo)
+                continue;
+            QStringList cells = parcelCells(parcel.record);
+            if (first) {
+                cells[0] = basic::bareNumberText(parcel.slot);
+                cells[1] = islet.isletNo;
+                cells[2] = islet.referenceArea;
+                first = false;
+            }
+            rows.push_back(cells);
+        }
+    }
+    return rows;
+}
+
+QStringList aidGroupLabels()
+{
+    return {u"Céréales (hors maïs) et oléagineux"_qs,
+            u"Maïs"_qs,
+            u"Lin et Chanvre"_qs,
+            u"Protéagineux"_qs,
+            u"Riz, Tabac, Houblon"_qs,
+            u"Fruits à coque"_qs,
+            u"Pommes de terre féculières"_qs,
+            u"Semences"_qs,
+            u"Fruits et Légumes transformés"_qs,
+            u"Surfaces en         Gel        (G)"_qs,
+            u"Surfaces fourragères (F)"_qs,
+            u"Autres surfaces (N)"_qs};
+}
+
+ClassifiedRow classifiedRow(const QStringList &row)
+{
+    return {basic::trimSpaces(row[14]), basic::trimSpaces(row[13]), row[3], basic::trimSpaces(row[7]),
+            basic::parseNumber(row[11])};
+}
+
+std::vector<int> aidGroupsOf(const ClassifiedRow &row)
+{
+    const bool a = row.letter == u"A";
+    struct Rule {
+        bool holds;
+        int group;
+    };
+    // The rules are independent: every one that holds adds the area once more.
+    const Rule rules[] = {
+        {row.family == u"Céréales" && a && !isOneOf(row.code, {u"RZ", u"MA", u"MS", u"MD", u"ME"}), 0},
+        {row.family == u"Oléagineux" && a, 0},
+        {row.family == u"Céréales" && a && row.crop.left(4) == u"Maïs", 1},
+        {row.family == u"Fibres" && a, 2},
+        {row.family == u"Protéagineux" && a, 3},
+        {(row.code == u"RZ" && a) || row.code == u"HO" || row.code == u"TA", 4},
+        {row.nutTrees > 0 && a, 5},
+        {row.code == u"PF" && a, 6},
+        {row.family == u"Semences" && a, 7},
+        {(row.code == u"TM" && a) || isOneOf(row.code, {u"AG", u"PU", u"PK", u"PG"}), 8},
+        {row.letter == u"G", 9},
+        {row.letter == u"F", 10},
+        {row.letter == u"N", 11},
+    };
+    std::vector<int> groups;
+    for (const Rule &rule : rules)
+        if (rule.holds)
+            groups.push_back(rule.group);
+    return groups;
+}
+
+DeclarationTotals declarationTotals(const std::vector<QStringList> &rows)
+{
+    DeclarationTotals totals;
+    for (const QStringList &row : rows) {
+        totals.referenceArea += basic::parseNumber(row[2]);
+        const double area = basic::parseNumber(row[5]);
+        totals.cultivatedArea += area;
+        for (const int group : aidGroupsOf(classifiedRow(row)))
+            totals.groups[group] += area;
+    }
+    for (const double group : totals.groups)
+        totals.grandTotal += group;
+    return totals;
+}
+
+} // namespace cropplan

@@ -1,0 +1,13 @@
+#include "records/Screens.h"
+
+#include "app/ScreenRegistry.h"
+#include "records/K7_ConsObs.h"
+
+namespace records {
+
+void registerScreens()
+{
+    app::screens().add(K7_ConsObs::Name, [] { return new K7_ConsObs; });
+}
+
+} // namespace records

@@ -1,0 +1,160 @@
+#include "app/K7_BlocNotes.h"
+
+#include "app/ScreenRegistry.h"
+#include "platform/DocumentDescription.h"
+#include "platform/MenuItem.h"
+#include "support/ProgramFolderTest.h"
+
+#include <QTest>
+
+using app::K7_BlocNotes;
+
+namespace {
+
+// A document as the Windows rich-edit control saves it: its font table, the
+// French language, sizes in half points, accents as \'hh escapes, and the
+// NUL byte it leaves at the end of the file.
+const QByteArray WindowsNote = QByteArray(
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1036{\\fonttbl{\\f0\\fnil\\fcharset0 MS Sans Serif;}"
+    "{\\f1\\fswiss\\fcharset0 Arial;}}\r\n"
+    "\\viewkind4\\uc1\\pard\\f0\\fs17 Semis de \\b bl\\'e9\\b0  d'hiver\\par\r\n"
+    "\\f1\\fs28 R\\'e9colte \\fs20\\'e0 \\'e9t\\'e9\\par\r\n"
+    "}\r\n") + QByteArray(1, '\0');
+
+} // namespace
+
+class K7_BlocNotesTest : public ProgramFolderTest {
+protected:
+    K7_BlocNotesTest() { makeFolder(u"TextesRTF"); }
+    ~K7_BlocNotesTest() override { app::screens().unload(K7_BlocNotes::Name); }
+
+    K7_BlocNotes *open() { return app::screens().show<K7_BlocNotes>(); }
+
+    static void choose(K7_BlocNotes *notepad, const char *command)
+    {
+        notepad->findChild<platform::MenuItem *>(QString::fromLatin1(command))->trigger();
+    }
+};
+
+TEST_F(K7_BlocNotesTest, AWindowsDocumentOpensAndSavesToRtfThatReadsBackTheSame)
+{
+    writeBytes(u"TextesRTF/note.rtf", WindowsNote);
+    writeBytes(u"TextesRTF/copie.rtf", QByteArray(3000, 'x'));
+    K7_BlocNotes *notepad = open();
+    dialogs->answerFile(path(u"TextesRTF/note.rtf"));
+    choose(notepad, "MenuOuvrir");
+
+    ASSERT_EQ(dialogs->fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs->fileRequests[0].filter, QStringLiteral("Textes RTF|*.rtf"));
+    EXPECT_EQ(dialogs->fileRequests[0].initialFolder, path(u"TextesRTF"));
+    EXPECT_TRUE(dialogs->fileRequests[0].mustExist);
+    EXPECT_EQ(notepad->fileName(), path(u"TextesRTF/note.rtf"));
+    const QStringList opened = describe(*notepad->txt->document());
+    EXPECT_EQ(opened, QStringList({"MS Sans Serif 8.5: Semis de ", "MS Sans Serif 8.5 b: blé",
+                                   "MS Sans Serif 8.5:  d'hiver", "¶", "Arial 14: Récolte ",
+                                   "Arial 10: à été"}));
+
+    dialogs->answerFile(path(u"TextesRTF/copie.rtf"));
+    choose(notepad, "MenuEnregistrer"); // an existing file is replaced without a question
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(dialogs->fileRequests[1].fileName, path(u"TextesRTF/note.rtf"));
+    EXPECT_TRUE(readBytes(u"TextesRTF/copie.rtf").startsWith("{\\rtf1"));
+
+    choose(notepad, "MenuNouveau");
+    EXPECT_TRUE(notepad->txt->Text().isEmpty());
+    EXPECT_TRUE(notepad->fileName().isEmpty());
+    dialogs->answerFile(path(u"TextesRTF/copie.rtf"));
+    choose(notepad, "MenuOuvrir");
+    EXPECT_EQ(describe(*notepad->txt->document()), opened);
+}
+
+TEST_F(K7_BlocNotesTest, AFileThatIsNotRtfIsReportedAndACancelDoesNothing)
+{
+    writeBytes(u"TextesRTF/note.rtf", WindowsNote);
+    writeBytes(u"TextesRTF/texte.rtf", "Pas du RTF");
+    K7_BlocNotes *notepad = open();
+    dialogs->answerFile(path(u"TextesRTF/note.rtf"));
+    choose(notepad, "MenuOuvrir");
+    dialogs->answerFile(path(u"TextesRTF/texte.rtf"));
+    choose(notepad, "MenuOuvrir");
+
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text,
+              QStringLiteral("Erreur lors de la lecture du fichier ")
+                  + path(u"TextesRTF/texte.rtf"));
+    EXPECT_TRUE(dialogs->messages[0].title.isEmpty());
+    EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::None);
+    EXPECT_EQ(notepad->fileName(), path(u"TextesRTF/note.rtf"));
+    EXPECT_TRUE(notepad->txt->Text().startsWith(QStringLiteral("Semis de blé")));
+
+    choose(notepad, "MenuOuvrir"); // cancelled
+    choose(notepad, "MenuEnregistrer");
+    EXPECT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(notepad->fileName(), path(u"TextesRTF/note.rtf"));
+}
+
+TEST_F(K7_BlocNotesTest, TheSizeAndTheSwitchesFormatWhatIsTypedNext)
+{
+    K7_BlocNotes *notepad = open();
+    EXPECT_EQ(notepad->txt->SelFontSize(), 10);
+    EXPECT_EQ(notepad->Combo1->Text(), u"10");
+    notepad->Combo1->setListIndex(3);
+    QTest::mouseClick(notepad->Label1, Qt::LeftButton);
+    EXPECT_EQ(notepad->Label1->BorderStyle(), platform::Label::FixedSingle);
+    QTest::keyClicks(notepad->txt, QStringLiteral("gras"));
+    QTest::mouseClick(notepad->Label1, Qt::LeftButton);
+    EXPECT_EQ(notepad->Label1->BorderStyle(), platform::Label::NoBorder);
+    QTest::mouseClick(notepad->Label3, Qt::LeftButton);
+    QTest::keyClicks(notepad->txt, QStringLiteral("fin"));
+
+    const QStringList runs = describe(*notepad->txt->document());
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_TRUE(runs[0].endsWith(QStringLiteral(" 14 b: gras"))) << runs[0].toStdString();
+    EXPECT_TRUE(runs[1].endsWith(QStringLiteral(" 14 u: fin"))) << runs[1].toStdString();
+}
+
+TEST_F(K7_BlocNotesTest, PrintingSendsThePlainTextInPortraitAndSkipsABlankDocument)
+{
+    K7_BlocNotes *notepad = open();
+    notepad->txt->setText(QStringLiteral("   "));
+    choose(notepad, "MenuImprim");
+    EXPECT_EQ(dialogs->printDialogs, 0);
+
+    notepad->txt->setTextRTF(WindowsNote);
+    dialogs->answerPrinter(true);
+    choose(notepad, "MenuImprim");
+    ASSERT_EQ(dialogs->printJobs.size(), 1u);
+    const platform::PrintLog &log = *dialogs->printJobs[0];
+    EXPECT_TRUE(log.ended);
+    EXPECT_EQ(log.orientations.back(), platform::Printer::Orientation::Portrait);
+    ASSERT_GE(log.texts.size(), 2u);
+    EXPECT_EQ(log.texts[0].text, QStringLiteral("Semis de blé d'hiver"));
+    EXPECT_EQ(log.texts[1].text, QStringLiteral("Récolte à été"));
+    EXPECT_GT(log.texts[1].y, log.texts[0].y);
+    EXPECT_EQ(log.texts[0].font.name, notepad->txt->FontName());
+    EXPECT_EQ(notepad->MousePointer(), platform::Form::Default);
+}
+
+TEST_F(K7_BlocNotesTest, ALongDocumentPrintsOverAsManyPagesAsItNeeds)
+{
+    K7_BlocNotes *notepad = open();
+    QStringList lines;
+    for (int i = 1; i <= 300; ++i)
+        lines.append(QStringLiteral("Ligne %1").arg(i));
+    notepad->txt->setText(lines.join(QStringLiteral("\r\n")));
+    dialogs->answerPrinter(true);
+    choose(notepad, "MenuImprim");
+
+    const platform::PrintLog &log = *dialogs->printJobs.at(0);
+    ASSERT_EQ(log.texts.size(), 300u);
+    EXPECT_GT(log.pages, 1);
+    const platform::PrintLog::Text &last = log.texts.back();
+    EXPECT_EQ(last.text, u"Ligne 300");
+    EXPECT_EQ(last.page, log.pages);
+    const int lineHeight = log.texts[1].y - log.texts[0].y;
+    for (std::size_t i = 1; i < log.texts.size(); ++i) {
+        const platform::PrintLog::Text &text = log.texts[i], &before = log.texts[i - 1];
+        EXPECT_LE(text.y + lineHeight, 16838) << i; // within the recording printer's A4 sheet
+        EXPECT_EQ(text.y, text.page == before.page ? before.y + lineHeight : 0) << i;
+    }
+}

@@ -1,0 +1,106 @@
+#include "app/K7_WebPage.h"
+
+#include "app/ScreenRegistry.h"
+#include "support/ProgramFolderTest.h"
+
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+
+using app::K7_WebPage;
+
+namespace {
+
+// No test reaches the network: the browser's every request is refused.
+class RefuseEveryRequest : public QWebEngineUrlRequestInterceptor {
+public:
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override { info.block(true); }
+};
+
+} // namespace
+
+class K7_WebPageTest : public ProgramFolderTest {
+protected:
+    K7_WebPageTest()
+    {
+        static RefuseEveryRequest refuse;
+        QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(&refuse);
+        writeBytes(u"Propos/K7Web.fic", Favourites);
+    }
+    ~K7_WebPageTest() override { app::screens().unload(K7_WebPage::Name); }
+
+    K7_WebPage *open() { return app::screens().show<K7_WebPage>(); }
+
+    static QStringList list(const K7_WebPage &page)
+    {
+        QStringList items;
+        for (int index = 0; index < page.ComboAdresse->ListCount(); ++index)
+            items.append(page.ComboAdresse->List(index));
+        return items;
+    }
+
+    static QString opened(const K7_WebPage &page) { return page.WebBrowser1->url().toString(); }
+
+    static inline const QByteArray Favourites =
+        "\"www.verdane.fr\"\r\n\"e-phy.agriculture.gouv.fr\"\r\n";
+};
+
+TEST_F(K7_WebPageTest, TheLoadOpensTheStartPageAndListsTheFavourites)
+{
+    K7_WebPage *page = open();
+    EXPECT_EQ(page->windowTitle(),
+              QStringLiteral("Verdane - Gestion de Parcelles - Liaisons Internet"));
+    EXPECT_EQ(opened(*page), K7_WebPage::StartPage);
+    EXPECT_EQ(list(*page), QStringList({"www.verdane.fr", "e-phy.agriculture.gouv.fr"}));
+
+    page->close(); // unchanged: the same items, each quoted
+    EXPECT_EQ(readBytes(u"Propos/K7Web.fic"), Favourites);
+}
+
+TEST_F(K7_WebPageTest, AddingCompletesTheAddressListsItEveryTimeAndOpensIt)
+{
+    K7_WebPage *page = open();
+    const struct {
+        QString typed;
+        QString shown;
+    } cases[] = {
+        {"www.exemple.fr", "http://www.exemple.fr"},
+        {"www.exemple.fr", "http://www.exemple.fr"},
+        {"https://meteo.fr/Rennes", "https://meteo.fr/Rennes"}, // any scheme is left alone
+        {"HTTP://EXEMPLE.FR", "HTTP://EXEMPLE.FR"},
+        {"", "http://"},
+    };
+    for (const auto &c : cases) {
+        page->ComboAdresse->setText(c.typed);
+        page->CommandAdresse->click();
+        EXPECT_EQ(page->ComboAdresse->Text(), c.shown);
+        EXPECT_EQ(list(*page).last(), c.shown);
+        EXPECT_EQ(opened(*page), QUrl(c.shown).toString()) << c.typed.toStdString();
+    }
+    EXPECT_EQ(list(*page).size(), 7);
+
+    page->close();
+    EXPECT_EQ(readBytes(u"Propos/K7Web.fic"),
+              Favourites + "\"http://www.exemple.fr\"\r\n\"http://www.exemple.fr\"\r\n"
+                           "\"https://meteo.fr/Rennes\"\r\n\"HTTP://EXEMPLE.FR\"\r\n"
+                           "\"http://\"\r\n");
+}
+
+TEST_F(K7_WebPageTest, AFavouriteOpensCompletedWhileTheListKeepsIt)
+{
+    K7_WebPage *page = open();
+    page->ComboAdresse->setListIndex(1);
+    EXPECT_EQ(opened(*page), QStringLiteral("http://e-phy.agriculture.gouv.fr"));
+    EXPECT_EQ(list(*page), QStringList({"www.verdane.fr", "e-phy.agriculture.gouv.fr"}));
+    EXPECT_EQ(page->ComboAdresse->Text(), u"e-phy.agriculture.gouv.fr");
+}
+
+TEST_F(K7_WebPageTest, WithoutAFavouritesFileTheListIsEmptyAndTheScreenWorks)
+{
+    QFile::remove(path(u"Propos/K7Web.fic"));
+    K7_WebPage *page = open();
+    EXPECT_EQ(page->ComboAdresse->ListCount(), 0);
+    page->ComboAdresse->setText(QStringLiteral("www.verdane.fr"));
+    page->CommandAdresse->click();
+    EXPECT_EQ(opened(*page), QStringLiteral("http://www.verdane.fr"));
+}
