@@ -172,6 +172,8 @@ void EquipmentScreen::showCard()
                                  line.hectares, line.observation, slotText(line.slot)});
     if (GridTracteurs) {
         clearGrid(*GridTracteurs, EquipmentGrid::Pairs);
+        if (m_type.pairMinutesRight)
+            GridTracteurs->setColAlignment(2, platform::flexAlignRightCenter);
         for (const PairLine &line : card.GridTracteurs)
             putLine(*GridTracteurs, {line.equipment, line.hours, line.minutes, line.hourlyCost,
                                      line.hectareCost, slotText(line.slot)});

@@ -283,7 +283,7 @@ QWidget *EquipmentScreen::pairingFrame()
         platform::ComboBox *combo = ComboTract.add(index, frame);
         combo->setMinimumWidth(160);
         layout->addWidget(combo, 0, index * 3 + 1);
-        layout->addWidget(image(ImageOKTract, index, frame, QStringLiteral("Validation"),
+        layout->addWidget(image(ImageOKTract, index, frame, m_type.pairingTip.toString(),
                                 QStyle::SP_DialogApplyButton),
                           0, index * 3 + 2);
     }
@@ -306,7 +306,7 @@ QWidget *EquipmentScreen::pairingFrame()
         layout->addWidget(box, places[index][0], places[index][1]);
     }
     ImageOKTractPlus = image(frame, QStringLiteral("ImageOKTractPlus"),
-                             QStringLiteral("Validation"), QStyle::SP_DialogApplyButton);
+                             m_type.pairingTip.toString(), QStyle::SP_DialogApplyButton);
     layout->addWidget(ImageOKTractPlus, 2, 2);
     GridTracteurs = new FlexGrid(frame);
     GridTracteurs->setObjectName(QStringLiteral("GridTracteurs"));

@@ -339,7 +339,8 @@ const EquipmentType Types[] = {
      .logOrder = LogOrder::OldestFirst,
      .activationContractors = ActivationContractors::PickFieldCategory,
      .emptyListForm = EmptyListForm::BlankLine,
-     .helpDocument = Help},
+     .helpDocument = Help,
+     .pairMinutesRight = true},
     {.word = u"Semis",
      .switchIndex = 2,
      .screen = u"K7_ProposMatSemis",
@@ -442,7 +443,8 @@ const EquipmentType Types[] = {
      .logOrder = LogOrder::NewestFirst,
      .activationContractors = ActivationContractors::EquipmentSuppliers,
      .emptyListForm = EmptyListForm::ZeroPair,
-     .helpDocument = Help},
+     .helpDocument = Help,
+     .pairingTip = u"Validation du Temps et des Coûts"},
 };
 
 } // namespace

@@ -85,6 +85,10 @@ struct EquipmentType {
     // The irrigation card computes its cost per hectare (TextNb(2), never
     // typed) from the price per m3 and the m3 per hectare.
     bool computesWaterCost = false;
+    // The tool tip of the pairing frame's three validation images.
+    QStringView pairingTip = u"Validation";
+    // The minutes column of the pairing grid stands right like the hours.
+    bool pairMinutesRight = false;
 
     // The bound the save examines in an option group (0 for a group the card
     // does not show).
