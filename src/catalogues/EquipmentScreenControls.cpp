@@ -32,9 +32,8 @@ platform::Label *label(const QString &caption, QWidget *parent)
     return shown;
 }
 
-void makeNumberBox(platform::TextBox *box, int maxLength)
+void makeNumberBox(platform::TextBox *box)
 {
-    box->setMaxLength(maxLength);
     box->setAlignment(Qt::AlignRight);
     box->setMaximumWidth(NumberBoxWidth);
 }
@@ -231,16 +230,14 @@ void EquipmentScreen::addShownControl(const ShownControl &shown, QGridLayout *la
             connect(box, &platform::TextBox::LostFocus, this,
                     [box] { app::FocusColours(box, false); });
             box->setMaximumWidth(TextBoxWidth);
-        }
-        else if (shown.control == CardControl::MatosText) {
+        } else if (shown.control == CardControl::MatosText) {
             box = MatosText.add(shown.index, parent);
             box->setMaximumWidth(TextBoxWidth);
-        }
-        else {
+        } else {
             box = TextNb.add(shown.index, parent);
-            makeNumberBox(box, shown.stored.width);
+            makeNumberBox(box);
         }
-        box->setMaxLength(shown.stored.width);
+        box->setMaxLength(shown.maxLength > 0 ? shown.maxLength : shown.stored.width);
         // The irrigation cost is computed, never typed.
         if (m_type.computesWaterCost && shown.control == CardControl::TextNb && shown.index == 2) {
             box->setEnabled(false);
@@ -300,7 +297,8 @@ QWidget *EquipmentScreen::pairingFrame()
     for (int index = 0; index < 4; ++index) {
         platform::TextBox *box = TextNbTract.add(index, frame);
         const bool time = index == 1 || index == 2;
-        makeNumberBox(box, time ? 2 : 11);
+        makeNumberBox(box);
+        box->setMaxLength(time ? 2 : 11);
         if (time)
             box->setFixedWidth(40);
         layout->addWidget(box, places[index][0], places[index][1]);
@@ -385,7 +383,8 @@ QWidget *EquipmentScreen::maintenanceFrame()
     const QString numberCaptions[] = {QStringLiteral(" Heures"), QStringLiteral(" Hectares")};
     for (int index : {0, 1}) {
         platform::TextBox *box = TextNbInter.add(index, frame);
-        makeNumberBox(box, 11);
+        makeNumberBox(box);
+        box->setMaxLength(11);
         layout->addWidget(label(numberCaptions[index], frame), 1, 2 + index * 3);
         layout->addWidget(box, 1, 3 + index * 3);
     }

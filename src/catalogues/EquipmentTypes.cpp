@@ -20,9 +20,9 @@ constexpr ShownControl text(int i, QStringView caption)
 {
     return {CardControl::MatosText, i, caption, spanOf(R::MatosText[i])};
 }
-constexpr ShownControl number(int i, QStringView caption)
+constexpr ShownControl number(int i, QStringView caption, int maxLength = 0)
 {
-    return {CardControl::TextNb, i, caption, spanOf(R::MatosNb[i])};
+    return {CardControl::TextNb, i, caption, spanOf(R::MatosNb[i]), maxLength};
 }
 constexpr ShownControl check(int i, QStringView caption)
 {
@@ -282,7 +282,7 @@ constexpr ShownControl IrrigationControls[] = {
     text(4, u" Note 1"),
     text(5, u" Note 2"),
     text(6, u" Note 3"),
-    number(0, u" Prix/m3"),
+    number(0, u" Prix/m3", 5),
     number(1, u" M3/Ha"),
     number(2, u" Coût/Ha"),
     number(3, u" Débit"),

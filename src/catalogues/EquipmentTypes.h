@@ -23,6 +23,7 @@ struct ShownControl {
     int index;
     QStringView caption;
     RecordSpan stored;
+    int maxLength = 0; // the characters the box takes; 0: the width of its field
 };
 
 // An option group the card shows: group 0 is OptionA ... 8 OptionI. The save

@@ -281,6 +281,8 @@ TEST_F(EquipmentScreenTest, TheIrrigationCardComputesItsCostPerHectare)
     EquipmentScreen *screen = open(u"Irrigation");
     EXPECT_EQ(screen->ComboTract[0], nullptr);
     EXPECT_FALSE(screen->TextNb[2]->isEnabled());
+    EXPECT_EQ(screen->TextNb[0]->MaxLength(), 5);
+    EXPECT_EQ(screen->TextNb[1]->MaxLength(), 11);
     screen->TextNb[0]->setText(u"0.12"_qs);
     screen->TextNb[1]->setText(u"1500"_qs);
     screen->TextNb_LostFocus(1);
