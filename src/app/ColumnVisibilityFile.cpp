@@ -7,9 +7,9 @@
 
 namespace app {
 
-QList<bool> ColumnVisibilityFile::read(int columns)
+QList<bool> ColumnVisibilityFile::read(int columns, bool absent)
 {
-    QList<bool> shown(std::max(columns, 0), false);
+    QList<bool> shown(std::max(columns, 0), absent);
     storage::TextValueReader reader(subpath::ColumnVisibilityFile);
     for (bool &column : shown) {
         qint16 value = 0;

@@ -9,8 +9,9 @@ namespace app {
 // it is hidden. Readers take as many lines as they need from the top.
 struct ColumnVisibilityFile {
     // The values of columns 1 to `columns`; a column for which the file holds
-    // no value (missing file, short file, unreadable value) is hidden.
-    static QList<bool> read(int columns);
+    // no value (missing file, short file, unreadable value) takes `absent`:
+    // the chooser leaves its box unticked, the crop plan grids show it.
+    static QList<bool> read(int columns, bool absent = false);
     // Replaces the file with one line per value.
     static bool write(const QList<bool> &shown);
 };

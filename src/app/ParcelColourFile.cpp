@@ -2,6 +2,7 @@
 
 #include "basic/FormatPicture.h"
 #include "basic/Trim.h"
+#include "storage/DataPath.h"
 #include "storage/SubPaths.h"
 #include "storage/TextValueFile.h"
 
@@ -29,6 +30,11 @@ bool writeParcelColourFile(qint16 isletNo, qint16 parcelNo, qint16 cropColour,
 {
     return storage::writeTextValueFile(parcelColourFile(isletNo, parcelNo),
                                        {{parcelColourValue(cropColour, cropCode)}});
+}
+
+bool deleteParcelColourFile(qint16 isletNo, qint16 parcelNo)
+{
+    return storage::deleteFile(parcelColourFile(isletNo, parcelNo));
 }
 
 } // namespace app

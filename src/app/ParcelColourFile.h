@@ -16,4 +16,7 @@ QString parcelColourValue(qint16 cropColour, const QString &cropCode);
 bool writeParcelColourFile(qint16 isletNo, qint16 parcelNo, qint16 cropColour,
                            const QString &cropCode);
 
+// A file that does not exist counts as deleted.
+bool deleteParcelColourFile(qint16 isletNo, qint16 parcelNo);
+
 } // namespace app

@@ -100,8 +100,8 @@ bool clearCurrentCrops()
         record.set(ParcelRecord::CropCode, u"");
         record.set(ParcelRecord::CropCampaign, 0);
         ok = file.write(++slot, record) && ok;
-        ok = storage::deleteFile(parcelColourFile(record.get(ParcelRecord::IsletNo),
-                                                  record.get(ParcelRecord::ParcelNo)))
+        ok = deleteParcelColourFile(record.get(ParcelRecord::IsletNo),
+                                    record.get(ParcelRecord::ParcelNo))
              && ok;
     }
     return ok;

@@ -1,7 +1,6 @@
 #include "cropplan/CropPlanColumns.h"
 
-#include "storage/SubPaths.h"
-#include "storage/TextValueFile.h"
+#include "app/ColumnVisibilityFile.h"
 
 namespace cropplan {
 
@@ -109,10 +108,10 @@ ColumnFlags readColumnFlags(int columns)
 {
     ColumnFlags flags;
     flags.fill(1);
-    storage::TextValueReader reader(subpath::ColumnVisibilityFile);
-    for (int c = 1; c <= columns && c < ColumnFlagCount; ++c)
-        if (!reader.read(flags[c]))
-            break;
+    const QList<bool> shown =
+        app::ColumnVisibilityFile::read(std::min(columns, ColumnFlagCount - 1), true);
+    for (int c = 1; c <= shown.size(); ++c)
+        flags[c] = shown[c - 1] ? 1 : 0;
     return flags;
 }
 

@@ -1,7 +1,7 @@
 #include "cropplan/RegisterCurrentCrop.h"
 
 #include "cropplan/CropPlanParcelRecord.h"
-#include "cropplan/ParcelColourFile.h"
+#include "app/ParcelColourFile.h"
 #include "register/ParcelRecord.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
@@ -37,7 +37,7 @@ bool recordCurrentCrop(const storage::Record &planRecord)
         if (!registerFile.write(registerNo, parcel))
             return false;
     }
-    return writeParcelColourFile(planRecord.get(R::IsletNo), planRecord.get(R::ParcelNo),
+    return app::writeParcelColourFile(planRecord.get(R::IsletNo), planRecord.get(R::ParcelNo),
                                  planRecord.get(R::CropColour), planRecord.get(R::CropCode));
 }
 
@@ -49,7 +49,7 @@ bool clearCurrentCrop(qint16 registerNo, qint16 campaign)
         return true;
     setCrop(parcel, {}, {}, 0, {}, 0);
     return registerFile.write(registerNo, parcel)
-           && deleteParcelColourFile(parcel.get(P::IsletNo), parcel.get(P::ParcelNo));
+           && app::deleteParcelColourFile(parcel.get(P::IsletNo), parcel.get(P::ParcelNo));
 }
 
 } // namespace cropplan

@@ -4,6 +4,7 @@
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "cropplan/CropPlanFile.h"
+#include "register/IsletRecord.h"
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
@@ -16,14 +17,7 @@ namespace {
 
 using R = CropPlanParcelRecord;
 
-// The fields of the register's islet slot that the declaration reads.
-struct IsletSlot {
-    static constexpr int SlotLength = 122;
-    static constexpr storage::Int16Field IsletNo{0};
-    static constexpr storage::TextField ReferenceArea{2, 11};
-    static constexpr storage::TextField CommuneCode{24, 8};
-    static constexpr storage::TextField CommuneName{32, 40};
-};
+using IsletSlot = parcels::IsletRecord;
 
 QString trimmed(const storage::Record &record, storage::TextField field)
 {
@@ -73,7 +67,7 @@ IsletTable readIsletTable()
             continue;
         IsletRow row{reader.slot(), basic::formatNumber(isletNo, u"000"),
                      trimmed(islet, IsletSlot::ReferenceArea), trimmed(islet, IsletSlot::CommuneName),
-                     trimmed(islet, IsletSlot::CommuneCode)};
+                     trimmed(islet, IsletSlot::InseeCode)};
         const bool known = std::any_of(table.communes.begin(), table.communes.end(),
                                        [&](const Commune &c) { return c.name == row.communeName; });
         if (!known)

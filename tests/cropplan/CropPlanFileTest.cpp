@@ -1,5 +1,5 @@
 #include "cropplan/CropPlanFile.h"
-#include "cropplan/ParcelColourFile.h"
+#include "app/ParcelColourFile.h"
 
 #include "CropPlanFixture.h"
 
@@ -62,11 +62,11 @@ TEST_F(CropPlanFileTest, AppliedUnitsRunAsPlainDecimalText)
 
 TEST_F(CropPlanFileTest, ColourFileHoldsTwoDigitsAndTheTrimmedCode)
 {
-    ASSERT_TRUE(cropplan::writeParcelColourFile(3, 12, 7, u"BH        "_qs));
+    ASSERT_TRUE(app::writeParcelColourFile(3, 12, 7, u"BH        "_qs));
     EXPECT_EQ(readBytes(u"Registre/003_012.coulparc"), "\"07BH\"\r\n");
-    ASSERT_TRUE(cropplan::writeParcelColourFile(3, 12, 12, u" GE+GCE "_qs));
+    ASSERT_TRUE(app::writeParcelColourFile(3, 12, 12, u" GE+GCE "_qs));
     EXPECT_EQ(readBytes(u"Registre/003_012.coulparc"), "\"12GE+GCE\"\r\n");
-    EXPECT_TRUE(cropplan::deleteParcelColourFile(3, 12));
+    EXPECT_TRUE(app::deleteParcelColourFile(3, 12));
     EXPECT_FALSE(exists(u"Registre/003_012.coulparc"));
-    EXPECT_TRUE(cropplan::deleteParcelColourFile(3, 12));
+    EXPECT_TRUE(app::deleteParcelColourFile(3, 12));
 }

@@ -1,7 +1,7 @@
 #include "cropplan/ParcelRemoval.h"
 
 #include "cropplan/CropPlanGrids.h"
-#include "cropplan/ParcelColourFile.h"
+#include "app/ParcelColourFile.h"
 #include "cropplan/ParcelEntry.h"
 #include "CropPlanFixture.h"
 
@@ -35,7 +35,7 @@ TEST_F(ParcelRemovalTest, RemovalBlanksItsFieldsKeepsTheSlotAndTheCounter)
     withDate.set(R::StartDate, u"01/03/2024");
     withDate.set(R::CropColour, 7);
     cropplan::writeCropPlanRecord(2, withDate);
-    cropplan::writeParcelColourFile(3, 2, 7, u"BH"_qs);
+    app::writeParcelColourFile(3, 2, 7, u"BH"_qs);
     const QByteArray planBefore = readBytes(subpath::CropPlan);
     const QByteArray registerBefore = readBytes(subpath::Parcels);
 
@@ -69,7 +69,7 @@ TEST_F(ParcelRemovalTest, ANewerCampaignsCropStaysInTheRegister)
 {
     writeRegister({{.isletNo = 1, .parcelNo = 1, .cropCampaign = 2025, .cropName = u"Colza"_qs}});
     writePlan({fixture::planParcel(1, 1, 2024)});
-    cropplan::writeParcelColourFile(1, 1, 5, u"CZH"_qs);
+    app::writeParcelColourFile(1, 1, 5, u"CZH"_qs);
     const QByteArray registerBefore = readBytes(subpath::Parcels);
     ASSERT_TRUE(cropplan::removeParcels({1}));
     EXPECT_EQ(cropplan::readCropPlanRecord(1).get(R::Campaign), 0);
