@@ -5,8 +5,9 @@
 
 namespace catalogues {
 
-// The title of the equipment list printout, the banner's report text.
-inline constexpr QStringView EquipmentListingTitle = u"Verdane  Orvalandrie3     MATERIEL    ";
+// The title of the equipment list printout, which the report banner puts
+// after the product's name.
+inline constexpr QStringView EquipmentListingTitle = u"MATERIEL    ";
 
 // The rows of the listing grid GridInter, from the saved files only: the
 // heading row "Type", "Nom", "Marque", then one row per name-list entry with a

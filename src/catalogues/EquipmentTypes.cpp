@@ -20,9 +20,9 @@ constexpr ShownControl text(int i, QStringView caption)
 {
     return {CardControl::MatosText, i, caption, spanOf(R::MatosText[i])};
 }
-constexpr ShownControl number(int i, QStringView caption)
+constexpr ShownControl number(int i, QStringView caption, int maxLength = 0)
 {
-    return {CardControl::TextNb, i, caption, spanOf(R::MatosNb[i])};
+    return {CardControl::TextNb, i, caption, spanOf(R::MatosNb[i]), maxLength};
 }
 constexpr ShownControl check(int i, QStringView caption)
 {
@@ -282,7 +282,7 @@ constexpr ShownControl IrrigationControls[] = {
     text(4, u" Note 1"),
     text(5, u" Note 2"),
     text(6, u" Note 3"),
-    number(0, u" Prix/m3"),
+    number(0, u" Prix/m3", 5),
     number(1, u" M3/Ha"),
     number(2, u" Coût/Ha"),
     number(3, u" Débit"),
@@ -321,7 +321,8 @@ const EquipmentType Types[] = {
      .logOrder = LogOrder::NewestFirst,
      .activationContractors = ActivationContractors::PickFieldCategory,
      .emptyListForm = EmptyListForm::ZeroPair,
-     .helpDocument = Help},
+     .helpDocument = Help,
+     .setsFamilyOnLoad = true},
     {.word = u"Sol",
      .switchIndex = 1,
      .screen = u"K7_ProposMatSol",
@@ -338,7 +339,8 @@ const EquipmentType Types[] = {
      .logOrder = LogOrder::OldestFirst,
      .activationContractors = ActivationContractors::PickFieldCategory,
      .emptyListForm = EmptyListForm::BlankLine,
-     .helpDocument = Help},
+     .helpDocument = Help,
+     .pairMinutesRight = true},
     {.word = u"Semis",
      .switchIndex = 2,
      .screen = u"K7_ProposMatSemis",
@@ -406,7 +408,8 @@ const EquipmentType Types[] = {
      .logOrder = LogOrder::NewestFirst,
      .activationContractors = ActivationContractors::PickFieldCategory,
      .emptyListForm = EmptyListForm::ZeroPair,
-     .helpDocument = Help},
+     .helpDocument = Help,
+     .computesWaterCost = true},
     {.word = u"Récolte",
      .switchIndex = 6,
      .screen = u"K7_ProposMatRecolte",
@@ -440,7 +443,8 @@ const EquipmentType Types[] = {
      .logOrder = LogOrder::NewestFirst,
      .activationContractors = ActivationContractors::EquipmentSuppliers,
      .emptyListForm = EmptyListForm::ZeroPair,
-     .helpDocument = Help},
+     .helpDocument = Help,
+     .pairingTip = u"Validation du Temps et des Coûts"},
 };
 
 } // namespace

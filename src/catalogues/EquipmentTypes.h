@@ -23,6 +23,7 @@ struct ShownControl {
     int index;
     QStringView caption;
     RecordSpan stored;
+    int maxLength = 0; // the characters the box takes; 0: the width of its field
 };
 
 // An option group the card shows: group 0 is OptionA ... 8 OptionI. The save
@@ -80,6 +81,15 @@ struct EquipmentType {
     ActivationContractors activationContractors;
     storage::EmptyListForm emptyListForm;
     QStringView helpDocument;
+    // The tractor screen names the current family when it opens.
+    bool setsFamilyOnLoad = false;
+    // The irrigation card computes its cost per hectare (TextNb(2), never
+    // typed) from the price per m3 and the m3 per hectare.
+    bool computesWaterCost = false;
+    // The tool tip of the pairing frame's three validation images.
+    QStringView pairingTip = u"Validation";
+    // The minutes column of the pairing grid stands right like the hours.
+    bool pairMinutesRight = false;
 
     // The bound the save examines in an option group (0 for a group the card
     // does not show).

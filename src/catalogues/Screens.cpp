@@ -1,6 +1,7 @@
 #include "catalogues/Screens.h"
 
 #include "app/ScreenRegistry.h"
+#include "catalogues/EquipmentScreen.h"
 #include "catalogues/K7_PropPhytoMA.h"
 #include "catalogues/K7_Stocks.h"
 #include "catalogues/PickListEditor.h"
@@ -30,6 +31,8 @@ void registerScreens()
     for (const PickListEditorMember &member : pickListEditorMembers())
         app::screens().add(member.screenName, pickListEditorFactory(member));
     app::screens().add(K7_Stocks::Name, [] { return new K7_Stocks; });
+    for (const EquipmentType &type : equipmentTypes())
+        app::screens().add(type.screen, [&type] { return new EquipmentScreen(type); });
 }
 
 } // namespace catalogues

@@ -18,6 +18,12 @@ signals:
     void DblClick();
     void MouseDown(int button, int shift, int x, int y);
     void MouseUp(int button, int shift, int x, int y);
+
+protected:
+    // A frame takes no keys: a key its controls leave goes on to the form
+    // without being raised a second time.
+    void keyPressEvent(QKeyEvent *event) override { QGroupBox::keyPressEvent(event); }
+    void keyReleaseEvent(QKeyEvent *event) override { QGroupBox::keyReleaseEvent(event); }
 };
 
 } // namespace platform

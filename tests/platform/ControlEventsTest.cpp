@@ -1,6 +1,7 @@
 #include "KeyTyping.h"
 
 #include "platform/Form.h"
+#include "platform/Frame.h"
 #include "platform/MultiLineTextBox.h"
 #include "platform/TextBox.h"
 
@@ -9,6 +10,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QStringList>
+#include <QTest>
 
 using platform::Form;
 using platform::TextBox;
@@ -89,6 +91,20 @@ TEST(FormTest, KeyPreviewSeesKeysBeforeTheControlAndMayDiscardThem)
     EXPECT_EQ(events, QStringList({"box down 88", "box press 120", "form down 88", "box down 88",
                                    "form press 120", "form down 89", "box down 89", "form press 121",
                                    "box press 121"}));
+}
+
+TEST(FormTest, AKeyLeftByAControlInAFrameReachesTheFormOnce)
+{
+    Form form;
+    form.setKeyPreview(true);
+    auto *frame = new platform::Frame(&form);
+    auto *box = new TextBox(frame);
+    int keyDowns = 0;
+    QObject::connect(&form, &Form::KeyDown, [&](int, int) { ++keyDowns; });
+
+    QTest::keyClick(box, Qt::Key_F1);
+
+    EXPECT_EQ(keyDowns, 1);
 }
 
 TEST(MultiLineTextBoxTest, TextEndsLinesWithCrLfAndPositionsCountThemTwice)

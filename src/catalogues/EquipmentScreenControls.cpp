@@ -1,0 +1,436 @@
+#include "catalogues/EquipmentScreen.h"
+
+#include "app/DateBox.h"
+#include "app/EntryKeys.h"
+#include "app/ScreenHelpers.h"
+#include "app/ScreenRegistry.h"
+#include "catalogues/EquipmentGrids.h"
+#include "catalogues/PickListWindow.h"
+#include "platform/Label.h"
+#include "platform/Twips.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QVBoxLayout>
+
+// The controls of the equipment screen and where they stand.
+
+namespace catalogues {
+
+namespace {
+
+using platform::FlexGrid;
+
+constexpr int TextBoxWidth = 240;
+constexpr int NumberBoxWidth = 90;
+
+platform::Label *label(const QString &caption, QWidget *parent)
+{
+    auto *shown = new platform::Label(parent);
+    shown->setCaption(caption);
+    return shown;
+}
+
+void makeNumberBox(platform::TextBox *box)
+{
+    box->setAlignment(Qt::AlignRight);
+    box->setMaximumWidth(NumberBoxWidth);
+}
+
+// A grid as wide as its columns.
+void fitColumns(FlexGrid *grid, EquipmentGrid kind)
+{
+    grid->setMinimumWidth(platform::pixelsFromTwips(gridWidthTwips(kind)) + 24);
+}
+
+} // namespace
+
+EquipmentScreen::EquipmentScreen(const EquipmentType &type)
+    : m_type(type), m_catalogue(type, listSortsBefore)
+{
+    setObjectName(type.screen.toString());
+    setKeyPreview(true);
+    resize(platform::pixelsFromTwips(type.widthTwips), platform::pixelsFromTwips(type.heightTwips));
+
+    auto *layout = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    top->addWidget(typeBar());
+    top->addStretch();
+    top->addWidget(label(QStringLiteral(" Mise à jour "), this));
+    platform::MaskEdBox *updateDate = MaskEdBoxDate.add(3, this);
+    app::emptyDateBox(updateDate);
+    updateDate->setReadOnly(true);
+    updateDate->setFocusPolicy(Qt::NoFocus);
+    updateDate->setMaximumWidth(NumberBoxWidth);
+    top->addWidget(updateDate);
+    top->addWidget(toolImages());
+    layout->addLayout(top);
+
+    auto *middle = new QHBoxLayout;
+    List1 = new platform::ListBox(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setMinimumWidth(200);
+    middle->addWidget(List1);
+    middle->addWidget(card(), 1);
+    layout->addLayout(middle);
+    if (type.hasPairings)
+        layout->addWidget(pairingFrame());
+    layout->addWidget(maintenanceFrame());
+
+    FrameCalendrier = new app::CalendarFrame(this);
+    FrameCalendrier->move(10, 60);
+    FrameCalendrier->adjustSize();
+
+    connect(List1, &platform::ListBox::Click, this,
+            [this] { m_catalogue.select(List1->ListIndex()); });
+    connect(List1, &platform::ListBox::DblClick, this, &EquipmentScreen::List1_DblClick);
+    connect(List1, &platform::ListBox::KeyDown, this, &EquipmentScreen::List1_KeyDown);
+    connect(this, &platform::Form::KeyDown, this, [this](int keyCode, int) {
+        app::ShowHelpDocumentOnF1(this, keyCode, m_type.helpDocument.toString());
+    });
+    CommandDate.connect(&platform::CommandButton::Click, this,
+                        [this](int index) { FrameCalendrier->showFor(MaskEdBoxDate[index]); });
+}
+
+QWidget *EquipmentScreen::typeBar()
+{
+    auto *frame = new platform::Frame(this);
+    frame->setObjectName(QStringLiteral("Frame(1)"));
+    auto *layout = new QHBoxLayout(frame);
+    for (int index = 0; index < 8; ++index) {
+        platform::OptionButton *button = OptionMatos.add(index, frame);
+        button->setCaption(equipmentType(index).word.toString());
+        button->setValue(index == m_type.switchIndex);
+        layout->addWidget(button);
+    }
+    OptionMatos.connect(&platform::OptionButton::Click, this, &EquipmentScreen::OptionMatos_Click);
+    return frame;
+}
+
+platform::ImageButton *EquipmentScreen::image(QWidget *parent, const QString &name,
+                                              const QString &toolTip, int standardIcon)
+{
+    auto *button = new platform::ImageButton(parent);
+    button->setObjectName(name);
+    button->setToolTip(toolTip);
+    button->setPicture(style()->standardIcon(QStyle::StandardPixmap(standardIcon)).pixmap(24, 24));
+    return button;
+}
+
+platform::ImageButton *EquipmentScreen::image(platform::ControlArray<platform::ImageButton> &array,
+                                              int index, QWidget *parent, const QString &toolTip,
+                                              int standardIcon)
+{
+    platform::ImageButton *button = array.add(index, parent);
+    button->setToolTip(toolTip);
+    button->setPicture(style()->standardIcon(QStyle::StandardPixmap(standardIcon)).pixmap(24, 24));
+    return button;
+}
+
+QWidget *EquipmentScreen::toolImages()
+{
+    auto *frame = new QWidget(this);
+    frame->setObjectName(QStringLiteral("FrameBoutons"));
+    auto *layout = new QHBoxLayout(frame);
+    const auto add = [&](const char *name, const char *toolTip, int icon, auto click) {
+        platform::ImageButton *button =
+            image(frame, QString::fromUtf8(name), QString::fromUtf8(toolTip), icon);
+        connect(button, &platform::ImageButton::Click, this, click);
+        layout->addWidget(button);
+    };
+    add("ImageImprEcran", "Impression écran", QStyle::SP_ComputerIcon,
+        [this] { app::ScreenPrint(this); });
+    add("ImageImpr", "Impression Liste", QStyle::SP_FileDialogListView,
+        [this] { ImageImpr_Click(); });
+    add("ImageAcrobat", "Documents d'information PDF", QStyle::SP_FileIcon,
+        [this] { app::OpenPdfDocument(this); });
+    add("ImageRtf", "Documents texte", QStyle::SP_FileDialogDetailedView,
+        [] { app::screens().show(u"K7_BlocNotes"); });
+    add("ImageWeb", "Adresses Internet Explorer", QStyle::SP_DriveNetIcon,
+        [] { app::screens().show(u"K7_WebPage"); });
+    add("ImageAide", "Manuel d'utilisation", QStyle::SP_DialogHelpButton,
+        [this] { app::ShowHelpDocument(this, m_type.helpDocument.toString()); });
+    return frame;
+}
+
+QWidget *EquipmentScreen::card()
+{
+    auto *frame = new platform::Frame(this);
+    frame->setObjectName(QStringLiteral("Frame(2)"));
+    auto *layout = new QGridLayout(frame);
+    int cell = 0;
+    for (const ShownControl &shown : m_type.controls)
+        addShownControl(shown, layout, cell);
+    // Four option groups to a row.
+    auto *options = new QGridLayout;
+    int placed = 0;
+    for (const ShownOptionGroup &shown : m_type.optionGroups) {
+        options->addWidget(optionGroup(shown), placed / 4, placed % 4);
+        ++placed;
+    }
+    layout->addLayout(options, layout->rowCount(), 0, 1, 6);
+    layout->setRowStretch(layout->rowCount(), 1);
+
+    MatosText.connect(&platform::TextBox::GotFocus, this,
+                      [this](int index) { app::FocusColours(MatosText[index], true); });
+    MatosText.connect(&platform::TextBox::LostFocus, this,
+                      [this](int index) { app::FocusColours(MatosText[index], false); });
+    TextNb.connect(&platform::TextBox::GotFocus, this,
+                   [this](int index) { app::FocusColours(TextNb[index], true); });
+    TextNb.connect(&platform::TextBox::LostFocus, this, &EquipmentScreen::TextNb_LostFocus);
+    TextNb.connect(&platform::TextBox::KeyPress, this, [this](int index, int &keyAscii) {
+        app::FilterNumberKey(TextNb[index], keyAscii);
+    });
+    return frame;
+}
+
+// Three label and control pairs to a row, in the order of the description.
+void EquipmentScreen::addShownControl(const ShownControl &shown, QGridLayout *layout, int &cell)
+{
+    QWidget *parent = layout->parentWidget();
+    const int row = cell / 3;
+    const int col = (cell % 3) * 2;
+    ++cell;
+    const QString caption = shown.caption.toString();
+    switch (shown.control) {
+    case CardControl::Check: {
+        platform::CheckBox *box = Check.add(shown.index, parent);
+        box->setCaption(caption);
+        layout->addWidget(box, row, col, 1, 2);
+        return;
+    }
+    case CardControl::MaskEdBoxDate: {
+        auto *dated = new QWidget(parent);
+        auto *line = new QHBoxLayout(dated);
+        line->setContentsMargins(0, 0, 0, 0);
+        platform::MaskEdBox *box = MaskEdBoxDate.add(shown.index, dated);
+        box->setMaximumWidth(NumberBoxWidth);
+        app::emptyDateBox(box);
+        app::bindDateBox(box, app::DateBoxEnter::MovesOn);
+        platform::CommandButton *button = CommandDate.add(shown.index, dated);
+        button->setCaption(QStringLiteral("..."));
+        button->setFixedWidth(24);
+        line->addWidget(box);
+        line->addWidget(button);
+        line->addStretch();
+        layout->addWidget(label(caption, parent), row, col);
+        layout->addWidget(dated, row, col + 1);
+        return;
+    }
+    case CardControl::MatosText:
+    case CardControl::TextObs:
+    case CardControl::TextNb: {
+        platform::TextBox *box = nullptr;
+        if (shown.control == CardControl::TextObs) {
+            box = TextObs = new platform::TextBox(parent);
+            TextObs->setObjectName(QStringLiteral("TextObs"));
+            connect(box, &platform::TextBox::GotFocus, this,
+                    [box] { app::FocusColours(box, true); });
+            connect(box, &platform::TextBox::LostFocus, this,
+                    [box] { app::FocusColours(box, false); });
+            box->setMaximumWidth(TextBoxWidth);
+        } else if (shown.control == CardControl::MatosText) {
+            box = MatosText.add(shown.index, parent);
+            box->setMaximumWidth(TextBoxWidth);
+        } else {
+            box = TextNb.add(shown.index, parent);
+            makeNumberBox(box);
+        }
+        box->setMaxLength(shown.maxLength > 0 ? shown.maxLength : shown.stored.width);
+        // The irrigation cost is computed, never typed.
+        if (m_type.computesWaterCost && shown.control == CardControl::TextNb && shown.index == 2) {
+            box->setEnabled(false);
+            box->setBackColor(QColor(0xE0, 0xE0, 0xE0));
+        }
+        layout->addWidget(label(caption, parent), row, col);
+        layout->addWidget(box, row, col + 1);
+        return;
+    }
+    }
+}
+
+QWidget *EquipmentScreen::optionGroup(const ShownOptionGroup &shown)
+{
+    auto *frame = new platform::Frame(this);
+    frame->setCaption(shown.frame.toString());
+    auto *layout = new QHBoxLayout(frame);
+    const int group = shown.group;
+    for (int index = 0; index < static_cast<int>(shown.buttons.size()); ++index) {
+        platform::OptionButton *button = Option[static_cast<std::size_t>(group)].add(index, frame);
+        button->setCaption(shown.buttons[static_cast<std::size_t>(index)].toString());
+        button->setValue(false);
+        layout->addWidget(button);
+    }
+    Option[static_cast<std::size_t>(group)].connect(
+        &platform::OptionButton::Click, this,
+        [this, group](int index) { Option_Click(group, index); });
+    return frame;
+}
+
+QWidget *EquipmentScreen::pairingFrame()
+{
+    auto *frame = new platform::Frame(this);
+    frame->setObjectName(QStringLiteral("FrameTracteurs"));
+    frame->setCaption(QStringLiteral("Tracteurs et Matériels associés"));
+    auto *layout = new QGridLayout(frame);
+    const QString captions[] = {QStringLiteral(" Tracteur"), QStringLiteral(" Matériel associé")};
+    for (int index : {0, 1}) {
+        layout->addWidget(label(captions[index], frame), 0, index * 3);
+        platform::ComboBox *combo = ComboTract.add(index, frame);
+        combo->setMinimumWidth(160);
+        layout->addWidget(combo, 0, index * 3 + 1);
+        layout->addWidget(image(ImageOKTract, index, frame, m_type.pairingTip.toString(),
+                                QStyle::SP_DialogApplyButton),
+                          0, index * 3 + 2);
+    }
+    MatosTextTract = new platform::TextBox(frame);
+    MatosTextTract->setObjectName(QStringLiteral("MatosTextTract"));
+    MatosTextTract->setMaxLength(40);
+    MatosTextTract->setBackColor(QColor(0xE0, 0xE0, 0xE0));
+    layout->addWidget(MatosTextTract, 0, 6);
+
+    layout->addWidget(label(QStringLiteral(" Coût horaire total"), frame), 1, 0);
+    layout->addWidget(label(QStringLiteral(" Temps/ha (heures | minutes)"), frame), 1, 3);
+    layout->addWidget(label(QStringLiteral(" Coût hectare total"), frame), 2, 0);
+    const int places[][2] = {{1, 1}, {1, 4}, {1, 5}, {2, 1}};
+    for (int index = 0; index < 4; ++index) {
+        platform::TextBox *box = TextNbTract.add(index, frame);
+        const bool time = index == 1 || index == 2;
+        makeNumberBox(box);
+        box->setMaxLength(time ? 2 : 11);
+        if (time)
+            box->setFixedWidth(40);
+        layout->addWidget(box, places[index][0], places[index][1]);
+    }
+    ImageOKTractPlus = image(frame, QStringLiteral("ImageOKTractPlus"),
+                             m_type.pairingTip.toString(), QStyle::SP_DialogApplyButton);
+    layout->addWidget(ImageOKTractPlus, 2, 2);
+    GridTracteurs = new FlexGrid(frame);
+    GridTracteurs->setObjectName(QStringLiteral("GridTracteurs"));
+    fitColumns(GridTracteurs, EquipmentGrid::Pairs);
+    layout->addWidget(GridTracteurs, 1, 6, 2, 1);
+
+    ImageOKTract.connect(&platform::ImageButton::Click, this, &EquipmentScreen::ImageOKTract_Click);
+    connect(ImageOKTractPlus, &platform::ImageButton::Click, this,
+            &EquipmentScreen::ImageOKTractPlus_Click);
+    // The combination is built with the two buttons only.
+    connect(MatosTextTract, &platform::TextBox::KeyUp, this,
+            [this] { MatosTextTract->setText({}); });
+    TextNbTract.connect(&platform::TextBox::GotFocus, this,
+                        [this](int index) { app::FocusColours(TextNbTract[index], true); });
+    TextNbTract.connect(&platform::TextBox::LostFocus, this,
+                        &EquipmentScreen::TextNbTract_LostFocus);
+    TextNbTract.connect(&platform::TextBox::KeyPress, this, [this](int index, int &keyAscii) {
+        if (index == 1 || index == 2)
+            app::FilterDigitKey(TextNbTract[index], keyAscii);
+        else
+            app::FilterNumberKey(TextNbTract[index], keyAscii);
+    });
+    connect(GridTracteurs, &FlexGrid::KeyDown, this,
+            [this](int keyCode, int) { removeLine(*GridTracteurs, keyCode); });
+    return frame;
+}
+
+QWidget *EquipmentScreen::maintenanceFrame()
+{
+    auto *frame = new platform::Frame(this);
+    frame->setObjectName(QStringLiteral("Frame(3)"));
+    frame->setCaption(QStringLiteral("Interventions sur le Matériel : Entretien et Contrôles"));
+    auto *layout = new QGridLayout(frame);
+
+    auto *kind = new platform::Frame(frame);
+    kind->setObjectName(QStringLiteral("Frame(4)"));
+    auto *kindLayout = new QHBoxLayout(kind);
+    const QString kinds[] = {QStringLiteral("Entretien"), QStringLiteral("Contrôle")};
+    for (int index : {0, 1}) {
+        platform::OptionButton *button = OptionEntretien.add(index, kind);
+        button->setCaption(kinds[index]);
+        kindLayout->addWidget(button);
+    }
+    OptionEntretien[0]->setValue(true);
+    layout->addWidget(kind, 0, 0, 1, 2);
+
+    layout->addWidget(label(QStringLiteral(" Date"), frame), 1, 0);
+    auto *dated = new QWidget(frame);
+    auto *line = new QHBoxLayout(dated);
+    line->setContentsMargins(0, 0, 0, 0);
+    platform::MaskEdBox *date = MaskEdBoxDate.add(2, dated);
+    date->setMaximumWidth(NumberBoxWidth);
+    app::emptyDateBox(date);
+    app::bindDateBox(date, app::DateBoxEnter::MovesOn);
+    platform::CommandButton *calendar = CommandDate.add(2, dated);
+    calendar->setCaption(QStringLiteral("..."));
+    calendar->setFixedWidth(24);
+    line->addWidget(date);
+    line->addWidget(calendar);
+    line->addStretch();
+    layout->addWidget(dated, 1, 1);
+
+    const QString comboCaptions[] = {QStringLiteral(" Objet"), QStringLiteral(" Intervenant")};
+    const QString plusTips[] = {
+        QStringLiteral("Modification de la liiste Interventions sur le Matériel"),
+        QStringLiteral("Modification de la liiste des Intervenants sur le Matériel")};
+    for (int index : {0, 1}) {
+        layout->addWidget(label(comboCaptions[index], frame), 0, 2 + index * 3);
+        platform::ComboBox *combo = ComboInter.add(index, frame);
+        combo->setMinimumWidth(200);
+        layout->addWidget(combo, 0, 3 + index * 3);
+        layout->addWidget(
+            image(ImagePlus, index, frame, plusTips[index], QStyle::SP_FileDialogNewFolder), 0,
+            4 + index * 3);
+    }
+    const QString numberCaptions[] = {QStringLiteral(" Heures"), QStringLiteral(" Hectares")};
+    for (int index : {0, 1}) {
+        platform::TextBox *box = TextNbInter.add(index, frame);
+        makeNumberBox(box);
+        box->setMaxLength(11);
+        layout->addWidget(label(numberCaptions[index], frame), 1, 2 + index * 3);
+        layout->addWidget(box, 1, 3 + index * 3);
+    }
+    TextObsInter = new platform::TextBox(frame);
+    TextObsInter->setObjectName(QStringLiteral("TextObsInter"));
+    TextObsInter->setMaxLength(200);
+    layout->addWidget(label(QStringLiteral(" Observation"), frame), 2, 0);
+    layout->addWidget(TextObsInter, 2, 1, 1, 6);
+
+    platform::ImageButton *validate =
+        image(frame, QStringLiteral("ImageOKInter"), QStringLiteral("Validation"),
+              QStyle::SP_DialogApplyButton);
+    platform::ImageButton *save =
+        image(frame, QStringLiteral("ImageSuiteOui"), QStringLiteral("Enregistrement"),
+              QStyle::SP_DialogSaveButton);
+    platform::ImageButton *cancel =
+        image(frame, QStringLiteral("ImageSuiteNon"), QStringLiteral("Annulation"),
+              QStyle::SP_DialogCancelButton);
+    layout->addWidget(validate, 2, 7);
+    GridEntretien = new FlexGrid(frame);
+    GridEntretien->setObjectName(QStringLiteral("GridEntretien"));
+    layout->addWidget(GridEntretien, 3, 0, 1, 8);
+    auto *images = new QVBoxLayout;
+    images->addWidget(save);
+    images->addWidget(cancel);
+    images->addStretch();
+    layout->addLayout(images, 3, 8);
+
+    connect(validate, &platform::ImageButton::Click, this, &EquipmentScreen::ImageOKInter_Click);
+    connect(save, &platform::ImageButton::Click, this, &EquipmentScreen::ImageSuiteOui_Click);
+    connect(cancel, &platform::ImageButton::Click, this, &EquipmentScreen::ImageSuiteNon_Click);
+    ImagePlus.connect(&platform::ImageButton::Click, this, &EquipmentScreen::ImagePlus_Click);
+    connect(GridEntretien, &FlexGrid::KeyDown, this,
+            [this](int keyCode, int) { removeLine(*GridEntretien, keyCode); });
+    TextNbInter.connect(&platform::TextBox::GotFocus, this,
+                        [this](int index) { app::FocusColours(TextNbInter[index], true); });
+    TextNbInter.connect(&platform::TextBox::LostFocus, this,
+                        [this](int index) { app::FocusColours(TextNbInter[index], false); });
+    TextNbInter.connect(&platform::TextBox::KeyPress, this, [this](int index, int &keyAscii) {
+        app::FilterNumberKey(TextNbInter[index], keyAscii);
+    });
+    connect(TextObsInter, &platform::TextBox::GotFocus, this,
+            [this] { app::FocusColours(TextObsInter, true); });
+    connect(TextObsInter, &platform::TextBox::LostFocus, this,
+            [this] { app::FocusColours(TextObsInter, false); });
+    return frame;
+}
+
+} // namespace catalogues
