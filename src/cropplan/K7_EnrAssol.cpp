@@ -2,6 +2,7 @@
 
 #include "app/CampaignStep.h"
 #include "app/DateBox.h"
+#include "app/K7_AffichGrid.h"
 #include "app/ProcessState.h"
 #include "app/ReportPrinter.h"
 #include "app/ScreenHelpers.h"
@@ -352,7 +353,9 @@ void K7_EnrAssol::LabelGridParcCamp_Click()
 void K7_EnrAssol::Frame4_DblClick()
 {
     app::state().ColumnChooserCount = qint16(LastCampaignColumn);
-    app::screens().show(u"K7_AffichGrid");
+    auto *chooser = app::screens().show<app::K7_AffichGrid>();
+    for (int column = 1; column <= LastCampaignColumn; ++column)
+        chooser->offerColumn(column, GridParcCamp->TextMatrix(0, column));
 }
 
 void K7_EnrAssol::ImagePlusDeclar_Click(int index)

@@ -1,3 +1,4 @@
+#include "app/K7_AffichGrid.h"
 #include "app/Accueil.h"
 #include "cropplan/K7_EnrAssol.h"
 #include "cropplan/K7_ProposCultures.h"
@@ -223,6 +224,21 @@ TEST_F(EnrAssolScreenTest, TheColumnModeLabelSwitchesBetweenTickedAndAllColumns)
     emit label->Click();
     EXPECT_FALSE(app::state().ShowAllColumns);
     EXPECT_EQ(parcels->ColWidth(4), 0);
+}
+
+TEST_F(EnrAssolScreenTest, TheColumnChooserOffersTheCampaignColumnsUnderTheirHeadings)
+{
+    cropplan::K7_EnrAssol *screen = open();
+    auto *campaign = control<FlexGrid>(screen, u"GridParcCamp"_qs);
+    screen->Frame4_DblClick();
+    auto *chooser = app::screens().find<app::K7_AffichGrid>();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(app::state().ColumnChooserCount, campaign->Cols() - 1);
+    for (int column : {1, campaign->Cols() - 1}) {
+        EXPECT_EQ(chooser->Check[column]->Caption(), campaign->TextMatrix(0, column));
+        EXPECT_FALSE(chooser->Check[column]->isHidden());
+    }
+    app::screens().unload(app::K7_AffichGrid::Name);
 }
 
 TEST_F(EnrAssolScreenTest, ActivationReloadsByTheTagLeft)
