@@ -79,9 +79,8 @@ K7_Stocks::K7_Stocks()
     connect(GridStocks, &platform::FlexGrid::DblClick, this, &K7_Stocks::GridStocks_DblClick);
     connect(ImageImpr, &platform::ImageButton::Click, this, &K7_Stocks::ImageImpr_Click);
     connect(ImageAide, &platform::ImageButton::Click, this, &K7_Stocks::ImageAide_Click);
-    // The grid is the only control of the screen that takes the focus, so
-    // F1 reaches the screen through it.
-    connect(GridStocks, &platform::FlexGrid::KeyDown, this, [this](int keyCode, int) {
+    setKeyPreview(true);
+    connect(this, &platform::Form::KeyDown, this, [this](int keyCode, int) {
         app::ShowHelpDocumentOnF1(this, keyCode, HelpDocument.toString());
     });
 }

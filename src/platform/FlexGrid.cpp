@@ -1,6 +1,7 @@
 #include "platform/FlexGrid.h"
 
 #include "platform/Twips.h"
+#include "platform/Control.h"
 #include "platform/KeyCodes.h"
 
 #include <QKeyEvent>
@@ -324,10 +325,19 @@ void FlexGrid::ensureCurrentVisible()
     }
 }
 
+// The form that previews keys sees them first, as for every control.
 void FlexGrid::keyPressEvent(QKeyEvent *event)
 {
-    if (const int keyCode = virtualKeyCode(*event))
-        emit KeyDown(keyCode, shiftState(event->modifiers()));
+    KeyHandlers own;
+    own.keyDown = [this](int keyCode, int shift) {
+        if (keyCode)
+            emit KeyDown(keyCode, shift);
+    };
+    routeKeyPress(this, event, own, [this](QKeyEvent *received) { navigate(received); });
+}
+
+void FlexGrid::navigate(QKeyEvent *event)
+{
     const int page = std::max(verticalScrollBar()->pageStep() - 1, 1);
     switch (event->key()) {
     case Qt::Key_Up:

@@ -65,6 +65,8 @@ private:
     int nextShownRow(int row, int step) const;
     int nextShownCol(int col, int step) const;
     void moveCurrent(int rowStep, int colStep);
+    // Arrows and page keys move the current cell.
+    void navigate(QKeyEvent *event);
     void ensureCurrentVisible();
     void emitMouse(void (FlexGrid::*signal)(int, int, int, int), const QMouseEvent *event);
 
