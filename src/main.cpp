@@ -1,5 +1,6 @@
 #include "app/Accueil.h"
 #include "app/ScreenRegistry.h"
+#include "register/Screens.h"
 #include "storage/DataPath.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     // The program folder is the folder the program was started in.
     storage::setProgramFolder(QDir::currentPath());
+    parcels::registerScreens();
     app::screens().show<app::Accueil>();
     return application.exec();
 }
