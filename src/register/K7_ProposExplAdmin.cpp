@@ -1,7 +1,6 @@
 #include "register/K7_ProposExplAdmin.h"
 
 #include "app/DateBox.h"
-#include "app/DateEntry.h"
 #include "app/EntryKeys.h"
 #include "app/ProcessState.h"
 #include "app/ScreenHelpers.h"

@@ -28,7 +28,6 @@ namespace parcels {
 namespace {
 
 constexpr int EnterCode = 13;
-constexpr int BackspaceCode = 8;
 
 bool isDeletionKey(int keyCode)
 {

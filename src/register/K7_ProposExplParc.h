@@ -12,7 +12,6 @@
 #include "platform/TextBox.h"
 #include "register/ParcelCard.h"
 #include "register/RegisterLists.h"
-#include "register/RegisterMessages.h"
 
 namespace app {
 class CalendarFrame;

@@ -2,6 +2,7 @@
 
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
+#include "catalogues/PickListItem.h"
 #include "register/CommuneCodeRecord.h"
 #include "register/IsletRecord.h"
 #include "register/K7_CalculParc.h"
@@ -277,7 +278,10 @@ TEST_F(RegisterScreenTest, ANewIsletIsConfirmedInTheFrameAndFillsTheAreas)
 {
     writeFixture();
     K7_ProposExplParc *screen = open();
-    screen->ComboIlot->setText(u"7"_qs);
+    QTest::keyClicks(screen->ComboIlot, u"4x"_qs); // a letter empties the combo
+    EXPECT_TRUE(screen->ComboIlot->Text().isEmpty());
+    screen->ComboIlot_LostFocus();
+    QTest::keyClicks(screen->ComboIlot, u"7"_qs);
     screen->ComboIlot_LostFocus();
     EXPECT_EQ(screen->ComboIlot->Text(), u"007"_qs);
     EXPECT_EQ(screen->TextNoParc->Text(), u"001"_qs);
@@ -285,7 +289,8 @@ TEST_F(RegisterScreenTest, ANewIsletIsConfirmedInTheFrameAndFillsTheAreas)
     EXPECT_EQ(screen->FrameIlot->Caption(), u" Ilôt n° 007"_qs);
 
     screen->ImageIlotOui_Click(); // no surface yet
-    EXPECT_EQ(messageTexts(), QStringList{u"Veuillez rentrer une Surface pour l'Ilôt"_qs});
+    EXPECT_EQ(messageTexts(), QStringList({u"Veuillez rentrer un numéro d'Ilôt"_qs,
+                                           u"Veuillez rentrer une Surface pour l'Ilôt"_qs}));
     screen->TextNbIlot[0]->setText(u"12.5"_qs);
     screen->ImageIlotOui_Click();
     EXPECT_FALSE(screen->FrameIlot->isVisibleTo(screen));
@@ -388,4 +393,39 @@ TEST_F(RegisterScreenTest, TheCommuneFinderHandsItsChoiceToTheCard)
     EXPECT_EQ(screen->Text[cardtext::Insee]->Text(), u"01 053"_qs);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(app::screens().find<K7_ProposINSEECom>());
+}
+
+TEST_F(RegisterScreenTest, ActivationRefillsThePickListsAndKeepsTheTextsShown)
+{
+    K7_ProposExplParc *screen = open();
+    const auto putItems = [](QStringView file, std::initializer_list<const char16_t *> labels) {
+        int slot = 0;
+        for (const char16_t *label : labels) {
+            storage::Record record(catalogues::PickListItem::SlotLength);
+            record.set(catalogues::PickListItem::Label, label);
+            record.set(catalogues::PickListItem::Number, qint16(++slot));
+            storage::RecordFile(file, catalogues::PickListItem::SlotLength).write(slot, record);
+        }
+    };
+    putItems(u"Propos/K7ParcLabos.fic", {u"LABO A", u"LABO B", u"", u"LABO C"});
+    putItems(u"Propos/K7PropParcUN.fic", {u"040", u"080"});
+    screen->ComboAna->setText(u"Mon labo"_qs);
+    screen->ComboMax[4]->setText(u"030"_qs);
+
+    platform::Form other;
+    for (QWidget *window : {static_cast<QWidget *>(&other), static_cast<QWidget *>(screen)}) {
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(window, &activate);
+    }
+    ASSERT_EQ(screen->ComboAna->ListCount(), 2); // up to the first blank label
+    EXPECT_EQ(screen->ComboAna->List(1), u"LABO B"_qs.leftJustified(40));
+    EXPECT_EQ(screen->ComboAna->Text(), u"Mon labo"_qs);
+    ASSERT_EQ(screen->ComboMax[8]->ListCount(), 2);
+    EXPECT_EQ(screen->ComboMax[4]->Text(), u"030"_qs);
+
+    // Leaving a "Minéral" box puts the row's sum into its "Total".
+    screen->ComboMax[7]->setText(u"12"_qs);
+    screen->ComboMax_LostFocus(7);
+    EXPECT_EQ(screen->ComboMax[7]->Text(), u"012"_qs);
+    EXPECT_EQ(screen->ComboMax[1]->Text(), u"042"_qs);
 }
