@@ -166,7 +166,7 @@ QWidget *K7_ProposExplAdmin::farmFrame()
     line(5, 2, " EDE", digitsBox(6, frame));
     line(6, 2, " N° Pacage", digitsBox(7, frame));
     for (int i = 0; i < 4; ++i)
-        line(6 + i / 2 + (i % 2), 0, QStringLiteral(" Note %1").arg(i + 1).toUtf8().constData(),
+        line(7 + i / 2, 2 * (i % 2), QStringLiteral(" Note %1").arg(i + 1).toUtf8().constData(),
              textBox(5 + i, frame));
     layout->addWidget(caption(frame, QStringLiteral(" Obs")), 10, 0);
     platform::RichTextBox *observation = ObsRichText.add(0, frame);

@@ -320,6 +320,7 @@ QWidget *K7_ProposExplParc::analysisFrame()
     layout->addWidget(caption(frame, QStringLiteral(" Date")), 0, 0);
     MaskEdBoxDate = new platform::MaskEdBox(frame);
     MaskEdBoxDate->setObjectName(QStringLiteral("MaskEdBoxDate"));
+    MaskEdBoxDate->setMaximumWidth(100);
     app::emptyDateBox(MaskEdBoxDate);
     layout->addWidget(MaskEdBoxDate, 0, 1);
     CommandDate = new platform::CommandButton(frame);
@@ -344,7 +345,9 @@ QWidget *K7_ProposExplParc::analysisFrame()
         const int row = 1 + i / 6;
         const int col = 2 * (i % 6);
         auto *cell = new QHBoxLayout;
-        cell->addWidget(caption(frame, AnalysisCaptions[i].toString()));
+        platform::Label *name = caption(frame, AnalysisCaptions[i].toString());
+        name->setMinimumWidth(80);
+        cell->addWidget(name);
         platform::TextBox *box = TextAnaNb.add(i, frame);
         box->setMaximumWidth(70);
         cell->addWidget(box);
@@ -352,6 +355,7 @@ QWidget *K7_ProposExplParc::analysisFrame()
         mark->setFixedSize(12, 12);
         mark->setVisible(marksShown(i));
         cell->addWidget(mark);
+        cell->addStretch();
         layout->addLayout(cell, row, col, 1, 2);
     }
     layout->addWidget(caption(frame, QStringLiteral(" Obs")), 4, 0);
