@@ -21,11 +21,6 @@ namespace {
 
 constexpr int BackspaceCode = 8;
 
-bool isDeletionKey(int keyCode)
-{
-    return keyCode == 8 || keyCode == 46 || keyCode == 3;
-}
-
 // The most characters each box of the arrays takes.
 constexpr int TextLength(int index)
 {

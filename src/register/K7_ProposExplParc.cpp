@@ -27,13 +27,6 @@ namespace parcels {
 
 namespace {
 
-constexpr int EnterCode = 13;
-
-bool isDeletionKey(int keyCode)
-{
-    return keyCode == 8 || keyCode == 46 || keyCode == 3;
-}
-
 // Captions of the area boxes, by index.
 constexpr std::array<QStringView, ParcelCard::AreaCount> AreaCaptions = {
     u" Brute",
@@ -424,7 +417,7 @@ void K7_ProposExplParc::bindEvents()
             [](int &keyAscii) { app::RefuseQuoteKey(keyAscii); });
     // The crop campaign is shown, never typed.
     connect(TextCulture[cropbox::Campaign], &platform::TextBox::KeyPress, this, [this](int &keyAscii) {
-        if (keyAscii == EnterCode)
+        if (keyAscii == EnterKey)
             app::focusNextControl(TextCulture[cropbox::Campaign]);
         keyAscii = 0;
     });
@@ -653,7 +646,7 @@ void K7_ProposExplParc::ComboIlot_KeyPress(int &keyAscii)
 {
     if (keyAscii >= '0' && keyAscii <= '9')
         return;
-    if (keyAscii == EnterCode) {
+    if (keyAscii == EnterKey) {
         keyAscii = 0;
         if (boxValue(ComboIlot->Text()) != 0)
             openIsletFrame(ComboIlot->Text());

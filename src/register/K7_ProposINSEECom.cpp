@@ -12,12 +12,6 @@
 
 namespace parcels {
 
-namespace {
-
-constexpr int EnterCode = 13;
-
-} // namespace
-
 K7_ProposINSEECom::K7_ProposINSEECom()
 {
     setObjectName(Name.toString());
@@ -83,7 +77,7 @@ void K7_ProposINSEECom::ComboCP_Click()
 
 void K7_ProposINSEECom::TextCP_KeyPress(int &keyAscii)
 {
-    if (keyAscii == EnterCode) {
+    if (keyAscii == EnterKey) {
         keyAscii = 0;
         showMatches(communesNamed(TextCP->Text()));
         return;

@@ -16,6 +16,15 @@ namespace parcels {
 
 // What the register's screens build the same way.
 
+inline constexpr int EnterKey = 13;
+
+// The keys that delete the selected row of a grid or list: Backspace,
+// Delete and Cancel.
+inline bool isDeletionKey(int keyCode)
+{
+    return keyCode == 8 || keyCode == 46 || keyCode == 3;
+}
+
 // An image button with its name and tool tip, showing a standard picture.
 platform::ImageButton *imageButton(QWidget *parent, const QString &name, const QString &toolTip,
                                    QStyle::StandardPixmap picture);

@@ -429,3 +429,39 @@ TEST_F(RegisterScreenTest, ActivationRefillsThePickListsAndKeepsTheTextsShown)
     EXPECT_EQ(screen->ComboMax[7]->Text(), u"012"_qs);
     EXPECT_EQ(screen->ComboMax[1]->Text(), u"042"_qs);
 }
+
+TEST_F(RegisterScreenTest, IsletsAreEditedInTheGridAndDeletedOnlyWithoutParcels)
+{
+    writeFixture();
+    putIslet(3, 5, u"4.00");
+    writeBytes(u"Registre/K7ListeIlots.fic", "3\r\n");
+    K7_ProposExplParc *screen = open();
+    ASSERT_EQ(screen->GridIlot->Rows(), 4);
+
+    screen->GridIlot->setRow(2);
+    screen->GridIlot_DblClick();
+    EXPECT_EQ(screen->FrameIlot->Caption(), u" Ilôt n° 002"_qs);
+    EXPECT_EQ(screen->TextNbIlot[0]->Text(), u"10.00"_qs);
+    screen->TextNbIlot[0]->setText(u"12"_qs);
+    screen->ImageIlotOui_Click();
+    EXPECT_EQ(screen->GridIlot->TextMatrix(2, 2), u"12.00"_qs);
+    EXPECT_EQ(screen->GridIlot->TextMatrix(2, 5), u"9.00"_qs);
+    EXPECT_EQ(screen->EditedIsletRow, 0);
+
+    screen->GridIlot->setRow(1); // islet 1 still has its parcel
+    screen->GridIlot_KeyDown(46, 0);
+    EXPECT_EQ(messageTexts(), QStringList{u"Pour supprimer un Ilôt, vous devez d'abord supprimer toutes "
+                                          u"les parcelles de l'Ilôt"_qs});
+
+    screen->GridIlot->setRow(3);
+    dialogs->answerMessage(MsgAnswer::Yes);
+    screen->GridIlot_KeyDown(46, 0);
+    EXPECT_EQ(dialogs->messages.back().text, u"CONFIRMATION DE LA SUPPRESSION DE L'ILOT ?"_qs);
+    EXPECT_EQ(dialogs->beeps, 2);
+    const QByteArray slot = readBytes(u"Registre/K7Ilots.fic").mid(2 * IsletRecord::SlotLength, 2);
+    EXPECT_EQ(slot, QByteArray(2, '\0'));
+    EXPECT_EQ(readBytes(u"Registre/K7ListeIlots.fic"), "3\r\n");
+    // The rebuilt lists drop the deleted islet and the edit not saved.
+    ASSERT_EQ(screen->GridIlot->Rows(), 3);
+    EXPECT_EQ(screen->GridIlot->TextMatrix(2, 2), u"10.00"_qs);
+}
