@@ -1,5 +1,6 @@
 #include "register/K7_ProposExplParc.h"
 
+#include "app/AccueilEntries.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 #include "catalogues/PickListItem.h"
@@ -464,4 +465,19 @@ TEST_F(RegisterScreenTest, IsletsAreEditedInTheGridAndDeletedOnlyWithoutParcels)
     // The rebuilt lists drop the deleted islet and the edit not saved.
     ASSERT_EQ(screen->GridIlot->Rows(), 3);
     EXPECT_EQ(screen->GridIlot->TextMatrix(2, 2), u"10.00"_qs);
+}
+
+TEST_F(RegisterScreenTest, TheHomeEntriesOpenTheRegisterAndTheFarmSheet)
+{
+    int opened = 0;
+    for (const app::HomeEntry &entry : app::CatalogueEntries) {
+        if (entry.caption != u"Registre parcellaire" && entry.caption != u"Fiche d'Exploitation")
+            continue;
+        ++opened;
+        QWidget *screen = app::screens().show(entry.screen);
+        ASSERT_TRUE(screen) << entry.screen.toString().toStdString();
+        EXPECT_EQ(screen->objectName(), entry.screen.toString());
+        app::screens().unload(entry.screen);
+    }
+    EXPECT_EQ(opened, 2);
 }
