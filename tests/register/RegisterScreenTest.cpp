@@ -183,7 +183,9 @@ TEST_F(RegisterScreenTest, ANewParcelOfAnIsletTakesTheNextSlotAndNumber)
     EXPECT_EQ(screen->TextNb[areabox::Gross]->Text(), u"7.00"_qs);
     EXPECT_TRUE(screen->TextNb[areabox::Uncultivated]->Text().isEmpty());
     EXPECT_FALSE(screen->FrameIlot->isVisibleTo(screen));
-    screen->Text[cardtext::Name]->setText(u"Le Bois"_qs);
+    // The name goes into the drawing hand-off's quoted value: no double quote.
+    QTest::keyClicks(screen->Text[cardtext::Name], u"Le \"Bois\""_qs);
+    EXPECT_EQ(screen->Text[cardtext::Name]->Text(), u"Le Bois"_qs);
     screen->ImageSuiteOui_Click();
 
     EXPECT_TRUE(dialogs->messages.empty());
