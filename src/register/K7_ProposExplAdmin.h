@@ -73,6 +73,7 @@ private:
 
     platform::TextBox *textBox(int index, QWidget *parent);
     platform::TextBox *digitsBox(int index, QWidget *parent);
+    void emptyIdentifier(int index);
     void showContacts();
     void showPartners();
 
