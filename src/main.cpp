@@ -4,6 +4,7 @@
 #include "catalogues/Screens.h"
 #include "cropplan/Screens.h"
 #include "records/Screens.h"
+#include "register/Screens.h"
 #include "storage/DataPath.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     app::registerScreens();
     catalogues::registerScreens();
     cropplan::registerScreens();
+    parcels::registerScreens();
     records::registerScreens();
     app::screens().show<app::Accueil>();
     return application.exec();

@@ -54,4 +54,14 @@ inline constexpr RegisterMessage DrawingHandOffFailed{
 inline constexpr RegisterMessage CalculatorChainRefused{
     u"Vous devez cliquer sur le signe égal entre deux opérations", u"Calculatrice"};
 
+inline constexpr RegisterMessage ContactNameMissing{u"Veuillez renseigner le Nom", u"Enregistrement"};
+inline constexpr RegisterMessage ContactNameExists{u"Ce Libellé existe déjà, enregistrement impossible",
+                                                   u"Enregistrement"};
+inline constexpr RegisterMessage ContactModificationQuestion{u"Confirmation de la modification",
+                                                             u"Enregistrement - Modification"};
+inline constexpr RegisterMessage ContactDeletionQuestion{u"CONFIRMATION DE LA SUPPRESSION ?",
+                                                         u"Suppression d'un élément de la liste"};
+inline constexpr RegisterMessage FarmSheetWriteFailed{
+    u"La fiche d'exploitation n'a pas pu être écrite", u"Fiche d'Exploitation"};
+
 } // namespace parcels

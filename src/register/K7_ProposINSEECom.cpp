@@ -1,0 +1,97 @@
+#include "register/K7_ProposINSEECom.h"
+
+#include "app/ScreenHelpers.h"
+#include "app/ScreenRegistry.h"
+#include "basic/Trim.h"
+#include "register/CommuneFinder.h"
+#include "register/K7_ProposExplParc.h"
+#include "register/ScreenParts.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+namespace parcels {
+
+K7_ProposINSEECom::K7_ProposINSEECom()
+{
+    setObjectName(Name.toString());
+    setCaption(QStringLiteral("Codes INSEE Communes"));
+    auto *outer = new QVBoxLayout(this);
+    auto *frame = new platform::Frame(this);
+    outer->addWidget(frame);
+    auto *layout = new QGridLayout(frame);
+    layout->addWidget(caption(frame, QStringLiteral("Ville")), 0, 0);
+    TextCP = new platform::TextBox(frame);
+    TextCP->setObjectName(QStringLiteral("TextCP"));
+    layout->addWidget(TextCP, 0, 1);
+    layout->addWidget(caption(frame, QStringLiteral("ou Département")), 0, 2);
+    ComboCP = new platform::ComboBox(frame, platform::ComboBox::DropDownList);
+    ComboCP->setObjectName(QStringLiteral("ComboCP"));
+    layout->addWidget(ComboCP, 0, 3);
+    GridCP = new platform::FlexGrid(frame);
+    GridCP->setObjectName(QStringLiteral("GridCP"));
+    GridCP->setMinimumSize(360, 300);
+    layout->addWidget(GridCP, 1, 0, 1, 4);
+
+    connect(ComboCP, &platform::ComboBox::Click, this, &K7_ProposINSEECom::ComboCP_Click);
+    connect(TextCP, &platform::TextBox::KeyPress, this, &K7_ProposINSEECom::TextCP_KeyPress);
+    connect(GridCP, &platform::FlexGrid::DblClick, this, &K7_ProposINSEECom::GridCP_DblClick);
+}
+
+void K7_ProposINSEECom::Form_Load()
+{
+    app::KeepOnTop(this);
+    showMatches({});
+    for (const QString &item : departmentItems())
+        ComboCP->AddItem(item);
+}
+
+// The grid keeps its header and one data row, empty when nothing matched.
+void K7_ProposINSEECom::showMatches(const std::vector<CommuneMatch> &matches)
+{
+    platform::FlexGrid &grid = *GridCP;
+    grid.Clear();
+    grid.setCols(2);
+    grid.setFixedRows(1);
+    grid.setFixedCols(0);
+    grid.setRows(1 + std::max<int>(1, int(matches.size())));
+    grid.setColWidth(0, 800);
+    grid.setColWidth(1, 4000);
+    grid.setColAlignment(0, platform::flexAlignCenterCenter);
+    grid.setColAlignment(1, platform::flexAlignLeftCenter);
+    grid.setTextMatrix(0, 0, QStringLiteral("INSEE"));
+    grid.setTextMatrix(0, 1, QStringLiteral("Ville"));
+    for (int r = 0; r < int(matches.size()); ++r) {
+        grid.setTextMatrix(r + 1, 0, matches[r].code);
+        grid.setTextMatrix(r + 1, 1, matches[r].name);
+    }
+}
+
+void K7_ProposINSEECom::ComboCP_Click()
+{
+    if (ComboCP->ListIndex() < 0)
+        return;
+    TextCP->setText(QString());
+    showMatches(communesOfDepartment(ComboCP->Text()));
+}
+
+void K7_ProposINSEECom::TextCP_KeyPress(int &keyAscii)
+{
+    if (keyAscii == EnterKey) {
+        keyAscii = 0;
+        showMatches(communesNamed(TextCP->Text()));
+        return;
+    }
+    keyAscii = searchBoxKey(QChar(keyAscii)).unicode();
+}
+
+void K7_ProposINSEECom::GridCP_DblClick()
+{
+    const int row = GridCP->RowSel();
+    if (auto *card = app::screens().find<K7_ProposExplParc>())
+        card->setCommune(basic::trimSpaces(GridCP->TextMatrix(row, 1)),
+                         basic::trimSpaces(GridCP->TextMatrix(row, 0)));
+    close();
+}
+
+} // namespace parcels

@@ -1,0 +1,54 @@
+#include "register/ScreenParts.h"
+
+#include "platform/Dialogs.h"
+#include "platform/ImageButton.h"
+#include "platform/Label.h"
+
+#include <QColor>
+
+namespace parcels {
+
+platform::ImageButton *imageButton(QWidget *parent, const QString &name, const QString &toolTip,
+                                   QStyle::StandardPixmap picture)
+{
+    auto *button = new platform::ImageButton(parent);
+    button->setObjectName(name);
+    button->setToolTip(toolTip);
+    button->setPicture(parent->style()->standardIcon(picture).pixmap(24, 24));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+platform::Label *caption(QWidget *parent, const QString &text)
+{
+    auto *label = new platform::Label(parent);
+    label->setCaption(text);
+    return label;
+}
+
+void showMessage(QWidget *screen, const RegisterMessage &message)
+{
+    platform::beep();
+    platform::msgBox(screen, message.text.toString(), platform::MsgButtons::Ok,
+                     platform::MsgIcon::Critical, message.title.toString());
+}
+
+bool askYesNo(QWidget *screen, const RegisterMessage &question)
+{
+    platform::beep();
+    return platform::msgBox(screen, question.text.toString(), platform::MsgButtons::YesNo,
+                            platform::MsgIcon::Exclamation, question.title.toString(), 1)
+           == platform::MsgAnswer::Yes;
+}
+
+QColor windowsColour(qint32 value)
+{
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+qint32 windowsColourValue(const QColor &colour)
+{
+    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
+
+} // namespace parcels

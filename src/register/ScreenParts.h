@@ -1,0 +1,44 @@
+#pragma once
+
+#include "register/RegisterMessages.h"
+
+#include <QString>
+#include <QStyle>
+
+class QWidget;
+
+namespace platform {
+class ImageButton;
+class Label;
+} // namespace platform
+
+namespace parcels {
+
+// What the register's screens build the same way.
+
+inline constexpr int EnterKey = 13;
+
+// The keys that delete the selected row of a grid or list: Backspace,
+// Delete and Cancel.
+inline bool isDeletionKey(int keyCode)
+{
+    return keyCode == 8 || keyCode == 46 || keyCode == 3;
+}
+
+// An image button with its name and tool tip, showing a standard picture.
+platform::ImageButton *imageButton(QWidget *parent, const QString &name, const QString &toolTip,
+                                   QStyle::StandardPixmap picture);
+
+// A caption standing beside a box.
+platform::Label *caption(QWidget *parent, const QString &text);
+
+// A refusal or warning: a beep, then the message with the critical icon.
+void showMessage(QWidget *screen, const RegisterMessage &message);
+// A question after a beep: yes/no, exclamation icon, "No" the default. True on Yes.
+bool askYesNo(QWidget *screen, const RegisterMessage &question);
+
+// Windows colour values (0x00BBGGRR) as the controls show them, and back.
+QColor windowsColour(qint32 value);
+qint32 windowsColourValue(const QColor &colour);
+
+} // namespace parcels
