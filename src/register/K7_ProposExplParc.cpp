@@ -93,6 +93,14 @@ ParcelCard K7_ProposExplParc::card() const
     return card;
 }
 
+void K7_ProposExplParc::receiveCrop(const cropplan::PickedCrop &crop)
+{
+    TextCulture[cropbox::Family]->setText(crop.family);
+    TextCulture[cropbox::Name]->setText(crop.name);
+    TextCulture[cropbox::Colour]->setText(crop.colourText);
+    TextCulture[cropbox::Code]->setText(crop.code);
+}
+
 void K7_ProposExplParc::showCard(const ParcelCard &card)
 {
     ComboIlot->setText(card.islet);

@@ -483,3 +483,17 @@ TEST_F(RegisterScreenTest, TheHomeEntriesOpenTheRegisterAndTheFarmSheet)
     }
     EXPECT_EQ(opened, 2);
 }
+
+TEST_F(RegisterScreenTest, ACropPickedInTheNomenclatureGoesIntoTheCardsCropBoxes)
+{
+    writeFixture();
+    K7_ProposExplParc *screen = openOnParcel(1);
+    screen->receiveCrop({u"Céréales"_qs, u"Blé tendre"_qs, u"07"_qs, u"BH        "_qs, {}});
+    screen->ImageSuiteOui_Click();
+
+    const QByteArray slot = parcelSlot(1);
+    EXPECT_EQ(slot.mid(1047, 40), QByteArray("C\xe9r\xe9" "ales").leftJustified(40, ' '));
+    EXPECT_EQ(slot.mid(1087, 40), QByteArray("Bl\xe9 tendre").leftJustified(40, ' '));
+    EXPECT_EQ(slot.mid(1127, 2), QByteArray("\x07\x00", 2));
+    EXPECT_EQ(slot.mid(1129, 10), "BH        ");
+}
