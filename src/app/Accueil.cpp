@@ -1,5 +1,6 @@
 #include "app/Accueil.h"
 
+#include "app/DocumentImages.h"
 #include "app/ProcessState.h"
 #include "app/RecordsReset.h"
 #include "app/ScreenHelpers.h"
@@ -107,13 +108,10 @@ QWidget *Accueil::campaignSelector()
     return selector;
 }
 
-platform::ImageButton *Accueil::toolImage(const QString &name, const QString &toolTip, int standardIcon,
-                                          void (Accueil::*click)())
+platform::ImageButton *Accueil::toolImage(const QString &name, const QString &toolTip,
+                                          QStyle::StandardPixmap picture, void (Accueil::*click)())
 {
-    auto *image = new platform::ImageButton;
-    image->setObjectName(name);
-    image->setToolTip(toolTip);
-    image->setPicture(style()->standardIcon(QStyle::StandardPixmap(standardIcon)).pixmap(32, 32));
+    platform::ImageButton *image = platform::imageButton(nullptr, name, toolTip, picture);
     connect(image, &platform::ImageButton::Click, this, click);
     return image;
 }
@@ -122,17 +120,11 @@ QWidget *Accueil::toolStrip()
 {
     auto *strip = new QWidget;
     auto *layout = new QHBoxLayout(strip);
-    layout->addWidget(toolImage(QStringLiteral("ImageAide"), QStringLiteral("Manuel d'utilisation"),
-                                QStyle::SP_DialogHelpButton, &Accueil::ImageAide_Click));
+    layout->addWidget(documentImage(this, strip, DocumentImage::ImageAide, QStringLiteral("Manuel_ORVA3.pdf")));
     layout->addWidget(toolImage(QStringLiteral("ImageMail"), QStringLiteral("Mail"),
                                 QStyle::SP_DialogYesButton, &Accueil::ImageMail_Click));
-    layout->addWidget(toolImage(QStringLiteral("ImageAcrobat"),
-                                QStringLiteral("Documents d'information PDF"), QStyle::SP_FileIcon,
-                                &Accueil::ImageAcrobat_Click));
-    layout->addWidget(toolImage(QStringLiteral("ImageRtf"), QStringLiteral("Documents texte"),
-                                QStyle::SP_FileDialogDetailedView, &Accueil::ImageRtf_Click));
-    layout->addWidget(toolImage(QStringLiteral("ImageWeb"), QStringLiteral("Adresses Internet Explorer"),
-                                QStyle::SP_DriveNetIcon, &Accueil::ImageWeb_Click));
+    for (DocumentImage image : {DocumentImage::ImageAcrobat, DocumentImage::ImageRtf, DocumentImage::ImageWeb})
+        layout->addWidget(documentImage(this, strip, image));
     layout->addWidget(toolImage(QStringLiteral("ImagePhoto"), QStringLiteral("Images parcellaires"),
                                 QStyle::SP_DirIcon, &Accueil::ImagePhoto_Click));
     ImageCalendrier = toolImage(QStringLiteral("ImageCalendrier"), QString(),
@@ -240,29 +232,9 @@ void Accueil::LabelPrecSuiv_Click(int index)
     showCampaign();
 }
 
-void Accueil::ImageAide_Click()
-{
-    ShowHelpDocument(this, QStringLiteral("Manuel_ORVA3.pdf"));
-}
-
 void Accueil::ImageMail_Click()
 {
     platform::shell().openUrl(QUrl(QStringLiteral("mailto:")));
-}
-
-void Accueil::ImageAcrobat_Click()
-{
-    OpenPdfDocument(this);
-}
-
-void Accueil::ImageRtf_Click()
-{
-    screens().show(u"K7_BlocNotes");
-}
-
-void Accueil::ImageWeb_Click()
-{
-    screens().show(u"K7_WebPage");
 }
 
 void Accueil::ImagePhoto_Click()

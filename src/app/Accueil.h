@@ -29,11 +29,7 @@ public:
     void TextEnr_Click(int index);
     void TextCons_Click(int index);
     void LabelPrecSuiv_Click(int index);
-    void ImageAide_Click();
     void ImageMail_Click();
-    void ImageAcrobat_Click();
-    void ImageRtf_Click();
-    void ImageWeb_Click();
     void ImagePhoto_Click();
     void ImageCalendrier_Click();
     void ImageOutils_Click();
@@ -60,8 +56,8 @@ private:
                          const QString &headingName, std::span<const HomeEntry> entries);
     QWidget *campaignSelector();
     QWidget *toolStrip();
-    platform::ImageButton *toolImage(const QString &name, const QString &toolTip, int standardIcon,
-                                     void (Accueil::*click)());
+    platform::ImageButton *toolImage(const QString &name, const QString &toolTip,
+                                     QStyle::StandardPixmap picture, void (Accueil::*click)());
     void buildToolsMenu();
     void showCampaign();
 };

@@ -111,11 +111,6 @@ private:
     QWidget *optionGroup(const ShownOptionGroup &shown);
     QWidget *pairingFrame();
     QWidget *maintenanceFrame();
-    platform::ImageButton *image(QWidget *parent, const QString &name, const QString &toolTip,
-                                 int standardIcon);
-    platform::ImageButton *image(platform::ControlArray<platform::ImageButton> &array, int index,
-                                 QWidget *parent, const QString &toolTip, int standardIcon);
-
     // The card's values and the controls that show them.
     void showCard();
     void readCard();

@@ -1,5 +1,6 @@
 #include "catalogues/EquipmentScreen.h"
 
+#include "app/DocumentImages.h"
 #include "app/DateBox.h"
 #include "app/EntryKeys.h"
 #include "app/ScreenHelpers.h"
@@ -108,49 +109,25 @@ QWidget *EquipmentScreen::typeBar()
     return frame;
 }
 
-platform::ImageButton *EquipmentScreen::image(QWidget *parent, const QString &name,
-                                              const QString &toolTip, int standardIcon)
-{
-    auto *button = new platform::ImageButton(parent);
-    button->setObjectName(name);
-    button->setToolTip(toolTip);
-    button->setPicture(style()->standardIcon(QStyle::StandardPixmap(standardIcon)).pixmap(24, 24));
-    return button;
-}
-
-platform::ImageButton *EquipmentScreen::image(platform::ControlArray<platform::ImageButton> &array,
-                                              int index, QWidget *parent, const QString &toolTip,
-                                              int standardIcon)
-{
-    platform::ImageButton *button = array.add(index, parent);
-    button->setToolTip(toolTip);
-    button->setPicture(style()->standardIcon(QStyle::StandardPixmap(standardIcon)).pixmap(24, 24));
-    return button;
-}
-
 QWidget *EquipmentScreen::toolImages()
 {
     auto *frame = new QWidget(this);
     frame->setObjectName(QStringLiteral("FrameBoutons"));
     auto *layout = new QHBoxLayout(frame);
-    const auto add = [&](const char *name, const char *toolTip, int icon, auto click) {
+    const auto add = [&](const char *name, const char *toolTip, QStyle::StandardPixmap icon, auto click) {
         platform::ImageButton *button =
-            image(frame, QString::fromUtf8(name), QString::fromUtf8(toolTip), icon);
+            platform::imageButton(frame, QString::fromUtf8(name), QString::fromUtf8(toolTip), icon);
         connect(button, &platform::ImageButton::Click, this, click);
         layout->addWidget(button);
     };
-    add("ImageImprEcran", "Impression écran", QStyle::SP_ComputerIcon,
-        [this] { app::ScreenPrint(this); });
+    using app::DocumentImage;
+    layout->addWidget(app::documentImage(this, frame, DocumentImage::ImageImprEcran));
     add("ImageImpr", "Impression Liste", QStyle::SP_FileDialogListView,
         [this] { ImageImpr_Click(); });
-    add("ImageAcrobat", "Documents d'information PDF", QStyle::SP_FileIcon,
-        [this] { app::OpenPdfDocument(this); });
-    add("ImageRtf", "Documents texte", QStyle::SP_FileDialogDetailedView,
-        [] { app::screens().show(u"K7_BlocNotes"); });
-    add("ImageWeb", "Adresses Internet Explorer", QStyle::SP_DriveNetIcon,
-        [] { app::screens().show(u"K7_WebPage"); });
-    add("ImageAide", "Manuel d'utilisation", QStyle::SP_DialogHelpButton,
-        [this] { app::ShowHelpDocument(this, m_type.helpDocument.toString()); });
+    for (DocumentImage image : {DocumentImage::ImageAcrobat, DocumentImage::ImageRtf, DocumentImage::ImageWeb})
+        layout->addWidget(app::documentImage(this, frame, image));
+    layout->addWidget(
+        app::documentImage(this, frame, DocumentImage::ImageAide, m_type.helpDocument.toString()));
     return frame;
 }
 
@@ -280,7 +257,7 @@ QWidget *EquipmentScreen::pairingFrame()
         platform::ComboBox *combo = ComboTract.add(index, frame);
         combo->setMinimumWidth(160);
         layout->addWidget(combo, 0, index * 3 + 1);
-        layout->addWidget(image(ImageOKTract, index, frame, m_type.pairingTip.toString(),
+        layout->addWidget(platform::withPicture(ImageOKTract.add(index, frame), m_type.pairingTip.toString(),
                                 QStyle::SP_DialogApplyButton),
                           0, index * 3 + 2);
     }
@@ -303,7 +280,7 @@ QWidget *EquipmentScreen::pairingFrame()
             box->setFixedWidth(40);
         layout->addWidget(box, places[index][0], places[index][1]);
     }
-    ImageOKTractPlus = image(frame, QStringLiteral("ImageOKTractPlus"),
+    ImageOKTractPlus = platform::imageButton(frame, QStringLiteral("ImageOKTractPlus"),
                              m_type.pairingTip.toString(), QStyle::SP_DialogApplyButton);
     layout->addWidget(ImageOKTractPlus, 2, 2);
     GridTracteurs = new FlexGrid(frame);
@@ -377,7 +354,7 @@ QWidget *EquipmentScreen::maintenanceFrame()
         combo->setMinimumWidth(200);
         layout->addWidget(combo, 0, 3 + index * 3);
         layout->addWidget(
-            image(ImagePlus, index, frame, plusTips[index], QStyle::SP_FileDialogNewFolder), 0,
+            platform::withPicture(ImagePlus.add(index, frame), plusTips[index], QStyle::SP_FileDialogNewFolder), 0,
             4 + index * 3);
     }
     const QString numberCaptions[] = {QStringLiteral(" Heures"), QStringLiteral(" Hectares")};
@@ -395,13 +372,13 @@ QWidget *EquipmentScreen::maintenanceFrame()
     layout->addWidget(TextObsInter, 2, 1, 1, 6);
 
     platform::ImageButton *validate =
-        image(frame, QStringLiteral("ImageOKInter"), QStringLiteral("Validation"),
+        platform::imageButton(frame, QStringLiteral("ImageOKInter"), QStringLiteral("Validation"),
               QStyle::SP_DialogApplyButton);
     platform::ImageButton *save =
-        image(frame, QStringLiteral("ImageSuiteOui"), QStringLiteral("Enregistrement"),
+        platform::imageButton(frame, QStringLiteral("ImageSuiteOui"), QStringLiteral("Enregistrement"),
               QStyle::SP_DialogSaveButton);
     platform::ImageButton *cancel =
-        image(frame, QStringLiteral("ImageSuiteNon"), QStringLiteral("Annulation"),
+        platform::imageButton(frame, QStringLiteral("ImageSuiteNon"), QStringLiteral("Annulation"),
               QStyle::SP_DialogCancelButton);
     layout->addWidget(validate, 2, 7);
     GridEntretien = new FlexGrid(frame);

@@ -1,5 +1,6 @@
 #include "catalogues/K7_Stocks.h"
 
+#include "app/DocumentImages.h"
 #include "app/ReportPrinter.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
@@ -46,16 +47,6 @@ int gridRows(const QList<StockRow> &rows)
            }));
 }
 
-platform::ImageButton *image(QWidget *parent, const QString &name, const QString &toolTip,
-                             QStyle::StandardPixmap picture)
-{
-    auto *button = new platform::ImageButton(parent);
-    button->setObjectName(name);
-    button->setToolTip(toolTip);
-    button->setPicture(parent->style()->standardIcon(picture).pixmap(32, 32));
-    return button;
-}
-
 } // namespace
 
 K7_Stocks::K7_Stocks()
@@ -63,10 +54,9 @@ K7_Stocks::K7_Stocks()
     setObjectName(Name.toString());
     auto *layout = new QVBoxLayout(this);
     auto *images = new QHBoxLayout;
-    ImageImpr = image(this, QStringLiteral("ImageImpr"), QStringLiteral("Imprimer"),
+    ImageImpr = platform::imageButton(this, QStringLiteral("ImageImpr"), QStringLiteral("Imprimer"),
                       QStyle::SP_FileDialogDetailedView);
-    ImageAide = image(this, QStringLiteral("ImageAide"), QStringLiteral("Manuel d'utilisation"),
-                      QStyle::SP_DialogHelpButton);
+    ImageAide = app::documentImage(this, this, app::DocumentImage::ImageAide, HelpDocument.toString());
     images->addStretch();
     images->addWidget(ImageImpr);
     images->addWidget(ImageAide);
@@ -78,7 +68,6 @@ K7_Stocks::K7_Stocks()
 
     connect(GridStocks, &platform::FlexGrid::DblClick, this, &K7_Stocks::GridStocks_DblClick);
     connect(ImageImpr, &platform::ImageButton::Click, this, &K7_Stocks::ImageImpr_Click);
-    connect(ImageAide, &platform::ImageButton::Click, this, &K7_Stocks::ImageAide_Click);
     setKeyPreview(true);
     connect(this, &platform::Form::KeyDown, this, [this](int keyCode, int) {
         app::ShowHelpDocumentOnF1(this, keyCode, HelpDocument.toString());
@@ -142,11 +131,6 @@ void K7_Stocks::ImageImpr_Click()
     job.PrintGridPages({GridStocks->picture(), GridStocks->Rows()}, *banner,
                        QStringLiteral("     Stocks en cours"), true);
     job.end();
-}
-
-void K7_Stocks::ImageAide_Click()
-{
-    app::ShowHelpDocument(this, HelpDocument.toString());
 }
 
 } // namespace catalogues

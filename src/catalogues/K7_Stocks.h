@@ -21,7 +21,6 @@ public:
 
     void GridStocks_DblClick();
     void ImageImpr_Click();
-    void ImageAide_Click();
 
     platform::FlexGrid *GridStocks = nullptr;
     platform::ImageButton *ImageImpr = nullptr;

@@ -34,7 +34,7 @@ K7_AssolGroupes::K7_AssolGroupes()
     TextGroupe = new platform::TextBox(FrameGroupes);
     TextGroupe->setObjectName(QStringLiteral("TextGroupe"));
     frame->addWidget(TextGroupe, 0, 1);
-    ImageGroupesOui = toolImage(FrameGroupes, QStringLiteral("ImageGroupesOui"), QStringLiteral("Créer le groupe"),
+    ImageGroupesOui = platform::imageButton(FrameGroupes, QStringLiteral("ImageGroupesOui"), QStringLiteral("Créer le groupe"),
                                 QStyle::SP_DialogSaveButton);
     frame->addWidget(ImageGroupesOui, 0, 2);
     auto *parcels = new platform::Label(FrameGroupes);

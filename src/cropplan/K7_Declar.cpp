@@ -1,5 +1,6 @@
 #include "cropplan/K7_Declar.h"
 
+#include "app/DocumentImages.h"
 #include "app/CampaignStep.h"
 #include "app/FarmIdentityFile.h"
 #include "app/ProcessState.h"
@@ -53,11 +54,6 @@ K7_Declar::K7_Declar()
     LabelPrecSuiv.connect(&platform::Label::Click, this, &K7_Declar::LabelPrecSuiv_Click);
     Command.connect(&platform::CommandButton::Click, this, &K7_Declar::Command_Click);
     connect(ImageImpr, &platform::ImageButton::Click, this, &K7_Declar::ImageImpr_Click);
-    connect(ImageAide, &platform::ImageButton::Click, this,
-            [this] { app::ShowHelpDocument(this, DeclarationHelp.toString()); });
-    connect(ImageAcrobat, &platform::ImageButton::Click, this, [this] { app::OpenPdfDocument(this); });
-    connect(ImageRtf, &platform::ImageButton::Click, this, [] { app::screens().show(u"K7_BlocNotes"); });
-    connect(ImageWeb, &platform::ImageButton::Click, this, [] { app::screens().show(u"K7_WebPage"); });
     connect(this, &platform::Form::KeyDown, this, [this](int keyCode, int) {
         app::ShowHelpDocumentOnF1(this, keyCode, DeclarationHelp.toString());
     });
@@ -104,19 +100,17 @@ QWidget *K7_Declar::toolPart()
     summary->setCaption(QStringLiteral("Cultures en Assolement"));
     layout->addWidget(summary);
     layout->addStretch();
-    ImageAide = toolImage(strip, QStringLiteral("ImageAide"), QStringLiteral("Aide"), QStyle::SP_DialogHelpButton);
-    ImageImpr = toolImage(strip, QStringLiteral("ImageImpr"), QStringLiteral("Imprimer"), QStyle::SP_DialogSaveButton);
+    using app::DocumentImage;
+    ImageAide = app::documentImage(this, strip, DocumentImage::ImageAide, DeclarationHelp.toString());
+    ImageImpr = platform::imageButton(strip, QStringLiteral("ImageImpr"), QStringLiteral("Imprimer"), QStyle::SP_DialogSaveButton);
     layout->addWidget(ImageAide);
     layout->addWidget(ImageImpr);
     FrameConsult = new platform::Frame(strip);
     FrameConsult->setObjectName(QStringLiteral("FrameConsult"));
     auto *consult = new QHBoxLayout(FrameConsult);
-    ImageAcrobat = toolImage(FrameConsult, QStringLiteral("ImageAcrobat"),
-                             QStringLiteral("Documents d'information PDF"), QStyle::SP_FileIcon);
-    ImageRtf = toolImage(FrameConsult, QStringLiteral("ImageRtf"), QStringLiteral("Documents texte"),
-                         QStyle::SP_FileDialogDetailedView);
-    ImageWeb = toolImage(FrameConsult, QStringLiteral("ImageWeb"), QStringLiteral("Adresses Internet"),
-                         QStyle::SP_DriveNetIcon);
+    ImageAcrobat = app::documentImage(this, FrameConsult, DocumentImage::ImageAcrobat);
+    ImageRtf = app::documentImage(this, FrameConsult, DocumentImage::ImageRtf);
+    ImageWeb = app::documentImage(this, FrameConsult, DocumentImage::ImageWeb);
     for (QWidget *image : {ImageAcrobat, ImageRtf, ImageWeb})
         consult->addWidget(image);
     layout->addWidget(FrameConsult);

@@ -1,5 +1,6 @@
 #include "cropplan/K7_EnrAssol.h"
 
+#include "app/DocumentImages.h"
 #include "app/DateBox.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
@@ -103,7 +104,7 @@ QWidget *K7_EnrAssol::registerPart()
     frame->setObjectName(QStringLiteral("Frame3"));
     frame->setCaption(QStringLiteral("Liste des Parcelles non enregistrées en campagne"));
     auto *layout = new QGridLayout(frame);
-    ImagePlus = toolImage(frame, QStringLiteral("ImagePlus"), QStringLiteral("Registre parcellaire"),
+    ImagePlus = platform::imageButton(frame, QStringLiteral("ImagePlus"), QStringLiteral("Registre parcellaire"),
                           QStyle::SP_FileDialogNewFolder);
     layout->addWidget(ImagePlus, 0, 0, Qt::AlignLeft);
     GridParc = new platform::FlexGrid(frame);
@@ -128,9 +129,9 @@ QWidget *K7_EnrAssol::choicePart()
     platform::TextBox *total = TextEnr.add(4, FrameChoix);
     total->setLocked(true);
     layout->addWidget(total, 1, 1);
-    ImageParcOui = toolImage(FrameChoix, QStringLiteral("ImageParcOui"), QStringLiteral("Choisir la culture"),
+    ImageParcOui = platform::imageButton(FrameChoix, QStringLiteral("ImageParcOui"), QStringLiteral("Choisir la culture"),
                              QStyle::SP_DialogYesButton);
-    ImageParcNon = toolImage(FrameChoix, QStringLiteral("ImageParcNon"), QStringLiteral("Abandonner"),
+    ImageParcNon = platform::imageButton(FrameChoix, QStringLiteral("ImageParcNon"), QStringLiteral("Abandonner"),
                              QStyle::SP_DialogNoButton);
     layout->addWidget(ImageParcOui, 2, 0);
     layout->addWidget(ImageParcNon, 2, 1);
@@ -181,9 +182,9 @@ QWidget *K7_EnrAssol::entryPart()
     TextObs->setObjectName(QStringLiteral("TextObs"));
     layout->addWidget(TextObs, 4, 1, 1, 3);
     layout->addWidget(declarationPart(), 5, 0, 1, 4);
-    ImageSuiteOui = toolImage(Frame2, QStringLiteral("ImageSuiteOui"), QStringLiteral("Enregistrer"),
+    ImageSuiteOui = platform::imageButton(Frame2, QStringLiteral("ImageSuiteOui"), QStringLiteral("Enregistrer"),
                               QStyle::SP_DialogSaveButton);
-    ImageSuiteNon = toolImage(Frame2, QStringLiteral("ImageSuiteNon"), QStringLiteral("Annuler"),
+    ImageSuiteNon = platform::imageButton(Frame2, QStringLiteral("ImageSuiteNon"), QStringLiteral("Annuler"),
                               QStyle::SP_DialogCancelButton);
     layout->addWidget(ImageSuiteOui, 6, 2);
     layout->addWidget(ImageSuiteNon, 6, 3);
@@ -203,7 +204,7 @@ QWidget *K7_EnrAssol::declarationPart()
         caption->setCaption(captions[k]);
         layout->addWidget(caption, k, 0);
         layout->addWidget(ComboDeclar.add(k, FrameDeclar), k, 1);
-        layout->addWidget(dressImage(ImagePlusDeclar.add(k, FrameDeclar), QStringLiteral("Modifier la liste"),
+        layout->addWidget(platform::withPicture(ImagePlusDeclar.add(k, FrameDeclar), QStringLiteral("Modifier la liste"),
                                      QStyle::SP_FileDialogNewFolder),
                           k, 2);
     }
@@ -240,10 +241,10 @@ QWidget *K7_EnrAssol::removalPart()
     ListRetrait = new platform::ListBox(FrameRetrait);
     ListRetrait->setObjectName(QStringLiteral("ListRetrait"));
     layout->addWidget(ListRetrait, 1, 0, 1, 2);
-    layout->addWidget(dressImage(ImageOkRetrait.add(0, FrameRetrait), QStringLiteral("Confirmer le retrait"),
+    layout->addWidget(platform::withPicture(ImageOkRetrait.add(0, FrameRetrait), QStringLiteral("Confirmer le retrait"),
                                  QStyle::SP_DialogApplyButton),
                       0, 1);
-    ImageFermerRetrait = toolImage(FrameRetrait, QStringLiteral("ImageFermerRetrait"), QStringLiteral("Fermer"),
+    ImageFermerRetrait = platform::imageButton(FrameRetrait, QStringLiteral("ImageFermerRetrait"), QStringLiteral("Fermer"),
                                    QStyle::SP_DialogCloseButton);
     layout->addWidget(ImageFermerRetrait, 2, 1);
     return FrameRetrait;
@@ -261,14 +262,12 @@ QWidget *K7_EnrAssol::toolPart()
         layout->addWidget(button);
     }
     layout->addStretch();
-    ImageImpr = toolImage(strip, QStringLiteral("ImageImpr"), QStringLiteral("Imprimer"), QStyle::SP_DialogSaveButton);
-    ImageAide = toolImage(strip, QStringLiteral("ImageAide"), QStringLiteral("Aide"), QStyle::SP_DialogHelpButton);
-    ImageAcrobat = toolImage(strip, QStringLiteral("ImageAcrobat"), QStringLiteral("Documents d'information PDF"),
-                             QStyle::SP_FileIcon);
-    ImageRtf = toolImage(strip, QStringLiteral("ImageRtf"), QStringLiteral("Documents texte"),
-                         QStyle::SP_FileDialogDetailedView);
-    ImageWeb = toolImage(strip, QStringLiteral("ImageWeb"), QStringLiteral("Adresses Internet"),
-                         QStyle::SP_DriveNetIcon);
+    ImageImpr = platform::imageButton(strip, QStringLiteral("ImageImpr"), QStringLiteral("Imprimer"), QStyle::SP_DialogSaveButton);
+    using app::DocumentImage;
+    ImageAide = app::documentImage(this, strip, DocumentImage::ImageAide, CropPlanHelp.toString());
+    ImageAcrobat = app::documentImage(this, strip, DocumentImage::ImageAcrobat);
+    ImageRtf = app::documentImage(this, strip, DocumentImage::ImageRtf);
+    ImageWeb = app::documentImage(this, strip, DocumentImage::ImageWeb);
     for (QWidget *image : {ImageImpr, ImageAide, ImageAcrobat, ImageRtf, ImageWeb})
         layout->addWidget(image);
     return strip;
@@ -298,11 +297,6 @@ void K7_EnrAssol::connectHandlers()
     connect(ImagePlus, &ImageButton::Click, this, &K7_EnrAssol::ImagePlus_Click);
     Command.connect(&platform::CommandButton::Click, this, &K7_EnrAssol::Command_Click);
     connect(ImageImpr, &ImageButton::Click, this, &K7_EnrAssol::ImageImpr_Click);
-    connect(ImageAide, &ImageButton::Click, this,
-            [this] { app::ShowHelpDocument(this, CropPlanHelp.toString()); });
-    connect(ImageAcrobat, &ImageButton::Click, this, [this] { app::OpenPdfDocument(this); });
-    connect(ImageRtf, &ImageButton::Click, this, [] { app::screens().show(u"K7_BlocNotes"); });
-    connect(ImageWeb, &ImageButton::Click, this, [] { app::screens().show(u"K7_WebPage"); });
     connect(this, &platform::Form::KeyDown, this, [this](int keyCode, int) {
         app::ShowHelpDocumentOnF1(this, keyCode, CropPlanHelp.toString());
     });

@@ -1,5 +1,6 @@
 #include "cropplan/K7_ProposCultures.h"
 
+#include "app/DocumentImages.h"
 #include "app/ProcessState.h"
 #include "app/ReportPrinter.h"
 #include "app/ScreenHelpers.h"
@@ -71,9 +72,6 @@ K7_ProposCultures::K7_ProposCultures()
     connect(LabelCloseFrameCoulCult, &platform::Label::Click, this,
             &K7_ProposCultures::LabelCloseFrameCoulCult_Click);
     connect(ImageImpr, &platform::ImageButton::Click, this, &K7_ProposCultures::ImageImpr_Click);
-    connect(ImageAcrobat, &platform::ImageButton::Click, this, [this] { app::OpenPdfDocument(this); });
-    connect(ImageRtf, &platform::ImageButton::Click, this, [] { app::screens().show(u"K7_BlocNotes"); });
-    connect(ImageWeb, &platform::ImageButton::Click, this, [] { app::screens().show(u"K7_WebPage"); });
 }
 
 QWidget *K7_ProposCultures::palettePart()
@@ -94,7 +92,7 @@ QWidget *K7_ProposCultures::palettePart()
             layout->addWidget(image, int(r), int(p));
         }
     }
-    ImageOK = toolImage(FrameCouleurs, QStringLiteral("ImageOK"), QStringLiteral("Enregistrer la couleur"),
+    ImageOK = platform::imageButton(FrameCouleurs, QStringLiteral("ImageOK"), QStringLiteral("Enregistrer la couleur"),
                         QStyle::SP_DialogSaveButton);
     ImageOK->hide();
     layout->addWidget(ImageOK, int(rows.size()), 4);
@@ -126,13 +124,10 @@ QWidget *K7_ProposCultures::toolPart()
     auto *strip = new QWidget(this);
     auto *layout = new QHBoxLayout(strip);
     layout->addStretch();
-    ImageImpr = toolImage(strip, QStringLiteral("ImageImpr"), QStringLiteral("Imprimer"), QStyle::SP_DialogSaveButton);
-    ImageAcrobat = toolImage(strip, QStringLiteral("ImageAcrobat"), QStringLiteral("Documents d'information PDF"),
-                             QStyle::SP_FileIcon);
-    ImageRtf = toolImage(strip, QStringLiteral("ImageRtf"), QStringLiteral("Documents texte"),
-                         QStyle::SP_FileDialogDetailedView);
-    ImageWeb = toolImage(strip, QStringLiteral("ImageWeb"), QStringLiteral("Adresses Internet"),
-                         QStyle::SP_DriveNetIcon);
+    ImageImpr = platform::imageButton(strip, QStringLiteral("ImageImpr"), QStringLiteral("Imprimer"), QStyle::SP_DialogSaveButton);
+    ImageAcrobat = app::documentImage(this, strip, app::DocumentImage::ImageAcrobat);
+    ImageRtf = app::documentImage(this, strip, app::DocumentImage::ImageRtf);
+    ImageWeb = app::documentImage(this, strip, app::DocumentImage::ImageWeb);
     for (QWidget *image : {ImageImpr, ImageAcrobat, ImageRtf, ImageWeb})
         layout->addWidget(image);
     return strip;

@@ -7,23 +7,6 @@
 
 namespace cropplan {
 
-platform::ImageButton *dressImage(platform::ImageButton *image, const QString &toolTip,
-                                  QStyle::StandardPixmap icon)
-{
-    image->setToolTip(toolTip);
-    image->setPicture(image->style()->standardIcon(icon).pixmap(32, 32));
-    image->setCursor(Qt::PointingHandCursor);
-    return image;
-}
-
-platform::ImageButton *toolImage(QWidget *parent, const QString &name, const QString &toolTip,
-                                 QStyle::StandardPixmap icon)
-{
-    auto *image = new platform::ImageButton(parent);
-    image->setObjectName(name);
-    return dressImage(image, toolTip, icon);
-}
-
 QWidget *campaignSelector(platform::ControlArray<platform::Label> &arrows,
                           platform::Label *&campaignLabel)
 {

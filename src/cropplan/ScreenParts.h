@@ -8,12 +8,6 @@
 
 namespace cropplan {
 
-// An image used as a button, drawn from the desktop style's icons.
-platform::ImageButton *dressImage(platform::ImageButton *image, const QString &toolTip,
-                                  QStyle::StandardPixmap icon);
-platform::ImageButton *toolImage(QWidget *parent, const QString &name, const QString &toolTip,
-                                 QStyle::StandardPixmap icon);
-
 // "<<", the campaign label and ">>", side by side; the label shows the
 // current campaign.
 QWidget *campaignSelector(platform::ControlArray<platform::Label> &arrows,

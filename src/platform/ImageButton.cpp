@@ -8,4 +8,20 @@ ImageButton::ImageButton(QWidget *parent) : Control(parent)
     setCursor(Qt::PointingHandCursor);
 }
 
+ImageButton *withPicture(ImageButton *image, const QString &toolTip, QStyle::StandardPixmap picture,
+                         int pixels)
+{
+    image->setToolTip(toolTip);
+    image->setPicture(image->style()->standardIcon(picture).pixmap(pixels, pixels));
+    return image;
+}
+
+ImageButton *imageButton(QWidget *parent, const QString &name, const QString &toolTip,
+                         QStyle::StandardPixmap picture, int pixels)
+{
+    auto *image = new ImageButton(parent);
+    image->setObjectName(name);
+    return withPicture(image, toolTip, picture, pixels);
+}
+
 } // namespace platform

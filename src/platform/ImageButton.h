@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QStyle>
 
 namespace platform {
 
@@ -27,5 +28,12 @@ signals:
     void MouseDown(int button, int shift, int x, int y);
     void MouseUp(int button, int shift, int x, int y);
 };
+
+// The screens' images show a picture of the desktop's style in place of the
+// Windows program's own picture.
+ImageButton *withPicture(ImageButton *image, const QString &toolTip, QStyle::StandardPixmap picture,
+                         int pixels = 24);
+ImageButton *imageButton(QWidget *parent, const QString &name, const QString &toolTip,
+                         QStyle::StandardPixmap picture, int pixels = 24);
 
 } // namespace platform

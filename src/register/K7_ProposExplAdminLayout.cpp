@@ -1,5 +1,6 @@
 #include "register/K7_ProposExplAdmin.h"
 
+#include "app/DocumentImages.h"
 #include "app/DateBox.h"
 #include "app/EntryKeys.h"
 #include "app/ScreenHelpers.h"
@@ -96,21 +97,10 @@ QWidget *K7_ProposExplAdmin::imageStrip()
     auto *strip = new platform::Frame(this);
     strip->setObjectName(QStringLiteral("FrameBoutons"));
     auto *layout = new QHBoxLayout(strip);
-    const auto add = [&](const char *name, const char *tip, QStyle::StandardPixmap picture,
-                         auto click) {
-        platform::ImageButton *image =
-            imageButton(strip, QString::fromUtf8(name), QString::fromUtf8(tip), picture);
-        connect(image, &platform::ImageButton::Click, this, click);
-        layout->addWidget(image);
-    };
-    add("ImageWeb", "Adresses Internet Explorer", QStyle::SP_DriveNetIcon,
-        [] { app::screens().show(u"K7_WebPage"); });
-    add("ImageRtf", "Documents texte", QStyle::SP_FileDialogDetailedView,
-        [] { app::screens().show(u"K7_BlocNotes"); });
-    add("ImageAcrobat", "Documents d'information PDF", QStyle::SP_FileIcon,
-        [this] { app::OpenPdfDocument(this); });
-    add("ImageImprEcran", "Impression écran", QStyle::SP_ComputerIcon,
-        [this] { app::ScreenPrint(this); });
+    using app::DocumentImage;
+    for (DocumentImage image : {DocumentImage::ImageWeb, DocumentImage::ImageRtf, DocumentImage::ImageAcrobat,
+                                DocumentImage::ImageImprEcran})
+        layout->addWidget(app::documentImage(this, strip, image));
     return strip;
 }
 
@@ -175,7 +165,7 @@ QWidget *K7_ProposExplAdmin::contactsFrame(QWidget *parent)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setMaxLength(30);
     layout->addWidget(Text1, 1, 1);
-    platform::ImageButton *validation = imageButton(frame, QStringLiteral("ImageOKInterv"),
+    platform::ImageButton *validation = platform::imageButton(frame, QStringLiteral("ImageOKInterv"),
                                                     QStringLiteral("Validation"), QStyle::SP_DialogApplyButton);
     connect(validation, &platform::ImageButton::Click, this, &K7_ProposExplAdmin::ImageOKInterv_Click);
     layout->addWidget(validation, 1, 2);
@@ -264,7 +254,7 @@ QWidget *K7_ProposExplAdmin::companyFrame()
     partnerLayout->addWidget(MaskEdBoxDate.add(2, partner), 0, 3);
     partnerLayout->addWidget(caption(partner, QStringLiteral(" Conjoint")), 0, 4);
     partnerLayout->addWidget(textBox(17, partner), 0, 5);
-    platform::ImageButton *validation = imageButton(partner, QStringLiteral("ImageOKAssos"),
+    platform::ImageButton *validation = platform::imageButton(partner, QStringLiteral("ImageOKAssos"),
                                                     QStringLiteral("Validation"), QStyle::SP_DialogApplyButton);
     connect(validation, &platform::ImageButton::Click, this, &K7_ProposExplAdmin::ImageOKAssos_Click);
     partnerLayout->addWidget(validation, 0, 6);
@@ -282,9 +272,9 @@ QWidget *K7_ProposExplAdmin::bottomImages()
     auto *strip = new QWidget(this);
     auto *layout = new QHBoxLayout(strip);
     layout->addStretch();
-    platform::ImageButton *save = imageButton(strip, QStringLiteral("ImageSuiteOui"),
+    platform::ImageButton *save = platform::imageButton(strip, QStringLiteral("ImageSuiteOui"),
                                               QStringLiteral("Enregistrement"), QStyle::SP_DialogSaveButton);
-    platform::ImageButton *cancel = imageButton(strip, QStringLiteral("ImageSuiteNon"),
+    platform::ImageButton *cancel = platform::imageButton(strip, QStringLiteral("ImageSuiteNon"),
                                                 QStringLiteral("Annulation"), QStyle::SP_DialogCancelButton);
     connect(save, &platform::ImageButton::Click, this, &K7_ProposExplAdmin::ImageSuiteOui_Click);
     connect(cancel, &platform::ImageButton::Click, this, &K7_ProposExplAdmin::ImageSuiteNon_Click);

@@ -1,5 +1,6 @@
 #include "register/K7_ProposExplParc.h"
 
+#include "app/DocumentImages.h"
 #include "app/DateBox.h"
 #include "app/EntryKeys.h"
 #include "app/ScreenHelpers.h"
@@ -96,20 +97,16 @@ QWidget *K7_ProposExplParc::imageStrip()
     const auto add = [&](const char *name, const char *tip, QStyle::StandardPixmap picture,
                          auto click) {
         platform::ImageButton *image =
-            imageButton(strip, QString::fromUtf8(name), QString::fromUtf8(tip), picture);
+            platform::imageButton(strip, QString::fromUtf8(name), QString::fromUtf8(tip), picture);
         connect(image, &platform::ImageButton::Click, this, click);
         layout->addWidget(image);
     };
-    add("ImageWeb", "Adresses Internet Explorer", QStyle::SP_DriveNetIcon,
-        [] { app::screens().show(u"K7_WebPage"); });
-    add("ImageRtf", "Documents texte", QStyle::SP_FileDialogDetailedView,
-        [] { app::screens().show(u"K7_BlocNotes"); });
-    add("ImageAcrobat", "Documents d'information PDF", QStyle::SP_FileIcon,
-        [this] { app::OpenPdfDocument(this); });
+    using app::DocumentImage;
+    for (DocumentImage image : {DocumentImage::ImageWeb, DocumentImage::ImageRtf, DocumentImage::ImageAcrobat})
+        layout->addWidget(app::documentImage(this, strip, image));
     add("ImageImpr", "Impression du Registre", QStyle::SP_DialogSaveButton,
         [this] { ImageImpr_Click(); });
-    add("ImageImprEcran", "Impression écran", QStyle::SP_ComputerIcon,
-        [this] { app::ScreenPrint(this); });
+    layout->addWidget(app::documentImage(this, strip, DocumentImage::ImageImprEcran));
     layout->addStretch();
     return strip;
 }
@@ -200,9 +197,9 @@ QWidget *K7_ProposExplParc::isletPart(QWidget *parent)
     frameLayout->addWidget(TextNbIlot.add(0, FrameIlot), 0, 1);
     frameLayout->addWidget(caption(FrameIlot, QStringLiteral(" Inéligible")), 1, 0);
     frameLayout->addWidget(TextNbIlot.add(1, FrameIlot), 1, 1);
-    ImageIlotOui = imageButton(FrameIlot, QStringLiteral("ImageIlotOui"), QStringLiteral("Validation"),
+    ImageIlotOui = platform::imageButton(FrameIlot, QStringLiteral("ImageIlotOui"), QStringLiteral("Validation"),
                                QStyle::SP_DialogApplyButton);
-    ImageIlotNon = imageButton(FrameIlot, QStringLiteral("ImageIlotNon"), QStringLiteral("Fermer"),
+    ImageIlotNon = platform::imageButton(FrameIlot, QStringLiteral("ImageIlotNon"), QStringLiteral("Fermer"),
                                QStyle::SP_DialogCloseButton);
     frameLayout->addWidget(ImageIlotOui, 0, 2);
     frameLayout->addWidget(ImageIlotNon, 1, 2);
@@ -286,7 +283,7 @@ QWidget *K7_ProposExplParc::maximumPart(QWidget *parent)
             layout->addWidget(box, 1 + r, 1 + c);
         }
     }
-    platform::ImageButton *editor = imageButton(part, QStringLiteral("ImageMaxUn"),
+    platform::ImageButton *editor = platform::imageButton(part, QStringLiteral("ImageMaxUn"),
                                                 QStringLiteral("Modification de la liiste"),
                                                 QStyle::SP_FileDialogListView);
     connect(editor, &platform::ImageButton::Click, this, [] { app::screens().show(u"K7_PropParcUN"); });
@@ -355,12 +352,12 @@ QWidget *K7_ProposExplParc::bottomImages()
     const auto add = [&](const char *name, const char *tip, QStyle::StandardPixmap picture,
                          auto click) {
         platform::ImageButton *image =
-            imageButton(strip, QString::fromUtf8(name), QString::fromUtf8(tip), picture);
+            platform::imageButton(strip, QString::fromUtf8(name), QString::fromUtf8(tip), picture);
         connect(image, &platform::ImageButton::Click, this, click);
         layout->addWidget(image);
     };
-    add("ImageAide", "Manuel d'utilisation", QStyle::SP_DialogHelpButton,
-        [this] { app::ShowHelpDocument(this, HelpDocument.toString()); });
+    layout->addWidget(
+        app::documentImage(this, strip, app::DocumentImage::ImageAide, HelpDocument.toString()));
     add("ImagePhoto", "Image", QStyle::SP_DirIcon, [this] { ImagePhoto_Click(); });
     layout->addStretch();
     add("ImageSuiteOui", "Enregistrement", QStyle::SP_DialogSaveButton, [this] { ImageSuiteOui_Click(); });

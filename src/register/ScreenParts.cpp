@@ -8,17 +8,6 @@
 
 namespace parcels {
 
-platform::ImageButton *imageButton(QWidget *parent, const QString &name, const QString &toolTip,
-                                   QStyle::StandardPixmap picture)
-{
-    auto *button = new platform::ImageButton(parent);
-    button->setObjectName(name);
-    button->setToolTip(toolTip);
-    button->setPicture(parent->style()->standardIcon(picture).pixmap(24, 24));
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
 platform::Label *caption(QWidget *parent, const QString &text)
 {
     auto *label = new platform::Label(parent);

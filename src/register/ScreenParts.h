@@ -25,10 +25,6 @@ inline bool isDeletionKey(int keyCode)
     return keyCode == 8 || keyCode == 46 || keyCode == 3;
 }
 
-// An image button with its name and tool tip, showing a standard picture.
-platform::ImageButton *imageButton(QWidget *parent, const QString &name, const QString &toolTip,
-                                   QStyle::StandardPixmap picture);
-
 // A caption standing beside a box.
 platform::Label *caption(QWidget *parent, const QString &text);
 

@@ -1,7 +1,9 @@
+#include "app/DocumentImages.h"
 #include "app/EntryKeys.h"
 #include "app/ProcessState.h"
 #include "app/ScreenHelpers.h"
 #include "platform/Desktop.h"
+#include "platform/ImageButton.h"
 #include "support/ProgramFolderTest.h"
 
 #include <QApplication>
@@ -133,4 +135,24 @@ TEST(EntryKeysTest, FocusColoursAndEnterAsTab)
     EXPECT_TRUE(first->hasFocus());
     app::EnterAsTab(first, 13);
     EXPECT_TRUE(next->hasFocus());
+}
+
+TEST_F(ScreenHelpersTest, DocumentImagesCarryTheirNameToolTipAndAction)
+{
+    writeBytes(u"TextesPDF/10-Propos_Stocks.pdf", "%PDF-1.4");
+    QWidget screen;
+    using app::DocumentImage;
+    platform::ImageButton *help =
+        app::documentImage(&screen, &screen, DocumentImage::ImageAide, QStringLiteral("10-Propos_Stocks.pdf"));
+    platform::ImageButton *pdf = app::documentImage(&screen, &screen, DocumentImage::ImageAcrobat);
+    EXPECT_EQ(help->objectName(), QStringLiteral("ImageAide"));
+    EXPECT_EQ(help->toolTip(), QStringLiteral("Manuel d'utilisation"));
+    EXPECT_EQ(app::documentImage(&screen, &screen, DocumentImage::ImageWeb)->toolTip(),
+              QStringLiteral("Adresses Internet Explorer"));
+
+    emit help->Click();
+    ASSERT_EQ(shell->openedUrls.size(), 1u);
+    EXPECT_EQ(shell->openedUrls[0].toLocalFile(), path(u"TextesPDF/10-Propos_Stocks.pdf"));
+    emit pdf->Click();
+    EXPECT_EQ(dialogs->fileRequests.size(), 1u);
 }
