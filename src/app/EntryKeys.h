@@ -30,4 +30,11 @@ void EnterAsTab(QWidget *box, int keyCode);
 // Moves the focus to the next control of the tab order.
 void focusNextControl(QWidget *box);
 
+// The keys that delete the selected row of a grid or list: Backspace (8),
+// Delete (46) and Cancel (3, Ctrl+Break).
+inline bool isDeletionKey(int keyCode)
+{
+    return keyCode == 8 || keyCode == 46 || keyCode == 3;
+}
+
 } // namespace app

@@ -17,13 +17,6 @@ using SortsBefore = std::function<bool(QStringView, QStringView)>;
 // replace the selected item (after a double-click). Never two at once.
 enum class EntryMode { Idle, Insert, Modify };
 
-// Backspace, Delete and Cancel (Ctrl+Break), as Windows key codes: the keys
-// that delete from an editor's list.
-inline bool isDeleteKey(int keyCode)
-{
-    return keyCode == 8 || keyCode == 46 || keyCode == 3;
-}
-
 // The duplicate test of every editor: blanks trimmed from both texts, case
 // and accents significant.
 bool sameLabel(const QString &a, const QString &b);

@@ -1,5 +1,6 @@
 #include "catalogues/EquipmentCatalogue.h"
 
+#include "app/EntryKeys.h"
 #include "basic/Trim.h"
 #include "catalogues/EquipmentRecords.h"
 #include "storage/CatalogueNameList.h"
@@ -181,7 +182,7 @@ bool EquipmentCatalogue::writeList(const EditorList &list) const
 
 bool EquipmentCatalogue::deleteKey(int keyCode)
 {
-    return isDeleteKey(keyCode) && m_list.selectedItem();
+    return app::isDeletionKey(keyCode) && m_list.selectedItem();
 }
 
 bool EquipmentCatalogue::answerDeletion(bool yes)

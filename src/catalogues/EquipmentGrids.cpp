@@ -1,5 +1,6 @@
 #include "catalogues/EquipmentGrids.h"
 
+#include "app/EntryKeys.h"
 #include "catalogues/EditorList.h"
 
 #include <span>
@@ -87,7 +88,7 @@ void putLine(platform::GridModel &grid, const QStringList &cells)
 void removeLine(platform::GridModel &grid, int keyCode)
 {
     const int row = grid.RowSel();
-    if (!isDeleteKey(keyCode) || row < 1)
+    if (!app::isDeletionKey(keyCode) || row < 1)
         return;
     if (row > 1 || grid.Rows() > 2) {
         grid.RemoveItem(row);

@@ -1,5 +1,6 @@
 #include "catalogues/PickListEditorState.h"
 
+#include "app/EntryKeys.h"
 #include "basic/Trim.h"
 
 namespace catalogues {
@@ -83,7 +84,7 @@ void PickListEditorState::answerModification(bool yes)
 
 bool PickListEditorState::deleteKey(int keyCode)
 {
-    return isDeleteKey(keyCode) && m_mode == EntryMode::Insert;
+    return app::isDeletionKey(keyCode) && m_mode == EntryMode::Insert;
 }
 
 void PickListEditorState::answerDeletion(bool yes)

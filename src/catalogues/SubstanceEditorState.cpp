@@ -1,5 +1,6 @@
 #include "catalogues/SubstanceEditorState.h"
 
+#include "app/EntryKeys.h"
 #include "basic/Trim.h"
 
 #include <algorithm>
@@ -96,7 +97,7 @@ void SubstanceEditorState::answerModification(bool yes)
 
 bool SubstanceEditorState::deleteKey(int keyCode) const
 {
-    return isDeleteKey(keyCode);
+    return app::isDeletionKey(keyCode);
 }
 
 void SubstanceEditorState::answerDeletion(bool yes)

@@ -1,5 +1,6 @@
 #include "catalogues/TaggedEditorState.h"
 
+#include "app/EntryKeys.h"
 #include "basic/Trim.h"
 #include "catalogues/PickListItem.h"
 #include "storage/RecordFile.h"
@@ -109,7 +110,7 @@ EntryOutcome TaggedEditorState::answerModification(bool yes, QStringView familyW
 
 bool TaggedEditorState::deleteKey(int keyCode)
 {
-    return isDeleteKey(keyCode) && m_mode == EntryMode::Insert;
+    return app::isDeletionKey(keyCode) && m_mode == EntryMode::Insert;
 }
 
 bool TaggedEditorState::answerDeletion(bool yes)

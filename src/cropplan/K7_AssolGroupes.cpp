@@ -1,5 +1,6 @@
 #include "cropplan/K7_AssolGroupes.h"
 
+#include "app/EntryKeys.h"
 #include "app/ProcessState.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
@@ -106,7 +107,7 @@ void K7_AssolGroupes::ImageGroupesOui_Click()
 
 void K7_AssolGroupes::GridGroupes_KeyDown(int keyCode)
 {
-    if (!openedByCropPlan() || !isDeletionKey(keyCode))
+    if (!openedByCropPlan() || !app::isDeletionKey(keyCode))
         return;
     const int slot = selectedSlot();
     if (slot == 0)

@@ -2,6 +2,7 @@
 
 #include "app/CampaignStep.h"
 #include "app/DateBox.h"
+#include "app/EntryKeys.h"
 #include "app/K7_AffichGrid.h"
 #include "app/ProcessState.h"
 #include "app/ReportPrinter.h"
@@ -186,7 +187,7 @@ void K7_EnrAssol::showRetained()
 
 void K7_EnrAssol::ListParcChoix_KeyDown(int, int keyCode)
 {
-    if (!isDeletionKey(keyCode))
+    if (!app::isDeletionKey(keyCode))
         return;
     const int position = ListParcChoix[0]->ListIndex();
     if (position < 0)
@@ -290,7 +291,7 @@ void K7_EnrAssol::ImageSuiteNon_Click()
 // Removal: the delete keys over the marked campaign rows open the panel.
 void K7_EnrAssol::GridParcCamp_KeyDown(int keyCode)
 {
-    if (GridParcCamp->Row() < 1 || !isDeletionKey(keyCode))
+    if (GridParcCamp->Row() < 1 || !app::isDeletionKey(keyCode))
         return;
     FrameRetrait->show();
     FrameRetrait->raise();

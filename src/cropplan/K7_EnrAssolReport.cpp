@@ -1,5 +1,6 @@
 #include "cropplan/K7_EnrAssolReport.h"
 
+#include "app/EntryKeys.h"
 #include "app/ProcessState.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
@@ -71,7 +72,7 @@ void K7_EnrAssolReport::showList()
 
 void K7_EnrAssolReport::GridParcCamp_KeyDown(int keyCode)
 {
-    if (GridParcCamp->Row() < 1 || !isDeletionKey(keyCode))
+    if (GridParcCamp->Row() < 1 || !app::isDeletionKey(keyCode))
         return;
     m_list->removeRows(GridParcCamp->Row(), GridParcCamp->RowSel());
     showList();

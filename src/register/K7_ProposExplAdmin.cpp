@@ -182,7 +182,7 @@ void K7_ProposExplAdmin::List1_DblClick()
 
 void K7_ProposExplAdmin::List1_KeyDown(int keyCode, int)
 {
-    if (!isDeletionKey(keyCode) || !m_contacts.deletionKey())
+    if (!app::isDeletionKey(keyCode) || !m_contacts.deletionKey())
         return;
     m_contacts.answerDeletion(askYesNo(this, ContactDeletionQuestion));
     showContacts();
@@ -228,7 +228,7 @@ void K7_ProposExplAdmin::ImageOKAssos_Click()
 void K7_ProposExplAdmin::GridAssos_KeyDown(int keyCode, int)
 {
     const int row = GridAssos->RowSel();
-    if (!isDeletionKey(keyCode) || row < 1)
+    if (!app::isDeletionKey(keyCode) || row < 1)
         return;
     deletePartner(m_partners, row - 1);
     showPartners();

@@ -197,7 +197,7 @@ void K7_ProposExplParc::GridParc_DblClick()
 
 void K7_ProposExplParc::GridParc_KeyDown(int keyCode, int)
 {
-    if (!isDeletionKey(keyCode))
+    if (!app::isDeletionKey(keyCode))
         return;
     const int row = GridParc->RowSel();
     const QString registerNo = GridParc->TextMatrix(row, 0);
@@ -317,7 +317,7 @@ void K7_ProposExplParc::TextNbIlot_LostFocus(int index)
 
 void K7_ProposExplParc::GridIlot_KeyDown(int keyCode, int)
 {
-    if (!isDeletionKey(keyCode))
+    if (!app::isDeletionKey(keyCode))
         return;
     const int row = GridIlot->RowSel();
     GridIlot->setRow(row);

@@ -18,13 +18,6 @@ namespace parcels {
 
 inline constexpr int EnterKey = 13;
 
-// The keys that delete the selected row of a grid or list: Backspace,
-// Delete and Cancel.
-inline bool isDeletionKey(int keyCode)
-{
-    return keyCode == 8 || keyCode == 46 || keyCode == 3;
-}
-
 // A caption standing beside a box.
 platform::Label *caption(QWidget *parent, const QString &text);
 
