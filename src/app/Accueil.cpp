@@ -1,5 +1,6 @@
 #include "app/Accueil.h"
 
+#include "app/CampaignSelector.h"
 #include "app/DocumentImages.h"
 #include "app/ProcessState.h"
 #include "app/RecordsReset.h"
@@ -46,7 +47,8 @@ Accueil::Accueil()
     layout->addWidget(entryColumn(TextCons, QStringLiteral("CONSULTATIONS"), QStringLiteral("LabelCons"),
                                   ConsultationEntries),
                       0, 2);
-    layout->addWidget(campaignSelector(), 1, 2, Qt::AlignRight | Qt::AlignBottom);
+    layout->addWidget(app::campaignSelector(LabelPrecSuiv, LabelCampagne), 1, 2,
+                      Qt::AlignRight | Qt::AlignBottom);
     layout->addWidget(toolStrip(), 2, 0, 1, 3);
     buildToolsMenu();
     TextPropos.connect(&platform::TextBox::Click, this, &Accueil::TextPropos_Click);
@@ -85,27 +87,6 @@ QWidget *Accueil::entryColumn(platform::ControlArray<platform::TextBox> &array, 
     }
     layout->addStretch();
     return column;
-}
-
-QWidget *Accueil::campaignSelector()
-{
-    auto *selector = new QWidget;
-    auto *layout = new QHBoxLayout(selector);
-    const QString arrows[] = {QStringLiteral("<<"), QStringLiteral(">>")};
-    const QString tips[] = {QStringLiteral("Campagne précédente"), QStringLiteral("Campagne suivante")};
-    for (int index : {0, 1}) {
-        platform::Label *label = LabelPrecSuiv.add(index, selector);
-        label->setCaption(arrows[index]);
-        label->setToolTip(tips[index]);
-        label->setCursor(Qt::PointingHandCursor);
-        layout->addWidget(label);
-        if (index == 0) {
-            LabelCampagne = new platform::Label(selector);
-            LabelCampagne->setObjectName(QStringLiteral("LabelCampagne"));
-            layout->addWidget(LabelCampagne);
-        }
-    }
-    return selector;
 }
 
 platform::ImageButton *Accueil::toolImage(const QString &name, const QString &toolTip,
@@ -174,11 +155,6 @@ void Accueil::buildToolsMenu()
           QStringLiteral("Récupération des Fichiers de Orvalandrie version 2"), showing(u"K7_RecupORVA2"));
 }
 
-void Accueil::showCampaign()
-{
-    LabelCampagne->setCaption(QString::number(state().CurrentCampaign));
-}
-
 // The start-up: every step runs whatever became of the ones before.
 void Accueil::Form_Load()
 {
@@ -188,7 +164,7 @@ void Accueil::Form_Load()
     askFirstRunQuestions(this);
     setWorkingDateAndCampaign();
     readParametersFile();
-    showCampaign();
+    showCurrentCampaign(LabelCampagne);
     readHoldingCaption();
     setCaption(DesignCaption.toString() + state().HoldingCaption);
     ImageCalendrier->setVisible(noteDueToday());
@@ -224,12 +200,7 @@ void Accueil::TextCons_Click(int index)
 
 void Accueil::LabelPrecSuiv_Click(int index)
 {
-    qint16 &campaign = state().CurrentCampaign;
-    if (index == 0 && campaign > std::numeric_limits<qint16>::min())
-        --campaign;
-    else if (index != 0 && campaign < std::numeric_limits<qint16>::max())
-        ++campaign;
-    showCampaign();
+    stepCampaign(index);
 }
 
 void Accueil::ImageMail_Click()

@@ -54,12 +54,10 @@ protected:
 private:
     QWidget *entryColumn(platform::ControlArray<platform::TextBox> &array, const QString &heading,
                          const QString &headingName, std::span<const HomeEntry> entries);
-    QWidget *campaignSelector();
     QWidget *toolStrip();
     platform::ImageButton *toolImage(const QString &name, const QString &toolTip,
                                      QStyle::StandardPixmap picture, void (Accueil::*click)());
     void buildToolsMenu();
-    void showCampaign();
 };
 
 } // namespace app

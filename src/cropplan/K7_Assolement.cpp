@@ -1,6 +1,6 @@
 #include "cropplan/K7_Assolement.h"
 
-#include "app/CampaignStep.h"
+#include "app/CampaignSelector.h"
 #include "app/ProcessState.h"
 #include "app/ScreenHelpers.h"
 #include "cropplan/CropPlanLinks.h"
@@ -17,7 +17,7 @@ K7_Assolement::K7_Assolement()
     setObjectName(Name.toString());
     setCaption(QStringLiteral("Assolement"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(campaignSelector(LabelPrecSuiv, LabelCampagne), 0, Qt::AlignRight);
+    layout->addWidget(app::campaignSelector(LabelPrecSuiv, LabelCampagne), 0, Qt::AlignRight);
     Grid1 = new platform::FlexGrid(this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     Grid1->setCols(2);
@@ -33,14 +33,14 @@ K7_Assolement::K7_Assolement()
 void K7_Assolement::Form_Load()
 {
     app::KeepOnTop(this);
-    showCurrentCampaign(LabelCampagne);
+    app::showCurrentCampaign(LabelCampagne);
     RefreshCropSummary();
 }
 
 void K7_Assolement::LabelPrecSuiv_Click(int index)
 {
     app::stepCampaign(index);
-    showCurrentCampaign(LabelCampagne);
+    app::showCurrentCampaign(LabelCampagne);
     RefreshCropSummary();
 }
 

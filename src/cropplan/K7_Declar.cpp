@@ -1,7 +1,7 @@
 #include "cropplan/K7_Declar.h"
 
 #include "app/DocumentImages.h"
-#include "app/CampaignStep.h"
+#include "app/CampaignSelector.h"
 #include "app/FarmIdentityFile.h"
 #include "app/ProcessState.h"
 #include "app/ScreenHelpers.h"
@@ -40,7 +40,7 @@ K7_Declar::K7_Declar()
     ComboCommunes->setMinimumWidth(250);
     top->addWidget(ComboCommunes);
     top->addStretch();
-    top->addWidget(campaignSelector(LabelPrecSuiv, LabelCampagne));
+    top->addWidget(app::campaignSelector(LabelPrecSuiv, LabelCampagne));
     layout->addLayout(top);
 
     GridAssol = new platform::FlexGrid(this);
@@ -121,7 +121,7 @@ void K7_Declar::Form_Load()
 {
     app::KeepOnTop(this);
     setCaption(app::farmCaption(DeclarationCaption.toString()));
-    showCurrentCampaign(LabelCampagne);
+    app::showCurrentCampaign(LabelCampagne);
     LoadIsletTable();
     RefreshDeclaration();
 }
@@ -168,7 +168,7 @@ void K7_Declar::ComboCommunes_Click()
 void K7_Declar::LabelPrecSuiv_Click(int index)
 {
     app::stepCampaign(index);
-    showCurrentCampaign(LabelCampagne);
+    app::showCurrentCampaign(LabelCampagne);
     RefreshDeclaration();
 }
 

@@ -1,6 +1,6 @@
 #include "cropplan/K7_EnrAssol.h"
 
-#include "app/CampaignStep.h"
+#include "app/CampaignSelector.h"
 #include "app/DateBox.h"
 #include "app/EntryKeys.h"
 #include "app/K7_AffichGrid.h"
@@ -47,7 +47,7 @@ void K7_EnrAssol::Form_Load()
 {
     app::KeepOnTop(this);
     setCaption(app::farmCaption(CropPlanCaption.toString()));
-    showCurrentCampaign(LabelCampagne);
+    app::showCurrentCampaign(LabelCampagne);
     Init();
 }
 
@@ -327,7 +327,7 @@ void K7_EnrAssol::ImageOkRetrait_Click()
 void K7_EnrAssol::LabelPrecSuiv_Click(int index)
 {
     app::stepCampaign(index);
-    showCurrentCampaign(LabelCampagne);
+    app::showCurrentCampaign(LabelCampagne);
     Init();
 }
 

@@ -1,5 +1,6 @@
 #include "cropplan/K7_EnrAssol.h"
 
+#include "app/CampaignSelector.h"
 #include "app/DocumentImages.h"
 #include "app/DateBox.h"
 #include "app/ScreenHelpers.h"
@@ -53,7 +54,7 @@ QWidget *K7_EnrAssol::campaignPart()
     Frame4->setObjectName(QStringLiteral("Frame4"));
     Frame4->setCaption(QStringLiteral("Liste des Parcelles en campagne"));
     auto *layout = new QGridLayout(Frame4);
-    layout->addWidget(campaignSelector(LabelPrecSuiv, LabelCampagne), 0, 0);
+    layout->addWidget(app::campaignSelector(LabelPrecSuiv, LabelCampagne), 0, 0);
     LabelGridParcCamp = new platform::Label(Frame4);
     LabelGridParcCamp->setObjectName(QStringLiteral("LabelGridParcCamp"));
     LabelGridParcCamp->setToolTip(QStringLiteral("Toutes les colonnes / colonnes cochées"));
