@@ -9,7 +9,11 @@
 
 namespace catalogues {
 
-std::vector<AddressBookEntry> thirdPartiesOfCategory(QStringView categoryKey)
+namespace {
+
+// The live third parties, from record 1 to the counter, that `keep` takes.
+template <typename Keep>
+std::vector<AddressBookEntry> liveThirdParties(Keep keep)
 {
     using R = AddressBookRecord;
     std::vector<AddressBookEntry> entries;
@@ -18,12 +22,24 @@ std::vector<AddressBookEntry> thirdPartiesOfCategory(QStringView categoryKey)
          reader.slot() < count && reader.next();) {
         const storage::Record &record = reader.record();
         const QString label = record.get(R::Label);
-        if (storage::hasThirdPartyDeletionMark(label)
-            || basic::trimSpaces(record.get(R::CategoryKey)) != categoryKey)
-            continue;
-        entries.push_back({basic::trimSpaces(label), record.get(R::RecordNo)});
+        if (!storage::hasThirdPartyDeletionMark(label) && keep(record))
+            entries.push_back({basic::trimSpaces(label), record.get(R::RecordNo)});
     }
     return entries;
+}
+
+} // namespace
+
+std::vector<AddressBookEntry> thirdPartiesOfCategory(QStringView categoryKey)
+{
+    return liveThirdParties([categoryKey](const storage::Record &record) {
+        return basic::trimSpaces(record.get(AddressBookRecord::CategoryKey)) == categoryKey;
+    });
+}
+
+std::vector<AddressBookEntry> allThirdParties()
+{
+    return liveThirdParties([](const storage::Record &) { return true; });
 }
 
 } // namespace catalogues

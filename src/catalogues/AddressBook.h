@@ -15,5 +15,7 @@ struct AddressBookEntry {
 // The third parties filed under `categoryKey` (compared exactly with the
 // trimmed stored key), not deleted, in record order from 1 to the counter.
 std::vector<AddressBookEntry> thirdPartiesOfCategory(QStringView categoryKey);
+// Every third party not deleted, whatever its category, in record order.
+std::vector<AddressBookEntry> allThirdParties();
 
 } // namespace catalogues
