@@ -11,14 +11,14 @@ namespace catalogues {
 
 namespace {
 
-// The live third parties, from record 1 to the counter, that `keep` takes.
+// The live records, from record 1 to the counter, that `keep` takes.
 template <typename Keep>
-std::vector<AddressBookEntry> liveThirdParties(Keep keep)
+std::vector<AddressBookEntry> liveRecords(QStringView records, QStringView counter, Keep keep)
 {
     using R = AddressBookRecord;
     std::vector<AddressBookEntry> entries;
-    const qint32 count = storage::readCount(subpath::ThirdPartyCounter);
-    for (storage::RecordReader reader(subpath::ThirdParties, R::SlotLength);
+    const qint32 count = storage::readCount(counter);
+    for (storage::RecordReader reader(records, R::SlotLength);
          reader.slot() < count && reader.next();) {
         const storage::Record &record = reader.record();
         const QString label = record.get(R::Label);
@@ -32,14 +32,20 @@ std::vector<AddressBookEntry> liveThirdParties(Keep keep)
 
 std::vector<AddressBookEntry> thirdPartiesOfCategory(QStringView categoryKey)
 {
-    return liveThirdParties([categoryKey](const storage::Record &record) {
+    const auto filed = [categoryKey](const storage::Record &record) {
         return basic::trimSpaces(record.get(AddressBookRecord::CategoryKey)) == categoryKey;
-    });
+    };
+    return liveRecords(subpath::ThirdParties, subpath::ThirdPartyCounter, filed);
 }
 
 std::vector<AddressBookEntry> allThirdParties()
 {
-    return liveThirdParties([](const storage::Record &) { return true; });
+    return liveAddresses(subpath::ThirdParties, subpath::ThirdPartyCounter);
+}
+
+std::vector<AddressBookEntry> liveAddresses(QStringView records, QStringView counter)
+{
+    return liveRecords(records, counter, [](const storage::Record &) { return true; });
 }
 
 } // namespace catalogues

@@ -17,5 +17,7 @@ struct AddressBookEntry {
 std::vector<AddressBookEntry> thirdPartiesOfCategory(QStringView categoryKey);
 // Every third party not deleted, whatever its category, in record order.
 std::vector<AddressBookEntry> allThirdParties();
+// The same for any file of address book records and its counter.
+std::vector<AddressBookEntry> liveAddresses(QStringView records, QStringView counter);
 
 } // namespace catalogues

@@ -1,5 +1,6 @@
 #include "register/K7_ProposINSEECom.h"
 
+#include "app/FinderParts.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "basic/Trim.h"
@@ -42,7 +43,7 @@ void K7_ProposINSEECom::Form_Load()
 {
     app::KeepOnTop(this);
     showMatches({});
-    for (const QString &item : departmentItems())
+    for (const QString &item : app::departmentItems())
         ComboCP->AddItem(item);
 }
 
@@ -82,7 +83,7 @@ void K7_ProposINSEECom::TextCP_KeyPress(int &keyAscii)
         showMatches(communesNamed(TextCP->Text()));
         return;
     }
-    keyAscii = searchBoxKey(QChar(keyAscii)).unicode();
+    keyAscii = app::searchBoxKey(QChar(keyAscii)).unicode();
 }
 
 void K7_ProposINSEECom::GridCP_DblClick()
