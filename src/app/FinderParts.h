@@ -3,6 +3,13 @@
 #include <QChar>
 #include <QStringList>
 
+#include <span>
+#include <vector>
+
+namespace platform {
+class GridModel;
+}
+
 namespace app {
 
 // What the commune finder and the postcode finder share.
@@ -12,5 +19,10 @@ QStringList departmentItems();
 
 // A key typed into a search box: a small letter a to z becomes its capital.
 QChar searchBoxKey(QChar typed);
+
+// The result grid GridCP: the columns' headers and widths in twips over the
+// rows found, one empty row when there are none.
+void showFinderRows(platform::GridModel &grid, const QStringList &headers,
+                    std::span<const int> widths, const std::vector<QStringList> &rows);
 
 } // namespace app

@@ -16,6 +16,10 @@ namespace catalogues {
 // What the catalogue screens share: the two message boxes shown after a
 // beep, and the refill of their lists.
 
+// The character codes the entry boxes act on.
+inline constexpr int EnterKey = 13;
+inline constexpr int BackspaceKey = 8;
+
 // A yes/no question with the exclamation icon whose default is No; true on Yes.
 bool confirmed(QWidget *screen, QStringView question, QStringView title);
 // A refusal or a failure, with the critical icon.

@@ -3,6 +3,7 @@
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
+#include "catalogues/CatalogueScreenParts.h"
 #include "catalogues/ComplementRecord.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/DeletionMark.h"
@@ -188,7 +189,7 @@ ComplementSave ComplementCatalogue::write()
 
 bool ComplementCatalogue::deleteKey(int keyAscii) const
 {
-    return keyAscii == 8 && m_list.selectedItem();
+    return keyAscii == BackspaceKey && m_list.selectedItem();
 }
 
 // The name list stops naming the complement before its slot is marked.
