@@ -133,10 +133,8 @@ QWidget *AddressBookScreen::images()
         connect(image, &platform::ImageButton::Click, this, click);
         layout->addWidget(image);
     };
-    add("ImageSuiteOui", "Enregistrement", QStyle::SP_DialogSaveButton,
-        &AddressBookScreen::ImageSuiteOui_Click);
-    add("ImageSuiteNon", "Annulation", QStyle::SP_DialogCancelButton,
-        &AddressBookScreen::ImageSuiteNon_Click);
+    layout->addWidget(saveAndCancelImages(this, Qt::Vertical, [this] { ImageSuiteOui_Click(); },
+                                          [this] { ImageSuiteNon_Click(); }));
     add("ImageAdresses", "Liste de tous les Tiers", QStyle::SP_FileDialogContentsView,
         &AddressBookScreen::ImageAdresses_Click);
     add("ImageCP", "Codes Postaux", QStyle::SP_FileDialogDetailedView,

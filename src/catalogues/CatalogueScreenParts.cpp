@@ -1,7 +1,13 @@
 #include "catalogues/CatalogueScreenParts.h"
 
+#include "app/DocumentImages.h"
 #include "platform/ComboBox.h"
 #include "platform/Dialogs.h"
+#include "platform/GridModel.h"
+#include "platform/ImageButton.h"
+#include "platform/Label.h"
+
+#include <QBoxLayout>
 
 namespace catalogues {
 
@@ -32,6 +38,75 @@ void refill(platform::ComboBox *combo, const QStringList &items, const std::vect
             combo->setItemData(combo->NewIndex(), data[static_cast<std::size_t>(i)]);
     }
     combo->setText(text);
+}
+
+platform::Label *captionLabel(QWidget *parent, const QString &caption)
+{
+    auto *label = new platform::Label(parent);
+    label->setCaption(caption);
+    return label;
+}
+
+QWidget *catalogueImages(QWidget *screen, const QString &helpDocument,
+                         const std::function<void()> &print)
+{
+    auto *bar = new QWidget(screen);
+    bar->setObjectName(QStringLiteral("FrameBoutons"));
+    auto *layout = new QHBoxLayout(bar);
+    using app::DocumentImage;
+    layout->addWidget(app::documentImage(screen, bar, DocumentImage::ImageImprEcran));
+    platform::ImageButton *printImage =
+        platform::imageButton(bar, QStringLiteral("ImageImpr"), QStringLiteral("Impression Liste"),
+                              QStyle::SP_FileDialogListView);
+    QObject::connect(printImage, &platform::ImageButton::Click, screen, print);
+    layout->addWidget(printImage);
+    for (DocumentImage image :
+         {DocumentImage::ImageAcrobat, DocumentImage::ImageRtf, DocumentImage::ImageWeb})
+        layout->addWidget(app::documentImage(screen, bar, image));
+    layout->addWidget(app::documentImage(screen, bar, DocumentImage::ImageAide, helpDocument));
+    return bar;
+}
+
+QWidget *saveAndCancelImages(QWidget *screen, Qt::Orientation orientation,
+                             const std::function<void()> &save,
+                             const std::function<void()> &cancel)
+{
+    auto *pair = new QWidget(screen);
+    auto *layout = new QBoxLayout(orientation == Qt::Horizontal ? QBoxLayout::LeftToRight
+                                                                : QBoxLayout::TopToBottom,
+                                  pair);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const auto add = [&](const QString &name, const QString &toolTip,
+                         QStyle::StandardPixmap picture, const std::function<void()> &click) {
+        platform::ImageButton *image = platform::imageButton(pair, name, toolTip, picture);
+        QObject::connect(image, &platform::ImageButton::Click, screen, click);
+        layout->addWidget(image);
+    };
+    add(QStringLiteral("ImageSuiteOui"), QStringLiteral("Enregistrement"),
+        QStyle::SP_DialogSaveButton, save);
+    add(QStringLiteral("ImageSuiteNon"), QStringLiteral("Annulation"),
+        QStyle::SP_DialogCancelButton, cancel);
+    layout->addStretch();
+    return pair;
+}
+
+void fillListingGrid(platform::GridModel &grid, const QList<QStringList> &rows,
+                     std::span<const int> widths)
+{
+    grid.Clear();
+    grid.setCols(int(widths.size()));
+    grid.setFixedCols(0);
+    grid.setFixedRows(1);
+    grid.setRows(int(rows.size()));
+    grid.setBackColorFixed(QColor(0, 128, 0));
+    grid.setForeColorFixed(Qt::white);
+    for (int col = 0; col < int(widths.size()); ++col) {
+        grid.setColWidth(col, widths[std::size_t(col)]);
+        grid.setFixedAlignment(col, platform::flexAlignCenterCenter);
+    }
+    for (int row = 0; row < rows.size(); ++row)
+        for (int col = 0; col < rows[row].size(); ++col)
+            grid.setTextMatrix(row, col, rows[row][col]);
 }
 
 } // namespace catalogues

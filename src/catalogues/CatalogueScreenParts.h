@@ -1,15 +1,20 @@
 #pragma once
 
+#include <QList>
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
+#include <span>
 #include <vector>
 
 class QWidget;
 
 namespace platform {
 class ComboBox;
-}
+class GridModel;
+class Label;
+} // namespace platform
 
 namespace catalogues {
 
@@ -29,5 +34,25 @@ void refused(QWidget *screen, QStringView text, QStringView title);
 // the box: refilling a list loses no input. A missing combo is left alone.
 void refill(platform::ComboBox *combo, const QStringList &items,
             const std::vector<qint16> &data = {});
+
+// A label showing a caption beside a box.
+platform::Label *captionLabel(QWidget *parent, const QString &caption);
+
+// The image strip of a catalogue screen: the screen print, the print of its
+// list ImageImpr running `print`, the PDF documents, the notepad, the web
+// page and its help document.
+QWidget *catalogueImages(QWidget *screen, const QString &helpDocument,
+                         const std::function<void()> &print);
+
+// The save image ImageSuiteOui and the cancel image ImageSuiteNon, side by
+// side or one above the other, running `save` and `cancel`.
+QWidget *saveAndCancelImages(QWidget *screen, Qt::Orientation orientation,
+                             const std::function<void()> &save,
+                             const std::function<void()> &cancel);
+
+// The grid a catalogue's printed list is composed in: the first row a white
+// on green header, the columns of the widths given in twips.
+void fillListingGrid(platform::GridModel &grid, const QList<QStringList> &rows,
+                     std::span<const int> widths);
 
 } // namespace catalogues

@@ -1,10 +1,10 @@
 #include "catalogues/EquipmentScreen.h"
 
-#include "app/DocumentImages.h"
 #include "app/DateBox.h"
 #include "app/EntryKeys.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
+#include "catalogues/CatalogueScreenParts.h"
 #include "catalogues/EquipmentGrids.h"
 #include "catalogues/PickListWindow.h"
 #include "platform/Label.h"
@@ -26,12 +26,6 @@ using platform::FlexGrid;
 constexpr int TextBoxWidth = 240;
 constexpr int NumberBoxWidth = 90;
 
-platform::Label *label(const QString &caption, QWidget *parent)
-{
-    auto *shown = new platform::Label(parent);
-    shown->setCaption(caption);
-    return shown;
-}
 
 void makeNumberBox(platform::TextBox *box)
 {
@@ -58,14 +52,15 @@ EquipmentScreen::EquipmentScreen(const EquipmentType &type)
     auto *top = new QHBoxLayout;
     top->addWidget(typeBar());
     top->addStretch();
-    top->addWidget(label(QStringLiteral(" Mise à jour "), this));
+    top->addWidget(captionLabel(this, QStringLiteral(" Mise à jour ")));
     platform::MaskEdBox *updateDate = MaskEdBoxDate.add(3, this);
     app::emptyDateBox(updateDate);
     updateDate->setReadOnly(true);
     updateDate->setFocusPolicy(Qt::NoFocus);
     updateDate->setMaximumWidth(NumberBoxWidth);
     top->addWidget(updateDate);
-    top->addWidget(toolImages());
+    top->addWidget(
+        catalogueImages(this, type.helpDocument.toString(), [this] { ImageImpr_Click(); }));
     layout->addLayout(top);
 
     auto *middle = new QHBoxLayout;
@@ -109,27 +104,6 @@ QWidget *EquipmentScreen::typeBar()
     return frame;
 }
 
-QWidget *EquipmentScreen::toolImages()
-{
-    auto *frame = new QWidget(this);
-    frame->setObjectName(QStringLiteral("FrameBoutons"));
-    auto *layout = new QHBoxLayout(frame);
-    const auto add = [&](const char *name, const char *toolTip, QStyle::StandardPixmap icon, auto click) {
-        platform::ImageButton *button =
-            platform::imageButton(frame, QString::fromUtf8(name), QString::fromUtf8(toolTip), icon);
-        connect(button, &platform::ImageButton::Click, this, click);
-        layout->addWidget(button);
-    };
-    using app::DocumentImage;
-    layout->addWidget(app::documentImage(this, frame, DocumentImage::ImageImprEcran));
-    add("ImageImpr", "Impression Liste", QStyle::SP_FileDialogListView,
-        [this] { ImageImpr_Click(); });
-    for (DocumentImage image : {DocumentImage::ImageAcrobat, DocumentImage::ImageRtf, DocumentImage::ImageWeb})
-        layout->addWidget(app::documentImage(this, frame, image));
-    layout->addWidget(
-        app::documentImage(this, frame, DocumentImage::ImageAide, m_type.helpDocument.toString()));
-    return frame;
-}
 
 QWidget *EquipmentScreen::card()
 {
@@ -191,7 +165,7 @@ void EquipmentScreen::addShownControl(const ShownControl &shown, QGridLayout *la
         line->addWidget(box);
         line->addWidget(button);
         line->addStretch();
-        layout->addWidget(label(caption, parent), row, col);
+        layout->addWidget(captionLabel(parent, caption), row, col);
         layout->addWidget(dated, row, col + 1);
         return;
     }
@@ -220,7 +194,7 @@ void EquipmentScreen::addShownControl(const ShownControl &shown, QGridLayout *la
             box->setEnabled(false);
             box->setBackColor(QColor(0xE0, 0xE0, 0xE0));
         }
-        layout->addWidget(label(caption, parent), row, col);
+        layout->addWidget(captionLabel(parent, caption), row, col);
         layout->addWidget(box, row, col + 1);
         return;
     }
@@ -253,7 +227,7 @@ QWidget *EquipmentScreen::pairingFrame()
     auto *layout = new QGridLayout(frame);
     const QString captions[] = {QStringLiteral(" Tracteur"), QStringLiteral(" Matériel associé")};
     for (int index : {0, 1}) {
-        layout->addWidget(label(captions[index], frame), 0, index * 3);
+        layout->addWidget(captionLabel(frame, captions[index]), 0, index * 3);
         platform::ComboBox *combo = ComboTract.add(index, frame);
         combo->setMinimumWidth(160);
         layout->addWidget(combo, 0, index * 3 + 1);
@@ -267,9 +241,9 @@ QWidget *EquipmentScreen::pairingFrame()
     MatosTextTract->setBackColor(QColor(0xE0, 0xE0, 0xE0));
     layout->addWidget(MatosTextTract, 0, 6);
 
-    layout->addWidget(label(QStringLiteral(" Coût horaire total"), frame), 1, 0);
-    layout->addWidget(label(QStringLiteral(" Temps/ha (heures | minutes)"), frame), 1, 3);
-    layout->addWidget(label(QStringLiteral(" Coût hectare total"), frame), 2, 0);
+    layout->addWidget(captionLabel(frame, QStringLiteral(" Coût horaire total")), 1, 0);
+    layout->addWidget(captionLabel(frame, QStringLiteral(" Temps/ha (heures | minutes)")), 1, 3);
+    layout->addWidget(captionLabel(frame, QStringLiteral(" Coût hectare total")), 2, 0);
     const int places[][2] = {{1, 1}, {1, 4}, {1, 5}, {2, 1}};
     for (int index = 0; index < 4; ++index) {
         platform::TextBox *box = TextNbTract.add(index, frame);
@@ -328,7 +302,7 @@ QWidget *EquipmentScreen::maintenanceFrame()
     OptionEntretien[0]->setValue(true);
     layout->addWidget(kind, 0, 0, 1, 2);
 
-    layout->addWidget(label(QStringLiteral(" Date"), frame), 1, 0);
+    layout->addWidget(captionLabel(frame, QStringLiteral(" Date")), 1, 0);
     auto *dated = new QWidget(frame);
     auto *line = new QHBoxLayout(dated);
     line->setContentsMargins(0, 0, 0, 0);
@@ -349,7 +323,7 @@ QWidget *EquipmentScreen::maintenanceFrame()
         QStringLiteral("Modification de la liiste Interventions sur le Matériel"),
         QStringLiteral("Modification de la liiste des Intervenants sur le Matériel")};
     for (int index : {0, 1}) {
-        layout->addWidget(label(comboCaptions[index], frame), 0, 2 + index * 3);
+        layout->addWidget(captionLabel(frame, comboCaptions[index]), 0, 2 + index * 3);
         platform::ComboBox *combo = ComboInter.add(index, frame);
         combo->setMinimumWidth(200);
         layout->addWidget(combo, 0, 3 + index * 3);
@@ -362,13 +336,13 @@ QWidget *EquipmentScreen::maintenanceFrame()
         platform::TextBox *box = TextNbInter.add(index, frame);
         makeNumberBox(box);
         box->setMaxLength(11);
-        layout->addWidget(label(numberCaptions[index], frame), 1, 2 + index * 3);
+        layout->addWidget(captionLabel(frame, numberCaptions[index]), 1, 2 + index * 3);
         layout->addWidget(box, 1, 3 + index * 3);
     }
     TextObsInter = new platform::TextBox(frame);
     TextObsInter->setObjectName(QStringLiteral("TextObsInter"));
     TextObsInter->setMaxLength(200);
-    layout->addWidget(label(QStringLiteral(" Observation"), frame), 2, 0);
+    layout->addWidget(captionLabel(frame, QStringLiteral(" Observation")), 2, 0);
     layout->addWidget(TextObsInter, 2, 1, 1, 6);
 
     platform::ImageButton *validate =

@@ -4,6 +4,8 @@
 #include "catalogues/AddressBookScreen.h"
 #include "catalogues/EquipmentScreen.h"
 #include "catalogues/K7_PropPhytoMA.h"
+#include "catalogues/K7_ProposChargesDiv.h"
+#include "catalogues/K7_ProposComplRec.h"
 #include "catalogues/K7_Stocks.h"
 #include "catalogues/PickListEditor.h"
 #include "catalogues/TaggedPickListEditor.h"
@@ -32,6 +34,8 @@ void registerScreens()
     for (const PickListEditorMember &member : pickListEditorMembers())
         app::screens().add(member.screenName, pickListEditorFactory(member));
     app::screens().add(K7_Stocks::Name, [] { return new K7_Stocks; });
+    app::screens().add(K7_ProposChargesDiv::Name, [] { return new K7_ProposChargesDiv; });
+    app::screens().add(K7_ProposComplRec::Name, [] { return new K7_ProposComplRec; });
     const AddressBookMember &thirdParties = thirdPartyBook();
     app::screens().add(thirdParties.screen,
                        [&thirdParties] { return new AddressBookScreen(thirdParties); });
