@@ -56,6 +56,7 @@ AddressBookScreen::AddressBookScreen(const AddressBookMember &member)
     FrameListe = new platform::Frame(this);
     FrameListe->setObjectName(QStringLiteral("FrameListe"));
     FrameListe->setCaption(QStringLiteral("Liste de tous les Tiers"));
+    FrameListe->setAutoFillBackground(true);
     auto *listLayout = new QVBoxLayout(FrameListe);
     CommandListe = new platform::CommandButton(FrameListe);
     CommandListe->setObjectName(QStringLiteral("CommandListe"));

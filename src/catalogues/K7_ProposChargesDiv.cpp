@@ -28,6 +28,9 @@ const QString HelpDocument = QStringLiteral("07-Propos_Charges.pdf");
 // The third parties this screen offers and adds.
 const QString SupplierCategory = QStringLiteral("FournDiv");
 
+constexpr int TextWidth = 300;
+constexpr int NumberWidth = 95;
+
 
 } // namespace
 
@@ -70,6 +73,7 @@ QWidget *K7_ProposChargesDiv::card()
     const auto textBox = [&](int index, const QString &label, int row) {
         platform::TextBox *box = ChargesDivText.add(index, frame);
         box->setMaxLength(40);
+        box->setMinimumWidth(TextWidth);
         layout->addWidget(captionLabel(frame, label), row, 0);
         layout->addWidget(box, row, 1, 1, 3);
     };
@@ -77,6 +81,7 @@ QWidget *K7_ProposChargesDiv::card()
     layout->addWidget(captionLabel(frame, QStringLiteral("  Fournisseur")), 1, 0);
     ComboChargesDiv = new platform::ComboBox(frame);
     ComboChargesDiv->setObjectName(QStringLiteral("ComboChargesDiv"));
+    ComboChargesDiv->setMinimumWidth(TextWidth - 40);
     layout->addWidget(ComboChargesDiv, 1, 1, 1, 2);
     platform::ImageButton *plus = ImagePlus.add(1, frame);
     platform::withPicture(plus, QStringLiteral("Modification de la liiste"),
@@ -86,13 +91,13 @@ QWidget *K7_ProposChargesDiv::card()
     platform::TextBox *cost = TextNb.add(0, frame);
     cost->setMaxLength(ChargeRecord::CostPerHectare.width);
     cost->setAlignment(Qt::AlignRight);
-    cost->setMaximumWidth(100);
+    cost->setFixedWidth(NumberWidth);
     layout->addWidget(cost, 2, 1);
     layout->addWidget(captionLabel(frame, QStringLiteral(" Mise à jour ")), 2, 2);
     platform::MaskEdBox *date = MaskEdBoxDate.add(0, frame);
     app::emptyDateBox(date);
     app::bindDateBox(date, app::DateBoxEnter::MovesOn);
-    date->setMaximumWidth(100);
+    date->setFixedWidth(NumberWidth);
     layout->addWidget(date, 2, 3);
     for (int note = 1; note <= 4; ++note)
         textBox(note, QStringLiteral(" Note %1").arg(note), 2 + note);
@@ -100,6 +105,7 @@ QWidget *K7_ProposChargesDiv::card()
     TextObs = new platform::TextBox(frame);
     TextObs->setObjectName(QStringLiteral("TextObs"));
     TextObs->setMaxLength(ChargeRecord::Observation.width);
+    TextObs->setMinimumWidth(TextWidth);
     layout->addWidget(TextObs, 7, 1, 1, 3);
     layout->addWidget(saveAndCancelImages(this, Qt::Horizontal, [this] { ImageSuiteOui_Click(); },
                                           [this] { ImageSuiteNon_Click(); }),

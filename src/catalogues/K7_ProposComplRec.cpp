@@ -55,6 +55,7 @@ QWidget *K7_ProposComplRec::entryFrames()
     auto *top = new QGridLayout(complement);
     const auto textBox = [](platform::TextBox *box, int width) {
         box->setMaxLength(width);
+        box->setMinimumWidth(width > 11 ? 300 : 95);
         return box;
     };
     top->addWidget(captionLabel(complement, QStringLiteral(" Intitulé")), 0, 0);
@@ -67,7 +68,6 @@ QWidget *K7_ProposComplRec::entryFrames()
     for (int index : {0, 1}) {
         platform::TextBox *amount = textBox(TextNb.add(index, complement), 11);
         amount->setAlignment(Qt::AlignRight);
-        amount->setMaximumWidth(100);
         top->addWidget(amount, 2, index == 0 ? 1 : 4);
     }
     layout->addWidget(complement);

@@ -30,6 +30,8 @@ PostcodeFrame::PostcodeFrame(QWidget *parent) : platform::Frame(parent)
 {
     setObjectName(QStringLiteral("FrameCP"));
     setCaption(QStringLiteral("Codes Postaux"));
+    // It stands in front of the screen's other controls.
+    setAutoFillBackground(true);
     auto *layout = new QGridLayout(this);
     layout->addWidget(captionLabel(this, 2, QStringLiteral("Ville")), 0, 0);
     TextCP = new platform::TextBox(this);
