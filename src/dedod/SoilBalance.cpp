@@ -2,6 +2,7 @@
 
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
+#include "register/SoilAnalysis.h"
 
 #include <cmath>
 #include <limits>
@@ -19,8 +20,8 @@ QString wholeText(double value)
 
 double soilWaterCoefficient(int soilType)
 {
-    static constexpr std::array<double, SoilTypeCount> coefficients{0.35, 0.30, 0.20, 0.11, 0.07};
-    return soilType >= 0 && soilType < SoilTypeCount ? coefficients[soilType] : 0.0;
+    static constexpr std::array<double, parcels::SoilTypes.size()> coefficients{0.35, 0.30, 0.20, 0.11, 0.07};
+    return soilType >= 0 && soilType < int(coefficients.size()) ? coefficients[soilType] : 0.0;
 }
 
 double nitrogenSurplus(const EstimateInputs &in)

@@ -15,9 +15,8 @@ enum class PreviousCropType { AutumnCrop, DrySpringCrop, IrrigatedSpringCrop, Gr
 // When the manure of earlier years was spread.
 enum class ManureSeason { Autumn, Spring };
 
-// The soil types of the plan screens and of the register's soil analysis, in
-// list order; any other index (the register stores -1 for none) is no type.
-inline constexpr int SoilTypeCount = 5;
+// By the index of the register's soil types (`parcels::SoilTypes`); any other
+// index (the register stores -1 for none) is no type and gives 0.
 double soilWaterCoefficient(int soilType);
 
 struct EstimateInputs {
