@@ -38,6 +38,21 @@ bool RecordFile::write(int slot, const Record &record) const
            && file.write(record.bytes()) == m_slotLength && file.flush();
 }
 
+bool RecordFile::writeRun(int firstSlot, const std::vector<Record> &records) const
+{
+    QByteArray bytes;
+    for (const Record &record : records) {
+        if (record.length() != m_slotLength)
+            return false;
+        bytes += record.bytes();
+    }
+    QFile file(m_path);
+    if (firstSlot < 1 || !file.open(QIODevice::ReadWrite))
+        return false;
+    return file.seek(qint64(firstSlot - 1) * m_slotLength)
+           && file.write(bytes) == bytes.size() && file.flush();
+}
+
 int RecordFile::slotCount() const
 {
     const qint64 size = QFileInfo(m_path).size();

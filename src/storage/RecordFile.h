@@ -18,6 +18,9 @@ public:
 
     Record read(int slot) const;
     bool write(int slot, const Record &record) const;
+    // Writes `records` into consecutive slots from `firstSlot`, with one open
+    // and one flush, for a save of many records.
+    bool writeRun(int firstSlot, const std::vector<Record> &records) const;
     // Slots the file holds, a last partial slot included.
     int slotCount() const;
     int slotLength() const { return m_slotLength; }
