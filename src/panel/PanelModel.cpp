@@ -413,37 +413,37 @@ bool PanelModel::appendFound(std::vector<Found> found)
     return true;
 }
 
+template <typename Match>
+bool PanelModel::addMatching(Match match, PanelEvent event)
+{
+    if (!appendFound(findUnretained(match)))
+        return false;
+    if (event == PanelEvent::AddedByIslet && m_host.surfaceTracksCultivatedTotal)
+        showCultivatedTotalAsSurface(false);
+    notify(event);
+    return true;
+}
+
 bool PanelModel::addGroup(const QString &group)
 {
     const QString chosen = basic::trimSpaces(group);
-    const bool added = appendFound(findUnretained([&](const storage::Record &record) {
-        return basic::trimSpaces(record.get(R::CropGroup)) == chosen;
-    }));
-    if (added)
-        notify(PanelEvent::AddedByGroup);
-    return added;
+    return addMatching(
+        [&](const storage::Record &r) { return basic::trimSpaces(r.get(R::CropGroup)) == chosen; },
+        PanelEvent::AddedByGroup);
 }
 
 bool PanelModel::addCrop(const QString &crop)
 {
     const QString chosen = basic::trimSpaces(crop);
-    const bool added = appendFound(findUnretained([&](const storage::Record &record) {
-        return basic::trimSpaces(record.get(R::CropName)) == chosen;
-    }));
-    if (added)
-        notify(PanelEvent::AddedByCrop);
-    return added;
+    return addMatching(
+        [&](const storage::Record &r) { return basic::trimSpaces(r.get(R::CropName)) == chosen; },
+        PanelEvent::AddedByCrop);
 }
 
 bool PanelModel::addIslet(int islet)
 {
-    const bool added = appendFound(findUnretained(
-        [&](const storage::Record &record) { return record.get(R::IsletNo) == islet; }));
-    if (added && m_host.surfaceTracksCultivatedTotal)
-        showCultivatedTotalAsSurface(false);
-    if (added)
-        notify(PanelEvent::AddedByIslet);
-    return added;
+    return addMatching([&](const storage::Record &r) { return r.get(R::IsletNo) == islet; },
+                       PanelEvent::AddedByIslet);
 }
 
 void PanelModel::previewGroup(const QString &group)

@@ -152,6 +152,8 @@ private:
     void notify(PanelEvent event);
     template <typename Match>
     std::vector<Found> findUnretained(Match match) const;
+    template <typename Match>
+    bool addMatching(Match match, PanelEvent event);
 
     PanelDescription m_host;
     PanelHooks m_hooks;
