@@ -171,6 +171,7 @@ QWidget *ParcelSelectionPanel::buttonPart()
     for (int i = 0; i < captions.size(); ++i) {
         platform::CommandButton *button = CommandParc.add(i, FrameBoutonsParc);
         button->setCaption(captions[i]);
+        button->setVisible(!captions[i].isEmpty());
         layout->addWidget(button);
     }
     layout->addStretch();
