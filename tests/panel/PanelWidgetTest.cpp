@@ -178,3 +178,4 @@ TEST_F(PanelWidgetTest, ColumnToggleHidesTheUnchosenColumnsOfBothGrids)
     EXPECT_EQ(retained->ColWidth(1), 500);
     EXPECT_EQ(retained->ColWidth(6), 800);
 }
+
