@@ -102,3 +102,29 @@ TEST_F(PanelAdderTest, ChargeScreenKeepsTheCultivatedTotalInItsBox)
     model.takeAreaTotalAsSurface(3);
     EXPECT_EQ(surface.text(), u"0.00");
 }
+
+TEST_F(PanelAdderTest, HostsChooseWhenTheyAreToldAndWhatTheLoadHandsThem)
+{
+    QStringList calls;
+    panel::PanelDescription plan1;
+    plan1.surfaceBox = false;
+    plan1.notifies = {panel::PanelEvent::Loaded, panel::PanelEvent::RowRemoved};
+    panel::PanelHooks hooks;
+    hooks.selectionChanged = [&](panel::PanelEvent e) { calls << u"changed %1"_qs.arg(int(e)); };
+    hooks.beforeLoad = [&] { calls << u"before"_qs; };
+    hooks.rowLoaded = [&](const QStringList &cells) { calls << cells[4]; };
+    hooks.emptied = [&] { calls << u"emptied"_qs; };
+    model = panel::PanelModel(plan1, hooks);
+    model.setSurfaceBox(&surface);
+    surface.setText(u"kept"_qs);
+    fixture::writeSelection({u"002_003"_qs, u"001_001"_qs});
+    model.LoadSelection();
+    model.addCrop(u"Blé"_qs);
+    model.removeRow(1);
+    model.emptySelection();
+    EXPECT_EQ(calls, (QStringList{u"before"_qs, u"Blé"_qs, u"Maïs"_qs,
+                                  u"changed %1"_qs.arg(int(panel::PanelEvent::Loaded)),
+                                  u"changed %1"_qs.arg(int(panel::PanelEvent::RowRemoved)),
+                                  u"emptied"_qs}));
+    EXPECT_EQ(surface.text(), u"kept"); // no surface box on this host
+}
