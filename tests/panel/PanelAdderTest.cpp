@@ -24,9 +24,9 @@ protected:
         fixture::writeCropPlan({crop(1, 1, u"Blé"_qs, u"12.50"_qs), code, otherYear,
                                 crop(2, 1, u"Blé"_qs, u"3.5"_qs), crop(2, 2, u"blé"_qs, u"1"_qs),
                                 crop(1, 2, u"Maïs"_qs, u"2"_qs), crop(2, 3, u"Maïs"_qs, u"6"_qs)});
-        model = panel::PanelModel(panel::PanelDescription{}, {.selectionChanged = [this](panel::PanelEvent e) {
-            events << int(e);
-        }});
+        panel::PanelHooks hooks;
+        hooks.selectionChanged = [this](panel::PanelEvent e) { events << int(e); };
+        model = panel::PanelModel(panel::PanelDescription{}, hooks);
         model.setSurfaceBox(&surface);
         fixture::writeSelection({u"001_001"_qs});
         model.LoadSelection();
