@@ -51,6 +51,11 @@ inline constexpr QStringView ModificationQuestion = u"Confirmation de la modific
 inline constexpr QStringView ModificationTitle = u"Enregistrement - Modification";
 inline constexpr QStringView DeletionQuestion = u"CONFIRMATION DE LA SUPPRESSION ?";
 inline constexpr QStringView DeletionTitle = u"Suppression Semence - Plant";
+// Critical icon, after a beep, when a deletion could not be written.
+inline constexpr QStringView DeletionFailedText =
+    u"La Semence n'a pas pu être supprimée du fichier";
+inline constexpr QStringView LineDeletionFailedText =
+    u"L'achat et le stock de la Semence n'ont pas pu être écrits entièrement";
 } // namespace seed
 
 QStringView saveMessage(SeedSave outcome);
