@@ -1,5 +1,8 @@
 #include "SeedFixture.h"
+#include "catalogues/AddressBookRecord.h"
+#include "catalogues/EquipmentRecords.h"
 #include "catalogues/PurchaseLineRecord.h"
+#include "catalogues/SeedReferences.h"
 
 using catalogues::SeedCatalogue;
 using catalogues::SeedSave;
@@ -296,4 +299,47 @@ TEST_F(SeedTest, TheNeedsOkFillsTheBuriedExportsOnlyWhenAllThreeReadZero)
             EXPECT_EQ(numbers[static_cast<std::size_t>(26 + i)], c.after[static_cast<std::size_t>(i)]);
         EXPECT_EQ(numbers[29], QString());
     }
+}
+
+TEST_F(SeedTest, TheReferenceCombosReadTheirFiles)
+{
+    EXPECT_EQ(catalogues::sowingEquipmentPairs(), std::nullopt);
+    using P = catalogues::TractorPairRecord;
+    const storage::RecordFile pairs(subpath::TractorPairs, P::SlotLength);
+    const struct {
+        const char *type;
+        const char *name;
+        const char *tractor;
+    } written[] = {{"Semis", "Semoir", "Fendt"}, {"@@@@", "Semoir", "Deutz"},
+                   {"Sol", "Herse", "Fendt"},    {"Semis", "Semoir", "Claas + Herse"}};
+    int slot = 0;
+    for (const auto &pair : written) {
+        storage::Record record(P::SlotLength);
+        record.set(P::MatAssosFamille, QString::fromUtf8(pair.type));
+        record.set(P::MatAssosNom, QString::fromUtf8(pair.name));
+        record.set(P::MatAssosTract, QString::fromUtf8(pair.tractor));
+        ASSERT_TRUE(pairs.write(++slot, record));
+    }
+    EXPECT_EQ(catalogues::sowingEquipmentPairs(),
+              (QStringList{u"Semoir Fendt"_qs, u"Semoir Claas + Herse"_qs}));
+
+    using A = catalogues::AddressBookRecord;
+    const storage::RecordFile places(subpath::StoragePlaces, A::SlotLength);
+    const char *labels[] = {"Hangar", "@@@Silo", "Cave"};
+    for (int number = 1; number <= 3; ++number) {
+        storage::Record record(A::SlotLength);
+        record.set(A::RecordNo, static_cast<qint16>(number));
+        record.set(A::CategoryKey, u"Autre");
+        record.set(A::Label, QString::fromUtf8(labels[number - 1]));
+        record.set(A::Name, u" Sec ");
+        record.set(A::Address, u"Cour");
+        ASSERT_TRUE(places.write(number, record));
+    }
+    storage::writeCount(subpath::StoragePlaceCounter, 2);
+    const catalogues::ComboItems items = catalogues::storagePlaceItems();
+    EXPECT_EQ(items.texts, QStringList{u"Hangar"_qs});
+    EXPECT_EQ(items.numbers, std::vector<qint16>{1});
+    EXPECT_EQ(catalogues::storagePlaceDetails(3), std::make_pair(u"Sec"_qs, u"Cour"_qs));
+    EXPECT_EQ(catalogues::colourPictureName(u"7 "), u"07.jpg");
+    EXPECT_EQ(catalogues::colourPictureName(u"  "), u"00.jpg");
 }

@@ -283,9 +283,8 @@ TEST_F(SeedScreenTest, AddingCancellingAndDeletingPurchasesOnTheCard)
 TEST_F(SeedScreenTest, FromHomeACropPickedAPurchaseSavedIsListedAgainAndInTheStocks)
 {
     writeBytes(subpath::CropNomenclature, fixture::cropSlot(u"Céréales"_qs, u"BTH"_qs, 7, u"Blé tendre"_qs));
-    writeSupplier(1, u"Coop du Val"_qs);
     K7_ProposSem *screen = open();
-    EXPECT_EQ(screen->ComboSem[3]->ListCount(), 1);
+    EXPECT_EQ(screen->ComboSem[3]->ListCount(), 0);
 
     screen->TextSem_GotFocus(0);
     auto *pick = app::screens().find(u"K7_ProposCultures");
@@ -297,6 +296,18 @@ TEST_F(SeedScreenTest, FromHomeACropPickedAPurchaseSavedIsListedAgainAndInTheSto
     EXPECT_EQ(screen->TextSem[0]->Text(), u"Céréales");
     EXPECT_EQ(screen->TextSem[1]->Text(), u"Blé tendre");
     EXPECT_EQ(screen->CoulCult->Text(), u"7");
+
+    // A supplier made through "+": the seed screen reads its suppliers again
+    // when the user comes back, keeping what its box shows.
+    screen->ComboSem[3]->setText(u"Coop"_qs);
+    click(screen, u"ImagePlus(3)"_qs);
+    EXPECT_EQ(app::state().PickFieldName, u"FournSem");
+    EXPECT_EQ(app::state().PickListName, u"PropTiersDiv");
+    writeSupplier(1, u"Coop du Val"_qs);
+    activate(screen);
+    EXPECT_EQ(app::state().PickListName, QString());
+    EXPECT_EQ(screen->ComboSem[3]->ListCount(), 1);
+    EXPECT_EQ(screen->ComboSem[3]->Text(), u"Coop");
 
     screen->TextSemNb[10]->setText(u"500"_qs);
     screen->TextSemNb[11]->setText(u"2"_qs);
@@ -325,4 +336,15 @@ TEST_F(SeedScreenTest, FromHomeACropPickedAPurchaseSavedIsListedAgainAndInTheSto
         if (stocks->GridStocks->TextMatrix(row, 2) == u"Blé tendre")
             listed = stocks->GridStocks->TextMatrix(row, 4) == u"1000.00";
     EXPECT_TRUE(listed);
+}
+
+TEST_F(SeedScreenTest, ARefusedPurchaseDateSendsTheFocusToTheSupplier)
+{
+    K7_ProposSem *screen = open();
+    screen->MaskEdBoxDate->setFocus();
+    QTest::keyClicks(screen->MaskEdBoxDate, u"31042021"_qs);
+    screen->TextSemNb[8]->setFocus();
+    EXPECT_EQ(screen->MaskEdBoxDate->Text(), u"__/__/____");
+    EXPECT_EQ(dialogs->beeps, 1);
+    EXPECT_TRUE(screen->ComboSem[3]->hasFocus());
 }
