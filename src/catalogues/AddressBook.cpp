@@ -11,11 +11,12 @@ namespace catalogues {
 
 namespace {
 
+using R = AddressBookRecord;
+
 // The live records, from record 1 to the counter, that `keep` takes.
 template <typename Keep>
 std::vector<AddressBookEntry> liveRecords(QStringView records, QStringView counter, Keep keep)
 {
-    using R = AddressBookRecord;
     std::vector<AddressBookEntry> entries;
     const qint32 count = storage::readCount(counter);
     for (storage::RecordReader reader(records, R::SlotLength);

@@ -17,7 +17,8 @@ struct AddressBookEntry {
 std::vector<AddressBookEntry> thirdPartiesOfCategory(QStringView categoryKey);
 // Every third party not deleted, whatever its category, in record order.
 std::vector<AddressBookEntry> allThirdParties();
-// The same for any file of address book records and its counter.
+// The same for any address-book file (third parties, storage places,
+// laboratories) and its counter.
 std::vector<AddressBookEntry> liveAddresses(QStringView records, QStringView counter);
 
 } // namespace catalogues

@@ -6,25 +6,11 @@
 #include "platform/GridModel.h"
 #include "platform/ImageButton.h"
 #include "platform/Label.h"
+#include "platform/ListBox.h"
 
 #include <QBoxLayout>
 
 namespace catalogues {
-
-bool confirmed(QWidget *screen, QStringView question, QStringView title)
-{
-    platform::beep();
-    return platform::msgBox(screen, question.toString(), platform::MsgButtons::YesNo,
-                            platform::MsgIcon::Exclamation, title.toString(),
-                            1) == platform::MsgAnswer::Yes;
-}
-
-void refused(QWidget *screen, QStringView text, QStringView title)
-{
-    platform::beep();
-    platform::msgBox(screen, text.toString(), platform::MsgButtons::Ok, platform::MsgIcon::Critical,
-                     title.toString());
-}
 
 void refill(platform::ComboBox *combo, const QStringList &items, const std::vector<qint16> &data)
 {
@@ -40,11 +26,36 @@ void refill(platform::ComboBox *combo, const QStringList &items, const std::vect
     combo->setText(text);
 }
 
-platform::Label *captionLabel(QWidget *parent, const QString &caption)
+platform::Label *label(const QString &caption, QWidget *parent)
 {
-    auto *label = new platform::Label(parent);
-    label->setCaption(caption);
-    return label;
+    auto *shown = new platform::Label(parent);
+    shown->setCaption(caption);
+    return shown;
+}
+
+void showItems(platform::ListBox *list, const std::vector<ListedItem> &items, int selected)
+{
+    list->Clear();
+    for (const ListedItem &item : items) {
+        list->AddItem(item.text, list->ListCount());
+        list->setItemData(list->NewIndex(), item.slot);
+    }
+    list->setListIndex(selected);
+}
+
+bool confirmed(QWidget *screen, QStringView question, QStringView title)
+{
+    platform::beep();
+    return platform::msgBox(screen, question.toString(), platform::MsgButtons::YesNo,
+                            platform::MsgIcon::Exclamation, title.toString(),
+                            1) == platform::MsgAnswer::Yes;
+}
+
+void refused(QWidget *screen, QStringView text, QStringView title)
+{
+    platform::beep();
+    platform::msgBox(screen, text.toString(), platform::MsgButtons::Ok, platform::MsgIcon::Critical,
+                     title.toString());
 }
 
 QWidget *catalogueImages(QWidget *screen, const QString &helpDocument,

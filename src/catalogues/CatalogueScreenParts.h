@@ -1,6 +1,9 @@
 #pragma once
 
+#include "catalogues/EditorList.h"
+
 #include <QList>
+#include <QString>
 #include <QStringList>
 #include <QStringView>
 
@@ -14,29 +17,34 @@ namespace platform {
 class ComboBox;
 class GridModel;
 class Label;
+class ListBox;
 } // namespace platform
 
 namespace catalogues {
 
-// What the catalogue screens share: the two message boxes shown after a
-// beep, and the refill of their lists.
+// What the catalogue screens do alike with their combos, labels and messages.
 
 // The character codes the entry boxes act on.
 inline constexpr int EnterKey = 13;
 inline constexpr int BackspaceKey = 8;
 
-// A yes/no question with the exclamation icon whose default is No; true on Yes.
-bool confirmed(QWidget *screen, QStringView question, QStringView title);
-// A refusal or a failure, with the critical icon.
-void refused(QWidget *screen, QStringView text, QStringView title);
-
-// Fills the combo with the items and their data, keeping the text shown in
-// the box: refilling a list loses no input. A missing combo is left alone.
+// Refills the combo's list, each item with its number where given, keeping
+// the text shown in the box: refilling a list loses no input.
 void refill(platform::ComboBox *combo, const QStringList &items,
             const std::vector<qint16> &data = {});
 
-// A label showing a caption beside a box.
-platform::Label *captionLabel(QWidget *parent, const QString &caption);
+platform::Label *label(const QString &caption, QWidget *parent);
+
+// Shows items in the list's own order with their record numbers, and the
+// selection (-1 for none).
+void showItems(platform::ListBox *list, const std::vector<ListedItem> &items, int selected);
+
+// After a beep: a yes/no question with the exclamation icon whose default is
+// No; true on Yes.
+bool confirmed(QWidget *screen, QStringView question, QStringView title);
+
+// After a beep: a refusal or a failure, with the critical icon.
+void refused(QWidget *screen, QStringView text, QStringView title);
 
 // The image strip of a catalogue screen: the screen print, the print of its
 // list ImageImpr running `print`, the PDF documents, the notepad, the web

@@ -26,7 +26,6 @@ using platform::FlexGrid;
 constexpr int TextBoxWidth = 240;
 constexpr int NumberBoxWidth = 90;
 
-
 void makeNumberBox(platform::TextBox *box)
 {
     box->setAlignment(Qt::AlignRight);
@@ -52,7 +51,7 @@ EquipmentScreen::EquipmentScreen(const EquipmentType &type)
     auto *top = new QHBoxLayout;
     top->addWidget(typeBar());
     top->addStretch();
-    top->addWidget(captionLabel(this, QStringLiteral(" Mise à jour ")));
+    top->addWidget(label(QStringLiteral(" Mise à jour "), this));
     platform::MaskEdBox *updateDate = MaskEdBoxDate.add(3, this);
     app::emptyDateBox(updateDate);
     updateDate->setReadOnly(true);
@@ -165,7 +164,7 @@ void EquipmentScreen::addShownControl(const ShownControl &shown, QGridLayout *la
         line->addWidget(box);
         line->addWidget(button);
         line->addStretch();
-        layout->addWidget(captionLabel(parent, caption), row, col);
+        layout->addWidget(label(caption, parent), row, col);
         layout->addWidget(dated, row, col + 1);
         return;
     }
@@ -194,7 +193,7 @@ void EquipmentScreen::addShownControl(const ShownControl &shown, QGridLayout *la
             box->setEnabled(false);
             box->setBackColor(QColor(0xE0, 0xE0, 0xE0));
         }
-        layout->addWidget(captionLabel(parent, caption), row, col);
+        layout->addWidget(label(caption, parent), row, col);
         layout->addWidget(box, row, col + 1);
         return;
     }
@@ -227,7 +226,7 @@ QWidget *EquipmentScreen::pairingFrame()
     auto *layout = new QGridLayout(frame);
     const QString captions[] = {QStringLiteral(" Tracteur"), QStringLiteral(" Matériel associé")};
     for (int index : {0, 1}) {
-        layout->addWidget(captionLabel(frame, captions[index]), 0, index * 3);
+        layout->addWidget(label(captions[index], frame), 0, index * 3);
         platform::ComboBox *combo = ComboTract.add(index, frame);
         combo->setMinimumWidth(160);
         layout->addWidget(combo, 0, index * 3 + 1);
@@ -241,9 +240,9 @@ QWidget *EquipmentScreen::pairingFrame()
     MatosTextTract->setBackColor(QColor(0xE0, 0xE0, 0xE0));
     layout->addWidget(MatosTextTract, 0, 6);
 
-    layout->addWidget(captionLabel(frame, QStringLiteral(" Coût horaire total")), 1, 0);
-    layout->addWidget(captionLabel(frame, QStringLiteral(" Temps/ha (heures | minutes)")), 1, 3);
-    layout->addWidget(captionLabel(frame, QStringLiteral(" Coût hectare total")), 2, 0);
+    layout->addWidget(label(QStringLiteral(" Coût horaire total"), frame), 1, 0);
+    layout->addWidget(label(QStringLiteral(" Temps/ha (heures | minutes)"), frame), 1, 3);
+    layout->addWidget(label(QStringLiteral(" Coût hectare total"), frame), 2, 0);
     const int places[][2] = {{1, 1}, {1, 4}, {1, 5}, {2, 1}};
     for (int index = 0; index < 4; ++index) {
         platform::TextBox *box = TextNbTract.add(index, frame);
@@ -302,7 +301,7 @@ QWidget *EquipmentScreen::maintenanceFrame()
     OptionEntretien[0]->setValue(true);
     layout->addWidget(kind, 0, 0, 1, 2);
 
-    layout->addWidget(captionLabel(frame, QStringLiteral(" Date")), 1, 0);
+    layout->addWidget(label(QStringLiteral(" Date"), frame), 1, 0);
     auto *dated = new QWidget(frame);
     auto *line = new QHBoxLayout(dated);
     line->setContentsMargins(0, 0, 0, 0);
@@ -323,7 +322,7 @@ QWidget *EquipmentScreen::maintenanceFrame()
         QStringLiteral("Modification de la liiste Interventions sur le Matériel"),
         QStringLiteral("Modification de la liiste des Intervenants sur le Matériel")};
     for (int index : {0, 1}) {
-        layout->addWidget(captionLabel(frame, comboCaptions[index]), 0, 2 + index * 3);
+        layout->addWidget(label(comboCaptions[index], frame), 0, 2 + index * 3);
         platform::ComboBox *combo = ComboInter.add(index, frame);
         combo->setMinimumWidth(200);
         layout->addWidget(combo, 0, 3 + index * 3);
@@ -336,13 +335,13 @@ QWidget *EquipmentScreen::maintenanceFrame()
         platform::TextBox *box = TextNbInter.add(index, frame);
         makeNumberBox(box);
         box->setMaxLength(11);
-        layout->addWidget(captionLabel(frame, numberCaptions[index]), 1, 2 + index * 3);
+        layout->addWidget(label(numberCaptions[index], frame), 1, 2 + index * 3);
         layout->addWidget(box, 1, 3 + index * 3);
     }
     TextObsInter = new platform::TextBox(frame);
     TextObsInter->setObjectName(QStringLiteral("TextObsInter"));
     TextObsInter->setMaxLength(200);
-    layout->addWidget(captionLabel(frame, QStringLiteral(" Observation")), 2, 0);
+    layout->addWidget(label(QStringLiteral(" Observation"), frame), 2, 0);
     layout->addWidget(TextObsInter, 2, 1, 1, 6);
 
     platform::ImageButton *validate =

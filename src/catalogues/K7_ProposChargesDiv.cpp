@@ -40,7 +40,7 @@ K7_ProposChargesDiv::K7_ProposChargesDiv() : m_catalogue(listSortsBefore)
     setKeyPreview(true);
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    top->addWidget(captionLabel(this, QStringLiteral(" Type")));
+    top->addWidget(label(QStringLiteral(" Type"), this));
     ComboType = new platform::ComboBox(this, platform::ComboBox::DropDownList);
     ComboType->setObjectName(QStringLiteral("ComboType"));
     for (QStringView type : ChargeFamily)
@@ -70,15 +70,15 @@ QWidget *K7_ProposChargesDiv::card()
 {
     auto *frame = new QWidget(this);
     auto *layout = new QGridLayout(frame);
-    const auto textBox = [&](int index, const QString &label, int row) {
+    const auto textBox = [&](int index, const QString &caption, int row) {
         platform::TextBox *box = ChargesDivText.add(index, frame);
         box->setMaxLength(40);
         box->setMinimumWidth(TextWidth);
-        layout->addWidget(captionLabel(frame, label), row, 0);
+        layout->addWidget(label(caption, frame), row, 0);
         layout->addWidget(box, row, 1, 1, 3);
     };
     textBox(0, QStringLiteral(" Initulé"), 0);
-    layout->addWidget(captionLabel(frame, QStringLiteral("  Fournisseur")), 1, 0);
+    layout->addWidget(label(QStringLiteral("  Fournisseur"), frame), 1, 0);
     ComboChargesDiv = new platform::ComboBox(frame);
     ComboChargesDiv->setObjectName(QStringLiteral("ComboChargesDiv"));
     ComboChargesDiv->setMinimumWidth(TextWidth - 40);
@@ -87,13 +87,13 @@ QWidget *K7_ProposChargesDiv::card()
     platform::withPicture(plus, QStringLiteral("Modification de la liiste"),
                           QStyle::SP_FileDialogNewFolder);
     layout->addWidget(plus, 1, 3);
-    layout->addWidget(captionLabel(frame, QStringLiteral(" Coût Hectare")), 2, 0);
+    layout->addWidget(label(QStringLiteral(" Coût Hectare"), frame), 2, 0);
     platform::TextBox *cost = TextNb.add(0, frame);
     cost->setMaxLength(ChargeRecord::CostPerHectare.width);
     cost->setAlignment(Qt::AlignRight);
     cost->setFixedWidth(NumberWidth);
     layout->addWidget(cost, 2, 1);
-    layout->addWidget(captionLabel(frame, QStringLiteral(" Mise à jour ")), 2, 2);
+    layout->addWidget(label(QStringLiteral(" Mise à jour "), frame), 2, 2);
     platform::MaskEdBox *date = MaskEdBoxDate.add(0, frame);
     app::emptyDateBox(date);
     app::bindDateBox(date, app::DateBoxEnter::MovesOn);
@@ -101,7 +101,7 @@ QWidget *K7_ProposChargesDiv::card()
     layout->addWidget(date, 2, 3);
     for (int note = 1; note <= 4; ++note)
         textBox(note, QStringLiteral(" Note %1").arg(note), 2 + note);
-    layout->addWidget(captionLabel(frame, QStringLiteral(" Observation")), 7, 0);
+    layout->addWidget(label(QStringLiteral(" Observation"), frame), 7, 0);
     TextObs = new platform::TextBox(frame);
     TextObs->setObjectName(QStringLiteral("TextObs"));
     TextObs->setMaxLength(ChargeRecord::Observation.width);
@@ -187,12 +187,7 @@ void K7_ProposChargesDiv::readCard()
 
 void K7_ProposChargesDiv::showList()
 {
-    List1->Clear();
-    for (const ListedItem &item : m_catalogue.entries()) {
-        List1->AddItem(item.text);
-        List1->setItemData(List1->NewIndex(), item.slot);
-    }
-    List1->setListIndex(m_catalogue.selected());
+    showItems(List1, m_catalogue.entries(), m_catalogue.selected());
 }
 
 void K7_ProposChargesDiv::ComboType_Click()

@@ -58,13 +58,13 @@ QWidget *K7_ProposComplRec::entryFrames()
         box->setMinimumWidth(width > 11 ? 300 : 95);
         return box;
     };
-    top->addWidget(captionLabel(complement, QStringLiteral(" Intitulé")), 0, 0);
+    top->addWidget(label(QStringLiteral(" Intitulé"), complement), 0, 0);
     top->addWidget(textBox(ComplText.add(0, complement), 40), 0, 1, 1, 4);
-    top->addWidget(captionLabel(complement, QStringLiteral(" Origine")), 1, 0);
+    top->addWidget(label(QStringLiteral(" Origine"), complement), 1, 0);
     top->addWidget(textBox(ComplText.add(1, complement), 40), 1, 1, 1, 4);
-    top->addWidget(captionLabel(complement, QStringLiteral(" Montant unitaire/récolte")), 2, 0);
-    top->addWidget(captionLabel(complement, QStringLiteral("OU")), 2, 2);
-    top->addWidget(captionLabel(complement, QStringLiteral(" Montant/ha")), 2, 3);
+    top->addWidget(label(QStringLiteral(" Montant unitaire/récolte"), complement), 2, 0);
+    top->addWidget(label(QStringLiteral("OU"), complement), 2, 2);
+    top->addWidget(label(QStringLiteral(" Montant/ha"), complement), 2, 3);
     for (int index : {0, 1}) {
         platform::TextBox *amount = textBox(TextNb.add(index, complement), 11);
         amount->setAlignment(Qt::AlignRight);
@@ -75,10 +75,10 @@ QWidget *K7_ProposComplRec::entryFrames()
     auto *notes = new platform::Frame(area);
     auto *bottom = new QGridLayout(notes);
     for (int note = 1; note <= 4; ++note) {
-        bottom->addWidget(captionLabel(notes, QStringLiteral(" Note %1").arg(note)), note - 1, 0);
+        bottom->addWidget(label(QStringLiteral(" Note %1").arg(note), notes), note - 1, 0);
         bottom->addWidget(textBox(ComplText.add(note + 1, notes), 40), note - 1, 1);
     }
-    bottom->addWidget(captionLabel(notes, QStringLiteral(" Observation")), 4, 0);
+    bottom->addWidget(label(QStringLiteral(" Observation"), notes), 4, 0);
     TextObs = textBox(new platform::TextBox(notes), ComplementRecord::Observation.width);
     TextObs->setObjectName(QStringLiteral("TextObs"));
     bottom->addWidget(TextObs, 4, 1);
@@ -109,12 +109,7 @@ void K7_ProposComplRec::Form_Load()
 
 void K7_ProposComplRec::showList()
 {
-    List1->Clear();
-    for (const ListedItem &item : m_catalogue.entries()) {
-        List1->AddItem(item.text);
-        List1->setItemData(List1->NewIndex(), item.slot);
-    }
-    List1->setListIndex(m_catalogue.selected());
+    showItems(List1, m_catalogue.entries(), m_catalogue.selected());
 }
 
 void K7_ProposComplRec::showCard()

@@ -16,7 +16,7 @@ namespace catalogues {
 
 namespace {
 
-platform::Label *captionLabel(QWidget *parent, int index, const QString &caption)
+platform::Label *finderLabel(QWidget *parent, int index, const QString &caption)
 {
     auto *label = new platform::Label(parent);
     label->setObjectName(QStringLiteral("LabelCP1(%1)").arg(index));
@@ -33,11 +33,11 @@ PostcodeFrame::PostcodeFrame(QWidget *parent) : platform::Frame(parent)
     // It stands in front of the screen's other controls.
     setAutoFillBackground(true);
     auto *layout = new QGridLayout(this);
-    layout->addWidget(captionLabel(this, 2, QStringLiteral("Ville")), 0, 0);
+    layout->addWidget(finderLabel(this, 2, QStringLiteral("Ville")), 0, 0);
     TextCP = new platform::TextBox(this);
     TextCP->setObjectName(QStringLiteral("TextCP"));
     layout->addWidget(TextCP, 0, 1);
-    layout->addWidget(captionLabel(this, 1, QStringLiteral("ou Département")), 0, 2);
+    layout->addWidget(finderLabel(this, 1, QStringLiteral("ou Département")), 0, 2);
     ComboCP = new platform::ComboBox(this, platform::ComboBox::DropDownList);
     ComboCP->setObjectName(QStringLiteral("ComboCP"));
     layout->addWidget(ComboCP, 0, 3);

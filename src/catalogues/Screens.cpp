@@ -6,6 +6,7 @@
 #include "catalogues/K7_PropPhytoMA.h"
 #include "catalogues/K7_ProposChargesDiv.h"
 #include "catalogues/K7_ProposComplRec.h"
+#include "catalogues/K7_ProposSem.h"
 #include "catalogues/K7_Stocks.h"
 #include "catalogues/PickListEditor.h"
 #include "catalogues/TaggedPickListEditor.h"
@@ -36,6 +37,7 @@ void registerScreens()
     app::screens().add(K7_Stocks::Name, [] { return new K7_Stocks; });
     app::screens().add(K7_ProposChargesDiv::Name, [] { return new K7_ProposChargesDiv; });
     app::screens().add(K7_ProposComplRec::Name, [] { return new K7_ProposComplRec; });
+    app::screens().add(K7_ProposSem::Name, [] { return new K7_ProposSem; });
     const AddressBookMember &thirdParties = thirdPartyBook();
     app::screens().add(thirdParties.screen,
                        [&thirdParties] { return new AddressBookScreen(thirdParties); });
