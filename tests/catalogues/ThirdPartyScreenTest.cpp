@@ -171,6 +171,12 @@ TEST_F(ThirdPartyScreenTest, ThePostcodeFinderFillsThePostcodeAndTown)
     EXPECT_EQ(screen->Text[5]->Text(), u"GUEREINS");
     EXPECT_TRUE(finder->isVisible());
 
+    QTest::keyClicks(finder->TextCP, u"Z"_qs);
+    QTest::keyClick(finder->TextCP, Qt::Key_Return);
+    finder->GridCP->setRow(1);
+    finder->GridCP_DblClick(); // nothing found: the boxes keep what they hold
+    EXPECT_EQ(screen->Text[5]->Text(), u"GUEREINS");
+
     click(finder, "CommandCP");
     EXPECT_FALSE(finder->isVisible());
     click(screen, "ImageCP");
