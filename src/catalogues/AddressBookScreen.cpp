@@ -126,20 +126,20 @@ QWidget *AddressBookScreen::images()
 {
     auto *bar = new QWidget(this);
     auto *layout = new QVBoxLayout(bar);
-    const auto add = [&](const char *name, const char *toolTip, QStyle::StandardPixmap picture,
+    const auto add = [&](const char *name, const char *toolTip, platform::PictureRole picture,
                          void (AddressBookScreen::*click)()) {
         platform::ImageButton *image = platform::imageButton(bar, QString::fromUtf8(name),
                                                              QString::fromUtf8(toolTip), picture);
         connect(image, &platform::ImageButton::Click, this, click);
         layout->addWidget(image);
     };
-    add("ImageSuiteOui", "Enregistrement", QStyle::SP_DialogSaveButton,
+    add("ImageSuiteOui", "Enregistrement", platform::PictureRole::Save,
         &AddressBookScreen::ImageSuiteOui_Click);
-    add("ImageSuiteNon", "Annulation", QStyle::SP_DialogCancelButton,
+    add("ImageSuiteNon", "Annulation", platform::PictureRole::Cancel,
         &AddressBookScreen::ImageSuiteNon_Click);
-    add("ImageAdresses", "Liste de tous les Tiers", QStyle::SP_FileDialogContentsView,
+    add("ImageAdresses", "Liste de tous les Tiers", platform::PictureRole::AddressBook,
         &AddressBookScreen::ImageAdresses_Click);
-    add("ImageCP", "Codes Postaux", QStyle::SP_FileDialogDetailedView,
+    add("ImageCP", "Codes Postaux", platform::PictureRole::Search,
         &AddressBookScreen::ImageCP_Click);
     layout->addWidget(app::documentImage(this, bar, app::DocumentImage::ImageWeb));
     layout->addStretch();
