@@ -143,8 +143,8 @@ InterventionSaveOutcome saveIntervention(const InterventionInput &input, Interve
     const bool irrigation = basic::trimSpaces(input.family) == IrrigationFamily;
     const bool several = parcels.size() > 1;
     InterventionWork parcelWork = work;
-    std::vector<storage::Record> records;
-    std::vector<storage::Record> entries;
+    std::vector<storage::SlotRecord> records;
+    std::vector<storage::SlotRecord> entries;
     records.reserve(parcels.size());
     entries.reserve(parcels.size());
     for (std::size_t i = 0; i < parcels.size(); ++i) {
@@ -161,17 +161,17 @@ InterventionSaveOutcome saveIntervention(const InterventionInput &input, Interve
         ParcelRecords both = parcelRecords(input, parcelWork, parcels[i], surfaceText, surface,
                                            *integers, recordCount + int(i) + 1,
                                            entryCount + int(i) + 1);
-        records.push_back(std::move(both.record));
-        entries.push_back(std::move(both.entry));
+        records.push_back({recordCount + int(i) + 1, std::move(both.record)});
+        entries.push_back({entryCount + int(i) + 1, std::move(both.entry)});
     }
 
     const qint32 lastRecord = recordCount + qint32(parcels.size());
     const qint32 lastEntry = entryCount + qint32(parcels.size());
     const bool written =
         storage::RecordFile(subpath::Interventions, InterventionRecord::SlotLength)
-            .writeRun(recordCount + 1, records)
+            .write(records)
         && storage::RecordFile(subpath::Journal, JournalEntry::SlotLength)
-               .writeRun(entryCount + 1, entries)
+               .write(entries)
         && storage::writeCount(subpath::InterventionCounter, lastRecord)
         && storage::writeCount(subpath::JournalCounter, lastEntry);
     if (!written)

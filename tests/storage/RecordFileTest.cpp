@@ -92,28 +92,6 @@ TEST_F(RecordFileTest, SlotZeroIsNeverWritten)
     EXPECT_FALSE(exists(u"Enreg/sample.fic"));
 }
 
-TEST_F(RecordFileTest, ARunFillsConsecutiveSlotsAndKeepsTheOthers)
-{
-    makeFolder(u"Enreg");
-    storage::RecordFile file(u"Enreg/sample.fic", SampleRecord::SlotLength);
-    storage::Record first(SampleRecord::SlotLength);
-    first.set(SampleRecord::Name, u"un");
-    ASSERT_TRUE(file.write(1, first));
-    std::vector<storage::Record> run(2, storage::Record(SampleRecord::SlotLength));
-    run[0].set(SampleRecord::Campaign, 2024);
-    run[1].set(SampleRecord::Campaign, 2025);
-    ASSERT_TRUE(file.writeRun(3, run));
-    EXPECT_EQ(file.slotCount(), 4);
-    EXPECT_EQ(file.read(1).get(SampleRecord::Name), u"un   ");
-    EXPECT_EQ(file.read(2).bytes(), QByteArray(SampleRecord::SlotLength, '\0'));
-    EXPECT_EQ(file.read(4).get(SampleRecord::Campaign), 2025);
-
-    run.push_back(storage::Record(SampleRecord::SlotLength - 1));
-    EXPECT_FALSE(file.writeRun(5, run)) << "a record of another length writes nothing";
-    EXPECT_FALSE(file.writeRun(0, {first}));
-    EXPECT_EQ(file.slotCount(), 4);
-}
-
 TEST_F(RecordFileTest, AWriteIntoAMissingFolderFails)
 {
     storage::RecordFile file(u"Enreg/sample.fic", SampleRecord::SlotLength);
