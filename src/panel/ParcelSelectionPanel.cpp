@@ -19,7 +19,6 @@ namespace panel {
 namespace {
 
 const QColor HeaderGreen{0, 128, 0};
-const QColor TotalsGreen{0, 192, 0};
 const QColor PaleYellow{255, 255, 225};
 const QColor AllColumnsGreen{0, 255, 0};
 const QColor ChosenColumnsRed{255, 0, 0};
@@ -59,12 +58,13 @@ platform::ListBox *sortedList(QWidget *parent, const QString &name)
 }
 
 // Lays a panel grid out: header texts centred, columns 38 to 45 centred.
-void layOutGrid(platform::FlexGrid &grid, const QStringList &headers, const PanelWidths &widths)
+void layOutGrid(platform::FlexGrid &grid, const QStringList &headers, const PanelWidths &widths,
+                const QColor &fixed)
 {
     grid.setCols(PanelColumnCount);
     grid.setFixedRows(1);
     grid.setFixedCols(0);
-    grid.setBackColorFixed(HeaderGreen);
+    grid.setBackColorFixed(fixed);
     for (int c = 0; c < PanelColumnCount; ++c) {
         grid.setFixedAlignment(c, platform::flexAlignCenterCenter);
         grid.setColAlignment(c, isCentredColumn(c) ? platform::flexAlignCenterCenter
@@ -200,7 +200,7 @@ QWidget *ParcelSelectionPanel::totalsPart()
         grid->setFixedRows(0);
         grid->setFixedCols(1);
         grid->setRows(k == 0 ? 9 : 5);
-        grid->setBackColorFixed(TotalsGreen);
+        grid->setBackColorFixed(QColor::fromRgb(m_model->description().totalsFixedCellColour));
         grid->setForeColorFixed(Qt::white);
         grid->setColWidth(1, TotalWidth);
         grid->setMinimumSize(pixelsOf(LongCaptionWidth + TotalWidth, 0).width() / 2,
@@ -270,6 +270,7 @@ void ParcelSelectionPanel::connectHandlers()
     connect(LabelGridParcCamp, &platform::Label::Click, this, &P::LabelGridParcCamp_Click);
     connect(Frame4, &platform::Frame::DblClick, this, &P::Frame4_DblClick);
     TextSupTot.connect(&platform::TextBox::DblClick, this, &P::TextSupTot_DblClick);
+    GridSup.connect(&platform::FlexGrid::Click, this, &P::GridSup_Click);
     TextSupTot.connect(&platform::TextBox::KeyPress, this, [](int, int &keyAscii) { keyAscii = 0; });
     connect(ImageParcNon, &platform::ImageButton::Click, this, &P::ImageParcNon_Click);
     connect(ImageGroupeNon, &platform::ImageButton::Click, this, &P::ImageGroupeNon_Click);
@@ -316,15 +317,24 @@ void ParcelSelectionPanel::setSurfaceBox(platform::TextBox *box)
 
 // --- Showing the model.
 
+QColor ParcelSelectionPanel::fixedColour() const
+{
+    return QColor::fromRgb(m_model->description().fixedCellColour);
+}
+
+QColor ParcelSelectionPanel::windowBackground()
+{
+    return QApplication::palette().color(QPalette::Window);
+}
+
 void ParcelSelectionPanel::showRetained()
 {
     platform::FlexGrid &grid = *GridParcCamp;
     grid.Clear();
-    layOutGrid(grid, m_model->headers(), m_model->widths());
+    layOutGrid(grid, m_model->headers(), m_model->widths(), fixedColour());
     const bool painted = m_model->headerPainted();
-    grid.setForeColorFixed(m_model->description().headerTextWhite
-                               ? QColor(Qt::white)
-                               : QApplication::palette().color(QPalette::Window));
+    grid.setForeColorFixed(m_model->description().headerTextWhite ? QColor(Qt::white)
+                                                                   : windowBackground());
     for (int c = 0; c < PanelColumnCount && painted; ++c) {
         grid.setCellBackColor(0, c, HeaderGreen);
         grid.setCellForeColor(0, c, Qt::white);
@@ -354,8 +364,8 @@ void ParcelSelectionPanel::showAvailable()
 {
     platform::FlexGrid &grid = *GridAssol;
     grid.Clear();
-    layOutGrid(grid, m_model->availableHeaders(), m_model->availableWidths());
-    grid.setForeColorFixed(QApplication::palette().color(QPalette::Window));
+    layOutGrid(grid, m_model->availableHeaders(), m_model->availableWidths(), fixedColour());
+    grid.setForeColorFixed(windowBackground());
     fillRows(grid, m_model->availableRows());
 }
 
@@ -394,8 +404,9 @@ void ParcelSelectionPanel::LoadSelection()
 
 void ParcelSelectionPanel::closeWithHost()
 {
-    if (m_model->description().historyButton)
-        app::screens().unload(JournalIndex);
+    const QString &other = m_model->description().screenClosedWithHost;
+    if (!other.isEmpty())
+        app::screens().unload(other);
     m_model->SaveSelection();
 }
 
@@ -404,6 +415,8 @@ void ParcelSelectionPanel::closeWithHost()
 void ParcelSelectionPanel::CommandParc_Click(int index)
 {
     const PanelDescription &host = m_model->description();
+    if (m_model->hooks().buttonClicked)
+        m_model->hooks().buttonClicked(index);
     if (index == 6) {
         if (host.planButton && m_model->hooks().planButton)
             m_model->hooks().planButton();
@@ -504,6 +517,14 @@ void ParcelSelectionPanel::Frame4_DblClick()
 void ParcelSelectionPanel::TextSupTot_DblClick(int index)
 {
     m_model->takeTotalAsSurface(index);
+}
+
+void ParcelSelectionPanel::GridSup_Click(int index)
+{
+    platform::FlexGrid &grid = *GridSup[index];
+    grid.setCol(1);
+    m_model->takeAreaTotalAsSurface(
+        (index == 0 ? FirstSpreadingTotal : FirstUntreatedZoneTotal) + grid.Row());
 }
 
 void ParcelSelectionPanel::ImageParcNon_Click()

@@ -50,6 +50,7 @@ public:
     void LabelGridParcCamp_Click();
     void Frame4_DblClick();
     void TextSupTot_DblClick(int index);
+    void GridSup_Click(int index);
     void ImageParcNon_Click();
     void ImageGroupeNon_Click();
     void ImageCultNon_Click();
@@ -102,6 +103,8 @@ private:
     void connectHandlers();
     void placePopUpFrames();
 
+    QColor fixedColour() const;
+    static QColor windowBackground();
     // What the model holds, onto the controls.
     void showRetained();
     void showTotals();
