@@ -145,6 +145,7 @@ void K7_EnrInter::ResetEntry()
         ComboEnr[index]->setText(QString());
     ComboHeure->setText(QString());
     TextObs->setText(QString());
+    readBoxes(); // the surface box, which the panel writes, stays
     m_work.clearEntry();
     showBoxes();
     LoadEntryLists();
