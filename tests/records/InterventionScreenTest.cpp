@@ -10,6 +10,8 @@
 #include "records/JournalEntry.h"
 #include "records/Screens.h"
 
+#include "platform/KeyTyping.h"
+
 #include <QCoreApplication>
 
 using records::K7_EnrInter;
@@ -245,4 +247,96 @@ TEST_F(InterventionScreenTest, FromTheHomeScreenTwoParcelsOfACropGetTheirOwnTime
     EXPECT_EQ(screen->Panel->model().rows().size(), 2u);
     EXPECT_EQ(text(u"TextNb(3)"_qs), u"5.00");
     app::screens().unload(app::Accueil::Name);
+}
+
+TEST_F(InterventionScreenTest, EntryBoxesFilterTheirKeysAndCancelKeepsTheContext)
+{
+    fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs)});
+    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
+    writeSowingImplement();
+    K7_EnrInter *screen = open();
+    screen->OptionMatos[2]->setValue(true);
+
+    auto *cost = control<platform::TextBox>(u"TextNb(0)"_qs);
+    typeText(cost, u"12,5"_qs);
+    EXPECT_EQ(cost->Text(), u"12.5");
+    typeText(cost, u"x"_qs);
+    EXPECT_EQ(cost->Text(), u"");
+    auto *hours = control<platform::TextBox>(u"TextNbEnrTps(2)"_qs);
+    typeText(hours, u"3"_qs);
+    pressKey(hours, Qt::Key_Return, u"\r"_qs);
+    EXPECT_EQ(hours->Text(), u"");
+
+    type(u"TextNbEnrTps(3)"_qs, u"75"_qs);
+    screen->TextNbEnrTps_LostFocus(3);
+    EXPECT_EQ(text(u"TextNbEnrTps(3)"_qs), u"");
+    EXPECT_EQ(dialogs->beeps, 1);
+
+    type(u"TextEnr(0)"_qs, u"Semoir"_qs);
+    type(u"TextNb(1)"_qs, u"20.00"_qs);
+    screen->TextObs->setText(u"RAS"_qs);
+    emit screen->ImageSuiteNon->Click();
+    EXPECT_EQ(text(u"TextEnr(0)"_qs), u"");
+    EXPECT_EQ(text(u"TextNb(1)"_qs), u"");
+    EXPECT_EQ(screen->TextObs->Text(), u"");
+    EXPECT_EQ(text(u"TextNb(3)"_qs), u"2.00");
+    EXPECT_EQ(control<platform::MaskEdBox>(u"MaskEdBoxDate"_qs)->Text(), u"17/12/2026");
+    EXPECT_EQ(screen->ChosenFamily(), 2);
+    EXPECT_EQ(screen->GridInter->TextMatrix(1, 1), u"Semoir");
+    EXPECT_TRUE(screen->Panel->model().hasParcels());
+}
+
+TEST_F(InterventionScreenTest, IrrigationCountsQuantitiesInPlaceOfTimes)
+{
+    fixture::writeCropPlan({planned(1, 1, u"Maïs"_qs, u"2.50"_qs)});
+    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
+    using E = catalogues::EquipmentRecord;
+    storage::Record card(E::SlotLength);
+    card.set(E::MatosText[0], u"Enrouleur");
+    card.set(E::MatosNb[0], u"0.50");
+    card.set(E::MatosNb[1], u"30");
+    card.set(E::MatosNb[2], u"15.00");
+    ASSERT_TRUE(storage::RecordFile(subpath::IrrigationEquipmentCards, E::SlotLength).write(1, card));
+    ASSERT_TRUE(storage::writeNameList(subpath::IrrigationEquipmentNames, {{u"Enrouleur"_qs, 1}}));
+    K7_EnrInter *screen = open();
+
+    screen->OptionMatos[5]->setValue(true);
+    EXPECT_EQ(screen->GridInter->TextMatrix(0, 4), u"Qté/Ha");
+    EXPECT_EQ(screen->GridInter->ColWidth(3), 0);
+    EXPECT_FALSE(control<platform::TextBox>(u"TextNb(4)"_qs)->isHidden());
+    EXPECT_TRUE(control<platform::TextBox>(u"TextNbEnrTps(0)"_qs)->isHidden());
+    screen->GridInter->setRow(1);
+    screen->GridInter_DblClick();
+    EXPECT_EQ(text(u"TextNb(4)"_qs), u"30");
+    EXPECT_EQ(text(u"TextNb(5)"_qs), u"75.00");
+    EXPECT_EQ(text(u"TextNb(2)"_qs), u"37.50");
+
+    control<platform::MaskEdBox>(u"MaskEdBoxDate"_qs)->setText(u"01/07/2024"_qs);
+    screen->ImageSuiteOui_Click();
+    using W = records::WorkBlock;
+    const W &w = records::InterventionRecord::Work;
+    const storage::Record record =
+        storage::RecordFile(subpath::Interventions, records::InterventionRecord::SlotLength).read(1);
+    EXPECT_EQ((std::array{record.get(w.HoursPerHa), record.get(w.MinutesPerHa),
+                          record.get(w.TotalHours), record.get(w.TotalMinutes)}),
+              (std::array<qint16, 4>{30, 0, 75, 0}));
+    EXPECT_EQ(record.get(records::InterventionRecord::Family).trimmed(), u"Irrigation");
+
+    screen->OptionMatos[0]->setValue(true); // back to a time family
+    EXPECT_TRUE(control<platform::TextBox>(u"TextNb(4)"_qs)->isHidden());
+    EXPECT_FALSE(control<platform::TextBox>(u"TextNbEnrTps(0)"_qs)->isHidden());
+}
+
+TEST_F(InterventionScreenTest, ClosingWritesTheSelectionAfterClosingTheJournalIndex)
+{
+    fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs), planned(1, 2, u"Blé"_qs, u"3.00"_qs)});
+    storage::writeLineFile(subpath::SelectionFile, {u"001_002"_qs});
+    app::screens().add(u"K7_ConsJournal", [] { return new platform::Form; });
+    K7_EnrInter *screen = open();
+    app::screens().show(u"K7_ConsJournal");
+    screen->Panel->model().addCrop(u"Blé"_qs);
+    screen->close();
+    EXPECT_EQ(app::screens().find(u"K7_ConsJournal"), nullptr);
+    EXPECT_EQ(storage::readLineFile(subpath::SelectionFile).value_or(QStringList{}),
+              (QStringList{u"001_002"_qs, u"001_001 BTH       "_qs}));
 }
