@@ -43,16 +43,22 @@ constexpr QStringView ConditionLists[] = {
     subpath::TemperatureList, subpath::HygrometryList, subpath::WindList,
 };
 
-// What ImagePlus(0) to ImagePlus(7) show, and the tag each leaves behind.
+// What ImagePlus(0) to ImagePlus(7) show, the third-party category they
+// hand over first, and the tag each leaves behind.
 struct ListEditor {
     QStringView screen;
-    QStringView tag; // empty: none
+    QStringView category; // empty: none
+    QStringView tag;      // empty: none
 };
 constexpr ListEditor ListEditors[] = {
-    {u"K7_ProposExplAdmin", u""},      {u"K7_ProposTiers", u"PropTiers"},
-    {u"K7_PropPhytoStade", u"PropEnrStade"}, {u"K7_PropEnrSol", u"PropEnrSol"},
-    {u"K7_PropEnrTemps", u"PropEnrTemps"},   {u"K7_PropEnrTemp", u"PropEnrTemp"},
-    {u"K7_PropEnrHygro", u"PropEnrHygro"},   {u"K7_PropEnrVent", u"PropEnrVent"},
+    {u"K7_ProposExplAdmin", u"", u""},
+    {u"K7_ProposTiers", ThirdPartyCategory, u"PropTiers"},
+    {u"K7_PropPhytoStade", u"", u"PropEnrStade"},
+    {u"K7_PropEnrSol", u"", u"PropEnrSol"},
+    {u"K7_PropEnrTemps", u"", u"PropEnrTemps"},
+    {u"K7_PropEnrTemp", u"", u"PropEnrTemp"},
+    {u"K7_PropEnrHygro", u"", u"PropEnrHygro"},
+    {u"K7_PropEnrVent", u"", u"PropEnrVent"},
 };
 constexpr int CatalogueOpener = 8;
 
@@ -263,8 +269,8 @@ void K7_EnrInter::ImagePlus_Click(int index)
         return;
     }
     const ListEditor &editor = ListEditors[index];
-    if (editor.screen == u"K7_ProposTiers")
-        state.PickFieldName = ThirdPartyCategory.toString();
+    if (!editor.category.isEmpty())
+        state.PickFieldName = editor.category.toString();
     app::screens().show(editor.screen);
     if (!editor.tag.isEmpty())
         state.PickListName = editor.tag.toString();

@@ -5,6 +5,7 @@
 #include "app/DocumentImages.h"
 #include "app/EntryKeys.h"
 #include "app/ScreenHelpers.h"
+#include "basic/FormatPicture.h"
 #include "catalogues/EquipmentTypes.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/CommandButton.h"
@@ -44,7 +45,7 @@ QStringList hours()
     QStringList items;
     for (int step = 0; step < 48; ++step) {
         const int minutes = (6 * 60 + step * 30) % (24 * 60);
-        items << QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+        items << basic::formatNumber(minutes / 60, u"00") + u':' + basic::formatNumber(minutes % 60, u"00");
     }
     return items;
 }

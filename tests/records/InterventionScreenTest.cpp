@@ -2,6 +2,7 @@
 
 #include "app/Accueil.h"
 #include "app/DateBox.h"
+#include "catalogues/Screens.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/FlexGrid.h"
 #include "platform/ListBox.h"
@@ -78,6 +79,10 @@ TEST_F(InterventionScreenTest, TheCatalogueOpenerWantsAFamilyAndAFamilyWantsImpl
     EXPECT_EQ(screen->ChosenFamily(), 1);
     EXPECT_EQ(app::state().CurrentFamily, u"Sol");
     EXPECT_EQ(screen->FrameInter->Caption(), u"Liste des Interventions - Sol");
+
+    screen->ImagePlus_Click(1);
+    EXPECT_EQ(app::state().PickFieldName, u"Prescript");
+    EXPECT_EQ(app::state().PickListName, u"PropTiers");
 }
 
 TEST_F(InterventionScreenTest, ComingBackFromAnEditorKeepsWhatWasTyped)
@@ -105,8 +110,11 @@ TEST_F(InterventionScreenTest, ComingBackFromAnEditorKeepsWhatWasTyped)
     writeSowingImplement();
     screen->OptionMatos[2]->setValue(true);
     type(u"TextEnr(0)"_qs, u"Semis direct"_qs);
+    catalogues::registerScreens();
     screen->ImagePlus_Click(8);
     EXPECT_EQ(app::state().PickListName, u"Liste");
+    EXPECT_NE(app::screens().find(u"K7_ProposMatSemis"), nullptr);
+    EXPECT_EQ(text(u"TextEnr(0)"_qs), u"");
     type(u"TextEnr(0)"_qs, u"Semis direct"_qs);
     activate(screen);
     EXPECT_EQ(text(u"TextEnr(0)"_qs), u"");
