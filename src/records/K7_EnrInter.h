@@ -84,6 +84,7 @@ private:
     QWidget *equipmentFrame();
     QWidget *conditionsFrame();
     platform::ImageButton *listEditorImage(int index, QWidget *parent);
+    void limitToStoredWidths();
     void connectEntryBoxes();
 
     // The time boxes for time families, the quantity boxes in irrigation.

@@ -94,6 +94,7 @@ K7_EnrInter::K7_EnrInter()
     FrameCalendrier->adjustSize();
     FrameCalendrier->move(10, 60);
 
+    limitToStoredWidths();
     connectEntryBoxes();
     connect(this, &platform::Form::KeyDown, this, [this](int keyCode, int) {
         app::ShowHelpDocumentOnF1(this, keyCode, HelpDocument.toString());
@@ -282,6 +283,19 @@ platform::ImageButton *K7_EnrInter::listEditorImage(int index, QWidget *parent)
 {
     return platform::withPicture(ImagePlus.add(index, parent), ListEditorTips[index].toString(),
                                  QStyle::SP_FileDialogNewFolder, 16);
+}
+
+// The widths of the record fields the boxes are stored in; the times are
+// 16-bit whole numbers.
+void K7_EnrInter::limitToStoredWidths()
+{
+    for (int index : TextEnr.indices())
+        TextEnr[index]->setMaxLength(40);
+    for (int index : TextNb.indices())
+        TextNb[index]->setMaxLength(11);
+    for (int index : TextNbEnrTps.indices())
+        TextNbEnrTps[index]->setMaxLength(5);
+    TextObs->setMaxLength(150);
 }
 
 void K7_EnrInter::connectEntryBoxes()
