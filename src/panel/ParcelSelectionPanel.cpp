@@ -114,9 +114,9 @@ ParcelSelectionPanel::ParcelSelectionPanel(PanelDescription description, PanelHo
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(mapImagesPart());
     layout->addWidget(retainedPart());
     buildPopUpFrames();
-    buildMapImages();
     connectHandlers();
     showRetained();
     showTotals();
@@ -171,6 +171,7 @@ QWidget *ParcelSelectionPanel::buttonPart()
     for (int i = 0; i < captions.size(); ++i) {
         platform::CommandButton *button = CommandParc.add(i, FrameBoutonsParc);
         button->setCaption(captions[i]);
+        button->setVisible(!captions[i].isEmpty());
         layout->addWidget(button);
     }
     layout->addStretch();
@@ -203,12 +204,16 @@ QWidget *ParcelSelectionPanel::totalsPart()
         grid->setBackColorFixed(QColor::fromRgb(m_model->description().totalsFixedCellColour));
         grid->setForeColorFixed(Qt::white);
         grid->setColWidth(1, TotalWidth);
-        grid->setMinimumSize(pixelsOf(LongCaptionWidth + TotalWidth, 0).width() / 2,
-                             grid->Rows() * platform::GridModel::DefaultRowHeight / 15 + 4);
+        const int captionWidth = k == 0 && m_model->description().columns == PanelColumns::Fertilisation
+                                     ? LongCaptionWidth
+                                     : CaptionWidth;
+        grid->setFixedSize(pixelsOf(captionWidth + TotalWidth, grid->Rows() * platform::GridModel::DefaultRowHeight)
+                           + QSize(4, 4));
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        layout->addWidget(grid, 1, Qt::AlignTop);
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        layout->addWidget(grid, 0, Qt::AlignTop);
     }
-    layout->addStretch();
+    layout->addStretch(1);
     return part;
 }
 
@@ -249,16 +254,24 @@ void ParcelSelectionPanel::buildPopUpFrames()
     crops->addWidget(ListCult);
 }
 
-void ParcelSelectionPanel::buildMapImages()
+QWidget *ParcelSelectionPanel::mapImagesPart()
 {
-    ImagePhoto.add(0, this);
+    MapImages = new QWidget(this);
+    auto *layout = new QHBoxLayout(MapImages);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ImagePhoto.add(0, MapImages);
     platform::withPicture(ImagePhoto[0], QStringLiteral("Sélection par la liste"),
                           QStyle::SP_FileDialogListView);
-    ImagePhoto.add(1, this);
+    ImagePhoto.add(1, MapImages);
     platform::withPicture(ImagePhoto[1], QStringLiteral("Sélection sur le plan"),
                           QStyle::SP_DriveNetIcon);
-    ImagePhoto2 = platform::imageButton(this, QStringLiteral("ImagePhoto2"),
+    ImagePhoto2 = platform::imageButton(MapImages, QStringLiteral("ImagePhoto2"),
                                         QStringLiteral("Plan parcellaire"), QStyle::SP_ComputerIcon);
+    for (QWidget *image : {static_cast<QWidget *>(ImagePhoto[0]),
+                           static_cast<QWidget *>(ImagePhoto[1]), static_cast<QWidget *>(ImagePhoto2)})
+        layout->addWidget(image);
+    layout->addStretch();
+    return MapImages;
 }
 
 void ParcelSelectionPanel::connectHandlers()
@@ -297,7 +310,8 @@ void ParcelSelectionPanel::resizeEvent(QResizeEvent *event)
 // within the panel.
 void ParcelSelectionPanel::placePopUpFrames()
 {
-    const QRect area = rect().adjusted(0, FrameBoutonsParc->geometry().bottom(), 0, 0);
+    const int top = FrameBoutonsParc->mapTo(this, QPoint(0, FrameBoutonsParc->height())).y();
+    const QRect area = rect().adjusted(0, top, 0, 0);
     const auto place = [&](QWidget *frame, int left, QSize size) {
         const QSize fitted = size.boundedTo(area.size());
         frame->setGeometry(std::min(left, area.width() - fitted.width()), area.top(), fitted.width(),
@@ -324,7 +338,8 @@ QColor ParcelSelectionPanel::fixedColour() const
 
 QColor ParcelSelectionPanel::windowBackground()
 {
-    return QApplication::palette().color(QPalette::Window);
+    // The Windows window background is the white of text areas.
+    return QApplication::palette().color(QPalette::Base);
 }
 
 void ParcelSelectionPanel::showRetained()
@@ -417,6 +432,7 @@ void ParcelSelectionPanel::CommandParc_Click(int index)
     const PanelDescription &host = m_model->description();
     if (m_model->hooks().buttonClicked)
         m_model->hooks().buttonClicked(index);
+    placePopUpFrames();
     if (index == 6) {
         if (host.planButton && m_model->hooks().planButton)
             m_model->hooks().planButton();

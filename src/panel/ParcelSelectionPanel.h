@@ -85,7 +85,9 @@ public:
     platform::ListBox *ListCult = nullptr;
     platform::ImageButton *ImageCultNon = nullptr;
 
-    // For the host's button bar.
+    // The map images, for the host's button bar: it takes MapImages into its
+    // own layout (they stand above Frame4 until it does).
+    QWidget *MapImages = nullptr;
     platform::ControlArray<platform::ImageButton> ImagePhoto{QStringLiteral("ImagePhoto")};
     platform::ImageButton *ImagePhoto2 = nullptr;
 
@@ -99,7 +101,7 @@ private:
     QWidget *buttonPart();
     QWidget *totalsPart();
     void buildPopUpFrames();
-    void buildMapImages();
+    QWidget *mapImagesPart();
     void connectHandlers();
     void placePopUpFrames();
 

@@ -24,9 +24,9 @@ protected:
         fixture::writeCropPlan({crop(1, 1, u"Blé"_qs, u"12.50"_qs), code, otherYear,
                                 crop(2, 1, u"Blé"_qs, u"3.5"_qs), crop(2, 2, u"blé"_qs, u"1"_qs),
                                 crop(1, 2, u"Maïs"_qs, u"2"_qs), crop(2, 3, u"Maïs"_qs, u"6"_qs)});
-        model = panel::PanelModel(panel::PanelDescription{}, {.selectionChanged = [this](panel::PanelEvent e) {
-            events << int(e);
-        }});
+        panel::PanelHooks hooks;
+        hooks.selectionChanged = [this](panel::PanelEvent e) { events << int(e); };
+        model = panel::PanelModel(panel::PanelDescription{}, hooks);
         model.setSurfaceBox(&surface);
         fixture::writeSelection({u"001_001"_qs});
         model.LoadSelection();
@@ -101,4 +101,30 @@ TEST_F(PanelAdderTest, ChargeScreenKeepsTheCultivatedTotalInItsBox)
     EXPECT_FALSE(surface.enabled());
     model.takeAreaTotalAsSurface(3);
     EXPECT_EQ(surface.text(), u"0.00");
+}
+
+TEST_F(PanelAdderTest, HostsChooseWhenTheyAreToldAndWhatTheLoadHandsThem)
+{
+    QStringList calls;
+    panel::PanelDescription plan1;
+    plan1.surfaceBox = false;
+    plan1.notifies = {panel::PanelEvent::Loaded, panel::PanelEvent::RowRemoved};
+    panel::PanelHooks hooks;
+    hooks.selectionChanged = [&](panel::PanelEvent e) { calls << u"changed %1"_qs.arg(int(e)); };
+    hooks.beforeLoad = [&] { calls << u"before"_qs; };
+    hooks.rowLoaded = [&](const QStringList &cells) { calls << cells[4]; };
+    hooks.emptied = [&] { calls << u"emptied"_qs; };
+    model = panel::PanelModel(plan1, hooks);
+    model.setSurfaceBox(&surface);
+    surface.setText(u"kept"_qs);
+    fixture::writeSelection({u"002_003"_qs, u"001_001"_qs});
+    model.LoadSelection();
+    model.addCrop(u"Blé"_qs);
+    model.removeRow(1);
+    model.emptySelection();
+    EXPECT_EQ(calls, (QStringList{u"before"_qs, u"Blé"_qs, u"Maïs"_qs,
+                                  u"changed %1"_qs.arg(int(panel::PanelEvent::Loaded)),
+                                  u"changed %1"_qs.arg(int(panel::PanelEvent::RowRemoved)),
+                                  u"emptied"_qs}));
+    EXPECT_EQ(surface.text(), u"kept"); // no surface box on this host
 }

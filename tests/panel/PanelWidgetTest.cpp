@@ -178,3 +178,29 @@ TEST_F(PanelWidgetTest, ColumnToggleHidesTheUnchosenColumnsOfBothGrids)
     EXPECT_EQ(retained->ColWidth(1), 500);
     EXPECT_EQ(retained->ColWidth(6), 800);
 }
+
+
+TEST_F(PanelWidgetTest, AFertilisationHostHasItsOwnTotalsAndAPlanButton)
+{
+    panel::PanelDescription engrais;
+    engrais.columns = panel::PanelColumns::Fertilisation;
+    engrais.untreatedZoneTotals = false;
+    engrais.historyButton = false;
+    engrais.planButton = true;
+    int planClicks = 0;
+    panel::PanelHooks hooks;
+    hooks.planButton = [&] { ++planClicks; };
+    QWidget other;
+    auto *fertiliser = new panel::ParcelSelectionPanel(engrais, hooks, &other);
+    fixture::writeSelection({u"001_001"_qs});
+    fertiliser->LoadSelection();
+    EXPECT_EQ(other.findChild<QWidget *>(u"GridSup(1)"_qs), nullptr);
+    EXPECT_EQ(fertiliser->GridSup[0]->TextMatrix(0, 0), u" Engrais Minéraux");
+    EXPECT_EQ(fertiliser->GridParcCamp->TextMatrix(0, 38), u"Tot N Mo");
+    EXPECT_FALSE(fertiliser->CommandParc[5]->isVisibleTo(&other));
+    emit fertiliser->CommandParc[5]->Click(); // no journal index on this host's button
+    EXPECT_EQ(app::screens().find(u"K7_ConsJournal"), nullptr);
+    emit fertiliser->CommandParc[6]->Click();
+    EXPECT_EQ(planClicks, 1);
+    emit fertiliser->TextSupTot[1]->DblClick(); // no surface box: nothing to write
+}
