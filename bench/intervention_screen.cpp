@@ -1,6 +1,6 @@
 // The intervention screen on the large farm: opening it with every parcel of
-// the campaign retained, listing the campaign's parcels, and a save on all of
-// them against a journal near its 32,767 entries.
+// the campaign retained, and a save on all of them against a journal near its
+// 32,767 entries. The panel's own load and parcel list are in bench_panel.
 #include "LargeFarm.h"
 
 #include "app/ProcessState.h"
@@ -9,10 +9,9 @@
 #include "cropplan/CropPlanFile.h"
 #include "cropplan/CropPlanParcelRecord.h"
 #include "records/InterventionSave.h"
-#include "panel/ParcelSelectionPanel.h"
+#include "panel/SelectionFiles.h"
 #include "records/K7_EnrInter.h"
 #include "storage/CountFile.h"
-#include "storage/LineFile.h"
 #include "storage/SubPaths.h"
 
 #include <QApplication>
@@ -44,7 +43,7 @@ void retainEveryParcel(const std::vector<cropplan::CropPlanSlot> &parcels)
     for (const cropplan::CropPlanSlot &p : parcels)
         keys << basic::formatNumber(p.record.get(R::IsletNo), u"000") + u'_'
                     + basic::formatNumber(p.record.get(R::ParcelNo), u"000");
-    storage::writeLineFile(subpath::SelectionFile, keys);
+    panel::writeSelectionFile(keys);
 }
 
 void OpenWithEveryParcelRetained(benchmark::State &state)
@@ -56,16 +55,6 @@ void OpenWithEveryParcelRetained(benchmark::State &state)
         app::screens().unload(records::K7_EnrInter::Name);
         state.ResumeTiming();
     }
-}
-
-// "Parcelles": the campaign's parcels listed for retaining.
-void ListTheCampaignParcels(benchmark::State &state)
-{
-    retainEveryParcel(campaignParcels());
-    auto *screen = app::screens().show<records::K7_EnrInter>();
-    for (auto _ : state)
-        screen->Panel->CommandParc_Click(0);
-    app::screens().unload(records::K7_EnrInter::Name);
 }
 
 void SaveOnEveryParcel(benchmark::State &state)
@@ -100,7 +89,6 @@ void SaveOnEveryParcel(benchmark::State &state)
 } // namespace
 
 BENCHMARK(OpenWithEveryParcelRetained)->Unit(benchmark::kMillisecond);
-BENCHMARK(ListTheCampaignParcels)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveOnEveryParcel)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
