@@ -2,6 +2,7 @@
 // the campaign retained, and a save on all of them against a journal near its
 // 32,767 entries. The panel's own load and parcel list are in bench_panel.
 #include "LargeFarm.h"
+#include "OffscreenBenchmark.h"
 
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
@@ -14,7 +15,6 @@
 #include "storage/CountFile.h"
 #include "storage/SubPaths.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -93,10 +93,5 @@ BENCHMARK(SaveOnEveryParcel)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }
