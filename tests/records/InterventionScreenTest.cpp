@@ -280,6 +280,15 @@ TEST_F(InterventionScreenTest, EntryBoxesFilterTheirKeysAndCancelKeepsTheContext
     EXPECT_EQ(text(u"TextNbEnrTps(3)"_qs), u"");
     EXPECT_EQ(dialogs->beeps, 1);
 
+    auto *date = control<platform::MaskEdBox>(u"MaskEdBoxDate"_qs);
+    pressKey(date, Qt::Key_Backspace, u"\b"_qs);
+    EXPECT_EQ(date->Text(), u"__/__/____");
+    emit screen->CommandDate->Click();
+    EXPECT_TRUE(screen->FrameCalendrier->isVisible());
+    screen->FrameCalendrier->MonthViewCommand_Click(); // "Date du Jour"
+    EXPECT_EQ(date->Text(), u"17/12/2026");
+    EXPECT_FALSE(screen->FrameCalendrier->isVisible());
+
     type(u"TextEnr(0)"_qs, u"Semoir"_qs);
     type(u"TextNb(1)"_qs, u"20.00"_qs);
     screen->TextObs->setText(u"RAS"_qs);
