@@ -121,9 +121,7 @@ QWidget *K7_EnrInter::buttonFrame()
     auto *layout = new QHBoxLayout(shown);
     layout->addWidget(app::campaignSelector(LabelPrecSuiv, LabelCampagne));
     LabelPrecSuiv.connect(&platform::Label::Click, this, &K7_EnrInter::LabelPrecSuiv_Click);
-    layout->addWidget(Panel->ImagePhoto[0]);
-    layout->addWidget(Panel->ImagePhoto[1]);
-    layout->addWidget(Panel->ImagePhoto2);
+    layout->addWidget(Panel->MapImages);
 
     auto *consult = new platform::Frame(shown);
     consult->setObjectName(QStringLiteral("FrameConsult"));
