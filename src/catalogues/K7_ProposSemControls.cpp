@@ -25,6 +25,7 @@ namespace {
 using S = SeedRecord;
 
 constexpr int NumberBoxWidth = 80;
+constexpr int NeedsBoxWidth = 56;
 const QColor Grey(0xE0, 0xE0, 0xE0);
 
 // A caption and the control it names, in a grid of such pairs.
@@ -107,7 +108,9 @@ platform::TextBox *K7_ProposSem::numberBox(int index, QWidget *parent)
 {
     platform::TextBox *box = TextSemNb.add(index, parent);
     box->setAlignment(Qt::AlignRight);
-    box->setMaximumWidth(NumberBoxWidth);
+    // The needs frame holds 34 of them over the list.
+    box->setMaximumWidth(index >= FirstNeedsBox ? NeedsBoxWidth : NumberBoxWidth);
+    box->setMinimumWidth(NeedsBoxWidth);
     box->setMaxLength(index == 0 ? S::GnisCode.width : 11);
     return box;
 }
