@@ -80,9 +80,11 @@ TEST_F(InterventionScreenTest, TheCatalogueOpenerWantsAFamilyAndAFamilyWantsImpl
     EXPECT_EQ(app::state().CurrentFamily, u"Sol");
     EXPECT_EQ(screen->FrameInter->Caption(), u"Liste des Interventions - Sol");
 
+    catalogues::registerScreens();
     screen->ImagePlus_Click(1);
     EXPECT_EQ(app::state().PickFieldName, u"Prescript");
     EXPECT_EQ(app::state().PickListName, u"PropTiers");
+    EXPECT_NE(app::screens().find(u"K7_ProposTiers"), nullptr);
 }
 
 TEST_F(InterventionScreenTest, ComingBackFromAnEditorKeepsWhatWasTyped)
