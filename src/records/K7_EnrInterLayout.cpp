@@ -208,9 +208,9 @@ QWidget *K7_EnrInter::entryFrame()
     TextObs->setObjectName(QStringLiteral("TextObs"));
     last->addWidget(TextObs, 1);
     ImageSuiteOui = platform::imageButton(FrameEnr, QStringLiteral("ImageSuiteOui"),
-                                          QStringLiteral("Enregistrement"), QStyle::SP_DialogSaveButton);
+                                          QStringLiteral("Enregistrement"), platform::PictureRole::Save);
     ImageSuiteNon = platform::imageButton(FrameEnr, QStringLiteral("ImageSuiteNon"),
-                                          QStringLiteral("Annulation"), QStyle::SP_DialogCancelButton);
+                                          QStringLiteral("Annulation"), platform::PictureRole::Cancel);
     last->addWidget(ImageSuiteOui);
     last->addWidget(ImageSuiteNon);
     layout->addLayout(last);
@@ -290,7 +290,7 @@ QWidget *K7_EnrInter::conditionsFrame()
 platform::ImageButton *K7_EnrInter::listEditorImage(int index, QWidget *parent)
 {
     return platform::withPicture(ImagePlus.add(index, parent), ListEditorTips[index].toString(),
-                                 QStyle::SP_FileDialogNewFolder, 16);
+                                 platform::PictureRole::Add, 16);
 }
 
 // The widths of the record fields the boxes are stored in; the times are
