@@ -134,7 +134,7 @@ QWidget *AddressBookScreen::images()
 {
     auto *bar = new QWidget(this);
     auto *layout = new QVBoxLayout(bar);
-    const auto add = [&](const char *name, const char *toolTip, QStyle::StandardPixmap picture,
+    const auto add = [&](const char *name, const char *toolTip, platform::PictureRole picture,
                          void (AddressBookScreen::*click)()) {
         platform::ImageButton *image = platform::imageButton(bar, QString::fromUtf8(name),
                                                              QString::fromUtf8(toolTip), picture);
@@ -142,14 +142,14 @@ QWidget *AddressBookScreen::images()
         layout->addWidget(image);
     };
     if (m_editor.member().images == BookImages::OkImage) {
-        add("ImageOK", "Enregistrement", QStyle::SP_DialogApplyButton,
+        add("ImageOK", "Enregistrement", platform::PictureRole::Validate,
             &AddressBookScreen::ImageSuiteOui_Click);
     } else {
         layout->addWidget(saveAndCancelImages(this, Qt::Vertical, [this] { ImageSuiteOui_Click(); },
                                               [this] { ImageSuiteNon_Click(); }));
-        add("ImageAdresses", "Liste de tous les Tiers", QStyle::SP_FileDialogContentsView,
+        add("ImageAdresses", "Liste de tous les Tiers", platform::PictureRole::AddressBook,
             &AddressBookScreen::ImageAdresses_Click);
-        add("ImageCP", "Codes Postaux", QStyle::SP_FileDialogDetailedView,
+        add("ImageCP", "Codes Postaux", platform::PictureRole::Search,
             &AddressBookScreen::ImageCP_Click);
         layout->addWidget(app::documentImage(this, bar, app::DocumentImage::ImageWeb));
     }

@@ -68,7 +68,7 @@ QWidget *catalogueImages(QWidget *screen, const QString &helpDocument,
     layout->addWidget(app::documentImage(screen, bar, DocumentImage::ImageImprEcran));
     platform::ImageButton *printImage =
         platform::imageButton(bar, QStringLiteral("ImageImpr"), QStringLiteral("Impression Liste"),
-                              QStyle::SP_FileDialogListView);
+                              platform::PictureRole::Print);
     QObject::connect(printImage, &platform::ImageButton::Click, screen, print);
     layout->addWidget(printImage);
     for (DocumentImage image :
@@ -88,15 +88,15 @@ QWidget *saveAndCancelImages(QWidget *screen, Qt::Orientation orientation,
                                   pair);
     layout->setContentsMargins(0, 0, 0, 0);
     const auto add = [&](const QString &name, const QString &toolTip,
-                         QStyle::StandardPixmap picture, const std::function<void()> &click) {
+                         platform::PictureRole picture, const std::function<void()> &click) {
         platform::ImageButton *image = platform::imageButton(pair, name, toolTip, picture);
         QObject::connect(image, &platform::ImageButton::Click, screen, click);
         layout->addWidget(image);
     };
     add(QStringLiteral("ImageSuiteOui"), QStringLiteral("Enregistrement"),
-        QStyle::SP_DialogSaveButton, save);
+        platform::PictureRole::Save, save);
     add(QStringLiteral("ImageSuiteNon"), QStringLiteral("Annulation"),
-        QStyle::SP_DialogCancelButton, cancel);
+        platform::PictureRole::Cancel, cancel);
     layout->addStretch();
     return pair;
 }

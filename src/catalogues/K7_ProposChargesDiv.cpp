@@ -85,7 +85,7 @@ QWidget *K7_ProposChargesDiv::card()
     layout->addWidget(ComboChargesDiv, 1, 1, 1, 2);
     platform::ImageButton *plus = ImagePlus.add(1, frame);
     platform::withPicture(plus, QStringLiteral("Modification de la liiste"),
-                          QStyle::SP_FileDialogNewFolder);
+                          platform::PictureRole::Add);
     layout->addWidget(plus, 1, 3);
     layout->addWidget(label(QStringLiteral(" Coût Hectare"), frame), 2, 0);
     platform::TextBox *cost = TextNb.add(0, frame);
