@@ -192,8 +192,11 @@ void AddressBookScreen::showRows()
     grid.setFixedRows(1);
     grid.setRows(1 + std::max<int>(1, int(rows.size())));
     grid.setColWidth(0, 0);
-    grid.setBackColorFixed(m_editor.member().headerBack);
-    grid.setForeColorFixed(m_editor.member().headerFore);
+    const AddressBookMember &member = m_editor.member();
+    if (member.headerBack.isValid()) {
+        grid.setBackColorFixed(member.headerBack);
+        grid.setForeColorFixed(member.headerFore);
+    }
     for (int col = 1; col < grid.Cols(); ++col) {
         const AddressBookColumn &column = columns[std::size_t(col - 1)];
         grid.setColWidth(col, column.widthTwips);

@@ -34,7 +34,8 @@ K7_ProposComplRec::K7_ProposComplRec() : m_catalogue(listSortsBefore)
     List1->setMinimumWidth(220);
     layout->addWidget(List1);
     auto *right = new QVBoxLayout;
-    right->addWidget(catalogueImages(this, HelpDocument, [this] { ImageImpr_Click(); }));
+    right->addWidget(catalogueImages(this, HelpDocument, [this] { ImageImpr_Click(); }), 0,
+                     Qt::AlignLeft);
     right->addWidget(entryFrames(), 1);
     layout->addLayout(right, 1);
 

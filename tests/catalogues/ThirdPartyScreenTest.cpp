@@ -47,6 +47,7 @@ TEST_F(ThirdPartyScreenTest, OpensOnItsCategoryAndShowsASavedThirdParty)
               u"Verdane - Orvalandrie 3 - Fournisseurs et Organismes divers GAEC");
     EXPECT_EQ(screen->Grid1->Rows(), 2);
     EXPECT_EQ(screen->Grid1->TextMatrix(0, 3), u"C P");
+    EXPECT_EQ(screen->Grid1->BackColorFixed(), platform::FlexGrid().BackColorFixed());
     screen->Text[4]->setText(u"01000"_qs);
     screen->RichText->setText(u"note"_qs);
     save(screen, u"Coop"_qs);
