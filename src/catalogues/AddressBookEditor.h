@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <array>
 #include <optional>
 #include <span>
 #include <vector>

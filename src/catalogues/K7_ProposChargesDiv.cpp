@@ -1,7 +1,6 @@
 #include "catalogues/K7_ProposChargesDiv.h"
 
 #include "app/DateBox.h"
-#include "app/DocumentImages.h"
 #include "app/EntryKeys.h"
 #include "app/ProcessState.h"
 #include "app/ReportPrinter.h"

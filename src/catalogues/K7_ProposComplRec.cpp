@@ -1,6 +1,5 @@
 #include "catalogues/K7_ProposComplRec.h"
 
-#include "app/DocumentImages.h"
 #include "app/EntryKeys.h"
 #include "app/ReportPrinter.h"
 #include "app/ScreenHelpers.h"
@@ -8,7 +7,6 @@
 #include "catalogues/ComplementRecord.h"
 #include "catalogues/PickListWindow.h"
 #include "platform/Frame.h"
-#include "platform/ImageButton.h"
 #include "platform/ListBox.h"
 
 #include <QGridLayout>
