@@ -5,11 +5,6 @@
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "basic/WholeNumbers.h"
-#include "records/InterventionRecord.h"
-#include "records/JournalEntry.h"
-#include "storage/CountFile.h"
-#include "storage/RecordFile.h"
-#include "storage/SubPaths.h"
 
 #include <optional>
 
@@ -37,29 +32,21 @@ std::optional<std::array<qint16, 4>> workIntegers(const InterventionWork &work, 
     return integers;
 }
 
-struct ParcelRecords {
-    storage::Record record{InterventionRecord::SlotLength};
-    storage::Record entry{JournalEntry::SlotLength};
-};
-
-ParcelRecords parcelRecords(const InterventionInput &input, const InterventionWork &work,
-                            const RetainedParcel &parcel, const QString &surfaceText,
+LinkedPair parcelRecords(const InterventionInput &input, const InterventionWork &work,
+                         QStringView kindWord, const RetainedParcel &parcel, const QString &surfaceText,
                             double surface, const std::array<qint16, 4> &integers, int recordNo,
                             int entryNo)
 {
     using R = InterventionRecord;
     using J = JournalEntry;
     const auto &b = work.boxes;
-    const QString key =
-        basic::trimSpaces(parcel.islet) + u'_' + basic::trimSpaces(parcel.parcel);
-    ParcelRecords out;
+    const ParcelHead head{input.campaign, input.date,
+                          basic::trimSpaces(parcel.islet) + u'_' + basic::trimSpaces(parcel.parcel),
+                          parcel.name, parcel.crop, parcel.group};
+    LinkedPair out{storage::Record(R::SlotLength), journalEntry(head, kindWord, recordNo, surface)};
 
     storage::Record &r = out.record;
-    r.set(R::Head.Link, qint16(entryNo));
-    r.set(R::Head.Campaign, input.campaign);
-    r.set(R::Head.Date, input.date);
-    r.set(R::Head.ParcelKey, key);
-    r.set(R::Head.ParcelName, parcel.name);
+    setHead(r, R::Head, head, entryNo);
     r.set(R::Crop, parcel.crop);
     r.set(R::CropGroup, parcel.group);
     r.set(R::Family, input.family);
@@ -77,36 +64,16 @@ ParcelRecords parcelRecords(const InterventionInput &input, const InterventionWo
     r.set(w.CostPerHa, b.numbers[box::CostPerHa]);
     r.set(w.Cost, basic::formatNumber(basic::parseNumber(b.numbers[box::CostPerHa]) * surface,
                                       u"0.00"));
-    r.set(w.Hour, input.hour);
-    const std::array conditionFields{w.CropStage,  w.SoilState,  w.Weather,
-                                     w.Temperature, w.Hygrometry, w.Wind};
-    for (std::size_t i = 0; i < conditionFields.size(); ++i)
-        r.set(conditionFields[i], input.conditions[i]);
-    r.set(w.Observation, input.observation);
+    setConditions(r, w, input.hour, input.conditions, input.observation);
     R::Reserved.clear(r);
 
     storage::Record &j = out.entry;
-    j.set(J::Link, qint16(recordNo));
-    j.set(J::Campaign, input.campaign);
-    j.set(J::Date, input.date);
-    j.set(J::ParcelKey, key);
-    j.set(J::ParcelName, parcel.name);
-    j.set(J::Crop, parcel.crop);
-    j.set(J::CropGroup, parcel.group);
-    j.set(J::Kind, kind::Intervention);
     j.set(J::Type, input.family);
     j.set(J::Title, b.title);
     j.set(J::SecondTitle, b.equipment);
     j.set(J::Operator, input.operatorName);
     j.set(J::Prescriber, input.prescriber);
-    j.set(J::Surface, basic::formatNumber(surface, u"0.00"));
-    J::Reserved.clear(j);
     return out;
-}
-
-bool fitsLinks(qint64 count, std::size_t added)
-{
-    return count >= 0 && count + qint64(added) <= MaxLinkedRecordNo;
 }
 
 } // namespace
@@ -125,7 +92,8 @@ QStringView saveMessage(InterventionSaveOutcome outcome)
 }
 
 InterventionSaveOutcome saveIntervention(const InterventionInput &input, InterventionWork &work,
-                                         const std::vector<RetainedParcel> &parcels)
+                                         const std::vector<RetainedParcel> &parcels,
+                                         const InterventionTarget &target)
 {
     using Outcome = InterventionSaveOutcome;
     if (app::checkDateText(input.date) != app::DateEntry::Valid)
@@ -135,19 +103,10 @@ InterventionSaveOutcome saveIntervention(const InterventionInput &input, Interve
     if (parcels.empty())
         return Outcome::NoParcel;
 
-    const qint32 recordCount = storage::readCount(subpath::InterventionCounter);
-    const qint32 entryCount = storage::readCount(subpath::JournalCounter);
-    if (!fitsLinks(recordCount, parcels.size()) || !fitsLinks(entryCount, parcels.size()))
-        return Outcome::OutOfRange;
-
     const bool irrigation = basic::trimSpaces(input.family) == IrrigationFamily;
     const bool several = parcels.size() > 1;
     InterventionWork parcelWork = work;
-    std::vector<storage::SlotRecord> records;
-    std::vector<storage::SlotRecord> entries;
-    records.reserve(parcels.size());
-    entries.reserve(parcels.size());
-    for (std::size_t i = 0; i < parcels.size(); ++i) {
+    const auto build = [&](std::size_t i, int recordNo, int entryNo) -> std::optional<LinkedPair> {
         const QString surfaceText =
             several ? parcels[i].surface : work.boxes.numbers[box::Surface];
         const double surface = basic::parseNumber(surfaceText);
@@ -157,25 +116,15 @@ InterventionSaveOutcome saveIntervention(const InterventionInput &input, Interve
         }
         const auto integers = workIntegers(parcelWork, irrigation, surface);
         if (!integers)
-            return Outcome::OutOfRange;
-        ParcelRecords both = parcelRecords(input, parcelWork, parcels[i], surfaceText, surface,
-                                           *integers, recordCount + int(i) + 1,
-                                           entryCount + int(i) + 1);
-        records.push_back({recordCount + int(i) + 1, std::move(both.record)});
-        entries.push_back({entryCount + int(i) + 1, std::move(both.entry)});
+            return std::nullopt;
+        return parcelRecords(input, parcelWork, target.kind, parcels[i], surfaceText, surface,
+                             *integers, recordNo, entryNo);
+    };
+    switch (writeLinked(target.file, parcels.size(), build)) {
+    case LinkedWrite::OutOfRange: return Outcome::OutOfRange;
+    case LinkedWrite::WriteFailed: return Outcome::WriteFailed;
+    case LinkedWrite::Written: break;
     }
-
-    const qint32 lastRecord = recordCount + qint32(parcels.size());
-    const qint32 lastEntry = entryCount + qint32(parcels.size());
-    const bool written =
-        storage::RecordFile(subpath::Interventions, InterventionRecord::SlotLength)
-            .write(records)
-        && storage::RecordFile(subpath::Journal, JournalEntry::SlotLength)
-               .write(entries)
-        && storage::writeCount(subpath::InterventionCounter, lastRecord)
-        && storage::writeCount(subpath::JournalCounter, lastEntry);
-    if (!written)
-        return Outcome::WriteFailed;
     work = parcelWork;
     return Outcome::Saved;
 }

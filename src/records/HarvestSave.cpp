@@ -1,0 +1,157 @@
+#include "records/HarvestSave.h"
+
+#include "app/DateEntry.h"
+#include "basic/FormatPicture.h"
+#include "basic/NumberText.h"
+#include "basic/Trim.h"
+#include "basic/WholeNumbers.h"
+#include "cropplan/CropPlanFile.h"
+#include "records/HarvestRecord.h"
+#include "records/JournalEntry.h"
+
+#include <optional>
+
+namespace records {
+
+namespace {
+
+std::optional<std::array<qint16, 4>> timeIntegers(const InterventionWork &work)
+{
+    std::array<qint16, 4> integers{};
+    for (std::size_t i = 0; i < integers.size(); ++i) {
+        const auto whole = basic::toInt16(basic::parseNumber(work.boxes.times[i]));
+        if (!whole)
+            return std::nullopt;
+        integers[i] = *whole;
+    }
+    return integers;
+}
+
+LinkedPair harvestPair(const HarvestInput &input, const HarvestWork &work,
+                       const RetainedParcel &parcel, const QString &surfaceText, double surface,
+                       const std::array<qint16, 4> &times, int recordNo, int entryNo)
+{
+    using R = HarvestRecord;
+    using J = JournalEntry;
+    const InterventionBoxes &e = work.equipment.boxes;
+    const ParcelHead head{input.campaign, input.date,
+                          basic::trimSpaces(parcel.islet) + u'_' + basic::trimSpaces(parcel.parcel),
+                          parcel.name, input.crop, parcel.group};
+    const auto money = [](double value) { return basic::formatNumber(value, u"0.00"); };
+    LinkedPair out{storage::Record(R::SlotLength), journalEntry(head, kind::Harvest, recordNo, surface)};
+
+    storage::Record &r = out.record;
+    setHead(r, R::Head, head, entryNo);
+    r.set(R::Crop, input.crop);
+    r.set(R::CropGroup, parcel.group);
+    r.set(R::HarvestType, input.harvestType);
+    r.set(R::Equipment, e.title);
+    r.set(R::Worker, input.worker);
+    const WorkBlock &w = R::Work;
+    r.set(w.Surface, surfaceText);
+    r.set(w.HoursPerHa, times[0]);
+    r.set(w.MinutesPerHa, times[1]);
+    r.set(w.TotalHours, times[2]);
+    r.set(w.TotalMinutes, times[3]);
+    r.set(w.HourlyCost, e.numbers[box::UnitCost]);
+    r.set(w.CostPerHa, e.numbers[box::CostPerHa]);
+    r.set(w.Cost, e.numbers[box::Cost]);
+    setConditions(r, w, input.hour, input.conditions, input.observation);
+    r.set(R::MainUnitPrice, work.unitPrices[0]);
+    r.set(R::MainQtyPerHa, work.number(harvest::MainPerHa));
+    r.set(R::MainQtyTotal, money(surface * basic::parseNumber(work.number(harvest::MainPerHa))));
+    r.set(R::StrawUnitPrice, work.unitPrices[1]);
+    r.set(R::StrawQtyPerHa, work.number(harvest::StrawPerHa));
+    r.set(R::StrawQtyTotal, money(surface * basic::parseNumber(work.number(harvest::StrawPerHa))));
+    const std::array qualityFields{R::DryMatter, R::Moisture, R::SpecificWeight, R::Impurities,
+                                   R::ProteinValue};
+    for (std::size_t i = 0; i < qualityFields.size(); ++i)
+        r.set(qualityFields[i], work.number(harvest::FirstQuality + int(i)));
+    r.set(R::QualityNote1, input.qualityNotes[0]);
+    r.set(R::QualityNote2, input.qualityNotes[1]);
+    r.set(R::ResidueFate, input.residueFate);
+    const std::array valueFields{R::MainValuePerHa,    R::MainValueTotal,      R::StrawValuePerHa,
+                                 R::StrawValueTotal,   R::HarvestValuePerHa,   R::HarvestValueTotal,
+                                 R::UnitComplementsTotal, R::HaComplementsTotal};
+    for (std::size_t i = 0; i < valueFields.size(); ++i)
+        r.set(valueFields[i], work.values[i]);
+    for (int k = 0; k < R::ComplementCount; ++k) {
+        const HarvestComplement &group = R::Complements[std::size_t(k)];
+        const bool filled = k < int(work.complements.size())
+                            && !work.complements[std::size_t(k)].cells[0].isEmpty();
+        int column = 0;
+        group.forEachField([&](storage::TextField field) {
+            r.set(field, filled ? work.complements[std::size_t(k)].cells[std::size_t(column)]
+                                : QString());
+            ++column;
+        });
+    }
+    R::Reserved.clear(r);
+
+    // The harvest leaves the entry's type, title and prescriber unwritten.
+    storage::Record &j = out.entry;
+    j.set(J::SecondTitle, e.title);
+    j.set(J::Operator, input.worker);
+    return out;
+}
+
+} // namespace
+
+QStringView harvestSaveMessage(InterventionSaveOutcome outcome)
+{
+    return outcome == InterventionSaveOutcome::WriteFailed ? harvest::WriteFailedText
+                                                           : saveMessage(outcome);
+}
+
+InterventionSaveOutcome checkHarvest(const HarvestInput &input, const HarvestWork &work,
+                                     const std::vector<RetainedParcel> &parcels)
+{
+    using Outcome = InterventionSaveOutcome;
+    if (app::checkDateText(input.date) != app::DateEntry::Valid)
+        return Outcome::MissingDate;
+    if (basic::trimSpaces(input.crop).isEmpty() || !(work.surface() > 0))
+        return Outcome::IncompleteData;
+    if (parcels.empty())
+        return Outcome::NoParcel;
+    return Outcome::Saved;
+}
+
+InterventionSaveOutcome saveHarvest(const HarvestInput &input, HarvestWork &work,
+                                    const std::vector<RetainedParcel> &parcels)
+{
+    using Outcome = InterventionSaveOutcome;
+    if (const Outcome refusal = checkHarvest(input, work, parcels); refusal != Outcome::Saved)
+        return refusal;
+
+    const bool several = parcels.size() > 1;
+    HarvestWork parcelWork = work;
+    const auto build = [&](std::size_t i, int recordNo, int entryNo) -> std::optional<LinkedPair> {
+        const QString surfaceText = several ? parcels[i].surface : work.number(box::Surface);
+        const double surface = basic::parseNumber(surfaceText);
+        parcelWork.recomputeFor(surface);
+        const auto times = timeIntegers(parcelWork.equipment);
+        if (!times)
+            return std::nullopt;
+        return harvestPair(input, parcelWork, parcels[i], surfaceText, surface, *times, recordNo,
+                           entryNo);
+    };
+    switch (writeLinked(harvest::Harvests, parcels.size(), build)) {
+    case LinkedWrite::OutOfRange: return Outcome::OutOfRange;
+    case LinkedWrite::WriteFailed: return Outcome::WriteFailed;
+    case LinkedWrite::Written: break;
+    }
+    work = parcelWork;
+    return Outcome::Saved;
+}
+
+bool closeCampaign(const std::vector<int> &cropPlanSlots, const QString &date,
+                   const QString &yield)
+{
+    for (const int slot : cropPlanSlots) {
+        if (slot > 0 && !(cropplan::writeEndDate(slot, date) && cropplan::writeYield(slot, yield)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace records
