@@ -18,6 +18,7 @@
 #include "records/ImplementList.h"
 #include "records/InterventionRecord.h"
 #include "records/InterventionSave.h"
+#include "records/RecordScreenParts.h"
 #include "register/FarmContactRecord.h"
 #include "register/FarmContacts.h"
 #include "storage/DataPath.h"
@@ -37,28 +38,11 @@ constexpr QStringView ThirdPartyCategory = u"Prescript";
 // resets the entry.
 constexpr QStringView CatalogueTag = u"Liste";
 
-// ComboEnr(2) to ComboEnr(7) and their pick lists.
-constexpr QStringView ConditionLists[] = {
-    subpath::CropStageList,   subpath::SoilStateList,  subpath::WeatherList,
-    subpath::TemperatureList, subpath::HygrometryList, subpath::WindList,
-};
-
-// What ImagePlus(0) to ImagePlus(7) show, the third-party category they
-// hand over first, and the tag each leaves behind.
-struct ListEditor {
-    QStringView screen;
-    QStringView category; // empty: none
-    QStringView tag;      // empty: none
-};
-constexpr ListEditor ListEditors[] = {
+// What ImagePlus(0) and ImagePlus(1) show; ImagePlus(2) to ImagePlus(7) open
+// the conditions' editors.
+constexpr parts::ListEditor PeopleEditors[] = {
     {u"K7_ProposExplAdmin", u"", u""},
     {u"K7_ProposTiers", ThirdPartyCategory, u"PropTiers"},
-    {u"K7_PropPhytoStade", u"", u"PropEnrStade"},
-    {u"K7_PropEnrSol", u"", u"PropEnrSol"},
-    {u"K7_PropEnrTemps", u"", u"PropEnrTemps"},
-    {u"K7_PropEnrTemp", u"", u"PropEnrTemp"},
-    {u"K7_PropEnrHygro", u"", u"PropEnrHygro"},
-    {u"K7_PropEnrVent", u"", u"PropEnrVent"},
 };
 constexpr int CatalogueOpener = 8;
 
@@ -72,19 +56,6 @@ constexpr ImplementColumn ImplementColumns[ImplementColumnCount] = {
 };
 const QColor HeaderGreen(0, 128, 0);
 const QColor PaleYellow(255, 255, 225);
-
-// Refills a combo, keeping the text it shows (typed or picked).
-void refill(platform::ComboBox *combo, const QStringList &items, const QList<qint32> &data = {})
-{
-    const QString text = combo->Text();
-    combo->Clear();
-    for (int i = 0; i < items.size(); ++i) {
-        combo->AddItem(items[i]);
-        if (i < data.size())
-            combo->setItemData(combo->NewIndex(), data[i]);
-    }
-    combo->setText(text);
-}
 
 int wholeContactRecords()
 {
@@ -131,7 +102,7 @@ void K7_EnrInter::Form_Unload(int &)
 
 void K7_EnrInter::LoadEntryLists()
 {
-    refill(ComboEnr[0], parcels::readContacts(wholeContactRecords()));
+    parts::refill(ComboEnr[0], parcels::readContacts(wholeContactRecords()));
     QStringList names;
     QList<qint32> numbers;
     for (const catalogues::AddressBookEntry &entry :
@@ -139,10 +110,9 @@ void K7_EnrInter::LoadEntryLists()
         names << entry.label;
         numbers << entry.recordNo;
     }
-    refill(ComboEnr[1], names, numbers);
+    parts::refill(ComboEnr[1], names, numbers);
     for (int index = 2; index <= 7; ++index)
-        refill(ComboEnr[index], catalogues::readPickListLabels(ConditionLists[index - 2],
-                                                               catalogues::PickListRule::WholeFile));
+        parts::refill(ComboEnr[index], parts::conditionLabels(index));
 }
 
 void K7_EnrInter::ResetEntry()
@@ -268,12 +238,7 @@ void K7_EnrInter::ImagePlus_Click(int index)
         ResetEntry();
         return;
     }
-    const ListEditor &editor = ListEditors[index];
-    if (!editor.category.isEmpty())
-        state.PickFieldName = editor.category.toString();
-    app::screens().show(editor.screen);
-    if (!editor.tag.isEmpty())
-        state.PickListName = editor.tag.toString();
+    parts::showListEditor(index < 2 ? PeopleEditors[index] : parts::ConditionEditors[index - 2]);
 }
 
 void K7_EnrInter::LabelPrecSuiv_Click(int index)
@@ -346,9 +311,7 @@ void K7_EnrInter::showBoxes()
 
 void K7_EnrInter::critical(QStringView text, QStringView title)
 {
-    platform::beep();
-    platform::msgBox(this, text.toString(), platform::MsgButtons::Ok, platform::MsgIcon::Critical,
-                     title.toString());
+    parts::critical(this, text, title);
 }
 
 } // namespace records

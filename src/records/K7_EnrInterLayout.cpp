@@ -1,19 +1,16 @@
 #include "records/K7_EnrInter.h"
 
-#include "app/CampaignSelector.h"
-#include "app/DateBox.h"
-#include "app/DocumentImages.h"
 #include "app/EntryKeys.h"
 #include "app/ScreenHelpers.h"
-#include "basic/FormatPicture.h"
 #include "catalogues/EquipmentTypes.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/CommandButton.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
+#include "app/DateBox.h"
+#include "records/RecordScreenParts.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -22,36 +19,12 @@ namespace records {
 
 namespace {
 
+using parts::caption;
+using parts::frame;
+
 constexpr QStringView HelpDocument = u"24-Enreg_Inter.pdf";
-constexpr int DateBoxWidth = 100;
 constexpr int NumberBoxWidth = 90;
 constexpr int TimeBoxWidth = 50;
-
-platform::Label *caption(const QString &text, QWidget *parent)
-{
-    auto *label = new platform::Label(parent);
-    label->setCaption(text);
-    return label;
-}
-
-platform::Frame *frame(const QString &name, const QString &title, QWidget *parent)
-{
-    auto *shown = new platform::Frame(parent);
-    shown->setObjectName(name);
-    shown->setCaption(title);
-    return shown;
-}
-
-// The half hours of the day from 06:00 on, then those from midnight.
-QStringList hours()
-{
-    QStringList items;
-    for (int step = 0; step < 48; ++step) {
-        const int minutes = (6 * 60 + step * 30) % (24 * 60);
-        items << basic::formatNumber(minutes / 60, u"00") + u':' + basic::formatNumber(minutes % 60, u"00");
-    }
-    return items;
-}
 
 // The tool tips of ImagePlus(0) to ImagePlus(8), as they stand.
 constexpr QStringView ListEditorTips[] = {
@@ -119,33 +92,9 @@ QWidget *K7_EnrInter::familyFrame()
 
 QWidget *K7_EnrInter::buttonFrame()
 {
-    auto *shown = new QWidget(this);
-    shown->setObjectName(QStringLiteral("FrameBoutons"));
-    auto *layout = new QHBoxLayout(shown);
-    layout->addWidget(app::campaignSelector(LabelPrecSuiv, LabelCampagne));
+    QWidget *shown = parts::buttonFrame(this, LabelPrecSuiv, LabelCampagne, Panel->MapImages,
+                                        HelpDocument.toString());
     LabelPrecSuiv.connect(&platform::Label::Click, this, &K7_EnrInter::LabelPrecSuiv_Click);
-    layout->addWidget(Panel->MapImages);
-
-    auto *consult = new platform::Frame(shown);
-    consult->setObjectName(QStringLiteral("FrameConsult"));
-    auto *images = new QHBoxLayout(consult);
-    using app::DocumentImage;
-    const struct {
-        DocumentImage image;
-        QStringView toolTip;
-    } documents[] = {
-        {DocumentImage::ImageWeb, u"Adresses Internet Explorer"},
-        {DocumentImage::ImageRtf, u"Documents texte"},
-        {DocumentImage::ImageAcrobat, u"Documents d'information PDF"},
-        {DocumentImage::ImageAide, u"Manuel d'utilisation"},
-    };
-    for (const auto &document : documents) {
-        platform::ImageButton *image =
-            app::documentImage(this, consult, document.image, HelpDocument.toString());
-        image->setToolTip(document.toolTip.toString());
-        images->addWidget(image);
-    }
-    layout->addWidget(consult);
     return shown;
 }
 
@@ -167,20 +116,7 @@ QWidget *K7_EnrInter::entryFrame()
     auto *layout = new QVBoxLayout(FrameEnr);
 
     auto *first = new QHBoxLayout;
-    first->addWidget(caption(QStringLiteral(" Date"), FrameEnr));
-    MaskEdBoxDate = new platform::MaskEdBox(FrameEnr);
-    MaskEdBoxDate->setObjectName(QStringLiteral("MaskEdBoxDate"));
-    MaskEdBoxDate->setMaximumWidth(DateBoxWidth);
-    app::bindDateBox(MaskEdBoxDate, app::DateBoxEnter::NoAction);
-    first->addWidget(MaskEdBoxDate);
-    CommandDate = new platform::CommandButton(FrameEnr);
-    CommandDate->setObjectName(QStringLiteral("CommandDate"));
-    CommandDate->setCaption(QStringLiteral("..."));
-    CommandDate->setToolTip(QStringLiteral("Calendrier"));
-    CommandDate->setMaximumWidth(30);
-    first->addWidget(CommandDate);
-    connect(CommandDate, &platform::CommandButton::Click, this,
-            [this] { FrameCalendrier->showFor(MaskEdBoxDate); });
+    parts::addDateBox(first, FrameEnr, MaskEdBoxDate, CommandDate, FrameCalendrier);
     first->addWidget(caption(QStringLiteral(" Intitulé"), FrameEnr));
     first->addWidget(TextEnr.add(0, FrameEnr), 1);
     first->addWidget(caption(QStringLiteral(" Superficie"), FrameEnr));
@@ -207,12 +143,7 @@ QWidget *K7_EnrInter::entryFrame()
     TextObs = new platform::TextBox(FrameEnr);
     TextObs->setObjectName(QStringLiteral("TextObs"));
     last->addWidget(TextObs, 1);
-    ImageSuiteOui = platform::imageButton(FrameEnr, QStringLiteral("ImageSuiteOui"),
-                                          QStringLiteral("Enregistrement"), platform::PictureRole::Save);
-    ImageSuiteNon = platform::imageButton(FrameEnr, QStringLiteral("ImageSuiteNon"),
-                                          QStringLiteral("Annulation"), platform::PictureRole::Cancel);
-    last->addWidget(ImageSuiteOui);
-    last->addWidget(ImageSuiteNon);
+    parts::addSaveImages(last, FrameEnr, ImageSuiteOui, ImageSuiteNon);
     layout->addLayout(last);
     connect(ImageSuiteOui, &platform::ImageButton::Click, this, &K7_EnrInter::ImageSuiteOui_Click);
     connect(ImageSuiteNon, &platform::ImageButton::Click, this, &K7_EnrInter::ImageSuiteNon_Click);
@@ -262,29 +193,9 @@ QWidget *K7_EnrInter::equipmentFrame()
 
 QWidget *K7_EnrInter::conditionsFrame()
 {
-    auto *shown = frame(QStringLiteral("FrameMeteo"), QString(), FrameEnr);
-    auto *layout = new QGridLayout(shown);
-    layout->addWidget(caption(QStringLiteral("  Heure"), shown), 0, 0);
-    ComboHeure = new platform::ComboBox(shown);
-    ComboHeure->setObjectName(QStringLiteral("ComboHeure"));
-    for (const QString &hour : hours())
-        ComboHeure->AddItem(hour);
-    layout->addWidget(ComboHeure, 0, 1);
-
-    const QString conditions[] = {
-        QStringLiteral(" Stade culture"), QStringLiteral(" Etat du sol"),
-        QStringLiteral(" Temps"),         QStringLiteral(" Température"),
-        QStringLiteral(" Hygrométrie"),   QStringLiteral(" Vent"),
-    };
-    for (int index = 2; index <= 7; ++index) {
-        const int row = (index - 2) / 3;
-        const int column = 2 + ((index - 2) % 3) * 3;
-        layout->addWidget(caption(conditions[index - 2], shown), row, column);
-        layout->addWidget(ComboEnr.add(index, shown), row, column + 1);
-        layout->setColumnStretch(column + 1, 1);
-        layout->addWidget(listEditorImage(index, shown), row, column + 2);
-    }
-    return shown;
+    return parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure, [this](int index, QWidget *parent) {
+        return listEditorImage(index, parent);
+    });
 }
 
 platform::ImageButton *K7_EnrInter::listEditorImage(int index, QWidget *parent)

@@ -1,0 +1,196 @@
+#include "records/RecordScreenParts.h"
+
+#include "app/CampaignSelector.h"
+#include "app/DateBox.h"
+#include "app/DocumentImages.h"
+#include "app/ProcessState.h"
+#include "app/ScreenRegistry.h"
+#include "basic/FormatPicture.h"
+#include "catalogues/PickListFile.h"
+#include "platform/ComboBox.h"
+#include "platform/CommandButton.h"
+#include "platform/Dialogs.h"
+#include "platform/Frame.h"
+#include "platform/ImageButton.h"
+#include "platform/Label.h"
+#include "platform/MaskEdBox.h"
+#include "storage/SubPaths.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+namespace records::parts {
+
+namespace {
+
+constexpr int DateBoxWidth = 100;
+
+// The half hours of the day from 06:00 on, then those from midnight.
+QStringList halfHours()
+{
+    QStringList items;
+    for (int step = 0; step < 48; ++step) {
+        const int minutes = (6 * 60 + step * 30) % (24 * 60);
+        items << basic::formatNumber(minutes / 60, u"00") + u':'
+                     + basic::formatNumber(minutes % 60, u"00");
+    }
+    return items;
+}
+
+constexpr QStringView ConditionLists[] = {
+    subpath::CropStageList,   subpath::SoilStateList,  subpath::WeatherList,
+    subpath::TemperatureList, subpath::HygrometryList, subpath::WindList,
+};
+
+} // namespace
+
+const ListEditor ConditionEditors[6] = {
+    {u"K7_PropPhytoStade", u"", u"PropEnrStade"}, {u"K7_PropEnrSol", u"", u"PropEnrSol"},
+    {u"K7_PropEnrTemps", u"", u"PropEnrTemps"},   {u"K7_PropEnrTemp", u"", u"PropEnrTemp"},
+    {u"K7_PropEnrHygro", u"", u"PropEnrHygro"},   {u"K7_PropEnrVent", u"", u"PropEnrVent"},
+};
+
+platform::Label *caption(const QString &text, QWidget *parent)
+{
+    auto *label = new platform::Label(parent);
+    label->setCaption(text);
+    return label;
+}
+
+platform::Frame *frame(const QString &name, const QString &title, QWidget *parent)
+{
+    auto *shown = new platform::Frame(parent);
+    shown->setObjectName(name);
+    shown->setCaption(title);
+    return shown;
+}
+
+void refill(platform::ComboBox *combo, const QStringList &items, const QList<qint32> &data)
+{
+    const QString text = combo->Text();
+    combo->Clear();
+    for (int i = 0; i < items.size(); ++i) {
+        combo->AddItem(items[i]);
+        if (i < data.size())
+            combo->setItemData(combo->NewIndex(), data[i]);
+    }
+    combo->setText(text);
+}
+
+QWidget *buttonFrame(QWidget *screen, platform::ControlArray<platform::Label> &arrows,
+                     platform::Label *&campaignLabel, QWidget *mapImages,
+                     const QString &helpDocument)
+{
+    auto *shown = new QWidget(screen);
+    shown->setObjectName(QStringLiteral("FrameBoutons"));
+    auto *layout = new QHBoxLayout(shown);
+    layout->addWidget(app::campaignSelector(arrows, campaignLabel));
+    layout->addWidget(mapImages);
+
+    auto *consult = new platform::Frame(shown);
+    consult->setObjectName(QStringLiteral("FrameConsult"));
+    auto *images = new QHBoxLayout(consult);
+    using app::DocumentImage;
+    const struct {
+        DocumentImage image;
+        QStringView toolTip;
+    } documents[] = {
+        {DocumentImage::ImageWeb, u"Adresses Internet Explorer"},
+        {DocumentImage::ImageRtf, u"Documents texte"},
+        {DocumentImage::ImageAcrobat, u"Documents d'information PDF"},
+        {DocumentImage::ImageAide, u"Manuel d'utilisation"},
+    };
+    for (const auto &document : documents) {
+        platform::ImageButton *image =
+            app::documentImage(screen, consult, document.image, helpDocument);
+        image->setToolTip(document.toolTip.toString());
+        images->addWidget(image);
+    }
+    layout->addWidget(consult);
+    return shown;
+}
+
+void addDateBox(QHBoxLayout *row, QWidget *parent, platform::MaskEdBox *&box,
+                platform::CommandButton *&button, app::CalendarFrame *const &calendar)
+{
+    row->addWidget(caption(QStringLiteral(" Date"), parent));
+    box = new platform::MaskEdBox(parent);
+    box->setObjectName(QStringLiteral("MaskEdBoxDate"));
+    box->setMaximumWidth(DateBoxWidth);
+    app::bindDateBox(box, app::DateBoxEnter::NoAction);
+    row->addWidget(box);
+    button = new platform::CommandButton(parent);
+    button->setObjectName(QStringLiteral("CommandDate"));
+    button->setCaption(QStringLiteral("..."));
+    button->setToolTip(QStringLiteral("Calendrier"));
+    button->setMaximumWidth(30);
+    row->addWidget(button);
+    platform::MaskEdBox *target = box;
+    QObject::connect(button, &platform::CommandButton::Click, parent,
+                     [&calendar, target] { calendar->showFor(target); });
+}
+
+QWidget *conditionsFrame(QWidget *parent, platform::ControlArray<platform::ComboBox> &combos,
+                         platform::ComboBox *&hour,
+                         const std::function<platform::ImageButton *(int, QWidget *)> &editorImage)
+{
+    auto *shown = frame(QStringLiteral("FrameMeteo"), QString(), parent);
+    auto *layout = new QGridLayout(shown);
+    layout->addWidget(caption(QStringLiteral("  Heure"), shown), 0, 0);
+    hour = new platform::ComboBox(shown);
+    hour->setObjectName(QStringLiteral("ComboHeure"));
+    for (const QString &item : halfHours())
+        hour->AddItem(item);
+    layout->addWidget(hour, 0, 1);
+
+    const QString conditions[] = {
+        QStringLiteral(" Stade culture"), QStringLiteral(" Etat du sol"),
+        QStringLiteral(" Temps"),         QStringLiteral(" Température"),
+        QStringLiteral(" Hygrométrie"),   QStringLiteral(" Vent"),
+    };
+    for (int index = 2; index <= 7; ++index) {
+        const int row = (index - 2) / 3;
+        const int column = 2 + ((index - 2) % 3) * 3;
+        layout->addWidget(caption(conditions[index - 2], shown), row, column);
+        layout->addWidget(combos.add(index, shown), row, column + 1);
+        layout->setColumnStretch(column + 1, 1);
+        layout->addWidget(editorImage(index, shown), row, column + 2);
+    }
+    return shown;
+}
+
+void addSaveImages(QHBoxLayout *row, QWidget *parent, platform::ImageButton *&save,
+                   platform::ImageButton *&cancel)
+{
+    save = platform::imageButton(parent, QStringLiteral("ImageSuiteOui"),
+                                 QStringLiteral("Enregistrement"), platform::PictureRole::Save);
+    cancel = platform::imageButton(parent, QStringLiteral("ImageSuiteNon"),
+                                   QStringLiteral("Annulation"), platform::PictureRole::Cancel);
+    row->addWidget(save);
+    row->addWidget(cancel);
+}
+
+void showListEditor(const ListEditor &editor)
+{
+    app::ProcessState &state = app::state();
+    if (!editor.category.isEmpty())
+        state.PickFieldName = editor.category.toString();
+    app::screens().show(editor.screen);
+    if (!editor.tag.isEmpty())
+        state.PickListName = editor.tag.toString();
+}
+
+QStringList conditionLabels(int index)
+{
+    return catalogues::readPickListLabels(ConditionLists[index - 2],
+                                          catalogues::PickListRule::WholeFile);
+}
+
+void critical(QWidget *screen, QStringView text, QStringView title)
+{
+    platform::beep();
+    platform::msgBox(screen, text.toString(), platform::MsgButtons::Ok, platform::MsgIcon::Critical,
+                     title.toString());
+}
+
+} // namespace records::parts
