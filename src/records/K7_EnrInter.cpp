@@ -19,13 +19,9 @@
 #include "records/InterventionRecord.h"
 #include "records/InterventionSave.h"
 #include "records/RecordScreenParts.h"
-#include "register/FarmContactRecord.h"
-#include "register/FarmContacts.h"
-#include "storage/DataPath.h"
 #include "storage/DateText.h"
 #include "storage/SubPaths.h"
 
-#include <QFileInfo>
 
 namespace records {
 
@@ -46,22 +42,10 @@ constexpr parts::ListEditor PeopleEditors[] = {
 };
 constexpr int CatalogueOpener = 8;
 
-struct ImplementColumn {
-    QStringView header;
-    int width;
-};
-constexpr ImplementColumn ImplementColumns[ImplementColumnCount] = {
+constexpr parts::GridColumn ImplementColumns[ImplementColumnCount] = {
     {u"N° Inter", 0},   {u"Intitulé", 4000},  {u"Matériel associé", 4000}, {u"H", 500},
     {u"mn", 500},       {u"Coût/Unit", 1000}, {u"Coût/Ha", 1000},          {u"Observation", 10000},
 };
-const QColor HeaderGreen(0, 128, 0);
-const QColor PaleYellow(255, 255, 225);
-
-int wholeContactRecords()
-{
-    return int(QFileInfo(storage::dataPath(subpath::FarmContacts)).size()
-               / parcels::FarmContactRecord::SlotLength);
-}
 
 } // namespace
 
@@ -102,7 +86,7 @@ void K7_EnrInter::Form_Unload(int &)
 
 void K7_EnrInter::LoadEntryLists()
 {
-    parts::refill(ComboEnr[0], parcels::readContacts(wholeContactRecords()));
+    parts::refill(ComboEnr[0], parts::farmContactNames());
     QStringList names;
     QList<qint32> numbers;
     for (const catalogues::AddressBookEntry &entry :
@@ -140,15 +124,7 @@ void K7_EnrInter::OptionMatos_Click(int index)
     const catalogues::EquipmentType &family = catalogues::equipmentType(index);
     const bool irrigation = family.word == IrrigationFamily;
     platform::FlexGrid &grid = *GridInter;
-    grid.Clear();
-    grid.setCols(ImplementColumnCount);
-    grid.setRows(2);
-    grid.setRow(0);
-    grid.setBackColorFixed(HeaderGreen);
-    for (int col = 0; col < ImplementColumnCount; ++col) {
-        grid.setColWidth(col, ImplementColumns[col].width);
-        grid.setTextMatrix(0, col, ImplementColumns[col].header.toString());
-    }
+    parts::layOutGrid(grid, ImplementColumns, parts::headerGreen());
     if (irrigation) {
         grid.setColWidth(3, 0);
         grid.setColWidth(4, 1000);
@@ -174,17 +150,8 @@ void K7_EnrInter::fillImplementGrid()
         return;
     }
     FrameInter->setEnabled(true);
-    platform::FlexGrid &grid = *GridInter;
-    grid.setRows(int(rows.size()) + 1);
-    for (int row = 1; row <= int(rows.size()); ++row) {
-        const ImplementRow &implement = rows[std::size_t(row - 1)];
-        for (int col = 0; col < ImplementColumnCount; ++col) {
-            grid.setTextMatrix(row, col, implement.cells[col]);
-            if (implement.tinted)
-                grid.setCellBackColor(row, col, PaleYellow);
-        }
-    }
-    grid.setRow(int(rows.size()));
+    parts::showRows(*GridInter, rows);
+    GridInter->setRow(int(rows.size()));
 }
 
 void K7_EnrInter::GridInter_DblClick()

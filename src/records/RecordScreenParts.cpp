@@ -10,14 +10,22 @@
 #include "platform/ComboBox.h"
 #include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
+#include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/ImageButton.h"
 #include "platform/Label.h"
 #include "platform/MaskEdBox.h"
+#include "register/FarmContactRecord.h"
+#include "register/FarmContacts.h"
+#include "storage/DataPath.h"
 #include "storage/SubPaths.h"
+
+#include <QFileInfo>
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+
+#include <algorithm>
 
 namespace records::parts {
 
@@ -184,6 +192,40 @@ QStringList conditionLabels(int index)
 {
     return catalogues::readPickListLabels(ConditionLists[index - 2],
                                           catalogues::PickListRule::WholeFile);
+}
+
+void layOutGrid(platform::FlexGrid &grid, std::span<const GridColumn> columns,
+                const QColor &headerColour)
+{
+    grid.Clear();
+    grid.setCols(int(columns.size()));
+    grid.setRows(2);
+    grid.setRow(0);
+    grid.setBackColorFixed(headerColour);
+    for (int col = 0; col < int(columns.size()); ++col) {
+        grid.setColWidth(col, columns[std::size_t(col)].width);
+        grid.setTextMatrix(0, col, columns[std::size_t(col)].header.toString());
+    }
+}
+
+void showRows(platform::FlexGrid &grid, const std::vector<ImplementRow> &rows)
+{
+    static const QColor paleYellow(255, 255, 225);
+    grid.setRows(std::max(2, int(rows.size()) + 1));
+    for (int row = 1; row <= int(rows.size()); ++row) {
+        const ImplementRow &shown = rows[std::size_t(row - 1)];
+        for (int col = 0; col < shown.cells.size() && col < grid.Cols(); ++col) {
+            grid.setTextMatrix(row, col, shown.cells[col]);
+            if (shown.tinted)
+                grid.setCellBackColor(row, col, paleYellow);
+        }
+    }
+}
+
+QStringList farmContactNames()
+{
+    const qint64 bytes = QFileInfo(storage::dataPath(subpath::FarmContacts)).size();
+    return parcels::readContacts(int(bytes / parcels::FarmContactRecord::SlotLength));
 }
 
 void critical(QWidget *screen, QStringView text, QStringView title)

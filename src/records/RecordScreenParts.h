@@ -1,13 +1,17 @@
 #pragma once
 
 #include "platform/ControlArray.h"
+#include "records/ImplementList.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 #include <functional>
+#include <span>
+#include <vector>
 
 class QHBoxLayout;
 class QWidget;
@@ -18,6 +22,7 @@ class CalendarFrame;
 namespace platform {
 class ComboBox;
 class CommandButton;
+class FlexGrid;
 class Frame;
 class ImageButton;
 class Label;
@@ -68,6 +73,28 @@ void showListEditor(const ListEditor &editor);
 extern const ListEditor ConditionEditors[6];
 // The labels of the pick lists of ComboEnr(2) to ComboEnr(7), each read whole.
 QStringList conditionLabels(int index);
+
+// One column of a grid the screen lays out: header text and width in twips.
+struct GridColumn {
+    QStringView header;
+    int width;
+};
+// The grid emptied to its header and one empty row: the columns' headers
+// and widths on a header of `headerColour`, the current row 0.
+void layOutGrid(platform::FlexGrid &grid, std::span<const GridColumn> columns,
+                const QColor &headerColour);
+// Rows written from row 1 on, the grid sized to them (one empty row at
+// least); a tinted row gets the pale yellow of an implement's last even row.
+void showRows(platform::FlexGrid &grid, const std::vector<ImplementRow> &rows);
+inline const QColor &headerGreen()
+{
+    static const QColor green(0, 128, 0);
+    return green;
+}
+
+// The names of the farm's contacts, every whole record of the file (the
+// worker lists).
+QStringList farmContactNames();
 
 // A beep and a critical box with OK.
 void critical(QWidget *screen, QStringView text, QStringView title);

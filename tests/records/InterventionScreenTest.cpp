@@ -1,4 +1,6 @@
-#include "InterventionScreenFixture.h"
+#include "RecordScreenFixture.h"
+
+#include "records/K7_EnrInter.h"
 
 #include "app/Accueil.h"
 #include "app/DateBox.h"
@@ -19,13 +21,12 @@ using records::K7_EnrInter;
 
 namespace {
 
-void activate(QWidget *screen)
-{
-    platform::Form other;
-    QEvent activation(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(&other, &activation);
-    QCoreApplication::sendEvent(screen, &activation);
-}
+class InterventionScreenTest : public RecordScreenTest {
+protected:
+    // Unloaded at the end however it was opened.
+    InterventionScreenTest() { m_name = K7_EnrInter::Name.toString(); }
+    K7_EnrInter *open() { return RecordScreenTest::open<K7_EnrInter>(); }
+};
 
 } // namespace
 
