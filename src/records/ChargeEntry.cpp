@@ -43,6 +43,9 @@ QStringView chargeSaveMessage(InterventionSaveOutcome outcome)
 InterventionSaveOutcome saveCharge(const InterventionInput &input, InterventionWork &work,
                                    const std::vector<RetainedParcel> &parcels)
 {
+    // An empty panel leaves no surface either: the missing parcels are the reason.
+    if (parcels.empty())
+        return InterventionSaveOutcome::NoParcel;
     return saveIntervention(input, work, parcels, ChargesTarget);
 }
 

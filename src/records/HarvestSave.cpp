@@ -107,12 +107,12 @@ InterventionSaveOutcome checkHarvest(const HarvestInput &input, const HarvestWor
                                      const std::vector<RetainedParcel> &parcels)
 {
     using Outcome = InterventionSaveOutcome;
+    if (parcels.empty())
+        return Outcome::NoParcel;
     if (app::checkDateText(input.date) != app::DateEntry::Valid)
         return Outcome::MissingDate;
     if (basic::trimSpaces(input.crop).isEmpty() || !(work.surface() > 0))
         return Outcome::IncompleteData;
-    if (parcels.empty())
-        return Outcome::NoParcel;
     return Outcome::Saved;
 }
 

@@ -40,8 +40,8 @@ inline constexpr OperationFile Harvests{subpath::Harvests, subpath::HarvestCount
 // The message of a refusal or failure of the harvest save.
 QStringView harvestSaveMessage(InterventionSaveOutcome outcome);
 
-// The refusals of the harvest save, in its order: the date, then the crop
-// and the surface, then the parcels. Saved when nothing stands in the way.
+// The refusals of the harvest save, in its order: the parcels (an empty
+// panel leaves no crop either), the date, then the crop and the surface. Saved when nothing stands in the way.
 InterventionSaveOutcome checkHarvest(const HarvestInput &input, const HarvestWork &work,
                                      const std::vector<RetainedParcel> &parcels);
 

@@ -103,6 +103,7 @@ void K7_EnrRecolte::Form_Load()
     FrameCalendrier->hide();
     Panel->LoadSelection();
     ResetHarvestEntry();
+    LoadEntryLists(); // as the first activation would
 }
 
 // Back from a list editor the lists are read again; back from a screen that
@@ -330,7 +331,7 @@ void K7_EnrRecolte::ImageSuiteOui_Click()
     if (outcome == InterventionSaveOutcome::Saved) {
         const bool closing =
             platform::msgBox(this, harvest::ClosingQuestion.toString(), platform::MsgButtons::YesNo,
-                             platform::MsgIcon::Question, harvest::SaveTitle.toString())
+                             platform::MsgIcon::Question, harvest::SaveTitle.toString(), 0)
             == platform::MsgAnswer::Yes;
         outcome = saveHarvest(input, m_work, parcels);
         showBoxes();

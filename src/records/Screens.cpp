@@ -2,6 +2,7 @@
 
 #include "app/ScreenRegistry.h"
 #include "records/K7_ConsObs.h"
+#include "records/K7_EnrDivers.h"
 #include "records/K7_EnrInter.h"
 #include "records/K7_EnrRecolte.h"
 
@@ -10,6 +11,7 @@ namespace records {
 void registerScreens()
 {
     app::screens().add(K7_ConsObs::Name, [] { return new K7_ConsObs; });
+    app::screens().add(K7_EnrDivers::Name, [] { return new K7_EnrDivers; });
     app::screens().add(K7_EnrInter::Name, [] { return new K7_EnrInter; });
     app::screens().add(K7_EnrRecolte::Name, [] { return new K7_EnrRecolte; });
 }

@@ -1,0 +1,335 @@
+#include "records/K7_EnrDivers.h"
+
+#include "app/CampaignSelector.h"
+#include "app/DateBox.h"
+#include "app/EntryKeys.h"
+#include "app/ProcessState.h"
+#include "app/ScreenHelpers.h"
+#include "app/ScreenRegistry.h"
+#include "catalogues/AddressBook.h"
+#include "catalogues/ChargeRecord.h"
+#include "panel/ParcelSelectionPanel.h"
+#include "platform/FlexGrid.h"
+#include "platform/Frame.h"
+#include "platform/MaskEdBox.h"
+#include "platform/MonthView.h"
+#include "records/ChargeEntry.h"
+#include "records/RecordScreenParts.h"
+#include "storage/DateText.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace records {
+
+namespace {
+
+using parts::caption;
+using parts::frame;
+
+constexpr QStringView HelpDocument = u"28-Enreg_Charges.pdf";
+constexpr QStringView SupplierCategory = u"FournDiv";
+constexpr QStringView CatalogueTag = u"Liste";
+constexpr int NumberBoxWidth = 90;
+constexpr int ChargeCatalogueOpener = 8;
+
+constexpr parts::GridColumn ChargeColumns[charge::ColumnCount] = {
+    {u"N° Inter", 0}, {u"Intitulé", 4000}, {u"Fournisseur", 4000}, {u"", 0},
+    {u"", 0},         {u"", 0},            {u"Coût/Ha", 1000},     {u"Observation", 10000},
+};
+
+panel::PanelDescription chargePanel()
+{
+    panel::PanelDescription description;
+    description.surfaceTracksCultivatedTotal = true;
+    description.areaTotalsToSurface = true;
+    description.notifies = {};
+    return description;
+}
+
+} // namespace
+
+K7_EnrDivers::K7_EnrDivers()
+{
+    setObjectName(Name.toString());
+    setKeyPreview(true);
+    resize(1300, 720);
+
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    Panel = new panel::ParcelSelectionPanel(chargePanel(), {}, content);
+    auto *top = new QHBoxLayout;
+    top->addWidget(familyFrame());
+    top->addStretch();
+    top->addWidget(parts::buttonFrame(this, LabelPrecSuiv, LabelCampagne, Panel->MapImages,
+                                      HelpDocument.toString()));
+    LabelPrecSuiv.connect(&platform::Label::Click, this, &K7_EnrDivers::LabelPrecSuiv_Click);
+    layout->addLayout(top);
+    layout->addWidget(Panel);
+    layout->addWidget(chargeListFrame());
+    layout->addWidget(entryFrame());
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+
+    FrameCalendrier = new app::CalendarFrame(this);
+    FrameCalendrier->adjustSize();
+    FrameCalendrier->move(10, 60);
+
+    TextNb.connect(&platform::TextBox::GotFocus, this,
+                   [this](int index) { app::FocusColours(TextNb[index], true); });
+    TextNb.connect(&platform::TextBox::KeyPress, this,
+                   [this](int index, int &keyAscii) { app::FilterNumberKey(TextNb[index], keyAscii); });
+    TextNb.connect(&platform::TextBox::LostFocus, this, &K7_EnrDivers::TextNb_LostFocus);
+    connect(TextObs, &platform::TextBox::GotFocus, this, [this] { app::FocusColours(TextObs, true); });
+    connect(TextObs, &platform::TextBox::LostFocus, this, [this] { app::FocusColours(TextObs, false); });
+    connect(this, &platform::Form::KeyDown, this, [this](int keyCode, int) {
+        app::ShowHelpDocumentOnF1(this, keyCode, HelpDocument.toString());
+    });
+}
+
+QWidget *K7_EnrDivers::familyFrame()
+{
+    auto *shown = frame(QStringLiteral("FrameMatosType"), QString(), this);
+    auto *layout = new QHBoxLayout(shown);
+    for (int index = 0; index < int(catalogues::ChargeFamily.size()); ++index) {
+        platform::OptionButton *button = OptionMatos.add(index, shown);
+        button->setCaption(catalogues::ChargeFamily[std::size_t(index)].toString());
+        layout->addWidget(button);
+    }
+    OptionMatos.connect(&platform::OptionButton::Click, this, &K7_EnrDivers::OptionMatos_Click);
+    return shown;
+}
+
+QWidget *K7_EnrDivers::chargeListFrame()
+{
+    FrameInter = frame(QStringLiteral("FrameInter"), QStringLiteral("Liste des Charges"), this);
+    FrameInter->setEnabled(false);
+    auto *layout = new QVBoxLayout(FrameInter);
+    GridInter = new platform::FlexGrid(FrameInter);
+    GridInter->setObjectName(QStringLiteral("GridInter"));
+    GridInter->setMinimumHeight(120);
+    layout->addWidget(GridInter);
+    connect(GridInter, &platform::FlexGrid::DblClick, this, &K7_EnrDivers::GridInter_DblClick);
+    return FrameInter;
+}
+
+QWidget *K7_EnrDivers::entryFrame()
+{
+    FrameEnr = frame(QStringLiteral("FrameEnr"), QStringLiteral("Charge à enregistrer"), this);
+    auto *layout = new QVBoxLayout(FrameEnr);
+    auto *first = new QHBoxLayout;
+    parts::addDateBox(first, FrameEnr, MaskEdBoxDate, CommandDate, FrameCalendrier);
+    first->addWidget(caption(QStringLiteral(" Intitulé"), FrameEnr));
+    first->addWidget(TextEnr.add(0, FrameEnr), 1);
+    TextEnr[0]->setEnabled(false);
+    TextEnr[0]->setMaxLength(40);
+    first->addWidget(platform::withPicture(ImagePlus.add(ChargeCatalogueOpener, FrameEnr),
+                                           QStringLiteral("Catalogue des Charges"),
+                                           platform::PictureRole::Add, 16));
+    first->addWidget(caption(QStringLiteral(" Fournisseur"), FrameEnr));
+    first->addWidget(ComboEnr.add(0, FrameEnr), 1);
+    first->addWidget(platform::withPicture(ImagePlus.add(0, FrameEnr),
+                                           QStringLiteral("Modification de la liste des Fournisseurs"),
+                                           platform::PictureRole::Add, 16));
+    ImagePlus.connect(&platform::ImageButton::Click, this, &K7_EnrDivers::ImagePlus_Click);
+    layout->addLayout(first);
+
+    auto *second = new QHBoxLayout;
+    const struct {
+        int index;
+        QStringView caption;
+    } numbers[] = {{3, u" Superficie"}, {1, u" Coût hectare"}, {2, u" Coût Total"}};
+    for (const auto &number : numbers) {
+        second->addWidget(caption(number.caption.toString(), FrameEnr));
+        platform::TextBox *box = TextNb.add(number.index, FrameEnr);
+        box->setMaxLength(11);
+        box->setMaximumWidth(NumberBoxWidth);
+        box->setEnabled(number.index == 3);
+        second->addWidget(box);
+    }
+    Panel->setSurfaceBox(TextNb[3]);
+    second->addWidget(caption(QStringLiteral(" Observation"), FrameEnr));
+    TextObs = new platform::TextBox(FrameEnr);
+    TextObs->setObjectName(QStringLiteral("TextObs"));
+    TextObs->setMaxLength(150);
+    second->addWidget(TextObs, 1);
+    parts::addSaveImages(second, FrameEnr, ImageSuiteOui, ImageSuiteNon);
+    layout->addLayout(second);
+    connect(ImageSuiteOui, &platform::ImageButton::Click, this, &K7_EnrDivers::ImageSuiteOui_Click);
+    connect(ImageSuiteNon, &platform::ImageButton::Click, this, &K7_EnrDivers::ImageSuiteNon_Click);
+    return FrameEnr;
+}
+
+void K7_EnrDivers::Form_Load()
+{
+    m_family.clear();
+    app::KeepOnTop(this);
+    setCaption(app::farmCaption(QStringLiteral("Verdane - Orvalandrie 3 - Charges diverses")));
+    app::showCurrentCampaign(LabelCampagne);
+    MaskEdBoxDate->setText(app::state().WorkingDate);
+    FrameCalendrier->MonthView->setValue(storage::dateFromText(app::state().WorkingDate));
+    FrameCalendrier->hide();
+    ClearChargeEntry();
+    Panel->LoadSelection();
+}
+
+// The tag of an equipment catalogue clears the entry, once; otherwise the
+// suppliers are read again and everything typed stays.
+void K7_EnrDivers::Form_Activate()
+{
+    QString &tag = app::state().PickListName;
+    if (tag == CatalogueTag) {
+        tag.clear();
+        ClearChargeEntry();
+        return;
+    }
+    loadSuppliers();
+}
+
+void K7_EnrDivers::Form_Unload(int &)
+{
+    Panel->closeWithHost();
+}
+
+void K7_EnrDivers::loadSuppliers()
+{
+    QStringList names;
+    QList<qint32> numbers;
+    for (const catalogues::AddressBookEntry &entry :
+         catalogues::thirdPartiesOfCategory(SupplierCategory)) {
+        names << entry.label;
+        numbers << entry.recordNo;
+    }
+    parts::refill(ComboEnr[0], names, numbers);
+}
+
+void K7_EnrDivers::ClearChargeEntry()
+{
+    readBoxes();
+    const QString surface = m_work.boxes.numbers[box::Surface];
+    m_work.boxes = {};
+    m_work.boxes.numbers[box::Surface] = surface;
+    showBoxes();
+    ComboEnr[0]->setText(QString());
+    TextObs->setText(QString());
+    loadSuppliers();
+}
+
+void K7_EnrDivers::OptionMatos_Click(int index)
+{
+    m_family = catalogues::ChargeFamily[std::size_t(index)].toString();
+    parts::layOutGrid(*GridInter, ChargeColumns, parts::headerGreen());
+    ClearChargeEntry();
+    Panel->FrameAssol->hide();
+    FrameInter->setCaption(QStringLiteral("Liste des Charges - ") + m_family);
+    std::vector<ImplementRow> rows;
+    for (QStringList &cells : chargeRows(m_family))
+        rows.push_back({std::move(cells), false});
+    if (rows.empty()) {
+        parts::critical(this, QStringLiteral("Rien dans le fichier ") + m_family, charge::SaveTitle);
+        return;
+    }
+    FrameInter->setEnabled(true);
+    parts::showRows(*GridInter, rows);
+}
+
+void K7_EnrDivers::GridInter_DblClick()
+{
+    TextNb[box::Surface]->setEnabled(Panel->model().hasParcels() && Panel->model().rows().size() == 1);
+    const int row = GridInter->Row();
+    if (row < 1)
+        return;
+    QStringList cells;
+    for (int col = 0; col < GridInter->Cols(); ++col)
+        cells << GridInter->TextMatrix(row, col);
+    readBoxes();
+    ComboEnr[0]->setText(pickCharge(m_work, cells));
+    showBoxes();
+}
+
+void K7_EnrDivers::TextNb_LostFocus(int index)
+{
+    app::FocusColours(TextNb[index], false);
+    readBoxes();
+    m_work.numberBoxLeft(index, Panel->model().totals()[0]);
+    showBoxes();
+}
+
+void K7_EnrDivers::ImagePlus_Click(int index)
+{
+    if (index == ChargeCatalogueOpener) {
+        app::screens().show(u"K7_ProposChargesDiv");
+    } else {
+        app::state().PickFieldName = SupplierCategory.toString();
+        app::screens().show(u"K7_ProposTiers");
+        app::state().PickListName = QStringLiteral("EnrChargesDiv");
+    }
+    ClearChargeEntry();
+}
+
+void K7_EnrDivers::LabelPrecSuiv_Click(int index)
+{
+    app::stepCampaign(index);
+    app::showCurrentCampaign(LabelCampagne);
+    ClearChargeEntry();
+    Panel->LoadSelection();
+}
+
+void K7_EnrDivers::ImageSuiteOui_Click()
+{
+    if (focusWidget() == TextNb[box::Surface])
+        TextNb_LostFocus(box::Surface);
+    else if (focusWidget() == MaskEdBoxDate)
+        app::CheckDateEntry(MaskEdBoxDate);
+    readBoxes();
+    InterventionInput input;
+    input.campaign = app::state().CurrentCampaign;
+    input.date = MaskEdBoxDate->Text();
+    input.family = m_family;
+    input.operatorName = ComboEnr[0]->Text();
+    input.observation = TextObs->Text();
+    const panel::PanelModel &model = Panel->model();
+    std::vector<RetainedParcel> parcels;
+    if (model.hasParcels()) {
+        for (std::size_t i = 0; i < model.rows().size(); ++i) {
+            const QStringList &cells = model.rows()[i].cells;
+            parcels.push_back({cells[1], cells[2], cells[3], cells[4], cells[27],
+                               model.parcelSurface(int(i))});
+        }
+    }
+    const InterventionSaveOutcome outcome = saveCharge(input, m_work, parcels);
+    if (outcome == InterventionSaveOutcome::Saved) {
+        ClearChargeEntry();
+        return;
+    }
+    parts::critical(this, chargeSaveMessage(outcome), charge::SaveTitle);
+    if (outcome == InterventionSaveOutcome::MissingDate)
+        MaskEdBoxDate->setFocus();
+}
+
+void K7_EnrDivers::ImageSuiteNon_Click()
+{
+    ClearChargeEntry();
+}
+
+void K7_EnrDivers::readBoxes()
+{
+    m_work.boxes.title = TextEnr[0]->Text();
+    for (int index : TextNb.indices())
+        m_work.boxes.numbers[std::size_t(index)] = TextNb[index]->Text();
+}
+
+void K7_EnrDivers::showBoxes()
+{
+    TextEnr[0]->setText(m_work.boxes.title);
+    for (int index : TextNb.indices())
+        TextNb[index]->setText(m_work.boxes.numbers[std::size_t(index)]);
+}
+
+} // namespace records
