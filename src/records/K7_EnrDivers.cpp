@@ -18,7 +18,6 @@
 #include "storage/DateText.h"
 
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace records {
@@ -30,7 +29,6 @@ using parts::frame;
 
 constexpr QStringView HelpDocument = u"28-Enreg_Charges.pdf";
 constexpr QStringView SupplierCategory = u"FournDiv";
-constexpr QStringView CatalogueTag = u"Liste";
 constexpr int NumberBoxWidth = 90;
 constexpr int ChargeCatalogueOpener = 8;
 
@@ -53,7 +51,6 @@ panel::PanelDescription chargePanel()
 K7_EnrDivers::K7_EnrDivers()
 {
     setObjectName(Name.toString());
-    setKeyPreview(true);
     resize(1300, 720);
 
     auto *content = new QWidget;
@@ -70,27 +67,10 @@ K7_EnrDivers::K7_EnrDivers()
     layout->addWidget(chargeListFrame());
     layout->addWidget(entryFrame());
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    FrameCalendrier = parts::frameScreen(this, content, HelpDocument.toString());
 
-    FrameCalendrier = new app::CalendarFrame(this);
-    FrameCalendrier->adjustSize();
-    FrameCalendrier->move(10, 60);
-
-    TextNb.connect(&platform::TextBox::GotFocus, this,
-                   [this](int index) { app::FocusColours(TextNb[index], true); });
-    TextNb.connect(&platform::TextBox::KeyPress, this,
-                   [this](int index, int &keyAscii) { app::FilterNumberKey(TextNb[index], keyAscii); });
-    TextNb.connect(&platform::TextBox::LostFocus, this, &K7_EnrDivers::TextNb_LostFocus);
-    connect(TextObs, &platform::TextBox::GotFocus, this, [this] { app::FocusColours(TextObs, true); });
-    connect(TextObs, &platform::TextBox::LostFocus, this, [this] { app::FocusColours(TextObs, false); });
-    connect(this, &platform::Form::KeyDown, this, [this](int keyCode, int) {
-        app::ShowHelpDocumentOnF1(this, keyCode, HelpDocument.toString());
-    });
+    parts::bindNumberBoxes(TextNb, this, [this](int index) { TextNb_LostFocus(index); });
+    parts::bindFocusColours(TextObs);
 }
 
 QWidget *K7_EnrDivers::familyFrame()
@@ -108,14 +88,9 @@ QWidget *K7_EnrDivers::familyFrame()
 
 QWidget *K7_EnrDivers::chargeListFrame()
 {
-    FrameInter = frame(QStringLiteral("FrameInter"), QStringLiteral("Liste des Charges"), this);
+    FrameInter = parts::gridFrame(this, QStringLiteral("Liste des Charges"), GridInter,
+                                  [this] { GridInter_DblClick(); });
     FrameInter->setEnabled(false);
-    auto *layout = new QVBoxLayout(FrameInter);
-    GridInter = new platform::FlexGrid(FrameInter);
-    GridInter->setObjectName(QStringLiteral("GridInter"));
-    GridInter->setMinimumHeight(120);
-    layout->addWidget(GridInter);
-    connect(GridInter, &platform::FlexGrid::DblClick, this, &K7_EnrDivers::GridInter_DblClick);
     return FrameInter;
 }
 
@@ -169,12 +144,8 @@ QWidget *K7_EnrDivers::entryFrame()
 void K7_EnrDivers::Form_Load()
 {
     m_family.clear();
-    app::KeepOnTop(this);
-    setCaption(app::farmCaption(QStringLiteral("Verdane - Orvalandrie 3 - Charges diverses")));
-    app::showCurrentCampaign(LabelCampagne);
-    MaskEdBoxDate->setText(app::state().WorkingDate);
-    FrameCalendrier->MonthView->setValue(storage::dateFromText(app::state().WorkingDate));
-    FrameCalendrier->hide();
+    parts::openRecordScreen(this, QStringLiteral("Verdane - Orvalandrie 3 - Charges diverses"),
+                            LabelCampagne, MaskEdBoxDate, FrameCalendrier);
     ClearChargeEntry();
     Panel->LoadSelection();
 }
@@ -183,9 +154,7 @@ void K7_EnrDivers::Form_Load()
 // suppliers are read again and everything typed stays.
 void K7_EnrDivers::Form_Activate()
 {
-    QString &tag = app::state().PickListName;
-    if (tag == CatalogueTag) {
-        tag.clear();
+    if (parts::takeCatalogueTag()) {
         ClearChargeEntry();
         return;
     }
@@ -245,11 +214,8 @@ void K7_EnrDivers::GridInter_DblClick()
     const int row = GridInter->Row();
     if (row < 1)
         return;
-    QStringList cells;
-    for (int col = 0; col < GridInter->Cols(); ++col)
-        cells << GridInter->TextMatrix(row, col);
     readBoxes();
-    ComboEnr[0]->setText(pickCharge(m_work, cells));
+    ComboEnr[0]->setText(pickCharge(m_work, parts::rowCells(*GridInter, row)));
     showBoxes();
 }
 
@@ -294,16 +260,8 @@ void K7_EnrDivers::ImageSuiteOui_Click()
     input.family = m_family;
     input.operatorName = ComboEnr[0]->Text();
     input.observation = TextObs->Text();
-    const panel::PanelModel &model = Panel->model();
-    std::vector<RetainedParcel> parcels;
-    if (model.hasParcels()) {
-        for (std::size_t i = 0; i < model.rows().size(); ++i) {
-            const QStringList &cells = model.rows()[i].cells;
-            parcels.push_back({cells[1], cells[2], cells[3], cells[4], cells[27],
-                               model.parcelSurface(int(i))});
-        }
-    }
-    const InterventionSaveOutcome outcome = saveCharge(input, m_work, parcels);
+    const InterventionSaveOutcome outcome =
+        saveCharge(input, m_work, parts::retainedParcels(Panel->model()));
     if (outcome == InterventionSaveOutcome::Saved) {
         ClearChargeEntry();
         return;

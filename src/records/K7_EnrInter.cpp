@@ -30,9 +30,6 @@ namespace {
 constexpr QStringView ImplementListTitle = u"Liste des Interventions";
 constexpr QStringView NoFamilyText = u"Vous devez choisir un type d'Intervention";
 constexpr QStringView ThirdPartyCategory = u"Prescript";
-// The tag of the equipment catalogue opener: every activation while it stands
-// resets the entry.
-constexpr QStringView CatalogueTag = u"Liste";
 
 // What ImagePlus(0) and ImagePlus(1) show; ImagePlus(2) to ImagePlus(7) open
 // the conditions' editors.
@@ -54,13 +51,8 @@ void K7_EnrInter::Form_Load()
     app::state().CurrentFamily.clear();
     m_familyWord.clear();
     m_chosenFamily = -1;
-    app::KeepOnTop(this);
-    setCaption(app::farmCaption(
-        QStringLiteral("Verdane - Orvalandrie 3 - Enregistrements - Interventions")));
-    app::showCurrentCampaign(LabelCampagne);
-    MaskEdBoxDate->setText(app::state().WorkingDate);
-    FrameCalendrier->MonthView->setValue(storage::dateFromText(app::state().WorkingDate));
-    FrameCalendrier->hide();
+    parts::openRecordScreen(this, QStringLiteral("Verdane - Orvalandrie 3 - Enregistrements - Interventions"),
+                            LabelCampagne, MaskEdBoxDate, FrameCalendrier);
     showWorkUnit(false);
     ResetEntry();
     Panel->LoadSelection();
@@ -70,9 +62,7 @@ void K7_EnrInter::Form_Load()
 // catalogue the entry starts afresh, once.
 void K7_EnrInter::Form_Activate()
 {
-    QString &tag = app::state().PickListName;
-    if (tag == CatalogueTag) {
-        tag.clear();
+    if (parts::takeCatalogueTag()) {
         ResetEntry();
         return;
     }
@@ -165,10 +155,7 @@ void K7_EnrInter::GridInter_DblClick()
     const int row = GridInter->Row();
     if (row < 1 || GridInter->TextMatrix(row, 1).isEmpty())
         return;
-    QStringList cells;
-    for (int col = 0; col < ImplementColumnCount; ++col)
-        cells << GridInter->TextMatrix(row, col);
-    m_work.pickImplement(cells);
+    m_work.pickImplement(parts::rowCells(*GridInter, row));
     showBoxes();
 }
 
@@ -200,7 +187,7 @@ void K7_EnrInter::ImagePlus_Click(int index)
             critical(NoFamilyText, ImplementListTitle);
             return;
         }
-        state.PickListName = CatalogueTag.toString();
+        state.PickListName = parts::CatalogueTag.toString();
         app::screens().show(catalogues::equipmentType(m_chosenFamily).screen);
         ResetEntry();
         return;
@@ -230,16 +217,8 @@ void K7_EnrInter::ImageSuiteOui_Click()
         input.conditions[std::size_t(index - 2)] = ComboEnr[index]->Text();
     input.observation = TextObs->Text();
 
-    const panel::PanelModel &model = Panel->model();
-    std::vector<RetainedParcel> parcels;
-    if (model.hasParcels()) {
-        for (std::size_t i = 0; i < model.rows().size(); ++i) {
-            const QStringList &cells = model.rows()[i].cells;
-            parcels.push_back({cells[1], cells[2], cells[3], cells[4], cells[27],
-                               model.parcelSurface(int(i))});
-        }
-    }
-    const InterventionSaveOutcome outcome = saveIntervention(input, m_work, parcels);
+    const InterventionSaveOutcome outcome =
+        saveIntervention(input, m_work, parts::retainedParcels(Panel->model()));
     if (outcome == InterventionSaveOutcome::Saved) {
         ResetEntry();
         return;

@@ -12,7 +12,6 @@
 #include "records/RecordScreenParts.h"
 
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace records {
@@ -44,7 +43,6 @@ constexpr QStringView ListEditorTips[] = {
 K7_EnrInter::K7_EnrInter()
 {
     setObjectName(Name.toString());
-    setKeyPreview(true);
     resize(1300, 720);
 
     auto *content = new QWidget;
@@ -59,22 +57,10 @@ K7_EnrInter::K7_EnrInter()
     layout->addWidget(implementFrame());
     layout->addWidget(entryFrame());
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
-
-    FrameCalendrier = new app::CalendarFrame(this);
-    FrameCalendrier->adjustSize();
-    FrameCalendrier->move(10, 60);
+    FrameCalendrier = parts::frameScreen(this, content, HelpDocument.toString());
 
     limitToStoredWidths();
     connectEntryBoxes();
-    connect(this, &platform::Form::KeyDown, this, [this](int keyCode, int) {
-        app::ShowHelpDocumentOnF1(this, keyCode, HelpDocument.toString());
-    });
 }
 
 QWidget *K7_EnrInter::familyFrame()
@@ -100,13 +86,8 @@ QWidget *K7_EnrInter::buttonFrame()
 
 QWidget *K7_EnrInter::implementFrame()
 {
-    FrameInter = frame(QStringLiteral("FrameInter"), QStringLiteral("Liste des Interventions"), this);
-    auto *layout = new QVBoxLayout(FrameInter);
-    GridInter = new platform::FlexGrid(FrameInter);
-    GridInter->setObjectName(QStringLiteral("GridInter"));
-    GridInter->setMinimumHeight(120);
-    layout->addWidget(GridInter);
-    connect(GridInter, &platform::FlexGrid::DblClick, this, &K7_EnrInter::GridInter_DblClick);
+    FrameInter = parts::gridFrame(this, QStringLiteral("Liste des Interventions"), GridInter,
+                                  [this] { GridInter_DblClick(); });
     return FrameInter;
 }
 
@@ -219,19 +200,14 @@ void K7_EnrInter::limitToStoredWidths()
 
 void K7_EnrInter::connectEntryBoxes()
 {
-    TextNb.connect(&platform::TextBox::GotFocus, this,
-                   [this](int index) { app::FocusColours(TextNb[index], true); });
-    TextNb.connect(&platform::TextBox::KeyPress, this,
-                   [this](int index, int &keyAscii) { app::FilterNumberKey(TextNb[index], keyAscii); });
-    TextNb.connect(&platform::TextBox::LostFocus, this, &K7_EnrInter::TextNb_LostFocus);
+    parts::bindNumberBoxes(TextNb, this, [this](int index) { TextNb_LostFocus(index); });
     TextNbEnrTps.connect(&platform::TextBox::GotFocus, this,
                          [this](int index) { app::FocusColours(TextNbEnrTps[index], true); });
     TextNbEnrTps.connect(&platform::TextBox::KeyPress, this, [this](int index, int &keyAscii) {
         app::FilterDigitKey(TextNbEnrTps[index], keyAscii);
     });
     TextNbEnrTps.connect(&platform::TextBox::LostFocus, this, &K7_EnrInter::TextNbEnrTps_LostFocus);
-    connect(TextObs, &platform::TextBox::GotFocus, this, [this] { app::FocusColours(TextObs, true); });
-    connect(TextObs, &platform::TextBox::LostFocus, this, [this] { app::FocusColours(TextObs, false); });
+    parts::bindFocusColours(TextObs);
 }
 
 } // namespace records

@@ -30,8 +30,6 @@ constexpr QStringView HarvestWord = u"Récolte";
 constexpr QStringView ListTitle = u"Enregistrement d'une Récolte";
 constexpr QStringView NoEquipmentText = u"Rien dans le fichier Matériels de Récolte";
 constexpr QStringView ComplementsFullText = u"Une récolte compte au plus six compléments";
-// The tag of the screens that reset this entry once at their return.
-constexpr QStringView CatalogueTag = u"Liste";
 
 // What ImagePlus(0), (1), (8), (9) and (10) show; (2) to (7) open the
 // conditions' editors.
@@ -95,12 +93,8 @@ std::vector<ImplementRow> complementRows()
 void K7_EnrRecolte::Form_Load()
 {
     app::state().CurrentFamily = HarvestWord.toString();
-    app::KeepOnTop(this);
-    setCaption(app::farmCaption(QStringLiteral("Verdane - Orvalandrie 3 - Enregistrements - Récoltes")));
-    app::showCurrentCampaign(LabelCampagne);
-    MaskEdBoxDate->setText(app::state().WorkingDate);
-    FrameCalendrier->MonthView->setValue(storage::dateFromText(app::state().WorkingDate));
-    FrameCalendrier->hide();
+    parts::openRecordScreen(this, QStringLiteral("Verdane - Orvalandrie 3 - Enregistrements - Récoltes"),
+                            LabelCampagne, MaskEdBoxDate, FrameCalendrier);
     Panel->LoadSelection();
     ResetHarvestEntry();
     LoadEntryLists(); // as the first activation would
@@ -110,9 +104,7 @@ void K7_EnrRecolte::Form_Load()
 // left the catalogue tag the entry starts afresh, once.
 void K7_EnrRecolte::Form_Activate()
 {
-    QString &tag = app::state().PickListName;
-    if (tag == CatalogueTag) {
-        tag.clear();
+    if (parts::takeCatalogueTag()) {
         ResetHarvestEntry();
         return;
     }
@@ -229,11 +221,8 @@ void K7_EnrRecolte::GridInter_DblClick()
     TextEnr[0]->setText(firstCrop());
     clearTexts();
     TextNb[box::Surface]->setEnabled(Panel->model().rows().size() == 1);
-    QStringList cells;
-    for (int col = 0; col < GridInter->Cols(); ++col)
-        cells << GridInter->TextMatrix(row, col);
     readBoxes();
-    m_work.pickEquipment(cells);
+    m_work.pickEquipment(parts::rowCells(*GridInter, row));
     showBoxes();
 }
 
@@ -250,11 +239,8 @@ void K7_EnrRecolte::GridCompl_DblClick()
     const int row = GridCompl->Row();
     if (row < 1 || GridCompl->TextMatrix(row, 0).isEmpty())
         return;
-    QStringList cells;
-    for (int col = 0; col < GridCompl->Cols(); ++col)
-        cells << GridCompl->TextMatrix(row, col);
     readBoxes();
-    if (!m_work.takeComplement(cells)) {
+    if (!m_work.takeComplement(parts::rowCells(*GridCompl, row))) {
         parts::critical(this, ComplementsFullText, harvest::SaveTitle);
         return;
     }
@@ -316,17 +302,10 @@ void K7_EnrRecolte::ImageSuiteOui_Click()
         if (OptionEnf[index]->Value())
             input.residueFate = qint16(index + 1);
 
-    const panel::PanelModel &model = Panel->model();
-    std::vector<RetainedParcel> parcels;
+    const std::vector<RetainedParcel> parcels = parts::retainedParcels(Panel->model());
     std::vector<int> cropPlanSlots;
-    if (model.hasParcels()) {
-        for (std::size_t i = 0; i < model.rows().size(); ++i) {
-            const panel::PanelRow &row = model.rows()[i];
-            parcels.push_back({row.cells[1], row.cells[2], row.cells[3], row.cells[4],
-                               row.cells[27], model.parcelSurface(int(i))});
-            cropPlanSlots.push_back(row.slot);
-        }
-    }
+    for (std::size_t i = 0; i < parcels.size(); ++i)
+        cropPlanSlots.push_back(Panel->model().rows()[i].slot);
     InterventionSaveOutcome outcome = checkHarvest(input, m_work, parcels);
     if (outcome == InterventionSaveOutcome::Saved) {
         const bool closing =

@@ -12,7 +12,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace records {
@@ -62,7 +61,6 @@ void addCaptioned(QGridLayout *grid, int column, const QString &text, QWidget *b
 K7_EnrRecolte::K7_EnrRecolte()
 {
     setObjectName(Name.toString());
-    setKeyPreview(true);
     resize(1300, 740);
 
     auto *content = new QWidget;
@@ -79,24 +77,12 @@ K7_EnrRecolte::K7_EnrRecolte()
     layout->addWidget(equipmentListFrame());
     layout->addWidget(entryFrame());
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
-
     buildComplementFrame();
-    FrameCalendrier = new app::CalendarFrame(this);
-    FrameCalendrier->adjustSize();
-    FrameCalendrier->move(10, 60);
+    FrameCalendrier = parts::frameScreen(this, content, HelpDocument.toString());
 
     limitToStoredWidths();
     connectEntryBoxes();
     ImagePlus.connect(&platform::ImageButton::Click, this, &K7_EnrRecolte::ImagePlus_Click);
-    connect(this, &platform::Form::KeyDown, this, [this](int keyCode, int) {
-        app::ShowHelpDocumentOnF1(this, keyCode, HelpDocument.toString());
-    });
 }
 
 QWidget *K7_EnrRecolte::buttonFrame()
@@ -109,14 +95,8 @@ QWidget *K7_EnrRecolte::buttonFrame()
 
 QWidget *K7_EnrRecolte::equipmentListFrame()
 {
-    FrameInter = frame(QStringLiteral("FrameInter"),
-                       QStringLiteral("Liste des Interventions - Récoltes"), this);
-    auto *layout = new QVBoxLayout(FrameInter);
-    GridInter = new platform::FlexGrid(FrameInter);
-    GridInter->setObjectName(QStringLiteral("GridInter"));
-    GridInter->setMinimumHeight(110);
-    layout->addWidget(GridInter);
-    connect(GridInter, &platform::FlexGrid::DblClick, this, &K7_EnrRecolte::GridInter_DblClick);
+    FrameInter = parts::gridFrame(this, QStringLiteral("Liste des Interventions - Récoltes"),
+                                  GridInter, [this] { GridInter_DblClick(); });
     return FrameInter;
 }
 
@@ -325,11 +305,7 @@ void K7_EnrRecolte::limitToStoredWidths()
 
 void K7_EnrRecolte::connectEntryBoxes()
 {
-    TextNb.connect(&platform::TextBox::GotFocus, this,
-                   [this](int index) { app::FocusColours(TextNb[index], true); });
-    TextNb.connect(&platform::TextBox::KeyPress, this,
-                   [this](int index, int &keyAscii) { app::FilterNumberKey(TextNb[index], keyAscii); });
-    TextNb.connect(&platform::TextBox::LostFocus, this, &K7_EnrRecolte::TextNb_LostFocus);
+    parts::bindNumberBoxes(TextNb, this, [this](int index) { TextNb_LostFocus(index); });
     connect(TextNb[3], &platform::TextBox::Change, this, &K7_EnrRecolte::TextNb3_Change);
     TextNbEnrTps.connect(&platform::TextBox::GotFocus, this,
                          [this](int index) { app::FocusColours(TextNbEnrTps[index], true); });
@@ -338,8 +314,7 @@ void K7_EnrRecolte::connectEntryBoxes()
     });
     TextNbEnrTps.connect(&platform::TextBox::LostFocus, this, &K7_EnrRecolte::TextNbEnrTps_LostFocus);
     connect(TextMatos, &platform::TextBox::KeyPress, this, [this](int &) { TextMatos_KeyPress(); });
-    connect(TextObs, &platform::TextBox::GotFocus, this, [this] { app::FocusColours(TextObs, true); });
-    connect(TextObs, &platform::TextBox::LostFocus, this, [this] { app::FocusColours(TextObs, false); });
+    parts::bindFocusColours(TextObs);
 }
 
 } // namespace records

@@ -3,13 +3,19 @@
 #include "app/CampaignSelector.h"
 #include "app/DateBox.h"
 #include "app/DocumentImages.h"
+#include "app/EntryKeys.h"
+#include "app/ScreenHelpers.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 #include "basic/FormatPicture.h"
 #include "catalogues/PickListFile.h"
 #include "platform/ComboBox.h"
 #include "platform/CommandButton.h"
+#include "panel/PanelModel.h"
 #include "platform/Dialogs.h"
+#include "platform/Form.h"
+#include "platform/MonthView.h"
+#include "platform/TextBox.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/ImageButton.h"
@@ -18,12 +24,15 @@
 #include "register/FarmContactRecord.h"
 #include "register/FarmContacts.h"
 #include "storage/DataPath.h"
+#include "storage/DateText.h"
 #include "storage/SubPaths.h"
 
 #include <QFileInfo>
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -57,6 +66,96 @@ const ListEditor ConditionEditors[6] = {
     {u"K7_PropEnrTemps", u"", u"PropEnrTemps"},   {u"K7_PropEnrTemp", u"", u"PropEnrTemp"},
     {u"K7_PropEnrHygro", u"", u"PropEnrHygro"},   {u"K7_PropEnrVent", u"", u"PropEnrVent"},
 };
+
+app::CalendarFrame *frameScreen(platform::Form *screen, QWidget *content,
+                                const QString &helpDocument)
+{
+    auto *scroll = new QScrollArea(screen);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto *outer = new QVBoxLayout(screen);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto *calendar = new app::CalendarFrame(screen);
+    calendar->adjustSize();
+    calendar->move(10, 60);
+    screen->setKeyPreview(true);
+    QObject::connect(screen, &platform::Form::KeyDown, screen, [screen, helpDocument](int keyCode, int) {
+        app::ShowHelpDocumentOnF1(screen, keyCode, helpDocument);
+    });
+    return calendar;
+}
+
+void openRecordScreen(platform::Form *screen, const QString &designCaption,
+                      platform::Label *campaignLabel, platform::MaskEdBox *date,
+                      app::CalendarFrame *calendar)
+{
+    app::KeepOnTop(screen);
+    screen->setCaption(app::farmCaption(designCaption));
+    app::showCurrentCampaign(campaignLabel);
+    date->setText(app::state().WorkingDate);
+    calendar->MonthView->setValue(storage::dateFromText(app::state().WorkingDate));
+    calendar->hide();
+}
+
+bool takeCatalogueTag()
+{
+    QString &tag = app::state().PickListName;
+    if (tag != CatalogueTag)
+        return false;
+    tag.clear();
+    return true;
+}
+
+void bindNumberBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *context,
+                     const std::function<void(int)> &lostFocus)
+{
+    boxes.connect(&platform::TextBox::GotFocus, context,
+                  [&boxes](int index) { app::FocusColours(boxes[index], true); });
+    boxes.connect(&platform::TextBox::KeyPress, context,
+                  [&boxes](int index, int &keyAscii) { app::FilterNumberKey(boxes[index], keyAscii); });
+    boxes.connect(&platform::TextBox::LostFocus, context, lostFocus);
+}
+
+void bindFocusColours(platform::TextBox *box)
+{
+    QObject::connect(box, &platform::TextBox::GotFocus, box, [box] { app::FocusColours(box, true); });
+    QObject::connect(box, &platform::TextBox::LostFocus, box, [box] { app::FocusColours(box, false); });
+}
+
+platform::Frame *gridFrame(QWidget *parent, const QString &title, platform::FlexGrid *&grid,
+                           const std::function<void()> &dblClick)
+{
+    platform::Frame *shown = frame(QStringLiteral("FrameInter"), title, parent);
+    auto *layout = new QVBoxLayout(shown);
+    grid = new platform::FlexGrid(shown);
+    grid->setObjectName(QStringLiteral("GridInter"));
+    grid->setMinimumHeight(110);
+    layout->addWidget(grid);
+    QObject::connect(grid, &platform::FlexGrid::DblClick, parent, dblClick);
+    return shown;
+}
+
+QStringList rowCells(const platform::FlexGrid &grid, int row)
+{
+    QStringList cells;
+    for (int col = 0; col < grid.Cols(); ++col)
+        cells << grid.TextMatrix(row, col);
+    return cells;
+}
+
+std::vector<RetainedParcel> retainedParcels(const panel::PanelModel &model)
+{
+    std::vector<RetainedParcel> parcels;
+    if (!model.hasParcels())
+        return parcels;
+    for (std::size_t i = 0; i < model.rows().size(); ++i) {
+        const QStringList &cells = model.rows()[i].cells;
+        parcels.push_back({cells[1], cells[2], cells[3], cells[4], cells[27],
+                           model.parcelSurface(int(i))});
+    }
+    return parcels;
+}
 
 platform::Label *caption(const QString &text, QWidget *parent)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/ControlArray.h"
 #include "records/ImplementList.h"
+#include "records/InterventionSave.h"
 
 #include <QColor>
 #include <QList>
@@ -14,13 +15,19 @@
 #include <vector>
 
 class QHBoxLayout;
+class QObject;
 class QWidget;
 
 namespace app {
 class CalendarFrame;
 }
+namespace panel {
+class PanelModel;
+}
 namespace platform {
 class ComboBox;
+class Form;
+class TextBox;
 class CommandButton;
 class FlexGrid;
 class Frame;
@@ -33,6 +40,36 @@ class MaskEdBox;
 // strip, the date box with its calendar button, the conditions frame, the
 // save and cancel images, the list refill and the refusal box.
 namespace records::parts {
+
+// The screen's frame: `content` scrolls inside it, its calendar frame (made
+// here, hidden) stands above, and F1 shows its help document.
+app::CalendarFrame *frameScreen(platform::Form *screen, QWidget *content,
+                                const QString &helpDocument);
+// What every record screen's opening does first: kept on top, its caption
+// and the holding's, the campaign, the working date in the date box and the
+// calendar.
+void openRecordScreen(platform::Form *screen, const QString &designCaption,
+                      platform::Label *campaignLabel, platform::MaskEdBox *date,
+                      app::CalendarFrame *calendar);
+// The tag of the screens that reset a record entry at their return.
+inline constexpr QStringView CatalogueTag = u"Liste";
+// True, once, when the tag of the screens that reset a record entry at
+// their return ("Liste") stands: it is cleared.
+bool takeCatalogueTag();
+// FocusColours and FilterNumberKey on every number box, the screen's
+// LostFocus handler for each.
+void bindNumberBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *screen,
+                     const std::function<void(int)> &lostFocus);
+// FocusColours on a text box.
+void bindFocusColours(platform::TextBox *box);
+// FrameInter holding GridInter, whose double-click runs `dblClick`.
+platform::Frame *gridFrame(QWidget *parent, const QString &title, platform::FlexGrid *&grid,
+                           const std::function<void()> &dblClick);
+// The texts of a grid row, every column.
+QStringList rowCells(const platform::FlexGrid &grid, int row);
+// The panel's retained parcels as the saves take them, with the surface
+// the panel gives each; none when the panel shows only its empty row.
+std::vector<RetainedParcel> retainedParcels(const panel::PanelModel &model);
 
 platform::Label *caption(const QString &text, QWidget *parent);
 platform::Frame *frame(const QString &name, const QString &title, QWidget *parent);
