@@ -58,7 +58,8 @@ public:
     qint32 get(Int32Field field) const;
     float get(SingleField field) const;
 
-    // Text is padded with blanks or cut to the field's width.
+    // Text is converted to Windows-1252, then padded with blanks or cut to the
+    // field's width in bytes; nothing is ever written past the field.
     void set(TextField field, QStringView value);
     void set(Int16Field field, qint16 value);
     void set(Int32Field field, qint32 value);

@@ -103,6 +103,17 @@ TEST_F(EquipmentScreenTest, ATractorIsCreatedWithItsLogThenModifiedUnderItsOwnNu
     EXPECT_EQ(slot(u"Propos/K7MatosTracteurs.fic", 843, 1).mid(10, 7), "Fendt 2");
 }
 
+TEST_F(EquipmentScreenTest, ANameThatGrowsWhenComposedIsCutToItsField)
+{
+    EquipmentScreen *screen = open(u"Tracteurs");
+    screen->MatosText[1]->setText(u"Deutz"_qs);
+    saveNew(screen, QString(40, QChar(0x0958)));
+
+    const QByteArray card = slot(u"Propos/K7MatosTracteurs.fic", 843, 1);
+    EXPECT_EQ(card.mid(10, 40), QByteArray(40, '?'));
+    EXPECT_EQ(card.mid(50, 40), padded(u"Deutz"_qs, 40));
+}
+
 TEST_F(EquipmentScreenTest, RefusedNamesKeepTheCardAsTypedWithTheFocusOnTheName)
 {
     EquipmentScreen *screen = open(u"Semis");
