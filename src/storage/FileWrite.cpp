@@ -36,6 +36,8 @@ bool flushAll(QFileDevice &device)
 
 bool replaceFile(const QString &path, QByteArrayView bytes)
 {
+    if (path.isEmpty())
+        return false;
     const QString target = resolvedTarget(path);
     const QFileInfo targetInfo(target);
     // Hidden and in the same folder, so that the rename stays on one file system.
