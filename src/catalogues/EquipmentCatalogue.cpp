@@ -6,6 +6,7 @@
 #include "storage/CatalogueNameList.h"
 #include "storage/DataPath.h"
 #include "storage/RecordFile.h"
+#include "storage/SaveUndo.h"
 #include "storage/SubPaths.h"
 
 #include <algorithm>
@@ -157,7 +158,9 @@ EquipmentSave EquipmentCatalogue::write(QStringView workingDate)
     if (isOpen() && m_openName != basic::trimSpaces(name))
         retiredNames.append(m_openName);
 
-    // The card and its lines before the list that names it.
+    // The card and its lines before the list that names it; a failure puts
+    // back what was written.
+    storage::SaveUndo undo;
     const bool written = cards.write(number, record)
                          && replaceLogLines(m_type.word, retiredNames, name,
                                             storedRows(m_card.GridEntretien, logKind))
@@ -167,6 +170,7 @@ EquipmentSave EquipmentCatalogue::write(QStringView workingDate)
                          && writeList(list);
     if (!written)
         return EquipmentSave::WriteFailed;
+    undo.commit();
     resetCard();
     loadList();
     return EquipmentSave::Saved;

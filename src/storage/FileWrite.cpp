@@ -1,5 +1,6 @@
 #include "storage/FileWrite.h"
 
+#include "storage/SaveUndo.h"
 #include "storage/WriteFault.h"
 
 #include <QFile>
@@ -54,6 +55,8 @@ bool replaceFile(const QString &path, QByteArrayView bytes)
                                  : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
                                        | QFile::ReadOther);
     temporary.close();
+    if (!keepFileBeforeReplace(target))
+        return false;
     if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
                     QFile::encodeName(target).constData())
         != 0)

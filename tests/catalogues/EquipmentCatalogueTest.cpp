@@ -3,6 +3,7 @@
 #include "EquipmentFixture.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
+#include "support/WriteFaultSweep.h"
 
 #include <QDir>
 
@@ -151,9 +152,10 @@ TEST_F(EquipmentCatalogueTest, AFailedWriteStopsTheSave)
     makeFolder(subpath::EquipmentLog); // a folder where the log should be
     semis.card().MatosText[0] = u"Herse"_qs;
     semis.card().GridEntretien = {{u"E"_qs, u"01/02/2024"_qs, u"Vidange"_qs, {}, {}, {}, {}, 0}};
+    const QByteArray cards = readBytes(u"Propos/K7MatosSemis.fic");
     EXPECT_EQ(semis.save(WorkingDate), EquipmentSave::WriteFailed);
     EXPECT_FALSE(saveMessage(EquipmentSave::WriteFailed).isEmpty());
-    EXPECT_EQ(cardSlot(u"Semis", 2).mid(10, 5), QByteArray("Herse"));
+    EXPECT_EQ(readBytes(u"Propos/K7MatosSemis.fic"), cards) << "the new card is taken back";
     EXPECT_FALSE(exists(subpath::TractorPairs));
     EXPECT_EQ(readBytes(u"Propos/K7ListeMatosSemis.fic"), list);
     EXPECT_EQ(semis.card().MatosText[0], u"Herse");
@@ -161,7 +163,7 @@ TEST_F(EquipmentCatalogueTest, AFailedWriteStopsTheSave)
 
     QDir(path(u"Enreg")).removeRecursively();
     EXPECT_EQ(semis.save(WorkingDate), EquipmentSave::FolderMissing);
-    EXPECT_EQ(readBytes(u"Propos/K7MatosSemis.fic").size(), 2 * 843);
+    EXPECT_EQ(readBytes(u"Propos/K7MatosSemis.fic"), cards);
 }
 
 TEST_F(EquipmentCatalogueTest, LineSlotNumbersStaySixteenBit)
@@ -409,4 +411,23 @@ TEST_F(EquipmentCatalogueTest, TheSelfPropelledButtonFillsTheTractorBox)
     EXPECT_EQ(tractorBoxAfterChoice(type(u"Récolte"), 2, 3), u"Automoteur"_qs);
     EXPECT_FALSE(tractorBoxAfterChoice(type(u"Récolte"), 1, 3)); // the drive's "Auto"
     EXPECT_FALSE(tractorBoxAfterChoice(type(u"Semis"), 0, 2));
+}
+
+TEST_F(EquipmentCatalogueTest, EveryFailingWriteOfANewCardLeavesTheFilesAsTheyWere)
+{
+    EquipmentCatalogue semis = catalogue(u"Semis");
+    saveNew(semis, u"Semoir"_qs, {{u"E"_qs, u"01/02/2024"_qs, u"Vidange"_qs, {}, {}, {}, {}, 0}});
+    const QByteArray firstCard = cardSlot(u"Semis", 1);
+    semis.resetCard();
+    semis.card().MatosText[0] = u"Herse"_qs;
+    semis.card().GridEntretien = {{u"E"_qs, u"03/02/2024"_qs, u"Graissage"_qs, {}, {}, {}, {}, 0}};
+    semis.card().GridTracteurs = {{u"Fendt"_qs, u"1"_qs, u"30"_qs, {}, {}, 0}};
+    const int writes = expectEveryWriteFailureUndone(m_folder.path(), [&] {
+        return semis.save(WorkingDate) == EquipmentSave::Saved;
+    });
+    EXPECT_EQ(writes, 4);
+    EXPECT_EQ(cardSlot(u"Semis", 1), firstCard);
+    EXPECT_EQ(cardSlot(u"Semis", 2).mid(10, 5), "Herse");
+    EXPECT_EQ(readBytes(u"Propos/K7ListeMatosSemis.fic"),
+              "\"Herse\",\"002\"\r\n\"Semoir\",\"001\"\r\n");
 }
