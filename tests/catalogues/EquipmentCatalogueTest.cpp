@@ -431,3 +431,34 @@ TEST_F(EquipmentCatalogueTest, EveryFailingWriteOfANewCardLeavesTheFilesAsTheyWe
     EXPECT_EQ(readBytes(u"Propos/K7ListeMatosSemis.fic"),
               "\"Herse\",\"002\"\r\n\"Semoir\",\"001\"\r\n");
 }
+
+TEST_F(EquipmentCatalogueTest, ASaveKilledAtAnyWriteLeavesTheOldLinesOrTheNew)
+{
+    const LogLine oldLine{u"E"_qs, u"12/11/2022"_qs, u"Vidange"_qs, {}, {}, {}, {}, 0};
+    EquipmentCatalogue sol = catalogue(u"Sol");
+    saveNew(sol, u"Semoir"_qs, {oldLine}, {{u"JD 6120"_qs, u"1"_qs, u"5"_qs, {}, {}, 0}});
+    openEntry(sol, u"Semoir"_qs);
+    sol.card().GridEntretien = {
+        {u"E"_qs, u"20/01/2023"_qs, u"Graissage"_qs, {}, {}, {}, {}, 0},
+        {u"C"_qs, u"05/03/2023"_qs, u"Contrôle"_qs, {}, {}, {}, {}, 0}};
+    sol.card().GridTracteurs = {{u"JD 6120 +Herse"_qs, u"2"_qs, u"0"_qs, {}, {}, 0}};
+    ASSERT_EQ(sol.save(WorkingDate), EquipmentSave::AskModification);
+
+    const auto objects = [] {
+        QStringList seen;
+        for (const LogLine &line : readLogLines(u"Sol", u"Semoir"_qs, LogOrder::OldestFirst))
+            seen.append(line.object);
+        return seen;
+    };
+    const int writes = killAtEveryWrite(
+        [&] { sol.answerModification(true, WorkingDate); },
+        [&](int killedAt) {
+            const QStringList seen = objects();
+            EXPECT_TRUE(seen == QStringList{u"Vidange"_qs}
+                        || seen == (QStringList{u"Graissage"_qs, u"Contrôle"_qs}))
+                << "killed at write " << killedAt << ": " << seen.join(u',').toStdString();
+            EXPECT_EQ(readPairLines(u"Sol", u"Semoir"_qs).size(), 1u);
+        });
+    EXPECT_EQ(writes, 4);
+    EXPECT_EQ(objects(), (QStringList{u"Graissage"_qs, u"Contrôle"_qs}));
+}

@@ -19,3 +19,8 @@ enum class WriteFailure { FullDisk, OneWrite };
 // write, completes; returns the writes it made.
 int expectEveryWriteFailureUndone(const QString &root, const std::function<bool()> &save,
                                   WriteFailure failure = WriteFailure::FullDisk);
+
+// Runs `save` in a child process killed at its n-th write, for n = 1, 2 ...
+// until a child's save completes; after each run calls `check(n)` here on
+// the files as the child left them. Returns the writes of a complete save.
+int killAtEveryWrite(const std::function<void()> &save, const std::function<void(int)> &check);
