@@ -1,5 +1,6 @@
 #include "register/FarmSheet.h"
 
+#include "basic/WholeNumbers.h"
 #include "register/BoxValues.h"
 #include "storage/SaveUndo.h"
 
@@ -21,9 +22,10 @@ void putMasked(QString &box, const QString &value, QStringView emptyMask)
         box = value;
 }
 
+// A number too large for an integer is unreadable and counts 0.
 int itemNumber(const app::FarmIdentity &identity, int n)
 {
-    return static_cast<int>(boxValue(identity.item(n)));
+    return basic::toInt32(boxValue(identity.item(n))).value_or(0);
 }
 
 } // namespace
