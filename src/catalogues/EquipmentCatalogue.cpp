@@ -52,9 +52,11 @@ EquipmentCatalogue::EquipmentCatalogue(const EquipmentType &type, SortsBefore so
 void EquipmentCatalogue::loadList()
 {
     const storage::NameList list = storage::readNameList(m_type.nameList);
-    m_list.clear();
+    std::vector<ListedItem> items;
+    items.reserve(list.items.size());
     for (const storage::NameListItem &item : list.items)
-        m_list.add({item.name, item.number});
+        items.push_back({item.name, item.number});
+    m_list.load(std::move(items));
     m_highestNumber = list.highestNumber;
     m_listStoppedAtZero = list.stoppedAtZero;
     if (isOpen())
