@@ -138,7 +138,9 @@ bool keepFileBeforeReplace(const QString &path)
             return false;
         keptPath = name.fileName();
     }
-    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(keptPath).constData()) != 0)
+    // A file system without hard links (a FAT memory stick) gets a copy.
+    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(keptPath).constData()) != 0
+        && !QFile::copy(path, keptPath))
         return false;
     log.entries.push_back(KeptFile{path, keptPath});
     return true;

@@ -12,7 +12,7 @@ namespace storage {
 // replaces; unless committed, the destructor puts it all back, last write
 // first. Putting back needs no new disk space: slots are rewritten in place
 // and their file cut to its old length, a replaced file comes back by rename
-// from a link kept to its old content. An undo made while another is alive
+// from a link kept to its old content (a copy where links are not known). An undo made while another is alive
 // leaves the work to the outer one.
 class SaveUndo {
 public:
