@@ -1,5 +1,7 @@
 #include "storage/DataPath.h"
 
+#include "storage/SaveUndo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -119,7 +121,9 @@ bool createFolder(QStringView subPath)
 bool deleteFile(QStringView subPath)
 {
     const QString path = dataPath(subPath);
-    return !path.isEmpty() && (!QFileInfo::exists(path) || QFile::remove(path));
+    if (path.isEmpty())
+        return false;
+    return !QFileInfo::exists(path) || (keepFileBeforeChange(path) && QFile::remove(path));
 }
 
 bool deleteFilesIn(QStringView subPath)

@@ -55,7 +55,7 @@ bool replaceFile(const QString &path, QByteArrayView bytes)
                                  : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
                                        | QFile::ReadOther);
     temporary.close();
-    if (!keepFileBeforeReplace(target))
+    if (!keepFileBeforeChange(target))
         return false;
     if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
                     QFile::encodeName(target).constData())

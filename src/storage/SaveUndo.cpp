@@ -119,7 +119,7 @@ bool keepSlotsBeforeWrite(const QString &path, qint64 offset, qint64 length)
     return true;
 }
 
-bool keepFileBeforeReplace(const QString &path)
+bool keepFileBeforeChange(const QString &path)
 {
     UndoLog &log = undoLog();
     if (!log.active)

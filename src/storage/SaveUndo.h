@@ -8,8 +8,8 @@
 namespace storage {
 
 // Puts back what a save wrote when it fails halfway. While one is alive,
-// every slot write and whole-file write of storage first keeps what it
-// replaces; unless committed, the destructor puts it all back, last write
+// every slot write, whole-file write and file deletion of storage first keeps
+// what it replaces; unless committed, the destructor puts it all back, last write
 // first. Putting back needs no new disk space: slots are rewritten in place
 // and their file cut to its old length, a replaced file comes back by rename
 // from a link kept to its old content (a copy where links are not known). An undo made while another is alive
@@ -28,9 +28,9 @@ private:
     bool m_outermost;
 };
 
-// The hooks the writers of storage call before they write. False when what
+// The hooks the writers of storage call before they write or delete. False when what
 // would be replaced could not be kept: the write must not go ahead.
 bool keepSlotsBeforeWrite(const QString &path, qint64 offset, qint64 length);
-bool keepFileBeforeReplace(const QString &path);
+bool keepFileBeforeChange(const QString &path);
 
 } // namespace storage

@@ -1,4 +1,5 @@
 #include "storage/CountFile.h"
+#include "storage/DataPath.h"
 #include "storage/RecordFile.h"
 #include "storage/SaveUndo.h"
 
@@ -20,8 +21,10 @@ protected:
     {
         writeBytes(u"Enreg/Slots.fic", "AAAABBBB");
         writeBytes(u"Enreg/Count.fic", "2\r\n");
+        writeBytes(u"Enreg/Gone.fic", "old");
     }
-    // Rewrites slot 1, appends slots 3 and 4, writes a new file and the counter.
+    // Rewrites slot 1, appends slots 3 and 4, writes a new file and the
+    // counter, deletes a file.
     static void writeEverything()
     {
         const storage::RecordFile file(u"Enreg/Slots.fic", 4);
@@ -29,6 +32,7 @@ protected:
         file.write({{3, filled('y')}, {4, filled('z')}});
         storage::RecordFile(u"Enreg/New.fic", 4).write(1, filled('n'));
         storage::writeCount(u"Enreg/Count.fic", 4);
+        storage::deleteFile(u"Enreg/Gone.fic");
     }
 };
 
@@ -56,6 +60,7 @@ TEST_F(SaveUndoTest, ACommitKeepsTheWritesAndLeavesNothingBehind)
     }
     const auto after = folderContents(m_folder.path());
     EXPECT_EQ(after.size(), 3u) << "no kept copy is left";
+    EXPECT_FALSE(exists(u"Enreg/Gone.fic"));
     EXPECT_EQ(readBytes(u"Enreg/Slots.fic"), "xxxxBBBByyyyzzzz");
     EXPECT_EQ(readBytes(u"Enreg/New.fic"), "nnnn");
     EXPECT_EQ(readBytes(u"Enreg/Count.fic"), "4\r\n");
