@@ -8,6 +8,7 @@
 #include "storage/CatalogueNameList.h"
 #include "storage/DeletionMark.h"
 #include "storage/RecordFile.h"
+#include "storage/SaveUndo.h"
 #include "storage/SubPaths.h"
 
 #include <algorithm>
@@ -178,8 +179,12 @@ ComplementSave ComplementCatalogue::write()
     } else {
         list.add({m_card.ComplText[0], number});
     }
+    // A list that cannot be written takes back the record: a renamed
+    // complement never shows its former title over its new card.
+    storage::SaveUndo undo;
     if (!complementFile().write(number, complementRecord(m_card, number)) || !writeList(list))
         return ComplementSave::WriteFailed;
+    undo.commit();
     if (!isOpen())
         m_highestNumber = number;
     m_list = list;
