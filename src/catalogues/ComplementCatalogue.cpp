@@ -156,7 +156,7 @@ ComplementSave ComplementCatalogue::save()
 {
     // The title box holds no more than its field: the list and the record
     // then carry the same title.
-    m_card.ComplText[0].truncate(C::Title.width);
+    m_card.ComplText[0] = storage::storedText(C::Title, m_card.ComplText[0]);
     const ComplementSave refusal = check();
     if (refusal != ComplementSave::Saved)
         return refusal;

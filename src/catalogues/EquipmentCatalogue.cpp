@@ -110,7 +110,7 @@ EquipmentSave EquipmentCatalogue::save(QStringView workingDate)
 {
     // The name box holds no more than its field: the list, the card and the
     // lines then all carry the same name.
-    m_card.MatosText[0].truncate(EquipmentRecord::MatosText[0].width);
+    m_card.MatosText[0] = storage::storedText(EquipmentRecord::MatosText[0], m_card.MatosText[0]);
     const EquipmentSave refusal = check();
     if (refusal != EquipmentSave::Saved)
         return refusal;

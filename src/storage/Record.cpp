@@ -78,6 +78,11 @@ void Record::fill(TextField field, char byte)
     std::memset(m_bytes.data() + field.offset, byte, static_cast<std::size_t>(field.width));
 }
 
+QString storedText(TextField field, QStringView value)
+{
+    return fromWindows1252(toWindows1252(value).left(field.width));
+}
+
 bool FieldSpans::tile(int length) const
 {
     int next = 0;

@@ -77,6 +77,10 @@ private:
     QByteArray m_bytes;
 };
 
+// The text a field holds once `value` is set into it, without the blanks
+// that pad it: what the other files that name it must carry too.
+QString storedText(TextField field, QStringView value);
+
 // The byte spans of a layout's fields in declaration order, single fields and
 // runs of fields alike, for checking a layout.
 class FieldSpans {

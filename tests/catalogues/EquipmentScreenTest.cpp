@@ -114,6 +114,8 @@ TEST_F(EquipmentScreenTest, ANameThatGrowsWhenComposedIsCutToItsField)
     const QByteArray card = slot(u"Propos/K7MatosTracteurs.fic", 843, 1);
     EXPECT_EQ(card.mid(10, 40), QByteArray(40, '?'));
     EXPECT_EQ(card.mid(50, 40), padded(u"Deutz"_qs, 40));
+    // The list names the card as the card holds its name.
+    EXPECT_EQ(readBytes(u"Propos/K7ListeMatosTracteurs.fic"), '"' + QByteArray(40, '?') + "\",\"001\"\r\n");
 }
 
 TEST_F(EquipmentScreenTest, RefusedNamesKeepTheCardAsTypedWithTheFocusOnTheName)
