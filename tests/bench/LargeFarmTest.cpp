@@ -1,5 +1,7 @@
 #include "LargeFarm.h"
 
+#include "app/FarmIdentityFile.h"
+
 #include "catalogues/EquipmentTypes.h"
 #include "catalogues/StockStatus.h"
 #include "catalogues/PickListWindow.h"
@@ -61,6 +63,8 @@ TEST_F(LargeFarmTest, SmallFarmHoldsWhatItsSizesAsk)
         products += row.cells[catalogues::StockScreenColumn].isEmpty() ? 0 : 1;
     EXPECT_EQ(products, 8);
     EXPECT_EQ(storage::readCount(subpath::ObservationNoteCounter), 30);
+    // Prints need a whole identity for their banner.
+    EXPECT_TRUE(app::readFarmIdentity().complete);
 }
 
 TEST_F(LargeFarmTest, SameSizesGiveTheSameBytes)
