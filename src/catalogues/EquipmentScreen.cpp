@@ -331,7 +331,7 @@ void EquipmentScreen::ImageImpr_Click()
     const std::optional<QString> banner = job.ReportBanner(EquipmentListingTitle.toString());
     if (!banner)
         return;
-    job.PrintGridPages({GridInter.picture(), GridInter.Rows()}, *banner);
+    job.PrintGridPages(GridInter, *banner);
     job.end();
 }
 

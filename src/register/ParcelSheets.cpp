@@ -13,7 +13,7 @@ void printParcelSheets(QWidget *screen, const platform::GridModel &grid)
     const std::optional<QString> banner = job.ReportBanner(ParcelSheetsTitle.toString());
     if (!banner)
         return;
-    job.PrintGridPages(app::GridPicture{grid.picture(), grid.Rows()}, *banner);
+    job.PrintGridPages(grid, *banner);
     job.end();
 }
 
