@@ -1,6 +1,6 @@
 #include "cropplan/RegisterCurrentCrop.h"
 
-#include "cropplan/CropPlanParcelRecord.h"
+#include "cropplan/CropPlanFile.h"
 #include "app/ParcelColourFile.h"
 #include "register/ParcelRecord.h"
 #include "storage/RecordFile.h"
@@ -23,22 +23,37 @@ void setCrop(storage::Record &parcel, const QString &family, const QString &name
     parcel.set(P::CropCampaign, campaign);
 }
 
+bool recordCurrentCrops(const std::vector<storage::Record> &planRecords)
+{
+    const storage::RecordFile registerFile(subpath::Parcels, P::SlotLength);
+    std::vector<storage::SlotRecord> parcels;
+    std::vector<app::ParcelColour> colours;
+    for (const storage::Record &planRecord : planRecords) {
+        const qint16 registerNo = planRecord.get(R::RegisterNo);
+        if (registerNo >= 1) {
+            storage::Record parcel = registerFile.read(registerNo);
+            setCrop(parcel, planRecord.get(R::CropFamily), planRecord.get(R::CropName),
+                    planRecord.get(R::CropColour), planRecord.get(R::CropCode),
+                    planRecord.get(R::Campaign));
+            parcels.push_back({registerNo, std::move(parcel)});
+        }
+        colours.push_back({planRecord.get(R::IsletNo), planRecord.get(R::ParcelNo),
+                           planRecord.get(R::CropColour), planRecord.get(R::CropCode)});
+    }
+    return (parcels.empty() || registerFile.write(parcels)) && app::writeParcelColourFiles(colours);
+}
+
 } // namespace
 
-bool recordCurrentCrop(const storage::Record &planRecord)
+bool appendCropPlanRecords(qint32 counter, const std::vector<storage::Record> &planRecords)
 {
-    const qint16 registerNo = planRecord.get(R::RegisterNo);
-    const storage::RecordFile registerFile(subpath::Parcels, P::SlotLength);
-    if (registerNo >= 1) {
-        storage::Record parcel = registerFile.read(registerNo);
-        setCrop(parcel, planRecord.get(R::CropFamily), planRecord.get(R::CropName),
-                planRecord.get(R::CropColour), planRecord.get(R::CropCode),
-                planRecord.get(R::Campaign));
-        if (!registerFile.write(registerNo, parcel))
-            return false;
-    }
-    return app::writeParcelColourFile(planRecord.get(R::IsletNo), planRecord.get(R::ParcelNo),
-                                 planRecord.get(R::CropColour), planRecord.get(R::CropCode));
+    std::vector<storage::SlotRecord> appended;
+    appended.reserve(planRecords.size());
+    qint32 slot = counter;
+    for (const storage::Record &record : planRecords)
+        appended.push_back({++slot, record});
+    return storage::RecordFile(subpath::CropPlan, R::SlotLength).write(appended)
+           && writeCropPlanCounter(slot) && recordCurrentCrops(planRecords);
 }
 
 bool clearCurrentCrop(qint16 registerNo, qint16 campaign)

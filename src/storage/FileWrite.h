@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+
+#include <vector>
 
 class QFileDevice;
 
@@ -13,6 +16,18 @@ namespace storage {
 // old file's place. On any failure (a full disk among them) the old file is
 // left untouched and false is returned.
 bool replaceFile(const QString &path, QByteArrayView bytes);
+
+// One file of a batch replacement.
+struct FileBytes {
+    QString path;
+    QByteArray bytes;
+};
+
+// Replaces every file as replaceFile does, with one flush to disk for the
+// whole batch: every temporary file is written and checked, the file system
+// is flushed once, then each takes its file's place in order. A failure
+// before the renames replaces nothing.
+bool replaceFiles(const std::vector<FileBytes> &files);
 
 // Writes `bytes` at the device's position; true only when all of them were
 // written. Every write of storage goes through here.

@@ -9,22 +9,7 @@ using cropplan::EntryOutcome;
 
 class ParcelEntryTest : public CropPlanTest {
 protected:
-    static cropplan::EntryFields fields()
-    {
-        cropplan::EntryFields f;
-        f.cropFamily = u"Céréales"_qs;
-        f.cropName = u"Blé tendre"_qs;
-        f.colourText = u"7"_qs;
-        f.cropCode = u" BH "_qs;
-        f.cropGroup = u"Blés"_qs;
-        f.startDate = u"__/__/____"_qs;
-        f.observation = u"Observée"_qs;
-        f.afgn = u"A"_qs;
-        f.bio = u"AB"_qs;
-        f.nutTreesText = u"3"_qs;
-        f.irrigated = true;
-        return f;
-    }
+    static cropplan::EntryFields fields() { return fixture::wheatEntry(); }
 };
 
 TEST_F(ParcelEntryTest, RetainingCountsEachParcelOnceAndDroppingUpdatesTheTotal)
