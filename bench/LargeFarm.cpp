@@ -17,6 +17,7 @@
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
 #include "storage/DataPath.h"
+#include "storage/FileWrite.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
@@ -360,6 +361,8 @@ void useLargeFarm(const QString &programFolder, const LargeFarmSize &size)
 bool buildLargeFarm(const QString &programFolder, const LargeFarmSize &size)
 {
     useLargeFarm(programFolder, size);
+    // The farm is rebuilt for every run: nothing of it needs to survive a crash.
+    const storage::SkipDiskFlushScope noFlush;
     return app::FactoryDefaults() && storage::createFolder(subpath::RecordsFolder) && writeFarmIdentity()
            && writeRegister(size.parcels) && writeCropPlans(size) && writeEquipment(size.equipmentCards)
            && writeProducts(size.products) && writeNotes(size);

@@ -15,6 +15,8 @@ namespace storage {
 
 namespace {
 
+bool skipDiskFlush = false;
+
 // A link is replaced through to its target, as the file it stands for.
 QString resolvedTarget(const QString &path)
 {
@@ -45,6 +47,8 @@ std::unique_ptr<QTemporaryFile> writtenTemporary(const QString &target, QByteArr
 // ::syncfs for the whole file system it is on (one flush for a batch).
 bool flushedToDisk(const QString &path, int (*flush)(int))
 {
+    if (skipDiskFlush)
+        return true;
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY);
     if (descriptor < 0)
         return false;
@@ -64,6 +68,16 @@ bool putInPlace(QTemporaryFile &temporary, const QString &target)
 }
 
 } // namespace
+
+SkipDiskFlushScope::SkipDiskFlushScope()
+{
+    skipDiskFlush = true;
+}
+
+SkipDiskFlushScope::~SkipDiskFlushScope()
+{
+    skipDiskFlush = false;
+}
 
 bool writeAll(QFileDevice &device, QByteArrayView bytes)
 {

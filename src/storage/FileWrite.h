@@ -29,6 +29,17 @@ struct FileBytes {
 // before the renames replaces nothing.
 bool replaceFiles(const std::vector<FileBytes> &files);
 
+// For data thrown away afterwards (a benchmark's farm): while a scope is
+// alive, whole-file writes skip their flush to disk, which on a busy disk
+// costs far more than the writes; every other check stays. Scopes do not nest.
+class SkipDiskFlushScope {
+public:
+    SkipDiskFlushScope();
+    ~SkipDiskFlushScope();
+    SkipDiskFlushScope(const SkipDiskFlushScope &) = delete;
+    SkipDiskFlushScope &operator=(const SkipDiskFlushScope &) = delete;
+};
+
 // Writes `bytes` at the device's position; true only when all of them were
 // written. Every write of storage goes through here.
 bool writeAll(QFileDevice &device, QByteArrayView bytes);
