@@ -60,9 +60,6 @@ CalendarFrame::CalendarFrame(QWidget *parent)
     setObjectName(QStringLiteral("FrameCalendrier"));
     setCaption(QStringLiteral("Verdane - Calendrier"));
     auto *layout = new QVBoxLayout(this);
-    MonthView = new platform::MonthView(this);
-    MonthView->setObjectName(QStringLiteral("MonthView"));
-    MonthView->setValue(storage::dateFromText(state().WorkingDate));
     MonthViewCommand = new platform::CommandButton(this);
     MonthViewCommand->setObjectName(QStringLiteral("MonthViewCommand"));
     MonthViewCommand->setCaption(QStringLiteral("Date du Jour"));
@@ -70,16 +67,27 @@ CalendarFrame::CalendarFrame(QWidget *parent)
     CommandCalend->setObjectName(QStringLiteral("CommandCalend"));
     CommandCalend->setCaption(QStringLiteral("X"));
     layout->addWidget(CommandCalend, 0, Qt::AlignRight);
-    layout->addWidget(MonthView);
     layout->addWidget(MonthViewCommand);
-    connect(MonthView, &platform::MonthView::DateClick, this, &CalendarFrame::MonthView_DateClick);
     connect(MonthViewCommand, &platform::CommandButton::Click, this, &CalendarFrame::MonthViewCommand_Click);
     connect(CommandCalend, &platform::CommandButton::Click, this, &CalendarFrame::CommandCalend_Click);
     hide();
 }
 
+void CalendarFrame::buildMonthView()
+{
+    MonthView = new platform::MonthView(this);
+    MonthView->setObjectName(QStringLiteral("MonthView"));
+    MonthView->setValue(storage::dateFromText(state().WorkingDate));
+    static_cast<QVBoxLayout *>(layout())->insertWidget(1, MonthView);
+    connect(MonthView, &platform::MonthView::DateClick, this, &CalendarFrame::MonthView_DateClick);
+    // A frame placed by hand rather than by a layout grows to take it.
+    resize(size().expandedTo(sizeHint()));
+}
+
 void CalendarFrame::showFor(platform::MaskEdBox *target)
 {
+    if (!MonthView)
+        buildMonthView();
     m_target = target;
     show();
     raise();
@@ -99,7 +107,8 @@ void CalendarFrame::MonthView_DateClick(const QDate &date)
 
 void CalendarFrame::MonthViewCommand_Click()
 {
-    MonthView->setValue(storage::dateFromText(state().WorkingDate));
+    if (MonthView)
+        MonthView->setValue(storage::dateFromText(state().WorkingDate));
     fillTarget(state().WorkingDate);
 }
 

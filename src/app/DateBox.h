@@ -27,6 +27,8 @@ void CheckDateEntry(platform::MaskEdBox *box);
 
 // The calendar frame of a screen, hidden until a date button asks for it;
 // the day picked, or the working date, goes into the date box it serves.
+// Its month grid costs more to build than the rest of many screens, so it
+// is built when the frame is first shown (MonthView is null until then).
 class CalendarFrame : public platform::Frame {
     Q_OBJECT
 
@@ -46,6 +48,7 @@ public:
 
 private:
     void fillTarget(const QString &date);
+    void buildMonthView();
 
     QPointer<platform::MaskEdBox> m_target;
 };
