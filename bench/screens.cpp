@@ -3,6 +3,7 @@
 // the two long prints, each from its action until the events settle.
 #include "ScreenBench.h"
 
+#include "app/ReportPrinter.h"
 #include "app/ScreenRegistry.h"
 #include "catalogues/EquipmentTypes.h"
 #include "cropplan/K7_EnrAssol.h"
@@ -136,6 +137,32 @@ void PrintScreen(benchmark::State &state)
     settle();
 }
 
+// A report grid of register-like rows printed whole: the time grows with
+// the pages, the farm's size given as rows.
+void PrintGridOfRows(benchmark::State &state)
+{
+    platform::ScopedScriptedDialogs dialogs;
+    screenbench::freshFarm();
+    platform::GridModel grid;
+    grid.setCols(8);
+    grid.setRows(int(state.range(0)) + 1);
+    for (int row = 1; row < grid.Rows(); ++row) {
+        grid.setTextMatrix(row, 1, u"Les Grands Champs "_qs + QString::number(row));
+        grid.setTextMatrix(row, 2, u" 12.50"_qs);
+        grid.setTextMatrix(row, 3, u"Blé tendre d'hiver"_qs);
+    }
+    for (auto _ : state) {
+        dialogs->answerPrinter(true);
+        timeAction(state, [&] {
+            app::ReportPrintJob job;
+            job.begin(nullptr);
+            job.PrintGridPages(grid, *job.ReportBanner(u"FICHES PARCELLAIRES    "_qs));
+            job.end();
+        });
+    }
+    state.counters["pages"] = dialogs->printJobs.back()->pages;
+}
+
 benchmark::internal::Benchmark *measured(benchmark::internal::Benchmark *benchmark)
 {
     return benchmark->UseManualTime()->Iterations(1)->Repetitions(11)->ReportAggregatesOnly(true)->Unit(
@@ -162,6 +189,7 @@ void registerBenchmarks()
     measured(benchmark::RegisterBenchmark("CropPlan/CarryOverWholeCampaign", CarryOverWholeCampaign));
     measured(benchmark::RegisterBenchmark("Print/Register", PrintScreen<parcels::K7_ProposExplParc>));
     measured(benchmark::RegisterBenchmark("Print/CropPlan", PrintScreen<cropplan::K7_EnrAssol>));
+    measured(benchmark::RegisterBenchmark("Print/GridRows", PrintGridOfRows))->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000);
 }
 
 } // namespace
