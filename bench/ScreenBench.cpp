@@ -1,14 +1,10 @@
 #include "ScreenBench.h"
 
+#include "ProgramScreens.h"
 #include "app/ScreenRegistry.h"
-#include "app/Screens.h"
-#include "catalogues/Screens.h"
-#include "cropplan/Screens.h"
-#include "records/Screens.h"
-#include "register/Screens.h"
-#include "storage/DataPath.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,10 +19,24 @@ namespace screenbench {
 
 namespace {
 
+// The offscreen platform's notes on every window shown would bury the table.
+void dropPlatformNotes(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && type != QtWarningMsg)
+        fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// The farm as built once for the process, and the copy in use.
 struct Farms {
+    Farms()
+    {
+        qInstallMessageHandler(dropPlatformNotes);
+        registerProgramScreens();
+        if (!largefarm::buildLargeFarm(built.path()))
+            qFatal("The large farm could not be written");
+    }
     QTemporaryDir built;
     std::unique_ptr<QTemporaryDir> working;
-    largefarm::LargeFarmSize size;
 };
 
 Farms &farms()
@@ -45,13 +55,6 @@ bool copyFolder(const QString &from, const QString &to)
             return false;
     }
     return true;
-}
-
-// The offscreen platform's notes on every window shown would bury the table.
-void dropPlatformNotes(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg && type != QtWarningMsg)
-        fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 } // namespace
@@ -75,6 +78,7 @@ void timeAction(benchmark::State &state, const std::function<void()> &action)
 
 void timeScreenOpen(benchmark::State &state, QStringView screen)
 {
+    freshFarm();
     for (auto _ : state) {
         timeAction(state, [&] { app::screens().show(screen); });
         app::screens().unload(screen);
@@ -88,31 +92,7 @@ void freshFarm()
     all.working = std::make_unique<QTemporaryDir>();
     if (!copyFolder(all.built.path(), all.working->path()))
         qFatal("The large farm could not be copied");
-    largefarm::useLargeFarm(all.working->path(), all.size);
-}
-
-int runScreenBenchmarks(int argc, char **argv, const largefarm::LargeFarmSize &size)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(dropPlatformNotes);
-    QApplication application(argc, argv);
-    app::registerScreens();
-    catalogues::registerScreens();
-    cropplan::registerScreens();
-    parcels::registerScreens();
-    records::registerScreens();
-
-    farms().size = size;
-    if (!largefarm::buildLargeFarm(farms().built.path(), size))
-        qFatal("The large farm could not be written");
-    freshFarm();
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    farms().working.reset();
-    return 0;
+    largefarm::useLargeFarm(all.working->path());
 }
 
 } // namespace screenbench

@@ -10,19 +10,14 @@ namespace benchmark {
 class State;
 }
 
-// What the screen benchmarks share: a Qt application on the offscreen
-// platform, every screen registered, the large farm built once and copied
-// afresh for the benchmarks that write, and the timing of one action from
-// its start until the events it caused have settled.
+// What the screen benchmarks share, on top of runOffscreenBenchmarks: every
+// screen registered, the large farm built once and copied afresh for the
+// benchmarks that write, and the timing of one action from its start until
+// the events it caused have settled (median of runs).
 namespace screenbench {
 
-// Runs the benchmarks registered in the program on the large farm of `size`;
-// the body of a benchmark program's main.
-int runScreenBenchmarks(int argc, char **argv, const largefarm::LargeFarmSize &size = {});
-
-// Copies the farm built at start into a fresh program folder and makes it
-// current, the process state as the farm leaves it: for a benchmark whose
-// action writes. Not timed.
+// Copies the farm (built on the first call) into a fresh program folder and
+// makes it current, the process state as the farm leaves it. Not timed.
 void freshFarm();
 
 // Lets posted events, deferred deletions included, run until none is left.
@@ -31,8 +26,8 @@ void settle();
 // Times `action` and the events it caused, as the iteration's manual time.
 void timeAction(benchmark::State &state, const std::function<void()> &action);
 
-// The benchmark of opening one screen: show() and the events it caused,
-// timed; the screen is unloaded after each run, outside the timing.
+// The benchmark of opening one screen on a fresh farm: show() and the events
+// it caused, timed; the screen is unloaded after each run, outside the timing.
 void timeScreenOpen(benchmark::State &state, QStringView screen);
 
 } // namespace screenbench

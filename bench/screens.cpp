@@ -1,6 +1,7 @@
 // The landed screens on the large farm: opening each screen, the crop plan's
 // entry, removal and campaign step, the carry-over of the whole campaign and
 // the two long prints, each from its action until the events settle.
+#include "OffscreenBenchmark.h"
 #include "ScreenBench.h"
 
 #include "app/ReportPrinter.h"
@@ -197,5 +198,5 @@ void registerBenchmarks()
 int main(int argc, char **argv)
 {
     registerBenchmarks();
-    return screenbench::runScreenBenchmarks(argc, argv);
+    return runOffscreenBenchmarks(argc, argv);
 }

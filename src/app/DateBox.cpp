@@ -28,20 +28,24 @@ void emptyDateBox(platform::MaskEdBox *box)
     box->setText(EmptyDateText.toString());
 }
 
-void CheckDateEntry(platform::MaskEdBox *box)
+void CheckDateEntry(platform::MaskEdBox *box, QWidget *focusAfterRefusal)
 {
     FocusColours(box, false);
     if (checkDateText(box->Text()) == DateEntry::Invalid) {
         platform::beep();
         emptyDateBox(box);
-        box->setFocus();
+        if (focusAfterRefusal)
+            focusAfterRefusal->setFocus();
+        else
+            box->setFocus();
     }
 }
 
-void bindDateBox(platform::MaskEdBox *box, DateBoxEnter enter)
+void bindDateBox(platform::MaskEdBox *box, DateBoxEnter enter, QWidget *focusAfterRefusal)
 {
     QObject::connect(box, &platform::MaskEdBox::GotFocus, box, [box] { FocusColours(box, true); });
-    QObject::connect(box, &platform::MaskEdBox::LostFocus, box, [box] { CheckDateEntry(box); });
+    QObject::connect(box, &platform::MaskEdBox::LostFocus, box,
+                     [box, focusAfterRefusal] { CheckDateEntry(box, focusAfterRefusal); });
     QObject::connect(box, &platform::MaskEdBox::KeyPress, box, [box](int &keyAscii) {
         if (keyAscii == BackspaceCode) {
             keyAscii = 0;
@@ -60,6 +64,9 @@ CalendarFrame::CalendarFrame(QWidget *parent)
     setObjectName(QStringLiteral("FrameCalendrier"));
     setCaption(QStringLiteral("Verdane - Calendrier"));
     auto *layout = new QVBoxLayout(this);
+    MonthView = new platform::MonthView(this);
+    MonthView->setObjectName(QStringLiteral("MonthView"));
+    MonthView->setValue(storage::dateFromText(state().WorkingDate));
     MonthViewCommand = new platform::CommandButton(this);
     MonthViewCommand->setObjectName(QStringLiteral("MonthViewCommand"));
     MonthViewCommand->setCaption(QStringLiteral("Date du Jour"));
@@ -67,27 +74,16 @@ CalendarFrame::CalendarFrame(QWidget *parent)
     CommandCalend->setObjectName(QStringLiteral("CommandCalend"));
     CommandCalend->setCaption(QStringLiteral("X"));
     layout->addWidget(CommandCalend, 0, Qt::AlignRight);
+    layout->addWidget(MonthView);
     layout->addWidget(MonthViewCommand);
+    connect(MonthView, &platform::MonthView::DateClick, this, &CalendarFrame::MonthView_DateClick);
     connect(MonthViewCommand, &platform::CommandButton::Click, this, &CalendarFrame::MonthViewCommand_Click);
     connect(CommandCalend, &platform::CommandButton::Click, this, &CalendarFrame::CommandCalend_Click);
     hide();
 }
 
-void CalendarFrame::buildMonthView()
-{
-    MonthView = new platform::MonthView(this);
-    MonthView->setObjectName(QStringLiteral("MonthView"));
-    MonthView->setValue(storage::dateFromText(state().WorkingDate));
-    static_cast<QVBoxLayout *>(layout())->insertWidget(1, MonthView);
-    connect(MonthView, &platform::MonthView::DateClick, this, &CalendarFrame::MonthView_DateClick);
-    // A frame placed by hand rather than by a layout grows to take it.
-    resize(size().expandedTo(sizeHint()));
-}
-
 void CalendarFrame::showFor(platform::MaskEdBox *target)
 {
-    if (!MonthView)
-        buildMonthView();
     m_target = target;
     show();
     raise();
@@ -107,8 +103,7 @@ void CalendarFrame::MonthView_DateClick(const QDate &date)
 
 void CalendarFrame::MonthViewCommand_Click()
 {
-    if (MonthView)
-        MonthView->setValue(storage::dateFromText(state().WorkingDate));
+    MonthView->setValue(storage::dateFromText(state().WorkingDate));
     fillTarget(state().WorkingDate);
 }
 

@@ -111,4 +111,16 @@ void ReportPrintJob::restoreCursor()
         platform::setHourglass(m_screen, false);
 }
 
+void printReportGrid(QWidget *screen, const platform::GridModel &grid, const QString &title)
+{
+    ReportPrintJob job;
+    if (!job.begin(screen))
+        return;
+    const std::optional<QString> banner = job.ReportBanner(title);
+    if (!banner)
+        return;
+    job.PrintGridPages(grid, *banner);
+    job.end();
+}
+
 } // namespace app

@@ -60,4 +60,8 @@ private:
     QPointer<QWidget> m_screen;
 };
 
+// The whole print of a report grid headed by the banner `title`: the print
+// dialog, the pages, the end. A cancelled dialog prints nothing.
+void printReportGrid(QWidget *screen, const platform::GridModel &grid, const QString &title);
+
 } // namespace app

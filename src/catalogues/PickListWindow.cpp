@@ -6,7 +6,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
 
-#include <QStyle>
 
 namespace catalogues {
 
@@ -30,8 +29,7 @@ platform::ImageButton *confirmationImage(QWidget *parent, const QString &name, i
     image->setGeometry(pixelRect(left, top, size, size));
     image->setAlignment(Qt::AlignCenter);
     const int pixels = platform::pixelsFromTwips(size);
-    image->setPicture(
-        parent->style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(pixels, pixels));
+    image->setPicture(platform::PictureRole::Validate, pixels);
     image->setToolTip(hint.toString());
     return image;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRgb>
 #include <QString>
 
 #include <functional>
@@ -40,6 +41,12 @@ struct PanelDescription {
     bool surfaceBox = true;
     // "Vider" empties the surface box (not on every host that has one).
     bool emptyingClearsSurface = true;
+    // Removing a row and adding an islet leave the cultivated total in the
+    // surface box (and a removal enables it exactly when one parcel is left),
+    // in place of adjusting the box by the rows' areas.
+    bool surfaceTracksCultivatedTotal = false;
+    // A click on a row of GridSup(0) or GridSup(1) puts its total in the box.
+    bool areaTotalsToSurface = false;
     // GridSup(1), the untreated-zone totals.
     bool untreatedZoneTotals = true;
     PanelColumns columns = PanelColumns::Declarations;
@@ -48,6 +55,9 @@ struct PanelDescription {
     // Column 5 shows the campaign followed by " (0012)", the plan-2 number,
     // when the record has one.
     bool campaignShowsPlan = false;
+    // The fixed cells of the panel's grids (navy on the report screens).
+    QRgb fixedCellColour = qRgb(0, 128, 0);
+    QRgb totalsFixedCellColour = qRgb(0, 192, 0);
     // The header row's text stays white; otherwise the load gives the fixed
     // cells the window-background colour before painting each header cell.
     bool headerTextWhite = false;
@@ -62,8 +72,10 @@ struct PanelDescription {
     bool cropsFrameToFront = false;
     // The group preview runs on a single click of a group, not a double click.
     bool groupPreviewOnClick = false;
-    // The host writes the selection file when it closes.
+    // The host writes the selection file when it closes, after closing this
+    // screen if it is open (empty: none).
     bool closingWrite = true;
+    QString screenClosedWithHost = QStringLiteral("K7_ConsJournal");
     RowSource rowSource = RowSource::Selection;
     // When SelectionChanged runs.
     std::set<PanelEvent> notifies = {PanelEvent::AddedByGroup, PanelEvent::AddedByCrop,
@@ -81,6 +93,8 @@ struct PanelHooks {
     std::function<void(const QStringList &cells)> rowLoaded;
     // "Vider" also empties the host's own entry fields.
     std::function<void()> emptied;
+    // Any button pressed, before its job (a report hides what it showed).
+    std::function<void(int index)> buttonClicked;
     // CommandParc(6) "Plan".
     std::function<void()> planButton;
 };

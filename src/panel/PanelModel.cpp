@@ -128,6 +128,15 @@ void PanelModel::addToSurface(double area)
         setSurface(totalText(numberOf(m_surface->text()) + area), 6);
 }
 
+void PanelModel::showCultivatedTotalAsSurface(bool enableForOneParcel)
+{
+    if (!m_surface || !m_host.surfaceBox)
+        return;
+    setSurface(m_totals[0], 6);
+    if (enableForOneParcel)
+        m_surface->setEnabled(m_rows.size() == 1 && hasParcels());
+}
+
 void PanelModel::addToTotals(const Sums &sums)
 {
     for (int t = 0; t < TotalCount; ++t)
@@ -335,10 +344,7 @@ void PanelModel::retainAvailable(int startRow, int endRow)
         m_rows[i].tinted = i % 2 == 0; // rows 1, 3, 5 ...
     writeSelectionFile(m_entries);
     addToTotals(sums);
-    if (m_surface && m_host.surfaceBox) {
-        setSurface(m_totals[0], 6);
-        m_surface->setEnabled(m_rows.size() == 1);
-    }
+    showCultivatedTotalAsSurface(true);
     notify(PanelEvent::RetainedByClick);
 }
 
@@ -364,7 +370,10 @@ void PanelModel::removeRow(int row)
     for (double &sum : sums)
         sum = -sum;
     addToTotals(sums);
-    addToSurface(sums[0]);
+    if (m_host.surfaceTracksCultivatedTotal)
+        showCultivatedTotalAsSurface(true);
+    else
+        addToSurface(sums[0]);
     notify(PanelEvent::RowRemoved);
 }
 
@@ -404,35 +413,37 @@ bool PanelModel::appendFound(std::vector<Found> found)
     return true;
 }
 
+template <typename Match>
+bool PanelModel::addMatching(Match match, PanelEvent event)
+{
+    if (!appendFound(findUnretained(match)))
+        return false;
+    if (event == PanelEvent::AddedByIslet && m_host.surfaceTracksCultivatedTotal)
+        showCultivatedTotalAsSurface(false);
+    notify(event);
+    return true;
+}
+
 bool PanelModel::addGroup(const QString &group)
 {
     const QString chosen = basic::trimSpaces(group);
-    const bool added = appendFound(findUnretained([&](const storage::Record &record) {
-        return basic::trimSpaces(record.get(R::CropGroup)) == chosen;
-    }));
-    if (added)
-        notify(PanelEvent::AddedByGroup);
-    return added;
+    return addMatching(
+        [&](const storage::Record &r) { return basic::trimSpaces(r.get(R::CropGroup)) == chosen; },
+        PanelEvent::AddedByGroup);
 }
 
 bool PanelModel::addCrop(const QString &crop)
 {
     const QString chosen = basic::trimSpaces(crop);
-    const bool added = appendFound(findUnretained([&](const storage::Record &record) {
-        return basic::trimSpaces(record.get(R::CropName)) == chosen;
-    }));
-    if (added)
-        notify(PanelEvent::AddedByCrop);
-    return added;
+    return addMatching(
+        [&](const storage::Record &r) { return basic::trimSpaces(r.get(R::CropName)) == chosen; },
+        PanelEvent::AddedByCrop);
 }
 
 bool PanelModel::addIslet(int islet)
 {
-    const bool added = appendFound(findUnretained(
-        [&](const storage::Record &record) { return record.get(R::IsletNo) == islet; }));
-    if (added)
-        notify(PanelEvent::AddedByIslet);
-    return added;
+    return addMatching([&](const storage::Record &r) { return r.get(R::IsletNo) == islet; },
+                       PanelEvent::AddedByIslet);
 }
 
 void PanelModel::previewGroup(const QString &group)
@@ -448,6 +459,12 @@ void PanelModel::takeTotalAsSurface(int total)
 {
     if (total >= 0 && total < FirstSpreadingTotal)
         setSurface(m_totals[total], 6 + total);
+}
+
+void PanelModel::takeAreaTotalAsSurface(int total)
+{
+    if (m_host.areaTotalsToSurface && total >= FirstSpreadingTotal && total < TotalCount)
+        setSurface(m_totals[total], 6);
 }
 
 void PanelModel::toggleColumns()

@@ -88,6 +88,9 @@ public:
     // --- View.
     // A double click on TextSupTot(total): the total becomes the surface.
     void takeTotalAsSurface(int total);
+    // A click on a row of GridSup(0) or GridSup(1) (totals 3 to 16), on the
+    // hosts where it puts that total in the surface box.
+    void takeAreaTotalAsSurface(int total);
     // The column view switch of LabelGridParcCamp.
     void toggleColumns();
     // ImagePhoto(image) clicked: 0 enters map mode, 1 leaves it.
@@ -142,10 +145,15 @@ private:
     bool appendFound(std::vector<Found> found);
     void addToTotals(const std::array<double, TotalCount> &sums);
     void addToSurface(double area);
+    // The surface box takes TextSupTot(0); optionally enabled exactly when
+    // one parcel is retained.
+    void showCultivatedTotalAsSurface(bool enableForOneParcel);
     void setSurface(const QString &text, int column);
     void notify(PanelEvent event);
     template <typename Match>
     std::vector<Found> findUnretained(Match match) const;
+    template <typename Match>
+    bool addMatching(Match match, PanelEvent event);
 
     PanelDescription m_host;
     PanelHooks m_hooks;

@@ -19,7 +19,6 @@ namespace panel {
 namespace {
 
 const QColor HeaderGreen{0, 128, 0};
-const QColor TotalsGreen{0, 192, 0};
 const QColor PaleYellow{255, 255, 225};
 const QColor AllColumnsGreen{0, 255, 0};
 const QColor ChosenColumnsRed{255, 0, 0};
@@ -47,7 +46,7 @@ platform::Frame *popUpFrame(QWidget *parent, const QString &name, const QString 
 platform::ImageButton *closer(QWidget *parent, const QString &name)
 {
     return platform::imageButton(parent, name, QStringLiteral("Fermer"),
-                                 QStyle::SP_DialogCloseButton, 16);
+                                 platform::PictureRole::Cancel, 16);
 }
 
 platform::ListBox *sortedList(QWidget *parent, const QString &name)
@@ -59,12 +58,13 @@ platform::ListBox *sortedList(QWidget *parent, const QString &name)
 }
 
 // Lays a panel grid out: header texts centred, columns 38 to 45 centred.
-void layOutGrid(platform::FlexGrid &grid, const QStringList &headers, const PanelWidths &widths)
+void layOutGrid(platform::FlexGrid &grid, const QStringList &headers, const PanelWidths &widths,
+                const QColor &fixed)
 {
     grid.setCols(PanelColumnCount);
     grid.setFixedRows(1);
     grid.setFixedCols(0);
-    grid.setBackColorFixed(HeaderGreen);
+    grid.setBackColorFixed(fixed);
     for (int c = 0; c < PanelColumnCount; ++c) {
         grid.setFixedAlignment(c, platform::flexAlignCenterCenter);
         grid.setColAlignment(c, isCentredColumn(c) ? platform::flexAlignCenterCenter
@@ -114,9 +114,9 @@ ParcelSelectionPanel::ParcelSelectionPanel(PanelDescription description, PanelHo
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(mapImagesPart());
     layout->addWidget(retainedPart());
     buildPopUpFrames();
-    buildMapImages();
     connectHandlers();
     showRetained();
     showTotals();
@@ -171,6 +171,7 @@ QWidget *ParcelSelectionPanel::buttonPart()
     for (int i = 0; i < captions.size(); ++i) {
         platform::CommandButton *button = CommandParc.add(i, FrameBoutonsParc);
         button->setCaption(captions[i]);
+        button->setVisible(!captions[i].isEmpty());
         layout->addWidget(button);
     }
     layout->addStretch();
@@ -200,15 +201,19 @@ QWidget *ParcelSelectionPanel::totalsPart()
         grid->setFixedRows(0);
         grid->setFixedCols(1);
         grid->setRows(k == 0 ? 9 : 5);
-        grid->setBackColorFixed(TotalsGreen);
+        grid->setBackColorFixed(QColor::fromRgb(m_model->description().totalsFixedCellColour));
         grid->setForeColorFixed(Qt::white);
         grid->setColWidth(1, TotalWidth);
-        grid->setMinimumSize(pixelsOf(LongCaptionWidth + TotalWidth, 0).width() / 2,
-                             grid->Rows() * platform::GridModel::DefaultRowHeight / 15 + 4);
+        const int captionWidth = k == 0 && m_model->description().columns == PanelColumns::Fertilisation
+                                     ? LongCaptionWidth
+                                     : CaptionWidth;
+        grid->setFixedSize(pixelsOf(captionWidth + TotalWidth, grid->Rows() * platform::GridModel::DefaultRowHeight)
+                           + QSize(4, 4));
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        layout->addWidget(grid, 1, Qt::AlignTop);
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        layout->addWidget(grid, 0, Qt::AlignTop);
     }
-    layout->addStretch();
+    layout->addStretch(1);
     return part;
 }
 
@@ -226,7 +231,7 @@ void ParcelSelectionPanel::buildPopUpFrames()
     FrameGroupes = popUpFrame(this, QStringLiteral("FrameGroupes"), QString());
     auto *groups = new QGridLayout(FrameGroupes);
     ImageGroupesOui = platform::imageButton(FrameGroupes, QStringLiteral("ImageGroupesOui"),
-                                            QStringLiteral("Validation"), QStyle::SP_DialogApplyButton, 16);
+                                            QStringLiteral("Validation"), platform::PictureRole::Validate, 16);
     ImageGroupeNon = closer(FrameGroupes, QStringLiteral("ImageGroupeNon"));
     auto *images = new QHBoxLayout;
     images->addStretch();
@@ -249,16 +254,24 @@ void ParcelSelectionPanel::buildPopUpFrames()
     crops->addWidget(ListCult);
 }
 
-void ParcelSelectionPanel::buildMapImages()
+QWidget *ParcelSelectionPanel::mapImagesPart()
 {
-    ImagePhoto.add(0, this);
+    MapImages = new QWidget(this);
+    auto *layout = new QHBoxLayout(MapImages);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ImagePhoto.add(0, MapImages);
     platform::withPicture(ImagePhoto[0], QStringLiteral("Sélection par la liste"),
-                          QStyle::SP_FileDialogListView);
-    ImagePhoto.add(1, this);
+                          platform::PictureRole::List);
+    ImagePhoto.add(1, MapImages);
     platform::withPicture(ImagePhoto[1], QStringLiteral("Sélection sur le plan"),
-                          QStyle::SP_DriveNetIcon);
-    ImagePhoto2 = platform::imageButton(this, QStringLiteral("ImagePhoto2"),
-                                        QStringLiteral("Plan parcellaire"), QStyle::SP_ComputerIcon);
+                          platform::PictureRole::Map);
+    ImagePhoto2 = platform::imageButton(MapImages, QStringLiteral("ImagePhoto2"),
+                                        QStringLiteral("Plan parcellaire"), platform::PictureRole::Map);
+    for (QWidget *image : {static_cast<QWidget *>(ImagePhoto[0]),
+                           static_cast<QWidget *>(ImagePhoto[1]), static_cast<QWidget *>(ImagePhoto2)})
+        layout->addWidget(image);
+    layout->addStretch();
+    return MapImages;
 }
 
 void ParcelSelectionPanel::connectHandlers()
@@ -270,6 +283,7 @@ void ParcelSelectionPanel::connectHandlers()
     connect(LabelGridParcCamp, &platform::Label::Click, this, &P::LabelGridParcCamp_Click);
     connect(Frame4, &platform::Frame::DblClick, this, &P::Frame4_DblClick);
     TextSupTot.connect(&platform::TextBox::DblClick, this, &P::TextSupTot_DblClick);
+    GridSup.connect(&platform::FlexGrid::Click, this, &P::GridSup_Click);
     TextSupTot.connect(&platform::TextBox::KeyPress, this, [](int, int &keyAscii) { keyAscii = 0; });
     connect(ImageParcNon, &platform::ImageButton::Click, this, &P::ImageParcNon_Click);
     connect(ImageGroupeNon, &platform::ImageButton::Click, this, &P::ImageGroupeNon_Click);
@@ -296,7 +310,8 @@ void ParcelSelectionPanel::resizeEvent(QResizeEvent *event)
 // within the panel.
 void ParcelSelectionPanel::placePopUpFrames()
 {
-    const QRect area = rect().adjusted(0, FrameBoutonsParc->geometry().bottom(), 0, 0);
+    const int top = FrameBoutonsParc->mapTo(this, QPoint(0, FrameBoutonsParc->height())).y();
+    const QRect area = rect().adjusted(0, top, 0, 0);
     const auto place = [&](QWidget *frame, int left, QSize size) {
         const QSize fitted = size.boundedTo(area.size());
         frame->setGeometry(std::min(left, area.width() - fitted.width()), area.top(), fitted.width(),
@@ -316,15 +331,25 @@ void ParcelSelectionPanel::setSurfaceBox(platform::TextBox *box)
 
 // --- Showing the model.
 
+QColor ParcelSelectionPanel::fixedColour() const
+{
+    return QColor::fromRgb(m_model->description().fixedCellColour);
+}
+
+QColor ParcelSelectionPanel::windowBackground()
+{
+    // The Windows window background is the white of text areas.
+    return QApplication::palette().color(QPalette::Base);
+}
+
 void ParcelSelectionPanel::showRetained()
 {
     platform::FlexGrid &grid = *GridParcCamp;
     grid.Clear();
-    layOutGrid(grid, m_model->headers(), m_model->widths());
+    layOutGrid(grid, m_model->headers(), m_model->widths(), fixedColour());
     const bool painted = m_model->headerPainted();
-    grid.setForeColorFixed(m_model->description().headerTextWhite
-                               ? QColor(Qt::white)
-                               : QApplication::palette().color(QPalette::Window));
+    grid.setForeColorFixed(m_model->description().headerTextWhite ? QColor(Qt::white)
+                                                                   : windowBackground());
     for (int c = 0; c < PanelColumnCount && painted; ++c) {
         grid.setCellBackColor(0, c, HeaderGreen);
         grid.setCellForeColor(0, c, Qt::white);
@@ -354,8 +379,8 @@ void ParcelSelectionPanel::showAvailable()
 {
     platform::FlexGrid &grid = *GridAssol;
     grid.Clear();
-    layOutGrid(grid, m_model->availableHeaders(), m_model->availableWidths());
-    grid.setForeColorFixed(QApplication::palette().color(QPalette::Window));
+    layOutGrid(grid, m_model->availableHeaders(), m_model->availableWidths(), fixedColour());
+    grid.setForeColorFixed(windowBackground());
     fillRows(grid, m_model->availableRows());
 }
 
@@ -394,8 +419,9 @@ void ParcelSelectionPanel::LoadSelection()
 
 void ParcelSelectionPanel::closeWithHost()
 {
-    if (m_model->description().historyButton)
-        app::screens().unload(JournalIndex);
+    const QString &other = m_model->description().screenClosedWithHost;
+    if (!other.isEmpty())
+        app::screens().unload(other);
     m_model->SaveSelection();
 }
 
@@ -404,6 +430,9 @@ void ParcelSelectionPanel::closeWithHost()
 void ParcelSelectionPanel::CommandParc_Click(int index)
 {
     const PanelDescription &host = m_model->description();
+    if (m_model->hooks().buttonClicked)
+        m_model->hooks().buttonClicked(index);
+    placePopUpFrames();
     if (index == 6) {
         if (host.planButton && m_model->hooks().planButton)
             m_model->hooks().planButton();
@@ -504,6 +533,14 @@ void ParcelSelectionPanel::Frame4_DblClick()
 void ParcelSelectionPanel::TextSupTot_DblClick(int index)
 {
     m_model->takeTotalAsSurface(index);
+}
+
+void ParcelSelectionPanel::GridSup_Click(int index)
+{
+    platform::FlexGrid &grid = *GridSup[index];
+    grid.setCol(1);
+    m_model->takeAreaTotalAsSurface(
+        (index == 0 ? FirstSpreadingTotal : FirstUntreatedZoneTotal) + grid.Row());
 }
 
 void ParcelSelectionPanel::ImageParcNon_Click()

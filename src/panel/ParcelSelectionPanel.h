@@ -50,6 +50,7 @@ public:
     void LabelGridParcCamp_Click();
     void Frame4_DblClick();
     void TextSupTot_DblClick(int index);
+    void GridSup_Click(int index);
     void ImageParcNon_Click();
     void ImageGroupeNon_Click();
     void ImageCultNon_Click();
@@ -84,7 +85,9 @@ public:
     platform::ListBox *ListCult = nullptr;
     platform::ImageButton *ImageCultNon = nullptr;
 
-    // For the host's button bar.
+    // The map images, for the host's button bar: it takes MapImages into its
+    // own layout (they stand above Frame4 until it does).
+    QWidget *MapImages = nullptr;
     platform::ControlArray<platform::ImageButton> ImagePhoto{QStringLiteral("ImagePhoto")};
     platform::ImageButton *ImagePhoto2 = nullptr;
 
@@ -98,10 +101,12 @@ private:
     QWidget *buttonPart();
     QWidget *totalsPart();
     void buildPopUpFrames();
-    void buildMapImages();
+    QWidget *mapImagesPart();
     void connectHandlers();
     void placePopUpFrames();
 
+    QColor fixedColour() const;
+    static QColor windowBackground();
     // What the model holds, onto the controls.
     void showRetained();
     void showTotals();

@@ -58,7 +58,7 @@ struct WorkBlock {
     storage::TextField Wind;
     storage::TextField Observation;
 
-    static constexpr WorkBlock withStage(int offset) { return at(offset, 40); }
+    static constexpr WorkBlock withStage(int offset, int stageWidth = 40) { return at(offset, stageWidth); }
     static constexpr WorkBlock withoutStage(int offset) { return at(offset, 0); }
 
     constexpr int length() const { return Observation.offset + Observation.width - Surface.offset; }

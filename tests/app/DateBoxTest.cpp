@@ -108,18 +108,10 @@ TEST_F(DateBoxTest, TheCalendarWritesThePickedDayOrTheWorkingDateAndXWritesNothi
 {
     DateWindow w(app::DateBoxEnter::NoAction);
     EXPECT_TRUE(w.calendar->isHidden());
-    EXPECT_EQ(w.calendar->MonthView, nullptr); // built on first use
+    EXPECT_EQ(w.calendar->MonthView->Value(), QDate(2026, 12, 17));
 
     w.calendar->showFor(w.next);
     EXPECT_FALSE(w.calendar->isHidden());
-    EXPECT_EQ(w.calendar->MonthView->Value(), QDate(2026, 12, 17));
-
-    // A frame placed by hand, sized before its month grid existed, grows to show it.
-    QWidget screen;
-    auto *placed = new app::CalendarFrame(&screen);
-    placed->adjustSize();
-    placed->showFor(w.box);
-    EXPECT_GE(placed->height(), placed->MonthView->sizeHint().height());
     w.calendar->MonthView_DateClick(QDate(2024, 3, 5));
     EXPECT_EQ(w.next->Text(), QStringLiteral("05/03/2024"));
     EXPECT_TRUE(w.calendar->isHidden());

@@ -6,6 +6,7 @@
 #include "catalogues/StockStatus.h"
 #include "catalogues/PickListWindow.h"
 #include "cropplan/CropPlanFile.h"
+#include "records/OperationFiles.h"
 #include "register/ParcelRecord.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
@@ -21,7 +22,7 @@ namespace {
 
 using largefarm::LargeFarmSize;
 
-constexpr LargeFarmSize Small{12, 3, 10, 8, 30};
+constexpr LargeFarmSize Small{12, 3, 10, 8, 30, 40};
 
 // Every file of the folder with its bytes' digest, in name order.
 QStringList folderDigest(const QString &folder)
@@ -65,6 +66,10 @@ TEST_F(LargeFarmTest, SmallFarmHoldsWhatItsSizesAsk)
     EXPECT_EQ(storage::readCount(subpath::ObservationNoteCounter), 30);
     // Prints need a whole identity for their banner.
     EXPECT_TRUE(app::readFarmIdentity().complete);
+    // Runs of 12, 12, 12 and 4 parcels over the three campaigns in turn.
+    EXPECT_EQ(storage::readCount(subpath::JournalCounter), 40);
+    EXPECT_EQ(storage::readCount(subpath::InterventionCounter), 40);
+    EXPECT_EQ(records::readJournal(largefarm::FirstCampaign).size(), 16u);
 }
 
 TEST_F(LargeFarmTest, SameSizesGiveTheSameBytes)

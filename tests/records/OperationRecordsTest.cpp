@@ -1,3 +1,5 @@
+#include "records/FertilisationRecord.h"
+#include "records/HarvestRecord.h"
 #include "records/InterventionRecord.h"
 #include "records/JournalEntry.h"
 #include "records/OperationFiles.h"
@@ -27,6 +29,34 @@ TEST(OperationRecords, GroupsAndRecordsTileTheirBytes)
                                     J::SecondTitle, J::Operator, J::Prescriber, J::Surface,
                                     J::Reserved)
                     .tile(J::Length));
+}
+
+TEST(OperationRecords, FertilisationAndHarvestRecordsTileTheirBytes)
+{
+    using F = FertilisationRecord;
+    EXPECT_TRUE(storage::FieldSpans(F::Head, F::Crop, F::CropGroup, F::ProductNo, F::ProductName,
+                                    F::ProductFamily, F::ProductForm, F::ProductPeriodType, F::CoeffN,
+                                    F::UnitsPerHa, F::Equipment, F::Operator, F::Prescriber, F::Work,
+                                    F::Buried, F::UnitPrice, F::QtyPerHa, F::Qty, F::ProductCostPerHa,
+                                    F::ProductCost, F::GlobalCostPerHa, F::GlobalCost, F::StockAfter,
+                                    F::Reserved)
+                    .tile(F::Length));
+    EXPECT_EQ(F::Work.CropStage.offset, 510);
+    EXPECT_EQ(F::Work.SoilState.offset, 550);
+
+    using H = HarvestRecord;
+    EXPECT_TRUE(storage::FieldSpans(H::Head, H::Crop, H::CropGroup, H::HarvestType, H::Equipment, H::Worker,
+                                    H::Work, H::MainUnitPrice, H::MainQtyPerHa, H::MainQtyTotal,
+                                    H::StrawUnitPrice, H::StrawQtyPerHa, H::StrawQtyTotal, H::DryMatter,
+                                    H::Moisture, H::SpecificWeight, H::Impurities, H::ProteinValue,
+                                    H::QualityNote1, H::QualityNote2, H::ResidueFate, H::MainValuePerHa,
+                                    H::MainValueTotal, H::StrawValuePerHa, H::StrawValueTotal,
+                                    H::HarvestValuePerHa, H::HarvestValueTotal, H::UnitComplementsTotal,
+                                    H::HaComplementsTotal, H::Complements, H::Reserved)
+                    .tile(H::Length));
+    EXPECT_EQ(H::Work.CropStage.offset, 283);
+    EXPECT_EQ(H::Work.SoilState.offset, 303);
+    EXPECT_EQ(H::Work.Observation.offset, 373);
 }
 
 TEST(OperationRecords, WorkBlockFieldsStandWhereEachRecordPutsThem)
