@@ -8,6 +8,7 @@
 #include "cropplan/CropPlanFile.h"
 #include "records/HarvestRecord.h"
 #include "records/JournalEntry.h"
+#include "storage/SaveUndo.h"
 
 #include <optional>
 
@@ -147,10 +148,12 @@ InterventionSaveOutcome saveHarvest(const HarvestInput &input, HarvestWork &work
 bool closeCampaign(const std::vector<int> &cropPlanSlots, const QString &date,
                    const QString &yield)
 {
+    storage::SaveUndo undo;
     for (const int slot : cropPlanSlots) {
         if (slot > 0 && !(cropplan::writeEndDate(slot, date) && cropplan::writeYield(slot, yield)))
             return false;
     }
+    undo.commit();
     return true;
 }
 

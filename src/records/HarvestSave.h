@@ -55,8 +55,7 @@ InterventionSaveOutcome saveHarvest(const HarvestInput &input, HarvestWork &work
 
 // The campaign closing: the harvest date as end date and the main yield
 // into each crop-plan record, every other byte kept. False when a write
-// failed, the records after it then left as they were; a slot not above 0
-// is skipped.
+// failed, every record then left as it was; a slot not above 0 is skipped.
 bool closeCampaign(const std::vector<int> &cropPlanSlots, const QString &date,
                    const QString &yield);
 

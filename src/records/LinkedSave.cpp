@@ -4,6 +4,7 @@
 #include "records/JournalEntry.h"
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
+#include "storage/SaveUndo.h"
 #include "storage/SubPaths.h"
 
 #include <vector>
@@ -79,12 +80,18 @@ LinkedWrite writeLinked(const OperationFile &file, std::size_t count, const Buil
         entries.push_back({entryNo, std::move(pair->entry)});
     }
 
+    // A failure puts back what was written: no counter counts records that
+    // were not all written.
+    storage::SaveUndo undo;
     const bool written =
         storage::RecordFile(file.records, file.slotLength).write(records)
         && storage::RecordFile(subpath::Journal, JournalEntry::SlotLength).write(entries)
         && storage::writeCount(file.counter, recordCount + qint32(count))
         && storage::writeCount(subpath::JournalCounter, entryCount + qint32(count));
-    return written ? LinkedWrite::Written : LinkedWrite::WriteFailed;
+    if (!written)
+        return LinkedWrite::WriteFailed;
+    undo.commit();
+    return LinkedWrite::Written;
 }
 
 } // namespace records

@@ -65,7 +65,8 @@ using BuildPair = std::function<std::optional<LinkedPair>(std::size_t i, int rec
 // The numbering and writing every operation save shares: `count` records
 // after the file's counter and as many journal entries after the journal's,
 // all built before anything is written; then the records, the entries and
-// the two counters, in that order, stopping at the first failure.
+// the two counters, in that order; a failure stops there and puts back what
+// was written.
 LinkedWrite writeLinked(const OperationFile &file, std::size_t count, const BuildPair &build);
 
 } // namespace records

@@ -221,3 +221,15 @@ TEST_F(HarvestSaveTest, ClosingWritesOnlyTheEndDateAndYield)
     expected.replace(826 + 439, 11, padded("80.00", 11));
     EXPECT_EQ(readBytes(u"Enreg/K7Assol.fic"), expected);
 }
+
+TEST_F(HarvestSaveTest, AFailedWriteLeavesRecordsAndCountersAsTheyWere)
+{
+    storage::writeCount(u"Enreg/K7CourRecoltes.fic", 4);
+    makeFolder(u"Enreg/K7Journal.fic"); // a folder where the journal should be
+    EXPECT_EQ(saveHarvest(input, work, {parcel("001", "001", "")}), InterventionSaveOutcome::WriteFailed);
+    EXPECT_EQ(harvestSaveMessage(InterventionSaveOutcome::WriteFailed),
+              u"Les fichiers des Récoltes n'ont pas pu être écrits entièrement");
+    EXPECT_EQ(readBytes(u"Enreg/K7Recoltes.fic").size(), 0);
+    EXPECT_EQ(storage::readCount(u"Enreg/K7CourRecoltes.fic"), 4);
+    EXPECT_FALSE(exists(u"Enreg/K7CourJournal.fic"));
+}
