@@ -91,6 +91,7 @@ QWidget *K7_EnrDivers::chargeListFrame()
     FrameInter = parts::gridFrame(this, QStringLiteral("Liste des Charges"), GridInter,
                                   [this] { GridInter_DblClick(); });
     FrameInter->setEnabled(false);
+    parts::layOutGrid(*GridInter, ChargeColumns, parts::headerGreen());
     return FrameInter;
 }
 
@@ -125,7 +126,7 @@ QWidget *K7_EnrDivers::entryFrame()
         platform::TextBox *box = TextNb.add(number.index, FrameEnr);
         box->setMaxLength(11);
         box->setMaximumWidth(NumberBoxWidth);
-        box->setEnabled(number.index == 3);
+        box->setEnabled(false); // the surface becomes editable with one parcel retained
         second->addWidget(box);
     }
     Panel->setSurfaceBox(TextNb[3]);
