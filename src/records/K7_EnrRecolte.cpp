@@ -72,13 +72,17 @@ constexpr parts::GridColumn ChosenColumns[] = {
 };
 const QColor DarkRed(128, 0, 0);
 
-// The catalogue's complements as the name list names them, by number.
+// The catalogue's complements as the name list names them, by number; a
+// number past the record file names nothing.
 std::vector<ImplementRow> complementRows()
 {
     using C = catalogues::ComplementRecord;
     const storage::RecordFile file(subpath::Complements, C::SlotLength);
+    const int lastSlot = file.slotCount();
     std::vector<ImplementRow> rows;
     for (const storage::NameListItem &item : storage::readNameList(subpath::ComplementNames).items) {
+        if (item.number < 1 || item.number > lastSlot)
+            continue;
         const storage::Record complement = file.read(item.number);
         rows.push_back({{QString::number(item.number), complement.trimmed(C::Title),
                          complement.trimmed(C::Origin), complement.trimmed(C::AmountPerUnit),
@@ -347,16 +351,21 @@ void K7_EnrRecolte::readBoxes()
 void K7_EnrRecolte::showBoxes()
 {
     m_showing = true;
+    // A box whose text stays keeps its cursor where the user is typing.
+    const auto show = [](platform::TextBox *box, const QString &text) {
+        if (box->Text() != text)
+            box->setText(text);
+    };
     const InterventionBoxes &b = m_work.equipment.boxes;
-    TextMatos->setText(b.title);
+    show(TextMatos, b.title);
     for (int index = 0; index < 4; ++index)
-        TextNbEnrTps[index]->setText(b.times[std::size_t(index)]);
+        show(TextNbEnrTps[index], b.times[std::size_t(index)]);
     for (int index : TextNb.indices())
-        TextNb[index]->setText(m_work.number(index));
+        show(TextNb[index], m_work.number(index));
     for (int index : TextNbPxUnit.indices())
-        TextNbPxUnit[index]->setText(m_work.unitPrices[std::size_t(index)]);
+        show(TextNbPxUnit[index], m_work.unitPrices[std::size_t(index)]);
     for (int index : TextNbTot.indices())
-        TextNbTot[index]->setText(m_work.values[std::size_t(index)]);
+        show(TextNbTot[index], m_work.values[std::size_t(index)]);
     parts::layOutGrid(*GridCompl2, ChosenColumns, DarkRed);
     std::vector<ImplementRow> lines;
     for (const ComplementLine &line : m_work.complements)

@@ -94,7 +94,8 @@ TEST_F(HarvestScreenTest, TheSurfaceRulesFollowThePanelAndTheBoxes)
     storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs});
     writeCombine();
     writeComplement(1, u"Prime"_qs, u"3.00"_qs, u""_qs);
-    storage::writeNameList(subpath::ComplementNames, {{u"Prime"_qs, 1}});
+    // A number past the record file names no complement.
+    storage::writeNameList(subpath::ComplementNames, {{u"Prime"_qs, 1}, {u"Perdu"_qs, 7}});
     K7_EnrRecolte *screen = open();
     EXPECT_TRUE(dialogs->messages.empty());
 
@@ -105,6 +106,8 @@ TEST_F(HarvestScreenTest, TheSurfaceRulesFollowThePanelAndTheBoxes)
     EXPECT_EQ(text(u"TextNbTot(1)"_qs), u"1500.00");
     emit screen->CommandCompl->Click();
     EXPECT_TRUE(screen->FrameCompl->isVisibleTo(screen));
+    EXPECT_EQ(screen->GridCompl->Rows(), 2);
+    EXPECT_EQ(screen->GridCompl->TextMatrix(1, 3), u"3.00");
     pick(screen->GridCompl, 1, &K7_EnrRecolte::GridCompl_DblClick, screen);
     EXPECT_FALSE(screen->FrameCompl->isVisibleTo(screen));
     EXPECT_EQ(screen->GridCompl2->TextMatrix(1, 5), u"7.50");
