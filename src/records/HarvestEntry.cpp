@@ -1,6 +1,5 @@
 #include "records/HarvestEntry.h"
 
-#include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 
 #include <algorithm>
@@ -8,16 +7,6 @@
 namespace records {
 
 namespace {
-
-double valueOf(const QString &text)
-{
-    return basic::parseNumber(text);
-}
-
-QString money(double value)
-{
-    return basic::formatNumber(value, u"0.00");
-}
 
 // The columns of a complement line.
 constexpr int PerUnitColumn = 3;
@@ -29,7 +18,7 @@ constexpr int PerHaAmountColumn = 6;
 
 bool ComplementLine::holdsComplement() const
 {
-    return valueOf(cells[0]) > 0;
+    return boxValue(cells[0]) > 0;
 }
 
 HarvestWork::HarvestWork() = default;
@@ -55,7 +44,7 @@ void HarvestWork::surfaceChanged()
 
 bool HarvestWork::numberBoxLeft(int k)
 {
-    const QString formatted = money(valueOf(number(k)));
+    const QString formatted = moneyText(boxValue(number(k)));
     const bool surfaceChangedText = k == box::Surface && formatted != number(k);
     number(k) = formatted;
     if (surfaceChangedText)
@@ -67,21 +56,21 @@ bool HarvestWork::numberBoxLeft(int k)
     const auto perHaFromTotal = [&](int perHa, int total) {
         // No surface to share the total out: the quantity per hectare stays.
         if (a != 0)
-            number(perHa) = money(valueOf(number(total)) / a);
+            number(perHa) = moneyText(boxValue(number(total)) / a);
     };
     switch (k) {
     case box::Surface:
         equipment.costOn(a);
         equipment.totalFromTimePerHa(a);
-        number(harvest::MainTotal) = money(a * valueOf(number(harvest::MainPerHa)));
-        number(harvest::StrawTotal) = money(a * valueOf(number(harvest::StrawPerHa)));
+        number(harvest::MainTotal) = moneyText(a * boxValue(number(harvest::MainPerHa)));
+        number(harvest::StrawTotal) = moneyText(a * boxValue(number(harvest::StrawPerHa)));
         break;
     case harvest::MainPerHa:
-        number(harvest::MainTotal) = money(a * valueOf(number(harvest::MainPerHa)));
+        number(harvest::MainTotal) = moneyText(a * boxValue(number(harvest::MainPerHa)));
         break;
     case harvest::MainTotal: perHaFromTotal(harvest::MainPerHa, harvest::MainTotal); break;
     case harvest::StrawPerHa:
-        number(harvest::StrawTotal) = money(a * valueOf(number(harvest::StrawPerHa)));
+        number(harvest::StrawTotal) = moneyText(a * boxValue(number(harvest::StrawPerHa)));
         break;
     case harvest::StrawTotal: perHaFromTotal(harvest::StrawPerHa, harvest::StrawTotal); break;
     }
@@ -91,22 +80,22 @@ bool HarvestWork::numberBoxLeft(int k)
 
 void HarvestWork::valueHarvest()
 {
-    const double mainPrice = valueOf(unitPrices[0]);
-    const double strawPrice = valueOf(unitPrices[1]);
-    values[0] = money(mainPrice * valueOf(number(harvest::MainPerHa)));
-    values[1] = money(mainPrice * valueOf(number(harvest::MainTotal)));
-    values[2] = money(strawPrice * valueOf(number(harvest::StrawPerHa)));
-    values[3] = money(strawPrice * valueOf(number(harvest::StrawTotal)));
-    values[4] = money(valueOf(values[0]) + valueOf(values[2]));
-    values[5] = money(valueOf(values[1]) + valueOf(values[3]));
+    const double mainPrice = boxValue(unitPrices[0]);
+    const double strawPrice = boxValue(unitPrices[1]);
+    values[0] = moneyText(mainPrice * boxValue(number(harvest::MainPerHa)));
+    values[1] = moneyText(mainPrice * boxValue(number(harvest::MainTotal)));
+    values[2] = moneyText(strawPrice * boxValue(number(harvest::StrawPerHa)));
+    values[3] = moneyText(strawPrice * boxValue(number(harvest::StrawTotal)));
+    values[4] = moneyText(boxValue(values[0]) + boxValue(values[2]));
+    values[5] = moneyText(boxValue(values[1]) + boxValue(values[3]));
 }
 
 void HarvestWork::recomputeFor(double surface)
 {
     equipment.costOn(surface);
     equipment.totalFromTimePerHa(surface);
-    number(harvest::MainTotal) = money(surface * valueOf(number(harvest::MainPerHa)));
-    number(harvest::StrawTotal) = money(surface * valueOf(number(harvest::StrawPerHa)));
+    number(harvest::MainTotal) = moneyText(surface * boxValue(number(harvest::MainPerHa)));
+    number(harvest::StrawTotal) = moneyText(surface * boxValue(number(harvest::StrawPerHa)));
     valueHarvest();
     sumComplements(surface);
 }
@@ -116,15 +105,15 @@ void HarvestWork::sumComplements(double surface)
     values[harvest::ComplementsPerUnit].clear();
     values[harvest::ComplementsPerHa].clear();
     for (ComplementLine &line : complements) {
-        line.cells[PerUnitAmountColumn] = money(surface * valueOf(line.cells[PerUnitColumn]));
-        values[harvest::ComplementsPerUnit] = money(
-            valueOf(values[harvest::ComplementsPerUnit]) + valueOf(line.cells[PerUnitAmountColumn]));
-        line.cells[PerHaAmountColumn] = money(surface * valueOf(line.cells[PerHaColumn]));
-        values[harvest::ComplementsPerHa] = money(
-            valueOf(values[harvest::ComplementsPerHa]) + valueOf(line.cells[PerHaAmountColumn]));
+        line.cells[PerUnitAmountColumn] = moneyText(surface * boxValue(line.cells[PerUnitColumn]));
+        values[harvest::ComplementsPerUnit] = moneyText(
+            boxValue(values[harvest::ComplementsPerUnit]) + boxValue(line.cells[PerUnitAmountColumn]));
+        line.cells[PerHaAmountColumn] = moneyText(surface * boxValue(line.cells[PerHaColumn]));
+        values[harvest::ComplementsPerHa] = moneyText(
+            boxValue(values[harvest::ComplementsPerHa]) + boxValue(line.cells[PerHaAmountColumn]));
     }
-    values[harvest::ComplementsTotal] = money(valueOf(values[harvest::ComplementsPerUnit])
-                                              + valueOf(values[harvest::ComplementsPerHa]));
+    values[harvest::ComplementsTotal] = moneyText(boxValue(values[harvest::ComplementsPerUnit])
+                                              + boxValue(values[harvest::ComplementsPerHa]));
 }
 
 bool HarvestWork::takeComplement(const QStringList &catalogueRow)
@@ -142,14 +131,14 @@ bool HarvestWork::takeComplement(const QStringList &catalogueRow)
         line.cells[std::size_t(col)] = catalogueRow.value(col);
     const double a = surface();
     auto &v = values;
-    line.cells[PerUnitAmountColumn] = money(a * valueOf(line.cells[PerUnitColumn]));
+    line.cells[PerUnitAmountColumn] = moneyText(a * boxValue(line.cells[PerUnitColumn]));
     v[harvest::ComplementsPerUnit] =
-        money(valueOf(v[harvest::ComplementsPerUnit]) + valueOf(line.cells[PerUnitAmountColumn]));
-    line.cells[PerHaAmountColumn] = money(a * valueOf(line.cells[PerHaColumn]));
+        moneyText(boxValue(v[harvest::ComplementsPerUnit]) + boxValue(line.cells[PerUnitAmountColumn]));
+    line.cells[PerHaAmountColumn] = moneyText(a * boxValue(line.cells[PerHaColumn]));
     v[harvest::ComplementsPerHa] =
-        money(valueOf(v[harvest::ComplementsPerHa]) + valueOf(line.cells[PerHaAmountColumn]));
+        moneyText(boxValue(v[harvest::ComplementsPerHa]) + boxValue(line.cells[PerHaAmountColumn]));
     v[harvest::ComplementsTotal] =
-        money(valueOf(v[harvest::ComplementsPerUnit]) + valueOf(v[harvest::ComplementsPerHa]));
+        moneyText(boxValue(v[harvest::ComplementsPerUnit]) + boxValue(v[harvest::ComplementsPerHa]));
     return true;
 }
 
@@ -160,11 +149,11 @@ void HarvestWork::removeComplement(int line)
     const ComplementLine &removed = complements[std::size_t(line - 1)];
     auto &v = values;
     v[harvest::ComplementsPerUnit] = basic::bareNumberText(
-        valueOf(v[harvest::ComplementsPerUnit]) - valueOf(removed.cells[PerUnitAmountColumn]));
+        boxValue(v[harvest::ComplementsPerUnit]) - boxValue(removed.cells[PerUnitAmountColumn]));
     v[harvest::ComplementsPerHa] = basic::bareNumberText(
-        valueOf(v[harvest::ComplementsPerHa]) - valueOf(removed.cells[PerHaAmountColumn]));
+        boxValue(v[harvest::ComplementsPerHa]) - boxValue(removed.cells[PerHaAmountColumn]));
     v[harvest::ComplementsTotal] =
-        money(valueOf(v[harvest::ComplementsPerUnit]) + valueOf(v[harvest::ComplementsPerHa]));
+        moneyText(boxValue(v[harvest::ComplementsPerUnit]) + boxValue(v[harvest::ComplementsPerHa]));
     if (line == 1)
         complements.front() = {};
     else

@@ -38,7 +38,6 @@ LinkedPair harvestPair(const HarvestInput &input, const HarvestWork &work,
     const ParcelHead head{input.campaign, input.date,
                           basic::trimSpaces(parcel.islet) + u'_' + basic::trimSpaces(parcel.parcel),
                           parcel.name, input.crop, parcel.group};
-    const auto money = [](double value) { return basic::formatNumber(value, u"0.00"); };
     LinkedPair out{storage::Record(R::SlotLength), journalEntry(head, kind::Harvest, recordNo, surface)};
 
     storage::Record &r = out.record;
@@ -60,10 +59,10 @@ LinkedPair harvestPair(const HarvestInput &input, const HarvestWork &work,
     setConditions(r, w, input.hour, input.conditions, input.observation);
     r.set(R::MainUnitPrice, work.unitPrices[0]);
     r.set(R::MainQtyPerHa, work.number(harvest::MainPerHa));
-    r.set(R::MainQtyTotal, money(surface * basic::parseNumber(work.number(harvest::MainPerHa))));
+    r.set(R::MainQtyTotal, moneyText(surface * basic::parseNumber(work.number(harvest::MainPerHa))));
     r.set(R::StrawUnitPrice, work.unitPrices[1]);
     r.set(R::StrawQtyPerHa, work.number(harvest::StrawPerHa));
-    r.set(R::StrawQtyTotal, money(surface * basic::parseNumber(work.number(harvest::StrawPerHa))));
+    r.set(R::StrawQtyTotal, moneyText(surface * basic::parseNumber(work.number(harvest::StrawPerHa))));
     const std::array qualityFields{R::DryMatter, R::Moisture, R::SpecificWeight, R::Impurities,
                                    R::ProteinValue};
     for (std::size_t i = 0; i < qualityFields.size(); ++i)

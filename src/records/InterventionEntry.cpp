@@ -8,17 +8,17 @@
 
 namespace records {
 
-namespace {
-
-double valueOf(const QString &text)
+double boxValue(const QString &text)
 {
     return basic::parseNumber(text);
 }
 
-QString money(double value)
+QString moneyText(double value)
 {
     return basic::formatNumber(value, u"0.00");
 }
+
+namespace {
 
 // Shows `minutes` as hours "0" and minutes "00" in a pair of time boxes.
 void showTime(QString &hours, QString &minutes, double wholeMinutes)
@@ -32,21 +32,21 @@ void showTime(QString &hours, QString &minutes, double wholeMinutes)
 
 double InterventionWork::surface() const
 {
-    return valueOf(boxes.numbers[box::Surface]);
+    return boxValue(boxes.numbers[box::Surface]);
 }
 
 void InterventionWork::totalFromTimePerHa(double surface)
 {
-    const double perHa = 60 * valueOf(boxes.times[box::HoursPerHa])
-                         + valueOf(boxes.times[box::MinutesPerHa]);
+    const double perHa = 60 * boxValue(boxes.times[box::HoursPerHa])
+                         + boxValue(boxes.times[box::MinutesPerHa]);
     const double total = basic::roundHalfEven(perHa * surface);
     showTime(boxes.times[box::TotalHours], boxes.times[box::TotalMinutes], total);
-    remembered = {valueOf(boxes.times[box::TotalHours]), valueOf(boxes.times[box::TotalMinutes])};
+    remembered = {boxValue(boxes.times[box::TotalHours]), boxValue(boxes.times[box::TotalMinutes])};
 }
 
 void InterventionWork::costOn(double surface)
 {
-    boxes.numbers[box::Cost] = money(valueOf(boxes.numbers[box::CostPerHa]) * surface);
+    boxes.numbers[box::Cost] = moneyText(boxValue(boxes.numbers[box::CostPerHa]) * surface);
 }
 
 void InterventionWork::pickImplement(const QStringList &row)
@@ -61,7 +61,7 @@ void InterventionWork::pickImplement(const QStringList &row)
     const double s = surface();
     if (irrigation) {
         boxes.numbers[box::QuantityPerHa] = cell(4);
-        boxes.numbers[box::Quantity] = money(valueOf(cell(4)) * s);
+        boxes.numbers[box::Quantity] = moneyText(boxValue(cell(4)) * s);
     }
     costOn(s);
     if (!irrigation)
@@ -71,21 +71,21 @@ void InterventionWork::pickImplement(const QStringList &row)
 void InterventionWork::numberBoxLeft(int k, const QString &cultivatedTotal)
 {
     auto &n = boxes.numbers;
-    n[k] = money(valueOf(n[k]));
+    n[k] = moneyText(boxValue(n[k]));
     const double s = surface();
     const auto costsFromQuantity = [&] {
-        n[box::CostPerHa] = money(valueOf(n[box::UnitCost]) * valueOf(n[box::QuantityPerHa]));
+        n[box::CostPerHa] = moneyText(boxValue(n[box::UnitCost]) * boxValue(n[box::QuantityPerHa]));
         costOn(s);
     };
     if (k == box::QuantityPerHa) {
-        n[box::Quantity] = money(s * valueOf(n[box::QuantityPerHa]));
+        n[box::Quantity] = moneyText(s * boxValue(n[box::QuantityPerHa]));
         costsFromQuantity();
     } else if (k == box::Quantity) {
         // On a zero surface there is no quantity per hectare to derive.
         if (s != 0)
-            n[box::QuantityPerHa] = money(valueOf(n[box::Quantity]) / s);
+            n[box::QuantityPerHa] = moneyText(boxValue(n[box::Quantity]) / s);
         costsFromQuantity();
-    } else if (k == box::Surface && s != valueOf(cultivatedTotal)) {
+    } else if (k == box::Surface && s != boxValue(cultivatedTotal)) {
         costOn(s);
         totalFromTimePerHa(s);
     }
@@ -94,13 +94,13 @@ void InterventionWork::numberBoxLeft(int k, const QString &cultivatedTotal)
 bool InterventionWork::timeBoxLeft(int k)
 {
     auto &t = boxes.times;
-    if (k == box::TotalMinutes && valueOf(t[k]) > 59) {
+    if (k == box::TotalMinutes && boxValue(t[k]) > 59) {
         t[k].clear();
         return false;
     }
-    t[box::TotalHours] = basic::formatNumber(valueOf(t[box::TotalHours]), u"0");
-    t[box::TotalMinutes] = basic::formatNumber(valueOf(t[box::TotalMinutes]), u"00");
-    const TotalTime typed{valueOf(t[box::TotalHours]), valueOf(t[box::TotalMinutes])};
+    t[box::TotalHours] = basic::formatNumber(boxValue(t[box::TotalHours]), u"0");
+    t[box::TotalMinutes] = basic::formatNumber(boxValue(t[box::TotalMinutes]), u"00");
+    const TotalTime typed{boxValue(t[box::TotalHours]), boxValue(t[box::TotalMinutes])};
     if (k == box::TotalHours || typed == remembered)
         return true;
     // A total that a 16-bit count of minutes cannot hold, or that no surface
@@ -112,8 +112,8 @@ bool InterventionWork::timeBoxLeft(int k)
     remembered = typed;
     showTime(t[box::HoursPerHa], t[box::MinutesPerHa], basic::roundHalfEven(minutes / s));
     auto &n = boxes.numbers;
-    n[box::Cost] = money(minutes * valueOf(n[box::UnitCost]) / 60);
-    n[box::CostPerHa] = money(valueOf(n[box::Cost]) / s);
+    n[box::Cost] = moneyText(minutes * boxValue(n[box::UnitCost]) / 60);
+    n[box::CostPerHa] = moneyText(boxValue(n[box::Cost]) / s);
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "RecordScreenFixture.h"
 
-#include "app/Accueil.h"
 #include "catalogues/ChargeRecord.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/FlexGrid.h"
@@ -9,7 +8,6 @@
 #include "records/InterventionRecord.h"
 #include "records/JournalEntry.h"
 #include "records/K7_EnrDivers.h"
-#include "records/Screens.h"
 
 using records::K7_EnrDivers;
 
@@ -111,13 +109,8 @@ TEST_F(ChargeScreenTest, FromTheHomeScreenThreeParcelsTakeTheirOwnSpeArea)
                             withSpe(3, u"2.50"_qs, u"2.00"_qs)});
     storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs, u"001_003"_qs});
     writeCharges({{u"Assurances"_qs, u"Grêle"_qs, u"10"_qs}});
-    records::registerScreens();
-    auto *home = app::screens().show<app::Accueil>();
-    app::state().CurrentCampaign = 2024;
-    emit home->TextEnr[8]->Click();
-    K7_EnrDivers *screen = app::screens().find<K7_EnrDivers>();
+    K7_EnrDivers *screen = openFromHome<K7_EnrDivers>(8);
     ASSERT_NE(screen, nullptr);
-    m_screen = screen;
     EXPECT_EQ(text(u"TextNb(3)"_qs), u"6.00");
 
     screen->OptionMatos[0]->setValue(true);

@@ -1,17 +1,14 @@
 #include "RecordScreenFixture.h"
 
-#include "app/Accueil.h"
 #include "catalogues/ComplementRecord.h"
 #include "cropplan/CropPlanFile.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
-#include "platform/ListBox.h"
 #include "platform/MaskEdBox.h"
 #include "records/HarvestRecord.h"
 #include "records/JournalEntry.h"
 #include "records/K7_EnrRecolte.h"
-#include "records/Screens.h"
 
 using records::K7_EnrRecolte;
 
@@ -163,20 +160,10 @@ TEST_F(HarvestScreenTest, FromTheHomeScreenAHarvestOnTwoParcelsClosesTheirCampai
     writeComplement(1, u"Aide"_qs, u""_qs, u"50.00"_qs);
     storage::writeNameList(subpath::ComplementNames, {{u"Aide"_qs, 1}});
     const QByteArray planBefore = readBytes(u"Enreg/K7Assol.fic");
-    records::registerScreens();
-    auto *home = app::screens().show<app::Accueil>();
-    app::state().CurrentCampaign = 2024;
-    emit home->TextEnr[9]->Click();
-    K7_EnrRecolte *screen = app::screens().find<K7_EnrRecolte>();
+    K7_EnrRecolte *screen = openFromHome<K7_EnrRecolte>(9);
     ASSERT_NE(screen, nullptr);
-    m_screen = screen;
 
-    emit screen->Panel->CommandParc[3]->Click(); // "Cultures"
-    platform::ListBox *crops = screen->Panel->ListCult;
-    for (int i = 0; i < crops->ListCount(); ++i)
-        if (crops->List(i) == u"Blé")
-            crops->setListIndex(i);
-    screen->Panel->ListCult_DblClick();
+    addCrop(screen->Panel, u"Blé"_qs);
     ASSERT_EQ(screen->Panel->model().rows().size(), 2u);
     EXPECT_EQ(text(u"TextNb(3)"_qs), u"2.00");
 

@@ -198,20 +198,10 @@ TEST_F(InterventionScreenTest, FromTheHomeScreenTwoParcelsOfACropGetTheirOwnTime
     fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs), planned(1, 2, u"Orge"_qs, u"1.00"_qs),
                             planned(2, 1, u"Blé"_qs, u"3.00"_qs)});
     writeSowingImplement();
-    records::registerScreens();
-    auto *home = app::screens().show<app::Accueil>();
-    app::state().CurrentCampaign = 2024; // the home screen starts on the current year
-    emit home->TextEnr[4]->Click();
-    K7_EnrInter *screen = app::screens().find<K7_EnrInter>();
+    K7_EnrInter *screen = openFromHome<K7_EnrInter>(4);
     ASSERT_NE(screen, nullptr);
-    m_screen = screen;
 
-    emit screen->Panel->CommandParc[3]->Click(); // "Cultures"
-    platform::ListBox *crops = screen->Panel->ListCult;
-    for (int i = 0; i < crops->ListCount(); ++i)
-        if (crops->List(i) == u"Blé")
-            crops->setListIndex(i);
-    screen->Panel->ListCult_DblClick();
+    addCrop(screen->Panel, u"Blé"_qs);
     ASSERT_EQ(screen->Panel->model().rows().size(), 2u);
     EXPECT_EQ(text(u"TextNb(3)"_qs), u"5.00");
 

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "app/Accueil.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 #include "catalogues/AddressBookRecord.h"
 #include "catalogues/EquipmentRecords.h"
 #include "catalogues/PickListItem.h"
 #include "panel/PanelFixture.h"
+#include "panel/ParcelSelectionPanel.h"
+#include "platform/CommandButton.h"
+#include "platform/ListBox.h"
+#include "records/Screens.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
 #include "storage/LineFile.h"
@@ -114,6 +119,31 @@ protected:
         QEvent activation(QEvent::WindowActivate);
         QCoreApplication::sendEvent(&other, &activation);
         QCoreApplication::sendEvent(screen, &activation);
+    }
+
+    // The screen shown by the home screen's record entry `entry`, on the
+    // campaign of the fixtures; null when the entry opened none.
+    template <typename Screen>
+    Screen *openFromHome(int entry)
+    {
+        records::registerScreens();
+        auto *home = app::screens().show<app::Accueil>();
+        app::state().CurrentCampaign = 2024; // the home screen starts on the current year
+        emit home->TextEnr[entry]->Click();
+        auto *screen = app::screens().find<Screen>();
+        m_screen = screen;
+        return screen;
+    }
+
+    // "Cultures", then a double-click on `crop` in its list.
+    static void addCrop(panel::ParcelSelectionPanel *panel, const QString &crop)
+    {
+        emit panel->CommandParc[3]->Click();
+        platform::ListBox *crops = panel->ListCult;
+        for (int i = 0; i < crops->ListCount(); ++i)
+            if (crops->List(i) == crop)
+                crops->setListIndex(i);
+        panel->ListCult_DblClick();
     }
 
     template <typename Screen>
