@@ -135,6 +135,7 @@ TEST_F(HarvestScreenTest, TheSurfaceRulesFollowThePanelAndTheBoxes)
 TEST_F(HarvestScreenTest, ActivationActsOnceOnTheListTagAndKeepsTheTexts)
 {
     fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs)});
+    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
     writePickList(subpath::HarvestTypeList, {u"Moisson"_qs});
     writeCombine();
     K7_EnrRecolte *screen = open();
@@ -150,6 +151,15 @@ TEST_F(HarvestScreenTest, ActivationActsOnceOnTheListTagAndKeepsTheTexts)
     activate(screen);
     EXPECT_EQ(type->Text(), u"");
     EXPECT_EQ(app::state().PickListName, u"");
+
+    // A campaign step reloads the panel and takes the crop of the new campaign.
+    control<platform::MaskEdBox>(u"MaskEdBoxDate"_qs)->setText(u"20/07/2024"_qs);
+    screen->LabelPrecSuiv_Click(0);
+    EXPECT_EQ(app::state().CurrentCampaign, 2023);
+    EXPECT_EQ(screen->LabelCampagne->Caption(), u"2023");
+    EXPECT_EQ(text(u"TextEnr(0)"_qs), u"");
+    EXPECT_FALSE(screen->Panel->model().hasParcels());
+    EXPECT_EQ(control<platform::MaskEdBox>(u"MaskEdBoxDate"_qs)->Text(), u"20/07/2024");
 }
 
 TEST_F(HarvestScreenTest, FromTheHomeScreenAHarvestOnTwoParcelsClosesTheirCampaign)
