@@ -1,5 +1,6 @@
 #include "storage/FileWrite.h"
 
+#include "storage/DataPath.h"
 #include "storage/SaveUndo.h"
 #include "storage/WriteFault.h"
 
@@ -68,6 +69,7 @@ bool putInPlace(QTemporaryFile &temporary, const QString &target)
         != 0)
         return false;
     temporary.setAutoRemove(false);
+    noteFileCreated(target);
     return true;
 }
 
