@@ -1,5 +1,7 @@
 #include "platform/TextBox.h"
 
+#include "platform/TextGuard.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -16,6 +18,13 @@ void TextBox::setMaxLength(int length)
 {
     m_maxLength = qMax(0, length);
     setAcceptDrops(m_maxLength == 0);
+}
+
+void TextBox::setStored(const StoredText &stored)
+{
+    if (stored.width > 0)
+        setMaxLength(stored.width);
+    guardLineEdit(this, stored);
 }
 
 int TextBox::room() const

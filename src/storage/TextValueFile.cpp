@@ -3,6 +3,7 @@
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "basic/WholeNumbers.h"
+#include "storage/StoredText.h"
 #include "storage/TextFile.h"
 
 #include <QRegularExpression>
@@ -37,11 +38,19 @@ QString TextValue::written() const
     return std::visit(Writer{}, m_value);
 }
 
+bool TextValue::storable() const
+{
+    const QString *text = std::get_if<QString>(&m_value);
+    return !text || isStorable(*text, TextStore::QuotedValue);
+}
+
 bool writeTextValueFile(QStringView subPath, const QList<TextValueLine> &lines)
 {
     QString text;
     for (const TextValueLine &line : lines) {
         for (qsizetype i = 0; i < line.size(); ++i) {
+            if (!line[i].storable())
+                return false;
             if (i > 0)
                 text += u',';
             text += line[i].written();
