@@ -1,6 +1,7 @@
 #include "register/FarmSheet.h"
 
 #include "register/BoxValues.h"
+#include "storage/StoredText.h"
 
 #include <algorithm>
 
@@ -117,16 +118,21 @@ app::FarmIdentity farmIdentityOf(const FarmSheet &sheet, int contactCount, int p
 
 bool saveFarmSheet(FarmSheet &sheet, const QString &workingDate)
 {
-    int partnerCount = 0;
-    if (hasPartners(sheet.partners)) {
-        if (!writePartners(sheet.partners))
-            return false;
-        partnerCount = int(sheet.partners.size());
-    }
+    const int partnerCount = hasPartners(sheet.partners) ? int(sheet.partners.size()) : 0;
+    sheet.dates[0] = workingDate;
+    const app::FarmIdentity identity = farmIdentityOf(sheet, int(sheet.contacts.size()), partnerCount);
+    // A value the identity file cannot hold stops the save before any file
+    // is written, so that the lists and their counts stay together.
+    const auto storable = [](const QString &item) {
+        return storage::isStorable(item, storage::TextStore::QuotedValue);
+    };
+    if (!std::all_of(identity.items.begin(), identity.items.end(), storable))
+        return false;
+    if (partnerCount > 0 && !writePartners(sheet.partners))
+        return false;
     if (!writeContacts(sheet.contacts))
         return false;
-    sheet.dates[0] = workingDate;
-    return app::writeFarmIdentity(farmIdentityOf(sheet, int(sheet.contacts.size()), partnerCount));
+    return app::writeFarmIdentity(identity);
 }
 
 } // namespace parcels

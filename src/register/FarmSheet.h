@@ -64,7 +64,8 @@ void loadFarmSheet(FarmSheet &sheet);
 app::FarmIdentity farmIdentityOf(const FarmSheet &sheet, int contactCount, int partnerCount);
 
 // "Enregistrement": the partners (when the grid holds one), the contacts,
-// then the identity file with the working date as update date. Stops at the
+// then the identity file with the working date as update date. Writes
+// nothing when a value cannot go into the identity file, and stops at the
 // first failed write; false then.
 bool saveFarmSheet(FarmSheet &sheet, const QString &workingDate);
 
