@@ -4,6 +4,7 @@
 #include "cropplan/K7_ProposCultures.h"
 
 #include "CropPlanScreenFixture.h"
+#include "support/TextEntry.h"
 
 using R = cropplan::CropPlanParcelRecord;
 using platform::FlexGrid;
@@ -260,4 +261,24 @@ TEST_F(EnrAssolScreenTest, ActivationReloadsByTheTagLeft)
     EXPECT_EQ(afgn->ListCount(), 1);
     EXPECT_EQ(afgn->List(0), u"A");
     EXPECT_TRUE(app::state().PickListName.isEmpty());
+}
+
+TEST_F(EnrAssolScreenTest, WhateverThePathTheBoxesKeepToTheirFields)
+{
+    auto *screen = open();
+    auto *observation = control<platform::TextBox>(screen, u"TextObs"_qs);
+    auto *variety = control<platform::TextBox>(screen, u"TextNbDeclar(0)"_qs);
+    auto *code = control<platform::ComboBox>(screen, u"ComboDeclar(1)"_qs);
+    for (const auto &[path, enter] : textEntryPaths()) {
+        SCOPED_TRACE(path);
+        observation->setText(QString());
+        enter(observation, u"Blé \"œ\" 中😀"_qs);
+        EXPECT_EQ(observation->Text(), u"Blé \"œ\" "_qs);
+        variety->setText(QString());
+        enter(variety, u"12345678901"_qs);
+        EXPECT_LE(variety->Text().size(), R::VarietyCode.width);
+        code->setText(QString());
+        enter(code->lineEdit(), u"12345678901"_qs);
+        EXPECT_LE(code->Text().size(), R::PhaeCode.width);
+    }
 }
