@@ -1,6 +1,8 @@
 #include "catalogues/K7_PropPhytoMA.h"
 
 #include "app/ProcessState.h"
+#include "catalogues/PickListItem.h"
+#include "platform/TextGuard.h"
 #include "platform/Twips.h"
 
 namespace catalogues {
@@ -40,6 +42,7 @@ K7_PropPhytoMA::K7_PropPhytoMA()
 
     ComboFamille = new platform::ComboBox(Frame1);
     ComboFamille->setObjectName(QStringLiteral("ComboFamille"));
+    ComboFamille->setStored(platform::storedIn(PickListItem::Tag));
     ComboFamille->setGeometry(pixelsFromTwips(FamilyLeft), pixelsFromTwips(FamilyTop),
                               pixelsFromTwips(FamilyWidth), pixelsFromTwips(FamilyHeight));
     for (const QString &letter : {u"H"_qs, u"I"_qs, u"F"_qs, u"D"_qs})

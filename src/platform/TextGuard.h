@@ -12,6 +12,12 @@ namespace platform {
 struct StoredText {
     storage::TextStore store = storage::TextStore::Field;
     int width = 0; // the most characters the file holds, 0 where it sets none
+
+    // The same store for a box the screen keeps narrower than its field.
+    constexpr StoredText upTo(int limit) const
+    {
+        return {store, width > 0 && width < limit ? width : limit};
+    }
 };
 
 // A text or a number of a fixed-width record field: as wide as the field.

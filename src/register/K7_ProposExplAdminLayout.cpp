@@ -149,8 +149,7 @@ QWidget *K7_ProposExplAdmin::contactsFrame(QWidget *parent)
     layout->addWidget(caption(frame, QStringLiteral(" Nom")), 1, 0);
     Text1 = new platform::TextBox(frame);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setStored(platform::storedIn(FarmContactRecord::Name));
-    Text1->setMaxLength(30);
+    Text1->setStored(platform::storedIn(FarmContactRecord::Name).upTo(30));
     layout->addWidget(Text1, 1, 1);
     platform::ImageButton *validation = platform::imageButton(frame, QStringLiteral("ImageOKInterv"),
                                                     QStringLiteral("Validation"), QStyle::SP_DialogApplyButton);

@@ -2,6 +2,7 @@
 #include "app/FactoryDefaults.h"
 #include "catalogues/PickListMessages.h"
 #include "storage/SubPaths.h"
+#include "support/TextEntry.h"
 
 #include <QDir>
 
@@ -151,6 +152,23 @@ TEST_F(PickListEditorScreenTest, TheEntryBoxTakesTheMembersLimit)
         open(name);
         QTest::keyClicks(control("Text1"), typed);
         EXPECT_EQ(entry().size(), limit) << name.toString().toStdString();
+    }
+}
+
+TEST_F(PickListEditorScreenTest, NoEntryBoxTakesWhatItsListCannotHoldWhateverThePath)
+{
+    app::state().CurrentFamily = u"Herbicides"_qs;
+    for (const PickListEditorMember &member : pickListEditorMembers()) {
+        open(member.screenName);
+        for (const auto &[path, enter] : textEntryPaths()) {
+            SCOPED_TRACE(testing::Message() << member.screenName.toString().toStdString() << " " << path);
+            type(QString());
+            enter(control("Text1"), u"é’œ 😀中"_qs);
+            EXPECT_EQ(entry(), u"é’œ "_qs);
+            type(QString());
+            enter(control("Text1"), QString(member.entryLimit + 1, u'a'));
+            EXPECT_LE(entry().size(), member.entryLimit);
+        }
     }
 }
 
