@@ -4,6 +4,7 @@
 #include "basic/Trim.h"
 #include "basic/WholeNumbers.h"
 #include "catalogues/EquipmentRecords.h"
+#include "storage/StoredText.h"
 
 #include <algorithm>
 
@@ -104,6 +105,34 @@ void writeCard(const EquipmentCard &card, const EquipmentType &type, QStringView
     // saved without change.
     if (record.bytes() != before || shownText(record, R::MatosMaj).isEmpty())
         record.set(R::MatosMaj, workingDate);
+}
+
+std::optional<QString> unfitValue(const EquipmentCard &card)
+{
+    std::vector<std::pair<const QString *, storage::TextField>> stored;
+    for (int i = 0; i < 9; ++i)
+        stored.emplace_back(&card.MatosText[i], R::MatosText[i]);
+    stored.emplace_back(&card.TextObs, R::MatosObs);
+    for (int i = 0; i < 13; ++i)
+        stored.emplace_back(&card.TextNb[i], R::MatosNb[i]);
+    using Log = EquipmentLogRecord;
+    for (const LogLine &line : card.GridEntretien)
+        for (const auto &[text, field] : {std::pair{&line.object, Log::MatEntObjet},
+                                          std::pair{&line.contractor, Log::MatEntIntervenant},
+                                          std::pair{&line.hours, Log::MatEntHeures},
+                                          std::pair{&line.hectares, Log::MatEntHa},
+                                          std::pair{&line.observation, Log::MatEntObs}})
+            stored.emplace_back(text, field);
+    using Pair = TractorPairRecord;
+    for (const PairLine &line : card.GridTracteurs)
+        for (const auto &[text, field] : {std::pair{&line.equipment, Pair::MatAssosTract},
+                                          std::pair{&line.hourlyCost, Pair::MatAssosCoutH},
+                                          std::pair{&line.hectareCost, Pair::MatAssosCoutHa}})
+            stored.emplace_back(text, field);
+    for (const auto &[text, field] : stored)
+        if (!storage::fitsField(*text, field))
+            return *text;
+    return std::nullopt;
 }
 
 } // namespace catalogues

@@ -32,6 +32,11 @@ struct EquipmentCard {
     const QString &name() const { return MatosText[0]; }
 };
 
+// The first text of the card or of its lines that would not go whole into
+// its field (too long, or a character the file cannot hold): the save
+// refuses it rather than cut it.
+std::optional<QString> unfitValue(const EquipmentCard &card);
+
 // The card as an opened record shows it: texts trimmed, dates as stored, a
 // choice field naming its button (blank or never written: none).
 EquipmentCard cardFromRecord(const storage::Record &record);

@@ -89,6 +89,8 @@ EquipmentSave EquipmentCatalogue::check() const
         return EquipmentSave::NoName;
     if (name.contains(u'"'))
         return EquipmentSave::NameWithQuote;
+    if (unfitValue(m_card))
+        return EquipmentSave::ValueTooLong;
     const int ownRow = isOpen() ? rowOfNumber(m_list.items(), m_openNumber) : -1;
     if (isOpen() && ownRow < 0)
         return EquipmentSave::CardRemoved;

@@ -4,6 +4,7 @@
 #include "app/DateBox.h"
 #include "catalogues/EquipmentRecords.h"
 #include "storage/SubPaths.h"
+#include "support/TextEntry.h"
 
 using catalogues::EquipmentRecord;
 using catalogues::EquipmentScreen;
@@ -425,4 +426,49 @@ TEST_F(EquipmentScreenTest, EntryBoxesFilterTheirKeysAndTheCalendarFillsItsOwnBo
     EXPECT_EQ(screen->MaskEdBoxDate[1]->Text(), u"15/03/2024");
     EXPECT_EQ(screen->MaskEdBoxDate[0]->Text(), u"__/__/____");
     EXPECT_EQ(screen->MaskEdBoxDate[2]->Text(), u"__/__/____");
+}
+
+TEST_F(EquipmentScreenTest, WhateverThePathNoBoxTakesWhatItsFileCannotHold)
+{
+    for (const catalogues::EquipmentType &equipment : catalogues::equipmentTypes()) {
+        EquipmentScreen *screen = open(equipment.word);
+        for (const auto &[path, enter] : textEntryPaths()) {
+            SCOPED_TRACE(testing::Message() << equipment.word.toString().toStdString() << " " << path);
+            // The name also goes into the quoted name list.
+            screen->MatosText[0]->setText(QString());
+            enter(screen->MatosText[0], u"a\"b œ😀"_qs);
+            EXPECT_EQ(screen->MatosText[0]->Text(), u"ab œ"_qs);
+            for (int i : screen->TextNb.indices()) {
+                platform::TextBox *box = screen->TextNb[i];
+                box->setText(QString());
+                enter(box, u"123456789012"_qs);
+                EXPECT_LE(box->Text().size(), EquipmentRecord::MatosNb[i].width) << i;
+            }
+            for (platform::TextBox *box : {screen->TextNbInter[0], screen->TextNbInter[1]}) {
+                box->setText(QString());
+                enter(box, u"123456789012"_qs);
+                EXPECT_LE(box->Text().size(), 11);
+            }
+            screen->TextObsInter->setText(QString());
+            enter(screen->TextObsInter, QString(151, u'o'));
+            EXPECT_LE(screen->TextObsInter->Text().size(), catalogues::EquipmentLogRecord::MatEntObs.width);
+        }
+    }
+}
+
+TEST_F(EquipmentScreenTest, AComputedValueTooLongForItsFieldIsRefusedWithIt)
+{
+    EquipmentScreen *screen = open(u"Irrigation");
+    screen->TextNb[0]->setText(u"99999"_qs);
+    screen->TextNb[1]->setText(u"99999999"_qs);
+    screen->TextNb_LostFocus(1);
+    const QString cost = screen->TextNb[2]->Text();
+    ASSERT_GT(cost.size(), 11) << cost.toStdString();
+    saveNew(screen, u"Pivot nord"_qs);
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text,
+              u"La valeur %1 ne tient pas dans la fiche du Matériel, enregistrement impossible"_qs.arg(cost));
+    EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Critical);
+    EXPECT_FALSE(exists(u"Propos/K7MatosIrrigation.fic"));
+    EXPECT_EQ(screen->TextNb[2]->Text(), cost);
 }
