@@ -109,30 +109,25 @@ void writeCard(const EquipmentCard &card, const EquipmentType &type, QStringView
 
 std::optional<QString> unfitValue(const EquipmentCard &card)
 {
-    std::vector<std::pair<const QString *, storage::TextField>> stored;
+    std::vector<storage::FieldText> stored;
     for (int i = 0; i < 9; ++i)
-        stored.emplace_back(&card.MatosText[i], R::MatosText[i]);
-    stored.emplace_back(&card.TextObs, R::MatosObs);
+        stored.push_back({card.MatosText[i], R::MatosText[i]});
+    stored.push_back({card.TextObs, R::MatosObs});
     for (int i = 0; i < 13; ++i)
-        stored.emplace_back(&card.TextNb[i], R::MatosNb[i]);
+        stored.push_back({card.TextNb[i], R::MatosNb[i]});
     using Log = EquipmentLogRecord;
     for (const LogLine &line : card.GridEntretien)
-        for (const auto &[text, field] : {std::pair{&line.object, Log::MatEntObjet},
-                                          std::pair{&line.contractor, Log::MatEntIntervenant},
-                                          std::pair{&line.hours, Log::MatEntHeures},
-                                          std::pair{&line.hectares, Log::MatEntHa},
-                                          std::pair{&line.observation, Log::MatEntObs}})
-            stored.emplace_back(text, field);
+        stored.insert(stored.end(), {{line.object, Log::MatEntObjet},
+                                     {line.contractor, Log::MatEntIntervenant},
+                                     {line.hours, Log::MatEntHeures},
+                                     {line.hectares, Log::MatEntHa},
+                                     {line.observation, Log::MatEntObs}});
     using Pair = TractorPairRecord;
     for (const PairLine &line : card.GridTracteurs)
-        for (const auto &[text, field] : {std::pair{&line.equipment, Pair::MatAssosTract},
-                                          std::pair{&line.hourlyCost, Pair::MatAssosCoutH},
-                                          std::pair{&line.hectareCost, Pair::MatAssosCoutHa}})
-            stored.emplace_back(text, field);
-    for (const auto &[text, field] : stored)
-        if (!storage::fitsField(*text, field))
-            return *text;
-    return std::nullopt;
+        stored.insert(stored.end(), {{line.equipment, Pair::MatAssosTract},
+                                     {line.hourlyCost, Pair::MatAssosCoutH},
+                                     {line.hectareCost, Pair::MatAssosCoutHa}});
+    return storage::firstUnfitText(stored);
 }
 
 } // namespace catalogues

@@ -87,18 +87,16 @@ QString joinedMaxima(const std::array<QString, ParcelCard::MaximumCount> &boxes,
 // area is never stored ten times smaller.
 std::optional<QString> unfitValue(const ParcelCard &card, const std::vector<IsletRow> &isletRows)
 {
+    std::vector<storage::FieldText> stored;
     for (int i = 0; i < ParcelCard::AreaCount; ++i)
-        if (const QString area = normalisedArea(card.areas[i]); !storage::fitsField(area, AreaFields[i]))
-            return area;
+        stored.push_back({normalisedArea(card.areas[i]), AreaFields[i]});
     for (int row = 0; row < 3; ++row)
-        if (const QString maxima = joinedMaxima(card.maxima, row); !storage::fitsField(maxima, MaximumFields[row]))
-            return maxima;
-    for (const IsletRow &islet : isletRows)
-        for (const auto &[area, field] : {std::pair{islet.reference, IsletRecord::ReferenceArea},
-                                          std::pair{islet.ineligible, IsletRecord::IneligibleArea}})
-            if (!storage::fitsField(area, field))
-                return area;
-    return std::nullopt;
+        stored.push_back({joinedMaxima(card.maxima, row), MaximumFields[row]});
+    for (const IsletRow &islet : isletRows) {
+        stored.push_back({islet.reference, IsletRecord::ReferenceArea});
+        stored.push_back({islet.ineligible, IsletRecord::IneligibleArea});
+    }
+    return storage::firstUnfitText(stored);
 }
 
 storage::Record parcelRecordOf(const ParcelCard &card, const CardNumbers &numbers, qint16 slot,

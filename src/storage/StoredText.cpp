@@ -40,4 +40,12 @@ bool fitsField(QStringView text, TextField field)
     return composed(text).size() <= field.width && isStorable(text, TextStore::Field);
 }
 
+std::optional<QString> firstUnfitText(std::span<const FieldText> texts)
+{
+    for (const FieldText &stored : texts)
+        if (!fitsField(stored.text, stored.field))
+            return stored.text;
+    return std::nullopt;
+}
+
 } // namespace storage

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+#include <span>
+
 namespace storage {
 
 // What a stored text may hold depends on where it goes: every file holds
@@ -23,5 +26,14 @@ bool isStorable(QStringView text, TextStore store);
 // True when the text goes into the field whole: storable and no longer than
 // the field, so that a number is never cut to a different value.
 bool fitsField(QStringView text, TextField field);
+
+// A text a save is about to store, with its field.
+struct FieldText {
+    QString text;
+    TextField field;
+};
+// The first text that would not go whole into its field: a save refuses it,
+// naming it, before it writes anything.
+std::optional<QString> firstUnfitText(std::span<const FieldText> texts);
 
 } // namespace storage

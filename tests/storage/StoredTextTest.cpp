@@ -34,3 +34,13 @@ TEST(StoredTextTest, ANumberFitsItsFieldOnlyWhole)
     EXPECT_TRUE(fitsField(u"", area));
     EXPECT_FALSE(fitsField(u"中", area));
 }
+
+TEST(StoredTextTest, TheFirstTextThatWouldBeCutIsNamed)
+{
+    const TextField area{146, 11}, code{6, 8};
+    const std::vector<FieldText> fine = {{u"12.50"_qs, area}, {u"01 053"_qs, code}};
+    EXPECT_EQ(firstUnfitText(fine), std::nullopt);
+    const std::vector<FieldText> unfit = {
+        {u"12.50"_qs, area}, {u"123456789.00"_qs, area}, {u"中"_qs, code}};
+    EXPECT_EQ(firstUnfitText(unfit), u"123456789.00"_qs);
+}
