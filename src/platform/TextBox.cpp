@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QValidator>
 
 namespace platform {
 
@@ -37,6 +38,11 @@ void TextBox::pasteWithinLimit()
     // A single-line box takes the first line of the clipboard.
     QString pasted = QGuiApplication::clipboard()->text().section(u'\n', 0, 0);
     pasted.remove(u'\r');
+    // What the box refuses goes before the cut, so that it takes no room.
+    if (const QValidator *guard = validator()) {
+        int position = 0;
+        guard->validate(pasted, position);
+    }
     pasted.truncate(qMax(0, room()));
     insert(pasted);
 }

@@ -77,6 +77,11 @@ TEST(TextGuardTest, NothingMakesTheTextLongerThanTheField)
         enter(combo.lineEdit(), u"123456789012"_qs);
         EXPECT_LE(combo.Text().size(), 11);
     }
+    TextBox quoted;
+    quoted.setStored(quotedValue(3));
+    pasteText(&quoted, u"\"\"\"abcd"_qs);
+    EXPECT_EQ(quoted.Text(), u"abc"_qs); // the refused quotes take no room
+
     TextBox box;
     box.setStored(storedIn(area));
     typeText(&box, u"123456789012"_qs);
