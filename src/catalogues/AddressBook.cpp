@@ -9,21 +9,37 @@
 
 namespace catalogues {
 
-std::vector<AddressBookEntry> thirdPartiesOfCategory(QStringView categoryKey)
+namespace {
+
+using R = AddressBookRecord;
+
+template <typename Keep>
+std::vector<AddressBookEntry> liveEntries(QStringView file, QStringView counter, Keep keep)
 {
-    using R = AddressBookRecord;
     std::vector<AddressBookEntry> entries;
-    const qint32 count = storage::readCount(subpath::ThirdPartyCounter);
-    for (storage::RecordReader reader(subpath::ThirdParties, R::SlotLength);
-         reader.slot() < count && reader.next();) {
+    const qint32 count = storage::readCount(counter);
+    for (storage::RecordReader reader(file, R::SlotLength); reader.slot() < count && reader.next();) {
         const storage::Record &record = reader.record();
         const QString label = record.get(R::Label);
-        if (storage::hasThirdPartyDeletionMark(label)
-            || basic::trimSpaces(record.get(R::CategoryKey)) != categoryKey)
-            continue;
-        entries.push_back({basic::trimSpaces(label), record.get(R::RecordNo)});
+        if (!storage::hasThirdPartyDeletionMark(label) && keep(record))
+            entries.push_back({basic::trimSpaces(label), record.get(R::RecordNo)});
     }
     return entries;
+}
+
+} // namespace
+
+std::vector<AddressBookEntry> thirdPartiesOfCategory(QStringView categoryKey)
+{
+    return liveEntries(subpath::ThirdParties, subpath::ThirdPartyCounter,
+                       [categoryKey](const storage::Record &record) {
+                           return basic::trimSpaces(record.get(R::CategoryKey)) == categoryKey;
+                       });
+}
+
+std::vector<AddressBookEntry> liveAddressBookEntries(QStringView file, QStringView counter)
+{
+    return liveEntries(file, counter, [](const storage::Record &) { return true; });
 }
 
 } // namespace catalogues

@@ -16,4 +16,9 @@ struct AddressBookEntry {
 // trimmed stored key), not deleted, in record order from 1 to the counter.
 std::vector<AddressBookEntry> thirdPartiesOfCategory(QStringView categoryKey);
 
+// Every record of an address-book file (third parties, storage places,
+// laboratories) not deleted, whatever its category, in record order from 1
+// to its counter.
+std::vector<AddressBookEntry> liveAddressBookEntries(QStringView file, QStringView counter);
+
 } // namespace catalogues

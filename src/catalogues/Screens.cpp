@@ -3,6 +3,7 @@
 #include "app/ScreenRegistry.h"
 #include "catalogues/EquipmentScreen.h"
 #include "catalogues/K7_PropPhytoMA.h"
+#include "catalogues/K7_ProposSem.h"
 #include "catalogues/K7_Stocks.h"
 #include "catalogues/PickListEditor.h"
 #include "catalogues/TaggedPickListEditor.h"
@@ -31,6 +32,7 @@ void registerScreens()
     for (const PickListEditorMember &member : pickListEditorMembers())
         app::screens().add(member.screenName, pickListEditorFactory(member));
     app::screens().add(K7_Stocks::Name, [] { return new K7_Stocks; });
+    app::screens().add(K7_ProposSem::Name, [] { return new K7_ProposSem; });
     for (const EquipmentType &type : equipmentTypes())
         app::screens().add(type.screen, [&type] { return new EquipmentScreen(type); });
 }

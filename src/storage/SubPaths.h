@@ -33,6 +33,8 @@ inline constexpr QStringView ColumnVisibilityFile = u"Propos/K7AffichGridCol.fic
 inline constexpr QStringView WebFavouritesFile = u"Propos/K7Web.fic";
 inline constexpr QStringView MapScaleFile = u"images/Echelle.txt";
 inline constexpr QStringView HumusMineralisationTable = u"Propos/K7Humus.fic";
+inline constexpr QStringView SoilNitrogenCoefficients = u"Propos/K7NSol.fic";
+inline constexpr QStringView GrasslandPloughingTable = u"Propos/K7SolPrairies";
 
 // Register and farm identity.
 inline constexpr QStringView Parcels = u"Registre/K7Parcelles.fic";
