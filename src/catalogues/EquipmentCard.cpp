@@ -110,23 +110,15 @@ void writeCard(const EquipmentCard &card, const EquipmentType &type, QStringView
 std::optional<QString> unfitValue(const EquipmentCard &card)
 {
     std::vector<storage::FieldText> stored;
-    for (int i = 0; i < 9; ++i)
-        stored.push_back({card.MatosText[i], R::MatosText[i]});
-    stored.push_back({card.TextObs, R::MatosObs});
     for (int i = 0; i < 13; ++i)
         stored.push_back({card.TextNb[i], R::MatosNb[i]});
     using Log = EquipmentLogRecord;
     for (const LogLine &line : card.GridEntretien)
-        stored.insert(stored.end(), {{line.object, Log::MatEntObjet},
-                                     {line.contractor, Log::MatEntIntervenant},
-                                     {line.hours, Log::MatEntHeures},
-                                     {line.hectares, Log::MatEntHa},
-                                     {line.observation, Log::MatEntObs}});
+        stored.insert(stored.end(), {{line.hours, Log::MatEntHeures}, {line.hectares, Log::MatEntHa}});
     using Pair = TractorPairRecord;
     for (const PairLine &line : card.GridTracteurs)
-        stored.insert(stored.end(), {{line.equipment, Pair::MatAssosTract},
-                                     {line.hourlyCost, Pair::MatAssosCoutH},
-                                     {line.hectareCost, Pair::MatAssosCoutHa}});
+        stored.insert(stored.end(),
+                      {{line.hourlyCost, Pair::MatAssosCoutH}, {line.hectareCost, Pair::MatAssosCoutHa}});
     return storage::firstUnfitText(stored);
 }
 

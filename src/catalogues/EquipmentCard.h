@@ -32,9 +32,8 @@ struct EquipmentCard {
     const QString &name() const { return MatosText[0]; }
 };
 
-// The first text of the card or of its lines that would not go whole into
-// its field (too long, or a character the file cannot hold): the save
-// refuses it rather than cut it.
+// The first number of the card or of its lines that would not go whole into
+// its field: the save refuses it rather than store a different value.
 std::optional<QString> unfitValue(const EquipmentCard &card);
 
 // The card as an opened record shows it: texts trimmed, dates as stored, a

@@ -17,7 +17,7 @@ enum class EquipmentSave {
     NoName,
     NameWithQuote,
     DuplicateName,
-    // A text would not go whole into its field: EquipmentCatalogue::unfitValue.
+    // A number would not go whole into its field: unfitValue.
     ValueTooLong,
     // The open card's entry left the list while the card was on screen.
     CardRemoved,

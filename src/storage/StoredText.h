@@ -32,8 +32,9 @@ struct FieldText {
     QString text;
     TextField field;
 };
-// The first text that would not go whole into its field: a save refuses it,
-// naming it, before it writes anything.
+// The first text that would not go whole into its field: a save refuses such
+// a number, naming it, before it writes anything, where a cut would store a
+// different value.
 std::optional<QString> firstUnfitText(std::span<const FieldText> texts);
 
 } // namespace storage

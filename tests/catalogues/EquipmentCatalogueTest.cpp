@@ -92,7 +92,7 @@ TEST_F(EquipmentCatalogueTest, AValueThatWouldBeCutIsRefusedAndNamed)
         EXPECT_EQ(unfitValue(irrigation.card()), value);
     };
     refusedWith([](EquipmentCard &c) { c.TextNb[2] = u"123456789.00"_qs; }, u"123456789.00"_qs);
-    refusedWith([](EquipmentCard &c) { c.TextObs = u"Tuyau 中"_qs; }, u"Tuyau 中"_qs);
+    refusedWith([](EquipmentCard &c) { c.TextNb[5] = u"1234567890123"_qs; }, u"1234567890123"_qs);
     refusedWith([](EquipmentCard &c) {
         c.GridEntretien = {{u"E"_qs, u"01/02/2024"_qs, u"Vidange"_qs, {}, u"1234567890123"_qs, {}, {}, 0}};
     }, u"1234567890123"_qs);
