@@ -454,6 +454,12 @@ TEST_F(EquipmentScreenTest, WhateverThePathNoBoxTakesWhatItsFileCannotHold)
             EXPECT_LE(screen->TextObsInter->Text().size(), catalogues::EquipmentLogRecord::MatEntObs.width);
         }
     }
+    EquipmentScreen *sowing = open(u"Semis");
+    sowing->ImageSuiteNon_Click();
+    pasteText(sowing->MatosText[0], u"Semoir \"3 m\""_qs);
+    click(sowing, "ImageSuiteOui");
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(readBytes(u"Propos/K7ListeMatosSemis.fic"), QByteArray("\"Semoir 3 m\",\"001\"\r\n"));
 }
 
 TEST_F(EquipmentScreenTest, AComputedValueTooLongForItsFieldIsRefusedWithIt)
