@@ -52,18 +52,20 @@ private:
     bool m_built = false;
 };
 
-bool farmBuilt()
+// The catalogue of the farm, its list read.
+catalogues::SeedCatalogue listedSeeds(benchmark::State &state)
 {
     static SeedFarm farm;
-    return farm.built();
+    if (!farm.built())
+        state.SkipWithError("the farm could not be written");
+    catalogues::SeedCatalogue seeds(catalogues::listSortsBefore);
+    seeds.loadList();
+    return seeds;
 }
 
 void SeedCardLoad(benchmark::State &state)
 {
-    if (!farmBuilt())
-        state.SkipWithError("the farm could not be written");
-    catalogues::SeedCatalogue seeds(catalogues::listSortsBefore);
-    seeds.loadList();
+    catalogues::SeedCatalogue seeds = listedSeeds(state);
     for (auto _ : state) {
         seeds.loadRow(0);
         benchmark::DoNotOptimize(seeds.purchases().rows().size());
@@ -73,10 +75,7 @@ BENCHMARK(SeedCardLoad)->Unit(benchmark::kMillisecond);
 
 void SeedCardSave(benchmark::State &state)
 {
-    if (!farmBuilt())
-        state.SkipWithError("the farm could not be written");
-    catalogues::SeedCatalogue seeds(catalogues::listSortsBefore);
-    seeds.loadList();
+    catalogues::SeedCatalogue seeds = listedSeeds(state);
     for (auto _ : state) {
         seeds.loadRow(0);
         seeds.save(largefarm::WorkingDate);

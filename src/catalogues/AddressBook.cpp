@@ -13,12 +13,14 @@ namespace {
 
 using R = AddressBookRecord;
 
+// The live records, from record 1 to the counter, that `keep` takes.
 template <typename Keep>
-std::vector<AddressBookEntry> liveEntries(QStringView file, QStringView counter, Keep keep)
+std::vector<AddressBookEntry> liveRecords(QStringView records, QStringView counter, Keep keep)
 {
     std::vector<AddressBookEntry> entries;
     const qint32 count = storage::readCount(counter);
-    for (storage::RecordReader reader(file, R::SlotLength); reader.slot() < count && reader.next();) {
+    for (storage::RecordReader reader(records, R::SlotLength);
+         reader.slot() < count && reader.next();) {
         const storage::Record &record = reader.record();
         const QString label = record.get(R::Label);
         if (!storage::hasThirdPartyDeletionMark(label) && keep(record))
@@ -31,15 +33,20 @@ std::vector<AddressBookEntry> liveEntries(QStringView file, QStringView counter,
 
 std::vector<AddressBookEntry> thirdPartiesOfCategory(QStringView categoryKey)
 {
-    return liveEntries(subpath::ThirdParties, subpath::ThirdPartyCounter,
-                       [categoryKey](const storage::Record &record) {
-                           return basic::trimSpaces(record.get(R::CategoryKey)) == categoryKey;
-                       });
+    const auto filed = [categoryKey](const storage::Record &record) {
+        return basic::trimSpaces(record.get(AddressBookRecord::CategoryKey)) == categoryKey;
+    };
+    return liveRecords(subpath::ThirdParties, subpath::ThirdPartyCounter, filed);
 }
 
-std::vector<AddressBookEntry> liveAddressBookEntries(QStringView file, QStringView counter)
+std::vector<AddressBookEntry> allThirdParties()
 {
-    return liveEntries(file, counter, [](const storage::Record &) { return true; });
+    return liveAddresses(subpath::ThirdParties, subpath::ThirdPartyCounter);
+}
+
+std::vector<AddressBookEntry> liveAddresses(QStringView records, QStringView counter)
+{
+    return liveRecords(records, counter, [](const storage::Record &) { return true; });
 }
 
 } // namespace catalogues

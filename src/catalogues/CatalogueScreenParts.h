@@ -17,6 +17,10 @@ namespace catalogues {
 
 // What the catalogue screens do alike with their combos, labels and messages.
 
+// The character codes the entry boxes act on.
+inline constexpr int EnterKey = 13;
+inline constexpr int BackspaceKey = 8;
+
 // Refills the combo's list, each item with its number where given, keeping
 // the text shown in the box: refilling a list loses no input.
 void refill(platform::ComboBox *combo, const QStringList &items,

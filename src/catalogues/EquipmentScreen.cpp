@@ -12,6 +12,7 @@
 #include "catalogues/EquipmentGrids.h"
 #include "catalogues/EquipmentListing.h"
 #include "catalogues/PickListFile.h"
+#include "catalogues/CatalogueScreenParts.h"
 #include "platform/Dialogs.h"
 #include "storage/SubPaths.h"
 
@@ -297,14 +298,7 @@ void EquipmentScreen::ImageImpr_Click()
         for (int col = 0; col < 3; ++col)
             GridInter.setTextMatrix(row, col, rows[row][col]);
 
-    app::ReportPrintJob job;
-    if (!job.begin(this))
-        return;
-    const std::optional<QString> banner = job.ReportBanner(EquipmentListingTitle.toString());
-    if (!banner)
-        return;
-    job.PrintGridPages({GridInter.picture(), GridInter.Rows()}, *banner);
-    job.end();
+    app::printReportGrid(this, GridInter, EquipmentListingTitle.toString());
 }
 
 void EquipmentScreen::ImagePlus_Click(int index)

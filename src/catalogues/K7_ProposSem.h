@@ -77,8 +77,6 @@ public:
     // One shot: the next focus on a TextSem box does nothing at all.
     bool SkipNextEntry = false;
 
-    const SeedCatalogue &catalogue() const { return m_catalogue; }
-
 protected:
     void Form_Load() override;
     void Form_Activate() override;

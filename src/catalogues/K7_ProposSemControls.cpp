@@ -24,6 +24,7 @@ namespace catalogues {
 namespace {
 
 constexpr int NumberBoxWidth = 80;
+constexpr int NeedsBoxWidth = 56;
 const QColor Grey(0xE0, 0xE0, 0xE0);
 
 // A caption and the control it names, in a grid of such pairs.
@@ -121,7 +122,9 @@ platform::TextBox *K7_ProposSem::numberBox(int index, QWidget *parent)
 {
     platform::TextBox *box = TextSemNb.add(index, parent);
     box->setAlignment(Qt::AlignRight);
-    box->setMaximumWidth(NumberBoxWidth);
+    // The needs frame holds 34 of them over the list.
+    box->setMaximumWidth(index >= FirstNeedsBox ? NeedsBoxWidth : NumberBoxWidth);
+    box->setMinimumWidth(NeedsBoxWidth);
     return box;
 }
 
@@ -139,7 +142,7 @@ QWidget *K7_ProposSem::cardFrame()
     const auto plus = [&](int index) {
         return platform::withPicture(ImagePlus.add(index, frame),
                                      QStringLiteral("Modification de la liste"),
-                                     QStyle::SP_FileDialogNewFolder);
+                                     platform::PictureRole::Add);
     };
     for (int index : {0, 1}) {
         platform::TextBox *box = textBox(index);
@@ -190,7 +193,7 @@ QWidget *K7_ProposSem::cardFrame()
     platform::ComboBox *selection = ComboSem.add(1, notes);
     addPair(noteGrid, QStringLiteral(" Sélection"),
             withImage(selection, platform::withPicture(ImagePlus.add(1, notes), QString(),
-                                                       QStyle::SP_FileDialogNewFolder),
+                                                       platform::PictureRole::Add),
                       notes),
             0, 0);
     for (int note = 0; note < 4; ++note) {
@@ -235,7 +238,7 @@ QWidget *K7_ProposSem::purchaseFrame()
     const auto plus = [&](int index) {
         return platform::withPicture(ImagePlus.add(index, frame),
                                      QStringLiteral("Modification de la liste"),
-                                     QStyle::SP_FileDialogNewFolder);
+                                     platform::PictureRole::Add);
     };
     const auto combo = [&](int index, bool sorted) {
         platform::ComboBox *box = ComboSem.add(index, frame);
@@ -258,7 +261,7 @@ QWidget *K7_ProposSem::purchaseFrame()
             withImage(placeName,
                       platform::withPicture(ImagePlus.add(5, place4),
                                             QStringLiteral("Modification de la liste"),
-                                            QStyle::SP_FileDialogNewFolder),
+                                            platform::PictureRole::Add),
                       place4),
             0, 0);
     for (int index : {0, 1})
@@ -283,8 +286,8 @@ QWidget *K7_ProposSem::purchaseFrame()
     images->addWidget(Purchases.ImageAnnulAchat);
     images->addStretch();
     for (const auto &[name, tip, picture] :
-         {std::tuple{"ImageSuiteOui", "Enregistrement", QStyle::SP_DialogSaveButton},
-          std::tuple{"ImageSuiteNon", "Annulation", QStyle::SP_DialogCancelButton}}) {
+         {std::tuple{"ImageSuiteOui", "Enregistrement", platform::PictureRole::Save},
+          std::tuple{"ImageSuiteNon", "Annulation", platform::PictureRole::Cancel}}) {
         platform::ImageButton *image = platform::imageButton(frame, QString::fromUtf8(name),
                                                              QString::fromUtf8(tip), picture);
         images->addWidget(image);
@@ -338,9 +341,9 @@ QWidget *K7_ProposSem::needsFrame()
 
     auto *images = new QHBoxLayout;
     for (const auto &[name, tip, picture] :
-         {std::tuple{"ImageOKBesoins", "Validation", QStyle::SP_DialogApplyButton},
-          std::tuple{"ImageAnnuleBesoins", "Annulation", QStyle::SP_DialogResetButton},
-          std::tuple{"ImageFermerBesoins", "Fermer", QStyle::SP_DialogCloseButton}})
+         {std::tuple{"ImageOKBesoins", "Validation", platform::PictureRole::Validate},
+          std::tuple{"ImageAnnuleBesoins", "Annulation", platform::PictureRole::Cancel},
+          std::tuple{"ImageFermerBesoins", "Fermer", platform::PictureRole::Cancel}})
         images->addWidget(platform::imageButton(frame, QString::fromUtf8(name),
                                                 QString::fromUtf8(tip), picture));
     grid->addLayout(images, 7, 0, 1, 4);

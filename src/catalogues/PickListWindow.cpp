@@ -8,7 +8,6 @@
 #include "platform/TextGuard.h"
 #include "platform/Twips.h"
 
-#include <QStyle>
 
 namespace catalogues {
 
@@ -32,8 +31,7 @@ platform::ImageButton *confirmationImage(QWidget *parent, const QString &name, i
     image->setGeometry(pixelRect(left, top, size, size));
     image->setAlignment(Qt::AlignCenter);
     const int pixels = platform::pixelsFromTwips(size);
-    image->setPicture(
-        parent->style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(pixels, pixels));
+    image->setPicture(platform::PictureRole::Validate, pixels);
     image->setToolTip(hint.toString());
     return image;
 }

@@ -106,11 +106,16 @@ void PurchaseLines::list(const QString &itemKey)
     std::reverse(m_rows.begin(), m_rows.end());
 }
 
+qint32 PurchaseLines::lastLine() const
+{
+    return storage::highestSlotInUse(m_book.counterFile, m_book.lineFile, L::SlotLength);
+}
+
 bool PurchaseLines::pendingFit() const
 {
     const auto pending = std::count_if(m_rows.begin(), m_rows.end(),
                                        [](const PurchaseRow &row) { return row.isPending(); });
-    return storage::readCount(m_book.counterFile) + pending <= std::numeric_limits<qint16>::max();
+    return lastLine() + pending <= std::numeric_limits<qint16>::max();
 }
 
 bool PurchaseLines::writePending(const QString &itemKey) const
@@ -118,7 +123,7 @@ bool PurchaseLines::writePending(const QString &itemKey) const
     if (!hasPending())
         return true;
     const storage::RecordFile file(m_book.lineFile, L::SlotLength);
-    qint32 number = storage::readCount(m_book.counterFile);
+    qint32 number = lastLine();
     for (const PurchaseRow &row : m_rows) {
         if (!row.isPending())
             continue;

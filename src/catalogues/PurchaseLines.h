@@ -103,8 +103,8 @@ public:
 
     // True when every pending row can still take a 16-bit line number.
     bool pendingFit() const;
-    // One line per pending row, in grid order, under the item's key, then
-    // the counter. False at the first failed write; nothing after it is
+    // One line per pending row, in grid order, under the item's key, after
+    // the last line of the file, then the counter. False at the first failed write; nothing after it is
     // written.
     bool writePending(const QString &itemKey) const;
 
@@ -116,6 +116,8 @@ public:
     bool eraseLine(int row) const;
 
 private:
+    qint32 lastLine() const;
+
     const PurchaseBook &m_book;
     std::vector<PurchaseRow> m_rows;
 };

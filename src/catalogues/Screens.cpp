@@ -1,6 +1,7 @@
 #include "catalogues/Screens.h"
 
 #include "app/ScreenRegistry.h"
+#include "catalogues/AddressBookScreen.h"
 #include "catalogues/EquipmentScreen.h"
 #include "catalogues/K7_PropPhytoMA.h"
 #include "catalogues/K7_ProposSem.h"
@@ -33,6 +34,9 @@ void registerScreens()
         app::screens().add(member.screenName, pickListEditorFactory(member));
     app::screens().add(K7_Stocks::Name, [] { return new K7_Stocks; });
     app::screens().add(K7_ProposSem::Name, [] { return new K7_ProposSem; });
+    const AddressBookMember &thirdParties = thirdPartyBook();
+    app::screens().add(thirdParties.screen,
+                       [&thirdParties] { return new AddressBookScreen(thirdParties); });
     for (const EquipmentType &type : equipmentTypes())
         app::screens().add(type.screen, [&type] { return new EquipmentScreen(type); });
 }

@@ -153,7 +153,9 @@ SeedSave SeedCatalogue::answerModification(bool yes, QStringView workingDate)
 SeedSave SeedCatalogue::write(QStringView workingDate)
 {
     const bool stored = isStoredCard();
-    const qint32 number = stored ? m_seedNo : storage::readCount(subpath::SeedCounter) + 1;
+    const qint32 number =
+        stored ? m_seedNo
+               : storage::highestSlotInUse(subpath::SeedCounter, subpath::Seeds, S::SlotLength) + 1;
     if (number > std::numeric_limits<qint16>::max())
         return SeedSave::CatalogueFull;
     if (!m_purchases.pendingFit())

@@ -82,7 +82,6 @@ public:
     PurchaseLines &purchases() { return m_purchases; }
     const PurchaseLines &purchases() const { return m_purchases; }
     bool isStoredCard() const { return m_seedNo > 0; }
-    int currentSeedNo() const { return m_seedNo; }
 
     // ResetSeedCard: an empty new card without purchases; the update date
     // and the hidden crop boxes keep their text.

@@ -39,7 +39,7 @@ ComboItems thirdPartiesItems(QStringView category)
 
 ComboItems storagePlaceItems()
 {
-    return itemsOf(liveAddressBookEntries(subpath::StoragePlaces, subpath::StoragePlaceCounter));
+    return itemsOf(liveAddresses(subpath::StoragePlaces, subpath::StoragePlaceCounter));
 }
 
 std::pair<QString, QString> storagePlaceDetails(qint32 number)

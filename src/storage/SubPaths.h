@@ -116,6 +116,7 @@ inline constexpr QStringView Herbicides = u"Propos/K7PhytosHerbicides.fic";
 inline constexpr QStringView Insecticides = u"Propos/K7PhytosInsecticides.fic";
 inline constexpr QStringView Fungicides = u"Propos/K7PhytosFongicides.fic";
 inline constexpr QStringView MiscPhytos = u"Propos/K7PhytosDivers.fic";
+inline constexpr QStringView Complements = u"Propos/K7Compl.fic";
 
 // Equipment cards, one file per equipment type, and the two files all types
 // share: the tractor pairings and the maintenance log (not the pick list of

@@ -4,6 +4,8 @@
 #include "storage/CountFile.h"
 #include "support/ProgramFolderTest.h"
 
+#include <QFile>
+
 using catalogues::PurchaseEntry;
 using catalogues::PurchaseLines;
 using catalogues::PurchaseRow;
@@ -151,6 +153,12 @@ TEST_F(PurchaseLinesTest, AnItemListsItsLinesNewestFirstAndADeletionEmptiesTheSl
     EXPECT_EQ(storage::readCount(subpath::SeedPurchaseCounter), 6);
     lines.list(u"Blé"_qs);
     EXPECT_EQ(lines.rows()[0].lineNo, 6);
+
+    // A counter lost: the next line still goes after the last one.
+    QFile::remove(path(subpath::SeedPurchaseCounter));
+    lines.add(entry(u"1"_qs, u"1"_qs, u"1"_qs), u"0");
+    ASSERT_TRUE(lines.writePending(u"Blé"_qs));
+    EXPECT_EQ(storage::readCount(subpath::SeedPurchaseCounter), 7);
 }
 
 TEST_F(PurchaseLinesTest, NoLineNumberPast32767)

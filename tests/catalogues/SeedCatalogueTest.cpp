@@ -121,6 +121,12 @@ TEST_F(SeedTest, TheListSortsFamilyAndCropAndADeletedSlotKeepsItsNumber)
 
     saveNew(seeds, u"Céréales"_qs, u"Orge"_qs);
     EXPECT_EQ(seeds.rows()[rowOf(seeds, u"Orge"_qs)].recordNo, 4);
+
+    // A counter left behind the file overwrites no card.
+    storage::writeCount(subpath::SeedCounter, 1);
+    saveNew(seeds, u"Céréales"_qs, u"Avoine"_qs);
+    EXPECT_EQ(storage::readCount(subpath::SeedCounter), 5);
+    EXPECT_EQ(seedSlot(4).mid(52, 4), "Orge");
 }
 
 TEST_F(SeedTest, ADuplicateOrAFullCatalogueIsRefusedAndTheCardKept)
