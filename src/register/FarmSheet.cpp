@@ -1,7 +1,6 @@
 #include "register/FarmSheet.h"
 
 #include "register/BoxValues.h"
-#include "storage/StoredText.h"
 
 #include <algorithm>
 
@@ -89,6 +88,11 @@ void loadFarmSheet(FarmSheet &sheet)
         sheet.contacts = readContacts(contacts);
 }
 
+bool isStorable(const FarmSheet &sheet)
+{
+    return app::isWritable(farmIdentityOf(sheet, 0, 0));
+}
+
 app::FarmIdentity farmIdentityOf(const FarmSheet &sheet, int contactCount, int partnerCount)
 {
     app::FarmIdentity identity;
@@ -118,21 +122,16 @@ app::FarmIdentity farmIdentityOf(const FarmSheet &sheet, int contactCount, int p
 
 bool saveFarmSheet(FarmSheet &sheet, const QString &workingDate)
 {
-    const int partnerCount = hasPartners(sheet.partners) ? int(sheet.partners.size()) : 0;
-    sheet.dates[0] = workingDate;
-    const app::FarmIdentity identity = farmIdentityOf(sheet, int(sheet.contacts.size()), partnerCount);
-    // A value the identity file cannot hold stops the save before any file
-    // is written, so that the lists and their counts stay together.
-    const auto storable = [](const QString &item) {
-        return storage::isStorable(item, storage::TextStore::QuotedValue);
-    };
-    if (!std::all_of(identity.items.begin(), identity.items.end(), storable))
-        return false;
-    if (partnerCount > 0 && !writePartners(sheet.partners))
-        return false;
+    int partnerCount = 0;
+    if (hasPartners(sheet.partners)) {
+        if (!writePartners(sheet.partners))
+            return false;
+        partnerCount = int(sheet.partners.size());
+    }
     if (!writeContacts(sheet.contacts))
         return false;
-    return app::writeFarmIdentity(identity);
+    sheet.dates[0] = workingDate;
+    return app::writeFarmIdentity(farmIdentityOf(sheet, int(sheet.contacts.size()), partnerCount));
 }
 
 } // namespace parcels

@@ -60,6 +60,10 @@ inline bool showsCompanyFrame(int statusOption)
 // holder identifier keep what they held when the file has no value for them.
 void loadFarmSheet(FarmSheet &sheet);
 
+// True when every value of the sheet can go into the identity file: the
+// sheet's save is refused otherwise, before any file is written.
+bool isStorable(const FarmSheet &sheet);
+
 // The 63 values of the sheet with the two counts of its lists.
 app::FarmIdentity farmIdentityOf(const FarmSheet &sheet, int contactCount, int partnerCount);
 

@@ -149,17 +149,16 @@ TEST(FarmContactsTest, ContactListRules)
     EXPECT_EQ(list.names().back(), u"Eve");
 }
 
-TEST_F(FarmSheetTest, AValueTheIdentityFileCannotHoldStopsTheSaveBeforeAnyWrite)
+TEST_F(FarmSheetTest, AValueTheIdentityFileCannotHoldIsNotStorable)
 {
-    writeBytes(u"Propos/K7ExplAdmin.fic", QByteArray(62, ',') + "\r\n");
     FarmSheet sheet;
-    sheet.contacts = QStringList{u"Paul"_qs};
-    addPartner(sheet.partners, {u"Marie"_qs, u"__/__/____"_qs, u""_qs});
+    sheet.text[0] = u"GAEC du Pré, Œuvre ’1’"_qs;
+    EXPECT_TRUE(isStorable(sheet));
     for (const QString &name : {u"GAEC \"Le Pré\""_qs, u"Ferme 😀"_qs}) {
         sheet.text[0] = name;
-        EXPECT_FALSE(saveFarmSheet(sheet, u"17/12/2026"_qs));
-        EXPECT_EQ(readBytes(u"Propos/K7ExplAdmin.fic"), QByteArray(62, ',') + "\r\n");
-        EXPECT_FALSE(exists(u"Propos/K7ExplAdminInter.fic"));
-        EXPECT_FALSE(exists(u"Propos/K7ExplAdminAssos.fic"));
+        EXPECT_FALSE(isStorable(sheet)) << name.toStdString();
     }
+    sheet.text[0].clear();
+    sheet.observations[1] = u"\"bio\""_qs;
+    EXPECT_FALSE(isStorable(sheet));
 }
