@@ -13,10 +13,11 @@ struct StoredText {
     storage::TextStore store = storage::TextStore::Field;
     int width = 0; // the most characters the file holds, 0 where it sets none
 
-    // The same store for a box the screen keeps narrower than its field.
+    // The same store for a box the screen keeps narrower than its field; a
+    // limit of 0 narrows nothing.
     constexpr StoredText upTo(int limit) const
     {
-        return {store, width > 0 && width < limit ? width : limit};
+        return {store, limit > 0 && (width == 0 || limit < width) ? limit : width};
     }
 };
 

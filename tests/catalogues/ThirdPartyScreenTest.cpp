@@ -8,6 +8,7 @@
 #include "platform/ListBox.h"
 #include "platform/RichTextBox.h"
 #include "storage/RecordFile.h"
+#include "support/TextEntry.h"
 
 using namespace catalogues;
 
@@ -177,4 +178,21 @@ TEST_F(ThirdPartyScreenTest, ThePostcodeFinderFillsThePostcodeAndTown)
     EXPECT_EQ(finder->ComboCP->ListCount(), 98);
     EXPECT_EQ(finder->GridCP->Rows(), 2);
     EXPECT_TRUE(finder->GridCP->TextMatrix(1, 1).isEmpty());
+}
+
+TEST_F(ThirdPartyScreenTest, WhateverThePathNoBoxTakesWhatItsFieldCannotHold)
+{
+    AddressBookScreen *screen = openTiers();
+    for (const auto &[path, enter] : textEntryPaths()) {
+        SCOPED_TRACE(path);
+        screen->Text[0]->setText(QString());
+        enter(screen->Text[0], u"Coop \"Blé\" 😀"_qs);
+        EXPECT_EQ(screen->Text[0]->Text(), u"Coop \"Blé\" "_qs);
+        screen->Text[4]->setText(QString());
+        enter(screen->Text[4], u"010001"_qs);
+        EXPECT_LE(screen->Text[4]->Text().size(), 5);
+    }
+    screen->RichText->setText(QString());
+    screen->RichText->insertPlainText(u"Livré 中"_qs);
+    EXPECT_EQ(screen->RichText->Text(), u"Livré "_qs);
 }

@@ -10,6 +10,7 @@
 #include "records/InterventionRecord.h"
 #include "records/JournalEntry.h"
 #include "records/Screens.h"
+#include "support/TextEntry.h"
 
 #include "platform/KeyTyping.h"
 
@@ -358,4 +359,22 @@ TEST_F(InterventionScreenTest, ClosingWritesTheSelectionAfterClosingTheJournalIn
     EXPECT_EQ(app::screens().find(u"K7_ConsJournal"), nullptr);
     EXPECT_EQ(storage::readLineFile(subpath::SelectionFile).value_or(QStringList{}),
               (QStringList{u"001_002"_qs, u"001_001 BTH       "_qs}));
+}
+
+TEST_F(InterventionScreenTest, WhateverThePathNoBoxTakesWhatItsFieldCannotHold)
+{
+    using R = records::InterventionRecord;
+    K7_EnrInter *screen = open();
+    for (const auto &[path, enter] : textEntryPaths()) {
+        SCOPED_TRACE(path);
+        screen->TextEnr[0]->setText(QString());
+        enter(screen->TextEnr[0], u"Labour \"profond\" œ😀"_qs);
+        EXPECT_EQ(screen->TextEnr[0]->Text(), u"Labour \"profond\" œ"_qs);
+        screen->TextNb[records::box::CostPerHa]->setText(QString());
+        enter(screen->TextNb[records::box::CostPerHa], QString(R::Work.CostPerHa.width + 1, u'9'));
+        EXPECT_LE(screen->TextNb[records::box::CostPerHa]->Text().size(), R::Work.CostPerHa.width);
+        screen->ComboEnr[2]->setText(QString());
+        enter(screen->ComboEnr[2]->lineEdit(), u"中"_qs);
+        EXPECT_EQ(screen->ComboEnr[2]->Text(), QString());
+    }
 }
