@@ -430,29 +430,17 @@ TEST_F(EquipmentScreenTest, EntryBoxesFilterTheirKeysAndTheCalendarFillsItsOwnBo
 
 TEST_F(EquipmentScreenTest, WhateverThePathNoBoxTakesWhatItsFileCannotHold)
 {
+    using Log = catalogues::EquipmentLogRecord;
     for (const catalogues::EquipmentType &equipment : catalogues::equipmentTypes()) {
+        SCOPED_TRACE(equipment.word.toString().toStdString());
         EquipmentScreen *screen = open(equipment.word);
-        for (const auto &[path, enter] : textEntryPaths()) {
-            SCOPED_TRACE(testing::Message() << equipment.word.toString().toStdString() << " " << path);
-            // The name also goes into the quoted name list.
-            screen->MatosText[0]->setText(QString());
-            enter(screen->MatosText[0], u"a\"b œ😀"_qs);
-            EXPECT_EQ(screen->MatosText[0]->Text(), u"ab œ"_qs);
-            for (int i : screen->TextNb.indices()) {
-                platform::TextBox *box = screen->TextNb[i];
-                box->setText(QString());
-                enter(box, u"123456789012"_qs);
-                EXPECT_LE(box->Text().size(), EquipmentRecord::MatosNb[i].width) << i;
-            }
-            for (platform::TextBox *box : {screen->TextNbInter[0], screen->TextNbInter[1]}) {
-                box->setText(QString());
-                enter(box, u"123456789012"_qs);
-                EXPECT_LE(box->Text().size(), 11);
-            }
-            screen->TextObsInter->setText(QString());
-            enter(screen->TextObsInter, QString(151, u'o'));
-            EXPECT_LE(screen->TextObsInter->Text().size(), catalogues::EquipmentLogRecord::MatEntObs.width);
-        }
+        // The name also goes into the quoted name list.
+        EXPECT_EQ(enteredByEachPath(screen->MatosText[0], u"a\"b œ😀"_qs), forEachPath(u"ab œ"_qs));
+        for (int i : screen->TextNb.indices())
+            EXPECT_LE(longestEntered(screen->TextNb[i], u"123456789012"_qs), EquipmentRecord::MatosNb[i].width) << i;
+        for (platform::TextBox *box : {screen->TextNbInter[0], screen->TextNbInter[1]})
+            EXPECT_LE(longestEntered(box, u"123456789012"_qs), Log::MatEntHeures.width);
+        EXPECT_LE(longestEntered(screen->TextObsInter, QString(151, u'o')), Log::MatEntObs.width);
     }
     EquipmentScreen *sowing = open(u"Semis");
     sowing->ImageSuiteNon_Click();

@@ -159,16 +159,11 @@ TEST_F(PickListEditorScreenTest, NoEntryBoxTakesWhatItsListCannotHoldWhateverThe
 {
     app::state().CurrentFamily = u"Herbicides"_qs;
     for (const PickListEditorMember &member : pickListEditorMembers()) {
+        SCOPED_TRACE(member.screenName.toString().toStdString());
         open(member.screenName);
-        for (const auto &[path, enter] : textEntryPaths()) {
-            SCOPED_TRACE(testing::Message() << member.screenName.toString().toStdString() << " " << path);
-            type(QString());
-            enter(control("Text1"), u"é’œ 😀中"_qs);
-            EXPECT_EQ(entry(), u"é’œ "_qs);
-            type(QString());
-            enter(control("Text1"), QString(member.entryLimit + 1, u'a'));
-            EXPECT_LE(entry().size(), member.entryLimit);
-        }
+        auto *box = control<platform::TextBox>("Text1");
+        EXPECT_EQ(enteredByEachPath(box, u"é’œ 😀中"_qs), forEachPath(u"é’œ "_qs));
+        EXPECT_LE(longestEntered(box, QString(member.entryLimit + 1, u'a')), member.entryLimit);
     }
 }
 

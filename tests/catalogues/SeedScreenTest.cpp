@@ -354,19 +354,11 @@ TEST_F(SeedScreenTest, NoBoxTakesWhatItsFieldCannotHoldAndATotalTooLongIsRefused
 {
     using S = catalogues::SeedRecord;
     K7_ProposSem *screen = open();
-    for (const auto &[path, enter] : textEntryPaths()) {
-        SCOPED_TRACE(path);
-        screen->TextSem[2]->setText(QString());
-        enter(screen->TextSem[2], u"Blé \"dur\" 中"_qs);
-        EXPECT_EQ(screen->TextSem[2]->Text(), u"Blé \"dur\" "_qs);
-        const std::pair<int, storage::TextField> numbers[] = {
-            {0, S::GnisCode}, {1, S::QuantityPerHa}, {catalogues::StockBox, S::Stock}, {14, S::CropNeeds[0]}};
-        for (const auto &[index, field] : numbers) {
-            screen->TextSemNb[index]->setText(QString());
-            enter(screen->TextSemNb[index], QString(field.width + 1, u'1'));
-            EXPECT_LE(screen->TextSemNb[index]->Text().size(), field.width) << index;
-        }
-    }
+    EXPECT_EQ(enteredByEachPath(screen->TextSem[2], u"Blé \"dur\" 中"_qs), forEachPath(u"Blé \"dur\" "_qs));
+    const std::pair<int, storage::TextField> numbers[] = {
+        {0, S::GnisCode}, {1, S::QuantityPerHa}, {catalogues::StockBox, S::Stock}, {14, S::CropNeeds[0]}};
+    for (const auto &[index, field] : numbers)
+        EXPECT_LE(longestEntered(screen->TextSemNb[index], QString(field.width + 1, u'1')), field.width) << index;
 
     typeCard(screen, u"Céréales"_qs, u"Blé"_qs);
     screen->TextSem[2]->setText(QString());

@@ -183,15 +183,8 @@ TEST_F(ThirdPartyScreenTest, ThePostcodeFinderFillsThePostcodeAndTown)
 TEST_F(ThirdPartyScreenTest, WhateverThePathNoBoxTakesWhatItsFieldCannotHold)
 {
     AddressBookScreen *screen = openTiers();
-    for (const auto &[path, enter] : textEntryPaths()) {
-        SCOPED_TRACE(path);
-        screen->Text[0]->setText(QString());
-        enter(screen->Text[0], u"Coop \"Blé\" 😀"_qs);
-        EXPECT_EQ(screen->Text[0]->Text(), u"Coop \"Blé\" "_qs);
-        screen->Text[4]->setText(QString());
-        enter(screen->Text[4], u"010001"_qs);
-        EXPECT_LE(screen->Text[4]->Text().size(), 5);
-    }
+    EXPECT_EQ(enteredByEachPath(screen->Text[0], u"Coop \"Blé\" 😀"_qs), forEachPath(u"Coop \"Blé\" "_qs));
+    EXPECT_LE(longestEntered(screen->Text[4], u"010001"_qs), 5);
     screen->RichText->setText(QString());
     screen->RichText->insertPlainText(u"Livré 中"_qs);
     EXPECT_EQ(screen->RichText->Text(), u"Livré "_qs);

@@ -266,19 +266,11 @@ TEST_F(EnrAssolScreenTest, ActivationReloadsByTheTagLeft)
 TEST_F(EnrAssolScreenTest, WhateverThePathTheBoxesKeepToTheirFields)
 {
     auto *screen = open();
-    auto *observation = control<platform::TextBox>(screen, u"TextObs"_qs);
-    auto *variety = control<platform::TextBox>(screen, u"TextNbDeclar(0)"_qs);
-    auto *code = control<platform::ComboBox>(screen, u"ComboDeclar(1)"_qs);
-    for (const auto &[path, enter] : textEntryPaths()) {
-        SCOPED_TRACE(path);
-        observation->setText(QString());
-        enter(observation, u"Blé \"œ\" 中😀"_qs);
-        EXPECT_EQ(observation->Text(), u"Blé \"œ\" "_qs);
-        variety->setText(QString());
-        enter(variety, u"12345678901"_qs);
-        EXPECT_LE(variety->Text().size(), R::VarietyCode.width);
-        code->setText(QString());
-        enter(code->lineEdit(), u"12345678901"_qs);
-        EXPECT_LE(code->Text().size(), R::PhaeCode.width);
-    }
+    EXPECT_EQ(enteredByEachPath(control<platform::TextBox>(screen, u"TextObs"_qs), u"Blé \"œ\" 中😀"_qs),
+              forEachPath(u"Blé \"œ\" "_qs));
+    EXPECT_LE(longestEntered(control<platform::TextBox>(screen, u"TextNbDeclar(0)"_qs), u"12345678901"_qs),
+              R::VarietyCode.width);
+    EXPECT_LE(longestEntered(control<platform::ComboBox>(screen, u"ComboDeclar(1)"_qs)->lineEdit(),
+                             u"12345678901"_qs),
+              R::PhaeCode.width);
 }

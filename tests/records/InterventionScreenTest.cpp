@@ -365,16 +365,9 @@ TEST_F(InterventionScreenTest, WhateverThePathNoBoxTakesWhatItsFieldCannotHold)
 {
     using R = records::InterventionRecord;
     K7_EnrInter *screen = open();
-    for (const auto &[path, enter] : textEntryPaths()) {
-        SCOPED_TRACE(path);
-        screen->TextEnr[0]->setText(QString());
-        enter(screen->TextEnr[0], u"Labour \"profond\" œ😀"_qs);
-        EXPECT_EQ(screen->TextEnr[0]->Text(), u"Labour \"profond\" œ"_qs);
-        screen->TextNb[records::box::CostPerHa]->setText(QString());
-        enter(screen->TextNb[records::box::CostPerHa], QString(R::Work.CostPerHa.width + 1, u'9'));
-        EXPECT_LE(screen->TextNb[records::box::CostPerHa]->Text().size(), R::Work.CostPerHa.width);
-        screen->ComboEnr[2]->setText(QString());
-        enter(screen->ComboEnr[2]->lineEdit(), u"中"_qs);
-        EXPECT_EQ(screen->ComboEnr[2]->Text(), QString());
-    }
+    EXPECT_EQ(enteredByEachPath(screen->TextEnr[0], u"Labour \"profond\" œ😀"_qs),
+              forEachPath(u"Labour \"profond\" œ"_qs));
+    EXPECT_LE(longestEntered(screen->TextNb[records::box::CostPerHa], QString(R::Work.CostPerHa.width + 1, u'9')),
+              R::Work.CostPerHa.width);
+    EXPECT_EQ(enteredByEachPath(screen->ComboEnr[2]->lineEdit(), u"中"_qs), forEachPath(QString()));
 }

@@ -502,27 +502,15 @@ TEST_F(RegisterScreenTest, ACropPickedInTheNomenclatureGoesIntoTheCardsCropBoxes
 TEST_F(RegisterScreenTest, WhateverThePathNoBoxTakesWhatItsFieldCannotHold)
 {
     K7_ProposExplParc *screen = open();
-    for (const auto &[path, enter] : textEntryPaths()) {
-        SCOPED_TRACE(path);
-        // The name also feeds the drawing hand-off's quoted value.
-        screen->Text[cardtext::Name]->setText(QString());
-        enter(screen->Text[cardtext::Name], u"a\"b œ’é😀中"_qs);
-        EXPECT_EQ(screen->Text[cardtext::Name]->Text(), u"ab œ’é"_qs);
-        // Record fields keep the quote but not what Windows-1252 lacks.
-        screen->TextObs->setText(QString());
-        enter(screen->TextObs, u"a\"b 中"_qs);
-        EXPECT_EQ(screen->TextObs->Text(), u"a\"b "_qs);
-        // A number never takes more characters than its field holds.
-        for (platform::TextBox *box : {screen->TextNb[areabox::Gross], screen->TextNb[areabox::Last],
-                                       screen->TextNbIlot[0]}) {
-            box->setText(QString());
-            enter(box, u"123456789012"_qs);
-            EXPECT_LE(box->Text().size(), 11);
-        }
-        screen->ComboMax[0]->setText(QString());
-        enter(screen->ComboMax[0]->lineEdit(), u"1000"_qs);
-        EXPECT_LE(screen->ComboMax[0]->Text().size(), 3);
-    }
+    // The name also feeds the drawing hand-off's quoted value.
+    EXPECT_EQ(enteredByEachPath(screen->Text[cardtext::Name], u"a\"b œ’é😀中"_qs), forEachPath(u"ab œ’é"_qs));
+    // Record fields keep the quote but not what Windows-1252 lacks.
+    EXPECT_EQ(enteredByEachPath(screen->TextObs, u"a\"b 中"_qs), forEachPath(u"a\"b "_qs));
+    // A number never takes more characters than its field holds.
+    for (platform::TextBox *box :
+         {screen->TextNb[areabox::Gross], screen->TextNb[areabox::Last], screen->TextNbIlot[0]})
+        EXPECT_LE(longestEntered(box, u"123456789012"_qs), 11) << box->objectName().toStdString();
+    EXPECT_LE(longestEntered(screen->ComboMax[0]->lineEdit(), u"1000"_qs), ParcelRecord::MaximumDigits);
 }
 
 TEST_F(RegisterScreenTest, AnAreaThatWouldBeCutIsRefusedWithItsValue)

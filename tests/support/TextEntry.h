@@ -5,10 +5,13 @@
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -45,4 +48,33 @@ using TextEntryPath = std::pair<const char *, std::function<void(QWidget *, cons
 inline std::vector<TextEntryPath> textEntryPaths()
 {
     return {{"paste", pasteText}, {"input method", commitInputMethod}, {"drop", dropText}};
+}
+
+// The texts a box holds once `text` is entered into it, emptied first, by
+// each path in turn.
+inline QStringList enteredByEachPath(QLineEdit *editor, const QString &text)
+{
+    QStringList held;
+    for (const auto &[path, enter] : textEntryPaths()) {
+        editor->setText(QString());
+        enter(editor, text);
+        held << editor->text();
+    }
+    return held;
+}
+
+// The same text for each path, to compare with enteredByEachPath.
+inline QStringList forEachPath(const QString &text)
+{
+    return QStringList(qsizetype(textEntryPaths().size()), text);
+}
+
+// The longest text a box held once `text` was entered by each path.
+inline qsizetype longestEntered(QLineEdit *editor, const QString &text)
+{
+    const QStringList held = enteredByEachPath(editor, text);
+    qsizetype longest = 0;
+    for (const QString &one : held)
+        longest = std::max(longest, one.size());
+    return longest;
 }
