@@ -8,6 +8,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace storage {
 
 namespace {
@@ -22,6 +24,14 @@ bool isCompleteNumber(const QString &text)
     static const QRegularExpression number(
         QStringLiteral(R"(^[ \t]*[+-]?(\d+\.?\d*|\.\d+)([EeDd][+-]?\d+)?[ \t]*$)"));
     return number.match(text).hasMatch();
+}
+
+// A file is written only when every one of its values can be.
+bool allStorable(const QList<TextValueLine> &lines)
+{
+    return std::all_of(lines.begin(), lines.end(), [](const TextValueLine &line) {
+        return std::all_of(line.begin(), line.end(), [](const TextValue &value) { return value.storable(); });
+    });
 }
 
 } // namespace
@@ -46,11 +56,11 @@ bool TextValue::storable() const
 
 bool writeTextValueFile(QStringView subPath, const QList<TextValueLine> &lines)
 {
+    if (!allStorable(lines))
+        return false;
     QString text;
     for (const TextValueLine &line : lines) {
         for (qsizetype i = 0; i < line.size(); ++i) {
-            if (!line[i].storable())
-                return false;
             if (i > 0)
                 text += u',';
             text += line[i].written();
