@@ -537,3 +537,20 @@ TEST_F(RegisterScreenTest, EnterInTheAnalysisDateBoxKeepsTheFocusThere)
     QTest::keyClick(screen->MaskEdBoxDate, Qt::Key_Return);
     EXPECT_TRUE(screen->MaskEdBoxDate->hasFocus());
 }
+
+TEST_F(RegisterScreenTest, ANameTheFileCannotHoldNeverReachesItAsQuestionMarks)
+{
+    writeFixture();
+    K7_ProposExplParc *screen = open();
+    screen->ComboIlot->setText(u"2"_qs);
+    screen->ComboIlot_LostFocus();
+    // U+FB2C has no Windows-1252 form (and grows when composed): the box keeps it out.
+    screen->Text[cardtext::Name]->setText(u"Clos "_qs + QString(14, QChar(0xFB2C)));
+    EXPECT_EQ(screen->Text[cardtext::Name]->Text(), u"Clos "_qs);
+    screen->ImageSuiteOui_Click();
+
+    EXPECT_TRUE(dialogs->messages.empty());
+    const QByteArray slot = parcelSlot(3);
+    EXPECT_EQ(slot.mid(54, 40), QByteArray("Clos").leftJustified(40, ' '));
+    EXPECT_EQ(slot.mid(94, 10), "17/12/2026");
+}
