@@ -42,12 +42,12 @@ K7_PropPhytoMA::K7_PropPhytoMA()
 
     ComboFamille = new platform::ComboBox(Frame1);
     ComboFamille->setObjectName(QStringLiteral("ComboFamille"));
-    ComboFamille->setStored(platform::storedIn(PickListItem::Tag));
     ComboFamille->setGeometry(pixelsFromTwips(FamilyLeft), pixelsFromTwips(FamilyTop),
                               pixelsFromTwips(FamilyWidth), pixelsFromTwips(FamilyHeight));
     for (const QString &letter : {u"H"_qs, u"I"_qs, u"F"_qs, u"D"_qs})
         ComboFamille->AddItem(letter);
     setTabOrder(Text1, ComboFamille);
+    ComboFamille->setStored(platform::storedIn(PickListItem::Tag));
 
     connect(Text1, &platform::TextBox::Change, this, [this] { m_state.setEntry(Text1->Text()); });
     const auto takeFamily = [this] { m_state.setFamilyEntry(ComboFamille->Text()); };
