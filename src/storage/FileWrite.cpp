@@ -110,6 +110,8 @@ bool replaceFiles(const std::vector<FileBytes> &files)
 {
     std::vector<std::pair<QString, std::unique_ptr<QTemporaryFile>>> written;
     for (const FileBytes &file : files) {
+        if (file.path.isEmpty())
+            return false;
         QString target = resolvedTarget(file.path);
         std::unique_ptr<QTemporaryFile> temporary = writtenTemporary(target, file.bytes);
         if (!temporary)
