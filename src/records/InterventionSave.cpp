@@ -104,11 +104,6 @@ ParcelRecords parcelRecords(const InterventionInput &input, const InterventionWo
     return out;
 }
 
-bool fitsLinks(qint64 count, std::size_t added)
-{
-    return count >= 0 && count + qint64(added) <= MaxLinkedRecordNo;
-}
-
 } // namespace
 
 QStringView saveMessage(InterventionSaveOutcome outcome)
@@ -137,7 +132,7 @@ InterventionSaveOutcome saveIntervention(const InterventionInput &input, Interve
 
     const qint32 recordCount = storage::readCount(subpath::InterventionCounter);
     const qint32 entryCount = storage::readCount(subpath::JournalCounter);
-    if (!fitsLinks(recordCount, parcels.size()) || !fitsLinks(entryCount, parcels.size()))
+    if (!linksFit(recordCount, parcels.size()) || !linksFit(entryCount, parcels.size()))
         return Outcome::OutOfRange;
 
     const bool irrigation = basic::trimSpaces(input.family) == IrrigationFamily;
