@@ -38,7 +38,7 @@ bool isUnused(const storage::Record &seed, storage::TextField field)
 }
 
 struct Listed {
-    QString sortText;
+    platform::CollationKey sortKey;
     storage::Record seed;
     int seedNo;
 };
@@ -84,12 +84,13 @@ std::vector<SeedRow> seedRows(const QString &firstCrop, bool catchCrop)
             continue;
         if (!catchCrop && !trimmed(seed, Seed::Crop).startsWith(firstCrop))
             continue;
-        listed.push_back({trimmed(seed, Seed::Family) + u' ' + trimmed(seed, Seed::Crop), seed,
-                          reader.slot()});
+        listed.push_back({platform::collationKey(trimmed(seed, Seed::Family) + u' '
+                                                 + trimmed(seed, Seed::Crop)),
+                          seed, reader.slot()});
     }
     // A sorted list box keeps equal texts in the order they were added.
     std::stable_sort(listed.begin(), listed.end(), [](const Listed &a, const Listed &b) {
-        return platform::windowsCollate(a.sortText, b.sortText) < 0;
+        return platform::windowsCollate(a.sortKey, b.sortKey) < 0;
     });
     std::vector<SeedRow> rows;
     for (const Listed &seed : listed)
