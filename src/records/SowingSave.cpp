@@ -31,18 +31,14 @@ std::optional<std::array<qint16, 4>> timeIntegers(const SowingBoxes &boxes)
     return integers;
 }
 
-storage::Record sowingRecord(const SowingInput &input, const SowingBoxes &b, const QString &key,
-                             const RetainedParcel &parcel, const QString &surfaceText,
+storage::Record sowingRecord(const OperationParcel &operation, const SowingInput &input,
+                             const SowingBoxes &b, const QString &surfaceText,
                              const std::array<qint16, 4> &times, int seedNo, int entryNo)
 {
     using R = SowingRecord;
     storage::Record r(R::SlotLength);
-    r.set(R::Head.Link, qint16(entryNo));
-    r.set(R::Head.Campaign, input.campaign);
-    r.set(R::Head.Date, input.date);
-    r.set(R::Head.ParcelKey, key);
-    r.set(R::Head.ParcelName, parcel.name);
-    r.set(R::CropGroup, parcel.group);
+    writeHead(r, R::Head, qint16(entryNo), operation);
+    r.set(R::CropGroup, operation.parcel.group);
     r.set(R::SeedNo, qint16(seedNo));
     r.set(R::GnisCode, b.gnis);
     r.set(R::Family, b.names[0]);
@@ -51,20 +47,10 @@ storage::Record sowingRecord(const SowingInput &input, const SowingBoxes &b, con
     r.set(R::Equipment, b.equipment);
     r.set(R::Operator, input.operatorName);
     r.set(R::Prescriber, b.prescriber);
-    const WorkBlock &w = R::Work;
-    r.set(w.Surface, surfaceText);
-    r.set(w.HoursPerHa, times[0]);
-    r.set(w.MinutesPerHa, times[1]);
-    r.set(w.TotalHours, times[2]);
-    r.set(w.TotalMinutes, times[3]);
-    r.set(w.HourlyCost, b.numbers[box::UnitCost]);
-    r.set(w.CostPerHa, b.numbers[box::CostPerHa]);
-    r.set(w.Cost, b.numbers[box::Cost]);
-    r.set(w.Hour, input.hour);
-    const std::array conditionFields{w.SoilState, w.Weather, w.Temperature, w.Hygrometry, w.Wind};
-    for (std::size_t i = 0; i < conditionFields.size(); ++i)
-        r.set(conditionFields[i], input.conditions[i]);
-    r.set(w.Observation, b.observation);
+    writeWork(r, R::Work,
+              {surfaceText, times, b.numbers[box::UnitCost], b.numbers[box::CostPerHa],
+               b.numbers[box::Cost], input.hour,
+               QStringList(input.conditions.begin(), input.conditions.end()), b.observation});
     r.set(R::DensityPerMetre, b.numbers[box::DensityPerMetre]);
     r.set(R::DensityPerM2, b.numbers[box::DensityPerM2]);
     r.set(R::DensityPerHa, b.numbers[box::DensityPerHa]);
@@ -80,29 +66,6 @@ storage::Record sowingRecord(const SowingInput &input, const SowingBoxes &b, con
     r.set(R::Stock, b.stock);
     R::Reserved.clear(r);
     return r;
-}
-
-storage::Record journalEntry(const SowingInput &input, const SowingBoxes &b, const QString &key,
-                             const RetainedParcel &parcel, double surface, int recordNo)
-{
-    using J = JournalEntry;
-    storage::Record j(J::SlotLength);
-    j.set(J::Link, qint16(recordNo));
-    j.set(J::Campaign, input.campaign);
-    j.set(J::Date, input.date);
-    j.set(J::ParcelKey, key);
-    j.set(J::ParcelName, parcel.name);
-    j.set(J::Crop, parcel.crop);
-    j.set(J::CropGroup, parcel.group);
-    j.set(J::Kind, kind::Sowing);
-    j.set(J::Type, b.names[1]);
-    j.set(J::Title, b.names[2]);
-    j.set(J::SecondTitle, b.equipment);
-    j.set(J::Operator, input.operatorName);
-    j.set(J::Prescriber, b.prescriber);
-    j.set(J::Surface, basic::formatNumber(surface, u"0.00"));
-    J::Reserved.clear(j);
-    return j;
 }
 
 } // namespace
@@ -149,13 +112,15 @@ InterventionSaveOutcome saveSowing(const SowingInput &input, SowingWork &work,
         const auto times = timeIntegers(parcelWork.boxes);
         if (!times)
             return Outcome::OutOfRange;
-        const QString key = basic::trimSpaces(parcel.islet) + u'_' + basic::trimSpaces(parcel.parcel);
+        const OperationParcel operation{input.campaign, input.date, parcel};
         const int recordNo = recordCount + int(i) + 1;
         const int entryNo = entryCount + int(i) + 1;
-        records.push_back({recordNo, sowingRecord(input, parcelWork.boxes, key, parcel, surfaceText,
-                                                  *times, seedNo, entryNo)});
-        entries.push_back({entryNo, journalEntry(input, parcelWork.boxes, key, parcel, surface,
-                                                 recordNo)});
+        const SowingBoxes &b = parcelWork.boxes;
+        records.push_back(
+            {recordNo, sowingRecord(operation, input, b, surfaceText, *times, seedNo, entryNo)});
+        entries.push_back({entryNo, journalEntry(recordNo, operation, surface,
+                                                 {kind::Sowing, b.names[1], b.names[2],
+                                                  b.equipment, input.operatorName, b.prescriber})});
         quantity += basic::parseNumber(parcelWork.boxes.numbers[box::Quantity]);
     }
 

@@ -20,7 +20,7 @@ struct Seed {
     QString quantityPerHa = QStringLiteral("150");
     QString unitPrice = QStringLiteral("0.80");
     QString stock = QStringLiteral("1000.00");
-    QString equipment; // a pairing key
+    QString equipment = QString(); // a pairing key
 };
 
 // Writes the seed into `slot` (the catalogue writes unused further
@@ -39,8 +39,9 @@ inline void writeSeed(int slot, const Seed &seed)
     for (const storage::TextField field : S::FurtherEquipment)
         record.fill(field, 0);
     ASSERT_TRUE(storage::RecordFile(subpath::Seeds, S::SlotLength).write(slot, record));
-    if (storage::readCount(subpath::SeedCounter) < slot)
+    if (storage::readCount(subpath::SeedCounter) < slot) {
         ASSERT_TRUE(storage::writeCount(subpath::SeedCounter, slot));
+    }
 }
 
 inline storage::Record seedCard(int slot)
