@@ -236,6 +236,47 @@ TEST_F(SowingScreenTest, TheSeedListFollowsOnlyThePanelEventsThatChangeTheFirstC
     EXPECT_EQ(text(u"TextNb(3)"_qs), u"1.00");
     EXPECT_EQ(seedsOffered(), (QStringList{u"Céréales/Blé tendre"_qs}));
     EXPECT_EQ(text(u"TextEnr(1)"_qs), u"Blé tendre");
+
+    // "Vider" neither; a crop add that retains a parcel rebuilds the list.
+    emit m_screen->Panel->CommandParc[4]->Click();
+    EXPECT_EQ(seedsOffered(), (QStringList{u"Céréales/Blé tendre"_qs}));
+    EXPECT_EQ(text(u"TextEnr(1)"_qs), u"Blé tendre");
+    emit m_screen->Panel->CommandParc[3]->Click(); // "Cultures"
+    platform::ListBox *crops = m_screen->Panel->ListCult;
+    for (int i = 0; i < crops->ListCount(); ++i)
+        if (crops->List(i) == u"Orge")
+            crops->setListIndex(i);
+    m_screen->Panel->ListCult_DblClick();
+    EXPECT_EQ(seedsOffered(), (QStringList{u"Céréales/Orge"_qs}));
+    EXPECT_EQ(text(u"TextEnr(1)"_qs), u"");
+}
+
+TEST_F(SowingScreenTest, ToolsHandOverTheirTagsAndTheCampaignStepFollowsThePlan)
+{
+    fixture::CropPlanEntry earlier = fixture::planned(1, 1, u"4.00"_qs);
+    earlier.crop = u"Orge"_qs;
+    earlier.campaign = 2023;
+    fixture::writeCropPlan({fixture::planned(1, 1, u"2.00"_qs), earlier});
+    fixture::writeSelection({u"001_001 "_qs});
+    writeBytes(u"TextesPDF/25-Enreg_Semis.pdf", "%PDF-1.4");
+    open();
+    EXPECT_EQ(seedsOffered(), (QStringList{u"Céréales/Blé tendre"_qs}));
+
+    emit m_screen->KeyDown(112, 0);
+    ASSERT_EQ(shell->openedUrls.size(), 1u);
+    EXPECT_TRUE(shell->openedUrls[0].path().endsWith(u"25-Enreg_Semis.pdf"));
+
+    m_screen->ImagePlus_Click(1);
+    EXPECT_EQ(app::state().PickFieldName, u"Prescript");
+    EXPECT_EQ(app::state().PickListName, u"PropTiers");
+
+    pickRow(1);
+    emit m_screen->LabelPrecSuiv[0]->Click(); // "<<"
+    EXPECT_EQ(app::state().CurrentCampaign, 2023);
+    EXPECT_EQ(m_screen->LabelCampagne->Caption(), u"2023");
+    EXPECT_EQ(text(u"TextNb(3)"_qs), u"4.00");
+    EXPECT_EQ(seedsOffered(), (QStringList{u"Céréales/Orge"_qs}));
+    EXPECT_EQ(text(u"TextEnr(1)"_qs), u"");
 }
 
 TEST_F(SowingScreenTest, CataloguesOpenedFromTheScreenRebuildTheListOnceAndListsKeepTheirText)
