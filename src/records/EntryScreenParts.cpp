@@ -123,8 +123,7 @@ QWidget *documentStrip(QWidget *screen, QWidget *parent, const QString &helpDocu
 platform::ImageButton *plusImage(platform::ControlArray<platform::ImageButton> &images, int index,
                                  const QString &toolTip, QWidget *parent)
 {
-    return platform::withPicture(images.add(index, parent), toolTip, QStyle::SP_FileDialogNewFolder,
-                                 16);
+    return platform::withPicture(images.add(index, parent), toolTip, platform::PictureRole::Add, 16);
 }
 
 platform::ImageButton *listEditorImage(platform::ControlArray<platform::ImageButton> &images,

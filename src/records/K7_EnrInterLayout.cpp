@@ -23,6 +23,9 @@ namespace records {
 namespace {
 
 constexpr QStringView HelpDocument = u"24-Enreg_Inter.pdf";
+constexpr int DateBoxWidth = 100;
+constexpr int NumberBoxWidth = 90;
+constexpr int TimeBoxWidth = 50;
 
 platform::Label *caption(const QString &text, QWidget *parent)
 {
@@ -121,9 +124,7 @@ QWidget *K7_EnrInter::buttonFrame()
     auto *layout = new QHBoxLayout(shown);
     layout->addWidget(app::campaignSelector(LabelPrecSuiv, LabelCampagne));
     LabelPrecSuiv.connect(&platform::Label::Click, this, &K7_EnrInter::LabelPrecSuiv_Click);
-    layout->addWidget(Panel->ImagePhoto[0]);
-    layout->addWidget(Panel->ImagePhoto[1]);
-    layout->addWidget(Panel->ImagePhoto2);
+    layout->addWidget(Panel->MapImages);
 
     auto *consult = new platform::Frame(shown);
     consult->setObjectName(QStringLiteral("FrameConsult"));
@@ -163,48 +164,56 @@ QWidget *K7_EnrInter::implementFrame()
 QWidget *K7_EnrInter::entryFrame()
 {
     FrameEnr = frame(QStringLiteral("FrameEnr"), QStringLiteral("Intervention à enregistrer"), this);
-    auto *layout = new QGridLayout(FrameEnr);
+    auto *layout = new QVBoxLayout(FrameEnr);
 
-    layout->addWidget(caption(QStringLiteral(" Date"), FrameEnr), 0, 0);
+    auto *first = new QHBoxLayout;
+    first->addWidget(caption(QStringLiteral(" Date"), FrameEnr));
     MaskEdBoxDate = new platform::MaskEdBox(FrameEnr);
     MaskEdBoxDate->setObjectName(QStringLiteral("MaskEdBoxDate"));
+    MaskEdBoxDate->setMaximumWidth(DateBoxWidth);
     app::bindDateBox(MaskEdBoxDate, app::DateBoxEnter::NoAction);
-    layout->addWidget(MaskEdBoxDate, 0, 1);
+    first->addWidget(MaskEdBoxDate);
     CommandDate = new platform::CommandButton(FrameEnr);
     CommandDate->setObjectName(QStringLiteral("CommandDate"));
     CommandDate->setCaption(QStringLiteral("..."));
     CommandDate->setToolTip(QStringLiteral("Calendrier"));
-    layout->addWidget(CommandDate, 0, 2);
+    CommandDate->setMaximumWidth(30);
+    first->addWidget(CommandDate);
     connect(CommandDate, &platform::CommandButton::Click, this,
             [this] { FrameCalendrier->showFor(MaskEdBoxDate); });
-
-    layout->addWidget(caption(QStringLiteral(" Intitulé"), FrameEnr), 0, 3);
-    layout->addWidget(TextEnr.add(0, FrameEnr), 0, 4, 1, 3);
-    layout->addWidget(caption(QStringLiteral(" Superficie"), FrameEnr), 0, 7);
-    layout->addWidget(TextNb.add(3, FrameEnr), 0, 8);
+    first->addWidget(caption(QStringLiteral(" Intitulé"), FrameEnr));
+    first->addWidget(TextEnr.add(0, FrameEnr), 1);
+    first->addWidget(caption(QStringLiteral(" Superficie"), FrameEnr));
+    first->addWidget(TextNb.add(3, FrameEnr));
+    TextNb[3]->setMaximumWidth(NumberBoxWidth);
     Panel->setSurfaceBox(TextNb[3]);
+    layout->addLayout(first);
 
+    auto *second = new QHBoxLayout;
     const QString people[] = {QStringLiteral(" Intervenant"), QStringLiteral(" Prescripteur")};
     for (int index : {0, 1}) {
-        layout->addWidget(caption(people[index], FrameEnr), 1, index * 4);
-        layout->addWidget(ComboEnr.add(index, FrameEnr), 1, index * 4 + 1, 1, 2);
-        layout->addWidget(listEditorImage(index, FrameEnr), 1, index * 4 + 3);
+        second->addWidget(caption(people[index], FrameEnr));
+        second->addWidget(ComboEnr.add(index, FrameEnr), 1);
+        second->addWidget(listEditorImage(index, FrameEnr));
     }
-    layout->addWidget(listEditorImage(8, FrameEnr), 1, 8);
+    second->addWidget(listEditorImage(8, FrameEnr));
     ImagePlus.connect(&platform::ImageButton::Click, this, &K7_EnrInter::ImagePlus_Click);
-    layout->addWidget(equipmentFrame(), 2, 0, 1, 9);
-    layout->addWidget(conditionsFrame(), 3, 0, 1, 9);
+    layout->addLayout(second);
+    layout->addWidget(equipmentFrame());
+    layout->addWidget(conditionsFrame());
 
-    layout->addWidget(caption(QStringLiteral(" Observation"), FrameEnr), 4, 0);
+    auto *last = new QHBoxLayout;
+    last->addWidget(caption(QStringLiteral(" Observation"), FrameEnr));
     TextObs = new platform::TextBox(FrameEnr);
     TextObs->setObjectName(QStringLiteral("TextObs"));
-    layout->addWidget(TextObs, 4, 1, 1, 6);
+    last->addWidget(TextObs, 1);
     ImageSuiteOui = platform::imageButton(FrameEnr, QStringLiteral("ImageSuiteOui"),
-                                          QStringLiteral("Enregistrement"), QStyle::SP_DialogSaveButton);
+                                          QStringLiteral("Enregistrement"), platform::PictureRole::Save);
     ImageSuiteNon = platform::imageButton(FrameEnr, QStringLiteral("ImageSuiteNon"),
-                                          QStringLiteral("Annulation"), QStyle::SP_DialogCancelButton);
-    layout->addWidget(ImageSuiteOui, 4, 7);
-    layout->addWidget(ImageSuiteNon, 4, 8);
+                                          QStringLiteral("Annulation"), platform::PictureRole::Cancel);
+    last->addWidget(ImageSuiteOui);
+    last->addWidget(ImageSuiteNon);
+    layout->addLayout(last);
     connect(ImageSuiteOui, &platform::ImageButton::Click, this, &K7_EnrInter::ImageSuiteOui_Click);
     connect(ImageSuiteNon, &platform::ImageButton::Click, this, &K7_EnrInter::ImageSuiteNon_Click);
     return FrameEnr;
@@ -213,40 +222,38 @@ QWidget *K7_EnrInter::entryFrame()
 QWidget *K7_EnrInter::equipmentFrame()
 {
     auto *shown = frame(QStringLiteral("FrameMatos"), QString(), FrameEnr);
-    auto *layout = new QGridLayout(shown);
-    layout->addWidget(caption(QStringLiteral(" Matériel associé"), shown), 0, 0);
-    layout->addWidget(TextEnr.add(1, shown), 0, 1, 1, 3);
+    auto *layout = new QHBoxLayout(shown);
+    layout->addWidget(caption(QStringLiteral(" Matériel associé"), shown));
+    layout->addWidget(TextEnr.add(1, shown), 1);
 
-    const auto timePair = [&](const QString &text, int first, int column) {
+    const auto timePair = [&](const QString &text, int first) {
         platform::Label *label = caption(text, shown);
-        layout->addWidget(label, 1, column);
+        layout->addWidget(label);
         m_timeControls << label;
         for (int index : {first, first + 1}) {
             platform::TextBox *box = TextNbEnrTps.add(index, shown);
-            box->setMaximumWidth(50);
-            layout->addWidget(box, 1, column + 1 + index - first);
+            box->setMaximumWidth(TimeBoxWidth);
+            layout->addWidget(box);
             m_timeControls << box;
         }
     };
-    timePair(QStringLiteral(" Temps/ha"), 0, 0);
-    timePair(QStringLiteral(" Temps total"), 2, 3);
+    timePair(QStringLiteral(" Temps/ha"), 0);
+    timePair(QStringLiteral(" Temps total"), 2);
 
     const struct {
         int index;
         QStringView caption;
         bool quantity;
     } numbers[] = {
-        {0, u" Coût unitaire", false}, {1, u" Coût/ha", false}, {2, u" Coût Total", false},
         {4, u"Qté/ha", true},          {5, u"Qté/totale", true},
+        {0, u" Coût unitaire", false}, {1, u" Coût/ha", false}, {2, u" Coût Total", false},
     };
-    int column = 0;
     for (const auto &number : numbers) {
         platform::Label *label = caption(number.caption.toString(), shown);
         platform::TextBox *box = TextNb.add(number.index, shown);
-        box->setMaximumWidth(90);
-        layout->addWidget(label, 2, column);
-        layout->addWidget(box, 2, column + 1);
-        column += 2;
+        box->setMaximumWidth(NumberBoxWidth);
+        layout->addWidget(label);
+        layout->addWidget(box);
         if (number.quantity)
             m_quantityControls << label << box;
     }
@@ -274,6 +281,7 @@ QWidget *K7_EnrInter::conditionsFrame()
         const int column = 2 + ((index - 2) % 3) * 3;
         layout->addWidget(caption(conditions[index - 2], shown), row, column);
         layout->addWidget(ComboEnr.add(index, shown), row, column + 1);
+        layout->setColumnStretch(column + 1, 1);
         layout->addWidget(listEditorImage(index, shown), row, column + 2);
     }
     return shown;
@@ -282,7 +290,7 @@ QWidget *K7_EnrInter::conditionsFrame()
 platform::ImageButton *K7_EnrInter::listEditorImage(int index, QWidget *parent)
 {
     return platform::withPicture(ImagePlus.add(index, parent), ListEditorTips[index].toString(),
-                                 QStyle::SP_FileDialogNewFolder, 16);
+                                 platform::PictureRole::Add, 16);
 }
 
 // The widths of the record fields the boxes are stored in; the times are

@@ -81,9 +81,7 @@ QWidget *K7_EnrSemis::buttonFrame()
     auto *layout = new QHBoxLayout(shown);
     layout->addWidget(app::campaignSelector(LabelPrecSuiv, LabelCampagne));
     LabelPrecSuiv.connect(&platform::Label::Click, this, &K7_EnrSemis::LabelPrecSuiv_Click);
-    layout->addWidget(Panel->ImagePhoto[0]);
-    layout->addWidget(Panel->ImagePhoto[1]);
-    layout->addWidget(Panel->ImagePhoto2);
+    layout->addWidget(Panel->MapImages);
     layout->addWidget(entryscreen::documentStrip(this, shown, HelpDocument.toString()));
     return shown;
 }
@@ -129,6 +127,7 @@ QWidget *K7_EnrSemis::entryFrame()
     CommandDate->setObjectName(QStringLiteral("CommandDate"));
     CommandDate->setCaption(QStringLiteral("..."));
     CommandDate->setToolTip(QStringLiteral("Calendrier"));
+    CommandDate->setMaximumWidth(30);
     layout->addWidget(CommandDate, 0, 2);
     connect(CommandDate, &platform::CommandButton::Click, this,
             [this] { FrameCalendrier->showFor(MaskEdBoxDate); });
@@ -210,9 +209,9 @@ QWidget *K7_EnrSemis::costColumn()
         line.box->setEnabled(false);
     }
     ImageSuiteNon = platform::imageButton(shown, QStringLiteral("ImageSuiteNon"),
-                                          QStringLiteral("Annulation"), QStyle::SP_DialogCancelButton);
+                                          QStringLiteral("Annulation"), platform::PictureRole::Cancel);
     ImageSuiteOui = platform::imageButton(shown, QStringLiteral("ImageSuiteOui"),
-                                          QStringLiteral("Enregistrement"), QStyle::SP_DialogSaveButton);
+                                          QStringLiteral("Enregistrement"), platform::PictureRole::Save);
     layout->addWidget(ImageSuiteNon, row, 0);
     layout->addWidget(ImageSuiteOui, row, 1);
     connect(ImageSuiteOui, &platform::ImageButton::Click, this, &K7_EnrSemis::ImageSuiteOui_Click);

@@ -80,9 +80,11 @@ TEST_F(InterventionScreenTest, TheCatalogueOpenerWantsAFamilyAndAFamilyWantsImpl
     EXPECT_EQ(app::state().CurrentFamily, u"Sol");
     EXPECT_EQ(screen->FrameInter->Caption(), u"Liste des Interventions - Sol");
 
+    catalogues::registerScreens();
     screen->ImagePlus_Click(1);
     EXPECT_EQ(app::state().PickFieldName, u"Prescript");
     EXPECT_EQ(app::state().PickListName, u"PropTiers");
+    EXPECT_NE(app::screens().find(u"K7_ProposTiers"), nullptr);
 }
 
 TEST_F(InterventionScreenTest, ComingBackFromAnEditorKeepsWhatWasTyped)
@@ -279,6 +281,15 @@ TEST_F(InterventionScreenTest, EntryBoxesFilterTheirKeysAndCancelKeepsTheContext
     screen->TextNbEnrTps_LostFocus(3);
     EXPECT_EQ(text(u"TextNbEnrTps(3)"_qs), u"");
     EXPECT_EQ(dialogs->beeps, 1);
+
+    auto *date = control<platform::MaskEdBox>(u"MaskEdBoxDate"_qs);
+    pressKey(date, Qt::Key_Backspace, u"\b"_qs);
+    EXPECT_EQ(date->Text(), u"__/__/____");
+    emit screen->CommandDate->Click();
+    EXPECT_TRUE(screen->FrameCalendrier->isVisible());
+    screen->FrameCalendrier->MonthViewCommand_Click(); // "Date du Jour"
+    EXPECT_EQ(date->Text(), u"17/12/2026");
+    EXPECT_FALSE(screen->FrameCalendrier->isVisible());
 
     type(u"TextEnr(0)"_qs, u"Semoir"_qs);
     type(u"TextNb(1)"_qs, u"20.00"_qs);
