@@ -222,36 +222,42 @@ QWidget *K7_EnrSemis::costColumn()
 QWidget *K7_EnrSemis::equipmentFrame()
 {
     auto *shown = frame(QStringLiteral("FrameMatos"), QString(), FrameEnr);
-    auto *layout = new QGridLayout(shown);
-    layout->addWidget(caption(QStringLiteral(" Matériel associé"), shown), 0, 0);
+    auto *rows = new QVBoxLayout(shown);
+    auto *first = new QHBoxLayout;
+    first->addWidget(caption(QStringLiteral(" Matériel associé"), shown));
     TextMatos = new platform::TextBox(shown);
     TextMatos->setObjectName(QStringLiteral("TextMatos"));
     TextMatos->setMaxLength(40);
-    layout->addWidget(TextMatos, 0, 1, 1, 3);
-    layout->addWidget(entryscreen::plusImage(ImagePlus, 8, QStringLiteral("Modification de la liiste"), shown),
-                      0, 4);
+    first->addWidget(TextMatos, 1);
+    first->addWidget(entryscreen::plusImage(ImagePlus, 8, QStringLiteral("Modification de la liiste"), shown));
+    rows->addLayout(first);
 
-    const auto timePair = [&](const QString &text, int first, int column) {
-        layout->addWidget(caption(text, shown), 1, column);
+    auto *second = new QHBoxLayout;
+    const auto timePair = [&](const QString &text, int first) {
+        second->addWidget(caption(text, shown));
         for (int index : {first, first + 1}) {
             platform::TextBox *time = TextNbEnrTps.add(index, shown);
             time->setMaxLength(index % 2 == 0 ? 5 : 2);
             time->setMaximumWidth(50);
             time->setEnabled(index >= 2); // the time per hectare comes from the pairing
-            layout->addWidget(time, 1, column + 1 + index - first);
+            second->addWidget(time);
         }
     };
-    timePair(QStringLiteral(" Temps/ha"), 0, 0);
-    timePair(QStringLiteral(" Temps total"), 2, 3);
+    timePair(QStringLiteral(" Temps/ha"), 0);
+    timePair(QStringLiteral(" Temps total"), 2);
+    second->addStretch();
+    rows->addLayout(second);
 
+    auto *third = new QHBoxLayout;
     const QString costs[] = {QStringLiteral(" Coût horaire"), QStringLiteral(" Coût/ha"),
                              QStringLiteral(" Coût Total")};
     for (int index = 0; index < 3; ++index) {
         platform::TextBox *cost = box(TextNb.add(index, shown));
         cost->setEnabled(false);
-        layout->addWidget(caption(costs[index], shown), 2, index * 2);
-        layout->addWidget(cost, 2, index * 2 + 1);
+        third->addWidget(caption(costs[index], shown));
+        third->addWidget(cost);
     }
+    rows->addLayout(third);
     return shown;
 }
 
