@@ -92,7 +92,7 @@ private:
     QWidget *equipmentFrame();
     QWidget *conditionsFrame();
     QWidget *costColumn();
-    platform::TextBox *box(platform::TextBox *created, const QString &name = {});
+    platform::TextBox *numberBox(platform::TextBox *created, const QString &name = {});
     void connectEntryBoxes();
 
     void fillSeedGrid();

@@ -98,9 +98,9 @@ QWidget *K7_EnrSemis::seedFrame()
     return FrameInter;
 }
 
-// A box the seed choice and the computations fill, with the width of the
-// record field it is stored in; those the person types in are enabled.
-platform::TextBox *K7_EnrSemis::box(platform::TextBox *created, const QString &name)
+// A number box, named when it is not in a control array, holding no more
+// than the 11 characters of the record field it is stored in.
+platform::TextBox *K7_EnrSemis::numberBox(platform::TextBox *created, const QString &name)
 {
     if (!name.isEmpty())
         created->setObjectName(name);
@@ -131,21 +131,21 @@ QWidget *K7_EnrSemis::entryFrame()
     layout->addWidget(CommandDate, 0, 2);
     connect(CommandDate, &platform::CommandButton::Click, this,
             [this] { FrameCalendrier->showFor(MaskEdBoxDate); });
-    labelled(QStringLiteral(" Superficie"), box(TextNb.add(3, FrameEnr)), 0, 3);
+    labelled(QStringLiteral(" Superficie"), numberBox(TextNb.add(3, FrameEnr)), 0, 3);
     Panel->setSurfaceBox(TextNb[3]);
     labelled(QStringLiteral(" Famille"), TextEnr.add(0, FrameEnr), 0, 5);
     labelled(QStringLiteral(" Culture"), TextEnr.add(1, FrameEnr), 0, 7);
 
     labelled(QStringLiteral(" Variété"), TextEnr.add(2, FrameEnr), 1, 0);
     layout->addWidget(entryscreen::plusImage(ImagePlus, 9, QString(), FrameEnr), 1, 2);
-    TextNbPxUnit = box(new platform::TextBox(FrameEnr), QStringLiteral("TextNbPxUnit"));
+    TextNbPxUnit = numberBox(new platform::TextBox(FrameEnr), QStringLiteral("TextNbPxUnit"));
     labelled(QStringLiteral(" Px unit"), TextNbPxUnit, 1, 3);
-    labelled(QStringLiteral(" Qté/ha"), box(TextNb.add(4, FrameEnr)), 1, 5);
-    labelled(QStringLiteral(" Qté totale"), box(TextNb.add(5, FrameEnr)), 1, 7);
+    labelled(QStringLiteral(" Qté/ha"), numberBox(TextNb.add(4, FrameEnr)), 1, 5);
+    labelled(QStringLiteral(" Qté totale"), numberBox(TextNb.add(5, FrameEnr)), 1, 7);
 
-    labelled(QStringLiteral(" Densité/ml"), box(TextNb.add(6, FrameEnr)), 2, 0);
-    labelled(QStringLiteral(" Densité/m2"), box(TextNb.add(7, FrameEnr)), 2, 3);
-    labelled(QStringLiteral(" Densité/ha"), box(TextNb.add(8, FrameEnr)), 2, 5);
+    labelled(QStringLiteral(" Densité/ml"), numberBox(TextNb.add(6, FrameEnr)), 2, 0);
+    labelled(QStringLiteral(" Densité/m2"), numberBox(TextNb.add(7, FrameEnr)), 2, 3);
+    labelled(QStringLiteral(" Densité/ha"), numberBox(TextNb.add(8, FrameEnr)), 2, 5);
 
     TextGnis = new platform::TextBox(FrameEnr);
     TextGnis->setObjectName(QStringLiteral("TextGnis"));
@@ -191,16 +191,16 @@ QWidget *K7_EnrSemis::costColumn()
 {
     auto *shown = new QWidget(FrameEnr);
     auto *layout = new QGridLayout(shown);
-    TextStock = box(new platform::TextBox(shown), QStringLiteral("TextStock"));
+    TextStock = numberBox(new platform::TextBox(shown), QStringLiteral("TextStock"));
     const struct {
         QStringView caption;
         platform::TextBox *box;
     } rows[] = {
         {u" Stock", TextStock},
-        {u"Semence/Ha", box(TextNbTot.add(0, shown))},
-        {u" Total Semence", box(TextNbTot.add(1, shown))},
-        {u" Global/ha", box(TextNbGlob.add(0, shown))},
-        {u" Global total", box(TextNbGlob.add(1, shown))},
+        {u"Semence/Ha", numberBox(TextNbTot.add(0, shown))},
+        {u" Total Semence", numberBox(TextNbTot.add(1, shown))},
+        {u" Global/ha", numberBox(TextNbGlob.add(0, shown))},
+        {u" Global total", numberBox(TextNbGlob.add(1, shown))},
     };
     int row = 0;
     for (const auto &line : rows) {
@@ -252,7 +252,7 @@ QWidget *K7_EnrSemis::equipmentFrame()
     const QString costs[] = {QStringLiteral(" Coût horaire"), QStringLiteral(" Coût/ha"),
                              QStringLiteral(" Coût Total")};
     for (int index = 0; index < 3; ++index) {
-        platform::TextBox *cost = box(TextNb.add(index, shown));
+        platform::TextBox *cost = numberBox(TextNb.add(index, shown));
         cost->setEnabled(false);
         third->addWidget(caption(costs[index], shown));
         third->addWidget(cost);
