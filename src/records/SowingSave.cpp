@@ -11,6 +11,7 @@
 #include "records/SowingSeeds.h"
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
+#include "storage/SaveUndo.h"
 #include "storage/SubPaths.h"
 
 #include <optional>
@@ -135,6 +136,8 @@ InterventionSaveOutcome saveSowing(const SowingInput &input, SowingWork &work,
     }
 
     // The seed goes last: a stock is never lowered for a sowing not recorded.
+    // A failure puts back what was written.
+    storage::SaveUndo undo;
     const bool written =
         storage::RecordFile(subpath::Sowings, SowingRecord::SlotLength).write(records)
         && storage::RecordFile(subpath::Journal, JournalEntry::SlotLength).write(entries)
@@ -145,6 +148,7 @@ InterventionSaveOutcome saveSowing(const SowingInput &input, SowingWork &work,
                    .write(seedNo, *seed));
     if (!written)
         return Outcome::WriteFailed;
+    undo.commit();
     work = parcelWork;
     return Outcome::Saved;
 }

@@ -1,5 +1,7 @@
 #include "LargeFarm.h"
 
+#include "app/FarmIdentityFile.h"
+
 #include "catalogues/EquipmentTypes.h"
 #include "catalogues/StockStatus.h"
 #include "catalogues/PickListWindow.h"
@@ -62,6 +64,8 @@ TEST_F(LargeFarmTest, SmallFarmHoldsWhatItsSizesAsk)
         products += row.cells[catalogues::StockScreenColumn].isEmpty() ? 0 : 1;
     EXPECT_EQ(products, 8);
     EXPECT_EQ(storage::readCount(subpath::ObservationNoteCounter), 30);
+    // Prints need a whole identity for their banner.
+    EXPECT_TRUE(app::readFarmIdentity().complete);
     // One entry in six is a sowing: 34 interventions on runs of 12, 12 and
     // 10 parcels over the three campaigns in turn, then 6 sowings in the first.
     EXPECT_EQ(storage::readCount(subpath::JournalCounter), 40);

@@ -4,8 +4,8 @@
 #include "records/SowingSeeds.h"
 
 #include "support/SlotBytes.h"
+#include "support/WriteFaultSweep.h"
 
-#include <QDir>
 
 using namespace records;
 using namespace sowingfixture;
@@ -316,13 +316,30 @@ TEST_F(SowingSaveTest, EachRefusalWritesNoByte)
     }
 }
 
-TEST_F(SowingSaveTest, AFailedWriteLeavesTheStockAndTheCountersAsTheyWere)
+TEST_F(SowingSaveTest, AFailedWritePutsBackEveryFile)
 {
-    QDir(path(u"Enreg")).mkdir(u"K7Journal.fic"_qs); // the journal cannot be written
     pick(u"2.00"_qs);
-    const QByteArray seeds = readBytes(subpath::Seeds);
-    EXPECT_EQ(save({parcel("001", "001", "2.00")}), InterventionSaveOutcome::WriteFailed);
-    EXPECT_EQ(readBytes(subpath::Seeds), seeds);
-    EXPECT_EQ(storage::readCount(subpath::SowingCounter), 0);
+    const SowingWork picked = work;
+    const int writes = expectEveryWriteFailureUndone(m_folder.path(), [&] {
+        work = picked;
+        return save({parcel("001", "001", "1.00"), parcel("001", "002", "1.00")})
+               == InterventionSaveOutcome::Saved;
+    });
+    EXPECT_EQ(writes, 5); // records, entries, two counters, the seed
+    EXPECT_EQ(seedStock(SeedNo).trimmed(), u"700.00"_qs);
     EXPECT_EQ(sowingSaveMessage(InterventionSaveOutcome::WriteFailed), sowing::WriteFailedText);
+}
+
+// The seed is the last write: a save stopped at any write leaves its stock
+// as it was, whatever it left of the records and counters.
+TEST_F(SowingSaveTest, AStopAtAnyWriteLeavesTheStock)
+{
+    pick(u"2.00"_qs);
+    const int writes = killAtEveryWrite([&] { save({parcel("001", "001", "2.00")}); },
+                                        [&](int killedAt) {
+                                            EXPECT_EQ(seedStock(SeedNo).trimmed(),
+                                                      killedAt <= 5 ? u"1000.00" : u"700.00")
+                                                << "killed at write " << killedAt;
+                                        });
+    EXPECT_EQ(writes, 5);
 }
