@@ -35,28 +35,28 @@ LinkedPair harvestPair(const HarvestInput &input, const HarvestWork &work,
     using R = HarvestRecord;
     using J = JournalEntry;
     const InterventionBoxes &e = work.equipment.boxes;
-    const ParcelHead head{input.campaign, input.date,
-                          basic::trimSpaces(parcel.islet) + u'_' + basic::trimSpaces(parcel.parcel),
-                          parcel.name, input.crop, parcel.group};
-    LinkedPair out{storage::Record(R::SlotLength), journalEntry(head, kind::Harvest, recordNo, surface)};
+    // The crop of a harvest is the crop box's, the same for every parcel.
+    RetainedParcel harvested = parcel;
+    harvested.crop = input.crop;
+    const OperationParcel operation{input.campaign, input.date, harvested};
+    LinkedPair out{storage::Record(R::SlotLength),
+                   journalEntry(recordNo, operation, surface,
+                                {kind::Harvest, {}, {}, e.title, input.worker, {}})};
+    // The harvest leaves the entry's type, title and prescriber unwritten.
+    for (const storage::TextField field : {J::Type, J::Title, J::Prescriber})
+        out.entry.fill(field, '\0');
 
     storage::Record &r = out.record;
-    setHead(r, R::Head, head, entryNo);
+    writeHead(r, R::Head, qint16(entryNo), operation);
     r.set(R::Crop, input.crop);
     r.set(R::CropGroup, parcel.group);
     r.set(R::HarvestType, input.harvestType);
     r.set(R::Equipment, e.title);
     r.set(R::Worker, input.worker);
-    const WorkBlock &w = R::Work;
-    r.set(w.Surface, surfaceText);
-    r.set(w.HoursPerHa, times[0]);
-    r.set(w.MinutesPerHa, times[1]);
-    r.set(w.TotalHours, times[2]);
-    r.set(w.TotalMinutes, times[3]);
-    r.set(w.HourlyCost, e.numbers[box::UnitCost]);
-    r.set(w.CostPerHa, e.numbers[box::CostPerHa]);
-    r.set(w.Cost, e.numbers[box::Cost]);
-    setConditions(r, w, input.hour, input.conditions, input.observation);
+    writeWork(r, R::Work,
+              {surfaceText, times, e.numbers[box::UnitCost], e.numbers[box::CostPerHa],
+               e.numbers[box::Cost], input.hour,
+               QStringList(input.conditions.begin(), input.conditions.end()), input.observation});
     r.set(R::MainUnitPrice, work.unitPrices[0]);
     r.set(R::MainQtyPerHa, work.number(harvest::MainPerHa));
     r.set(R::MainQtyTotal, moneyText(surface * basic::parseNumber(work.number(harvest::MainPerHa))));
@@ -87,11 +87,6 @@ LinkedPair harvestPair(const HarvestInput &input, const HarvestWork &work,
         });
     }
     R::Reserved.clear(r);
-
-    // The harvest leaves the entry's type, title and prescriber unwritten.
-    storage::Record &j = out.entry;
-    j.set(J::SecondTitle, e.title);
-    j.set(J::Operator, input.worker);
     return out;
 }
 

@@ -2,9 +2,7 @@
 
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
-#include "basic/WholeNumbers.h"
-
-#include <cmath>
+#include "records/WorkTime.h"
 
 namespace records {
 
@@ -18,18 +16,6 @@ QString moneyText(double value)
     return basic::formatNumber(value, u"0.00");
 }
 
-namespace {
-
-// Shows `minutes` as hours "0" and minutes "00" in a pair of time boxes.
-void showTime(QString &hours, QString &minutes, double wholeMinutes)
-{
-    const double h = std::floor(wholeMinutes / 60);
-    hours = basic::formatNumber(h, u"0");
-    minutes = basic::formatNumber(wholeMinutes - 60 * h, u"00");
-}
-
-} // namespace
-
 double InterventionWork::surface() const
 {
     return boxValue(boxes.numbers[box::Surface]);
@@ -37,9 +23,8 @@ double InterventionWork::surface() const
 
 void InterventionWork::totalFromTimePerHa(double surface)
 {
-    const double perHa = 60 * boxValue(boxes.times[box::HoursPerHa])
-                         + boxValue(boxes.times[box::MinutesPerHa]);
-    const double total = basic::roundHalfEven(perHa * surface);
+    const double total = totalMinutesOn(boxValue(boxes.times[box::HoursPerHa]),
+                                        boxValue(boxes.times[box::MinutesPerHa]), surface);
     showTime(boxes.times[box::TotalHours], boxes.times[box::TotalMinutes], total);
     remembered = {boxValue(boxes.times[box::TotalHours]), boxValue(boxes.times[box::TotalMinutes])};
 }
@@ -93,24 +78,11 @@ void InterventionWork::numberBoxLeft(int k, const QString &cultivatedTotal)
 
 bool InterventionWork::timeBoxLeft(int k)
 {
-    auto &t = boxes.times;
-    if (k == box::TotalMinutes && boxValue(t[k]) > 59) {
-        t[k].clear();
-        return false;
-    }
-    t[box::TotalHours] = basic::formatNumber(boxValue(t[box::TotalHours]), u"0");
-    t[box::TotalMinutes] = basic::formatNumber(boxValue(t[box::TotalMinutes]), u"00");
-    const TotalTime typed{boxValue(t[box::TotalHours]), boxValue(t[box::TotalMinutes])};
-    if (k == box::TotalHours || typed == remembered)
-        return true;
-    // A total that a 16-bit count of minutes cannot hold, or that no surface
-    // can share out, changes nothing else.
-    const double minutes = 60 * typed.hours + typed.minutes;
+    double minutes = 0;
     const double s = surface();
-    if (minutes > MaxTypedMinutes || s == 0)
-        return true;
-    remembered = typed;
-    showTime(t[box::HoursPerHa], t[box::MinutesPerHa], basic::roundHalfEven(minutes / s));
+    const TimeBoxOutcome outcome = leaveTimeBox(boxes.times, remembered, k, s, minutes);
+    if (outcome != TimeBoxOutcome::Shared)
+        return outcome != TimeBoxOutcome::Refused;
     auto &n = boxes.numbers;
     n[box::Cost] = moneyText(minutes * boxValue(n[box::UnitCost]) / 60);
     n[box::CostPerHa] = moneyText(boxValue(n[box::Cost]) / s);

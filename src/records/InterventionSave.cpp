@@ -38,15 +38,12 @@ LinkedPair parcelRecords(const InterventionInput &input, const InterventionWork 
                             int entryNo)
 {
     using R = InterventionRecord;
-    using J = JournalEntry;
     const auto &b = work.boxes;
-    const ParcelHead head{input.campaign, input.date,
-                          basic::trimSpaces(parcel.islet) + u'_' + basic::trimSpaces(parcel.parcel),
-                          parcel.name, parcel.crop, parcel.group};
-    LinkedPair out{storage::Record(R::SlotLength), journalEntry(head, kindWord, recordNo, surface)};
+    const OperationParcel operation{input.campaign, input.date, parcel};
+    LinkedPair out{storage::Record(R::SlotLength), storage::Record()};
 
     storage::Record &r = out.record;
-    setHead(r, R::Head, head, entryNo);
+    writeHead(r, R::Head, qint16(entryNo), operation);
     r.set(R::Crop, parcel.crop);
     r.set(R::CropGroup, parcel.group);
     r.set(R::Family, input.family);
@@ -54,25 +51,16 @@ LinkedPair parcelRecords(const InterventionInput &input, const InterventionWork 
     r.set(R::Equipment, b.equipment);
     r.set(R::Operator, input.operatorName);
     r.set(R::Prescriber, input.prescriber);
-    const WorkBlock &w = R::Work;
-    r.set(w.Surface, surfaceText);
-    r.set(w.HoursPerHa, integers[0]);
-    r.set(w.MinutesPerHa, integers[1]);
-    r.set(w.TotalHours, integers[2]);
-    r.set(w.TotalMinutes, integers[3]);
-    r.set(w.HourlyCost, b.numbers[box::UnitCost]);
-    r.set(w.CostPerHa, b.numbers[box::CostPerHa]);
-    r.set(w.Cost, basic::formatNumber(basic::parseNumber(b.numbers[box::CostPerHa]) * surface,
-                                      u"0.00"));
-    setConditions(r, w, input.hour, input.conditions, input.observation);
+    writeWork(r, R::Work,
+              {surfaceText, integers, b.numbers[box::UnitCost], b.numbers[box::CostPerHa],
+               basic::formatNumber(basic::parseNumber(b.numbers[box::CostPerHa]) * surface, u"0.00"),
+               input.hour, QStringList(input.conditions.begin(), input.conditions.end()),
+               input.observation});
     R::Reserved.clear(r);
 
-    storage::Record &j = out.entry;
-    j.set(J::Type, input.family);
-    j.set(J::Title, b.title);
-    j.set(J::SecondTitle, b.equipment);
-    j.set(J::Operator, input.operatorName);
-    j.set(J::Prescriber, input.prescriber);
+    out.entry = journalEntry(recordNo, operation, surface,
+                             {kindWord, input.family, b.title, b.equipment,
+                              input.operatorName, input.prescriber});
     return out;
 }
 

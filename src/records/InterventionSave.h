@@ -4,6 +4,7 @@
 #include "records/InterventionRecord.h"
 #include "records/JournalEntry.h"
 #include "records/LinkedSave.h"
+#include "records/OperationWrite.h"
 #include "storage/SubPaths.h"
 
 #include <QString>
@@ -13,17 +14,6 @@
 #include <vector>
 
 namespace records {
-
-// A retained parcel as the save takes it from the panel's grid, with the
-// area the panel gives it for this operation.
-struct RetainedParcel {
-    QString islet;  // "000"
-    QString parcel; // "000"
-    QString name;
-    QString crop;
-    QString group;
-    QString surface; // the area cell's text
-};
 
 // What the save takes besides the work boxes.
 struct InterventionInput {

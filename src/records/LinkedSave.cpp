@@ -1,6 +1,5 @@
 #include "records/LinkedSave.h"
 
-#include "basic/FormatPicture.h"
 #include "records/JournalEntry.h"
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
@@ -11,59 +10,11 @@
 
 namespace records {
 
-namespace {
-
-bool fitsLinks(qint64 count, std::size_t added)
-{
-    return count >= 0 && count + qint64(added) <= MaxLinkedRecordNo;
-}
-
-} // namespace
-
-void setHead(storage::Record &record, const OperationHead &head, const ParcelHead &parcel,
-             int entryNo)
-{
-    record.set(head.Link, qint16(entryNo));
-    record.set(head.Campaign, parcel.campaign);
-    record.set(head.Date, parcel.date);
-    record.set(head.ParcelKey, parcel.key);
-    record.set(head.ParcelName, parcel.name);
-}
-
-storage::Record journalEntry(const ParcelHead &parcel, QStringView kindWord, int recordNo,
-                             double surface)
-{
-    using J = JournalEntry;
-    storage::Record j(J::SlotLength);
-    j.set(J::Link, qint16(recordNo));
-    j.set(J::Campaign, parcel.campaign);
-    j.set(J::Date, parcel.date);
-    j.set(J::ParcelKey, parcel.key);
-    j.set(J::ParcelName, parcel.name);
-    j.set(J::Crop, parcel.crop);
-    j.set(J::CropGroup, parcel.group);
-    j.set(J::Kind, kindWord);
-    j.set(J::Surface, basic::formatNumber(surface, u"0.00"));
-    J::Reserved.clear(j);
-    return j;
-}
-
-void setConditions(storage::Record &record, const WorkBlock &work, const QString &hour,
-                   const std::array<QString, 6> &conditions, const QString &observation)
-{
-    record.set(work.Hour, hour);
-    const std::array fields{work.CropStage,   work.SoilState,  work.Weather,
-                            work.Temperature, work.Hygrometry, work.Wind};
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        record.set(fields[i], conditions[i]);
-    record.set(work.Observation, observation);
-}
-
 LinkedWrite writeLinked(const OperationFile &file, std::size_t count, const BuildPair &build)
 {
     const qint32 recordCount = storage::readCount(file.counter);
     const qint32 entryCount = storage::readCount(subpath::JournalCounter);
-    if (!fitsLinks(recordCount, count) || !fitsLinks(entryCount, count))
+    if (!linksFit(recordCount, count) || !linksFit(entryCount, count))
         return LinkedWrite::OutOfRange;
 
     std::vector<storage::SlotRecord> records;

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "records/OperationGroups.h"
 #include "storage/Record.h"
 
-#include <QString>
 #include <QStringView>
-
-#include <array>
 
 #include <cstddef>
 #include <functional>
@@ -26,29 +22,6 @@ struct LinkedPair {
     storage::Record record;
     storage::Record entry;
 };
-
-// Who and when of one parcel of a save, as its record's head and its
-// journal entry both hold them.
-struct ParcelHead {
-    qint16 campaign = 0;
-    QString date;
-    QString key; // "000_000"
-    QString name;
-    QString crop;
-    QString group;
-};
-
-// The record's head: link to its entry, campaign, date, key and name.
-void setHead(storage::Record &record, const OperationHead &head, const ParcelHead &parcel,
-             int entryNo);
-// The entry's fields every kind writes: link, campaign, date, parcel, crop,
-// group, kind word, surface "0.00" and the reserved block.
-storage::Record journalEntry(const ParcelHead &parcel, QStringView kindWord, int recordNo,
-                             double surface);
-// The work block's hour, six conditions (stage, soil, weather, temperature,
-// hygrometry, wind) and observation.
-void setConditions(storage::Record &record, const WorkBlock &work, const QString &hour,
-                   const std::array<QString, 6> &conditions, const QString &observation);
 
 enum class LinkedWrite {
     Written,
