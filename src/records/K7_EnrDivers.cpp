@@ -6,7 +6,6 @@
 #include "app/ProcessState.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
-#include "catalogues/AddressBook.h"
 #include "catalogues/ChargeRecord.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/FlexGrid.h"
@@ -105,14 +104,13 @@ QWidget *K7_EnrDivers::entryFrame()
     first->addWidget(TextEnr.add(0, FrameEnr), 1);
     TextEnr[0]->setEnabled(false);
     TextEnr[0]->setMaxLength(40);
-    first->addWidget(platform::withPicture(ImagePlus.add(ChargeCatalogueOpener, FrameEnr),
-                                           QStringLiteral("Catalogue des Charges"),
-                                           platform::PictureRole::Add, 16));
+    first->addWidget(parts::plusImage(ImagePlus, ChargeCatalogueOpener,
+                                      QStringLiteral("Catalogue des Charges"), FrameEnr));
     first->addWidget(caption(QStringLiteral(" Fournisseur"), FrameEnr));
     first->addWidget(ComboEnr.add(0, FrameEnr), 1);
-    first->addWidget(platform::withPicture(ImagePlus.add(0, FrameEnr),
-                                           QStringLiteral("Modification de la liste des Fournisseurs"),
-                                           platform::PictureRole::Add, 16));
+    first->addWidget(parts::plusImage(ImagePlus, 0,
+                                      QStringLiteral("Modification de la liste des Fournisseurs"),
+                                      FrameEnr));
     ImagePlus.connect(&platform::ImageButton::Click, this, &K7_EnrDivers::ImagePlus_Click);
     layout->addLayout(first);
 
@@ -169,14 +167,7 @@ void K7_EnrDivers::Form_Unload(int &)
 
 void K7_EnrDivers::loadSuppliers()
 {
-    QStringList names;
-    QList<qint32> numbers;
-    for (const catalogues::AddressBookEntry &entry :
-         catalogues::thirdPartiesOfCategory(SupplierCategory)) {
-        names << entry.label;
-        numbers << entry.recordNo;
-    }
-    parts::refill(ComboEnr[0], names, numbers);
+    parts::refillThirdParties(ComboEnr[0], SupplierCategory);
 }
 
 void K7_EnrDivers::ClearChargeEntry()

@@ -29,14 +29,8 @@ namespace {
 
 constexpr QStringView ImplementListTitle = u"Liste des Interventions";
 constexpr QStringView NoFamilyText = u"Vous devez choisir un type d'Intervention";
-constexpr QStringView ThirdPartyCategory = u"Prescript";
-
-// What ImagePlus(0) and ImagePlus(1) show; ImagePlus(2) to ImagePlus(7) open
-// the conditions' editors.
-constexpr parts::ListEditor PeopleEditors[] = {
-    {u"K7_ProposExplAdmin", u"", u""},
-    {u"K7_ProposTiers", ThirdPartyCategory, u"PropTiers"},
-};
+// ImagePlus(8) opens the chosen family's equipment catalogue; the others
+// the lists' editors.
 constexpr int CatalogueOpener = 8;
 
 constexpr parts::GridColumn ImplementColumns[ImplementColumnCount] = {
@@ -76,17 +70,7 @@ void K7_EnrInter::Form_Unload(int &)
 
 void K7_EnrInter::LoadEntryLists()
 {
-    parts::refill(ComboEnr[0], parts::farmContactNames());
-    QStringList names;
-    QList<qint32> numbers;
-    for (const catalogues::AddressBookEntry &entry :
-         catalogues::thirdPartiesOfCategory(ThirdPartyCategory)) {
-        names << entry.label;
-        numbers << entry.recordNo;
-    }
-    parts::refill(ComboEnr[1], names, numbers);
-    for (int index = 2; index <= 7; ++index)
-        parts::refill(ComboEnr[index], parts::conditionLabels(index));
+    parts::loadEntryLists(ComboEnr);
 }
 
 void K7_EnrInter::ResetEntry()
@@ -192,7 +176,7 @@ void K7_EnrInter::ImagePlus_Click(int index)
         ResetEntry();
         return;
     }
-    parts::showListEditor(index < 2 ? PeopleEditors[index] : parts::ConditionEditors[index - 2]);
+    parts::openListEditor(index);
 }
 
 void K7_EnrInter::LabelPrecSuiv_Click(int index)

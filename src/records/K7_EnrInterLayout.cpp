@@ -24,21 +24,9 @@ using parts::caption;
 using parts::frame;
 
 constexpr QStringView HelpDocument = u"24-Enreg_Inter.pdf";
+constexpr int CatalogueOpenerImage = 8;
 constexpr int NumberBoxWidth = 90;
 constexpr int TimeBoxWidth = 50;
-
-// The tool tips of ImagePlus(0) to ImagePlus(8), as they stand.
-constexpr QStringView ListEditorTips[] = {
-    u"Modification de la liiste des Intervenants",
-    u"Modification de la liiste des Prescripteurs",
-    u"Modification de la liiste des Stades de culture",
-    u"Modification de la liiste des Etats du sol",
-    u"Modification de la liiste des Temps",
-    u"Modification de la liiste des Températures",
-    u"Modification de la liiste Hygrométrie",
-    u"Modification de la liiste des Ventes",
-    u"Modification de la liiste des Interventions",
-};
 
 } // namespace
 
@@ -183,8 +171,10 @@ QWidget *K7_EnrInter::conditionsFrame()
 
 platform::ImageButton *K7_EnrInter::listEditorImage(int index, QWidget *parent)
 {
-    return platform::withPicture(ImagePlus.add(index, parent), ListEditorTips[index].toString(),
-                                 platform::PictureRole::Add, 16);
+    if (index == CatalogueOpenerImage)
+        return parts::plusImage(ImagePlus, index,
+                                QStringLiteral("Modification de la liiste des Interventions"), parent);
+    return parts::listEditorImage(ImagePlus, index, parent);
 }
 
 // What each box is stored in; the times, and the irrigation quantities that

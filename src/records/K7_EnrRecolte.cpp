@@ -31,21 +31,14 @@ constexpr QStringView ListTitle = u"Enregistrement d'une Récolte";
 constexpr QStringView NoEquipmentText = u"Rien dans le fichier Matériels de Récolte";
 constexpr QStringView ComplementsFullText = u"Une récolte compte au plus six compléments";
 
-// What ImagePlus(0), (1), (8), (9) and (10) show; (2) to (7) open the
-// conditions' editors.
+// What ImagePlus(1), (8), (9) and (10) show; (0) and (2) to (7) open the
+// work entries' editors.
 const parts::ListEditor OwnEditors[] = {
-    {u"K7_ProposExplAdmin", u"", u""},
     {u"K7_PropRecoltes", u"", u"Récoltes"},
     {u"K7_PropRecoltesNote1", u"", u"PropRecolteNote1"},
     {u"K7_PropRecoltesNote2", u"", u"PropRecolteNote2"},
     {u"K7_ProposMatRecolte", u"", u""},
 };
-const parts::ListEditor &listEditor(int index)
-{
-    if (index >= 2 && index <= 7)
-        return parts::ConditionEditors[index - 2];
-    return OwnEditors[index < 2 ? index : index - 6];
-}
 
 // ComboEnr(1), (8) and (9) and their pick lists.
 struct OwnList {
@@ -263,7 +256,10 @@ void K7_EnrRecolte::GridCompl2_KeyDown(int keyCode, int)
 
 void K7_EnrRecolte::ImagePlus_Click(int index)
 {
-    parts::showListEditor(listEditor(index));
+    if (index == 0 || (index >= 2 && index <= 7))
+        parts::openListEditor(index);
+    else
+        parts::showListEditor(OwnEditors[index == 1 ? 0 : index - 7]);
 }
 
 void K7_EnrRecolte::LabelPrecSuiv_Click(int index)

@@ -25,20 +25,17 @@ constexpr QStringView HelpDocument = u"29-Enreg_Recoltes.pdf";
 constexpr int NumberBoxWidth = 80;
 constexpr int TimeBoxWidth = 50;
 
-// The tool tips of ImagePlus(0) to ImagePlus(10).
-constexpr QStringView ListEditorTips[] = {
-    u"Modification de la liste des Intervenants",
-    u"Modification de la liste des Types de Récoltes",
-    u"Modification de la liste des Stades de culture",
-    u"Modification de la liste des Etats du sol",
-    u"Modification de la liste des Temps",
-    u"Modification de la liste des Températures",
-    u"Modification de la liste Hygrométrie",
-    u"Modification de la liste des Vents",
-    u"Modification de la liste des Notes 1",
-    u"Modification de la liste des Notes 2",
-    u"Modification de la liste des Matériels de Récolte",
-};
+// The tool tips of the harvest's own ImagePlus(1) and ImagePlus(8) to
+// ImagePlus(10); the others are the work entries'.
+QString ownEditorTip(int index)
+{
+    switch (index) {
+    case 1: return QStringLiteral("Modification de la liste des Types de Récoltes");
+    case 8: return QStringLiteral("Modification de la liste des Notes 1");
+    case 9: return QStringLiteral("Modification de la liste des Notes 2");
+    default: return QStringLiteral("Modification de la liste des Matériels de Récolte");
+    }
+}
 
 panel::PanelDescription harvestPanel()
 {
@@ -285,8 +282,9 @@ void K7_EnrRecolte::buildComplementFrame()
 
 platform::ImageButton *K7_EnrRecolte::listEditorImage(int index, QWidget *parent)
 {
-    return platform::withPicture(ImagePlus.add(index, parent), ListEditorTips[index].toString(),
-                                 platform::PictureRole::Add, 16);
+    if (index == 0 || (index >= 2 && index <= 7))
+        return parts::listEditorImage(ImagePlus, index, parent);
+    return parts::plusImage(ImagePlus, index, ownEditorTip(index), parent);
 }
 
 // The widths of the record fields the boxes are stored in.

@@ -9,7 +9,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
-#include "records/EntryScreenParts.h"
+#include "records/RecordScreenParts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,8 +18,8 @@
 
 namespace records {
 
-using entryscreen::caption;
-using entryscreen::frame;
+using parts::caption;
+using parts::frame;
 
 namespace {
 
@@ -82,7 +82,7 @@ QWidget *K7_EnrSemis::buttonFrame()
     layout->addWidget(app::campaignSelector(LabelPrecSuiv, LabelCampagne));
     LabelPrecSuiv.connect(&platform::Label::Click, this, &K7_EnrSemis::LabelPrecSuiv_Click);
     layout->addWidget(Panel->MapImages);
-    layout->addWidget(entryscreen::documentStrip(this, shown, HelpDocument.toString()));
+    layout->addWidget(parts::documentStrip(this, shown, HelpDocument.toString()));
     return shown;
 }
 
@@ -137,7 +137,7 @@ QWidget *K7_EnrSemis::entryFrame()
     labelled(QStringLiteral(" Culture"), TextEnr.add(1, FrameEnr), 0, 7);
 
     labelled(QStringLiteral(" Variété"), TextEnr.add(2, FrameEnr), 1, 0);
-    layout->addWidget(entryscreen::plusImage(ImagePlus, 9, QString(), FrameEnr), 1, 2);
+    layout->addWidget(parts::plusImage(ImagePlus, 9, QString(), FrameEnr), 1, 2);
     TextNbPxUnit = numberBox(new platform::TextBox(FrameEnr), QStringLiteral("TextNbPxUnit"));
     labelled(QStringLiteral(" Px unit"), TextNbPxUnit, 1, 3);
     labelled(QStringLiteral(" Qté/ha"), numberBox(TextNb.add(4, FrameEnr)), 1, 5);
@@ -167,7 +167,7 @@ QWidget *K7_EnrSemis::entryFrame()
     const QString people[] = {QStringLiteral(" Intervenant"), QStringLiteral(" Prescripteur")};
     for (int index : {0, 1}) {
         labelled(people[index], ComboEnr.add(index, FrameEnr), 4, index * 4, 2);
-        layout->addWidget(entryscreen::listEditorImage(ImagePlus, index, FrameEnr), 4, index * 4 + 3);
+        layout->addWidget(parts::listEditorImage(ImagePlus, index, FrameEnr), 4, index * 4 + 3);
     }
     TextObs = new platform::TextBox(FrameEnr);
     TextObs->setObjectName(QStringLiteral("TextObs"));
@@ -229,7 +229,7 @@ QWidget *K7_EnrSemis::equipmentFrame()
     TextMatos->setObjectName(QStringLiteral("TextMatos"));
     TextMatos->setMaxLength(40);
     first->addWidget(TextMatos, 1);
-    first->addWidget(entryscreen::plusImage(ImagePlus, 8, QStringLiteral("Modification de la liiste"), shown));
+    first->addWidget(parts::plusImage(ImagePlus, 8, QStringLiteral("Modification de la liiste"), shown));
     rows->addLayout(first);
 
     auto *second = new QHBoxLayout;
@@ -268,7 +268,7 @@ QWidget *K7_EnrSemis::conditionsFrame()
     layout->addWidget(caption(QStringLiteral("  Heure"), shown), 0, 0);
     ComboHeure = new platform::ComboBox(shown);
     ComboHeure->setObjectName(QStringLiteral("ComboHeure"));
-    for (const QString &hour : entryscreen::halfHours())
+    for (const QString &hour : parts::halfHours())
         ComboHeure->AddItem(hour);
     layout->addWidget(ComboHeure, 0, 1);
 
@@ -282,7 +282,7 @@ QWidget *K7_EnrSemis::conditionsFrame()
         const int column = 2 + ((index - 2) % 3) * 3;
         layout->addWidget(caption(conditions[index - 2], shown), row, column);
         layout->addWidget(ComboEnr.add(index, shown), row, column + 1);
-        layout->addWidget(entryscreen::listEditorImage(ImagePlus, index, shown), row, column + 2);
+        layout->addWidget(parts::listEditorImage(ImagePlus, index, shown), row, column + 2);
     }
     return shown;
 }

@@ -1,6 +1,7 @@
 #include "records/RecordScreenParts.h"
 
 #include "app/CampaignSelector.h"
+#include "catalogues/AddressBook.h"
 #include "app/DateBox.h"
 #include "app/DocumentImages.h"
 #include "app/EntryKeys.h"
@@ -42,7 +43,31 @@ namespace {
 
 constexpr int DateBoxWidth = 100;
 
-// The half hours of the day from 06:00 on, then those from midnight.
+constexpr QStringView PrescriberCategory = u"Prescript";
+
+// The operator's and the prescriber's editors; the conditions' follow.
+constexpr ListEditor PeopleEditors[] = {
+    {u"K7_ProposExplAdmin", u"", u""},
+    {u"K7_ProposTiers", PrescriberCategory, u"PropTiers"},
+};
+constexpr QStringView ListEditorTips[] = {
+    u"Modification de la liiste des Intervenants",
+    u"Modification de la liiste des Prescripteurs",
+    u"Modification de la liiste des Stades de culture",
+    u"Modification de la liiste des Etats du sol",
+    u"Modification de la liiste des Temps",
+    u"Modification de la liiste des Températures",
+    u"Modification de la liiste Hygrométrie",
+    u"Modification de la liiste des Vents",
+};
+
+constexpr QStringView ConditionLists[] = {
+    subpath::CropStageList,   subpath::SoilStateList,  subpath::WeatherList,
+    subpath::TemperatureList, subpath::HygrometryList, subpath::WindList,
+};
+
+} // namespace
+
 QStringList halfHours()
 {
     QStringList items;
@@ -53,13 +78,6 @@ QStringList halfHours()
     }
     return items;
 }
-
-constexpr QStringView ConditionLists[] = {
-    subpath::CropStageList,   subpath::SoilStateList,  subpath::WeatherList,
-    subpath::TemperatureList, subpath::HygrometryList, subpath::WindList,
-};
-
-} // namespace
 
 const ListEditor ConditionEditors[6] = {
     {u"K7_PropPhytoStade", u"", u"PropEnrStade"}, {u"K7_PropEnrSol", u"", u"PropEnrSol"},
@@ -193,9 +211,13 @@ QWidget *buttonFrame(QWidget *screen, platform::ControlArray<platform::Label> &a
     auto *layout = new QHBoxLayout(shown);
     layout->addWidget(app::campaignSelector(arrows, campaignLabel));
     layout->addWidget(mapImages);
+    layout->addWidget(documentStrip(screen, shown, helpDocument));
+    return shown;
+}
 
-    auto *consult = new platform::Frame(shown);
-    consult->setObjectName(QStringLiteral("FrameConsult"));
+QWidget *documentStrip(QWidget *screen, QWidget *parent, const QString &helpDocument)
+{
+    platform::Frame *consult = frame(QStringLiteral("FrameConsult"), QString(), parent);
     auto *images = new QHBoxLayout(consult);
     using app::DocumentImage;
     const struct {
@@ -213,8 +235,7 @@ QWidget *buttonFrame(QWidget *screen, platform::ControlArray<platform::Label> &a
         image->setToolTip(document.toolTip.toString());
         images->addWidget(image);
     }
-    layout->addWidget(consult);
-    return shown;
+    return consult;
 }
 
 void addDateBox(QHBoxLayout *row, QWidget *parent, platform::MaskEdBox *&box,
@@ -285,6 +306,42 @@ void showListEditor(const ListEditor &editor)
     app::screens().show(editor.screen);
     if (!editor.tag.isEmpty())
         state.PickListName = editor.tag.toString();
+}
+
+platform::ImageButton *plusImage(platform::ControlArray<platform::ImageButton> &images, int index,
+                                 const QString &toolTip, QWidget *parent)
+{
+    return platform::withPicture(images.add(index, parent), toolTip, platform::PictureRole::Add, 16);
+}
+
+platform::ImageButton *listEditorImage(platform::ControlArray<platform::ImageButton> &images,
+                                       int index, QWidget *parent)
+{
+    return plusImage(images, index, ListEditorTips[index].toString(), parent);
+}
+
+void openListEditor(int index)
+{
+    showListEditor(index < 2 ? PeopleEditors[index] : ConditionEditors[index - 2]);
+}
+
+void loadEntryLists(const platform::ControlArray<platform::ComboBox> &combos)
+{
+    refill(combos[0], farmContactNames());
+    refillThirdParties(combos[1], PrescriberCategory);
+    for (int index = 2; index <= 7; ++index)
+        refill(combos[index], conditionLabels(index));
+}
+
+void refillThirdParties(platform::ComboBox *combo, QStringView category)
+{
+    QStringList names;
+    QList<qint32> numbers;
+    for (const catalogues::AddressBookEntry &entry : catalogues::thirdPartiesOfCategory(category)) {
+        names << entry.label;
+        numbers << entry.recordNo;
+    }
+    refill(combo, names, numbers);
 }
 
 QStringList conditionLabels(int index)

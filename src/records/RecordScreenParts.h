@@ -77,6 +77,13 @@ platform::Frame *frame(const QString &name, const QString &title, QWidget *paren
 // Refills a combo, keeping the text it shows (typed or picked).
 void refill(platform::ComboBox *combo, const QStringList &items, const QList<qint32> &data = {});
 
+// The half hours of the day from 06:00 on, then those from midnight.
+QStringList halfHours();
+
+// The documents strip FrameConsult: web page, notepad, PDF documents and the
+// screen's help document.
+QWidget *documentStrip(QWidget *screen, QWidget *parent, const QString &helpDocument);
+
 // FrameBoutons: the campaign selector, the panel's map images and the
 // document images of `screen`, whose help document is `helpDocument`.
 QWidget *buttonFrame(QWidget *screen, platform::ControlArray<platform::Label> &arrows,
@@ -110,6 +117,22 @@ void showListEditor(const ListEditor &editor);
 extern const ListEditor ConditionEditors[6];
 // The labels of the pick lists of ComboEnr(2) to ComboEnr(7), each read whole.
 QStringList conditionLabels(int index);
+
+// ImagePlus(index) with its tool tip: the image that opens the editor or
+// catalogue of the box beside it.
+platform::ImageButton *plusImage(platform::ControlArray<platform::ImageButton> &images, int index,
+                                 const QString &toolTip, QWidget *parent);
+// The work entries' ImagePlus(0) to ImagePlus(7), beside the operator, the
+// prescriber and the six condition lists, with their tool tips as they stand.
+platform::ImageButton *listEditorImage(platform::ControlArray<platform::ImageButton> &images,
+                                       int index, QWidget *parent);
+// Their Click: the editor of that list, with the hand-over values it needs.
+void openListEditor(int index);
+// Fills ComboEnr(0) to ComboEnr(7) again, each keeping its text: the farm's
+// operators, the prescribers and the six condition lists.
+void loadEntryLists(const platform::ControlArray<platform::ComboBox> &combos);
+// The third parties of a category, numbered by their records, keeping the text.
+void refillThirdParties(platform::ComboBox *combo, QStringView category);
 
 // One column of a grid the screen lays out: header text and width in twips.
 struct GridColumn {
