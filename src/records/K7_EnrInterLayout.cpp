@@ -208,12 +208,7 @@ void K7_EnrInter::limitToStoredWidths()
 void K7_EnrInter::connectEntryBoxes()
 {
     parts::bindNumberBoxes(TextNb, this, [this](int index) { TextNb_LostFocus(index); });
-    TextNbEnrTps.connect(&platform::TextBox::GotFocus, this,
-                         [this](int index) { app::FocusColours(TextNbEnrTps[index], true); });
-    TextNbEnrTps.connect(&platform::TextBox::KeyPress, this, [this](int index, int &keyAscii) {
-        app::FilterDigitKey(TextNbEnrTps[index], keyAscii);
-    });
-    TextNbEnrTps.connect(&platform::TextBox::LostFocus, this, &K7_EnrInter::TextNbEnrTps_LostFocus);
+    parts::bindTimeBoxes(TextNbEnrTps, this, [this](int index) { TextNbEnrTps_LostFocus(index); });
     parts::bindFocusColours(TextObs);
 }
 

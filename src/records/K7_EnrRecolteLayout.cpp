@@ -305,12 +305,7 @@ void K7_EnrRecolte::connectEntryBoxes()
 {
     parts::bindNumberBoxes(TextNb, this, [this](int index) { TextNb_LostFocus(index); });
     connect(TextNb[3], &platform::TextBox::Change, this, &K7_EnrRecolte::TextNb3_Change);
-    TextNbEnrTps.connect(&platform::TextBox::GotFocus, this,
-                         [this](int index) { app::FocusColours(TextNbEnrTps[index], true); });
-    TextNbEnrTps.connect(&platform::TextBox::KeyPress, this, [this](int index, int &keyAscii) {
-        app::FilterDigitKey(TextNbEnrTps[index], keyAscii);
-    });
-    TextNbEnrTps.connect(&platform::TextBox::LostFocus, this, &K7_EnrRecolte::TextNbEnrTps_LostFocus);
+    parts::bindTimeBoxes(TextNbEnrTps, this, [this](int index) { TextNbEnrTps_LostFocus(index); });
     connect(TextMatos, &platform::TextBox::KeyPress, this, [this](int &) { TextMatos_KeyPress(); });
     parts::bindFocusColours(TextObs);
 }

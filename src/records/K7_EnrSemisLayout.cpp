@@ -263,46 +263,17 @@ QWidget *K7_EnrSemis::equipmentFrame()
 
 QWidget *K7_EnrSemis::conditionsFrame()
 {
-    auto *shown = frame(QStringLiteral("FrameMeteo"), QString(), FrameEnr);
-    auto *layout = new QGridLayout(shown);
-    layout->addWidget(caption(QStringLiteral("  Heure"), shown), 0, 0);
-    ComboHeure = new platform::ComboBox(shown);
-    ComboHeure->setObjectName(QStringLiteral("ComboHeure"));
-    for (const QString &hour : parts::halfHours())
-        ComboHeure->AddItem(hour);
-    layout->addWidget(ComboHeure, 0, 1);
-
-    const QString conditions[] = {
-        QStringLiteral(" Stade culture"), QStringLiteral(" Etat du sol"),
-        QStringLiteral(" Temps"),         QStringLiteral(" Température"),
-        QStringLiteral(" Hygrométrie"),   QStringLiteral(" Vent"),
-    };
-    for (int index = 2; index <= 7; ++index) {
-        const int row = (index - 2) / 3;
-        const int column = 2 + ((index - 2) % 3) * 3;
-        layout->addWidget(caption(conditions[index - 2], shown), row, column);
-        layout->addWidget(ComboEnr.add(index, shown), row, column + 1);
-        layout->addWidget(parts::listEditorImage(ImagePlus, index, shown), row, column + 2);
-    }
-    return shown;
+    return parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure, [this](int index, QWidget *parent) {
+        return parts::listEditorImage(ImagePlus, index, parent);
+    });
 }
 
 void K7_EnrSemis::connectEntryBoxes()
 {
-    TextNb.connect(&platform::TextBox::GotFocus, this,
-                   [this](int index) { app::FocusColours(TextNb[index], true); });
-    TextNb.connect(&platform::TextBox::KeyPress, this,
-                   [this](int index, int &keyAscii) { app::FilterNumberKey(TextNb[index], keyAscii); });
-    TextNb.connect(&platform::TextBox::LostFocus, this, &K7_EnrSemis::TextNb_LostFocus);
-    TextNbEnrTps.connect(&platform::TextBox::GotFocus, this,
-                         [this](int index) { app::FocusColours(TextNbEnrTps[index], true); });
-    TextNbEnrTps.connect(&platform::TextBox::KeyPress, this, [this](int index, int &keyAscii) {
-        app::FilterDigitKey(TextNbEnrTps[index], keyAscii);
-    });
-    TextNbEnrTps.connect(&platform::TextBox::LostFocus, this, &K7_EnrSemis::TextNbEnrTps_LostFocus);
+    parts::bindNumberBoxes(TextNb, this, [this](int index) { TextNb_LostFocus(index); });
+    parts::bindTimeBoxes(TextNbEnrTps, this, [this](int index) { TextNbEnrTps_LostFocus(index); });
     connect(TextMatos, &platform::TextBox::KeyPress, this, &K7_EnrSemis::TextMatos_KeyPress);
-    connect(TextObs, &platform::TextBox::GotFocus, this, [this] { app::FocusColours(TextObs, true); });
-    connect(TextObs, &platform::TextBox::LostFocus, this, [this] { app::FocusColours(TextObs, false); });
+    parts::bindFocusColours(TextObs);
 }
 
 } // namespace records

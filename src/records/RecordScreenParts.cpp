@@ -135,6 +135,16 @@ void bindNumberBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *
     boxes.connect(&platform::TextBox::LostFocus, context, lostFocus);
 }
 
+void bindTimeBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *context,
+                   const std::function<void(int)> &lostFocus)
+{
+    boxes.connect(&platform::TextBox::GotFocus, context,
+                  [&boxes](int index) { app::FocusColours(boxes[index], true); });
+    boxes.connect(&platform::TextBox::KeyPress, context,
+                  [&boxes](int index, int &keyAscii) { app::FilterDigitKey(boxes[index], keyAscii); });
+    boxes.connect(&platform::TextBox::LostFocus, context, lostFocus);
+}
+
 void bindFocusColours(platform::TextBox *box)
 {
     QObject::connect(box, &platform::TextBox::GotFocus, box, [box] { app::FocusColours(box, true); });

@@ -60,6 +60,10 @@ bool takeCatalogueTag();
 // LostFocus handler for each.
 void bindNumberBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *screen,
                      const std::function<void(int)> &lostFocus);
+// FocusColours and FilterDigitKey on every time box, the screen's LostFocus
+// handler for each.
+void bindTimeBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *screen,
+                   const std::function<void(int)> &lostFocus);
 // FocusColours on a text box.
 void bindFocusColours(platform::TextBox *box);
 // FrameInter holding GridInter, whose double-click runs `dblClick`.
