@@ -128,15 +128,12 @@ QWidget *K7_EnrDivers::entryFrame()
         second->addWidget(box);
     }
     Panel->setSurfaceBox(TextNb[3]);
-    second->addWidget(caption(QStringLiteral(" Observation"), FrameEnr));
-    TextObs = new platform::TextBox(FrameEnr);
-    TextObs->setObjectName(QStringLiteral("TextObs"));
-    TextObs->setMaxLength(150);
-    second->addWidget(TextObs, 1);
-    parts::addSaveImages(second, FrameEnr, ImageSuiteOui, ImageSuiteNon);
+    second->addStretch();
     layout->addLayout(second);
-    connect(ImageSuiteOui, &platform::ImageButton::Click, this, &K7_EnrDivers::ImageSuiteOui_Click);
-    connect(ImageSuiteNon, &platform::ImageButton::Click, this, &K7_EnrDivers::ImageSuiteNon_Click);
+    layout->addLayout(parts::observationRow(
+        FrameEnr, TextObs, ImageSuiteOui, ImageSuiteNon, [this] { ImageSuiteOui_Click(); },
+        [this] { ImageSuiteNon_Click(); }));
+    TextObs->setMaxLength(150);
     return FrameEnr;
 }
 

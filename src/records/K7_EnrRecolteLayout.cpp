@@ -129,15 +129,9 @@ QWidget *K7_EnrRecolte::entryFrame()
                                              }));
     layout->addWidget(equipmentFrame());
 
-    auto *last = new QHBoxLayout;
-    last->addWidget(caption(QStringLiteral(" Observation"), FrameEnr));
-    TextObs = new platform::TextBox(FrameEnr);
-    TextObs->setObjectName(QStringLiteral("TextObs"));
-    last->addWidget(TextObs, 1);
-    parts::addSaveImages(last, FrameEnr, ImageSuiteOui, ImageSuiteNon);
-    layout->addLayout(last);
-    connect(ImageSuiteOui, &platform::ImageButton::Click, this, &K7_EnrRecolte::ImageSuiteOui_Click);
-    connect(ImageSuiteNon, &platform::ImageButton::Click, this, &K7_EnrRecolte::ImageSuiteNon_Click);
+    layout->addLayout(parts::observationRow(
+        FrameEnr, TextObs, ImageSuiteOui, ImageSuiteNon, [this] { ImageSuiteOui_Click(); },
+        [this] { ImageSuiteNon_Click(); }));
     return FrameEnr;
 }
 

@@ -297,15 +297,25 @@ QWidget *conditionsFrame(QWidget *parent, platform::ControlArray<platform::Combo
     return shown;
 }
 
-void addSaveImages(QHBoxLayout *row, QWidget *parent, platform::ImageButton *&save,
-                   platform::ImageButton *&cancel)
+QHBoxLayout *observationRow(QWidget *parent, platform::TextBox *&observation,
+                            platform::ImageButton *&save, platform::ImageButton *&cancel,
+                            const std::function<void()> &saveClick,
+                            const std::function<void()> &cancelClick)
 {
+    auto *row = new QHBoxLayout;
+    row->addWidget(caption(QStringLiteral(" Observation"), parent));
+    observation = new platform::TextBox(parent);
+    observation->setObjectName(QStringLiteral("TextObs"));
+    row->addWidget(observation, 1);
     save = platform::imageButton(parent, QStringLiteral("ImageSuiteOui"),
                                  QStringLiteral("Enregistrement"), platform::PictureRole::Save);
     cancel = platform::imageButton(parent, QStringLiteral("ImageSuiteNon"),
                                    QStringLiteral("Annulation"), platform::PictureRole::Cancel);
     row->addWidget(save);
     row->addWidget(cancel);
+    QObject::connect(save, &platform::ImageButton::Click, parent, saveClick);
+    QObject::connect(cancel, &platform::ImageButton::Click, parent, cancelClick);
+    return row;
 }
 
 void showListEditor(const ListEditor &editor)

@@ -105,9 +105,13 @@ QWidget *conditionsFrame(QWidget *parent, platform::ControlArray<platform::Combo
                          platform::ComboBox *&hour,
                          const std::function<platform::ImageButton *(int, QWidget *)> &editorImage);
 
-// ImageSuiteOui "Enregistrement" and ImageSuiteNon "Annulation" into `row`.
-void addSaveImages(QHBoxLayout *row, QWidget *parent, platform::ImageButton *&save,
-                   platform::ImageButton *&cancel);
+// The last row of an entry frame: " Observation", TextObs, then ImageSuiteOui
+// "Enregistrement" and ImageSuiteNon "Annulation", whose clicks run
+// `saveClick` and `cancelClick`.
+QHBoxLayout *observationRow(QWidget *parent, platform::TextBox *&observation,
+                            platform::ImageButton *&save, platform::ImageButton *&cancel,
+                            const std::function<void()> &saveClick,
+                            const std::function<void()> &cancelClick);
 
 // A list editor an image opens: the screen shown, the third-party category
 // handed over first and the tag left behind (empty: none).
