@@ -12,7 +12,9 @@
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
 #include "platform/MonthView.h"
+#include "platform/TextGuard.h"
 #include "records/ChargeEntry.h"
+#include "records/InterventionRecord.h"
 #include "records/RecordScreenParts.h"
 #include "storage/DateText.h"
 
@@ -103,7 +105,7 @@ QWidget *K7_EnrDivers::entryFrame()
     first->addWidget(caption(QStringLiteral(" Intitulé"), FrameEnr));
     first->addWidget(TextEnr.add(0, FrameEnr), 1);
     TextEnr[0]->setEnabled(false);
-    TextEnr[0]->setMaxLength(40);
+    TextEnr[0]->setStored(platform::storedIn(InterventionRecord::Title));
     first->addWidget(parts::plusImage(ImagePlus, ChargeCatalogueOpener,
                                       QStringLiteral("Catalogue des Charges"), FrameEnr));
     first->addWidget(caption(QStringLiteral(" Fournisseur"), FrameEnr));
@@ -122,7 +124,7 @@ QWidget *K7_EnrDivers::entryFrame()
     for (const auto &number : numbers) {
         second->addWidget(caption(number.caption.toString(), FrameEnr));
         platform::TextBox *box = TextNb.add(number.index, FrameEnr);
-        box->setMaxLength(11);
+        box->setStored(platform::storedIn(InterventionRecord::Work.Cost));
         box->setMaximumWidth(NumberBoxWidth);
         box->setEnabled(false); // the surface becomes editable with one parcel retained
         second->addWidget(box);
@@ -133,7 +135,8 @@ QWidget *K7_EnrDivers::entryFrame()
     layout->addLayout(parts::observationRow(
         FrameEnr, TextObs, ImageSuiteOui, ImageSuiteNon, [this] { ImageSuiteOui_Click(); },
         [this] { ImageSuiteNon_Click(); }));
-    TextObs->setMaxLength(150);
+    TextObs->setStored(platform::storedIn(InterventionRecord::Work.Observation));
+    ComboEnr[0]->setStored(platform::storedIn(InterventionRecord::Operator));
     return FrameEnr;
 }
 

@@ -8,6 +8,8 @@
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
+#include "platform/TextGuard.h"
+#include "records/HarvestRecord.h"
 #include "records/RecordScreenParts.h"
 
 #include <QGridLayout>
@@ -281,18 +283,33 @@ platform::ImageButton *K7_EnrRecolte::listEditorImage(int index, QWidget *parent
     return parts::plusImage(ImagePlus, index, ownEditorTip(index), parent);
 }
 
-// The widths of the record fields the boxes are stored in.
+// What each box is stored in; the time boxes are 16-bit whole numbers.
 void K7_EnrRecolte::limitToStoredWidths()
 {
-    TextEnr[0]->setMaxLength(40);
+    using R = HarvestRecord;
+    using platform::storedIn;
+    const WorkBlock &work = R::Work;
+    TextEnr[0]->setStored(storedIn(R::Crop));
+    TextMatos->setStored(storedIn(R::Equipment));
+    const storage::TextField numbers[] = {
+        work.HourlyCost,   work.CostPerHa,    work.Cost,       work.Surface,
+        R::MainQtyPerHa,   R::MainQtyTotal,   R::StrawQtyPerHa, R::StrawQtyTotal,
+        R::DryMatter,      R::Moisture,       R::SpecificWeight, R::Impurities,
+        R::ProteinValue};
     for (int index : TextNb.indices())
-        TextNb[index]->setMaxLength(index >= harvest::FirstQuality ? 5 : 11);
-    for (int index : TextNbPxUnit.indices())
-        TextNbPxUnit[index]->setMaxLength(11);
+        TextNb[index]->setStored(storedIn(numbers[index]));
+    TextNbPxUnit[0]->setStored(storedIn(R::MainUnitPrice));
+    TextNbPxUnit[1]->setStored(storedIn(R::StrawUnitPrice));
     for (int index : TextNbEnrTps.indices())
         TextNbEnrTps[index]->setMaxLength(index == 3 ? 2 : 5);
-    TextMatos->setMaxLength(40);
-    TextObs->setMaxLength(150);
+    const storage::TextField combos[] = {R::Worker,        R::HarvestType,  work.CropStage,
+                                         work.SoilState,   work.Weather,    work.Temperature,
+                                         work.Hygrometry,  work.Wind,       R::QualityNote1,
+                                         R::QualityNote2};
+    for (int index : ComboEnr.indices())
+        ComboEnr[index]->setStored(storedIn(combos[index]));
+    ComboHeure->setStored(storedIn(work.Hour));
+    TextObs->setStored(storedIn(work.Observation));
 }
 
 void K7_EnrRecolte::connectEntryBoxes()
