@@ -117,14 +117,18 @@ QWidget *K7_EnrDivers::entryFrame()
     layout->addLayout(first);
 
     auto *second = new QHBoxLayout;
+    const WorkBlock &work = InterventionRecord::Work;
     const struct {
         int index;
         QStringView caption;
-    } numbers[] = {{3, u" Superficie"}, {1, u" Coût hectare"}, {2, u" Coût Total"}};
+        storage::TextField field;
+    } numbers[] = {{3, u" Superficie", work.Surface},
+                   {1, u" Coût hectare", work.CostPerHa},
+                   {2, u" Coût Total", work.Cost}};
     for (const auto &number : numbers) {
         second->addWidget(caption(number.caption.toString(), FrameEnr));
         platform::TextBox *box = TextNb.add(number.index, FrameEnr);
-        box->setStored(platform::storedIn(InterventionRecord::Work.Cost));
+        box->setStored(platform::storedIn(number.field));
         box->setMaximumWidth(NumberBoxWidth);
         box->setEnabled(false); // the surface becomes editable with one parcel retained
         second->addWidget(box);
