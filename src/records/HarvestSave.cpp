@@ -1,7 +1,6 @@
 #include "records/HarvestSave.h"
 
 #include "app/DateEntry.h"
-#include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "basic/WholeNumbers.h"
@@ -15,18 +14,6 @@
 namespace records {
 
 namespace {
-
-std::optional<std::array<qint16, 4>> timeIntegers(const InterventionWork &work)
-{
-    std::array<qint16, 4> integers{};
-    for (std::size_t i = 0; i < integers.size(); ++i) {
-        const auto whole = basic::toInt16(basic::parseNumber(work.boxes.times[i]));
-        if (!whole)
-            return std::nullopt;
-        integers[i] = *whole;
-    }
-    return integers;
-}
 
 LinkedPair harvestPair(const HarvestInput &input, const HarvestWork &work,
                        const RetainedParcel &parcel, const QString &surfaceText, double surface,
@@ -124,7 +111,7 @@ InterventionSaveOutcome saveHarvest(const HarvestInput &input, HarvestWork &work
         const QString surfaceText = several ? parcels[i].surface : work.number(box::Surface);
         const double surface = basic::parseNumber(surfaceText);
         parcelWork.recomputeFor(surface);
-        const auto times = timeIntegers(parcelWork.equipment);
+        const auto times = timeIntegers(parcelWork.equipment.boxes.times);
         if (!times)
             return std::nullopt;
         return harvestPair(input, parcelWork, parcels[i], surfaceText, surface, *times, recordNo,

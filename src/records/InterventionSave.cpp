@@ -16,13 +16,12 @@ namespace {
 std::optional<std::array<qint16, 4>> workIntegers(const InterventionWork &work, bool irrigation,
                                                   double surface)
 {
+    if (!irrigation)
+        return timeIntegers(work.boxes.times);
     const auto whole = [](double value) { return basic::toInt16(value); };
-    const auto &t = work.boxes.times;
     const double perHa = basic::parseNumber(work.boxes.numbers[box::QuantityPerHa]);
-    const std::array<std::optional<qint16>, 4> values =
-        irrigation ? std::array{whole(perHa), whole(0), whole(perHa * surface), whole(0)}
-                   : std::array{whole(basic::parseNumber(t[0])), whole(basic::parseNumber(t[1])),
-                                whole(basic::parseNumber(t[2])), whole(basic::parseNumber(t[3]))};
+    const std::array<std::optional<qint16>, 4> values{whole(perHa), whole(0), whole(perHa * surface),
+                                                      whole(0)};
     std::array<qint16, 4> integers{};
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (!values[i])

@@ -20,18 +20,6 @@ namespace records {
 
 namespace {
 
-std::optional<std::array<qint16, 4>> timeIntegers(const SowingBoxes &boxes)
-{
-    std::array<qint16, 4> integers{};
-    for (std::size_t i = 0; i < integers.size(); ++i) {
-        const std::optional<qint16> whole = basic::toInt16(basic::parseNumber(boxes.times[i]));
-        if (!whole)
-            return std::nullopt;
-        integers[i] = *whole;
-    }
-    return integers;
-}
-
 storage::Record sowingRecord(const OperationParcel &operation, const SowingInput &input,
                              const SowingBoxes &b, const QString &surfaceText,
                              const std::array<qint16, 4> &times, int seedNo, int entryNo)
@@ -110,7 +98,7 @@ InterventionSaveOutcome saveSowing(const SowingInput &input, SowingWork &work,
         const double surface = basic::parseNumber(surfaceText);
         if (several)
             parcelWork.computeOn(surface);
-        const auto times = timeIntegers(parcelWork.boxes);
+        const auto times = timeIntegers(parcelWork.boxes.times);
         if (!times)
             return Outcome::OutOfRange;
         const OperationParcel operation{input.campaign, input.date, parcel};
