@@ -10,7 +10,8 @@
 
 namespace records {
 
-LinkedWrite writeLinked(const OperationFile &file, std::size_t count, const BuildPair &build)
+LinkedWrite writeLinked(const OperationFile &file, std::size_t count, const BuildPair &build,
+                        const LinkedExtras &extras)
 {
     const qint32 recordCount = storage::readCount(file.counter);
     const qint32 entryCount = storage::readCount(subpath::JournalCounter);
@@ -31,6 +32,8 @@ LinkedWrite writeLinked(const OperationFile &file, std::size_t count, const Buil
         entries.push_back({entryNo, std::move(pair->entry)});
     }
 
+    if (extras.beforeWrite)
+        extras.beforeWrite(records);
     // A failure puts back what was written: no counter counts records that
     // were not all written.
     storage::SaveUndo undo;
@@ -38,7 +41,8 @@ LinkedWrite writeLinked(const OperationFile &file, std::size_t count, const Buil
         storage::RecordFile(file.records, file.slotLength).write(records)
         && storage::RecordFile(subpath::Journal, JournalEntry::SlotLength).write(entries)
         && storage::writeCount(file.counter, recordCount + qint32(count))
-        && storage::writeCount(subpath::JournalCounter, entryCount + qint32(count));
+        && storage::writeCount(subpath::JournalCounter, entryCount + qint32(count))
+        && (!extras.lastWrite || extras.lastWrite());
     if (!written)
         return LinkedWrite::WriteFailed;
     undo.commit();
