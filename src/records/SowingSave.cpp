@@ -4,7 +4,6 @@
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
-#include "basic/WholeNumbers.h"
 #include "catalogues/SeedRecord.h"
 #include "records/JournalEntry.h"
 #include "records/LinkedSave.h"
