@@ -372,6 +372,8 @@ void Plan1Form::ComboCipan_Click(int index)
             m_catchCropSeed = m_catchCrops[chosen].seedNo;
         return;
     }
+    if (ComboCipan[1]->ListIndex() < 0)
+        return;
     if (m_catchCropSeed == 0) {
         critical(this, QStringLiteral("ATTENTION, Vous devez choisir une CIPAN"), u"CIPAN - Niveau de végétation");
         ComboCipan[0]->setFocus();
