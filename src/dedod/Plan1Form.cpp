@@ -74,6 +74,15 @@ void Plan1Form::loadPreviousCrops()
         ComboPrec->AddItem(item.crop);
 }
 
+void Plan1Form::refillPreviousCrops()
+{
+    const std::optional<int> chosen = m_chosenPreviousCrop;
+    const QString shown = ComboPrec->Text();
+    loadPreviousCrops();
+    ComboPrec->setText(shown);
+    m_chosenPreviousCrop = chosen;
+}
+
 void Plan1Form::loadManures()
 {
     m_manures = manureList();
@@ -94,10 +103,15 @@ void Plan1Form::loadCatchCrops()
     combo->setText(shown);
 }
 
-void Plan1Form::emptyPlanBoxes()
+void Plan1Form::emptyNumberBoxes()
 {
     for (int box = 0; box < PlanBoxes::Count; ++box)
         setBox(box, QString());
+}
+
+void Plan1Form::emptyPlanBoxes()
+{
+    emptyNumberBoxes();
     for (platform::ComboBox *combo : {ComboPrec, ComboSol, ComboCipan[0], ComboCipan[1], ComboMo})
         combo->setText(QString());
 }
@@ -136,7 +150,7 @@ void Plan1Form::showPrefill(const Plan1Prefill &prefill)
         if (prefill.harvest->strawBuried)
             OptionPrec[0]->setValue(true);
     }
-    choosePreviousCrop(ComboPrec->Text());
+    choosePreviousCrop(ComboPrec->Text(), SeedMatch::Last);
     if (prefill.removals) {
         setBox(1, prefill.removals->n);
         setBox(2, prefill.removals->p);
@@ -157,14 +171,50 @@ void Plan1Form::showPrefill(const Plan1Prefill &prefill)
     }
 }
 
-void Plan1Form::choosePreviousCrop(const QString &crop)
+void Plan1Form::choosePreviousCrop(const QString &crop, SeedMatch match)
 {
-    // The last seed of that crop, as the removals take it.
     m_chosenPreviousCrop.reset();
     for (int i = 0; i < int(m_previousCrops.size()); ++i) {
-        if (m_previousCrops[i].crop == crop)
-            m_chosenPreviousCrop = i;
+        if (m_previousCrops[i].crop != crop)
+            continue;
+        m_chosenPreviousCrop = i;
+        if (match == SeedMatch::First)
+            return;
     }
+}
+
+void Plan1Form::showEntry(const Plan1Entry &entry)
+{
+    // Options first: their reactions fill boxes that the plan then overwrites.
+    for (int i = 0; i < 4; ++i)
+        OptionCult[i]->setValue(entry.boxes.previousCrop == static_cast<PreviousCropType>(i));
+    OptionPrec[entry.residuesBuried ? 0 : 1]->setValue(true);
+    OptionMo[entry.autumnManure ? 0 : 1]->setValue(true);
+    if (entry.destructionMethod >= 0 && entry.destructionMethod < 3)
+        OptionCipan[entry.destructionMethod]->setValue(true);
+
+    MaskEdBoxDate[0]->setText(entry.planDate);
+    ComboSol->setListIndex(entry.boxes.soilType);
+    for (int box = 0; box < PlanBoxes::Count; ++box)
+        setBox(box, entry.boxes.text[box]);
+    ComboPrec->setText(entry.previousCrop);
+    choosePreviousCrop(entry.previousCrop, SeedMatch::First);
+    TextEnr[0]->setText(entry.grasslandType);
+    TextEnr[1]->setText(entry.grasslandPloughing);
+    ComboMo->setText(entry.manure);
+    chooseManure(entry.manure);
+    ComboCipan[0]->setText(entry.catchCrop);
+    ComboCipan[1]->setText(entry.catchCropLevel);
+    MaskEdBoxDate[1]->setText(entry.catchCropSowing);
+    MaskEdBoxDate[2]->setText(entry.catchCropDestruction);
+    TextEnr[2]->setText(entry.destructionProduct);
+    for (int i = 0; i < ListClim->ListCount(); ++i) {
+        if (ListClim->List(i) == entry.climate) {
+            ListClim->setListIndex(i);
+            break;
+        }
+    }
+    TextEnr[3]->setText(entry.observation);
 }
 
 void Plan1Form::chooseManure(const QString &manure)

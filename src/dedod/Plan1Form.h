@@ -48,19 +48,26 @@ public:
     // The "Paramètres de calcul" menu, for the screen's layout.
     QMenuBar *parameterMenu();
 
-    // Lists. Each refill forgets the chosen item.
+    // Lists. Each fill forgets the chosen item; a refill of the previous
+    // crops for the other residue choice keeps it.
     void loadPreviousCrops();
+    void refillPreviousCrops();
     void loadManures();
     // Keeps the catch crop shown.
     void loadCatchCrops();
 
-    // Empties the 34 boxes and the texts of the plan's combos.
+    // Empties the 34 boxes, then also the texts of the plan's combos.
+    void emptyNumberBoxes();
     void emptyPlanBoxes();
     void showSoil(const ParcelSoil &soil);
     void showPrefill(const Plan1Prefill &prefill);
+    // A recorded plan, as stored.
+    void showEntry(const Plan1Entry &entry);
     // The chosen previous crop and manure become the items showing `name`,
-    // none when no item does.
-    void choosePreviousCrop(const QString &crop);
+    // none when no item does. A crop may stand on several seeds: the prefill
+    // takes the last, as its removals do, a recorded plan the first.
+    enum class SeedMatch { First, Last };
+    void choosePreviousCrop(const QString &crop, SeedMatch match);
     void chooseManure(const QString &manure);
     // Forgets the catch crop and empties the grassland, product and catch-crop
     // texts.
@@ -74,6 +81,8 @@ public:
     // The previous crop and the manure as the save names them.
     QString previousCropName() const;
     QString manureName() const;
+    // The consultation saves without going on to plan 2.
+    void hidePlan2Command();
     // The caption beside a box, to name it in a message.
     static QString boxCaption(int box);
     std::optional<int> soilType() const;
@@ -168,6 +177,7 @@ private:
     std::optional<int> m_chosenManure;
     int m_catchCropSeed = 0;
     QWidget *m_screen = nullptr;
+    platform::Label *m_plan2Caption = nullptr;
 };
 
 } // namespace dedod

@@ -325,13 +325,20 @@ QWidget *Plan1Form::planFrame()
     platform::withPicture(ImageSuiteOui[1], QStringLiteral("Enregistrement et Choix des engrais"),
                           platform::PictureRole::Next);
     commands->addWidget(ImageSuiteOui[1]);
-    commands->addWidget(caption(QStringLiteral(">> Plan 2"), Frame2));
+    m_plan2Caption = caption(QStringLiteral(">> Plan 2"), Frame2);
+    commands->addWidget(m_plan2Caption);
     ImageSuiteNon = platform::imageButton(Frame2, QStringLiteral("ImageSuiteNon"), QStringLiteral("Annulation"),
                                           platform::PictureRole::Cancel);
     commands->addWidget(ImageSuiteNon);
     commands->addStretch();
     grid->addLayout(commands, grid->rowCount(), 0, 1, 2);
     return Frame2;
+}
+
+void Plan1Form::hidePlan2Command()
+{
+    ImageSuiteOui[1]->hide();
+    m_plan2Caption->hide();
 }
 
 QMenuBar *Plan1Form::parameterMenu()

@@ -1,6 +1,7 @@
 #include "dedod/Screens.h"
 
 #include "app/ScreenRegistry.h"
+#include "dedod/K7_ConsPlan1.h"
 #include "dedod/K7_EnrPlan1.h"
 #include "dedod/K7_EnregSolPrairies.h"
 #include "dedod/K7_EnregSolRecap.h"
@@ -9,6 +10,22 @@
 
 namespace dedod {
 
+namespace {
+
+// Each plan 1 screen has its own recap, which finds the screen when it needs it.
+template <typename PlanScreen>
+void addRecap(QStringView name)
+{
+    app::screens().add(name, [name] {
+        return new K7_EnregSolRecap(name, [] {
+            auto *screen = app::screens().find<PlanScreen>();
+            return screen ? screen->Plan : nullptr;
+        });
+    });
+}
+
+} // namespace
+
 void registerScreens()
 {
     for (const SoilTableDescription *table : {&humusTableDescription(), &nitrogenCoefficientDescription()})
@@ -16,12 +33,9 @@ void registerScreens()
     app::screens().add(K7_EnregSolPrairies::Name, [] { return new K7_EnregSolPrairies; });
     app::screens().add(K7_EnregSolSol::Name, [] { return new K7_EnregSolSol; });
     app::screens().add(K7_EnrPlan1::Name, [] { return new K7_EnrPlan1; });
-    app::screens().add(K7_EnregSolRecap::EntryName, [] {
-        return new K7_EnregSolRecap(K7_EnregSolRecap::EntryName, [] {
-            auto *entry = app::screens().find<K7_EnrPlan1>();
-            return entry ? entry->Plan : nullptr;
-        });
-    });
+    app::screens().add(K7_ConsPlan1::Name, [] { return new K7_ConsPlan1; });
+    addRecap<K7_EnrPlan1>(K7_EnregSolRecap::EntryName);
+    addRecap<K7_ConsPlan1>(K7_EnregSolRecap::ConsultationName);
 }
 
 } // namespace dedod
