@@ -1,3 +1,4 @@
+#include "panel/ParcelSelectionPanel.h"
 #include "platform/CommandButton.h"
 #include "platform/Frame.h"
 
@@ -175,4 +176,18 @@ TEST_F(EnrPlan1Screen, VegetationLevelNeedsACatchCropFirst)
     screen->Plan->ComboCipan[1]->setListIndex(4); // "Enfoui - Végétation moyenne"
     EXPECT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ((QStringList{box(screen, 31), box(screen, 32), box(screen, 33)}), (QStringList{"12", "13", "14"}));
+}
+
+TEST_F(EnrPlan1Screen, CampaignArrowsReloadThePanelAndKeepTheObservation)
+{
+    K7_EnrPlan1 *screen = open();
+    screen->Plan->TextEnr[3]->setText(u"Sol humide"_qs);
+    screen->LabelPrecSuiv_Click(0);
+    EXPECT_EQ(screen->LabelCampagne->Caption(), u"2024");
+    EXPECT_FALSE(screen->Panel->model().hasParcels());
+    screen->LabelPrecSuiv_Click(1);
+    EXPECT_EQ(screen->LabelCampagne->Caption(), u"2025");
+    EXPECT_EQ(screen->Panel->model().rows().size(), 2u);
+    EXPECT_EQ(box(screen, 0), u"7.5");
+    EXPECT_EQ(screen->Plan->TextEnr[3]->Text(), u"Sol humide");
 }
