@@ -34,6 +34,9 @@ K7_ConsPlan1::K7_ConsPlan1()
 {
     Plan->OptionPrec[1]->setValue(true);
     Plan->hidePlan2Command();
+    for (int box : Plan->TextNb.indices())
+        Plan->TextNb[box]->setMaxLength(5);
+    Plan->TextEnr[2]->setMaxLength(30);
     connect(Plan, &Plan1Form::saveClicked, this, &K7_ConsPlan1::ImageSuiteOui_Click);
     connect(Plan, &Plan1Form::resetClicked, this, &K7_ConsPlan1::ImageSuiteNon_Click);
     connect(Plan, &Plan1Form::residuesChosen, this, &K7_ConsPlan1::OptionPrec_Click);

@@ -15,6 +15,7 @@ namespace {
 panel::PanelDescription entryPanel()
 {
     panel::PanelDescription description = plan1PanelDescription();
+    description.recordOrder = true;
     using panel::PanelEvent;
     description.notifies = {PanelEvent::Loaded,     PanelEvent::AddedByGroup,    PanelEvent::AddedByCrop,
                             PanelEvent::RowRemoved, PanelEvent::AvailableClosed, PanelEvent::IsletsClosed};

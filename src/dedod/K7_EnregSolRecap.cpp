@@ -136,12 +136,10 @@ void K7_EnregSolRecap::Form_Load()
     const PlanBoxes boxes = form->boxes();
     const QStringList missing = missingResidualInputs(boxes);
     for (const QString &warning : missing)
-        platform::msgBox(this, warning, platform::MsgButtons::Ok, platform::MsgIcon::Critical,
-                         BalanceMessageTitle.toString());
+        balanceMessage(this, warning, platform::MsgIcon::Critical);
     Command2->setEnabled(missing.isEmpty());
     if (boxes.value(box::MineralN) == 0)
-        platform::msgBox(this, NoMineralNitrogenNotice.toString(), platform::MsgButtons::Ok,
-                         platform::MsgIcon::Question, BalanceMessageTitle.toString());
+        balanceMessage(this, NoMineralNitrogenNotice.toString(), platform::MsgIcon::Question);
 }
 
 void K7_EnregSolRecap::Command1_Click()
@@ -154,8 +152,8 @@ void K7_EnregSolRecap::Command2_Click()
     if (Plan1Form *form = m_host()) {
         PlanBoxes boxes = form->boxes();
         if (!computeContributionBalance(boxes, humusTableForCalculation()))
-            platform::msgBox(this, QStringLiteral("ATTENTION, Calcul d'après la pluviométrie impossible"),
-                             platform::MsgButtons::Ok, platform::MsgIcon::Critical, BalanceMessageTitle.toString());
+            balanceMessage(this, QStringLiteral("ATTENTION, Calcul d'après la pluviométrie impossible"),
+                           platform::MsgIcon::Critical);
         form->showBalance(boxes);
     }
     close();

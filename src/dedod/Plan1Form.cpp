@@ -18,12 +18,12 @@ namespace {
 
 constexpr int CatchCropLevelBox = 31;
 
-void critical(QWidget *parent, const QString &text, QStringView title = BalanceMessageTitle)
-{
-    platform::msgBox(parent, text, platform::MsgButtons::Ok, platform::MsgIcon::Critical, title.toString());
-}
-
 } // namespace
+
+void balanceMessage(QWidget *parent, const QString &text, platform::MsgIcon icon, QStringView title)
+{
+    platform::msgBox(parent, text, platform::MsgButtons::Ok, icon, title.toString());
+}
 
 void Plan1Form::connectBoxes()
 {
@@ -378,15 +378,14 @@ void Plan1Form::estimateResidual()
     const PlanBoxes current = boxes();
     const QStringList missing = missingResidualInputs(current);
     for (const QString &warning : missing)
-        critical(this, warning);
+        balanceMessage(this, warning, platform::MsgIcon::Critical);
     if (!missing.isEmpty())
         return;
     if (current.value(box::MineralN) == 0)
-        platform::msgBox(this, NoMineralNitrogenNotice.toString(), platform::MsgButtons::Ok,
-                         platform::MsgIcon::Question, BalanceMessageTitle.toString());
+        balanceMessage(this, NoMineralNitrogenNotice.toString(), platform::MsgIcon::Question);
     const std::optional<int> estimate = residualNitrogenEstimate(estimateInputs(current));
     if (!estimate) {
-        critical(this, QStringLiteral("ATTENTION, Calcul impossible"));
+        balanceMessage(this, QStringLiteral("ATTENTION, Calcul impossible"), platform::MsgIcon::Critical);
         return;
     }
     setBox(box::Residual, residualBoxText(*estimate, current.text[box::MeasuredResidual]));
@@ -425,7 +424,8 @@ void Plan1Form::ComboCipan_Click(int index)
     if (ComboCipan[1]->ListIndex() < 0)
         return;
     if (m_catchCropSeed == 0) {
-        critical(this, QStringLiteral("ATTENTION, Vous devez choisir une CIPAN"), u"CIPAN - Niveau de végétation");
+        balanceMessage(this, QStringLiteral("ATTENTION, Vous devez choisir une CIPAN"), platform::MsgIcon::Critical,
+                       u"CIPAN - Niveau de végétation");
         ComboCipan[0]->setFocus();
         return;
     }
@@ -443,12 +443,11 @@ void Plan1Form::CommandDate_Click(int index)
 
 void Plan1Form::Frame100_DblClick()
 {
-    platform::msgBox(this,
-                     QStringLiteral("Pour modifier la liste des besoins des cultures et de leurs besoins vous devez "
-                                    "passer par\rPropositions - Liste des Occupations du sol, assolements, semences "
-                                    "et plantations"),
-                     platform::MsgButtons::Ok, platform::MsgIcon::Information,
-                     QStringLiteral("Bilan des contributions du sol - Précédent"));
+    balanceMessage(this,
+                   QStringLiteral("Pour modifier la liste des besoins des cultures et de leurs besoins vous devez "
+                                  "passer par\rPropositions - Liste des Occupations du sol, assolements, semences "
+                                  "et plantations"),
+                   platform::MsgIcon::Information, u"Bilan des contributions du sol - Précédent");
 }
 
 void Plan1Form::FramePrairie_Click()

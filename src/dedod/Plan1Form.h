@@ -7,6 +7,7 @@
 #include "platform/ComboBox.h"
 #include "platform/CommandButton.h"
 #include "platform/ControlArray.h"
+#include "platform/Dialogs.h"
 #include "platform/ImageButton.h"
 #include "platform/Label.h"
 #include "platform/MaskEdBox.h"
@@ -32,6 +33,11 @@ namespace dedod {
 
 struct Plan1Prefill;
 struct ParcelSoil;
+
+// A message of the balance, OK only, under "Bilan des contributions du sol"
+// unless told.
+void balanceMessage(QWidget *parent, const QString &text, platform::MsgIcon icon,
+                    QStringView title = BalanceMessageTitle);
 
 // The plan 1 controls both plan 1 screens carry: the soil, the previous crop,
 // the grassland, the manures and fertilisers of earlier years, the catch

@@ -136,25 +136,21 @@ void Plan1Screen::showTypeParcel()
         Plan->showSoil(*soil);
 }
 
-void Plan1Screen::critical(const QString &text)
-{
-    platform::msgBox(this, text, platform::MsgButtons::Ok, platform::MsgIcon::Critical,
-                     BalanceMessageTitle.toString());
-}
-
 bool Plan1Screen::savePlan()
 {
     const panel::PanelModel &model = Panel->model();
     if (!model.hasParcels()) {
         platform::beep();
-        critical(QStringLiteral("Aucune parcelle retenue"));
+        balanceMessage(this, QStringLiteral("Aucune parcelle retenue"), platform::MsgIcon::Critical);
         return false;
     }
     const auto campaign = qint16(basic::parseNumber(LabelCampagne->Caption()));
     const Plan1Entry entry = Plan->entry(campaign, model.rows().front().cells[4].trimmed());
     if (const std::optional<int> box = boxOutOfRange(entry.boxes)) {
-        critical(QStringLiteral("La valeur \"%1\" ne peut pas être enregistrée : %2")
-                     .arg(entry.boxes.text[*box], Plan1Form::boxCaption(*box)));
+        balanceMessage(this,
+                       QStringLiteral("La valeur \"%1\" ne peut pas être enregistrée : %2")
+                           .arg(entry.boxes.text[*box], Plan1Form::boxCaption(*box)),
+                       platform::MsgIcon::Critical);
         Plan->TextNb[*box]->setFocus();
         return false;
     }
@@ -162,7 +158,7 @@ bool Plan1Screen::savePlan()
     for (const panel::PanelRow &row : model.rows())
         cropPlanSlots.push_back(row.slot);
     if (!savePlan1Balance(entry, cropPlanSlots)) {
-        critical(QStringLiteral("Le plan n'a pas pu être enregistré."));
+        balanceMessage(this, QStringLiteral("Le plan n'a pas pu être enregistré."), platform::MsgIcon::Critical);
         return false;
     }
     return true;

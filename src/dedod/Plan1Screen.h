@@ -53,7 +53,6 @@ protected:
 
 private:
     QWidget *buttonBar();
-    void critical(const QString &text);
 
     Variant m_variant;
 };

@@ -78,6 +78,9 @@ struct PanelDescription {
     bool closingWrite = true;
     QString screenClosedWithHost = QStringLiteral("K7_ConsJournal");
     RowSource rowSource = RowSource::Selection;
+    // The loader lists the selected parcels in crop-plan record order rather
+    // than by key (the plan 1 entry, whose first row is its type parcel).
+    bool recordOrder = false;
     // When SelectionChanged runs.
     std::set<PanelEvent> notifies = {PanelEvent::AddedByGroup, PanelEvent::AddedByCrop,
                                      PanelEvent::AddedByIslet};

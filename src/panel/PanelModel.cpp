@@ -214,6 +214,8 @@ void PanelModel::LoadSelection()
                 shown.push_back(std::move(live));
         if (m_host.rowSource == RowSource::FirstBalancePlan)
             shown = ofFirstBalancePlan(std::move(shown));
+        if (m_host.recordOrder)
+            std::ranges::sort(shown, {}, &cropplan::CropPlanSlot::slot);
     }
 
     Sums sums{};

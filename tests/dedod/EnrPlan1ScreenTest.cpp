@@ -191,3 +191,16 @@ TEST_F(EnrPlan1Screen, CampaignArrowsReloadThePanelAndKeepTheObservation)
     EXPECT_EQ(box(screen, 0), u"7.5");
     EXPECT_EQ(screen->Plan->TextEnr[3]->Text(), u"Sol humide");
 }
+
+TEST_F(EnrPlan1Screen, TheTypeParcelIsTheFirstSelectedInCropPlanRecordOrder)
+{
+    fixture::CropPlanEntry later = fixture::planned(1, 3, u"3.00"_qs);
+    later.campaign = 2025;
+    fixture::CropPlanEntry earlier = fixture::planned(1, 2, u"2.00"_qs);
+    earlier.crop = QStringLiteral("Blé tendre");
+    earlier.campaign = 2025;
+    fixture::writeCropPlan({later, earlier});
+    K7_EnrPlan1 *screen = open();
+    EXPECT_EQ(screen->Panel->model().rows().front().key(), u"001_003");
+    EXPECT_EQ(screen->Plan->LabelType->Caption(), u"Blé  Parcelle-Type : 001_003  Parcelle 1-3");
+}
