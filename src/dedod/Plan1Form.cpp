@@ -80,7 +80,8 @@ void Plan1Form::refillPreviousCrops()
     const QString shown = ComboPrec->Text();
     loadPreviousCrops();
     ComboPrec->setText(shown);
-    m_chosenPreviousCrop = chosen;
+    if (chosen && *chosen < int(m_previousCrops.size()))
+        m_chosenPreviousCrop = chosen;
 }
 
 void Plan1Form::loadManures()

@@ -137,3 +137,13 @@ TEST_F(ConsPlan1Screen, ItsRecapComputesIntoTheConsultationOnly)
     EXPECT_EQ(box(screen, 21), u"120");
     EXPECT_EQ(box(screen, 23), u"-60");
 }
+
+TEST_F(ConsPlan1Screen, TheResidueChoiceRefillsThePreviousCropsKeepingTheChoice)
+{
+    K7_ConsPlan1 *screen = open();
+    screen->Plan->OptionPrec[0]->setValue(true); // buried: 1.8 a unit
+    EXPECT_EQ(screen->Plan->ComboPrec->Text(), u"Colza");
+    EXPECT_EQ(box(screen, 1), u"155"); // kept until the yield is left
+    leave(screen, 0, u"50"_qs);
+    EXPECT_EQ(box(screen, 1), u"90");
+}
