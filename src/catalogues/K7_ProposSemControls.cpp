@@ -133,7 +133,7 @@ QWidget *K7_ProposSem::cardFrame()
     const auto plus = [&](int index) {
         return platform::withPicture(ImagePlus.add(index, frame),
                                      QStringLiteral("Modification de la liste"),
-                                     QStyle::SP_FileDialogNewFolder);
+                                     platform::PictureRole::Add);
     };
     for (int index : {0, 1}) {
         platform::TextBox *box = textBox(index, 40);
@@ -184,7 +184,7 @@ QWidget *K7_ProposSem::cardFrame()
     platform::ComboBox *selection = ComboSem.add(1, notes);
     addPair(noteGrid, QStringLiteral(" Sélection"),
             withImage(selection, platform::withPicture(ImagePlus.add(1, notes), QString(),
-                                                       QStyle::SP_FileDialogNewFolder),
+                                                       platform::PictureRole::Add),
                       notes),
             0, 0);
     for (int note = 0; note < 4; ++note) {
@@ -232,7 +232,7 @@ QWidget *K7_ProposSem::purchaseFrame()
     const auto plus = [&](int index) {
         return platform::withPicture(ImagePlus.add(index, frame),
                                      QStringLiteral("Modification de la liste"),
-                                     QStyle::SP_FileDialogNewFolder);
+                                     platform::PictureRole::Add);
     };
     const auto combo = [&](int index, bool sorted) {
         platform::ComboBox *box = ComboSem.add(index, frame);
@@ -257,7 +257,7 @@ QWidget *K7_ProposSem::purchaseFrame()
             withImage(placeName,
                       platform::withPicture(ImagePlus.add(5, place4),
                                             QStringLiteral("Modification de la liste"),
-                                            QStyle::SP_FileDialogNewFolder),
+                                            platform::PictureRole::Add),
                       place4),
             0, 0);
     for (int index : {0, 1}) {
@@ -287,8 +287,8 @@ QWidget *K7_ProposSem::purchaseFrame()
     images->addWidget(Purchases.ImageAnnulAchat);
     images->addStretch();
     for (const auto &[name, tip, picture] :
-         {std::tuple{"ImageSuiteOui", "Enregistrement", QStyle::SP_DialogSaveButton},
-          std::tuple{"ImageSuiteNon", "Annulation", QStyle::SP_DialogCancelButton}}) {
+         {std::tuple{"ImageSuiteOui", "Enregistrement", platform::PictureRole::Save},
+          std::tuple{"ImageSuiteNon", "Annulation", platform::PictureRole::Cancel}}) {
         platform::ImageButton *image = platform::imageButton(frame, QString::fromUtf8(name),
                                                              QString::fromUtf8(tip), picture);
         images->addWidget(image);
@@ -344,9 +344,9 @@ QWidget *K7_ProposSem::needsFrame()
 
     auto *images = new QHBoxLayout;
     for (const auto &[name, tip, picture] :
-         {std::tuple{"ImageOKBesoins", "Validation", QStyle::SP_DialogApplyButton},
-          std::tuple{"ImageAnnuleBesoins", "Annulation", QStyle::SP_DialogResetButton},
-          std::tuple{"ImageFermerBesoins", "Fermer", QStyle::SP_DialogCloseButton}})
+         {std::tuple{"ImageOKBesoins", "Validation", platform::PictureRole::Validate},
+          std::tuple{"ImageAnnuleBesoins", "Annulation", platform::PictureRole::Cancel},
+          std::tuple{"ImageFermerBesoins", "Fermer", platform::PictureRole::Cancel}})
         images->addWidget(platform::imageButton(frame, QString::fromUtf8(name),
                                                 QString::fromUtf8(tip), picture));
     grid->addLayout(images, 7, 0, 1, 4);

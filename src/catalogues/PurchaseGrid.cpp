@@ -50,14 +50,14 @@ PurchaseGrid::PurchaseGrid(QWidget *parent)
 
     ImageOKAchat = platform::imageButton(parent, QStringLiteral("ImageOKAchat"),
                                          QStringLiteral("Validation d'un achat"),
-                                         QStyle::SP_DialogApplyButton);
+                                         platform::PictureRole::Validate);
     ImageAnnulAchat = platform::imageButton(parent, QStringLiteral("ImageAnnulAchat"),
                                             QStringLiteral("Annulation de l'achat"),
-                                            QStyle::SP_DialogCancelButton);
+                                            platform::PictureRole::Cancel);
     ImageEuro = platform::imageButton(parent, QStringLiteral("ImageEuro"), QString(),
-                                      QStyle::SP_FileDialogInfoView);
+                                      platform::PictureRole::Prices);
     ImageStock = platform::imageButton(parent, QStringLiteral("ImageStock"), QString(),
-                                       QStyle::SP_DriveHDIcon);
+                                       platform::PictureRole::Stock);
     show({});
 }
 

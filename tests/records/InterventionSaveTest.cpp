@@ -263,3 +263,18 @@ TEST_F(InterventionSaveTest, EveryFailingWriteLeavesRecordsJournalAndCountersAsT
     EXPECT_EQ(storage::readCount(u"Enreg/K7CourInter.fic"), 3);
     EXPECT_EQ(storage::readCount(u"Enreg/K7CourJournal.fic"), 3);
 }
+
+TEST_F(InterventionSaveTest, TextsLongerThanTheirFieldsAreCut)
+{
+    work.boxes.title = QString(45, u'T');
+    input.observation = QString(160, u'o');
+    ASSERT_EQ(saveIntervention(input, work, {parcel("1000", "001", "1")}),
+              InterventionSaveOutcome::Saved);
+    // The record keeps the four-digit islet's key whole; the entry has 7 characters.
+    EXPECT_EQ(record(1).get(InterventionRecord::Head.ParcelKey), u"1000_001  ");
+    EXPECT_EQ(entry(1).get(JournalEntry::ParcelKey), u"1000_00");
+    EXPECT_EQ(record(1).get(InterventionRecord::Title), QString(40, u'T'));
+    EXPECT_EQ(entry(1).get(JournalEntry::Title), QString(40, u'T'));
+    EXPECT_EQ(record(1).get(InterventionRecord::Work.Observation), QString(150, u'o'));
+    EXPECT_EQ(readBytes(u"Enreg/K7Inter.fic").size(), 707);
+}
