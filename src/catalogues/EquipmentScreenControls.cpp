@@ -138,12 +138,27 @@ QWidget *EquipmentScreen::card()
     int cell = 0;
     for (const ShownControl &shown : m_type.controls)
         addShownControl(shown, layout, cell);
-    // Four option groups to a row.
-    auto *options = new QGridLayout;
-    int placed = 0;
+    // The option groups follow each other in rows no wider than the three
+    // caption and box pairs above them at full width, so that long option
+    // captions do not widen the window.
+    int captionWidth = 0;
+    for (const platform::Label *caption : frame->findChildren<platform::Label *>())
+        captionWidth = std::max(captionWidth, caption->sizeHint().width());
+    const int rowWidth = 3 * (captionWidth + TextBoxWidth + 2 * layout->horizontalSpacing());
+    auto *options = new QVBoxLayout;
+    QHBoxLayout *row = nullptr;
+    int rowUsed = 0;
     for (const ShownOptionGroup &shown : m_type.optionGroups) {
-        options->addWidget(optionGroup(shown), placed / 4, placed % 4);
-        ++placed;
+        QWidget *group = optionGroup(shown);
+        const int width = group->sizeHint().width() + options->spacing();
+        if (!row || rowUsed + width > rowWidth) {
+            row = new QHBoxLayout;
+            row->addStretch();
+            options->addLayout(row);
+            rowUsed = 0;
+        }
+        row->insertWidget(row->count() - 1, group);
+        rowUsed += width;
     }
     layout->addLayout(options, layout->rowCount(), 0, 1, 6);
     layout->setRowStretch(layout->rowCount(), 1);

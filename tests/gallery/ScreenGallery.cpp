@@ -1,5 +1,6 @@
 #include "ScreenGallery.h"
 
+#include "ScreenChecks.h"
 #include "app/ScreenRegistry.h"
 
 #include <QApplication>
@@ -12,12 +13,13 @@ namespace gallery {
 QWidget *openScreen(const QString &name)
 {
     QWidget *screen = app::screens().show(name);
-    if (screen)
+    // Layouts and scroll bars settle over a few rounds of events.
+    for (int round = 0; screen && round < 3; ++round)
         QApplication::processEvents();
     return screen;
 }
 
-QStringList renderEveryScreen(const QString &folder)
+QStringList renderEveryScreen(const QString &folder, QStringList *faults)
 {
     QDir().mkpath(folder);
     QStringList failed;
@@ -25,6 +27,9 @@ QStringList renderEveryScreen(const QString &folder)
         QWidget *screen = openScreen(name);
         if (!screen || !screen->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))))
             failed.append(name);
+        else if (faults)
+            for (const QString &fault : readabilityFaults(screen))
+                faults->append(name + QStringLiteral(": ") + fault);
         app::screens().unload(name);
     }
     return failed;
