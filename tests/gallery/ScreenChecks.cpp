@@ -3,6 +3,7 @@
 #include "platform/ImageButton.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -145,10 +146,10 @@ const QWidget *cuttingContainer(const QWidget *control, const QWidget *screen)
 
 } // namespace
 
-QStringList captionFaults(const QWidget *screen)
+QStringList captionFaults(const QWidget *screen, const QWidget *part)
 {
     QStringList faults;
-    for (const QWidget *control : screen->findChildren<QWidget *>()) {
+    for (const QWidget *control : part->findChildren<QWidget *>()) {
         if (!control->isVisibleTo(screen))
             continue;
         const std::optional<CaptionRoom> caption = captionRoom(*control);
@@ -207,9 +208,31 @@ QStringList pictureFaults(const QWidget *screen)
     return faults;
 }
 
-QStringList readabilityFaults(const QWidget *screen)
+QStringList shownPartFaults(QWidget *screen)
 {
-    return captionFaults(screen) + sizeFaults(screen) + pictureFaults(screen);
+    QStringList faults;
+    for (QGroupBox *part : screen->findChildren<QGroupBox *>()) {
+        if (!part->isHidden() || !part->parentWidget()->isVisibleTo(screen))
+            continue;
+        part->show();
+        settle();
+        for (const QString &fault : captionFaults(screen, part) + sizeFaults(screen))
+            faults << QStringLiteral("with %1 shown: %2").arg(controlName(part), fault);
+        part->hide();
+        settle();
+    }
+    return faults;
+}
+
+QStringList readabilityFaults(QWidget *screen)
+{
+    return captionFaults(screen, screen) + sizeFaults(screen) + pictureFaults(screen) + shownPartFaults(screen);
+}
+
+void settle()
+{
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
 }
 
 } // namespace gallery

@@ -16,9 +16,16 @@ inline constexpr QSize LaptopArea{1366, 740};
 // or cut by a container; a window whose minimum or opened size exceeds the
 // laptop area without scrolling; an image button whose picture comes from no
 // role (a colour swatch aside); two roles whose pictures look the same.
-QStringList captionFaults(const QWidget *screen);
+// captionFaults looks at the controls within `part` of the screen, as shown.
+QStringList captionFaults(const QWidget *screen, const QWidget *part);
 QStringList sizeFaults(const QWidget *screen);
 QStringList pictureFaults(const QWidget *screen);
-QStringList readabilityFaults(const QWidget *screen);
+// The captions and the window size with each hidden frame shown in turn, as
+// the screen shows them on demand; each is hidden again afterwards.
+QStringList shownPartFaults(QWidget *screen);
+QStringList readabilityFaults(QWidget *screen);
+
+// Lets the layouts and scroll bars settle over a few rounds of events.
+void settle();
 
 } // namespace gallery

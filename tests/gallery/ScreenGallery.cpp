@@ -3,7 +3,6 @@
 #include "ScreenChecks.h"
 #include "app/ScreenRegistry.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QWidget>
@@ -13,9 +12,8 @@ namespace gallery {
 QWidget *openScreen(const QString &name)
 {
     QWidget *screen = app::screens().show(name);
-    // Layouts and scroll bars settle over a few rounds of events.
-    for (int round = 0; screen && round < 3; ++round)
-        QApplication::processEvents();
+    if (screen)
+        settle();
     return screen;
 }
 
