@@ -185,7 +185,7 @@ QWidget *K7_ProposExplParc::isletPart(QWidget *parent)
     auto *layout = new QGridLayout(part);
     GridIlot = new platform::FlexGrid(part);
     GridIlot->setObjectName(QStringLiteral("GridIlot"));
-    GridIlot->setMinimumSize(440, 120);
+    GridIlot->setMinimumSize(300, 120);
     layout->addWidget(GridIlot, 0, 0, 1, 2);
     for (int i = 0; i < 4; ++i) {
         layout->addWidget(caption(part, QStringLiteral(" Note %1").arg(i + 1)), 1 + i, 0);
