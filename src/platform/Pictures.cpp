@@ -35,7 +35,7 @@ constexpr std::array<RoleLook, 23> Looks{{
     {PictureRole::WebAddresses, "internet-web-browser", QStyle::SP_DriveNetIcon},
     {PictureRole::ScreenPrint, "ksnapshot", QStyle::SP_DesktopIcon},
     {PictureRole::Photo, "image-x-generic", QStyle::SP_DirIcon},
-    {PictureRole::ToolsMenu, "configure", QStyle::SP_TitleBarMenuButton},
+    {PictureRole::ToolsMenu, "applications-utilities", QStyle::SP_TitleBarMenuButton},
     {PictureRole::ColumnChooser, "view-file-columns", QStyle::SP_FileDialogListView},
     {PictureRole::Previous, "go-previous", QStyle::SP_ArrowBack},
     {PictureRole::Next, "go-next", QStyle::SP_ArrowForward},

@@ -360,7 +360,7 @@ QWidget *K7_ProposExplParc::bottomImages()
     };
     layout->addWidget(
         app::documentImage(this, strip, app::DocumentImage::ImageAide, HelpDocument.toString()));
-    add("ImagePhoto", "Image", platform::PictureRole::Photo, [this] { ImagePhoto_Click(); });
+    add("ImagePhoto", "Image", platform::PictureRole::Drawing, [this] { ImagePhoto_Click(); });
     layout->addStretch();
     add("ImageSuiteOui", "Enregistrement", platform::PictureRole::Save, [this] { ImageSuiteOui_Click(); });
     add("ImageSuiteNon", "Annulation", platform::PictureRole::Cancel, [this] { ImageSuiteNon_Click(); });
