@@ -1,6 +1,7 @@
 #include "ScreenChecks.h"
 
 #include "platform/ImageButton.h"
+#include "platform/MaskEdBox.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -104,15 +105,19 @@ std::optional<CaptionRoom> frameRoom(const QGroupBox &frame)
     return CaptionRoom{label.intersected(frame.rect()), needed};
 }
 
-// A locked box whose text is shown as a caption (the home screen's entries).
-std::optional<CaptionRoom> lockedBoxRoom(const QLineEdit &box)
+// A locked box whose text is shown as a caption (the home screen's entries),
+// or a masked box, which shows its whole mask.
+std::optional<CaptionRoom> boxRoom(const QLineEdit &box)
 {
-    if (!box.isReadOnly() || box.text().isEmpty() || box.echoMode() != QLineEdit::Normal)
+    const auto *masked = qobject_cast<const platform::MaskEdBox *>(&box);
+    if (!box.isReadOnly() && !(masked && !masked->Mask().isEmpty()))
+        return {};
+    if (box.displayText().isEmpty() || box.echoMode() != QLineEdit::Normal)
         return {};
     const QMargins margins = box.textMargins();
     // The line edit keeps two pixels each side of its text.
     const QRect room = box.contentsRect().marginsRemoved(margins).adjusted(2, 0, -2, 0);
-    return CaptionRoom{room, textSize(box.fontMetrics(), box.text())};
+    return CaptionRoom{room, textSize(box.fontMetrics(), box.displayText())};
 }
 
 std::optional<CaptionRoom> captionRoom(const QWidget &control)
@@ -124,7 +129,7 @@ std::optional<CaptionRoom> captionRoom(const QWidget &control)
     if (const auto *frame = qobject_cast<const QGroupBox *>(&control))
         return frameRoom(*frame);
     if (const auto *box = qobject_cast<const QLineEdit *>(&control))
-        return lockedBoxRoom(*box);
+        return boxRoom(*box);
     return {};
 }
 
@@ -226,7 +231,12 @@ QStringList shownPartFaults(QWidget *screen)
 
 QStringList readabilityFaults(QWidget *screen)
 {
-    return captionFaults(screen, screen) + sizeFaults(screen) + pictureFaults(screen) + shownPartFaults(screen);
+    // The screen as it opened first; showing its hidden parts changes it.
+    QStringList faults = captionFaults(screen, screen);
+    faults += sizeFaults(screen);
+    faults += pictureFaults(screen);
+    faults += shownPartFaults(screen);
+    return faults;
 }
 
 void settle()
