@@ -28,20 +28,24 @@ void emptyDateBox(platform::MaskEdBox *box)
     box->setText(EmptyDateText.toString());
 }
 
-void CheckDateEntry(platform::MaskEdBox *box)
+void CheckDateEntry(platform::MaskEdBox *box, QWidget *focusAfterRefusal)
 {
     FocusColours(box, false);
     if (checkDateText(box->Text()) == DateEntry::Invalid) {
         platform::beep();
         emptyDateBox(box);
-        box->setFocus();
+        if (focusAfterRefusal)
+            focusAfterRefusal->setFocus();
+        else
+            box->setFocus();
     }
 }
 
-void bindDateBox(platform::MaskEdBox *box, DateBoxEnter enter)
+void bindDateBox(platform::MaskEdBox *box, DateBoxEnter enter, QWidget *focusAfterRefusal)
 {
     QObject::connect(box, &platform::MaskEdBox::GotFocus, box, [box] { FocusColours(box, true); });
-    QObject::connect(box, &platform::MaskEdBox::LostFocus, box, [box] { CheckDateEntry(box); });
+    QObject::connect(box, &platform::MaskEdBox::LostFocus, box,
+                     [box, focusAfterRefusal] { CheckDateEntry(box, focusAfterRefusal); });
     QObject::connect(box, &platform::MaskEdBox::KeyPress, box, [box](int &keyAscii) {
         if (keyAscii == BackspaceCode) {
             keyAscii = 0;

@@ -15,15 +15,18 @@ namespace app {
 // What every date box does: focus colours, Backspace empties it with a
 // beep, Enter moves on where the screen wants it, and leaving it checks the
 // date (`CheckDateEntry`).
+// A refused date leaves the focus in the box, or in `focusAfterRefusal`
+// where the screen wants it elsewhere.
 enum class DateBoxEnter { NoAction, MovesOn };
-void bindDateBox(platform::MaskEdBox *box, DateBoxEnter enter);
+void bindDateBox(platform::MaskEdBox *box, DateBoxEnter enter,
+                 QWidget *focusAfterRefusal = nullptr);
 
 // Leaves no partial entry: the box reads "__/__/____".
 void emptyDateBox(platform::MaskEdBox *box);
 
 // Black on white again; an impossible date empties the box with a beep and
 // gives it the focus back. No message is shown.
-void CheckDateEntry(platform::MaskEdBox *box);
+void CheckDateEntry(platform::MaskEdBox *box, QWidget *focusAfterRefusal = nullptr);
 
 // The calendar frame of a screen, hidden until a date button asks for it;
 // the day picked, or the working date, goes into the date box it serves.

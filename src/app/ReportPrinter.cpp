@@ -5,6 +5,7 @@
 #include "basic/NumberText.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
+#include "platform/GridModel.h"
 #include "platform/Twips.h"
 
 namespace app {
@@ -108,6 +109,18 @@ void ReportPrintJob::restoreCursor()
 {
     if (m_screen)
         platform::setHourglass(m_screen, false);
+}
+
+void printReportGrid(QWidget *screen, const platform::GridModel &grid, const QString &title)
+{
+    ReportPrintJob job;
+    if (!job.begin(screen))
+        return;
+    const std::optional<QString> banner = job.ReportBanner(title);
+    if (!banner)
+        return;
+    job.PrintGridPages({grid.picture(), grid.Rows()}, *banner);
+    job.end();
 }
 
 } // namespace app

@@ -10,6 +10,10 @@
 #include <memory>
 #include <optional>
 
+namespace platform {
+class GridModel;
+}
+
 namespace app {
 
 // A report grid as the printer takes it: the picture of the whole grid at its
@@ -61,5 +65,9 @@ private:
     std::unique_ptr<platform::Printer> m_printer;
     QPointer<QWidget> m_screen;
 };
+
+// The whole print of a report grid headed by the banner `title`: the print
+// dialog, the pages, the end. A cancelled dialog prints nothing.
+void printReportGrid(QWidget *screen, const platform::GridModel &grid, const QString &title);
 
 } // namespace app

@@ -9,21 +9,44 @@
 
 namespace catalogues {
 
-std::vector<AddressBookEntry> thirdPartiesOfCategory(QStringView categoryKey)
+namespace {
+
+using R = AddressBookRecord;
+
+// The live records, from record 1 to the counter, that `keep` takes.
+template <typename Keep>
+std::vector<AddressBookEntry> liveRecords(QStringView records, QStringView counter, Keep keep)
 {
-    using R = AddressBookRecord;
     std::vector<AddressBookEntry> entries;
-    const qint32 count = storage::readCount(subpath::ThirdPartyCounter);
-    for (storage::RecordReader reader(subpath::ThirdParties, R::SlotLength);
+    const qint32 count = storage::readCount(counter);
+    for (storage::RecordReader reader(records, R::SlotLength);
          reader.slot() < count && reader.next();) {
         const storage::Record &record = reader.record();
         const QString label = record.get(R::Label);
-        if (storage::hasThirdPartyDeletionMark(label)
-            || basic::trimSpaces(record.get(R::CategoryKey)) != categoryKey)
-            continue;
-        entries.push_back({basic::trimSpaces(label), record.get(R::RecordNo)});
+        if (!storage::hasThirdPartyDeletionMark(label) && keep(record))
+            entries.push_back({basic::trimSpaces(label), record.get(R::RecordNo)});
     }
     return entries;
+}
+
+} // namespace
+
+std::vector<AddressBookEntry> thirdPartiesOfCategory(QStringView categoryKey)
+{
+    const auto filed = [categoryKey](const storage::Record &record) {
+        return basic::trimSpaces(record.get(AddressBookRecord::CategoryKey)) == categoryKey;
+    };
+    return liveRecords(subpath::ThirdParties, subpath::ThirdPartyCounter, filed);
+}
+
+std::vector<AddressBookEntry> allThirdParties()
+{
+    return liveAddresses(subpath::ThirdParties, subpath::ThirdPartyCounter);
+}
+
+std::vector<AddressBookEntry> liveAddresses(QStringView records, QStringView counter)
+{
+    return liveRecords(records, counter, [](const storage::Record &) { return true; });
 }
 
 } // namespace catalogues

@@ -15,5 +15,10 @@ struct AddressBookEntry {
 // The third parties filed under `categoryKey` (compared exactly with the
 // trimmed stored key), not deleted, in record order from 1 to the counter.
 std::vector<AddressBookEntry> thirdPartiesOfCategory(QStringView categoryKey);
+// Every third party not deleted, whatever its category, in record order.
+std::vector<AddressBookEntry> allThirdParties();
+// The same for any address-book file (third parties, storage places,
+// laboratories) and its counter.
+std::vector<AddressBookEntry> liveAddresses(QStringView records, QStringView counter);
 
 } // namespace catalogues

@@ -60,6 +60,13 @@ void EditorList::removeSelected()
     m_selected = -1;
 }
 
+int EditorList::rowOfSlot(int slot) const
+{
+    const auto found = std::find_if(m_items.begin(), m_items.end(),
+                                    [slot](const ListedItem &item) { return item.slot == slot; });
+    return found == m_items.end() ? -1 : static_cast<int>(found - m_items.begin());
+}
+
 bool EditorList::containsLabel(const QString &text) const
 {
     return std::any_of(m_items.begin(), m_items.end(),

@@ -53,6 +53,9 @@ public:
     void renameSelected(const QString &text);
     void removeSelected();
 
+    // The row of the item read from or written at that slot; -1 when none is.
+    int rowOfSlot(int slot) const;
+
     // True when an item has the same label as the text.
     bool containsLabel(const QString &text) const;
 

@@ -15,14 +15,6 @@ namespace catalogues {
 
 namespace {
 
-int rowOfNumber(const std::vector<ListedItem> &items, qint32 number)
-{
-    const auto found = std::find_if(items.begin(), items.end(), [number](const ListedItem &item) {
-        return item.slot == number;
-    });
-    return found == items.end() ? -1 : static_cast<int>(found - items.begin());
-}
-
 QString logKind(const LogLine &line)
 {
     return line.kind;
@@ -57,7 +49,7 @@ void EquipmentCatalogue::loadList()
     m_highestNumber = list.highestNumber;
     m_listStoppedAtZero = list.stoppedAtZero;
     if (isOpen())
-        m_list.select(rowOfNumber(m_list.items(), m_openNumber));
+        m_list.select(m_list.rowOfSlot(m_openNumber));
 }
 
 void EquipmentCatalogue::resetCard()
@@ -89,7 +81,7 @@ EquipmentSave EquipmentCatalogue::check() const
         return EquipmentSave::NoName;
     if (name.contains(u'"'))
         return EquipmentSave::NameWithQuote;
-    const int ownRow = isOpen() ? rowOfNumber(m_list.items(), m_openNumber) : -1;
+    const int ownRow = isOpen() ? m_list.rowOfSlot(m_openNumber) : -1;
     if (isOpen() && ownRow < 0)
         return EquipmentSave::CardRemoved;
     const std::vector<ListedItem> &items = m_list.items();
@@ -140,7 +132,7 @@ EquipmentSave EquipmentCatalogue::write(QStringView workingDate)
     const QString &name = m_card.name();
     EditorList list = m_list;
     if (isOpen()) {
-        list.select(rowOfNumber(list.items(), number));
+        list.select(list.rowOfSlot(number));
         list.renameSelected(name);
     } else {
         list.add({name, number});

@@ -2,6 +2,7 @@
 
 #include "app/EntryKeys.h"
 #include "catalogues/EditorList.h"
+#include "catalogues/GridColumns.h"
 
 #include <span>
 
@@ -12,12 +13,6 @@ namespace {
 constexpr int Left = platform::flexAlignLeftCenter;
 constexpr int Centre = platform::flexAlignCenterCenter;
 constexpr int Right = platform::flexAlignRightCenter;
-
-struct GridColumn {
-    QStringView heading;
-    int width;
-    int alignment;
-};
 
 constexpr GridColumn PairColumns[] = {
     {u"Tracteur ou Matériel associé", 6000, Left},
@@ -50,28 +45,12 @@ std::span<const GridColumn> columnsOf(EquipmentGrid kind)
 
 void clearGrid(platform::GridModel &grid, EquipmentGrid kind)
 {
-    const std::span<const GridColumn> columns = columnsOf(kind);
-    grid.setCols(static_cast<int>(columns.size()));
-    grid.setFixedCols(0);
-    grid.setFixedRows(1);
-    grid.setRows(2);
-    grid.Clear();
-    grid.setLeftCol(0);
-    for (int col = 0; col < grid.Cols(); ++col) {
-        const GridColumn &column = columns[static_cast<std::size_t>(col)];
-        grid.setTextMatrix(0, col, column.heading.toString());
-        grid.setColWidth(col, column.width);
-        grid.setColAlignment(col, column.alignment);
-        grid.setFixedAlignment(col, Centre);
-    }
+    setUpGrid(grid, columnsOf(kind));
 }
 
 int gridWidthTwips(EquipmentGrid kind)
 {
-    int twips = 0;
-    for (const GridColumn &column : columnsOf(kind))
-        twips += column.width;
-    return twips;
+    return gridWidthTwips(columnsOf(kind));
 }
 
 void putLine(platform::GridModel &grid, const QStringList &cells)

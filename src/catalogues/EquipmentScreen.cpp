@@ -7,10 +7,12 @@
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "catalogues/AddressBook.h"
+#include "catalogues/CatalogueScreenParts.h"
 #include "catalogues/EquipmentEntries.h"
 #include "catalogues/EquipmentGrids.h"
 #include "catalogues/EquipmentListing.h"
 #include "catalogues/PickListFile.h"
+#include "catalogues/CatalogueScreenParts.h"
 #include "platform/Dialogs.h"
 #include "storage/SubPaths.h"
 
@@ -21,39 +23,6 @@ namespace {
 QString slotText(int slot)
 {
     return slot > 0 ? QString::number(slot) : QString();
-}
-
-// Keeps the text shown in the box: refilling a list loses no input.
-void refill(platform::ComboBox *combo, const QStringList &items,
-            const std::vector<qint16> &data = {})
-{
-    if (!combo)
-        return;
-    const QString text = combo->Text();
-    combo->Clear();
-    for (int i = 0; i < items.size(); ++i) {
-        combo->AddItem(items[i]);
-        if (i < static_cast<int>(data.size()))
-            combo->setItemData(combo->NewIndex(), data[static_cast<std::size_t>(i)]);
-    }
-    combo->setText(text);
-}
-
-// After a beep: a yes/no question whose default is No.
-bool confirmed(QWidget *screen, QStringView question, QStringView title)
-{
-    platform::beep();
-    return platform::msgBox(screen, question.toString(), platform::MsgButtons::YesNo,
-                            platform::MsgIcon::Exclamation, title.toString(),
-                            1) == platform::MsgAnswer::Yes;
-}
-
-// After a beep: a refusal or a failure.
-void refused(QWidget *screen, QStringView text, QStringView title)
-{
-    platform::beep();
-    platform::msgBox(screen, text.toString(), platform::MsgButtons::Ok, platform::MsgIcon::Critical,
-                     title.toString());
 }
 
 } // namespace
@@ -325,14 +294,7 @@ void EquipmentScreen::ImageImpr_Click()
         for (int col = 0; col < 3; ++col)
             GridInter.setTextMatrix(row, col, rows[row][col]);
 
-    app::ReportPrintJob job;
-    if (!job.begin(this))
-        return;
-    const std::optional<QString> banner = job.ReportBanner(EquipmentListingTitle.toString());
-    if (!banner)
-        return;
-    job.PrintGridPages({GridInter.picture(), GridInter.Rows()}, *banner);
-    job.end();
+    app::printReportGrid(this, GridInter, EquipmentListingTitle.toString());
 }
 
 void EquipmentScreen::ImagePlus_Click(int index)

@@ -5,6 +5,7 @@
 #include "app/EntryKeys.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
+#include "catalogues/CatalogueScreenParts.h"
 #include "catalogues/EquipmentGrids.h"
 #include "catalogues/PickListWindow.h"
 #include "platform/Label.h"
@@ -24,13 +25,6 @@ using platform::FlexGrid;
 
 constexpr int TextBoxWidth = 240;
 constexpr int NumberBoxWidth = 90;
-
-platform::Label *label(const QString &caption, QWidget *parent)
-{
-    auto *shown = new platform::Label(parent);
-    shown->setCaption(caption);
-    return shown;
-}
 
 void makeNumberBox(platform::TextBox *box)
 {

@@ -4,11 +4,11 @@
 #include "catalogues/PickListItem.h"
 #include "storage/DataPath.h"
 #include "storage/DeletionMark.h"
+#include "storage/FileWrite.h"
 #include "storage/RecordFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <limits>
@@ -140,8 +140,7 @@ bool rewritePickList(QStringView subPath, int firstSlot,
         for (const storage::Record &record : records)
             bytes += record.bytes();
     }
-    QSaveFile file(storage::dataPath(subPath));
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return storage::replaceFile(storage::dataPath(subPath), bytes);
 }
 
 } // namespace catalogues

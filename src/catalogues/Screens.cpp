@@ -1,8 +1,10 @@
 #include "catalogues/Screens.h"
 
 #include "app/ScreenRegistry.h"
+#include "catalogues/AddressBookScreen.h"
 #include "catalogues/EquipmentScreen.h"
 #include "catalogues/K7_PropPhytoMA.h"
+#include "catalogues/K7_ProposSem.h"
 #include "catalogues/K7_Stocks.h"
 #include "catalogues/PickListEditor.h"
 #include "catalogues/TaggedPickListEditor.h"
@@ -31,6 +33,10 @@ void registerScreens()
     for (const PickListEditorMember &member : pickListEditorMembers())
         app::screens().add(member.screenName, pickListEditorFactory(member));
     app::screens().add(K7_Stocks::Name, [] { return new K7_Stocks; });
+    app::screens().add(K7_ProposSem::Name, [] { return new K7_ProposSem; });
+    const AddressBookMember &thirdParties = thirdPartyBook();
+    app::screens().add(thirdParties.screen,
+                       [&thirdParties] { return new AddressBookScreen(thirdParties); });
     for (const EquipmentType &type : equipmentTypes())
         app::screens().add(type.screen, [&type] { return new EquipmentScreen(type); });
 }

@@ -72,12 +72,10 @@ bool updateCropPlanRecord(int slot, const std::function<void(storage::Record &)>
     return writeCropPlanRecord(slot, record);
 }
 
-bool writeBalancePlan(int slot, qint16 balancePlanNo, const QString &yieldTarget)
+bool writeBalancePlan(int slot, qint16 balancePlanNo)
 {
-    return updateCropPlanRecord(slot, [&](storage::Record &record) {
-        record.set(R::BalancePlanNo, balancePlanNo);
-        record.set(R::YieldTarget, yieldTarget);
-    });
+    return updateCropPlanRecord(slot,
+                                [&](storage::Record &record) { record.set(R::BalancePlanNo, balancePlanNo); });
 }
 
 bool writeForecastPlan(int slot, qint16 forecastPlanNo, const QString &yieldTarget)

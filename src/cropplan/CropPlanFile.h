@@ -44,8 +44,9 @@ bool updateCropPlanRecord(int slot, const std::function<void(storage::Record &)>
 // The updates of the subsystems that follow a parcel through its season,
 // each over its own fields only.
 
-// Fertilisation plan 1: the balance's record number and the yield objective.
-bool writeBalancePlan(int slot, qint16 balancePlanNo, const QString &yieldTarget);
+// Fertilisation plan 1: the balance's record number only (the yield
+// objective belongs to plan 2).
+bool writeBalancePlan(int slot, qint16 balancePlanNo);
 // Fertilisation plan 2: its number and the yield objective; deleting the
 // plan writes 0 and a blank objective.
 bool writeForecastPlan(int slot, qint16 forecastPlanNo, const QString &yieldTarget);

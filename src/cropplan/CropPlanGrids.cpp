@@ -21,11 +21,6 @@ namespace {
 using R = CropPlanParcelRecord;
 using P = parcels::ParcelRecord;
 
-QString trimmed(const storage::Record &record, storage::TextField field)
-{
-    return basic::trimSpaces(record.get(field));
-}
-
 QString number(qint32 value)
 {
     return basic::bareNumberText(value);
@@ -50,19 +45,19 @@ QStringList campaignRow(int slot, const storage::Record &record)
 {
     QStringList cells;
     cells << number(slot) << basic::formatNumber(record.get(R::IsletNo), u"000")
-          << basic::formatNumber(record.get(R::ParcelNo), u"000") << trimmed(record, R::ParcelName)
-          << trimmed(record, R::CropName) << number(record.get(R::Campaign));
+          << basic::formatNumber(record.get(R::ParcelNo), u"000") << record.trimmed(R::ParcelName)
+          << record.trimmed(R::CropName) << number(record.get(R::Campaign));
     for (const storage::TextField field : R::RegisterFigures)
-        cells << trimmed(record, field);
-    cells << record.get(R::CropCode) << trimmed(record, R::CropGroup)
+        cells << record.trimmed(field);
+    cells << record.get(R::CropCode) << record.trimmed(R::CropGroup)
           << record.get(R::AnalysisDate) << number(record.get(R::CropColour))
           << record.get(R::StartDate) << record.get(R::EndDate)
-          << number(record.get(R::ForecastPlanNo)) << trimmed(record, R::YieldTarget)
-          << trimmed(record, R::Yield) << trimmed(record, R::Observation)
-          << number(record.get(R::RegisterNo)) << trimmed(record, R::CropFamily)
-          << trimmed(record, R::VarietyCode) << mark(record.get(R::IrrigatedAid))
-          << trimmed(record, R::AfgnCode) << trimmed(record, R::PhaeCode)
-          << trimmed(record, R::CadCode) << trimmed(record, R::BioCode)
+          << number(record.get(R::ForecastPlanNo)) << record.trimmed(R::YieldTarget)
+          << record.trimmed(R::Yield) << record.trimmed(R::Observation)
+          << number(record.get(R::RegisterNo)) << record.trimmed(R::CropFamily)
+          << record.trimmed(R::VarietyCode) << mark(record.get(R::IrrigatedAid))
+          << record.trimmed(R::AfgnCode) << record.trimmed(R::PhaeCode)
+          << record.trimmed(R::CadCode) << record.trimmed(R::BioCode)
           << number(record.get(R::NutTrees)) << mark(record.get(R::EnergyCropAid));
     return cells;
 }
@@ -93,7 +88,7 @@ QStringList registerFigures(const storage::Record &parcel)
 {
     QStringList figures;
     for (const storage::TextField field : RegisterFigureFields)
-        figures << trimmed(parcel, field);
+        figures << parcel.trimmed(field);
     return figures;
 }
 
@@ -101,8 +96,8 @@ QStringList registerRow(int slot, const storage::Record &parcel)
 {
     QStringList cells;
     cells << number(slot) << basic::formatNumber(parcel.get(P::IsletNo), u"000")
-          << basic::formatNumber(parcel.get(P::ParcelNo), u"000") << trimmed(parcel, P::ParcelName)
-          << trimmed(parcel, P::CropName) << number(parcel.get(P::CropCampaign))
+          << basic::formatNumber(parcel.get(P::ParcelNo), u"000") << parcel.trimmed(P::ParcelName)
+          << parcel.trimmed(P::CropName) << number(parcel.get(P::CropCampaign))
           << registerFigures(parcel) << QString();
     return cells;
 }
@@ -143,7 +138,7 @@ QStringList declarationListLabels(int list)
     QStringList labels;
     for (storage::RecordReader reader(declarationList(list).file, PickListItem::SlotLength);
          reader.next();)
-        labels << trimmed(reader.record(), PickListItem::Label);
+        labels << reader.record().trimmed(PickListItem::Label);
     return labels;
 }
 

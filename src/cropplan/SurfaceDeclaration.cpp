@@ -19,11 +19,6 @@ using R = CropPlanParcelRecord;
 
 using IsletSlot = parcels::IsletRecord;
 
-QString trimmed(const storage::Record &record, storage::TextField field)
-{
-    return basic::trimSpaces(record.get(field));
-}
-
 // The number the commune code's leading digits make.
 qint32 leadingDigits(const QString &code)
 {
@@ -38,13 +33,13 @@ qint32 leadingDigits(const QString &code)
 
 QStringList parcelCells(const storage::Record &record)
 {
-    return {QString(), QString(), QString(), trimmed(record, R::CropName),
-            trimmed(record, R::VarietyCode), trimmed(record, R::CultivatedArea),
-            record.get(R::IrrigatedAid) > 0 ? u"X"_qs : QString(), trimmed(record, R::AfgnCode),
-            trimmed(record, R::PhaeCode), trimmed(record, R::CadCode), trimmed(record, R::BioCode),
+    return {QString(), QString(), QString(), record.trimmed(R::CropName),
+            record.trimmed(R::VarietyCode), record.trimmed(R::CultivatedArea),
+            record.get(R::IrrigatedAid) > 0 ? u"X"_qs : QString(), record.trimmed(R::AfgnCode),
+            record.trimmed(R::PhaeCode), record.trimmed(R::CadCode), record.trimmed(R::BioCode),
             basic::bareNumberText(record.get(R::NutTrees)),
-            record.get(R::EnergyCropAid) > 0 ? u"X"_qs : QString(), trimmed(record, R::CropCode),
-            trimmed(record, R::CropFamily)};
+            record.get(R::EnergyCropAid) > 0 ? u"X"_qs : QString(), record.trimmed(R::CropCode),
+            record.trimmed(R::CropFamily)};
 }
 
 bool isOneOf(const QString &code, std::initializer_list<QStringView> codes)
@@ -66,8 +61,8 @@ IsletTable readIsletTable()
         if (isletNo <= 0)
             continue;
         IsletRow row{reader.slot(), basic::formatNumber(isletNo, u"000"),
-                     trimmed(islet, IsletSlot::ReferenceArea), trimmed(islet, IsletSlot::CommuneName),
-                     trimmed(islet, IsletSlot::InseeCode)};
+                     islet.trimmed(IsletSlot::ReferenceArea), islet.trimmed(IsletSlot::CommuneName),
+                     islet.trimmed(IsletSlot::InseeCode)};
         const bool known = std::any_of(table.communes.begin(), table.communes.end(),
                                        [&](const Commune &c) { return c.name == row.communeName; });
         if (!known)

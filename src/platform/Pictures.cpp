@@ -19,7 +19,7 @@ struct RoleLook {
     QStyle::StandardPixmap standard;
 };
 
-constexpr std::array<RoleLook, 23> Looks{{
+constexpr std::array<RoleLook, 27> Looks{{
     {PictureRole::Print, "document-print", QStyle::SP_FileDialogDetailedView},
     {PictureRole::Save, "document-save", QStyle::SP_DialogSaveButton},
     {PictureRole::Cancel, "dialog-cancel", QStyle::SP_DialogCancelButton},
@@ -43,6 +43,10 @@ constexpr std::array<RoleLook, 23> Looks{{
     {PictureRole::Notepad, "accessories-text-editor", QStyle::SP_FileLinkIcon},
     {PictureRole::Stock, "package-x-generic", QStyle::SP_DriveHDIcon},
     {PictureRole::Drawing, "draw-freehand", QStyle::SP_DirLinkIcon},
+    {PictureRole::Prices, "view-financial-account", QStyle::SP_FileDialogInfoView},
+    {PictureRole::List, "view-list-text", QStyle::SP_FileDialogListView},
+    {PictureRole::Map, "map-flat", QStyle::SP_DriveNetIcon},
+    {PictureRole::AddressBook, "x-office-address-book", QStyle::SP_FileDialogContentsView},
 }};
 
 static_assert([] {

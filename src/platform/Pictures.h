@@ -35,6 +35,10 @@ enum class PictureRole {
     Notepad,
     Stock,
     Drawing,
+    Prices,
+    List,
+    Map,
+    AddressBook,
 };
 
 // The icon theme the program draws its pictures from, whatever the desktop

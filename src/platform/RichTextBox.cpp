@@ -1,13 +1,13 @@
 #include "platform/RichTextBox.h"
 
 #include "platform/Control.h"
+#include "storage/FileWrite.h"
 #include "storage/Windows1252.h"
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
 
 #include <QFile>
 #include <QFocusEvent>
-#include <QSaveFile>
 #include <QTextBlock>
 
 namespace platform {
@@ -81,9 +81,7 @@ bool RichTextBox::LoadFile(const QString &path)
 
 bool RichTextBox::SaveFile(const QString &path) const
 {
-    QSaveFile file(path);
-    const QByteArray rtf = TextRTF();
-    return file.open(QIODevice::WriteOnly) && file.write(rtf) == rtf.size() && file.commit();
+    return storage::replaceFile(path, TextRTF());
 }
 
 QFont RichTextBox::selectionFont() const

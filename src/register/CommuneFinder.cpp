@@ -32,14 +32,6 @@ QString communeCodeText(qint16 departmentNo, qint16 communeNo)
     return twoDigits(departmentNo) + u' ' + threeDigits(communeNo);
 }
 
-QStringList departmentItems()
-{
-    QStringList items;
-    for (int department = 1; department <= 98; ++department)
-        items.append(twoDigits(department));
-    return items;
-}
-
 std::vector<CommuneMatch> communesOfDepartment(QStringView departmentItem)
 {
     const double department = boxValue(departmentItem.toString());
@@ -55,11 +47,6 @@ std::vector<CommuneMatch> communesNamed(const QString &searchText)
     return searchCommunes([&](const storage::Record &record) {
         return basic::trimSpaces(record.get(CommuneCodeRecord::Name)).left(length) == wanted;
     });
-}
-
-QChar searchBoxKey(QChar typed)
-{
-    return typed >= u'a' && typed <= u'z' ? QChar(typed.unicode() - u'a' + u'A') : typed;
 }
 
 } // namespace parcels

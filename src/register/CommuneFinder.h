@@ -20,9 +20,6 @@ struct CommuneMatch {
 // "01 053" for department 1, commune 53.
 QString communeCodeText(qint16 departmentNo, qint16 communeNo);
 
-// The items of the department list: "01" to "98".
-QStringList departmentItems();
-
 // The communes of one department, in slot order.
 std::vector<CommuneMatch> communesOfDepartment(QStringView departmentItem);
 
@@ -30,8 +27,5 @@ std::vector<CommuneMatch> communesOfDepartment(QStringView departmentItem);
 // name cut to the search text's length as typed; case counts. An empty text
 // finds every commune.
 std::vector<CommuneMatch> communesNamed(const QString &searchText);
-
-// A key typed into the search box: a small letter a to z becomes its capital.
-QChar searchBoxKey(QChar typed);
 
 } // namespace parcels

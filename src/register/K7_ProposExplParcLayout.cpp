@@ -85,9 +85,7 @@ K7_ProposExplParc::K7_ProposExplParc()
     layout->addWidget(parcelFrame());
     layout->addWidget(analysisFrame());
     layout->addWidget(bottomImages());
-    // The calendar stands over the card, at the size its month needs.
     FrameCalendrier = new app::CalendarFrame(this);
-    FrameCalendrier->adjustSize();
     bindEvents();
 }
 

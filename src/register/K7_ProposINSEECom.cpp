@@ -1,5 +1,6 @@
 #include "register/K7_ProposINSEECom.h"
 
+#include "app/FinderParts.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "basic/Trim.h"
@@ -42,29 +43,20 @@ void K7_ProposINSEECom::Form_Load()
 {
     app::KeepOnTop(this);
     showMatches({});
-    for (const QString &item : departmentItems())
+    for (const QString &item : app::departmentItems())
         ComboCP->AddItem(item);
 }
 
 // The grid keeps its header and one data row, empty when nothing matched.
 void K7_ProposINSEECom::showMatches(const std::vector<CommuneMatch> &matches)
 {
-    platform::FlexGrid &grid = *GridCP;
-    grid.Clear();
-    grid.setCols(2);
-    grid.setFixedRows(1);
-    grid.setFixedCols(0);
-    grid.setRows(1 + std::max<int>(1, int(matches.size())));
-    grid.setColWidth(0, 800);
-    grid.setColWidth(1, 4000);
-    grid.setColAlignment(0, platform::flexAlignCenterCenter);
-    grid.setColAlignment(1, platform::flexAlignLeftCenter);
-    grid.setTextMatrix(0, 0, QStringLiteral("INSEE"));
-    grid.setTextMatrix(0, 1, QStringLiteral("Ville"));
-    for (int r = 0; r < int(matches.size()); ++r) {
-        grid.setTextMatrix(r + 1, 0, matches[r].code);
-        grid.setTextMatrix(r + 1, 1, matches[r].name);
-    }
+    std::vector<QStringList> rows;
+    for (const CommuneMatch &match : matches)
+        rows.push_back({match.code, match.name});
+    constexpr int widths[] = {800, 4000};
+    app::showFinderRows(*GridCP, {QStringLiteral("INSEE"), QStringLiteral("Ville")}, widths, rows);
+    GridCP->setColAlignment(0, platform::flexAlignCenterCenter);
+    GridCP->setColAlignment(1, platform::flexAlignLeftCenter);
 }
 
 void K7_ProposINSEECom::ComboCP_Click()
@@ -82,7 +74,7 @@ void K7_ProposINSEECom::TextCP_KeyPress(int &keyAscii)
         showMatches(communesNamed(TextCP->Text()));
         return;
     }
-    keyAscii = searchBoxKey(QChar(keyAscii)).unicode();
+    keyAscii = app::searchBoxKey(QChar(keyAscii)).unicode();
 }
 
 void K7_ProposINSEECom::GridCP_DblClick()

@@ -1,6 +1,9 @@
 #include "storage/CountFile.h"
 
+#include "storage/RecordFile.h"
 #include "storage/TextValueFile.h"
+
+#include <algorithm>
 
 namespace storage {
 
@@ -30,6 +33,11 @@ bool writeCounts(QStringView subPath, const QList<qint32> &counts)
     for (const qint32 count : counts)
         line.append(TextValue(count));
     return writeTextValueFile(subPath, {line});
+}
+
+qint32 highestSlotInUse(QStringView counter, QStringView recordFile, int slotLength)
+{
+    return std::max<qint32>(readCount(counter), RecordFile(recordFile, slotLength).slotCount());
 }
 
 } // namespace storage

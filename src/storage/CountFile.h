@@ -10,6 +10,11 @@ namespace storage {
 qint32 readCount(QStringView subPath);
 bool writeCount(QStringView subPath, qint32 count);
 
+// The highest slot in use in a record file counted by `counter`: the count,
+// or the file's last slot when the file holds more (a counter lost or left
+// behind), so that a new record written after it overwrites none.
+qint32 highestSlotInUse(QStringView counter, QStringView recordFile, int slotLength);
+
 // The one counter file that holds several numbers on its line; each missing
 // or unreadable number counts 0.
 QList<qint32> readCounts(QStringView subPath, int numbers);

@@ -1,5 +1,6 @@
 #include "storage/Record.h"
 
+#include "basic/Trim.h"
 #include "storage/Windows1252.h"
 
 #include <QtEndian>
@@ -20,6 +21,11 @@ Record Record::fromBytes(QByteArray bytes)
 QString Record::get(TextField field) const
 {
     return fromWindows1252(QByteArrayView(m_bytes).sliced(field.offset, field.width));
+}
+
+QString Record::trimmed(TextField field) const
+{
+    return basic::trimSpaces(get(field));
 }
 
 qint16 Record::get(Int16Field field) const

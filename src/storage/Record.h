@@ -54,6 +54,8 @@ public:
 
     // The whole field, untrimmed.
     QString get(TextField field) const;
+    // The field without its leading and trailing blanks.
+    QString trimmed(TextField field) const;
     qint16 get(Int16Field field) const;
     qint32 get(Int32Field field) const;
     float get(SingleField field) const;

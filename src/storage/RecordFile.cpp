@@ -1,9 +1,9 @@
 #include "storage/RecordFile.h"
 
 #include "storage/DataPath.h"
+#include "storage/FileWrite.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstring>
 
@@ -34,8 +34,30 @@ bool RecordFile::write(int slot, const Record &record) const
     QFile file(m_path);
     if (!file.open(QIODevice::ReadWrite))
         return false;
-    return file.seek(qint64(slot - 1) * m_slotLength)
-           && file.write(record.bytes()) == m_slotLength && file.flush();
+    return file.seek(qint64(slot - 1) * m_slotLength) && writeAll(file, record.bytes())
+           && flushAll(file);
+}
+
+bool RecordFile::write(const std::vector<SlotRecord> &records) const
+{
+    for (const SlotRecord &entry : records)
+        if (entry.slot < 1 || entry.record.length() != m_slotLength)
+            return false;
+    if (records.empty())
+        return true;
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    for (std::size_t first = 0; first < records.size();) {
+        QByteArray run = records[first].record.bytes();
+        std::size_t next = first + 1;
+        for (; next < records.size() && records[next].slot == records[next - 1].slot + 1; ++next)
+            run += records[next].record.bytes();
+        if (!file.seek(qint64(records[first].slot - 1) * m_slotLength) || !writeAll(file, run))
+            return false;
+        first = next;
+    }
+    return flushAll(file);
 }
 
 int RecordFile::slotCount() const
@@ -52,8 +74,7 @@ bool rewriteRecordFile(QStringView subPath, int slotLength, const std::vector<Re
             return false;
         bytes += record.bytes();
     }
-    QSaveFile file(dataPath(subPath));
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return replaceFile(dataPath(subPath), bytes);
 }
 
 RecordReader::RecordReader(QStringView subPath, int slotLength)

@@ -9,6 +9,12 @@
 
 namespace storage {
 
+// One record and the slot it goes to.
+struct SlotRecord {
+    int slot;
+    Record record;
+};
+
 // A random-access file of fixed-length slots numbered from 1. A slot past the
 // end reads as zero bytes; reading never creates the file; writing creates it
 // and extends it. No slot 0 is ever read from or written to the file.
@@ -18,6 +24,11 @@ public:
 
     Record read(int slot) const;
     bool write(int slot, const Record &record) const;
+    // Writes every record into its slot with one open file and one pass
+    // (records whose slots follow each other go out in one write), then one
+    // checked flush. Nothing is written when a slot is below 1 or a record's
+    // length is not the slot length. True only when every byte was written.
+    bool write(const std::vector<SlotRecord> &records) const;
     // Slots the file holds, a last partial slot included.
     int slotCount() const;
     int slotLength() const { return m_slotLength; }

@@ -33,6 +33,8 @@ inline constexpr QStringView ColumnVisibilityFile = u"Propos/K7AffichGridCol.fic
 inline constexpr QStringView WebFavouritesFile = u"Propos/K7Web.fic";
 inline constexpr QStringView MapScaleFile = u"images/Echelle.txt";
 inline constexpr QStringView HumusMineralisationTable = u"Propos/K7Humus.fic";
+inline constexpr QStringView SoilNitrogenCoefficients = u"Propos/K7NSol.fic";
+inline constexpr QStringView GrasslandPloughingTable = u"Propos/K7SolPrairies";
 
 // Register and farm identity.
 inline constexpr QStringView Parcels = u"Registre/K7Parcelles.fic";
@@ -114,6 +116,7 @@ inline constexpr QStringView Herbicides = u"Propos/K7PhytosHerbicides.fic";
 inline constexpr QStringView Insecticides = u"Propos/K7PhytosInsecticides.fic";
 inline constexpr QStringView Fungicides = u"Propos/K7PhytosFongicides.fic";
 inline constexpr QStringView MiscPhytos = u"Propos/K7PhytosDivers.fic";
+inline constexpr QStringView Complements = u"Propos/K7Compl.fic";
 
 // Equipment cards, one file per equipment type, and the two files all types
 // share: the tractor pairings and the maintenance log (not the pick list of

@@ -1,10 +1,10 @@
 #include "storage/TextFile.h"
 
 #include "storage/DataPath.h"
+#include "storage/FileWrite.h"
 #include "storage/Windows1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace storage {
 
@@ -18,11 +18,7 @@ std::optional<QString> readTextFile(QStringView subPath)
 
 bool writeTextFile(QStringView subPath, QStringView text)
 {
-    QSaveFile file(dataPath(subPath));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = toWindows1252(text);
-    return file.write(bytes) == bytes.size() && file.commit();
+    return replaceFile(dataPath(subPath), toWindows1252(text));
 }
 
 } // namespace storage

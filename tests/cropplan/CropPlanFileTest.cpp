@@ -28,7 +28,7 @@ TEST_F(CropPlanFileTest, AnUpdateRewritesOnlyTheFieldsItSets)
     writeBytes(subpath::CropPlan, before);
 
     ASSERT_TRUE(cropplan::writeForecastPlan(2, 12, u"75"_qs));
-    ASSERT_TRUE(cropplan::writeBalancePlan(2, 4, u"75"_qs));
+    ASSERT_TRUE(cropplan::writeBalancePlan(2, 4));
     ASSERT_TRUE(cropplan::writeYield(2, u"68.5"_qs));
     ASSERT_TRUE(cropplan::writeEndDate(2, u"20/07/2024"_qs));
     ASSERT_TRUE(cropplan::addAppliedUnits(2, {30.5, 0, 0}, true));

@@ -1,5 +1,6 @@
 #include "register/CommuneFinder.h"
 
+#include "app/FinderParts.h"
 #include "register/CommuneCodeRecord.h"
 #include "storage/Record.h"
 #include "support/ProgramFolderTest.h"
@@ -46,7 +47,7 @@ TEST_F(CommuneFinderTest, DepartmentSearch)
     EXPECT_EQ(matches[1].name, u"BOURG-EN-BRESSE");
     EXPECT_EQ(communesOfDepartment(u"97")[0].code, u"97 101");
     EXPECT_TRUE(communesOfDepartment(u"98").empty());
-    const QStringList items = departmentItems();
+    const QStringList items = app::departmentItems();
     EXPECT_EQ(items.size(), 98);
     EXPECT_EQ(items.front(), u"01");
     EXPECT_EQ(items.back(), u"98");
@@ -60,9 +61,9 @@ TEST_F(CommuneFinderTest, NameSearch)
     EXPECT_EQ(communesNamed(u""_qs).size(), 6u);
     EXPECT_TRUE(communesNamed(u"bourg"_qs).empty());
     EXPECT_TRUE(communesNamed(u"AJACCIO-PLAGE"_qs).empty());
-    EXPECT_EQ(searchBoxKey(u'b'), u'B');
-    EXPECT_EQ(searchBoxKey(u'é'), u'é'); // an accented letter stays small and finds nothing
-    EXPECT_EQ(searchBoxKey(u'7'), u'7');
+    EXPECT_EQ(app::searchBoxKey(u'b'), u'B');
+    EXPECT_EQ(app::searchBoxKey(u'é'), u'é'); // an accented letter stays small and finds nothing
+    EXPECT_EQ(app::searchBoxKey(u'7'), u'7');
 }
 
 TEST_F(CommuneFinderTest, MissingFileFindsNothing)

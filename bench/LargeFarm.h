@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+// A synthetic large farm for the benchmarks: the register, the crop plan of
+// every campaign, equipment cards, catalogue products, observation notes and
+// interventions with their journal entries,
+// written into a program folder through the program's own writers (and the
+// record layouts where no writer exists yet). The same sizes always give the
+// same bytes, whatever the day, so figures compare from run to run.
+namespace largefarm {
+
+struct LargeFarmSize {
+    int parcels = 500;         // ten to an islet
+    int campaigns = 20;        // every parcel in every campaign
+    int equipmentCards = 300;  // over the eight equipment types
+    int products = 400;        // a quarter each: seeds, manures, fertilisers, plant protection
+    int notes = 20000;         // observation notes, spread over the campaigns
+    // Interventions on whole-farm runs of parcels, one journal entry each,
+    // near the 32,767 a journal can number.
+    int journalEntries = 30000;
+};
+
+// The first campaign; the last is the current one.
+inline constexpr qint16 FirstCampaign = 2007;
+// The working date the farm is written and used with.
+inline constexpr QStringView WorkingDate = u"17/12/2026";
+
+inline qint16 lastCampaign(const LargeFarmSize &size)
+{
+    return qint16(FirstCampaign + size.campaigns - 1);
+}
+
+// Makes `programFolder` (existing, empty) the process's program folder,
+// writes the factory data and the farm into it, and leaves the process state
+// on the last campaign with the working date above. False when a write
+// failed.
+bool buildLargeFarm(const QString &programFolder, const LargeFarmSize &size = {});
+
+// Sets the process state the farm is used with (current campaign, working
+// date), for a process that switches folders.
+void useLargeFarm(const QString &programFolder, const LargeFarmSize &size = {});
+
+} // namespace largefarm

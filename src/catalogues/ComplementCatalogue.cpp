@@ -1,0 +1,229 @@
+#include "catalogues/ComplementCatalogue.h"
+
+#include "basic/FormatPicture.h"
+#include "basic/NumberText.h"
+#include "basic/Trim.h"
+#include "catalogues/CatalogueScreenParts.h"
+#include "catalogues/ComplementRecord.h"
+#include "storage/CatalogueNameList.h"
+#include "storage/DeletionMark.h"
+#include "storage/RecordFile.h"
+#include "storage/SubPaths.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace catalogues {
+
+namespace {
+
+using C = ComplementRecord;
+
+storage::RecordFile complementFile()
+{
+    return storage::RecordFile(subpath::Complements, C::SlotLength);
+}
+
+// A whole slot of the number: the texts blank unless set.
+storage::Record blankComplement(qint32 number)
+{
+    storage::Record record(C::SlotLength);
+    record.fill({0, C::Length}, ' ');
+    record.set(C::RecordNo, static_cast<qint16>(number));
+    return record;
+}
+
+storage::Record complementRecord(const ComplementCard &card, qint32 number)
+{
+    storage::Record record = blankComplement(number);
+    record.set(C::Title, card.ComplText[0]);
+    record.set(C::Origin, card.ComplText[1]);
+    record.set(C::AmountPerUnit, complementAmountText(card.TextNb[0]));
+    record.set(C::AmountPerHectare, complementAmountText(card.TextNb[1]));
+    record.set(C::Observation, card.TextObs);
+    for (std::size_t note = 0; note < C::Notes.size(); ++note)
+        record.set(C::Notes[note], card.ComplText[note + 2]);
+    return record;
+}
+
+bool writeList(const EditorList &list)
+{
+    QList<storage::NameListItem> items;
+    for (const ListedItem &item : list.items())
+        items.append({item.text, item.slot});
+    return storage::writeNameList(subpath::ComplementNames, items);
+}
+
+
+} // namespace
+
+namespace complements {
+
+QStringView saveMessage(ComplementSave outcome)
+{
+    switch (outcome) {
+    case ComplementSave::BothAmounts:
+        return BothAmountsText;
+    case ComplementSave::NoAmount:
+        return NoAmountText;
+    case ComplementSave::NoTitle:
+        return NoTitleText;
+    case ComplementSave::TitleWithQuote:
+        return TitleWithQuoteText;
+    case ComplementSave::DuplicateTitle:
+        return DuplicateTitleText;
+    case ComplementSave::CatalogueFull:
+        return CatalogueFullText;
+    case ComplementSave::WriteFailed:
+        return WriteFailedText;
+    case ComplementSave::Saved:
+    case ComplementSave::AskModification:
+    case ComplementSave::Declined:
+        break;
+    }
+    return {};
+}
+
+} // namespace complements
+
+QString complementAmountText(const QString &box)
+{
+    return basic::formatNumber(basic::parseNumber(box), u"0.00");
+}
+
+ComplementCatalogue::ComplementCatalogue(SortsBefore sortsBefore) : m_list(std::move(sortsBefore)) {}
+
+void ComplementCatalogue::open()
+{
+    const storage::NameList list = storage::readNameList(subpath::ComplementNames);
+    m_list.clear();
+    for (const storage::NameListItem &item : list.items)
+        m_list.add({item.name, item.number});
+    m_highestNumber = std::max(list.highestNumber, complementFile().slotCount());
+    if (!list.stoppedAtZero)
+        m_list.select(0);
+    clearCard();
+}
+
+void ComplementCatalogue::clearCard()
+{
+    m_card = ComplementCard();
+    m_openNumber = 0;
+}
+
+void ComplementCatalogue::openSelected()
+{
+    const ListedItem *entry = m_list.selectedItem();
+    if (!entry || entry->slot < 1)
+        return;
+    const storage::Record record = complementFile().read(entry->slot);
+    m_openNumber = entry->slot;
+    const auto field = [&record](storage::TextField f) { return basic::trimSpaces(record.get(f)); };
+    m_card.ComplText[0] = field(C::Title);
+    m_card.ComplText[1] = field(C::Origin);
+    m_card.TextNb = {field(C::AmountPerUnit), field(C::AmountPerHectare)};
+    m_card.TextObs = field(C::Observation);
+    for (std::size_t note = 0; note < C::Notes.size(); ++note)
+        m_card.ComplText[note + 2] = field(C::Notes[note]);
+}
+
+ComplementSave ComplementCatalogue::check() const
+{
+    const double perUnit = basic::parseNumber(m_card.TextNb[0]);
+    const double perHectare = basic::parseNumber(m_card.TextNb[1]);
+    if (perUnit > 0 && perHectare > 0)
+        return ComplementSave::BothAmounts;
+    if (perUnit == 0 && perHectare == 0)
+        return ComplementSave::NoAmount;
+    const QString &title = m_card.ComplText[0];
+    if (title.isEmpty())
+        return ComplementSave::NoTitle;
+    if (title.contains(u'"'))
+        return ComplementSave::TitleWithQuote;
+    const std::vector<ListedItem> &items = m_list.items();
+    const bool duplicate = std::any_of(items.begin(), items.end(), [&](const ListedItem &item) {
+        return item.slot != m_openNumber && sameLabel(item.text, title);
+    });
+    if (duplicate)
+        return ComplementSave::DuplicateTitle;
+    if (!isOpen() && m_highestNumber >= std::numeric_limits<qint16>::max())
+        return ComplementSave::CatalogueFull;
+    return ComplementSave::Saved;
+}
+
+ComplementSave ComplementCatalogue::save()
+{
+    // The title box holds no more than its field: the list and the record
+    // then carry the same title.
+    m_card.ComplText[0].truncate(C::Title.width);
+    const ComplementSave refusal = check();
+    if (refusal != ComplementSave::Saved)
+        return refusal;
+    return isOpen() ? ComplementSave::AskModification : write();
+}
+
+ComplementSave ComplementCatalogue::answerModification(bool yes)
+{
+    return yes ? write() : ComplementSave::Declined;
+}
+
+ComplementSave ComplementCatalogue::write()
+{
+    const qint32 number = isOpen() ? m_openNumber : m_highestNumber + 1;
+    EditorList list = m_list;
+    if (isOpen()) {
+        // The entry keeps its place until the list is read again.
+        list.select(list.rowOfSlot(number));
+        list.renameSelected(m_card.ComplText[0]);
+    } else {
+        list.add({m_card.ComplText[0], number});
+    }
+    if (!complementFile().write(number, complementRecord(m_card, number)) || !writeList(list))
+        return ComplementSave::WriteFailed;
+    if (!isOpen())
+        m_highestNumber = number;
+    m_list = list;
+    clearCard();
+    return ComplementSave::Saved;
+}
+
+bool ComplementCatalogue::deleteKey(int keyAscii) const
+{
+    return keyAscii == BackspaceKey && m_list.selectedItem();
+}
+
+// The name list stops naming the complement before its slot is marked.
+bool ComplementCatalogue::answerDeletion(bool yes)
+{
+    const ListedItem *entry = m_list.selectedItem();
+    if (!yes || !entry)
+        return true;
+    const qint32 number = entry->slot;
+    EditorList list = m_list;
+    list.removeSelected();
+    if (!writeList(list))
+        return false;
+    m_list = list;
+    storage::Record mark = blankComplement(number);
+    mark.set(C::Title, storage::DeletionMark);
+    complementFile().write(number, mark);
+    clearCard();
+    return true;
+}
+
+QList<QStringList> complementListingRows(const std::vector<ListedItem> &entries)
+{
+    QList<QStringList> rows{{QStringLiteral("Initulé"), QStringLiteral("Origine"),
+                             QStringLiteral("/Récolte"), QStringLiteral("/Ha")}};
+    const storage::RecordFile file = complementFile();
+    for (const ListedItem &entry : entries) {
+        const storage::Record record = file.read(entry.slot);
+        QStringList cells;
+        for (storage::TextField field : {C::Title, C::Origin, C::AmountPerUnit, C::AmountPerHectare})
+            cells.append(basic::trimSpaces(record.get(field)));
+        rows.append(cells);
+    }
+    return rows;
+}
+
+} // namespace catalogues

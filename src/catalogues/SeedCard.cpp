@@ -1,0 +1,171 @@
+#include "catalogues/SeedCard.h"
+
+#include "basic/FormatPicture.h"
+#include "basic/NumberText.h"
+#include "basic/Trim.h"
+#include "catalogues/SeedRecord.h"
+#include "storage/DeletionMark.h"
+
+namespace catalogues {
+
+namespace {
+
+using S = SeedRecord;
+
+enum class Box { TextSem, ComboSem, TextStockage, TextSemNb, TextObs };
+
+// A record field and the box that shows and fills it.
+struct BoxedField {
+    storage::TextField field;
+    Box box;
+    int index;
+};
+
+constexpr BoxedField BoxedFields[] = {
+    {S::Family, Box::TextSem, 0},
+    {S::Crop, Box::TextSem, 1},
+    {S::Variety, Box::TextSem, 2},
+    {S::GnisCode, Box::TextSemNb, 0},
+    {S::Breeder, Box::ComboSem, 0},
+    {S::QuantityPerHa, Box::TextSemNb, 1},
+    {S::DensityPerM2, Box::TextSemNb, 3},
+    {S::DensityPerMetre, Box::TextSemNb, 2},
+    {S::DensityPerHa, Box::TextSemNb, 4},
+    {S::Selection, Box::ComboSem, 1},
+    {S::Notes[0], Box::TextSem, 3},
+    {S::Notes[1], Box::TextSem, 4},
+    {S::Notes[2], Box::TextSem, 5},
+    {S::Notes[3], Box::TextSem, 6},
+    {S::Observation, Box::TextObs, 0},
+    {S::UnitPrice, Box::TextSemNb, UnitPriceBox},
+    {S::UnitContent, Box::TextSemNb, UnitContentBox},
+    {S::PackageCount, Box::TextSemNb, PackageCountBox},
+    {S::TotalQuantity, Box::TextSemNb, TotalQuantityBox},
+    {S::Unit, Box::ComboSem, 2},
+    {S::Supplier, Box::ComboSem, 3},
+    {S::Invoice, Box::TextSem, 7},
+    {S::Prescriber, Box::ComboSem, 4},
+    {S::Stock, Box::TextSemNb, StockBox},
+    {S::StoragePlace, Box::ComboSem, 5},
+    {S::StorageType, Box::TextStockage, 0},
+    {S::StorageLocation, Box::TextStockage, 1},
+    {S::PurchaseObservation, Box::TextObs, 1},
+    {S::Equipment, Box::ComboSem, 6},
+    {S::NeedsObservation, Box::TextObs, 2},
+};
+
+// The box of a card, writable or not as the card is.
+template <typename Card>
+auto &boxOf(Card &card, Box box, int index)
+{
+    const auto at = static_cast<std::size_t>(index);
+    switch (box) {
+    case Box::TextSem:
+        return card.TextSem[at];
+    case Box::ComboSem:
+        return card.ComboSem[at];
+    case Box::TextStockage:
+        return card.TextStockage[at];
+    case Box::TextSemNb:
+        break;
+    case Box::TextObs:
+        return card.TextObs[at];
+    }
+    return card.TextSemNb[at];
+}
+
+// The needs frame's boxes and their fields: the screen shows sulphur (box
+// 18) above magnesia (box 19), the record keeps magnesia first.
+storage::TextField needsField(int box)
+{
+    if (box < 26) {
+        static constexpr int NeedsPlace[12] = {0, 1, 2, 3, 5, 4, 6, 7, 8, 9, 10, 11};
+        return S::CropNeeds[static_cast<std::size_t>(NeedsPlace[box - FirstNeedsBox])];
+    }
+    if (box < 30)
+        return S::BuriedResidueExports[static_cast<std::size_t>(box - 26)];
+    return S::CatchCropExports[static_cast<std::size_t>(box - 30)];
+}
+
+double valueOf(QStringView text)
+{
+    return basic::parseNumber(text);
+}
+
+} // namespace
+
+QString SeedCard::key() const
+{
+    return basic::trimSpaces(TextSem[0]) + u' ' + basic::trimSpaces(TextSem[1]);
+}
+
+void SeedCard::emptyBoxes()
+{
+    TextSem.fill({});
+    ComboSem.fill({});
+    TextStockage.fill({});
+    TextSemNb.fill({});
+    TextObs.fill({});
+}
+
+SeedCard seedCardFromRecord(const storage::Record &record)
+{
+    SeedCard card;
+    for (const BoxedField &boxed : BoxedFields)
+        boxOf(card, boxed.box, boxed.index) = basic::trimSpaces(record.get(boxed.field));
+    for (int box = FirstNeedsBox; box <= LastNeedsBox; ++box)
+        card.TextSemNb[static_cast<std::size_t>(box)] = basic::trimSpaces(record.get(needsField(box)));
+    card.MaskEdBoxDate = basic::trimSpaces(record.get(S::PurchaseDate));
+    card.TextMAJ = basic::trimSpaces(record.get(S::UpdateDate));
+    card.CodeCult = record.get(S::CropCode);
+    card.CoulCult = record.get(S::CropColour);
+    return card;
+}
+
+storage::Record seedRecordFromCard(const SeedCard &card, QStringView workingDate,
+                                   const QString &stock)
+{
+    // Zero bytes throughout: the integers and the further equipment.
+    storage::Record record(S::SlotLength);
+    record.set(S::UpdateDate, workingDate);
+    for (const BoxedField &boxed : BoxedFields)
+        record.set(boxed.field, boxOf(card, boxed.box, boxed.index));
+    record.set(S::Stock, stock);
+    record.set(S::CropColour, card.CoulCult);
+    record.set(S::CropCode, card.CodeCult);
+    record.set(S::PurchaseDate, card.MaskEdBoxDate);
+    for (int box = FirstNeedsBox; box <= LastNeedsBox; ++box)
+        record.set(needsField(box),
+                   basic::formatNumber(valueOf(card.TextSemNb[static_cast<std::size_t>(box)]), u"0.00"));
+    for (storage::TextField spare : {S::Spare1, S::Spare2, S::Spare3, S::Spare4})
+        record.fill(spare, ' ');
+    record.set(S::KindLetter, u"S");
+    return record;
+}
+
+storage::Record deletedSeedRecord()
+{
+    storage::Record record(S::SlotLength);
+    record.set(S::Family, storage::DeletionMark);
+    return record;
+}
+
+std::optional<QString> totalQuantityAfterChange(int index, QStringView content, QStringView count)
+{
+    const double perPackage = valueOf(content);
+    const double packages = valueOf(count);
+    if (index == UnitContentBox || (index == PackageCountBox && perPackage > 0 && packages > 0))
+        return basic::formatNumber(perPackage * packages, u"#######0.00");
+    return std::nullopt;
+}
+
+void fillBuriedExports(std::array<QString, 48> &numbers)
+{
+    for (int box : {26, 27, 28})
+        if (valueOf(numbers[static_cast<std::size_t>(box)]) != 0)
+            return;
+    for (int need : {0, 1, 2})
+        numbers[static_cast<std::size_t>(26 + need)] = numbers[static_cast<std::size_t>(14 + need)];
+}
+
+} // namespace catalogues

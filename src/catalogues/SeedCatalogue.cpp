@@ -1,0 +1,196 @@
+#include "catalogues/SeedCatalogue.h"
+
+#include "basic/FormatPicture.h"
+#include "basic/NumberText.h"
+#include "basic/Trim.h"
+#include "catalogues/SeedRecord.h"
+#include "storage/CountFile.h"
+#include "storage/DeletionMark.h"
+#include "storage/RecordFile.h"
+#include "storage/SubPaths.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace catalogues {
+
+namespace {
+
+using S = SeedRecord;
+
+storage::RecordFile seedFile()
+{
+    return storage::RecordFile(subpath::Seeds, S::SlotLength);
+}
+
+QString shown(const storage::Record &record, storage::TextField field)
+{
+    return basic::trimSpaces(record.get(field));
+}
+
+} // namespace
+
+QStringView saveMessage(SeedSave outcome)
+{
+    switch (outcome) {
+    case SeedSave::Saved:
+    case SeedSave::AskModification:
+    case SeedSave::Declined:
+        return {};
+    case SeedSave::NoCrop:
+        return seed::NoCropText;
+    case SeedSave::DuplicateCrop:
+        return seed::DuplicateCropText;
+    case SeedSave::CatalogueFull:
+        return seed::CatalogueFullText;
+    case SeedSave::LineFileFull:
+        return seed::LineFileFullText;
+    case SeedSave::WriteFailed:
+        return seed::WriteFailedText;
+    }
+    return {};
+}
+
+SeedCatalogue::SeedCatalogue(SortsBefore sortsBefore) : m_sortsBefore(std::move(sortsBefore)) {}
+
+bool SeedCatalogue::loadList()
+{
+    m_rows.clear();
+    const qint32 count = storage::readCount(subpath::SeedCounter);
+    if (count == 0)
+        return false;
+    std::vector<std::pair<QString, SeedListRow>> keyed;
+    for (storage::RecordReader reader(subpath::Seeds, S::SlotLength);
+         reader.slot() < count && reader.next();) {
+        const storage::Record &seed = reader.record();
+        if (storage::hasDeletionMark(seed.get(S::Family)))
+            continue;
+        SeedListRow row{shown(seed, S::Family), shown(seed, S::Crop),  shown(seed, S::Variety),
+                        seed.get(S::CropCode),  seed.get(S::CropColour), reader.slot(),
+                        shown(seed, S::Stock)};
+        keyed.emplace_back(row.family + u' ' + row.crop, std::move(row));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [this](const auto &a, const auto &b) {
+        return m_sortsBefore(a.first, b.first);
+    });
+    m_rows.reserve(keyed.size());
+    for (auto &[key, row] : keyed)
+        m_rows.push_back(std::move(row));
+    return true;
+}
+
+void SeedCatalogue::resetCard()
+{
+    startCard();
+    m_card.MaskEdBoxDate = EmptyPurchaseDate.toString();
+}
+
+void SeedCatalogue::startCard()
+{
+    m_card.emptyBoxes();
+    m_purchases.clear();
+    m_seedNo = 0;
+    m_loadedStock.clear();
+}
+
+bool SeedCatalogue::loadRow(int row)
+{
+    if (row < 0 || row >= static_cast<int>(m_rows.size()))
+        return false;
+    const int number = m_rows[static_cast<std::size_t>(row)].recordNo;
+    if (number < 1)
+        return false;
+    m_card = seedCardFromRecord(seedFile().read(number));
+    m_seedNo = number;
+    m_loadedStock = m_card.TextSemNb[StockBox];
+    m_purchases.list(m_card.TextSem[1]);
+    return true;
+}
+
+bool SeedCatalogue::deleteRow(int row)
+{
+    if (row < 0 || row >= static_cast<int>(m_rows.size()))
+        return false;
+    const int number = m_rows[static_cast<std::size_t>(row)].recordNo;
+    if (number < 1 || !seedFile().write(number, deletedSeedRecord()))
+        return false;
+    resetCard();
+    loadList();
+    return true;
+}
+
+SeedSave SeedCatalogue::save(QStringView workingDate)
+{
+    const QString &family = m_card.TextSem[0];
+    if (family.isEmpty() || family.startsWith(u' '))
+        return SeedSave::NoCrop;
+    if (isStoredCard())
+        return SeedSave::AskModification;
+    const QString key = m_card.key();
+    for (const SeedListRow &row : m_rows)
+        if (row.family + u' ' + row.crop == key)
+            return SeedSave::DuplicateCrop;
+    return write(workingDate);
+}
+
+SeedSave SeedCatalogue::answerModification(bool yes, QStringView workingDate)
+{
+    if (!yes) {
+        resetCard();
+        loadList();
+        return SeedSave::Declined;
+    }
+    return write(workingDate);
+}
+
+SeedSave SeedCatalogue::write(QStringView workingDate)
+{
+    const bool stored = isStoredCard();
+    const qint32 number =
+        stored ? m_seedNo
+               : storage::highestSlotInUse(subpath::SeedCounter, subpath::Seeds, S::SlotLength) + 1;
+    if (number > std::numeric_limits<qint16>::max())
+        return SeedSave::CatalogueFull;
+    if (!m_purchases.pendingFit())
+        return SeedSave::LineFileFull;
+    const storage::Record record = seedRecordFromCard(
+        m_card, workingDate, stockToStore(m_card.TextSemNb[StockBox]));
+    // The seed before the counter that counts it, and before its lines.
+    const bool written = seedFile().write(number, record)
+                         && (stored || storage::writeCount(subpath::SeedCounter, number))
+                         && m_purchases.writePending(m_card.TextSem[1]);
+    if (!written)
+        return SeedSave::WriteFailed;
+    resetCard();
+    loadList();
+    return SeedSave::Saved;
+}
+
+QString SeedCatalogue::stockToStore(const QString &box) const
+{
+    if (!isStoredCard())
+        return box;
+    const QString inFile = seedFile().read(m_seedNo).get(S::Stock);
+    if (box == m_loadedStock)
+        return inFile;
+    const double gained = basic::parseNumber(box) - basic::parseNumber(m_loadedStock);
+    return basic::formatNumber(basic::parseNumber(inFile) + gained, u"0.00");
+}
+
+bool SeedCatalogue::deletePurchaseLine(int row, QStringView workingDate)
+{
+    if (!m_purchases.isStoredLine(row) || !isStoredCard())
+        return false;
+    const QString lowered = m_purchases.stockAfterDeletion(m_card.TextSemNb[StockBox], row);
+    const QString withoutPending = stockText(
+        basic::parseNumber(lowered) - m_purchases.pendingQuantity(), StockText::TwoDecimals);
+    const bool written =
+        m_purchases.eraseLine(row)
+        && seedFile().write(m_seedNo,
+                            seedRecordFromCard(m_card, workingDate, stockToStore(withoutPending)));
+    resetCard();
+    loadList();
+    return written;
+}
+
+} // namespace catalogues

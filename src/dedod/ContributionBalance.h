@@ -1,0 +1,55 @@
+#pragma once
+
+#include "dedod/SoilBalance.h"
+#include "dedod/SoilParameterTables.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace dedod {
+
+// The plan screens' balance boxes (`TextNb(0)` to `TextNb(33)`) with the soil
+// type and previous-crop choices the computations read.
+struct PlanBoxes {
+    static constexpr int Count = 34;
+    std::array<QString, Count> text;
+    int soilType = -1;
+    std::optional<PreviousCropType> previousCrop;
+
+    double value(int box) const;
+};
+
+// Box numbers the computations name.
+namespace box {
+inline constexpr int PreviousCropN = 1;
+inline constexpr int GrasslandN = 4;
+inline constexpr int OrganicN = 8;
+inline constexpr int MineralN = 12;
+inline constexpr int MeasuredResidual = 15;
+inline constexpr int Rainfall = 16;
+inline constexpr int Residual = 17;
+inline constexpr int IrrigationN = 20;
+inline constexpr int Humus = 21;
+inline constexpr int TotalN = 22;
+inline constexpr int TotalP = 23;
+inline constexpr int TotalK = 24;
+} // namespace box
+
+EstimateInputs estimateInputs(const PlanBoxes &boxes);
+
+// The organic-matter class that picks a block of the humus table.
+enum class HumusClass { Strong, Medium, Weak };
+HumusClass humusClass(double organicMatterPercent);
+// The table's value for the class and previous crop, "###"; empty with no
+// previous crop chosen.
+QString humusMineralisationText(const HumusTableTexts &table, HumusClass humusClass,
+                                std::optional<PreviousCropType> previousCrop);
+
+// "Calculer" of the contribution recap: writes the residual nitrogen, the
+// humus mineralisation and the N, P, K totals into the boxes. Returns false
+// when the rainfall estimate failed; the rest is computed all the same.
+bool computeContributionBalance(PlanBoxes &boxes, const HumusTableTexts &humusTable);
+
+} // namespace dedod

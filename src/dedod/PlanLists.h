@@ -1,0 +1,44 @@
+#pragma once
+
+#include "dedod/SoilBalance.h"
+
+#include <QString>
+
+#include <vector>
+
+// The lists of the plan 1 screens, each item with the figures its
+// computations read, in list order.
+namespace dedod {
+
+// A live seed of the catalogue as a possible previous crop: its N, P2O5 and
+// K2O per unit of harvest as stored, buried-residue exports or crop needs.
+struct PreviousCropItem {
+    int seedNo = 0;
+    QString crop;
+    std::array<QString, 3> perUnit;
+};
+std::vector<PreviousCropItem> previousCropList(bool residuesBuried);
+
+// A manure of the seven species catalogues, in species order then name-list
+// order, with its card's contents and coefficients as stored.
+struct ManureItem {
+    QString listName;   // as the name list gives it
+    QString label;      // species label, a blank, the card's name
+    ManureFigures figures;
+};
+std::vector<ManureItem> manureList();
+
+// A live seed as a catch crop: "family crop".
+struct CatchCropItem {
+    int seedNo = 0;
+    QString text;
+};
+std::vector<CatchCropItem> catchCropList();
+
+// The six burial and vegetation levels, in list order.
+const std::array<QString, 6> &catchCropLevels();
+// The N, P2O5 and K2O a catch crop exports at a level, as stored; nothing
+// for an unknown level or seed.
+std::optional<NutrientTexts> catchCropExports(int seedNo, int level);
+
+} // namespace dedod

@@ -1,0 +1,183 @@
+#include "records/InterventionSave.h"
+
+#include "app/DateEntry.h"
+#include "basic/FormatPicture.h"
+#include "basic/NumberText.h"
+#include "basic/Trim.h"
+#include "basic/WholeNumbers.h"
+#include "records/InterventionRecord.h"
+#include "records/JournalEntry.h"
+#include "storage/CountFile.h"
+#include "storage/RecordFile.h"
+#include "storage/SubPaths.h"
+
+#include <optional>
+
+namespace records {
+
+namespace {
+
+// The four work integers of one parcel: times, or irrigation quantities.
+std::optional<std::array<qint16, 4>> workIntegers(const InterventionWork &work, bool irrigation,
+                                                  double surface)
+{
+    const auto whole = [](double value) { return basic::toInt16(value); };
+    const auto &t = work.boxes.times;
+    const double perHa = basic::parseNumber(work.boxes.numbers[box::QuantityPerHa]);
+    const std::array<std::optional<qint16>, 4> values =
+        irrigation ? std::array{whole(perHa), whole(0), whole(perHa * surface), whole(0)}
+                   : std::array{whole(basic::parseNumber(t[0])), whole(basic::parseNumber(t[1])),
+                                whole(basic::parseNumber(t[2])), whole(basic::parseNumber(t[3]))};
+    std::array<qint16, 4> integers{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!values[i])
+            return std::nullopt;
+        integers[i] = *values[i];
+    }
+    return integers;
+}
+
+struct ParcelRecords {
+    storage::Record record{InterventionRecord::SlotLength};
+    storage::Record entry{JournalEntry::SlotLength};
+};
+
+ParcelRecords parcelRecords(const InterventionInput &input, const InterventionWork &work,
+                            const RetainedParcel &parcel, const QString &surfaceText,
+                            double surface, const std::array<qint16, 4> &integers, int recordNo,
+                            int entryNo)
+{
+    using R = InterventionRecord;
+    using J = JournalEntry;
+    const auto &b = work.boxes;
+    const QString key =
+        basic::trimSpaces(parcel.islet) + u'_' + basic::trimSpaces(parcel.parcel);
+    ParcelRecords out;
+
+    storage::Record &r = out.record;
+    r.set(R::Head.Link, qint16(entryNo));
+    r.set(R::Head.Campaign, input.campaign);
+    r.set(R::Head.Date, input.date);
+    r.set(R::Head.ParcelKey, key);
+    r.set(R::Head.ParcelName, parcel.name);
+    r.set(R::Crop, parcel.crop);
+    r.set(R::CropGroup, parcel.group);
+    r.set(R::Family, input.family);
+    r.set(R::Title, b.title);
+    r.set(R::Equipment, b.equipment);
+    r.set(R::Operator, input.operatorName);
+    r.set(R::Prescriber, input.prescriber);
+    const WorkBlock &w = R::Work;
+    r.set(w.Surface, surfaceText);
+    r.set(w.HoursPerHa, integers[0]);
+    r.set(w.MinutesPerHa, integers[1]);
+    r.set(w.TotalHours, integers[2]);
+    r.set(w.TotalMinutes, integers[3]);
+    r.set(w.HourlyCost, b.numbers[box::UnitCost]);
+    r.set(w.CostPerHa, b.numbers[box::CostPerHa]);
+    r.set(w.Cost, basic::formatNumber(basic::parseNumber(b.numbers[box::CostPerHa]) * surface,
+                                      u"0.00"));
+    r.set(w.Hour, input.hour);
+    const std::array conditionFields{w.CropStage,  w.SoilState,  w.Weather,
+                                     w.Temperature, w.Hygrometry, w.Wind};
+    for (std::size_t i = 0; i < conditionFields.size(); ++i)
+        r.set(conditionFields[i], input.conditions[i]);
+    r.set(w.Observation, input.observation);
+    R::Reserved.clear(r);
+
+    storage::Record &j = out.entry;
+    j.set(J::Link, qint16(recordNo));
+    j.set(J::Campaign, input.campaign);
+    j.set(J::Date, input.date);
+    j.set(J::ParcelKey, key);
+    j.set(J::ParcelName, parcel.name);
+    j.set(J::Crop, parcel.crop);
+    j.set(J::CropGroup, parcel.group);
+    j.set(J::Kind, kind::Intervention);
+    j.set(J::Type, input.family);
+    j.set(J::Title, b.title);
+    j.set(J::SecondTitle, b.equipment);
+    j.set(J::Operator, input.operatorName);
+    j.set(J::Prescriber, input.prescriber);
+    j.set(J::Surface, basic::formatNumber(surface, u"0.00"));
+    J::Reserved.clear(j);
+    return out;
+}
+
+bool fitsLinks(qint64 count, std::size_t added)
+{
+    return count >= 0 && count + qint64(added) <= MaxLinkedRecordNo;
+}
+
+} // namespace
+
+QStringView saveMessage(InterventionSaveOutcome outcome)
+{
+    switch (outcome) {
+    case InterventionSaveOutcome::Saved: return {};
+    case InterventionSaveOutcome::MissingDate: return inter::MissingDateText;
+    case InterventionSaveOutcome::IncompleteData: return inter::IncompleteDataText;
+    case InterventionSaveOutcome::NoParcel: return inter::NoParcelText;
+    case InterventionSaveOutcome::OutOfRange: return inter::OutOfRangeText;
+    case InterventionSaveOutcome::WriteFailed: return inter::WriteFailedText;
+    }
+    return {};
+}
+
+InterventionSaveOutcome saveIntervention(const InterventionInput &input, InterventionWork &work,
+                                         const std::vector<RetainedParcel> &parcels)
+{
+    using Outcome = InterventionSaveOutcome;
+    if (app::checkDateText(input.date) != app::DateEntry::Valid)
+        return Outcome::MissingDate;
+    if (basic::trimSpaces(work.boxes.title).isEmpty() || !(work.surface() > 0))
+        return Outcome::IncompleteData;
+    if (parcels.empty())
+        return Outcome::NoParcel;
+
+    const qint32 recordCount = storage::readCount(subpath::InterventionCounter);
+    const qint32 entryCount = storage::readCount(subpath::JournalCounter);
+    if (!fitsLinks(recordCount, parcels.size()) || !fitsLinks(entryCount, parcels.size()))
+        return Outcome::OutOfRange;
+
+    const bool irrigation = basic::trimSpaces(input.family) == IrrigationFamily;
+    const bool several = parcels.size() > 1;
+    InterventionWork parcelWork = work;
+    std::vector<storage::SlotRecord> records;
+    std::vector<storage::SlotRecord> entries;
+    records.reserve(parcels.size());
+    entries.reserve(parcels.size());
+    for (std::size_t i = 0; i < parcels.size(); ++i) {
+        const QString surfaceText =
+            several ? parcels[i].surface : work.boxes.numbers[box::Surface];
+        const double surface = basic::parseNumber(surfaceText);
+        if (several) {
+            parcelWork.totalFromTimePerHa(surface);
+            parcelWork.costOn(surface);
+        }
+        const auto integers = workIntegers(parcelWork, irrigation, surface);
+        if (!integers)
+            return Outcome::OutOfRange;
+        ParcelRecords both = parcelRecords(input, parcelWork, parcels[i], surfaceText, surface,
+                                           *integers, recordCount + int(i) + 1,
+                                           entryCount + int(i) + 1);
+        records.push_back({recordCount + int(i) + 1, std::move(both.record)});
+        entries.push_back({entryCount + int(i) + 1, std::move(both.entry)});
+    }
+
+    const qint32 lastRecord = recordCount + qint32(parcels.size());
+    const qint32 lastEntry = entryCount + qint32(parcels.size());
+    const bool written =
+        storage::RecordFile(subpath::Interventions, InterventionRecord::SlotLength)
+            .write(records)
+        && storage::RecordFile(subpath::Journal, JournalEntry::SlotLength)
+               .write(entries)
+        && storage::writeCount(subpath::InterventionCounter, lastRecord)
+        && storage::writeCount(subpath::JournalCounter, lastEntry);
+    if (!written)
+        return Outcome::WriteFailed;
+    work = parcelWork;
+    return Outcome::Saved;
+}
+
+} // namespace records

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "records/InterventionEntry.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <vector>
+
+namespace records {
+
+// A retained parcel as the save takes it from the panel's grid, with the
+// area the panel gives it for this operation.
+struct RetainedParcel {
+    QString islet;  // "000"
+    QString parcel; // "000"
+    QString name;
+    QString crop;
+    QString group;
+    QString surface; // the area cell's text
+};
+
+// What the save takes besides the work boxes.
+struct InterventionInput {
+    qint16 campaign = 0;
+    QString date; // the date box's text
+    QString family; // the chosen family word, empty when none
+    QString operatorName;
+    QString prescriber;
+    QString hour;
+    std::array<QString, 6> conditions; // stage, soil, weather, temperature, hygrometry, wind
+    QString observation;
+};
+
+enum class InterventionSaveOutcome {
+    Saved,
+    MissingDate,    // empty, incomplete or impossible: the date box takes the focus
+    IncompleteData, // no title, or a surface not above 0
+    NoParcel,
+    // A record number, time or quantity would not fit its 16-bit field.
+    OutOfRange,
+    // A write failed: what came after it was not written.
+    WriteFailed,
+};
+
+// Every outcome but Saved is shown after a beep, with the critical icon, in
+// a box titled SaveTitle.
+namespace inter {
+inline constexpr QStringView SaveTitle = u"Enregistrement d'une Intervention";
+inline constexpr QStringView MissingDateText = u"La date doit être renseignée";
+inline constexpr QStringView IncompleteDataText = u"Vous devez compléter les données";
+inline constexpr QStringView NoParcelText = u"Pas de Parcelle en cours";
+inline constexpr QStringView OutOfRangeText =
+    u"Un numéro d'enregistrement, un temps ou une quantité dépasse 32767, "
+    u"enregistrement impossible";
+inline constexpr QStringView WriteFailedText =
+    u"Les fichiers des Interventions n'ont pas pu être écrits entièrement";
+} // namespace inter
+
+QStringView saveMessage(InterventionSaveOutcome outcome);
+
+// Writes one intervention record and one journal entry per parcel, each
+// holding the other's number, then both counters. With one parcel the
+// surface is the surface box's text; with several, each parcel's own area,
+// its total time and cost computed for that area. Nothing is written unless
+// everything fits. On success `work` holds the boxes as the last parcel left
+// them.
+InterventionSaveOutcome saveIntervention(const InterventionInput &input, InterventionWork &work,
+                                         const std::vector<RetainedParcel> &parcels);
+
+} // namespace records

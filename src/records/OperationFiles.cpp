@@ -1,0 +1,111 @@
+#include "records/OperationFiles.h"
+
+#include "basic/NumberText.h"
+#include "basic/Trim.h"
+#include "records/InterventionRecord.h"
+#include "records/JournalEntry.h"
+#include "storage/CountFile.h"
+#include "storage/RecordFile.h"
+#include "storage/SubPaths.h"
+
+#include <algorithm>
+
+namespace records {
+
+namespace {
+
+bool allZeroBytes(const storage::Record &record, storage::TextField field)
+{
+    const QByteArrayView bytes = QByteArrayView(record.bytes()).sliced(field.offset, field.width);
+    return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return byte == '\0'; });
+}
+
+// Reads slots 1 to the counter, never past the file's end, keeping those
+// `keep` accepts.
+template <typename Keep>
+std::vector<NumberedRecord> scan(QStringView recordFile, QStringView counterFile, int slotLength,
+                                 Keep keep)
+{
+    std::vector<NumberedRecord> kept;
+    const int count = std::min<qint64>(storage::readCount(counterFile),
+                                       storage::RecordFile(recordFile, slotLength).slotCount());
+    for (storage::RecordReader reader(recordFile, slotLength);
+         reader.slot() < count && reader.next();)
+        if (keep(reader.record()))
+            kept.push_back({reader.slot(), reader.record()});
+    return kept;
+}
+
+QSet<QString> parcelKeysOf(const QStringList &selectionEntries)
+{
+    QSet<QString> keys;
+    for (const QString &entry : selectionEntries)
+        keys.insert(entry.left(7));
+    return keys;
+}
+
+} // namespace
+
+std::vector<NumberedRecord> readJournal(qint16 campaign, const JournalSelection &selection)
+{
+    using J = JournalEntry;
+    const std::optional<QSet<QString>> keys =
+        selection.selectionEntries ? std::optional(parcelKeysOf(*selection.selectionEntries))
+                                   : std::nullopt;
+    return scan(subpath::Journal, subpath::JournalCounter, J::SlotLength,
+                [&](const storage::Record &entry) {
+                    if (entry.get(J::Link) == 0 || allZeroBytes(entry, J::Kind)
+                        || entry.get(J::Campaign) != campaign)
+                        return false;
+                    if (selection.kind
+                        && basic::trimSpaces(entry.get(J::Kind)) != *selection.kind)
+                        return false;
+                    return !keys || keys->contains(entry.get(J::ParcelKey));
+                });
+}
+
+std::vector<NumberedRecord> readInterventions(QStringView recordFile, QStringView counterFile,
+                                              qint16 campaign)
+{
+    using R = InterventionRecord;
+    return scan(recordFile, counterFile, R::SlotLength, [&](const storage::Record &record) {
+        return basic::parseNumber(record.get(R::Head.Date)) > 0
+               && record.get(R::Head.Campaign) == campaign && !allZeroBytes(record, R::Title);
+    });
+}
+
+bool isIrrigation(const storage::Record &interventionRecord)
+{
+    return basic::trimSpaces(interventionRecord.get(InterventionRecord::Family))
+           == IrrigationFamily;
+}
+
+storage::Record deletedJournalEntry()
+{
+    storage::Record entry(JournalEntry::SlotLength);
+    entry.set(JournalEntry::Kind, u"");
+    return entry;
+}
+
+storage::Record deletedInterventionRecord()
+{
+    using R = InterventionRecord;
+    storage::Record record(R::SlotLength);
+    for (const storage::TextField field : {R::Head.Date, R::Family, R::Title})
+        record.set(field, u"");
+    return record;
+}
+
+bool deleteJournalEntry(int slot)
+{
+    return storage::RecordFile(subpath::Journal, JournalEntry::SlotLength)
+        .write(slot, deletedJournalEntry());
+}
+
+bool deleteInterventionRecord(QStringView recordFile, int slot)
+{
+    return storage::RecordFile(recordFile, InterventionRecord::SlotLength)
+        .write(slot, deletedInterventionRecord());
+}
+
+} // namespace records

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "storage/Record.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+#include <vector>
+
+namespace records {
+
+// One live record of a scan, with its slot number.
+struct NumberedRecord {
+    int slot = 0;
+    storage::Record record;
+};
+
+// What a journal scan keeps besides the campaign: entries of one kind word
+// (none: every kind) and of the parcels whose keys begin the selection
+// entries (none: every parcel).
+struct JournalSelection {
+    std::optional<QString> kind;
+    std::optional<QStringList> selectionEntries;
+};
+
+// The entries of slots 1 to the journal counter (capped by the file) that
+// are live (link not 0, kind written) and of the campaign, in slot order.
+std::vector<NumberedRecord> readJournal(qint16 campaign, const JournalSelection &selection = {});
+
+// The records of Enreg/K7Inter.fic or Enreg/K7Divers.fic, slots 1 to their
+// counter, that are live (date reading above 0, title written) and of the
+// campaign.
+std::vector<NumberedRecord> readInterventions(QStringView recordFile, QStringView counterFile,
+                                              qint16 campaign);
+
+// True when the record's family, blanks trimmed, is "Irrigation": its work
+// integers are then quantities.
+bool isIrrigation(const storage::Record &interventionRecord);
+
+// What a deleted operation leaves in its slots: an entry of link 0,
+// campaign 0 and a blank kind, every other byte 0; a record of campaign 0
+// with blank date, family and title, every other byte 0.
+storage::Record deletedJournalEntry();
+storage::Record deletedInterventionRecord();
+
+// The two writes of a deletion, in place; the counters stay. True on success.
+bool deleteJournalEntry(int slot);
+bool deleteInterventionRecord(QStringView recordFile, int slot);
+
+} // namespace records

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "storage/Record.h"
+
+namespace records {
+
+// The fields every operation record begins with: the link to its journal
+// entry, the campaign, the date, the parcel key and the parcel name.
+struct OperationHead {
+    static constexpr int Length = 64;
+
+    storage::Int16Field Link;
+    storage::Int16Field Campaign; // 0 marks a deleted record
+    storage::TextField Date;
+    storage::TextField ParcelKey; // 7 characters followed by 3 blanks
+    storage::TextField ParcelName;
+
+    static constexpr OperationHead standard() { return {{0}, {2}, {4, 10}, {14, 10}, {24, 40}}; }
+    // The harvest record holds the same fields with the campaign first.
+    static constexpr OperationHead harvest() { return {{12}, {0}, {2, 10}, {14, 10}, {24, 40}}; }
+
+    // In byte order, for either arrangement.
+    template <typename Visit>
+    constexpr void forEachField(Visit visit) const
+    {
+        if (Link.offset < Campaign.offset) {
+            visit(Link);
+            visit(Campaign);
+            visit(Date);
+        } else {
+            visit(Campaign);
+            visit(Date);
+            visit(Link);
+        }
+        visit(ParcelKey);
+        visit(ParcelName);
+    }
+};
+
+// The work done on one parcel: surface, times, costs and conditions. The
+// sowing record carries it without the crop stage.
+struct WorkBlock {
+    storage::TextField Surface; // as typed or as the parcel's area cell shows it
+    // Irrigation: the quantity per hectare, 0, the quantity on the parcel, 0.
+    storage::Int16Field HoursPerHa;
+    storage::Int16Field MinutesPerHa;
+    storage::Int16Field TotalHours;
+    storage::Int16Field TotalMinutes;
+    storage::TextField HourlyCost; // irrigation: the cost per unit of quantity
+    storage::TextField CostPerHa;
+    storage::TextField Cost; // "0.00"
+    storage::TextField Hour;
+    storage::TextField CropStage; // width 0 when the record has none
+    storage::TextField SoilState;
+    storage::TextField Weather;
+    storage::TextField Temperature;
+    storage::TextField Hygrometry;
+    storage::TextField Wind;
+    storage::TextField Observation;
+
+    static constexpr WorkBlock withStage(int offset, int stageWidth = 40) { return at(offset, stageWidth); }
+    static constexpr WorkBlock withoutStage(int offset) { return at(offset, 0); }
+
+    constexpr int length() const { return Observation.offset + Observation.width - Surface.offset; }
+    constexpr bool hasCropStage() const { return CropStage.width > 0; }
+
+    template <typename Visit>
+    constexpr void forEachField(Visit visit) const
+    {
+        visit(Surface);
+        visit(HoursPerHa);
+        visit(MinutesPerHa);
+        visit(TotalHours);
+        visit(TotalMinutes);
+        visit(HourlyCost);
+        visit(CostPerHa);
+        visit(Cost);
+        visit(Hour);
+        if (hasCropStage())
+            visit(CropStage);
+        visit(SoilState);
+        visit(Weather);
+        visit(Temperature);
+        visit(Hygrometry);
+        visit(Wind);
+        visit(Observation);
+    }
+
+private:
+    static constexpr WorkBlock at(int offset, int stageWidth)
+    {
+        const int stage = offset + 57;
+        const int soil = stage + stageWidth;
+        return {{offset, 11},     {offset + 11},    {offset + 13},     {offset + 15},
+                {offset + 17},    {offset + 19, 11}, {offset + 30, 11}, {offset + 41, 11},
+                {offset + 52, 5}, {stage, stageWidth}, {soil, 20},     {soil + 20, 20},
+                {soil + 40, 10},  {soil + 50, 10},  {soil + 60, 10},   {soil + 70, 150}};
+    }
+};
+
+// The block every operation record and journal entry ends with. Our writers
+// leave it 0, 0 and four blank texts; no reader interprets it, since other
+// writers keep their own values there.
+struct ReservedBlock {
+    static constexpr int Length = 104;
+
+    storage::Int16Field Number1;
+    storage::Int16Field Number2;
+    storage::TextField Text1;
+    storage::TextField Text2;
+    storage::TextField Text3;
+    storage::TextField Text4;
+
+    static constexpr ReservedBlock at(int offset)
+    {
+        return {{offset}, {offset + 2}, {offset + 4, 10}, {offset + 14, 10}, {offset + 24, 40},
+                {offset + 64, 40}};
+    }
+
+    template <typename Visit>
+    constexpr void forEachField(Visit visit) const
+    {
+        visit(Number1);
+        visit(Number2);
+        visit(Text1);
+        visit(Text2);
+        visit(Text3);
+        visit(Text4);
+    }
+
+    // 0, 0 and four blank texts.
+    void clear(storage::Record &record) const
+    {
+        record.set(Number1, 0);
+        record.set(Number2, 0);
+        for (const storage::TextField text : {Text1, Text2, Text3, Text4})
+            record.set(text, u"");
+    }
+};
+
+} // namespace records

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <limits>
+
+namespace storage {
+
+// For tests: while a scope is alive, the writes of storage numbered `first`
+// to `last` from its start (1 = the first) fail as on a full disk or a file
+// that cannot be written. By default every write from `first` on fails.
+// Scopes do not nest.
+class WriteFaultScope {
+public:
+    explicit WriteFaultScope(int first, int last = std::numeric_limits<int>::max());
+    ~WriteFaultScope();
+    WriteFaultScope(const WriteFaultScope &) = delete;
+    WriteFaultScope &operator=(const WriteFaultScope &) = delete;
+
+    // Writes attempted since the scope began, the failed ones included.
+    int writesAttempted() const;
+};
+
+// Counts one write and says whether it may go ahead.
+bool writeMayProceed();
+
+} // namespace storage

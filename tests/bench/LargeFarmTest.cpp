@@ -1,0 +1,79 @@
+#include "LargeFarm.h"
+
+#include "catalogues/EquipmentTypes.h"
+#include "catalogues/StockStatus.h"
+#include "catalogues/PickListWindow.h"
+#include "cropplan/CropPlanFile.h"
+#include "records/OperationFiles.h"
+#include "register/ParcelRecord.h"
+#include "storage/CatalogueNameList.h"
+#include "storage/CountFile.h"
+#include "storage/RecordFile.h"
+#include "storage/SubPaths.h"
+#include "support/ProgramFolderTest.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QFile>
+
+namespace {
+
+using largefarm::LargeFarmSize;
+
+constexpr LargeFarmSize Small{12, 3, 10, 8, 30, 40};
+
+// Every file of the folder with its bytes' digest, in name order.
+QStringList folderDigest(const QString &folder)
+{
+    QStringList lines;
+    for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        QFile file(it.next());
+        file.open(QIODevice::ReadOnly);
+        lines << it.filePath().mid(folder.size()) + u' '
+                     + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex();
+    }
+    lines.sort();
+    return lines;
+}
+
+class LargeFarmTest : public ProgramFolderTest {};
+
+TEST_F(LargeFarmTest, SmallFarmHoldsWhatItsSizesAsk)
+{
+    ASSERT_TRUE(largefarm::buildLargeFarm(m_folder.path(), Small));
+
+    EXPECT_EQ(storage::readCount(subpath::ParcelCounter), 12);
+    EXPECT_EQ(storage::RecordFile(subpath::Parcels, parcels::ParcelRecord::SlotLength).slotCount(), 12);
+    EXPECT_EQ(storage::readCount(subpath::IsletCounter), 2);
+    EXPECT_EQ(cropplan::readCropPlanCounter(), 12 * 3);
+    for (qint16 campaign = largefarm::FirstCampaign; campaign <= largefarm::lastCampaign(Small); ++campaign)
+        EXPECT_EQ(cropplan::liveRecords(campaign).size(), 12u) << campaign;
+    // The last campaign's crop is every parcel's current crop.
+    const storage::Record parcel =
+        storage::RecordFile(subpath::Parcels, parcels::ParcelRecord::SlotLength).read(5);
+    EXPECT_EQ(parcel.get(parcels::ParcelRecord::CropCampaign), largefarm::lastCampaign(Small));
+
+    int cards = 0;
+    for (const catalogues::EquipmentType &type : catalogues::equipmentTypes())
+        cards += storage::readNameList(type.nameList).items.size();
+    EXPECT_EQ(cards, 10);
+    int products = 0;
+    for (const catalogues::StockRow &row : catalogues::stockStatusRows(catalogues::listSortsBefore))
+        products += row.cells[catalogues::StockScreenColumn].isEmpty() ? 0 : 1;
+    EXPECT_EQ(products, 8);
+    EXPECT_EQ(storage::readCount(subpath::ObservationNoteCounter), 30);
+    // Runs of 12, 12, 12 and 4 parcels over the three campaigns in turn.
+    EXPECT_EQ(storage::readCount(subpath::JournalCounter), 40);
+    EXPECT_EQ(storage::readCount(subpath::InterventionCounter), 40);
+    EXPECT_EQ(records::readJournal(largefarm::FirstCampaign).size(), 16u);
+}
+
+TEST_F(LargeFarmTest, SameSizesGiveTheSameBytes)
+{
+    QTemporaryDir other;
+    ASSERT_TRUE(largefarm::buildLargeFarm(other.path(), Small));
+    ASSERT_TRUE(largefarm::buildLargeFarm(m_folder.path(), Small));
+    EXPECT_EQ(folderDigest(other.path()), folderDigest(m_folder.path()));
+}
+
+} // namespace

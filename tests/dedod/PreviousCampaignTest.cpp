@@ -1,0 +1,167 @@
+#include "dedod/PlanLists.h"
+#include "dedod/PreviousCampaign.h"
+
+#include "catalogues/ManureProductRecord.h"
+#include "catalogues/SeedRecord.h"
+#include "records/FertilisationRecord.h"
+#include "records/HarvestRecord.h"
+#include "storage/CatalogueNameList.h"
+#include "storage/CountFile.h"
+#include "storage/RecordFile.h"
+#include "storage/SubPaths.h"
+#include "support/ProgramFolderTest.h"
+
+using namespace dedod;
+using H = records::HarvestRecord;
+using F = records::FertilisationRecord;
+using S = catalogues::SeedRecord;
+
+namespace {
+
+const ParcelRef Parcel{QStringLiteral("001_002"), QStringLiteral("Grand Champ")};
+
+class PreviousCampaignTest : public ProgramFolderTest {
+protected:
+    PreviousCampaignTest()
+    {
+        makeFolder(subpath::RecordsFolder);
+        makeFolder(subpath::CataloguesFolder);
+    }
+
+    void addHarvest(qint16 campaign, const QString &crop, const QString &yield, qint16 fate = 0,
+                    const QString &name = Parcel.name)
+    {
+        storage::Record record(H::SlotLength);
+        record.set(H::Head.Campaign, campaign);
+        record.set(H::Head.Date, u"15/07/2024");
+        record.set(H::Head.ParcelKey, Parcel.key);
+        record.set(H::Head.ParcelName, name);
+        record.set(H::Crop, crop);
+        record.set(H::MainQtyPerHa, yield);
+        record.set(H::ResidueFate, fate);
+        append(subpath::Harvests, subpath::HarvestCounter, record);
+    }
+
+    void addApplication(qint16 campaign, const QString &family, const QString &product, double n,
+                        const QString &quantity = QStringLiteral("30"), const QString &name = Parcel.name)
+    {
+        storage::Record record(F::SlotLength);
+        record.set(F::Head.Campaign, campaign);
+        record.set(F::Head.Date, u"01/03/2024");
+        record.set(F::Head.ParcelKey, Parcel.key);
+        record.set(F::Head.ParcelName, name);
+        record.set(F::ProductName, product);
+        record.set(F::ProductFamily, family);
+        record.set(F::UnitsPerHa[0], QString::number(n));
+        record.set(F::UnitsPerHa[1], u"10");
+        record.set(F::QtyPerHa, quantity);
+        append(subpath::Fertilisations, subpath::FertilisationCounter, record);
+    }
+
+    void addSeed(const QString &family, const QString &crop, const QString &needN, const QString &buriedN)
+    {
+        storage::Record record(S::SlotLength);
+        record.set(S::Family, family);
+        record.set(S::Crop, crop);
+        record.set(S::CropNeeds[0], needN);
+        record.set(S::BuriedResidueExports[0], buriedN);
+        for (int i = 0; i < 18; ++i)
+            record.set(S::CatchCropExports[i], QString::number(i));
+        append(subpath::Seeds, subpath::SeedCounter, record);
+    }
+
+private:
+    static void append(QStringView file, QStringView counter, const storage::Record &record)
+    {
+        const int next = storage::readCount(counter) + 1;
+        ASSERT_TRUE(storage::RecordFile(file, record.length()).write(next, record));
+        ASSERT_TRUE(storage::writeCount(counter, next));
+    }
+};
+
+} // namespace
+
+TEST_F(PreviousCampaignTest, PreviousCropIsTheLatestHarvestOfAnEarlierCampaign)
+{
+    EXPECT_FALSE(previousHarvest(Parcel, 2025));
+    addHarvest(2024, u"Orge"_qs, u"6.5"_qs);
+    addHarvest(2023, u"Colza"_qs, u"3.5"_qs);          // an older campaign written later
+    addHarvest(2024, u"Blé tendre"_qs, u"7.5"_qs, 1);  // the same campaign, a later record
+    addHarvest(2025, u"Maïs"_qs, u"10"_qs);            // the planned crop itself
+    addHarvest(2024, u"Pois"_qs, u"4"_qs, 0, u"Autre"_qs);
+    addHarvest(0, u"Lin"_qs, u"2"_qs);                 // emptied
+
+    const std::optional<PreviousHarvest> harvest = previousHarvest(Parcel, 2025);
+    ASSERT_TRUE(harvest);
+    EXPECT_EQ(harvest->crop, u"Blé tendre");
+    EXPECT_EQ(harvest->yield, u"7.5");
+    EXPECT_TRUE(harvest->strawBuried);
+}
+
+TEST_F(PreviousCampaignTest, RemovalsUseTheLastSeedOfTheCrop)
+{
+    addSeed(u"Céréales"_qs, u"Blé tendre"_qs, u"1.5"_qs, u"1.2"_qs);
+    addSeed(u"Céréales"_qs, u"Blé tendre"_qs, u"1.9"_qs, u"1.8"_qs);
+    EXPECT_EQ(previousCropRemovals(u"Blé tendre"_qs, 7.5, false)->n, u"14"); // 14.25
+    EXPECT_EQ(previousCropRemovals(u"Blé tendre"_qs, 7.5, true)->n, u"14");  // 13.5 away from zero
+    EXPECT_FALSE(previousCropRemovals(u"Orge"_qs, 7.5, false));
+}
+
+TEST_F(PreviousCampaignTest, ApplicationsOfThePreviousCampaignAreSummedByKind)
+{
+    addApplication(2023, u"Engrais"_qs, u"Ammonitrate"_qs, 90);        // two campaigns back
+    addApplication(2024, u"Engrais"_qs, u"Ammonitrate"_qs, 40);
+    addApplication(2024, u"Bov"_qs, u"Fumier"_qs, 20, u"25"_qs);
+    addApplication(2024, u"Engrais"_qs, u"Urée"_qs, 5.5);
+    addApplication(2024, u"Vol"_qs, u"Fientes"_qs, 12, u"3"_qs);
+    addApplication(2024, u"Engrais"_qs, u"Urée"_qs, 50, u"1"_qs, u"Autre"_qs); // another parcel's name
+    addApplication(2025, u"Engrais"_qs, u"Urée"_qs, 50);               // the current campaign
+
+    const PreviousApplications applied = previousApplications(Parcel, 2025);
+    EXPECT_EQ(applied.mineral, (NutrientTexts{u"45.5"_qs, u"20"_qs, u"0"_qs}));
+    EXPECT_EQ(applied.organic, (NutrientTexts{u"32"_qs, u"20"_qs, u"0"_qs}));
+    EXPECT_EQ(applied.manure, u"Fumier");
+    EXPECT_EQ(applied.manureQuantity, u"25");
+
+    const PreviousApplications none = previousApplications(Parcel, 2030);
+    EXPECT_EQ(none.mineral, (NutrientTexts{u"0"_qs, u"0"_qs, u"0"_qs}));
+    EXPECT_TRUE(none.manure.isEmpty());
+}
+
+TEST_F(PreviousCampaignTest, ListsSkipDeletedSeedsAndInvalidManures)
+{
+    addSeed(u"Céréales"_qs, u"Blé tendre"_qs, u"1.9"_qs, u"1.8"_qs);
+    addSeed(u"@@@@"_qs, u"Orge"_qs, u"1"_qs, u"1"_qs);
+    addSeed(u"Crucifères"_qs, u"Moutarde"_qs, u"2"_qs, u"2"_qs);
+
+    const std::vector<PreviousCropItem> crops = previousCropList(true);
+    ASSERT_EQ(crops.size(), 2u);
+    EXPECT_EQ(crops[1].seedNo, 3);
+    EXPECT_EQ(crops[0].perUnit[0], u"1.8");
+    EXPECT_EQ(previousCropList(false)[0].perUnit[0], u"1.9");
+    EXPECT_EQ(catchCropList()[1].text, u"Crucifères Moutarde");
+    EXPECT_EQ(catchCropExports(3, 4), (NutrientTexts{u"12"_qs, u"13"_qs, u"14"_qs}));
+    EXPECT_FALSE(catchCropExports(3, 6));
+
+    using M = catalogues::ManureProductRecord;
+    const auto writeCard = [](QStringView file, int slot, const QString &name, const QString &n) {
+        storage::Record card(M::SlotLength);
+        card.set(M::ProductName, name);
+        card.set(M::Content[0], n);
+        card.set(M::NEquivalenceOther, u"0.15");
+        ASSERT_TRUE(storage::RecordFile(file, M::SlotLength).write(slot, card));
+    };
+    writeCard(subpath::CattleManures, 2, u"Fumier de bovins"_qs, u"5.5"_qs);
+    writeCard(subpath::OtherManures, 1, u"Compost"_qs, u"7"_qs);
+    ASSERT_TRUE(storage::writeNameList(subpath::CattleManureNames,
+                                       {{u"Fumier"_qs, 2}, {u" "_qs, 3}, {u"Perdu"_qs, 0}}));
+    ASSERT_TRUE(storage::writeNameList(subpath::OtherManureNames, {{u"Compost"_qs, 1}}));
+
+    const std::vector<ManureItem> manures = manureList();
+    ASSERT_EQ(manures.size(), 2u);
+    EXPECT_EQ(manures[0].listName, u"Fumier");
+    EXPECT_EQ(manures[0].label, u"Bovins Fumier de bovins");
+    EXPECT_EQ(manures[0].figures.n, 5.5);
+    EXPECT_EQ(manures[0].figures.otherCoefficient, 0.15);
+    EXPECT_EQ(manures[1].label, u"Autres MO Compost");
+}
