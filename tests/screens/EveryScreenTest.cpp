@@ -9,7 +9,9 @@
 #include "app/ScreenRegistry.h"
 #include "support/ProgramFolderTest.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QImage>
 
 #include <cctype>
@@ -52,11 +54,37 @@ protected:
     }
 };
 
+void expectReadable(const std::string &name)
+{
+    QWidget *screen = gallery::openScreen(QString::fromStdString(name));
+    ASSERT_NE(screen, nullptr) << name << " does not open";
+    EXPECT_THAT(lines(gallery::readabilityFaults(screen)), ::testing::IsEmpty());
+}
+
 TEST_P(EveryScreen, ReadsAtAGlance)
 {
-    QWidget *screen = gallery::openScreen(QString::fromStdString(GetParam()));
-    ASSERT_NE(screen, nullptr) << GetParam() << " does not open";
-    EXPECT_THAT(lines(gallery::readabilityFaults(screen)), ::testing::IsEmpty());
+    expectReadable(GetParam());
+}
+
+// Desktops often use a larger font than the bare platform (11 points on
+// GNOME); the captions must still show whole in it.
+class EveryScreenInALargerFont : public EveryScreen {
+protected:
+    EveryScreenInALargerFont() : m_font(QApplication::font())
+    {
+        QFont larger = m_font;
+        larger.setPointSize(11);
+        QApplication::setFont(larger);
+    }
+    ~EveryScreenInALargerFont() override { QApplication::setFont(m_font); }
+
+private:
+    QFont m_font;
+};
+
+TEST_P(EveryScreenInALargerFont, ReadsAtAGlance)
+{
+    expectReadable(GetParam());
 }
 
 // Test names take ASCII letters and digits only.
@@ -70,6 +98,8 @@ std::string testName(const ::testing::TestParamInfo<std::string> &info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, EveryScreen, ::testing::ValuesIn(registeredScreenNames()), testName);
+INSTANTIATE_TEST_SUITE_P(Registered, EveryScreenInALargerFont, ::testing::ValuesIn(registeredScreenNames()),
+                         testName);
 
 class ScreenGallery : public ProgramFolderTest {};
 
