@@ -43,10 +43,10 @@ constexpr std::array<RoleLook, 27> Looks{{
     {PictureRole::Notepad, "accessories-text-editor", QStyle::SP_FileLinkIcon},
     {PictureRole::Stock, "package-x-generic", QStyle::SP_DriveHDIcon},
     {PictureRole::Drawing, "draw-freehand", QStyle::SP_DirLinkIcon},
-    {PictureRole::Prices, "view-financial-account", QStyle::SP_FileDialogInfoView},
-    {PictureRole::List, "view-list-text", QStyle::SP_FileDialogListView},
-    {PictureRole::Map, "map-flat", QStyle::SP_DriveNetIcon},
-    {PictureRole::AddressBook, "x-office-address-book", QStyle::SP_FileDialogContentsView},
+    {PictureRole::Prices, "view-financial-account", QStyle::SP_MessageBoxInformation},
+    {PictureRole::List, "view-list-text", QStyle::SP_FileDialogEnd},
+    {PictureRole::Map, "map-flat", QStyle::SP_DriveDVDIcon},
+    {PictureRole::AddressBook, "x-office-address-book", QStyle::SP_DriveFDIcon},
 }};
 
 static_assert([] {

@@ -11,15 +11,12 @@ namespace {
 
 using platform::PictureRole;
 
-TEST(Pictures, EveryRoleHasItsOwnPictureFromTheTheme)
+// Every role has a picture, and no two roles look alike.
+void expectOnePicturePerRole()
 {
-    platform::selectPictureTheme(platform::PictureTheme.toString());
     const auto roles = platform::pictureRoles();
-    for (PictureRole role : roles) {
-        const std::string name = platform::pictureIconName(role).toStdString();
-        EXPECT_TRUE(platform::themeHasPicture(role)) << name;
-        EXPECT_FALSE(platform::rolePicture(role, 24).isNull()) << name;
-    }
+    for (PictureRole role : roles)
+        EXPECT_FALSE(platform::rolePicture(role, 24).isNull()) << platform::pictureIconName(role).toStdString();
     for (std::size_t a = 0; a < roles.size(); ++a)
         for (std::size_t b = a + 1; b < roles.size(); ++b)
             EXPECT_NE(platform::rolePicture(roles[a], 24).toImage(), platform::rolePicture(roles[b], 24).toImage())
@@ -27,13 +24,20 @@ TEST(Pictures, EveryRoleHasItsOwnPictureFromTheTheme)
                 << platform::pictureIconName(roles[b]).toStdString();
 }
 
-TEST(Pictures, WithoutTheThemeARoleTakesAStandardPicture)
+TEST(Pictures, EveryRoleHasItsOwnPictureFromTheTheme)
+{
+    platform::selectPictureTheme(platform::PictureTheme.toString());
+    for (PictureRole role : platform::pictureRoles())
+        EXPECT_TRUE(platform::themeHasPicture(role)) << platform::pictureIconName(role).toStdString();
+    expectOnePicturePerRole();
+}
+
+TEST(Pictures, WithoutTheThemeEveryRoleHasItsOwnStandardPicture)
 {
     platform::selectPictureTheme(QStringLiteral("no-such-theme"));
-    for (PictureRole role : platform::pictureRoles()) {
+    for (PictureRole role : platform::pictureRoles())
         EXPECT_FALSE(platform::themeHasPicture(role));
-        EXPECT_FALSE(platform::rolePicture(role, 24).isNull()) << platform::pictureIconName(role).toStdString();
-    }
+    expectOnePicturePerRole();
     EXPECT_EQ(platform::rolePicture(PictureRole::Save, 24).toImage(),
               QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(24, 24).toImage());
     platform::selectPictureTheme(platform::PictureTheme.toString());
