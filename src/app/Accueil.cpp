@@ -8,6 +8,7 @@
 #include "app/ScreenRegistry.h"
 #include "app/StartUp.h"
 #include "app/StartUpQuestions.h"
+#include "platform/Dialogs.h"
 #include "platform/Shell.h"
 #include "storage/SubPaths.h"
 
@@ -161,6 +162,9 @@ void Accueil::buildToolsMenu()
 // The start-up: every step runs whatever became of the ones before.
 void Accueil::Form_Load()
 {
+    if (const QString links = linksOutMessage(); !links.isEmpty())
+        platform::msgBox(this, links, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                         DesignCaption.toString());
     recordDecimalSeparator();
     setWorkingDateAndCampaign();
     moveLooseDocuments();

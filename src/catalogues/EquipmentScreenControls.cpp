@@ -1,6 +1,5 @@
 #include "catalogues/EquipmentScreen.h"
 
-#include "app/DocumentImages.h"
 #include "app/DateBox.h"
 #include "app/EntryKeys.h"
 #include "app/ScreenHelpers.h"
@@ -58,7 +57,8 @@ EquipmentScreen::EquipmentScreen(const EquipmentType &type)
     updateDate->setFocusPolicy(Qt::NoFocus);
     updateDate->setMaximumWidth(NumberBoxWidth);
     top->addWidget(updateDate);
-    top->addWidget(toolImages());
+    top->addWidget(
+        catalogueImages(this, type.helpDocument.toString(), [this] { ImageImpr_Click(); }));
     layout->addLayout(top);
 
     auto *middle = new QHBoxLayout;
@@ -102,27 +102,6 @@ QWidget *EquipmentScreen::typeBar()
     return frame;
 }
 
-QWidget *EquipmentScreen::toolImages()
-{
-    auto *frame = new QWidget(this);
-    frame->setObjectName(QStringLiteral("FrameBoutons"));
-    auto *layout = new QHBoxLayout(frame);
-    const auto add = [&](const char *name, const char *toolTip, platform::PictureRole icon, auto click) {
-        platform::ImageButton *button =
-            platform::imageButton(frame, QString::fromUtf8(name), QString::fromUtf8(toolTip), icon);
-        connect(button, &platform::ImageButton::Click, this, click);
-        layout->addWidget(button);
-    };
-    using app::DocumentImage;
-    layout->addWidget(app::documentImage(this, frame, DocumentImage::ImageImprEcran));
-    add("ImageImpr", "Impression Liste", platform::PictureRole::Print,
-        [this] { ImageImpr_Click(); });
-    for (DocumentImage image : {DocumentImage::ImageAcrobat, DocumentImage::ImageRtf, DocumentImage::ImageWeb})
-        layout->addWidget(app::documentImage(this, frame, image));
-    layout->addWidget(
-        app::documentImage(this, frame, DocumentImage::ImageAide, m_type.helpDocument.toString()));
-    return frame;
-}
 
 QWidget *EquipmentScreen::card()
 {

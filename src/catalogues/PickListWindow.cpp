@@ -134,17 +134,6 @@ void PickListWindow::reportWriteFailure(QStringView title)
                      platform::MsgIcon::Critical, title.toString());
 }
 
-void PickListWindow::showItems(platform::ListBox *list, const std::vector<ListedItem> &items,
-                               int selected)
-{
-    list->Clear();
-    for (const ListedItem &item : items) {
-        list->AddItem(item.text, list->ListCount());
-        list->setItemData(list->NewIndex(), item.slot);
-    }
-    list->setListIndex(selected);
-}
-
 void PickListWindow::selectPressedItem(platform::ListBox *list, int x, int y)
 {
     const QModelIndex pressed =

@@ -6,6 +6,7 @@
 #include "cropplan/CropPlanColumns.h"
 #include "cropplan/CropPlanFile.h"
 #include "cropplan/RegisterCurrentCrop.h"
+#include "storage/SaveUndo.h"
 
 #include <set>
 
@@ -144,6 +145,9 @@ CarryOverOutcome carryOver(const CarryOverList &list, qint16 currentCampaign,
     if (carried.empty())
         return CarryOverOutcome::Done;
 
+    // Records, then the counter that counts them, then the register's current
+    // crop that points at them; a failure puts back what was written.
+    storage::SaveUndo undo;
     qint32 slot = counter;
     for (const storage::Record &record : carried)
         if (!writeCropPlanRecord(++slot, record))
@@ -154,6 +158,7 @@ CarryOverOutcome carryOver(const CarryOverList &list, qint16 currentCampaign,
     for (const storage::Record &record : carried)
         if (!recordCurrentCrop(record))
             return CarryOverOutcome::WriteFailed;
+    undo.commit();
     return CarryOverOutcome::Done;
 }
 

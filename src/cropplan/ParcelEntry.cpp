@@ -9,6 +9,7 @@
 #include "cropplan/RegisterCurrentCrop.h"
 #include "register/ParcelRecord.h"
 #include "storage/RecordFile.h"
+#include "storage/SaveUndo.h"
 #include "storage/SubPaths.h"
 
 #include <optional>
@@ -142,6 +143,9 @@ EntryOutcome enterParcels(qint16 campaign, const EntryFields &fields,
     for (const qint32 registerNo : registerNos)
         records.push_back(newRecord(campaign, fields, *colour, *nutTrees, registerNo,
                                     registerFile.read(registerNo)));
+    // Records, then the counter that counts them, then the register's current
+    // crop that points at them; a failure puts back what was written.
+    storage::SaveUndo undo;
     qint32 slot = counter;
     for (const storage::Record &record : records)
         if (!writeCropPlanRecord(++slot, record))
@@ -151,6 +155,7 @@ EntryOutcome enterParcels(qint16 campaign, const EntryFields &fields,
     for (const storage::Record &record : records)
         if (!recordCurrentCrop(record))
             return EntryOutcome::WriteFailed;
+    undo.commit();
     return EntryOutcome::Done;
 }
 

@@ -1,5 +1,6 @@
 #include "storage/FileWrite.h"
 
+#include "storage/SaveUndo.h"
 #include "storage/WriteFault.h"
 
 #include <QFile>
@@ -36,6 +37,8 @@ bool flushAll(QFileDevice &device)
 
 bool replaceFile(const QString &path, QByteArrayView bytes)
 {
+    if (path.isEmpty())
+        return false;
     const QString target = resolvedTarget(path);
     const QFileInfo targetInfo(target);
     // Hidden and in the same folder, so that the rename stays on one file system.
@@ -52,6 +55,8 @@ bool replaceFile(const QString &path, QByteArrayView bytes)
                                  : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
                                        | QFile::ReadOther);
     temporary.close();
+    if (!keepFileBeforeChange(target))
+        return false;
     if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
                     QFile::encodeName(target).constData())
         != 0)
