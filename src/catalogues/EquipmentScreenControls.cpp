@@ -47,6 +47,8 @@ EquipmentScreen::EquipmentScreen(const EquipmentType &type)
     resize(platform::pixelsFromTwips(type.widthTwips), platform::pixelsFromTwips(type.heightTwips));
 
     auto *layout = new QVBoxLayout(this);
+    // Narrow top and bottom margins keep the card's height for a laptop.
+    layout->setContentsMargins(9, 4, 9, 4);
     auto *top = new QHBoxLayout;
     top->addWidget(typeBar());
     top->addStretch();
@@ -92,6 +94,7 @@ QWidget *EquipmentScreen::typeBar()
     auto *frame = new platform::Frame(this);
     frame->setObjectName(QStringLiteral("Frame(1)"));
     auto *layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(6, 2, 6, 2);
     for (int index = 0; index < 8; ++index) {
         platform::OptionButton *button = OptionMatos.add(index, frame);
         button->setCaption(equipmentType(index).word.toString());
