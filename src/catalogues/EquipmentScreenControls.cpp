@@ -25,6 +25,13 @@ using platform::FlexGrid;
 constexpr int TextBoxWidth = 240;
 constexpr int NumberBoxWidth = 90;
 
+// A frame around one line of options keeps slim margins, so the taller
+// equipment screens fit a laptop's height.
+void slimOptionLine(QLayout *line)
+{
+    line->setContentsMargins(6, 2, 6, 2);
+}
+
 void makeNumberBox(platform::TextBox *box)
 {
     box->setAlignment(Qt::AlignRight);
@@ -94,7 +101,7 @@ QWidget *EquipmentScreen::typeBar()
     auto *frame = new platform::Frame(this);
     frame->setObjectName(QStringLiteral("Frame(1)"));
     auto *layout = new QHBoxLayout(frame);
-    layout->setContentsMargins(6, 2, 6, 2);
+    slimOptionLine(layout);
     for (int index = 0; index < 8; ++index) {
         platform::OptionButton *button = OptionMatos.add(index, frame);
         button->setCaption(equipmentType(index).word.toString());
@@ -222,6 +229,7 @@ QWidget *EquipmentScreen::optionGroup(const ShownOptionGroup &shown)
     auto *frame = new platform::Frame(this);
     frame->setCaption(shown.frame.toString());
     auto *layout = new QHBoxLayout(frame);
+    slimOptionLine(layout);
     const int group = shown.group;
     for (int index = 0; index < static_cast<int>(shown.buttons.size()); ++index) {
         platform::OptionButton *button = Option[static_cast<std::size_t>(group)].add(index, frame);
@@ -309,6 +317,7 @@ QWidget *EquipmentScreen::maintenanceFrame()
     auto *kind = new platform::Frame(frame);
     kind->setObjectName(QStringLiteral("Frame(4)"));
     auto *kindLayout = new QHBoxLayout(kind);
+    slimOptionLine(kindLayout);
     const QString kinds[] = {QStringLiteral("Entretien"), QStringLiteral("Contrôle")};
     for (int index : {0, 1}) {
         platform::OptionButton *button = OptionEntretien.add(index, kind);
