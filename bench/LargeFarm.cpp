@@ -1,6 +1,7 @@
 #include "LargeFarm.h"
 
 #include "app/FactoryDefaults.h"
+#include "app/FarmIdentityFile.h"
 #include "app/ProcessState.h"
 #include "basic/FormatPicture.h"
 #include "catalogues/EquipmentCatalogue.h"
@@ -17,6 +18,7 @@
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
 #include "storage/DataPath.h"
+#include "storage/FileWrite.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
@@ -97,6 +99,18 @@ parcels::ParcelCard parcelCard(int index)
     card.crop[parcels::cropbox::Colour] = u"0"_qs;
     card.crop[parcels::cropbox::Campaign] = u"0"_qs;
     return card;
+}
+
+// Name, address, town, SIRET and postcode: what captions and printed headings show.
+bool writeFarmIdentity()
+{
+    app::FarmIdentity identity;
+    identity.items[0] = u"EARL du Grand Chêne"_qs;
+    identity.items[2] = u"12 route de Lyon"_qs;
+    identity.items[3] = u"BOURG-EN-BRESSE"_qs;
+    identity.items[18] = u"12345678900012"_qs;
+    identity.items[19] = u"01000"_qs;
+    return app::writeFarmIdentity(identity);
 }
 
 bool writeRegister(int parcelCount)
@@ -387,7 +401,9 @@ void useLargeFarm(const QString &programFolder, const LargeFarmSize &size)
 bool buildLargeFarm(const QString &programFolder, const LargeFarmSize &size)
 {
     useLargeFarm(programFolder, size);
-    return app::FactoryDefaults() && storage::createFolder(subpath::RecordsFolder)
+    // The farm is rebuilt for every run: nothing of it needs to survive a crash.
+    const storage::SkipDiskFlushScope noFlush;
+    return app::FactoryDefaults() && storage::createFolder(subpath::RecordsFolder) && writeFarmIdentity()
            && writeRegister(size.parcels) && writeCropPlans(size) && writeEquipment(size.equipmentCards)
            && writeProducts(size.products) && writeNotes(size) && writeInterventions(size);
 }

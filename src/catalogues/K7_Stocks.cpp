@@ -127,7 +127,7 @@ void K7_Stocks::ImageImpr_Click()
     const std::optional<QString> banner = job.ReportBanner(QStringLiteral("ETAT DES STOCKS   "));
     if (!banner)
         return;
-    job.PrintGridPages({GridStocks->picture(), GridStocks->Rows()}, *banner,
+    job.PrintGridPages(*GridStocks, *banner,
                        QStringLiteral("     Stocks en cours"), true);
     job.end();
 }

@@ -145,21 +145,8 @@ CarryOverOutcome carryOver(const CarryOverList &list, qint16 currentCampaign,
     if (carried.empty())
         return CarryOverOutcome::Done;
 
-    // Records, then the counter that counts them, then the register's current
-    // crop that points at them; a failure puts back what was written.
-    storage::SaveUndo undo;
-    qint32 slot = counter;
-    for (const storage::Record &record : carried)
-        if (!writeCropPlanRecord(++slot, record))
-            return CarryOverOutcome::WriteFailed;
-    if (!writeCropPlanCounter(slot))
-        return CarryOverOutcome::WriteFailed;
-
-    for (const storage::Record &record : carried)
-        if (!recordCurrentCrop(record))
-            return CarryOverOutcome::WriteFailed;
-    undo.commit();
-    return CarryOverOutcome::Done;
+    return appendCropPlanRecords(counter, carried) ? CarryOverOutcome::Done
+                                                   : CarryOverOutcome::WriteFailed;
 }
 
 } // namespace cropplan

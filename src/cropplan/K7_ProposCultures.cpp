@@ -275,7 +275,7 @@ void K7_ProposCultures::ImageImpr_Click()
     const std::optional<QString> banner = job.ReportBanner(NomenclatureReportTitle.toString());
     if (!banner)
         return;
-    job.PrintGridPages({grid.picture(), grid.Rows()}, *banner);
+    job.PrintGridPages(grid, *banner);
     job.end();
 }
 

@@ -143,20 +143,7 @@ EntryOutcome enterParcels(qint16 campaign, const EntryFields &fields,
     for (const qint32 registerNo : registerNos)
         records.push_back(newRecord(campaign, fields, *colour, *nutTrees, registerNo,
                                     registerFile.read(registerNo)));
-    // Records, then the counter that counts them, then the register's current
-    // crop that points at them; a failure puts back what was written.
-    storage::SaveUndo undo;
-    qint32 slot = counter;
-    for (const storage::Record &record : records)
-        if (!writeCropPlanRecord(++slot, record))
-            return EntryOutcome::WriteFailed;
-    if (!writeCropPlanCounter(slot))
-        return EntryOutcome::WriteFailed;
-    for (const storage::Record &record : records)
-        if (!recordCurrentCrop(record))
-            return EntryOutcome::WriteFailed;
-    undo.commit();
-    return EntryOutcome::Done;
+    return appendCropPlanRecords(counter, records) ? EntryOutcome::Done : EntryOutcome::WriteFailed;
 }
 
 } // namespace cropplan

@@ -1,5 +1,7 @@
 #include "LargeFarm.h"
 
+#include "app/FarmIdentityFile.h"
+
 #include "catalogues/EquipmentTypes.h"
 #include "catalogues/StockStatus.h"
 #include "catalogues/PickListWindow.h"
@@ -62,6 +64,8 @@ TEST_F(LargeFarmTest, SmallFarmHoldsWhatItsSizesAsk)
         products += row.cells[catalogues::StockScreenColumn].isEmpty() ? 0 : 1;
     EXPECT_EQ(products, 8);
     EXPECT_EQ(storage::readCount(subpath::ObservationNoteCounter), 30);
+    // Prints need a whole identity for their banner.
+    EXPECT_TRUE(app::readFarmIdentity().complete);
     // Runs of 12, 12, 12 and 4 parcels over the three campaigns in turn.
     EXPECT_EQ(storage::readCount(subpath::JournalCounter), 40);
     EXPECT_EQ(storage::readCount(subpath::InterventionCounter), 40);

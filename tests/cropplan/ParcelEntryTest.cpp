@@ -10,22 +10,7 @@ using cropplan::EntryOutcome;
 
 class ParcelEntryTest : public CropPlanTest {
 protected:
-    static cropplan::EntryFields fields()
-    {
-        cropplan::EntryFields f;
-        f.cropFamily = u"Céréales"_qs;
-        f.cropName = u"Blé tendre"_qs;
-        f.colourText = u"7"_qs;
-        f.cropCode = u" BH "_qs;
-        f.cropGroup = u"Blés"_qs;
-        f.startDate = u"__/__/____"_qs;
-        f.observation = u"Observée"_qs;
-        f.afgn = u"A"_qs;
-        f.bio = u"AB"_qs;
-        f.nutTreesText = u"3"_qs;
-        f.irrigated = true;
-        return f;
-    }
+    static cropplan::EntryFields fields() { return fixture::wheatEntry(); }
 };
 
 TEST_F(ParcelEntryTest, RetainingCountsEachParcelOnceAndDroppingUpdatesTheTotal)
@@ -139,6 +124,6 @@ TEST_F(ParcelEntryTest, EveryFailingWriteLeavesPlanCounterAndRegisterAgreeing)
     const int writes = expectEveryWriteFailureUndone(m_folder.path(), [] {
         return cropplan::enterParcels(2024, fields(), {2, 1}) == EntryOutcome::Done;
     });
-    EXPECT_EQ(writes, 7); // two records, the counter, two register slots and colour files
+    EXPECT_EQ(writes, 6); // the records, the counter, the register slots and colour files
     EXPECT_EQ(cropplan::readCropPlanCounter(), 43);
 }
