@@ -118,6 +118,8 @@ QWidget *EquipmentScreen::card()
     auto *frame = new platform::Frame(this);
     frame->setObjectName(QStringLiteral("Frame(2)"));
     auto *layout = new QGridLayout(frame);
+    // The card's lines stand close, as on the form it replaces.
+    layout->setVerticalSpacing(2);
     int cell = 0;
     for (const ShownControl &shown : m_type.controls)
         addShownControl(shown, layout, cell);
