@@ -16,6 +16,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTextDocument>
 
+#include <optional>
 #include <set>
 
 namespace gallery {
@@ -154,8 +155,11 @@ const QWidget *cuttingContainer(const QWidget *control, const QWidget *screen)
 QStringList captionFaults(const QWidget *screen, const QWidget *part)
 {
     QStringList faults;
-    for (const QWidget *control : part->findChildren<QWidget *>()) {
-        if (!control->isVisibleTo(screen))
+    QList<const QWidget *> controls{part};
+    for (const QWidget *child : part->findChildren<QWidget *>())
+        controls.append(child);
+    for (const QWidget *control : controls) {
+        if (control != screen && !control->isVisibleTo(screen))
             continue;
         const std::optional<CaptionRoom> caption = captionRoom(*control);
         if (!caption)
