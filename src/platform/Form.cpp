@@ -82,7 +82,9 @@ void Form::showEvent(QShowEvent *event)
 void Form::fitScreen()
 {
     const QSize area = screen()->availableGeometry().size();
-    const auto exceeds = [&area](QSize size) { return size.width() > area.width() || size.height() > area.height(); };
+    const auto exceeds = [&area](QSize size) {
+        return size.width() > area.width() || size.height() > area.height();
+    };
     if (layout() && exceeds(layout()->totalMinimumSize()))
         scrollContent(area);
     else if (exceeds(size()))

@@ -66,11 +66,13 @@ QSize MaskEdBox::minimumSizeHint() const
     full.replace(DigitPlace, u'0');
     const QMargins margins = textMargins();
     // The line edit keeps two pixels each side of its text.
-    const int textWidth = std::max(fontMetrics().horizontalAdvance(masked(QString())), fontMetrics().horizontalAdvance(full))
-                          + margins.left() + margins.right() + 4;
+    const int textWidth =
+        std::max(fontMetrics().horizontalAdvance(masked(QString())), fontMetrics().horizontalAdvance(full))
+        + margins.left() + margins.right() + 4;
     QStyleOptionFrame option;
     initStyleOption(&option);
-    const QSize framed = style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(textWidth, least.height()), this);
+    const QSize framed =
+        style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(textWidth, least.height()), this);
     return {std::max(least.width(), framed.width()), least.height()};
 }
 

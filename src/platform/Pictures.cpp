@@ -85,7 +85,8 @@ PictureCache &cache()
 void useTheme(const QString &theme)
 {
     QStringList paths = QIcon::themeSearchPaths();
-    for (const QString &folder : {QStringLiteral("/usr/share/icons"), QStringLiteral("/usr/local/share/icons")})
+    for (const QString &folder :
+         {QStringLiteral("/usr/share/icons"), QStringLiteral("/usr/local/share/icons")})
         if (!paths.contains(folder) && QDir(folder).exists())
             paths.append(folder);
     QIcon::setThemeSearchPaths(paths);

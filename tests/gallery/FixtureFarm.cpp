@@ -121,7 +121,8 @@ bool writeEquipment()
 {
     const auto sortsBefore = [](QStringView a, QStringView b) { return platform::windowsCollate(a, b) < 0; };
     bool written = true;
-    for (const auto &[word, name] : {std::pair{u"Tracteurs", u"John Deere 6130R"}, std::pair{u"Semis", u"Semoir Amazone D9"}}) {
+    for (const auto &[word, name] :
+         {std::pair{u"Tracteurs", u"John Deere 6130R"}, std::pair{u"Semis", u"Semoir Amazone D9"}}) {
         const catalogues::EquipmentType *type = catalogues::equipmentTypeOf(word);
         if (!type)
             return false;
@@ -162,12 +163,14 @@ bool writeNotes()
     bool written = true;
     int slot = 0;
     for (const Parcel &p : {Parcels[0], Parcels[3]}) {
-        storage::Record note = blankRecord(N::SlotLength, {N::AgendaAlert, N::ReservedNumber1, N::ReservedNumber2});
+        storage::Record note =
+            blankRecord(N::SlotLength, {N::AgendaAlert, N::ReservedNumber1, N::ReservedNumber2});
         note.set(N::NoteNo, qint16(slot + 1));
         note.set(N::Campaign, app::state().CurrentCampaign);
         note.set(N::NoteDate, app::state().WorkingDate);
         note.set(N::PlannedDate, u"__/__/____");
-        note.set(N::ParcelKey, QStringLiteral("%1_%2").arg(p.islet, 3, 10, QChar(u'0')).arg(p.number, 3, 10, QChar(u'0')));
+        note.set(N::ParcelKey,
+                 QStringLiteral("%1_%2").arg(p.islet, 3, 10, QChar(u'0')).arg(p.number, 3, 10, QChar(u'0')));
         note.set(N::ParcelName, p.name);
         note.set(N::Crop, p.crop);
         note.set(N::Family, u"Maladie");

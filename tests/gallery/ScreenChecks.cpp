@@ -101,7 +101,8 @@ std::optional<CaptionRoom> frameRoom(const QGroupBox &frame)
     option.initFrom(&frame);
     option.text = frame.title();
     option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-    const QRect label = frame.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &frame);
+    const QRect label =
+        frame.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &frame);
     const QSize needed = textSize(frame.fontMetrics(), withoutMnemonic(frame.title()));
     return CaptionRoom{label.intersected(frame.rect()), needed};
 }
@@ -164,7 +165,8 @@ QStringList captionFaults(const QWidget *screen, const QWidget *part)
         const std::optional<CaptionRoom> caption = captionRoom(*control);
         if (!caption)
             continue;
-        if (caption->needed.width() > caption->room.width() || caption->needed.height() > caption->room.height())
+        if (caption->needed.width() > caption->room.width()
+            || caption->needed.height() > caption->room.height())
             faults << QStringLiteral("%1: caption needs %2 x %3, has %4 x %5")
                           .arg(controlName(control))
                           .arg(caption->needed.width())
@@ -183,7 +185,8 @@ QStringList sizeFaults(const QWidget *screen)
     if (const QLayout *layout = screen->layout())
         minimum = minimum.expandedTo(layout->totalMinimumSize());
     else
-        minimum = minimum.expandedTo(QSize(screen->childrenRect().right() + 1, screen->childrenRect().bottom() + 1));
+        minimum = minimum.expandedTo(QSize(screen->childrenRect().right(), screen->childrenRect().bottom())
+                                     + QSize(1, 1));
     QStringList faults;
     const auto check = [&](const char *what, QSize size) {
         if (size.width() > LaptopArea.width() || size.height() > LaptopArea.height())
@@ -213,7 +216,8 @@ QStringList pictureFaults(const QWidget *screen)
         for (auto b = std::next(a); b != roles.end(); ++b)
             if (platform::rolePicture(*a, 24).toImage() == platform::rolePicture(*b, 24).toImage())
                 faults << QStringLiteral("%1: roles %2 and %3 share a picture")
-                              .arg(controlName(screen), platform::pictureIconName(*a), platform::pictureIconName(*b));
+                              .arg(controlName(screen), platform::pictureIconName(*a),
+                                   platform::pictureIconName(*b));
     return faults;
 }
 

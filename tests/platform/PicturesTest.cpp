@@ -16,10 +16,12 @@ void expectOnePicturePerRole()
 {
     const auto roles = platform::pictureRoles();
     for (PictureRole role : roles)
-        EXPECT_FALSE(platform::rolePicture(role, 24).isNull()) << platform::pictureIconName(role).toStdString();
+        EXPECT_FALSE(platform::rolePicture(role, 24).isNull())
+            << platform::pictureIconName(role).toStdString();
     for (std::size_t a = 0; a < roles.size(); ++a)
         for (std::size_t b = a + 1; b < roles.size(); ++b)
-            EXPECT_NE(platform::rolePicture(roles[a], 24).toImage(), platform::rolePicture(roles[b], 24).toImage())
+            EXPECT_NE(platform::rolePicture(roles[a], 24).toImage(),
+                      platform::rolePicture(roles[b], 24).toImage())
                 << platform::pictureIconName(roles[a]).toStdString() << " and "
                 << platform::pictureIconName(roles[b]).toStdString();
 }
@@ -54,7 +56,8 @@ TEST(Pictures, AnImageButtonKnowsTheRoleOfItsPicture)
 {
     QWidget parent;
     platform::ImageButton *image =
-        platform::imageButton(&parent, QStringLiteral("ImageImpr"), QStringLiteral("Imprimer"), PictureRole::Print);
+        platform::imageButton(&parent, QStringLiteral("ImageImpr"), QStringLiteral("Imprimer"),
+                              PictureRole::Print);
     EXPECT_EQ(image->objectName(), QStringLiteral("ImageImpr"));
     EXPECT_EQ(image->toolTip(), QStringLiteral("Imprimer"));
     EXPECT_EQ(image->Role(), PictureRole::Print);

@@ -113,7 +113,8 @@ TEST_F(ScreenGallery, WritesOneNonEmptyPicturePerRegisteredScreen)
         EXPECT_FALSE(picture.isNull()) << name.toStdString();
         EXPECT_GT(picture.width() * picture.height(), 0) << name.toStdString();
     }
-    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files).size(), registeredScreens().size());
+    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files).size(),
+              registeredScreens().size());
 }
 
 } // namespace
