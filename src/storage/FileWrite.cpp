@@ -1,5 +1,6 @@
 #include "storage/FileWrite.h"
 
+#include "storage/DataPath.h"
 #include "storage/SaveUndo.h"
 #include "storage/WriteFault.h"
 
@@ -68,6 +69,7 @@ bool putInPlace(QTemporaryFile &temporary, const QString &target)
         != 0)
         return false;
     temporary.setAutoRemove(false);
+    noteFileCreated(target);
     return true;
 }
 
@@ -108,6 +110,8 @@ bool replaceFiles(const std::vector<FileBytes> &files)
 {
     std::vector<std::pair<QString, std::unique_ptr<QTemporaryFile>>> written;
     for (const FileBytes &file : files) {
+        if (file.path.isEmpty())
+            return false;
         QString target = resolvedTarget(file.path);
         std::unique_ptr<QTemporaryFile> temporary = writtenTemporary(target, file.bytes);
         if (!temporary)
