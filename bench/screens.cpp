@@ -1,12 +1,12 @@
-// The landed screens on the large farm: opening each screen, the crop plan's
-// entry, removal and campaign step, the carry-over of the whole campaign and
-// the two long prints, each from its action until the events settle.
+// The screens on the large farm: opening every registered screen, the crop
+// plan's entry, removal and campaign step, the carry-over of the whole
+// campaign and the long prints, each from its action until the events settle.
 #include "OffscreenBenchmark.h"
+#include "ProgramScreens.h"
 #include "ScreenBench.h"
 
 #include "app/ReportPrinter.h"
 #include "app/ScreenRegistry.h"
-#include "catalogues/EquipmentTypes.h"
 #include "cropplan/K7_EnrAssol.h"
 #include "cropplan/K7_EnrAssolReport.h"
 #include "cropplan/K7_ProposCultures.h"
@@ -172,18 +172,18 @@ benchmark::internal::Benchmark *measured(benchmark::internal::Benchmark *benchma
 
 void registerBenchmarks()
 {
-    const QStringView screens[] = {u"K7_ProposExplParc", u"K7_ProposExplAdmin", u"K7_EnrAssol",
-                                   u"K7_Assolement",     u"K7_Declar",          u"K7_AssolGroupes",
-                                   u"K7_ProposCultures", u"K7_Stocks",          u"K7_ConsObs"};
-    const auto open = [](QStringView screen) {
-        measured(benchmark::RegisterBenchmark(
-            ("Open/" + screen.toString()).toStdString().c_str(),
-            [screen](benchmark::State &state) { screenbench::timeScreenOpen(state, screen); }));
-    };
-    for (QStringView screen : screens)
-        open(screen);
-    for (const catalogues::EquipmentType &type : catalogues::equipmentTypes())
-        open(type.screen);
+    // Every registered screen but the home screen, whose closing ends the
+    // program, and the web page, which reads no farm file.
+    registerProgramScreens();
+    QStringList screens = app::screens().names();
+    screens.removeAll(u"Accueil"_qs);
+    screens.removeAll(u"K7_WebPage"_qs);
+    screens.sort();
+    for (const QString &screen : screens)
+        measured(benchmark::RegisterBenchmark(("Open/" + screen).toStdString().c_str(),
+                                              [screen](benchmark::State &state) {
+                                                  screenbench::timeScreenOpen(state, screen);
+                                              }));
     measured(benchmark::RegisterBenchmark("CropPlan/EnterOneParcel", CropPlanEnterOne));
     measured(benchmark::RegisterBenchmark("CropPlan/RemoveOneParcel", CropPlanRemoveOne));
     measured(benchmark::RegisterBenchmark("CropPlan/CampaignStep", CropPlanCampaignStep));
