@@ -5,8 +5,11 @@
 #include "ProgramScreens.h"
 #include "ScreenBench.h"
 
+#include "app/ParcelColourFile.h"
 #include "app/ReportPrinter.h"
 #include "app/ScreenRegistry.h"
+#include "app/ProcessState.h"
+#include "cropplan/CropPlanFile.h"
 #include "cropplan/K7_EnrAssol.h"
 #include "cropplan/K7_EnrAssolReport.h"
 #include "cropplan/K7_ProposCultures.h"
@@ -107,11 +110,18 @@ void CropPlanCampaignStep(benchmark::State &state)
     closeCropPlan();
 }
 
-void CarryOverWholeCampaign(benchmark::State &state)
+// The carry-over of the current campaign: its crops are already the parcels'
+// current crops, so their colour files stay as they are. With `newColours`
+// every colour file is made to differ first, so that all of them are written.
+void CarryOverWholeCampaign(benchmark::State &state, bool newColours)
 {
     platform::ScopedScriptedDialogs dialogs;
     for (auto _ : state) {
         screenbench::freshFarm();
+        using R = cropplan::CropPlanParcelRecord;
+        if (newColours)
+            for (const cropplan::CropPlanSlot &live : cropplan::liveRecords(app::state().CurrentCampaign))
+                app::writeParcelColourFile(live.record.get(R::IsletNo), live.record.get(R::ParcelNo), 0, {});
         auto *plan = openCropPlan();
         emit control<platform::CommandButton>(plan, u"Command(1)")->Click();
         settle();
@@ -187,7 +197,9 @@ void registerBenchmarks()
     measured(benchmark::RegisterBenchmark("CropPlan/EnterOneParcel", CropPlanEnterOne));
     measured(benchmark::RegisterBenchmark("CropPlan/RemoveOneParcel", CropPlanRemoveOne));
     measured(benchmark::RegisterBenchmark("CropPlan/CampaignStep", CropPlanCampaignStep));
-    measured(benchmark::RegisterBenchmark("CropPlan/CarryOverWholeCampaign", CarryOverWholeCampaign));
+    measured(benchmark::RegisterBenchmark("CropPlan/CarryOverWholeCampaign", CarryOverWholeCampaign, false));
+    measured(benchmark::RegisterBenchmark("CropPlan/CarryOverWholeCampaignNewColours", CarryOverWholeCampaign,
+                                          true));
     measured(benchmark::RegisterBenchmark("Print/Register", PrintScreen<parcels::K7_ProposExplParc>));
     measured(benchmark::RegisterBenchmark("Print/CropPlan", PrintScreen<cropplan::K7_EnrAssol>));
     measured(benchmark::RegisterBenchmark("Print/GridRows", PrintGridOfRows))->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000);
