@@ -1,8 +1,18 @@
 #include "catalogues/CatalogueScreenParts.h"
 
+#include "app/DocumentImages.h"
+#include "app/ScreenHelpers.h"
+#include "catalogues/CatalogueReferences.h"
 #include "platform/ComboBox.h"
 #include "platform/Dialogs.h"
+#include "platform/Form.h"
+#include "platform/Frame.h"
+#include "platform/ImageButton.h"
 #include "platform/Label.h"
+#include "platform/TextBox.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
 
 namespace catalogues {
 
@@ -20,11 +30,84 @@ void refill(platform::ComboBox *combo, const QStringList &items, const std::vect
     combo->setText(text);
 }
 
+void refillStoragePlaces(platform::ComboBox *places)
+{
+    const ComboItems items = storagePlaceItems();
+    refill(places, items.texts, items.numbers);
+}
+
+void showStoragePlace(const platform::ComboBox *places, platform::TextBox *type,
+                      platform::TextBox *location)
+{
+    if (places->ListIndex() < 0)
+        return;
+    const auto [typeText, locationText] = storagePlaceDetails(places->ItemData(places->ListIndex()));
+    type->setText(typeText);
+    location->setText(locationText);
+}
+
+void refillEquipmentPairs(platform::ComboBox *equipment, QStringView equipmentType)
+{
+    if (const std::optional<QStringList> pairs = equipmentPairs(equipmentType))
+        refill(equipment, *pairs);
+}
+
 platform::Label *label(const QString &caption, QWidget *parent)
 {
     auto *shown = new platform::Label(parent);
     shown->setCaption(caption);
     return shown;
+}
+
+QWidget *toolImageStrip(platform::Form *screen, const QString &helpDocument, QWidget *last)
+{
+    auto *frame = new QWidget(screen);
+    frame->setObjectName(QStringLiteral("FrameBoutons"));
+    auto *line = new QHBoxLayout(frame);
+    line->setContentsMargins(0, 0, 0, 0);
+    using app::DocumentImage;
+    for (DocumentImage image : {DocumentImage::ImageImprEcran, DocumentImage::ImageAcrobat,
+                                DocumentImage::ImageRtf, DocumentImage::ImageWeb})
+        line->addWidget(app::documentImage(screen, frame, image));
+    line->addWidget(last);
+    QObject::connect(screen, &platform::Form::KeyDown, screen, [screen, helpDocument](int keyCode, int) {
+        app::ShowHelpDocumentOnF1(screen, keyCode, helpDocument);
+    });
+    return frame;
+}
+
+void addPair(QGridLayout *layout, const QString &caption, QWidget *control, int row, int col,
+             int span)
+{
+    layout->addWidget(label(caption, layout->parentWidget()), row, col);
+    layout->addWidget(control, row, col + 1, 1, span);
+}
+
+QWidget *withImage(QWidget *control, QWidget *image, QWidget *parent)
+{
+    auto *both = new QWidget(parent);
+    auto *line = new QHBoxLayout(both);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(control, 1);
+    line->addWidget(image);
+    return both;
+}
+
+QWidget *storagePlaceFrame(QWidget *parent, platform::ComboBox *places, QWidget *plusImage,
+                           platform::TextBox *type, platform::TextBox *location)
+{
+    auto *frame = new platform::Frame(parent);
+    frame->setObjectName(QStringLiteral("Frame4"));
+    frame->setCaption(QStringLiteral("Lieu de Stockage"));
+    auto *grid = new QGridLayout(frame);
+    places->setParent(frame);
+    places->setSorted(true);
+    addPair(grid, QStringLiteral(" Nom"), withImage(places, plusImage, frame), 0, 0);
+    type->setMaxLength(20);
+    location->setMaxLength(20);
+    addPair(grid, QStringLiteral(" Type"), type, 1, 0);
+    addPair(grid, QStringLiteral(" Emplacement"), location, 2, 0);
+    return frame;
 }
 
 bool confirmed(QWidget *screen, QStringView question, QStringView title)

@@ -82,7 +82,6 @@ protected:
     void Form_Activate() override;
 
 private:
-    QWidget *toolImages();
     QWidget *listFrame();
     QWidget *cardFrame();
     QWidget *purchaseFrame();
@@ -95,6 +94,7 @@ private:
     void showCard();
     void readCard();
     void showPurchases();
+    PurchaseBoxes purchaseBoxes() const;
     void showSaveOutcome(SeedSave outcome);
     void showCropPick();
 

@@ -28,25 +28,6 @@ constexpr int NumberBoxWidth = 80;
 constexpr int NeedsBoxWidth = 56;
 const QColor Grey(0xE0, 0xE0, 0xE0);
 
-// A caption and the control it names, in a grid of such pairs.
-void addPair(QGridLayout *layout, const QString &caption, QWidget *control, int row, int col,
-             int span = 1)
-{
-    layout->addWidget(label(caption, layout->parentWidget()), row, col);
-    layout->addWidget(control, row, col + 1, 1, span);
-}
-
-// A control with its image beside it.
-QWidget *withImage(QWidget *control, QWidget *image, QWidget *parent)
-{
-    auto *both = new QWidget(parent);
-    auto *line = new QHBoxLayout(both);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(control, 1);
-    line->addWidget(image);
-    return both;
-}
-
 } // namespace
 
 K7_ProposSem::K7_ProposSem() : m_catalogue(listSortsBefore)
@@ -56,7 +37,11 @@ K7_ProposSem::K7_ProposSem() : m_catalogue(listSortsBefore)
     resize(platform::pixelsFromTwips(15240), platform::pixelsFromTwips(10740));
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolImages(), 0, Qt::AlignRight);
+    const QString helpDocument = QStringLiteral("03-Propos_Semences.pdf");
+    layout->addWidget(
+        toolImageStrip(this, helpDocument,
+                       app::documentImage(this, this, app::DocumentImage::ImageAide, helpDocument)),
+        0, Qt::AlignRight);
     layout->addWidget(listFrame(), 1);
     auto *lower = new QHBoxLayout;
     lower->addWidget(cardFrame());
@@ -68,24 +53,6 @@ K7_ProposSem::K7_ProposSem() : m_catalogue(listSortsBefore)
     FrameCalendrier->move(10, 40);
     FrameCalendrier->adjustSize();
     bindBoxes();
-}
-
-QWidget *K7_ProposSem::toolImages()
-{
-    auto *frame = new QWidget(this);
-    frame->setObjectName(QStringLiteral("FrameBoutons"));
-    auto *line = new QHBoxLayout(frame);
-    line->setContentsMargins(0, 0, 0, 0);
-    using app::DocumentImage;
-    for (DocumentImage image : {DocumentImage::ImageImprEcran, DocumentImage::ImageAcrobat,
-                                DocumentImage::ImageRtf, DocumentImage::ImageWeb})
-        line->addWidget(app::documentImage(this, frame, image));
-    line->addWidget(app::documentImage(this, frame, DocumentImage::ImageAide,
-                                       QStringLiteral("03-Propos_Semences.pdf")));
-    connect(this, &platform::Form::KeyDown, this, [this](int keyCode, int) {
-        app::ShowHelpDocumentOnF1(this, keyCode, QStringLiteral("03-Propos_Semences.pdf"));
-    });
-    return frame;
 }
 
 QWidget *K7_ProposSem::listFrame()
@@ -247,53 +214,19 @@ QWidget *K7_ProposSem::purchaseFrame()
     addPair(grid, QStringLiteral(" Prescripteur"), withImage(combo(4, true), plus(4), frame), 3, 2, 3);
     addPair(grid, QStringLiteral(" Matériel"), combo(6, false), 4, 0, 5);
 
-    auto *place4 = new platform::Frame(frame);
-    place4->setObjectName(QStringLiteral("Frame4"));
-    place4->setCaption(QStringLiteral("Lieu de Stockage"));
-    auto *placeGrid = new QGridLayout(place4);
-    platform::ComboBox *placeName = ComboSem.add(5, place4);
-    placeName->setSorted(true);
-    addPair(placeGrid, QStringLiteral(" Nom"),
-            withImage(placeName,
-                      platform::withPicture(ImagePlus.add(5, place4),
-                                            QStringLiteral("Modification de la liste"),
-                                            QStyle::SP_FileDialogNewFolder),
-                      place4),
-            0, 0);
-    for (int index : {0, 1}) {
-        platform::TextBox *box = TextStockage.add(index, place4);
-        box->setMaxLength(40);
-        addPair(placeGrid, index == 0 ? QStringLiteral(" Type") : QStringLiteral(" Emplacement"),
-                box, 1 + index, 0);
-    }
-    grid->addWidget(place4, 5, 0, 1, 6);
-
-    auto *stock = new platform::Frame(frame);
-    stock->setObjectName(QStringLiteral("FrameStock"));
-    stock->setCaption(QStringLiteral("Stock et Emballages"));
-    auto *stockGrid = new QGridLayout(stock);
-    Purchases.GridStock->setParent(stock);
-    stockGrid->addWidget(Purchases.GridStock, 0, 0, 2, 1);
-    stockGrid->addWidget(label(QStringLiteral(" Stock"), stock), 0, 1);
-    stockGrid->addWidget(withImage(numberBox(StockBox, stock), Purchases.ImageStock, stock), 1, 1);
-    grid->addWidget(stock, 6, 0, 1, 6);
+    grid->addWidget(storagePlaceFrame(frame, ComboSem.add(5, frame),
+                                      platform::withPicture(ImagePlus.add(5, frame),
+                                                            QStringLiteral("Modification de la liste"),
+                                                            QStyle::SP_FileDialogNewFolder),
+                                      TextStockage.add(0, frame), TextStockage.add(1, frame)),
+                    5, 0, 1, 6);
+    grid->addWidget(Purchases.stockFrame(frame, numberBox(StockBox, frame)), 6, 0, 1, 6);
 
     platform::TextBox *observation = TextObs.add(1, frame);
     observation->setMaxLength(S::PurchaseObservation.width);
     addPair(grid, QStringLiteral(" Observation"), observation, 7, 0, 5);
 
-    auto *images = new QHBoxLayout;
-    images->addWidget(Purchases.ImageOKAchat);
-    images->addWidget(Purchases.ImageAnnulAchat);
-    images->addStretch();
-    for (const auto &[name, tip, picture] :
-         {std::tuple{"ImageSuiteOui", "Enregistrement", QStyle::SP_DialogSaveButton},
-          std::tuple{"ImageSuiteNon", "Annulation", QStyle::SP_DialogCancelButton}}) {
-        platform::ImageButton *image = platform::imageButton(frame, QString::fromUtf8(name),
-                                                             QString::fromUtf8(tip), picture);
-        images->addWidget(image);
-    }
-    grid->addLayout(images, 8, 0, 1, 6);
+    grid->addWidget(Purchases.cardImages(frame), 8, 0, 1, 6);
     return frame;
 }
 

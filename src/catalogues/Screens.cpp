@@ -4,6 +4,7 @@
 #include "catalogues/AddressBookScreen.h"
 #include "catalogues/EquipmentScreen.h"
 #include "catalogues/K7_PropPhytoMA.h"
+#include "catalogues/K7_ProposEngraisMineraux.h"
 #include "catalogues/K7_ProposSem.h"
 #include "catalogues/K7_Stocks.h"
 #include "catalogues/PickListEditor.h"
@@ -34,6 +35,7 @@ void registerScreens()
         app::screens().add(member.screenName, pickListEditorFactory(member));
     app::screens().add(K7_Stocks::Name, [] { return new K7_Stocks; });
     app::screens().add(K7_ProposSem::Name, [] { return new K7_ProposSem; });
+    app::screens().add(K7_ProposEngraisMineraux::Name, [] { return new K7_ProposEngraisMineraux; });
     const AddressBookMember &thirdParties = thirdPartyBook();
     app::screens().add(thirdParties.screen,
                        [&thirdParties] { return new AddressBookScreen(thirdParties); });

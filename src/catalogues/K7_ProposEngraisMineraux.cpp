@@ -1,0 +1,331 @@
+#include "catalogues/K7_ProposEngraisMineraux.h"
+
+#include "app/DateBox.h"
+#include "app/EntryKeys.h"
+#include "app/ProcessState.h"
+#include "app/ScreenHelpers.h"
+#include "app/ScreenRegistry.h"
+#include "catalogues/CatalogueReferences.h"
+#include "catalogues/CataloguePrint.h"
+#include "catalogues/CatalogueScreenParts.h"
+#include "catalogues/GridColumns.h"
+#include "catalogues/PickListFile.h"
+#include "catalogues/PickListWindow.h"
+#include "catalogues/SeedCard.h"
+#include "platform/FlexGrid.h"
+#include "platform/ListBox.h"
+#include "platform/MaskEdBox.h"
+#include "storage/SubPaths.h"
+
+namespace catalogues {
+
+namespace {
+
+constexpr QStringView DesignCaption = u"Verdane - Orvalandrie 3 - Engrais et Amendements minéraux";
+constexpr QStringView SupplierCategory = u"FournEngr";
+
+constexpr GridColumn CompositionColumns[] = {
+    {u"Elément", 4100, platform::flexAlignLeftCenter},
+    {u"%", 400, platform::flexAlignLeftCenter},
+};
+
+// The pick lists of the card: combo, file, and the tag its editor leaves.
+struct PickListCombo {
+    int combo;
+    QStringView file;
+    QStringView tag;
+};
+constexpr PickListCombo PickListCombos[] = {
+    {0, subpath::FertiliserMakerList, u"PropEngrLabos"},
+    {1, subpath::FertiliserFormulationList, u"PropEngrFormulation"},
+    {5, subpath::FertiliserCompositionList, u"PropEngrMA"},
+};
+
+// The editor each "+" image shows, the category it is shown for, and the
+// tag it leaves for this screen's next activation.
+struct ListEditor {
+    int image;
+    QStringView screen;
+    QStringView category;
+    QStringView tag;
+};
+constexpr ListEditor ListEditors[] = {
+    {0, u"K7_PropEngrLabos", {}, u"PropEngrLabos"},
+    {1, u"K7_PropEngrFormulation", {}, u"PropEngrFormulation"},
+    {5, u"K7_PropEngrMA", {}, u"PropEngrMA"},
+    {10, u"K7_ProposTiers", SupplierCategory, u"PropTiersDiv"},
+    {11, u"K7_ProposTiers", PrescriberCategory, u"PropTiers"},
+    {12, u"K7_PropExplBatPhytos", {}, u"PropExplBatPhytos"},
+};
+
+} // namespace
+
+void K7_ProposEngraisMineraux::Form_Load()
+{
+    app::KeepOnTop(this);
+    setCaption(app::farmCaption(DesignCaption.toString()));
+    app::state().CurrentFamily = QStringLiteral("Engrais");
+    ClearFertiliserCard();
+    app::state().PickFieldName = SupplierCategory.toString();
+    m_catalogue.loadList();
+    showList();
+    fillCombos();
+}
+
+// The tag left by the editor the user comes back from says which combos to
+// read again; each keeps its text.
+void K7_ProposEngraisMineraux::Form_Activate()
+{
+    const QString tag = app::state().PickListName;
+    for (const PickListCombo &list : PickListCombos)
+        if (tag == list.tag)
+            refill(ComboEngr[list.combo], readPickListLabels(list.file, PickListRule::LiveItems));
+    if (tag == u"PropTiers" || tag == u"PropTiersDiv")
+        fillThirdParties();
+    else if (tag == u"PropExplBatPhytos")
+        refillStoragePlaces(ComboEngr[12]);
+    app::state().PickListName.clear();
+}
+
+void K7_ProposEngraisMineraux::fillCombos()
+{
+    for (const PickListCombo &list : PickListCombos)
+        refill(ComboEngr[list.combo], readPickListLabels(list.file, PickListRule::LiveItems));
+    fillThirdParties();
+    refillStoragePlaces(ComboEngr[12]);
+}
+
+void K7_ProposEngraisMineraux::fillThirdParties()
+{
+    const ComboItems suppliers = thirdPartiesItems(SupplierCategory);
+    refill(ComboEngr[10], suppliers.texts, suppliers.numbers);
+    const ComboItems prescribers = thirdPartiesItems(PrescriberCategory);
+    refill(ComboEngr[11], prescribers.texts, prescribers.numbers);
+}
+
+void K7_ProposEngraisMineraux::ClearFertiliserCard()
+{
+    const QString updated = TextMAJ->Text();
+    m_catalogue.clearCard();
+    m_catalogue.card().TextMAJ = updated;
+    showCard();
+    refillEquipmentPairs(ComboEngr[13], u"Epandeurs");
+}
+
+void K7_ProposEngraisMineraux::showList()
+{
+    List1->Clear();
+    for (const ListedItem &item : m_catalogue.items()) {
+        List1->AddItem(item.text);
+        List1->setItemData(List1->NewIndex(), item.slot);
+    }
+}
+
+void K7_ProposEngraisMineraux::showCard()
+{
+    const FertiliserCard &card = m_catalogue.card();
+    const auto show = [](auto &controls, const auto &values) {
+        for (int index : controls.indices())
+            controls[index]->setText(values[static_cast<std::size_t>(index)]);
+    };
+    show(TextEngr, card.TextEngr);
+    show(ComboEngr, card.ComboEngr);
+    show(TextCompo, card.TextCompo);
+    show(TextStockage, card.TextStockage);
+    show(TextObs, card.TextObs);
+    // The total last: the content and count boxes recompute it on change.
+    for (int index : TextEngrNb.indices())
+        if (index != FertiliserTotalBox)
+            TextEngrNb[index]->setText(card.TextEngrNb[static_cast<std::size_t>(index)]);
+    TextEngrNb[FertiliserTotalBox]->setText(card.TextEngrNb[FertiliserTotalBox]);
+    app::emptyDateBox(MaskEdBoxDate);
+    MaskEdBoxDate->setText(card.MaskEdBoxDate);
+    TextMAJ->setText(card.TextMAJ);
+    showComposition();
+    showPurchases();
+}
+
+void K7_ProposEngraisMineraux::readCard()
+{
+    FertiliserCard &card = m_catalogue.card();
+    const auto read = [](const auto &controls, auto &values) {
+        for (int index : controls.indices())
+            values[static_cast<std::size_t>(index)] = controls[index]->Text();
+    };
+    read(TextEngr, card.TextEngr);
+    read(ComboEngr, card.ComboEngr);
+    read(TextEngrNb, card.TextEngrNb);
+    read(TextCompo, card.TextCompo);
+    read(TextStockage, card.TextStockage);
+    read(TextObs, card.TextObs);
+    card.MaskEdBoxDate = MaskEdBoxDate->Text();
+    card.TextMAJ = TextMAJ->Text();
+}
+
+void K7_ProposEngraisMineraux::showComposition()
+{
+    const CompositionRows &rows = m_catalogue.card().GridMA;
+    setUpGrid(*GridMA, CompositionColumns);
+    GridMA->setRows(static_cast<int>(rows.size()) + 1);
+    for (int row = 1; row <= static_cast<int>(rows.size()); ++row) {
+        GridMA->setTextMatrix(row, 0, rows[static_cast<std::size_t>(row - 1)].element);
+        GridMA->setTextMatrix(row, 1, rows[static_cast<std::size_t>(row - 1)].percent);
+    }
+}
+
+void K7_ProposEngraisMineraux::showPurchases()
+{
+    Purchases.show(m_catalogue.purchases().rows());
+}
+
+void K7_ProposEngraisMineraux::List1_DblClick()
+{
+    const int row = List1->ListIndex();
+    if (!m_catalogue.loadRow(row))
+        return;
+    showCard();
+    List1->setListIndex(row);
+}
+
+void K7_ProposEngraisMineraux::List1_KeyDown(int keyCode, int)
+{
+    if (!app::isDeletionKey(keyCode))
+        return;
+    if (!confirmed(this, fertiliser::DeletionQuestion, fertiliser::DeletionTitle)) {
+        ClearFertiliserCard();
+        return;
+    }
+    const int row = List1->ListIndex();
+    if (row < 0)
+        return;
+    readCard();
+    if (!m_catalogue.deleteRow(row))
+        refused(this, fertiliser::DeletionFailedText, fertiliser::DeletionTitle);
+    showList();
+    showCard();
+}
+
+void K7_ProposEngraisMineraux::ImageSuiteOui_Click()
+{
+    readCard();
+    const QString &workingDate = app::state().WorkingDate;
+    FertiliserSave outcome = m_catalogue.save(workingDate);
+    if (outcome == FertiliserSave::AskModification)
+        outcome = m_catalogue.answerModification(
+            confirmed(this, fertiliser::ModificationQuestion, fertiliser::ModificationTitle),
+            workingDate);
+    showSaveOutcome(outcome);
+}
+
+void K7_ProposEngraisMineraux::showSaveOutcome(FertiliserSave outcome)
+{
+    switch (outcome) {
+    case FertiliserSave::Saved:
+        showList();
+        [[fallthrough]];
+    case FertiliserSave::Declined:
+        ClearFertiliserCard();
+        return;
+    case FertiliserSave::AskModification:
+        return;
+    default:
+        refused(this, saveMessage(outcome), saveTitle(outcome));
+        TextEngr[0]->setFocus();
+        return;
+    }
+}
+
+void K7_ProposEngraisMineraux::ImageSuiteNon_Click()
+{
+    ClearFertiliserCard();
+}
+
+void K7_ProposEngraisMineraux::ComboEngr_Click(int index)
+{
+    if (index == 12)
+        showStoragePlace(ComboEngr[12], TextStockage[0], TextStockage[1]);
+}
+
+// Each editor is shown first and tagged afterwards, since showing it
+// activates it: the tag tells this screen what to read again on its return.
+void K7_ProposEngraisMineraux::ImagePlus_Click(int index)
+{
+    for (const ListEditor &editor : ListEditors) {
+        if (editor.image != index)
+            continue;
+        if (!editor.category.isEmpty())
+            app::state().PickFieldName = editor.category.toString();
+        app::screens().show(editor.screen);
+        app::state().PickListName = editor.tag.toString();
+        return;
+    }
+}
+
+void K7_ProposEngraisMineraux::TextEngrNb_Change(int index)
+{
+    if (const std::optional<QString> total =
+            totalQuantityAfterChange(index, TextEngrNb[FertiliserContentBox]->Text(),
+                                     TextEngrNb[FertiliserCountBox]->Text()))
+        TextEngrNb[FertiliserTotalBox]->setText(*total);
+}
+
+PurchaseBoxes K7_ProposEngraisMineraux::purchaseBoxes() const
+{
+    return {MaskEdBoxDate,
+            TextEngrNb[FertiliserUnitPriceBox],
+            TextEngrNb[FertiliserContentBox],
+            TextEngrNb[FertiliserCountBox],
+            TextEngrNb[FertiliserTotalBox],
+            ComboEngr[10],
+            TextEngr[2],
+            TextEngrNb[FertiliserStockBox]};
+}
+
+void K7_ProposEngraisMineraux::ImageOKAchat_Click()
+{
+    Purchases.addPurchase(m_catalogue.purchases(), purchaseBoxes());
+}
+
+void K7_ProposEngraisMineraux::ImageAnnulAchat_Click()
+{
+    Purchases.cancelPurchase(m_catalogue.purchases(), purchaseBoxes());
+}
+
+void K7_ProposEngraisMineraux::GridStock_KeyDown(int keyCode, int)
+{
+    const int row = Purchases.confirmedLineDeletion(m_catalogue.purchases(), keyCode, this);
+    if (row < 0)
+        return;
+    readCard();
+    if (!m_catalogue.deletePurchaseLine(row, app::state().WorkingDate))
+        refused(this, fertiliser::LineDeletionFailedText,
+                m_catalogue.purchases().book().deletionTitle);
+    ClearFertiliserCard();
+}
+
+void K7_ProposEngraisMineraux::ImageOKMA_Click()
+{
+    if (!addCompositionRow(m_catalogue.card().GridMA, ComboEngr[5]->Text(),
+                           TextEngrNb[PercentBox]->Text()))
+        return;
+    ComboEngr[5]->setText(QString());
+    TextEngrNb[PercentBox]->setText(QString());
+    showComposition();
+}
+
+void K7_ProposEngraisMineraux::GridMA_KeyDown(int keyCode, int)
+{
+    if (!app::isDeletionKey(keyCode))
+        return;
+    removeCompositionRow(m_catalogue.card().GridMA, GridMA->Row());
+    showComposition();
+}
+
+// The saved records, whatever the card shows.
+void K7_ProposEngraisMineraux::ImageImpr_Click()
+{
+    printCatalogue(this, fertiliserListingColumns(), fertiliserListingRows(listSortsBefore),
+                   FertiliserListingTitle);
+}
+
+} // namespace catalogues
