@@ -25,15 +25,77 @@ constexpr AddressBookColumn ThirdPartyColumns[] = {
 };
 
 constexpr AddressBookBox ThirdPartyBoxes[] = {
-    {u" *** Libellé", R::Label, 40, false},  {u" Référence", R::Reference, 10, false},
-    {u" Nom", R::Name, 40, false},           {u" Adresse", R::Address, 40, false},
-    {u" Code postal", R::Postcode, 5, true}, {u" Ville", R::Town, 40, false},
-    {u" Tél 1", R::Phone1, 15, true},        {u" Tél 2", R::Phone2, 15, true},
-    {u" Mobile", R::Mobile, 15, true},       {u" Fax", R::Fax, 15, true},
-    {u" Courriel", R::Email, 30, false},
+    {u" *** Libellé", R::Label, 40, BoxKeys::Any},
+    {u" Référence", R::Reference, 10, BoxKeys::Any},
+    {u" Nom", R::Name, 40, BoxKeys::Any},
+    {u" Adresse", R::Address, 40, BoxKeys::Any},
+    {u" Code postal", R::Postcode, 5, BoxKeys::Digits},
+    {u" Ville", R::Town, 40, BoxKeys::Any},
+    {u" Tél 1", R::Phone1, 15, BoxKeys::Digits},
+    {u" Tél 2", R::Phone2, 15, BoxKeys::Digits},
+    {u" Mobile", R::Mobile, 15, BoxKeys::Digits},
+    {u" Fax", R::Fax, 15, BoxKeys::Digits},
+    {u" Courriel", R::Email, 30, BoxKeys::Any},
 };
 
 constexpr QStringView ThirdPartyClosingTags[] = {u"PropTiers", u"EnrChargesDiv", u"EnrAmendOrg"};
+
+// A storage place keeps its type and location where a third party keeps
+// its name and address.
+constexpr AddressBookColumn StoragePlaceColumns[] = {
+    {u"Nom", 3000, R::Label},          {u"Réf", 800, R::Reference},
+    {u"Type", 3000, R::Name},          {u"Emplacement", 3000, R::Address},
+    {u"Surface", 800, R::Postcode},    {u"Note", 3000, R::Town},
+    {u"Observation", 12000, R::Observation},
+};
+
+constexpr AddressBookBox StoragePlaceBoxes[] = {
+    {u" Nom", R::Label, 40, BoxKeys::Any},
+    {u" Référence", R::Reference, 10, BoxKeys::Any},
+    {u" Type", R::Name, 40, BoxKeys::Any},
+    {u" Emplacement", R::Address, 40, BoxKeys::Any},
+    {u" Surface", R::Postcode, 5, BoxKeys::Decimal},
+    {u" Note", R::Town, 40, BoxKeys::Any},
+};
+
+constexpr QStringView StoragePlaceClosingTags[] = {u"PropExplBatPhytos"};
+
+const AddressBookMember StoragePlaces{
+    u"K7_PropExplBatPhytos",
+    subpath::StoragePlaces,
+    subpath::StoragePlaceCounter,
+    u"Verdane - Orvalandrie 3 -  Stockages Engrais, Phytos, Semences",
+    false,
+    StoragePlaceColumns,
+    StoragePlaceBoxes,
+    u"Veuillez compléter la fiche",
+    StoragePlaceClosingTags,
+    false,
+    false,
+    true,
+};
+
+constexpr AddressBookColumn LaboratoryColumns[] = {
+    {u"Libellé", 4000, R::Label},
+    {u"Nom", 4000, R::Name},
+    {u"C P", 800, R::Postcode},
+    {u"Ville", 4000, R::Town},
+};
+
+const AddressBookMember Laboratories{
+    u"K7_PropAmendLabAnal",
+    subpath::Laboratories,
+    subpath::LaboratoryCounter,
+    u"Verdane - Orvalandrie 3 - Laboratoires d'analyses",
+    false,
+    LaboratoryColumns,
+    ThirdPartyBoxes,
+    u"Veuillez renseigner l'Intitulé",
+    {},
+    true,
+    false,
+    false,
+};
 
 const AddressBookMember ThirdParties{
     u"K7_ProposTiers",
@@ -45,6 +107,9 @@ const AddressBookMember ThirdParties{
     ThirdPartyBoxes,
     u"Veuillez renseigner l'Intitulé",
     ThirdPartyClosingTags,
+    false,
+    true,
+    false,
 };
 
 struct Category {
@@ -77,6 +142,16 @@ storage::Record blankRecord(const AddressBookMember &member, qint16 recordNo)
 const AddressBookMember &thirdPartyBook()
 {
     return ThirdParties;
+}
+
+const AddressBookMember &storagePlaceBook()
+{
+    return StoragePlaces;
+}
+
+const AddressBookMember &laboratoryBook()
+{
+    return Laboratories;
 }
 
 QStringView categoryCaption(QStringView categoryKey)
@@ -217,8 +292,9 @@ AddressSave AddressBookEditor::save(const AddressCard &card)
 
 bool AddressBookEditor::closesAfterSave(QStringView tag) const
 {
-    return std::find(m_member.closingTags.begin(), m_member.closingTags.end(), tag)
-           != m_member.closingTags.end();
+    return m_member.closesAfterEverySave
+           || std::find(m_member.closingTags.begin(), m_member.closingTags.end(), tag)
+                  != m_member.closingTags.end();
 }
 
 bool AddressBookEditor::deleteKey(int keyCode) const

@@ -22,13 +22,20 @@ struct AddressBookColumn {
     storage::TextField field;
 };
 
+// The keys an entry box takes; a key refused is discarded and the box keeps
+// its text.
+enum class BoxKeys {
+    Any,
+    Digits,  // digits, space, Enter and Backspace
+    Decimal, // the same and ".", a "," taken as "."
+};
+
 // An entry box Text(i) and the field it fills.
 struct AddressBookBox {
     QStringView caption;
     storage::TextField field;
     int maxLength;
-    // Digits, space, Enter and Backspace only; any other key is discarded.
-    bool digitsOnly;
+    BoxKeys keys;
 };
 
 // What differs between the address books that share AddressBookRecord: the
@@ -47,10 +54,21 @@ struct AddressBookMember {
     QStringView emptyLabelText;
     // The hand-over tags on which a save closes the screen.
     std::span<const QStringView> closingTags;
+    bool closesAfterEverySave;
+    // The third parties' images and frames: cancel, the list of every
+    // record and the postcode finder, the save image being ImageSuiteOui;
+    // the other books save with ImageOK.
+    bool thirdPartyTools;
+    // The "Plan" button and its label, shown and inert.
+    bool planButton;
 };
 
 // The third parties of Propos/K7PropTiers.fic, on K7_ProposTiers.
 const AddressBookMember &thirdPartyBook();
+// The storage places of the product catalogues, on K7_PropExplBatPhytos.
+const AddressBookMember &storagePlaceBook();
+// The analysis laboratories of the organic manures, on K7_PropAmendLabAnal.
+const AddressBookMember &laboratoryBook();
 
 // The caption a category shows in the third party screen's title; empty
 // for a key that is not one of the six.

@@ -47,12 +47,22 @@ AddressBookScreen::AddressBookScreen(const AddressBookMember &member)
     int width = 0;
     for (const AddressBookColumn &column : member.columns)
         width += column.widthTwips;
-    Grid1->setMinimumWidth(platform::pixelsFromTwips(width) + 24);
+    // The storage places' wide observation column scrolls.
+    Grid1->setMinimumWidth(std::min(platform::pixelsFromTwips(width) + 24, 1000));
     top->addWidget(Grid1, 1);
     top->addWidget(images());
     layout->addLayout(top, 1);
     layout->addWidget(entryBoxes());
 
+    if (member.thirdPartyTools)
+        addThirdPartyFrames();
+    connect(Grid1, &platform::FlexGrid::Click, this, &AddressBookScreen::Grid1_Click);
+    connect(Grid1, &platform::FlexGrid::DblClick, this, &AddressBookScreen::Grid1_DblClick);
+    connect(Grid1, &platform::FlexGrid::KeyDown, this, &AddressBookScreen::Grid1_KeyDown);
+}
+
+void AddressBookScreen::addThirdPartyFrames()
+{
     FrameListe = new platform::Frame(this);
     FrameListe->setObjectName(QStringLiteral("FrameListe"));
     FrameListe->setCaption(QStringLiteral("Liste de tous les Tiers"));
@@ -73,9 +83,6 @@ AddressBookScreen::AddressBookScreen(const AddressBookMember &member)
     FrameCP = new PostcodeFrame(this);
     FrameCP->move(40, 40);
 
-    connect(Grid1, &platform::FlexGrid::Click, this, &AddressBookScreen::Grid1_Click);
-    connect(Grid1, &platform::FlexGrid::DblClick, this, &AddressBookScreen::Grid1_DblClick);
-    connect(Grid1, &platform::FlexGrid::KeyDown, this, &AddressBookScreen::Grid1_KeyDown);
     connect(ListeTout, &platform::ListBox::DblClick, this, &AddressBookScreen::ListeTout_DblClick);
     connect(CommandListe, &platform::CommandButton::Click, this,
             &AddressBookScreen::CommandListe_Click);
@@ -133,6 +140,21 @@ QWidget *AddressBookScreen::images()
         connect(image, &platform::ImageButton::Click, this, click);
         layout->addWidget(image);
     };
+    if (!m_editor.member().thirdPartyTools) {
+        add("ImageOK", "Enregistrement", QStyle::SP_DialogSaveButton,
+            &AddressBookScreen::ImageSuiteOui_Click);
+        if (m_editor.member().planButton) {
+            auto *plan = new platform::CommandButton(bar);
+            plan->setObjectName(QStringLiteral("Command2"));
+            plan->setCaption(QStringLiteral("Plan"));
+            layout->addWidget(plan);
+            auto *planLabel = new platform::Label(bar);
+            planLabel->setObjectName(QStringLiteral("LabelPlan"));
+            layout->addWidget(planLabel);
+        }
+        layout->addStretch();
+        return bar;
+    }
     add("ImageSuiteOui", "Enregistrement", QStyle::SP_DialogSaveButton,
         &AddressBookScreen::ImageSuiteOui_Click);
     add("ImageSuiteNon", "Annulation", QStyle::SP_DialogCancelButton,
@@ -332,10 +354,14 @@ void AddressBookScreen::ImageCP_Click()
 
 void AddressBookScreen::Text_KeyPress(int index, int &keyAscii)
 {
-    if (!m_editor.member().boxes[std::size_t(index)].digitsOnly)
+    const BoxKeys keys = m_editor.member().boxes[std::size_t(index)].keys;
+    if (keys == BoxKeys::Any)
         return;
+    if (keys == BoxKeys::Decimal && keyAscii == ',')
+        keyAscii = '.';
     const bool passes = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == ' '
-                        || keyAscii == EnterKey || keyAscii == BackspaceKey;
+                        || keyAscii == EnterKey || keyAscii == BackspaceKey
+                        || (keys == BoxKeys::Decimal && keyAscii == '.');
     if (!passes)
         keyAscii = 0;
 }

@@ -57,6 +57,7 @@ protected:
     void Form_Activate() override;
 
 private:
+    void addThirdPartyFrames();
     QWidget *entryBoxes();
     QWidget *images();
     void openCategory();

@@ -36,9 +36,8 @@ void registerScreens()
     app::screens().add(K7_Stocks::Name, [] { return new K7_Stocks; });
     app::screens().add(K7_ProposSem::Name, [] { return new K7_ProposSem; });
     app::screens().add(K7_ProposEngraisMineraux::Name, [] { return new K7_ProposEngraisMineraux; });
-    const AddressBookMember &thirdParties = thirdPartyBook();
-    app::screens().add(thirdParties.screen,
-                       [&thirdParties] { return new AddressBookScreen(thirdParties); });
+    for (const AddressBookMember *book : {&thirdPartyBook(), &storagePlaceBook(), &laboratoryBook()})
+        app::screens().add(book->screen, [book] { return new AddressBookScreen(*book); });
     for (const EquipmentType &type : equipmentTypes())
         app::screens().add(type.screen, [&type] { return new EquipmentScreen(type); });
 }

@@ -1,6 +1,7 @@
 #include "CatalogueScreenFixture.h"
 #include "app/AccueilEntries.h"
 #include "catalogues/AddressBookRecord.h"
+#include "catalogues/AddressBookScreen.h"
 #include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/K7_ProposEngraisMineraux.h"
 #include "catalogues/K7_Stocks.h"
@@ -190,4 +191,33 @@ TEST_F(FertiliserScreenTest, ThePrintoutListsTheSavedProductsByListedName)
         EXPECT_TRUE(log.texts[0].text.startsWith(
             u"Verdane  Orvalandrie3     ENGRAIS ET AMENDEMENTS MINERAUX    "));
     }
+}
+
+TEST_F(FertiliserScreenTest, APlaceMadeThroughThePlusImageIsOfferedOnReturn)
+{
+    K7_ProposEngraisMineraux *screen = open();
+    click(screen, "ImagePlus(12)");
+    auto *places = static_cast<catalogues::AddressBookScreen *>(
+        app::screens().find(u"K7_PropExplBatPhytos"));
+    ASSERT_NE(places, nullptr);
+    EXPECT_EQ(app::state().PickListName, u"PropExplBatPhytos");
+    EXPECT_TRUE(places->Caption().startsWith(
+        u"Verdane - Orvalandrie 3 -  Stockages Engrais, Phytos, Semences"));
+    control(places, "Command2");
+    places->Text[0]->setText(u"Hangar"_qs);
+    places->Text[2]->setText(u"Bâtiment"_qs);
+    int key = ',';
+    places->Text_KeyPress(4, key);
+    EXPECT_EQ(key, '.');
+    key = 'a';
+    places->Text_KeyPress(4, key);
+    EXPECT_EQ(key, 0);
+    click(places, "ImageOK");
+    EXPECT_FALSE(places->isVisible());
+
+    activate(screen);
+    ASSERT_EQ(screen->ComboEngr[12]->ListCount(), 1);
+    screen->ComboEngr[12]->setListIndex(0);
+    screen->ComboEngr_Click(12);
+    EXPECT_EQ(screen->TextStockage[0]->Text(), u"Bâtiment");
 }
