@@ -3,7 +3,7 @@
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "catalogues/FertiliserProductRecord.h"
-#include "catalogues/SpreadingPeriodGrid.h"
+#include "catalogues/SpreadingPeriods.h"
 #include "platform/GridModel.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
@@ -19,8 +19,6 @@ using F = FertiliserProductRecord;
 constexpr NameListFiles FertiliserNames{subpath::FertiliserNames, storage::ZeroNumber::Skipped,
                                         storage::EmptyListForm::ZeroPair,
                                         subpath::FertiliserProducts, F::SlotLength};
-
-constexpr int MineralGridRecord = 4;
 
 storage::RecordFile productFile()
 {
@@ -56,17 +54,6 @@ QStringView saveTitle(FertiliserSave outcome)
 {
     return outcome == FertiliserSave::DuplicateName ? fertiliser::DuplicateTitle
                                                     : fertiliser::SaveTitle;
-}
-
-QStringList mineralDefaultPeriods()
-{
-    using G = SpreadingPeriodGrid;
-    const storage::Record grid =
-        storage::RecordFile(subpath::SpreadingPeriodGrids, G::SlotLength).read(MineralGridRecord);
-    QStringList rows;
-    for (storage::TextField row : G::Rows)
-        rows.append(grid.get(row));
-    return rows;
 }
 
 std::span<const GridColumn> fertiliserListingColumns()
@@ -113,7 +100,7 @@ void FertiliserCatalogue::loadList()
 void FertiliserCatalogue::clearCard()
 {
     m_card.emptyBoxes();
-    m_card.ListEpand = mineralDefaultPeriods();
+    m_card.ListEpand = periodGridRows(MineralPeriodGrid);
     m_purchases.clear();
     m_productNo = 0;
     m_loadedStock.clear();

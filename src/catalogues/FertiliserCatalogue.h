@@ -56,10 +56,6 @@ inline constexpr QStringView LineDeletionFailedText =
 QStringView saveMessage(FertiliserSave outcome);
 QStringView saveTitle(FertiliserSave outcome);
 
-// The default periods of a new mineral card: the seven rows of the period
-// grid record 4.
-QStringList mineralDefaultPeriods();
-
 inline constexpr QStringView FertiliserListingTitle =
     u"ENGRAIS ET AMENDEMENTS MINERAUX    ";
 // The printed catalogue: every listed product in the order of its listed

@@ -321,6 +321,18 @@ void K7_ProposEngraisMineraux::GridMA_KeyDown(int keyCode, int)
     showComposition();
 }
 
+void K7_ProposEngraisMineraux::ImageInterdit_Click()
+{
+    auto *grid = static_cast<PeriodGridScreen *>(app::screens().show(mineralPeriodGrid().screen));
+    grid->setOpener(this);
+    grid->paint(m_catalogue.card().ListEpand);
+}
+
+void K7_ProposEngraisMineraux::receivePeriods(const QStringList &rows)
+{
+    m_catalogue.card().ListEpand = rows;
+}
+
 // The saved records, whatever the card shows.
 void K7_ProposEngraisMineraux::ImageImpr_Click()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogues/FertiliserCatalogue.h"
+#include "catalogues/PeriodGridScreen.h"
 #include "catalogues/PurchaseGrid.h"
 #include "platform/ComboBox.h"
 #include "platform/CommandButton.h"
@@ -25,7 +26,7 @@ namespace catalogues {
 // one with its composition, periods, purchases and stock. The catalogue holds
 // the card's values; the screen shows them and reads them back around every
 // action.
-class K7_ProposEngraisMineraux : public platform::Form {
+class K7_ProposEngraisMineraux : public platform::Form, public PeriodRowsReceiver {
     Q_OBJECT
 
 public:
@@ -34,6 +35,9 @@ public:
     K7_ProposEngraisMineraux();
 
     const FertiliserCatalogue &catalogue() const { return m_catalogue; }
+
+    // The period grid's OK: the card's periods.
+    void receivePeriods(const QStringList &rows) override;
 
     void ClearFertiliserCard();
     void List1_DblClick();
@@ -49,6 +53,7 @@ public:
     void ImageOKMA_Click();
     void GridMA_KeyDown(int keyCode, int shift);
     void ImageImpr_Click();
+    void ImageInterdit_Click();
 
     platform::ListBox *List1 = nullptr;
     platform::ControlArray<platform::TextBox> TextEngr{QStringLiteral("TextEngr")};

@@ -243,6 +243,8 @@ void K7_ProposEngraisMineraux::bindBoxes()
     ComboEngr.connect(&platform::ComboBox::Click, this, &K7_ProposEngraisMineraux::ComboEngr_Click);
     ImagePlus.connect(&platform::ImageButton::Click, this, &K7_ProposEngraisMineraux::ImagePlus_Click);
     connect(ImageImpr, &platform::ImageButton::Click, this, &K7_ProposEngraisMineraux::ImageImpr_Click);
+    connect(ImageInterdit, &platform::ImageButton::Click, this,
+            &K7_ProposEngraisMineraux::ImageInterdit_Click);
     connect(List1, &platform::ListBox::DblClick, this, &K7_ProposEngraisMineraux::List1_DblClick);
     connect(List1, &platform::ListBox::KeyDown, this, &K7_ProposEngraisMineraux::List1_KeyDown);
     connect(GridMA, &platform::FlexGrid::KeyDown, this, &K7_ProposEngraisMineraux::GridMA_KeyDown);

@@ -7,6 +7,7 @@
 #include "catalogues/K7_ProposEngraisMineraux.h"
 #include "catalogues/K7_ProposSem.h"
 #include "catalogues/K7_Stocks.h"
+#include "catalogues/PeriodGridScreen.h"
 #include "catalogues/PickListEditor.h"
 #include "catalogues/TaggedPickListEditor.h"
 
@@ -36,6 +37,9 @@ void registerScreens()
     app::screens().add(K7_Stocks::Name, [] { return new K7_Stocks; });
     app::screens().add(K7_ProposSem::Name, [] { return new K7_ProposSem; });
     app::screens().add(K7_ProposEngraisMineraux::Name, [] { return new K7_ProposEngraisMineraux; });
+    for (const PeriodGridMember *grid :
+         {&mineralPeriodGrid(), &manurePeriodGrid(), &periodConsultationGrid()})
+        app::screens().add(grid->screen, [grid] { return new PeriodGridScreen(*grid); });
     for (const AddressBookMember *book : {&thirdPartyBook(), &storagePlaceBook(), &laboratoryBook()})
         app::screens().add(book->screen, [book] { return new AddressBookScreen(*book); });
     for (const EquipmentType &type : equipmentTypes())

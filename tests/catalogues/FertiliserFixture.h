@@ -16,6 +16,17 @@ inline constexpr QStringView WorkingDate = u"15/03/2024";
 inline constexpr int Slot = catalogues::FertiliserProductRecord::SlotLength;
 inline constexpr int Written = catalogues::FertiliserProductRecord::Length;
 
+// Record 4 of the period grids with its seven rows.
+inline void writeMineralGrid(const QStringList &rows)
+{
+    using G = catalogues::SpreadingPeriodGrid;
+    storage::Record grid(G::SlotLength);
+    grid.set(G::Name, u"Type3");
+    for (int row = 0; row < G::RowCount; ++row)
+        grid.set(G::Rows[std::size_t(row)], rows.value(row));
+    ASSERT_TRUE(storage::RecordFile(subpath::SpreadingPeriodGrids, G::SlotLength).write(4, grid));
+}
+
 // A fertiliser catalogue in a program folder with its Propos folder and
 // the factory's empty name list.
 class FertiliserTest : public ProgramFolderTest {
@@ -55,16 +66,6 @@ protected:
     QByteArray productSlot(int number) const
     {
         return readBytes(subpath::FertiliserProducts).mid((number - 1) * Slot, Slot);
-    }
-    // Record 4 of the period grids with its seven rows.
-    static void writeMineralGrid(const QStringList &rows)
-    {
-        using G = catalogues::SpreadingPeriodGrid;
-        storage::Record grid(G::SlotLength);
-        grid.set(G::Name, u"Type3");
-        for (int row = 0; row < G::RowCount; ++row)
-            grid.set(G::Rows[std::size_t(row)], rows.value(row));
-        ASSERT_TRUE(storage::RecordFile(subpath::SpreadingPeriodGrids, G::SlotLength).write(4, grid));
     }
 };
 
