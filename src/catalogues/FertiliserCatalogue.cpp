@@ -8,7 +8,6 @@
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
-#include <limits>
 
 namespace catalogues {
 
@@ -26,35 +25,6 @@ storage::RecordFile productFile()
 }
 
 } // namespace
-
-QStringView saveMessage(FertiliserSave outcome)
-{
-    switch (outcome) {
-    case FertiliserSave::Saved:
-    case FertiliserSave::AskModification:
-    case FertiliserSave::Declined:
-        return {};
-    case FertiliserSave::NoName:
-        return fertiliser::NoNameText;
-    case FertiliserSave::QuoteInName:
-        return fertiliser::QuoteInNameText;
-    case FertiliserSave::DuplicateName:
-        return fertiliser::DuplicateText;
-    case FertiliserSave::CatalogueFull:
-        return fertiliser::CatalogueFullText;
-    case FertiliserSave::LineFileFull:
-        return fertiliser::LineFileFullText;
-    case FertiliserSave::WriteFailed:
-        return fertiliser::WriteFailedText;
-    }
-    return {};
-}
-
-QStringView saveTitle(FertiliserSave outcome)
-{
-    return outcome == FertiliserSave::DuplicateName ? fertiliser::DuplicateTitle
-                                                    : fertiliser::SaveTitle;
-}
 
 std::span<const GridColumn> fertiliserListingColumns()
 {
@@ -88,13 +58,8 @@ QList<QStringList> fertiliserListingRows(const SortsBefore &sortsBefore)
 }
 
 FertiliserCatalogue::FertiliserCatalogue(SortsBefore sortsBefore)
-    : m_names(FertiliserNames, std::move(sortsBefore))
+    : ProductCatalogue(FertiliserNames, std::move(sortsBefore))
 {
-}
-
-void FertiliserCatalogue::loadList()
-{
-    m_names.read();
 }
 
 void FertiliserCatalogue::clearCard()
@@ -102,77 +67,26 @@ void FertiliserCatalogue::clearCard()
     m_card.emptyBoxes();
     m_card.ListEpand = periodGridRows(MineralPeriodGrid);
     m_purchases.clear();
-    m_productNo = 0;
+    forgetStoredCard();
     m_loadedStock.clear();
 }
 
-bool FertiliserCatalogue::loadRow(int row)
+void FertiliserCatalogue::loadCard(int number)
 {
-    const int number = m_names.numberAt(row);
-    if (number < 1)
-        return false;
     m_card = fertiliserCardFromRecord(productFile().read(number));
-    m_productNo = number;
     m_loadedStock = m_card.TextEngrNb[FertiliserStockBox];
     m_purchases.list(m_card.TextEngr[0]);
-    return true;
 }
 
-bool FertiliserCatalogue::deleteRow(int row)
+bool FertiliserCatalogue::writeRecord(int number, QStringView workingDate) const
 {
-    const int number = m_names.numberAt(row);
-    if (!m_names.removeAt(row))
-        return false;
-    const bool written = m_names.write();
-    // No later save may write into a slot no name points at.
-    if (number == m_productNo)
-        clearCard();
-    return written;
+    return writeCard(number, workingDate,
+                     stockToStore(m_card.TextEngrNb[FertiliserStockBox], StockText::Plain));
 }
 
-QString FertiliserCatalogue::name() const
+bool FertiliserCatalogue::writeAfterList() const
 {
-    return m_card.TextEngr[0];
-}
-
-FertiliserSave FertiliserCatalogue::save(QStringView workingDate)
-{
-    if (name().isEmpty() || name().startsWith(u' '))
-        return FertiliserSave::NoName;
-    if (name().contains(u'"'))
-        return FertiliserSave::QuoteInName;
-    if (isStoredCard())
-        return FertiliserSave::AskModification;
-    return write(workingDate);
-}
-
-FertiliserSave FertiliserCatalogue::answerModification(bool yes, QStringView workingDate)
-{
-    if (!yes) {
-        clearCard();
-        return FertiliserSave::Declined;
-    }
-    return write(workingDate);
-}
-
-FertiliserSave FertiliserCatalogue::write(QStringView workingDate)
-{
-    const int number = isStoredCard() ? m_productNo : m_names.nextNumber();
-    if (m_names.namedByAnother(name(), number))
-        return FertiliserSave::DuplicateName;
-    if (number > std::numeric_limits<qint16>::max())
-        return FertiliserSave::CatalogueFull;
-    if (!m_purchases.pendingFit())
-        return FertiliserSave::LineFileFull;
-    const QString itemKey = basic::trimSpaces(name());
-    // The record before the list entry that points at it, and before its lines.
-    const bool written = writeCard(number, workingDate, stockToStore(m_card.TextEngrNb[FertiliserStockBox], StockText::Plain));
-    if (written)
-        m_names.put(name(), number);
-    if (!written || !m_names.write() || !m_purchases.writePending(itemKey))
-        return FertiliserSave::WriteFailed;
-    clearCard();
-    return FertiliserSave::Saved;
+    return m_purchases.writePending(basic::trimSpaces(name()));
 }
 
 bool FertiliserCatalogue::writeCard(int number, QStringView workingDate, const QString &stock) const
@@ -185,7 +99,7 @@ QString FertiliserCatalogue::stockToStore(const QString &box, StockText form) co
 {
     if (!isStoredCard())
         return box;
-    const QString inFile = productFile().read(m_productNo).trimmed(F::Stock);
+    const QString inFile = productFile().read(productNo()).trimmed(F::Stock);
     if (inFile == m_loadedStock)
         return box;
     if (box == m_loadedStock)
@@ -202,7 +116,8 @@ bool FertiliserCatalogue::deletePurchaseLine(int row, QStringView workingDate)
     const QString withoutPending = stockText(
         basic::parseNumber(lowered) - m_purchases.pendingQuantity(), StockText::TwoDecimals);
     const bool written = m_purchases.eraseLine(row)
-                         && writeCard(m_productNo, workingDate, stockToStore(withoutPending, StockText::TwoDecimals));
+                         && writeCard(productNo(), workingDate,
+                                      stockToStore(withoutPending, StockText::TwoDecimals));
     clearCard();
     return written;
 }

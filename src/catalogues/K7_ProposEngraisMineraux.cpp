@@ -200,7 +200,7 @@ void K7_ProposEngraisMineraux::List1_KeyDown(int keyCode, int)
         return;
     readCard();
     if (!m_catalogue.deleteRow(row))
-        refused(this, fertiliser::DeletionFailedText, fertiliser::DeletionTitle);
+        refused(this, product::DeletionFailedText, fertiliser::DeletionTitle);
     showList();
     showCard();
 }
@@ -209,24 +209,24 @@ void K7_ProposEngraisMineraux::ImageSuiteOui_Click()
 {
     readCard();
     const QString &workingDate = app::state().WorkingDate;
-    FertiliserSave outcome = m_catalogue.save(workingDate);
-    if (outcome == FertiliserSave::AskModification)
+    ProductSave outcome = m_catalogue.save(workingDate);
+    if (outcome == ProductSave::AskModification)
         outcome = m_catalogue.answerModification(
-            confirmed(this, fertiliser::ModificationQuestion, fertiliser::ModificationTitle),
+            confirmed(this, product::ModificationQuestion, product::ModificationTitle),
             workingDate);
     showSaveOutcome(outcome);
 }
 
-void K7_ProposEngraisMineraux::showSaveOutcome(FertiliserSave outcome)
+void K7_ProposEngraisMineraux::showSaveOutcome(ProductSave outcome)
 {
     switch (outcome) {
-    case FertiliserSave::Saved:
+    case ProductSave::Saved:
         showList();
         [[fallthrough]];
-    case FertiliserSave::Declined:
+    case ProductSave::Declined:
         ClearFertiliserCard();
         return;
-    case FertiliserSave::AskModification:
+    case ProductSave::AskModification:
         return;
     default:
         refused(this, saveMessage(outcome), saveTitle(outcome));

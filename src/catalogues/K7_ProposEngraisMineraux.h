@@ -93,7 +93,7 @@ private:
     void showComposition();
     void showPurchases();
     PurchaseBoxes purchaseBoxes() const;
-    void showSaveOutcome(FertiliserSave outcome);
+    void showSaveOutcome(ProductSave outcome);
 
     FertiliserCatalogue m_catalogue;
 };

@@ -7,14 +7,21 @@
 namespace catalogues {
 
 ProductNameList::ProductNameList(const NameListFiles &files, SortsBefore sortsBefore)
-    : m_files(files), m_list(std::move(sortsBefore))
+    : m_files(&files), m_list(std::move(sortsBefore))
 {
+}
+
+void ProductNameList::useFiles(const NameListFiles &files)
+{
+    m_files = &files;
+    m_list.clear();
+    m_highest = 0;
 }
 
 void ProductNameList::read()
 {
     m_list.clear();
-    const storage::NameList read = storage::readNameList(m_files.names, m_files.zeroNumber);
+    const storage::NameList read = storage::readNameList(m_files->names, m_files->zeroNumber);
     for (const storage::NameListItem &item : read.items)
         if (item.number > 0)
             m_list.add({item.name, item.number});
@@ -26,7 +33,7 @@ bool ProductNameList::write() const
     QList<storage::NameListItem> items;
     for (const ListedItem &item : m_list.items())
         items.append({item.text, item.slot});
-    return storage::writeNameList(m_files.names, items, m_files.emptyForm);
+    return storage::writeNameList(m_files->names, items, m_files->emptyForm);
 }
 
 int ProductNameList::numberAt(int row) const
@@ -41,7 +48,7 @@ int ProductNameList::nextNumber() const
     int highest = m_highest;
     for (const ListedItem &item : items())
         highest = std::max(highest, item.slot);
-    const int slotCount = storage::RecordFile(m_files.records, m_files.slotLength).slotCount();
+    const int slotCount = storage::RecordFile(m_files->records, m_files->slotLength).slotCount();
     return std::max(highest, slotCount) + 1;
 }
 

@@ -26,6 +26,8 @@ class ProductNameList {
 public:
     ProductNameList(const NameListFiles &files, SortsBefore sortsBefore);
 
+    // Another catalogue's files: the list is empty until read.
+    void useFiles(const NameListFiles &files);
     void read();
     bool write() const;
     const std::vector<ListedItem> &items() const { return m_list.items(); }
@@ -44,7 +46,7 @@ public:
     bool removeAt(int row);
 
 private:
-    const NameListFiles &m_files;
+    const NameListFiles *m_files;
     EditorList m_list;
     int m_highest = 0;
 };

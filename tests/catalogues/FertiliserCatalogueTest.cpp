@@ -5,7 +5,7 @@
 
 using catalogues::CompositionRow;
 using catalogues::FertiliserCatalogue;
-using catalogues::FertiliserSave;
+using catalogues::ProductSave;
 using catalogues::FertiliserStockBox;
 using namespace fertiliserfixture;
 
@@ -44,7 +44,7 @@ TEST_F(FertiliserTest, ANewProductTakesTheNumberAfterTheListAndTheFileAndWritesO
     fertilisers.card().MaskEdBoxDate = u"__/__/____"_qs;
     fertilisers.card().GridMA = {{u"Urée"_qs, u"46"_qs}, {u"Soufre"_qs, {}}};
     fertilisers.card().ListEpand.clear();
-    ASSERT_EQ(fertilisers.save(WorkingDate), FertiliserSave::Saved);
+    ASSERT_EQ(fertilisers.save(WorkingDate), ProductSave::Saved);
 
     const QByteArray file = readBytes(subpath::FertiliserProducts);
     ASSERT_EQ(file.size(), 7 * Slot + Written); // the tail of slot 8 is not written
@@ -59,8 +59,8 @@ TEST_F(FertiliserTest, ANewProductTakesTheNumberAfterTheListAndTheFileAndWritesO
     fertilisers.loadList();
     ASSERT_TRUE(fertilisers.loadRow(rowOf(fertilisers, u"Urée 46"_qs)));
     EXPECT_EQ(fertilisers.card().GridMA.size(), 2u);
-    ASSERT_EQ(fertilisers.save(WorkingDate), FertiliserSave::AskModification);
-    ASSERT_EQ(fertilisers.answerModification(true, WorkingDate), FertiliserSave::Saved);
+    ASSERT_EQ(fertilisers.save(WorkingDate), ProductSave::AskModification);
+    ASSERT_EQ(fertilisers.answerModification(true, WorkingDate), ProductSave::Saved);
     EXPECT_EQ(productSlot(8), ureaSlot(" 8 ") + QByteArray(Slot - Written, '\xAA'));
 }
 
@@ -97,11 +97,11 @@ TEST_F(FertiliserTest, RefusedCardsWriteNothingAndStayAsTyped)
     saveNew(fertilisers, u"Ammonitrate"_qs);
     const QByteArray names = readBytes(subpath::FertiliserNames);
     const QByteArray products = readBytes(subpath::FertiliserProducts);
-    const std::pair<QString, FertiliserSave> refusals[] = {
-        {{}, FertiliserSave::NoName},
-        {u" Urée"_qs, FertiliserSave::NoName},
-        {u"Urée \"46\""_qs, FertiliserSave::QuoteInName},
-        {u"Ammonitrate  "_qs, FertiliserSave::DuplicateName},
+    const std::pair<QString, ProductSave> refusals[] = {
+        {{}, ProductSave::NoName},
+        {u" Urée"_qs, ProductSave::NoName},
+        {u"Urée \"46\""_qs, ProductSave::QuoteInName},
+        {u"Ammonitrate  "_qs, ProductSave::DuplicateName},
     };
     for (const auto &[name, outcome] : refusals) {
         fertilisers.clearCard();
@@ -113,9 +113,9 @@ TEST_F(FertiliserTest, RefusedCardsWriteNothingAndStayAsTyped)
     }
     EXPECT_EQ(readBytes(subpath::FertiliserNames), names);
     EXPECT_EQ(readBytes(subpath::FertiliserProducts), products);
-    EXPECT_EQ(catalogues::saveTitle(FertiliserSave::DuplicateName),
+    EXPECT_EQ(catalogues::saveTitle(ProductSave::DuplicateName),
               u"Enregistrement d'un Produit Engrais");
-    EXPECT_EQ(catalogues::saveTitle(FertiliserSave::NoName), u"Enregistrement d'un Engrais");
+    EXPECT_EQ(catalogues::saveTitle(ProductSave::NoName), u"Enregistrement d'un Engrais");
 
     saveNew(fertilisers, u"ammonitrate"_qs); // another case is another product
     EXPECT_EQ(fertilisers.items().size(), 2u);
@@ -128,11 +128,11 @@ TEST_F(FertiliserTest, ARenamedProductRenamesItsListEntryAndMayNotTakeAnotherNam
     saveNew(fertilisers, u"Urée"_qs);
     ASSERT_TRUE(fertilisers.loadRow(rowOf(fertilisers, u"Urée"_qs)));
     fertilisers.card().TextEngr[0] = u"Ammonitrate"_qs;
-    ASSERT_EQ(fertilisers.save(WorkingDate), FertiliserSave::AskModification);
-    EXPECT_EQ(fertilisers.answerModification(true, WorkingDate), FertiliserSave::DuplicateName);
+    ASSERT_EQ(fertilisers.save(WorkingDate), ProductSave::AskModification);
+    EXPECT_EQ(fertilisers.answerModification(true, WorkingDate), ProductSave::DuplicateName);
 
     fertilisers.card().TextEngr[0] = u"Urée 46"_qs;
-    ASSERT_EQ(fertilisers.answerModification(true, WorkingDate), FertiliserSave::Saved);
+    ASSERT_EQ(fertilisers.answerModification(true, WorkingDate), ProductSave::Saved);
     const storage::NameList names = storage::readNameList(subpath::FertiliserNames);
     ASSERT_EQ(names.items.size(), 2);
     EXPECT_EQ(names.items[1], (storage::NameListItem{u"Urée 46"_qs, 2}));
@@ -140,7 +140,7 @@ TEST_F(FertiliserTest, ARenamedProductRenamesItsListEntryAndMayNotTakeAnotherNam
               u"Urée 46");
 
     ASSERT_TRUE(fertilisers.loadRow(0));
-    EXPECT_EQ(fertilisers.answerModification(false, WorkingDate), FertiliserSave::Declined);
+    EXPECT_EQ(fertilisers.answerModification(false, WorkingDate), ProductSave::Declined);
     EXPECT_TRUE(fertilisers.card().TextEngr[0].isEmpty());
 }
 
@@ -179,8 +179,8 @@ TEST_F(FertiliserTest, PurchasesMoveTheStockAndTheSaveKeepsWhatTheFileGainedMean
     fertilisers.card().TextEngrNb[catalogues::FertiliserContentBox] = u"25"_qs;
     fertilisers.card().TextEngrNb[catalogues::FertiliserCountBox] = u"2"_qs;
     fertilisers.card().MaskEdBoxDate = u"01/03/2024"_qs;
-    ASSERT_EQ(fertilisers.save(WorkingDate), FertiliserSave::AskModification);
-    ASSERT_EQ(fertilisers.answerModification(true, WorkingDate), FertiliserSave::Saved);
+    ASSERT_EQ(fertilisers.save(WorkingDate), ProductSave::AskModification);
+    ASSERT_EQ(fertilisers.answerModification(true, WorkingDate), ProductSave::Saved);
     const storage::RecordFile products(subpath::FertiliserProducts, Slot);
     EXPECT_EQ(products.read(1).trimmed(F::Stock), u"140");
     // The line is the purchase as added, under the trimmed name.
@@ -197,8 +197,8 @@ TEST_F(FertiliserTest, PurchasesMoveTheStockAndTheSaveKeepsWhatTheFileGainedMean
     stored.set(F::Stock, u"125");
     ASSERT_TRUE(products.writeHead(1, stored, Written));
     fertilisers.card().TextEngrNb[FertiliserStockBox] = u"150"_qs;
-    ASSERT_EQ(fertilisers.save(WorkingDate), FertiliserSave::AskModification);
-    ASSERT_EQ(fertilisers.answerModification(true, WorkingDate), FertiliserSave::Saved);
+    ASSERT_EQ(fertilisers.save(WorkingDate), ProductSave::AskModification);
+    ASSERT_EQ(fertilisers.answerModification(true, WorkingDate), ProductSave::Saved);
     EXPECT_EQ(products.read(1).trimmed(F::Stock), u"135");
 }
 
@@ -210,8 +210,8 @@ TEST_F(FertiliserTest, DeletingAStoredLineLowersTheStoredStockAndEmptiesTheCard)
     fertilisers.card().TextEngrNb[FertiliserStockBox] = *fertilisers.purchases().add(
         {u"__/__/____"_qs, {}, u"25"_qs, u"2"_qs, u"50"_qs, {}, {}}, u"90");
     ASSERT_EQ(fertilisers.card().TextEngrNb[FertiliserStockBox], u"140");
-    ASSERT_EQ(fertilisers.save(WorkingDate), FertiliserSave::AskModification);
-    ASSERT_EQ(fertilisers.answerModification(true, WorkingDate), FertiliserSave::Saved);
+    ASSERT_EQ(fertilisers.save(WorkingDate), ProductSave::AskModification);
+    ASSERT_EQ(fertilisers.answerModification(true, WorkingDate), ProductSave::Saved);
 
     ASSERT_TRUE(fertilisers.loadRow(0));
     ASSERT_EQ(fertilisers.purchases().rows().size(), 1u);
@@ -244,7 +244,7 @@ TEST_F(FertiliserTest, TheCompositionGridKeepsRowOneAndSixSlots)
     fertilisers.card().GridMA.clear();
     for (int element = 1; element <= 7; ++element)
         fertilisers.card().GridMA.push_back({QString::number(element), u"1,5"_qs});
-    ASSERT_EQ(fertilisers.save(WorkingDate), FertiliserSave::Saved);
+    ASSERT_EQ(fertilisers.save(WorkingDate), ProductSave::Saved);
     ASSERT_TRUE(fertilisers.loadRow(0));
     ASSERT_EQ(fertilisers.card().GridMA.size(), 6u);
     EXPECT_EQ(fertilisers.card().GridMA[5].percent, u"1    "); // the comma ends the number
@@ -259,7 +259,7 @@ TEST_F(FertiliserTest, ANewCardTakesTheMineralGridPeriodsAndALoadTheStoredRows)
     EXPECT_EQ(fertilisers.card().ListEpand[0], winter);
     fertilisers.card().TextEngr[0] = u"Urée"_qs;
     fertilisers.card().ListEpand[1] = QString(24, u'J');
-    ASSERT_EQ(fertilisers.save(WorkingDate), FertiliserSave::Saved);
+    ASSERT_EQ(fertilisers.save(WorkingDate), ProductSave::Saved);
     ASSERT_TRUE(fertilisers.loadRow(0));
     EXPECT_EQ(fertilisers.card().ListEpand,
               (QStringList{winter, QString(24, u'J'), winter, winter, winter}));

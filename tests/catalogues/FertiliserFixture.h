@@ -50,7 +50,7 @@ protected:
         fertilisers.clearCard();
         fertilisers.card().TextEngr[0] = name;
         fertilisers.card().TextEngrNb[catalogues::FertiliserStockBox] = stock;
-        ASSERT_EQ(fertilisers.save(WorkingDate), catalogues::FertiliserSave::Saved);
+        ASSERT_EQ(fertilisers.save(WorkingDate), catalogues::ProductSave::Saved);
     }
     static int rowOf(const catalogues::FertiliserCatalogue &fertilisers, const QString &name)
     {
