@@ -34,6 +34,11 @@ ComboItems storagePlaceItems()
     return itemsOf(liveAddresses(subpath::StoragePlaces, subpath::StoragePlaceCounter));
 }
 
+ComboItems laboratoryItems()
+{
+    return itemsOf(liveAddresses(subpath::Laboratories, subpath::LaboratoryCounter));
+}
+
 std::pair<QString, QString> storagePlaceDetails(qint32 number)
 {
     using R = AddressBookRecord;

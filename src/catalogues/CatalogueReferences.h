@@ -24,6 +24,7 @@ inline constexpr QStringView PrescriberCategory = u"Prescript";
 
 ComboItems thirdPartiesItems(QStringView category);
 ComboItems storagePlaceItems();
+ComboItems laboratoryItems();
 // The type and the location of a storage place.
 std::pair<QString, QString> storagePlaceDetails(qint32 number);
 // The implements of an equipment type ("Semis", "Epandeurs") with the

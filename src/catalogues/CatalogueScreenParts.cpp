@@ -3,6 +3,9 @@
 #include "app/DocumentImages.h"
 #include "app/ScreenHelpers.h"
 #include "catalogues/CatalogueReferences.h"
+#include "catalogues/GridColumns.h"
+#include "platform/FlexGrid.h"
+#include "platform/ListBox.h"
 #include "platform/ComboBox.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
@@ -59,6 +62,29 @@ platform::Label *label(const QString &caption, QWidget *parent)
     return shown;
 }
 
+void showProductList(platform::ListBox *list, const std::vector<ListedItem> &items)
+{
+    list->Clear();
+    for (const ListedItem &item : items) {
+        list->AddItem(item.text);
+        list->setItemData(list->NewIndex(), item.slot);
+    }
+}
+
+void showComposition(platform::FlexGrid *grid, const CompositionRows &rows)
+{
+    static constexpr GridColumn Columns[] = {
+        {u"Elément", 4100, platform::flexAlignLeftCenter},
+        {u"%", 400, platform::flexAlignLeftCenter},
+    };
+    setUpGrid(*grid, Columns);
+    grid->setRows(static_cast<int>(rows.size()) + 1);
+    for (int row = 1; row <= static_cast<int>(rows.size()); ++row) {
+        grid->setTextMatrix(row, 0, rows[static_cast<std::size_t>(row - 1)].element);
+        grid->setTextMatrix(row, 1, rows[static_cast<std::size_t>(row - 1)].percent);
+    }
+}
+
 QWidget *toolImageStrip(platform::Form *screen, const QString &helpDocument, QWidget *last)
 {
     auto *frame = new QWidget(screen);
@@ -94,7 +120,8 @@ QWidget *withImage(QWidget *control, QWidget *image, QWidget *parent)
 }
 
 QWidget *storagePlaceFrame(QWidget *parent, platform::ComboBox *places, QWidget *plusImage,
-                           platform::TextBox *type, platform::TextBox *location)
+                           platform::TextBox *type, platform::TextBox *location,
+                           const QString &locationCaption)
 {
     auto *frame = new platform::Frame(parent);
     frame->setObjectName(QStringLiteral("Frame4"));
@@ -106,7 +133,7 @@ QWidget *storagePlaceFrame(QWidget *parent, platform::ComboBox *places, QWidget 
     type->setMaxLength(20);
     location->setMaxLength(20);
     addPair(grid, QStringLiteral(" Type"), type, 1, 0);
-    addPair(grid, QStringLiteral(" Emplacement"), location, 2, 0);
+    addPair(grid, locationCaption, location, 2, 0);
     return frame;
 }
 

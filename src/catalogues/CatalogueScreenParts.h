@@ -6,11 +6,16 @@
 
 #include <vector>
 
+#include "catalogues/EditorList.h"
+#include "catalogues/FertiliserCard.h"
+
 class QGridLayout;
 class QWidget;
 
 namespace platform {
 class ComboBox;
+class FlexGrid;
+class ListBox;
 class Form;
 class Label;
 class TextBox;
@@ -39,6 +44,12 @@ void showStoragePlace(const platform::ComboBox *places, platform::TextBox *type,
 void refillEquipmentPairs(platform::ComboBox *equipment, QStringView equipmentType);
 
 platform::Label *label(const QString &caption, QWidget *parent);
+// The product list List1 of a fertiliser or manure catalogue, each item
+// with its record number.
+void showProductList(platform::ListBox *list, const std::vector<ListedItem> &items);
+// The composition grid GridMA: "Elément" and "%", one line per row.
+void showComposition(platform::FlexGrid *grid, const CompositionRows &rows);
+
 // The tool images FrameBoutons of a catalogue screen: screen print, PDF
 // document, notepad, web page, then the screen's own image `last`; F1
 // opens the screen's help document.
@@ -52,7 +63,8 @@ QWidget *withImage(QWidget *control, QWidget *image, QWidget *parent);
 // The frame "Lieu de Stockage": the places combo with its "+" image, then
 // the place's type and location boxes.
 QWidget *storagePlaceFrame(QWidget *parent, platform::ComboBox *places, QWidget *plusImage,
-                           platform::TextBox *type, platform::TextBox *location);
+                           platform::TextBox *type, platform::TextBox *location,
+                           const QString &locationCaption = QStringLiteral(" Emplacement"));
 
 // After a beep: a yes/no question with the exclamation icon whose default is
 // No; true on Yes.

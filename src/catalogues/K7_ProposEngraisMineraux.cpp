@@ -24,11 +24,6 @@ namespace {
 constexpr QStringView DesignCaption = u"Verdane - Orvalandrie 3 - Engrais et Amendements minéraux";
 constexpr QStringView SupplierCategory = u"FournEngr";
 
-constexpr GridColumn CompositionColumns[] = {
-    {u"Elément", 4100, platform::flexAlignLeftCenter},
-    {u"%", 400, platform::flexAlignLeftCenter},
-};
-
 // The pick lists of the card: combo, file, and the tag its editor leaves.
 struct PickListCombo {
     int combo;
@@ -114,11 +109,7 @@ void K7_ProposEngraisMineraux::ClearFertiliserCard()
 
 void K7_ProposEngraisMineraux::showList()
 {
-    List1->Clear();
-    for (const ListedItem &item : m_catalogue.items()) {
-        List1->AddItem(item.text);
-        List1->setItemData(List1->NewIndex(), item.slot);
-    }
+    showProductList(List1, m_catalogue.items());
 }
 
 void K7_ProposEngraisMineraux::showCard()
@@ -164,13 +155,7 @@ void K7_ProposEngraisMineraux::readCard()
 
 void K7_ProposEngraisMineraux::showComposition()
 {
-    const CompositionRows &rows = m_catalogue.card().GridMA;
-    setUpGrid(*GridMA, CompositionColumns);
-    GridMA->setRows(static_cast<int>(rows.size()) + 1);
-    for (int row = 1; row <= static_cast<int>(rows.size()); ++row) {
-        GridMA->setTextMatrix(row, 0, rows[static_cast<std::size_t>(row - 1)].element);
-        GridMA->setTextMatrix(row, 1, rows[static_cast<std::size_t>(row - 1)].percent);
-    }
+    catalogues::showComposition(GridMA, m_catalogue.card().GridMA);
 }
 
 void K7_ProposEngraisMineraux::showPurchases()

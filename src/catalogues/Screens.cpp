@@ -4,6 +4,7 @@
 #include "catalogues/AddressBookScreen.h"
 #include "catalogues/EquipmentScreen.h"
 #include "catalogues/K7_PropPhytoMA.h"
+#include "catalogues/K7_ProposAmendOrg.h"
 #include "catalogues/K7_ProposEngraisMineraux.h"
 #include "catalogues/K7_ProposSem.h"
 #include "catalogues/K7_Stocks.h"
@@ -37,6 +38,7 @@ void registerScreens()
     app::screens().add(K7_Stocks::Name, [] { return new K7_Stocks; });
     app::screens().add(K7_ProposSem::Name, [] { return new K7_ProposSem; });
     app::screens().add(K7_ProposEngraisMineraux::Name, [] { return new K7_ProposEngraisMineraux; });
+    app::screens().add(K7_ProposAmendOrg::Name, [] { return new K7_ProposAmendOrg; });
     for (const PeriodGridMember *grid :
          {&mineralPeriodGrid(), &manurePeriodGrid(), &periodConsultationGrid()})
         app::screens().add(grid->screen, [grid] { return new PeriodGridScreen(*grid); });
