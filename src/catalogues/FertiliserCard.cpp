@@ -2,6 +2,7 @@
 
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
+#include "catalogues/CardBoxes.h"
 #include "catalogues/FertiliserProductRecord.h"
 
 namespace catalogues {
@@ -9,15 +10,6 @@ namespace catalogues {
 namespace {
 
 using F = FertiliserProductRecord;
-
-enum class Box { TextEngr, ComboEngr, TextEngrNb, TextStockage, TextObs };
-
-// A record field and the box that shows and fills it.
-struct BoxedField {
-    storage::TextField field;
-    Box box;
-    int index;
-};
 
 constexpr BoxedField BoxedFields[] = {
     {F::TradeName, Box::TextEngr, 0},
@@ -48,31 +40,12 @@ constexpr BoxedField BoxedFields[] = {
     {F::Equipment, Box::ComboEngr, 13},
 };
 
-template <typename Card>
-auto &boxOf(Card &card, Box box, int index)
+bool holdsText(QStringView field)
 {
-    const auto at = static_cast<std::size_t>(index);
-    switch (box) {
-    case Box::TextEngr:
-        return card.TextEngr[at];
-    case Box::ComboEngr:
-        return card.ComboEngr[at];
-    case Box::TextStockage:
-        return card.TextStockage[at];
-    case Box::TextObs:
-        return card.TextObs[at];
-    case Box::TextEngrNb:
-        break;
-    }
-    return card.TextEngrNb[at];
-}
-
-bool isEmptySlotName(QStringView name)
-{
-    for (QChar c : name)
+    for (QChar c : field)
         if (c != u' ' && c != u'\0')
-            return false;
-    return true;
+            return true;
+    return false;
 }
 
 } // namespace
@@ -98,6 +71,34 @@ void removeCompositionRow(CompositionRows &rows, int row)
         rows.erase(rows.begin() + (row - 1));
 }
 
+CompositionRows compositionFromRecord(const storage::Record &record,
+                                      std::span<const storage::TextField> elements,
+                                      std::span<const storage::TextField> percents)
+{
+    CompositionRows rows;
+    for (std::size_t line = 0; line < elements.size(); ++line) {
+        const QString element = record.get(elements[line]);
+        if (holdsText(element))
+            rows.push_back({element, record.get(percents[line])});
+    }
+    if (rows.empty())
+        rows.push_back({});
+    return rows;
+}
+
+void writeComposition(storage::Record &record, const CompositionRows &rows,
+                      std::span<const storage::TextField> elements,
+                      std::span<const storage::TextField> percents)
+{
+    for (std::size_t line = 0; line < elements.size() && line < rows.size(); ++line) {
+        const CompositionRow &row = rows[line];
+        if (line == 0 && row.element.isEmpty())
+            continue;
+        record.set(elements[line], row.element);
+        record.set(percents[line], basic::bareNumberText(basic::parseNumber(row.percent)));
+    }
+}
+
 void FertiliserCard::emptyBoxes()
 {
     TextEngr.fill({});
@@ -119,14 +120,7 @@ FertiliserCard fertiliserCardFromRecord(const storage::Record &record)
         card.TextCompo[element] = record.trimmed(F::Content[element]);
     card.MaskEdBoxDate = record.trimmed(F::PurchaseDate);
     card.TextMAJ = record.get(F::UpdateDate);
-    card.GridMA.clear();
-    for (std::size_t slot = 0; slot < F::CompositionElements.size(); ++slot) {
-        const QString element = record.get(F::CompositionElements[slot]);
-        if (!isEmptySlotName(element))
-            card.GridMA.push_back({element, record.get(F::CompositionPercents[slot])});
-    }
-    if (card.GridMA.empty())
-        card.GridMA.push_back({});
+    card.GridMA = compositionFromRecord(record, F::CompositionElements, F::CompositionPercents);
     for (storage::TextField row : F::SpreadingPeriods)
         card.ListEpand.append(record.get(row));
     return card;
@@ -147,17 +141,7 @@ storage::Record fertiliserRecordFromCard(const FertiliserCard &card, int number,
         record.set(F::Content[element], card.TextCompo[element]);
     record.set(F::PurchaseDate, card.MaskEdBoxDate);
     record.set(F::Stock, stock);
-    // Row 1 fills its slot once it names an element; rows 2 to 6 whenever
-    // the grid has them. Later rows are not kept.
-    for (std::size_t slot = 0; slot < F::CompositionElements.size() && slot < card.GridMA.size();
-         ++slot) {
-        const CompositionRow &row = card.GridMA[slot];
-        if (slot == 0 && row.element.isEmpty())
-            continue;
-        record.set(F::CompositionElements[slot], row.element);
-        record.set(F::CompositionPercents[slot],
-                   basic::bareNumberText(basic::parseNumber(row.percent)));
-    }
+    writeComposition(record, card.GridMA, F::CompositionElements, F::CompositionPercents);
     for (std::size_t row = 0; row < F::SpreadingPeriods.size(); ++row)
         record.set(F::SpreadingPeriods[row],
                    row < static_cast<std::size_t>(card.ListEpand.size())

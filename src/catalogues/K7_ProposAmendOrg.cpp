@@ -110,117 +110,14 @@ void K7_ProposAmendOrg::ClearManureCard()
     refillEquipmentPairs(ComboEngr[13], u"Epandeurs");
 }
 
-void K7_ProposAmendOrg::showList()
-{
-    showProductList(List1, m_catalogue.items());
-}
-
 void K7_ProposAmendOrg::showCard()
 {
-    const ManureCard &card = m_catalogue.card();
-    const auto show = [](auto &controls, const auto &values) {
-        for (int index : controls.indices())
-            controls[index]->setText(values[static_cast<std::size_t>(index)]);
-    };
-    show(TextEngr, card.TextEngr);
-    show(ComboEngr, card.ComboEngr);
-    show(TextEngrNb, card.TextEngrNb);
-    show(TextCompo, card.TextCompo);
-    show(TextStockage, card.TextStockage);
-    show(TextObs, card.TextObs);
-    app::emptyDateBox(MaskEdBoxDate);
-    MaskEdBoxDate->setText(card.MaskEdBoxDate);
-    TextMAJ->setText(card.TextMAJ);
-    showComposition();
+    showBoxes(m_catalogue.card());
 }
 
 void K7_ProposAmendOrg::readCard()
 {
-    ManureCard &card = m_catalogue.card();
-    const auto read = [](const auto &controls, auto &values) {
-        for (int index : controls.indices())
-            values[static_cast<std::size_t>(index)] = controls[index]->Text();
-    };
-    read(TextEngr, card.TextEngr);
-    read(ComboEngr, card.ComboEngr);
-    read(TextEngrNb, card.TextEngrNb);
-    read(TextCompo, card.TextCompo);
-    read(TextStockage, card.TextStockage);
-    read(TextObs, card.TextObs);
-    card.MaskEdBoxDate = MaskEdBoxDate->Text();
-    card.TextMAJ = TextMAJ->Text();
-}
-
-void K7_ProposAmendOrg::showComposition()
-{
-    catalogues::showComposition(GridMA, m_catalogue.card().GridMA);
-}
-
-void K7_ProposAmendOrg::List1_DblClick()
-{
-    const int row = List1->ListIndex();
-    if (!m_catalogue.loadRow(row))
-        return;
-    showCard();
-    List1->setListIndex(row);
-}
-
-void K7_ProposAmendOrg::List1_KeyDown(int keyCode, int)
-{
-    if (!app::isDeletionKey(keyCode))
-        return;
-    if (!confirmed(this, manure::DeletionQuestion, manure::DeletionTitle)) {
-        ClearManureCard();
-        return;
-    }
-    const int row = List1->ListIndex();
-    if (row < 0)
-        return;
-    readCard();
-    if (!m_catalogue.deleteRow(row))
-        refused(this, product::DeletionFailedText, manure::DeletionTitle);
-    showList();
-    showCard();
-}
-
-void K7_ProposAmendOrg::ImageSuiteOui_Click()
-{
-    readCard();
-    const QString &workingDate = app::state().WorkingDate;
-    ProductSave outcome = m_catalogue.save(workingDate);
-    if (outcome == ProductSave::AskModification)
-        outcome = m_catalogue.answerModification(
-            confirmed(this, product::ModificationQuestion, product::ModificationTitle), workingDate);
-    showSaveOutcome(outcome);
-}
-
-void K7_ProposAmendOrg::showSaveOutcome(ProductSave outcome)
-{
-    switch (outcome) {
-    case ProductSave::Saved:
-        showList();
-        [[fallthrough]];
-    case ProductSave::Declined:
-        ClearManureCard();
-        return;
-    case ProductSave::AskModification:
-        return;
-    default:
-        refused(this, saveMessage(outcome), saveTitle(outcome));
-        TextEngr[0]->setFocus();
-        return;
-    }
-}
-
-void K7_ProposAmendOrg::ImageSuiteNon_Click()
-{
-    ClearManureCard();
-}
-
-void K7_ProposAmendOrg::ComboEngr_Click(int index)
-{
-    if (index == 12)
-        showStoragePlace(ComboEngr[12], TextStockage[0], TextStockage[1]);
+    readBoxes(m_catalogue.card());
 }
 
 // Each editor is shown first and tagged afterwards, since showing it
@@ -236,23 +133,6 @@ void K7_ProposAmendOrg::ImagePlus_Click(int index)
         app::state().PickListName = reference.tag.toString();
         return;
     }
-}
-
-void K7_ProposAmendOrg::ImageOKMA_Click()
-{
-    if (!addCompositionRow(m_catalogue.card().GridMA, ComboEngr[5]->Text(), TextEngrNb[1]->Text()))
-        return;
-    ComboEngr[5]->setText(QString());
-    TextEngrNb[1]->setText(QString());
-    showComposition();
-}
-
-void K7_ProposAmendOrg::GridMA_KeyDown(int keyCode, int)
-{
-    if (!app::isDeletionKey(keyCode))
-        return;
-    removeCompositionRow(m_catalogue.card().GridMA, GridMA->Row());
-    showComposition();
 }
 
 // The grid shows the defaults of the card's period type; the card takes

@@ -23,18 +23,11 @@ namespace {
 
 using M = ManureProductRecord;
 
-constexpr int NumberBoxWidth = 64;
 constexpr QStringView HelpDocument = u"04-Propos_MO.pdf";
 
 constexpr const char *ContentCaptions[14] = {
     " N",    " P2O5",   " K2O",      " CaO",      " Soufre", " Magnésie", " Bore",
     " Manganèse", " Zinc", " Cuivre", " Molybdène", " Fer", " pH", " % MS"};
-
-platform::ImageButton *plusPicture(platform::ImageButton *image)
-{
-    return platform::withPicture(image, QStringLiteral("Modification de la liste"),
-                                 QStyle::SP_FileDialogNewFolder);
-}
 
 void addItems(platform::ComboBox *combo, std::initializer_list<const char *> items)
 {
@@ -44,28 +37,15 @@ void addItems(platform::ComboBox *combo, std::initializer_list<const char *> ite
 
 } // namespace
 
-K7_ProposAmendOrg::K7_ProposAmendOrg() : m_catalogue(listSortsBefore)
+K7_ProposAmendOrg::K7_ProposAmendOrg()
+    : ProductScreen(m_catalogue, manure::DeletionQuestion, manure::DeletionTitle),
+      m_catalogue(listSortsBefore)
 {
     setObjectName(Name.toString());
-    setKeyPreview(true);
-
     auto *columns = new QHBoxLayout(this);
-    auto *products = new QVBoxLayout;
-    ImageImpr = platform::imageButton(this, QStringLiteral("ImageImpr"), QStringLiteral("Impression"),
-                                      QStyle::SP_FileIcon);
-    products->addWidget(toolImageStrip(this, HelpDocument.toString(), ImageImpr));
-    products->addWidget(speciesFrame());
-    List1 = new platform::ListBox(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setMinimumWidth(200);
-    products->addWidget(List1, 1);
-    columns->addLayout(products);
+    columns->addWidget(productColumn(HelpDocument.toString(), speciesFrame()));
     columns->addWidget(cardFrame(), 1);
     columns->addWidget(supplyFrame());
-
-    FrameCalendrier = new app::CalendarFrame(this);
-    FrameCalendrier->move(10, 40);
-    FrameCalendrier->adjustSize();
     bindBoxes();
 }
 
@@ -79,24 +59,7 @@ QWidget *K7_ProposAmendOrg::speciesFrame()
         option->setText(ManureSpeciesGroups[std::size_t(index)].caption.toString());
         line->addWidget(option);
     }
-    OptionAmend.connect(&platform::OptionButton::Click, this, &K7_ProposAmendOrg::OptionAmend_Click);
     return frame;
-}
-
-platform::TextBox *K7_ProposAmendOrg::numberBox(int index, QWidget *parent)
-{
-    platform::TextBox *box = TextEngrNb.add(index, parent);
-    box->setAlignment(Qt::AlignRight);
-    box->setMaximumWidth(index == 0 ? 2 * NumberBoxWidth : NumberBoxWidth);
-    return box;
-}
-
-platform::ComboBox *K7_ProposAmendOrg::combo(int index, QWidget *parent, bool sorted)
-{
-    platform::ComboBox *box = ComboEngr.add(index, parent);
-    box->setSorted(sorted);
-    box->setMinimumWidth(140);
-    return box;
 }
 
 QWidget *K7_ProposAmendOrg::cardFrame()
@@ -117,7 +80,7 @@ QWidget *K7_ProposAmendOrg::cardFrame()
     TextMAJ->setMaximumWidth(80);
     addPair(grid, QStringLiteral(" Mise à jour "), TextMAJ, 0, 4);
     addPair(grid, QStringLiteral(" Fabricant"),
-            withImage(combo(0, FrameEngr, true), plusPicture(ImagePlus.add(0, FrameEngr)), FrameEngr),
+            withImage(combo(0, FrameEngr, true), plus(0, FrameEngr, "Modification de la liste"), FrameEngr),
             1, 0, 3);
     addPair(grid, QStringLiteral(" N° Autorisation"), numberBox(0, FrameEngr), 1, 4);
     platform::ComboBox *surface = combo(1, FrameEngr, false);
@@ -132,7 +95,7 @@ QWidget *K7_ProposAmendOrg::cardFrame()
     for (int element = 0; element < 14; ++element) {
         platform::TextBox *box = TextCompo.add(element, contents);
         box->setMaxLength(M::Ph.width);
-        box->setMaximumWidth(NumberBoxWidth);
+        box->setMaximumWidth(72);
         addPair(contentGrid, QString::fromUtf8(ContentCaptions[element]), box, element / 5,
                 (element % 5) * 2);
     }
@@ -155,24 +118,7 @@ QWidget *K7_ProposAmendOrg::cardFrame()
     addItems(unit, {"T", "M3", "100 Kg"});
     addPair(grid, QStringLiteral(" Unité"), unit, 5, 4);
 
-    auto *composition = new QWidget(FrameEngr);
-    auto *compositionGrid = new QGridLayout(composition);
-    compositionGrid->setContentsMargins(0, 0, 0, 0);
-    addPair(compositionGrid, QStringLiteral(" Composition"),
-            withImage(combo(5, composition, true), plusPicture(ImagePlus.add(5, composition)),
-                      composition),
-            0, 0);
-    ImageOKMA = platform::imageButton(composition, QStringLiteral("ImageOKMA"),
-                                      QStringLiteral("Validation"), QStyle::SP_DialogApplyButton);
-    addPair(compositionGrid, QStringLiteral(" %"),
-            withImage(numberBox(1, composition), ImageOKMA, composition), 0, 2);
-    GridMA = new platform::FlexGrid(composition);
-    GridMA->setObjectName(QStringLiteral("GridMA"));
-    GridMA->setBackColorFixed(QColor(0, 128, 0));
-    GridMA->setForeColorFixed(Qt::white);
-    GridMA->setMinimumHeight(70);
-    compositionGrid->addWidget(GridMA, 1, 0, 1, 4);
-    grid->addWidget(composition, 6, 0, 1, 6);
+    grid->addWidget(compositionBoxes(FrameEngr, "Modification de la liste"), 6, 0, 1, 6);
     grid->addWidget(coefficientFrame(FrameEngr), 7, 0, 1, 6);
 
     auto *notes = new platform::Frame(FrameEngr);
@@ -233,26 +179,19 @@ QWidget *K7_ProposAmendOrg::supplyFrame()
     analysis->setObjectName(QStringLiteral("FrameAnalyse"));
     analysis->setCaption(QStringLiteral("Analyse labo"));
     auto *analysisGrid = new QGridLayout(analysis);
-    MaskEdBoxDate = new platform::MaskEdBox(analysis);
-    MaskEdBoxDate->setObjectName(QStringLiteral("MaskEdBoxDate(0)"));
-    MaskEdBoxDate->setMaximumWidth(80);
-    app::emptyDateBox(MaskEdBoxDate);
-    platform::CommandButton *calendar = CommandDate.add(0, analysis);
-    calendar->setCaption(QStringLiteral("..."));
-    calendar->setFixedWidth(24);
-    addPair(analysisGrid, QStringLiteral(" Date"), withImage(MaskEdBoxDate, calendar, analysis), 0, 0);
+    addPair(analysisGrid, QStringLiteral(" Date"), dateBox(analysis), 0, 0);
     addPair(analysisGrid, QStringLiteral(" Laboratoire"),
-            withImage(combo(10, analysis, true), plusPicture(ImagePlus.add(10, analysis)), analysis),
+            withImage(combo(10, analysis, true), plus(10, analysis, "Modification de la liste"), analysis),
             1, 0);
     grid->addWidget(analysis, 0, 0, 1, 2);
 
     addPair(grid, QStringLiteral(" Prescripteur"),
             withImage(combo(11, FrameFournisseur, true),
-                      plusPicture(ImagePlus.add(11, FrameFournisseur)), FrameFournisseur),
+                      plus(11, FrameFournisseur, "Modification de la liste"), FrameFournisseur),
             1, 0);
     addPair(grid, QStringLiteral(" Matériel"), combo(13, FrameFournisseur, false), 2, 0);
     grid->addWidget(storagePlaceFrame(FrameFournisseur, ComboEngr.add(12, FrameFournisseur),
-                                      plusPicture(ImagePlus.add(12, FrameFournisseur)),
+                                      plus(12, FrameFournisseur, "Modification de la liste"),
                                       TextStockage.add(0, FrameFournisseur),
                                       TextStockage.add(1, FrameFournisseur),
                                       QStringLiteral(" N° Emplacement")),
@@ -276,33 +215,12 @@ QWidget *K7_ProposAmendOrg::supplyFrame()
 
 void K7_ProposAmendOrg::bindBoxes()
 {
-    for (auto *boxes : {&TextEngr, &TextEngrNb, &TextCompo, &TextObs, &TextStockage}) {
-        boxes->connect(&platform::TextBox::GotFocus, this,
-                       [boxes](int index) { app::FocusColours((*boxes)[index], true); });
-        boxes->connect(&platform::TextBox::LostFocus, this,
-                       [boxes](int index) { app::FocusColours((*boxes)[index], false); });
-    }
-    for (auto *boxes : {&TextEngrNb, &TextCompo})
-        boxes->connect(&platform::TextBox::KeyPress, this, [boxes](int index, int &keyAscii) {
-            app::FilterNumberKey((*boxes)[index], keyAscii);
-        });
-    ComboEngr.connect(&platform::ComboBox::Click, this, &K7_ProposAmendOrg::ComboEngr_Click);
+    bindProductControls();
+    OptionAmend.connect(&platform::OptionButton::Click, this, &K7_ProposAmendOrg::OptionAmend_Click);
     ImagePlus.connect(&platform::ImageButton::Click, this, &K7_ProposAmendOrg::ImagePlus_Click);
-    connect(List1, &platform::ListBox::DblClick, this, &K7_ProposAmendOrg::List1_DblClick);
-    connect(List1, &platform::ListBox::KeyDown, this, &K7_ProposAmendOrg::List1_KeyDown);
-    connect(GridMA, &platform::FlexGrid::KeyDown, this, &K7_ProposAmendOrg::GridMA_KeyDown);
-    connect(ImageOKMA, &platform::ImageButton::Click, this, &K7_ProposAmendOrg::ImageOKMA_Click);
     connect(ImageInterdit, &platform::ImageButton::Click, this,
             &K7_ProposAmendOrg::ImageInterdit_Click);
     connect(ImageImpr, &platform::ImageButton::Click, this, &K7_ProposAmendOrg::ImageImpr_Click);
-
-    app::bindDateBox(MaskEdBoxDate, app::DateBoxEnter::MovesOn);
-    CommandDate.connect(&platform::CommandButton::Click, this,
-                        [this](int) { FrameCalendrier->showFor(MaskEdBoxDate); });
-    connect(findChild<platform::ImageButton *>(QStringLiteral("ImageSuiteOui")),
-            &platform::ImageButton::Click, this, &K7_ProposAmendOrg::ImageSuiteOui_Click);
-    connect(findChild<platform::ImageButton *>(QStringLiteral("ImageSuiteNon")),
-            &platform::ImageButton::Click, this, &K7_ProposAmendOrg::ImageSuiteNon_Click);
 }
 
 } // namespace catalogues

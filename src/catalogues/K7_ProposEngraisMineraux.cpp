@@ -107,128 +107,20 @@ void K7_ProposEngraisMineraux::ClearFertiliserCard()
     refillEquipmentPairs(ComboEngr[13], u"Epandeurs");
 }
 
-void K7_ProposEngraisMineraux::showList()
-{
-    showProductList(List1, m_catalogue.items());
-}
-
 void K7_ProposEngraisMineraux::showCard()
 {
-    const FertiliserCard &card = m_catalogue.card();
-    const auto show = [](auto &controls, const auto &values) {
-        for (int index : controls.indices())
-            controls[index]->setText(values[static_cast<std::size_t>(index)]);
-    };
-    show(TextEngr, card.TextEngr);
-    show(ComboEngr, card.ComboEngr);
-    show(TextCompo, card.TextCompo);
-    show(TextStockage, card.TextStockage);
-    show(TextObs, card.TextObs);
-    // The total last: the content and count boxes recompute it on change.
-    for (int index : TextEngrNb.indices())
-        if (index != FertiliserTotalBox)
-            TextEngrNb[index]->setText(card.TextEngrNb[static_cast<std::size_t>(index)]);
-    TextEngrNb[FertiliserTotalBox]->setText(card.TextEngrNb[FertiliserTotalBox]);
-    app::emptyDateBox(MaskEdBoxDate);
-    MaskEdBoxDate->setText(card.MaskEdBoxDate);
-    TextMAJ->setText(card.TextMAJ);
-    showComposition();
+    showBoxes(m_catalogue.card());
     showPurchases();
 }
 
 void K7_ProposEngraisMineraux::readCard()
 {
-    FertiliserCard &card = m_catalogue.card();
-    const auto read = [](const auto &controls, auto &values) {
-        for (int index : controls.indices())
-            values[static_cast<std::size_t>(index)] = controls[index]->Text();
-    };
-    read(TextEngr, card.TextEngr);
-    read(ComboEngr, card.ComboEngr);
-    read(TextEngrNb, card.TextEngrNb);
-    read(TextCompo, card.TextCompo);
-    read(TextStockage, card.TextStockage);
-    read(TextObs, card.TextObs);
-    card.MaskEdBoxDate = MaskEdBoxDate->Text();
-    card.TextMAJ = TextMAJ->Text();
-}
-
-void K7_ProposEngraisMineraux::showComposition()
-{
-    catalogues::showComposition(GridMA, m_catalogue.card().GridMA);
+    readBoxes(m_catalogue.card());
 }
 
 void K7_ProposEngraisMineraux::showPurchases()
 {
     Purchases.show(m_catalogue.purchases().rows());
-}
-
-void K7_ProposEngraisMineraux::List1_DblClick()
-{
-    const int row = List1->ListIndex();
-    if (!m_catalogue.loadRow(row))
-        return;
-    showCard();
-    List1->setListIndex(row);
-}
-
-void K7_ProposEngraisMineraux::List1_KeyDown(int keyCode, int)
-{
-    if (!app::isDeletionKey(keyCode))
-        return;
-    if (!confirmed(this, fertiliser::DeletionQuestion, fertiliser::DeletionTitle)) {
-        ClearFertiliserCard();
-        return;
-    }
-    const int row = List1->ListIndex();
-    if (row < 0)
-        return;
-    readCard();
-    if (!m_catalogue.deleteRow(row))
-        refused(this, product::DeletionFailedText, fertiliser::DeletionTitle);
-    showList();
-    showCard();
-}
-
-void K7_ProposEngraisMineraux::ImageSuiteOui_Click()
-{
-    readCard();
-    const QString &workingDate = app::state().WorkingDate;
-    ProductSave outcome = m_catalogue.save(workingDate);
-    if (outcome == ProductSave::AskModification)
-        outcome = m_catalogue.answerModification(
-            confirmed(this, product::ModificationQuestion, product::ModificationTitle),
-            workingDate);
-    showSaveOutcome(outcome);
-}
-
-void K7_ProposEngraisMineraux::showSaveOutcome(ProductSave outcome)
-{
-    switch (outcome) {
-    case ProductSave::Saved:
-        showList();
-        [[fallthrough]];
-    case ProductSave::Declined:
-        ClearFertiliserCard();
-        return;
-    case ProductSave::AskModification:
-        return;
-    default:
-        refused(this, saveMessage(outcome), saveTitle(outcome));
-        TextEngr[0]->setFocus();
-        return;
-    }
-}
-
-void K7_ProposEngraisMineraux::ImageSuiteNon_Click()
-{
-    ClearFertiliserCard();
-}
-
-void K7_ProposEngraisMineraux::ComboEngr_Click(int index)
-{
-    if (index == 12)
-        showStoragePlace(ComboEngr[12], TextStockage[0], TextStockage[1]);
 }
 
 // Each editor is shown first and tagged afterwards, since showing it
@@ -286,24 +178,6 @@ void K7_ProposEngraisMineraux::GridStock_KeyDown(int keyCode, int)
         refused(this, fertiliser::LineDeletionFailedText,
                 m_catalogue.purchases().book().deletionTitle);
     ClearFertiliserCard();
-}
-
-void K7_ProposEngraisMineraux::ImageOKMA_Click()
-{
-    if (!addCompositionRow(m_catalogue.card().GridMA, ComboEngr[5]->Text(),
-                           TextEngrNb[PercentBox]->Text()))
-        return;
-    ComboEngr[5]->setText(QString());
-    TextEngrNb[PercentBox]->setText(QString());
-    showComposition();
-}
-
-void K7_ProposEngraisMineraux::GridMA_KeyDown(int keyCode, int)
-{
-    if (!app::isDeletionKey(keyCode))
-        return;
-    removeCompositionRow(m_catalogue.card().GridMA, GridMA->Row());
-    showComposition();
 }
 
 void K7_ProposEngraisMineraux::ImageInterdit_Click()

@@ -36,53 +36,18 @@ constexpr const char *ContentCaptions[12] = {
 
 } // namespace
 
-K7_ProposEngraisMineraux::K7_ProposEngraisMineraux() : m_catalogue(listSortsBefore)
+K7_ProposEngraisMineraux::K7_ProposEngraisMineraux()
+    : ProductScreen(m_catalogue, fertiliser::DeletionQuestion, fertiliser::DeletionTitle),
+      m_catalogue(listSortsBefore)
 {
     setObjectName(Name.toString());
-    setKeyPreview(true);
-
     auto *columns = new QHBoxLayout(this);
-    auto *products = new QVBoxLayout;
-    ImageImpr = platform::imageButton(this, QStringLiteral("ImageImpr"),
-                                      QStringLiteral("Impression"), QStyle::SP_FileIcon);
-    products->addWidget(toolImageStrip(this, HelpDocument.toString(), ImageImpr));
-    List1 = new platform::ListBox(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setMinimumWidth(200);
-    products->addWidget(List1, 1);
-    columns->addLayout(products);
+    columns->addWidget(productColumn(HelpDocument.toString(), nullptr));
     auto *card = new QVBoxLayout;
     card->addWidget(cardFrame());
     card->addWidget(purchaseFrame());
     columns->addLayout(card, 1);
-
-    FrameCalendrier = new app::CalendarFrame(this);
-    FrameCalendrier->move(10, 40);
-    FrameCalendrier->adjustSize();
     bindBoxes();
-}
-
-platform::TextBox *K7_ProposEngraisMineraux::numberBox(int index, QWidget *parent)
-{
-    platform::TextBox *box = TextEngrNb.add(index, parent);
-    box->setAlignment(Qt::AlignRight);
-    box->setMaximumWidth(index == AuthorisationNoBox ? 2 * NumberBoxWidth : NumberBoxWidth);
-    return box;
-}
-
-platform::ComboBox *K7_ProposEngraisMineraux::combo(int index, QWidget *parent, bool sorted)
-{
-    platform::ComboBox *box = ComboEngr.add(index, parent);
-    box->setSorted(sorted);
-    box->setMinimumWidth(150);
-    return box;
-}
-
-platform::ImageButton *K7_ProposEngraisMineraux::plus(int index, QWidget *parent,
-                                                      const char *toolTip)
-{
-    return platform::withPicture(ImagePlus.add(index, parent), QString::fromUtf8(toolTip),
-                                 QStyle::SP_FileDialogNewFolder);
 }
 
 QWidget *K7_ProposEngraisMineraux::cardFrame()
@@ -134,7 +99,7 @@ QWidget *K7_ProposEngraisMineraux::cardFrame()
     for (const char *item : {"Acidité forte", "Acidité moyenne", "Neutre", "Alcalin"})
         acidification->AddItem(QString::fromUtf8(item));
     addPair(grid, QStringLiteral("  Acidification"), acidification, 5, 0, 3);
-    grid->addWidget(compositionFrame(), 0, 6, 4, 4);
+    grid->addWidget(compositionBoxes(frame, "Modification de la liiste"), 0, 6, 4, 4);
 
     auto *notes = new platform::Frame(frame);
     notes->setObjectName(QStringLiteral("FrameNotes"));
@@ -146,27 +111,6 @@ QWidget *K7_ProposEngraisMineraux::cardFrame()
     observation->setMaxLength(F::Observation.width);
     addPair(noteGrid, QStringLiteral(" Observation"), observation, 4, 0);
     grid->addWidget(notes, 4, 6, 2, 4);
-    return frame;
-}
-
-QWidget *K7_ProposEngraisMineraux::compositionFrame()
-{
-    auto *frame = new QWidget(this);
-    auto *grid = new QGridLayout(frame);
-    grid->setContentsMargins(0, 0, 0, 0);
-    addPair(grid, QStringLiteral(" Composition"),
-            withImage(combo(5, frame, true), plus(5, frame, "Modification de la liiste"), frame),
-            0, 0);
-    ImageOKMA = platform::imageButton(frame, QStringLiteral("ImageOKMA"), QStringLiteral("Validation"),
-                                      QStyle::SP_DialogApplyButton);
-    addPair(grid, QStringLiteral(" %"), withImage(numberBox(PercentBox, frame), ImageOKMA, frame),
-            0, 2);
-    GridMA = new platform::FlexGrid(frame);
-    GridMA->setObjectName(QStringLiteral("GridMA"));
-    GridMA->setBackColorFixed(QColor(0, 128, 0));
-    GridMA->setForeColorFixed(Qt::white);
-    GridMA->setMinimumHeight(70);
-    grid->addWidget(GridMA, 1, 0, 1, 4);
     return frame;
 }
 
@@ -190,14 +134,7 @@ QWidget *K7_ProposEngraisMineraux::purchaseFrame()
         unit->AddItem(QString::fromUtf8(item));
     addPair(grid, QStringLiteral(" Unité"), withImage(unit, Purchases.ImageEuro, frame), 0, 8);
 
-    MaskEdBoxDate = new platform::MaskEdBox(frame);
-    MaskEdBoxDate->setObjectName(QStringLiteral("MaskEdBoxDate(0)"));
-    MaskEdBoxDate->setMaximumWidth(NumberBoxWidth);
-    app::emptyDateBox(MaskEdBoxDate);
-    platform::CommandButton *calendar = CommandDate.add(0, frame);
-    calendar->setCaption(QStringLiteral("..."));
-    calendar->setFixedWidth(24);
-    addPair(grid, QStringLiteral(" Date achat"), withImage(MaskEdBoxDate, calendar, frame), 1, 0);
+    addPair(grid, QStringLiteral(" Date achat"), dateBox(frame), 1, 0);
     addPair(grid, QStringLiteral(" Fournisseur"),
             withImage(combo(10, frame, true),
                       plus(10, frame, "Modification de la liiste des Fournisseurs"), frame),
@@ -229,40 +166,18 @@ QWidget *K7_ProposEngraisMineraux::purchaseFrame()
 
 void K7_ProposEngraisMineraux::bindBoxes()
 {
-    for (auto *boxes : {&TextEngr, &TextEngrNb, &TextCompo, &TextObs, &TextStockage}) {
-        boxes->connect(&platform::TextBox::GotFocus, this,
-                       [boxes](int index) { app::FocusColours((*boxes)[index], true); });
-        boxes->connect(&platform::TextBox::LostFocus, this,
-                       [boxes](int index) { app::FocusColours((*boxes)[index], false); });
-    }
-    for (auto *boxes : {&TextEngrNb, &TextCompo})
-        boxes->connect(&platform::TextBox::KeyPress, this, [boxes](int index, int &keyAscii) {
-            app::FilterNumberKey((*boxes)[index], keyAscii);
-        });
+    bindProductControls();
     TextEngrNb.connect(&platform::TextBox::Change, this, &K7_ProposEngraisMineraux::TextEngrNb_Change);
-    ComboEngr.connect(&platform::ComboBox::Click, this, &K7_ProposEngraisMineraux::ComboEngr_Click);
     ImagePlus.connect(&platform::ImageButton::Click, this, &K7_ProposEngraisMineraux::ImagePlus_Click);
     connect(ImageImpr, &platform::ImageButton::Click, this, &K7_ProposEngraisMineraux::ImageImpr_Click);
     connect(ImageInterdit, &platform::ImageButton::Click, this,
             &K7_ProposEngraisMineraux::ImageInterdit_Click);
-    connect(List1, &platform::ListBox::DblClick, this, &K7_ProposEngraisMineraux::List1_DblClick);
-    connect(List1, &platform::ListBox::KeyDown, this, &K7_ProposEngraisMineraux::List1_KeyDown);
-    connect(GridMA, &platform::FlexGrid::KeyDown, this, &K7_ProposEngraisMineraux::GridMA_KeyDown);
-    connect(ImageOKMA, &platform::ImageButton::Click, this, &K7_ProposEngraisMineraux::ImageOKMA_Click);
-
-    app::bindDateBox(MaskEdBoxDate, app::DateBoxEnter::MovesOn);
-    CommandDate.connect(&platform::CommandButton::Click, this,
-                        [this](int) { FrameCalendrier->showFor(MaskEdBoxDate); });
     connect(Purchases.ImageOKAchat, &platform::ImageButton::Click, this,
             &K7_ProposEngraisMineraux::ImageOKAchat_Click);
     connect(Purchases.ImageAnnulAchat, &platform::ImageButton::Click, this,
             &K7_ProposEngraisMineraux::ImageAnnulAchat_Click);
     connect(Purchases.GridStock, &platform::FlexGrid::KeyDown, this,
             &K7_ProposEngraisMineraux::GridStock_KeyDown);
-    connect(findChild<platform::ImageButton *>(QStringLiteral("ImageSuiteOui")),
-            &platform::ImageButton::Click, this, &K7_ProposEngraisMineraux::ImageSuiteOui_Click);
-    connect(findChild<platform::ImageButton *>(QStringLiteral("ImageSuiteNon")),
-            &platform::ImageButton::Click, this, &K7_ProposEngraisMineraux::ImageSuiteNon_Click);
 }
 
 } // namespace catalogues

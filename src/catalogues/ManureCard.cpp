@@ -2,6 +2,7 @@
 
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
+#include "catalogues/CardBoxes.h"
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/SeedCard.h"
 
@@ -10,14 +11,6 @@ namespace catalogues {
 namespace {
 
 using M = ManureProductRecord;
-
-enum class Box { TextEngr, ComboEngr, TextEngrNb, TextCompo, TextStockage, TextObs };
-
-struct BoxedField {
-    storage::TextField field;
-    Box box;
-    int index;
-};
 
 // In file order, which the load follows: the unit box takes Unit, then
 // UnitShort.
@@ -64,35 +57,6 @@ constexpr BoxedField BoxedFields[] = {
     {M::Equipment, Box::ComboEngr, 13},
 };
 
-template <typename Card>
-auto &boxOf(Card &card, Box box, int index)
-{
-    const auto at = static_cast<std::size_t>(index);
-    switch (box) {
-    case Box::TextEngr:
-        return card.TextEngr[at];
-    case Box::ComboEngr:
-        return card.ComboEngr[at];
-    case Box::TextCompo:
-        return card.TextCompo[at];
-    case Box::TextStockage:
-        return card.TextStockage[at];
-    case Box::TextObs:
-        return card.TextObs[at];
-    case Box::TextEngrNb:
-        break;
-    }
-    return card.TextEngrNb[at];
-}
-
-bool holdsText(QStringView field)
-{
-    for (QChar c : field)
-        if (c != u' ' && c != u'\0')
-            return true;
-    return false;
-}
-
 bool isZeroBytes(QStringView field)
 {
     for (QChar c : field)
@@ -129,14 +93,7 @@ ManureCard manureCardFromRecord(const storage::Record &record)
     const QString analysed = record.trimmed(M::AnalysisDate);
     card.MaskEdBoxDate =
         basic::parseNumber(analysed) > 0 ? analysed : EmptyPurchaseDate.toString();
-    card.GridMA.clear();
-    for (std::size_t slot = 0; slot < M::CompositionElement.size(); ++slot) {
-        const QString element = record.get(M::CompositionElement[slot]);
-        if (holdsText(element))
-            card.GridMA.push_back({element, record.get(M::CompositionPercent[slot])});
-    }
-    if (card.GridMA.empty())
-        card.GridMA.push_back({});
+    card.GridMA = compositionFromRecord(record, M::CompositionElement, M::CompositionPercent);
     for (std::size_t line = 0; line < 5; ++line) {
         const QString row = record.get(M::SpreadingPeriods[line]);
         if (!isZeroBytes(row))
@@ -156,17 +113,8 @@ storage::Record manureRecordFromCard(const ManureCard &card, int number, QString
     for (std::size_t element = 0; element < M::Content.size(); ++element)
         record.set(M::Content[element], card.TextCompo[element]);
     record.set(M::AnalysisDate, card.MaskEdBoxDate);
-    // Row 1 fills its line once it names an element; rows 2 to 6 whenever
-    // the grid has them; lines without a row stay zero bytes.
-    for (std::size_t slot = 0; slot < M::CompositionElement.size() && slot < card.GridMA.size();
-         ++slot) {
-        const CompositionRow &row = card.GridMA[slot];
-        if (slot == 0 && row.element.isEmpty())
-            continue;
-        record.set(M::CompositionElement[slot], row.element);
-        record.set(M::CompositionPercent[slot],
-                   basic::bareNumberText(basic::parseNumber(row.percent)));
-    }
+    // The lines without a row stay zero bytes.
+    writeComposition(record, card.GridMA, M::CompositionElement, M::CompositionPercent);
     for (std::size_t line = 0; line < M::SpreadingPeriods.size(); ++line)
         record.set(M::SpreadingPeriods[line], line < 5 ? card.ListEpand.value(qsizetype(line))
                                                        : QString());
