@@ -1,6 +1,7 @@
 #include "LargeFarm.h"
 
 #include "app/FactoryDefaults.h"
+#include "app/FarmIdentityFile.h"
 #include "app/ProcessState.h"
 #include "basic/FormatPicture.h"
 #include "catalogues/EquipmentCatalogue.h"
@@ -11,14 +12,17 @@
 #include "catalogues/SeedRecord.h"
 #include "cropplan/CropNomenclature.h"
 #include "cropplan/ParcelEntry.h"
+#include "records/InterventionSave.h"
 #include "records/ObservationNoteRecord.h"
 #include "register/ParcelSave.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
 #include "storage/DataPath.h"
+#include "storage/FileWrite.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <vector>
@@ -95,6 +99,18 @@ parcels::ParcelCard parcelCard(int index)
     card.crop[parcels::cropbox::Colour] = u"0"_qs;
     card.crop[parcels::cropbox::Campaign] = u"0"_qs;
     return card;
+}
+
+// Name, address, town, SIRET and postcode: what captions and printed headings show.
+bool writeFarmIdentity()
+{
+    app::FarmIdentity identity;
+    identity.items[0] = u"EARL du Grand Chêne"_qs;
+    identity.items[2] = u"12 route de Lyon"_qs;
+    identity.items[3] = u"BOURG-EN-BRESSE"_qs;
+    identity.items[18] = u"12345678900012"_qs;
+    identity.items[19] = u"01000"_qs;
+    return app::writeFarmIdentity(identity);
 }
 
 bool writeRegister(int parcelCount)
@@ -334,6 +350,44 @@ bool writeNotes(const LargeFarmSize &size)
            && storage::writeCount(subpath::ObservationNoteCounter, size.notes);
 }
 
+// Interventions through the intervention save, each on a run of the farm's
+// parcels (the whole farm at most), the campaigns taken in turn.
+bool writeInterventions(const LargeFarmSize &size)
+{
+    const std::vector<cropplan::NomenclatureCrop> crops = rotationCrops();
+    if (crops.empty() || size.parcels <= 0)
+        return size.journalEntries <= 0;
+    records::InterventionWork work;
+    work.boxes.title = u"Déchaumeur"_qs;
+    work.boxes.equipment = u"Tracteur 120 ch"_qs;
+    work.boxes.times = {u"1"_qs, u"20"_qs, u""_qs, u""_qs};
+    work.boxes.numbers = {u"40.00"_qs, u"53.33"_qs, u""_qs, u"1.00"_qs, u""_qs, u""_qs};
+    int start = 0;
+    for (int save = 0, written = 0; written < size.journalEntries; ++save) {
+        const int c = save % size.campaigns;
+        const qint16 campaign = qint16(FirstCampaign + c);
+        const int count = std::min({size.parcels - start, size.journalEntries - written});
+        std::vector<records::RetainedParcel> retained;
+        for (int index = start; index < start + count; ++index) {
+            const int area = parcelAreaHundredths(index);
+            retained.push_back({number3(index / ParcelsPerIslet + 1), number3(index % ParcelsPerIslet + 1),
+                                parcelName(index), crops[std::size_t(index + c) % crops.size()].name,
+                                QString(), areaText(area - area / 20)});
+        }
+        records::InterventionInput input;
+        input.campaign = campaign;
+        input.date = dateText(1 + save % 28, 1 + save % 12, campaign);
+        input.family = u"Sol"_qs;
+        input.observation = u"Déchaumage"_qs;
+        work.boxes.numbers[records::box::Surface] = retained.front().surface;
+        if (records::saveIntervention(input, work, retained) != records::InterventionSaveOutcome::Saved)
+            return false;
+        written += count;
+        start = (start + count) % size.parcels;
+    }
+    return true;
+}
+
 } // namespace
 
 void useLargeFarm(const QString &programFolder, const LargeFarmSize &size)
@@ -347,9 +401,11 @@ void useLargeFarm(const QString &programFolder, const LargeFarmSize &size)
 bool buildLargeFarm(const QString &programFolder, const LargeFarmSize &size)
 {
     useLargeFarm(programFolder, size);
-    return app::FactoryDefaults() && storage::createFolder(subpath::RecordsFolder)
+    // The farm is rebuilt for every run: nothing of it needs to survive a crash.
+    const storage::SkipDiskFlushScope noFlush;
+    return app::FactoryDefaults() && storage::createFolder(subpath::RecordsFolder) && writeFarmIdentity()
            && writeRegister(size.parcels) && writeCropPlans(size) && writeEquipment(size.equipmentCards)
-           && writeProducts(size.products) && writeNotes(size);
+           && writeProducts(size.products) && writeNotes(size) && writeInterventions(size);
 }
 
 } // namespace largefarm

@@ -3,7 +3,8 @@
 #include <QString>
 
 // A synthetic large farm for the benchmarks: the register, the crop plan of
-// every campaign, equipment cards, catalogue products and observation notes,
+// every campaign, equipment cards, catalogue products, observation notes and
+// interventions with their journal entries,
 // written into a program folder through the program's own writers (and the
 // record layouts where no writer exists yet). The same sizes always give the
 // same bytes, whatever the day, so figures compare from run to run.
@@ -15,6 +16,9 @@ struct LargeFarmSize {
     int equipmentCards = 300;  // over the eight equipment types
     int products = 400;        // a quarter each: seeds, manures, fertilisers, plant protection
     int notes = 20000;         // observation notes, spread over the campaigns
+    // Interventions on whole-farm runs of parcels, one journal entry each,
+    // near the 32,767 a journal can number.
+    int journalEntries = 30000;
 };
 
 // The first campaign; the last is the current one.

@@ -1,13 +1,13 @@
 // The parcel selection panel on the large farm: the load of a host with every
 // parcel of the campaign retained, and "Parcelles" listing them all.
 #include "LargeFarm.h"
+#include "OffscreenBenchmark.h"
 
 #include "app/ProcessState.h"
 #include "cropplan/CropPlanFile.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "panel/SelectionFiles.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -71,10 +71,5 @@ BENCHMARK(ListAvailableParcels)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

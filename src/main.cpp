@@ -1,10 +1,6 @@
+#include "ProgramScreens.h"
 #include "app/Accueil.h"
 #include "app/ScreenRegistry.h"
-#include "app/Screens.h"
-#include "catalogues/Screens.h"
-#include "cropplan/Screens.h"
-#include "records/Screens.h"
-#include "register/Screens.h"
 #include "storage/DataPath.h"
 
 #include <QApplication>
@@ -18,11 +14,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     // The program folder is the folder the program was started in.
     storage::setProgramFolder(QDir::currentPath());
-    app::registerScreens();
-    catalogues::registerScreens();
-    cropplan::registerScreens();
-    parcels::registerScreens();
-    records::registerScreens();
+    registerProgramScreens();
     app::screens().show<app::Accueil>();
     return application.exec();
 }

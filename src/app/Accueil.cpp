@@ -8,13 +8,13 @@
 #include "app/ScreenRegistry.h"
 #include "app/StartUp.h"
 #include "app/StartUpQuestions.h"
+#include "platform/Dialogs.h"
 #include "platform/Shell.h"
 #include "storage/SubPaths.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QMenu>
-#include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -90,7 +90,7 @@ QWidget *Accueil::entryColumn(platform::ControlArray<platform::TextBox> &array, 
 }
 
 platform::ImageButton *Accueil::toolImage(const QString &name, const QString &toolTip,
-                                          QStyle::StandardPixmap picture, void (Accueil::*click)())
+                                          platform::PictureRole picture, void (Accueil::*click)())
 {
     platform::ImageButton *image = platform::imageButton(nullptr, name, toolTip, picture);
     connect(image, &platform::ImageButton::Click, this, click);
@@ -103,18 +103,18 @@ QWidget *Accueil::toolStrip()
     auto *layout = new QHBoxLayout(strip);
     layout->addWidget(documentImage(this, strip, DocumentImage::ImageAide, QStringLiteral("Manuel_ORVA3.pdf")));
     layout->addWidget(toolImage(QStringLiteral("ImageMail"), QStringLiteral("Mail"),
-                                QStyle::SP_DialogYesButton, &Accueil::ImageMail_Click));
+                                platform::PictureRole::Mail, &Accueil::ImageMail_Click));
     for (DocumentImage image : {DocumentImage::ImageAcrobat, DocumentImage::ImageRtf, DocumentImage::ImageWeb})
         layout->addWidget(documentImage(this, strip, image));
     layout->addWidget(toolImage(QStringLiteral("ImagePhoto"), QStringLiteral("Images parcellaires"),
-                                QStyle::SP_DirIcon, &Accueil::ImagePhoto_Click));
+                                platform::PictureRole::Photo, &Accueil::ImagePhoto_Click));
     ImageCalendrier = toolImage(QStringLiteral("ImageCalendrier"), QString(),
-                                QStyle::SP_MessageBoxInformation, &Accueil::ImageCalendrier_Click);
+                                platform::PictureRole::Agenda, &Accueil::ImageCalendrier_Click);
     ImageCalendrier->hide();
     layout->addWidget(ImageCalendrier);
     layout->addStretch();
     layout->addWidget(toolImage(QStringLiteral("ImageOutils"), QStringLiteral("Outils"),
-                                QStyle::SP_FileDialogListView, &Accueil::ImageOutils_Click));
+                                platform::PictureRole::ToolsMenu, &Accueil::ImageOutils_Click));
     return strip;
 }
 
@@ -158,6 +158,9 @@ void Accueil::buildToolsMenu()
 // The start-up: every step runs whatever became of the ones before.
 void Accueil::Form_Load()
 {
+    if (const QString links = linksOutMessage(); !links.isEmpty())
+        platform::msgBox(this, links, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                         DesignCaption.toString());
     recordDecimalSeparator();
     setWorkingDateAndCampaign();
     moveLooseDocuments();

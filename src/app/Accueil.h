@@ -56,7 +56,7 @@ private:
                          const QString &headingName, std::span<const HomeEntry> entries);
     QWidget *toolStrip();
     platform::ImageButton *toolImage(const QString &name, const QString &toolTip,
-                                     QStyle::StandardPixmap picture, void (Accueil::*click)());
+                                     platform::PictureRole picture, void (Accueil::*click)());
     void buildToolsMenu();
 };
 

@@ -12,14 +12,14 @@ platform::ImageButton *documentImage(QWidget *screen, QWidget *parent, DocumentI
     struct Look {
         const char *name;
         const char *toolTip;
-        QStyle::StandardPixmap picture;
+        platform::PictureRole picture;
     };
     static constexpr Look looks[] = {
-        {"ImageImprEcran", "Impression écran", QStyle::SP_ComputerIcon},
-        {"ImageAcrobat", "Documents d'information PDF", QStyle::SP_FileIcon},
-        {"ImageRtf", "Documents texte", QStyle::SP_FileDialogDetailedView},
-        {"ImageWeb", "Adresses Internet Explorer", QStyle::SP_DriveNetIcon},
-        {"ImageAide", "Manuel d'utilisation", QStyle::SP_DialogHelpButton},
+        {"ImageImprEcran", "Impression écran", platform::PictureRole::ScreenPrint},
+        {"ImageAcrobat", "Documents d'information PDF", platform::PictureRole::PdfDocuments},
+        {"ImageRtf", "Documents texte", platform::PictureRole::TextDocuments},
+        {"ImageWeb", "Adresses Internet Explorer", platform::PictureRole::WebAddresses},
+        {"ImageAide", "Manuel d'utilisation", platform::PictureRole::HelpManual},
     };
     const Look &look = looks[int(image)];
     platform::ImageButton *button = platform::imageButton(

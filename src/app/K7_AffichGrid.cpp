@@ -4,7 +4,6 @@
 #include "app/ScreenHelpers.h"
 
 #include <QGridLayout>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace app {
@@ -28,7 +27,7 @@ K7_AffichGrid::K7_AffichGrid()
     Image1 = new platform::ImageButton(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setToolTip(QStringLiteral("Validation"));
-    Image1->setPicture(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(32, 32));
+    Image1->setPicture(platform::PictureRole::Validate, 32);
     layout->addWidget(Image1, 0, Qt::AlignRight);
     connect(Image1, &platform::ImageButton::Click, this, &K7_AffichGrid::Image1_Click);
 }

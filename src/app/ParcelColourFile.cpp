@@ -32,6 +32,16 @@ bool writeParcelColourFile(qint16 isletNo, qint16 parcelNo, qint16 cropColour,
                                        {{parcelColourValue(cropColour, cropCode)}});
 }
 
+bool writeParcelColourFiles(const std::vector<ParcelColour> &parcels)
+{
+    std::vector<storage::TextValueFileLines> files;
+    files.reserve(parcels.size());
+    for (const ParcelColour &parcel : parcels)
+        files.push_back({parcelColourFile(parcel.isletNo, parcel.parcelNo),
+                         {{parcelColourValue(parcel.cropColour, parcel.cropCode)}}});
+    return storage::writeTextValueFiles(files);
+}
+
 bool deleteParcelColourFile(qint16 isletNo, qint16 parcelNo)
 {
     return storage::deleteFile(parcelColourFile(isletNo, parcelNo));

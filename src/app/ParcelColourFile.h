@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace app {
 
 // Registre/<islet "000">_<parcel "000">.coulparc: the file the drawing
@@ -15,6 +17,15 @@ QString parcelColourValue(qint16 cropColour, const QString &cropCode);
 // Writes the file anew; true on success.
 bool writeParcelColourFile(qint16 isletNo, qint16 parcelNo, qint16 cropColour,
                            const QString &cropCode);
+
+// The colour files of many parcels at once, with one flush to disk.
+struct ParcelColour {
+    qint16 isletNo = 0;
+    qint16 parcelNo = 0;
+    qint16 cropColour = 0;
+    QString cropCode;
+};
+bool writeParcelColourFiles(const std::vector<ParcelColour> &parcels);
 
 // A file that does not exist counts as deleted.
 bool deleteParcelColourFile(qint16 isletNo, qint16 parcelNo);

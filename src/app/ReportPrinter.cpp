@@ -6,7 +6,6 @@
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
-#include "platform/Twips.h"
 
 namespace app {
 
@@ -60,24 +59,25 @@ void ReportPrintJob::ReportPageHeading(const QString &banner, const QString &sub
 // A grid short enough for one page prints whole under the heading. A longer
 // one prints, on every page, the header band and the next 42 data rows, so
 // that no row is printed twice and no page is left without rows.
-void ReportPrintJob::PrintGridPages(const GridPicture &grid, const QString &banner,
+void ReportPrintJob::PrintGridPages(const platform::GridModel &grid, const QString &banner,
                                     const QString &subtitle, bool breakAfterSinglePage)
 {
-    if (grid.rows < RowsPerPage) {
+    if (grid.Rows() < RowsPerPage) {
         ReportPageHeading(banner, subtitle);
-        PrintGridPicture(grid.image, 0, PictureTop);
+        PrintGridPicture(grid.picture(), 0, PictureTop);
         if (breakAfterSinglePage)
             pageBreak();
         return;
     }
-    const int width = platform::twipsFromPixels(grid.image.width());
-    const int dataRows = grid.rows - 1;
+    const int width = grid.pictureSizeTwips().width();
+    const QImage header = grid.picture(QRect(0, 0, width, RowHeight));
+    const int dataRows = grid.Rows() - 1;
     for (int first = 0; first < dataRows; first += RowsPerPage) {
         const int rows = std::min(RowsPerPage, dataRows - first);
         ReportPageHeading(banner, subtitle);
-        m_printer->paintPicture(grid.image, 0, PictureTop, QRect(0, 0, width, RowHeight));
-        m_printer->paintPicture(grid.image, 0, BodyTop,
-                                QRect(0, RowHeight * (1 + first), width, RowHeight * rows));
+        PrintGridPicture(header, 0, PictureTop);
+        PrintGridPicture(grid.picture(QRect(0, RowHeight * (1 + first), width, RowHeight * rows)), 0,
+                         BodyTop);
         pageBreak();
     }
 }
@@ -119,7 +119,7 @@ void printReportGrid(QWidget *screen, const platform::GridModel &grid, const QSt
     const std::optional<QString> banner = job.ReportBanner(title);
     if (!banner)
         return;
-    job.PrintGridPages({grid.picture(), grid.Rows()}, *banner);
+    job.PrintGridPages(grid, *banner);
     job.end();
 }
 

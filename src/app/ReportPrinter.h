@@ -16,14 +16,6 @@ class GridModel;
 
 namespace app {
 
-// A report grid as the printer takes it: the picture of the whole grid at its
-// natural size (header row on top, rows of 240 twips) and its row count,
-// header row included.
-struct GridPicture {
-    QImage image;
-    int rows = 0;
-};
-
 // The print job of a report screen: the print dialog, landscape in bold
 // 8-point Courier New, every page headed by the banner and the date line, the
 // report grid in slices of whole rows. Once the job has begun, any failure
@@ -48,8 +40,10 @@ public:
     // third line (blank when not given).
     void ReportPageHeading(const QString &banner, const QString &subtitle = {},
                            const QString &thirdLine = {});
-    void PrintGridPages(const GridPicture &grid, const QString &banner, const QString &subtitle = {},
-                        bool breakAfterSinglePage = false);
+    // The report grid (header row on top, rows of 240 twips) at its natural
+    // size; each page draws only its own rows, so the time grows with pages.
+    void PrintGridPages(const platform::GridModel &grid, const QString &banner,
+                        const QString &subtitle = {}, bool breakAfterSinglePage = false);
     void PrintGridPicture(const QImage &picture, int x, int y);
     void pageBreak();
 

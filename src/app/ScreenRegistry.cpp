@@ -14,6 +14,13 @@ bool ScreenRegistry::has(QStringView name) const
     return m_factories.contains(name.toString());
 }
 
+QStringList ScreenRegistry::names() const
+{
+    QStringList all = m_factories.keys();
+    all.sort();
+    return all;
+}
+
 QWidget *ScreenRegistry::find(QStringView name) const
 {
     return m_open.value(name.toString());

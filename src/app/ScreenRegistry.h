@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -22,6 +23,8 @@ public:
 
     void add(QStringView name, Factory factory);
     bool has(QStringView name) const;
+    // Every registered name, in alphabetical order.
+    QStringList names() const;
 
     QWidget *show(QStringView name);
     QWidget *loadHidden(QStringView name);

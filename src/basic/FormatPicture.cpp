@@ -2,6 +2,10 @@
 
 #include "basic/DecimalDigits.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 namespace basic {
 
 namespace {
@@ -45,10 +49,29 @@ QString applyPicture(const DecimalDigits &value, QStringView picture)
     return text;
 }
 
+// A whole number not below 0 in a picture of zeros only ("000"): the
+// general path's result, written directly. Grids and keys format islet and
+// parcel numbers this way thousands of times a screen.
+std::optional<QString> paddedWholeNumber(double value, QStringView picture)
+{
+    const bool zerosOnly = !picture.isEmpty()
+                           && std::all_of(picture.begin(), picture.end(), [](QChar c) { return c == u'0'; });
+    if (!zerosOnly || std::signbit(value) || value >= 1e15 || value != std::floor(value))
+        return std::nullopt;
+    QString digits;
+    for (auto rest = static_cast<qint64>(value); rest > 0; rest /= 10)
+        digits.prepend(QChar(u'0' + int(rest % 10)));
+    if (digits.size() < picture.size())
+        digits.prepend(QString(picture.size() - digits.size(), u'0'));
+    return digits;
+}
+
 } // namespace
 
 QString formatNumber(double value, QStringView picture)
 {
+    if (std::optional<QString> padded = paddedWholeNumber(value, picture))
+        return *padded;
     return applyPicture(decimalDigits(value, DoubleDigits), picture);
 }
 

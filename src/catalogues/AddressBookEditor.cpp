@@ -40,6 +40,24 @@ constexpr AddressBookBox ThirdPartyBoxes[] = {
 
 constexpr QStringView ThirdPartyClosingTags[] = {u"PropTiers", u"EnrChargesDiv", u"EnrAmendOrg"};
 
+const AddressBookMember ThirdParties{
+    u"K7_ProposTiers",
+    subpath::ThirdParties,
+    subpath::ThirdPartyCounter,
+    u"Verdane - Orvalandrie 3 - ",
+    true,
+    ThirdPartyColumns,
+    ThirdPartyBoxes,
+    u"Veuillez renseigner l'Intitulé",
+    ThirdPartyClosingTags,
+    false,
+    BookImages::ThirdParties,
+    RowShading::EveryRow,
+    {},
+    {},
+    false,
+};
+
 // A storage place keeps its type and location where a third party keeps
 // its name and address.
 constexpr AddressBookColumn StoragePlaceColumns[] = {
@@ -71,7 +89,10 @@ const AddressBookMember StoragePlaces{
     u"Veuillez compléter la fiche",
     StoragePlaceClosingTags,
     false,
-    false,
+    BookImages::OkImage,
+    RowShading::OddRows,
+    QColor(255, 128, 0),
+    QColor(Qt::white),
     true,
 };
 
@@ -93,22 +114,10 @@ const AddressBookMember Laboratories{
     u"Veuillez renseigner l'Intitulé",
     {},
     true,
-    false,
-    false,
-};
-
-const AddressBookMember ThirdParties{
-    u"K7_ProposTiers",
-    subpath::ThirdParties,
-    subpath::ThirdPartyCounter,
-    u"Verdane - Orvalandrie 3 - ",
-    true,
-    ThirdPartyColumns,
-    ThirdPartyBoxes,
-    u"Veuillez renseigner l'Intitulé",
-    ThirdPartyClosingTags,
-    false,
-    true,
+    BookImages::OkImage,
+    RowShading::OddRows,
+    {},
+    {},
     false,
 };
 

@@ -54,18 +54,20 @@ AddressBookScreen::AddressBookScreen(const AddressBookMember &member)
     layout->addLayout(top, 1);
     layout->addWidget(entryBoxes());
 
-    if (member.thirdPartyTools)
-        addThirdPartyFrames();
+    if (member.images == BookImages::ThirdParties)
+        addFinders();
+
     connect(Grid1, &platform::FlexGrid::Click, this, &AddressBookScreen::Grid1_Click);
     connect(Grid1, &platform::FlexGrid::DblClick, this, &AddressBookScreen::Grid1_DblClick);
     connect(Grid1, &platform::FlexGrid::KeyDown, this, &AddressBookScreen::Grid1_KeyDown);
 }
 
-void AddressBookScreen::addThirdPartyFrames()
+void AddressBookScreen::addFinders()
 {
     FrameListe = new platform::Frame(this);
     FrameListe->setObjectName(QStringLiteral("FrameListe"));
     FrameListe->setCaption(QStringLiteral("Liste de tous les Tiers"));
+    FrameListe->setAutoFillBackground(true);
     auto *listLayout = new QVBoxLayout(FrameListe);
     CommandListe = new platform::CommandButton(FrameListe);
     CommandListe->setObjectName(QStringLiteral("CommandListe"));
@@ -133,15 +135,15 @@ QWidget *AddressBookScreen::images()
 {
     auto *bar = new QWidget(this);
     auto *layout = new QVBoxLayout(bar);
-    const auto add = [&](const char *name, const char *toolTip, QStyle::StandardPixmap picture,
+    const auto add = [&](const char *name, const char *toolTip, platform::PictureRole picture,
                          void (AddressBookScreen::*click)()) {
         platform::ImageButton *image = platform::imageButton(bar, QString::fromUtf8(name),
                                                              QString::fromUtf8(toolTip), picture);
         connect(image, &platform::ImageButton::Click, this, click);
         layout->addWidget(image);
     };
-    if (!m_editor.member().thirdPartyTools) {
-        add("ImageOK", "Enregistrement", QStyle::SP_DialogSaveButton,
+    if (m_editor.member().images == BookImages::OkImage) {
+        add("ImageOK", "Enregistrement", platform::PictureRole::Validate,
             &AddressBookScreen::ImageSuiteOui_Click);
         if (m_editor.member().planButton) {
             auto *plan = new platform::CommandButton(bar);
@@ -152,18 +154,15 @@ QWidget *AddressBookScreen::images()
             planLabel->setObjectName(QStringLiteral("LabelPlan"));
             layout->addWidget(planLabel);
         }
-        layout->addStretch();
-        return bar;
+    } else {
+        layout->addWidget(saveAndCancelImages(this, Qt::Vertical, [this] { ImageSuiteOui_Click(); },
+                                              [this] { ImageSuiteNon_Click(); }));
+        add("ImageAdresses", "Liste de tous les Tiers", platform::PictureRole::AddressBook,
+            &AddressBookScreen::ImageAdresses_Click);
+        add("ImageCP", "Codes Postaux", platform::PictureRole::Search,
+            &AddressBookScreen::ImageCP_Click);
+        layout->addWidget(app::documentImage(this, bar, app::DocumentImage::ImageWeb));
     }
-    add("ImageSuiteOui", "Enregistrement", QStyle::SP_DialogSaveButton,
-        &AddressBookScreen::ImageSuiteOui_Click);
-    add("ImageSuiteNon", "Annulation", QStyle::SP_DialogCancelButton,
-        &AddressBookScreen::ImageSuiteNon_Click);
-    add("ImageAdresses", "Liste de tous les Tiers", QStyle::SP_FileDialogContentsView,
-        &AddressBookScreen::ImageAdresses_Click);
-    add("ImageCP", "Codes Postaux", QStyle::SP_FileDialogDetailedView,
-        &AddressBookScreen::ImageCP_Click);
-    layout->addWidget(app::documentImage(this, bar, app::DocumentImage::ImageWeb));
     layout->addStretch();
     return bar;
 }
@@ -203,6 +202,11 @@ void AddressBookScreen::showRows()
     grid.setFixedRows(1);
     grid.setRows(1 + std::max<int>(1, int(rows.size())));
     grid.setColWidth(0, 0);
+    const AddressBookMember &member = m_editor.member();
+    if (member.headerBack.isValid()) {
+        grid.setBackColorFixed(member.headerBack);
+        grid.setForeColorFixed(member.headerFore);
+    }
     for (int col = 1; col < grid.Cols(); ++col) {
         const AddressBookColumn &column = columns[std::size_t(col - 1)];
         grid.setColWidth(col, column.widthTwips);
@@ -223,10 +227,12 @@ void AddressBookScreen::showRows()
 void AddressBookScreen::paintRows(int chosenRow)
 {
     platform::FlexGrid &grid = *Grid1;
+    const bool everyRow = m_editor.member().shading == RowShading::EveryRow;
     for (int row = 1; row < grid.Rows(); ++row) {
         const bool chosen = row == chosenRow;
+        const QColor back = chosen ? ChosenBack : everyRow || row % 2 == 1 ? RowBack : QColor();
         for (int col = 0; col < grid.Cols(); ++col) {
-            grid.setCellBackColor(row, col, chosen ? ChosenBack : RowBack);
+            grid.setCellBackColor(row, col, back);
             grid.setCellForeColor(row, col, chosen ? QColor(Qt::white) : QColor(Qt::black));
         }
     }
@@ -323,6 +329,8 @@ void AddressBookScreen::ImageSuiteNon_Click()
 
 void AddressBookScreen::ImageAdresses_Click()
 {
+    if (!FrameListe)
+        return;
     FrameListe->show();
     FrameListe->raise();
     ListeTout->Clear();
@@ -349,7 +357,8 @@ void AddressBookScreen::CommandListe_Click()
 
 void AddressBookScreen::ImageCP_Click()
 {
-    FrameCP->toggle();
+    if (FrameCP)
+        FrameCP->toggle();
 }
 
 void AddressBookScreen::Text_KeyPress(int index, int &keyAscii)

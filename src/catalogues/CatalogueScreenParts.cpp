@@ -1,21 +1,20 @@
 #include "catalogues/CatalogueScreenParts.h"
 
 #include "app/DocumentImages.h"
-#include "app/ScreenHelpers.h"
 #include "catalogues/CatalogueReferences.h"
 #include "catalogues/GridColumns.h"
-#include "platform/FlexGrid.h"
-#include "platform/ListBox.h"
 #include "platform/ComboBox.h"
 #include "platform/Dialogs.h"
-#include "platform/Form.h"
+#include "platform/FlexGrid.h"
 #include "platform/Frame.h"
+#include "platform/GridModel.h"
 #include "platform/ImageButton.h"
 #include "platform/Label.h"
+#include "platform/ListBox.h"
 #include "platform/TextBox.h"
 
+#include <QBoxLayout>
 #include <QGridLayout>
-#include <QHBoxLayout>
 
 namespace catalogues {
 
@@ -62,15 +61,6 @@ platform::Label *label(const QString &caption, QWidget *parent)
     return shown;
 }
 
-void showProductList(platform::ListBox *list, const std::vector<ListedItem> &items)
-{
-    list->Clear();
-    for (const ListedItem &item : items) {
-        list->AddItem(item.text);
-        list->setItemData(list->NewIndex(), item.slot);
-    }
-}
-
 void showComposition(platform::FlexGrid *grid, const CompositionRows &rows)
 {
     static constexpr GridColumn Columns[] = {
@@ -83,23 +73,6 @@ void showComposition(platform::FlexGrid *grid, const CompositionRows &rows)
         grid->setTextMatrix(row, 0, rows[static_cast<std::size_t>(row - 1)].element);
         grid->setTextMatrix(row, 1, rows[static_cast<std::size_t>(row - 1)].percent);
     }
-}
-
-QWidget *toolImageStrip(platform::Form *screen, const QString &helpDocument, QWidget *last)
-{
-    auto *frame = new QWidget(screen);
-    frame->setObjectName(QStringLiteral("FrameBoutons"));
-    auto *line = new QHBoxLayout(frame);
-    line->setContentsMargins(0, 0, 0, 0);
-    using app::DocumentImage;
-    for (DocumentImage image : {DocumentImage::ImageImprEcran, DocumentImage::ImageAcrobat,
-                                DocumentImage::ImageRtf, DocumentImage::ImageWeb})
-        line->addWidget(app::documentImage(screen, frame, image));
-    line->addWidget(last);
-    QObject::connect(screen, &platform::Form::KeyDown, screen, [screen, helpDocument](int keyCode, int) {
-        app::ShowHelpDocumentOnF1(screen, keyCode, helpDocument);
-    });
-    return frame;
 }
 
 void addPair(QGridLayout *layout, const QString &caption, QWidget *control, int row, int col,
@@ -137,6 +110,16 @@ QWidget *storagePlaceFrame(QWidget *parent, platform::ComboBox *places, QWidget 
     return frame;
 }
 
+void showItems(platform::ListBox *list, const std::vector<ListedItem> &items, int selected)
+{
+    list->Clear();
+    for (const ListedItem &item : items) {
+        list->AddItem(item.text, list->ListCount());
+        list->setItemData(list->NewIndex(), item.slot);
+    }
+    list->setListIndex(selected);
+}
+
 bool confirmed(QWidget *screen, QStringView question, QStringView title)
 {
     platform::beep();
@@ -150,6 +133,68 @@ void refused(QWidget *screen, QStringView text, QStringView title)
     platform::beep();
     platform::msgBox(screen, text.toString(), platform::MsgButtons::Ok, platform::MsgIcon::Critical,
                      title.toString());
+}
+
+QWidget *catalogueImages(QWidget *screen, const QString &helpDocument,
+                         const std::function<void()> &print)
+{
+    auto *bar = new QWidget(screen);
+    bar->setObjectName(QStringLiteral("FrameBoutons"));
+    auto *layout = new QHBoxLayout(bar);
+    using app::DocumentImage;
+    layout->addWidget(app::documentImage(screen, bar, DocumentImage::ImageImprEcran));
+    platform::ImageButton *printImage =
+        platform::imageButton(bar, QStringLiteral("ImageImpr"), QStringLiteral("Impression Liste"),
+                              platform::PictureRole::Print);
+    QObject::connect(printImage, &platform::ImageButton::Click, screen, print);
+    layout->addWidget(printImage);
+    for (DocumentImage image :
+         {DocumentImage::ImageAcrobat, DocumentImage::ImageRtf, DocumentImage::ImageWeb})
+        layout->addWidget(app::documentImage(screen, bar, image));
+    layout->addWidget(app::documentImage(screen, bar, DocumentImage::ImageAide, helpDocument));
+    return bar;
+}
+
+QWidget *saveAndCancelImages(QWidget *screen, Qt::Orientation orientation,
+                             const std::function<void()> &save,
+                             const std::function<void()> &cancel)
+{
+    auto *pair = new QWidget(screen);
+    auto *layout = new QBoxLayout(orientation == Qt::Horizontal ? QBoxLayout::LeftToRight
+                                                                : QBoxLayout::TopToBottom,
+                                  pair);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const auto add = [&](const QString &name, const QString &toolTip,
+                         platform::PictureRole picture, const std::function<void()> &click) {
+        platform::ImageButton *image = platform::imageButton(pair, name, toolTip, picture);
+        QObject::connect(image, &platform::ImageButton::Click, screen, click);
+        layout->addWidget(image);
+    };
+    add(QStringLiteral("ImageSuiteOui"), QStringLiteral("Enregistrement"),
+        platform::PictureRole::Save, save);
+    add(QStringLiteral("ImageSuiteNon"), QStringLiteral("Annulation"),
+        platform::PictureRole::Cancel, cancel);
+    layout->addStretch();
+    return pair;
+}
+
+void fillListingGrid(platform::GridModel &grid, const QList<QStringList> &rows,
+                     std::span<const int> widths)
+{
+    grid.Clear();
+    grid.setCols(int(widths.size()));
+    grid.setFixedCols(0);
+    grid.setFixedRows(1);
+    grid.setRows(int(rows.size()));
+    grid.setBackColorFixed(QColor(0, 128, 0));
+    grid.setForeColorFixed(Qt::white);
+    for (int col = 0; col < int(widths.size()); ++col) {
+        grid.setColWidth(col, widths[std::size_t(col)]);
+        grid.setFixedAlignment(col, platform::flexAlignCenterCenter);
+    }
+    for (int row = 0; row < rows.size(); ++row)
+        for (int col = 0; col < rows[row].size(); ++col)
+            grid.setTextMatrix(row, col, rows[row][col]);
 }
 
 } // namespace catalogues

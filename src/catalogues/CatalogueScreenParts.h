@@ -1,13 +1,16 @@
 #pragma once
 
+#include "catalogues/EditorList.h"
+#include "catalogues/FertiliserCard.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
+#include <span>
 #include <vector>
-
-#include "catalogues/EditorList.h"
-#include "catalogues/FertiliserCard.h"
 
 class QGridLayout;
 class QWidget;
@@ -15,9 +18,9 @@ class QWidget;
 namespace platform {
 class ComboBox;
 class FlexGrid;
-class ListBox;
-class Form;
+class GridModel;
 class Label;
+class ListBox;
 class TextBox;
 } // namespace platform
 
@@ -44,16 +47,8 @@ void showStoragePlace(const platform::ComboBox *places, platform::TextBox *type,
 void refillEquipmentPairs(platform::ComboBox *equipment, QStringView equipmentType);
 
 platform::Label *label(const QString &caption, QWidget *parent);
-// The product list List1 of a fertiliser or manure catalogue, each item
-// with its record number.
-void showProductList(platform::ListBox *list, const std::vector<ListedItem> &items);
 // The composition grid GridMA: "Elément" and "%", one line per row.
 void showComposition(platform::FlexGrid *grid, const CompositionRows &rows);
-
-// The tool images FrameBoutons of a catalogue screen: screen print, PDF
-// document, notepad, web page, then the screen's own image `last`; F1
-// opens the screen's help document.
-QWidget *toolImageStrip(platform::Form *screen, const QString &helpDocument, QWidget *last);
 
 // A caption and the control it names, in a grid of such pairs.
 void addPair(QGridLayout *layout, const QString &caption, QWidget *control, int row, int col,
@@ -66,11 +61,32 @@ QWidget *storagePlaceFrame(QWidget *parent, platform::ComboBox *places, QWidget 
                            platform::TextBox *type, platform::TextBox *location,
                            const QString &locationCaption = QStringLiteral(" Emplacement"));
 
+// Shows items in the list's own order with their record numbers, and the
+// selection (-1 for none).
+void showItems(platform::ListBox *list, const std::vector<ListedItem> &items, int selected);
+
 // After a beep: a yes/no question with the exclamation icon whose default is
 // No; true on Yes.
 bool confirmed(QWidget *screen, QStringView question, QStringView title);
 
 // After a beep: a refusal or a failure, with the critical icon.
 void refused(QWidget *screen, QStringView text, QStringView title);
+
+// The image strip of a catalogue screen: the screen print, the print of its
+// list ImageImpr running `print`, the PDF documents, the notepad, the web
+// page and its help document.
+QWidget *catalogueImages(QWidget *screen, const QString &helpDocument,
+                         const std::function<void()> &print);
+
+// The save image ImageSuiteOui and the cancel image ImageSuiteNon, side by
+// side or one above the other, running `save` and `cancel`.
+QWidget *saveAndCancelImages(QWidget *screen, Qt::Orientation orientation,
+                             const std::function<void()> &save,
+                             const std::function<void()> &cancel);
+
+// The grid a catalogue's printed list is composed in: the first row a white
+// on green header, the columns of the widths given in twips.
+void fillListingGrid(platform::GridModel &grid, const QList<QStringList> &rows,
+                     std::span<const int> widths);
 
 } // namespace catalogues

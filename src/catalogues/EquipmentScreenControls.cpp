@@ -1,6 +1,5 @@
 #include "catalogues/EquipmentScreen.h"
 
-#include "app/DocumentImages.h"
 #include "app/DateBox.h"
 #include "app/EntryKeys.h"
 #include "app/ScreenHelpers.h"
@@ -13,7 +12,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QStyle>
 #include <QVBoxLayout>
 
 // The controls of the equipment screen and where they stand.
@@ -59,7 +57,8 @@ EquipmentScreen::EquipmentScreen(const EquipmentType &type)
     updateDate->setFocusPolicy(Qt::NoFocus);
     updateDate->setMaximumWidth(NumberBoxWidth);
     top->addWidget(updateDate);
-    top->addWidget(toolImages());
+    top->addWidget(
+        catalogueImages(this, type.helpDocument.toString(), [this] { ImageImpr_Click(); }));
     layout->addLayout(top);
 
     auto *middle = new QHBoxLayout;
@@ -103,27 +102,6 @@ QWidget *EquipmentScreen::typeBar()
     return frame;
 }
 
-QWidget *EquipmentScreen::toolImages()
-{
-    auto *frame = new QWidget(this);
-    frame->setObjectName(QStringLiteral("FrameBoutons"));
-    auto *layout = new QHBoxLayout(frame);
-    const auto add = [&](const char *name, const char *toolTip, QStyle::StandardPixmap icon, auto click) {
-        platform::ImageButton *button =
-            platform::imageButton(frame, QString::fromUtf8(name), QString::fromUtf8(toolTip), icon);
-        connect(button, &platform::ImageButton::Click, this, click);
-        layout->addWidget(button);
-    };
-    using app::DocumentImage;
-    layout->addWidget(app::documentImage(this, frame, DocumentImage::ImageImprEcran));
-    add("ImageImpr", "Impression Liste", QStyle::SP_FileDialogListView,
-        [this] { ImageImpr_Click(); });
-    for (DocumentImage image : {DocumentImage::ImageAcrobat, DocumentImage::ImageRtf, DocumentImage::ImageWeb})
-        layout->addWidget(app::documentImage(this, frame, image));
-    layout->addWidget(
-        app::documentImage(this, frame, DocumentImage::ImageAide, m_type.helpDocument.toString()));
-    return frame;
-}
 
 QWidget *EquipmentScreen::card()
 {
@@ -252,7 +230,7 @@ QWidget *EquipmentScreen::pairingFrame()
         combo->setMinimumWidth(160);
         layout->addWidget(combo, 0, index * 3 + 1);
         layout->addWidget(platform::withPicture(ImageOKTract.add(index, frame), m_type.pairingTip.toString(),
-                                QStyle::SP_DialogApplyButton),
+                                platform::PictureRole::Validate),
                           0, index * 3 + 2);
     }
     MatosTextTract = new platform::TextBox(frame);
@@ -275,7 +253,7 @@ QWidget *EquipmentScreen::pairingFrame()
         layout->addWidget(box, places[index][0], places[index][1]);
     }
     ImageOKTractPlus = platform::imageButton(frame, QStringLiteral("ImageOKTractPlus"),
-                             m_type.pairingTip.toString(), QStyle::SP_DialogApplyButton);
+                             m_type.pairingTip.toString(), platform::PictureRole::Validate);
     layout->addWidget(ImageOKTractPlus, 2, 2);
     GridTracteurs = new FlexGrid(frame);
     GridTracteurs->setObjectName(QStringLiteral("GridTracteurs"));
@@ -348,7 +326,7 @@ QWidget *EquipmentScreen::maintenanceFrame()
         combo->setMinimumWidth(200);
         layout->addWidget(combo, 0, 3 + index * 3);
         layout->addWidget(
-            platform::withPicture(ImagePlus.add(index, frame), plusTips[index], QStyle::SP_FileDialogNewFolder), 0,
+            platform::withPicture(ImagePlus.add(index, frame), plusTips[index], platform::PictureRole::Add), 0,
             4 + index * 3);
     }
     const QString numberCaptions[] = {QStringLiteral(" Heures"), QStringLiteral(" Hectares")};
@@ -367,13 +345,13 @@ QWidget *EquipmentScreen::maintenanceFrame()
 
     platform::ImageButton *validate =
         platform::imageButton(frame, QStringLiteral("ImageOKInter"), QStringLiteral("Validation"),
-              QStyle::SP_DialogApplyButton);
+              platform::PictureRole::Validate);
     platform::ImageButton *save =
         platform::imageButton(frame, QStringLiteral("ImageSuiteOui"), QStringLiteral("Enregistrement"),
-              QStyle::SP_DialogSaveButton);
+              platform::PictureRole::Save);
     platform::ImageButton *cancel =
         platform::imageButton(frame, QStringLiteral("ImageSuiteNon"), QStringLiteral("Annulation"),
-              QStyle::SP_DialogCancelButton);
+              platform::PictureRole::Cancel);
     layout->addWidget(validate, 2, 7);
     GridEntretien = new FlexGrid(frame);
     GridEntretien->setObjectName(QStringLiteral("GridEntretien"));

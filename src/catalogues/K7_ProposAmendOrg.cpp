@@ -153,9 +153,9 @@ void K7_ProposAmendOrg::receivePeriods(const QStringList &rows)
     m_catalogue.card().ListEpand = rows;
 }
 
-void K7_ProposAmendOrg::ImageImpr_Click()
+void K7_ProposAmendOrg::printCatalogue()
 {
-    printCatalogue(this, manureListingColumns(), manureListingRows(listSortsBefore),
+    catalogues::printCatalogue(this, manureListingColumns(), manureListingRows(listSortsBefore),
                    ManureListingTitle);
 }
 

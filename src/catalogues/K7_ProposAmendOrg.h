@@ -29,7 +29,6 @@ public:
     void ClearManureCard();
     void ImagePlus_Click(int index);
     void ImageInterdit_Click();
-    void ImageImpr_Click();
 
     platform::ControlArray<platform::OptionButton> OptionAmend{QStringLiteral("OptionAmend")};
     platform::Frame *FrameEngr = nullptr;
@@ -41,6 +40,7 @@ protected:
     void clearCard() override { ClearManureCard(); }
     void showCard() override;
     void readCard() override;
+    void printCatalogue() override;
     CompositionRows &composition() override { return m_catalogue.card().GridMA; }
 
 private:

@@ -109,7 +109,7 @@ QWidget *K7_ProposAmendOrg::cardFrame()
     addPair(grid, QStringLiteral(" Type (périodes)"), periodType, 4, 0, 3);
     ImageInterdit = platform::imageButton(FrameEngr, QStringLiteral("ImageInterdit"),
                                           QStringLiteral("Périodes d'épandages"),
-                                          QStyle::SP_MessageBoxWarning);
+                                          platform::PictureRole::Agenda);
     addPair(grid, QStringLiteral("  Périodes d'épandages"), ImageInterdit, 4, 4);
     platform::ComboBox *acidification = combo(2, FrameEngr, false);
     addItems(acidification, {"Acidité forte", "Acidité moyenne", "Neutre", "Alcalin"});
@@ -204,8 +204,8 @@ QWidget *K7_ProposAmendOrg::supplyFrame()
     auto *images = new QHBoxLayout;
     images->addStretch();
     for (const auto &[name, tip, picture] :
-         {std::tuple{"ImageSuiteOui", "Enregistrement", QStyle::SP_DialogSaveButton},
-          std::tuple{"ImageSuiteNon", "Annulation", QStyle::SP_DialogCancelButton}})
+         {std::tuple{"ImageSuiteOui", "Enregistrement", platform::PictureRole::Save},
+          std::tuple{"ImageSuiteNon", "Annulation", platform::PictureRole::Cancel}})
         images->addWidget(platform::imageButton(FrameFournisseur, QString::fromUtf8(name),
                                                 QString::fromUtf8(tip), picture));
     grid->addLayout(images, 6, 0, 1, 2);
@@ -220,7 +220,6 @@ void K7_ProposAmendOrg::bindBoxes()
     ImagePlus.connect(&platform::ImageButton::Click, this, &K7_ProposAmendOrg::ImagePlus_Click);
     connect(ImageInterdit, &platform::ImageButton::Click, this,
             &K7_ProposAmendOrg::ImageInterdit_Click);
-    connect(ImageImpr, &platform::ImageButton::Click, this, &K7_ProposAmendOrg::ImageImpr_Click);
 }
 
 } // namespace catalogues

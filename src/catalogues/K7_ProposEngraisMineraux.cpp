@@ -193,9 +193,9 @@ void K7_ProposEngraisMineraux::receivePeriods(const QStringList &rows)
 }
 
 // The saved records, whatever the card shows.
-void K7_ProposEngraisMineraux::ImageImpr_Click()
+void K7_ProposEngraisMineraux::printCatalogue()
 {
-    printCatalogue(this, fertiliserListingColumns(), fertiliserListingRows(listSortsBefore),
+    catalogues::printCatalogue(this, fertiliserListingColumns(), fertiliserListingRows(listSortsBefore),
                    FertiliserListingTitle);
 }
 

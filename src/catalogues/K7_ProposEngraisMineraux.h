@@ -29,7 +29,6 @@ public:
     void ImageOKAchat_Click();
     void ImageAnnulAchat_Click();
     void GridStock_KeyDown(int keyCode, int shift);
-    void ImageImpr_Click();
     void ImageInterdit_Click();
 
     PurchaseGrid Purchases{this};
@@ -40,6 +39,7 @@ protected:
     void clearCard() override { ClearFertiliserCard(); }
     void showCard() override;
     void readCard() override;
+    void printCatalogue() override;
     CompositionRows &composition() override { return m_catalogue.card().GridMA; }
 
 private:

@@ -93,7 +93,7 @@ QWidget *K7_ProposEngraisMineraux::cardFrame()
     addPair(grid, QStringLiteral(" Type (Périodes)"), periodType, 4, 0, 3);
     ImageInterdit = platform::imageButton(frame, QStringLiteral("ImageInterdit"),
                                           QStringLiteral("Périodes d'épandages"),
-                                          QStyle::SP_MessageBoxWarning);
+                                          platform::PictureRole::Agenda);
     addPair(grid, QStringLiteral("  Périodes d'épandages"), ImageInterdit, 4, 4);
     platform::ComboBox *acidification = combo(2, frame, false);
     for (const char *item : {"Acidité forte", "Acidité moyenne", "Neutre", "Alcalin"})
@@ -169,7 +169,6 @@ void K7_ProposEngraisMineraux::bindBoxes()
     bindProductControls();
     TextEngrNb.connect(&platform::TextBox::Change, this, &K7_ProposEngraisMineraux::TextEngrNb_Change);
     ImagePlus.connect(&platform::ImageButton::Click, this, &K7_ProposEngraisMineraux::ImagePlus_Click);
-    connect(ImageImpr, &platform::ImageButton::Click, this, &K7_ProposEngraisMineraux::ImageImpr_Click);
     connect(ImageInterdit, &platform::ImageButton::Click, this,
             &K7_ProposEngraisMineraux::ImageInterdit_Click);
     connect(Purchases.ImageOKAchat, &platform::ImageButton::Click, this,

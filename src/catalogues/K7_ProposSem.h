@@ -82,6 +82,7 @@ protected:
     void Form_Activate() override;
 
 private:
+    QWidget *toolImages();
     QWidget *listFrame();
     QWidget *cardFrame();
     QWidget *purchaseFrame();

@@ -37,11 +37,7 @@ K7_ProposSem::K7_ProposSem() : m_catalogue(listSortsBefore)
     resize(platform::pixelsFromTwips(15240), platform::pixelsFromTwips(10740));
 
     auto *layout = new QVBoxLayout(this);
-    const QString helpDocument = QStringLiteral("03-Propos_Semences.pdf");
-    layout->addWidget(
-        toolImageStrip(this, helpDocument,
-                       app::documentImage(this, this, app::DocumentImage::ImageAide, helpDocument)),
-        0, Qt::AlignRight);
+    layout->addWidget(toolImages(), 0, Qt::AlignRight);
     layout->addWidget(listFrame(), 1);
     auto *lower = new QHBoxLayout;
     lower->addWidget(cardFrame());
@@ -53,6 +49,24 @@ K7_ProposSem::K7_ProposSem() : m_catalogue(listSortsBefore)
     FrameCalendrier->move(10, 40);
     FrameCalendrier->adjustSize();
     bindBoxes();
+}
+
+QWidget *K7_ProposSem::toolImages()
+{
+    auto *frame = new QWidget(this);
+    frame->setObjectName(QStringLiteral("FrameBoutons"));
+    auto *line = new QHBoxLayout(frame);
+    line->setContentsMargins(0, 0, 0, 0);
+    using app::DocumentImage;
+    for (DocumentImage image : {DocumentImage::ImageImprEcran, DocumentImage::ImageAcrobat,
+                                DocumentImage::ImageRtf, DocumentImage::ImageWeb})
+        line->addWidget(app::documentImage(this, frame, image));
+    line->addWidget(app::documentImage(this, frame, DocumentImage::ImageAide,
+                                       QStringLiteral("03-Propos_Semences.pdf")));
+    connect(this, &platform::Form::KeyDown, this, [this](int keyCode, int) {
+        app::ShowHelpDocumentOnF1(this, keyCode, QStringLiteral("03-Propos_Semences.pdf"));
+    });
+    return frame;
 }
 
 QWidget *K7_ProposSem::listFrame()
@@ -100,7 +114,7 @@ QWidget *K7_ProposSem::cardFrame()
     const auto plus = [&](int index) {
         return platform::withPicture(ImagePlus.add(index, frame),
                                      QStringLiteral("Modification de la liste"),
-                                     QStyle::SP_FileDialogNewFolder);
+                                     platform::PictureRole::Add);
     };
     for (int index : {0, 1}) {
         platform::TextBox *box = textBox(index, 40);
@@ -151,7 +165,7 @@ QWidget *K7_ProposSem::cardFrame()
     platform::ComboBox *selection = ComboSem.add(1, notes);
     addPair(noteGrid, QStringLiteral(" Sélection"),
             withImage(selection, platform::withPicture(ImagePlus.add(1, notes), QString(),
-                                                       QStyle::SP_FileDialogNewFolder),
+                                                       platform::PictureRole::Add),
                       notes),
             0, 0);
     for (int note = 0; note < 4; ++note) {
@@ -199,7 +213,7 @@ QWidget *K7_ProposSem::purchaseFrame()
     const auto plus = [&](int index) {
         return platform::withPicture(ImagePlus.add(index, frame),
                                      QStringLiteral("Modification de la liste"),
-                                     QStyle::SP_FileDialogNewFolder);
+                                     platform::PictureRole::Add);
     };
     const auto combo = [&](int index, bool sorted) {
         platform::ComboBox *box = ComboSem.add(index, frame);
@@ -217,7 +231,7 @@ QWidget *K7_ProposSem::purchaseFrame()
     grid->addWidget(storagePlaceFrame(frame, ComboSem.add(5, frame),
                                       platform::withPicture(ImagePlus.add(5, frame),
                                                             QStringLiteral("Modification de la liste"),
-                                                            QStyle::SP_FileDialogNewFolder),
+                                                            platform::PictureRole::Add),
                                       TextStockage.add(0, frame), TextStockage.add(1, frame)),
                     5, 0, 1, 6);
     grid->addWidget(Purchases.stockFrame(frame, numberBox(StockBox, frame)), 6, 0, 1, 6);
@@ -277,9 +291,9 @@ QWidget *K7_ProposSem::needsFrame()
 
     auto *images = new QHBoxLayout;
     for (const auto &[name, tip, picture] :
-         {std::tuple{"ImageOKBesoins", "Validation", QStyle::SP_DialogApplyButton},
-          std::tuple{"ImageAnnuleBesoins", "Annulation", QStyle::SP_DialogResetButton},
-          std::tuple{"ImageFermerBesoins", "Fermer", QStyle::SP_DialogCloseButton}})
+         {std::tuple{"ImageOKBesoins", "Validation", platform::PictureRole::Validate},
+          std::tuple{"ImageAnnuleBesoins", "Annulation", platform::PictureRole::Cancel},
+          std::tuple{"ImageFermerBesoins", "Fermer", platform::PictureRole::Cancel}})
         images->addWidget(platform::imageButton(frame, QString::fromUtf8(name),
                                                 QString::fromUtf8(tip), picture));
     grid->addLayout(images, 7, 0, 1, 4);

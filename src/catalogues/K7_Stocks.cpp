@@ -8,7 +8,6 @@
 #include "platform/Collation.h"
 
 #include <QHBoxLayout>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -55,7 +54,7 @@ K7_Stocks::K7_Stocks()
     auto *layout = new QVBoxLayout(this);
     auto *images = new QHBoxLayout;
     ImageImpr = platform::imageButton(this, QStringLiteral("ImageImpr"), QStringLiteral("Imprimer"),
-                      QStyle::SP_FileDialogDetailedView);
+                      platform::PictureRole::Print);
     ImageAide = app::documentImage(this, this, app::DocumentImage::ImageAide, HelpDocument.toString());
     images->addStretch();
     images->addWidget(ImageImpr);
@@ -128,7 +127,7 @@ void K7_Stocks::ImageImpr_Click()
     const std::optional<QString> banner = job.ReportBanner(QStringLiteral("ETAT DES STOCKS   "));
     if (!banner)
         return;
-    job.PrintGridPages({GridStocks->picture(), GridStocks->Rows()}, *banner,
+    job.PrintGridPages(*GridStocks, *banner,
                        QStringLiteral("     Stocks en cours"), true);
     job.end();
 }

@@ -97,7 +97,7 @@ PeriodGridScreen::PeriodGridScreen(const PeriodGridMember &member) : m_member(me
         LabelRouge.connect(&platform::Label::Click, this, &PeriodGridScreen::LabelRouge_Click);
         LabelCol.connect(&platform::Label::Click, this, &PeriodGridScreen::LabelCol_Click);
         ImageOK = platform::imageButton(this, QStringLiteral("ImageOK"), QStringLiteral("Validation"),
-                                        QStyle::SP_DialogOkButton);
+                                        platform::PictureRole::Validate);
         layout->addWidget(ImageOK, 2 + PeriodRows, 1 + HalfMonths - 2, 1, 3);
         connect(ImageOK, &platform::ImageButton::Click, this, &PeriodGridScreen::ImageOK_Click);
     }

@@ -6,7 +6,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
 
-#include <QStyle>
 
 namespace catalogues {
 
@@ -30,8 +29,7 @@ platform::ImageButton *confirmationImage(QWidget *parent, const QString &name, i
     image->setGeometry(pixelRect(left, top, size, size));
     image->setAlignment(Qt::AlignCenter);
     const int pixels = platform::pixelsFromTwips(size);
-    image->setPicture(
-        parent->style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(pixels, pixels));
+    image->setPicture(platform::PictureRole::Validate, pixels);
     image->setToolTip(hint.toString());
     return image;
 }
@@ -132,17 +130,6 @@ void PickListWindow::reportWriteFailure(QStringView title)
     platform::beep();
     platform::msgBox(this, WriteFailedText.toString(), platform::MsgButtons::Ok,
                      platform::MsgIcon::Critical, title.toString());
-}
-
-void PickListWindow::showItems(platform::ListBox *list, const std::vector<ListedItem> &items,
-                               int selected)
-{
-    list->Clear();
-    for (const ListedItem &item : items) {
-        list->AddItem(item.text, list->ListCount());
-        list->setItemData(list->NewIndex(), item.slot);
-    }
-    list->setListIndex(selected);
 }
 
 void PickListWindow::selectPressedItem(platform::ListBox *list, int x, int y)

@@ -44,10 +44,6 @@ protected:
     // A file that could not be written, reported under the operation's title.
     void reportWriteFailure(QStringView title);
 
-    // Shows items in the list's own order with their record numbers, and the
-    // selection (-1 for none).
-    static void showItems(platform::ListBox *list, const std::vector<ListedItem> &items,
-                          int selected);
     // A press on the list selects the pressed item before the press is
     // handled; a press below the items leaves the selection alone.
     static void selectPressedItem(platform::ListBox *list, int x, int y);

@@ -3,6 +3,7 @@
 #include "app/DateBox.h"
 #include "app/EntryKeys.h"
 #include "app/ProcessState.h"
+#include "app/ScreenHelpers.h"
 #include "catalogues/CatalogueScreenParts.h"
 #include "platform/FlexGrid.h"
 #include "platform/ListBox.h"
@@ -28,7 +29,7 @@ ProductScreen::ProductScreen(ProductCatalogue &catalogue, QStringView deletionQu
 
 void ProductScreen::showList()
 {
-    showProductList(List1, m_products.items());
+    showItems(List1, m_products.items(), -1);
 }
 
 void ProductScreen::showComposition()
@@ -52,9 +53,11 @@ QWidget *ProductScreen::productColumn(const QString &helpDocument, QWidget *abov
     auto *column = new QWidget(this);
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    ImageImpr = platform::imageButton(this, QStringLiteral("ImageImpr"), QStringLiteral("Impression"),
-                                      QStyle::SP_FileIcon);
-    layout->addWidget(toolImageStrip(this, helpDocument, ImageImpr));
+    layout->addWidget(catalogueImages(this, helpDocument, [this] { printCatalogue(); }));
+    ImageImpr = findChild<platform::ImageButton *>(QStringLiteral("ImageImpr"));
+    connect(this, &platform::Form::KeyDown, this, [this, helpDocument](int keyCode, int) {
+        app::ShowHelpDocumentOnF1(this, keyCode, helpDocument);
+    });
     if (above)
         layout->addWidget(above);
     List1 = new platform::ListBox(column);
@@ -83,7 +86,7 @@ platform::ComboBox *ProductScreen::combo(int index, QWidget *parent, bool sorted
 platform::ImageButton *ProductScreen::plus(int index, QWidget *parent, const char *toolTip)
 {
     return platform::withPicture(ImagePlus.add(index, parent), QString::fromUtf8(toolTip),
-                                 QStyle::SP_FileDialogNewFolder);
+                                 platform::PictureRole::Add);
 }
 
 QWidget *ProductScreen::compositionBoxes(QWidget *parent, const char *plusToolTip)
@@ -94,7 +97,7 @@ QWidget *ProductScreen::compositionBoxes(QWidget *parent, const char *plusToolTi
     addPair(grid, QStringLiteral(" Composition"),
             withImage(combo(5, frame, true), plus(5, frame, plusToolTip), frame), 0, 0);
     ImageOKMA = platform::imageButton(frame, QStringLiteral("ImageOKMA"), QStringLiteral("Validation"),
-                                      QStyle::SP_DialogApplyButton);
+                                      platform::PictureRole::Validate);
     addPair(grid, QStringLiteral(" %"), withImage(numberBox(1, frame), ImageOKMA, frame), 0, 2);
     GridMA = new platform::FlexGrid(frame);
     GridMA->setObjectName(QStringLiteral("GridMA"));

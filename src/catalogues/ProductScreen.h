@@ -64,6 +64,8 @@ protected:
     virtual void showCard() = 0;
     virtual void readCard() = 0;
     virtual CompositionRows &composition() = 0;
+    // ImageImpr: the saved catalogue, whatever the card shows.
+    virtual void printCatalogue() = 0;
 
     void showList();
     void showComposition();

@@ -59,14 +59,14 @@ PurchaseGrid::PurchaseGrid(QWidget *parent)
 
     ImageOKAchat = platform::imageButton(parent, QStringLiteral("ImageOKAchat"),
                                          QStringLiteral("Validation d'un achat"),
-                                         QStyle::SP_DialogApplyButton);
+                                         platform::PictureRole::Validate);
     ImageAnnulAchat = platform::imageButton(parent, QStringLiteral("ImageAnnulAchat"),
                                             QStringLiteral("Annulation de l'achat"),
-                                            QStyle::SP_DialogCancelButton);
+                                            platform::PictureRole::Cancel);
     ImageEuro = platform::imageButton(parent, QStringLiteral("ImageEuro"), QString(),
-                                      QStyle::SP_FileDialogInfoView);
+                                      platform::PictureRole::Prices);
     ImageStock = platform::imageButton(parent, QStringLiteral("ImageStock"), QString(),
-                                       QStyle::SP_DriveHDIcon);
+                                       platform::PictureRole::Stock);
     show({});
 }
 
@@ -92,8 +92,8 @@ QWidget *PurchaseGrid::cardImages(QWidget *parent)
     line->addWidget(ImageAnnulAchat);
     line->addStretch();
     for (const auto &[name, tip, picture] :
-         {std::tuple{"ImageSuiteOui", "Enregistrement", QStyle::SP_DialogSaveButton},
-          std::tuple{"ImageSuiteNon", "Annulation", QStyle::SP_DialogCancelButton}})
+         {std::tuple{"ImageSuiteOui", "Enregistrement", platform::PictureRole::Save},
+          std::tuple{"ImageSuiteNon", "Annulation", platform::PictureRole::Cancel}})
         line->addWidget(platform::imageButton(images, QString::fromUtf8(name),
                                               QString::fromUtf8(tip), picture));
     return images;

@@ -5,6 +5,8 @@
 #include "catalogues/EquipmentScreen.h"
 #include "catalogues/K7_PropPhytoMA.h"
 #include "catalogues/K7_ProposAmendOrg.h"
+#include "catalogues/K7_ProposChargesDiv.h"
+#include "catalogues/K7_ProposComplRec.h"
 #include "catalogues/K7_ProposEngraisMineraux.h"
 #include "catalogues/K7_ProposSem.h"
 #include "catalogues/K7_Stocks.h"
@@ -36,6 +38,8 @@ void registerScreens()
     for (const PickListEditorMember &member : pickListEditorMembers())
         app::screens().add(member.screenName, pickListEditorFactory(member));
     app::screens().add(K7_Stocks::Name, [] { return new K7_Stocks; });
+    app::screens().add(K7_ProposChargesDiv::Name, [] { return new K7_ProposChargesDiv; });
+    app::screens().add(K7_ProposComplRec::Name, [] { return new K7_ProposComplRec; });
     app::screens().add(K7_ProposSem::Name, [] { return new K7_ProposSem; });
     app::screens().add(K7_ProposEngraisMineraux::Name, [] { return new K7_ProposEngraisMineraux; });
     app::screens().add(K7_ProposAmendOrg::Name, [] { return new K7_ProposAmendOrg; });

@@ -7,6 +7,7 @@
 #include "storage/CountFile.h"
 #include "storage/DeletionMark.h"
 #include "storage/RecordFile.h"
+#include "storage/SaveUndo.h"
 #include "storage/SubPaths.h"
 
 #include <algorithm>
@@ -155,12 +156,15 @@ SeedSave SeedCatalogue::write(QStringView workingDate)
         return SeedSave::LineFileFull;
     const storage::Record record = seedRecordFromCard(
         m_card, workingDate, stockToStore(m_card.TextSemNb[StockBox]));
-    // The seed before the counter that counts it, and before its lines.
+    // The seed before the counter that counts it, and before its lines; a
+    // failure puts back what was written.
+    storage::SaveUndo undo;
     const bool written = seedFile().write(number, record)
                          && (stored || storage::writeCount(subpath::SeedCounter, number))
                          && m_purchases.writePending(m_card.TextSem[1]);
     if (!written)
         return SeedSave::WriteFailed;
+    undo.commit();
     resetCard();
     loadList();
     return SeedSave::Saved;

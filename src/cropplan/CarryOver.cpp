@@ -6,6 +6,7 @@
 #include "cropplan/CropPlanColumns.h"
 #include "cropplan/CropPlanFile.h"
 #include "cropplan/RegisterCurrentCrop.h"
+#include "storage/SaveUndo.h"
 
 #include <set>
 
@@ -144,17 +145,8 @@ CarryOverOutcome carryOver(const CarryOverList &list, qint16 currentCampaign,
     if (carried.empty())
         return CarryOverOutcome::Done;
 
-    qint32 slot = counter;
-    for (const storage::Record &record : carried)
-        if (!writeCropPlanRecord(++slot, record))
-            return CarryOverOutcome::WriteFailed;
-    if (!writeCropPlanCounter(slot))
-        return CarryOverOutcome::WriteFailed;
-
-    for (const storage::Record &record : carried)
-        if (!recordCurrentCrop(record))
-            return CarryOverOutcome::WriteFailed;
-    return CarryOverOutcome::Done;
+    return appendCropPlanRecords(counter, carried) ? CarryOverOutcome::Done
+                                                   : CarryOverOutcome::WriteFailed;
 }
 
 } // namespace cropplan

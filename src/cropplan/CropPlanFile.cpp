@@ -51,15 +51,21 @@ QString sortKey(qint16 isletNo, qint16 parcelNo)
 std::vector<CropPlanSlot> liveRecords(qint16 campaign)
 {
     const qint32 count = readCropPlanCounter();
-    std::vector<CropPlanSlot> live;
+    // Each record's key made once, not twice per comparison.
+    std::vector<std::pair<QString, CropPlanSlot>> keyed;
     for (storage::RecordReader reader(subpath::CropPlan, R::SlotLength);
-         reader.slot() < count && reader.next();)
-        if (isLiveRecord(reader.record(), campaign))
-            live.push_back({reader.slot(), reader.record()});
-    std::stable_sort(live.begin(), live.end(), [](const CropPlanSlot &a, const CropPlanSlot &b) {
-        return sortKey(a.record.get(R::IsletNo), a.record.get(R::ParcelNo))
-               < sortKey(b.record.get(R::IsletNo), b.record.get(R::ParcelNo));
-    });
+         reader.slot() < count && reader.next();) {
+        const storage::Record &record = reader.record();
+        if (isLiveRecord(record, campaign))
+            keyed.push_back({sortKey(record.get(R::IsletNo), record.get(R::ParcelNo)),
+                             {reader.slot(), record}});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<CropPlanSlot> live;
+    live.reserve(keyed.size());
+    for (auto &[key, slot] : keyed)
+        live.push_back(std::move(slot));
     return live;
 }
 

@@ -2,7 +2,7 @@
 
 namespace cropplan {
 
-bool printCropPlan(app::ReportPrintJob &job, const app::GridPicture &grid)
+bool printCropPlan(app::ReportPrintJob &job, const platform::GridModel &grid)
 {
     const std::optional<QString> banner = job.ReportBanner(u"ASSOLEMENT   "_qs);
     if (!banner)

@@ -9,6 +9,6 @@ namespace cropplan {
 // job whose print dialog was accepted. False when the job was cancelled or
 // the printer failed; the screen then gives its grid its widths back all the
 // same.
-bool printCropPlan(app::ReportPrintJob &job, const app::GridPicture &grid);
+bool printCropPlan(app::ReportPrintJob &job, const platform::GridModel &grid);
 
 } // namespace cropplan

@@ -36,7 +36,7 @@ K7_AssolGroupes::K7_AssolGroupes()
     TextGroupe->setObjectName(QStringLiteral("TextGroupe"));
     frame->addWidget(TextGroupe, 0, 1);
     ImageGroupesOui = platform::imageButton(FrameGroupes, QStringLiteral("ImageGroupesOui"), QStringLiteral("Créer le groupe"),
-                                QStyle::SP_DialogSaveButton);
+                                platform::PictureRole::Save);
     frame->addWidget(ImageGroupesOui, 0, 2);
     auto *parcels = new platform::Label(FrameGroupes);
     parcels->setCaption(QStringLiteral("Parcelles du Groupe"));

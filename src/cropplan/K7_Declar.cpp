@@ -102,7 +102,7 @@ QWidget *K7_Declar::toolPart()
     layout->addStretch();
     using app::DocumentImage;
     ImageAide = app::documentImage(this, strip, DocumentImage::ImageAide, DeclarationHelp.toString());
-    ImageImpr = platform::imageButton(strip, QStringLiteral("ImageImpr"), QStringLiteral("Imprimer"), QStyle::SP_DialogSaveButton);
+    ImageImpr = platform::imageButton(strip, QStringLiteral("ImageImpr"), QStringLiteral("Imprimer"), platform::PictureRole::Print);
     layout->addWidget(ImageAide);
     layout->addWidget(ImageImpr);
     FrameConsult = new platform::Frame(strip);

@@ -392,7 +392,7 @@ void K7_EnrAssol::ImageImpr_Click()
         return;
     const std::vector<int> shown = widthsOf(*GridParcCamp);
     setWidths(*GridParcCamp, cropPlanPrintWidths(asWidths<CampaignColumnCount>(shown)));
-    printCropPlan(job, {GridParcCamp->picture(), GridParcCamp->Rows()});
+    printCropPlan(job, *GridParcCamp);
     setWidths(*GridParcCamp, shown);
 }
 

@@ -106,7 +106,7 @@ QWidget *K7_EnrAssol::registerPart()
     frame->setCaption(QStringLiteral("Liste des Parcelles non enregistrées en campagne"));
     auto *layout = new QGridLayout(frame);
     ImagePlus = platform::imageButton(frame, QStringLiteral("ImagePlus"), QStringLiteral("Registre parcellaire"),
-                          QStyle::SP_FileDialogNewFolder);
+                          platform::PictureRole::Add);
     layout->addWidget(ImagePlus, 0, 0, Qt::AlignLeft);
     GridParc = new platform::FlexGrid(frame);
     GridParc->setObjectName(QStringLiteral("GridParc"));
@@ -131,9 +131,9 @@ QWidget *K7_EnrAssol::choicePart()
     total->setLocked(true);
     layout->addWidget(total, 1, 1);
     ImageParcOui = platform::imageButton(FrameChoix, QStringLiteral("ImageParcOui"), QStringLiteral("Choisir la culture"),
-                             QStyle::SP_DialogYesButton);
+                             platform::PictureRole::Validate);
     ImageParcNon = platform::imageButton(FrameChoix, QStringLiteral("ImageParcNon"), QStringLiteral("Abandonner"),
-                             QStyle::SP_DialogNoButton);
+                             platform::PictureRole::Cancel);
     layout->addWidget(ImageParcOui, 2, 0);
     layout->addWidget(ImageParcNon, 2, 1);
     return FrameChoix;
@@ -184,9 +184,9 @@ QWidget *K7_EnrAssol::entryPart()
     layout->addWidget(TextObs, 4, 1, 1, 3);
     layout->addWidget(declarationPart(), 5, 0, 1, 4);
     ImageSuiteOui = platform::imageButton(Frame2, QStringLiteral("ImageSuiteOui"), QStringLiteral("Enregistrer"),
-                              QStyle::SP_DialogSaveButton);
+                              platform::PictureRole::Save);
     ImageSuiteNon = platform::imageButton(Frame2, QStringLiteral("ImageSuiteNon"), QStringLiteral("Annuler"),
-                              QStyle::SP_DialogCancelButton);
+                              platform::PictureRole::Cancel);
     layout->addWidget(ImageSuiteOui, 6, 2);
     layout->addWidget(ImageSuiteNon, 6, 3);
     return Frame2;
@@ -206,7 +206,7 @@ QWidget *K7_EnrAssol::declarationPart()
         layout->addWidget(caption, k, 0);
         layout->addWidget(ComboDeclar.add(k, FrameDeclar), k, 1);
         layout->addWidget(platform::withPicture(ImagePlusDeclar.add(k, FrameDeclar), QStringLiteral("Modifier la liste"),
-                                     QStyle::SP_FileDialogNewFolder),
+                                     platform::PictureRole::Add),
                           k, 2);
     }
     const QString boxes[] = {QStringLiteral(" Code  Variété Riz, Tabac, Chanvre, Blé dur, Semences"),
@@ -243,10 +243,10 @@ QWidget *K7_EnrAssol::removalPart()
     ListRetrait->setObjectName(QStringLiteral("ListRetrait"));
     layout->addWidget(ListRetrait, 1, 0, 1, 2);
     layout->addWidget(platform::withPicture(ImageOkRetrait.add(0, FrameRetrait), QStringLiteral("Confirmer le retrait"),
-                                 QStyle::SP_DialogApplyButton),
+                                 platform::PictureRole::Validate),
                       0, 1);
     ImageFermerRetrait = platform::imageButton(FrameRetrait, QStringLiteral("ImageFermerRetrait"), QStringLiteral("Fermer"),
-                                   QStyle::SP_DialogCloseButton);
+                                   platform::PictureRole::Cancel);
     layout->addWidget(ImageFermerRetrait, 2, 1);
     return FrameRetrait;
 }
@@ -263,7 +263,7 @@ QWidget *K7_EnrAssol::toolPart()
         layout->addWidget(button);
     }
     layout->addStretch();
-    ImageImpr = platform::imageButton(strip, QStringLiteral("ImageImpr"), QStringLiteral("Imprimer"), QStyle::SP_DialogSaveButton);
+    ImageImpr = platform::imageButton(strip, QStringLiteral("ImageImpr"), QStringLiteral("Imprimer"), platform::PictureRole::Print);
     using app::DocumentImage;
     ImageAide = app::documentImage(this, strip, DocumentImage::ImageAide, CropPlanHelp.toString());
     ImageAcrobat = app::documentImage(this, strip, DocumentImage::ImageAcrobat);

@@ -87,13 +87,13 @@ QWidget *K7_ProposCultures::palettePart()
         for (std::size_t p = 0; p < rows[r].size(); ++p) {
             const int colour = rows[r][p];
             platform::ImageButton *image = ImageCoul.add(colour, FrameCouleurs);
-            image->setPicture(swatch(colour));
+            image->setSwatch(swatch(colour));
             image->setToolTip(QString::number(colour));
             layout->addWidget(image, int(r), int(p));
         }
     }
     ImageOK = platform::imageButton(FrameCouleurs, QStringLiteral("ImageOK"), QStringLiteral("Enregistrer la couleur"),
-                        QStyle::SP_DialogSaveButton);
+                        platform::PictureRole::Save);
     ImageOK->hide();
     layout->addWidget(ImageOK, int(rows.size()), 4);
     return FrameCouleurs;
@@ -124,7 +124,7 @@ QWidget *K7_ProposCultures::toolPart()
     auto *strip = new QWidget(this);
     auto *layout = new QHBoxLayout(strip);
     layout->addStretch();
-    ImageImpr = platform::imageButton(strip, QStringLiteral("ImageImpr"), QStringLiteral("Imprimer"), QStyle::SP_DialogSaveButton);
+    ImageImpr = platform::imageButton(strip, QStringLiteral("ImageImpr"), QStringLiteral("Imprimer"), platform::PictureRole::Print);
     ImageAcrobat = app::documentImage(this, strip, app::DocumentImage::ImageAcrobat);
     ImageRtf = app::documentImage(this, strip, app::DocumentImage::ImageRtf);
     ImageWeb = app::documentImage(this, strip, app::DocumentImage::ImageWeb);
@@ -271,7 +271,7 @@ void K7_ProposCultures::ImageImpr_Click()
     const std::optional<QString> banner = job.ReportBanner(NomenclatureReportTitle.toString());
     if (!banner)
         return;
-    job.PrintGridPages({grid.picture(), grid.Rows()}, *banner);
+    job.PrintGridPages(grid, *banner);
     job.end();
 }
 

@@ -9,6 +9,7 @@
 #include "cropplan/RegisterCurrentCrop.h"
 #include "register/ParcelRecord.h"
 #include "storage/RecordFile.h"
+#include "storage/SaveUndo.h"
 #include "storage/SubPaths.h"
 
 #include <optional>
@@ -142,16 +143,7 @@ EntryOutcome enterParcels(qint16 campaign, const EntryFields &fields,
     for (const qint32 registerNo : registerNos)
         records.push_back(newRecord(campaign, fields, *colour, *nutTrees, registerNo,
                                     registerFile.read(registerNo)));
-    qint32 slot = counter;
-    for (const storage::Record &record : records)
-        if (!writeCropPlanRecord(++slot, record))
-            return EntryOutcome::WriteFailed;
-    if (!writeCropPlanCounter(slot))
-        return EntryOutcome::WriteFailed;
-    for (const storage::Record &record : records)
-        if (!recordCurrentCrop(record))
-            return EntryOutcome::WriteFailed;
-    return EntryOutcome::Done;
+    return appendCropPlanRecords(counter, records) ? EntryOutcome::Done : EntryOutcome::WriteFailed;
 }
 
 } // namespace cropplan

@@ -1,9 +1,10 @@
 #include "cropplan/RegisterCurrentCrop.h"
 
-#include "cropplan/CropPlanParcelRecord.h"
+#include "cropplan/CropPlanFile.h"
 #include "app/ParcelColourFile.h"
 #include "register/ParcelRecord.h"
 #include "storage/RecordFile.h"
+#include "storage/SaveUndo.h"
 #include "storage/SubPaths.h"
 
 namespace cropplan {
@@ -23,22 +24,43 @@ void setCrop(storage::Record &parcel, const QString &family, const QString &name
     parcel.set(P::CropCampaign, campaign);
 }
 
+bool recordCurrentCrops(const std::vector<storage::Record> &planRecords)
+{
+    const storage::RecordFile registerFile(subpath::Parcels, P::SlotLength);
+    std::vector<storage::SlotRecord> parcels;
+    std::vector<app::ParcelColour> colours;
+    for (const storage::Record &planRecord : planRecords) {
+        const qint16 registerNo = planRecord.get(R::RegisterNo);
+        if (registerNo >= 1) {
+            storage::Record parcel = registerFile.read(registerNo);
+            setCrop(parcel, planRecord.get(R::CropFamily), planRecord.get(R::CropName),
+                    planRecord.get(R::CropColour), planRecord.get(R::CropCode),
+                    planRecord.get(R::Campaign));
+            parcels.push_back({registerNo, std::move(parcel)});
+        }
+        colours.push_back({planRecord.get(R::IsletNo), planRecord.get(R::ParcelNo),
+                           planRecord.get(R::CropColour), planRecord.get(R::CropCode)});
+    }
+    return (parcels.empty() || registerFile.write(parcels)) && app::writeParcelColourFiles(colours);
+}
+
 } // namespace
 
-bool recordCurrentCrop(const storage::Record &planRecord)
+bool appendCropPlanRecords(qint32 counter, const std::vector<storage::Record> &planRecords)
 {
-    const qint16 registerNo = planRecord.get(R::RegisterNo);
-    const storage::RecordFile registerFile(subpath::Parcels, P::SlotLength);
-    if (registerNo >= 1) {
-        storage::Record parcel = registerFile.read(registerNo);
-        setCrop(parcel, planRecord.get(R::CropFamily), planRecord.get(R::CropName),
-                planRecord.get(R::CropColour), planRecord.get(R::CropCode),
-                planRecord.get(R::Campaign));
-        if (!registerFile.write(registerNo, parcel))
-            return false;
-    }
-    return app::writeParcelColourFile(planRecord.get(R::IsletNo), planRecord.get(R::ParcelNo),
-                                 planRecord.get(R::CropColour), planRecord.get(R::CropCode));
+    std::vector<storage::SlotRecord> appended;
+    appended.reserve(planRecords.size());
+    qint32 slot = counter;
+    for (const storage::Record &record : planRecords)
+        appended.push_back({++slot, record});
+    // Records, then the counter that counts them, then the register's current
+    // crop that points at them; a failure puts back what was written.
+    storage::SaveUndo undo;
+    if (!storage::RecordFile(subpath::CropPlan, R::SlotLength).write(appended) || !writeCropPlanCounter(slot)
+        || !recordCurrentCrops(planRecords))
+        return false;
+    undo.commit();
+    return true;
 }
 
 bool clearCurrentCrop(qint16 registerNo, qint16 campaign)

@@ -87,6 +87,10 @@ std::optional<std::vector<QStringList>> declarationRows(qint16 campaign, const Q
     if (readCropPlanCounter() == 0)
         return std::nullopt;
     const std::vector<CropPlanSlot> live = liveRecords(campaign);
+    std::vector<QString> liveIslets;
+    liveIslets.reserve(live.size());
+    for (const CropPlanSlot &parcel : live)
+        liveIslets.push_back(basic::formatNumber(parcel.record.get(R::IsletNo), u"000"));
     std::vector<QStringList> rows;
     for (const IsletRow &islet : islets.islets) {
         if (islet.communeName != commune)
@@ -94,9 +98,10 @@ std::optional<std::vector<QStringList>> declarationRows(qint16 campaign, const Q
         const bool listed = std::any_of(rows.begin(), rows.end(),
                                         [&](const QStringList &r) { return r[1] == islet.isletNo; });
         bool first = !listed;
-        for (const CropPlanSlot &parcel : live) {
-            if (basic::formatNumber(parcel.record.get(R::IsletNo), u"000") != islet.isletNo)
+        for (std::size_t p = 0; p < live.size(); ++p) {
+            if (liveIslets[p] != islet.isletNo)
                 continue;
+            const CropPlanSlot &parcel = live[p];
             QStringList cells = parcelCells(parcel.record);
             if (first) {
                 cells[0] = basic::bareNumberText(parcel.slot);

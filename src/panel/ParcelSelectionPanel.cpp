@@ -46,7 +46,7 @@ platform::Frame *popUpFrame(QWidget *parent, const QString &name, const QString 
 platform::ImageButton *closer(QWidget *parent, const QString &name)
 {
     return platform::imageButton(parent, name, QStringLiteral("Fermer"),
-                                 QStyle::SP_DialogCloseButton, 16);
+                                 platform::PictureRole::Cancel, 16);
 }
 
 platform::ListBox *sortedList(QWidget *parent, const QString &name)
@@ -231,7 +231,7 @@ void ParcelSelectionPanel::buildPopUpFrames()
     FrameGroupes = popUpFrame(this, QStringLiteral("FrameGroupes"), QString());
     auto *groups = new QGridLayout(FrameGroupes);
     ImageGroupesOui = platform::imageButton(FrameGroupes, QStringLiteral("ImageGroupesOui"),
-                                            QStringLiteral("Validation"), QStyle::SP_DialogApplyButton, 16);
+                                            QStringLiteral("Validation"), platform::PictureRole::Validate, 16);
     ImageGroupeNon = closer(FrameGroupes, QStringLiteral("ImageGroupeNon"));
     auto *images = new QHBoxLayout;
     images->addStretch();
@@ -261,12 +261,12 @@ QWidget *ParcelSelectionPanel::mapImagesPart()
     layout->setContentsMargins(0, 0, 0, 0);
     ImagePhoto.add(0, MapImages);
     platform::withPicture(ImagePhoto[0], QStringLiteral("Sélection par la liste"),
-                          QStyle::SP_FileDialogListView);
+                          platform::PictureRole::List);
     ImagePhoto.add(1, MapImages);
     platform::withPicture(ImagePhoto[1], QStringLiteral("Sélection sur le plan"),
-                          QStyle::SP_DriveNetIcon);
+                          platform::PictureRole::Map);
     ImagePhoto2 = platform::imageButton(MapImages, QStringLiteral("ImagePhoto2"),
-                                        QStringLiteral("Plan parcellaire"), QStyle::SP_ComputerIcon);
+                                        QStringLiteral("Plan parcellaire"), platform::PictureRole::Map);
     for (QWidget *image : {static_cast<QWidget *>(ImagePhoto[0]),
                            static_cast<QWidget *>(ImagePhoto[1]), static_cast<QWidget *>(ImagePhoto2)})
         layout->addWidget(image);

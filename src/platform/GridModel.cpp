@@ -4,7 +4,6 @@
 
 #include <QGuiApplication>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -25,23 +24,62 @@ const QColor HighlightTextColor(255, 255, 255);
 
 constexpr int TextMargin = 2;
 
-bool looksNumeric(const QString &text)
-{
-    static const QRegularExpression number(
-        QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
-    return number.match(text).hasMatch();
-}
-
 Qt::Alignment qtAlignment(int code, const QString &text)
 {
     if (code < flexAlignLeftTop || code > flexAlignRightBottom) {
-        const Qt::Alignment side = looksNumeric(text) ? Qt::AlignRight : Qt::AlignLeft;
+        const Qt::Alignment side = alignsAsNumber(text) ? Qt::AlignRight : Qt::AlignLeft;
         return side | Qt::AlignVCenter;
     }
     static constexpr Qt::AlignmentFlag horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
     static constexpr Qt::AlignmentFlag vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
     return horizontal[code / 3] | vertical[code % 3];
 }
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+} // namespace
+
+// Scanned by hand: a pattern matcher per cell made long prints slow.
+bool alignsAsNumber(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    const auto skip = [&](auto accepted) {
+        const qsizetype from = i;
+        while (i < n && accepted(text[i]))
+            ++i;
+        return i - from;
+    };
+    skip(isBlank);
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    qsizetype digits = skip(isDigit);
+    if (i < n && text[i] == u'.') {
+        ++i;
+        digits += skip(isDigit);
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        if (i < n && (text[i] == u'+' || text[i] == u'-'))
+            ++i;
+        if (skip(isDigit) == 0)
+            return false;
+    }
+    skip(isBlank);
+    return i == n;
+}
+
+namespace {
 
 // The index of the span holding position p among consecutive spans whose
 // edges (0 first, total last) are given; -1 outside.

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 #include <vector>
@@ -30,6 +31,10 @@ enum FlexAlignment : int {
     flexAlignRightBottom = 8,
     flexAlignGeneral = 9,
 };
+
+// Whether a cell of general alignment reads as a number (put on the right):
+// optional blanks, a sign, digits with at most one point, an exponent.
+bool alignsAsNumber(QStringView text);
 
 // The content and layout of a grid, with the Windows grid's names, usable
 // without a window (a grid filled only to be printed). Rows and columns are

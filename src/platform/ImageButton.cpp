@@ -8,20 +8,31 @@ ImageButton::ImageButton(QWidget *parent) : Control(parent)
     setCursor(Qt::PointingHandCursor);
 }
 
-ImageButton *withPicture(ImageButton *image, const QString &toolTip, QStyle::StandardPixmap picture,
-                         int pixels)
+void ImageButton::setPicture(PictureRole role, int pixels)
+{
+    m_role = role;
+    setPixmap(rolePicture(role, pixels));
+}
+
+void ImageButton::setSwatch(const QPixmap &swatch)
+{
+    m_role.reset();
+    setPixmap(swatch);
+}
+
+ImageButton *withPicture(ImageButton *image, const QString &toolTip, PictureRole role, int pixels)
 {
     image->setToolTip(toolTip);
-    image->setPicture(image->style()->standardIcon(picture).pixmap(pixels, pixels));
+    image->setPicture(role, pixels);
     return image;
 }
 
-ImageButton *imageButton(QWidget *parent, const QString &name, const QString &toolTip,
-                         QStyle::StandardPixmap picture, int pixels)
+ImageButton *imageButton(QWidget *parent, const QString &name, const QString &toolTip, PictureRole role,
+                         int pixels)
 {
     auto *image = new ImageButton(parent);
     image->setObjectName(name);
-    return withPicture(image, toolTip, picture, pixels);
+    return withPicture(image, toolTip, role, pixels);
 }
 
 } // namespace platform

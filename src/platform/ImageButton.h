@@ -1,16 +1,21 @@
 #pragma once
 
 #include "platform/Control.h"
+#include "platform/Pictures.h"
 
 #include <QLabel>
 #include <QPixmap>
-#include <QStyle>
+
+#include <optional>
 
 namespace platform {
 
 // An image used as a button: a picture with a tool tip. It never takes the
 // focus, so clicking it leaves the focus (and the LostFocus checks) where
 // they were; Click runs on the release of the left button.
+//
+// Its picture says what it does (a role's picture), or, for a colour to pick,
+// is a plain swatch of that colour.
 class ImageButton : public Control<ImageButton, QLabel> {
     Q_OBJECT
 
@@ -20,20 +25,22 @@ public:
     explicit ImageButton(QWidget *parent = nullptr);
 
     QPixmap Picture() const { return pixmap(); }
-    void setPicture(const QPixmap &picture) { setPixmap(picture); }
+    void setPicture(PictureRole role, int pixels = 24);
+    void setSwatch(const QPixmap &swatch);
+    std::optional<PictureRole> Role() const { return m_role; }
 
 signals:
     void Click();
     void DblClick();
     void MouseDown(int button, int shift, int x, int y);
     void MouseUp(int button, int shift, int x, int y);
+
+private:
+    std::optional<PictureRole> m_role;
 };
 
-// The screens' images show a picture of the desktop's style in place of the
-// Windows program's own picture.
-ImageButton *withPicture(ImageButton *image, const QString &toolTip, QStyle::StandardPixmap picture,
+ImageButton *withPicture(ImageButton *image, const QString &toolTip, PictureRole role, int pixels = 24);
+ImageButton *imageButton(QWidget *parent, const QString &name, const QString &toolTip, PictureRole role,
                          int pixels = 24);
-ImageButton *imageButton(QWidget *parent, const QString &name, const QString &toolTip,
-                         QStyle::StandardPixmap picture, int pixels = 24);
 
 } // namespace platform

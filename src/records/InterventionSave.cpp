@@ -9,6 +9,7 @@
 #include "records/JournalEntry.h"
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
+#include "storage/SaveUndo.h"
 #include "storage/SubPaths.h"
 
 #include <optional>
@@ -167,6 +168,9 @@ InterventionSaveOutcome saveIntervention(const InterventionInput &input, Interve
 
     const qint32 lastRecord = recordCount + qint32(parcels.size());
     const qint32 lastEntry = entryCount + qint32(parcels.size());
+    // A failure puts back what was written: no counter counts records that
+    // were not all written.
+    storage::SaveUndo undo;
     const bool written =
         storage::RecordFile(subpath::Interventions, InterventionRecord::SlotLength)
             .write(records)
@@ -176,6 +180,7 @@ InterventionSaveOutcome saveIntervention(const InterventionInput &input, Interve
         && storage::writeCount(subpath::JournalCounter, lastEntry);
     if (!written)
         return Outcome::WriteFailed;
+    undo.commit();
     work = parcelWork;
     return Outcome::Saved;
 }

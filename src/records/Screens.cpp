@@ -2,12 +2,14 @@
 
 #include "app/ScreenRegistry.h"
 #include "records/K7_ConsObs.h"
+#include "records/K7_EnrInter.h"
 
 namespace records {
 
 void registerScreens()
 {
     app::screens().add(K7_ConsObs::Name, [] { return new K7_ConsObs; });
+    app::screens().add(K7_EnrInter::Name, [] { return new K7_EnrInter; });
 }
 
 } // namespace records

@@ -166,7 +166,7 @@ QWidget *K7_ProposExplAdmin::contactsFrame(QWidget *parent)
     Text1->setMaxLength(30);
     layout->addWidget(Text1, 1, 1);
     platform::ImageButton *validation = platform::imageButton(frame, QStringLiteral("ImageOKInterv"),
-                                                    QStringLiteral("Validation"), QStyle::SP_DialogApplyButton);
+                                                    QStringLiteral("Validation"), platform::PictureRole::Validate);
     connect(validation, &platform::ImageButton::Click, this, &K7_ProposExplAdmin::ImageOKInterv_Click);
     layout->addWidget(validation, 1, 2);
     return frame;
@@ -255,7 +255,7 @@ QWidget *K7_ProposExplAdmin::companyFrame()
     partnerLayout->addWidget(caption(partner, QStringLiteral(" Conjoint")), 0, 4);
     partnerLayout->addWidget(textBox(17, partner), 0, 5);
     platform::ImageButton *validation = platform::imageButton(partner, QStringLiteral("ImageOKAssos"),
-                                                    QStringLiteral("Validation"), QStyle::SP_DialogApplyButton);
+                                                    QStringLiteral("Validation"), platform::PictureRole::Validate);
     connect(validation, &platform::ImageButton::Click, this, &K7_ProposExplAdmin::ImageOKAssos_Click);
     partnerLayout->addWidget(validation, 0, 6);
     GridAssos = new platform::FlexGrid(partner);
@@ -273,9 +273,9 @@ QWidget *K7_ProposExplAdmin::bottomImages()
     auto *layout = new QHBoxLayout(strip);
     layout->addStretch();
     platform::ImageButton *save = platform::imageButton(strip, QStringLiteral("ImageSuiteOui"),
-                                              QStringLiteral("Enregistrement"), QStyle::SP_DialogSaveButton);
+                                              QStringLiteral("Enregistrement"), platform::PictureRole::Save);
     platform::ImageButton *cancel = platform::imageButton(strip, QStringLiteral("ImageSuiteNon"),
-                                                QStringLiteral("Annulation"), QStyle::SP_DialogCancelButton);
+                                                QStringLiteral("Annulation"), platform::PictureRole::Cancel);
     connect(save, &platform::ImageButton::Click, this, &K7_ProposExplAdmin::ImageSuiteOui_Click);
     connect(cancel, &platform::ImageButton::Click, this, &K7_ProposExplAdmin::ImageSuiteNon_Click);
     layout->addWidget(save);

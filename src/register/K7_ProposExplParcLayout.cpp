@@ -94,7 +94,7 @@ QWidget *K7_ProposExplParc::imageStrip()
     auto *strip = new platform::Frame(this);
     strip->setObjectName(QStringLiteral("FrameBoutons"));
     auto *layout = new QHBoxLayout(strip);
-    const auto add = [&](const char *name, const char *tip, QStyle::StandardPixmap picture,
+    const auto add = [&](const char *name, const char *tip, platform::PictureRole picture,
                          auto click) {
         platform::ImageButton *image =
             platform::imageButton(strip, QString::fromUtf8(name), QString::fromUtf8(tip), picture);
@@ -104,7 +104,7 @@ QWidget *K7_ProposExplParc::imageStrip()
     using app::DocumentImage;
     for (DocumentImage image : {DocumentImage::ImageWeb, DocumentImage::ImageRtf, DocumentImage::ImageAcrobat})
         layout->addWidget(app::documentImage(this, strip, image));
-    add("ImageImpr", "Impression du Registre", QStyle::SP_DialogSaveButton,
+    add("ImageImpr", "Impression du Registre", platform::PictureRole::Print,
         [this] { ImageImpr_Click(); });
     layout->addWidget(app::documentImage(this, strip, DocumentImage::ImageImprEcran));
     layout->addStretch();
@@ -198,9 +198,9 @@ QWidget *K7_ProposExplParc::isletPart(QWidget *parent)
     frameLayout->addWidget(caption(FrameIlot, QStringLiteral(" Inéligible")), 1, 0);
     frameLayout->addWidget(TextNbIlot.add(1, FrameIlot), 1, 1);
     ImageIlotOui = platform::imageButton(FrameIlot, QStringLiteral("ImageIlotOui"), QStringLiteral("Validation"),
-                               QStyle::SP_DialogApplyButton);
+                               platform::PictureRole::Validate);
     ImageIlotNon = platform::imageButton(FrameIlot, QStringLiteral("ImageIlotNon"), QStringLiteral("Fermer"),
-                               QStyle::SP_DialogCloseButton);
+                               platform::PictureRole::Cancel);
     frameLayout->addWidget(ImageIlotOui, 0, 2);
     frameLayout->addWidget(ImageIlotNon, 1, 2);
     // The frame stands over the note lines while it is open.
@@ -263,7 +263,7 @@ QWidget *K7_ProposExplParc::areaPart(QWidget *parent)
     zntLayout->addWidget(TextObsZNT, 6, 1, 1, 2);
     layout->addWidget(znt, 0, 5, 9, 1);
     for (int i : ImageCalcul.indices())
-        ImageCalcul[i]->setPicture(style()->standardIcon(QStyle::SP_TitleBarMenuButton).pixmap(20, 20));
+        ImageCalcul[i]->setPicture(platform::PictureRole::Calculator, 20);
     return part;
 }
 
@@ -285,7 +285,7 @@ QWidget *K7_ProposExplParc::maximumPart(QWidget *parent)
     }
     platform::ImageButton *editor = platform::imageButton(part, QStringLiteral("ImageMaxUn"),
                                                 QStringLiteral("Modification de la liiste"),
-                                                QStyle::SP_FileDialogListView);
+                                                platform::PictureRole::Add);
     connect(editor, &platform::ImageButton::Click, this, [] { app::screens().show(u"K7_PropParcUN"); });
     layout->addWidget(editor, 4, 3);
     layout->setRowStretch(5, 1);
@@ -349,7 +349,7 @@ QWidget *K7_ProposExplParc::bottomImages()
 {
     auto *strip = new QWidget(this);
     auto *layout = new QHBoxLayout(strip);
-    const auto add = [&](const char *name, const char *tip, QStyle::StandardPixmap picture,
+    const auto add = [&](const char *name, const char *tip, platform::PictureRole picture,
                          auto click) {
         platform::ImageButton *image =
             platform::imageButton(strip, QString::fromUtf8(name), QString::fromUtf8(tip), picture);
@@ -358,17 +358,17 @@ QWidget *K7_ProposExplParc::bottomImages()
     };
     layout->addWidget(
         app::documentImage(this, strip, app::DocumentImage::ImageAide, HelpDocument.toString()));
-    add("ImagePhoto", "Image", QStyle::SP_DirIcon, [this] { ImagePhoto_Click(); });
+    add("ImagePhoto", "Image", platform::PictureRole::Photo, [this] { ImagePhoto_Click(); });
     layout->addStretch();
-    add("ImageSuiteOui", "Enregistrement", QStyle::SP_DialogSaveButton, [this] { ImageSuiteOui_Click(); });
-    add("ImageSuiteNon", "Annulation", QStyle::SP_DialogCancelButton, [this] { ImageSuiteNon_Click(); });
+    add("ImageSuiteOui", "Enregistrement", platform::PictureRole::Save, [this] { ImageSuiteOui_Click(); });
+    add("ImageSuiteNon", "Annulation", platform::PictureRole::Cancel, [this] { ImageSuiteNon_Click(); });
     return strip;
 }
 
 void K7_ProposExplParc::bindEvents()
 {
     for (int i : ImagePlus.indices())
-        ImagePlus[i]->setPicture(style()->standardIcon(QStyle::SP_FileDialogNewFolder).pixmap(20, 20));
+        ImagePlus[i]->setPicture(platform::PictureRole::Add, 20);
     ImagePlus.connect(&platform::ImageButton::Click, this, &K7_ProposExplParc::ImagePlus_Click);
     ImageCalcul.connect(&platform::ImageButton::Click, this, &K7_ProposExplParc::ImageCalcul_Click);
     connect(ImageIlotOui, &platform::ImageButton::Click, this, &K7_ProposExplParc::ImageIlotOui_Click);

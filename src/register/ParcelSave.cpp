@@ -10,6 +10,7 @@
 #include "storage/CountFile.h"
 #include "storage/DeletionMark.h"
 #include "storage/RecordFile.h"
+#include "storage/SaveUndo.h"
 #include "storage/SubPaths.h"
 
 #include <algorithm>
@@ -209,29 +210,32 @@ SaveOutcome saveParcel(const ParcelCard &card, const CardBinding &binding,
         if (parcelCount < 0 || parcelCount >= std::numeric_limits<qint16>::max())
             return failed(0);
         slot = static_cast<qint16>(parcelCount + 1);
-        if (!storage::writeCount(subpath::ParcelCounter, slot))
-            return failed(slot);
     }
 
-    const storage::RecordFile parcels(subpath::Parcels, R::SlotLength);
-    if (!parcels.write(slot, parcelRecordOf(card, *numbers, slot, workingDate)))
-        return failed(slot);
+    // A write that fails puts back every file the save had written. The
+    // parcel's own records come before the counter that makes it count.
+    storage::SaveUndo undo;
     const storage::RecordFile analyses(subpath::SoilAnalyses, SoilAnalysisRecord::SlotLength);
     if (!analyses.write(slot, analysisRecordOf(card.analysis, card.text[cardtext::Name], parcelCount)))
         return failed(slot);
+    const storage::RecordFile parcels(subpath::Parcels, R::SlotLength);
+    if (!parcels.write(slot, parcelRecordOf(card, *numbers, slot, workingDate)))
+        return failed(slot);
 
-    const std::vector<storage::Record> islets =
-        isletRecords(isletRows, card.text[cardtext::Commune], card.text[cardtext::Insee]);
-    const storage::RecordFile isletFile(subpath::Islets, IsletRecord::SlotLength);
-    for (std::size_t r = 0; r < islets.size(); ++r)
-        if (!isletFile.write(int(r) + 1, islets[r]))
-            return failed(slot);
-    if (!storage::writeCount(subpath::IsletCounter, qint32(islets.size())))
+    std::vector<storage::SlotRecord> islets;
+    for (storage::Record &record :
+         isletRecords(isletRows, card.text[cardtext::Commune], card.text[cardtext::Insee]))
+        islets.push_back({int(islets.size()) + 1, std::move(record)});
+    if (!storage::RecordFile(subpath::Islets, IsletRecord::SlotLength).write(islets)
+        || !storage::writeCount(subpath::IsletCounter, qint32(islets.size())))
         return failed(slot);
 
     if (!app::writeParcelColourFile(numbers->islet, numbers->parcel, numbers->cropColour,
                                     card.crop[cropbox::Code]))
         return failed(slot);
+    if (!binding.editingExistingParcel && !storage::writeCount(subpath::ParcelCounter, slot))
+        return failed(slot);
+    undo.commit();
     return SaveOutcome{true, std::nullopt, slot};
 }
 

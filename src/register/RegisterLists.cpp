@@ -53,7 +53,28 @@ std::vector<ParcelRow> listParcels(qint32 parcelCount)
     return rows;
 }
 
-IsletRow isletRow(int slot, const storage::Record &record, const std::vector<ParcelRow> &parcels)
+// What the parcels of one islet use, summed in parcel order; the last parcel
+// of the islet gives the commune and INSEE code.
+struct IsletUse {
+    double used = 0;
+    QString commune;
+    QString insee;
+};
+
+// Every islet's use in one pass over the parcels, by islet number.
+std::map<double, IsletUse> isletUses(const std::vector<ParcelRow> &parcels)
+{
+    std::map<double, IsletUse> uses;
+    for (const ParcelRow &parcel : parcels) {
+        IsletUse &use = uses[boxValue(parcel.isletNo)];
+        use.used += boxValue(parcel.gross);
+        use.commune = parcel.commune;
+        use.insee = parcel.insee;
+    }
+    return uses;
+}
+
+IsletRow isletRow(int slot, const storage::Record &record, const std::map<double, IsletUse> &uses)
 {
     using R = IsletRecord;
     IsletRow row;
@@ -61,17 +82,12 @@ IsletRow isletRow(int slot, const storage::Record &record, const std::vector<Par
     row.isletNo = threeDigits(record.get(R::IsletNo));
     row.reference = trimmedField(record, R::ReferenceArea);
     row.ineligible = trimmedField(record, R::IneligibleArea);
-    const double isletNo = record.get(R::IsletNo);
-    double used = 0;
-    for (const ParcelRow &parcel : parcels) {
-        if (boxValue(parcel.isletNo) != isletNo)
-            continue;
-        used += boxValue(parcel.gross);
-        row.commune = parcel.commune; // the last parcel of the islet gives them
-        row.insee = parcel.insee;
-    }
-    row.used = areaText(used);
-    row.available = areaText(boxValue(row.reference) - used);
+    const auto found = uses.find(record.get(R::IsletNo));
+    const IsletUse use = found == uses.end() ? IsletUse{} : found->second;
+    row.commune = use.commune;
+    row.insee = use.insee;
+    row.used = areaText(use.used);
+    row.available = areaText(boxValue(row.reference) - use.used);
     return row;
 }
 
@@ -93,9 +109,10 @@ RegisterLists loadRegisterLists()
             if (isletNo > 0)
                 byNumber.emplace(threeDigits(isletNo), std::pair{reader.slot(), reader.record()});
         }
+        const std::map<double, IsletUse> uses = isletUses(lists.parcels);
         for (const auto &[text, slotRecord] : byNumber) {
             items.push_back({text, slotRecord.first});
-            lists.islets.push_back(isletRow(slotRecord.first, slotRecord.second, lists.parcels));
+            lists.islets.push_back(isletRow(slotRecord.first, slotRecord.second, uses));
         }
         lists.isletItems = std::move(items);
     }

@@ -3,7 +3,7 @@
 #include "register/RegisterMessages.h"
 
 #include <QString>
-#include <QStyle>
+#include <QColor>
 
 class QWidget;
 

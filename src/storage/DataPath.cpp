@@ -1,5 +1,7 @@
 #include "storage/DataPath.h"
 
+#include "storage/SaveUndo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,10 +10,29 @@ namespace storage {
 
 namespace {
 
-QString &programFolderValue()
+struct ProgramFolder {
+    QString path;
+    QString canonical; // links resolved, for the boundary check
+};
+
+ProgramFolder &programFolderValue()
 {
-    static QString folder;
+    static ProgramFolder folder;
     return folder;
+}
+
+// True when the path, its links resolved, stays in the program folder. The
+// deepest entry that exists stands for the path; a dangling link is refused.
+bool staysInProgramFolder(const QString &path)
+{
+    QFileInfo info(path);
+    while (!info.exists() && !info.isSymLink() && !info.isRoot())
+        info = QFileInfo(info.path());
+    if (!info.exists())
+        return false;
+    const QString &root = programFolderValue().canonical;
+    const QString canonical = info.canonicalFilePath();
+    return canonical == root || canonical.startsWith(root + u'/');
 }
 
 QString folded(const QString &name)
@@ -36,12 +57,13 @@ QString matchingEntry(const QString &folder, const QString &name)
 
 void setProgramFolder(const QString &folder)
 {
-    programFolderValue() = QDir::cleanPath(folder);
+    const QString path = QDir::cleanPath(folder);
+    programFolderValue() = {path, QFileInfo(path).canonicalFilePath()};
 }
 
 const QString &programFolder()
 {
-    return programFolderValue();
+    return programFolderValue().path;
 }
 
 QString dataPath(QStringView subPath)
@@ -50,7 +72,7 @@ QString dataPath(QStringView subPath)
     QString path = programFolder();
     const QString exact = path + u'/' + parts.join(u'/');
     if (QFileInfo::exists(exact))
-        return exact;
+        return staysInProgramFolder(exact) ? exact : QString();
     bool found = true;
     for (const QString &part : parts) {
         QString next = path + u'/' + part;
@@ -60,7 +82,24 @@ QString dataPath(QStringView subPath)
         }
         path = next;
     }
-    return path;
+    return staysInProgramFolder(path) ? path : QString();
+}
+
+QStringList linksOutOfProgramFolder()
+{
+    QStringList links;
+    const auto visit = [&links](const QDir &folder, const QString &prefix) {
+        const QFileInfoList entries = folder.entryInfoList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QFileInfo &entry : entries)
+            if (entry.isSymLink() && !staysInProgramFolder(entry.filePath()))
+                links.append(prefix + entry.fileName());
+        return entries;
+    };
+    for (const QFileInfo &entry : visit(QDir(programFolder()), QString()))
+        if (entry.isDir() && !entry.isSymLink())
+            visit(QDir(entry.filePath()), entry.fileName() + u'/');
+    return links;
 }
 
 bool fileExists(QStringView subPath)
@@ -75,18 +114,25 @@ bool folderExists(QStringView subPath)
 
 bool createFolder(QStringView subPath)
 {
-    return QDir().mkpath(dataPath(subPath));
+    const QString path = dataPath(subPath);
+    return !path.isEmpty() && QDir().mkpath(path);
 }
 
 bool deleteFile(QStringView subPath)
 {
     const QString path = dataPath(subPath);
-    return !QFileInfo::exists(path) || QFile::remove(path);
+    if (path.isEmpty())
+        return false;
+    return !QFileInfo::exists(path) || (keepFileBeforeChange(path) && QFile::remove(path));
 }
 
 bool deleteFilesIn(QStringView subPath)
 {
-    QDir folder(dataPath(subPath));
+    const QString path = dataPath(subPath);
+    if (path.isEmpty())
+        return false;
+    // A link in the folder is removed itself, never what it points at.
+    QDir folder(path);
     bool all = true;
     const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &file : files)

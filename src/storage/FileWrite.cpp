@@ -1,5 +1,6 @@
 #include "storage/FileWrite.h"
 
+#include "storage/SaveUndo.h"
 #include "storage/WriteFault.h"
 
 #include <QFile>
@@ -7,11 +8,15 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <memory>
 #include <unistd.h>
 
 namespace storage {
 
 namespace {
+
+bool skipDiskFlush = false;
 
 // A link is replaced through to its target, as the file it stands for.
 QString resolvedTarget(const QString &path)
@@ -20,7 +25,63 @@ QString resolvedTarget(const QString &path)
     return info.isSymLink() ? info.symLinkTarget() : path;
 }
 
+// A hidden temporary file beside the target, in the same folder so that the
+// rename stays on one file system, holding the bytes written and checked.
+// Closed, so that a batch keeps no file open; not yet flushed to disk.
+std::unique_ptr<QTemporaryFile> writtenTemporary(const QString &target, QByteArrayView bytes)
+{
+    const QFileInfo targetInfo(target);
+    auto temporary = std::make_unique<QTemporaryFile>(
+        targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral(".XXXXXX"));
+    if (!temporary->open() || !writeAll(*temporary, bytes) || !flushAll(*temporary)
+        || temporary->size() != bytes.size())
+        return nullptr;
+    temporary->setPermissions(targetInfo.exists()
+                                  ? targetInfo.permissions()
+                                  : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                        | QFile::ReadOther);
+    temporary->close();
+    return temporary;
+}
+
+// Flushes to disk through the file at `path`: ::fsync for that file,
+// ::syncfs for the whole file system it is on (one flush for a batch).
+bool flushedToDisk(const QString &path, int (*flush)(int))
+{
+    if (skipDiskFlush)
+        return true;
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (descriptor < 0)
+        return false;
+    const bool synced = flush(descriptor) == 0;
+    ::close(descriptor);
+    return synced;
+}
+
+// Keeps the file being replaced for a save's undo, then renames over it.
+bool putInPlace(QTemporaryFile &temporary, const QString &target)
+{
+    if (!keepFileBeforeChange(target))
+        return false;
+    if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
+                    QFile::encodeName(target).constData())
+        != 0)
+        return false;
+    temporary.setAutoRemove(false);
+    return true;
+}
+
 } // namespace
+
+SkipDiskFlushScope::SkipDiskFlushScope()
+{
+    skipDiskFlush = true;
+}
+
+SkipDiskFlushScope::~SkipDiskFlushScope()
+{
+    skipDiskFlush = false;
+}
 
 bool writeAll(QFileDevice &device, QByteArrayView bytes)
 {
@@ -36,27 +97,30 @@ bool flushAll(QFileDevice &device)
 
 bool replaceFile(const QString &path, QByteArrayView bytes)
 {
+    if (path.isEmpty())
+        return false;
     const QString target = resolvedTarget(path);
-    const QFileInfo targetInfo(target);
-    // Hidden and in the same folder, so that the rename stays on one file system.
-    QTemporaryFile temporary(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName()
-                             + QStringLiteral(".XXXXXX"));
-    if (!temporary.open())
+    const std::unique_ptr<QTemporaryFile> temporary = writtenTemporary(target, bytes);
+    return temporary && flushedToDisk(temporary->fileName(), ::fsync) && putInPlace(*temporary, target);
+}
+
+bool replaceFiles(const std::vector<FileBytes> &files)
+{
+    std::vector<std::pair<QString, std::unique_ptr<QTemporaryFile>>> written;
+    for (const FileBytes &file : files) {
+        QString target = resolvedTarget(file.path);
+        std::unique_ptr<QTemporaryFile> temporary = writtenTemporary(target, file.bytes);
+        if (!temporary)
+            return false;
+        written.emplace_back(std::move(target), std::move(temporary));
+    }
+    if (written.empty())
+        return true;
+    if (!flushedToDisk(written.front().second->fileName(), ::syncfs))
         return false;
-    const bool written = writeAll(temporary, bytes) && flushAll(temporary)
-                         && ::fsync(temporary.handle()) == 0 && temporary.size() == bytes.size();
-    if (!written)
-        return false;
-    temporary.setPermissions(targetInfo.exists()
-                                 ? targetInfo.permissions()
-                                 : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                       | QFile::ReadOther);
-    temporary.close();
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
-                    QFile::encodeName(target).constData())
-        != 0)
-        return false;
-    temporary.setAutoRemove(false);
+    for (auto &[target, temporary] : written)
+        if (!putInPlace(*temporary, target))
+            return false;
     return true;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+
+#include <vector>
 
 class QFileDevice;
 
@@ -11,8 +14,32 @@ namespace storage {
 // file in the same folder, every write and the flush are checked, the file
 // is flushed to disk and its size checked, and only then does it take the
 // old file's place. On any failure (a full disk among them) the old file is
-// left untouched and false is returned.
+// left untouched and false is returned. An empty path (a refused data path)
+// is a failure.
 bool replaceFile(const QString &path, QByteArrayView bytes);
+
+// One file of a batch replacement.
+struct FileBytes {
+    QString path;
+    QByteArray bytes;
+};
+
+// Replaces every file as replaceFile does, with one flush to disk for the
+// whole batch: every temporary file is written and checked, the file system
+// is flushed once, then each takes its file's place in order. A failure
+// before the renames replaces nothing.
+bool replaceFiles(const std::vector<FileBytes> &files);
+
+// For data thrown away afterwards (a benchmark's farm): while a scope is
+// alive, whole-file writes skip their flush to disk, which on a busy disk
+// costs far more than the writes; every other check stays. Scopes do not nest.
+class SkipDiskFlushScope {
+public:
+    SkipDiskFlushScope();
+    ~SkipDiskFlushScope();
+    SkipDiskFlushScope(const SkipDiskFlushScope &) = delete;
+    SkipDiskFlushScope &operator=(const SkipDiskFlushScope &) = delete;
+};
 
 // Writes `bytes` at the device's position; true only when all of them were
 // written. Every write of storage goes through here.

@@ -3,7 +3,10 @@
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "basic/WholeNumbers.h"
+#include "storage/DataPath.h"
+#include "storage/FileWrite.h"
 #include "storage/TextFile.h"
+#include "storage/Windows1252.h"
 
 #include <QRegularExpression>
 
@@ -23,6 +26,20 @@ bool isCompleteNumber(const QString &text)
     return number.match(text).hasMatch();
 }
 
+QString fileText(const QList<TextValueLine> &lines)
+{
+    QString text;
+    for (const TextValueLine &line : lines) {
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            if (i > 0)
+                text += u',';
+            text += line[i].written();
+        }
+        text += LineEnd;
+    }
+    return text;
+}
+
 } // namespace
 
 QString TextValue::written() const
@@ -39,16 +56,16 @@ QString TextValue::written() const
 
 bool writeTextValueFile(QStringView subPath, const QList<TextValueLine> &lines)
 {
-    QString text;
-    for (const TextValueLine &line : lines) {
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            if (i > 0)
-                text += u',';
-            text += line[i].written();
-        }
-        text += LineEnd;
-    }
-    return writeTextFile(subPath, text);
+    return writeTextFile(subPath, fileText(lines));
+}
+
+bool writeTextValueFiles(const std::vector<TextValueFileLines> &files)
+{
+    std::vector<FileBytes> batch;
+    batch.reserve(files.size());
+    for (const TextValueFileLines &file : files)
+        batch.push_back({dataPath(file.subPath), toWindows1252(fileText(file.lines))});
+    return replaceFiles(batch);
 }
 
 TextValueReader::TextValueReader(QStringView subPath)

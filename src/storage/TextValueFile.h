@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace storage {
 
@@ -32,6 +33,16 @@ using TextValueLine = QList<TextValue>;
 
 // Writes the file anew, one line per list, values separated by commas.
 bool writeTextValueFile(QStringView subPath, const QList<TextValueLine> &lines);
+
+// One file of a batch.
+struct TextValueFileLines {
+    QString subPath;
+    QList<TextValueLine> lines;
+};
+
+// Writes every file anew with one flush to disk for the whole batch; a
+// failure before the files take their places replaces none of them.
+bool writeTextValueFiles(const std::vector<TextValueFileLines> &files);
 
 // Reads values in order across line ends. A value that begins with a double
 // quote is the text up to the next double quote; any other value runs to the

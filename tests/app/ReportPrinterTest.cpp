@@ -1,25 +1,28 @@
 #include "app/ProcessState.h"
 #include "app/ReportPrinter.h"
+#include "platform/GridModel.h"
 #include "support/ProgramFolderTest.h"
 
 #include <QFile>
-#include <QPainter>
 
-using app::GridPicture;
 using app::ReportPrintJob;
+using platform::GridModel;
 using platform::PrintLog;
 
 namespace {
 
-// A grid picture whose rows are told apart by their grey level: row r is
-// filled with the level r.
-GridPicture gridOfRows(int rows)
+// A grid of one column 60 pixels wide whose rows are told apart by their
+// grey level: row r is filled with the level r.
+GridModel gridOfRows(int rows)
 {
-    QImage image(60, rows * 16, QImage::Format_RGB32);
-    for (int row = 0; row < rows; ++row) {
-        QPainter(&image).fillRect(0, row * 16, 60, 16, QColor(row, row, row));
-    }
-    return {image, rows};
+    GridModel grid;
+    grid.setCols(1);
+    grid.setFixedCols(0);
+    grid.setColWidth(0, 900);
+    grid.setRows(rows);
+    for (int row = 0; row < rows; ++row)
+        grid.setCellBackColor(row, 0, QColor(row, row, row));
+    return grid;
 }
 
 class ReportPrinterTest : public ProgramFolderTest {
@@ -44,10 +47,11 @@ protected:
     }
 };
 
-// The first and last data rows a picture slice shows, read from its grey levels.
+// The first and last data rows a picture slice shows, read from its grey
+// levels (above the line that ends each row).
 std::pair<int, int> rowsShown(const QImage &slice)
 {
-    return {qRed(slice.pixel(0, 0)), qRed(slice.pixel(0, slice.height() - 1))};
+    return {qRed(slice.pixel(0, 0)), qRed(slice.pixel(0, slice.height() - 2))};
 }
 
 } // namespace
@@ -134,6 +138,43 @@ TEST_F(ReportPrinterTest, GridsAreCutIntoPagesOfWholeRows)
             EXPECT_EQ(rowsShown(pictures[1].image), c.pages[page - 1]);
             EXPECT_EQ(log.textsOn(page).at(2).text, QStringLiteral("Page  ") + QString::number(page));
         }
+    }
+}
+
+// Each page draws its own rows; what it shows is the very part of the whole
+// grid's picture that the page used to be cut from: texts, alignments
+// (numbers to the right in a general column), colours.
+TEST_F(ReportPrinterTest, APageShowsThePartOfTheWholeGridItStandsFor)
+{
+    GridModel grid;
+    grid.setCols(3);
+    grid.setRows(100);
+    grid.setColWidth(1, 2000);
+    grid.setColAlignment(2, platform::flexAlignCenterCenter);
+    for (int row = 0; row < grid.Rows(); ++row) {
+        grid.setTextMatrix(row, 0, QString::number(row));
+        grid.setTextMatrix(row, 1, row % 3 ? QStringLiteral("Les Grands Champs") : QStringLiteral(" 12.50"));
+        grid.setTextMatrix(row, 2, QStringLiteral("Blé"));
+        if (row % 2 == 0)
+            grid.setCellBackColor(row, 1, QColor(230, 230, 230));
+    }
+    const QImage whole = grid.picture();
+
+    dialogs->answerPrinter(true);
+    ReportPrintJob job;
+    ASSERT_TRUE(job.begin(nullptr));
+    job.PrintGridPages(grid, job.ReportBanner(QStringLiteral("ASSOLEMENT   ")).value());
+    ASSERT_TRUE(job.end());
+    const PrintLog &log = *dialogs->printJobs.back();
+    ASSERT_EQ(log.pages, 3);
+    const int firstRows[] = {1, 43, 85};
+    for (int page = 1; page <= 3; ++page) {
+        const auto pictures = log.picturesOn(page);
+        ASSERT_EQ(pictures.size(), 2u);
+        EXPECT_EQ(pictures[0].image, whole.copy(0, 0, whole.width(), 16));
+        const int rows = std::min(42, 99 - firstRows[page - 1] + 1);
+        EXPECT_EQ(pictures[1].image, whole.copy(0, 16 * firstRows[page - 1], whole.width(), 16 * rows))
+            << page;
     }
 }
 

@@ -1,9 +1,12 @@
 #include "LargeFarm.h"
 
+#include "app/FarmIdentityFile.h"
+
 #include "catalogues/EquipmentTypes.h"
 #include "catalogues/StockStatus.h"
 #include "catalogues/PickListWindow.h"
 #include "cropplan/CropPlanFile.h"
+#include "records/OperationFiles.h"
 #include "register/ParcelRecord.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
@@ -19,7 +22,7 @@ namespace {
 
 using largefarm::LargeFarmSize;
 
-constexpr LargeFarmSize Small{12, 3, 10, 8, 30};
+constexpr LargeFarmSize Small{12, 3, 10, 8, 30, 40};
 
 // Every file of the folder with its bytes' digest, in name order.
 QStringList folderDigest(const QString &folder)
@@ -61,6 +64,12 @@ TEST_F(LargeFarmTest, SmallFarmHoldsWhatItsSizesAsk)
         products += row.cells[catalogues::StockScreenColumn].isEmpty() ? 0 : 1;
     EXPECT_EQ(products, 8);
     EXPECT_EQ(storage::readCount(subpath::ObservationNoteCounter), 30);
+    // Prints need a whole identity for their banner.
+    EXPECT_TRUE(app::readFarmIdentity().complete);
+    // Runs of 12, 12, 12 and 4 parcels over the three campaigns in turn.
+    EXPECT_EQ(storage::readCount(subpath::JournalCounter), 40);
+    EXPECT_EQ(storage::readCount(subpath::InterventionCounter), 40);
+    EXPECT_EQ(records::readJournal(largefarm::FirstCampaign).size(), 16u);
 }
 
 TEST_F(LargeFarmTest, SameSizesGiveTheSameBytes)

@@ -5,6 +5,8 @@
 #include "catalogues/EquipmentRecords.h"
 #include "storage/SubPaths.h"
 
+#include <QElapsedTimer>
+
 using catalogues::EquipmentRecord;
 using catalogues::EquipmentScreen;
 using equipmentfixture::int16Bytes;
@@ -101,6 +103,19 @@ TEST_F(EquipmentScreenTest, ATractorIsCreatedWithItsLogThenModifiedUnderItsOwnNu
               QByteArray("\"Claas\",\"002\"\r\n\"Fendt 2\",\"001\"\r\n"));
     EXPECT_EQ(slot(u"Propos/K7MatosTracteurs.fic", 843, 2), claas);
     EXPECT_EQ(slot(u"Propos/K7MatosTracteurs.fic", 843, 1).mid(10, 7), "Fendt 2");
+}
+
+TEST_F(EquipmentScreenTest, ANameThatGrowsWhenComposedIsCutToItsField)
+{
+    EquipmentScreen *screen = open(u"Tracteurs");
+    screen->MatosText[1]->setText(u"Deutz"_qs);
+    saveNew(screen, QString(40, QChar(0x0958)));
+
+    const QByteArray card = slot(u"Propos/K7MatosTracteurs.fic", 843, 1);
+    EXPECT_EQ(card.mid(10, 40), QByteArray(40, '?'));
+    EXPECT_EQ(card.mid(50, 40), padded(u"Deutz"_qs, 40));
+    // The list names the card as the card holds its name.
+    EXPECT_EQ(readBytes(u"Propos/K7ListeMatosTracteurs.fic"), '"' + QByteArray(40, '?') + "\",\"001\"\r\n");
 }
 
 TEST_F(EquipmentScreenTest, RefusedNamesKeepTheCardAsTypedWithTheFocusOnTheName)
@@ -425,4 +440,23 @@ TEST_F(EquipmentScreenTest, EntryBoxesFilterTheirKeysAndTheCalendarFillsItsOwnBo
     EXPECT_EQ(screen->MaskEdBoxDate[1]->Text(), u"15/03/2024");
     EXPECT_EQ(screen->MaskEdBoxDate[0]->Text(), u"__/__/____");
     EXPECT_EQ(screen->MaskEdBoxDate[2]->Text(), u"__/__/____");
+}
+
+TEST_F(EquipmentScreenTest, ANameListOfTwentyThousandItemsOpensInUnderASecond)
+{
+    QByteArray list;
+    for (int i = 0; i < 20000; ++i) {
+        // Names in no order: the screen sorts them.
+        const int n = (i * 7919) % 20000;
+        list += "\"Machine " + QByteArray::number(n) + "\",\"" + QByteArray::number(i + 1) + "\"\r\n";
+    }
+    writeBytes(u"Propos/K7ListeMatosSemis.fic", list);
+    QElapsedTimer timer;
+    timer.start();
+    EquipmentScreen *screen = open(u"Semis");
+    EXPECT_LT(timer.elapsed(), 1000);
+    ASSERT_EQ(screen->List1->ListCount(), 20000);
+    EXPECT_EQ(screen->List1->List(0), u"Machine 0");
+    EXPECT_EQ(screen->List1->List(1), u"Machine 1");
+    EXPECT_EQ(screen->List1->List(2), u"Machine 10");
 }

@@ -11,16 +11,7 @@ class CarryOverTest : public CropPlanTest {
 protected:
     void SetUp() override
     {
-        writeRegister({{.isletNo = 1, .parcelNo = 1}, {.isletNo = 1, .parcelNo = 2},
-                       {.isletNo = 2, .parcelNo = 1}});
-        std::vector<fixture::PlanParcel> plan;
-        for (const qint16 registerNo : {1, 2, 3}) {
-            fixture::PlanParcel p = fixture::planParcel(registerNo == 3 ? 2 : 1,
-                                                        registerNo == 2 ? 2 : 1);
-            p.registerNo = registerNo;
-            plan.push_back(p);
-        }
-        writePlan(plan);
+        writeThreeParcelsIn2024();
         storage::Record first = cropplan::readCropPlanRecord(1);
         first.set(R::IrrigatedAid, 1);
         first.set(R::CropGroup, u"Blés");

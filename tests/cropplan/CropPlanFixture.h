@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cropplan/CropPlanFile.h"
+#include "cropplan/ParcelEntry.h"
 #include "register/ParcelRecord.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
@@ -100,6 +101,24 @@ inline storage::Record planRecord(const PlanParcel &p)
     return record;
 }
 
+// What the entry frame holds for soft wheat, every box filled.
+inline cropplan::EntryFields wheatEntry()
+{
+    cropplan::EntryFields f;
+    f.cropFamily = u"Céréales"_qs;
+    f.cropName = u"Blé tendre"_qs;
+    f.colourText = u"7"_qs;
+    f.cropCode = u" BH "_qs;
+    f.cropGroup = u"Blés"_qs;
+    f.startDate = u"__/__/____"_qs;
+    f.observation = u"Observée"_qs;
+    f.afgn = u"A"_qs;
+    f.bio = u"AB"_qs;
+    f.nutTreesText = u"3"_qs;
+    f.irrigated = true;
+    return f;
+}
+
 // An islet slot: number, reference area, commune code and name.
 inline QByteArray isletSlot(qint16 isletNo, const QString &reference, const QString &code,
                      const QString &commune)
@@ -152,6 +171,21 @@ protected:
             bytes += fixture::parcelSlot(p);
         writeBytes(subpath::Parcels, bytes);
         writeBytes(subpath::ParcelCounter, QByteArray::number(parcels.size()) + "\r\n");
+    }
+
+    // Three register parcels (001_001, 001_002, 002_001), each with its
+    // record of campaign 2024 in the slot of its register number.
+    void writeThreeParcelsIn2024()
+    {
+        writeRegister({{.isletNo = 1, .parcelNo = 1}, {.isletNo = 1, .parcelNo = 2},
+                       {.isletNo = 2, .parcelNo = 1}});
+        std::vector<fixture::PlanParcel> plan;
+        for (const qint16 registerNo : {1, 2, 3}) {
+            fixture::PlanParcel p = fixture::planParcel(registerNo == 3 ? 2 : 1, registerNo == 2 ? 2 : 1);
+            p.registerNo = registerNo;
+            plan.push_back(p);
+        }
+        writePlan(plan);
     }
 
     storage::Record registerRecord(int slot) const

@@ -1,6 +1,7 @@
 #include "cropplan/CropPlanPrint.h"
 
 #include "app/ProcessState.h"
+#include "platform/GridModel.h"
 #include "CropPlanFixture.h"
 
 class CropPlanPrintTest : public CropPlanTest {
@@ -11,15 +12,15 @@ protected:
         writeBytes(subpath::FarmIdentityFile, QByteArray(62, ',') + "\r\n");
     }
 
-    // Prints a grid picture of `rows` rows, the header row included.
+    // Prints a grid of `rows` rows, the header row included.
     const platform::PrintLog &print(int rows, bool expected = true)
     {
         dialogs->answerPrinter(true);
         app::ReportPrintJob job;
         EXPECT_TRUE(job.begin(nullptr));
-        QImage image(100, rows * 16, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        EXPECT_EQ(cropplan::printCropPlan(job, {image, rows}), expected);
+        platform::GridModel grid;
+        grid.setRows(rows);
+        EXPECT_EQ(cropplan::printCropPlan(job, grid), expected);
         return *dialogs->printJobs.back();
     }
 };

@@ -166,3 +166,12 @@ TEST(GridModelTest, PictureShowsEveryRowAndTheColumnsThatHaveAWidth)
     // A slice in twips is the same part of the whole picture.
     EXPECT_EQ(grid.picture(QRect(0, 240, 1800, 480)), image.copy(0, 16, 120, 32));
 }
+
+TEST(GridModelAlignment, GeneralCellsPutNumbersOnTheRight)
+{
+    for (const char16_t *number : {u"12", u" 12.50 ", u"-3", u"+.5", u"5.", u"1e5", u"2.5E-3", u"\t7\r\n"})
+        EXPECT_TRUE(platform::alignsAsNumber(number)) << QString::fromUtf16(number).toStdString();
+    for (const char16_t *text : {u"", u" ", u".", u"-", u"1e", u"1.2.3", u"12 ha", u"001_002", u"1,5",
+                                 u"e5", u"+-1", u"\u00a012", u"\u0663"})
+        EXPECT_FALSE(platform::alignsAsNumber(text)) << QString::fromUtf16(text).toStdString();
+}

@@ -4,6 +4,7 @@
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
 #include "support/ProgramFolderTest.h"
+#include "support/WriteFaultSweep.h"
 
 #include <QtEndian>
 
@@ -248,4 +249,32 @@ TEST_F(InterventionSaveTest, AFailedWriteLeavesTheCountersAsTheyWere)
               InterventionSaveOutcome::WriteFailed);
     EXPECT_EQ(storage::readCount(u"Enreg/K7CourInter.fic"), 4);
     EXPECT_FALSE(exists(u"Enreg/K7CourJournal.fic"));
+}
+
+TEST_F(InterventionSaveTest, TextsLongerThanTheirFieldsAreCut)
+{
+    work.boxes.title = QString(45, u'T');
+    input.observation = QString(160, u'o');
+    ASSERT_EQ(saveIntervention(input, work, {parcel("1000", "001", "1")}),
+              InterventionSaveOutcome::Saved);
+    // The record keeps the four-digit islet's key whole; the entry has 7 characters.
+    EXPECT_EQ(record(1).get(InterventionRecord::Head.ParcelKey), u"1000_001  ");
+    EXPECT_EQ(entry(1).get(JournalEntry::ParcelKey), u"1000_00");
+    EXPECT_EQ(record(1).get(InterventionRecord::Title), QString(40, u'T'));
+    EXPECT_EQ(entry(1).get(JournalEntry::Title), QString(40, u'T'));
+    EXPECT_EQ(record(1).get(InterventionRecord::Work.Observation), QString(150, u'o'));
+    EXPECT_EQ(readBytes(u"Enreg/K7Inter.fic").size(), 707);
+}
+
+TEST_F(InterventionSaveTest, EveryFailingWriteLeavesRecordsJournalAndCountersAsTheyWere)
+{
+    ASSERT_EQ(saveIntervention(input, work, {parcel("001", "001", "1")}),
+              InterventionSaveOutcome::Saved);
+    const int writes = expectEveryWriteFailureUndone(m_folder.path(), [&] {
+        return saveIntervention(input, work, {parcel("001", "001", "1"), parcel("001", "002", "2")})
+               == InterventionSaveOutcome::Saved;
+    });
+    EXPECT_EQ(writes, 4);
+    EXPECT_EQ(storage::readCount(u"Enreg/K7CourInter.fic"), 3);
+    EXPECT_EQ(storage::readCount(u"Enreg/K7CourJournal.fic"), 3);
 }

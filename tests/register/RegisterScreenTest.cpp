@@ -497,3 +497,18 @@ TEST_F(RegisterScreenTest, ACropPickedInTheNomenclatureGoesIntoTheCardsCropBoxes
     EXPECT_EQ(slot.mid(1127, 2), QByteArray("\x07\x00", 2));
     EXPECT_EQ(slot.mid(1129, 10), "BH        ");
 }
+
+TEST_F(RegisterScreenTest, ANameThatGrowsWhenComposedIsCutToItsField)
+{
+    writeFixture();
+    K7_ProposExplParc *screen = open();
+    screen->ComboIlot->setText(u"2"_qs);
+    screen->ComboIlot_LostFocus();
+    screen->Text[cardtext::Name]->setText(QString(14, QChar(0xFB2C)));
+    screen->ImageSuiteOui_Click();
+
+    EXPECT_TRUE(dialogs->messages.empty());
+    const QByteArray slot = parcelSlot(3);
+    EXPECT_EQ(slot.mid(54, 40), QByteArray(40, '?'));
+    EXPECT_EQ(slot.mid(94, 10), "17/12/2026");
+}

@@ -69,6 +69,25 @@ TEST_F(FileWriteTest, AFailedWholeFileWriteLeavesTheOldFileAndNoTemporaryFile)
     EXPECT_EQ(folderEntries(), (QStringList{"K7ListeParc.fic", "Liste.fic", "Slots.fic"}));
 }
 
+TEST_F(FileWriteTest, ABatchOfWholeFilesReplacesThemAllOrNone)
+{
+    writeBytes(u"Enreg/A.fic", "old A");
+    const std::vector<storage::FileBytes> batch = {{path(u"Enreg/A.fic"), "new A"},
+                                                   {path(u"Enreg/B.fic"), "new B"}};
+    {
+        storage::WriteFaultScope fault(2);
+        EXPECT_FALSE(storage::replaceFiles(batch));
+    }
+    EXPECT_EQ(readBytes(u"Enreg/A.fic"), "old A");
+    EXPECT_EQ(folderEntries(), QStringList{"A.fic"});
+
+    EXPECT_TRUE(storage::replaceFiles(batch));
+    EXPECT_EQ(readBytes(u"Enreg/A.fic"), "new A");
+    EXPECT_EQ(readBytes(u"Enreg/B.fic"), "new B");
+    EXPECT_EQ(folderEntries(), (QStringList{"A.fic", "B.fic"}));
+    EXPECT_TRUE(storage::replaceFiles({}));
+}
+
 TEST_F(FileWriteTest, AFileTheSystemRefusesToGrowIsAFailureNotAnEmptiedFile)
 {
     const QByteArray old(270, 'x');

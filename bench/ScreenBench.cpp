@@ -1,0 +1,98 @@
+#include "ScreenBench.h"
+
+#include "ProgramScreens.h"
+#include "app/ScreenRegistry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace screenbench {
+
+namespace {
+
+// The offscreen platform's notes on every window shown would bury the table.
+void dropPlatformNotes(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && type != QtWarningMsg)
+        fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// The farm as built once for the process, and the copy in use.
+struct Farms {
+    Farms()
+    {
+        qInstallMessageHandler(dropPlatformNotes);
+        registerProgramScreens();
+        if (!largefarm::buildLargeFarm(built.path()))
+            qFatal("The large farm could not be written");
+    }
+    QTemporaryDir built;
+    std::unique_ptr<QTemporaryDir> working;
+};
+
+Farms &farms()
+{
+    static Farms instance;
+    return instance;
+}
+
+bool copyFolder(const QString &from, const QString &to)
+{
+    for (QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString source = it.next();
+        const QString target = to + source.mid(from.size());
+        QDir().mkpath(target.section(u'/', 0, -2));
+        if (!QFile::copy(source, target))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void settle()
+{
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+void timeAction(benchmark::State &state, const std::function<void()> &action)
+{
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    settle();
+    state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+}
+
+void timeScreenOpen(benchmark::State &state, QStringView screen)
+{
+    freshFarm();
+    for (auto _ : state) {
+        timeAction(state, [&] { app::screens().show(screen); });
+        app::screens().unload(screen);
+        settle();
+    }
+}
+
+void freshFarm()
+{
+    Farms &all = farms();
+    all.working = std::make_unique<QTemporaryDir>();
+    if (!copyFolder(all.built.path(), all.working->path()))
+        qFatal("The large farm could not be copied");
+    largefarm::useLargeFarm(all.working->path());
+}
+
+} // namespace screenbench

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "LargeFarm.h"
+
+#include <QStringView>
+
+#include <functional>
+
+namespace benchmark {
+class State;
+}
+
+// What the screen benchmarks share, on top of runOffscreenBenchmarks: every
+// screen registered, the large farm built once and copied afresh for the
+// benchmarks that write, and the timing of one action from its start until
+// the events it caused have settled (median of runs).
+namespace screenbench {
+
+// Copies the farm (built on the first call) into a fresh program folder and
+// makes it current, the process state as the farm leaves it. Not timed.
+void freshFarm();
+
+// Lets posted events, deferred deletions included, run until none is left.
+void settle();
+
+// Times `action` and the events it caused, as the iteration's manual time.
+void timeAction(benchmark::State &state, const std::function<void()> &action);
+
+// The benchmark of opening one screen on a fresh farm: show() and the events
+// it caused, timed; the screen is unloaded after each run, outside the timing.
+void timeScreenOpen(benchmark::State &state, QStringView screen);
+
+} // namespace screenbench

@@ -1,0 +1,19 @@
+#include "ProgramScreens.h"
+
+#include "app/Accueil.h"
+#include "app/ScreenRegistry.h"
+#include "app/Screens.h"
+#include "catalogues/Screens.h"
+#include "cropplan/Screens.h"
+#include "records/Screens.h"
+#include "register/Screens.h"
+
+void registerProgramScreens()
+{
+    app::screens().add(app::Accueil::Name, [] { return new app::Accueil; });
+    app::registerScreens();
+    catalogues::registerScreens();
+    cropplan::registerScreens();
+    parcels::registerScreens();
+    records::registerScreens();
+}

@@ -1,0 +1,184 @@
+#include "FixtureFarm.h"
+
+#include "app/FactoryDefaults.h"
+#include "app/FarmIdentityFile.h"
+#include "app/ProcessState.h"
+#include "app/RecordsReset.h"
+#include "catalogues/EquipmentCatalogue.h"
+#include "catalogues/FertiliserProductRecord.h"
+#include "catalogues/SeedRecord.h"
+#include "cropplan/CropPlanFile.h"
+#include "platform/Collation.h"
+#include "records/ObservationNoteRecord.h"
+#include "register/IsletRecord.h"
+#include "register/ParcelRecord.h"
+#include "storage/CatalogueNameList.h"
+#include "storage/CountFile.h"
+#include "storage/RecordFile.h"
+#include "storage/SubPaths.h"
+
+#include <array>
+
+namespace gallery {
+
+namespace {
+
+struct Parcel {
+    qint16 islet;
+    qint16 number;
+    QStringView name;
+    QStringView area;
+    QStringView crop;
+    QStringView family;
+    QStringView code;
+};
+
+constexpr std::array<Parcel, 4> Parcels{{
+    {1, 1, u"Les Grands Champs", u"12.50", u"Blé tendre d'hiver", u"Céréales", u"BTH"},
+    {1, 2, u"La Noue", u"6.20", u"Orge d'hiver", u"Céréales", u"ORH"},
+    {2, 1, u"Le Pré du Moulin", u"4.80", u"Maïs grain", u"Céréales", u"MIS"},
+    {2, 2, u"Les Terres Rouges", u"9.35", u"Colza d'hiver", u"Oléagineux", u"CZH"},
+}};
+
+bool writeIdentity()
+{
+    app::FarmIdentity identity;
+    identity.items[0] = QStringLiteral("EARL du Vieux Chêne");
+    identity.items[1] = QStringLiteral("Lieu-dit La Croix");
+    identity.items[3] = QStringLiteral("49100");
+    identity.items[4] = QStringLiteral("Angers");
+    identity.items[5] = QStringLiteral("12345678900011");
+    return app::writeFarmIdentity(identity);
+}
+
+bool writeRegister()
+{
+    using I = parcels::IsletRecord;
+    const storage::RecordFile islets(subpath::Islets, I::SlotLength);
+    bool written = true;
+    for (qint16 islet : {1, 2}) {
+        storage::Record record(I::SlotLength);
+        record.set(I::IsletNo, islet);
+        record.set(I::ReferenceArea, islet == 1 ? u" 18.70" : u" 14.15");
+        record.set(I::IneligibleArea, u" 0");
+        record.set(I::InseeCode, u"49007");
+        record.set(I::CommuneName, u"Angers");
+        written = islets.write(islet, record) && written;
+    }
+    using P = parcels::ParcelRecord;
+    const storage::RecordFile register_(subpath::Parcels, P::SlotLength);
+    qint16 slot = 0;
+    for (const Parcel &p : Parcels) {
+        storage::Record record(P::SlotLength);
+        record.set(P::RegisterNo, ++slot);
+        record.set(P::IsletNo, p.islet);
+        record.set(P::ParcelNo, p.number);
+        record.set(P::InseeCode, u"49007");
+        record.set(P::CommuneName, u"Angers");
+        record.set(P::ParcelName, p.name);
+        record.set(P::OwnerName, u"Martin");
+        record.set(P::GrossArea, u' ' + p.area.toString());
+        record.set(P::CultivableArea, u' ' + p.area.toString());
+        written = register_.write(slot, record) && written;
+    }
+    return storage::writeCount(subpath::IsletCounter, 2) && storage::writeCount(subpath::ParcelCounter, slot)
+           && written;
+}
+
+bool writeCropPlan()
+{
+    using R = cropplan::CropPlanParcelRecord;
+    bool written = true;
+    int slot = 0;
+    for (const Parcel &p : Parcels) {
+        storage::Record record = cropplan::blankCropPlanRecord();
+        record.set(R::RegisterNo, qint16(slot + 1));
+        record.set(R::Campaign, app::state().CurrentCampaign);
+        record.set(R::IsletNo, p.islet);
+        record.set(R::ParcelNo, p.number);
+        record.set(R::ParcelName, p.name);
+        record.set(R::CropName, p.crop);
+        record.set(R::CropFamily, p.family);
+        record.set(R::CropCode, p.code);
+        record.set(R::CultivatedArea, p.area);
+        record.set(R::AfgnCode, u"A");
+        written = cropplan::writeCropPlanRecord(++slot, record) && written;
+    }
+    return cropplan::writeCropPlanCounter(slot) && written;
+}
+
+bool writeEquipment()
+{
+    const auto sortsBefore = [](QStringView a, QStringView b) { return platform::windowsCollate(a, b) < 0; };
+    bool written = true;
+    for (const auto &[word, name] : {std::pair{u"Tracteurs", u"John Deere 6130R"}, std::pair{u"Semis", u"Semoir Amazone D9"}}) {
+        const catalogues::EquipmentType *type = catalogues::equipmentTypeOf(word);
+        if (!type)
+            return false;
+        catalogues::EquipmentCatalogue catalogue(*type, sortsBefore);
+        catalogue.loadList();
+        catalogue.resetCard();
+        catalogue.card().MatosText[0] = QString::fromUtf16(name);
+        written = catalogue.save(app::state().WorkingDate) == catalogues::EquipmentSave::Saved && written;
+    }
+    return written;
+}
+
+bool writeStock()
+{
+    using S = catalogues::SeedRecord;
+    storage::Record seed(S::SlotLength);
+    seed.set(S::UpdateDate, app::state().WorkingDate);
+    seed.set(S::Family, u"Céréales");
+    seed.set(S::Crop, u"Blé tendre d'hiver");
+    seed.set(S::Variety, u"Apache");
+    seed.set(S::Stock, u" 1200");
+    using F = catalogues::FertiliserProductRecord;
+    storage::Record fertiliser(F::SlotLength);
+    fertiliser.set(F::UpdateDate, app::state().WorkingDate);
+    fertiliser.set(F::TradeName, u"Ammonitrate 33.5");
+    fertiliser.set(F::Maker, u"Yara");
+    fertiliser.set(F::Stock, u" 4.5");
+    return storage::RecordFile(subpath::Seeds, S::SlotLength).write(1, seed)
+           && storage::writeCount(subpath::SeedCounter, 1)
+           && storage::RecordFile(subpath::FertiliserProducts, F::SlotLength).write(1, fertiliser)
+           && storage::writeNameList(subpath::FertiliserNames, {{QStringLiteral("Ammonitrate 33.5"), 1}});
+}
+
+bool writeNotes()
+{
+    using N = records::ObservationNoteRecord;
+    const storage::RecordFile notes(subpath::ObservationNotes, N::SlotLength);
+    bool written = true;
+    int slot = 0;
+    for (const Parcel &p : {Parcels[0], Parcels[3]}) {
+        storage::Record note(N::SlotLength);
+        note.set(N::NoteNo, qint16(slot + 1));
+        note.set(N::Campaign, app::state().CurrentCampaign);
+        note.set(N::NoteDate, app::state().WorkingDate);
+        note.set(N::PlannedDate, u"__/__/____");
+        note.set(N::ParcelKey, QStringLiteral("%1_%2").arg(p.islet, 3, 10, QChar(u'0')).arg(p.number, 3, 10, QChar(u'0')));
+        note.set(N::ParcelName, p.name);
+        note.set(N::Crop, p.crop);
+        note.set(N::Family, u"Maladie");
+        note.set(N::Title, u"Rouille brune");
+        note.set(N::Author, u"Jean Martin");
+        written = notes.write(++slot, note) && written;
+    }
+    return storage::writeCount(subpath::ObservationNoteCounter, slot) && written;
+}
+
+} // namespace
+
+bool writeFixtureFarm()
+{
+    bool written = app::FactoryDefaults() && app::RecordsReset();
+    written = writeIdentity() && written;
+    written = writeRegister() && written;
+    written = writeCropPlan() && written;
+    written = writeEquipment() && written;
+    written = writeStock() && written;
+    return writeNotes() && written;
+}
+
+} // namespace gallery

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace gallery {
+
+// Opens a registered screen as the program would (its load runs), lets its
+// layout settle, and returns it; null when it cannot be opened.
+QWidget *openScreen(const QString &name);
+
+// Renders every registered screen, opened on the farm of the current program
+// folder, to "<screen name>.png" in `folder`, closing each one afterwards.
+// Returns the names of the screens that could not be rendered.
+QStringList renderEveryScreen(const QString &folder);
+
+} // namespace gallery

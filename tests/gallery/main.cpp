@@ -1,0 +1,37 @@
+// The screen gallery: every registered screen, opened on a small farm in a
+// scratch program folder, rendered to one PNG per screen for a person to look
+// at. Usage: screen_gallery <output-folder>
+#include "FixtureFarm.h"
+#include "ProgramScreens.h"
+#include "ScreenGallery.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/Shell.h"
+#include "storage/DataPath.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    QTextStream err(stderr);
+    if (argc != 2) {
+        err << "usage: screen_gallery <output-folder>\n";
+        return 2;
+    }
+    // Nothing waits for a person, nothing is started or opened.
+    platform::setDialogs(std::make_unique<platform::ScriptedDialogs>());
+    platform::setShell(std::make_unique<platform::RecordingShell>());
+    QTemporaryDir farm;
+    storage::setProgramFolder(farm.path());
+    if (!gallery::writeFixtureFarm())
+        err << "the fixture farm was not written whole\n";
+    registerProgramScreens();
+    const QString output = QString::fromLocal8Bit(argv[1]);
+    const QStringList failed = gallery::renderEveryScreen(output);
+    for (const QString &name : failed)
+        err << "not rendered: " << name << '\n';
+    return failed.isEmpty() ? 0 : 1;
+}
