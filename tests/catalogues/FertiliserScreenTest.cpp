@@ -4,6 +4,7 @@
 #include "catalogues/AddressBookScreen.h"
 #include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/K7_ProposEngraisMineraux.h"
+#include "catalogues/PeriodGridScreen.h"
 #include "catalogues/K7_Stocks.h"
 #include "platform/FlexGrid.h"
 #include "platform/ListBox.h"
@@ -220,4 +221,50 @@ TEST_F(FertiliserScreenTest, APlaceMadeThroughThePlusImageIsOfferedOnReturn)
     screen->ComboEngr[12]->setListIndex(0);
     screen->ComboEngr_Click(12);
     EXPECT_EQ(screen->TextStockage[0]->Text(), u"Bâtiment");
+}
+
+TEST_F(FertiliserScreenTest, EndToEndANewCardWithPeriodsPlaceAndPurchaseComesBackWhole)
+{
+    K7_ProposEngraisMineraux *screen = open();
+    screen->TextEngr[0]->setText(u"Ammonitrate 33.5"_qs);
+    QTest::mouseClick(screen->ImageInterdit, Qt::LeftButton);
+    auto *periods = static_cast<catalogues::PeriodGridScreen *>(
+        app::screens().find(u"K7_ProposEngraisGrid"));
+    ASSERT_NE(periods, nullptr);
+    periods->LabelRouge_Click(0); // winter crops red all year
+    click(periods, "ImageOK");
+
+    click(screen, "ImagePlus(12)");
+    auto *places = static_cast<catalogues::AddressBookScreen *>(
+        app::screens().find(u"K7_PropExplBatPhytos"));
+    places->Text[0]->setText(u"Hangar"_qs);
+    places->Text[2]->setText(u"Bâtiment"_qs);
+    click(places, "ImageOK");
+    activate(screen);
+    screen->ComboEngr[12]->setListIndex(0);
+    screen->ComboEngr_Click(12);
+
+    screen->TextEngrNb[10]->setText(u"500"_qs);
+    screen->TextEngrNb[11]->setText(u"2"_qs);
+    click(screen, "ImageOKAchat");
+    click(screen, "ImageSuiteOui");
+    ASSERT_TRUE(dialogs->messages.empty());
+
+    app::screens().unload(K7_ProposEngraisMineraux::Name);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    screen = open();
+    loadRow(screen, 0);
+    EXPECT_EQ(screen->catalogue().card().ListEpand.value(0), QString(24, u'R'));
+    EXPECT_EQ(screen->ComboEngr[12]->Text(), u"Hangar");
+    EXPECT_EQ(screen->TextStockage[0]->Text(), u"Bâtiment");
+    EXPECT_EQ(screen->Purchases.GridStock->TextMatrix(1, 4), u"1000");
+    EXPECT_EQ(screen->TextEngrNb[13]->Text(), u"1000");
+
+    auto *stocks = app::screens().show<catalogues::K7_Stocks>();
+    bool listed = false;
+    for (int row = 1; row < stocks->GridStocks->Rows(); ++row)
+        listed = listed
+                 || (stocks->GridStocks->TextMatrix(row, 1) == u"Ammonitrate 33.5"
+                     && stocks->GridStocks->TextMatrix(row, 4).contains(u"1000"));
+    EXPECT_TRUE(listed);
 }
