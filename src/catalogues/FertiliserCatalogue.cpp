@@ -6,6 +6,7 @@
 #include "catalogues/SpreadingPeriods.h"
 #include "platform/GridModel.h"
 #include "storage/RecordFile.h"
+#include "storage/SaveUndo.h"
 #include "storage/SubPaths.h"
 
 
@@ -115,9 +116,12 @@ bool FertiliserCatalogue::deletePurchaseLine(int row, QStringView workingDate)
     const QString lowered = m_purchases.stockAfterDeletion(m_card.TextEngrNb[FertiliserStockBox], row);
     const QString withoutPending = stockText(
         basic::parseNumber(lowered) - m_purchases.pendingQuantity(), StockText::TwoDecimals);
+    storage::SaveUndo undo;
     const bool written = m_purchases.eraseLine(row)
                          && writeCard(productNo(), workingDate,
                                       stockToStore(withoutPending, StockText::TwoDecimals));
+    if (written)
+        undo.commit();
     clearCard();
     return written;
 }

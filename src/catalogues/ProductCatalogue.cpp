@@ -1,5 +1,7 @@
 #include "catalogues/ProductCatalogue.h"
 
+#include "storage/SaveUndo.h"
+
 #include <limits>
 
 namespace catalogues {
@@ -99,12 +101,23 @@ ProductSave ProductCatalogue::write(QStringView workingDate)
         return ProductSave::CatalogueFull;
     if (!pendingFit())
         return ProductSave::LineFileFull;
-    // The record before the list entry that points at it, and before its lines.
-    const bool written = writeRecord(number, workingDate);
-    if (written)
-        m_names.put(name(), number);
-    if (!written || !m_names.write() || !writeAfterList())
+    // The record before the list entry that points at it, and before its
+    // lines; a failure puts back what was written, and the list is read
+    // again as it stands then.
+    bool written = false;
+    {
+        storage::SaveUndo undo;
+        written = writeRecord(number, workingDate);
+        if (written)
+            m_names.put(name(), number);
+        written = written && m_names.write() && writeAfterList();
+        if (written)
+            undo.commit();
+    }
+    if (!written) {
+        m_names.read();
         return ProductSave::WriteFailed;
+    }
     clearCard();
     return ProductSave::Saved;
 }

@@ -273,3 +273,21 @@ TEST_F(FertiliserTest, TheTotalQuantityFollowsContentAndCount)
     EXPECT_EQ(totalQuantityAfterChange(10, u"", u"40"), u"0.00");
     EXPECT_EQ(totalQuantityAfterChange(11, u"25", u""), std::nullopt);
 }
+
+// A write that fails puts back what the save wrote before it.
+TEST_F(FertiliserTest, AFailedWriteLeavesTheFilesAsTheyWere)
+{
+    FertiliserCatalogue fertilisers = catalogue();
+    saveNew(fertilisers, u"Ammonitrate"_qs);
+    const QByteArray names = readBytes(subpath::FertiliserNames);
+    const QByteArray products = readBytes(subpath::FertiliserProducts);
+    makeFolder(subpath::FertiliserPurchases); // a folder where the lines should be
+    fertilisers.card().TextEngr[0] = u"Urée"_qs;
+    ASSERT_TRUE(fertilisers.purchases().add(
+        {u"__/__/____"_qs, {}, u"25"_qs, u"2"_qs, u"50"_qs, {}, {}}, u"0"));
+    EXPECT_EQ(fertilisers.save(WorkingDate), catalogues::ProductSave::WriteFailed);
+    EXPECT_EQ(readBytes(subpath::FertiliserNames), names);
+    EXPECT_EQ(readBytes(subpath::FertiliserProducts), products);
+    EXPECT_EQ(fertilisers.items().size(), 1u);
+    EXPECT_EQ(fertilisers.card().TextEngr[0], u"Urée"); // the card stays as typed
+}
