@@ -193,7 +193,7 @@ QWidget *K7_ProposAmendOrg::supplyFrame()
     grid->addWidget(storagePlaceFrame(FrameFournisseur, ComboEngr.add(12, FrameFournisseur),
                                       plus(12, FrameFournisseur, "Modification de la liste"),
                                       TextStockage.add(0, FrameFournisseur),
-                                      TextStockage.add(1, FrameFournisseur),
+                                      TextStockage.add(1, FrameFournisseur), M::StorageType.width,
                                       QStringLiteral(" N° Emplacement")),
                     3, 0, 1, 2);
     addPair(grid, QStringLiteral("STOCK"), numberBox(ManureStockBox, FrameFournisseur), 4, 0);

@@ -152,7 +152,8 @@ QWidget *K7_ProposEngraisMineraux::purchaseFrame()
                                       plus(12, frame,
                                            "Modification de la liiste des Lieux de Stockage des "
                                            "Produits phytosanitaires"),
-                                      TextStockage.add(0, frame), TextStockage.add(1, frame)),
+                                      TextStockage.add(0, frame), TextStockage.add(1, frame),
+                                      F::StorageType.width),
                     3, 0, 2, 4);
     grid->addWidget(Purchases.stockFrame(frame, numberBox(FertiliserStockBox, frame)), 3, 4, 2, 6);
 
