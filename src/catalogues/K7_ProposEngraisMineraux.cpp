@@ -82,6 +82,14 @@ void K7_ProposEngraisMineraux::Form_Activate()
     app::state().PickListName.clear();
 }
 
+// The windows opened from here go with it; nothing is saved.
+void K7_ProposEngraisMineraux::Form_Unload(int &)
+{
+    for (QStringView screen : {mineralPeriodGrid().screen, QStringView(u"K7_PropEngrLabos"),
+                               QStringView(u"K7_ProposTiers"), QStringView(u"K7_PropExplBatPhytos")})
+        app::screens().unload(screen);
+}
+
 void K7_ProposEngraisMineraux::fillCombos()
 {
     for (const PickListCombo &list : PickListCombos)

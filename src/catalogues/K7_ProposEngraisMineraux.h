@@ -36,6 +36,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Unload(int &cancel) override;
     void clearCard() override { ClearFertiliserCard(); }
     void showCard() override;
     void readCard() override;

@@ -268,3 +268,14 @@ TEST_F(FertiliserScreenTest, EndToEndANewCardWithPeriodsPlaceAndPurchaseComesBac
                      && stocks->GridStocks->TextMatrix(row, 4).contains(u"1000"));
     EXPECT_TRUE(listed);
 }
+
+TEST_F(FertiliserScreenTest, ClosingTheCatalogueClosesTheWindowsItOpened)
+{
+    K7_ProposEngraisMineraux *screen = open();
+    click(screen, "ImagePlus(12)");
+    QTest::mouseClick(screen->ImageInterdit, Qt::LeftButton);
+    screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app::screens().find(u"K7_PropExplBatPhytos"), nullptr);
+    EXPECT_EQ(app::screens().find(u"K7_ProposEngraisGrid"), nullptr);
+}
