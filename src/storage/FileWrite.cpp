@@ -28,9 +28,13 @@ QString resolvedTarget(const QString &path)
 
 // A hidden temporary file beside the target, in the same folder so that the
 // rename stays on one file system, holding the bytes written and checked.
-// Closed, so that a batch keeps no file open; not yet flushed to disk.
+// Closed, so that a batch keeps no file open; not yet flushed to disk. None
+// for an empty target: a data path refused for leading out of the program
+// folder, which must not become a file of the current folder.
 std::unique_ptr<QTemporaryFile> writtenTemporary(const QString &target, QByteArrayView bytes)
 {
+    if (target.isEmpty())
+        return nullptr;
     const QFileInfo targetInfo(target);
     auto temporary = std::make_unique<QTemporaryFile>(
         targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral(".XXXXXX"));
@@ -99,8 +103,6 @@ bool flushAll(QFileDevice &device)
 
 bool replaceFile(const QString &path, QByteArrayView bytes)
 {
-    if (path.isEmpty())
-        return false;
     const QString target = resolvedTarget(path);
     const std::unique_ptr<QTemporaryFile> temporary = writtenTemporary(target, bytes);
     return temporary && flushedToDisk(temporary->fileName(), ::fsync) && putInPlace(*temporary, target);
