@@ -8,6 +8,7 @@
 #include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/SeedRecord.h"
 #include "cropplan/CropPlanFile.h"
+#include "panel/SelectionFiles.h"
 #include "platform/Collation.h"
 #include "records/ObservationNoteRecord.h"
 #include "register/IsletRecord.h"
@@ -117,6 +118,12 @@ bool writeCropPlan()
     return cropplan::writeCropPlanCounter(slot) && written;
 }
 
+// Two parcels retained in the selection the record screens share.
+bool writeSelection()
+{
+    return panel::writeSelectionFile({QStringLiteral("001_001"), QStringLiteral("002_002")});
+}
+
 bool writeEquipment()
 {
     const auto sortsBefore = [](QStringView a, QStringView b) { return platform::windowsCollate(a, b) < 0; };
@@ -189,6 +196,7 @@ bool writeFixtureFarm()
     written = writeIdentity() && written;
     written = writeRegister() && written;
     written = writeCropPlan() && written;
+    written = writeSelection() && written;
     written = writeEquipment() && written;
     written = writeStock() && written;
     return writeNotes() && written;
