@@ -13,6 +13,8 @@
 #include "catalogues/SeedRecord.h"
 #include "cropplan/CropNomenclature.h"
 #include "cropplan/ParcelEntry.h"
+#include "records/FertilisationRecord.h"
+#include "records/HarvestRecord.h"
 #include "records/InterventionSave.h"
 #include "records/ObservationNoteRecord.h"
 #include "records/SowingSave.h"
@@ -427,6 +429,65 @@ bool writeSowings(const LargeFarmSize &size)
                      });
 }
 
+// The parcel and campaign of the n-th operation record: every parcel of a
+// campaign, then the next campaign.
+struct OperationPlace {
+    int parcel;
+    qint16 campaign;
+};
+OperationPlace operationPlace(const LargeFarmSize &size, int n)
+{
+    return {n % size.parcels, qint16(FirstCampaign + (n / size.parcels) % size.campaigns)};
+}
+
+template <typename Head>
+void setHead(storage::Record &record, const Head &head, const OperationPlace &place, const QString &date)
+{
+    record.set(head.Campaign, place.campaign);
+    record.set(head.Date, date);
+    record.set(head.ParcelKey, number3(place.parcel / ParcelsPerIslet + 1) + u'_'
+                                   + number3(place.parcel % ParcelsPerIslet + 1));
+    record.set(head.ParcelName, parcelName(place.parcel));
+}
+
+bool writeHarvests(const LargeFarmSize &size)
+{
+    using H = records::HarvestRecord;
+    const std::vector<cropplan::NomenclatureCrop> crops = rotationCrops();
+    std::vector<storage::Record> harvests;
+    for (int n = 0; n < size.harvests && size.parcels > 0 && !crops.empty(); ++n) {
+        const OperationPlace place = operationPlace(size, n);
+        storage::Record harvest(H::SlotLength);
+        setHead(harvest, H::Head, place, dateText(15, 7, place.campaign));
+        harvest.set(H::Crop, crops[std::size_t(place.parcel + place.campaign) % crops.size()].name);
+        harvest.set(H::MainQtyPerHa, QString::number(50 + n % 40));
+        harvest.set(H::ResidueFate, qint16(n % 2));
+        harvests.push_back(std::move(harvest));
+    }
+    return storage::rewriteRecordFile(subpath::Harvests, H::SlotLength, harvests)
+           && storage::writeCount(subpath::HarvestCounter, qint32(harvests.size()));
+}
+
+bool writeApplications(const LargeFarmSize &size)
+{
+    using F = records::FertilisationRecord;
+    std::vector<storage::Record> applications;
+    for (int n = 0; n < size.applications && size.parcels > 0; ++n) {
+        const OperationPlace place = operationPlace(size, n / 4);
+        const bool mineral = n % 2 == 0;
+        storage::Record application(F::SlotLength);
+        setHead(application, F::Head, place, dateText(1 + n % 28, 3, place.campaign));
+        application.set(F::ProductName, mineral ? u"Ammonitrate 33.5"_qs : u"Fumier de bovins"_qs);
+        application.set(F::ProductFamily, mineral ? records::MineralFertiliserFamily.toString() : u"Bov"_qs);
+        application.set(F::UnitsPerHa[0], u"40"_qs);
+        application.set(F::UnitsPerHa[1], u"10"_qs);
+        application.set(F::QtyPerHa, mineral ? u"120"_qs : u"25"_qs);
+        applications.push_back(std::move(application));
+    }
+    return storage::rewriteRecordFile(subpath::Fertilisations, F::SlotLength, applications)
+           && storage::writeCount(subpath::FertilisationCounter, qint32(applications.size()));
+}
+
 } // namespace
 
 void useLargeFarm(const QString &programFolder, const LargeFarmSize &size)
@@ -445,7 +506,7 @@ bool buildLargeFarm(const QString &programFolder, const LargeFarmSize &size)
     return app::FactoryDefaults() && storage::createFolder(subpath::RecordsFolder) && writeFarmIdentity()
            && writeRegister(size.parcels) && writeCropPlans(size) && writeEquipment(size.equipmentCards)
            && writeProducts(size.products) && writeNotes(size) && writeInterventions(size)
-           && writeSowings(size);
+           && writeSowings(size) && writeHarvests(size) && writeApplications(size);
 }
 
 } // namespace largefarm

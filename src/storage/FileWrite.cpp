@@ -28,9 +28,13 @@ QString resolvedTarget(const QString &path)
 
 // A hidden temporary file beside the target, in the same folder so that the
 // rename stays on one file system, holding the bytes written and checked.
-// Closed, so that a batch keeps no file open; not yet flushed to disk.
+// Closed, so that a batch keeps no file open; not yet flushed to disk. None
+// for an empty target: a data path refused for leading out of the program
+// folder, which must not become a file of the current folder.
 std::unique_ptr<QTemporaryFile> writtenTemporary(const QString &target, QByteArrayView bytes)
 {
+    if (target.isEmpty())
+        return nullptr;
     const QFileInfo targetInfo(target);
     auto temporary = std::make_unique<QTemporaryFile>(
         targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral(".XXXXXX"));
@@ -57,6 +61,12 @@ bool flushedToDisk(const QString &path, int (*flush)(int))
     const bool synced = flush(descriptor) == 0;
     ::close(descriptor);
     return synced;
+}
+
+bool holdsExactly(const QString &path, QByteArrayView bytes)
+{
+    QFile file(path);
+    return file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
 }
 
 // Keeps the file being replaced for a save's undo, then renames over it.
@@ -99,8 +109,6 @@ bool flushAll(QFileDevice &device)
 
 bool replaceFile(const QString &path, QByteArrayView bytes)
 {
-    if (path.isEmpty())
-        return false;
     const QString target = resolvedTarget(path);
     const std::unique_ptr<QTemporaryFile> temporary = writtenTemporary(target, bytes);
     return temporary && flushedToDisk(temporary->fileName(), ::fsync) && putInPlace(*temporary, target);
@@ -113,6 +121,8 @@ bool replaceFiles(const std::vector<FileBytes> &files)
         if (file.path.isEmpty())
             return false;
         QString target = resolvedTarget(file.path);
+        if (holdsExactly(target, file.bytes))
+            continue;
         std::unique_ptr<QTemporaryFile> temporary = writtenTemporary(target, file.bytes);
         if (!temporary)
             return false;
@@ -120,7 +130,8 @@ bool replaceFiles(const std::vector<FileBytes> &files)
     }
     if (written.empty())
         return true;
-    if (!flushedToDisk(written.front().second->fileName(), ::syncfs))
+    // One file alone is flushed by itself, not with the whole file system.
+    if (!flushedToDisk(written.front().second->fileName(), written.size() == 1 ? ::fsync : ::syncfs))
         return false;
     for (auto &[target, temporary] : written)
         if (!putInPlace(*temporary, target))

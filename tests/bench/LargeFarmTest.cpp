@@ -22,7 +22,7 @@ namespace {
 
 using largefarm::LargeFarmSize;
 
-constexpr LargeFarmSize Small{12, 3, 10, 8, 30, 40};
+constexpr LargeFarmSize Small{12, 3, 10, 8, 30, 40, 36, 80};
 
 // Every file of the folder with its bytes' digest, in name order.
 QStringList folderDigest(const QString &folder)
@@ -72,6 +72,8 @@ TEST_F(LargeFarmTest, SmallFarmHoldsWhatItsSizesAsk)
     EXPECT_EQ(storage::readCount(subpath::InterventionCounter), 34);
     EXPECT_EQ(storage::readCount(subpath::SowingCounter), 6);
     EXPECT_EQ(records::readJournal(largefarm::FirstCampaign).size(), 18u);
+    EXPECT_EQ(storage::readCount(subpath::HarvestCounter), 36);
+    EXPECT_EQ(storage::readCount(subpath::FertilisationCounter), 80);
 }
 
 TEST_F(LargeFarmTest, SameSizesGiveTheSameBytes)

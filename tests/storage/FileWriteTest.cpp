@@ -63,6 +63,9 @@ TEST_F(FileWriteTest, AFailedWholeFileWriteLeavesTheOldFileAndNoTemporaryFile)
         EXPECT_FALSE(storage::rewriteRecordFile(u"Enreg/Slots.fic", 4, {filled('C')}));
         EXPECT_EQ(fault.writesAttempted(), 3);
     }
+    // A refused data path is empty: never a file of the current folder.
+    EXPECT_FALSE(storage::replaceFile(QString(), "x"));
+    EXPECT_FALSE(storage::replaceFiles({{path(u"Enreg/Autre.fic"), "y"}, {QString(), "x"}}));
     EXPECT_EQ(readBytes(u"Enreg/K7ListeParc.fic"), "12\r\n");
     EXPECT_EQ(readBytes(u"Enreg/Liste.fic"), "\"Blé\",\"001\"\r\n");
     EXPECT_EQ(readBytes(u"Enreg/Slots.fic"), "AAAABBBB");
@@ -86,6 +89,12 @@ TEST_F(FileWriteTest, ABatchOfWholeFilesReplacesThemAllOrNone)
     EXPECT_EQ(readBytes(u"Enreg/B.fic"), "new B");
     EXPECT_EQ(folderEntries(), (QStringList{"A.fic", "B.fic"}));
     EXPECT_TRUE(storage::replaceFiles({}));
+
+    // A file that already holds its bytes is not written again.
+    storage::WriteFaultScope counting(1000);
+    EXPECT_TRUE(storage::replaceFiles({{path(u"Enreg/A.fic"), "new A"}, {path(u"Enreg/B.fic"), "newer"}}));
+    EXPECT_EQ(counting.writesAttempted(), 1);
+    EXPECT_EQ(readBytes(u"Enreg/B.fic"), "newer");
 }
 
 TEST_F(FileWriteTest, AFileTheSystemRefusesToGrowIsAFailureNotAnEmptiedFile)
