@@ -110,6 +110,26 @@ TEST_F(HarvestScreenTest, TheSurfaceRulesFollowThePanelAndTheBoxes)
     EXPECT_EQ(screen->GridCompl2->TextMatrix(1, 5), u"7.50");
     EXPECT_EQ(text(u"TextNbTot(8)"_qs), u"7.50");
 
+    // Six lines at most; a removal key empties the first line.
+    for (int taken = 2; taken <= 6; ++taken) {
+        emit screen->CommandCompl->Click();
+        pick(screen->GridCompl, 1, &K7_EnrRecolte::GridCompl_DblClick, screen);
+    }
+    EXPECT_EQ(screen->GridCompl2->Rows(), 7);
+    emit screen->CommandCompl->Click();
+    pick(screen->GridCompl, 1, &K7_EnrRecolte::GridCompl_DblClick, screen);
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, u"Une récolte compte au plus six compléments");
+    EXPECT_EQ(screen->GridCompl2->Rows(), 7);
+    emit screen->Image1->Click();
+    EXPECT_FALSE(screen->FrameCompl->isVisibleTo(screen));
+    for (int line = 6; line >= 2; --line) {
+        screen->GridCompl2->setRow(line);
+        screen->GridCompl2_KeyDown(46, 0);
+    }
+    EXPECT_EQ(screen->GridCompl2->Rows(), 2);
+    EXPECT_EQ(text(u"TextNbTot(6)"_qs), u"7.5");
+
     // Removing a row takes its area off the surface, which empties what depended on it.
     screen->Panel->GridParcCamp->setRow(2);
     screen->Panel->GridParcCamp_KeyDown(46, 0);
