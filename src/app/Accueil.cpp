@@ -8,6 +8,7 @@
 #include "app/ScreenRegistry.h"
 #include "app/StartUp.h"
 #include "app/StartUpQuestions.h"
+#include "platform/Dialogs.h"
 #include "platform/Shell.h"
 #include "storage/SubPaths.h"
 
@@ -82,6 +83,10 @@ QWidget *Accueil::entryColumn(platform::ControlArray<platform::TextBox> &array, 
             box->setFont(small);
             box->setTextMargins(24, 0, 0, 0);
         }
+        // The entry is as wide as its caption (the box keeps two pixels each
+        // side of its text).
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(box->text()) + box->textMargins().left()
+                             + box->textMargins().right() + 4);
         layout->addWidget(box);
     }
     layout->addStretch();
@@ -157,6 +162,9 @@ void Accueil::buildToolsMenu()
 // The start-up: every step runs whatever became of the ones before.
 void Accueil::Form_Load()
 {
+    if (const QString links = linksOutMessage(); !links.isEmpty())
+        platform::msgBox(this, links, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                         DesignCaption.toString());
     recordDecimalSeparator();
     setWorkingDateAndCampaign();
     moveLooseDocuments();

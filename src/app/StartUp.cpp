@@ -28,7 +28,8 @@ void moveLooseFiles(QStringView folder, const QString &extension, QStringView ex
     const QStringList loose = programFolder.entryList({QStringLiteral("*.") + extension}, QDir::Files);
     if (loose.isEmpty())
         return;
-    storage::createFolder(folder);
+    if (!storage::createFolder(folder))
+        return;
     const QString target = storage::dataPath(folder) + u'/';
     if (!extraFile.isEmpty())
         QFile::rename(storage::dataPath(extraFile), target + extraFile.toString());
@@ -37,6 +38,16 @@ void moveLooseFiles(QStringView folder, const QString &extension, QStringView ex
 }
 
 } // namespace
+
+QString linksOutMessage()
+{
+    const QStringList links = storage::linksOutOfProgramFolder();
+    if (links.isEmpty())
+        return {};
+    return u"Ces fichiers ou dossiers sont des liens hors du dossier du programme ; "
+           u"ils ne seront ni lus, ni modifiés, ni supprimés :\r\n"_qs
+           + links.join(u"\r\n");
+}
 
 void recordDecimalSeparator()
 {

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <QString>
+
 namespace app {
 
 // The steps of the start-up and shutdown that work on values and files; the
 // home screen runs them in their order.
+
+// The message naming the data files and folders that are symbolic links out
+// of the program folder, which the program neither reads, writes nor
+// deletes through; empty when there are none.
+QString linksOutMessage();
 
 // LocaleDecimalSeparator := the user's decimal separator; DecimalSwitched :=
 // 1 when it is a comma. The regional settings themselves are never changed:

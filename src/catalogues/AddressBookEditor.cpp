@@ -25,12 +25,17 @@ constexpr AddressBookColumn ThirdPartyColumns[] = {
 };
 
 constexpr AddressBookBox ThirdPartyBoxes[] = {
-    {u" *** Libellé", R::Label, 40, false},  {u" Référence", R::Reference, 10, false},
-    {u" Nom", R::Name, 40, false},           {u" Adresse", R::Address, 40, false},
-    {u" Code postal", R::Postcode, 5, true}, {u" Ville", R::Town, 40, false},
-    {u" Tél 1", R::Phone1, 15, true},        {u" Tél 2", R::Phone2, 15, true},
-    {u" Mobile", R::Mobile, 15, true},       {u" Fax", R::Fax, 15, true},
-    {u" Courriel", R::Email, 30, false},
+    {u" *** Libellé", R::Label, 40, BoxKeys::Any},
+    {u" Référence", R::Reference, 10, BoxKeys::Any},
+    {u" Nom", R::Name, 40, BoxKeys::Any},
+    {u" Adresse", R::Address, 40, BoxKeys::Any},
+    {u" Code postal", R::Postcode, 5, BoxKeys::Digits},
+    {u" Ville", R::Town, 40, BoxKeys::Any},
+    {u" Tél 1", R::Phone1, 15, BoxKeys::Digits},
+    {u" Tél 2", R::Phone2, 15, BoxKeys::Digits},
+    {u" Mobile", R::Mobile, 15, BoxKeys::Digits},
+    {u" Fax", R::Fax, 15, BoxKeys::Digits},
+    {u" Courriel", R::Email, 30, BoxKeys::Any},
 };
 
 constexpr QStringView ThirdPartyClosingTags[] = {u"PropTiers", u"EnrChargesDiv", u"EnrAmendOrg"};
@@ -45,6 +50,11 @@ const AddressBookMember ThirdParties{
     ThirdPartyBoxes,
     u"Veuillez renseigner l'Intitulé",
     ThirdPartyClosingTags,
+    false,
+    BookImages::ThirdParties,
+    RowShading::EveryRow,
+    {},
+    {},
 };
 
 struct Category {
@@ -217,8 +227,9 @@ AddressSave AddressBookEditor::save(const AddressCard &card)
 
 bool AddressBookEditor::closesAfterSave(QStringView tag) const
 {
-    return std::find(m_member.closingTags.begin(), m_member.closingTags.end(), tag)
-           != m_member.closingTags.end();
+    return m_member.closesAfterEverySave
+           || std::find(m_member.closingTags.begin(), m_member.closingTags.end(), tag)
+                  != m_member.closingTags.end();
 }
 
 bool AddressBookEditor::deleteKey(int keyCode) const

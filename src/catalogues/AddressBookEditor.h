@@ -4,11 +4,11 @@
 #include "catalogues/EditorList.h"
 #include "storage/Record.h"
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
-#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -22,14 +22,31 @@ struct AddressBookColumn {
     storage::TextField field;
 };
 
+// The keys an entry box takes; a key refused is discarded, the box keeping
+// its text.
+enum class BoxKeys {
+    Any,
+    // Digits, space, Enter and Backspace.
+    Digits,
+    // The same, "." too, and "," typed as ".".
+    Decimal,
+};
+
 // An entry box Text(i) and the field it fills.
 struct AddressBookBox {
     QStringView caption;
     storage::TextField field;
     int maxLength;
-    // Digits, space, Enter and Backspace only; any other key is discarded.
-    bool digitsOnly;
+    BoxKeys keys;
 };
+
+// Which data rows of Grid1 are light yellow: all, or rows 1, 3, 5 ... (the
+// others keep the grid's colours).
+enum class RowShading { EveryRow, OddRows };
+
+// The images beside the grid: the third parties' save, cancel, list of every
+// third party and postcode finder, or a single ImageOK that saves.
+enum class BookImages { ThirdParties, OkImage };
 
 // What differs between the address books that share AddressBookRecord: the
 // third parties filed by category, the storage places, the laboratories.
@@ -47,6 +64,12 @@ struct AddressBookMember {
     QStringView emptyLabelText;
     // The hand-over tags on which a save closes the screen.
     std::span<const QStringView> closingTags;
+    bool closesAfterEverySave;
+    BookImages images;
+    RowShading shading;
+    // The header row's colours; invalid for the grid's own.
+    QColor headerBack;
+    QColor headerFore;
 };
 
 // The third parties of Propos/K7PropTiers.fic, on K7_ProposTiers.

@@ -13,6 +13,7 @@
 #include "platform/ImageButton.h"
 #include "platform/ListBox.h"
 #include "platform/RichTextBox.h"
+#include "platform/TextGuard.h"
 #include "platform/Twips.h"
 
 #include <QGridLayout>
@@ -53,9 +54,20 @@ AddressBookScreen::AddressBookScreen(const AddressBookMember &member)
     layout->addLayout(top, 1);
     layout->addWidget(entryBoxes());
 
+    if (member.images == BookImages::ThirdParties)
+        addFinders();
+
+    connect(Grid1, &platform::FlexGrid::Click, this, &AddressBookScreen::Grid1_Click);
+    connect(Grid1, &platform::FlexGrid::DblClick, this, &AddressBookScreen::Grid1_DblClick);
+    connect(Grid1, &platform::FlexGrid::KeyDown, this, &AddressBookScreen::Grid1_KeyDown);
+}
+
+void AddressBookScreen::addFinders()
+{
     FrameListe = new platform::Frame(this);
     FrameListe->setObjectName(QStringLiteral("FrameListe"));
     FrameListe->setCaption(QStringLiteral("Liste de tous les Tiers"));
+    FrameListe->setAutoFillBackground(true);
     auto *listLayout = new QVBoxLayout(FrameListe);
     CommandListe = new platform::CommandButton(FrameListe);
     CommandListe->setObjectName(QStringLiteral("CommandListe"));
@@ -73,9 +85,6 @@ AddressBookScreen::AddressBookScreen(const AddressBookMember &member)
     FrameCP = new PostcodeFrame(this);
     FrameCP->move(40, 40);
 
-    connect(Grid1, &platform::FlexGrid::Click, this, &AddressBookScreen::Grid1_Click);
-    connect(Grid1, &platform::FlexGrid::DblClick, this, &AddressBookScreen::Grid1_DblClick);
-    connect(Grid1, &platform::FlexGrid::KeyDown, this, &AddressBookScreen::Grid1_KeyDown);
     connect(ListeTout, &platform::ListBox::DblClick, this, &AddressBookScreen::ListeTout_DblClick);
     connect(CommandListe, &platform::CommandButton::Click, this,
             &AddressBookScreen::CommandListe_Click);
@@ -100,7 +109,7 @@ QWidget *AddressBookScreen::entryBoxes()
         platform::Label *label = PropTiersLabel1.add(index, area);
         label->setCaption(shown.caption.toString());
         platform::TextBox *box = Text.add(index, area);
-        box->setMaxLength(shown.maxLength);
+        box->setStored(platform::storedIn(shown.field).upTo(shown.maxLength));
         layout->addWidget(label, line * 2, col);
         layout->addWidget(box, line * 2 + 1, col);
     }
@@ -108,6 +117,7 @@ QWidget *AddressBookScreen::entryBoxes()
     observation->setCaption(QStringLiteral(" Obs"));
     RichText = new platform::RichTextBox(area);
     RichText->setObjectName(QStringLiteral("RichText"));
+    RichText->setStored(storage::TextStore::Field);
     RichText->setMaximumHeight(80);
     layout->addWidget(observation, 6, 0);
     layout->addWidget(RichText, 7, 0, 1, 5);
@@ -133,15 +143,18 @@ QWidget *AddressBookScreen::images()
         connect(image, &platform::ImageButton::Click, this, click);
         layout->addWidget(image);
     };
-    add("ImageSuiteOui", "Enregistrement", platform::PictureRole::Save,
-        &AddressBookScreen::ImageSuiteOui_Click);
-    add("ImageSuiteNon", "Annulation", platform::PictureRole::Cancel,
-        &AddressBookScreen::ImageSuiteNon_Click);
-    add("ImageAdresses", "Liste de tous les Tiers", platform::PictureRole::AddressBook,
-        &AddressBookScreen::ImageAdresses_Click);
-    add("ImageCP", "Codes Postaux", platform::PictureRole::Search,
-        &AddressBookScreen::ImageCP_Click);
-    layout->addWidget(app::documentImage(this, bar, app::DocumentImage::ImageWeb));
+    if (m_editor.member().images == BookImages::OkImage) {
+        add("ImageOK", "Enregistrement", platform::PictureRole::Validate,
+            &AddressBookScreen::ImageSuiteOui_Click);
+    } else {
+        layout->addWidget(saveAndCancelImages(this, Qt::Vertical, [this] { ImageSuiteOui_Click(); },
+                                              [this] { ImageSuiteNon_Click(); }));
+        add("ImageAdresses", "Liste de tous les Tiers", platform::PictureRole::AddressBook,
+            &AddressBookScreen::ImageAdresses_Click);
+        add("ImageCP", "Codes Postaux", platform::PictureRole::Search,
+            &AddressBookScreen::ImageCP_Click);
+        layout->addWidget(app::documentImage(this, bar, app::DocumentImage::ImageWeb));
+    }
     layout->addStretch();
     return bar;
 }
@@ -181,6 +194,11 @@ void AddressBookScreen::showRows()
     grid.setFixedRows(1);
     grid.setRows(1 + std::max<int>(1, int(rows.size())));
     grid.setColWidth(0, 0);
+    const AddressBookMember &member = m_editor.member();
+    if (member.headerBack.isValid()) {
+        grid.setBackColorFixed(member.headerBack);
+        grid.setForeColorFixed(member.headerFore);
+    }
     for (int col = 1; col < grid.Cols(); ++col) {
         const AddressBookColumn &column = columns[std::size_t(col - 1)];
         grid.setColWidth(col, column.widthTwips);
@@ -201,10 +219,12 @@ void AddressBookScreen::showRows()
 void AddressBookScreen::paintRows(int chosenRow)
 {
     platform::FlexGrid &grid = *Grid1;
+    const bool everyRow = m_editor.member().shading == RowShading::EveryRow;
     for (int row = 1; row < grid.Rows(); ++row) {
         const bool chosen = row == chosenRow;
+        const QColor back = chosen ? ChosenBack : everyRow || row % 2 == 1 ? RowBack : QColor();
         for (int col = 0; col < grid.Cols(); ++col) {
-            grid.setCellBackColor(row, col, chosen ? ChosenBack : RowBack);
+            grid.setCellBackColor(row, col, back);
             grid.setCellForeColor(row, col, chosen ? QColor(Qt::white) : QColor(Qt::black));
         }
     }
@@ -301,6 +321,8 @@ void AddressBookScreen::ImageSuiteNon_Click()
 
 void AddressBookScreen::ImageAdresses_Click()
 {
+    if (!FrameListe)
+        return;
     FrameListe->show();
     FrameListe->raise();
     ListeTout->Clear();
@@ -327,15 +349,20 @@ void AddressBookScreen::CommandListe_Click()
 
 void AddressBookScreen::ImageCP_Click()
 {
-    FrameCP->toggle();
+    if (FrameCP)
+        FrameCP->toggle();
 }
 
 void AddressBookScreen::Text_KeyPress(int index, int &keyAscii)
 {
-    if (!m_editor.member().boxes[std::size_t(index)].digitsOnly)
+    const BoxKeys keys = m_editor.member().boxes[std::size_t(index)].keys;
+    if (keys == BoxKeys::Any)
         return;
+    if (keys == BoxKeys::Decimal && keyAscii == ',')
+        keyAscii = '.';
     const bool passes = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == ' '
-                        || keyAscii == EnterKey || keyAscii == BackspaceKey;
+                        || keyAscii == EnterKey || keyAscii == BackspaceKey
+                        || (keys == BoxKeys::Decimal && keyAscii == '.');
     if (!passes)
         keyAscii = 0;
 }

@@ -45,6 +45,7 @@ public:
     platform::ControlArray<platform::TextBox> Text{QStringLiteral("Text")};
     platform::ControlArray<platform::Label> PropTiersLabel1{QStringLiteral("PropTiersLabel1")};
     platform::RichTextBox *RichText = nullptr;
+    // The third parties' finders; none in the other books.
     platform::Frame *FrameListe = nullptr;
     platform::ListBox *ListeTout = nullptr;
     platform::CommandButton *CommandListe = nullptr;
@@ -57,6 +58,8 @@ protected:
     void Form_Activate() override;
 
 private:
+    // The list of every record and the postcode finder, hidden until asked.
+    void addFinders();
     QWidget *entryBoxes();
     QWidget *images();
     void openCategory();

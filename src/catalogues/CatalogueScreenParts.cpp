@@ -1,8 +1,14 @@
 #include "catalogues/CatalogueScreenParts.h"
 
+#include "app/DocumentImages.h"
 #include "platform/ComboBox.h"
 #include "platform/Dialogs.h"
+#include "platform/GridModel.h"
+#include "platform/ImageButton.h"
 #include "platform/Label.h"
+#include "platform/ListBox.h"
+
+#include <QBoxLayout>
 
 namespace catalogues {
 
@@ -27,6 +33,16 @@ platform::Label *label(const QString &caption, QWidget *parent)
     return shown;
 }
 
+void showItems(platform::ListBox *list, const std::vector<ListedItem> &items, int selected)
+{
+    list->Clear();
+    for (const ListedItem &item : items) {
+        list->AddItem(item.text, list->ListCount());
+        list->setItemData(list->NewIndex(), item.slot);
+    }
+    list->setListIndex(selected);
+}
+
 bool confirmed(QWidget *screen, QStringView question, QStringView title)
 {
     platform::beep();
@@ -40,6 +56,69 @@ void refused(QWidget *screen, QStringView text, QStringView title)
     platform::beep();
     platform::msgBox(screen, text.toString(), platform::MsgButtons::Ok, platform::MsgIcon::Critical,
                      title.toString());
+}
+
+QWidget *catalogueImages(QWidget *screen, const QString &helpDocument,
+                         const std::function<void()> &print)
+{
+    auto *bar = new QWidget(screen);
+    bar->setObjectName(QStringLiteral("FrameBoutons"));
+    auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    using app::DocumentImage;
+    layout->addWidget(app::documentImage(screen, bar, DocumentImage::ImageImprEcran));
+    platform::ImageButton *printImage =
+        platform::imageButton(bar, QStringLiteral("ImageImpr"), QStringLiteral("Impression Liste"),
+                              platform::PictureRole::Print);
+    QObject::connect(printImage, &platform::ImageButton::Click, screen, print);
+    layout->addWidget(printImage);
+    for (DocumentImage image :
+         {DocumentImage::ImageAcrobat, DocumentImage::ImageRtf, DocumentImage::ImageWeb})
+        layout->addWidget(app::documentImage(screen, bar, image));
+    layout->addWidget(app::documentImage(screen, bar, DocumentImage::ImageAide, helpDocument));
+    return bar;
+}
+
+QWidget *saveAndCancelImages(QWidget *screen, Qt::Orientation orientation,
+                             const std::function<void()> &save,
+                             const std::function<void()> &cancel)
+{
+    auto *pair = new QWidget(screen);
+    auto *layout = new QBoxLayout(orientation == Qt::Horizontal ? QBoxLayout::LeftToRight
+                                                                : QBoxLayout::TopToBottom,
+                                  pair);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const auto add = [&](const QString &name, const QString &toolTip,
+                         platform::PictureRole picture, const std::function<void()> &click) {
+        platform::ImageButton *image = platform::imageButton(pair, name, toolTip, picture);
+        QObject::connect(image, &platform::ImageButton::Click, screen, click);
+        layout->addWidget(image);
+    };
+    add(QStringLiteral("ImageSuiteOui"), QStringLiteral("Enregistrement"),
+        platform::PictureRole::Save, save);
+    add(QStringLiteral("ImageSuiteNon"), QStringLiteral("Annulation"),
+        platform::PictureRole::Cancel, cancel);
+    layout->addStretch();
+    return pair;
+}
+
+void fillListingGrid(platform::GridModel &grid, const QList<QStringList> &rows,
+                     std::span<const int> widths)
+{
+    grid.Clear();
+    grid.setCols(int(widths.size()));
+    grid.setFixedCols(0);
+    grid.setFixedRows(1);
+    grid.setRows(int(rows.size()));
+    grid.setBackColorFixed(QColor(0, 128, 0));
+    grid.setForeColorFixed(Qt::white);
+    for (int col = 0; col < int(widths.size()); ++col) {
+        grid.setColWidth(col, widths[std::size_t(col)]);
+        grid.setFixedAlignment(col, platform::flexAlignCenterCenter);
+    }
+    for (int row = 0; row < rows.size(); ++row)
+        for (int col = 0; col < rows[row].size(); ++col)
+            grid.setTextMatrix(row, col, rows[row][col]);
 }
 
 } // namespace catalogues

@@ -8,6 +8,7 @@
 #include "storage/CatalogueNameList.h"
 #include "storage/DeletionMark.h"
 #include "storage/RecordFile.h"
+#include "storage/SaveUndo.h"
 #include "storage/SubPaths.h"
 
 #include <algorithm>
@@ -155,7 +156,7 @@ ComplementSave ComplementCatalogue::save()
 {
     // The title box holds no more than its field: the list and the record
     // then carry the same title.
-    m_card.ComplText[0].truncate(C::Title.width);
+    m_card.ComplText[0] = storage::storedText(C::Title, m_card.ComplText[0]);
     const ComplementSave refusal = check();
     if (refusal != ComplementSave::Saved)
         return refusal;
@@ -178,8 +179,12 @@ ComplementSave ComplementCatalogue::write()
     } else {
         list.add({m_card.ComplText[0], number});
     }
+    // A list that cannot be written takes back the record: a renamed
+    // complement never shows its former title over its new card.
+    storage::SaveUndo undo;
     if (!complementFile().write(number, complementRecord(m_card, number)) || !writeList(list))
         return ComplementSave::WriteFailed;
+    undo.commit();
     if (!isOpen())
         m_highestNumber = number;
     m_list = list;

@@ -19,6 +19,17 @@ void EditorList::clear()
     m_selected = -1;
 }
 
+void EditorList::load(std::vector<ListedItem> items)
+{
+    // Adding to a sorted list puts an item after its equals: a stable sort.
+    if (m_sortsBefore)
+        std::stable_sort(items.begin(), items.end(), [this](const ListedItem &a, const ListedItem &b) {
+            return m_sortsBefore(a.text, b.text);
+        });
+    m_items = std::move(items);
+    m_selected = -1;
+}
+
 void EditorList::select(int row)
 {
     m_selected = row >= 0 && row < static_cast<int>(m_items.size()) ? row : -1;

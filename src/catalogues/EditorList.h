@@ -37,6 +37,9 @@ public:
 
     const std::vector<ListedItem> &items() const { return m_items; }
     void clear();
+    // The list anew with these items, as if added one after the other, in
+    // time that grows with n log n.
+    void load(std::vector<ListedItem> items);
 
     // -1 when no item is selected.
     int selected() const { return m_selected; }

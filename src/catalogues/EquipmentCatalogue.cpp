@@ -6,6 +6,7 @@
 #include "storage/CatalogueNameList.h"
 #include "storage/DataPath.h"
 #include "storage/RecordFile.h"
+#include "storage/SaveUndo.h"
 #include "storage/SubPaths.h"
 
 #include <algorithm>
@@ -43,9 +44,11 @@ EquipmentCatalogue::EquipmentCatalogue(const EquipmentType &type, SortsBefore so
 void EquipmentCatalogue::loadList()
 {
     const storage::NameList list = storage::readNameList(m_type.nameList);
-    m_list.clear();
+    std::vector<ListedItem> items;
+    items.reserve(list.items.size());
     for (const storage::NameListItem &item : list.items)
-        m_list.add({item.name, item.number});
+        items.push_back({item.name, item.number});
+    m_list.load(std::move(items));
     m_highestNumber = list.highestNumber;
     m_listStoppedAtZero = list.stoppedAtZero;
     if (isOpen())
@@ -81,6 +84,8 @@ EquipmentSave EquipmentCatalogue::check() const
         return EquipmentSave::NoName;
     if (name.contains(u'"'))
         return EquipmentSave::NameWithQuote;
+    if (unfitValue(m_card))
+        return EquipmentSave::ValueTooLong;
     const int ownRow = isOpen() ? m_list.rowOfSlot(m_openNumber) : -1;
     if (isOpen() && ownRow < 0)
         return EquipmentSave::CardRemoved;
@@ -107,7 +112,7 @@ EquipmentSave EquipmentCatalogue::save(QStringView workingDate)
 {
     // The name box holds no more than its field: the list, the card and the
     // lines then all carry the same name.
-    m_card.MatosText[0].truncate(EquipmentRecord::MatosText[0].width);
+    m_card.MatosText[0] = storage::storedText(EquipmentRecord::MatosText[0], m_card.MatosText[0]);
     const EquipmentSave refusal = check();
     if (refusal != EquipmentSave::Saved)
         return refusal;
@@ -149,7 +154,9 @@ EquipmentSave EquipmentCatalogue::write(QStringView workingDate)
     if (isOpen() && m_openName != basic::trimSpaces(name))
         retiredNames.append(m_openName);
 
-    // The card and its lines before the list that names it.
+    // The card and its lines before the list that names it; a failure puts
+    // back what was written.
+    storage::SaveUndo undo;
     const bool written = cards.write(number, record)
                          && replaceLogLines(m_type.word, retiredNames, name,
                                             storedRows(m_card.GridEntretien, logKind))
@@ -159,6 +166,7 @@ EquipmentSave EquipmentCatalogue::write(QStringView workingDate)
                          && writeList(list);
     if (!written)
         return EquipmentSave::WriteFailed;
+    undo.commit();
     resetCard();
     loadList();
     return EquipmentSave::Saved;

@@ -50,33 +50,33 @@ void forEachLine(const LineFile &file, QStringView typeWord, const QString &name
             use(reader.record(), reader.slot());
 }
 
+// The whole file is written anew and takes the old one's place in one step,
+// so that a save cut short at any point leaves the card either its former
+// lines or its new ones, never both.
 bool replaceLines(const LineFile &file, QStringView typeWord, const QStringList &retiredNames,
                   const std::vector<storage::Record> &rows)
 {
     QStringList names;
     for (const QString &retired : retiredNames)
         names.append(basic::trimSpaces(retired));
-    std::vector<int> retired;
-    for (storage::RecordReader reader(file.subPath, file.slotLength); reader.next();)
-        if (isOwnedBy(file, reader.record(), typeWord, names))
-            retired.push_back(reader.slot());
-    const storage::RecordFile lines(file.subPath, file.slotLength);
-    int lastSlot = lines.slotCount();
-    // The new lines come first: a failure then leaves the card its former lines.
+    std::vector<storage::Record> lines;
+    bool retiredAny = false;
+    for (storage::RecordReader reader(file.subPath, file.slotLength); reader.next();) {
+        storage::Record line = reader.record();
+        if (isOwnedBy(file, line, typeWord, names)) {
+            line.set(file.number, static_cast<qint16>(reader.slot()));
+            line.set(file.type, storage::DeletionMark);
+            retiredAny = true;
+        }
+        lines.push_back(std::move(line));
+    }
+    if (!retiredAny && rows.empty())
+        return true;
     for (storage::Record row : rows) {
-        ++lastSlot;
-        row.set(file.number, static_cast<qint16>(lastSlot));
-        if (!lines.write(lastSlot, row))
-            return false;
+        row.set(file.number, static_cast<qint16>(lines.size() + 1));
+        lines.push_back(std::move(row));
     }
-    for (int slot : retired) {
-        storage::Record line = lines.read(slot);
-        line.set(file.number, static_cast<qint16>(slot));
-        line.set(file.type, storage::DeletionMark);
-        if (!lines.write(slot, line))
-            return false;
-    }
-    return true;
+    return storage::rewriteRecordFile(file.subPath, file.slotLength, lines);
 }
 
 // A new line: the type word and name, spares blank; the caller fills the rest.

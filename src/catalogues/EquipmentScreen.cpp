@@ -12,7 +12,6 @@
 #include "catalogues/EquipmentGrids.h"
 #include "catalogues/EquipmentListing.h"
 #include "catalogues/PickListFile.h"
-#include "catalogues/CatalogueScreenParts.h"
 #include "platform/Dialogs.h"
 #include "storage/SubPaths.h"
 
@@ -53,12 +52,7 @@ void EquipmentScreen::LoadEquipmentList()
 
 void EquipmentScreen::showList()
 {
-    List1->Clear();
-    for (const ListedItem &item : m_catalogue.entries()) {
-        List1->AddItem(item.text);
-        List1->setItemData(List1->NewIndex(), item.slot);
-    }
-    List1->setListIndex(m_catalogue.selected());
+    showItems(List1, m_catalogue.entries(), m_catalogue.selected());
 }
 
 void EquipmentScreen::fillCombos(QStringView contractorCategory)
@@ -267,6 +261,10 @@ void EquipmentScreen::showSaveOutcome(EquipmentSave outcome)
         // The card stays as typed, to correct the name.
         refused(this, saveMessage(outcome), matos::SaveTitle);
         MatosText[0]->setFocus();
+        return;
+    case EquipmentSave::ValueTooLong:
+        refused(this, saveMessage(outcome).toString().arg(*unfitValue(m_catalogue.card())),
+                matos::SaveTitle);
         return;
     default:
         refused(this, saveMessage(outcome), matos::SaveTitle);

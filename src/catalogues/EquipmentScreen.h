@@ -105,7 +105,6 @@ protected:
 
 private:
     QWidget *typeBar();
-    QWidget *toolImages();
     QWidget *card();
     void addShownControl(const ShownControl &shown, QGridLayout *layout, int &cell);
     QWidget *optionGroup(const ShownOptionGroup &shown);

@@ -1,14 +1,15 @@
 #include "catalogues/EquipmentScreen.h"
 
-#include "app/DocumentImages.h"
 #include "app/DateBox.h"
 #include "app/EntryKeys.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "catalogues/CatalogueScreenParts.h"
 #include "catalogues/EquipmentGrids.h"
+#include "catalogues/EquipmentRecords.h"
 #include "catalogues/PickListWindow.h"
 #include "platform/Label.h"
+#include "platform/TextGuard.h"
 #include "platform/Twips.h"
 
 #include <QGridLayout>
@@ -25,6 +26,13 @@ using platform::FlexGrid;
 
 constexpr int TextBoxWidth = 240;
 constexpr int NumberBoxWidth = 90;
+
+// A frame around one line of options keeps slim margins, so the taller
+// equipment screens fit a laptop's height.
+void slimOptionLine(QLayout *line)
+{
+    line->setContentsMargins(6, 2, 6, 2);
+}
 
 void makeNumberBox(platform::TextBox *box)
 {
@@ -48,6 +56,8 @@ EquipmentScreen::EquipmentScreen(const EquipmentType &type)
     resize(platform::pixelsFromTwips(type.widthTwips), platform::pixelsFromTwips(type.heightTwips));
 
     auto *layout = new QVBoxLayout(this);
+    // Narrow top and bottom margins keep the card's height for a laptop.
+    layout->setContentsMargins(9, 4, 9, 4);
     auto *top = new QHBoxLayout;
     top->addWidget(typeBar());
     top->addStretch();
@@ -58,7 +68,8 @@ EquipmentScreen::EquipmentScreen(const EquipmentType &type)
     updateDate->setFocusPolicy(Qt::NoFocus);
     updateDate->setMaximumWidth(NumberBoxWidth);
     top->addWidget(updateDate);
-    top->addWidget(toolImages());
+    top->addWidget(
+        catalogueImages(this, type.helpDocument.toString(), [this] { ImageImpr_Click(); }));
     layout->addLayout(top);
 
     auto *middle = new QHBoxLayout;
@@ -92,6 +103,7 @@ QWidget *EquipmentScreen::typeBar()
     auto *frame = new platform::Frame(this);
     frame->setObjectName(QStringLiteral("Frame(1)"));
     auto *layout = new QHBoxLayout(frame);
+    slimOptionLine(layout);
     for (int index = 0; index < 8; ++index) {
         platform::OptionButton *button = OptionMatos.add(index, frame);
         button->setCaption(equipmentType(index).word.toString());
@@ -102,42 +114,38 @@ QWidget *EquipmentScreen::typeBar()
     return frame;
 }
 
-QWidget *EquipmentScreen::toolImages()
-{
-    auto *frame = new QWidget(this);
-    frame->setObjectName(QStringLiteral("FrameBoutons"));
-    auto *layout = new QHBoxLayout(frame);
-    const auto add = [&](const char *name, const char *toolTip, platform::PictureRole icon, auto click) {
-        platform::ImageButton *button =
-            platform::imageButton(frame, QString::fromUtf8(name), QString::fromUtf8(toolTip), icon);
-        connect(button, &platform::ImageButton::Click, this, click);
-        layout->addWidget(button);
-    };
-    using app::DocumentImage;
-    layout->addWidget(app::documentImage(this, frame, DocumentImage::ImageImprEcran));
-    add("ImageImpr", "Impression Liste", platform::PictureRole::Print,
-        [this] { ImageImpr_Click(); });
-    for (DocumentImage image : {DocumentImage::ImageAcrobat, DocumentImage::ImageRtf, DocumentImage::ImageWeb})
-        layout->addWidget(app::documentImage(this, frame, image));
-    layout->addWidget(
-        app::documentImage(this, frame, DocumentImage::ImageAide, m_type.helpDocument.toString()));
-    return frame;
-}
 
 QWidget *EquipmentScreen::card()
 {
     auto *frame = new platform::Frame(this);
     frame->setObjectName(QStringLiteral("Frame(2)"));
     auto *layout = new QGridLayout(frame);
+    // The card's lines stand close, as on the form it replaces.
+    layout->setVerticalSpacing(2);
     int cell = 0;
     for (const ShownControl &shown : m_type.controls)
         addShownControl(shown, layout, cell);
-    // Four option groups to a row.
-    auto *options = new QGridLayout;
-    int placed = 0;
+    // The option groups follow each other in rows no wider than the three
+    // caption and box pairs above them at full width, so that long option
+    // captions do not widen the window.
+    int captionWidth = 0;
+    for (const platform::Label *caption : frame->findChildren<platform::Label *>())
+        captionWidth = std::max(captionWidth, caption->sizeHint().width());
+    const int rowWidth = 3 * (captionWidth + TextBoxWidth + 2 * layout->horizontalSpacing());
+    auto *options = new QVBoxLayout;
+    QHBoxLayout *row = nullptr;
+    int rowUsed = 0;
     for (const ShownOptionGroup &shown : m_type.optionGroups) {
-        options->addWidget(optionGroup(shown), placed / 4, placed % 4);
-        ++placed;
+        QWidget *group = optionGroup(shown);
+        const int width = group->sizeHint().width() + options->spacing();
+        if (!row || rowUsed + width > rowWidth) {
+            row = new QHBoxLayout;
+            row->addStretch();
+            options->addLayout(row);
+            rowUsed = 0;
+        }
+        row->insertWidget(row->count() - 1, group);
+        rowUsed += width;
     }
     layout->addLayout(options, layout->rowCount(), 0, 1, 6);
     layout->setRowStretch(layout->rowCount(), 1);
@@ -207,7 +215,12 @@ void EquipmentScreen::addShownControl(const ShownControl &shown, QGridLayout *la
             box = TextNb.add(shown.index, parent);
             makeNumberBox(box);
         }
-        box->setMaxLength(shown.maxLength > 0 ? shown.maxLength : shown.stored.width);
+        const storage::TextField field{shown.stored.offset, shown.stored.width};
+        // The name also goes into the type's name list, a quoted file.
+        const bool isName = shown.control == CardControl::MatosText && shown.index == 0;
+        const platform::StoredText stored =
+            isName ? platform::quotedValue(field.width) : platform::storedIn(field);
+        box->setStored(shown.maxLength > 0 ? stored.upTo(shown.maxLength) : stored);
         // The irrigation cost is computed, never typed.
         if (m_type.computesWaterCost && shown.control == CardControl::TextNb && shown.index == 2) {
             box->setEnabled(false);
@@ -225,6 +238,7 @@ QWidget *EquipmentScreen::optionGroup(const ShownOptionGroup &shown)
     auto *frame = new platform::Frame(this);
     frame->setCaption(shown.frame.toString());
     auto *layout = new QHBoxLayout(frame);
+    slimOptionLine(layout);
     const int group = shown.group;
     for (int index = 0; index < static_cast<int>(shown.buttons.size()); ++index) {
         platform::OptionButton *button = Option[static_cast<std::size_t>(group)].add(index, frame);
@@ -248,6 +262,7 @@ QWidget *EquipmentScreen::pairingFrame()
     for (int index : {0, 1}) {
         layout->addWidget(label(captions[index], frame), 0, index * 3);
         platform::ComboBox *combo = ComboTract.add(index, frame);
+        combo->setStored(platform::storedIn(EquipmentRecord::MatosText[0]));
         combo->setMinimumWidth(160);
         layout->addWidget(combo, 0, index * 3 + 1);
         layout->addWidget(platform::withPicture(ImageOKTract.add(index, frame), m_type.pairingTip.toString(),
@@ -256,7 +271,7 @@ QWidget *EquipmentScreen::pairingFrame()
     }
     MatosTextTract = new platform::TextBox(frame);
     MatosTextTract->setObjectName(QStringLiteral("MatosTextTract"));
-    MatosTextTract->setMaxLength(40);
+    MatosTextTract->setStored(platform::storedIn(TractorPairRecord::MatAssosTract).upTo(40));
     MatosTextTract->setBackColor(QColor(0xE0, 0xE0, 0xE0));
     layout->addWidget(MatosTextTract, 0, 6);
 
@@ -268,9 +283,13 @@ QWidget *EquipmentScreen::pairingFrame()
         platform::TextBox *box = TextNbTract.add(index, frame);
         const bool time = index == 1 || index == 2;
         makeNumberBox(box);
-        box->setMaxLength(time ? 2 : 11);
-        if (time)
+        if (time) {
+            box->setMaxLength(2);
             box->setFixedWidth(40);
+        } else {
+            box->setStored(platform::storedIn(index == 0 ? TractorPairRecord::MatAssosCoutH
+                                                         : TractorPairRecord::MatAssosCoutHa));
+        }
         layout->addWidget(box, places[index][0], places[index][1]);
     }
     ImageOKTractPlus = platform::imageButton(frame, QStringLiteral("ImageOKTractPlus"),
@@ -312,6 +331,7 @@ QWidget *EquipmentScreen::maintenanceFrame()
     auto *kind = new platform::Frame(frame);
     kind->setObjectName(QStringLiteral("Frame(4)"));
     auto *kindLayout = new QHBoxLayout(kind);
+    slimOptionLine(kindLayout);
     const QString kinds[] = {QStringLiteral("Entretien"), QStringLiteral("Contrôle")};
     for (int index : {0, 1}) {
         platform::OptionButton *button = OptionEntretien.add(index, kind);
@@ -344,6 +364,8 @@ QWidget *EquipmentScreen::maintenanceFrame()
     for (int index : {0, 1}) {
         layout->addWidget(label(comboCaptions[index], frame), 0, 2 + index * 3);
         platform::ComboBox *combo = ComboInter.add(index, frame);
+        combo->setStored(platform::storedIn(index == 0 ? EquipmentLogRecord::MatEntObjet
+                                                       : EquipmentLogRecord::MatEntIntervenant));
         combo->setMinimumWidth(200);
         layout->addWidget(combo, 0, 3 + index * 3);
         layout->addWidget(
@@ -354,13 +376,14 @@ QWidget *EquipmentScreen::maintenanceFrame()
     for (int index : {0, 1}) {
         platform::TextBox *box = TextNbInter.add(index, frame);
         makeNumberBox(box);
-        box->setMaxLength(11);
+        box->setStored(platform::storedIn(index == 0 ? EquipmentLogRecord::MatEntHeures
+                                                     : EquipmentLogRecord::MatEntHa));
         layout->addWidget(label(numberCaptions[index], frame), 1, 2 + index * 3);
         layout->addWidget(box, 1, 3 + index * 3);
     }
     TextObsInter = new platform::TextBox(frame);
     TextObsInter->setObjectName(QStringLiteral("TextObsInter"));
-    TextObsInter->setMaxLength(200);
+    TextObsInter->setStored(platform::storedIn(EquipmentLogRecord::MatEntObs));
     layout->addWidget(label(QStringLiteral(" Observation"), frame), 2, 0);
     layout->addWidget(TextObsInter, 2, 1, 1, 6);
 

@@ -1,13 +1,12 @@
 #include "catalogues/K7_PropPhytoMA.h"
 
 #include "app/ProcessState.h"
-#include "platform/Twips.h"
+#include "catalogues/PickListItem.h"
+#include "platform/TextGuard.h"
 
 namespace catalogues {
 
 namespace {
-
-using platform::pixelsFromTwips;
 
 const PickListEditorMember &substanceMember()
 {
@@ -32,19 +31,18 @@ K7_PropPhytoMA::K7_PropPhytoMA()
 {
     GridMA = new platform::FlexGrid(Frame1);
     GridMA->setObjectName(QStringLiteral("GridMA"));
-    GridMA->setGeometry(pixelsFromTwips(GridLeft), pixelsFromTwips(GridTop),
-                        pixelsFromTwips(member().places.listWidth), pixelsFromTwips(GridHeight));
+    GridMA->setGeometry(placed(GridLeft, GridTop, member().places.listWidth, GridHeight));
     GridMA->setFixedRows(0);
     GridMA->setFixedCols(0);
     GridMA->setRows(1);
 
     ComboFamille = new platform::ComboBox(Frame1);
     ComboFamille->setObjectName(QStringLiteral("ComboFamille"));
-    ComboFamille->setGeometry(pixelsFromTwips(FamilyLeft), pixelsFromTwips(FamilyTop),
-                              pixelsFromTwips(FamilyWidth), pixelsFromTwips(FamilyHeight));
+    ComboFamille->setGeometry(placed(FamilyLeft, FamilyTop, FamilyWidth, FamilyHeight));
     for (const QString &letter : {u"H"_qs, u"I"_qs, u"F"_qs, u"D"_qs})
         ComboFamille->AddItem(letter);
     setTabOrder(Text1, ComboFamille);
+    ComboFamille->setStored(platform::storedIn(PickListItem::Tag));
 
     connect(Text1, &platform::TextBox::Change, this, [this] { m_state.setEntry(Text1->Text()); });
     const auto takeFamily = [this] { m_state.setFamilyEntry(ComboFamille->Text()); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogues/CatalogueScreenParts.h"
 #include "catalogues/PickListWindow.h"
 
 namespace catalogues {

@@ -15,9 +15,7 @@ PickListEditorState::PickListEditorState(const PickListEditorMember &member,
 void PickListEditorState::open()
 {
     ensurePickListFile(m_member.file);
-    m_list.clear();
-    for (PickListEntry &entry : readPickList(m_member.file, m_member.readingRule))
-        m_list.add({std::move(entry.label), entry.slot});
+    m_list.load(listedItems(readPickList(m_member.file, m_member.readingRule)));
     m_entry.clear();
     m_mode = EntryMode::Idle;
 }

@@ -81,6 +81,15 @@ QString familyLetter(QStringView familyWord)
     return familyWord.left(1).toString();
 }
 
+std::vector<ListedItem> listedItems(std::vector<PickListEntry> entries)
+{
+    std::vector<ListedItem> items;
+    items.reserve(entries.size());
+    for (PickListEntry &entry : entries)
+        items.push_back({std::move(entry.label), entry.slot});
+    return items;
+}
+
 int wholeRecordCount(QStringView subPath)
 {
     const QFileInfo file(storage::dataPath(subPath));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogues/EditorList.h"
 #include "storage/Record.h"
 
 #include <QString>
@@ -37,6 +38,9 @@ struct PickListEntry {
 // A missing file reads as an empty list; reading never creates it.
 std::vector<PickListEntry> readPickList(QStringView subPath, PickListRule rule,
                                         QStringView familyLetter = {});
+
+// The entries as the items of an editor's list, labels and slots.
+std::vector<ListedItem> listedItems(std::vector<PickListEntry> entries);
 
 // The labels a combo box offers, blanks trimmed from both ends, in record order.
 QStringList readPickListLabels(QStringView subPath, PickListRule rule,

@@ -31,6 +31,9 @@ public:
 protected:
     explicit PickListWindow(const PickListEditorMember &member);
 
+    // A designed place in twips, in pixels of the window's font.
+    QRect placed(int left, int top, int width, int height) const;
+
     // The list box of the list editors, at its designed place in Frame1.
     platform::ListBox *addList();
 
@@ -44,10 +47,6 @@ protected:
     // A file that could not be written, reported under the operation's title.
     void reportWriteFailure(QStringView title);
 
-    // Shows items in the list's own order with their record numbers, and the
-    // selection (-1 for none).
-    static void showItems(platform::ListBox *list, const std::vector<ListedItem> &items,
-                          int selected);
     // A press on the list selects the pressed item before the press is
     // handled; a press below the items leaves the selection alone.
     static void selectPressedItem(platform::ListBox *list, int x, int y);

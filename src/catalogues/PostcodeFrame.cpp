@@ -16,7 +16,7 @@ namespace catalogues {
 
 namespace {
 
-platform::Label *captionLabel(QWidget *parent, int index, const QString &caption)
+platform::Label *finderLabel(QWidget *parent, int index, const QString &caption)
 {
     auto *label = new platform::Label(parent);
     label->setObjectName(QStringLiteral("LabelCP1(%1)").arg(index));
@@ -30,12 +30,14 @@ PostcodeFrame::PostcodeFrame(QWidget *parent) : platform::Frame(parent)
 {
     setObjectName(QStringLiteral("FrameCP"));
     setCaption(QStringLiteral("Codes Postaux"));
+    // It stands in front of the screen's other controls.
+    setAutoFillBackground(true);
     auto *layout = new QGridLayout(this);
-    layout->addWidget(captionLabel(this, 2, QStringLiteral("Ville")), 0, 0);
+    layout->addWidget(finderLabel(this, 2, QStringLiteral("Ville")), 0, 0);
     TextCP = new platform::TextBox(this);
     TextCP->setObjectName(QStringLiteral("TextCP"));
     layout->addWidget(TextCP, 0, 1);
-    layout->addWidget(captionLabel(this, 1, QStringLiteral("ou Département")), 0, 2);
+    layout->addWidget(finderLabel(this, 1, QStringLiteral("ou Département")), 0, 2);
     ComboCP = new platform::ComboBox(this, platform::ComboBox::DropDownList);
     ComboCP->setObjectName(QStringLiteral("ComboCP"));
     layout->addWidget(ComboCP, 0, 3);
@@ -106,8 +108,9 @@ void PostcodeFrame::TextCP_KeyPress(int &keyAscii)
 
 void PostcodeFrame::GridCP_DblClick()
 {
+    // The empty row of a search that found nothing holds nothing to copy.
     const int row = GridCP->Row();
-    if (row < 1)
+    if (row < 1 || GridCP->TextMatrix(row, 0).isEmpty())
         return;
     emit Chosen(GridCP->TextMatrix(row, 0), GridCP->TextMatrix(row, 1));
 }

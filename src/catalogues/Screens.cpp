@@ -4,6 +4,8 @@
 #include "catalogues/AddressBookScreen.h"
 #include "catalogues/EquipmentScreen.h"
 #include "catalogues/K7_PropPhytoMA.h"
+#include "catalogues/K7_ProposChargesDiv.h"
+#include "catalogues/K7_ProposComplRec.h"
 #include "catalogues/K7_ProposSem.h"
 #include "catalogues/K7_Stocks.h"
 #include "catalogues/PickListEditor.h"
@@ -33,6 +35,8 @@ void registerScreens()
     for (const PickListEditorMember &member : pickListEditorMembers())
         app::screens().add(member.screenName, pickListEditorFactory(member));
     app::screens().add(K7_Stocks::Name, [] { return new K7_Stocks; });
+    app::screens().add(K7_ProposChargesDiv::Name, [] { return new K7_ProposChargesDiv; });
+    app::screens().add(K7_ProposComplRec::Name, [] { return new K7_ProposComplRec; });
     app::screens().add(K7_ProposSem::Name, [] { return new K7_ProposSem; });
     const AddressBookMember &thirdParties = thirdPartyBook();
     app::screens().add(thirdParties.screen,

@@ -7,6 +7,7 @@
 #include "storage/CountFile.h"
 #include "storage/DeletionMark.h"
 #include "storage/RecordFile.h"
+#include "storage/SaveUndo.h"
 #include "storage/SubPaths.h"
 
 #include <algorithm>
@@ -41,6 +42,8 @@ QStringView saveMessage(SeedSave outcome)
         return seed::NoCropText;
     case SeedSave::DuplicateCrop:
         return seed::DuplicateCropText;
+    case SeedSave::ValueTooLong:
+        return seed::ValueTooLongText;
     case SeedSave::CatalogueFull:
         return seed::CatalogueFullText;
     case SeedSave::LineFileFull:
@@ -124,6 +127,11 @@ SeedSave SeedCatalogue::save(QStringView workingDate)
     const QString &family = m_card.TextSem[0];
     if (family.isEmpty() || family.startsWith(u' '))
         return SeedSave::NoCrop;
+    if (const std::optional<QString> unfit =
+            unfitSeedValue(m_card, stockToStore(m_card.TextSemNb[StockBox]))) {
+        m_refusedValue = *unfit;
+        return SeedSave::ValueTooLong;
+    }
     if (isStoredCard())
         return SeedSave::AskModification;
     const QString key = m_card.key();
@@ -155,12 +163,15 @@ SeedSave SeedCatalogue::write(QStringView workingDate)
         return SeedSave::LineFileFull;
     const storage::Record record = seedRecordFromCard(
         m_card, workingDate, stockToStore(m_card.TextSemNb[StockBox]));
-    // The seed before the counter that counts it, and before its lines.
+    // The seed before the counter that counts it, and before its lines; a
+    // failure puts back what was written.
+    storage::SaveUndo undo;
     const bool written = seedFile().write(number, record)
                          && (stored || storage::writeCount(subpath::SeedCounter, number))
                          && m_purchases.writePending(m_card.TextSem[1]);
     if (!written)
         return SeedSave::WriteFailed;
+    undo.commit();
     resetCard();
     loadList();
     return SeedSave::Saved;

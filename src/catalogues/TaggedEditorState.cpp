@@ -34,9 +34,7 @@ void TaggedEditorState::open(QStringView familyWord)
 
 void TaggedEditorState::readList()
 {
-    m_list.clear();
-    for (PickListEntry &entry : readPickList(m_member.file, m_member.readingRule, m_listedFamily))
-        m_list.add({std::move(entry.label), entry.slot});
+    m_list.load(listedItems(readPickList(m_member.file, m_member.readingRule, m_listedFamily)));
     m_nextFreeSlot = wholeRecordCount(m_member.file) + 1;
     endEntry();
 }

@@ -6,6 +6,7 @@
 #include "cropplan/CropPlanColumns.h"
 #include "cropplan/CropPlanFile.h"
 #include "cropplan/RegisterCurrentCrop.h"
+#include "storage/SaveUndo.h"
 
 #include <set>
 

@@ -9,6 +9,7 @@
 #include "cropplan/RegisterCurrentCrop.h"
 #include "register/ParcelRecord.h"
 #include "storage/RecordFile.h"
+#include "storage/SaveUndo.h"
 #include "storage/SubPaths.h"
 
 #include <optional>

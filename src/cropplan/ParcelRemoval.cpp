@@ -4,6 +4,7 @@
 #include "cropplan/CropPlanFile.h"
 #include "cropplan/RegisterCurrentCrop.h"
 #include "platform/Collation.h"
+#include "storage/SaveUndo.h"
 
 #include <algorithm>
 
@@ -41,6 +42,8 @@ QString removalWarning()
 
 bool removeParcels(const std::vector<qint32> &recordNos)
 {
+    // A failure puts back every record and register slot already changed.
+    storage::SaveUndo undo;
     const qint32 counter = readCropPlanCounter();
     for (const qint32 recordNo : recordNos) {
         if (recordNo < 1 || recordNo > counter)
@@ -61,6 +64,7 @@ bool removeParcels(const std::vector<qint32> &recordNos)
         if (!clearCurrentCrop(registerNo, campaign))
             return false;
     }
+    undo.commit();
     return true;
 }
 

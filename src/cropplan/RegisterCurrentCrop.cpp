@@ -4,6 +4,7 @@
 #include "app/ParcelColourFile.h"
 #include "register/ParcelRecord.h"
 #include "storage/RecordFile.h"
+#include "storage/SaveUndo.h"
 #include "storage/SubPaths.h"
 
 namespace cropplan {
@@ -52,8 +53,14 @@ bool appendCropPlanRecords(qint32 counter, const std::vector<storage::Record> &p
     qint32 slot = counter;
     for (const storage::Record &record : planRecords)
         appended.push_back({++slot, record});
-    return storage::RecordFile(subpath::CropPlan, R::SlotLength).write(appended)
-           && writeCropPlanCounter(slot) && recordCurrentCrops(planRecords);
+    // Records, then the counter that counts them, then the register's current
+    // crop that points at them; a failure puts back what was written.
+    storage::SaveUndo undo;
+    if (!storage::RecordFile(subpath::CropPlan, R::SlotLength).write(appended) || !writeCropPlanCounter(slot)
+        || !recordCurrentCrops(planRecords))
+        return false;
+    undo.commit();
+    return true;
 }
 
 bool clearCurrentCrop(qint16 registerNo, qint16 campaign)

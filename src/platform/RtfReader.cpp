@@ -27,6 +27,8 @@ constexpr int LargestFallbackLength = 8;
 
 enum class Destination { Text, FontTable, ColorTable, Skipped };
 
+constexpr int FontFamilyHashProperty = QTextFormat::UserProperty + 1;
+
 struct CharacterState {
     bool bold = false;
     bool italic = false;
@@ -486,8 +488,13 @@ private:
         QTextCharFormat format;
         // A font missing from the table is the default font.
         const QString family = m_fonts.value(state.font, m_fonts.value(m_defaultFont));
-        if (!family.isEmpty())
+        if (!family.isEmpty()) {
             format.setFontFamilies({family});
+            // Qt hashes a list property by its type alone: without a text
+            // property that differs, formats of many fonts share one hash and
+            // each run would be compared with all of them.
+            format.setProperty(FontFamilyHashProperty, family);
+        }
         format.setFontPointSize(state.halfPoints / 2.0);
         format.setFontWeight(state.bold ? QFont::Bold : QFont::Normal);
         format.setFontItalic(state.italic);

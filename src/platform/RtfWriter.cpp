@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 namespace platform {
 
@@ -17,6 +18,14 @@ namespace {
 constexpr qreal SizeOfUnsizedFont = 12;
 // 1638 points, the largest size the Windows control shows.
 constexpr int LargestHalfPoints = 3276;
+
+// The font or colour table of the document being written, with each
+// entry's place for finding it at once.
+template <typename T>
+struct IndexedTable {
+    QList<T> entries;
+    std::unordered_map<T, int> index;
+};
 
 // RTF text being written: control words, escaped characters and the space
 // that ends a control word before plain text.
@@ -119,19 +128,19 @@ public:
     {
         RtfOutput out;
         out.raw("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1036{\\fonttbl");
-        for (qsizetype i = 0; i < m_fonts.size(); ++i) {
+        for (qsizetype i = 0; i < m_fonts.entries.size(); ++i) {
             out.raw("{");
             out.word("f", int(i));
             out.word("fnil");
             out.word("fcharset", 0);
             // A semicolon would end the name early.
-            out.text(QString(m_fonts[i]).remove(u';'));
+            out.text(QString(m_fonts.entries[i]).remove(u';'));
             out.raw(";}");
         }
         out.raw("}\r\n");
-        if (!m_colors.isEmpty()) {
+        if (!m_colors.entries.isEmpty()) {
             out.raw("{\\colortbl ;");
-            for (const QRgb color : m_colors) {
+            for (const QRgb color : m_colors.entries) {
                 out.word("red", qRed(color));
                 out.word("green", qGreen(color));
                 out.word("blue", qBlue(color));
@@ -162,15 +171,14 @@ private:
         return codes;
     }
 
+    // The entry's place in its table, added at the end when new.
     template <typename T>
-    static int tableIndex(QList<T> &table, const T &entry)
+    static int tableIndex(IndexedTable<T> &table, const T &entry)
     {
-        qsizetype index = table.indexOf(entry);
-        if (index < 0) {
-            index = table.size();
-            table.append(entry);
-        }
-        return int(index);
+        const auto [place, added] = table.index.try_emplace(entry, int(table.entries.size()));
+        if (added)
+            table.entries.append(entry);
+        return place->second;
     }
 
     // Writes the control words of what differs from the previous run.
@@ -200,8 +208,8 @@ private:
     }
 
     const QFont m_defaultFont;
-    QStringList m_fonts;
-    QList<QRgb> m_colors;
+    IndexedTable<QString> m_fonts;
+    IndexedTable<QRgb> m_colors;
     RunCodes m_current;
     RtfOutput m_body;
 };

@@ -106,21 +106,23 @@ void deletePartner(std::vector<Partner> &rows, int row)
         rows.front() = Partner{};
 }
 
+// The count comes from the identity file: no more slots are read than the
+// file holds, whatever it says.
 QStringList readContacts(int count)
 {
     QStringList names;
-    const storage::RecordFile file(subpath::FarmContacts, C::SlotLength);
-    for (int slot = 1; slot <= count; ++slot)
-        names.append(trimmedField(file.read(slot), C::Name));
+    for (storage::RecordReader reader(subpath::FarmContacts, C::SlotLength);
+         reader.slot() < count && reader.next();)
+        names.append(trimmedField(reader.record(), C::Name));
     return names;
 }
 
 std::vector<Partner> readPartners(int count)
 {
     std::vector<Partner> rows;
-    const storage::RecordFile file(subpath::FarmPartners, C::SlotLength);
-    for (int slot = 1; slot <= count; ++slot) {
-        const storage::Record record = file.read(slot);
+    for (storage::RecordReader reader(subpath::FarmPartners, C::SlotLength);
+         reader.slot() < count && reader.next();) {
+        const storage::Record &record = reader.record();
         rows.push_back({trimmedField(record, C::Name), trimmedField(record, C::BirthDate),
                         trimmedField(record, C::SpouseName)});
     }

@@ -54,9 +54,11 @@ void addPartner(std::vector<Partner> &rows, const Partner &partner);
 // row, emptied when it was the only one.
 void deletePartner(std::vector<Partner> &rows, int row);
 
-// The contact names of the first `count` slots of the contacts file, trimmed.
+// The contact names of the first `count` slots of the contacts file, trimmed;
+// never more than the file holds.
 QStringList readContacts(int count);
-// The partners of the first `count` slots of the partners file, trimmed.
+// The partners of the first `count` slots of the partners file, trimmed;
+// never more than the file holds.
 std::vector<Partner> readPartners(int count);
 
 // Writes the contacts file anew, one slot per name, so that it holds these

@@ -1,6 +1,8 @@
 #include "register/FarmSheet.h"
 
+#include "basic/WholeNumbers.h"
 #include "register/BoxValues.h"
+#include "storage/SaveUndo.h"
 
 #include <algorithm>
 
@@ -20,9 +22,10 @@ void putMasked(QString &box, const QString &value, QStringView emptyMask)
         box = value;
 }
 
+// A number too large for an integer is unreadable and counts 0.
 int itemNumber(const app::FarmIdentity &identity, int n)
 {
-    return static_cast<int>(boxValue(identity.item(n)));
+    return basic::toInt32(boxValue(identity.item(n))).value_or(0);
 }
 
 } // namespace
@@ -88,6 +91,11 @@ void loadFarmSheet(FarmSheet &sheet)
         sheet.contacts = readContacts(contacts);
 }
 
+bool isStorable(const FarmSheet &sheet)
+{
+    return app::isWritable(farmIdentityOf(sheet, 0, 0));
+}
+
 app::FarmIdentity farmIdentityOf(const FarmSheet &sheet, int contactCount, int partnerCount)
 {
     app::FarmIdentity identity;
@@ -117,6 +125,9 @@ app::FarmIdentity farmIdentityOf(const FarmSheet &sheet, int contactCount, int p
 
 bool saveFarmSheet(FarmSheet &sheet, const QString &workingDate)
 {
+    // The contacts and partners, then the identity that counts them; a
+    // failure puts back what was written.
+    storage::SaveUndo undo;
     int partnerCount = 0;
     if (hasPartners(sheet.partners)) {
         if (!writePartners(sheet.partners))
@@ -125,8 +136,13 @@ bool saveFarmSheet(FarmSheet &sheet, const QString &workingDate)
     }
     if (!writeContacts(sheet.contacts))
         return false;
-    sheet.dates[0] = workingDate;
-    return app::writeFarmIdentity(farmIdentityOf(sheet, int(sheet.contacts.size()), partnerCount));
+    FarmSheet saved = sheet;
+    saved.dates[0] = workingDate;
+    if (!app::writeFarmIdentity(farmIdentityOf(saved, int(saved.contacts.size()), partnerCount)))
+        return false;
+    undo.commit();
+    sheet = std::move(saved);
+    return true;
 }
 
 } // namespace parcels

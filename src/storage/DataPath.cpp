@@ -1,17 +1,42 @@
 #include "storage/DataPath.h"
 
+#include "storage/SaveUndo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+
+#include <optional>
+#include <sys/stat.h>
 
 namespace storage {
 
 namespace {
 
-QString &programFolderValue()
+struct ProgramFolder {
+    QString path;
+    QString canonical; // links resolved, for the boundary check
+};
+
+ProgramFolder &programFolderValue()
 {
-    static QString folder;
+    static ProgramFolder folder;
     return folder;
+}
+
+// True when the path, its links resolved, stays in the program folder. The
+// deepest entry that exists stands for the path; a dangling link is refused.
+bool staysInProgramFolder(const QString &path)
+{
+    QFileInfo info(path);
+    while (!info.exists() && !info.isSymLink() && !info.isRoot())
+        info = QFileInfo(info.path());
+    if (!info.exists())
+        return false;
+    const QString &root = programFolderValue().canonical;
+    const QString canonical = info.canonicalFilePath();
+    return canonical == root || canonical.startsWith(root + u'/');
 }
 
 QString folded(const QString &name)
@@ -19,29 +44,74 @@ QString folded(const QString &name)
     return name.normalized(QString::NormalizationForm_C).toCaseFolded();
 }
 
+// A folder's entries by their folded names, kept while the folder's change
+// time stays the same: looking up files that do not exist yet (a save that
+// creates hundreds of small files) would otherwise list the folder each time.
+struct FolderIndex {
+    timespec changed{};
+    QHash<QString, QString> entries;
+};
+
+std::optional<timespec> changeTime(const QString &folder)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(folder).constData(), &status) != 0)
+        return std::nullopt;
+    return status.st_mtim;
+}
+
+QHash<QString, FolderIndex> &folderIndexes()
+{
+    static QHash<QString, FolderIndex> indexes;
+    return indexes;
+}
+
+const QHash<QString, QString> &folderEntries(const QString &folder)
+{
+    const std::optional<timespec> changed = changeTime(folder);
+    FolderIndex &index = folderIndexes()[folder];
+    if (!changed || changed->tv_sec != index.changed.tv_sec || changed->tv_nsec != index.changed.tv_nsec
+        || index.entries.isEmpty()) {
+        index.changed = changed.value_or(timespec{});
+        index.entries.clear();
+        const QStringList entries =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString &entry : entries)
+            index.entries.insert(folded(entry), entry);
+    }
+    return index.entries;
+}
+
 // The existing entry of `folder` that matches `name` without regard to case
 // and Unicode form, or `name` itself.
 QString matchingEntry(const QString &folder, const QString &name)
 {
-    const QString wanted = folded(name);
-    const QStringList entries =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries)
-        if (folded(entry) == wanted)
-            return entry;
-    return name;
+    return folderEntries(folder).value(folded(name), name);
 }
 
 } // namespace
 
+void noteFileCreated(const QString &path)
+{
+    const QFileInfo file(path);
+    const auto index = folderIndexes().find(file.path());
+    if (index == folderIndexes().end())
+        return;
+    if (const std::optional<timespec> changed = changeTime(file.path())) {
+        index->changed = *changed;
+        index->entries.insert(folded(file.fileName()), file.fileName());
+    }
+}
+
 void setProgramFolder(const QString &folder)
 {
-    programFolderValue() = QDir::cleanPath(folder);
+    const QString path = QDir::cleanPath(folder);
+    programFolderValue() = {path, QFileInfo(path).canonicalFilePath()};
 }
 
 const QString &programFolder()
 {
-    return programFolderValue();
+    return programFolderValue().path;
 }
 
 QString dataPath(QStringView subPath)
@@ -50,7 +120,7 @@ QString dataPath(QStringView subPath)
     QString path = programFolder();
     const QString exact = path + u'/' + parts.join(u'/');
     if (QFileInfo::exists(exact))
-        return exact;
+        return staysInProgramFolder(exact) ? exact : QString();
     bool found = true;
     for (const QString &part : parts) {
         QString next = path + u'/' + part;
@@ -60,7 +130,24 @@ QString dataPath(QStringView subPath)
         }
         path = next;
     }
-    return path;
+    return staysInProgramFolder(path) ? path : QString();
+}
+
+QStringList linksOutOfProgramFolder()
+{
+    QStringList links;
+    const auto visit = [&links](const QDir &folder, const QString &prefix) {
+        const QFileInfoList entries = folder.entryInfoList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QFileInfo &entry : entries)
+            if (entry.isSymLink() && !staysInProgramFolder(entry.filePath()))
+                links.append(prefix + entry.fileName());
+        return entries;
+    };
+    for (const QFileInfo &entry : visit(QDir(programFolder()), QString()))
+        if (entry.isDir() && !entry.isSymLink())
+            visit(QDir(entry.filePath()), entry.fileName() + u'/');
+    return links;
 }
 
 bool fileExists(QStringView subPath)
@@ -75,18 +162,25 @@ bool folderExists(QStringView subPath)
 
 bool createFolder(QStringView subPath)
 {
-    return QDir().mkpath(dataPath(subPath));
+    const QString path = dataPath(subPath);
+    return !path.isEmpty() && QDir().mkpath(path);
 }
 
 bool deleteFile(QStringView subPath)
 {
     const QString path = dataPath(subPath);
-    return !QFileInfo::exists(path) || QFile::remove(path);
+    if (path.isEmpty())
+        return false;
+    return !QFileInfo::exists(path) || (keepFileBeforeChange(path) && QFile::remove(path));
 }
 
 bool deleteFilesIn(QStringView subPath)
 {
-    QDir folder(dataPath(subPath));
+    const QString path = dataPath(subPath);
+    if (path.isEmpty())
+        return false;
+    // A link in the folder is removed itself, never what it points at.
+    QDir folder(path);
     bool all = true;
     const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &file : files)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace storage {
@@ -14,13 +15,23 @@ const QString &programFolder();
 // Data copied from Windows may differ in letter case or Unicode form: when
 // the exact name is missing, an existing entry whose name matches without
 // regard to either is used; otherwise the name stays as given, for creation.
+// A path that a symbolic link leads out of the program folder (or a link
+// whose target is missing) is refused: the result is empty, so that nothing
+// is read, written or deleted through it.
 QString dataPath(QStringView subPath);
+// Storage's writers report each file they create, so that the next lookup of
+// a file not yet there needs no new listing of its folder.
+void noteFileCreated(const QString &path);
+
+// The entries of the program folder, and of its folders, that are symbolic
+// links leading out of it, as sub-paths.
+QStringList linksOutOfProgramFolder();
 
 bool fileExists(QStringView subPath);
 bool folderExists(QStringView subPath);
 // True when the folder exists afterwards.
 bool createFolder(QStringView subPath);
-// True when the file is gone afterwards.
+// True when the file is gone afterwards; a refused path is never gone.
 bool deleteFile(QStringView subPath);
 // Deletes the files directly in the folder, keeping its subfolders; true
 // when every file could be deleted.

@@ -1,5 +1,7 @@
 #include "storage/FileWrite.h"
 
+#include "storage/DataPath.h"
+#include "storage/SaveUndo.h"
 #include "storage/WriteFault.h"
 
 #include <QFile>
@@ -26,9 +28,13 @@ QString resolvedTarget(const QString &path)
 
 // A hidden temporary file beside the target, in the same folder so that the
 // rename stays on one file system, holding the bytes written and checked.
-// Closed, so that a batch keeps no file open; not yet flushed to disk.
+// Closed, so that a batch keeps no file open; not yet flushed to disk. None
+// for an empty target: a data path refused for leading out of the program
+// folder, which must not become a file of the current folder.
 std::unique_ptr<QTemporaryFile> writtenTemporary(const QString &target, QByteArrayView bytes)
 {
+    if (target.isEmpty())
+        return nullptr;
     const QFileInfo targetInfo(target);
     auto temporary = std::make_unique<QTemporaryFile>(
         targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral(".XXXXXX"));
@@ -63,13 +69,17 @@ bool holdsExactly(const QString &path, QByteArrayView bytes)
     return file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
 }
 
+// Keeps the file being replaced for a save's undo, then renames over it.
 bool putInPlace(QTemporaryFile &temporary, const QString &target)
 {
+    if (!keepFileBeforeChange(target))
+        return false;
     if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
                     QFile::encodeName(target).constData())
         != 0)
         return false;
     temporary.setAutoRemove(false);
+    noteFileCreated(target);
     return true;
 }
 
@@ -108,6 +118,8 @@ bool replaceFiles(const std::vector<FileBytes> &files)
 {
     std::vector<std::pair<QString, std::unique_ptr<QTemporaryFile>>> written;
     for (const FileBytes &file : files) {
+        if (file.path.isEmpty())
+            return false;
         QString target = resolvedTarget(file.path);
         if (holdsExactly(target, file.bytes))
             continue;

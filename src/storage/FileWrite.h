@@ -14,7 +14,8 @@ namespace storage {
 // file in the same folder, every write and the flush are checked, the file
 // is flushed to disk and its size checked, and only then does it take the
 // old file's place. On any failure (a full disk among them) the old file is
-// left untouched and false is returned.
+// left untouched and false is returned. An empty path (a refused data path)
+// is a failure.
 bool replaceFile(const QString &path, QByteArrayView bytes);
 
 // One file of a batch replacement.

@@ -48,7 +48,9 @@ float Record::get(SingleField field) const
 
 void Record::set(TextField field, QStringView value)
 {
-    const QByteArray encoded = toWindows1252(value.left(field.width));
+    // Cut after converting: composing a text can lengthen it (U+FB2C gives three
+    // characters), so only the bytes show what fits.
+    const QByteArray encoded = toWindows1252(value).left(field.width);
     char *target = m_bytes.data() + field.offset;
     std::memcpy(target, encoded.constData(), static_cast<std::size_t>(encoded.size()));
     std::memset(target + encoded.size(), ' ', static_cast<std::size_t>(field.width - encoded.size()));
@@ -74,6 +76,11 @@ void Record::set(SingleField field, float value)
 void Record::fill(TextField field, char byte)
 {
     std::memset(m_bytes.data() + field.offset, byte, static_cast<std::size_t>(field.width));
+}
+
+QString storedText(TextField field, QStringView value)
+{
+    return fromWindows1252(toWindows1252(value).left(field.width));
 }
 
 bool FieldSpans::tile(int length) const

@@ -60,7 +60,8 @@ public:
     qint32 get(Int32Field field) const;
     float get(SingleField field) const;
 
-    // Text is padded with blanks or cut to the field's width.
+    // Text is converted to Windows-1252, then padded with blanks or cut to the
+    // field's width in bytes; nothing is ever written past the field.
     void set(TextField field, QStringView value);
     void set(Int16Field field, qint16 value);
     void set(Int32Field field, qint32 value);
@@ -75,6 +76,10 @@ private:
     friend class RecordReader;
     QByteArray m_bytes;
 };
+
+// The text a field holds once `value` is set into it, without the blanks
+// that pad it: what the other files that name it must carry too.
+QString storedText(TextField field, QStringView value);
 
 // The byte spans of a layout's fields in declaration order, single fields and
 // runs of fields alike, for checking a layout.

@@ -2,6 +2,7 @@
 
 #include "storage/DataPath.h"
 #include "storage/FileWrite.h"
+#include "storage/SaveUndo.h"
 
 #include <QFileInfo>
 
@@ -31,11 +32,13 @@ bool RecordFile::write(int slot, const Record &record) const
 {
     if (slot < 1 || record.length() != m_slotLength)
         return false;
+    const qint64 offset = qint64(slot - 1) * m_slotLength;
+    if (!keepSlotsBeforeWrite(m_path, offset, m_slotLength))
+        return false;
     QFile file(m_path);
     if (!file.open(QIODevice::ReadWrite))
         return false;
-    return file.seek(qint64(slot - 1) * m_slotLength) && writeAll(file, record.bytes())
-           && flushAll(file);
+    return file.seek(offset) && writeAll(file, record.bytes()) && flushAll(file);
 }
 
 bool RecordFile::write(const std::vector<SlotRecord> &records) const
@@ -43,20 +46,29 @@ bool RecordFile::write(const std::vector<SlotRecord> &records) const
     for (const SlotRecord &entry : records)
         if (entry.slot < 1 || entry.record.length() != m_slotLength)
             return false;
-    if (records.empty())
+    // Records whose slots follow each other go out as one run of bytes.
+    struct Run {
+        qint64 offset;
+        QByteArray bytes;
+    };
+    std::vector<Run> runs;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i > 0 && records[i].slot == records[i - 1].slot + 1)
+            runs.back().bytes += records[i].record.bytes();
+        else
+            runs.push_back({qint64(records[i].slot - 1) * m_slotLength, records[i].record.bytes()});
+    }
+    if (runs.empty())
         return true;
+    for (const Run &run : runs)
+        if (!keepSlotsBeforeWrite(m_path, run.offset, run.bytes.size()))
+            return false;
     QFile file(m_path);
     if (!file.open(QIODevice::ReadWrite))
         return false;
-    for (std::size_t first = 0; first < records.size();) {
-        QByteArray run = records[first].record.bytes();
-        std::size_t next = first + 1;
-        for (; next < records.size() && records[next].slot == records[next - 1].slot + 1; ++next)
-            run += records[next].record.bytes();
-        if (!file.seek(qint64(records[first].slot - 1) * m_slotLength) || !writeAll(file, run))
+    for (const Run &run : runs)
+        if (!file.seek(run.offset) || !writeAll(file, run.bytes))
             return false;
-        first = next;
-    }
     return flushAll(file);
 }
 

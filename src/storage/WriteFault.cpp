@@ -1,5 +1,7 @@
 #include "storage/WriteFault.h"
 
+#include <csignal>
+
 namespace storage {
 
 namespace {
@@ -8,6 +10,7 @@ struct FaultState {
     bool armed = false;
     int first = 0;
     int last = 0;
+    WriteFault fault = WriteFault::Fails;
     int attempted = 0;
 };
 
@@ -19,9 +22,9 @@ FaultState &state()
 
 } // namespace
 
-WriteFaultScope::WriteFaultScope(int first, int last)
+WriteFaultScope::WriteFaultScope(int first, int last, WriteFault fault)
 {
-    state() = {true, first, last, 0};
+    state() = {true, first, last, fault, 0};
 }
 
 WriteFaultScope::~WriteFaultScope()
@@ -40,7 +43,10 @@ bool writeMayProceed()
     if (!s.armed)
         return true;
     ++s.attempted;
-    return s.attempted < s.first || s.attempted > s.last;
+    const bool faulty = s.attempted >= s.first && s.attempted <= s.last;
+    if (faulty && s.fault == WriteFault::KillsProcess)
+        ::raise(SIGKILL);
+    return !faulty;
 }
 
 } // namespace storage

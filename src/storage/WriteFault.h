@@ -4,13 +4,17 @@
 
 namespace storage {
 
+// What a faulty write does: fail as on a full disk or a file that cannot be
+// written, or end the process at once as a kill would.
+enum class WriteFault { Fails, KillsProcess };
+
 // For tests: while a scope is alive, the writes of storage numbered `first`
-// to `last` from its start (1 = the first) fail as on a full disk or a file
-// that cannot be written. By default every write from `first` on fails.
-// Scopes do not nest.
+// to `last` from its start (1 = the first) are faulty. By default every write
+// from `first` on fails. Scopes do not nest.
 class WriteFaultScope {
 public:
-    explicit WriteFaultScope(int first, int last = std::numeric_limits<int>::max());
+    explicit WriteFaultScope(int first, int last = std::numeric_limits<int>::max(),
+                             WriteFault fault = WriteFault::Fails);
     ~WriteFaultScope();
     WriteFaultScope(const WriteFaultScope &) = delete;
     WriteFaultScope &operator=(const WriteFaultScope &) = delete;

@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -195,4 +197,15 @@ TEST_F(AccueilTest, ARefusedSecondConfirmationLeavesEveryFileAsItWas)
     EXPECT_EQ(dialogs->messages[0].defaultButton, 1);
     EXPECT_EQ(dialogs->beeps, 1);
     EXPECT_EQ(readBytes(u"Enreg/K7Parametres.fic"), QByteArray("#FALSE#,2024\r\n"));
+}
+
+TEST_F(AccueilTest, ADataFileLinkedOutOfTheProgramFolderIsNamedAtStart)
+{
+    QTemporaryDir outside;
+    writeBytes(u"Enreg/K7Parametres.fic", "#FALSE#,2024\r\n");
+    ASSERT_TRUE(QFile::link(outside.path(), path(u"Propos/Ailleurs")));
+    open();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_TRUE(dialogs->messages[0].text.endsWith(u":\r\nPropos/Ailleurs"));
+    EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Exclamation);
 }

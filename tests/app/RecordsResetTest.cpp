@@ -2,8 +2,13 @@
 
 #include "FileTestHelpers.h"
 #include "app/ProcessState.h"
+#include "app/StartUp.h"
+#include "storage/TextFile.h"
 #include "storage/TextValueFile.h"
 #include "support/ProgramFolderTest.h"
+
+#include <QDir>
+#include <QFile>
 
 using app::RecordsReset;
 
@@ -137,4 +142,37 @@ TEST_F(RecordsResetTest, NeverLengthensTheRegisterPastItsLastSlot)
 
     EXPECT_EQ(readBytes(u"Registre/K7Parcelles.fic"),
               withoutCrop(parcelSlot(1, 1, 'a')) + withoutCrop(parcelSlot(1, 2, 'b')));
+}
+
+TEST_F(RecordsResetTest, LinksOutOfTheProgramFolderAreNamedAndNeverWrittenOrDeletedThrough)
+{
+    QTemporaryDir outside;
+    const QDir outsideFolder(outside.path());
+    const auto outsideFile = [&](const QString &name) { return outsideFolder.filePath(name); };
+    const auto putOutside = [&](const QString &name, const QByteArray &bytes) {
+        QFile file(outsideFile(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    const auto readOutside = [&](const QString &name) {
+        QFile file(outsideFile(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    outsideFolder.mkdir(u"Enreg"_qs);
+    putOutside(u"Enreg/K7Semis.fic"_qs, "sowings");
+    putOutside(u"params.fic"_qs, "outside");
+    ASSERT_TRUE(QFile::link(outsideFile(u"Enreg"_qs), path(u"Enreg")));
+    makeFolder(u"Propos");
+    ASSERT_TRUE(QFile::link(outsideFile(u"params.fic"_qs), path(u"Propos/K7Listes.fic")));
+
+    EXPECT_FALSE(RecordsReset());
+    EXPECT_FALSE(storage::writeTextFile(u"Propos/K7Listes.fic", u"0,0\r\n"));
+    EXPECT_FALSE(storage::readTextFile(u"Enreg/K7Semis.fic"));
+
+    EXPECT_EQ(fileNames(outsideFile(u"Enreg"_qs)), QStringList{u"K7Semis.fic"_qs});
+    EXPECT_EQ(readOutside(u"Enreg/K7Semis.fic"_qs), "sowings");
+    EXPECT_EQ(readOutside(u"params.fic"_qs), "outside");
+    EXPECT_EQ(app::linksOutMessage(),
+              u"Ces fichiers ou dossiers sont des liens hors du dossier du programme ; ils ne "
+              u"seront ni lus, ni modifiés, ni supprimés :\r\nEnreg\r\nPropos/K7Listes.fic"_qs);
 }

@@ -3,6 +3,7 @@
 #include "EquipmentFixture.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
+#include "support/WriteFaultSweep.h"
 
 #include <QDir>
 
@@ -81,6 +82,27 @@ TEST_F(EquipmentCatalogueTest, RefusedNamesWriteNothingAndKeepTheCard)
     EXPECT_EQ(semis.card().GridEntretien.size(), 1u);
 }
 
+TEST_F(EquipmentCatalogueTest, AValueThatWouldBeCutIsRefusedAndNamed)
+{
+    EquipmentCatalogue irrigation = catalogue(u"Irrigation");
+    const auto refusedWith = [&](auto change, const QString &value) {
+        irrigation.resetCard();
+        irrigation.card().MatosText[0] = u"Pivot"_qs;
+        change(irrigation.card());
+        EXPECT_EQ(irrigation.save(WorkingDate), EquipmentSave::ValueTooLong) << value.toStdString();
+        EXPECT_EQ(unfitValue(irrigation.card()), value);
+    };
+    refusedWith([](EquipmentCard &c) { c.TextNb[2] = u"123456789.00"_qs; }, u"123456789.00"_qs);
+    refusedWith([](EquipmentCard &c) { c.TextNb[5] = u"1234567890123"_qs; }, u"1234567890123"_qs);
+    refusedWith([](EquipmentCard &c) {
+        c.GridEntretien = {{u"E"_qs, u"01/02/2024"_qs, u"Vidange"_qs, {}, u"1234567890123"_qs, {}, {}, 0}};
+    }, u"1234567890123"_qs);
+    EXPECT_EQ(saveMessage(EquipmentSave::ValueTooLong).toString().arg(u"12"_qs),
+              u"La valeur 12 ne tient pas dans la fiche du Matériel, enregistrement impossible");
+    EXPECT_FALSE(exists(u"Propos/K7MatosIrrigation.fic"));
+    EXPECT_FALSE(exists(subpath::EquipmentLog));
+}
+
 // Coming back to the screen reloads the list while a card is open: the save
 // still rewrites that card and renames its own entry only.
 TEST_F(EquipmentCatalogueTest, AnOpenCardKeepsItsIdentityAcrossAReload)
@@ -151,9 +173,10 @@ TEST_F(EquipmentCatalogueTest, AFailedWriteStopsTheSave)
     makeFolder(subpath::EquipmentLog); // a folder where the log should be
     semis.card().MatosText[0] = u"Herse"_qs;
     semis.card().GridEntretien = {{u"E"_qs, u"01/02/2024"_qs, u"Vidange"_qs, {}, {}, {}, {}, 0}};
+    const QByteArray cards = readBytes(u"Propos/K7MatosSemis.fic");
     EXPECT_EQ(semis.save(WorkingDate), EquipmentSave::WriteFailed);
     EXPECT_FALSE(saveMessage(EquipmentSave::WriteFailed).isEmpty());
-    EXPECT_EQ(cardSlot(u"Semis", 2).mid(10, 5), QByteArray("Herse"));
+    EXPECT_EQ(readBytes(u"Propos/K7MatosSemis.fic"), cards) << "the new card is taken back";
     EXPECT_FALSE(exists(subpath::TractorPairs));
     EXPECT_EQ(readBytes(u"Propos/K7ListeMatosSemis.fic"), list);
     EXPECT_EQ(semis.card().MatosText[0], u"Herse");
@@ -161,7 +184,7 @@ TEST_F(EquipmentCatalogueTest, AFailedWriteStopsTheSave)
 
     QDir(path(u"Enreg")).removeRecursively();
     EXPECT_EQ(semis.save(WorkingDate), EquipmentSave::FolderMissing);
-    EXPECT_EQ(readBytes(u"Propos/K7MatosSemis.fic").size(), 2 * 843);
+    EXPECT_EQ(readBytes(u"Propos/K7MatosSemis.fic"), cards);
 }
 
 TEST_F(EquipmentCatalogueTest, LineSlotNumbersStaySixteenBit)
@@ -409,4 +432,54 @@ TEST_F(EquipmentCatalogueTest, TheSelfPropelledButtonFillsTheTractorBox)
     EXPECT_EQ(tractorBoxAfterChoice(type(u"Récolte"), 2, 3), u"Automoteur"_qs);
     EXPECT_FALSE(tractorBoxAfterChoice(type(u"Récolte"), 1, 3)); // the drive's "Auto"
     EXPECT_FALSE(tractorBoxAfterChoice(type(u"Semis"), 0, 2));
+}
+
+TEST_F(EquipmentCatalogueTest, EveryFailingWriteOfANewCardLeavesTheFilesAsTheyWere)
+{
+    EquipmentCatalogue semis = catalogue(u"Semis");
+    saveNew(semis, u"Semoir"_qs, {{u"E"_qs, u"01/02/2024"_qs, u"Vidange"_qs, {}, {}, {}, {}, 0}});
+    const QByteArray firstCard = cardSlot(u"Semis", 1);
+    semis.resetCard();
+    semis.card().MatosText[0] = u"Herse"_qs;
+    semis.card().GridEntretien = {{u"E"_qs, u"03/02/2024"_qs, u"Graissage"_qs, {}, {}, {}, {}, 0}};
+    semis.card().GridTracteurs = {{u"Fendt"_qs, u"1"_qs, u"30"_qs, {}, {}, 0}};
+    const int writes = expectEveryWriteFailureUndone(m_folder.path(), [&] {
+        return semis.save(WorkingDate) == EquipmentSave::Saved;
+    });
+    EXPECT_EQ(writes, 4);
+    EXPECT_EQ(cardSlot(u"Semis", 1), firstCard);
+    EXPECT_EQ(cardSlot(u"Semis", 2).mid(10, 5), "Herse");
+    EXPECT_EQ(readBytes(u"Propos/K7ListeMatosSemis.fic"),
+              "\"Herse\",\"002\"\r\n\"Semoir\",\"001\"\r\n");
+}
+
+TEST_F(EquipmentCatalogueTest, ASaveKilledAtAnyWriteLeavesTheOldLinesOrTheNew)
+{
+    const LogLine oldLine{u"E"_qs, u"12/11/2022"_qs, u"Vidange"_qs, {}, {}, {}, {}, 0};
+    EquipmentCatalogue sol = catalogue(u"Sol");
+    saveNew(sol, u"Semoir"_qs, {oldLine}, {{u"JD 6120"_qs, u"1"_qs, u"5"_qs, {}, {}, 0}});
+    openEntry(sol, u"Semoir"_qs);
+    sol.card().GridEntretien = {
+        {u"E"_qs, u"20/01/2023"_qs, u"Graissage"_qs, {}, {}, {}, {}, 0},
+        {u"C"_qs, u"05/03/2023"_qs, u"Contrôle"_qs, {}, {}, {}, {}, 0}};
+    sol.card().GridTracteurs = {{u"JD 6120 +Herse"_qs, u"2"_qs, u"0"_qs, {}, {}, 0}};
+    ASSERT_EQ(sol.save(WorkingDate), EquipmentSave::AskModification);
+
+    const auto objects = [] {
+        QStringList seen;
+        for (const LogLine &line : readLogLines(u"Sol", u"Semoir"_qs, LogOrder::OldestFirst))
+            seen.append(line.object);
+        return seen;
+    };
+    const int writes = killAtEveryWrite(
+        [&] { sol.answerModification(true, WorkingDate); },
+        [&](int killedAt) {
+            const QStringList seen = objects();
+            EXPECT_TRUE(seen == QStringList{u"Vidange"_qs}
+                        || seen == (QStringList{u"Graissage"_qs, u"Contrôle"_qs}))
+                << "killed at write " << killedAt << ": " << seen.join(u',').toStdString();
+            EXPECT_EQ(readPairLines(u"Sol", u"Semoir"_qs).size(), 1u);
+        });
+    EXPECT_EQ(writes, 4);
+    EXPECT_EQ(objects(), (QStringList{u"Graissage"_qs, u"Contrôle"_qs}));
 }

@@ -4,6 +4,9 @@
 #include "app/DateBox.h"
 #include "catalogues/EquipmentRecords.h"
 #include "storage/SubPaths.h"
+#include "support/TextEntry.h"
+
+#include <QElapsedTimer>
 
 using catalogues::EquipmentRecord;
 using catalogues::EquipmentScreen;
@@ -101,6 +104,20 @@ TEST_F(EquipmentScreenTest, ATractorIsCreatedWithItsLogThenModifiedUnderItsOwnNu
               QByteArray("\"Claas\",\"002\"\r\n\"Fendt 2\",\"001\"\r\n"));
     EXPECT_EQ(slot(u"Propos/K7MatosTracteurs.fic", 843, 2), claas);
     EXPECT_EQ(slot(u"Propos/K7MatosTracteurs.fic", 843, 1).mid(10, 7), "Fendt 2");
+}
+
+TEST_F(EquipmentScreenTest, ANameTheFileCannotHoldNeverReachesItAsQuestionMarks)
+{
+    EquipmentScreen *screen = open(u"Tracteurs");
+    screen->MatosText[1]->setText(u"Deutz"_qs);
+    // U+0958 has no Windows-1252 form (and grows when composed): the box keeps it out.
+    saveNew(screen, u"Tracteur"_qs + QString(40, QChar(0x0958)));
+
+    const QByteArray card = slot(u"Propos/K7MatosTracteurs.fic", 843, 1);
+    EXPECT_EQ(card.mid(10, 40), padded(u"Tracteur"_qs, 40));
+    EXPECT_EQ(card.mid(50, 40), padded(u"Deutz"_qs, 40));
+    // The list names the card as the card holds its name.
+    EXPECT_EQ(readBytes(u"Propos/K7ListeMatosTracteurs.fic"), "\"Tracteur\",\"001\"\r\n");
 }
 
 TEST_F(EquipmentScreenTest, RefusedNamesKeepTheCardAsTypedWithTheFocusOnTheName)
@@ -425,4 +442,62 @@ TEST_F(EquipmentScreenTest, EntryBoxesFilterTheirKeysAndTheCalendarFillsItsOwnBo
     EXPECT_EQ(screen->MaskEdBoxDate[1]->Text(), u"15/03/2024");
     EXPECT_EQ(screen->MaskEdBoxDate[0]->Text(), u"__/__/____");
     EXPECT_EQ(screen->MaskEdBoxDate[2]->Text(), u"__/__/____");
+}
+
+TEST_F(EquipmentScreenTest, WhateverThePathNoBoxTakesWhatItsFileCannotHold)
+{
+    using Log = catalogues::EquipmentLogRecord;
+    for (const catalogues::EquipmentType &equipment : catalogues::equipmentTypes()) {
+        SCOPED_TRACE(equipment.word.toString().toStdString());
+        EquipmentScreen *screen = open(equipment.word);
+        // The name also goes into the quoted name list.
+        EXPECT_EQ(enteredByEachPath(screen->MatosText[0], u"a\"b œ😀"_qs), forEachPath(u"ab œ"_qs));
+        for (int i : screen->TextNb.indices())
+            EXPECT_LE(longestEntered(screen->TextNb[i], u"123456789012"_qs), EquipmentRecord::MatosNb[i].width) << i;
+        for (platform::TextBox *box : {screen->TextNbInter[0], screen->TextNbInter[1]})
+            EXPECT_LE(longestEntered(box, u"123456789012"_qs), Log::MatEntHeures.width);
+        EXPECT_LE(longestEntered(screen->TextObsInter, QString(151, u'o')), Log::MatEntObs.width);
+    }
+    EquipmentScreen *sowing = open(u"Semis");
+    sowing->ImageSuiteNon_Click();
+    pasteText(sowing->MatosText[0], u"Semoir \"3 m\""_qs);
+    click(sowing, "ImageSuiteOui");
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(readBytes(u"Propos/K7ListeMatosSemis.fic"), QByteArray("\"Semoir 3 m\",\"001\"\r\n"));
+}
+
+TEST_F(EquipmentScreenTest, AComputedValueTooLongForItsFieldIsRefusedWithIt)
+{
+    EquipmentScreen *screen = open(u"Irrigation");
+    screen->TextNb[0]->setText(u"99999"_qs);
+    screen->TextNb[1]->setText(u"99999999"_qs);
+    screen->TextNb_LostFocus(1);
+    const QString cost = screen->TextNb[2]->Text();
+    ASSERT_GT(cost.size(), 11) << cost.toStdString();
+    saveNew(screen, u"Pivot nord"_qs);
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text,
+              u"La valeur %1 ne tient pas dans la fiche du Matériel, enregistrement impossible"_qs.arg(cost));
+    EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Critical);
+    EXPECT_FALSE(exists(u"Propos/K7MatosIrrigation.fic"));
+    EXPECT_EQ(screen->TextNb[2]->Text(), cost);
+}
+
+TEST_F(EquipmentScreenTest, ANameListOfTwentyThousandItemsOpensInUnderASecond)
+{
+    QByteArray list;
+    for (int i = 0; i < 20000; ++i) {
+        // Names in no order: the screen sorts them.
+        const int n = (i * 7919) % 20000;
+        list += "\"Machine " + QByteArray::number(n) + "\",\"" + QByteArray::number(i + 1) + "\"\r\n";
+    }
+    writeBytes(u"Propos/K7ListeMatosSemis.fic", list);
+    QElapsedTimer timer;
+    timer.start();
+    EquipmentScreen *screen = open(u"Semis");
+    EXPECT_LT(timer.elapsed(), 1000);
+    ASSERT_EQ(screen->List1->ListCount(), 20000);
+    EXPECT_EQ(screen->List1->List(0), u"Machine 0");
+    EXPECT_EQ(screen->List1->List(1), u"Machine 1");
+    EXPECT_EQ(screen->List1->List(2), u"Machine 10");
 }

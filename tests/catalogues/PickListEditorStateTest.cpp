@@ -2,6 +2,7 @@
 
 #include "PickListFixture.h"
 #include "storage/SubPaths.h"
+#include "support/WriteFaultSweep.h"
 
 #include <QDir>
 
@@ -262,4 +263,14 @@ TEST_F(PickListEditorStateTest, ASaveThatCannotWriteKeepsTheList)
     ASSERT_TRUE(QDir(path(u"Propos")).removeRecursively());
     EXPECT_FALSE(editor.save());
     EXPECT_EQ(editor.items().size(), 2u);
+}
+
+TEST_F(PickListEditorStateTest, AFailingWriteLeavesTheListAsItWas)
+{
+    PickListEditorState editor = openWind({u"Fort"_qs, u"Faible"_qs, u"Nul"_qs});
+    enter(editor, u"Moyen"_qs);
+    const int writes = expectEveryWriteFailureUndone(m_folder.path(), [&] { return editor.save(); });
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(readBytes(subpath::WindList), savedSlot(u"Faible"_qs, 1) + savedSlot(u"Fort"_qs, 2)
+                                                + savedSlot(u"Moyen"_qs, 3) + savedSlot(u"Nul"_qs, 4));
 }

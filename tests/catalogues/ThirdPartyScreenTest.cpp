@@ -8,6 +8,7 @@
 #include "platform/ListBox.h"
 #include "platform/RichTextBox.h"
 #include "storage/RecordFile.h"
+#include "support/TextEntry.h"
 
 using namespace catalogues;
 
@@ -47,6 +48,7 @@ TEST_F(ThirdPartyScreenTest, OpensOnItsCategoryAndShowsASavedThirdParty)
               u"Verdane - Orvalandrie 3 - Fournisseurs et Organismes divers GAEC");
     EXPECT_EQ(screen->Grid1->Rows(), 2);
     EXPECT_EQ(screen->Grid1->TextMatrix(0, 3), u"C P");
+    EXPECT_EQ(screen->Grid1->BackColorFixed(), platform::FlexGrid().BackColorFixed());
     screen->Text[4]->setText(u"01000"_qs);
     screen->RichText->setText(u"note"_qs);
     save(screen, u"Coop"_qs);
@@ -171,10 +173,81 @@ TEST_F(ThirdPartyScreenTest, ThePostcodeFinderFillsThePostcodeAndTown)
     EXPECT_EQ(screen->Text[5]->Text(), u"GUEREINS");
     EXPECT_TRUE(finder->isVisible());
 
+    QTest::keyClicks(finder->TextCP, u"Z"_qs);
+    QTest::keyClick(finder->TextCP, Qt::Key_Return);
+    finder->GridCP->setRow(1);
+    finder->GridCP_DblClick(); // nothing found: the boxes keep what they hold
+    EXPECT_EQ(screen->Text[5]->Text(), u"GUEREINS");
+
     click(finder, "CommandCP");
     EXPECT_FALSE(finder->isVisible());
     click(screen, "ImageCP");
     EXPECT_EQ(finder->ComboCP->ListCount(), 98);
     EXPECT_EQ(finder->GridCP->Rows(), 2);
     EXPECT_TRUE(finder->GridCP->TextMatrix(1, 1).isEmpty());
+}
+
+TEST_F(ThirdPartyScreenTest, WhateverThePathNoBoxTakesWhatItsFieldCannotHold)
+{
+    AddressBookScreen *screen = openTiers();
+    EXPECT_EQ(enteredByEachPath(screen->Text[0], u"Coop \"Blé\" 😀"_qs), forEachPath(u"Coop \"Blé\" "_qs));
+    EXPECT_LE(longestEntered(screen->Text[4], u"010001"_qs), 5);
+    screen->RichText->setText(QString());
+    screen->RichText->insertPlainText(u"Livré 中"_qs);
+    EXPECT_EQ(screen->RichText->Text(), u"Livré "_qs);
+}
+
+namespace {
+
+// A book laid out as the storage places are: no category, an OK image, the
+// odd rows shaded under an orange header, a decimal surface box.
+using R = AddressBookRecord;
+constexpr AddressBookColumn PlaceColumns[] = {{u"Nom", 3000, R::Label}, {u"Surface", 800, R::Postcode}};
+constexpr AddressBookBox PlaceBoxes[] = {{u" Nom", R::Label, 40, BoxKeys::Any},
+                                         {u" Surface", R::Postcode, 5, BoxKeys::Decimal}};
+constexpr QStringView PlaceTags[] = {u"PropExplBatPhytos"};
+const AddressBookMember Places{u"K7_PropExplBatPhytos",
+                               subpath::StoragePlaces,
+                               subpath::StoragePlaceCounter,
+                               u"Verdane - Orvalandrie 3 -  Stockages Engrais, Phytos, Semences",
+                               false,
+                               PlaceColumns,
+                               PlaceBoxes,
+                               u"Veuillez compléter la fiche",
+                               PlaceTags,
+                               false,
+                               BookImages::OkImage,
+                               RowShading::OddRows,
+                               QColor(255, 128, 0),
+                               QColor(Qt::white)};
+
+} // namespace
+
+TEST_F(ThirdPartyScreenTest, ABookWithoutCategoriesTakesItsOwnVariations)
+{
+    app::state().PickFieldName = u"FournDiv"_qs;
+    AddressBookScreen screen(Places);
+    screen.show();
+    activate(&screen);
+    EXPECT_EQ(screen.Caption(), u"Verdane - Orvalandrie 3 -  Stockages Engrais, Phytos, SemencesGAEC");
+    EXPECT_EQ(screen.FrameCP, nullptr);
+    EXPECT_EQ(screen.Grid1->BackColorFixed(), QColor(255, 128, 0));
+
+    screen.Text[1]->setFocus();
+    QTest::keyClicks(screen.Text[1], u"1a2,5"_qs);
+    EXPECT_EQ(screen.Text[1]->Text(), u"12.5");
+    for (const QString &name : {u"Hangar"_qs, u"abri"_qs, u"Cuve"_qs}) {
+        screen.Text[0]->setText(name);
+        click(&screen, "ImageOK");
+    }
+    EXPECT_EQ(readBytes(subpath::StoragePlaces).mid(2, 40), QByteArray(40, '\0'));
+    EXPECT_EQ(screen.Grid1->TextMatrix(1, 1), u"abri");
+    EXPECT_EQ(screen.Grid1->CellBackColor(1, 1), QColor(255, 255, 225));
+    EXPECT_NE(screen.Grid1->CellBackColor(2, 1), QColor(255, 255, 225));
+
+    app::state().PickListName = u"PropExplBatPhytos"_qs;
+    screen.Text[0]->setText(u"Silo"_qs);
+    click(&screen, "ImageOK");
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_EQ(readBytes(subpath::StoragePlaceCounter), "4\r\n");
 }

@@ -48,39 +48,29 @@ protected:
     }
 };
 
-// Records go first, then the counter that counts them, then the register's
-// current crops, then the colour files; an injected failure at any write
-// stops there with the write failure message, and what follows is not written.
-TEST_P(CropPlanAppendTest, RecordsGoBeforeTheirCounterAndAFailedWriteStopsWithItsMessage)
+// An injected failure at any write of the append (records, counter, register
+// crops, colour files) stops with the write failure message and puts back
+// every file as it was.
+TEST_P(CropPlanAppendTest, AFailedWriteStopsWithItsMessageAndLeavesTheFilesAsTheyWere)
 {
     const QByteArray plan = readBytes(subpath::CropPlan);
     const QByteArray counter = readBytes(subpath::CropPlanCounter);
     const QByteArray parcels = readBytes(subpath::Parcels);
-    struct Case {
-        int failingWrite;
-        bool recordsWritten, counterWritten, registerWritten;
-    };
-    const Case cases[] = {
-        {1, false, false, false},
-        {2, true, false, false},
-        {3, true, true, false},
-        {4, true, true, true}, // the first colour file: the batch replaces none
-    };
     const auto restore = [&] {
         writeBytes(subpath::CropPlan, plan);
         writeBytes(subpath::CropPlanCounter, counter);
         writeBytes(subpath::Parcels, parcels);
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.failingWrite);
+    for (int failingWrite = 1; failingWrite <= 4; ++failingWrite) {
+        SCOPED_TRACE(failingWrite);
         restore();
         {
-            storage::WriteFaultScope fault(c.failingWrite);
+            storage::WriteFaultScope fault(failingWrite);
             EXPECT_TRUE(runFails(GetParam()));
         }
-        EXPECT_EQ(readBytes(subpath::CropPlan).size() > plan.size(), c.recordsWritten);
-        EXPECT_EQ(readBytes(subpath::CropPlanCounter) != counter, c.counterWritten);
-        EXPECT_EQ(readBytes(subpath::Parcels) != parcels, c.registerWritten);
+        EXPECT_EQ(readBytes(subpath::CropPlan), plan);
+        EXPECT_EQ(readBytes(subpath::CropPlanCounter), counter);
+        EXPECT_EQ(readBytes(subpath::Parcels), parcels);
         EXPECT_TRUE(colourFiles().isEmpty());
         EXPECT_TRUE(hiddenFiles().isEmpty());
     }

@@ -2,6 +2,7 @@
 
 #include "cropplan/CropPlanGrids.h"
 #include "CropPlanFixture.h"
+#include "support/WriteFaultSweep.h"
 
 using R = cropplan::CropPlanParcelRecord;
 using P = parcels::ParcelRecord;
@@ -114,4 +115,15 @@ TEST_F(ParcelEntryTest, EntryWritesRecordsAfterTheCounterAndTheRegisterCropOnly)
     // The entered parcels leave the register grid for the campaign grid.
     EXPECT_TRUE(cropplan::registerRows(2024, cropplan::campaignRows(2024)).empty());
     EXPECT_EQ(cropplan::campaignRows(2024).size(), 3u);
+}
+
+TEST_F(ParcelEntryTest, EveryFailingWriteLeavesPlanCounterAndRegisterAgreeing)
+{
+    writeRegister({{.isletNo = 1, .parcelNo = 1}, {.isletNo = 3, .parcelNo = 2}});
+    writeBytes(subpath::CropPlanCounter, "41\r\n");
+    const int writes = expectEveryWriteFailureUndone(m_folder.path(), [] {
+        return cropplan::enterParcels(2024, fields(), {2, 1}) == EntryOutcome::Done;
+    });
+    EXPECT_EQ(writes, 6); // the records, the counter, the register slots and colour files
+    EXPECT_EQ(cropplan::readCropPlanCounter(), 43);
 }

@@ -4,6 +4,7 @@
 #include "app/ParcelColourFile.h"
 #include "cropplan/ParcelEntry.h"
 #include "CropPlanFixture.h"
+#include "support/WriteFaultSweep.h"
 
 using R = cropplan::CropPlanParcelRecord;
 using P = parcels::ParcelRecord;
@@ -102,4 +103,22 @@ TEST_F(ParcelRemovalTest, ARemovedParcelEnteredAgainTakesANewSlot)
     EXPECT_EQ(rows[0][0], u"2");
     EXPECT_EQ(cropplan::readCropPlanRecord(1).get(R::RegisterNo), 1);
     EXPECT_EQ(cropplan::readCropPlanRecord(1).get(R::IsletNo), 0);
+}
+
+TEST_F(ParcelRemovalTest, EveryFailingWriteLeavesPlanRegisterAndColoursAsTheyWere)
+{
+    fixture::PlanParcel first = fixture::planParcel(1, 1);
+    fixture::PlanParcel second = fixture::planParcel(3, 2);
+    first.registerNo = 1;
+    second.registerNo = 2;
+    writeRegister({{.isletNo = 1, .parcelNo = 1, .cropCampaign = 2024, .cropName = u"Blé"_qs},
+                   {.isletNo = 3, .parcelNo = 2, .cropCampaign = 2024, .cropName = u"Blé"_qs}});
+    writePlan({first, second});
+    app::writeParcelColourFile(1, 1, 7, u"BH"_qs);
+    app::writeParcelColourFile(3, 2, 7, u"BH"_qs);
+    const int writes = expectEveryWriteFailureUndone(m_folder.path(), [] {
+        return cropplan::removeParcels({1, 2});
+    });
+    EXPECT_EQ(writes, 4); // each record and its register slot; the colour files are deleted
+    EXPECT_TRUE(cropplan::campaignRows(2024).empty());
 }

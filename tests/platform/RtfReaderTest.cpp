@@ -1,7 +1,9 @@
 #include "DocumentDescription.h"
 
 #include "platform/RtfReader.h"
+#include "platform/RtfWriter.h"
 
+#include <QElapsedTimer>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -197,4 +199,30 @@ TEST(RtfReader, RecognisesRtf)
     EXPECT_FALSE(platform::isRtf("Texte {\\rtf1}"));
     EXPECT_FALSE(platform::isRtf("{\\rt"));
     EXPECT_FALSE(platform::isRtf(""));
+}
+
+TEST(RtfReaderTest, FortyThousandFontsAndColoursReadAndWriteInUnderASecond)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
+    for (int f = 0; f < 40000; ++f)
+        rtf += "{\\f" + QByteArray::number(f) + "\\fnil Font" + QByteArray::number(f) + ";}";
+    rtf += "}{\\colortbl ;";
+    for (int c = 0; c < 40000; ++c)
+        rtf += "\\red" + QByteArray::number(c % 256) + "\\green" + QByteArray::number(c / 256) + "\\blue0;";
+    rtf += "}\\pard ";
+    // Every font used in turn, colours on the first runs only: runs that differ
+    // by their font alone.
+    for (int f = 0; f < 40000; ++f)
+        rtf += "\\f" + QByteArray::number(f) + (f < 100 ? "\\cf" + QByteArray::number(f + 1) : "\\cf0")
+               + " x ";
+    rtf += "\\par}";
+    QElapsedTimer timer;
+    timer.start();
+    const std::unique_ptr<QTextDocument> document = read(rtf);
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(paragraphText(*document).size(), 80000);
+    timer.start();
+    const QByteArray written = platform::writeRtf(*document);
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_TRUE(written.contains("{\\f39999\\fnil\\fcharset0 Font39999;}"));
 }

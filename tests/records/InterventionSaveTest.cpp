@@ -4,27 +4,18 @@
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
 #include "support/ProgramFolderTest.h"
-
-#include <QtEndian>
+#include "support/SlotBytes.h"
+#include "support/WriteFaultSweep.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using namespace records;
+using slotbytes::putInt;
+using slotbytes::putText;
 
 namespace {
-
-// Slot bytes built by hand from the documented offsets.
-void putText(QByteArray &slot, int offset, int width, const QByteArray &text)
-{
-    slot.replace(offset, width, text.left(width) + QByteArray(width - qMin(width, int(text.size())), ' '));
-}
-
-void putInt(QByteArray &slot, int offset, qint16 value)
-{
-    qToLittleEndian(value, slot.data() + offset);
-}
 
 class InterventionSaveTest : public ProgramFolderTest {
 protected:
@@ -263,4 +254,17 @@ TEST_F(InterventionSaveTest, TextsLongerThanTheirFieldsAreCut)
     EXPECT_EQ(entry(1).get(JournalEntry::Title), QString(40, u'T'));
     EXPECT_EQ(record(1).get(InterventionRecord::Work.Observation), QString(150, u'o'));
     EXPECT_EQ(readBytes(u"Enreg/K7Inter.fic").size(), 707);
+}
+
+TEST_F(InterventionSaveTest, EveryFailingWriteLeavesRecordsJournalAndCountersAsTheyWere)
+{
+    ASSERT_EQ(saveIntervention(input, work, {parcel("001", "001", "1")}),
+              InterventionSaveOutcome::Saved);
+    const int writes = expectEveryWriteFailureUndone(m_folder.path(), [&] {
+        return saveIntervention(input, work, {parcel("001", "001", "1"), parcel("001", "002", "2")})
+               == InterventionSaveOutcome::Saved;
+    });
+    EXPECT_EQ(writes, 4);
+    EXPECT_EQ(storage::readCount(u"Enreg/K7CourInter.fic"), 3);
+    EXPECT_EQ(storage::readCount(u"Enreg/K7CourJournal.fic"), 3);
 }

@@ -2,6 +2,7 @@
 
 #include "register/FarmContactRecord.h"
 #include "support/ProgramFolderTest.h"
+#include "support/WriteFaultSweep.h"
 
 using namespace parcels;
 
@@ -147,4 +148,53 @@ TEST(FarmContactsTest, ContactListRules)
     list.press(std::nullopt); // picked, but no entry: appended
     list.validate(u"Eve"_qs);
     EXPECT_EQ(list.names().back(), u"Eve");
+}
+
+TEST_F(FarmSheetTest, AValueTheIdentityFileCannotHoldIsNotStorable)
+{
+    FarmSheet sheet;
+    sheet.text[0] = u"GAEC du Pré, Œuvre ’1’"_qs;
+    EXPECT_TRUE(isStorable(sheet));
+    for (const QString &name : {u"GAEC \"Le Pré\""_qs, u"Ferme 😀"_qs}) {
+        sheet.text[0] = name;
+        EXPECT_FALSE(isStorable(sheet)) << name.toStdString();
+    }
+    sheet.text[0].clear();
+    sheet.observations[1] = u"\"bio\""_qs;
+    EXPECT_FALSE(isStorable(sheet));
+}
+
+TEST_F(FarmSheetTest, EveryFailingWriteLeavesContactsAndTheirCountsAgreeing)
+{
+    FarmSheet sheet;
+    sheet.contacts = QStringList{u"Paul"_qs, u"Jean"_qs};
+    addPartner(sheet.partners, {u"Marie"_qs, u"__/__/____"_qs, u""_qs});
+    ASSERT_TRUE(saveFarmSheet(sheet, u"17/12/2026"_qs));
+    sheet.contacts.append(u"Luc"_qs);
+    addPartner(sheet.partners, {u"Anne"_qs, u"01/02/1970"_qs, u"Pierre"_qs});
+    const int writes = expectEveryWriteFailureUndone(
+        m_folder.path(), [&] { return saveFarmSheet(sheet, u"18/12/2026"_qs); });
+    EXPECT_EQ(writes, 4);
+    EXPECT_TRUE(readBytes(u"Propos/K7ExplAdmin.fic").endsWith(",3,2\r\n"));
+}
+
+TEST_F(FarmSheetTest, CountsBeyondTheFilesReadOnlyWhatTheFilesHold)
+{
+    FarmSheet saved;
+    saved.contacts = QStringList{u"Paul"_qs, u"Jean"_qs};
+    addPartner(saved.partners, {u"Marie"_qs, u"__/__/____"_qs, u""_qs});
+    ASSERT_TRUE(saveFarmSheet(saved, u"17/12/2026"_qs));
+    const QByteArray oneThousand = "1000000", twoBillion = "2000000000";
+    const QByteArray huge = QByteArray(46, ',') + QList<QByteArray>(17, "1e25").join(',') + "\r\n";
+    for (const QByteArray &identity :
+         {QByteArray(61, ',') + oneThousand + ',' + oneThousand + "\r\n",
+          QByteArray(61, ',') + twoBillion + ',' + twoBillion + "\r\n", huge}) {
+        writeBytes(u"Propos/K7ExplAdmin.fic", identity);
+        FarmSheet sheet;
+        loadFarmSheet(sheet);
+        const bool counted = identity != huge;
+        EXPECT_EQ(sheet.contacts.size(), counted ? 2 : 0) << identity.toStdString();
+        EXPECT_EQ(sheet.partners.size(), 1u);
+        EXPECT_EQ(sheet.partners[0].name, counted ? u"Marie"_qs : QString());
+    }
 }

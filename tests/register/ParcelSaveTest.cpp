@@ -5,6 +5,7 @@
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
 #include "support/ProgramFolderTest.h"
+#include "support/WriteFaultSweep.h"
 
 #include <QDir>
 #include <QStringList>
@@ -96,14 +97,14 @@ TEST_F(ParcelSaveTest, FirstParcelOfAnEmptyRegisterTakesSlotOne)
     EXPECT_EQ(readBytes(u"Registre/Ana.fic").size(), 744);
 }
 
-TEST_F(ParcelSaveTest, CounterIsWrittenBeforeTheRecordAndAFailedWriteStopsTheSave)
+TEST_F(ParcelSaveTest, AFailedWriteStopsTheSaveAndPutsBackWhatItWrote)
 {
     QDir().mkpath(path(u"Registre/K7Parcelles.fic")); // a folder where the file should be
     const SaveOutcome outcome = saveNew(newCard());
     EXPECT_FALSE(outcome.saved);
     ASSERT_TRUE(outcome.message);
     EXPECT_EQ(outcome.message->title, u"Enregistrement d'une parcelle");
-    EXPECT_EQ(storage::readCount(u"Registre/K7ListeParc.fic"), 1);
+    EXPECT_FALSE(exists(u"Registre/K7ListeParc.fic"));
     EXPECT_FALSE(exists(u"Registre/Ana.fic"));
     EXPECT_FALSE(exists(u"Registre/K7ListeIlots.fic"));
 }
@@ -255,4 +256,54 @@ TEST_F(ParcelSaveTest, AnalysisComesBackOnTheCard)
     // Pair 6 of the file holds box 11.
     const QByteArray slot = readBytes(u"Registre/Ana.fic");
     EXPECT_EQ(slot.mid(166, 4), QByteArray("\xFF\0\0\0", 4));
+}
+
+TEST_F(ParcelSaveTest, AValueTooLongForItsFieldIsRefusedNeverCut)
+{
+    const auto changed = [](auto change) {
+        ParcelCard card = newCard();
+        change(card);
+        return card;
+    };
+    const std::pair<ParcelCard, QString> cases[] = {
+        {changed([](ParcelCard &c) { c.areas[areabox::Gross] = u"123456789"_qs; }), u"123456789.00"_qs},
+        {changed([](ParcelCard &c) { c.areas[areabox::Last] = u"12345678901"_qs; }), u"12345678901.00"_qs},
+        {changed([](ParcelCard &c) { c.maxima[3] = u"1000"_qs; }), u"040_1000_010"_qs},
+    };
+    for (const auto &[card, value] : cases) {
+        const SaveOutcome outcome = saveNew(card);
+        EXPECT_FALSE(outcome.saved);
+        ASSERT_TRUE(outcome.message);
+        EXPECT_EQ(outcome.message->title, u"Enregistrement d'une parcelle");
+        EXPECT_EQ(outcome.value, value);
+    }
+    std::vector<IsletRow> islets = OneIslet;
+    islets[0].reference = u"123456789012"_qs;
+    EXPECT_EQ(saveNew(newCard(), islets).value, u"123456789012"_qs);
+    EXPECT_TRUE(fileNames(path(u"Registre")).isEmpty());
+
+    ParcelCard widest = changed([](ParcelCard &c) { c.areas[areabox::Gross] = u"12345678"_qs; });
+    ASSERT_TRUE(saveNew(widest).saved);
+    EXPECT_EQ(parcelSlot(1).get(ParcelRecord::GrossArea), u"12345678.00");
+}
+
+TEST_F(ParcelSaveTest, EveryFailingWriteLeavesTheFilesAsTheyWere)
+{
+    ASSERT_TRUE(saveNew(newCard()).saved);
+    const QByteArray firstParcel = readBytes(u"Registre/K7Parcelles.fic");
+    const int writes = expectEveryWriteFailureUndone(m_folder.path(), [&] { return saveNew(newCard()).saved; });
+    EXPECT_EQ(writes, 6);
+    // The save that went through took the next slot and overwrote nothing.
+    EXPECT_EQ(storage::readCount(u"Registre/K7ListeParc.fic"), 2);
+    EXPECT_EQ(readBytes(u"Registre/K7Parcelles.fic").left(ParcelRecord::SlotLength), firstParcel);
+
+    // An existing parcel whose analysis, or any other file, cannot be written.
+    ParcelCard changed = newCard();
+    changed.text[cardtext::Name] = u"Le Pré"_qs;
+    changed.analysis.values[0] = u"6.5"_qs;
+    expectEveryWriteFailureUndone(
+        m_folder.path(),
+        [&] { return saveParcel(changed, CardBinding{true, 1, 2}, OneIslet, u"18/12/2026"_qs).saved; },
+        WriteFailure::OneWrite);
+    EXPECT_EQ(parcelSlot(1).get(ParcelRecord::ParcelName).trimmed(), u"Le Pré");
 }

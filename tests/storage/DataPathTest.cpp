@@ -6,6 +6,8 @@
 #include "support/ProgramFolderTest.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 using namespace storage;
 
@@ -61,4 +63,18 @@ TEST(DeletionMarks, ThreeCharacterTestAlsoSkipsFourCharacterMarks)
     EXPECT_TRUE(hasThirdPartyDeletionMark(u"@@@ Dupont"));
     EXPECT_TRUE(hasThirdPartyDeletionMark(u"@@@@Parcelle"));
     EXPECT_FALSE(hasThirdPartyDeletionMark(u" @@@"));
+}
+
+TEST_F(DataPathTest, LinksThatStayInTheProgramFolderAreFollowed)
+{
+    writeBytes(u"Propos/vrai.fic", "1\r\n");
+    ASSERT_TRUE(QFile::link(path(u"Propos/vrai.fic"), path(u"Propos/lien.fic")));
+    ASSERT_TRUE(QFile::link(path(u"Propos/absent.fic"), path(u"Propos/perdu.fic")));
+    EXPECT_EQ(readTextFile(u"Propos/lien.fic"), u"1\r\n"_qs);
+    ASSERT_TRUE(writeTextFile(u"Propos/lien.fic", u"2\r\n"));
+    EXPECT_EQ(readBytes(u"Propos/vrai.fic"), "2\r\n");
+    EXPECT_TRUE(QFileInfo(path(u"Propos/lien.fic")).isSymLink());
+    // A link whose target is missing could lead anywhere once created.
+    EXPECT_TRUE(dataPath(u"Propos/perdu.fic").isEmpty());
+    EXPECT_FALSE(deleteFile(u"Propos/perdu.fic"));
 }

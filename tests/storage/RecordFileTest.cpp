@@ -124,3 +124,26 @@ TEST_F(RecordFileTest, NulFilledFieldsStayNul)
     record.set(SampleRecord::Key, QString(3, QChar(0)));
     EXPECT_EQ(record.bytes().mid(2, 7), QByteArray("\0\0\0    ", 7));
 }
+
+TEST_F(RecordFileTest, TextIsCutToItsFieldAfterConversion)
+{
+    struct Case {
+        QString text;
+        QByteArray field;
+    };
+    const Case cases[] = {
+        // U+FB2C composes to three characters, U+0958 to two: all "?" once converted.
+        {QString(14, QChar(0xFB2C)), "?????"},
+        {QString(40, QChar(0x0958)), "?????"},
+        // A decomposed accent composes to one byte, so more of the text fits.
+        {u"e\u0301te\u0301s ou"_qs, "\xe9t\xe9s "},
+        {u"ab"_qs, "ab   "},
+    };
+    for (const Case &c : cases) {
+        storage::Record record = storage::Record::fromBytes(handBuiltSlot());
+        record.set(SampleRecord::Name, c.text);
+        QByteArray expected = handBuiltSlot();
+        expected.replace(17, 5, c.field);
+        EXPECT_EQ(record.bytes(), expected) << c.text.toStdString();
+    }
+}
