@@ -237,7 +237,7 @@ QWidget *K7_ProposSem::purchaseFrame()
                                                             QStringLiteral("Modification de la liste"),
                                                             platform::PictureRole::Add),
                                       TextStockage.add(0, frame), TextStockage.add(1, frame),
-                                      S::StorageType.width),
+                                      SeedRecord::StorageType.width),
                     5, 0, 1, 6);
     grid->addWidget(Purchases.stockFrame(frame, numberBox(StockBox, frame)), 6, 0, 1, 6);
 
