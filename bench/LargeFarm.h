@@ -3,8 +3,9 @@
 #include <QString>
 
 // A synthetic large farm for the benchmarks: the register, the crop plan of
-// every campaign, equipment cards, catalogue products, observation notes and
-// interventions with their journal entries,
+// every campaign, equipment cards, catalogue products, observation notes,
+// interventions and sowings with their journal entries, harvests and
+// fertiliser applications,
 // written into a program folder through the program's own writers (and the
 // record layouts where no writer exists yet). The same sizes always give the
 // same bytes, whatever the day, so figures compare from run to run.
@@ -16,9 +17,13 @@ struct LargeFarmSize {
     int equipmentCards = 300;  // over the eight equipment types
     int products = 400;        // a quarter each: seeds, manures, fertilisers, plant protection
     int notes = 20000;         // observation notes, spread over the campaigns
-    // Interventions on whole-farm runs of parcels, one journal entry each,
-    // near the 32,767 a journal can number.
+    // Interventions, then sowings (one entry in six), on whole-farm runs of
+    // parcels, one journal entry each, near the 32,767 a journal can number.
     int journalEntries = 30000;
+    // Harvests and fertiliser applications, spread over the parcels and the
+    // campaigns in turn (the applications half mineral, half cattle manure).
+    int harvests = 10000;
+    int applications = 40000;
 };
 
 // The first campaign; the last is the current one.

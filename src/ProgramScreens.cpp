@@ -5,6 +5,7 @@
 #include "app/Screens.h"
 #include "catalogues/Screens.h"
 #include "cropplan/Screens.h"
+#include "dedod/Screens.h"
 #include "records/Screens.h"
 #include "register/Screens.h"
 
@@ -14,6 +15,7 @@ void registerProgramScreens()
     app::registerScreens();
     catalogues::registerScreens();
     cropplan::registerScreens();
+    dedod::registerScreens();
     parcels::registerScreens();
     records::registerScreens();
 }

@@ -11,7 +11,6 @@ namespace {
 constexpr int EnterCode = 13;
 constexpr int CommaCode = 44;
 constexpr int PointCode = 46;
-constexpr int QuoteCode = 34;
 
 bool isDigit(int keyAscii)
 {
@@ -46,12 +45,6 @@ void FilterDigitKey(QLineEdit *box, int &keyAscii)
 {
     if (!isDigit(keyAscii))
         discard(box, keyAscii);
-}
-
-void RefuseQuoteKey(int &keyAscii)
-{
-    if (keyAscii == QuoteCode)
-        keyAscii = 0;
 }
 
 void focusNextControl(QWidget *box)

@@ -20,11 +20,6 @@ void FilterNumberKey(QLineEdit *box, int &keyAscii);
 // the box.
 void FilterDigitKey(QLineEdit *box, int &keyAscii);
 
-// Boxes whose text goes into a quoted text value file (farm identity, drawing
-// hand-off): the double quote is discarded, since it would end the value
-// early and shift every later value of the file.
-void RefuseQuoteKey(int &keyAscii);
-
 // Enter (key code 13) moves the focus to the next control of the tab order.
 void EnterAsTab(QWidget *box, int keyCode);
 // Moves the focus to the next control of the tab order.

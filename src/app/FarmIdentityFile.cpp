@@ -2,8 +2,11 @@
 
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
+#include "storage/StoredText.h"
 #include "storage/SubPaths.h"
 #include "storage/TextValueFile.h"
+
+#include <algorithm>
 
 namespace app {
 
@@ -16,6 +19,13 @@ FarmIdentity readFarmIdentity()
         ++read;
     identity.complete = read == FarmIdentity::ItemCount;
     return identity;
+}
+
+bool isWritable(const FarmIdentity &identity)
+{
+    return std::all_of(identity.items.begin(), identity.items.end(), [](const QString &item) {
+        return storage::isStorable(item, storage::TextStore::QuotedValue);
+    });
 }
 
 bool writeFarmIdentity(const FarmIdentity &identity)

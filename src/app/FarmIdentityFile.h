@@ -19,6 +19,10 @@ struct FarmIdentity {
 // A missing file, or values missing at its end, read as empty values.
 FarmIdentity readFarmIdentity();
 
+// True when every value can go into the file as it is: no double quote,
+// which would end its value early, and Windows-1252 characters only.
+bool isWritable(const FarmIdentity &identity);
+
 // Writes the 63 values on one line: items 1 to 46 as quoted texts, exactly as
 // held; items 47 to 63 (options, ticks, counts) as bare numbers, an empty one
 // as an absent value. True on success.

@@ -2,6 +2,7 @@
 
 #include "app/ScreenHelpers.h"
 #include "app/WebFavouritesFile.h"
+#include "platform/TextGuard.h"
 
 #include <QGridLayout>
 #include <QUrl>
@@ -19,6 +20,7 @@ K7_WebPage::K7_WebPage()
     LabelAdresse->setCaption(QStringLiteral("Adresse"));
     ComboAdresse = new platform::ComboBox(this);
     ComboAdresse->setObjectName(QStringLiteral("ComboAdresse"));
+    ComboAdresse->setStored(platform::quotedValue());
     CommandAdresse = new platform::CommandButton(this);
     CommandAdresse->setObjectName(QStringLiteral("CommandAdresse"));
     CommandAdresse->setCaption(QStringLiteral("Ajouter à la liste"));

@@ -1,5 +1,6 @@
 #include "app/WebFavouritesFile.h"
 
+#include "storage/StoredText.h"
 #include "storage/SubPaths.h"
 #include "storage/TextValueFile.h"
 
@@ -20,8 +21,9 @@ QStringList WebFavouritesFile::read()
 bool WebFavouritesFile::write(const QStringList &addresses)
 {
     QList<storage::TextValueLine> lines;
+    // An address read from a file another program wrote is written clean.
     for (const QString &address : addresses)
-        lines.append(storage::TextValueLine{address});
+        lines.append(storage::TextValueLine{storage::storableText(address, storage::TextStore::QuotedValue)});
     return storage::writeTextValueFile(subpath::WebFavouritesFile, lines);
 }
 

@@ -10,7 +10,8 @@ namespace app {
 struct WebFavouritesFile {
     // Empty when the file is missing or unreadable.
     static QStringList read();
-    // Replaces the file with the whole list.
+    // Replaces the file with the whole list, each address without the
+    // characters a quoted value cannot hold.
     static bool write(const QStringList &addresses);
 };
 

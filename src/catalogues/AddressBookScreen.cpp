@@ -13,6 +13,7 @@
 #include "platform/ImageButton.h"
 #include "platform/ListBox.h"
 #include "platform/RichTextBox.h"
+#include "platform/TextGuard.h"
 #include "platform/Twips.h"
 
 #include <QGridLayout>
@@ -109,7 +110,7 @@ QWidget *AddressBookScreen::entryBoxes()
         platform::Label *label = PropTiersLabel1.add(index, area);
         label->setCaption(shown.caption.toString());
         platform::TextBox *box = Text.add(index, area);
-        box->setMaxLength(shown.maxLength);
+        box->setStored(platform::storedIn(shown.field).upTo(shown.maxLength));
         layout->addWidget(label, line * 2, col);
         layout->addWidget(box, line * 2 + 1, col);
     }
@@ -117,6 +118,7 @@ QWidget *AddressBookScreen::entryBoxes()
     observation->setCaption(QStringLiteral(" Obs"));
     RichText = new platform::RichTextBox(area);
     RichText->setObjectName(QStringLiteral("RichText"));
+    RichText->setStored(storage::TextStore::Field);
     RichText->setMaximumHeight(80);
     layout->addWidget(observation, 6, 0);
     layout->addWidget(RichText, 7, 0, 1, 5);

@@ -4,6 +4,7 @@
 #include "basic/Trim.h"
 #include "basic/WholeNumbers.h"
 #include "catalogues/EquipmentRecords.h"
+#include "storage/StoredText.h"
 
 #include <algorithm>
 
@@ -104,6 +105,21 @@ void writeCard(const EquipmentCard &card, const EquipmentType &type, QStringView
     // saved without change.
     if (record.bytes() != before || shownText(record, R::MatosMaj).isEmpty())
         record.set(R::MatosMaj, workingDate);
+}
+
+std::optional<QString> unfitValue(const EquipmentCard &card)
+{
+    std::vector<storage::FieldText> stored;
+    for (int i = 0; i < 13; ++i)
+        stored.push_back({card.TextNb[i], R::MatosNb[i]});
+    using Log = EquipmentLogRecord;
+    for (const LogLine &line : card.GridEntretien)
+        stored.insert(stored.end(), {{line.hours, Log::MatEntHeures}, {line.hectares, Log::MatEntHa}});
+    using Pair = TractorPairRecord;
+    for (const PairLine &line : card.GridTracteurs)
+        stored.insert(stored.end(),
+                      {{line.hourlyCost, Pair::MatAssosCoutH}, {line.hectareCost, Pair::MatAssosCoutHa}});
+    return storage::firstUnfitText(stored);
 }
 
 } // namespace catalogues

@@ -32,6 +32,10 @@ struct EquipmentCard {
     const QString &name() const { return MatosText[0]; }
 };
 
+// The first number of the card or of its lines that would not go whole into
+// its field: the save refuses it rather than store a different value.
+std::optional<QString> unfitValue(const EquipmentCard &card);
+
 // The card as an opened record shows it: texts trimmed, dates as stored, a
 // choice field naming its button (blank or never written: none).
 EquipmentCard cardFromRecord(const storage::Record &record);

@@ -84,6 +84,8 @@ EquipmentSave EquipmentCatalogue::check() const
         return EquipmentSave::NoName;
     if (name.contains(u'"'))
         return EquipmentSave::NameWithQuote;
+    if (unfitValue(m_card))
+        return EquipmentSave::ValueTooLong;
     const int ownRow = isOpen() ? m_list.rowOfSlot(m_openNumber) : -1;
     if (isOpen() && ownRow < 0)
         return EquipmentSave::CardRemoved;

@@ -15,6 +15,8 @@ QStringView saveMessage(EquipmentSave outcome)
         return matos::NameWithQuoteText;
     case EquipmentSave::DuplicateName:
         return matos::DuplicateNameText;
+    case EquipmentSave::ValueTooLong:
+        return matos::ValueTooLongText;
     case EquipmentSave::CardRemoved:
         return matos::CardRemovedText;
     case EquipmentSave::CatalogueFull:

@@ -17,6 +17,8 @@ enum class EquipmentSave {
     NoName,
     NameWithQuote,
     DuplicateName,
+    // A number would not go whole into its field: unfitValue.
+    ValueTooLong,
     // The open card's entry left the list while the card was on screen.
     CardRemoved,
     CatalogueFull,
@@ -39,6 +41,9 @@ inline constexpr QStringView DuplicateNameText =
 // The name list has no escape for a double quote.
 inline constexpr QStringView NameWithQuoteText =
     u"Le Nom d'un Matériel ne peut pas contenir de guillemet (\")";
+// %1 is the value.
+inline constexpr QStringView ValueTooLongText =
+    u"La valeur %1 ne tient pas dans la fiche du Matériel, enregistrement impossible";
 inline constexpr QStringView CardRemovedText =
     u"Ce matériel a été retiré de la liste, enregistrement impossible";
 inline constexpr QStringView CatalogueFullText =

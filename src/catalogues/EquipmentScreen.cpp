@@ -262,6 +262,10 @@ void EquipmentScreen::showSaveOutcome(EquipmentSave outcome)
         refused(this, saveMessage(outcome), matos::SaveTitle);
         MatosText[0]->setFocus();
         return;
+    case EquipmentSave::ValueTooLong:
+        refused(this, saveMessage(outcome).toString().arg(*unfitValue(m_catalogue.card())),
+                matos::SaveTitle);
+        return;
     default:
         refused(this, saveMessage(outcome), matos::SaveTitle);
         return;

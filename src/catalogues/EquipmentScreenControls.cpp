@@ -6,8 +6,10 @@
 #include "app/ScreenRegistry.h"
 #include "catalogues/CatalogueScreenParts.h"
 #include "catalogues/EquipmentGrids.h"
+#include "catalogues/EquipmentRecords.h"
 #include "catalogues/PickListWindow.h"
 #include "platform/Label.h"
+#include "platform/TextGuard.h"
 #include "platform/Twips.h"
 
 #include <QGridLayout>
@@ -186,7 +188,12 @@ void EquipmentScreen::addShownControl(const ShownControl &shown, QGridLayout *la
             box = TextNb.add(shown.index, parent);
             makeNumberBox(box);
         }
-        box->setMaxLength(shown.maxLength > 0 ? shown.maxLength : shown.stored.width);
+        const storage::TextField field{shown.stored.offset, shown.stored.width};
+        // The name also goes into the type's name list, a quoted file.
+        const bool isName = shown.control == CardControl::MatosText && shown.index == 0;
+        const platform::StoredText stored =
+            isName ? platform::quotedValue(field.width) : platform::storedIn(field);
+        box->setStored(shown.maxLength > 0 ? stored.upTo(shown.maxLength) : stored);
         // The irrigation cost is computed, never typed.
         if (m_type.computesWaterCost && shown.control == CardControl::TextNb && shown.index == 2) {
             box->setEnabled(false);
@@ -227,6 +234,7 @@ QWidget *EquipmentScreen::pairingFrame()
     for (int index : {0, 1}) {
         layout->addWidget(label(captions[index], frame), 0, index * 3);
         platform::ComboBox *combo = ComboTract.add(index, frame);
+        combo->setStored(platform::storedIn(EquipmentRecord::MatosText[0]));
         combo->setMinimumWidth(160);
         layout->addWidget(combo, 0, index * 3 + 1);
         layout->addWidget(platform::withPicture(ImageOKTract.add(index, frame), m_type.pairingTip.toString(),
@@ -235,7 +243,7 @@ QWidget *EquipmentScreen::pairingFrame()
     }
     MatosTextTract = new platform::TextBox(frame);
     MatosTextTract->setObjectName(QStringLiteral("MatosTextTract"));
-    MatosTextTract->setMaxLength(40);
+    MatosTextTract->setStored(platform::storedIn(TractorPairRecord::MatAssosTract).upTo(40));
     MatosTextTract->setBackColor(QColor(0xE0, 0xE0, 0xE0));
     layout->addWidget(MatosTextTract, 0, 6);
 
@@ -247,9 +255,13 @@ QWidget *EquipmentScreen::pairingFrame()
         platform::TextBox *box = TextNbTract.add(index, frame);
         const bool time = index == 1 || index == 2;
         makeNumberBox(box);
-        box->setMaxLength(time ? 2 : 11);
-        if (time)
+        if (time) {
+            box->setMaxLength(2);
             box->setFixedWidth(40);
+        } else {
+            box->setStored(platform::storedIn(index == 0 ? TractorPairRecord::MatAssosCoutH
+                                                         : TractorPairRecord::MatAssosCoutHa));
+        }
         layout->addWidget(box, places[index][0], places[index][1]);
     }
     ImageOKTractPlus = platform::imageButton(frame, QStringLiteral("ImageOKTractPlus"),
@@ -323,6 +335,8 @@ QWidget *EquipmentScreen::maintenanceFrame()
     for (int index : {0, 1}) {
         layout->addWidget(label(comboCaptions[index], frame), 0, 2 + index * 3);
         platform::ComboBox *combo = ComboInter.add(index, frame);
+        combo->setStored(platform::storedIn(index == 0 ? EquipmentLogRecord::MatEntObjet
+                                                       : EquipmentLogRecord::MatEntIntervenant));
         combo->setMinimumWidth(200);
         layout->addWidget(combo, 0, 3 + index * 3);
         layout->addWidget(
@@ -333,13 +347,14 @@ QWidget *EquipmentScreen::maintenanceFrame()
     for (int index : {0, 1}) {
         platform::TextBox *box = TextNbInter.add(index, frame);
         makeNumberBox(box);
-        box->setMaxLength(11);
+        box->setStored(platform::storedIn(index == 0 ? EquipmentLogRecord::MatEntHeures
+                                                     : EquipmentLogRecord::MatEntHa));
         layout->addWidget(label(numberCaptions[index], frame), 1, 2 + index * 3);
         layout->addWidget(box, 1, 3 + index * 3);
     }
     TextObsInter = new platform::TextBox(frame);
     TextObsInter->setObjectName(QStringLiteral("TextObsInter"));
-    TextObsInter->setMaxLength(200);
+    TextObsInter->setStored(platform::storedIn(EquipmentLogRecord::MatEntObs));
     layout->addWidget(label(QStringLiteral(" Observation"), frame), 2, 0);
     layout->addWidget(TextObsInter, 2, 1, 1, 6);
 

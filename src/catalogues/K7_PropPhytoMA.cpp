@@ -1,6 +1,8 @@
 #include "catalogues/K7_PropPhytoMA.h"
 
 #include "app/ProcessState.h"
+#include "catalogues/PickListItem.h"
+#include "platform/TextGuard.h"
 #include "platform/Twips.h"
 
 namespace catalogues {
@@ -45,6 +47,7 @@ K7_PropPhytoMA::K7_PropPhytoMA()
     for (const QString &letter : {u"H"_qs, u"I"_qs, u"F"_qs, u"D"_qs})
         ComboFamille->AddItem(letter);
     setTabOrder(Text1, ComboFamille);
+    ComboFamille->setStored(platform::storedIn(PickListItem::Tag));
 
     connect(Text1, &platform::TextBox::Change, this, [this] { m_state.setEntry(Text1->Text()); });
     const auto takeFamily = [this] { m_state.setFamilyEntry(ComboFamille->Text()); };

@@ -46,6 +46,7 @@ K7_ProposAmendOrg::K7_ProposAmendOrg()
     columns->addWidget(productColumn(HelpDocument.toString(), speciesFrame()));
     columns->addWidget(cardFrame(), 1);
     columns->addWidget(supplyFrame());
+    declareStoredFields(manureBoxedFields(), M::Content);
     bindBoxes();
 }
 
@@ -193,7 +194,7 @@ QWidget *K7_ProposAmendOrg::supplyFrame()
     grid->addWidget(storagePlaceFrame(FrameFournisseur, ComboEngr.add(12, FrameFournisseur),
                                       plus(12, FrameFournisseur, "Modification de la liste"),
                                       TextStockage.add(0, FrameFournisseur),
-                                      TextStockage.add(1, FrameFournisseur), M::StorageType.width,
+                                      TextStockage.add(1, FrameFournisseur),
                                       QStringLiteral(" N° Emplacement")),
                     3, 0, 1, 2);
     addPair(grid, QStringLiteral("STOCK"), numberBox(ManureStockBox, FrameFournisseur), 4, 0);

@@ -14,6 +14,7 @@
 #include "catalogues/PickListWindow.h"
 #include "platform/ComboBox.h"
 #include "platform/ListBox.h"
+#include "platform/TextGuard.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -71,7 +72,7 @@ QWidget *K7_ProposChargesDiv::card()
     auto *layout = new QGridLayout(frame);
     const auto textBox = [&](int index, const QString &caption, int row) {
         platform::TextBox *box = ChargesDivText.add(index, frame);
-        box->setMaxLength(40);
+        box->setStored(platform::storedIn(index == 0 ? ChargeRecord::Name : ChargeRecord::Notes[index - 1]));
         box->setMinimumWidth(TextWidth);
         layout->addWidget(label(caption, frame), row, 0);
         layout->addWidget(box, row, 1, 1, 3);
@@ -80,6 +81,7 @@ QWidget *K7_ProposChargesDiv::card()
     layout->addWidget(label(QStringLiteral("  Fournisseur"), frame), 1, 0);
     ComboChargesDiv = new platform::ComboBox(frame);
     ComboChargesDiv->setObjectName(QStringLiteral("ComboChargesDiv"));
+    ComboChargesDiv->setStored(platform::storedIn(ChargeRecord::Supplier));
     ComboChargesDiv->setMinimumWidth(TextWidth - 40);
     layout->addWidget(ComboChargesDiv, 1, 1, 1, 2);
     platform::ImageButton *plus = ImagePlus.add(1, frame);
@@ -88,7 +90,7 @@ QWidget *K7_ProposChargesDiv::card()
     layout->addWidget(plus, 1, 3);
     layout->addWidget(label(QStringLiteral(" Coût Hectare"), frame), 2, 0);
     platform::TextBox *cost = TextNb.add(0, frame);
-    cost->setMaxLength(ChargeRecord::CostPerHectare.width);
+    cost->setStored(platform::storedIn(ChargeRecord::CostPerHectare));
     cost->setAlignment(Qt::AlignRight);
     cost->setFixedWidth(NumberWidth);
     layout->addWidget(cost, 2, 1);
@@ -103,7 +105,7 @@ QWidget *K7_ProposChargesDiv::card()
     layout->addWidget(label(QStringLiteral(" Observation"), frame), 7, 0);
     TextObs = new platform::TextBox(frame);
     TextObs->setObjectName(QStringLiteral("TextObs"));
-    TextObs->setMaxLength(ChargeRecord::Observation.width);
+    TextObs->setStored(platform::storedIn(ChargeRecord::Observation));
     TextObs->setMinimumWidth(TextWidth);
     layout->addWidget(TextObs, 7, 1, 1, 3);
     layout->addWidget(saveAndCancelImages(this, Qt::Horizontal, [this] { ImageSuiteOui_Click(); },

@@ -8,6 +8,7 @@
 #include "catalogues/PickListWindow.h"
 #include "platform/Frame.h"
 #include "platform/ListBox.h"
+#include "platform/TextGuard.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -52,20 +53,23 @@ QWidget *K7_ProposComplRec::entryFrames()
     auto *complement = new platform::Frame(area);
     complement->setCaption(QStringLiteral("Compléments"));
     auto *top = new QGridLayout(complement);
-    const auto textBox = [](platform::TextBox *box, int width) {
-        box->setMaxLength(width);
-        box->setMinimumWidth(width > 11 ? 300 : 95);
+    using C = ComplementRecord;
+    const auto textBox = [](platform::TextBox *box, platform::StoredText stored) {
+        box->setStored(stored);
+        box->setMinimumWidth(stored.width > 11 ? 300 : 95);
         return box;
     };
     top->addWidget(label(QStringLiteral(" Intitulé"), complement), 0, 0);
-    top->addWidget(textBox(ComplText.add(0, complement), 40), 0, 1, 1, 4);
+    // The title also goes into the complements' name list, a quoted file.
+    top->addWidget(textBox(ComplText.add(0, complement), platform::quotedValue(C::Title.width)), 0, 1, 1, 4);
     top->addWidget(label(QStringLiteral(" Origine"), complement), 1, 0);
-    top->addWidget(textBox(ComplText.add(1, complement), 40), 1, 1, 1, 4);
+    top->addWidget(textBox(ComplText.add(1, complement), platform::storedIn(C::Origin)), 1, 1, 1, 4);
     top->addWidget(label(QStringLiteral(" Montant unitaire/récolte"), complement), 2, 0);
     top->addWidget(label(QStringLiteral("OU"), complement), 2, 2);
     top->addWidget(label(QStringLiteral(" Montant/ha"), complement), 2, 3);
     for (int index : {0, 1}) {
-        platform::TextBox *amount = textBox(TextNb.add(index, complement), 11);
+        platform::TextBox *amount = textBox(
+            TextNb.add(index, complement), platform::storedIn(index == 0 ? C::AmountPerUnit : C::AmountPerHectare));
         amount->setAlignment(Qt::AlignRight);
         top->addWidget(amount, 2, index == 0 ? 1 : 4);
     }
@@ -75,10 +79,11 @@ QWidget *K7_ProposComplRec::entryFrames()
     auto *bottom = new QGridLayout(notes);
     for (int note = 1; note <= 4; ++note) {
         bottom->addWidget(label(QStringLiteral(" Note %1").arg(note), notes), note - 1, 0);
-        bottom->addWidget(textBox(ComplText.add(note + 1, notes), 40), note - 1, 1);
+        bottom->addWidget(textBox(ComplText.add(note + 1, notes), platform::storedIn(C::Notes[note - 1])),
+                          note - 1, 1);
     }
     bottom->addWidget(label(QStringLiteral(" Observation"), notes), 4, 0);
-    TextObs = textBox(new platform::TextBox(notes), ComplementRecord::Observation.width);
+    TextObs = textBox(new platform::TextBox(notes), platform::storedIn(C::Observation));
     TextObs->setObjectName(QStringLiteral("TextObs"));
     bottom->addWidget(TextObs, 4, 1);
     layout->addWidget(notes);

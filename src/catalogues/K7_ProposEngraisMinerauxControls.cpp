@@ -47,6 +47,7 @@ K7_ProposEngraisMineraux::K7_ProposEngraisMineraux()
     card->addWidget(cardFrame());
     card->addWidget(purchaseFrame());
     columns->addLayout(card, 1);
+    declareStoredFields(fertiliserBoxedFields(), F::Content);
     bindBoxes();
 }
 
@@ -152,8 +153,7 @@ QWidget *K7_ProposEngraisMineraux::purchaseFrame()
                                       plus(12, frame,
                                            "Modification de la liiste des Lieux de Stockage des "
                                            "Produits phytosanitaires"),
-                                      TextStockage.add(0, frame), TextStockage.add(1, frame),
-                                      F::StorageType.width),
+                                      TextStockage.add(0, frame), TextStockage.add(1, frame)),
                     3, 0, 2, 4);
     grid->addWidget(Purchases.stockFrame(frame, numberBox(FertiliserStockBox, frame)), 3, 4, 2, 6);
 

@@ -222,6 +222,9 @@ void K7_ProposSem::showSaveOutcome(SeedSave outcome)
         SkipNextEntry = !TextSem[0]->hasFocus();
         TextSem[0]->setFocus();
         return;
+    case SeedSave::ValueTooLong:
+        refused(this, saveMessage(outcome).toString().arg(m_catalogue.refusedValue()), seed::SaveTitle);
+        return;
     default:
         refused(this, saveMessage(outcome), seed::SaveTitle);
         return;

@@ -88,6 +88,7 @@ private:
     QWidget *purchaseFrame();
     QWidget *needsFrame();
     platform::TextBox *numberBox(int index, QWidget *parent);
+    void declareStoredTexts();
     void bindBoxes();
     void fillCombos();
     void fillThirdParties();

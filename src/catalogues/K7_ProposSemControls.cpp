@@ -10,6 +10,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/MaskEdBox.h"
 #include "platform/MonthView.h"
+#include "platform/TextGuard.h"
 #include "platform/Twips.h"
 
 #include <QGridLayout>
@@ -21,8 +22,6 @@
 namespace catalogues {
 
 namespace {
-
-using S = SeedRecord;
 
 constexpr int NumberBoxWidth = 80;
 constexpr int NeedsBoxWidth = 56;
@@ -48,7 +47,22 @@ K7_ProposSem::K7_ProposSem() : m_catalogue(listSortsBefore)
     FrameCalendrier = new app::CalendarFrame(this);
     FrameCalendrier->move(10, 40);
     FrameCalendrier->adjustSize();
+    declareStoredTexts();
     bindBoxes();
+}
+
+void K7_ProposSem::declareStoredTexts()
+{
+    const auto declare = [](auto &boxes, SeedBox kind) {
+        for (int index : boxes.indices())
+            if (const std::optional<storage::TextField> field = seedField(kind, index))
+                boxes[index]->setStored(platform::storedIn(*field));
+    };
+    declare(TextSem, SeedBox::TextSem);
+    declare(ComboSem, SeedBox::ComboSem);
+    declare(TextStockage, SeedBox::TextStockage);
+    declare(TextSemNb, SeedBox::TextSemNb);
+    declare(TextObs, SeedBox::TextObs);
 }
 
 QWidget *K7_ProposSem::toolImages()
@@ -92,7 +106,6 @@ platform::TextBox *K7_ProposSem::numberBox(int index, QWidget *parent)
     // The needs frame holds 34 of them over the list.
     box->setMaximumWidth(index >= FirstNeedsBox ? NeedsBoxWidth : NumberBoxWidth);
     box->setMinimumWidth(NeedsBoxWidth);
-    box->setMaxLength(index == 0 ? S::GnisCode.width : 11);
     return box;
 }
 
@@ -101,11 +114,7 @@ QWidget *K7_ProposSem::cardFrame()
     auto *frame = new platform::Frame(this);
     frame->setObjectName(QStringLiteral("FrameEngr(7)"));
     auto *grid = new QGridLayout(frame);
-    const auto textBox = [&](int index, int width) {
-        platform::TextBox *box = TextSem.add(index, frame);
-        box->setMaxLength(width);
-        return box;
-    };
+    const auto textBox = [&](int index) { return TextSem.add(index, frame); };
     const auto combo = [&](int index) {
         platform::ComboBox *box = ComboSem.add(index, frame);
         box->setMinimumWidth(150);
@@ -117,13 +126,13 @@ QWidget *K7_ProposSem::cardFrame()
                                      platform::PictureRole::Add);
     };
     for (int index : {0, 1}) {
-        platform::TextBox *box = textBox(index, 40);
+        platform::TextBox *box = textBox(index);
         box->setBackColor(Grey);
         addPair(grid, index == 0 ? QStringLiteral(" Famille") : QStringLiteral(" Culture"), box,
                 index, 0, 3);
     }
     TextSem[1]->setEnabled(false);
-    addPair(grid, QStringLiteral(" Variété"), textBox(2, 40), 2, 0, 3);
+    addPair(grid, QStringLiteral(" Variété"), textBox(2), 2, 0, 3);
     addPair(grid, QStringLiteral(" Code GNIS"), numberBox(0, frame), 3, 0);
     platform::ComboBox *breeders = combo(0);
     breeders->setSorted(true);
@@ -169,13 +178,10 @@ QWidget *K7_ProposSem::cardFrame()
                       notes),
             0, 0);
     for (int note = 0; note < 4; ++note) {
-        platform::TextBox *box = TextSem.add(3 + note, notes);
-        box->setMaxLength(40);
-        addPair(noteGrid, QStringLiteral(" Note %1").arg(note + 1), box, 1 + note, 0);
+        addPair(noteGrid, QStringLiteral(" Note %1").arg(note + 1), TextSem.add(3 + note, notes),
+                1 + note, 0);
     }
-    platform::TextBox *observation = TextObs.add(0, notes);
-    observation->setMaxLength(S::Observation.width);
-    addPair(noteGrid, QStringLiteral(" Observation"), observation, 5, 0);
+    addPair(noteGrid, QStringLiteral(" Observation"), TextObs.add(0, notes), 5, 0);
     grid->addWidget(notes, 7, 0, 1, 4);
     return frame;
 }
@@ -222,9 +228,7 @@ QWidget *K7_ProposSem::purchaseFrame()
         return box;
     };
     addPair(grid, QStringLiteral(" Fournisseur"), withImage(combo(3, true), plus(3), frame), 2, 2, 3);
-    platform::TextBox *invoice = TextSem.add(7, frame);
-    invoice->setMaxLength(S::Invoice.width);
-    addPair(grid, QStringLiteral(" Facture"), invoice, 3, 0);
+    addPair(grid, QStringLiteral(" Facture"), TextSem.add(7, frame), 3, 0);
     addPair(grid, QStringLiteral(" Prescripteur"), withImage(combo(4, true), plus(4), frame), 3, 2, 3);
     addPair(grid, QStringLiteral(" Matériel"), combo(6, false), 4, 0, 5);
 
@@ -232,14 +236,11 @@ QWidget *K7_ProposSem::purchaseFrame()
                                       platform::withPicture(ImagePlus.add(5, frame),
                                                             QStringLiteral("Modification de la liste"),
                                                             platform::PictureRole::Add),
-                                      TextStockage.add(0, frame), TextStockage.add(1, frame),
-                                      S::StorageType.width),
+                                      TextStockage.add(0, frame), TextStockage.add(1, frame)),
                     5, 0, 1, 6);
     grid->addWidget(Purchases.stockFrame(frame, numberBox(StockBox, frame)), 6, 0, 1, 6);
 
-    platform::TextBox *observation = TextObs.add(1, frame);
-    observation->setMaxLength(S::PurchaseObservation.width);
-    addPair(grid, QStringLiteral(" Observation"), observation, 7, 0, 5);
+    addPair(grid, QStringLiteral(" Observation"), TextObs.add(1, frame), 7, 0, 5);
 
     grid->addWidget(Purchases.cardImages(frame), 8, 0, 1, 6);
     return frame;
@@ -286,9 +287,7 @@ QWidget *K7_ProposSem::needsFrame()
     }
     grid->addWidget(cipan, 0, 6, 7, 4);
 
-    platform::TextBox *observation = TextObs.add(2, frame);
-    observation->setMaxLength(S::NeedsObservation.width);
-    addPair(grid, QStringLiteral(" Observation"), observation, 6, 0, 3);
+    addPair(grid, QStringLiteral(" Observation"), TextObs.add(2, frame), 6, 0, 3);
 
     auto *images = new QHBoxLayout;
     for (const auto &[name, tip, picture] :

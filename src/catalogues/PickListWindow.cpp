@@ -2,8 +2,10 @@
 
 #include "app/EntryKeys.h"
 #include "app/ScreenHelpers.h"
+#include "catalogues/PickListItem.h"
 #include "platform/Collation.h"
 #include "platform/Dialogs.h"
+#include "platform/TextGuard.h"
 #include "platform/Twips.h"
 
 
@@ -73,7 +75,7 @@ PickListWindow::PickListWindow(const PickListEditorMember &member) : m_member(me
     Text1 = new platform::TextBox(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(pixelRect(EntryLeft, EntryTop, places.entryWidth, EntryHeight));
-    Text1->setMaxLength(member.entryLimit);
+    Text1->setStored(platform::storedIn(PickListItem::Label).upTo(member.entryLimit));
     if (member.entryFocusColours) {
         connect(Text1, &platform::TextBox::GotFocus, this, &PickListWindow::Text1_GotFocus);
         connect(Text1, &platform::TextBox::LostFocus, this, &PickListWindow::Text1_LostFocus);

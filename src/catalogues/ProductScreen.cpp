@@ -8,8 +8,10 @@
 #include "platform/FlexGrid.h"
 #include "platform/ListBox.h"
 #include "platform/MaskEdBox.h"
+#include "platform/TextGuard.h"
 
 #include <QGridLayout>
+#include <QHash>
 #include <QVBoxLayout>
 
 namespace catalogues {
@@ -118,6 +120,44 @@ QWidget *ProductScreen::dateBox(QWidget *parent)
     calendar->setCaption(QStringLiteral("..."));
     calendar->setFixedWidth(24);
     return withImage(MaskEdBoxDate, calendar, parent);
+}
+
+void ProductScreen::declareStoredFields(std::span<const BoxedField> fields,
+                                        std::span<const storage::TextField> contents)
+{
+    QHash<int, storage::TextField> widest; // by box kind and index
+    for (const BoxedField &boxed : fields) {
+        const int key = int(boxed.box) * 100 + boxed.index;
+        if (!widest.contains(key) || widest[key].width < boxed.field.width)
+            widest[key] = boxed.field;
+    }
+    for (auto entry = widest.cbegin(); entry != widest.cend(); ++entry) {
+        const auto box = static_cast<Box>(entry.key() / 100);
+        const int index = entry.key() % 100;
+        const platform::StoredText stored = platform::storedIn(entry.value());
+        switch (box) {
+        case Box::ComboEngr:
+            ComboEngr[index]->setStored(stored);
+            break;
+        case Box::TextEngr:
+            TextEngr[index]->setStored(stored);
+            break;
+        case Box::TextEngrNb:
+            TextEngrNb[index]->setStored(stored);
+            break;
+        case Box::TextCompo:
+            TextCompo[index]->setStored(stored);
+            break;
+        case Box::TextStockage:
+            TextStockage[index]->setStored(stored);
+            break;
+        case Box::TextObs:
+            TextObs[index]->setStored(stored);
+            break;
+        }
+    }
+    for (std::size_t element = 0; element < contents.size(); ++element)
+        TextCompo[int(element)]->setStored(platform::storedIn(contents[element]));
 }
 
 void ProductScreen::bindProductControls()

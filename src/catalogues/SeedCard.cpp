@@ -5,6 +5,7 @@
 #include "basic/Trim.h"
 #include "catalogues/SeedRecord.h"
 #include "storage/DeletionMark.h"
+#include "storage/StoredText.h"
 
 namespace catalogues {
 
@@ -12,63 +13,61 @@ namespace {
 
 using S = SeedRecord;
 
-enum class Box { TextSem, ComboSem, TextStockage, TextSemNb, TextObs };
-
 // A record field and the box that shows and fills it.
 struct BoxedField {
     storage::TextField field;
-    Box box;
+    SeedBox box;
     int index;
 };
 
 constexpr BoxedField BoxedFields[] = {
-    {S::Family, Box::TextSem, 0},
-    {S::Crop, Box::TextSem, 1},
-    {S::Variety, Box::TextSem, 2},
-    {S::GnisCode, Box::TextSemNb, 0},
-    {S::Breeder, Box::ComboSem, 0},
-    {S::QuantityPerHa, Box::TextSemNb, 1},
-    {S::DensityPerM2, Box::TextSemNb, 3},
-    {S::DensityPerMetre, Box::TextSemNb, 2},
-    {S::DensityPerHa, Box::TextSemNb, 4},
-    {S::Selection, Box::ComboSem, 1},
-    {S::Notes[0], Box::TextSem, 3},
-    {S::Notes[1], Box::TextSem, 4},
-    {S::Notes[2], Box::TextSem, 5},
-    {S::Notes[3], Box::TextSem, 6},
-    {S::Observation, Box::TextObs, 0},
-    {S::UnitPrice, Box::TextSemNb, UnitPriceBox},
-    {S::UnitContent, Box::TextSemNb, UnitContentBox},
-    {S::PackageCount, Box::TextSemNb, PackageCountBox},
-    {S::TotalQuantity, Box::TextSemNb, TotalQuantityBox},
-    {S::Unit, Box::ComboSem, 2},
-    {S::Supplier, Box::ComboSem, 3},
-    {S::Invoice, Box::TextSem, 7},
-    {S::Prescriber, Box::ComboSem, 4},
-    {S::Stock, Box::TextSemNb, StockBox},
-    {S::StoragePlace, Box::ComboSem, 5},
-    {S::StorageType, Box::TextStockage, 0},
-    {S::StorageLocation, Box::TextStockage, 1},
-    {S::PurchaseObservation, Box::TextObs, 1},
-    {S::Equipment, Box::ComboSem, 6},
-    {S::NeedsObservation, Box::TextObs, 2},
+    {S::Family, SeedBox::TextSem, 0},
+    {S::Crop, SeedBox::TextSem, 1},
+    {S::Variety, SeedBox::TextSem, 2},
+    {S::GnisCode, SeedBox::TextSemNb, 0},
+    {S::Breeder, SeedBox::ComboSem, 0},
+    {S::QuantityPerHa, SeedBox::TextSemNb, 1},
+    {S::DensityPerM2, SeedBox::TextSemNb, 3},
+    {S::DensityPerMetre, SeedBox::TextSemNb, 2},
+    {S::DensityPerHa, SeedBox::TextSemNb, 4},
+    {S::Selection, SeedBox::ComboSem, 1},
+    {S::Notes[0], SeedBox::TextSem, 3},
+    {S::Notes[1], SeedBox::TextSem, 4},
+    {S::Notes[2], SeedBox::TextSem, 5},
+    {S::Notes[3], SeedBox::TextSem, 6},
+    {S::Observation, SeedBox::TextObs, 0},
+    {S::UnitPrice, SeedBox::TextSemNb, UnitPriceBox},
+    {S::UnitContent, SeedBox::TextSemNb, UnitContentBox},
+    {S::PackageCount, SeedBox::TextSemNb, PackageCountBox},
+    {S::TotalQuantity, SeedBox::TextSemNb, TotalQuantityBox},
+    {S::Unit, SeedBox::ComboSem, 2},
+    {S::Supplier, SeedBox::ComboSem, 3},
+    {S::Invoice, SeedBox::TextSem, 7},
+    {S::Prescriber, SeedBox::ComboSem, 4},
+    {S::Stock, SeedBox::TextSemNb, StockBox},
+    {S::StoragePlace, SeedBox::ComboSem, 5},
+    {S::StorageType, SeedBox::TextStockage, 0},
+    {S::StorageLocation, SeedBox::TextStockage, 1},
+    {S::PurchaseObservation, SeedBox::TextObs, 1},
+    {S::Equipment, SeedBox::ComboSem, 6},
+    {S::NeedsObservation, SeedBox::TextObs, 2},
 };
 
 // The box of a card, writable or not as the card is.
 template <typename Card>
-auto &boxOf(Card &card, Box box, int index)
+auto &boxOf(Card &card, SeedBox box, int index)
 {
     const auto at = static_cast<std::size_t>(index);
     switch (box) {
-    case Box::TextSem:
+    case SeedBox::TextSem:
         return card.TextSem[at];
-    case Box::ComboSem:
+    case SeedBox::ComboSem:
         return card.ComboSem[at];
-    case Box::TextStockage:
+    case SeedBox::TextStockage:
         return card.TextStockage[at];
-    case Box::TextSemNb:
+    case SeedBox::TextSemNb:
         break;
-    case Box::TextObs:
+    case SeedBox::TextObs:
         return card.TextObs[at];
     }
     return card.TextSemNb[at];
@@ -93,6 +92,25 @@ double valueOf(QStringView text)
 }
 
 } // namespace
+
+std::optional<storage::TextField> seedField(SeedBox box, int index)
+{
+    if (box == SeedBox::TextSemNb && index >= FirstNeedsBox && index <= LastNeedsBox)
+        return needsField(index);
+    for (const BoxedField &boxed : BoxedFields)
+        if (boxed.box == box && boxed.index == index)
+            return boxed.field;
+    return std::nullopt;
+}
+
+std::optional<QString> unfitSeedValue(const SeedCard &card, const QString &stock)
+{
+    std::vector<storage::FieldText> stored{{stock, S::Stock}};
+    for (const BoxedField &boxed : BoxedFields)
+        if (boxed.box == SeedBox::TextSemNb)
+            stored.push_back({boxOf(card, boxed.box, boxed.index), boxed.field});
+    return storage::firstUnfitText(stored);
+}
 
 QString SeedCard::key() const
 {

@@ -42,6 +42,17 @@ enum SeedNumberBox {
     LastNeedsBox = 47,
 };
 
+// The card's arrays of boxes.
+enum class SeedBox { TextSem, ComboSem, TextStockage, TextSemNb, TextObs };
+// The field a box is stored in; nothing for a box the card does not store.
+std::optional<storage::TextField> seedField(SeedBox box, int index);
+
+// The first number of the card, or the stock to store, that would not go
+// whole into its field: the save refuses it rather than store a different
+// value. The needs and exports are stored in their own form and are not
+// examined.
+std::optional<QString> unfitSeedValue(const SeedCard &card, const QString &stock);
+
 // The card of a stored seed: every field with a box, trimmed; the hidden
 // crop code and colour as stored.
 SeedCard seedCardFromRecord(const storage::Record &record);

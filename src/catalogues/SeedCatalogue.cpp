@@ -42,6 +42,8 @@ QStringView saveMessage(SeedSave outcome)
         return seed::NoCropText;
     case SeedSave::DuplicateCrop:
         return seed::DuplicateCropText;
+    case SeedSave::ValueTooLong:
+        return seed::ValueTooLongText;
     case SeedSave::CatalogueFull:
         return seed::CatalogueFullText;
     case SeedSave::LineFileFull:
@@ -125,6 +127,11 @@ SeedSave SeedCatalogue::save(QStringView workingDate)
     const QString &family = m_card.TextSem[0];
     if (family.isEmpty() || family.startsWith(u' '))
         return SeedSave::NoCrop;
+    if (const std::optional<QString> unfit =
+            unfitSeedValue(m_card, stockToStore(m_card.TextSemNb[StockBox]))) {
+        m_refusedValue = *unfit;
+        return SeedSave::ValueTooLong;
+    }
     if (isStoredCard())
         return SeedSave::AskModification;
     const QString key = m_card.key();

@@ -31,6 +31,7 @@ enum class SeedSave {
     Declined,        // the modification was answered No: the card is emptied
     NoCrop,
     DuplicateCrop,
+    ValueTooLong, // a text that would not go whole into its field: refusedValue()
     CatalogueFull,
     LineFileFull,
     WriteFailed,
@@ -41,6 +42,9 @@ inline constexpr QStringView SaveTitle = u"Enregistrement";
 inline constexpr QStringView NoCropText = u"Vous ne pouvez pas enregistrer sans Culture";
 inline constexpr QStringView DuplicateCropText =
     u"Cette Culture existe déjà, enregistrement impossible";
+// %1 is the value.
+inline constexpr QStringView ValueTooLongText =
+    u"La valeur %1 ne tient pas dans la fiche de la Semence, enregistrement impossible";
 inline constexpr QStringView CatalogueFullText =
     u"Le catalogue des Semences est complet, enregistrement impossible";
 inline constexpr QStringView LineFileFullText =
@@ -97,6 +101,8 @@ public:
     // read again.
     SeedSave save(QStringView workingDate);
     SeedSave answerModification(bool yes, QStringView workingDate);
+    // The value a ValueTooLong refusal names.
+    const QString &refusedValue() const { return m_refusedValue; }
 
     // The deletion of the purchase line on row `row` of purchases(), once
     // confirmed: its slot is emptied, then the stored card is written from
@@ -116,6 +122,7 @@ private:
     PurchaseLines m_purchases{SeedPurchaseBook};
     int m_seedNo = 0;
     QString m_loadedStock;
+    QString m_refusedValue;
 };
 
 } // namespace catalogues

@@ -57,7 +57,8 @@ std::vector<ColourReference> cropsOfColour(const std::vector<ColourReference> &r
 
 // The nomenclature print: family and crop of every record, ordered by the
 // family and name joined with one blank, case ignored.
-inline constexpr QStringView NomenclatureReportTitle = u"NOMENCLATURE";
+// The blanks part the title from the farm name in the banner.
+inline constexpr QStringView NomenclatureReportTitle = u"NOMENCLATURE    ";
 QStringList nomenclaturePrintHeaders();
 std::vector<QStringList> nomenclaturePrintRows(const std::vector<NomenclatureCrop> &crops);
 

@@ -5,12 +5,14 @@
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "basic/NumberText.h"
+#include "catalogues/PickListItem.h"
 #include "cropplan/CropGroups.h"
 #include "cropplan/CropPlanLinks.h"
 #include "cropplan/K7_EnrAssol.h"
 #include "cropplan/ScreenGrids.h"
 #include "cropplan/ScreenParts.h"
 #include "platform/Dialogs.h"
+#include "platform/TextGuard.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -34,6 +36,7 @@ K7_AssolGroupes::K7_AssolGroupes()
     frame->addWidget(newGroup, 0, 0);
     TextGroupe = new platform::TextBox(FrameGroupes);
     TextGroupe->setObjectName(QStringLiteral("TextGroupe"));
+    TextGroupe->setStored(platform::storedIn(catalogues::PickListItem::Label));
     frame->addWidget(TextGroupe, 0, 1);
     ImageGroupesOui = platform::imageButton(FrameGroupes, QStringLiteral("ImageGroupesOui"), QStringLiteral("Créer le groupe"),
                                 platform::PictureRole::Save);

@@ -7,7 +7,9 @@
 #include "app/ScreenRegistry.h"
 #include "cropplan/CropPlanGrids.h"
 #include "cropplan/CropPlanLinks.h"
+#include "cropplan/CropPlanParcelRecord.h"
 #include "cropplan/ScreenParts.h"
+#include "platform/TextGuard.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,6 +20,11 @@
 namespace cropplan {
 
 namespace {
+
+// The fields the four declaration code boxes are stored in.
+constexpr storage::TextField DeclarationCodeFields[] = {
+    CropPlanParcelRecord::AfgnCode, CropPlanParcelRecord::PhaeCode, CropPlanParcelRecord::CadCode,
+    CropPlanParcelRecord::BioCode};
 
 const QStringList SpreadingLabels = {u" Minéraux"_qs, u" F F NEnf"_qs, u" F F Enf"_qs,
                                      u" Boues"_qs,    u" L P NEnf"_qs, u" L P Enf"_qs,
@@ -181,6 +188,7 @@ QWidget *K7_EnrAssol::entryPart()
     layout->addWidget(label(QStringLiteral(" Observation")), 4, 0);
     TextObs = new platform::TextBox(Frame2);
     TextObs->setObjectName(QStringLiteral("TextObs"));
+    TextObs->setStored(platform::storedIn(CropPlanParcelRecord::Observation));
     layout->addWidget(TextObs, 4, 1, 1, 3);
     layout->addWidget(declarationPart(), 5, 0, 1, 4);
     ImageSuiteOui = platform::imageButton(Frame2, QStringLiteral("ImageSuiteOui"), QStringLiteral("Enregistrer"),
@@ -204,7 +212,9 @@ QWidget *K7_EnrAssol::declarationPart()
         auto *caption = new platform::Label(FrameDeclar);
         caption->setCaption(captions[k]);
         layout->addWidget(caption, k, 0);
-        layout->addWidget(ComboDeclar.add(k, FrameDeclar), k, 1);
+        platform::ComboBox *codes = ComboDeclar.add(k, FrameDeclar);
+        codes->setStored(platform::storedIn(DeclarationCodeFields[k]));
+        layout->addWidget(codes, k, 1);
         layout->addWidget(platform::withPicture(ImagePlusDeclar.add(k, FrameDeclar), QStringLiteral("Modifier la liste"),
                                      platform::PictureRole::Add),
                           k, 2);
@@ -217,6 +227,7 @@ QWidget *K7_EnrAssol::declarationPart()
         layout->addWidget(caption, 4 + k, 0);
         layout->addWidget(TextNbDeclar.add(k, FrameDeclar), 4 + k, 1);
     }
+    TextNbDeclar[0]->setStored(platform::storedIn(CropPlanParcelRecord::VarietyCode));
     CheckIrrig = new platform::CheckBox(FrameDeclar);
     CheckIrrig->setObjectName(QStringLiteral("CheckIrrig"));
     CheckIrrig->setCaption(QStringLiteral("Aide aux Surfaces Irriguées"));

@@ -25,6 +25,27 @@ EstimateInputs estimateInputs(const PlanBoxes &boxes)
     return in;
 }
 
+QStringList missingResidualInputs(const PlanBoxes &boxes)
+{
+    // Compared with exactly 0: a negative value counts as given.
+    const struct {
+        bool missing;
+        const char *text;
+    } checks[] = {
+        {boxes.value(OrganicMatterBox) == 0, "ATTENTION, la teneur en Matière organique n'a pas été renseignée"},
+        {boxes.value(DepthBox) == 0, "ATTENTION, la profondeur exploitable du sol n'a pas été renseignée"},
+        {boxes.value(box::PreviousYield) == 0, "ATTENTION, la quantité récoltée du précédent n'a pas été renseignée"},
+        {boxes.value(box::Rainfall) == 0 && boxes.value(box::MeasuredResidual) == 0,
+         "ATTENTION, la pluviométrie d'octobre à mars n'a pas été renseignée"},
+    };
+    QStringList warnings;
+    for (const auto &check : checks) {
+        if (check.missing)
+            warnings << QString::fromUtf8(check.text) + QStringLiteral("\rLes calculs seront impossibles");
+    }
+    return warnings;
+}
+
 HumusClass humusClass(double organicMatterPercent)
 {
     // One threshold for every soil: the plan holds no clay percentage to

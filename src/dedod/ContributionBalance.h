@@ -4,6 +4,7 @@
 #include "dedod/SoilParameterTables.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -23,6 +24,7 @@ struct PlanBoxes {
 
 // Box numbers the computations name.
 namespace box {
+inline constexpr int PreviousYield = 0;
 inline constexpr int PreviousCropN = 1;
 inline constexpr int GrasslandN = 4;
 inline constexpr int OrganicN = 8;
@@ -46,6 +48,14 @@ HumusClass humusClass(double organicMatterPercent);
 // previous crop chosen.
 QString humusMineralisationText(const HumusTableTexts &table, HumusClass humusClass,
                                 std::optional<PreviousCropType> previousCrop);
+
+// The warnings of the inputs without which the residual nitrogen cannot be
+// estimated, in the order they are shown: organic matter, depth, previous
+// yield, rainfall with no measured residual. Each ends with a carriage return
+// and "Les calculs seront impossibles".
+QStringList missingResidualInputs(const PlanBoxes &boxes);
+inline constexpr QStringView NoMineralNitrogenNotice = u"ATTENTION, azote minéral apporté sur le précédent = 0";
+inline constexpr QStringView BalanceMessageTitle = u"Bilan des contributions du sol";
 
 // "Calculer" of the contribution recap: writes the residual nitrogen, the
 // humus mineralisation and the N, P, K totals into the boxes. Returns false

@@ -1,5 +1,6 @@
 #include "dedod/Plan1Balance.h"
 
+#include "basic/NumberText.h"
 #include "basic/WholeNumbers.h"
 #include "cropplan/CropPlanFile.h"
 #include "dedod/ForecastPlanBalanceRecord.h"
@@ -8,6 +9,7 @@
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
+#include <cmath>
 #include <utility>
 
 namespace dedod {
@@ -54,6 +56,15 @@ QString soilTypeText(int soilType)
                : QString();
 }
 
+int soilTypeIndex(const QString &text)
+{
+    for (int i = 0; i < int(parcels::SoilTypes.size()); ++i) {
+        if (parcels::SoilTypes[i] == text)
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 std::optional<int> boxOutOfRange(const PlanBoxes &boxes)
@@ -98,6 +109,37 @@ storage::Record forecastPlanBalanceRecord(const Plan1Entry &entry)
     for (const auto &[index, field] : singleBoxes())
         record.set(field, static_cast<float>(entry.boxes.value(index)));
     return record;
+}
+
+Plan1Entry plan1EntryFromRecord(const storage::Record &record)
+{
+    Plan1Entry entry;
+    entry.campaign = record.get(R::Campaign);
+    entry.planDate = record.get(R::PlanDate);
+    const int previousCropType = record.get(R::PreviousCropType);
+    if (previousCropType >= 1 && previousCropType <= 4)
+        entry.boxes.previousCrop = static_cast<PreviousCropType>(previousCropType - 1);
+    entry.crop = record.trimmed(R::Crop);
+    entry.boxes.soilType = soilTypeIndex(record.trimmed(R::SoilType));
+    entry.previousCrop = record.trimmed(R::PreviousCrop);
+    entry.residuesBuried = record.get(R::ResiduesNotBuried) == 0;
+    entry.grasslandType = record.trimmed(R::GrasslandType);
+    entry.grasslandPloughing = record.trimmed(R::GrasslandPloughing);
+    entry.manure = record.trimmed(R::Manure);
+    entry.autumnManure = std::lround(record.get(R::AutumnManure)) == 1;
+    entry.catchCrop = record.trimmed(R::CatchCrop);
+    entry.catchCropLevel = record.trimmed(R::CatchCropLevel);
+    entry.catchCropSowing = record.trimmed(R::CatchCropSowing);
+    entry.catchCropDestruction = record.trimmed(R::CatchCropDestruction);
+    entry.destructionMethod = record.get(R::DestructionMethod);
+    entry.destructionProduct = record.trimmed(R::DestructionProduct);
+    entry.climate = record.trimmed(R::Climate);
+    entry.observation = record.trimmed(R::Observation);
+    for (const auto &[index, field] : wholeBoxes())
+        entry.boxes.text[index] = basic::bareNumberText(record.get(field));
+    for (const auto &[index, field] : singleBoxes())
+        entry.boxes.text[index] = basic::bareSingleText(record.get(field));
+    return entry;
 }
 
 std::optional<qint16> savePlan1Balance(const Plan1Entry &entry, const std::vector<int> &cropPlanSlots)

@@ -38,6 +38,11 @@ std::optional<int> boxOutOfRange(const PlanBoxes &boxes);
 // The record of a plan whose boxes all fit their fields.
 storage::Record forecastPlanBalanceRecord(const Plan1Entry &entry);
 
+// A recorded plan as the plan screens show it: numbers as plain decimal
+// text ("0" for 0), texts trimmed but the plan date, the soil type by its
+// position in the list (-1 when the stored text is none of them).
+Plan1Entry plan1EntryFromRecord(const storage::Record &record);
+
 // Appends the plan after the last one counted, counts it and stamps its
 // number into the crop-plan records of the retained parcels. Returns the new
 // record's number, or nothing when a write failed (a record written past

@@ -33,8 +33,9 @@ enum class PanelColumns { Declarations, Fertilisation };
 
 // Where the retained rows come from: the selection entries, or on the plan 2
 // consultation the crop-plan records of the plan consulted (SelectedPlanNo),
-// whatever their campaign.
-enum class RowSource { Selection, ForecastPlan };
+// whatever their campaign, or on the plan 1 consultation the selected parcels
+// that carry the plan 1 of the first of them (in record order) to carry one.
+enum class RowSource { Selection, ForecastPlan, FirstBalancePlan };
 
 struct PanelDescription {
     // The host's TextNb(3), which the panel fills with the retained area.
@@ -77,6 +78,9 @@ struct PanelDescription {
     bool closingWrite = true;
     QString screenClosedWithHost = QStringLiteral("K7_ConsJournal");
     RowSource rowSource = RowSource::Selection;
+    // The loader lists the selected parcels in crop-plan record order rather
+    // than by key (the plan 1 entry, whose first row is its type parcel).
+    bool recordOrder = false;
     // When SelectionChanged runs.
     std::set<PanelEvent> notifies = {PanelEvent::AddedByGroup, PanelEvent::AddedByCrop,
                                      PanelEvent::AddedByIslet};

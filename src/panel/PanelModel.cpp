@@ -83,6 +83,26 @@ std::vector<cropplan::CropPlanSlot> recordsOfPlan(qint16 planNo)
     return found;
 }
 
+// The records that carry the plan 1 of the lowest-numbered one to carry any,
+// in their order.
+std::vector<cropplan::CropPlanSlot> ofFirstBalancePlan(std::vector<cropplan::CropPlanSlot> records)
+{
+    const auto carriesPlan = [](const cropplan::CropPlanSlot &found) {
+        return found.record.get(R::IsletNo) > 0 && found.record.get(R::BalancePlanNo) > 0;
+    };
+    const cropplan::CropPlanSlot *first = nullptr;
+    for (const cropplan::CropPlanSlot &found : records)
+        if (carriesPlan(found) && (!first || found.slot < first->slot))
+            first = &found;
+    if (!first)
+        return {};
+    const qint16 planNo = first->record.get(R::BalancePlanNo);
+    std::erase_if(records, [&](const cropplan::CropPlanSlot &found) {
+        return !carriesPlan(found) || found.record.get(R::BalancePlanNo) != planNo;
+    });
+    return records;
+}
+
 qint16 currentCampaign()
 {
     return app::state().CurrentCampaign;
@@ -192,6 +212,10 @@ void PanelModel::LoadSelection()
         for (cropplan::CropPlanSlot &live : cropplan::liveRecords(currentCampaign()))
             if (named.contains(recordKey(live.record)))
                 shown.push_back(std::move(live));
+        if (m_host.rowSource == RowSource::FirstBalancePlan)
+            shown = ofFirstBalancePlan(std::move(shown));
+        if (m_host.recordOrder)
+            std::ranges::sort(shown, {}, &cropplan::CropPlanSlot::slot);
     }
 
     Sums sums{};

@@ -18,9 +18,19 @@ QString withoutAccents(QStringView text)
 
 int windowsCollate(QStringView a, QStringView b)
 {
-    if (const int base = withoutAccents(a).compare(withoutAccents(b), Qt::CaseInsensitive))
+    return windowsCollate(collationKey(a), collationKey(b));
+}
+
+CollationKey collationKey(QStringView text)
+{
+    return {withoutAccents(text), text.toString()};
+}
+
+int windowsCollate(const CollationKey &a, const CollationKey &b)
+{
+    if (const int base = a.base.compare(b.base, Qt::CaseInsensitive))
         return base;
-    return a.compare(b, Qt::CaseInsensitive);
+    return a.text.compare(b.text, Qt::CaseInsensitive);
 }
 
 int sortedPosition(int count, const std::function<QString(int)> &textAt, QStringView text)

@@ -1,5 +1,7 @@
 #include "platform/ComboBox.h"
 
+#include "platform/TextGuard.h"
+
 #include <QLineEdit>
 
 namespace platform {
@@ -63,6 +65,12 @@ void ComboBox::Clear()
 void ComboBox::setList(int index, const QString &text)
 {
     keepingText([&](int) { m_items.setText(index, text); });
+}
+
+void ComboBox::setStored(const StoredText &stored)
+{
+    if (isEditable())
+        guardLineEdit(lineEdit(), stored);
 }
 
 void ComboBox::setListIndex(int index)

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+struct StoredText;
+
 // The combo box, in its two styles: the drop-down combo, whose text may be
 // typed and lie outside the list, and the drop-down list, whose text is
 // always the chosen item's. Click runs when the chosen item changes, picked
@@ -50,6 +52,10 @@ public:
     // or "" for none.
     QString Text() const { return currentText(); }
     void setText(const QString &text);
+
+    // Declares what the typed text is stored as (TextGuard.h); a drop-down
+    // list only ever holds its items.
+    void setStored(const StoredText &stored);
 
     int SelStart() const;
     void setSelStart(int start);

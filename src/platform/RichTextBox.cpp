@@ -5,6 +5,7 @@
 #include "storage/Windows1252.h"
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
+#include "platform/TextGuard.h"
 
 #include <QFile>
 #include <QFocusEvent>
@@ -65,6 +66,11 @@ void RichTextBox::setText(const QString &text)
         setCurrentCharFormat(QTextCharFormat());
         setPlainText(paragraphs);
     });
+}
+
+void RichTextBox::setStored(storage::TextStore store)
+{
+    guardDocument(document(), store);
 }
 
 bool RichTextBox::LoadFile(const QString &path)

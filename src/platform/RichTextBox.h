@@ -4,6 +4,10 @@
 #include <QString>
 #include <QTextEdit>
 
+namespace storage {
+enum class TextStore;
+}
+
 namespace platform {
 
 // The rich-text box of the screens: a rich-text editor whose documents are
@@ -28,6 +32,10 @@ public:
     // Replaces the document by plain text in the base font. CR LF, CR or LF
     // each end a paragraph. Hides QTextEdit::setText, which guesses at HTML.
     void setText(const QString &text);
+
+    // Declares where the plain text is stored (TextGuard.h): characters the
+    // file cannot hold are kept out.
+    void setStored(storage::TextStore store);
 
     // Loads an RTF file. False, and the document unchanged, when the file
     // cannot be read or is not RTF.

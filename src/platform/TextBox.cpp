@@ -1,9 +1,12 @@
 #include "platform/TextBox.h"
 
+#include "platform/TextGuard.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QValidator>
 
 namespace platform {
 
@@ -18,6 +21,13 @@ void TextBox::setMaxLength(int length)
     setAcceptDrops(m_maxLength == 0);
 }
 
+void TextBox::setStored(const StoredText &stored)
+{
+    if (stored.width > 0)
+        setMaxLength(stored.width);
+    guardLineEdit(this, stored);
+}
+
 int TextBox::room() const
 {
     return m_maxLength - int(text().size() - selectedText().size());
@@ -28,6 +38,11 @@ void TextBox::pasteWithinLimit()
     // A single-line box takes the first line of the clipboard.
     QString pasted = QGuiApplication::clipboard()->text().section(u'\n', 0, 0);
     pasted.remove(u'\r');
+    // What the box refuses goes before the cut, so that it takes no room.
+    if (const QValidator *guard = validator()) {
+        int position = 0;
+        guard->validate(pasted, position);
+    }
     pasted.truncate(qMax(0, room()));
     insert(pasted);
 }

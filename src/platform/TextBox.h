@@ -6,6 +6,8 @@
 
 namespace platform {
 
+struct StoredText;
+
 // The single-line text box. Change runs whenever the text changes, typed or
 // set by code; setting the text it already holds runs nothing.
 class TextBox : public Control<TextBox, QLineEdit> {
@@ -29,6 +31,10 @@ public:
     // 0 for no limit. As on Windows, a text set by code is not cut to it.
     int MaxLength() const { return m_maxLength; }
     void setMaxLength(int length);
+
+    // Declares what the text is stored as (TextGuard.h): the box then takes
+    // no more than the stored width and nothing the file cannot hold.
+    void setStored(const StoredText &stored);
 
 signals:
     void Change();

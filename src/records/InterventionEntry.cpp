@@ -2,9 +2,7 @@
 
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
-#include "basic/WholeNumbers.h"
-
-#include <cmath>
+#include "records/WorkTime.h"
 
 namespace records {
 
@@ -20,14 +18,6 @@ QString money(double value)
     return basic::formatNumber(value, u"0.00");
 }
 
-// Shows `minutes` as hours "0" and minutes "00" in a pair of time boxes.
-void showTime(QString &hours, QString &minutes, double wholeMinutes)
-{
-    const double h = std::floor(wholeMinutes / 60);
-    hours = basic::formatNumber(h, u"0");
-    minutes = basic::formatNumber(wholeMinutes - 60 * h, u"00");
-}
-
 } // namespace
 
 double InterventionWork::surface() const
@@ -37,9 +27,8 @@ double InterventionWork::surface() const
 
 void InterventionWork::totalFromTimePerHa(double surface)
 {
-    const double perHa = 60 * valueOf(boxes.times[box::HoursPerHa])
-                         + valueOf(boxes.times[box::MinutesPerHa]);
-    const double total = basic::roundHalfEven(perHa * surface);
+    const double total = totalMinutesOn(valueOf(boxes.times[box::HoursPerHa]),
+                                        valueOf(boxes.times[box::MinutesPerHa]), surface);
     showTime(boxes.times[box::TotalHours], boxes.times[box::TotalMinutes], total);
     remembered = {valueOf(boxes.times[box::TotalHours]), valueOf(boxes.times[box::TotalMinutes])};
 }
@@ -93,24 +82,11 @@ void InterventionWork::numberBoxLeft(int k, const QString &cultivatedTotal)
 
 bool InterventionWork::timeBoxLeft(int k)
 {
-    auto &t = boxes.times;
-    if (k == box::TotalMinutes && valueOf(t[k]) > 59) {
-        t[k].clear();
-        return false;
-    }
-    t[box::TotalHours] = basic::formatNumber(valueOf(t[box::TotalHours]), u"0");
-    t[box::TotalMinutes] = basic::formatNumber(valueOf(t[box::TotalMinutes]), u"00");
-    const TotalTime typed{valueOf(t[box::TotalHours]), valueOf(t[box::TotalMinutes])};
-    if (k == box::TotalHours || typed == remembered)
-        return true;
-    // A total that a 16-bit count of minutes cannot hold, or that no surface
-    // can share out, changes nothing else.
-    const double minutes = 60 * typed.hours + typed.minutes;
+    double minutes = 0;
     const double s = surface();
-    if (minutes > MaxTypedMinutes || s == 0)
-        return true;
-    remembered = typed;
-    showTime(t[box::HoursPerHa], t[box::MinutesPerHa], basic::roundHalfEven(minutes / s));
+    const TimeBoxOutcome outcome = leaveTimeBox(boxes.times, remembered, k, s, minutes);
+    if (outcome != TimeBoxOutcome::Shared)
+        return outcome != TimeBoxOutcome::Refused;
     auto &n = boxes.numbers;
     n[box::Cost] = money(minutes * valueOf(n[box::UnitCost]) / 60);
     n[box::CostPerHa] = money(valueOf(n[box::Cost]) / s);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/WorkTime.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +15,7 @@ namespace records {
 struct InterventionBoxes {
     QString title;               // TextEnr(0), the implement
     QString equipment;           // TextEnr(1), the paired tractor or implement
-    std::array<QString, 4> times; // TextNbEnrTps(0) to (3): per hectare h, mn; total h, mn
+    TimeBoxes times; // per hectare h, mn; total h, mn
     // TextNb(0) to TextNb(5): unit cost, cost per hectare, cost on the
     // surface, the surface, quantity per hectare, quantity on the surface.
     std::array<QString, 6> numbers;
@@ -33,16 +35,6 @@ inline constexpr int MinutesPerHa = 1;
 inline constexpr int TotalHours = 2;
 inline constexpr int TotalMinutes = 3;
 } // namespace box
-
-// The last total time the screen computed or accepted (RememberedTotalTime).
-struct TotalTime {
-    double hours = 0;
-    double minutes = 0;
-    bool operator==(const TotalTime &) const = default;
-};
-
-// The largest total of minutes a typed total time may hold.
-inline constexpr int MaxTypedMinutes = 32767;
 
 // The computations of one screen's entry, over its box texts.
 class InterventionWork {

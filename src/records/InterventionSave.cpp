@@ -49,18 +49,12 @@ ParcelRecords parcelRecords(const InterventionInput &input, const InterventionWo
                             int entryNo)
 {
     using R = InterventionRecord;
-    using J = JournalEntry;
     const auto &b = work.boxes;
-    const QString key =
-        basic::trimSpaces(parcel.islet) + u'_' + basic::trimSpaces(parcel.parcel);
+    const OperationParcel operation{input.campaign, input.date, parcel};
     ParcelRecords out;
 
     storage::Record &r = out.record;
-    r.set(R::Head.Link, qint16(entryNo));
-    r.set(R::Head.Campaign, input.campaign);
-    r.set(R::Head.Date, input.date);
-    r.set(R::Head.ParcelKey, key);
-    r.set(R::Head.ParcelName, parcel.name);
+    writeHead(r, R::Head, qint16(entryNo), operation);
     r.set(R::Crop, parcel.crop);
     r.set(R::CropGroup, parcel.group);
     r.set(R::Family, input.family);
@@ -68,46 +62,17 @@ ParcelRecords parcelRecords(const InterventionInput &input, const InterventionWo
     r.set(R::Equipment, b.equipment);
     r.set(R::Operator, input.operatorName);
     r.set(R::Prescriber, input.prescriber);
-    const WorkBlock &w = R::Work;
-    r.set(w.Surface, surfaceText);
-    r.set(w.HoursPerHa, integers[0]);
-    r.set(w.MinutesPerHa, integers[1]);
-    r.set(w.TotalHours, integers[2]);
-    r.set(w.TotalMinutes, integers[3]);
-    r.set(w.HourlyCost, b.numbers[box::UnitCost]);
-    r.set(w.CostPerHa, b.numbers[box::CostPerHa]);
-    r.set(w.Cost, basic::formatNumber(basic::parseNumber(b.numbers[box::CostPerHa]) * surface,
-                                      u"0.00"));
-    r.set(w.Hour, input.hour);
-    const std::array conditionFields{w.CropStage,  w.SoilState,  w.Weather,
-                                     w.Temperature, w.Hygrometry, w.Wind};
-    for (std::size_t i = 0; i < conditionFields.size(); ++i)
-        r.set(conditionFields[i], input.conditions[i]);
-    r.set(w.Observation, input.observation);
+    writeWork(r, R::Work,
+              {surfaceText, integers, b.numbers[box::UnitCost], b.numbers[box::CostPerHa],
+               basic::formatNumber(basic::parseNumber(b.numbers[box::CostPerHa]) * surface, u"0.00"),
+               input.hour, QStringList(input.conditions.begin(), input.conditions.end()),
+               input.observation});
     R::Reserved.clear(r);
 
-    storage::Record &j = out.entry;
-    j.set(J::Link, qint16(recordNo));
-    j.set(J::Campaign, input.campaign);
-    j.set(J::Date, input.date);
-    j.set(J::ParcelKey, key);
-    j.set(J::ParcelName, parcel.name);
-    j.set(J::Crop, parcel.crop);
-    j.set(J::CropGroup, parcel.group);
-    j.set(J::Kind, kind::Intervention);
-    j.set(J::Type, input.family);
-    j.set(J::Title, b.title);
-    j.set(J::SecondTitle, b.equipment);
-    j.set(J::Operator, input.operatorName);
-    j.set(J::Prescriber, input.prescriber);
-    j.set(J::Surface, basic::formatNumber(surface, u"0.00"));
-    J::Reserved.clear(j);
+    out.entry = journalEntry(recordNo, operation, surface,
+                             {kind::Intervention, input.family, b.title, b.equipment,
+                              input.operatorName, input.prescriber});
     return out;
-}
-
-bool fitsLinks(qint64 count, std::size_t added)
-{
-    return count >= 0 && count + qint64(added) <= MaxLinkedRecordNo;
 }
 
 } // namespace
@@ -138,7 +103,7 @@ InterventionSaveOutcome saveIntervention(const InterventionInput &input, Interve
 
     const qint32 recordCount = storage::readCount(subpath::InterventionCounter);
     const qint32 entryCount = storage::readCount(subpath::JournalCounter);
-    if (!fitsLinks(recordCount, parcels.size()) || !fitsLinks(entryCount, parcels.size()))
+    if (!linksFit(recordCount, parcels.size()) || !linksFit(entryCount, parcels.size()))
         return Outcome::OutOfRange;
 
     const bool irrigation = basic::trimSpaces(input.family) == IrrigationFamily;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/InterventionEntry.h"
+#include "records/OperationWrite.h"
 
 #include <QString>
 #include <QStringView>
@@ -9,17 +10,6 @@
 #include <vector>
 
 namespace records {
-
-// A retained parcel as the save takes it from the panel's grid, with the
-// area the panel gives it for this operation.
-struct RetainedParcel {
-    QString islet;  // "000"
-    QString parcel; // "000"
-    QString name;
-    QString crop;
-    QString group;
-    QString surface; // the area cell's text
-};
 
 // What the save takes besides the work boxes.
 struct InterventionInput {

@@ -4,6 +4,8 @@
 
 #include <QStringView>
 
+#include <cstddef>
+
 namespace records {
 
 // One parcel of one saved operation in the common journal Enreg/K7Journal.fic.
@@ -42,5 +44,11 @@ inline constexpr QStringView Harvest = u"Récolte";
 
 // The highest record number a 16-bit link can hold.
 inline constexpr int MaxLinkedRecordNo = 32767;
+
+// True when `added` records numbered after `count` still fit a link.
+inline bool linksFit(qint64 count, std::size_t added)
+{
+    return count >= 0 && count + qint64(added) <= MaxLinkedRecordNo;
+}
 
 } // namespace records

@@ -12,6 +12,8 @@
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
+#include "platform/TextGuard.h"
+#include "records/InterventionRecord.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -293,17 +295,32 @@ platform::ImageButton *K7_EnrInter::listEditorImage(int index, QWidget *parent)
                                  platform::PictureRole::Add, 16);
 }
 
-// The widths of the record fields the boxes are stored in; the times are
-// 16-bit whole numbers.
+// What each box is stored in; the times, and the irrigation quantities that
+// take their place, are 16-bit whole numbers.
 void K7_EnrInter::limitToStoredWidths()
 {
-    for (int index : TextEnr.indices())
-        TextEnr[index]->setMaxLength(40);
-    for (int index : TextNb.indices())
+    using R = InterventionRecord;
+    using platform::storedIn;
+    const WorkBlock &work = R::Work;
+    TextEnr[0]->setStored(storedIn(R::Title));
+    TextEnr[1]->setStored(storedIn(R::Equipment));
+    const std::pair<int, storage::TextField> numbers[] = {{box::UnitCost, work.HourlyCost},
+                                                          {box::CostPerHa, work.CostPerHa},
+                                                          {box::Cost, work.Cost},
+                                                          {box::Surface, work.Surface}};
+    for (const auto &[index, field] : numbers)
+        TextNb[index]->setStored(storedIn(field));
+    for (int index : {box::QuantityPerHa, box::Quantity})
         TextNb[index]->setMaxLength(11);
     for (int index : TextNbEnrTps.indices())
         TextNbEnrTps[index]->setMaxLength(5);
-    TextObs->setMaxLength(150);
+    const storage::TextField combos[] = {R::Operator,        R::Prescriber,   work.CropStage,
+                                         work.SoilState,     work.Weather,    work.Temperature,
+                                         work.Hygrometry,    work.Wind};
+    for (int index : ComboEnr.indices())
+        ComboEnr[index]->setStored(storedIn(combos[index]));
+    ComboHeure->setStored(storedIn(work.Hour));
+    TextObs->setStored(storedIn(work.Observation));
 }
 
 void K7_EnrInter::connectEntryBoxes()

@@ -3,6 +3,7 @@
 #include "app/ScreenRegistry.h"
 #include "records/K7_ConsObs.h"
 #include "records/K7_EnrInter.h"
+#include "records/K7_EnrSemis.h"
 
 namespace records {
 
@@ -10,6 +11,7 @@ void registerScreens()
 {
     app::screens().add(K7_ConsObs::Name, [] { return new K7_ConsObs; });
     app::screens().add(K7_EnrInter::Name, [] { return new K7_EnrInter; });
+    app::screens().add(K7_EnrSemis::Name, [] { return new K7_EnrSemis; });
 }
 
 } // namespace records

@@ -91,6 +91,11 @@ void loadFarmSheet(FarmSheet &sheet)
         sheet.contacts = readContacts(contacts);
 }
 
+bool isStorable(const FarmSheet &sheet)
+{
+    return app::isWritable(farmIdentityOf(sheet, 0, 0));
+}
+
 app::FarmIdentity farmIdentityOf(const FarmSheet &sheet, int contactCount, int partnerCount)
 {
     app::FarmIdentity identity;

@@ -60,11 +60,16 @@ inline bool showsCompanyFrame(int statusOption)
 // holder identifier keep what they held when the file has no value for them.
 void loadFarmSheet(FarmSheet &sheet);
 
+// True when every value of the sheet can go into the identity file: the
+// sheet's save is refused otherwise, before any file is written.
+bool isStorable(const FarmSheet &sheet);
+
 // The 63 values of the sheet with the two counts of its lists.
 app::FarmIdentity farmIdentityOf(const FarmSheet &sheet, int contactCount, int partnerCount);
 
 // "Enregistrement": the partners (when the grid holds one), the contacts,
-// then the identity file with the working date as update date. Stops at the
+// then the identity file with the working date as update date. Writes
+// nothing when a value cannot go into the identity file, and stops at the
 // first failed write; false then.
 bool saveFarmSheet(FarmSheet &sheet, const QString &workingDate);
 

@@ -104,7 +104,7 @@ void K7_ProposExplAdmin::LoadFarmSheet()
 void K7_ProposExplAdmin::ImageSuiteOui_Click()
 {
     FarmSheet saved = sheet();
-    if (!saveFarmSheet(saved, app::state().WorkingDate)) {
+    if (!isStorable(saved) || !saveFarmSheet(saved, app::state().WorkingDate)) {
         showMessage(this, FarmSheetWriteFailed);
         return;
     }

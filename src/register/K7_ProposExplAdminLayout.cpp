@@ -6,11 +6,12 @@
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "platform/Label.h"
+#include "platform/TextGuard.h"
+#include "register/FarmContactRecord.h"
 #include "register/ScreenParts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 // The farm sheet's controls, where they stand and what their events run.
@@ -34,21 +35,6 @@ constexpr QStringView CompanyForms[] = {u"EARL", u"GAEC", u"SCEA", u"SARL", u"Gr
 constexpr QStringView Contracts[FarmSheet::ContractCount] = {u"Bio", u"CTE", u"CAD", u"EAE",
                                                              u"MAE", u"PHAE", u"ICHN", u"Autre"};
 
-// The observation boxes go into quoted values of the identity file: a
-// double quote typed there is dropped, as in the text boxes.
-class QuoteKeyFilter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->text() == u"\"")
-            return true;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 } // namespace
 
 K7_ProposExplAdmin::K7_ProposExplAdmin()
@@ -68,14 +54,14 @@ K7_ProposExplAdmin::K7_ProposExplAdmin()
 platform::TextBox *K7_ProposExplAdmin::textBox(int index, QWidget *parent)
 {
     platform::TextBox *box = Text.add(index, parent);
-    box->setMaxLength(TextLength(index));
+    box->setStored(platform::quotedValue(TextLength(index)));
     return box;
 }
 
 platform::TextBox *K7_ProposExplAdmin::digitsBox(int index, QWidget *parent)
 {
     platform::TextBox *box = TextNb.add(index, parent);
-    box->setMaxLength(DigitsLengths[index]);
+    box->setStored(platform::quotedValue(DigitsLengths[index]));
     return box;
 }
 
@@ -163,7 +149,7 @@ QWidget *K7_ProposExplAdmin::contactsFrame(QWidget *parent)
     layout->addWidget(caption(frame, QStringLiteral(" Nom")), 1, 0);
     Text1 = new platform::TextBox(frame);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setMaxLength(30);
+    Text1->setStored(platform::storedIn(FarmContactRecord::Name).upTo(30));
     layout->addWidget(Text1, 1, 1);
     platform::ImageButton *validation = platform::imageButton(frame, QStringLiteral("ImageOKInterv"),
                                                     QStringLiteral("Validation"), platform::PictureRole::Validate);
@@ -294,12 +280,10 @@ void K7_ProposExplAdmin::bindEvents()
     }
     Text.connect(&platform::TextBox::KeyDown, this,
                  [this](int i, int keyCode, int) { app::EnterAsTab(Text[i], keyCode); });
-    // Every text goes into a quoted value of the identity file.
-    Text.connect(&platform::TextBox::KeyPress, this, [](int, int &keyAscii) { app::RefuseQuoteKey(keyAscii); });
     TextNb.connect(&platform::TextBox::KeyPress, this,
                    [this](int i, int &keyAscii) { app::FilterDigitKey(TextNb[i], keyAscii); });
     for (int i : ObsRichText.indices())
-        ObsRichText[i]->installEventFilter(new QuoteKeyFilter(ObsRichText[i]));
+        ObsRichText[i]->setStored(storage::TextStore::QuotedValue);
     MaskEdBoxIdent.connect(&platform::MaskEdBox::GotFocus, this,
                            [this](int i) { app::FocusColours(MaskEdBoxIdent[i], true); });
     MaskEdBoxIdent.connect(&platform::MaskEdBox::LostFocus, this,

@@ -220,7 +220,7 @@ void K7_ProposExplParc::ImageSuiteOui_Click()
                    app::state().WorkingDate);
     if (!outcome.saved) {
         // The card stays as typed, refused or not written.
-        showMessage(this, *outcome.message);
+        showMessage(this, *outcome.message, outcome.value);
         return;
     }
     CardSlotNo = outcome.slot;

@@ -119,6 +119,7 @@ private:
     QWidget *maximumPart(QWidget *parent);
     QWidget *analysisFrame();
     QWidget *bottomImages();
+    void declareStoredTexts();
     void bindEvents();
 
     platform::TextBox *areaBox(int index, QWidget *parent);

@@ -6,6 +6,11 @@
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "platform/CommandButton.h"
+#include "platform/TextGuard.h"
+#include "register/IsletRecord.h"
+#include "register/ParcelRecord.h"
+#include "register/ParcelSave.h"
+#include "register/SoilAnalysisRecord.h"
 #include "register/ScreenParts.h"
 #include "register/SoilAnalysis.h"
 
@@ -86,6 +91,7 @@ K7_ProposExplParc::K7_ProposExplParc()
     layout->addWidget(analysisFrame());
     layout->addWidget(bottomImages());
     FrameCalendrier = new app::CalendarFrame(this);
+    declareStoredTexts();
     bindEvents();
 }
 
@@ -365,6 +371,30 @@ QWidget *K7_ProposExplParc::bottomImages()
     return strip;
 }
 
+void K7_ProposExplParc::declareStoredTexts()
+{
+    using R = ParcelRecord;
+    using platform::storedIn;
+    Text[cardtext::Commune]->setStored(storedIn(R::CommuneName));
+    Text[cardtext::Insee]->setStored(storedIn(R::InseeCode));
+    // The name also goes into the drawing hand-off's quoted value.
+    Text[cardtext::Name]->setStored(platform::quotedValue(R::ParcelName.width));
+    for (int i = 0; i < 4; ++i)
+        Text[cardtext::FirstNote + i]->setStored(storedIn(R::Notes[i]));
+    for (int i = 0; i < ParcelCard::AreaCount; ++i)
+        TextNb[i]->setStored(storedIn(areaField(i)));
+    TextNbIlot[0]->setStored(storedIn(IsletRecord::ReferenceArea));
+    TextNbIlot[1]->setStored(storedIn(IsletRecord::IneligibleArea));
+    ComboProp->setStored(storedIn(R::OwnerName));
+    ComboProxi->setStored(storedIn(R::WaterProximity));
+    TextObsZNT->setStored(storedIn(R::ZntObservation));
+    for (int i : ComboMax.indices())
+        ComboMax[i]->setStored({storage::TextStore::Field, R::MaximumDigits});
+    TextObs->setStored(storedIn(R::Observation));
+    ComboAna->setStored(storedIn(SoilAnalysisRecord::Laboratory));
+    TextObsAna->setStored(storedIn(SoilAnalysisRecord::AnalysisObservation));
+}
+
 void K7_ProposExplParc::bindEvents()
 {
     for (int i : ImagePlus.indices())
@@ -399,9 +429,6 @@ void K7_ProposExplParc::bindEvents()
     LabelAna.connect(&platform::Label::Click, this, &K7_ProposExplParc::LabelAna_Click);
     connect(ComboSol, &platform::ComboBox::LostFocus, this, &K7_ProposExplParc::ComboSol_LostFocus);
 
-    // The parcel name goes into the drawing hand-off's quoted value.
-    connect(Text[cardtext::Name], &platform::TextBox::KeyPress, this,
-            [](int &keyAscii) { app::RefuseQuoteKey(keyAscii); });
     // The crop campaign is shown, never typed.
     connect(TextCulture[cropbox::Campaign], &platform::TextBox::KeyPress, this, [this](int &keyAscii) {
         if (keyAscii == EnterKey)
@@ -409,7 +436,7 @@ void K7_ProposExplParc::bindEvents()
         keyAscii = 0;
     });
 
-    app::bindDateBox(MaskEdBoxDate, app::DateBoxEnter::MovesOn);
+    app::bindDateBox(MaskEdBoxDate, app::DateBoxEnter::NoAction);
     connect(CommandDate, &platform::CommandButton::Click, this,
             [this] { FrameCalendrier->showFor(MaskEdBoxDate); });
     connect(this, &platform::Form::KeyDown, this, [this](int keyCode, int) {

@@ -29,6 +29,8 @@ struct ParcelRecord {
     static constexpr storage::TextField ZeroBytes256{256, 11}; // never set: zero bytes
     static constexpr storage::TextField WaterProximity{267, 40};
     static constexpr storage::TextField ZntObservation{307, 100};
+    // "Total_Minéral_Org.", each a number of MaximumDigits digits.
+    static constexpr int MaximumDigits = 3;
     static constexpr storage::TextField MaxN{407, 11};
     static constexpr storage::TextField MaxP{418, 11};
     static constexpr storage::TextField MaxK{429, 11};

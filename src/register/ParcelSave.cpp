@@ -11,6 +11,7 @@
 #include "storage/DeletionMark.h"
 #include "storage/RecordFile.h"
 #include "storage/SaveUndo.h"
+#include "storage/StoredText.h"
 #include "storage/SubPaths.h"
 
 #include <algorithm>
@@ -21,6 +22,21 @@ namespace parcels {
 namespace {
 
 using R = ParcelRecord;
+
+constexpr std::array<storage::TextField, ParcelCard::AreaCount> AreaFields = [] {
+    std::array<storage::TextField, ParcelCard::AreaCount> fields{};
+    fields[areabox::Gross] = R::GrossArea;
+    fields[areabox::Uncultivated] = R::UncultivatedArea;
+    fields[areabox::Cultivable] = R::CultivableArea;
+    fields[areabox::OutsideZnt] = R::OutsideZntArea;
+    fields[areabox::Spe] = R::SpeArea;
+    fields[areabox::PastureOutsideSpe] = R::PastureOutsideSpeArea;
+    for (int i = 0; i < 9; ++i)
+        fields[areabox::FirstSpreading + i] = R::SpreadingArea[i];
+    for (int i = 0; i < 4; ++i)
+        fields[areabox::FirstZnt + i] = R::ZntArea[i];
+    return fields;
+}();
 
 std::optional<qint16> slotOf(const QString &registerNoText)
 {
@@ -59,9 +75,29 @@ bool isletNumbersFit(const std::vector<IsletRow> &rows)
                        [](const IsletRow &row) { return boxInt16(row.isletNo).has_value(); });
 }
 
+constexpr storage::TextField MaximumFields[] = {R::MaxN, R::MaxP, R::MaxK};
+
+// The three maxima of a row as stored: "Total_Minéral_Org.", three digits each.
 QString joinedMaxima(const std::array<QString, ParcelCard::MaximumCount> &boxes, int row)
 {
-    return boxes[row] + u'_' + boxes[row + 3] + u'_' + boxes[row + 6];
+    const auto digits = [&](int i) { return threeDigits(boxValue(boxes[i])); };
+    return digits(row) + u'_' + digits(row + 3) + u'_' + digits(row + 6);
+}
+
+// The first value the save would have to cut to fit its field, so that an
+// area is never stored ten times smaller.
+std::optional<QString> unfitValue(const ParcelCard &card, const std::vector<IsletRow> &isletRows)
+{
+    std::vector<storage::FieldText> stored;
+    for (int i = 0; i < ParcelCard::AreaCount; ++i)
+        stored.push_back({normalisedArea(card.areas[i]), AreaFields[i]});
+    for (int row = 0; row < 3; ++row)
+        stored.push_back({joinedMaxima(card.maxima, row), MaximumFields[row]});
+    for (const IsletRow &islet : isletRows) {
+        stored.push_back({islet.reference, IsletRecord::ReferenceArea});
+        stored.push_back({islet.ineligible, IsletRecord::IneligibleArea});
+    }
+    return storage::firstUnfitText(stored);
 }
 
 storage::Record parcelRecordOf(const ParcelCard &card, const CardNumbers &numbers, qint16 slot,
@@ -78,28 +114,13 @@ storage::Record parcelRecordOf(const ParcelCard &card, const CardNumbers &number
     record.set(R::Tenure, static_cast<qint16>(card.tenure >= 0 && card.tenure <= 3 ? card.tenure : 0));
     record.set(R::OwnerName, card.owner);
 
-    std::array<QString, ParcelCard::AreaCount> areas;
     for (int i = 0; i < ParcelCard::AreaCount; ++i)
-        areas[i] = normalisedArea(card.areas[i]);
-    record.set(R::GrossArea, areas[areabox::Gross]);
-    record.set(R::UncultivatedArea, areas[areabox::Uncultivated]);
-    record.set(R::CultivableArea, areas[areabox::Cultivable]);
-    record.set(R::OutsideZntArea, areas[areabox::OutsideZnt]);
-    for (int i = 0; i < 4; ++i)
-        record.set(R::ZntArea[i], areas[areabox::FirstZnt + i]);
-    record.set(R::SpeArea, areas[areabox::Spe]);
-    record.set(R::PastureOutsideSpeArea, areas[areabox::PastureOutsideSpe]);
-    for (int i = 0; i < 9; ++i)
-        record.set(R::SpreadingArea[i], areas[areabox::FirstSpreading + i]);
+        record.set(AreaFields[i], normalisedArea(card.areas[i]));
 
     record.set(R::WaterProximity, card.waterProximity);
     record.set(R::ZntObservation, card.zntObservation);
-    std::array<QString, ParcelCard::MaximumCount> maxima;
-    for (int i = 0; i < ParcelCard::MaximumCount; ++i)
-        maxima[i] = threeDigits(boxValue(card.maxima[i]));
-    record.set(R::MaxN, joinedMaxima(maxima, 0));
-    record.set(R::MaxP, joinedMaxima(maxima, 1));
-    record.set(R::MaxK, joinedMaxima(maxima, 2));
+    for (int row = 0; row < 3; ++row)
+        record.set(MaximumFields[row], joinedMaxima(card.maxima, row));
     for (int i = 0; i < 4; ++i)
         record.set(R::Notes[i], card.text[cardtext::FirstNote + i]);
     record.set(R::Observation, card.observation);
@@ -121,6 +142,15 @@ storage::Record parcelRecordOf(const ParcelCard &card, const CardNumbers &number
         record.set(field, u"");
     return record;
 }
+
+} // namespace
+
+storage::TextField areaField(int box)
+{
+    return AreaFields[box];
+}
+
+namespace {
 
 SaveOutcome failed(qint16 slot)
 {
@@ -144,21 +174,12 @@ std::optional<ParcelCard> loadParcelCard(const QString &registerNoText)
     card.updateDate = record.get(R::UpdateDate);
     card.tenure = record.get(R::Tenure);
     card.owner = trimmedField(record, R::OwnerName);
-    card.areas[areabox::Gross] = trimmedField(record, R::GrossArea);
-    card.areas[areabox::Uncultivated] = trimmedField(record, R::UncultivatedArea);
-    card.areas[areabox::Cultivable] = trimmedField(record, R::CultivableArea);
-    card.areas[areabox::OutsideZnt] = trimmedField(record, R::OutsideZntArea);
-    for (int i = 0; i < 4; ++i)
-        card.areas[areabox::FirstZnt + i] = trimmedField(record, R::ZntArea[i]);
-    card.areas[areabox::Spe] = trimmedField(record, R::SpeArea);
-    card.areas[areabox::PastureOutsideSpe] = trimmedField(record, R::PastureOutsideSpeArea);
-    for (int i = 0; i < 9; ++i)
-        card.areas[areabox::FirstSpreading + i] = trimmedField(record, R::SpreadingArea[i]);
+    for (int i = 0; i < ParcelCard::AreaCount; ++i)
+        card.areas[i] = trimmedField(record, AreaFields[i]);
     card.waterProximity = trimmedField(record, R::WaterProximity);
     card.zntObservation = trimmedField(record, R::ZntObservation);
-    const storage::TextField maxima[] = {R::MaxN, R::MaxP, R::MaxK};
     for (int row = 0; row < 3; ++row) {
-        const QString stored = record.get(maxima[row]);
+        const QString stored = record.get(MaximumFields[row]);
         for (int column = 0; column < 3; ++column)
             card.maxima[row + 3 * column] = stored.mid(4 * column, 3);
     }
@@ -202,6 +223,8 @@ SaveOutcome saveParcel(const ParcelCard &card, const CardBinding &binding,
     if (isIncomplete(card, numbers) || !isletNumbersFit(isletRows)
         || (binding.editingExistingParcel && binding.cardSlotNo <= 0))
         return SaveOutcome{false, IncompleteCard, 0};
+    if (const std::optional<QString> unfit = unfitValue(card, isletRows))
+        return SaveOutcome{false, ValueTooLong, 0, *unfit};
 
     qint16 slot = binding.cardSlotNo;
     qint32 parcelCount = binding.parcelCount;

@@ -22,19 +22,24 @@ struct CardBinding {
     qint16 parcelCount = 0; // the parcel counter as the lists last read it
 };
 
+// The field of the parcel record that stores the area box `box` (areabox).
+storage::TextField areaField(int box);
+
 struct SaveOutcome {
     bool saved = false;
     // The refusal or the failed write, when not saved.
     std::optional<RegisterMessage> message;
     qint16 slot = 0; // the slot written
+    QString value;   // the value a refusal names
 };
 
 // Saves the card: a new parcel at counter + 1 (the counter written first, so
 // that the slot stays used whatever follows), a loaded parcel in its own
 // slot; then its soil analysis in the same slot, the islet file rewritten
 // from the islet grid's data rows with its counter, and the parcel's colour
-// file. An incomplete card is refused before anything is written; the first
-// write that fails stops the save.
+// file. An incomplete card, or a value that would not go whole into its
+// field, is refused before anything is written; the first write that fails
+// stops the save.
 SaveOutcome saveParcel(const ParcelCard &card, const CardBinding &binding,
                        const std::vector<IsletRow> &isletRows, const QString &workingDate);
 

@@ -14,6 +14,10 @@ struct RegisterMessage {
 
 inline constexpr RegisterMessage IncompleteCard{u"Vous devez compléter les données",
                                                 u"Enregistrement d'une parcelle"};
+// %1 is the value.
+inline constexpr RegisterMessage ValueTooLong{
+    u"La valeur %1 est trop longue pour le registre : la parcelle n'est pas enregistrée",
+    u"Enregistrement d'une parcelle"};
 inline constexpr RegisterMessage RegisterWriteFailed{
     u"Le registre n'a pas pu être écrit : l'enregistrement est interrompu",
     u"Enregistrement d'une parcelle"};

@@ -15,10 +15,11 @@ platform::Label *caption(QWidget *parent, const QString &text)
     return label;
 }
 
-void showMessage(QWidget *screen, const RegisterMessage &message)
+void showMessage(QWidget *screen, const RegisterMessage &message, const QString &value)
 {
     platform::beep();
-    platform::msgBox(screen, message.text.toString(), platform::MsgButtons::Ok,
+    const QString text = value.isEmpty() ? message.text.toString() : message.text.toString().arg(value);
+    platform::msgBox(screen, text, platform::MsgButtons::Ok,
                      platform::MsgIcon::Critical, message.title.toString());
 }
 

@@ -21,8 +21,9 @@ inline constexpr int EnterKey = 13;
 // A caption standing beside a box.
 platform::Label *caption(QWidget *parent, const QString &text);
 
-// A refusal or warning: a beep, then the message with the critical icon.
-void showMessage(QWidget *screen, const RegisterMessage &message);
+// A refusal or warning: a beep, then the message with the critical icon; a
+// message that names a value takes it for its %1.
+void showMessage(QWidget *screen, const RegisterMessage &message, const QString &value = {});
 // A question after a beep: yes/no, exclamation icon, "No" the default. True on Yes.
 bool askYesNo(QWidget *screen, const RegisterMessage &question);
 

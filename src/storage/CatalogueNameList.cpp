@@ -3,6 +3,7 @@
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/WholeNumbers.h"
+#include "storage/StoredText.h"
 #include "storage/TextValueFile.h"
 
 namespace storage {
@@ -36,8 +37,10 @@ bool writeNameList(QStringView subPath, const QList<NameListItem> &items,
                                                 ? TextValueLine{0, 0}
                                                 : TextValueLine{}});
     QList<TextValueLine> lines;
+    // A name read from a list another program wrote may hold a stray quote:
+    // it is written clean rather than stop every later save of the list.
     for (const NameListItem &item : items)
-        lines.append({item.name, nameListNumber(item.number)});
+        lines.append({storableText(item.name, TextStore::QuotedValue), nameListNumber(item.number)});
     return writeTextValueFile(subPath, lines);
 }
 

@@ -32,7 +32,8 @@ NameList readNameList(QStringView subPath, ZeroNumber rule = ZeroNumber::EndsLis
 // Readers take both as an empty list.
 enum class EmptyListForm { ZeroPair, BlankLine };
 
-// Writes the list anew.
+// Writes the list anew, each name without the characters a quoted value
+// cannot hold.
 bool writeNameList(QStringView subPath, const QList<NameListItem> &items,
                    EmptyListForm emptyForm = EmptyListForm::ZeroPair);
 

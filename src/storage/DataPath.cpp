@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+
+#include <optional>
+#include <sys/stat.h>
 
 namespace storage {
 
@@ -40,20 +44,64 @@ QString folded(const QString &name)
     return name.normalized(QString::NormalizationForm_C).toCaseFolded();
 }
 
+// A folder's entries by their folded names, kept while the folder's change
+// time stays the same: looking up files that do not exist yet (a save that
+// creates hundreds of small files) would otherwise list the folder each time.
+struct FolderIndex {
+    timespec changed{};
+    QHash<QString, QString> entries;
+};
+
+std::optional<timespec> changeTime(const QString &folder)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(folder).constData(), &status) != 0)
+        return std::nullopt;
+    return status.st_mtim;
+}
+
+QHash<QString, FolderIndex> &folderIndexes()
+{
+    static QHash<QString, FolderIndex> indexes;
+    return indexes;
+}
+
+const QHash<QString, QString> &folderEntries(const QString &folder)
+{
+    const std::optional<timespec> changed = changeTime(folder);
+    FolderIndex &index = folderIndexes()[folder];
+    if (!changed || changed->tv_sec != index.changed.tv_sec || changed->tv_nsec != index.changed.tv_nsec
+        || index.entries.isEmpty()) {
+        index.changed = changed.value_or(timespec{});
+        index.entries.clear();
+        const QStringList entries =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString &entry : entries)
+            index.entries.insert(folded(entry), entry);
+    }
+    return index.entries;
+}
+
 // The existing entry of `folder` that matches `name` without regard to case
 // and Unicode form, or `name` itself.
 QString matchingEntry(const QString &folder, const QString &name)
 {
-    const QString wanted = folded(name);
-    const QStringList entries =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries)
-        if (folded(entry) == wanted)
-            return entry;
-    return name;
+    return folderEntries(folder).value(folded(name), name);
 }
 
 } // namespace
+
+void noteFileCreated(const QString &path)
+{
+    const QFileInfo file(path);
+    const auto index = folderIndexes().find(file.path());
+    if (index == folderIndexes().end())
+        return;
+    if (const std::optional<timespec> changed = changeTime(file.path())) {
+        index->changed = *changed;
+        index->entries.insert(folded(file.fileName()), file.fileName());
+    }
+}
 
 void setProgramFolder(const QString &folder)
 {

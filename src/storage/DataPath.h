@@ -19,6 +19,9 @@ const QString &programFolder();
 // whose target is missing) is refused: the result is empty, so that nothing
 // is read, written or deleted through it.
 QString dataPath(QStringView subPath);
+// Storage's writers report each file they create, so that the next lookup of
+// a file not yet there needs no new listing of its folder.
+void noteFileCreated(const QString &path);
 
 // The entries of the program folder, and of its folders, that are symbolic
 // links leading out of it, as sub-paths.

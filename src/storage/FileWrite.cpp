@@ -1,5 +1,6 @@
 #include "storage/FileWrite.h"
 
+#include "storage/DataPath.h"
 #include "storage/SaveUndo.h"
 #include "storage/WriteFault.h"
 
@@ -27,9 +28,13 @@ QString resolvedTarget(const QString &path)
 
 // A hidden temporary file beside the target, in the same folder so that the
 // rename stays on one file system, holding the bytes written and checked.
-// Closed, so that a batch keeps no file open; not yet flushed to disk.
+// Closed, so that a batch keeps no file open; not yet flushed to disk. None
+// for an empty target: a data path refused for leading out of the program
+// folder, which must not become a file of the current folder.
 std::unique_ptr<QTemporaryFile> writtenTemporary(const QString &target, QByteArrayView bytes)
 {
+    if (target.isEmpty())
+        return nullptr;
     const QFileInfo targetInfo(target);
     auto temporary = std::make_unique<QTemporaryFile>(
         targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral(".XXXXXX"));
@@ -68,6 +73,7 @@ bool putInPlace(QTemporaryFile &temporary, const QString &target)
         != 0)
         return false;
     temporary.setAutoRemove(false);
+    noteFileCreated(target);
     return true;
 }
 
@@ -97,8 +103,6 @@ bool flushAll(QFileDevice &device)
 
 bool replaceFile(const QString &path, QByteArrayView bytes)
 {
-    if (path.isEmpty())
-        return false;
     const QString target = resolvedTarget(path);
     const std::unique_ptr<QTemporaryFile> temporary = writtenTemporary(target, bytes);
     return temporary && flushedToDisk(temporary->fileName(), ::fsync) && putInPlace(*temporary, target);
@@ -108,6 +112,8 @@ bool replaceFiles(const std::vector<FileBytes> &files)
 {
     std::vector<std::pair<QString, std::unique_ptr<QTemporaryFile>>> written;
     for (const FileBytes &file : files) {
+        if (file.path.isEmpty())
+            return false;
         QString target = resolvedTarget(file.path);
         std::unique_ptr<QTemporaryFile> temporary = writtenTemporary(target, file.bytes);
         if (!temporary)

@@ -5,10 +5,13 @@
 #include "basic/WholeNumbers.h"
 #include "storage/DataPath.h"
 #include "storage/FileWrite.h"
+#include "storage/StoredText.h"
 #include "storage/TextFile.h"
 #include "storage/Windows1252.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace storage {
 
@@ -40,6 +43,14 @@ QString fileText(const QList<TextValueLine> &lines)
     return text;
 }
 
+// A file is written only when every one of its values can be.
+bool allStorable(const QList<TextValueLine> &lines)
+{
+    return std::all_of(lines.begin(), lines.end(), [](const TextValueLine &line) {
+        return std::all_of(line.begin(), line.end(), [](const TextValue &value) { return value.storable(); });
+    });
+}
+
 } // namespace
 
 QString TextValue::written() const
@@ -54,8 +65,16 @@ QString TextValue::written() const
     return std::visit(Writer{}, m_value);
 }
 
+bool TextValue::storable() const
+{
+    const QString *text = std::get_if<QString>(&m_value);
+    return !text || isStorable(*text, TextStore::QuotedValue);
+}
+
 bool writeTextValueFile(QStringView subPath, const QList<TextValueLine> &lines)
 {
+    if (!allStorable(lines))
+        return false;
     return writeTextFile(subPath, fileText(lines));
 }
 
@@ -63,8 +82,11 @@ bool writeTextValueFiles(const std::vector<TextValueFileLines> &files)
 {
     std::vector<FileBytes> batch;
     batch.reserve(files.size());
-    for (const TextValueFileLines &file : files)
+    for (const TextValueFileLines &file : files) {
+        if (!allStorable(file.lines))
+            return false;
         batch.push_back({dataPath(file.subPath), toWindows1252(fileText(file.lines))});
+    }
     return replaceFiles(batch);
 }
 

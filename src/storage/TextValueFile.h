@@ -24,6 +24,9 @@ public:
     TextValue(bool flag) : m_value(flag) {}
 
     QString written() const;
+    // False for a text the file cannot hold: a double quote, which would end
+    // the value early, or a character outside Windows-1252.
+    bool storable() const;
 
 private:
     std::variant<std::monostate, QString, double, float, bool> m_value;
@@ -32,6 +35,7 @@ private:
 using TextValueLine = QList<TextValue>;
 
 // Writes the file anew, one line per list, values separated by commas.
+// Writes nothing and fails when a value is not storable.
 bool writeTextValueFile(QStringView subPath, const QList<TextValueLine> &lines);
 
 // One file of a batch.

@@ -1,4 +1,3 @@
-#include "app/EntryKeys.h"
 #include "app/FarmIdentityFile.h"
 
 #include "support/ProgramFolderTest.h"
@@ -31,14 +30,4 @@ TEST_F(FarmIdentityFileTest, WriteAndReadBack)
     const app::FarmIdentity read = app::readFarmIdentity();
     EXPECT_TRUE(read.complete);
     EXPECT_EQ(read.items, identity.items);
-}
-
-TEST(QuotedValueBoxTest, RefusesTheDoubleQuoteOnly)
-{
-    int quote = '"';
-    app::RefuseQuoteKey(quote);
-    EXPECT_EQ(quote, 0);
-    int letter = 'a';
-    app::RefuseQuoteKey(letter);
-    EXPECT_EQ(letter, 'a');
 }

@@ -2,6 +2,7 @@
 
 #include "app/ScreenRegistry.h"
 #include "support/ProgramFolderTest.h"
+#include "support/TextEntry.h"
 
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
@@ -103,4 +104,16 @@ TEST_F(K7_WebPageTest, WithoutAFavouritesFileTheListIsEmptyAndTheScreenWorks)
     page->ComboAdresse->setText(QStringLiteral("www.verdane.fr"));
     page->CommandAdresse->click();
     EXPECT_EQ(opened(*page), QStringLiteral("http://www.verdane.fr"));
+}
+
+TEST_F(K7_WebPageTest, NoQuoteReachesTheFavouritesWhateverItsWay)
+{
+    writeBytes(u"Propos/K7Web.fic", "www.a\"b.fr\r\n");
+    K7_WebPage *page = open();
+    EXPECT_EQ(list(*page), QStringList{u"www.a\"b.fr"_qs}); // as the file's reader reads it
+    pasteText(page->ComboAdresse->lineEdit(), u"meteo.fr/?q=\"gel\""_qs);
+    EXPECT_EQ(page->ComboAdresse->Text(), u"meteo.fr/?q=gel"_qs);
+    page->CommandAdresse->click();
+    page->close();
+    EXPECT_EQ(readBytes(u"Propos/K7Web.fic"), "\"www.ab.fr\"\r\n\"http://meteo.fr/?q=gel\"\r\n");
 }

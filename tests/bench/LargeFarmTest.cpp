@@ -22,7 +22,7 @@ namespace {
 
 using largefarm::LargeFarmSize;
 
-constexpr LargeFarmSize Small{12, 3, 10, 8, 30, 40};
+constexpr LargeFarmSize Small{12, 3, 10, 8, 30, 40, 36, 80};
 
 // Every file of the folder with its bytes' digest, in name order.
 QStringList folderDigest(const QString &folder)
@@ -66,10 +66,14 @@ TEST_F(LargeFarmTest, SmallFarmHoldsWhatItsSizesAsk)
     EXPECT_EQ(storage::readCount(subpath::ObservationNoteCounter), 30);
     // Prints need a whole identity for their banner.
     EXPECT_TRUE(app::readFarmIdentity().complete);
-    // Runs of 12, 12, 12 and 4 parcels over the three campaigns in turn.
+    // One entry in six is a sowing: 34 interventions on runs of 12, 12 and
+    // 10 parcels over the three campaigns in turn, then 6 sowings in the first.
     EXPECT_EQ(storage::readCount(subpath::JournalCounter), 40);
-    EXPECT_EQ(storage::readCount(subpath::InterventionCounter), 40);
-    EXPECT_EQ(records::readJournal(largefarm::FirstCampaign).size(), 16u);
+    EXPECT_EQ(storage::readCount(subpath::InterventionCounter), 34);
+    EXPECT_EQ(storage::readCount(subpath::SowingCounter), 6);
+    EXPECT_EQ(records::readJournal(largefarm::FirstCampaign).size(), 18u);
+    EXPECT_EQ(storage::readCount(subpath::HarvestCounter), 36);
+    EXPECT_EQ(storage::readCount(subpath::FertilisationCounter), 80);
 }
 
 TEST_F(LargeFarmTest, SameSizesGiveTheSameBytes)

@@ -1,9 +1,11 @@
 #include "CatalogueScreenFixture.h"
 #include "catalogues/AddressBookEditor.h"
+#include "catalogues/ChargeRecord.h"
 #include "catalogues/K7_ProposChargesDiv.h"
 #include "catalogues/PickListWindow.h"
 #include "platform/ComboBox.h"
 #include "platform/ListBox.h"
+#include "support/TextEntry.h"
 
 using namespace catalogues;
 
@@ -123,4 +125,13 @@ TEST_F(ChargeScreenTest, PrintsFortyOneChargesOnOnePageAndFortyThreeOnTwo)
     }
     EXPECT_EQ(screen->GridInter.TextMatrix(0, 3), u"Coût/Ha");
     EXPECT_EQ(screen->GridInter.CellBackColor(0, 0), QColor(0, 128, 0));
+}
+
+TEST_F(ChargeScreenTest, WhateverThePathNoBoxTakesWhatItsFieldCannotHold)
+{
+    K7_ProposChargesDiv *screen = openCharges();
+    EXPECT_EQ(enteredByEachPath(screen->ChargesDivText[0], u"Assurance « grêle » 😀"_qs),
+              forEachPath(u"Assurance « grêle » "_qs));
+    EXPECT_LE(longestEntered(screen->TextNb[0], u"123456789012"_qs), ChargeRecord::CostPerHectare.width);
+    EXPECT_EQ(enteredByEachPath(screen->ComboChargesDiv->lineEdit(), u"中"_qs), forEachPath(QString()));
 }

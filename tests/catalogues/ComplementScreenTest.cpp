@@ -4,6 +4,7 @@
 #include "catalogues/K7_ProposComplRec.h"
 #include "platform/ListBox.h"
 #include "storage/RecordFile.h"
+#include "support/TextEntry.h"
 
 using namespace catalogues;
 
@@ -117,4 +118,18 @@ TEST_F(ComplementScreenTest, PrintsFortyOneComplementsOnOnePageAndFortyThreeOnTw
             u"Verdane  Orvalandrie3     COMPLEMENTS DE RECOLTES    "));
     }
     EXPECT_EQ(screen->GridInter.TextMatrix(0, 2), u"/Récolte");
+}
+
+TEST_F(ComplementScreenTest, WhateverThePathNoBoxTakesWhatItsFileCannotHold)
+{
+    K7_ProposComplRec *screen = openComplements();
+    // The title also goes into the quoted name list.
+    EXPECT_EQ(enteredByEachPath(screen->ComplText[0], u"Prime \"qualité\" 😀"_qs), forEachPath(u"Prime qualité "_qs));
+    EXPECT_EQ(enteredByEachPath(screen->ComplText[1], u"Coop \"Est\" 中"_qs), forEachPath(u"Coop \"Est\" "_qs));
+    EXPECT_LE(longestEntered(screen->TextNb[1], u"123456789012"_qs), ComplementRecord::AmountPerHectare.width);
+    screen->ComplText[0]->setText(QString());
+    pasteText(screen->ComplText[0], u"\"Bonus\""_qs);
+    screen->TextNb[0]->setText(u"1"_qs);
+    click(screen, "ImageSuiteOui");
+    EXPECT_EQ(readBytes(subpath::ComplementNames), "\"Bonus\",\"001\"\r\n");
 }

@@ -82,6 +82,27 @@ TEST_F(EquipmentCatalogueTest, RefusedNamesWriteNothingAndKeepTheCard)
     EXPECT_EQ(semis.card().GridEntretien.size(), 1u);
 }
 
+TEST_F(EquipmentCatalogueTest, AValueThatWouldBeCutIsRefusedAndNamed)
+{
+    EquipmentCatalogue irrigation = catalogue(u"Irrigation");
+    const auto refusedWith = [&](auto change, const QString &value) {
+        irrigation.resetCard();
+        irrigation.card().MatosText[0] = u"Pivot"_qs;
+        change(irrigation.card());
+        EXPECT_EQ(irrigation.save(WorkingDate), EquipmentSave::ValueTooLong) << value.toStdString();
+        EXPECT_EQ(unfitValue(irrigation.card()), value);
+    };
+    refusedWith([](EquipmentCard &c) { c.TextNb[2] = u"123456789.00"_qs; }, u"123456789.00"_qs);
+    refusedWith([](EquipmentCard &c) { c.TextNb[5] = u"1234567890123"_qs; }, u"1234567890123"_qs);
+    refusedWith([](EquipmentCard &c) {
+        c.GridEntretien = {{u"E"_qs, u"01/02/2024"_qs, u"Vidange"_qs, {}, u"1234567890123"_qs, {}, {}, 0}};
+    }, u"1234567890123"_qs);
+    EXPECT_EQ(saveMessage(EquipmentSave::ValueTooLong).toString().arg(u"12"_qs),
+              u"La valeur 12 ne tient pas dans la fiche du Matériel, enregistrement impossible");
+    EXPECT_FALSE(exists(u"Propos/K7MatosIrrigation.fic"));
+    EXPECT_FALSE(exists(subpath::EquipmentLog));
+}
+
 // Coming back to the screen reloads the list while a card is open: the save
 // still rewrites that card and renames its own entry only.
 TEST_F(EquipmentCatalogueTest, AnOpenCardKeepsItsIdentityAcrossAReload)

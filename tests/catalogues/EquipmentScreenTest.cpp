@@ -4,6 +4,7 @@
 #include "app/DateBox.h"
 #include "catalogues/EquipmentRecords.h"
 #include "storage/SubPaths.h"
+#include "support/TextEntry.h"
 
 #include <QElapsedTimer>
 
@@ -105,17 +106,18 @@ TEST_F(EquipmentScreenTest, ATractorIsCreatedWithItsLogThenModifiedUnderItsOwnNu
     EXPECT_EQ(slot(u"Propos/K7MatosTracteurs.fic", 843, 1).mid(10, 7), "Fendt 2");
 }
 
-TEST_F(EquipmentScreenTest, ANameThatGrowsWhenComposedIsCutToItsField)
+TEST_F(EquipmentScreenTest, ANameTheFileCannotHoldNeverReachesItAsQuestionMarks)
 {
     EquipmentScreen *screen = open(u"Tracteurs");
     screen->MatosText[1]->setText(u"Deutz"_qs);
-    saveNew(screen, QString(40, QChar(0x0958)));
+    // U+0958 has no Windows-1252 form (and grows when composed): the box keeps it out.
+    saveNew(screen, u"Tracteur"_qs + QString(40, QChar(0x0958)));
 
     const QByteArray card = slot(u"Propos/K7MatosTracteurs.fic", 843, 1);
-    EXPECT_EQ(card.mid(10, 40), QByteArray(40, '?'));
+    EXPECT_EQ(card.mid(10, 40), padded(u"Tracteur"_qs, 40));
     EXPECT_EQ(card.mid(50, 40), padded(u"Deutz"_qs, 40));
     // The list names the card as the card holds its name.
-    EXPECT_EQ(readBytes(u"Propos/K7ListeMatosTracteurs.fic"), '"' + QByteArray(40, '?') + "\",\"001\"\r\n");
+    EXPECT_EQ(readBytes(u"Propos/K7ListeMatosTracteurs.fic"), "\"Tracteur\",\"001\"\r\n");
 }
 
 TEST_F(EquipmentScreenTest, RefusedNamesKeepTheCardAsTypedWithTheFocusOnTheName)
@@ -440,6 +442,45 @@ TEST_F(EquipmentScreenTest, EntryBoxesFilterTheirKeysAndTheCalendarFillsItsOwnBo
     EXPECT_EQ(screen->MaskEdBoxDate[1]->Text(), u"15/03/2024");
     EXPECT_EQ(screen->MaskEdBoxDate[0]->Text(), u"__/__/____");
     EXPECT_EQ(screen->MaskEdBoxDate[2]->Text(), u"__/__/____");
+}
+
+TEST_F(EquipmentScreenTest, WhateverThePathNoBoxTakesWhatItsFileCannotHold)
+{
+    using Log = catalogues::EquipmentLogRecord;
+    for (const catalogues::EquipmentType &equipment : catalogues::equipmentTypes()) {
+        SCOPED_TRACE(equipment.word.toString().toStdString());
+        EquipmentScreen *screen = open(equipment.word);
+        // The name also goes into the quoted name list.
+        EXPECT_EQ(enteredByEachPath(screen->MatosText[0], u"a\"b œ😀"_qs), forEachPath(u"ab œ"_qs));
+        for (int i : screen->TextNb.indices())
+            EXPECT_LE(longestEntered(screen->TextNb[i], u"123456789012"_qs), EquipmentRecord::MatosNb[i].width) << i;
+        for (platform::TextBox *box : {screen->TextNbInter[0], screen->TextNbInter[1]})
+            EXPECT_LE(longestEntered(box, u"123456789012"_qs), Log::MatEntHeures.width);
+        EXPECT_LE(longestEntered(screen->TextObsInter, QString(151, u'o')), Log::MatEntObs.width);
+    }
+    EquipmentScreen *sowing = open(u"Semis");
+    sowing->ImageSuiteNon_Click();
+    pasteText(sowing->MatosText[0], u"Semoir \"3 m\""_qs);
+    click(sowing, "ImageSuiteOui");
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(readBytes(u"Propos/K7ListeMatosSemis.fic"), QByteArray("\"Semoir 3 m\",\"001\"\r\n"));
+}
+
+TEST_F(EquipmentScreenTest, AComputedValueTooLongForItsFieldIsRefusedWithIt)
+{
+    EquipmentScreen *screen = open(u"Irrigation");
+    screen->TextNb[0]->setText(u"99999"_qs);
+    screen->TextNb[1]->setText(u"99999999"_qs);
+    screen->TextNb_LostFocus(1);
+    const QString cost = screen->TextNb[2]->Text();
+    ASSERT_GT(cost.size(), 11) << cost.toStdString();
+    saveNew(screen, u"Pivot nord"_qs);
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text,
+              u"La valeur %1 ne tient pas dans la fiche du Matériel, enregistrement impossible"_qs.arg(cost));
+    EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Critical);
+    EXPECT_FALSE(exists(u"Propos/K7MatosIrrigation.fic"));
+    EXPECT_EQ(screen->TextNb[2]->Text(), cost);
 }
 
 TEST_F(EquipmentScreenTest, ANameListOfTwentyThousandItemsOpensInUnderASecond)

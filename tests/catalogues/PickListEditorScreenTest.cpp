@@ -2,6 +2,7 @@
 #include "app/FactoryDefaults.h"
 #include "catalogues/PickListMessages.h"
 #include "storage/SubPaths.h"
+#include "support/TextEntry.h"
 
 #include <QDir>
 
@@ -151,6 +152,18 @@ TEST_F(PickListEditorScreenTest, TheEntryBoxTakesTheMembersLimit)
         open(name);
         QTest::keyClicks(control("Text1"), typed);
         EXPECT_EQ(entry().size(), limit) << name.toString().toStdString();
+    }
+}
+
+TEST_F(PickListEditorScreenTest, NoEntryBoxTakesWhatItsListCannotHoldWhateverThePath)
+{
+    app::state().CurrentFamily = u"Herbicides"_qs;
+    for (const PickListEditorMember &member : pickListEditorMembers()) {
+        SCOPED_TRACE(member.screenName.toString().toStdString());
+        open(member.screenName);
+        auto *box = control<platform::TextBox>("Text1");
+        EXPECT_EQ(enteredByEachPath(box, u"é’œ 😀中"_qs), forEachPath(u"é’œ "_qs));
+        EXPECT_LE(longestEntered(box, QString(member.entryLimit + 1, u'a')), member.entryLimit);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/ListBox.h"
 #include "platform/MaskEdBox.h"
+#include "support/TextEntry.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -347,4 +348,28 @@ TEST_F(SeedScreenTest, ARefusedPurchaseDateSendsTheFocusToTheSupplier)
     EXPECT_EQ(screen->MaskEdBoxDate->Text(), u"__/__/____");
     EXPECT_EQ(dialogs->beeps, 1);
     EXPECT_TRUE(screen->ComboSem[3]->hasFocus());
+}
+
+TEST_F(SeedScreenTest, NoBoxTakesWhatItsFieldCannotHoldAndATotalTooLongIsRefused)
+{
+    using S = catalogues::SeedRecord;
+    K7_ProposSem *screen = open();
+    EXPECT_EQ(enteredByEachPath(screen->TextSem[2], u"Blé \"dur\" 中"_qs), forEachPath(u"Blé \"dur\" "_qs));
+    const std::pair<int, storage::TextField> numbers[] = {
+        {0, S::GnisCode}, {1, S::QuantityPerHa}, {catalogues::StockBox, S::Stock}, {14, S::CropNeeds[0]}};
+    for (const auto &[index, field] : numbers)
+        EXPECT_LE(longestEntered(screen->TextSemNb[index], QString(field.width + 1, u'1')), field.width) << index;
+
+    typeCard(screen, u"Céréales"_qs, u"Blé"_qs);
+    screen->TextSem[2]->setText(QString());
+    screen->TextSemNb[catalogues::StockBox]->setText(QString());
+    screen->TextSemNb[catalogues::UnitContentBox]->setText(u"99999999"_qs);
+    screen->TextSemNb[catalogues::PackageCountBox]->setText(u"99999"_qs);
+    const QString total = screen->TextSemNb[catalogues::TotalQuantityBox]->Text();
+    ASSERT_GT(total.size(), S::TotalQuantity.width) << total.toStdString();
+    click(screen, u"ImageSuiteOui"_qs);
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text,
+              u"La valeur %1 ne tient pas dans la fiche de la Semence, enregistrement impossible"_qs.arg(total));
+    EXPECT_EQ(storage::readCount(subpath::SeedCounter), 0);
 }

@@ -8,6 +8,7 @@
 #include "platform/ListBox.h"
 #include "platform/RichTextBox.h"
 #include "storage/RecordFile.h"
+#include "support/TextEntry.h"
 
 using namespace catalogues;
 
@@ -184,6 +185,16 @@ TEST_F(ThirdPartyScreenTest, ThePostcodeFinderFillsThePostcodeAndTown)
     EXPECT_EQ(finder->ComboCP->ListCount(), 98);
     EXPECT_EQ(finder->GridCP->Rows(), 2);
     EXPECT_TRUE(finder->GridCP->TextMatrix(1, 1).isEmpty());
+}
+
+TEST_F(ThirdPartyScreenTest, WhateverThePathNoBoxTakesWhatItsFieldCannotHold)
+{
+    AddressBookScreen *screen = openTiers();
+    EXPECT_EQ(enteredByEachPath(screen->Text[0], u"Coop \"Blé\" 😀"_qs), forEachPath(u"Coop \"Blé\" "_qs));
+    EXPECT_LE(longestEntered(screen->Text[4], u"010001"_qs), 5);
+    screen->RichText->setText(QString());
+    screen->RichText->insertPlainText(u"Livré 中"_qs);
+    EXPECT_EQ(screen->RichText->Text(), u"Livré "_qs);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "cropplan/K7_ProposCultures.h"
 
 #include "CropPlanScreenFixture.h"
+#include "support/TextEntry.h"
 
 using R = cropplan::CropPlanParcelRecord;
 using platform::FlexGrid;
@@ -260,4 +261,16 @@ TEST_F(EnrAssolScreenTest, ActivationReloadsByTheTagLeft)
     EXPECT_EQ(afgn->ListCount(), 1);
     EXPECT_EQ(afgn->List(0), u"A");
     EXPECT_TRUE(app::state().PickListName.isEmpty());
+}
+
+TEST_F(EnrAssolScreenTest, WhateverThePathTheBoxesKeepToTheirFields)
+{
+    auto *screen = open();
+    EXPECT_EQ(enteredByEachPath(control<platform::TextBox>(screen, u"TextObs"_qs), u"Blé \"œ\" 中😀"_qs),
+              forEachPath(u"Blé \"œ\" "_qs));
+    EXPECT_LE(longestEntered(control<platform::TextBox>(screen, u"TextNbDeclar(0)"_qs), u"12345678901"_qs),
+              R::VarietyCode.width);
+    EXPECT_LE(longestEntered(control<platform::ComboBox>(screen, u"ComboDeclar(1)"_qs)->lineEdit(),
+                             u"12345678901"_qs),
+              R::PhaeCode.width);
 }

@@ -99,7 +99,8 @@ TEST_F(CropNomenclatureScreenTest, ThePrintListsEveryCropUnderItsFamily)
     ASSERT_EQ(log.pictures.size(), 1u);
     EXPECT_EQ(log.pictures[0].image.height(), 3 * 16); // the header and two crops
     ASSERT_FALSE(log.texts.empty());
-    EXPECT_TRUE(log.texts[0].text.startsWith(u"Verdane  Orvalandrie3     NOMENCLATURE"));
+    EXPECT_TRUE(log.texts[0].text.startsWith(u"Verdane  Orvalandrie3     NOMENCLATURE    EARL du Chêne  "))
+        << log.texts[0].text.toStdString();
 }
 
 using CropGroupsScreenTest = CropPlanScreenTest;

@@ -3,18 +3,13 @@
 
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/SeedRecord.h"
-#include "records/FertilisationRecord.h"
-#include "records/HarvestRecord.h"
 #include "storage/CatalogueNameList.h"
-#include "storage/CountFile.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 #include "support/ProgramFolderTest.h"
+#include "PlanRecordsFixture.h"
 
 using namespace dedod;
-using H = records::HarvestRecord;
-using F = records::FertilisationRecord;
-using S = catalogues::SeedRecord;
 
 namespace {
 
@@ -28,54 +23,21 @@ protected:
         makeFolder(subpath::CataloguesFolder);
     }
 
-    void addHarvest(qint16 campaign, const QString &crop, const QString &yield, qint16 fate = 0,
-                    const QString &name = Parcel.name)
+    static void addHarvest(qint16 campaign, const QString &crop, const QString &yield, qint16 fate = 0,
+                           const QString &name = Parcel.name)
     {
-        storage::Record record(H::SlotLength);
-        record.set(H::Head.Campaign, campaign);
-        record.set(H::Head.Date, u"15/07/2024");
-        record.set(H::Head.ParcelKey, Parcel.key);
-        record.set(H::Head.ParcelName, name);
-        record.set(H::Crop, crop);
-        record.set(H::MainQtyPerHa, yield);
-        record.set(H::ResidueFate, fate);
-        append(subpath::Harvests, subpath::HarvestCounter, record);
+        fixture::addHarvest({Parcel.key, name}, campaign, crop, yield, fate);
     }
 
-    void addApplication(qint16 campaign, const QString &family, const QString &product, double n,
-                        const QString &quantity = QStringLiteral("30"), const QString &name = Parcel.name)
+    static void addApplication(qint16 campaign, const QString &family, const QString &product, double n,
+                               const QString &quantity = QStringLiteral("30"), const QString &name = Parcel.name)
     {
-        storage::Record record(F::SlotLength);
-        record.set(F::Head.Campaign, campaign);
-        record.set(F::Head.Date, u"01/03/2024");
-        record.set(F::Head.ParcelKey, Parcel.key);
-        record.set(F::Head.ParcelName, name);
-        record.set(F::ProductName, product);
-        record.set(F::ProductFamily, family);
-        record.set(F::UnitsPerHa[0], QString::number(n));
-        record.set(F::UnitsPerHa[1], u"10");
-        record.set(F::QtyPerHa, quantity);
-        append(subpath::Fertilisations, subpath::FertilisationCounter, record);
+        fixture::addApplication({Parcel.key, name}, campaign, family, product, n, quantity);
     }
 
-    void addSeed(const QString &family, const QString &crop, const QString &needN, const QString &buriedN)
+    static void addSeed(const QString &family, const QString &crop, const QString &needN, const QString &buriedN)
     {
-        storage::Record record(S::SlotLength);
-        record.set(S::Family, family);
-        record.set(S::Crop, crop);
-        record.set(S::CropNeeds[0], needN);
-        record.set(S::BuriedResidueExports[0], buriedN);
-        for (int i = 0; i < 18; ++i)
-            record.set(S::CatchCropExports[i], QString::number(i));
-        append(subpath::Seeds, subpath::SeedCounter, record);
-    }
-
-private:
-    static void append(QStringView file, QStringView counter, const storage::Record &record)
-    {
-        const int next = storage::readCount(counter) + 1;
-        ASSERT_TRUE(storage::RecordFile(file, record.length()).write(next, record));
-        ASSERT_TRUE(storage::writeCount(counter, next));
+        fixture::addSeed(family, crop, needN, buriedN);
     }
 };
 

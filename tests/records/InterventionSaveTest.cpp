@@ -4,28 +4,18 @@
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
 #include "support/ProgramFolderTest.h"
+#include "support/SlotBytes.h"
 #include "support/WriteFaultSweep.h"
-
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using namespace records;
+using slotbytes::putInt;
+using slotbytes::putText;
 
 namespace {
-
-// Slot bytes built by hand from the documented offsets.
-void putText(QByteArray &slot, int offset, int width, const QByteArray &text)
-{
-    slot.replace(offset, width, text.left(width) + QByteArray(width - qMin(width, int(text.size())), ' '));
-}
-
-void putInt(QByteArray &slot, int offset, qint16 value)
-{
-    qToLittleEndian(value, slot.data() + offset);
-}
 
 class InterventionSaveTest : public ProgramFolderTest {
 protected:

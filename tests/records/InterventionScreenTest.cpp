@@ -10,6 +10,7 @@
 #include "records/InterventionRecord.h"
 #include "records/JournalEntry.h"
 #include "records/Screens.h"
+#include "support/TextEntry.h"
 
 #include "platform/KeyTyping.h"
 
@@ -358,4 +359,15 @@ TEST_F(InterventionScreenTest, ClosingWritesTheSelectionAfterClosingTheJournalIn
     EXPECT_EQ(app::screens().find(u"K7_ConsJournal"), nullptr);
     EXPECT_EQ(storage::readLineFile(subpath::SelectionFile).value_or(QStringList{}),
               (QStringList{u"001_002"_qs, u"001_001 BTH       "_qs}));
+}
+
+TEST_F(InterventionScreenTest, WhateverThePathNoBoxTakesWhatItsFieldCannotHold)
+{
+    using R = records::InterventionRecord;
+    K7_EnrInter *screen = open();
+    EXPECT_EQ(enteredByEachPath(screen->TextEnr[0], u"Labour \"profond\" œ😀"_qs),
+              forEachPath(u"Labour \"profond\" œ"_qs));
+    EXPECT_LE(longestEntered(screen->TextNb[records::box::CostPerHa], QString(R::Work.CostPerHa.width + 1, u'9')),
+              R::Work.CostPerHa.width);
+    EXPECT_EQ(enteredByEachPath(screen->ComboEnr[2]->lineEdit(), u"中"_qs), forEachPath(QString()));
 }

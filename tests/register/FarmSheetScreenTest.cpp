@@ -2,7 +2,9 @@
 
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
+#include "app/StartUp.h"
 #include "support/ProgramFolderTest.h"
+#include "support/TextEntry.h"
 
 #include <QTest>
 
@@ -205,4 +207,36 @@ TEST_F(FarmSheetScreenTest, KeysOfTheBoxes)
     EXPECT_EQ(sheet->MaskEdBoxIdent[1]->Text(), u"FR1234____"_qs);
     QTest::keyClick(sheet->MaskEdBoxIdent[1], Qt::Key_Backspace);
     EXPECT_EQ(sheet->MaskEdBoxIdent[1]->Text(), u"FR________"_qs);
+}
+
+TEST_F(FarmSheetScreenTest, APastedQuoteNeverReachesTheIdentityFile)
+{
+    K7_ProposExplAdmin *sheet = open();
+    pasteText(sheet->Text[0], u"GAEC \"Le Pré\""_qs);
+    EXPECT_EQ(sheet->Text[0]->Text(), u"GAEC Le Pré"_qs);
+    EXPECT_EQ(dialogs->beeps, 1);
+    sheet->Text[3]->setText(u"Bourg"_qs);
+    sheet->ImageSuiteOui_Click();
+    EXPECT_TRUE(dialogs->messages.empty());
+
+    EXPECT_TRUE(readBytes(u"Propos/K7ExplAdmin.fic").startsWith("\"GAEC Le Pr\xE9\",\"\",\"\",\"Bourg\","));
+    app::readHoldingCaption();
+    EXPECT_EQ(app::state().HoldingCaption, u" - GAEC Le Pré -  Bourg - Siret : "_qs);
+}
+
+TEST_F(FarmSheetScreenTest, AStrayQuoteInTheIdentityFileIsReadAndWrittenClean)
+{
+    // Written by a version that let quotes through: the first value ends at
+    // its second quote, and a bare value holds one.
+    QByteArray file = "\"GAEC \"Le Pr\xE9\"\",Jean\"Paul";
+    file += QByteArray(61, ',') + "\r\n";
+    writeBytes(u"Propos/K7ExplAdmin.fic", file);
+    K7_ProposExplAdmin *sheet = open();
+    EXPECT_EQ(sheet->Text[0]->Text(), u"GAEC "_qs);
+    EXPECT_EQ(sheet->Text[1]->Text(), u"JeanPaul"_qs);
+    sheet->ImageSuiteOui_Click();
+    EXPECT_TRUE(dialogs->messages.empty());
+    const QByteArray written = readBytes(u"Propos/K7ExplAdmin.fic");
+    EXPECT_TRUE(written.startsWith("\"GAEC \",\"JeanPaul\",\"\","));
+    EXPECT_EQ(written.count('"'), 2 * 46);
 }

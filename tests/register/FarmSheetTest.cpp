@@ -150,6 +150,20 @@ TEST(FarmContactsTest, ContactListRules)
     EXPECT_EQ(list.names().back(), u"Eve");
 }
 
+TEST_F(FarmSheetTest, AValueTheIdentityFileCannotHoldIsNotStorable)
+{
+    FarmSheet sheet;
+    sheet.text[0] = u"GAEC du Pré, Œuvre ’1’"_qs;
+    EXPECT_TRUE(isStorable(sheet));
+    for (const QString &name : {u"GAEC \"Le Pré\""_qs, u"Ferme 😀"_qs}) {
+        sheet.text[0] = name;
+        EXPECT_FALSE(isStorable(sheet)) << name.toStdString();
+    }
+    sheet.text[0].clear();
+    sheet.observations[1] = u"\"bio\""_qs;
+    EXPECT_FALSE(isStorable(sheet));
+}
+
 TEST_F(FarmSheetTest, EveryFailingWriteLeavesContactsAndTheirCountsAgreeing)
 {
     FarmSheet sheet;

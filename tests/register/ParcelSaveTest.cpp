@@ -258,6 +258,35 @@ TEST_F(ParcelSaveTest, AnalysisComesBackOnTheCard)
     EXPECT_EQ(slot.mid(166, 4), QByteArray("\xFF\0\0\0", 4));
 }
 
+TEST_F(ParcelSaveTest, AValueTooLongForItsFieldIsRefusedNeverCut)
+{
+    const auto changed = [](auto change) {
+        ParcelCard card = newCard();
+        change(card);
+        return card;
+    };
+    const std::pair<ParcelCard, QString> cases[] = {
+        {changed([](ParcelCard &c) { c.areas[areabox::Gross] = u"123456789"_qs; }), u"123456789.00"_qs},
+        {changed([](ParcelCard &c) { c.areas[areabox::Last] = u"12345678901"_qs; }), u"12345678901.00"_qs},
+        {changed([](ParcelCard &c) { c.maxima[3] = u"1000"_qs; }), u"040_1000_010"_qs},
+    };
+    for (const auto &[card, value] : cases) {
+        const SaveOutcome outcome = saveNew(card);
+        EXPECT_FALSE(outcome.saved);
+        ASSERT_TRUE(outcome.message);
+        EXPECT_EQ(outcome.message->title, u"Enregistrement d'une parcelle");
+        EXPECT_EQ(outcome.value, value);
+    }
+    std::vector<IsletRow> islets = OneIslet;
+    islets[0].reference = u"123456789012"_qs;
+    EXPECT_EQ(saveNew(newCard(), islets).value, u"123456789012"_qs);
+    EXPECT_TRUE(fileNames(path(u"Registre")).isEmpty());
+
+    ParcelCard widest = changed([](ParcelCard &c) { c.areas[areabox::Gross] = u"12345678"_qs; });
+    ASSERT_TRUE(saveNew(widest).saved);
+    EXPECT_EQ(parcelSlot(1).get(ParcelRecord::GrossArea), u"12345678.00");
+}
+
 TEST_F(ParcelSaveTest, EveryFailingWriteLeavesTheFilesAsTheyWere)
 {
     ASSERT_TRUE(saveNew(newCard()).saved);

@@ -14,6 +14,7 @@
 #include "register/SoilAnalysisRecord.h"
 #include "storage/RecordFile.h"
 #include "support/ProgramFolderTest.h"
+#include "support/TextEntry.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -498,17 +499,58 @@ TEST_F(RegisterScreenTest, ACropPickedInTheNomenclatureGoesIntoTheCardsCropBoxes
     EXPECT_EQ(slot.mid(1129, 10), "BH        ");
 }
 
-TEST_F(RegisterScreenTest, ANameThatGrowsWhenComposedIsCutToItsField)
+TEST_F(RegisterScreenTest, WhateverThePathNoBoxTakesWhatItsFieldCannotHold)
+{
+    K7_ProposExplParc *screen = open();
+    // The name also feeds the drawing hand-off's quoted value.
+    EXPECT_EQ(enteredByEachPath(screen->Text[cardtext::Name], u"a\"b œ’é😀中"_qs), forEachPath(u"ab œ’é"_qs));
+    // Record fields keep the quote but not what Windows-1252 lacks.
+    EXPECT_EQ(enteredByEachPath(screen->TextObs, u"a\"b 中"_qs), forEachPath(u"a\"b "_qs));
+    // A number never takes more characters than its field holds.
+    for (platform::TextBox *box :
+         {screen->TextNb[areabox::Gross], screen->TextNb[areabox::Last], screen->TextNbIlot[0]})
+        EXPECT_LE(longestEntered(box, u"123456789012"_qs), 11) << box->objectName().toStdString();
+    EXPECT_LE(longestEntered(screen->ComboMax[0]->lineEdit(), u"1000"_qs), ParcelRecord::MaximumDigits);
+}
+
+TEST_F(RegisterScreenTest, AnAreaThatWouldBeCutIsRefusedWithItsValue)
+{
+    writeFixture();
+    K7_ProposExplParc *screen = openOnParcel(1);
+    const QByteArray before = readBytes(u"Registre/K7Parcelles.fic");
+    screen->TextNb[areabox::Gross]->setText(u"123456789"_qs);
+    screen->ImageSuiteOui_Click();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text,
+              u"La valeur 123456789.00 est trop longue pour le registre : la parcelle n'est pas enregistrée"_qs);
+    EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Critical);
+    EXPECT_EQ(readBytes(u"Registre/K7Parcelles.fic"), before);
+    EXPECT_EQ(screen->TextNb[areabox::Gross]->Text(), u"123456789"_qs);
+}
+
+TEST_F(RegisterScreenTest, EnterInTheAnalysisDateBoxKeepsTheFocusThere)
+{
+    K7_ProposExplParc *screen = open();
+    QApplication::setActiveWindow(screen);
+    screen->MaskEdBoxDate->setFocus();
+    ASSERT_TRUE(screen->MaskEdBoxDate->hasFocus());
+    QTest::keyClick(screen->MaskEdBoxDate, Qt::Key_Return);
+    EXPECT_TRUE(screen->MaskEdBoxDate->hasFocus());
+}
+
+TEST_F(RegisterScreenTest, ANameTheFileCannotHoldNeverReachesItAsQuestionMarks)
 {
     writeFixture();
     K7_ProposExplParc *screen = open();
     screen->ComboIlot->setText(u"2"_qs);
     screen->ComboIlot_LostFocus();
-    screen->Text[cardtext::Name]->setText(QString(14, QChar(0xFB2C)));
+    // U+FB2C has no Windows-1252 form (and grows when composed): the box keeps it out.
+    screen->Text[cardtext::Name]->setText(u"Clos "_qs + QString(14, QChar(0xFB2C)));
+    EXPECT_EQ(screen->Text[cardtext::Name]->Text(), u"Clos "_qs);
     screen->ImageSuiteOui_Click();
 
     EXPECT_TRUE(dialogs->messages.empty());
     const QByteArray slot = parcelSlot(3);
-    EXPECT_EQ(slot.mid(54, 40), QByteArray(40, '?'));
+    EXPECT_EQ(slot.mid(54, 40), QByteArray("Clos").leftJustified(40, ' '));
     EXPECT_EQ(slot.mid(94, 10), "17/12/2026");
 }

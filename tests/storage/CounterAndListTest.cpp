@@ -79,6 +79,18 @@ TEST_F(CounterAndListTest, NameListsAreWrittenInScreenOrder)
     EXPECT_EQ(readBytes(u"Propos/K7ListeMatosSol.fic"), QByteArray("\r\n"));
 }
 
+TEST_F(CounterAndListTest, ANameListWithAStrayQuoteIsReadAndWrittenClean)
+{
+    writeBytes(u"Propos/K7ListeMatosSemis.fic", "\"Semoir \"3 m\"\",\"001\"\r\nHerse\"rot,\"002\"\r\n");
+    const NameList list = readNameList(u"Propos/K7ListeMatosSemis.fic");
+    ASSERT_EQ(list.items.size(), 2);
+    EXPECT_EQ(list.items[0], (NameListItem{u"Semoir "_qs, 1}));
+    EXPECT_EQ(list.items[1], (NameListItem{u"Herse\"rot"_qs, 2}));
+    ASSERT_TRUE(writeNameList(u"Propos/K7ListeMatosSemis.fic", list.items));
+    EXPECT_EQ(readBytes(u"Propos/K7ListeMatosSemis.fic"),
+              QByteArray("\"Semoir \",\"001\"\r\n\"Herserot\",\"002\"\r\n"));
+}
+
 TEST_F(CounterAndListTest, LineFilesKeepLinesWhole)
 {
     makeFolder(u"Enreg");

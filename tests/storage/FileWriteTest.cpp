@@ -63,6 +63,9 @@ TEST_F(FileWriteTest, AFailedWholeFileWriteLeavesTheOldFileAndNoTemporaryFile)
         EXPECT_FALSE(storage::rewriteRecordFile(u"Enreg/Slots.fic", 4, {filled('C')}));
         EXPECT_EQ(fault.writesAttempted(), 3);
     }
+    // A refused data path is empty: never a file of the current folder.
+    EXPECT_FALSE(storage::replaceFile(QString(), "x"));
+    EXPECT_FALSE(storage::replaceFiles({{path(u"Enreg/Autre.fic"), "y"}, {QString(), "x"}}));
     EXPECT_EQ(readBytes(u"Enreg/K7ListeParc.fic"), "12\r\n");
     EXPECT_EQ(readBytes(u"Enreg/Liste.fic"), "\"Blé\",\"001\"\r\n");
     EXPECT_EQ(readBytes(u"Enreg/Slots.fic"), "AAAABBBB");

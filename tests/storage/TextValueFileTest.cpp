@@ -94,3 +94,26 @@ TEST_F(TextValueFileTest, EmptyValuesReadAsZeroAndEmptyText)
     EXPECT_EQ(text, u"");
     EXPECT_TRUE(reader.atEnd());
 }
+
+TEST_F(TextValueFileTest, AValueTheFileCannotHoldWritesNothing)
+{
+    writeBytes(u"Propos/values.fic", "\"kept\"\r\n");
+    for (const QString &refused : {u"GAEC \"Le Pré\""_qs, u"x😀"_qs, u"中"_qs}) {
+        EXPECT_FALSE(writeTextValueFile(u"Propos/values.fic", {{u"fine"_qs, refused}}));
+        EXPECT_EQ(readBytes(u"Propos/values.fic"), "\"kept\"\r\n");
+    }
+}
+
+TEST_F(TextValueFileTest, AStrayQuoteEndsTheValueAndTheRestOfItIsSkipped)
+{
+    // As written by a program that did not keep quotes out of its values.
+    writeBytes(u"Propos/values.fic", "\"GAEC \"Le Pr\xE9\"\",Res\"p,\"\"\"\r\n\"last");
+    TextValueReader reader(u"Propos/values.fic");
+    QString name, person, empty, last;
+    ASSERT_TRUE(reader.read(name, person, empty, last));
+    EXPECT_EQ(name, u"GAEC ");
+    EXPECT_EQ(person, u"Res\"p");
+    EXPECT_EQ(empty, u"");
+    EXPECT_EQ(last, u"last");
+    EXPECT_TRUE(reader.atEnd());
+}

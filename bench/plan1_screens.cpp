@@ -1,0 +1,103 @@
+// The plan 1 screens on the large farm (harvests and fertiliser applications
+// in every campaign): opening the entry screen with every parcel of the
+// campaign retained, the refresh chain that follows the type parcel, the save
+// stamping every parcel, and opening the consultation on that plan.
+#include "LargeFarm.h"
+#include "OffscreenBenchmark.h"
+
+#include "app/ProcessState.h"
+#include "app/ScreenRegistry.h"
+#include "basic/FormatPicture.h"
+#include "cropplan/CropPlanFile.h"
+#include "dedod/K7_ConsPlan1.h"
+#include "dedod/K7_EnrPlan1.h"
+#include "dedod/Screens.h"
+#include "panel/SelectionFiles.h"
+#include "storage/CountFile.h"
+#include "storage/SubPaths.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Built once per process: every benchmark works on the same farm.
+void useFarm()
+{
+    static QTemporaryDir folder;
+    static const bool built = largefarm::buildLargeFarm(folder.path());
+    Q_UNUSED(built);
+    largefarm::useLargeFarm(folder.path());
+    dedod::registerScreens();
+}
+
+void retainEveryParcel()
+{
+    using R = cropplan::CropPlanParcelRecord;
+    QStringList keys;
+    for (const cropplan::CropPlanSlot &p : cropplan::liveRecords(app::state().CurrentCampaign))
+        keys << basic::formatNumber(p.record.get(R::IsletNo), u"000") + u'_'
+                    + basic::formatNumber(p.record.get(R::ParcelNo), u"000");
+    panel::writeSelectionFile(keys);
+}
+
+template <typename Screen>
+void open(benchmark::State &state)
+{
+    useFarm();
+    retainEveryParcel();
+    for (auto _ : state) {
+        app::screens().show<Screen>();
+        state.PauseTiming();
+        app::screens().unload(Screen::Name);
+        state.ResumeTiming();
+    }
+}
+
+void OpenEntryWithEveryParcelRetained(benchmark::State &state)
+{
+    open<dedod::K7_EnrPlan1>(state);
+}
+
+void RefreshChainOfTheTypeParcel(benchmark::State &state)
+{
+    useFarm();
+    retainEveryParcel();
+    auto *screen = app::screens().show<dedod::K7_EnrPlan1>();
+    for (auto _ : state)
+        screen->SelectionChanged();
+    app::screens().unload(dedod::K7_EnrPlan1::Name);
+}
+
+void SaveStampingEveryParcel(benchmark::State &state)
+{
+    useFarm();
+    retainEveryParcel();
+    const qint32 plans = storage::readCount(subpath::ForecastPlan1Counter);
+    for (auto _ : state) {
+        state.PauseTiming();
+        storage::writeCount(subpath::ForecastPlan1Counter, plans);
+        app::screens().unload(dedod::K7_EnrPlan1::Name);
+        auto *screen = app::screens().show<dedod::K7_EnrPlan1>();
+        state.ResumeTiming();
+        screen->ImageSuiteOui_Click(0);
+    }
+}
+
+void OpenConsultationOfThatPlan(benchmark::State &state)
+{
+    open<dedod::K7_ConsPlan1>(state);
+}
+
+} // namespace
+
+BENCHMARK(OpenEntryWithEveryParcelRetained)->Unit(benchmark::kMillisecond);
+BENCHMARK(RefreshChainOfTheTypeParcel)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveStampingEveryParcel)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenConsultationOfThatPlan)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    return runOffscreenBenchmarks(argc, argv);
+}

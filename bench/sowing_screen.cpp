@@ -1,0 +1,111 @@
+// The sowing screen on the large farm with 2,000 seeds: the seed list of
+// every seed, the screen's opening with every parcel of the campaign
+// retained, and a save on all of them against a journal near its 32,767
+// entries.
+#include "LargeFarm.h"
+#include "OffscreenBenchmark.h"
+
+#include "app/ProcessState.h"
+#include "app/ScreenRegistry.h"
+#include "basic/FormatPicture.h"
+#include "cropplan/CropPlanFile.h"
+#include "cropplan/CropPlanParcelRecord.h"
+#include "panel/SelectionFiles.h"
+#include "records/K7_EnrSemis.h"
+#include "records/SowingSave.h"
+#include "records/SowingSeeds.h"
+#include "storage/CountFile.h"
+#include "storage/SubPaths.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A quarter of the products are seeds.
+const largefarm::LargeFarmSize FarmSize{.products = 8000};
+
+// Built once per process: every benchmark works on the same farm.
+std::vector<cropplan::CropPlanSlot> campaignParcels()
+{
+    static QTemporaryDir folder;
+    static const bool built = largefarm::buildLargeFarm(folder.path(), FarmSize);
+    Q_UNUSED(built);
+    largefarm::useLargeFarm(folder.path(), FarmSize);
+    return cropplan::liveRecords(app::state().CurrentCampaign);
+}
+
+QString islet(const cropplan::CropPlanSlot &p)
+{
+    return basic::formatNumber(p.record.get(cropplan::CropPlanParcelRecord::IsletNo), u"000");
+}
+
+QString parcel(const cropplan::CropPlanSlot &p)
+{
+    return basic::formatNumber(p.record.get(cropplan::CropPlanParcelRecord::ParcelNo), u"000");
+}
+
+void SeedListOfEverySeed(benchmark::State &state)
+{
+    campaignParcels();
+    std::size_t rows = 0;
+    for (auto _ : state)
+        rows = records::seedRows(QString(), true).size();
+    state.counters["seeds"] = double(rows);
+}
+
+void OpenWithEveryParcelRetained(benchmark::State &state)
+{
+    QStringList keys;
+    for (const cropplan::CropPlanSlot &p : campaignParcels())
+        keys << islet(p) + u'_' + parcel(p);
+    panel::writeSelectionFile(keys);
+    for (auto _ : state) {
+        app::screens().show<records::K7_EnrSemis>();
+        state.PauseTiming();
+        app::screens().unload(records::K7_EnrSemis::Name);
+        state.ResumeTiming();
+    }
+}
+
+void SaveOnEveryParcel(benchmark::State &state)
+{
+    using R = cropplan::CropPlanParcelRecord;
+    std::vector<records::RetainedParcel> retained;
+    for (const cropplan::CropPlanSlot &p : campaignParcels())
+        retained.push_back({islet(p), parcel(p), p.record.get(R::ParcelName).trimmed(),
+                            p.record.get(R::CropName).trimmed(), QString(),
+                            p.record.get(R::CultivatedArea).trimmed()});
+    records::SowingInput input;
+    input.campaign = app::state().CurrentCampaign;
+    input.date = u"05/10/2026"_qs;
+    const qint32 sowings = storage::readCount(subpath::SowingCounter);
+    const qint32 entries = storage::readCount(subpath::JournalCounter);
+    records::SowingWork work;
+    for (auto _ : state) {
+        state.PauseTiming();
+        storage::writeCount(subpath::SowingCounter, sowings);
+        storage::writeCount(subpath::JournalCounter, entries);
+        work = {};
+        work.boxes.numbers[records::box::Surface] = u"5.00"_qs;
+        work.pickSeed(1, *records::liveSeed(1), u""_qs, std::nullopt);
+        work.boxes.times = {u"0"_qs, u"30"_qs, u""_qs, u""_qs};
+        work.boxes.numbers[records::box::CostPerHa] = u"20.00"_qs;
+        state.ResumeTiming();
+        if (records::saveSowing(input, work, retained) != records::InterventionSaveOutcome::Saved)
+            state.SkipWithError("the save was refused");
+    }
+    state.counters["parcels"] = double(retained.size());
+}
+
+} // namespace
+
+BENCHMARK(SeedListOfEverySeed)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenWithEveryParcelRetained)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveOnEveryParcel)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    return runOffscreenBenchmarks(argc, argv);
+}

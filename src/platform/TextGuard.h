@@ -1,0 +1,43 @@
+#pragma once
+
+#include "storage/StoredText.h"
+
+class QLineEdit;
+class QTextDocument;
+
+namespace platform {
+
+// What a box's text is stored as, declared once by the screen from the
+// record layout or the file the box feeds.
+struct StoredText {
+    storage::TextStore store = storage::TextStore::Field;
+    int width = 0; // the most characters the file holds, 0 where it sets none
+
+    // The same store for a box the screen keeps narrower than its field; a
+    // limit of 0 narrows nothing.
+    constexpr StoredText upTo(int limit) const
+    {
+        return {store, limit > 0 && (width == 0 || limit < width) ? limit : width};
+    }
+};
+
+// A text or a number of a fixed-width record field: as wide as the field.
+constexpr StoredText storedIn(storage::TextField field)
+{
+    return {storage::TextStore::Field, field.width};
+}
+// A value of a quoted text file or a name list.
+constexpr StoredText quotedValue(int width = 0)
+{
+    return {storage::TextStore::QuotedValue, width};
+}
+
+// The guards keep out of a box what its file cannot hold, whatever brings
+// the text in (typing, pasting, dropping, an input method, code): such
+// characters are taken out with a beep, and a change that would make the
+// text longer than the width is refused. Text set by code is not cut.
+void guardLineEdit(QLineEdit *box, StoredText stored);
+// For multi-line and rich-text boxes; the width does not apply.
+void guardDocument(QTextDocument *document, storage::TextStore store);
+
+} // namespace platform

@@ -1,0 +1,278 @@
+#include "records/K7_EnrSemis.h"
+
+#include "app/CampaignSelector.h"
+#include "app/DateBox.h"
+#include "app/EntryKeys.h"
+#include "app/ProcessState.h"
+#include "app/ScreenHelpers.h"
+#include "app/ScreenRegistry.h"
+#include "basic/NumberText.h"
+#include "basic/Trim.h"
+#include "catalogues/EquipmentTypes.h"
+#include "panel/ParcelSelectionPanel.h"
+#include "platform/Dialogs.h"
+#include "platform/FlexGrid.h"
+#include "platform/Frame.h"
+#include "platform/MaskEdBox.h"
+#include "platform/MonthView.h"
+#include "records/EntryScreenParts.h"
+#include "records/SowingSave.h"
+#include "records/SowingSeeds.h"
+#include "storage/DateText.h"
+
+namespace records {
+
+namespace {
+
+constexpr QStringView SowingFamily = u"Semis";
+// The tags of the catalogues opened from this screen: the activation that
+// follows rebuilds the seed list, once.
+constexpr QStringView SeedCatalogueTag = u"ProposSem";
+constexpr QStringView EquipmentCatalogueTag = u"Liste";
+constexpr int EquipmentCatalogueOpener = 8;
+constexpr int SeedCatalogueOpener = 9;
+constexpr int SowingEquipmentType = 2; // "Semis" among the equipment types
+
+struct SeedColumn {
+    QStringView header;
+    int width;
+};
+constexpr SeedColumn SeedColumns[SeedColumnCount] = {
+    {u"N° Semence", 0},  {u"Famille", 4000},      {u"Culture", 4000},
+    {u"Variété", 4000},  {u"GNIS", 1000},         {u"Px unit", 1000},
+    {u"Stock", 1000},    {u"Qté/ha", 1000},       {u"Prescripteur", 4000},
+    {u"Matériel associé", 4000}, {u"Observation", 10000},
+};
+const QColor HeaderGreen(0, 128, 0);
+const QColor PaleYellow(255, 255, 225);
+
+} // namespace
+
+void K7_EnrSemis::Form_Load()
+{
+    app::state().CurrentFamily = SowingFamily.toString();
+    app::KeepOnTop(this);
+    setCaption(app::farmCaption(
+        QStringLiteral("Verdane - Orvalandrie 3 - Enregistrements - Semis & Plantations")));
+    app::showCurrentCampaign(LabelCampagne);
+    MaskEdBoxDate->setText(app::state().WorkingDate);
+    FrameCalendrier->MonthView->setValue(storage::dateFromText(app::state().WorkingDate));
+    FrameCalendrier->hide();
+    Panel->LoadSelection();
+    LoadSeedList();
+    entryscreen::loadEntryLists(ComboEnr);
+}
+
+// Back from the seed or an equipment catalogue the seed list is read again,
+// once; back from anywhere else the eight lists.
+void K7_EnrSemis::Form_Activate()
+{
+    QString &tag = app::state().PickListName;
+    if (tag == SeedCatalogueTag || tag == EquipmentCatalogueTag) {
+        tag.clear();
+        LoadSeedList();
+        return;
+    }
+    entryscreen::loadEntryLists(ComboEnr);
+}
+
+void K7_EnrSemis::Form_Unload(int &)
+{
+    Panel->closeWithHost();
+}
+
+void K7_EnrSemis::LoadSeedList()
+{
+    m_work.pickedSeedStock = 0;
+    if (!m_cipanMode) {
+        readBoxes(); // the surface box, which the panel writes, stays
+        m_work.clearEntry();
+        showBoxes();
+        ComboHeure->setText(QString());
+        for (int index = 0; index <= 7; ++index)
+            ComboEnr[index]->setText(QString());
+        CheckCipan->setValue(platform::CheckBox::Unchecked);
+        CheckIrrig->setValue(platform::CheckBox::Unchecked);
+    }
+    fillSeedGrid();
+}
+
+void K7_EnrSemis::fillSeedGrid()
+{
+    const QString firstCrop = basic::trimSpaces(Panel->model().rows().front().cells[4]);
+    const std::vector<SeedRow> rows = seedRows(firstCrop, m_cipanMode);
+    platform::FlexGrid &grid = *GridInter;
+    grid.Clear();
+    grid.setCols(SeedColumnCount);
+    grid.setRows(std::max<int>(2, int(rows.size()) + 1));
+    grid.setRow(0);
+    grid.setBackColorFixed(HeaderGreen);
+    for (int col = 0; col < SeedColumnCount; ++col) {
+        grid.setColWidth(col, SeedColumns[col].width);
+        grid.setTextMatrix(0, col, SeedColumns[col].header.toString());
+    }
+    for (int row = 1; row <= int(rows.size()); ++row) {
+        const SeedRow &seed = rows[std::size_t(row - 1)];
+        for (int col = 0; col < SeedColumnCount; ++col) {
+            grid.setTextMatrix(row, col, seed.cells[col]);
+            if (seed.tinted)
+                grid.setCellBackColor(row, col, PaleYellow);
+        }
+    }
+}
+
+void K7_EnrSemis::CheckCipan_Click()
+{
+    m_cipanMode = CheckCipan->Value() != platform::CheckBox::Unchecked;
+    LoadSeedList();
+}
+
+void K7_EnrSemis::GridInter_DblClick()
+{
+    TextNb[box::Surface]->setEnabled(Panel->model().rows().size() == 1);
+    const int row = GridInter->Row();
+    if (row < 1)
+        return;
+    const QString number = GridInter->TextMatrix(row, SeedNoColumn);
+    const int seedNo = int(basic::parseNumber(number));
+    const std::optional<storage::Record> seed = liveSeed(seedNo);
+    if (number.isEmpty() || !seed)
+        return;
+    readBoxes();
+    const QString equipment = GridInter->TextMatrix(row, SeedEquipmentColumn);
+    m_work.pickSeed(seedNo, *seed, equipment, sowingPairing(equipment));
+    showBoxes();
+}
+
+void K7_EnrSemis::TextNb_LostFocus(int index)
+{
+    app::FocusColours(TextNb[index], false);
+    readBoxes();
+    m_work.numberBoxLeft(index);
+    showBoxes();
+}
+
+void K7_EnrSemis::TextNbEnrTps_LostFocus(int index)
+{
+    app::FocusColours(TextNbEnrTps[index], false);
+    readBoxes();
+    const bool accepted = m_work.timeBoxLeft(index);
+    showBoxes();
+    if (!accepted) {
+        platform::beep();
+        TextNbEnrTps[index]->setFocus();
+    }
+}
+
+// The key then goes into the emptied box.
+void K7_EnrSemis::TextMatos_KeyPress(int &)
+{
+    readBoxes();
+    m_work.dropEquipment();
+    showBoxes();
+}
+
+void K7_EnrSemis::ImagePlus_Click(int index)
+{
+    app::ProcessState &state = app::state();
+    if (index == EquipmentCatalogueOpener) {
+        state.PickListName = EquipmentCatalogueTag.toString();
+        app::screens().show(catalogues::equipmentType(SowingEquipmentType).screen);
+        LoadSeedList();
+    } else if (index == SeedCatalogueOpener) {
+        app::screens().show(u"K7_ProposSem");
+        state.PickListName = SeedCatalogueTag.toString();
+    } else {
+        entryscreen::openListEditor(index);
+    }
+}
+
+void K7_EnrSemis::LabelPrecSuiv_Click(int index)
+{
+    app::stepCampaign(index);
+    app::showCurrentCampaign(LabelCampagne);
+    Panel->LoadSelection();
+    LoadSeedList();
+}
+
+void K7_EnrSemis::ImageSuiteOui_Click()
+{
+    readBoxes();
+    SowingInput input;
+    input.campaign = app::state().CurrentCampaign;
+    input.date = MaskEdBoxDate->Text();
+    input.operatorName = ComboEnr[0]->Text();
+    input.hour = ComboHeure->Text();
+    for (int index = 3; index <= 7; ++index)
+        input.conditions[std::size_t(index - 3)] = ComboEnr[index]->Text();
+    input.catchCrop = CheckCipan->Value() == platform::CheckBox::Checked;
+    input.irrigation = CheckIrrig->Value() == platform::CheckBox::Checked;
+
+    const panel::PanelModel &model = Panel->model();
+    std::vector<RetainedParcel> parcels;
+    if (model.hasParcels()) {
+        for (std::size_t i = 0; i < model.rows().size(); ++i) {
+            const QStringList &cells = model.rows()[i].cells;
+            parcels.push_back({cells[1], cells[2], cells[3], cells[4], cells[27],
+                               model.parcelSurface(int(i))});
+        }
+    }
+    const InterventionSaveOutcome outcome = saveSowing(input, m_work, parcels);
+    if (outcome == InterventionSaveOutcome::Saved) {
+        showBoxes();
+        LoadSeedList();
+        return;
+    }
+    entryscreen::critical(this, sowingSaveMessage(outcome), sowing::SaveTitle);
+    if (outcome == InterventionSaveOutcome::MissingDate)
+        MaskEdBoxDate->setFocus();
+}
+
+void K7_EnrSemis::ImageSuiteNon_Click()
+{
+    LoadSeedList();
+}
+
+void K7_EnrSemis::readBoxes()
+{
+    SowingBoxes &b = m_work.boxes;
+    for (int index = 0; index < 3; ++index)
+        b.names[std::size_t(index)] = TextEnr[index]->Text();
+    for (int index = 0; index < 9; ++index)
+        b.numbers[std::size_t(index)] = TextNb[index]->Text();
+    for (int index = 0; index < 4; ++index)
+        b.times[std::size_t(index)] = TextNbEnrTps[index]->Text();
+    for (int index = 0; index < 2; ++index) {
+        b.seedCosts[std::size_t(index)] = TextNbTot[index]->Text();
+        b.globals[std::size_t(index)] = TextNbGlob[index]->Text();
+    }
+    b.unitPrice = TextNbPxUnit->Text();
+    b.stock = TextStock->Text();
+    b.gnis = TextGnis->Text();
+    b.equipment = TextMatos->Text();
+    b.observation = TextObs->Text();
+    b.prescriber = ComboEnr[1]->Text();
+}
+
+void K7_EnrSemis::showBoxes()
+{
+    const SowingBoxes &b = m_work.boxes;
+    for (int index = 0; index < 3; ++index)
+        TextEnr[index]->setText(b.names[std::size_t(index)]);
+    for (int index = 0; index < 9; ++index)
+        TextNb[index]->setText(b.numbers[std::size_t(index)]);
+    for (int index = 0; index < 4; ++index)
+        TextNbEnrTps[index]->setText(b.times[std::size_t(index)]);
+    for (int index = 0; index < 2; ++index) {
+        TextNbTot[index]->setText(b.seedCosts[std::size_t(index)]);
+        TextNbGlob[index]->setText(b.globals[std::size_t(index)]);
+    }
+    TextNbPxUnit->setText(b.unitPrice);
+    TextStock->setText(b.stock);
+    TextGnis->setText(b.gnis);
+    TextMatos->setText(b.equipment);
+    TextObs->setText(b.observation);
+    ComboEnr[1]->setText(b.prescriber);
+}
+
+} // namespace records

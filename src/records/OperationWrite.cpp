@@ -1,0 +1,71 @@
+#include "records/OperationWrite.h"
+
+#include "basic/FormatPicture.h"
+#include "basic/Trim.h"
+#include "records/JournalEntry.h"
+
+#include <vector>
+
+namespace records {
+
+QString OperationParcel::key() const
+{
+    return basic::trimSpaces(parcel.islet) + u'_' + basic::trimSpaces(parcel.parcel);
+}
+
+void writeHead(storage::Record &record, const OperationHead &head, qint16 link,
+               const OperationParcel &operation)
+{
+    record.set(head.Link, link);
+    record.set(head.Campaign, operation.campaign);
+    record.set(head.Date, operation.date);
+    record.set(head.ParcelKey, operation.key());
+    record.set(head.ParcelName, operation.parcel.name);
+}
+
+void writeWork(storage::Record &record, const WorkBlock &block, const WorkValues &values)
+{
+    record.set(block.Surface, values.surface);
+    record.set(block.HoursPerHa, values.integers[0]);
+    record.set(block.MinutesPerHa, values.integers[1]);
+    record.set(block.TotalHours, values.integers[2]);
+    record.set(block.TotalMinutes, values.integers[3]);
+    record.set(block.HourlyCost, values.hourlyCost);
+    record.set(block.CostPerHa, values.costPerHa);
+    record.set(block.Cost, values.cost);
+    record.set(block.Hour, values.hour);
+    std::vector<storage::TextField> conditions;
+    if (block.hasCropStage())
+        conditions.push_back(block.CropStage);
+    for (const storage::TextField field :
+         {block.SoilState, block.Weather, block.Temperature, block.Hygrometry, block.Wind})
+        conditions.push_back(field);
+    for (std::size_t i = 0; i < conditions.size(); ++i)
+        record.set(conditions[i], values.conditions.value(qsizetype(i)));
+    record.set(block.Observation, values.observation);
+}
+
+storage::Record journalEntry(int recordNo, const OperationParcel &operation, double surface,
+                             const JournalTexts &texts)
+{
+    using J = JournalEntry;
+    storage::Record j(J::SlotLength);
+    j.set(J::Link, qint16(recordNo));
+    j.set(J::Campaign, operation.campaign);
+    j.set(J::Date, operation.date);
+    j.set(J::ParcelKey, operation.key());
+    j.set(J::ParcelName, operation.parcel.name);
+    j.set(J::Crop, operation.parcel.crop);
+    j.set(J::CropGroup, operation.parcel.group);
+    j.set(J::Kind, texts.kind);
+    j.set(J::Type, texts.type);
+    j.set(J::Title, texts.title);
+    j.set(J::SecondTitle, texts.secondTitle);
+    j.set(J::Operator, texts.operatorName);
+    j.set(J::Prescriber, texts.prescriber);
+    j.set(J::Surface, basic::formatNumber(surface, u"0.00"));
+    J::Reserved.clear(j);
+    return j;
+}
+
+} // namespace records

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "records/OperationGroups.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <array>
+
+namespace records {
+
+// A retained parcel as a save takes it from the panel's grid, with the
+// area the panel gives it for this operation.
+struct RetainedParcel {
+    QString islet;  // "000"
+    QString parcel; // "000"
+    QString name;
+    QString crop;
+    QString group;
+    QString surface; // the area cell's text
+};
+
+// What an operation record's head and its journal entry share.
+struct OperationParcel {
+    qint16 campaign = 0;
+    QString date;
+    const RetainedParcel &parcel;
+
+    // "001_004": the islet and parcel numbers, blanks trimmed.
+    QString key() const;
+};
+
+void writeHead(storage::Record &record, const OperationHead &head, qint16 link,
+               const OperationParcel &operation);
+
+// The work of one parcel as its record stores it.
+struct WorkValues {
+    QString surface;
+    std::array<qint16, 4> integers{}; // hours and minutes per hectare, then in total
+    QString hourlyCost;
+    QString costPerHa;
+    QString cost;
+    QString hour;
+    // The crop stage when the block has one, then soil, weather, temperature,
+    // hygrometry and wind.
+    QStringList conditions;
+    QString observation;
+};
+
+void writeWork(storage::Record &record, const WorkBlock &block, const WorkValues &values);
+
+// The texts of a journal entry that come from the operation.
+struct JournalTexts {
+    QStringView kind;
+    QString type;
+    QString title;
+    QString secondTitle;
+    QString operatorName;
+    QString prescriber;
+};
+
+// The journal entry of one parcel of a saved operation, linked to its
+// record; the surface is written "0.00".
+storage::Record journalEntry(int recordNo, const OperationParcel &operation, double surface,
+                             const JournalTexts &texts);
+
+} // namespace records

@@ -1,0 +1,45 @@
+#include "records/WorkTime.h"
+
+#include "basic/FormatPicture.h"
+#include "basic/NumberText.h"
+#include "basic/WholeNumbers.h"
+
+#include <cmath>
+
+namespace records {
+
+double totalMinutesOn(double hoursPerHa, double minutesPerHa, double surface)
+{
+    return basic::roundHalfEven((60 * hoursPerHa + minutesPerHa) * surface);
+}
+
+void showTime(QString &hours, QString &minutes, double wholeMinutes)
+{
+    const double h = std::floor(wholeMinutes / 60);
+    hours = basic::formatNumber(h, u"0");
+    minutes = basic::formatNumber(wholeMinutes - 60 * h, u"00");
+}
+
+TimeBoxOutcome leaveTimeBox(TimeBoxes &t, TotalTime &remembered, int k, double surface,
+                            double &minutes)
+{
+    constexpr int PerHaHours = 0, PerHaMinutes = 1, TotalHours = 2, TotalMinutes = 3;
+    const auto valueOf = [](const QString &text) { return basic::parseNumber(text); };
+    if (k == TotalMinutes && valueOf(t[k]) > 59) {
+        t[k].clear();
+        return TimeBoxOutcome::Refused;
+    }
+    t[TotalHours] = basic::formatNumber(valueOf(t[TotalHours]), u"0");
+    t[TotalMinutes] = basic::formatNumber(valueOf(t[TotalMinutes]), u"00");
+    const TotalTime typed{valueOf(t[TotalHours]), valueOf(t[TotalMinutes])};
+    if (k == TotalHours || typed == remembered)
+        return TimeBoxOutcome::Unchanged;
+    minutes = 60 * typed.hours + typed.minutes;
+    if (minutes > MaxTypedMinutes || surface == 0)
+        return TimeBoxOutcome::Unchanged;
+    remembered = typed;
+    showTime(t[PerHaHours], t[PerHaMinutes], basic::roundHalfEven(minutes / surface));
+    return TimeBoxOutcome::Shared;
+}
+
+} // namespace records

@@ -1,0 +1,105 @@
+#include "platform/ComboBox.h"
+#include "platform/KeyTyping.h"
+#include "platform/RichTextBox.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/TextBox.h"
+#include "platform/TextGuard.h"
+#include "support/TextEntry.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using storage::TextStore;
+
+namespace {
+
+struct GuardCase {
+    StoredText stored;
+    QString entered;
+    QString kept;
+};
+
+const std::vector<GuardCase> GuardCases = {
+    {quotedValue(), u"a\"b"_qs, u"ab"_qs},
+    {quotedValue(), u"é’œ€"_qs, u"é’œ€"_qs},
+    {quotedValue(), u"x😀y中"_qs, u"xy"_qs},
+    {quotedValue(), u"e\u0301t\u00e9"_qs, u"été"_qs}, // a decomposed accent is composed
+    {StoredText{}, u"a\"b"_qs, u"a\"b"_qs},           // a record field holds the quote
+    {StoredText{}, u"中a"_qs, u"a"_qs},
+};
+
+bool beeped(ScopedScriptedDialogs &dialogs, int before)
+{
+    return dialogs->beeps > before;
+}
+
+} // namespace
+
+TEST(TextGuardTest, BoxesKeepOutWhatTheirFileCannotHoldWhateverTheInputPath)
+{
+    ScopedScriptedDialogs dialogs;
+    for (const GuardCase &c : GuardCases) {
+        std::vector<TextEntryPath> paths = textEntryPaths();
+        paths.emplace_back("typing", [](QWidget *w, const QString &text) {
+            for (const QChar ch : text)
+                pressKey(w, 0, QString(ch));
+        });
+        for (const auto &[path, enter] : paths) {
+            SCOPED_TRACE(testing::Message() << path << " " << c.entered.toStdString());
+            TextBox box;
+            box.setStored(c.stored);
+            ComboBox combo;
+            combo.setStored(c.stored);
+            for (QLineEdit *editor : {static_cast<QLineEdit *>(&box), combo.lineEdit()}) {
+                const int before = dialogs->beeps;
+                enter(editor, c.entered);
+                EXPECT_EQ(editor->text(), c.kept);
+                EXPECT_EQ(beeped(dialogs, before), !storage::isStorable(c.entered, c.stored.store));
+            }
+        }
+    }
+}
+
+TEST(TextGuardTest, NothingMakesTheTextLongerThanTheField)
+{
+    ScopedScriptedDialogs dialogs;
+    const storage::TextField area{0, 11};
+    for (const auto &[path, enter] : textEntryPaths()) {
+        SCOPED_TRACE(path);
+        TextBox box;
+        box.setStored(storedIn(area));
+        enter(&box, u"123456789012"_qs);
+        EXPECT_LE(box.Text().size(), 11);
+        ComboBox combo;
+        combo.setStored(storedIn(area));
+        enter(combo.lineEdit(), u"123456789012"_qs);
+        EXPECT_LE(combo.Text().size(), 11);
+    }
+    TextBox quoted;
+    quoted.setStored(quotedValue(3));
+    pasteText(&quoted, u"\"\"\"abcd"_qs);
+    EXPECT_EQ(quoted.Text(), u"abc"_qs); // the refused quotes take no room
+
+    TextBox box;
+    box.setStored(storedIn(area));
+    typeText(&box, u"123456789012"_qs);
+    EXPECT_EQ(box.Text(), "12345678901");
+    // A text set by code is never cut: the save decides on it.
+    box.setText(u"123456789012"_qs);
+    EXPECT_EQ(box.Text(), "123456789012");
+}
+
+TEST(TextGuardTest, RichTextBoxKeepsQuotesAndForeignCharactersOutOfAQuotedValue)
+{
+    ScopedScriptedDialogs dialogs;
+    RichTextBox box;
+    box.setStored(TextStore::QuotedValue);
+    box.setText(u"ligne \"1\"\r\nligne 2"_qs);
+    EXPECT_EQ(box.Text(), u"ligne 1\r\nligne 2"_qs);
+    const int beeps = dialogs->beeps;
+    box.insertPlainText(u"é😀\"z"_qs);
+    EXPECT_EQ(box.Text(), u"ézligne 1\r\nligne 2"_qs);
+    EXPECT_GT(dialogs->beeps, beeps);
+}

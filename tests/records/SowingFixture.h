@@ -1,0 +1,88 @@
+#pragma once
+
+#include "catalogues/EquipmentRecords.h"
+#include "catalogues/SeedRecord.h"
+#include "records/SowingSave.h"
+#include "storage/CountFile.h"
+#include "storage/RecordFile.h"
+#include "storage/SubPaths.h"
+#include "support/ProgramFolderTest.h"
+
+#include <gtest/gtest.h>
+
+// Seed cards and sowing pairings written through their layouts, in the
+// test's own program folder.
+namespace sowingfixture {
+
+struct Seed {
+    QString family = QStringLiteral("Céréales");
+    QString crop = QStringLiteral("Blé tendre");
+    QString quantityPerHa = QStringLiteral("150");
+    QString unitPrice = QStringLiteral("0.80");
+    QString stock = QStringLiteral("1000.00");
+    QString equipment = QString(); // a pairing key
+};
+
+// Writes the seed into `slot` (the catalogue writes unused further
+// equipment as NUL bytes) and counts it.
+inline void writeSeed(int slot, const Seed &seed)
+{
+    using S = catalogues::SeedRecord;
+    storage::Record record(S::SlotLength);
+    record.set(S::Family, seed.family);
+    record.set(S::Crop, seed.crop);
+    record.set(S::Variety, QStringLiteral("Variété ") + seed.crop);
+    record.set(S::QuantityPerHa, seed.quantityPerHa);
+    record.set(S::UnitPrice, seed.unitPrice);
+    record.set(S::Stock, seed.stock);
+    record.set(S::Equipment, seed.equipment);
+    for (const storage::TextField field : S::FurtherEquipment)
+        record.fill(field, 0);
+    ASSERT_TRUE(storage::RecordFile(subpath::Seeds, S::SlotLength).write(slot, record));
+    if (storage::readCount(subpath::SeedCounter) < slot) {
+        ASSERT_TRUE(storage::writeCount(subpath::SeedCounter, slot));
+    }
+}
+
+inline storage::Record seedCard(int slot)
+{
+    return storage::RecordFile(subpath::Seeds, catalogues::SeedRecord::SlotLength).read(slot);
+}
+
+inline QString seedStock(int slot)
+{
+    return seedCard(slot).get(catalogues::SeedRecord::Stock);
+}
+
+inline void setSeedStock(int slot, const QString &stock)
+{
+    storage::Record card = seedCard(slot);
+    card.set(catalogues::SeedRecord::Stock, stock);
+    ASSERT_TRUE(storage::RecordFile(subpath::Seeds, catalogues::SeedRecord::SlotLength).write(slot, card));
+}
+
+// A pairing of the type `family`: "name partner" at h:mn per hectare.
+inline void writePairing(int slot, const QString &family, const QString &name,
+                         const QString &partner, qint16 hours, qint16 minutes,
+                         const QString &hourlyCost, const QString &costPerHa)
+{
+    using P = catalogues::TractorPairRecord;
+    storage::Record pair(P::SlotLength);
+    pair.set(P::MatAssosNo, qint16(slot));
+    pair.set(P::MatAssosFamille, family);
+    pair.set(P::MatAssosNom, name);
+    pair.set(P::MatAssosTract, partner);
+    pair.set(P::MatAssosHeures, hours);
+    pair.set(P::MatAssosMn, minutes);
+    pair.set(P::MatAssosCoutH, hourlyCost);
+    pair.set(P::MatAssosCoutHa, costPerHa);
+    ASSERT_TRUE(storage::RecordFile(subpath::TractorPairs, P::SlotLength).write(slot, pair));
+}
+
+inline records::RetainedParcel parcel(const char *islet, const char *number, const char *surface,
+                                      const QString &crop = QStringLiteral("Blé"))
+{
+    return {islet, number, QString("Parcelle ") + number, crop, QStringLiteral("Céréales"), surface};
+}
+
+} // namespace sowingfixture
