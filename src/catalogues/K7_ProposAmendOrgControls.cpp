@@ -38,7 +38,7 @@ void addItems(platform::ComboBox *combo, std::initializer_list<const char *> ite
 } // namespace
 
 K7_ProposAmendOrg::K7_ProposAmendOrg()
-    : ProductScreen(m_catalogue, manure::DeletionQuestion, manure::DeletionTitle),
+    : ProductScreen(manure::DeletionQuestion, manure::DeletionTitle),
       m_catalogue(listSortsBefore)
 {
     setObjectName(Name.toString());

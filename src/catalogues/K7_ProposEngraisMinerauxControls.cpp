@@ -37,7 +37,7 @@ constexpr const char *ContentCaptions[12] = {
 } // namespace
 
 K7_ProposEngraisMineraux::K7_ProposEngraisMineraux()
-    : ProductScreen(m_catalogue, fertiliser::DeletionQuestion, fertiliser::DeletionTitle),
+    : ProductScreen(fertiliser::DeletionQuestion, fertiliser::DeletionTitle),
       m_catalogue(listSortsBefore)
 {
     setObjectName(Name.toString());

@@ -22,16 +22,15 @@ constexpr int NumberBoxWidth = 72;
 
 } // namespace
 
-ProductScreen::ProductScreen(ProductCatalogue &catalogue, QStringView deletionQuestion,
-                             QStringView deletionTitle)
-    : m_products(catalogue), m_deletionQuestion(deletionQuestion), m_deletionTitle(deletionTitle)
+ProductScreen::ProductScreen(QStringView deletionQuestion, QStringView deletionTitle)
+    : m_deletionQuestion(deletionQuestion), m_deletionTitle(deletionTitle)
 {
     setKeyPreview(true);
 }
 
 void ProductScreen::showList()
 {
-    showItems(List1, m_products.items(), -1);
+    showItems(List1, products().items(), -1);
 }
 
 void ProductScreen::showComposition()
@@ -192,7 +191,7 @@ void ProductScreen::bindProductControls()
 void ProductScreen::List1_DblClick()
 {
     const int row = List1->ListIndex();
-    if (!m_products.loadRow(row))
+    if (!products().loadRow(row))
         return;
     showCard();
     List1->setListIndex(row);
@@ -210,7 +209,7 @@ void ProductScreen::List1_KeyDown(int keyCode, int)
     if (row < 0)
         return;
     readCard();
-    if (!m_products.deleteRow(row))
+    if (!products().deleteRow(row))
         refused(this, product::DeletionFailedText, m_deletionTitle);
     showList();
     showCard();
@@ -220,9 +219,9 @@ void ProductScreen::ImageSuiteOui_Click()
 {
     readCard();
     const QString &workingDate = app::state().WorkingDate;
-    ProductSave outcome = m_products.save(workingDate);
+    ProductSave outcome = products().save(workingDate);
     if (outcome == ProductSave::AskModification)
-        outcome = m_products.answerModification(
+        outcome = products().answerModification(
             confirmed(this, product::ModificationQuestion, product::ModificationTitle), workingDate);
     showSaveOutcome(outcome);
 }

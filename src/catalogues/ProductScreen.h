@@ -57,8 +57,10 @@ public:
     app::CalendarFrame *FrameCalendrier = nullptr;
 
 protected:
-    ProductScreen(ProductCatalogue &catalogue, QStringView deletionQuestion,
-                  QStringView deletionTitle);
+    ProductScreen(QStringView deletionQuestion, QStringView deletionTitle);
+
+    // The screen's catalogue.
+    virtual ProductCatalogue &products() = 0;
 
     // The screen's card clearing (ClearFertiliserCard, ClearManureCard).
     virtual void clearCard() = 0;
@@ -97,7 +99,6 @@ protected:
 private:
     void showSaveOutcome(ProductSave outcome);
 
-    ProductCatalogue &m_products;
     QStringView m_deletionQuestion;
     QStringView m_deletionTitle;
 };
