@@ -63,7 +63,7 @@ QWidget *ProductScreen::productColumn(const QString &helpDocument, QWidget *abov
         layout->addWidget(above);
     List1 = new platform::ListBox(column);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setMinimumWidth(200);
+    List1->setMinimumWidth(160);
     layout->addWidget(List1, 1);
     return column;
 }
@@ -73,6 +73,7 @@ platform::TextBox *ProductScreen::numberBox(int index, QWidget *parent)
     platform::TextBox *box = TextEngrNb.add(index, parent);
     box->setAlignment(Qt::AlignRight);
     box->setMaximumWidth(index == 0 ? 2 * NumberBoxWidth : NumberBoxWidth);
+    box->setMinimumWidth(NumberBoxWidth / 2);
     return box;
 }
 
@@ -113,7 +114,7 @@ QWidget *ProductScreen::dateBox(QWidget *parent)
 {
     MaskEdBoxDate = new platform::MaskEdBox(parent);
     MaskEdBoxDate->setObjectName(QStringLiteral("MaskEdBoxDate(0)"));
-    MaskEdBoxDate->setMaximumWidth(80);
+    MaskEdBoxDate->setFixedWidth(80);
     app::emptyDateBox(MaskEdBoxDate);
     platform::CommandButton *calendar = CommandDate.add(0, parent);
     calendar->setCaption(QStringLiteral("..."));
