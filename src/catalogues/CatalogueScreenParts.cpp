@@ -139,6 +139,7 @@ QWidget *catalogueImages(QWidget *screen, const QString &helpDocument,
     auto *bar = new QWidget(screen);
     bar->setObjectName(QStringLiteral("FrameBoutons"));
     auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
     using app::DocumentImage;
     layout->addWidget(app::documentImage(screen, bar, DocumentImage::ImageImprEcran));
     platform::ImageButton *printImage =
