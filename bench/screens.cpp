@@ -7,8 +7,8 @@
 
 #include "app/ParcelColourFile.h"
 #include "app/ReportPrinter.h"
-#include "app/ScreenRegistry.h"
 #include "app/ProcessState.h"
+#include "app/ScreenRegistry.h"
 #include "cropplan/CropPlanFile.h"
 #include "cropplan/K7_EnrAssol.h"
 #include "cropplan/K7_EnrAssolReport.h"
@@ -63,11 +63,9 @@ void markForRemoval(cropplan::K7_EnrAssol *screen, int row)
 void CropPlanRemoveOne(benchmark::State &state)
 {
     for (auto _ : state) {
-        state.PauseTiming();
         screenbench::freshFarm();
         auto *screen = openCropPlan();
         markForRemoval(screen, 250);
-        state.ResumeTiming();
         timeAction(state, [&] {
             emit control<platform::ImageButton>(screen, u"ImageOkRetrait(0)")->Click();
         });
@@ -202,7 +200,8 @@ void registerBenchmarks()
                                           true));
     measured(benchmark::RegisterBenchmark("Print/Register", PrintScreen<parcels::K7_ProposExplParc>));
     measured(benchmark::RegisterBenchmark("Print/CropPlan", PrintScreen<cropplan::K7_EnrAssol>));
-    measured(benchmark::RegisterBenchmark("Print/GridRows", PrintGridOfRows))->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000);
+    measured(benchmark::RegisterBenchmark("Print/GridRows", PrintGridOfRows))
+        ->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000);
 }
 
 } // namespace
