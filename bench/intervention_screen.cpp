@@ -3,6 +3,7 @@
 // 32,767 entries. The panel's own load and parcel list are in bench_panel.
 #include "LargeFarm.h"
 #include "OffscreenBenchmark.h"
+#include "ScreenBench.h"
 
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
@@ -36,19 +37,10 @@ std::vector<cropplan::CropPlanSlot> campaignParcels()
     return cropplan::liveRecords(app::state().CurrentCampaign);
 }
 
-void retainEveryParcel(const std::vector<cropplan::CropPlanSlot> &parcels)
-{
-    using R = cropplan::CropPlanParcelRecord;
-    QStringList keys;
-    for (const cropplan::CropPlanSlot &p : parcels)
-        keys << basic::formatNumber(p.record.get(R::IsletNo), u"000") + u'_'
-                    + basic::formatNumber(p.record.get(R::ParcelNo), u"000");
-    panel::writeSelectionFile(keys);
-}
-
 void OpenWithEveryParcelRetained(benchmark::State &state)
 {
-    retainEveryParcel(campaignParcels());
+    campaignParcels();
+    screenbench::retainEveryParcel();
     for (auto _ : state) {
         app::screens().show<records::K7_EnrInter>();
         state.PauseTiming();
