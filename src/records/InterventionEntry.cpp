@@ -6,20 +6,6 @@
 
 namespace records {
 
-namespace {
-
-double valueOf(const QString &text)
-{
-    return basic::parseNumber(text);
-}
-
-QString money(double value)
-{
-    return basic::formatNumber(value, u"0.00");
-}
-
-} // namespace
-
 double InterventionWork::surface() const
 {
     return valueOf(boxes.numbers[box::Surface]);

@@ -10,20 +10,6 @@
 
 namespace records {
 
-namespace {
-
-double valueOf(const QString &text)
-{
-    return basic::parseNumber(text);
-}
-
-QString money(double value)
-{
-    return basic::formatNumber(value, u"0.00");
-}
-
-} // namespace
-
 double SowingWork::surface() const
 {
     return valueOf(boxes.numbers[box::Surface]);

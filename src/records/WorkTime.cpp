@@ -8,6 +8,16 @@
 
 namespace records {
 
+double valueOf(const QString &text)
+{
+    return basic::parseNumber(text);
+}
+
+QString money(double value)
+{
+    return basic::formatNumber(value, u"0.00");
+}
+
 double totalMinutesOn(double hoursPerHa, double minutesPerHa, double surface)
 {
     return basic::roundHalfEven((60 * hoursPerHa + minutesPerHa) * surface);
@@ -24,7 +34,6 @@ TimeBoxOutcome leaveTimeBox(TimeBoxes &t, TotalTime &remembered, int k, double s
                             double &minutes)
 {
     constexpr int PerHaHours = 0, PerHaMinutes = 1, TotalHours = 2, TotalMinutes = 3;
-    const auto valueOf = [](const QString &text) { return basic::parseNumber(text); };
     if (k == TotalMinutes && valueOf(t[k]) > 59) {
         t[k].clear();
         return TimeBoxOutcome::Refused;

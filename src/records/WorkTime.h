@@ -6,6 +6,11 @@
 
 namespace records {
 
+// A box's number (its leading number, 0 without one), and an amount as
+// the work boxes show it, "0.00".
+double valueOf(const QString &text);
+QString money(double value);
+
 // The last total time a record screen computed or accepted.
 struct TotalTime {
     double hours = 0;
