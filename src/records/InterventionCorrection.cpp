@@ -56,25 +56,42 @@ std::optional<OpenedOperation> openOperation(const CorrectedFile &file, int jour
     return opened;
 }
 
-CorrectionResult modifyInterventionLine(const CorrectedFile &file, int journalNo,
-                                        const InterventionLine &line)
+namespace {
+
+std::optional<qint16> timeInteger(const QString &text)
+{
+    return basic::toInt16(basic::roundHalfEven(basic::parseNumber(text)));
+}
+
+} // namespace
+
+CorrectionResult checkInterventionLine(const CorrectedFile &file, int journalNo,
+                                       const InterventionLine &line)
 {
     using Outcome = CorrectionOutcome;
-    std::optional<OpenedOperation> opened = openOperation(file, journalNo);
-    if (!opened)
+    if (!openOperation(file, journalNo))
         return {Outcome::Gone};
     if (app::checkDateText(line.date) != app::DateEntry::Valid)
         return {Outcome::MissingDate};
     if (basic::trimSpaces(line.title).isEmpty() || !(line.work.surface() > 0))
         return {Outcome::IncompleteData};
-    std::array<qint16, 4> integers{};
-    for (int k = 0; k < 4; ++k) {
-        const std::optional<qint16> value =
-            basic::toInt16(basic::roundHalfEven(basic::parseNumber(line.work.times[k])));
-        if (!value)
+    for (int k = 0; k < 4; ++k)
+        if (!timeInteger(line.work.times[k]))
             return {Outcome::TooBig, k};
-        integers[k] = *value;
-    }
+    return {};
+}
+
+CorrectionResult modifyInterventionLine(const CorrectedFile &file, int journalNo,
+                                        const InterventionLine &line)
+{
+    using Outcome = CorrectionOutcome;
+    if (const CorrectionResult checked = checkInterventionLine(file, journalNo, line);
+        checked.outcome != Outcome::Done)
+        return checked;
+    std::optional<OpenedOperation> opened = openOperation(file, journalNo);
+    std::array<qint16, 4> integers{};
+    for (int k = 0; k < 4; ++k)
+        integers[k] = *timeInteger(line.work.times[k]);
     const qint16 campaign = campaignOf(line.campaign, opened->record.get(R::Head.Campaign));
     const QString &surface = line.work.numbers[box::Surface];
 

@@ -60,6 +60,10 @@ struct CorrectionResult {
     int timeBox = -1; // the TextNbEnrTps box too big for its field
 };
 
+// What the modify would refuse, before the question is asked.
+CorrectionResult checkInterventionLine(const CorrectedFile &file, int journalNo,
+                                       const InterventionLine &line);
+
 // Rewrites the entry and the record of `journalNo` in place from the line;
 // the fields the line does not hold keep their bytes. A campaign outside
 // 2000 to 2050 keeps the stored one, the same in both.

@@ -1,6 +1,7 @@
 #include "records/Screens.h"
 
 #include "app/ScreenRegistry.h"
+#include "records/CorrectionScreen.h"
 #include "records/K7_ConsObs.h"
 #include "records/K7_EnrInter.h"
 #include "records/K7_EnrSemis.h"
@@ -10,6 +11,8 @@ namespace records {
 void registerScreens()
 {
     app::screens().add(K7_ConsObs::Name, [] { return new K7_ConsObs; });
+    for (const CorrectionDescription &screen : {interventionCorrection(), chargeCorrection()})
+        app::screens().add(screen.name, [screen] { return new CorrectionScreen(screen); });
     app::screens().add(K7_EnrInter::Name, [] { return new K7_EnrInter; });
     app::screens().add(K7_EnrSemis::Name, [] { return new K7_EnrSemis; });
 }
