@@ -1,6 +1,7 @@
 #include "records/CorrectionScreen.h"
 
 #include "app/DateBox.h"
+#include "app/DocumentImages.h"
 #include "app/EntryKeys.h"
 #include "app/ProcessState.h"
 #include "app/ScreenHelpers.h"
@@ -76,6 +77,7 @@ CorrectionScreen::CorrectionScreen(CorrectionDescription description)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(buttonBar());
     layout->addWidget(entryFrame());
+    layout->addStretch();
     FrameCalendrier = new app::CalendarFrame(this);
     FrameCalendrier->adjustSize();
     FrameCalendrier->move(10, 60);
@@ -86,8 +88,9 @@ QWidget *CorrectionScreen::buttonBar()
 {
     auto *bar = new QWidget(this);
     auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(app::documentImage(this, bar, app::DocumentImage::ImageImprEcran));
     layout->addStretch();
-    layout->addWidget(documentStrip(this, bar, QString()));
     ImageSuiteOui = platform::imageButton(bar, QStringLiteral("ImageSuiteOui"), QStringLiteral("Modifier"),
                                           platform::PictureRole::Save);
     ImageSuiteNon = platform::imageButton(bar, QStringLiteral("ImageSuiteNon"), QStringLiteral("Supprimer"),
@@ -129,6 +132,8 @@ QWidget *CorrectionScreen::entryFrame()
     MaskEdBoxDate = new platform::MaskEdBox(FrameEnr);
     MaskEdBoxDate->setObjectName(QStringLiteral("MaskEdBoxDate"));
     MaskEdBoxDate->setFixedWidth(100);
+    // The date box is checked by the modify, not when it is left.
+    app::emptyDateBox(MaskEdBoxDate);
     CommandDate = new platform::CommandButton(FrameEnr);
     CommandDate->setObjectName(QStringLiteral("CommandDate"));
     CommandDate->setCaption(QStringLiteral("..."));
@@ -143,14 +148,18 @@ QWidget *CorrectionScreen::entryFrame()
 
     addRow(labelled(LabelEnr, 1, QStringLiteral(" Intitulé")), {text(TextEnr, 0)});
     addRow(labelled(LabelEnr, 4, m_description.equipmentLabel), {text(TextEnr, 1)}, work);
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 8; ++i) {
         ComboEnr.add(i, FrameEnr)->setEditable(true);
+        ComboEnr[i]->setMinimumWidth(i < 2 ? 270 : 180);
+    }
     addRow(labelled(Label, 10, m_description.operatorLabel), {ComboEnr[0]});
     addRow(labelled(Label, 11, QStringLiteral(" Prescripteur")),
            {ComboEnr[1], listEditorImage(ImagePlus, 1, FrameEnr)}, work);
     for (int i = 0; i < 4; ++i) {
         text(TextNb, i)->setAlignment(Qt::AlignRight);
+        TextNb[i]->setFixedWidth(90);
         text(TextNbEnrTps, i)->setAlignment(Qt::AlignRight);
+        TextNbEnrTps[i]->setFixedWidth(40);
     }
     addRow(labelled(Label, 12, QStringLiteral(" Superficie")), {TextNb[box::Surface]});
     addRow(labelled(Label, 15, QStringLiteral(" Temps/ha")), {TextNbEnrTps[0], TextNbEnrTps[1]}, work);
@@ -294,7 +303,7 @@ void CorrectionScreen::showLine(const OpenedOperation &opened)
         Label[14]->setCaption(QStringLiteral(" Coût unitaire"));
         for (int k : {0, 2})
         {
-            TextNbEnrTps[k]->setFixedWidth(800 / 15);
+            TextNbEnrTps[k]->setFixedWidth(800 / 12);
             TextNbEnrTps[k]->setMaxLength(7);
         }
     }
