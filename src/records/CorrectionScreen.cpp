@@ -15,7 +15,7 @@
 #include "platform/MaskEdBox.h"
 #include "platform/MonthView.h"
 #include "platform/TextGuard.h"
-#include "records/EntryScreenParts.h"
+#include "records/RecordScreenParts.h"
 #include "records/InterventionEntry.h"
 #include "records/InterventionRecord.h"
 #include "records/InterventionSave.h"
@@ -33,7 +33,7 @@ namespace records {
 namespace {
 
 using R = InterventionRecord;
-using namespace entryscreen;
+using namespace parts;
 
 constexpr QStringView JournalIndex = u"K7_ConsJournal";
 constexpr QStringView GoneText = u"Cet enregistrement n'existe plus";
@@ -148,9 +148,9 @@ QWidget *CorrectionScreen::entryFrame()
 
     addRow(labelled(LabelEnr, 1, QStringLiteral(" Intitulé")), {text(TextEnr, 0)});
     addRow(labelled(LabelEnr, 4, m_description.equipmentLabel), {text(TextEnr, 1)}, work);
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 2; ++i) {
         ComboEnr.add(i, FrameEnr)->setEditable(true);
-        ComboEnr[i]->setMinimumWidth(i < 2 ? 270 : 180);
+        ComboEnr[i]->setMinimumWidth(270);
     }
     addRow(labelled(Label, 10, m_description.operatorLabel), {ComboEnr[0]});
     addRow(labelled(Label, 11, QStringLiteral(" Prescripteur")),
@@ -168,24 +168,13 @@ QWidget *CorrectionScreen::entryFrame()
     addRow(labelled(Label, 1, QStringLiteral(" Coût hectare")), {TextNb[box::CostPerHa]});
     addRow(labelled(Label, 2, QStringLiteral(" Coût Total")), {TextNb[box::Cost]});
 
-    auto *meteo = frame(QStringLiteral("FrameMeteo"), QString(), FrameEnr);
-    auto *meteoGrid = new QGridLayout(meteo);
-    ComboHeure = new platform::ComboBox(meteo);
-    ComboHeure->setObjectName(QStringLiteral("ComboHeure"));
+    QWidget *meteo = conditionsFrame(FrameEnr, ComboEnr, ComboHeure, [this](int index, QWidget *parent) {
+        return listEditorImage(ImagePlus, index, parent);
+    });
     ComboHeure->setEditable(true);
-    for (const QString &hour : halfHours())
-        ComboHeure->AddItem(hour);
-    meteoGrid->addWidget(labelled(Label, 9, QStringLiteral("  Heure")), 0, 0);
-    meteoGrid->addWidget(ComboHeure, 0, 1);
-    const QString conditions[] = {QStringLiteral(" Stade culture"), QStringLiteral(" Etat du sol"),
-                                  QStringLiteral(" Temps"), QStringLiteral(" Température"),
-                                  QStringLiteral(" Hygrométrie"), QStringLiteral(" Vent")};
-    for (int i = 0; i < 6; ++i) {
-        meteoGrid->addWidget(labelled(Label, 3 + i, conditions[i]), i + 1, 0);
-        meteoGrid->addWidget(ComboEnr[2 + i], i + 1, 1);
-        meteoGrid->addWidget(listEditorImage(ImagePlus, 2 + i, meteo), i + 1, 2);
-    }
-    grid->addWidget(meteo, 0, 2, row, 1);
+    for (int i = 2; i < 8; ++i)
+        ComboEnr[i]->setEditable(true);
+    grid->addWidget(meteo, row++, 0, 1, 2);
 
     TextObs = new platform::TextBox(FrameEnr);
     TextObs->setObjectName(QStringLiteral("TextObs"));
@@ -220,20 +209,12 @@ QWidget *CorrectionScreen::entryFrame()
 
 void CorrectionScreen::connectBoxes()
 {
-    TextNb.connect(&platform::TextBox::GotFocus, this, [this](int index) { app::FocusColours(TextNb[index], true); });
-    TextNb.connect(&platform::TextBox::KeyPress, this,
-                   [this](int index, int &keyAscii) { app::FilterNumberKey(TextNb[index], keyAscii); });
-    TextNb.connect(&platform::TextBox::LostFocus, this, &CorrectionScreen::TextNb_LostFocus);
-    TextNbEnrTps.connect(&platform::TextBox::GotFocus, this,
-                         [this](int index) { app::FocusColours(TextNbEnrTps[index], true); });
-    TextNbEnrTps.connect(&platform::TextBox::KeyPress, this,
-                         [this](int index, int &keyAscii) { app::FilterDigitKey(TextNbEnrTps[index], keyAscii); });
-    TextNbEnrTps.connect(&platform::TextBox::LostFocus, this, &CorrectionScreen::TextNbEnrTps_LostFocus);
+    bindNumberBoxes(TextNb, this, [this](int index) { TextNb_LostFocus(index); });
+    bindTimeBoxes(TextNbEnrTps, this, [this](int index) { TextNbEnrTps_LostFocus(index); });
     connect(TextCampagne, &platform::TextBox::KeyPress, this,
             [this](int &keyAscii) { app::FilterDigitKey(TextCampagne, keyAscii); });
     connect(TextCampagne, &platform::TextBox::LostFocus, this, &CorrectionScreen::TextCampagne_LostFocus);
-    connect(TextObs, &platform::TextBox::GotFocus, this, [this] { app::FocusColours(TextObs, true); });
-    connect(TextObs, &platform::TextBox::LostFocus, this, [this] { app::FocusColours(TextObs, false); });
+    bindFocusColours(TextObs);
 }
 
 void CorrectionScreen::Form_Load()

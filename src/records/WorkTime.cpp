@@ -8,14 +8,16 @@
 
 namespace records {
 
-double valueOf(const QString &text)
+std::optional<std::array<qint16, 4>> timeIntegers(const TimeBoxes &times)
 {
-    return basic::parseNumber(text);
-}
-
-QString money(double value)
-{
-    return basic::formatNumber(value, u"0.00");
+    std::array<qint16, 4> integers{};
+    for (std::size_t i = 0; i < integers.size(); ++i) {
+        const std::optional<qint16> whole = basic::toInt16(basic::parseNumber(times[i]));
+        if (!whole)
+            return std::nullopt;
+        integers[i] = *whole;
+    }
+    return integers;
 }
 
 double totalMinutesOn(double hoursPerHa, double minutesPerHa, double surface)
@@ -34,6 +36,7 @@ TimeBoxOutcome leaveTimeBox(TimeBoxes &t, TotalTime &remembered, int k, double s
                             double &minutes)
 {
     constexpr int PerHaHours = 0, PerHaMinutes = 1, TotalHours = 2, TotalMinutes = 3;
+    const auto valueOf = [](const QString &text) { return basic::parseNumber(text); };
     if (k == TotalMinutes && valueOf(t[k]) > 59) {
         t[k].clear();
         return TimeBoxOutcome::Refused;
