@@ -70,7 +70,7 @@ CorrectionDescription chargeCorrection()
 
 CorrectionScreen::CorrectionScreen(CorrectionDescription description)
     : m_description(std::move(description))
-    , m_file{*operationKind(m_description.kindWord), OperationHead::standard(), R::SlotLength}
+    , m_file{*operationKind(m_description.kindWord), OperationHead::standard(), R::SlotLength, deleteInterventionRecord}
 {
     setObjectName(m_description.name.toString());
     resize(900, 620);
@@ -414,7 +414,7 @@ void CorrectionScreen::ImageSuiteNon_Click()
             LoadInterventionRecord();
         return;
     }
-    const CorrectionOutcome outcome = deleteInterventionLine(m_file, journalNo, m_description.deletion);
+    const CorrectionOutcome outcome = deleteCorrectedLine(m_file, journalNo, m_description.deletion);
     if (outcome != CorrectionOutcome::Done) {
         refuse({outcome});
         return;

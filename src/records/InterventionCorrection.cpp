@@ -124,7 +124,7 @@ CorrectionResult modifyInterventionLine(const CorrectedFile &file, int journalNo
     return {};
 }
 
-CorrectionOutcome deleteInterventionLine(const CorrectedFile &file, int journalNo,
+CorrectionOutcome deleteCorrectedLine(const CorrectedFile &file, int journalNo,
                                          EntryDeletion deletion)
 {
     std::optional<OpenedOperation> opened = openOperation(file, journalNo);
@@ -139,7 +139,7 @@ CorrectionOutcome deleteInterventionLine(const CorrectedFile &file, int journalN
     }
     storage::SaveUndo undo;
     if (!journalFile().write(journalNo, entry)
-        || !deleteInterventionRecord(file.kind.recordFile, opened->recordNo))
+        || !file.deleteRecord(file.kind.recordFile, opened->recordNo))
         return CorrectionOutcome::WriteFailed;
     undo.commit();
     return CorrectionOutcome::Done;

@@ -21,11 +21,13 @@ struct OpenedOperation {
     storage::Record record;
 };
 
-// Where a kind's records keep their head, and their slot length.
+// Where a kind's records keep their head, their slot length, and how one
+// is emptied in place.
 struct CorrectedFile {
     const OperationKind &kind;
     OperationHead head;
     int slotLength;
+    bool (*deleteRecord)(QStringView recordFile, int slot);
 };
 
 // Nothing when the hand-over no longer names such an operation.
@@ -75,7 +77,7 @@ CorrectionResult modifyInterventionLine(const CorrectedFile &file, int journalNo
 enum class EntryDeletion { Emptied, Blanked };
 
 // Empties the record and the entry of `journalNo`; the counters stay.
-CorrectionOutcome deleteInterventionLine(const CorrectedFile &file, int journalNo,
+CorrectionOutcome deleteCorrectedLine(const CorrectedFile &file, int journalNo,
                                          EntryDeletion deletion);
 
 } // namespace records

@@ -1,5 +1,8 @@
 #include "records/InterventionCorrection.h"
 
+#include "records/HarvestRecord.h"
+#include "records/OperationFiles.h"
+
 #include "records/InterventionEntry.h"
 #include "records/InterventionRecord.h"
 #include "storage/RecordFile.h"
@@ -120,8 +123,8 @@ protected:
 
     QByteArray journalBytes;
     QByteArray recordBytes;
-    const CorrectedFile interventions{*operationKind(u"Inter"), OperationHead::standard(), R::SlotLength};
-    const CorrectedFile charges{*operationKind(u"Divers"), OperationHead::standard(), R::SlotLength};
+    const CorrectedFile interventions{*operationKind(u"Inter"), OperationHead::standard(), R::SlotLength, deleteInterventionRecord};
+    const CorrectedFile charges{*operationKind(u"Divers"), OperationHead::standard(), R::SlotLength, deleteInterventionRecord};
 };
 
 TEST_F(InterventionCorrectionTest, TheModifyRewritesItsFieldsAndKeepsEveryOtherByte)
@@ -211,13 +214,13 @@ TEST_F(InterventionCorrectionTest, AHandOverThatNamesNoLiveLinkedLineIsGone)
     EXPECT_FALSE(openOperation(interventions, 2));
     writeBytes(subpath::Interventions, recordBytes.left(2 * R::SlotLength)); // link past the file
     EXPECT_EQ(modifyInterventionLine(interventions, 2, line()).outcome, CorrectionOutcome::Gone);
-    EXPECT_EQ(deleteInterventionLine(interventions, 2, EntryDeletion::Emptied), CorrectionOutcome::Gone);
+    EXPECT_EQ(deleteCorrectedLine(interventions, 2, EntryDeletion::Emptied), CorrectionOutcome::Gone);
     EXPECT_EQ(readBytes(subpath::Journal), journalBytes);
 }
 
 TEST_F(InterventionCorrectionTest, TheDeletionsEmptyTheirSlots)
 {
-    ASSERT_EQ(deleteInterventionLine(interventions, 2, EntryDeletion::Emptied), CorrectionOutcome::Done);
+    ASSERT_EQ(deleteCorrectedLine(interventions, 2, EntryDeletion::Emptied), CorrectionOutcome::Done);
     QByteArray emptiedEntry(J::SlotLength, '\0');
     slotbytes::putText(emptiedEntry, 103, 20, "");
     EXPECT_EQ(readBytes(subpath::Journal), QByteArray(J::SlotLength, '\0') + emptiedEntry);
@@ -232,7 +235,7 @@ TEST_F(InterventionCorrectionTest, TheDeletionsEmptyTheirSlots)
     slotbytes::putText(charge, J::SlotLength + 103, 20, "Divers");
     writeBytes(subpath::Journal, charge);
     writeBytes(subpath::Charges, recordBytes);
-    ASSERT_EQ(deleteInterventionLine(charges, 2, EntryDeletion::Blanked), CorrectionOutcome::Done);
+    ASSERT_EQ(deleteCorrectedLine(charges, 2, EntryDeletion::Blanked), CorrectionOutcome::Done);
     QByteArray blanked = journalBytes.mid(J::SlotLength);
     slotbytes::putInt(blanked, 0, 0);
     slotbytes::putInt(blanked, 2, 0);
@@ -249,8 +252,36 @@ TEST_F(InterventionCorrectionTest, AFailedWriteLeavesBothFilesAsTheyWere)
     writeBytes(subpath::Journal, journalBytes);
     writeBytes(subpath::Interventions, recordBytes);
     expectEveryWriteFailureUndone(m_folder.path(), [&] {
-        return deleteInterventionLine(interventions, 2, EntryDeletion::Emptied) == CorrectionOutcome::Done;
+        return deleteCorrectedLine(interventions, 2, EntryDeletion::Emptied) == CorrectionOutcome::Done;
     });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InterventionCorrectionTest, AHarvestLineIsEmptiedKeepingTheSlotTail)
+{
+    using H = HarvestRecord;
+    QByteArray journal = journalBytes;
+    slotbytes::putText(journal, J::SlotLength + 103, 20, "R\xe9" "colte");
+    writeBytes(subpath::Journal, journal);
+    QByteArray harvest(H::SlotLength, 'h');
+    slotbytes::putInt(harvest, 0, 2024);
+    slotbytes::putInt(harvest, 12, 2);
+    writeBytes(subpath::Harvests, QByteArray(2 * H::SlotLength, '\0') + harvest);
+
+    const CorrectedFile harvests{*operationKind(u"Récolte"), OperationHead::harvest(), H::SlotLength,
+                                 deleteHarvestRecord};
+    ASSERT_EQ(deleteCorrectedLine(harvests, 2, EntryDeletion::Emptied), CorrectionOutcome::Done);
+    QByteArray emptied(H::Length, '\0');
+    slotbytes::putText(emptied, 2, 10, "");
+    slotbytes::putText(emptied, 64, 40, "");
+    slotbytes::putText(emptied, 106, 40, "");
+    EXPECT_EQ(readBytes(subpath::Harvests).mid(2 * H::SlotLength), emptied + "hh");
+    QByteArray emptiedEntry(J::SlotLength, '\0');
+    slotbytes::putText(emptiedEntry, 103, 20, "");
+    EXPECT_EQ(readBytes(subpath::Journal).mid(J::SlotLength), emptiedEntry);
 }
 
 } // namespace
