@@ -112,4 +112,37 @@ TEST_F(CorrectionEndToEndTest, AHandOverNamingNoLineShowsNothingAndTheImagesSayS
     app::screens().unload(u"K7_ConsDivers");
 }
 
+TEST_F(CorrectionEndToEndTest, AnIrrigationShowsQuantitiesAndNoToTheModifyPutsTheStoredLineBack)
+{
+    const storage::RecordFile file(subpath::Interventions, R::SlotLength);
+    storage::Record record = file.read(1);
+    record.set(R::Family, u"Irrigation  "_qs);
+    record.set(R::Work.HoursPerHa, qint16(350));
+    record.set(R::Work.TotalHours, qint16(2100));
+    record.set(R::Work.MinutesPerHa, qint16(0));
+    record.set(R::Work.TotalMinutes, qint16(0));
+    ASSERT_TRUE(file.write(1, record));
+    auto *index = app::screens().show<K7_ConsJournal>();
+    CorrectionScreen *screen = openRow(index, 2); // the first parcel, record 1
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Label[15]->Caption(), u" Qté /ha");
+    EXPECT_EQ(screen->Label[0]->Caption(), u" Qté totale");
+    EXPECT_EQ(screen->Label[14]->Caption(), u" Coût unitaire");
+    EXPECT_EQ(screen->TextNbEnrTps[0]->Text() + u'|' + screen->TextNbEnrTps[1]->Text() + u'|'
+                  + screen->TextNbEnrTps[2]->Text() + u'|' + screen->TextNbEnrTps[3]->Text(),
+              u"350|00|2100|00");
+
+    screen->TextNb[3]->setText(u"9.00"_qs);
+    dialogs->answerMessage(platform::MsgAnswer::No);
+    screen->ImageSuiteOui_Click();
+    EXPECT_EQ(screen->TextNb[3]->Text(), u"2.00");
+    EXPECT_EQ(file.read(1).get(R::Work.TotalHours), 2100);
+
+    // No to a deletion keeps the typed text on the intervention screen.
+    screen->TextNb[3]->setText(u"9.00"_qs);
+    dialogs->answerMessage(platform::MsgAnswer::No);
+    screen->ImageSuiteNon_Click();
+    EXPECT_EQ(screen->TextNb[3]->Text(), u"9.00");
+}
+
 } // namespace
