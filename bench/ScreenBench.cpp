@@ -1,7 +1,12 @@
 #include "ScreenBench.h"
 
 #include "ProgramScreens.h"
+#include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
+#include "basic/FormatPicture.h"
+#include "cropplan/CropPlanFile.h"
+#include "cropplan/CropPlanParcelRecord.h"
+#include "panel/SelectionFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -88,6 +93,16 @@ void timeScreenOpen(benchmark::State &state, QStringView screen)
             app::screens().unload(name);
         settle();
     }
+}
+
+void retainEveryParcel()
+{
+    using R = cropplan::CropPlanParcelRecord;
+    QStringList keys;
+    for (const cropplan::CropPlanSlot &p : cropplan::liveRecords(app::state().CurrentCampaign))
+        keys << basic::formatNumber(p.record.get(R::IsletNo), u"000") + u'_'
+                    + basic::formatNumber(p.record.get(R::ParcelNo), u"000");
+    panel::writeSelectionFile(keys);
 }
 
 void freshFarm()

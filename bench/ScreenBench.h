@@ -20,6 +20,9 @@ namespace screenbench {
 // makes it current, the process state as the farm leaves it. Not timed.
 void freshFarm();
 
+// Retains every parcel of the current campaign in the selection file.
+void retainEveryParcel();
+
 // Lets posted events, deferred deletions included, run until none is left.
 void settle();
 

@@ -4,6 +4,7 @@
 // stamping every parcel, and opening the consultation on that plan.
 #include "LargeFarm.h"
 #include "OffscreenBenchmark.h"
+#include "ScreenBench.h"
 
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
@@ -32,21 +33,11 @@ void useFarm()
     dedod::registerScreens();
 }
 
-void retainEveryParcel()
-{
-    using R = cropplan::CropPlanParcelRecord;
-    QStringList keys;
-    for (const cropplan::CropPlanSlot &p : cropplan::liveRecords(app::state().CurrentCampaign))
-        keys << basic::formatNumber(p.record.get(R::IsletNo), u"000") + u'_'
-                    + basic::formatNumber(p.record.get(R::ParcelNo), u"000");
-    panel::writeSelectionFile(keys);
-}
-
 template <typename Screen>
 void open(benchmark::State &state)
 {
     useFarm();
-    retainEveryParcel();
+    screenbench::retainEveryParcel();
     for (auto _ : state) {
         app::screens().show<Screen>();
         state.PauseTiming();
@@ -63,7 +54,7 @@ void OpenEntryWithEveryParcelRetained(benchmark::State &state)
 void RefreshChainOfTheTypeParcel(benchmark::State &state)
 {
     useFarm();
-    retainEveryParcel();
+    screenbench::retainEveryParcel();
     auto *screen = app::screens().show<dedod::K7_EnrPlan1>();
     for (auto _ : state)
         screen->SelectionChanged();
@@ -73,7 +64,7 @@ void RefreshChainOfTheTypeParcel(benchmark::State &state)
 void SaveStampingEveryParcel(benchmark::State &state)
 {
     useFarm();
-    retainEveryParcel();
+    screenbench::retainEveryParcel();
     const qint32 plans = storage::readCount(subpath::ForecastPlan1Counter);
     for (auto _ : state) {
         state.PauseTiming();

@@ -4,6 +4,7 @@
 // parcel list are in bench_panel.
 #include "LargeFarm.h"
 #include "OffscreenBenchmark.h"
+#include "ScreenBench.h"
 
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
@@ -44,20 +45,11 @@ std::vector<cropplan::CropPlanSlot> campaignParcels()
     return cropplan::liveRecords(app::state().CurrentCampaign);
 }
 
-void retainEveryParcel(const std::vector<cropplan::CropPlanSlot> &parcels)
-{
-    using R = cropplan::CropPlanParcelRecord;
-    QStringList keys;
-    for (const cropplan::CropPlanSlot &p : parcels)
-        keys << basic::formatNumber(p.record.get(R::IsletNo), u"000") + u'_'
-                    + basic::formatNumber(p.record.get(R::ParcelNo), u"000");
-    panel::writeSelectionFile(keys);
-}
-
 template <typename Screen>
 void OpenWithEveryParcelRetained(benchmark::State &state)
 {
-    retainEveryParcel(campaignParcels());
+    campaignParcels();
+    screenbench::retainEveryParcel();
     // A catalogue the farm lacks is said in a message: answered at once.
     platform::ScopedScriptedDialogs dialogs;
     for (auto _ : state) {

@@ -186,13 +186,17 @@ void PanelModel::resetTotalsGrids()
 
 void PanelModel::LoadSelection()
 {
+    m_mapMode = readMapMode();
+    m_entries = m_mapMode ? readMapSelection() : readSelectionFile();
+    reloadRows();
+}
+
+void PanelModel::reloadRows()
+{
     if (m_hooks.beforeLoad)
         m_hooks.beforeLoad();
     for (int t = 0; t < FirstSpreadingTotal; ++t)
         m_totals[t].clear();
-    m_mapMode = readMapMode();
-    m_entries = m_mapMode ? readMapSelection() : readSelectionFile();
-
     m_allColumns = app::state().ShowAllColumns;
     if (!m_allColumns)
         m_flags = cropplan::readColumnFlags(PanelColumnCount - 1);

@@ -60,6 +60,9 @@ public:
     // Rebuilds everything from the mode, the selection and the crop plan of
     // the current campaign.
     void LoadSelection();
+    // The load's rows and totals for the current campaign from the entries
+    // in hand, without reading the selection again.
+    void reloadRows();
     // The closing write of the selection file (hosts that have one).
     bool SaveSelection() const;
 

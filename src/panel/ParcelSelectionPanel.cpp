@@ -417,6 +417,14 @@ void ParcelSelectionPanel::LoadSelection()
     showColumnMode();
 }
 
+void ParcelSelectionPanel::reloadRows()
+{
+    m_model->reloadRows();
+    showRetained();
+    showTotals();
+    showColumnMode();
+}
+
 void ParcelSelectionPanel::closeWithHost()
 {
     const QString &other = m_model->description().screenClosedWithHost;

@@ -39,6 +39,7 @@ public:
     void setSurfaceBox(platform::TextBox *box);
 
     void LoadSelection();
+    void reloadRows();
     // The host closes: the journal index closes first (it writes its own
     // selection), then the panel's closing write replaces it.
     void closeWithHost();

@@ -2,6 +2,7 @@
 
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
+#include "records/HarvestRecord.h"
 #include "records/InterventionRecord.h"
 #include "records/JournalEntry.h"
 #include "storage/CountFile.h"
@@ -96,6 +97,16 @@ storage::Record deletedInterventionRecord()
     return record;
 }
 
+storage::Record deletedHarvestRecord(const storage::Record &stored)
+{
+    using H = HarvestRecord;
+    storage::Record record = stored;
+    record.fill(storage::TextField{0, H::Length}, '\0');
+    for (const storage::TextField field : {H::Head.Date, H::Crop, H::HarvestType})
+        record.set(field, u"");
+    return record;
+}
+
 bool deleteJournalEntry(int slot)
 {
     return storage::RecordFile(subpath::Journal, JournalEntry::SlotLength)
@@ -106,6 +117,12 @@ bool deleteInterventionRecord(QStringView recordFile, int slot)
 {
     return storage::RecordFile(recordFile, InterventionRecord::SlotLength)
         .write(slot, deletedInterventionRecord());
+}
+
+bool deleteHarvestRecord(QStringView recordFile, int slot)
+{
+    const storage::RecordFile file(recordFile, HarvestRecord::SlotLength);
+    return file.write(slot, deletedHarvestRecord(file.read(slot)));
 }
 
 } // namespace records

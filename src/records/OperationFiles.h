@@ -45,9 +45,13 @@ bool isIrrigation(const storage::Record &interventionRecord);
 // with blank date, family and title, every other byte 0.
 storage::Record deletedJournalEntry();
 storage::Record deletedInterventionRecord();
+// A harvest: campaign 0, blank date, crop and harvest type, every other byte
+// of the record 0; the slot's bytes past the record stay as `stored` holds them.
+storage::Record deletedHarvestRecord(const storage::Record &stored);
 
 // The two writes of a deletion, in place; the counters stay. True on success.
 bool deleteJournalEntry(int slot);
 bool deleteInterventionRecord(QStringView recordFile, int slot);
+bool deleteHarvestRecord(QStringView recordFile, int slot);
 
 } // namespace records

@@ -1,6 +1,7 @@
 #include "records/Screens.h"
 
 #include "app/ScreenRegistry.h"
+#include "records/CorrectionScreen.h"
 #include "records/K7_ConsObs.h"
 #include "records/K7_EnrDivers.h"
 #include "records/K7_EnrInter.h"
@@ -12,6 +13,8 @@ namespace records {
 void registerScreens()
 {
     app::screens().add(K7_ConsObs::Name, [] { return new K7_ConsObs; });
+    for (const CorrectionDescription &screen : {interventionCorrection(), chargeCorrection()})
+        app::screens().add(screen.name, [screen] { return new CorrectionScreen(screen); });
     app::screens().add(K7_EnrDivers::Name, [] { return new K7_EnrDivers; });
     app::screens().add(K7_EnrInter::Name, [] { return new K7_EnrInter; });
     app::screens().add(K7_EnrRecolte::Name, [] { return new K7_EnrRecolte; });

@@ -10,23 +10,9 @@
 
 namespace records {
 
-namespace {
-
-double valueOf(const QString &text)
-{
-    return basic::parseNumber(text);
-}
-
-QString money(double value)
-{
-    return basic::formatNumber(value, u"0.00");
-}
-
-} // namespace
-
 double SowingWork::surface() const
 {
-    return valueOf(boxes.numbers[box::Surface]);
+    return boxValue(boxes.numbers[box::Surface]);
 }
 
 void SowingWork::pickSeed(int seedNo, const storage::Record &seed, const QString &equipment,
@@ -41,10 +27,10 @@ void SowingWork::pickSeed(int seedNo, const storage::Record &seed, const QString
     boxes.names = {field(S::Family), field(S::Crop), field(S::Variety)};
     boxes.gnis = field(S::GnisCode);
     n[box::QuantityPerHa] = field(S::QuantityPerHa);
-    n[box::Quantity] = money(valueOf(n[box::QuantityPerHa]) * s);
-    const double price = valueOf(field(S::UnitPrice));
-    boxes.seedCosts = {money(valueOf(n[box::QuantityPerHa]) * price),
-                       money(valueOf(n[box::Quantity]) * price)};
+    n[box::Quantity] = moneyText(boxValue(n[box::QuantityPerHa]) * s);
+    const double price = boxValue(field(S::UnitPrice));
+    boxes.seedCosts = {moneyText(boxValue(n[box::QuantityPerHa]) * price),
+                       moneyText(boxValue(n[box::Quantity]) * price)};
     // The card's densities stand in another order than the boxes.
     n[box::DensityPerMetre] = field(S::DensityPerMetre);
     n[box::DensityPerM2] = field(S::DensityPerM2);
@@ -53,7 +39,7 @@ void SowingWork::pickSeed(int seedNo, const storage::Record &seed, const QString
     boxes.unitPrice = field(S::UnitPrice);
     boxes.prescriber = field(S::Prescriber);
     boxes.stock = field(S::Stock);
-    pickedSeedStock = valueOf(boxes.stock);
+    pickedSeedStock = boxValue(boxes.stock);
 
     if (pairing) {
         using P = catalogues::TractorPairRecord;
@@ -61,35 +47,35 @@ void SowingWork::pickSeed(int seedNo, const storage::Record &seed, const QString
         boxes.times[box::MinutesPerHa] = basic::formatNumber(pairing->get(P::MatAssosMn), u"00");
         n[box::UnitCost] = basic::trimSpaces(pairing->get(P::MatAssosCoutH));
         n[box::CostPerHa] = basic::trimSpaces(pairing->get(P::MatAssosCoutHa));
-        n[box::Cost] = money(s * valueOf(n[box::CostPerHa]));
-        const double total = totalMinutesOn(valueOf(boxes.times[box::HoursPerHa]),
-                                            valueOf(boxes.times[box::MinutesPerHa]), s);
+        n[box::Cost] = moneyText(s * boxValue(n[box::CostPerHa]));
+        const double total = totalMinutesOn(boxValue(boxes.times[box::HoursPerHa]),
+                                            boxValue(boxes.times[box::MinutesPerHa]), s);
         showTime(boxes.times[box::TotalHours], boxes.times[box::TotalMinutes], total);
-        remembered = {valueOf(boxes.times[box::TotalHours]),
-                      valueOf(boxes.times[box::TotalMinutes])};
+        remembered = {boxValue(boxes.times[box::TotalHours]),
+                      boxValue(boxes.times[box::TotalMinutes])};
     }
-    boxes.globals = {money(valueOf(boxes.seedCosts[0]) + valueOf(n[box::CostPerHa])),
-                     money(valueOf(boxes.seedCosts[1]) + valueOf(n[box::Cost]))};
+    boxes.globals = {moneyText(boxValue(boxes.seedCosts[0]) + boxValue(n[box::CostPerHa])),
+                     moneyText(boxValue(boxes.seedCosts[1]) + boxValue(n[box::Cost]))};
 }
 
 void SowingWork::numberBoxLeft(int k)
 {
     auto &n = boxes.numbers;
-    n[k] = money(valueOf(n[k]));
+    n[k] = moneyText(boxValue(n[k]));
     if (k == box::Surface) {
         computeOn(surface());
         return;
     }
     if (k == box::QuantityPerHa) {
-        n[box::Quantity] = money(surface() * valueOf(n[box::QuantityPerHa]));
+        n[box::Quantity] = moneyText(surface() * boxValue(n[box::QuantityPerHa]));
     } else if (k == box::Quantity) {
         // On a zero surface there is no quantity per hectare to derive.
         if (surface() != 0)
-            n[box::QuantityPerHa] = money(valueOf(n[box::Quantity]) / surface());
+            n[box::QuantityPerHa] = moneyText(boxValue(n[box::Quantity]) / surface());
     } else {
         return;
     }
-    boxes.stock = money(pickedSeedStock - valueOf(n[box::Quantity]));
+    boxes.stock = moneyText(pickedSeedStock - boxValue(n[box::Quantity]));
     seedAndGlobalCosts();
 }
 
@@ -101,12 +87,12 @@ bool SowingWork::timeBoxLeft(int k)
     if (outcome != TimeBoxOutcome::Shared)
         return outcome != TimeBoxOutcome::Refused;
     auto &n = boxes.numbers;
-    const double cost = minutes * valueOf(n[box::UnitCost]) / 60;
+    const double cost = minutes * boxValue(n[box::UnitCost]) / 60;
     const double costPerHa = cost / s;
-    n[box::Cost] = money(cost);
-    n[box::CostPerHa] = money(costPerHa);
-    boxes.globals = {money(costPerHa + valueOf(boxes.seedCosts[0])),
-                     money(cost + valueOf(boxes.seedCosts[1]))};
+    n[box::Cost] = moneyText(cost);
+    n[box::CostPerHa] = moneyText(costPerHa);
+    boxes.globals = {moneyText(costPerHa + boxValue(boxes.seedCosts[0])),
+                     moneyText(cost + boxValue(boxes.seedCosts[1]))};
     return true;
 }
 
@@ -122,23 +108,23 @@ void SowingWork::dropEquipment()
 void SowingWork::computeOn(double s)
 {
     auto &n = boxes.numbers;
-    n[box::Cost] = money(valueOf(n[box::CostPerHa]) * s);
-    const double total = totalMinutesOn(valueOf(boxes.times[box::HoursPerHa]),
-                                        valueOf(boxes.times[box::MinutesPerHa]), s);
+    n[box::Cost] = moneyText(boxValue(n[box::CostPerHa]) * s);
+    const double total = totalMinutesOn(boxValue(boxes.times[box::HoursPerHa]),
+                                        boxValue(boxes.times[box::MinutesPerHa]), s);
     showTime(boxes.times[box::TotalHours], boxes.times[box::TotalMinutes], total);
-    remembered = {valueOf(boxes.times[box::TotalHours]), valueOf(boxes.times[box::TotalMinutes])};
-    n[box::Quantity] = money(valueOf(n[box::QuantityPerHa]) * s);
+    remembered = {boxValue(boxes.times[box::TotalHours]), boxValue(boxes.times[box::TotalMinutes])};
+    n[box::Quantity] = moneyText(boxValue(n[box::QuantityPerHa]) * s);
     seedAndGlobalCosts();
 }
 
 void SowingWork::seedAndGlobalCosts()
 {
     const auto &n = boxes.numbers;
-    const double price = valueOf(boxes.unitPrice);
-    boxes.seedCosts[0] = money(price * valueOf(n[box::QuantityPerHa]));
-    boxes.globals[0] = money(valueOf(boxes.seedCosts[0]) + valueOf(n[box::CostPerHa]));
-    boxes.seedCosts[1] = money(price * valueOf(n[box::Quantity]));
-    boxes.globals[1] = money(valueOf(boxes.seedCosts[1]) + valueOf(n[box::Cost]));
+    const double price = boxValue(boxes.unitPrice);
+    boxes.seedCosts[0] = moneyText(price * boxValue(n[box::QuantityPerHa]));
+    boxes.globals[0] = moneyText(boxValue(boxes.seedCosts[0]) + boxValue(n[box::CostPerHa]));
+    boxes.seedCosts[1] = moneyText(price * boxValue(n[box::Quantity]));
+    boxes.globals[1] = moneyText(boxValue(boxes.seedCosts[1]) + boxValue(n[box::Cost]));
 }
 
 void SowingWork::clearEntry()

@@ -1,0 +1,148 @@
+#include "records/InterventionCorrection.h"
+
+#include "app/DateEntry.h"
+#include "basic/NumberText.h"
+#include "basic/Trim.h"
+#include "basic/WholeNumbers.h"
+#include "records/InterventionEntry.h"
+#include "records/InterventionRecord.h"
+#include "records/OperationFiles.h"
+#include "records/OperationWrite.h"
+#include "storage/RecordFile.h"
+#include "storage/SaveUndo.h"
+#include "storage/SubPaths.h"
+
+namespace records {
+
+namespace {
+
+using J = JournalEntry;
+using R = InterventionRecord;
+
+storage::RecordFile journalFile()
+{
+    return storage::RecordFile(subpath::Journal, J::SlotLength);
+}
+
+bool withinFile(const storage::RecordFile &file, int slot)
+{
+    return slot >= 1 && slot <= MaxLinkedRecordNo && slot <= file.slotCount();
+}
+
+// The campaign box's year, or the stored campaign when it holds none in range.
+qint16 campaignOf(const QString &text, qint16 stored)
+{
+    const double year = basic::parseNumber(text);
+    return year >= 2000 && year <= 2050 ? qint16(year) : stored;
+}
+
+} // namespace
+
+std::optional<OpenedOperation> openOperation(const CorrectedFile &file, int journalNo)
+{
+    const storage::RecordFile journal = journalFile();
+    if (!withinFile(journal, journalNo))
+        return std::nullopt;
+    OpenedOperation opened{journalNo, 0, journal.read(journalNo), {}};
+    opened.recordNo = opened.entry.get(J::Link);
+    if (opened.entry.get(J::Campaign) == 0 || opened.entry.trimmed(J::Kind) != file.kind.word)
+        return std::nullopt;
+    const storage::RecordFile records(file.kind.recordFile, file.slotLength);
+    if (!withinFile(records, opened.recordNo))
+        return std::nullopt;
+    opened.record = records.read(opened.recordNo);
+    if (opened.record.get(file.head.Link) != journalNo)
+        return std::nullopt;
+    return opened;
+}
+
+namespace {
+
+std::optional<qint16> timeInteger(const QString &text)
+{
+    return basic::toInt16(basic::roundHalfEven(basic::parseNumber(text)));
+}
+
+} // namespace
+
+CorrectionResult checkInterventionLine(const CorrectedFile &file, int journalNo,
+                                       const InterventionLine &line)
+{
+    using Outcome = CorrectionOutcome;
+    if (!openOperation(file, journalNo))
+        return {Outcome::Gone};
+    if (app::checkDateText(line.date) != app::DateEntry::Valid)
+        return {Outcome::MissingDate};
+    if (basic::trimSpaces(line.title).isEmpty() || !(line.work.surface() > 0))
+        return {Outcome::IncompleteData};
+    for (int k = 0; k < 4; ++k)
+        if (!timeInteger(line.work.times[k]))
+            return {Outcome::TooBig, k};
+    return {};
+}
+
+CorrectionResult modifyInterventionLine(const CorrectedFile &file, int journalNo,
+                                        const InterventionLine &line)
+{
+    using Outcome = CorrectionOutcome;
+    if (const CorrectionResult checked = checkInterventionLine(file, journalNo, line);
+        checked.outcome != Outcome::Done)
+        return checked;
+    std::optional<OpenedOperation> opened = openOperation(file, journalNo);
+    std::array<qint16, 4> integers{};
+    for (int k = 0; k < 4; ++k)
+        integers[k] = *timeInteger(line.work.times[k]);
+    const qint16 campaign = campaignOf(line.campaign, opened->record.get(R::Head.Campaign));
+    const QString &surface = line.work.numbers[box::Surface];
+
+    storage::Record &entry = opened->entry;
+    entry.set(J::Campaign, campaign);
+    entry.set(J::Date, line.date);
+    entry.set(J::SecondTitle, line.equipment);
+    entry.set(J::Operator, line.operatorName);
+    entry.set(J::Prescriber, line.prescriber);
+    entry.set(J::Surface, surface);
+
+    storage::Record &record = opened->record;
+    record.set(R::Head.Campaign, campaign);
+    record.set(R::Head.Date, line.date);
+    record.set(R::Title, line.title);
+    record.set(R::Equipment, line.equipment);
+    record.set(R::Operator, line.operatorName);
+    record.set(R::Prescriber, line.prescriber);
+    WorkValues work{surface, integers, line.work.numbers[box::UnitCost], line.work.numbers[box::CostPerHa],
+                    line.work.numbers[box::Cost], line.hour, {}, line.observation};
+    for (const QString &condition : line.conditions)
+        work.conditions << condition;
+    writeWork(record, R::Work, work);
+
+    storage::SaveUndo undo;
+    if (!journalFile().write(journalNo, entry)
+        || !storage::RecordFile(file.kind.recordFile, file.slotLength).write(opened->recordNo, record))
+        return {Outcome::WriteFailed};
+    undo.commit();
+    return {};
+}
+
+CorrectionOutcome deleteCorrectedLine(const CorrectedFile &file, int journalNo,
+                                         EntryDeletion deletion)
+{
+    std::optional<OpenedOperation> opened = openOperation(file, journalNo);
+    if (!opened)
+        return CorrectionOutcome::Gone;
+    storage::Record entry = deletedJournalEntry();
+    if (deletion == EntryDeletion::Blanked) {
+        entry = opened->entry;
+        entry.set(J::Link, qint16(0));
+        entry.set(J::Campaign, qint16(0));
+        entry.set(J::Kind, u"");
+    }
+    storage::SaveUndo undo;
+    if (!journalFile().write(journalNo, entry)
+        || !file.deleteRecord(file.kind.recordFile, opened->recordNo))
+        return CorrectionOutcome::WriteFailed;
+    undo.commit();
+    return CorrectionOutcome::Done;
+}
+
+} // namespace records
