@@ -6,6 +6,7 @@
 #include "platform/GridModel.h"
 #include "reports/JournalDescriptions.h"
 #include "reports/JournalTime.h"
+#include "reports/ReportGrids.h"
 
 #include <QHash>
 #include <QSet>
@@ -46,18 +47,10 @@ struct LabelTotals {
     bool untimed = false;
 };
 
-QString hundredths(double value) { return basic::formatNumber(value, u"0.00"); }
-
 // A running sum kept as its grid cell holds it: rounded to the picture.
 void addRounded(double &sum, double value, QStringView picture)
 {
     sum = basic::parseNumber(basic::formatNumber(sum + value, picture));
-}
-
-// The quotient in its picture, or nothing for a zero divisor.
-QString perHectare(double value, double surface, QStringView picture)
-{
-    return surface == 0 ? QString() : basic::formatNumber(value / surface, picture);
 }
 
 QString cellText(const storage::Record &record, const JournalCell &cell)
@@ -112,17 +105,6 @@ void writeTimes(const JournalDescription &d, const storage::Record &record,
     grid.setTextMatrix(row, 18, journalTimeText(record.get(w.TotalHours), record.get(w.TotalMinutes)));
 }
 
-void stripe(platform::GridModel &grid, int row, int columns, const QColor &back,
-            const QColor &fore = {})
-{
-    for (int col = 0; col < columns; ++col) {
-        grid.setCellBackColor(row, col, back);
-        if (fore.isValid())
-            grid.setCellForeColor(row, col, fore);
-    }
-}
-
-const QColor StripeColour(255, 255, 225);
 const QColor TotalsColour(0, 0, 225);
 
 // The listed records in date order, ties in record order, each record once
@@ -140,8 +122,7 @@ std::vector<records::NumberedRecord> listedRecords(const JournalDescription &d, 
     std::vector<std::pair<QString, int>> order;
     order.reserve(listed.size());
     for (int i = 0; i < int(listed.size()); ++i) {
-        const QString date = listed[i].record.get(d.head.Date);
-        order.push_back({date.mid(6, 4) + date.mid(3, 2) + date.left(2), i});
+        order.push_back({dateKey(listed[i].record.get(d.head.Date)), i});
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -174,7 +155,7 @@ public:
         for (int i = 0; i < int(labels.size()); ++i) {
             writeLabelRow(i + 1, labels[i], totalMinutes);
             if ((i + 1) % 2 == 0)
-                stripe(totals, i + 1, TotalsColumns, StripeColour);
+                colourRow(totals, i + 1, StripeColour);
         }
         writeTotalsRow(int(labels.size()) + 1, totalMinutes);
     }
@@ -197,7 +178,7 @@ private:
             journal.setTextMatrix(row, cell.column, cellText(record, cell));
         writeTimes(d, record, journal, row);
         if (row % 2 == 0)
-            stripe(journal, row, JournalColumns, StripeColour);
+            colourRow(journal, row, StripeColour);
 
         if (!parcels.contains(parcelKey)) {
             parcels.insert(parcelKey);
@@ -211,7 +192,7 @@ private:
         auto found = labelRows.constFind(label);
         if (found == labelRows.constEnd()) {
             found = labelRows.insert(label, int(labels.size()));
-            labels.push_back({label});
+            labels.emplace_back().label = label;
         }
         LabelTotals &totals = labels[*found];
         if (!totals.parcels.contains(parcelKey)) {
@@ -292,7 +273,7 @@ private:
                                               ? QString()
                                               : shown(qint64(std::floor(totalMinutes / surfaceTotal))));
         }
-        stripe(totals, row, TotalsColumns, TotalsColour, StripeColour);
+        colourRow(totals, row, TotalsColour, StripeColour);
     }
 
     const JournalDescription &d;
@@ -307,17 +288,9 @@ private:
 template <std::size_t N>
 void setUpGrid(platform::GridModel &grid, const std::array<QStringView, N> &headers)
 {
-    grid.Clear();
-    grid.setCols(int(N));
-    grid.setRows(2);
-    grid.setFixedRows(1);
-    grid.setFixedCols(0);
-    grid.setBackColorFixed(QColor(0, 0, 128));
-    grid.setForeColorFixed(Qt::white);
-    for (int col = 0; col < int(N); ++col) {
-        grid.setColWidth(col, 1000);
+    setUpReportGrid(grid, 2, int(N), 0);
+    for (int col = 0; col < int(N); ++col)
         grid.setTextMatrix(0, col, headers[col].toString());
-    }
 }
 
 void setWidths(platform::GridModel &grid, int first, int last, int width)
