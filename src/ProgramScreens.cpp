@@ -8,6 +8,7 @@
 #include "dedod/Screens.h"
 #include "records/Screens.h"
 #include "register/Screens.h"
+#include "reports/Screens.h"
 
 void registerProgramScreens()
 {
@@ -18,4 +19,5 @@ void registerProgramScreens()
     dedod::registerScreens();
     parcels::registerScreens();
     records::registerScreens();
+    reports::registerScreens();
 }

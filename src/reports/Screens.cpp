@@ -1,0 +1,15 @@
+#include "reports/Screens.h"
+
+#include "app/ScreenRegistry.h"
+#include "reports/K7_ConsJournalGeneral.h"
+#include "reports/K7_ConsJournaux.h"
+
+namespace reports {
+
+void registerScreens()
+{
+    app::screens().add(K7_ConsJournalGeneral::Name, [] { return new K7_ConsJournalGeneral; });
+    app::screens().add(K7_ConsJournaux::Name, [] { return new K7_ConsJournaux; });
+}
+
+} // namespace reports
