@@ -146,3 +146,33 @@ TEST_F(JournalScreens, TheGeneralJournalRebuildsOnOpeningCampaignsAndRemovals)
     EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{0, 750}, {5000, 750}, {11000, 750}, {5000, 1700}}));
     EXPECT_EQ(grid->ColWidth(18), observationWidth);
 }
+
+TEST_F(JournalScreens, AHundredRowJournalPrintsThreePagesThenItsTotals)
+{
+    std::vector<storage::Record> charges;
+    for (int i = 0; i < 100; ++i)
+        charges.push_back(intervention(u"01/05/2024"_qs, A, u"2.00"_qs, u"Fermage"_qs, {}, u"10.00"_qs));
+    store(subpath::Charges, subpath::ChargeCounter, charges, R::SlotLength);
+    auto *screen = app::screens().show<K7_ConsJournaux>();
+    screen->OptionJournal_Click(5);
+    auto *grid = child<platform::FlexGrid>(screen, u"GridJournal"_qs);
+    ASSERT_EQ(grid->Rows(), 101);
+    const int parcelWidth = grid->ColWidth(3);
+
+    dialogs->answerPrinter(true);
+    screen->ImageImpr_Click();
+    ASSERT_EQ(dialogs->printJobs.size(), 1u);
+    const platform::PrintLog &log = *dialogs->printJobs[0];
+    EXPECT_EQ(log.pages, 4);
+    for (int page = 1; page <= 3; ++page) {
+        const auto pictures = log.picturesOn(page);
+        ASSERT_EQ(pictures.size(), 2u) << page;
+        EXPECT_EQ(pictures[0].y, 500);
+        EXPECT_EQ(pictures[1].y, 750);
+        // Date, key, parcel 3000, surface, crop 2500 and label: 12200 twips.
+        EXPECT_EQ(pictures[1].image.width(), 66 + 66 + 200 + 46 + 166 + 266);
+    }
+    EXPECT_EQ(log.picturesOn(4).size(), 1u);
+    EXPECT_TRUE(log.textsOn(1)[0].text.startsWith(u"Verdane  Orvalandrie3     JOURNAL Divers   "_qs));
+    EXPECT_EQ(grid->ColWidth(3), parcelWidth);
+}
