@@ -11,6 +11,8 @@
 #include "reports/K7_ConsJournaux.h"
 #include "storage/LineFile.h"
 
+#include <QPdfDocument>
+
 using namespace reports;
 using R = records::InterventionRecord;
 
@@ -175,4 +177,16 @@ TEST_F(JournalScreens, AHundredRowJournalPrintsThreePagesThenItsTotals)
     EXPECT_EQ(log.picturesOn(4).size(), 1u);
     EXPECT_TRUE(log.textsOn(1)[0].text.startsWith(u"Verdane  Orvalandrie3     JOURNAL Divers   "_qs));
     EXPECT_EQ(grid->ColWidth(3), parcelWidth);
+}
+
+TEST_F(JournalScreens, ThePdfPrintOfTheGeneralJournalOpensWithItsPages)
+{
+    auto *screen = app::screens().show<K7_ConsJournalGeneral>();
+    const QString file = path(u"journal.pdf");
+    dialogs->answerPdfPrinter(file);
+    screen->ImageImpr_Click();
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(file), QPdfDocument::Error::None);
+    // One journal page, then the results page.
+    EXPECT_EQ(pdf.pageCount(), 2);
 }
