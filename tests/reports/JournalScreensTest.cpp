@@ -142,6 +142,9 @@ TEST_F(JournalScreens, TheGeneralJournalRebuildsOnOpeningCampaignsAndRemovals)
         return t.text == u"     Récapitulation                                  Apports et Charges"
                          u"                                              Récoltes"_qs;
     }));
+    // Columns 1 to 9 at their print widths: 15200 twips.
+    ASSERT_EQ(log.picturesOn(1).size(), 1u);
+    EXPECT_EQ(log.picturesOn(1)[0].image.width(), 66 + 66 + 200 + 46 + 166 + 66 + 266 + 66 + 66);
     std::vector<std::pair<int, int>> places;
     for (const auto &picture : log.picturesOn(2))
         places.push_back({picture.x, picture.y});
