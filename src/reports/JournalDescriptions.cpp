@@ -27,13 +27,12 @@ std::vector<JournalCell> withCosts(std::vector<JournalCell> cells, storage::Text
     return cells;
 }
 
-JournalDescription interventionLike(QString caption, QStringView recordFile, QStringView counter,
+JournalDescription interventionLike(QStringView recordFile, QStringView counter,
                                     TimeRule timeRule, LabelTimes labelTimes,
                                     std::vector<SummedColumn> sums, std::vector<WidthChange> widths)
 {
     using R = records::InterventionRecord;
-    return {std::move(caption),
-            {recordFile, counter, R::SlotLength, R::Head.Campaign, R::Head.Date, R::Title},
+    return {{recordFile, counter, R::SlotLength, R::Head.Campaign, R::Head.Date, R::Title},
             R::Head,
             R::Work.Surface,
             R::Crop,
@@ -53,15 +52,14 @@ JournalDescription interventionLike(QString caption, QStringView recordFile, QSt
 
 JournalDescription interventions()
 {
-    return interventionLike(u"Interventions"_qs, subpath::Interventions,
-                            subpath::InterventionCounter, TimeRule::IrrigationQuantities,
-                            LabelTimes::TimedRowsOnly,
+    return interventionLike(subpath::Interventions, subpath::InterventionCounter,
+                            TimeRule::IrrigationQuantities, LabelTimes::TimedRowsOnly,
                             {{3, 8, u"0", true}, {11, 16, Hundredths}}, {});
 }
 
 JournalDescription charges()
 {
-    return interventionLike(u"Divers"_qs, subpath::Charges, subpath::ChargeCounter, TimeRule::None,
+    return interventionLike(subpath::Charges, subpath::ChargeCounter, TimeRule::None,
                             LabelTimes::None, {{3, 8, Hundredths}, {11, 16, Hundredths}},
                             {{false, 7, 8, 0}});
 }
@@ -69,8 +67,7 @@ JournalDescription charges()
 JournalDescription sowing()
 {
     using R = records::SowingRecord;
-    return {u"Semis - Plantations"_qs,
-            {subpath::Sowings, subpath::SowingCounter, R::SlotLength, R::Head.Campaign, R::Head.Date,
+    return {{subpath::Sowings, subpath::SowingCounter, R::SlotLength, R::Head.Campaign, R::Head.Date,
              R::Family},
             R::Head,
             R::Work.Surface,
@@ -96,8 +93,7 @@ JournalDescription fertilisation()
     std::vector<JournalCell> cells{{7, Trimmed, {R::QtyPerHa}}, {8, Trimmed, {R::Qty}}};
     for (int k = 0; k < 4; ++k)
         cells.push_back({9 + k, Trimmed, {R::UnitsPerHa[k]}});
-    return {u"Fertilisation"_qs,
-            {subpath::Fertilisations, subpath::FertilisationCounter, R::SlotLength, R::Head.Campaign,
+    return {{subpath::Fertilisations, subpath::FertilisationCounter, R::SlotLength, R::Head.Campaign,
              R::Head.Date, R::ProductFamily},
             R::Head,
             R::Work.Surface,
@@ -119,8 +115,7 @@ JournalDescription fertilisation()
 JournalDescription phytos()
 {
     using R = records::PhytoRecord;
-    return {u"Phytos"_qs,
-            {subpath::Treatments, subpath::TreatmentCounter, R::SlotLength, R::Head.Campaign,
+    return {{subpath::Treatments, subpath::TreatmentCounter, R::SlotLength, R::Head.Campaign,
              R::Head.Date, R::Head.ParcelName},
             R::Head,
             R::Work.Surface,
@@ -143,8 +138,7 @@ JournalDescription phytos()
 JournalDescription harvests()
 {
     using R = records::HarvestRecord;
-    return {u"Récoltes"_qs,
-            {subpath::Harvests, subpath::HarvestCounter, R::SlotLength, R::Head.Campaign, R::Head.Date,
+    return {{subpath::Harvests, subpath::HarvestCounter, R::SlotLength, R::Head.Campaign, R::Head.Date,
              R::Head.Date},
             R::Head,
             R::Work.Surface,

@@ -56,7 +56,6 @@ struct WidthChange {
 
 // What differs from one journal type to another.
 struct JournalDescription {
-    QString caption;
     records::OperationFile file;
     records::OperationHead head;
     storage::TextField surface;
