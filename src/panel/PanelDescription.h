@@ -89,18 +89,18 @@ struct PanelDescription {
 // The host's own procedures the panel calls; any may be left empty.
 struct PanelHooks {
     // The host refreshes what depends on the retained parcels.
-    std::function<void(PanelEvent)> selectionChanged;
+    std::function<void(PanelEvent)> selectionChanged{};
     // First step of a load (a plan screen empties its boxes).
-    std::function<void()> beforeLoad;
+    std::function<void()> beforeLoad{};
     // Each row the load writes, in row order (the treatment screen keeps the
     // crop of column 4, the fertiliser screen the first plan number).
-    std::function<void(const QStringList &cells)> rowLoaded;
+    std::function<void(const QStringList &cells)> rowLoaded{};
     // "Vider" also empties the host's own entry fields.
-    std::function<void()> emptied;
+    std::function<void()> emptied{};
     // Any button pressed, before its job (a report hides what it showed).
-    std::function<void(int index)> buttonClicked;
+    std::function<void(int index)> buttonClicked{};
     // CommandParc(6) "Plan".
-    std::function<void()> planButton;
+    std::function<void()> planButton{};
 };
 
 } // namespace panel

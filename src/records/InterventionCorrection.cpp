@@ -43,7 +43,7 @@ std::optional<OpenedOperation> openOperation(const CorrectedFile &file, int jour
     const storage::RecordFile journal = journalFile();
     if (!withinFile(journal, journalNo))
         return std::nullopt;
-    OpenedOperation opened{journalNo, 0, journal.read(journalNo), {}};
+    OpenedOperation opened{journalNo, 0, journal.read(journalNo), storage::Record(0)};
     opened.recordNo = opened.entry.get(J::Link);
     if (opened.entry.get(J::Campaign) == 0 || opened.entry.trimmed(J::Kind) != file.kind.word)
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/OperationFiles.h"
 #include "storage/RecordFile.h"
 
 #include <QStringView>
@@ -10,13 +11,6 @@
 #include <vector>
 
 namespace records {
-
-// An operation's record file and the counter of its last slot.
-struct OperationFile {
-    QStringView records;
-    QStringView counter;
-    int slotLength;
-};
 
 // One parcel of a save: its operation record and its journal entry.
 struct LinkedPair {

@@ -65,14 +65,21 @@ std::vector<NumberedRecord> readJournal(qint16 campaign, const JournalSelection 
                 });
 }
 
+std::vector<NumberedRecord> readOperations(const OperationFile &file, qint16 campaign)
+{
+    return scan(file.records, file.counter, file.slotLength, [&](const storage::Record &record) {
+        return basic::parseNumber(record.get(file.date)) > 0
+               && record.get(file.campaign) == campaign && !allZeroBytes(record, file.written);
+    });
+}
+
 std::vector<NumberedRecord> readInterventions(QStringView recordFile, QStringView counterFile,
                                               qint16 campaign)
 {
     using R = InterventionRecord;
-    return scan(recordFile, counterFile, R::SlotLength, [&](const storage::Record &record) {
-        return basic::parseNumber(record.get(R::Head.Date)) > 0
-               && record.get(R::Head.Campaign) == campaign && !allZeroBytes(record, R::Title);
-    });
+    return readOperations({recordFile, counterFile, R::SlotLength, R::Head.Campaign, R::Head.Date,
+                           R::Title},
+                          campaign);
 }
 
 bool isIrrigation(const storage::Record &interventionRecord)

@@ -30,6 +30,22 @@ struct JournalSelection {
 // are live (link not 0, kind written) and of the campaign, in slot order.
 std::vector<NumberedRecord> readJournal(qint16 campaign, const JournalSelection &selection = {});
 
+// An operation record file: its counter, its slot length and, for a scan,
+// where its date and campaign stand and a field that is all NUL bytes in a
+// slot never written (a save needs only the first three).
+struct OperationFile {
+    QStringView records;
+    QStringView counter;
+    int slotLength;
+    storage::Int16Field campaign{};
+    storage::TextField date{};
+    storage::TextField written{};
+};
+
+// The records of slots 1 to the counter, never past the file's end, that are
+// live (date reading above 0, `written` field written) and of the campaign.
+std::vector<NumberedRecord> readOperations(const OperationFile &file, qint16 campaign);
+
 // The records of Enreg/K7Inter.fic or Enreg/K7Divers.fic, slots 1 to their
 // counter, that are live (date reading above 0, title written) and of the
 // campaign.

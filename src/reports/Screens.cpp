@@ -2,12 +2,16 @@
 
 #include "app/ScreenRegistry.h"
 #include "reports/K7_ConsJournal.h"
+#include "reports/K7_ConsJournalGeneral.h"
+#include "reports/K7_ConsJournaux.h"
 
 namespace reports {
 
 void registerScreens()
 {
     app::screens().add(K7_ConsJournal::Name, [] { return new K7_ConsJournal; });
+    app::screens().add(K7_ConsJournalGeneral::Name, [] { return new K7_ConsJournalGeneral; });
+    app::screens().add(K7_ConsJournaux::Name, [] { return new K7_ConsJournaux; });
 }
 
 } // namespace reports

@@ -124,4 +124,13 @@ bool RecordReader::next()
     return true;
 }
 
+const Record &RecordReader::read(int slot)
+{
+    m_slot = slot - 1;
+    if (slot < 1 || !m_file.isOpen() || !m_file.seek(qint64(slot - 1) * m_record.length()) || !next())
+        m_record = Record(m_record.length());
+    m_slot = slot;
+    return m_record;
+}
+
 } // namespace storage

@@ -55,6 +55,9 @@ public:
     RecordReader(QStringView subPath, int slotLength);
 
     bool next();
+    // Reads the given slot instead, zero bytes past the end of the file; the
+    // next slot follows it.
+    const Record &read(int slot);
     const Record &record() const { return m_record; }
     int slot() const { return m_slot; }
 

@@ -13,14 +13,6 @@ namespace {
 
 using F = catalogues::FertiliserProductRecord;
 
-QByteArray repeated(const QByteArray &part, int times)
-{
-    QByteArray bytes;
-    for (int i = 0; i < times; ++i)
-        bytes += part;
-    return bytes;
-}
-
 // The written part of a slot for a card with a name, two elements (Urée 46,
 // then Soufre with no percentage) and no periods, from the documented offsets.
 QByteArray ureaSlot(const QByteArray &number)

@@ -148,7 +148,7 @@ TEST_F(InterventionCorrectionTest, TheModifyRewritesItsFieldsAndKeepsEveryOtherB
     slotbytes::putText(record, 206, 40, "Paul");
     slotbytes::putText(record, 246, 40, "Coop");
     slotbytes::putText(record, 286, 11, "2.00");
-    for (const auto [offset, value] : {std::pair{297, 1}, {299, 45}, {301, 3}, {303, 30}})
+    for (const auto &[offset, value] : {std::pair{297, 1}, {299, 45}, {301, 3}, {303, 30}})
         slotbytes::putInt(record, offset, qint16(value));
     slotbytes::putText(record, 305, 11, "40.00");
     slotbytes::putText(record, 316, 11, "70.00");

@@ -1,4 +1,4 @@
-#include "JournalFixture.h"
+#include "JournalIndexFixture.h"
 
 #include "app/ScreenRegistry.h"
 #include "platform/FlexGrid.h"

@@ -1,66 +1,94 @@
 #pragma once
 
-#include "panel/PanelFixture.h"
-
-#include "records/JournalEntry.h"
+#include "platform/GridModel.h"
+#include "records/FertilisationRecord.h"
+#include "records/HarvestRecord.h"
+#include "records/InterventionRecord.h"
+#include "records/PhytoRecord.h"
+#include "records/SowingRecord.h"
+#include "reports/OperationJournal.h"
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
+#include "support/ProgramFolderTest.h"
 
+#include <functional>
 #include <vector>
 
-// A journal written slot by slot through the entry layout, with its counter.
-namespace fixture {
+// A program folder with the operation records a journal case needs, each
+// set through its layout; the counters count the slots written.
+class JournalFixture : public ProgramFolderTest {
+protected:
+    static constexpr qint16 Campaign = 2024;
 
-struct Journaled {
-    QString date;
-    QString key = QStringLiteral("001_002");
-    QString kind = QStringLiteral("Inter");
-    qint16 link = 1;
-    qint16 campaign = 2024;
-    QString crop = QStringLiteral("BLE TENDRE");
-    QString family = QStringLiteral("Semoir");
-    QString title = QStringLiteral("Semis direct");
-    bool written = true; // false: a slot of zero bytes
-};
+    using Fill = std::function<void(storage::Record &)>;
 
-inline void writeJournal(const std::vector<Journaled> &entries)
-{
-    using J = records::JournalEntry;
-    std::vector<storage::SlotRecord> records;
-    for (const Journaled &e : entries) {
-        storage::Record entry(J::SlotLength);
-        if (e.written) {
-            entry.set(J::Link, e.link);
-            entry.set(J::Campaign, e.campaign);
-            entry.set(J::Date, e.date);
-            entry.set(J::ParcelKey, e.key);
-            entry.set(J::ParcelName, u"Parcelle "_qs + e.key);
-            entry.set(J::Crop, e.crop);
-            entry.set(J::Kind, e.kind);
-            entry.set(J::Type, e.family);
-            entry.set(J::Title, e.title);
-        }
-        records.push_back({int(records.size()) + 1, entry});
+    // A record of the campaign dated and placed on a parcel, then `fill`.
+    template <typename R>
+    static storage::Record operation(const QString &date, const QString &key, const QString &surface,
+                                     const Fill &fill)
+    {
+        storage::Record record(R::SlotLength);
+        record.set(R::Head.Campaign, Campaign);
+        record.set(R::Head.Date, date);
+        record.set(R::Head.ParcelKey, key);
+        record.set(R::Head.ParcelName, u"Parcelle "_qs + key);
+        record.set(R::Crop, u"Blé"_qs);
+        record.set(R::Work.Surface, surface);
+        fill(record);
+        return record;
     }
-    storage::RecordFile(subpath::Journal, J::SlotLength).write(records);
-    storage::writeCount(subpath::JournalCounter, qint32(entries.size()));
-}
 
-// The journal of the list's cases: written 1 to 9.
-inline std::vector<Journaled> mixedJournal()
-{
-    std::vector<Journaled> journal(9);
-    journal[0] = {.date = u"05/03/2024"_qs, .link = 4};
-    journal[1] = {.date = u"06/03/2024"_qs, .link = 0, .campaign = 0}; // deleted
-    journal[2] = {.date = u"01/04/2024"_qs, .link = 5};
-    journal[3] = {.date = u"07/03/2024"_qs, .campaign = 2023};         // other campaign
-    journal[4] = {.date = u"08/03/2024"_qs, .written = false};         // NUL kind
-    journal[5] = {.date = u"09/03/2024"_qs, .key = u"001_003"_qs};    // not retained
-    journal[6] = {.date = u"12/11/2023"_qs, .kind = u"Récolte"_qs, .link = 2, .family = {}, .title = {}};
-    journal[7] = {.date = u"10/03/2024"_qs, .kind = u"récolte"_qs};   // another word
-    journal[8] = {.date = u"10/03/2024"_qs, .key = u"002_001"_qs, .kind = u"Divers"_qs, .campaign = 2022};
-    return journal;
-}
+    void store(QStringView file, QStringView counter, const std::vector<storage::Record> &records,
+               int slotLength) const
+    {
+        makeFolder(u"Enreg");
+        const storage::RecordFile out(file, slotLength);
+        for (int i = 0; i < int(records.size()); ++i)
+            ASSERT_TRUE(out.write(i + 1, records[i]));
+        ASSERT_TRUE(storage::writeCount(counter, int(records.size())));
+    }
 
-} // namespace fixture
+    // An intervention or charge with its title, per-hectare and total time
+    // (or irrigation quantities) and cost for the parcel.
+    static storage::Record intervention(const QString &date, const QString &key, const QString &surface,
+                                        const QString &title, std::array<qint16, 4> work,
+                                        const QString &cost, const QString &family = u"Travail du sol"_qs)
+    {
+        using R = records::InterventionRecord;
+        return operation<R>(date, key, surface, [&](storage::Record &r) {
+            r.set(R::Title, title);
+            r.set(R::Family, family);
+            r.set(R::Work.HoursPerHa, work[0]);
+            r.set(R::Work.MinutesPerHa, work[1]);
+            r.set(R::Work.TotalHours, work[2]);
+            r.set(R::Work.TotalMinutes, work[3]);
+            r.set(R::Work.Cost, cost);
+        });
+    }
+
+    std::vector<QString> column(int col) const
+    {
+        std::vector<QString> cells;
+        for (int row = 1; row < journal.Rows(); ++row)
+            cells.push_back(journal.TextMatrix(row, col));
+        return cells;
+    }
+
+    // The cells of a totals row at the given columns.
+    std::vector<QString> totalsRow(int row, std::initializer_list<int> cols) const
+    {
+        std::vector<QString> cells;
+        for (const int col : cols)
+            cells.push_back(totals.TextMatrix(row, col));
+        return cells;
+    }
+
+    bool build(reports::JournalType type, const QStringList &selection = {"001_001", "001_002"})
+    {
+        return reports::BuildJournal(type, Campaign, selection, journal, totals);
+    }
+
+    platform::GridModel journal;
+    platform::GridModel totals;
+};

@@ -1,4 +1,4 @@
-#include "JournalFixture.h"
+#include "JournalIndexFixture.h"
 
 #include "reports/JournalList.h"
 

@@ -116,6 +116,21 @@ TEST_F(RecordFileTest, ReaderVisitsEverySlotOnce)
     EXPECT_FALSE(missing.next());
 }
 
+TEST_F(RecordFileTest, ReaderReadsSlotsByNumberAndZeroesPastTheEnd)
+{
+    QByteArray second = handBuiltSlot();
+    second[2] = '9';
+    writeBytes(u"Enreg/sample.fic", handBuiltSlot() + second);
+    storage::RecordReader reader(u"Enreg/sample.fic", SampleRecord::SlotLength);
+    EXPECT_EQ(reader.read(2).get(SampleRecord::Key), u"901_004");
+    EXPECT_EQ(reader.read(1).get(SampleRecord::Key), u"001_004");
+    EXPECT_EQ(reader.read(3).bytes(), QByteArray(SampleRecord::SlotLength, '\0'));
+    EXPECT_EQ(reader.read(0).bytes(), QByteArray(SampleRecord::SlotLength, '\0'));
+    EXPECT_TRUE(reader.read(2).get(SampleRecord::Key).startsWith(u'9'));
+    EXPECT_EQ(storage::RecordReader(u"Enreg/none.fic", SampleRecord::SlotLength).read(1).bytes(),
+              QByteArray(SampleRecord::SlotLength, '\0'));
+}
+
 TEST_F(RecordFileTest, NulFilledFieldsStayNul)
 {
     storage::Record record(SampleRecord::SlotLength);

@@ -1,0 +1,89 @@
+#include "reports/JournalPrints.h"
+
+#include "app/ReportPrinter.h"
+#include "platform/GridModel.h"
+#include "reports/GeneralJournal.h"
+
+#include <optional>
+#include <vector>
+
+namespace reports {
+
+namespace {
+
+// Narrows a grid's columns for the print and gives the grid its own widths
+// back when it goes, whatever way the print ends.
+class PrintWidths {
+public:
+    explicit PrintWidths(platform::GridModel &grid) : m_grid(grid)
+    {
+        for (int col = 0; col < grid.Cols(); ++col)
+            m_widths.push_back(grid.ColWidth(col));
+    }
+    ~PrintWidths()
+    {
+        for (int col = 0; col < int(m_widths.size()); ++col)
+            m_grid.setColWidth(col, m_widths[col]);
+    }
+    PrintWidths(const PrintWidths &) = delete;
+    PrintWidths &operator=(const PrintWidths &) = delete;
+
+    void set(int first, int last, int width)
+    {
+        for (int col = first; col <= last; ++col)
+            m_grid.setColWidth(col, width);
+    }
+
+private:
+    platform::GridModel &m_grid;
+    std::vector<int> m_widths;
+};
+
+} // namespace
+
+void printTypeJournal(QWidget *screen, const QString &type, platform::GridModel &GridJournal,
+                      platform::GridModel &GridToTProduits)
+{
+    app::ReportPrintJob job;
+    if (!job.begin(screen))
+        return;
+    PrintWidths journalWidths(GridJournal);
+    journalWidths.set(3, 3, 3000);
+    journalWidths.set(5, 5, 2500);
+    journalWidths.set(9, 19, 0);
+    const std::optional<QString> banner = job.ReportBanner(u"JOURNAL "_qs + type + u"   "_qs);
+    if (!banner)
+        return;
+    job.PrintGridPages(GridJournal, *banner, {}, true);
+    PrintWidths totalsWidths(GridToTProduits);
+    totalsWidths.set(18, 21, 0);
+    job.ReportPageHeading(*banner, {}, u"     Récapitulation  "_qs + type);
+    job.PrintGridPicture(GridToTProduits.picture(), 0, app::ReportPrintJob::BodyTop);
+    job.end();
+}
+
+void printGeneralJournal(QWidget *screen, platform::GridModel &GridJournal,
+                         const ResultsGrids &results)
+{
+    app::ReportPrintJob job;
+    if (!job.begin(screen))
+        return;
+    PrintWidths journalWidths(GridJournal);
+    journalWidths.set(3, 3, 3000);
+    journalWidths.set(5, 5, 2500);
+    journalWidths.set(10, 18, 0);
+    const std::optional<QString> banner = job.ReportBanner(u"JOURNAL GENERAL ET RESULTATS   "_qs);
+    if (!banner)
+        return;
+    job.PrintGridPages(GridJournal, *banner, {}, true);
+    job.ReportPageHeading(*banner, {},
+                          u"     Récapitulation"_qs + QString(34, u' ') + u"Apports et Charges"_qs
+                              + QString(46, u' ') + u"Récoltes"_qs);
+    job.PrintGridPicture(results.GridRecap.picture(), 0, 750);
+    job.PrintGridPicture(results.GridTot.picture(), 5000, 750);
+    job.PrintGridPicture(results.GridRecoltes.picture(), 11000, 750);
+    job.PrintGridPicture(results.GridResult.picture(), 5000, 1700);
+    job.end();
+}
+
+} // namespace reports

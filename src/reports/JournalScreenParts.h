@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QVBoxLayout;
+class QWidget;
+
+namespace panel {
+class ParcelSelectionPanel;
+}
+namespace platform {
+class Form;
+}
+
+namespace reports {
+
+// When a journal screen hears of its retained parcels.
+enum class ReportPanelRefresh {
+    OnChangesAndButtons, // every change and every button press, the load excepted
+    OnLoadAndChanges,    // the end of every load and every change
+};
+
+// The parcel selection panel of the journal screens: navy headers, no
+// surface box, `refresh` run at the moments `when` names.
+panel::ParcelSelectionPanel *reportPanel(QWidget *parent, std::function<void()> refresh,
+                                         ReportPanelRefresh when);
+
+// The body of a journal screen named `name`: a scrolled column whose layout
+// is returned, F1 opening `helpDocument`.
+QVBoxLayout *journalScreenBody(platform::Form *screen, const QString &name,
+                               const QString &helpDocument);
+
+} // namespace reports

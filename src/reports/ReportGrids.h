@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringView>
+
+namespace platform {
+class GridModel;
+}
+
+namespace reports {
+
+// The light yellow of the even rows.
+inline const QColor StripeColour(255, 255, 225);
+
+// Emptied, with its rows and columns, one fixed row, navy headers in white
+// and every column 1000 twips wide.
+void setUpReportGrid(platform::GridModel &grid, int rows, int cols, int fixedCols);
+
+// Every cell of the row in the colours (an invalid text colour keeps its own).
+void colourRow(platform::GridModel &grid, int row, const QColor &back, const QColor &fore = {});
+
+// yyyymmdd of a "dd/mm/yyyy" date, in date order as text.
+QString dateKey(const QString &date);
+
+// The value per hectare in the picture, "" for a zero area.
+QString perHectare(double value, double area, QStringView picture = u"0.00");
+
+QString hundredths(double value);
+
+} // namespace reports

@@ -1,0 +1,195 @@
+#include "JournalFixture.h"
+
+#include "app/ProcessState.h"
+#include "app/ScreenRegistry.h"
+#include "panel/PanelFixture.h"
+#include "panel/ParcelSelectionPanel.h"
+#include "platform/FlexGrid.h"
+#include "platform/Frame.h"
+#include "records/JournalEntry.h"
+#include "reports/K7_ConsJournalGeneral.h"
+#include "reports/K7_ConsJournaux.h"
+#include "storage/LineFile.h"
+
+#include <QPdfDocument>
+
+using namespace reports;
+using R = records::InterventionRecord;
+
+namespace {
+
+const QString A = u"001_001"_qs;
+const QString B = u"001_002"_qs;
+
+} // namespace
+
+// Two parcels of the 2024 crop plan, both retained, each with an
+// intervention and its journal entry; the farm identity for the banner.
+class JournalScreens : public JournalFixture {
+protected:
+    JournalScreens()
+    {
+        makeFolder(u"Propos");
+        app::state() = {};
+        app::state().CurrentCampaign = Campaign;
+        app::state().WorkingDate = u"17/12/2026"_qs;
+        storage::writeLineFile(subpath::MapMode, {u"0"_qs});
+        writeBytes(subpath::FarmIdentityFile, QByteArray(62, ',') + "\r\n");
+        makeFolder(u"Enreg");
+        fixture::writeCropPlan({fixture::planned(1, 1, u"2.00"_qs), fixture::planned(1, 2, u"1.00"_qs)});
+        fixture::writeSelection({A, B});
+        store(subpath::Interventions, subpath::InterventionCounter,
+              {intervention(u"01/04/2024"_qs, A, u"2.00"_qs, u"Herse"_qs, {1, 0, 2, 0}, u"40.00"_qs),
+               intervention(u"02/04/2024"_qs, B, u"1.00"_qs, u"Herse"_qs, {1, 0, 1, 0}, u"20.00"_qs)},
+              R::SlotLength);
+        using J = records::JournalEntry;
+        std::vector<storage::Record> entries;
+        for (const auto &[link, key] : {std::pair{1, A}, std::pair{2, B}}) {
+            storage::Record entry(J::SlotLength);
+            entry.set(J::Link, qint16(link));
+            entry.set(J::Campaign, Campaign);
+            entry.set(J::Date, u"01/04/2024");
+            entry.set(J::ParcelKey, key);
+            entry.set(J::Kind, records::kind::Intervention);
+            entries.push_back(entry);
+        }
+        store(subpath::Journal, subpath::JournalCounter, entries, J::SlotLength);
+    }
+    ~JournalScreens() override
+    {
+        app::screens().unload(K7_ConsJournaux::Name);
+        app::screens().unload(K7_ConsJournalGeneral::Name);
+    }
+
+    template <typename T>
+    static T *child(QWidget *screen, const QString &name)
+    {
+        return screen->findChild<T *>(name);
+    }
+};
+
+TEST_F(JournalScreens, TheJournalsScreenBuildsOnAChoiceAndHidesOnEveryChange)
+{
+    auto *screen = app::screens().show<K7_ConsJournaux>();
+    auto *frame = child<platform::Frame>(screen, u"FrameJournal"_qs);
+    auto *grid = child<platform::FlexGrid>(screen, u"GridJournal"_qs);
+    EXPECT_FALSE(frame->isVisible());
+
+    screen->OptionJournal_Click(0);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->Caption(), "Journal - Interventions");
+    EXPECT_EQ(grid->Rows(), 3);
+    EXPECT_EQ(app::state().CurrentFamily, "Interventions");
+
+    screen->Panel->model().removeRow(1);
+    EXPECT_FALSE(frame->isVisible());
+    screen->OptionJournal_Click(0);
+    EXPECT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(grid->TextMatrix(1, 2), B + u"   "_qs);
+
+    // Another screen changes the family word: the print keeps its own type.
+    app::state().CurrentFamily = u"Inter"_qs;
+    const std::vector<int> widths{grid->ColWidth(3), grid->ColWidth(5), grid->ColWidth(19)};
+    dialogs->answerPrinter(true);
+    screen->ImageImpr_Click();
+    ASSERT_EQ(dialogs->printJobs.size(), 1u);
+    const platform::PrintLog &log = *dialogs->printJobs[0];
+    EXPECT_TRUE(log.texts[0].text.startsWith(u"Verdane  Orvalandrie3     JOURNAL Interventions   "_qs));
+    EXPECT_EQ(log.pages, 2);
+    const auto totalsPage = log.textsOn(2);
+    EXPECT_TRUE(std::any_of(totalsPage.begin(), totalsPage.end(), [](const auto &t) {
+        return t.text == u"     Récapitulation  Interventions"_qs;
+    }));
+    ASSERT_EQ(log.picturesOn(2).size(), 1u);
+    EXPECT_EQ(log.picturesOn(2)[0].x, 0);
+    EXPECT_EQ(log.picturesOn(2)[0].y, 750);
+    EXPECT_EQ((std::vector<int>{grid->ColWidth(3), grid->ColWidth(5), grid->ColWidth(19)}), widths);
+
+    screen->OptionJournal_Click(3);
+    ASSERT_FALSE(dialogs->messages.empty());
+    EXPECT_EQ(dialogs->messages.back().text, "Rien en fichier pour cette Campagne");
+    EXPECT_EQ(dialogs->messages.back().title, "Phytos");
+    EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(JournalScreens, TheGeneralJournalRebuildsOnOpeningCampaignsAndRemovals)
+{
+    auto *screen = app::screens().show<K7_ConsJournalGeneral>();
+    auto *grid = child<platform::FlexGrid>(screen, u"GridJournal"_qs);
+    auto *tot = child<platform::FlexGrid>(screen, u"GridTot"_qs);
+    EXPECT_EQ(grid->Rows(), 3);
+    EXPECT_EQ(tot->TextMatrix(1, 1), "60.00");
+
+    screen->LabelPrecSuiv_Click(0);
+    EXPECT_EQ(app::state().CurrentCampaign, 2023);
+    EXPECT_EQ(dialogs->messages.back().title, "Journal général");
+    EXPECT_EQ(tot->TextMatrix(1, 1), "");
+    screen->LabelPrecSuiv_Click(1);
+    EXPECT_EQ(tot->TextMatrix(1, 1), "60.00");
+
+    screen->Panel->model().removeRow(1);
+    EXPECT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(tot->TextMatrix(1, 1), "20.00");
+
+    const int observationWidth = grid->ColWidth(18);
+    dialogs->answerPrinter(true);
+    screen->ImageImpr_Click();
+    ASSERT_EQ(dialogs->printJobs.size(), 1u);
+    const platform::PrintLog &log = *dialogs->printJobs[0];
+    EXPECT_TRUE(log.texts[0].text.startsWith(u"Verdane  Orvalandrie3     JOURNAL GENERAL ET RESULTATS   "_qs));
+    const auto results = log.textsOn(2);
+    EXPECT_TRUE(std::any_of(results.begin(), results.end(), [](const auto &t) {
+        return t.text == u"     Récapitulation                                  Apports et Charges"
+                         u"                                              Récoltes"_qs;
+    }));
+    // Columns 1 to 9 at their print widths: 15200 twips.
+    ASSERT_EQ(log.picturesOn(1).size(), 1u);
+    EXPECT_EQ(log.picturesOn(1)[0].image.width(), 66 + 66 + 200 + 46 + 166 + 66 + 266 + 66 + 66);
+    std::vector<std::pair<int, int>> places;
+    for (const auto &picture : log.picturesOn(2))
+        places.push_back({picture.x, picture.y});
+    EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{0, 750}, {5000, 750}, {11000, 750}, {5000, 1700}}));
+    EXPECT_EQ(grid->ColWidth(18), observationWidth);
+}
+
+TEST_F(JournalScreens, AHundredRowJournalPrintsThreePagesThenItsTotals)
+{
+    std::vector<storage::Record> charges;
+    for (int i = 0; i < 100; ++i)
+        charges.push_back(intervention(u"01/05/2024"_qs, A, u"2.00"_qs, u"Fermage"_qs, {}, u"10.00"_qs));
+    store(subpath::Charges, subpath::ChargeCounter, charges, R::SlotLength);
+    auto *screen = app::screens().show<K7_ConsJournaux>();
+    screen->OptionJournal_Click(5);
+    auto *grid = child<platform::FlexGrid>(screen, u"GridJournal"_qs);
+    ASSERT_EQ(grid->Rows(), 101);
+    const int parcelWidth = grid->ColWidth(3);
+
+    dialogs->answerPrinter(true);
+    screen->ImageImpr_Click();
+    ASSERT_EQ(dialogs->printJobs.size(), 1u);
+    const platform::PrintLog &log = *dialogs->printJobs[0];
+    EXPECT_EQ(log.pages, 4);
+    for (int page = 1; page <= 3; ++page) {
+        const auto pictures = log.picturesOn(page);
+        ASSERT_EQ(pictures.size(), 2u) << page;
+        EXPECT_EQ(pictures[0].y, 500);
+        EXPECT_EQ(pictures[1].y, 750);
+        // Date, key, parcel 3000, surface, crop 2500 and label: 12200 twips.
+        EXPECT_EQ(pictures[1].image.width(), 66 + 66 + 200 + 46 + 166 + 266);
+    }
+    EXPECT_EQ(log.picturesOn(4).size(), 1u);
+    EXPECT_TRUE(log.textsOn(1)[0].text.startsWith(u"Verdane  Orvalandrie3     JOURNAL Divers   "_qs));
+    EXPECT_EQ(grid->ColWidth(3), parcelWidth);
+}
+
+TEST_F(JournalScreens, ThePdfPrintOfTheGeneralJournalOpensWithItsPages)
+{
+    auto *screen = app::screens().show<K7_ConsJournalGeneral>();
+    const QString file = path(u"journal.pdf");
+    dialogs->answerPdfPrinter(file);
+    screen->ImageImpr_Click();
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(file), QPdfDocument::Error::None);
+    // One journal page, then the results page.
+    EXPECT_EQ(pdf.pageCount(), 2);
+}
