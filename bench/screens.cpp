@@ -174,7 +174,9 @@ void registerBenchmarks()
 {
     const QStringView screens[] = {u"K7_ProposExplParc", u"K7_ProposExplAdmin", u"K7_EnrAssol",
                                    u"K7_Assolement",     u"K7_Declar",          u"K7_AssolGroupes",
-                                   u"K7_ProposCultures", u"K7_Stocks",          u"K7_ConsObs"};
+                                   u"K7_ProposCultures", u"K7_Stocks",          u"K7_ConsObs",
+                                   u"K7_ProposEngraisMineraux", u"K7_ProposAmendOrg",
+                                   u"K7_PropExplBatPhytos",     u"K7_PropAmendLabAnal"};
     const auto open = [](QStringView screen) {
         measured(benchmark::RegisterBenchmark(
             ("Open/" + screen.toString()).toStdString().c_str(),
