@@ -48,9 +48,10 @@ void showStoragePlace(const platform::ComboBox *places, platform::TextBox *type,
     location->setText(locationText);
 }
 
-void refillEquipmentPairs(platform::ComboBox *equipment, QStringView equipmentType)
+void refillEquipmentPairs(platform::ComboBox *equipment, QStringView equipmentType,
+                          QStringView otherType)
 {
-    if (const std::optional<QStringList> pairs = equipmentPairs(equipmentType))
+    if (const std::optional<QStringList> pairs = equipmentPairs(equipmentType, otherType))
         refill(equipment, *pairs);
 }
 

@@ -44,7 +44,8 @@ void showStoragePlace(const platform::ComboBox *places, platform::TextBox *type,
                       platform::TextBox *location);
 // The implements of a type with their paired machine, when the pairing file
 // exists; otherwise the combo keeps its list.
-void refillEquipmentPairs(platform::ComboBox *equipment, QStringView equipmentType);
+void refillEquipmentPairs(platform::ComboBox *equipment, QStringView equipmentType,
+                          QStringView otherType = {});
 
 platform::Label *label(const QString &caption, QWidget *parent);
 // The composition grid GridMA: "Elément" and "%", one line per row.

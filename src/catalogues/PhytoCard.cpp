@@ -1,9 +1,9 @@
 #include "catalogues/PhytoCard.h"
 
-#include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/WholeNumbers.h"
 #include "catalogues/PhytoProductRecord.h"
+#include "catalogues/SeedCard.h"
 
 namespace catalogues {
 
@@ -98,7 +98,7 @@ std::vector<Row> placedRows(const std::vector<std::optional<Row>> &entries)
     return rows;
 }
 
-UseRow useRow(const storage::Record &record, const AuthorisedUse &use)
+UseCells useRow(const storage::Record &record, const AuthorisedUse &use)
 {
     return {record.trimmed(use.Crop),
             basic::bareSingleText(record.get(use.Dose)),
@@ -111,7 +111,7 @@ UseRow useRow(const storage::Record &record, const AuthorisedUse &use)
             record.trimmed(use.Stage)};
 }
 
-void writeUse(storage::Record &record, const AuthorisedUse &use, const UseRow &row)
+void writeUse(storage::Record &record, const AuthorisedUse &use, const UseCells &row)
 {
     record.set(use.Crop, row[0]);
     record.set(use.Dose, static_cast<float>(basic::parseNumber(row[1])));
@@ -151,15 +151,15 @@ PhytoCard phytoCardFromRecord(const storage::Record &record)
     card.MaskEdBoxDate = record.trimmed(P::PurchaseDate);
     card.RichTextPhyto = record.trimmed(P::Observation);
     card.CheckAbeille = record.get(P::BeeFlag) != 0;
-    std::vector<std::optional<SubstanceRow>> substances;
-    std::vector<std::optional<UseRow>> uses;
+    std::vector<std::optional<SubstanceCells>> substances;
+    std::vector<std::optional<UseCells>> uses;
     for (int entry = 0; entry < P::Entries; ++entry) {
         if (holdsText(record.get(P::RiskPhrases[entry])))
             card.ListRisk.append(record.trimmed(P::RiskPhrases[entry]));
         if (holdsText(record.get(P::Targets[entry])))
             card.ListCibles.append(record.trimmed(P::Targets[entry]));
         substances.push_back(holdsText(record.get(P::SubstanceNames[entry]))
-                                 ? std::optional(SubstanceRow{
+                                 ? std::optional(SubstanceCells{
                                        record.trimmed(P::SubstanceNames[entry]),
                                        record.get(P::SubstanceQuantities[entry]),
                                        record.trimmed(P::SubstanceUnits[entry])})
@@ -172,8 +172,9 @@ PhytoCard phytoCardFromRecord(const storage::Record &record)
     card.GridPhyto = placedRows(uses);
     card.TextPhytoNb[PhytoContentBox] = basic::bareSingleText(record.get(P::PackageContent));
     card.TextPhytoNb[PhytoCountBox] = QString::number(record.get(P::PackageCount));
-    card.TextPhytoNb[PhytoTotalBox] = phytoTotalQuantity(card.TextPhytoNb[PhytoContentBox],
-                                                         card.TextPhytoNb[PhytoCountBox]);
+    // As the content box's change handler leaves it.
+    card.TextPhytoNb[PhytoTotalBox] = *totalQuantityAfterChange(
+        PhytoContentBox, card.TextPhytoNb[PhytoContentBox], card.TextPhytoNb[PhytoCountBox]);
     return card;
 }
 
@@ -215,7 +216,7 @@ storage::Record phytoRecordFromCard(const PhytoCard &card, int number, QStringVi
     for (std::size_t entry = 0; entry < writtenRows(card.GridMA); ++entry) {
         if (!isWritten(card.GridMA, entry))
             continue;
-        const SubstanceRow &row = card.GridMA[entry];
+        const SubstanceCells &row = card.GridMA[entry];
         record.set(P::SubstanceNames[entry], row[0]);
         record.set(P::SubstanceQuantities[entry],
                    basic::bareNumberText(basic::parseNumber(row[1])));
@@ -229,13 +230,6 @@ storage::Record phytoRecordFromCard(const PhytoCard &card, int number, QStringVi
     record.set(P::PackageCount, wholeCell(card.TextPhytoNb[PhytoCountBox]).value_or(0));
     record.set(P::FamilyLetter, familyLetter);
     return record;
-}
-
-QString phytoTotalQuantity(QStringView content, QStringView count)
-{
-    const double unit = basic::parseNumber(content);
-    const double packages = basic::parseNumber(count);
-    return basic::formatNumber(unit > 0 && packages > 0 ? unit * packages : 0.0, u"#######0.00");
 }
 
 } // namespace catalogues

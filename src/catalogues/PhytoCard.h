@@ -13,10 +13,10 @@
 namespace catalogues {
 
 // A row of GridMA: active substance, content, unit.
-using SubstanceRow = std::array<QString, 3>;
+using SubstanceCells = std::array<QString, 3>;
 // A row of GridPhyto: crop, dose, unit, buffer zone, re-entry, DAR, DRB,
 // maximum applications, stage.
-using UseRow = std::array<QString, 9>;
+using UseCells = std::array<QString, 9>;
 
 // Indices of TextPhytoNb.
 enum PhytoNumberBox {
@@ -51,8 +51,8 @@ struct PhytoCard {
     QStringList ListRisk;
     QStringList ListCibles;
     // Both grids keep their row 1, empty or not.
-    std::vector<SubstanceRow> GridMA{SubstanceRow{}};
-    std::vector<UseRow> GridPhyto{UseRow{}};
+    std::vector<SubstanceCells> GridMA{SubstanceCells{}};
+    std::vector<UseCells> GridPhyto{UseCells{}};
 
     // Every box, list and grid emptied; the update date kept.
     void emptyBoxes();
@@ -74,9 +74,5 @@ std::optional<QString> firstOutOfRangeNumber(const PhytoCard &card);
 // numbers must fit (firstOutOfRangeNumber). `stock` is the stock to store.
 storage::Record phytoRecordFromCard(const PhytoCard &card, int number, QStringView familyLetter,
                                     QStringView workingDate, const QString &stock);
-
-// The total quantity box: content times count as "#######0.00" when both
-// are above 0, else "0.00".
-QString phytoTotalQuantity(QStringView content, QStringView count);
 
 } // namespace catalogues

@@ -80,7 +80,7 @@ TEST(PhytoCardTest, RowOneOfAGridIsWrittenOnlyWhenNamed)
 {
     PhytoCard card;
     card.GridMA = {{QString(), u"3"_qs, u"%"_qs}, {u"Soufre"_qs, u"80"_qs, u"%"_qs}};
-    card.GridPhyto = {catalogues::UseRow{}, {u"Vigne"_qs, u"2"_qs}};
+    card.GridPhyto = {catalogues::UseCells{}, {u"Vigne"_qs, u"2"_qs}};
     const QByteArray bytes =
         catalogues::phytoRecordFromCard(card, 1, u"D", WorkingDate, {}).bytes();
     EXPECT_EQ(bytes.mid(549, 40), QByteArray(40, ' '));
@@ -119,12 +119,8 @@ TEST(PhytoCardTest, LoadingShowsPresentEntriesInOrderWithRowOneKeptForEntryOne)
     EXPECT_EQ(catalogues::phytoCardFromRecord(record).GridPhyto.size(), 3u);
 }
 
-TEST(PhytoCardTest, TotalQuantityAndOutOfRangeNumbers)
+TEST(PhytoCardTest, NumbersOutOfTheirSixteenBitsAreNamed)
 {
-    EXPECT_EQ(catalogues::phytoTotalQuantity(u"2.5", u"4"), u"10.00"_qs);
-    EXPECT_EQ(catalogues::phytoTotalQuantity(u"abc", u"4"), u"0.00"_qs);
-    EXPECT_EQ(catalogues::phytoTotalQuantity(u"5", u"0"), u"0.00"_qs);
-
     PhytoCard card = fullCard();
     EXPECT_FALSE(catalogues::firstOutOfRangeNumber(card));
     card.GridPhyto[1][5] = u"40000"_qs;

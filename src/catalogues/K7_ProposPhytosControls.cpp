@@ -1,0 +1,266 @@
+#include "catalogues/K7_ProposPhytos.h"
+
+#include "app/DateBox.h"
+#include "app/EntryKeys.h"
+#include "app/ScreenHelpers.h"
+#include "catalogues/CatalogueScreenParts.h"
+#include "catalogues/PhytoProductRecord.h"
+#include "catalogues/PickListWindow.h"
+#include "platform/FlexGrid.h"
+#include "platform/Frame.h"
+#include "platform/Label.h"
+#include "platform/ListBox.h"
+#include "platform/MaskEdBox.h"
+#include "platform/RichTextBox.h"
+#include "platform/TextGuard.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+// The controls of the plant-protection catalogue screen and where they stand.
+
+namespace catalogues {
+
+namespace {
+
+using P = PhytoProductRecord;
+
+constexpr int NumberBoxWidth = 72;
+constexpr QStringView HelpDocument = u"06-Propos_Phytos.pdf";
+
+platform::FlexGrid *cardGrid(QWidget *parent, const QString &name)
+{
+    auto *grid = new platform::FlexGrid(parent);
+    grid->setObjectName(name);
+    grid->setBackColorFixed(QColor(0, 128, 0));
+    grid->setForeColorFixed(Qt::white);
+    grid->setMinimumHeight(90);
+    return grid;
+}
+
+platform::ListBox *cardList(QWidget *parent, const QString &name)
+{
+    auto *list = new platform::ListBox(parent);
+    list->setObjectName(name);
+    list->setMaximumHeight(80);
+    return list;
+}
+
+} // namespace
+
+K7_ProposPhytos::K7_ProposPhytos() : m_catalogue(listSortsBefore)
+{
+    setObjectName(Name.toString());
+    setKeyPreview(true);
+    auto *layout = new QVBoxLayout(this);
+    auto *upper = new QHBoxLayout;
+    auto *column = new QVBoxLayout;
+    column->addWidget(catalogueImages(this, HelpDocument.toString(), [] {}));
+    column->addWidget(familyStrip());
+    List1 = new platform::ListBox(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setMinimumWidth(200);
+    column->addWidget(List1, 1);
+    upper->addLayout(column);
+    upper->addWidget(cardFrame(), 1);
+    layout->addLayout(upper, 1);
+    layout->addWidget(purchaseFrame());
+    FrameCalendrier = new app::CalendarFrame(this);
+    FrameCalendrier->move(10, 40);
+    FrameCalendrier->adjustSize();
+    bindControls();
+}
+
+QWidget *K7_ProposPhytos::familyStrip()
+{
+    auto *strip = new QWidget(this);
+    auto *line = new QHBoxLayout(strip);
+    line->setContentsMargins(0, 0, 0, 0);
+    for (int index = 0; index < static_cast<int>(PhytoFamilies.size()); ++index) {
+        platform::OptionButton *option = OptionPhyto.add(index, strip);
+        option->setCaption(PhytoFamilies[static_cast<std::size_t>(index)].word.toString());
+        line->addWidget(option);
+    }
+    return strip;
+}
+
+platform::TextBox *K7_ProposPhytos::numberBox(int index, QWidget *parent)
+{
+    platform::TextBox *box = TextPhytoNb.add(index, parent);
+    box->setAlignment(Qt::AlignRight);
+    box->setMaximumWidth(index == PhytoAuthorisationBox ? 2 * NumberBoxWidth : NumberBoxWidth);
+    return box;
+}
+
+platform::ComboBox *K7_ProposPhytos::combo(int index, QWidget *parent, bool sorted)
+{
+    platform::ComboBox *box = ComboPhyto.add(index, parent);
+    box->setSorted(sorted);
+    box->setMinimumWidth(120);
+    return box;
+}
+
+platform::ImageButton *K7_ProposPhytos::plus(int index, QWidget *parent, const char *toolTip)
+{
+    return platform::withPicture(ImagePlus.add(index, parent), QString::fromUtf8(toolTip),
+                                 platform::PictureRole::Add);
+}
+
+QWidget *K7_ProposPhytos::cardFrame()
+{
+    auto *frame = new platform::Frame(this);
+    frame->setObjectName(QStringLiteral("FramePhyto"));
+    auto *grid = new QGridLayout(frame);
+    platform::TextBox *name = TextPhyto.add(0, frame);
+    name->setStored(platform::quotedValue(P::ProductName.width));
+    addPair(grid, QStringLiteral(" Nom commercial"), name, 0, 0, 3);
+    TextMAJ = new platform::TextBox(frame);
+    TextMAJ->setObjectName(QStringLiteral("TextMAJ"));
+    TextMAJ->setEnabled(false);
+    TextMAJ->setMaximumWidth(2 * NumberBoxWidth);
+    addPair(grid, QStringLiteral(" Mise à jour "), TextMAJ, 0, 4);
+    addPair(grid, QStringLiteral(" N° AMM"), numberBox(PhytoAuthorisationBox, frame), 1, 4);
+    addPair(grid, QStringLiteral(" Fabricant"),
+            withImage(combo(0, frame, true),
+                      plus(0, frame, "Modification de la liiste des Laboratoires"), frame),
+            1, 0, 3);
+    addPair(grid, QStringLiteral("  Formulation"),
+            withImage(combo(1, frame, true),
+                      plus(1, frame, "Modification de la liiste des Formulations"), frame),
+            2, 0, 3);
+    addPair(grid, QStringLiteral(" Toxicité"),
+            withImage(combo(2, frame, true),
+                      plus(2, frame, "Modification de la liiste des Toxicités"), frame),
+            2, 4);
+    addPair(grid, QStringLiteral(" Risque"),
+            withImage(combo(4, frame, true),
+                      plus(4, frame, "Modification de la liiste des Risques"), frame),
+            3, 0, 3);
+    ListRisk = cardList(frame, QStringLiteral("ListRisk"));
+    grid->addWidget(ListRisk, 4, 0, 1, 4);
+    CheckAbeille = new platform::CheckBox(frame);
+    CheckAbeille->setObjectName(QStringLiteral("CheckAbeille"));
+    CheckAbeille->setCaption(QStringLiteral(" Abeilles"));
+    grid->addWidget(CheckAbeille, 3, 4);
+    addPair(grid, QStringLiteral(" Matières actives"),
+            withImage(combo(5, frame, true),
+                      plus(5, frame, "Modification de la liiste des Matières actives"), frame),
+            5, 0, 3);
+    GridMA = cardGrid(frame, QStringLiteral("GridMA"));
+    grid->addWidget(GridMA, 6, 0, 1, 4);
+    addPair(grid, QStringLiteral(" Cibles"),
+            withImage(combo(6, frame, true),
+                      plus(6, frame, "Modification de la liiste des Cibles"), frame),
+            5, 4, 2);
+    ListCibles = cardList(frame, QStringLiteral("ListCibles"));
+    grid->addWidget(ListCibles, 6, 4, 1, 3);
+    combo(7, frame, false)->hide();
+
+    addPair(grid, QStringLiteral(" Cultures (homologation)"), combo(14, frame, true), 7, 0, 3);
+    addPair(grid, QStringLiteral(" ZNT"), combo(3, frame, false), 7, 4);
+    addPair(grid, QStringLiteral(" Unité"), combo(8, frame, false), 8, 0);
+    addPair(grid, QStringLiteral(" Stade"),
+            withImage(combo(9, frame, false),
+                      plus(9, frame, "Modification de la liiste des Stades d'intervention"), frame),
+            8, 2, 3);
+    const std::pair<int, const char *> useBoxes[] = {
+        {2, " Dose"}, {3, " Rentrée"}, {4, " D A R"}, {5, "  D R B"}, {6, " Nb Maxi"}};
+    int place = 0;
+    for (const auto &[index, caption] : useBoxes)
+        addPair(grid, QString::fromUtf8(caption), numberBox(index, frame), 9, 2 * place++);
+    GridPhyto = cardGrid(frame, QStringLiteral("GridPhyto"));
+    grid->addWidget(GridPhyto, 10, 0, 1, 10);
+    return frame;
+}
+
+QWidget *K7_ProposPhytos::purchaseFrame()
+{
+    auto *frame = new platform::Frame(this);
+    frame->setObjectName(QStringLiteral("FrameFournisseur"));
+    auto *grid = new QGridLayout(frame);
+    const std::pair<int, const char *> priceBoxes[] = {
+        {PhytoDoseBox, " Dose"},          {PhytoUnitPriceBox, " Prix unitaire HT"},
+        {PhytoCostBox, " Cout/Ha"},       {PhytoSprayVolumeBox, " Bouillie"},
+        {PhytoContentBox, " Contenance unit."}, {PhytoCountBox, " Nb emballages"},
+        {PhytoTotalBox, " Qté totale"}};
+    int place = 0;
+    for (const auto &[index, caption] : priceBoxes)
+        addPair(grid, QString::fromUtf8(caption), numberBox(index, frame), place / 4,
+                2 * (place % 4)), ++place;
+    LabelDose = label(QString(), frame);
+    LabelDose->setObjectName(QStringLiteral("LabelDose"));
+    grid->addWidget(LabelDose, 0, 8);
+
+    MaskEdBoxDate = new platform::MaskEdBox(frame);
+    MaskEdBoxDate->setObjectName(QStringLiteral("MaskEdBoxDate(0)"));
+    MaskEdBoxDate->setMaximumWidth(80);
+    app::emptyDateBox(MaskEdBoxDate);
+    platform::CommandButton *calendar = CommandDate.add(0, frame);
+    calendar->setCaption(QStringLiteral("..."));
+    calendar->setFixedWidth(24);
+    addPair(grid, QStringLiteral(" Date achat"), withImage(MaskEdBoxDate, calendar, frame), 2, 0);
+    addPair(grid, QStringLiteral(" Fournisseur"),
+            withImage(combo(10, frame, false),
+                      plus(10, frame, "Modification de la liiste des Fournisseurs"), frame),
+            2, 2, 3);
+    addPair(grid, QStringLiteral(" Facture"), TextPhyto.add(2, frame), 2, 6);
+    addPair(grid, QStringLiteral(" Prescripteur"),
+            withImage(combo(11, frame, false),
+                      plus(11, frame, "Modification de la liiste des Prescripteurs"), frame),
+            3, 2, 3);
+    addPair(grid, QStringLiteral(" Matériel"), combo(13, frame, false), 3, 6, 3);
+
+    grid->addWidget(storagePlaceFrame(frame, combo(12, frame, false),
+                                      plus(12, frame,
+                                           "Modification de la liiste des Lieux de Stockage des "
+                                           "Produits phytosanitaires"),
+                                      TextStockage.add(0, frame), TextStockage.add(1, frame),
+                                      P::StorageType.width),
+                    4, 0, 2, 4);
+    grid->addWidget(Purchases.stockFrame(frame, numberBox(PhytoStockBox, frame)), 4, 4, 2, 6);
+    RichTextPhyto = new platform::RichTextBox(frame);
+    RichTextPhyto->setObjectName(QStringLiteral("RichTextPhyto"));
+    RichTextPhyto->setMaximumHeight(50);
+    addPair(grid, QStringLiteral(" Observation"), RichTextPhyto, 6, 0, 5);
+    grid->addWidget(Purchases.cardImages(frame), 7, 0, 1, 10);
+    return frame;
+}
+
+void K7_ProposPhytos::bindControls()
+{
+    for (auto *boxes : {&TextPhyto, &TextPhytoNb, &TextStockage}) {
+        boxes->connect(&platform::TextBox::GotFocus, this,
+                       [boxes](int index) { app::FocusColours((*boxes)[index], true); });
+        boxes->connect(&platform::TextBox::LostFocus, this,
+                       [boxes](int index) { app::FocusColours((*boxes)[index], false); });
+    }
+    TextPhytoNb.connect(&platform::TextBox::KeyPress, this, [this](int index, int &keyAscii) {
+        app::FilterNumberKey(TextPhytoNb[index], keyAscii);
+    });
+    TextPhytoNb.connect(&platform::TextBox::Change, this, &K7_ProposPhytos::TextPhytoNb_Change);
+    OptionPhyto.connect(&platform::OptionButton::Click, this, &K7_ProposPhytos::OptionPhyto_Click);
+    ComboPhyto.connect(&platform::ComboBox::Click, this, &K7_ProposPhytos::ComboPhyto_Click);
+    ComboPhyto.connect(&platform::ComboBox::KeyPress, this, &K7_ProposPhytos::ComboPhyto_KeyPress);
+    ImagePlus.connect(&platform::ImageButton::Click, this, &K7_ProposPhytos::ImagePlus_Click);
+    connect(List1, &platform::ListBox::DblClick, this, &K7_ProposPhytos::List1_DblClick);
+    connect(List1, &platform::ListBox::KeyDown, this, &K7_ProposPhytos::List1_KeyDown);
+    app::bindDateBox(MaskEdBoxDate, app::DateBoxEnter::MovesOn);
+    CommandDate.connect(&platform::CommandButton::Click, this,
+                        [this](int) { FrameCalendrier->showFor(MaskEdBoxDate); });
+    connect(findChild<platform::ImageButton *>(QStringLiteral("ImageSuiteOui")),
+            &platform::ImageButton::Click, this, &K7_ProposPhytos::ImageSuiteOui_Click);
+    connect(findChild<platform::ImageButton *>(QStringLiteral("ImageSuiteNon")),
+            &platform::ImageButton::Click, this, &K7_ProposPhytos::ImageSuiteNon_Click);
+    connect(Purchases.ImageOKAchat, &platform::ImageButton::Click, this,
+            &K7_ProposPhytos::ImageOKAchat_Click);
+    connect(Purchases.ImageAnnulAchat, &platform::ImageButton::Click, this,
+            &K7_ProposPhytos::ImageAnnulAchat_Click);
+    connect(Purchases.GridStock, &platform::FlexGrid::KeyDown, this,
+            &K7_ProposPhytos::GridStock_KeyDown);
+    connect(this, &platform::Form::KeyDown, this, [this](int keyCode, int) {
+        app::ShowHelpDocumentOnF1(this, keyCode, HelpDocument.toString());
+    });
+}
+
+} // namespace catalogues

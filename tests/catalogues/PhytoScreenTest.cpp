@@ -1,0 +1,136 @@
+#include "CatalogueScreenFixture.h"
+#include "PhytoFixture.h"
+#include "app/AccueilEntries.h"
+#include "catalogues/K7_ProposPhytos.h"
+#include "platform/CheckBox.h"
+#include "platform/FlexGrid.h"
+#include "platform/ListBox.h"
+#include "platform/MaskEdBox.h"
+#include "storage/CountFile.h"
+#include "storage/RecordFile.h"
+
+using catalogues::K7_ProposPhytos;
+using platform::MsgAnswer;
+using platform::MsgIcon;
+
+namespace {
+
+using P = catalogues::PhytoProductRecord;
+
+class PhytoScreenTest : public CatalogueScreenTest {
+protected:
+    ~PhytoScreenTest() override { app::screens().unload(K7_ProposPhytos::Name); }
+
+    K7_ProposPhytos *open()
+    {
+        return CatalogueScreenTest::open<K7_ProposPhytos>(K7_ProposPhytos::Name);
+    }
+    static void loadRow(K7_ProposPhytos *screen, int row)
+    {
+        screen->List1->setListIndex(row);
+        emit screen->List1->DblClick();
+    }
+    static storage::Record product(QStringView file, int number)
+    {
+        return storage::RecordFile(file, P::SlotLength).read(number);
+    }
+};
+
+} // namespace
+
+TEST_F(PhytoScreenTest, TheHomeEntryOpensTheCatalogueWithNoFamilyAndASaveIsRefused)
+{
+    const auto entry = std::find_if(std::begin(app::CatalogueEntries), std::end(app::CatalogueEntries),
+                                    [](const auto &e) { return e.screen == K7_ProposPhytos::Name; });
+    ASSERT_NE(entry, std::end(app::CatalogueEntries));
+    EXPECT_EQ(entry->caption, u"Produits phytosanitaires");
+    K7_ProposPhytos *screen = open();
+    EXPECT_EQ(screen->Caption(),
+              u"Verdane - Orvalandrie 3 - Produits phytosanitaires (Propositions)   GAEC");
+    for (const char *name : {"OptionPhyto(0)", "OptionPhyto(3)", "FramePhyto", "FrameFournisseur",
+                             "Frame4", "FrameStock", "GridStock", "GridPhyto", "GridMA",
+                             "ListRisk", "ListCibles", "CheckAbeille", "RichTextPhyto",
+                             "ComboPhyto(14)", "TextPhytoNb(14)", "ImagePlus(12)",
+                             "MaskEdBoxDate(0)", "ImageSuiteOui", "ImageOKAchat"})
+        control(screen, name);
+    EXPECT_EQ(screen->GridPhyto->TextMatrix(0, 4), u"Rentrée");
+    EXPECT_EQ(screen->MaskEdBoxDate->Text(), u"__/__/____");
+
+    screen->TextPhyto[0]->setText(u"Opus"_qs);
+    click(screen, "ImageSuiteOui");
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, u"Veuillez choisir le type de produit dans la liste");
+    EXPECT_EQ(dialogs->messages[0].title, u"Enregistrement d'un Produit phytosanitaire");
+    EXPECT_EQ(dialogs->messages[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(screen->TextPhyto[0]->Text(), u"Opus");
+}
+
+TEST_F(PhytoScreenTest, AProductIsSavedWithAPurchaseLoadedModifiedAndDeleted)
+{
+    K7_ProposPhytos *screen = open();
+    screen->OptionPhyto[2]->setValue(true);
+    EXPECT_EQ(app::state().CurrentFamily, u"Fongicides");
+    screen->TextPhyto[0]->setText(u"Opus"_qs);
+    screen->ListRisk->AddItem(u"R20"_qs, 0);
+    screen->GridPhyto->setTextMatrix(1, 0, u"Blé"_qs);
+    screen->GridPhyto->setTextMatrix(1, 4, u"3.5"_qs);
+    screen->CheckAbeille->setValue(platform::CheckBox::Checked);
+    screen->TextPhytoNb[10]->setText(u"5"_qs);
+    screen->TextPhytoNb[11]->setText(u"2"_qs);
+    EXPECT_EQ(screen->TextPhytoNb[12]->Text(), u"10.00");
+    click(screen, "ImageOKAchat");
+    EXPECT_EQ(screen->TextPhytoNb[13]->Text(), u"10.000");
+    click(screen, "ImageSuiteOui");
+    EXPECT_TRUE(dialogs->messages.empty());
+    ASSERT_EQ(screen->List1->ListCount(), 1);
+    EXPECT_TRUE(screen->TextPhyto[0]->Text().isEmpty());
+    const storage::Record saved = product(subpath::Fungicides, 1);
+    EXPECT_EQ(saved.trimmed(P::ProductName), u"Opus");
+    EXPECT_EQ(saved.get(P::Uses[0].ReEntryHours), 4);
+    EXPECT_EQ(saved.get(P::BeeFlag), 1);
+    EXPECT_EQ(saved.get(P::FamilyLetter), u"F ");
+    EXPECT_EQ(storage::readCount(subpath::PhytoPurchaseCounter), 1);
+
+    loadRow(screen, 0);
+    EXPECT_EQ(screen->TextPhyto[0]->Text(), u"Opus");
+    EXPECT_EQ(screen->ListRisk->List(0), u"R20");
+    EXPECT_EQ(screen->GridPhyto->TextMatrix(1, 4), u"4");
+    EXPECT_EQ(screen->Purchases.GridStock->TextMatrix(1, 4), u"10");
+
+    screen->TextPhyto[2]->setText(u"F-12"_qs);
+    dialogs->answerMessage(MsgAnswer::No);
+    click(screen, "ImageSuiteOui");
+    EXPECT_EQ(dialogs->messages.back().title,
+              u"Enregistrement d'un Produit phytosanitaire - Modification");
+    EXPECT_TRUE(product(subpath::Fungicides, 1).trimmed(P::InvoiceRef).isEmpty());
+
+    loadRow(screen, 0);
+    dialogs->answerMessage(MsgAnswer::No);
+    emit screen->List1->KeyDown(46, 0);
+    EXPECT_EQ(dialogs->messages.back().title, u"Suppression d'un Produit phytosanitaire");
+    EXPECT_EQ(screen->List1->ListCount(), 1);
+    dialogs->answerMessage(MsgAnswer::Yes);
+    emit screen->List1->KeyDown(46, 0);
+    EXPECT_EQ(screen->List1->ListCount(), 0);
+    EXPECT_EQ(readBytes(subpath::FungicideNames), QByteArray("\r\n"));
+}
+
+TEST_F(PhytoScreenTest, PickOnlyBoxesAndActivationByTag)
+{
+    K7_ProposPhytos *screen = open();
+    screen->ComboPhyto[2]->setText(u"Xn"_qs);
+    int key = 'a';
+    screen->ComboPhyto_KeyPress(2, key);
+    EXPECT_EQ(key, 0);
+    EXPECT_TRUE(screen->ComboPhyto[2]->Text().isEmpty());
+    key = 'a';
+    screen->ComboPhyto_KeyPress(0, key);
+    EXPECT_EQ(key, 'a');
+
+    app::state().PickListName = u"ProposPhytos"_qs;
+    activate(screen);
+    EXPECT_EQ(app::state().PickListName, u"ProposPhytos"); // left for its own screen
+    app::state().PickListName = u"PropExplBatPhytos"_qs;
+    activate(screen);
+    EXPECT_TRUE(app::state().PickListName.isEmpty());
+}
