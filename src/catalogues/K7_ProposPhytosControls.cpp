@@ -3,6 +3,7 @@
 #include "app/DateBox.h"
 #include "app/EntryKeys.h"
 #include "app/ScreenHelpers.h"
+#include "catalogues/CataloguePrint.h"
 #include "catalogues/CatalogueScreenParts.h"
 #include "catalogues/PhytoProductRecord.h"
 #include "catalogues/PickListWindow.h"
@@ -56,7 +57,10 @@ K7_ProposPhytos::K7_ProposPhytos() : m_catalogue(listSortsBefore)
     auto *layout = new QVBoxLayout(this);
     auto *upper = new QHBoxLayout;
     auto *column = new QVBoxLayout;
-    column->addWidget(catalogueImages(this, HelpDocument.toString(), [] {}));
+    column->addWidget(catalogueImages(this, HelpDocument.toString(), [this] {
+        printCatalogue(this, phytoListingColumns(), phytoListingRows(listSortsBefore),
+                       PhytoListingTitle);
+    }));
     column->addWidget(familyStrip());
     List1 = new platform::ListBox(this);
     List1->setObjectName(QStringLiteral("List1"));

@@ -3,6 +3,7 @@
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "catalogues/PhytoProductRecord.h"
+#include "platform/GridModel.h"
 #include "storage/RecordFile.h"
 #include "storage/SaveUndo.h"
 
@@ -34,6 +35,47 @@ storage::RecordFile productFile(int family)
 }
 
 } // namespace
+
+std::span<const GridColumn> phytoListingColumns()
+{
+    static constexpr int Left = platform::flexAlignLeftCenter;
+    static constexpr GridColumn Columns[] = {
+        {u"Type", 4000, Left},
+        {u"Nom", 4000, Left},
+        {u"Fabricant", 4000, Left},
+        {u"Formulation", 4000, Left},
+    };
+    return Columns;
+}
+
+QList<QStringList> phytoListingRows(const SortsBefore &sortsBefore)
+{
+    QList<QStringList> rows;
+    int unnamed = 0;
+    for (const PhytoFamily &family : PhytoFamilies) {
+        // The print reads every line of the list, past a number 0.
+        const NameListFiles files{family.names, storage::ZeroNumber::Skipped,
+                                  storage::EmptyListForm::BlankLine, family.products,
+                                  P::SlotLength};
+        ProductNameList names(files, sortsBefore);
+        names.read();
+        const storage::RecordFile products(family.products, P::SlotLength);
+        for (const ListedItem &item : names.items()) {
+            if (basic::trimSpaces(item.text).isEmpty())
+                continue;
+            const storage::Record product = products.read(item.slot);
+            const QString name = product.trimmed(P::ProductName);
+            if (name.isEmpty())
+                ++unnamed;
+            else
+                rows.append({family.word.toString(), name, product.trimmed(P::Maker),
+                             product.trimmed(P::Formulation)});
+        }
+    }
+    for (; unnamed > 0; --unnamed)
+        rows.append(QStringList(4));
+    return rows;
+}
 
 PhytoCatalogue::PhytoCatalogue(SortsBefore sortsBefore)
     : ProductCatalogue(FamilyNames[0], sortsBefore), m_sortsBefore(std::move(sortsBefore))

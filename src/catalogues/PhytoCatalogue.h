@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogues/GridColumns.h"
 #include "catalogues/PhytoCard.h"
 #include "catalogues/ProductCatalogue.h"
 #include "catalogues/PurchaseLines.h"
@@ -8,6 +9,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <span>
 
 namespace catalogues {
 
@@ -26,6 +28,14 @@ inline constexpr QStringView NumberOutOfRangeText =
 inline constexpr QStringView LineDeletionFailedText =
     u"L'achat et le stock du Produit phytosanitaire n'ont pas pu être écrits entièrement";
 } // namespace phyto
+
+inline constexpr QStringView PhytoListingTitle = u"PRODUITS PHYTOSANITAIRES";
+// The printed catalogue: the four families in order, each family's listed
+// products by name, case ignored, with family word, name, maker and
+// formulation; a listed number whose record has no name leaves an empty row
+// at the end.
+std::span<const GridColumn> phytoListingColumns();
+QList<QStringList> phytoListingRows(const SortsBefore &sortsBefore);
 
 // The plant-protection catalogue without its window: the family shown, its
 // product list, the card on screen with its purchases, and the stored

@@ -6,6 +6,9 @@
 #include "platform/FlexGrid.h"
 #include "platform/ListBox.h"
 #include "platform/MaskEdBox.h"
+#include "platform/RecordingPrinter.h"
+#include "catalogues/PickListWindow.h"
+#include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
 
@@ -133,4 +136,41 @@ TEST_F(PhytoScreenTest, PickOnlyBoxesAndActivationByTag)
     app::state().PickListName = u"PropExplBatPhytos"_qs;
     activate(screen);
     EXPECT_TRUE(app::state().PickListName.isEmpty());
+}
+
+TEST_F(PhytoScreenTest, ThePrintListsTheFamiliesInOrderAndTheirProductsByName)
+{
+    writeBytes(u"Propos/K7ExplAdmin.fic", QByteArray(62, ',') + "\r\n");
+    K7_ProposPhytos *screen = open();
+    for (const auto &[family, name] : {std::pair{2, u"opus"}, {0, u"Glypho"}, {2, u"Amistar"}}) {
+        screen->OptionPhyto[family]->setValue(true);
+        screen->TextPhyto[0]->setText(QString::fromUtf16(name));
+        screen->ComboPhyto[0]->setText(u"BASF"_qs);
+        click(screen, "ImageSuiteOui");
+    }
+    const QList<QStringList> rows = catalogues::phytoListingRows(catalogues::listSortsBefore);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0], (QStringList{u"Herbicides"_qs, u"Glypho"_qs, u"BASF"_qs, {}}));
+    EXPECT_EQ(rows[1][1], u"Amistar");
+    EXPECT_EQ(rows[2][1], u"opus");
+
+    QList<storage::NameListItem> names;
+    for (int number = 1; number <= 43; ++number) {
+        names.append({QStringLiteral("Phyto %1").arg(number), number});
+        storage::Record record(P::SlotLength);
+        record.set(P::ProductName, names.back().name);
+        ASSERT_TRUE(storage::RecordFile(subpath::Insecticides, P::SlotLength).write(number, record));
+    }
+    ASSERT_TRUE(storage::writeNameList(subpath::FungicideNames, {}));
+    ASSERT_TRUE(storage::writeNameList(subpath::HerbicideNames, {}));
+    // Whole rows on each page: the header and 42 products at the most.
+    for (const auto &[count, pages] : {std::pair{41, 1}, std::pair{43, 2}}) {
+        ASSERT_TRUE(storage::writeNameList(subpath::InsecticideNames, names.mid(0, count)));
+        dialogs->answerPrinter(true);
+        click(screen, "ImageImpr");
+        const platform::PrintLog &log = *dialogs->printJobs.back();
+        EXPECT_EQ(log.pages, pages) << count;
+        ASSERT_FALSE(log.texts.empty());
+        EXPECT_TRUE(log.texts[0].text.contains(u"PRODUITS PHYTOSANITAIRES"));
+    }
 }
