@@ -1,6 +1,8 @@
 #include "catalogues/CatalogueScreenParts.h"
 
 #include "app/DocumentImages.h"
+#include "app/ProcessState.h"
+#include "app/ScreenRegistry.h"
 #include "catalogues/CatalogueReferences.h"
 #include "catalogues/GridColumns.h"
 #include "platform/ComboBox.h"
@@ -109,6 +111,22 @@ QWidget *storagePlaceFrame(QWidget *parent, platform::ComboBox *places, QWidget 
     addPair(grid, QStringLiteral(" Type"), type, 1, 0);
     addPair(grid, locationCaption, location, 2, 0);
     return frame;
+}
+
+const ListEditor *editorOf(std::span<const ListEditor> editors, int image)
+{
+    for (const ListEditor &editor : editors)
+        if (editor.image == image)
+            return &editor;
+    return nullptr;
+}
+
+void showListEditor(const ListEditor &editor)
+{
+    if (!editor.category.isEmpty())
+        app::state().PickFieldName = editor.category.toString();
+    app::screens().show(editor.screen);
+    app::state().PickListName = editor.tag.toString();
 }
 
 void showItems(platform::ListBox *list, const std::vector<ListedItem> &items, int selected)

@@ -51,14 +51,6 @@ constexpr PickListCombo PickListCombos[] = {
     {9, subpath::CropStageList, PickListRule::WholeFile, u"PropPhytoStade"},
 };
 
-// The editor each "+" image shows, the category it is shown for, and the
-// tag it leaves for this screen's next activation.
-struct ListEditor {
-    int image;
-    QStringView screen;
-    QStringView category;
-    QStringView tag;
-};
 constexpr ListEditor ListEditors[] = {
     {0, u"K7_PropPhytoLabos", {}, u"PropPhytoLabos"},
     {1, u"K7_PropPhytoFormulation", {}, u"PropPhytoFormulation"},
@@ -326,23 +318,14 @@ void K7_ProposPhytos::ImageSuiteNon_Click()
     ResetProductCard();
 }
 
-// Each editor is shown first and tagged afterwards, since showing it
-// activates it: the tag tells this screen what to read again on its return.
 void K7_ProposPhytos::ImagePlus_Click(int index)
 {
-    if (index == SubstanceBox && !m_catalogue.family())
+    const ListEditor *editor = editorOf(ListEditors, index);
+    if (!editor || (index == SubstanceBox && !m_catalogue.family()))
         return;
-    for (const ListEditor &editor : ListEditors) {
-        if (editor.image != index)
-            continue;
-        if (!editor.category.isEmpty())
-            app::state().PickFieldName = editor.category.toString();
-        if (!app::screens().find(editor.screen))
-            m_openedEditors.append(editor.screen.toString());
-        app::screens().show(editor.screen);
-        app::state().PickListName = editor.tag.toString();
-        return;
-    }
+    if (!app::screens().find(editor->screen))
+        m_openedEditors.append(editor->screen.toString());
+    showListEditor(*editor);
 }
 
 void K7_ProposPhytos::ComboPhyto_Click(int index)
