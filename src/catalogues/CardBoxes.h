@@ -40,6 +40,10 @@ auto &boxOf(Card &card, Box box, int index)
     return card.TextEngrNb[at];
 }
 
+// The boxes of each card and the fields they fill, in file order.
+std::span<const BoxedField> fertiliserBoxedFields();
+std::span<const BoxedField> manureBoxedFields();
+
 // The composition lines of a record: each line that names an element (not
 // blanks or zero bytes only) is a row, the first one row 1; no line, one
 // empty row.

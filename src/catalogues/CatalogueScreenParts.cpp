@@ -96,7 +96,7 @@ QWidget *withImage(QWidget *control, QWidget *image, QWidget *parent)
 }
 
 QWidget *storagePlaceFrame(QWidget *parent, platform::ComboBox *places, QWidget *plusImage,
-                           platform::TextBox *type, platform::TextBox *location, int fieldWidth,
+                           platform::TextBox *type, platform::TextBox *location,
                            const QString &locationCaption)
 {
     auto *frame = new platform::Frame(parent);
@@ -106,8 +106,6 @@ QWidget *storagePlaceFrame(QWidget *parent, platform::ComboBox *places, QWidget 
     places->setParent(frame);
     places->setSorted(true);
     addPair(grid, QStringLiteral(" Nom"), withImage(places, plusImage, frame), 0, 0);
-    type->setMaxLength(fieldWidth);
-    location->setMaxLength(fieldWidth);
     addPair(grid, QStringLiteral(" Type"), type, 1, 0);
     addPair(grid, locationCaption, location, 2, 0);
     return frame;
@@ -160,6 +158,7 @@ QWidget *catalogueImages(QWidget *screen, const QString &helpDocument,
     auto *bar = new QWidget(screen);
     bar->setObjectName(QStringLiteral("FrameBoutons"));
     auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
     using app::DocumentImage;
     layout->addWidget(app::documentImage(screen, bar, DocumentImage::ImageImprEcran));
     platform::ImageButton *printImage =

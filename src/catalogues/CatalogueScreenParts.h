@@ -57,9 +57,9 @@ void addPair(QGridLayout *layout, const QString &caption, QWidget *control, int 
 // A control with its image beside it.
 QWidget *withImage(QWidget *control, QWidget *image, QWidget *parent);
 // The frame "Lieu de Stockage": the places combo with its "+" image, then
-// the place's type and location boxes, as long as the card's fields.
+// the place's type and location boxes.
 QWidget *storagePlaceFrame(QWidget *parent, platform::ComboBox *places, QWidget *plusImage,
-                           platform::TextBox *type, platform::TextBox *location, int fieldWidth,
+                           platform::TextBox *type, platform::TextBox *location,
                            const QString &locationCaption = QStringLiteral(" Emplacement"));
 
 // Shows items in the list's own order with their record numbers, and the

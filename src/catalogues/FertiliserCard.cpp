@@ -50,6 +50,11 @@ bool holdsText(QStringView field)
 
 } // namespace
 
+std::span<const BoxedField> fertiliserBoxedFields()
+{
+    return BoxedFields;
+}
+
 bool addCompositionRow(CompositionRows &rows, const QString &element, const QString &percent)
 {
     if (basic::trimSpaces(element).isEmpty())

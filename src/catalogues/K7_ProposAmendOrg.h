@@ -37,6 +37,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    ProductCatalogue &products() override { return m_catalogue; }
     void clearCard() override { ClearManureCard(); }
     void showCard() override;
     void readCard() override;

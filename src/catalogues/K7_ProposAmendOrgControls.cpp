@@ -38,7 +38,7 @@ void addItems(platform::ComboBox *combo, std::initializer_list<const char *> ite
 } // namespace
 
 K7_ProposAmendOrg::K7_ProposAmendOrg()
-    : ProductScreen(m_catalogue, manure::DeletionQuestion, manure::DeletionTitle),
+    : ProductScreen(manure::DeletionQuestion, manure::DeletionTitle),
       m_catalogue(listSortsBefore)
 {
     setObjectName(Name.toString());
@@ -46,6 +46,7 @@ K7_ProposAmendOrg::K7_ProposAmendOrg()
     columns->addWidget(productColumn(HelpDocument.toString(), speciesFrame()));
     columns->addWidget(cardFrame(), 1);
     columns->addWidget(supplyFrame());
+    declareStoredFields(manureBoxedFields(), M::Content);
     bindBoxes();
 }
 
@@ -68,11 +69,7 @@ QWidget *K7_ProposAmendOrg::cardFrame()
     FrameEngr->setObjectName(QStringLiteral("FrameEngr"));
     FrameEngr->setEnabled(false);
     auto *grid = new QGridLayout(FrameEngr);
-    const auto textBox = [&](int index, QWidget *parent) {
-        platform::TextBox *box = TextEngr.add(index, parent);
-        box->setMaxLength(40);
-        return box;
-    };
+    const auto textBox = [&](int index, QWidget *parent) { return TextEngr.add(index, parent); };
     addPair(grid, QStringLiteral(" Nom"), textBox(0, FrameEngr), 0, 0, 3);
     TextMAJ = new platform::TextBox(FrameEngr);
     TextMAJ->setObjectName(QStringLiteral("TextMAJ"));
@@ -94,7 +91,6 @@ QWidget *K7_ProposAmendOrg::cardFrame()
     auto *contentGrid = new QGridLayout(contents);
     for (int element = 0; element < 14; ++element) {
         platform::TextBox *box = TextCompo.add(element, contents);
-        box->setMaxLength(M::Ph.width);
         box->setMaximumWidth(72);
         addPair(contentGrid, QString::fromUtf8(ContentCaptions[element]), box, element / 5,
                 (element % 5) * 2);
@@ -127,9 +123,7 @@ QWidget *K7_ProposAmendOrg::cardFrame()
     for (int note = 0; note < 4; ++note)
         addPair(noteGrid, QStringLiteral(" Note %1").arg(note + 1), textBox(3 + note, notes),
                 note / 2, (note % 2) * 2);
-    platform::TextBox *observation = TextObs.add(0, notes);
-    observation->setMaxLength(M::Observation.width);
-    addPair(noteGrid, QStringLiteral(" Observation"), observation, 2, 0, 3);
+    addPair(noteGrid, QStringLiteral(" Observation"), TextObs.add(0, notes), 2, 0, 3);
     grid->addWidget(notes, 8, 0, 1, 6);
     grid->addWidget(hiddenPurchaseBoxes(FrameEngr), 9, 0);
     return FrameEngr;
@@ -193,13 +187,11 @@ QWidget *K7_ProposAmendOrg::supplyFrame()
     grid->addWidget(storagePlaceFrame(FrameFournisseur, ComboEngr.add(12, FrameFournisseur),
                                       plus(12, FrameFournisseur, "Modification de la liste"),
                                       TextStockage.add(0, FrameFournisseur),
-                                      TextStockage.add(1, FrameFournisseur), M::StorageType.width,
+                                      TextStockage.add(1, FrameFournisseur),
                                       QStringLiteral(" N° Emplacement")),
                     3, 0, 1, 2);
     addPair(grid, QStringLiteral("STOCK"), numberBox(ManureStockBox, FrameFournisseur), 4, 0);
-    platform::TextBox *observation = TextObs.add(1, FrameFournisseur);
-    observation->setMaxLength(150);
-    addPair(grid, QStringLiteral(" Observation"), observation, 5, 0);
+    addPair(grid, QStringLiteral(" Observation"), TextObs.add(1, FrameFournisseur), 5, 0);
 
     auto *images = new QHBoxLayout;
     images->addStretch();

@@ -37,6 +37,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int &cancel) override;
+    ProductCatalogue &products() override { return m_catalogue; }
     void clearCard() override { ClearFertiliserCard(); }
     void showCard() override;
     void readCard() override;

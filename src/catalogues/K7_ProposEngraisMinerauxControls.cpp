@@ -37,7 +37,7 @@ constexpr const char *ContentCaptions[12] = {
 } // namespace
 
 K7_ProposEngraisMineraux::K7_ProposEngraisMineraux()
-    : ProductScreen(m_catalogue, fertiliser::DeletionQuestion, fertiliser::DeletionTitle),
+    : ProductScreen(fertiliser::DeletionQuestion, fertiliser::DeletionTitle),
       m_catalogue(listSortsBefore)
 {
     setObjectName(Name.toString());
@@ -47,6 +47,7 @@ K7_ProposEngraisMineraux::K7_ProposEngraisMineraux()
     card->addWidget(cardFrame());
     card->addWidget(purchaseFrame());
     columns->addLayout(card, 1);
+    declareStoredFields(fertiliserBoxedFields(), F::Content);
     bindBoxes();
 }
 
@@ -55,11 +56,7 @@ QWidget *K7_ProposEngraisMineraux::cardFrame()
     auto *frame = new platform::Frame(this);
     frame->setObjectName(QStringLiteral("FrameEngr"));
     auto *grid = new QGridLayout(frame);
-    const auto textBox = [&](int index, QWidget *parent) {
-        platform::TextBox *box = TextEngr.add(index, parent);
-        box->setMaxLength(40);
-        return box;
-    };
+    const auto textBox = [&](int index, QWidget *parent) { return TextEngr.add(index, parent); };
     addPair(grid, QStringLiteral(" Nom commercial"), textBox(0, frame), 0, 0, 3);
     TextMAJ = new platform::TextBox(frame);
     TextMAJ->setObjectName(QStringLiteral("TextMAJ"));
@@ -81,7 +78,6 @@ QWidget *K7_ProposEngraisMineraux::cardFrame()
     auto *contentGrid = new QGridLayout(contents);
     for (int element = 0; element < 12; ++element) {
         platform::TextBox *box = TextCompo.add(element, contents);
-        box->setMaxLength(F::Content[0].width);
         box->setMaximumWidth(NumberBoxWidth);
         addPair(contentGrid, QString::fromUtf8(ContentCaptions[element]), box, element / 4,
                 (element % 4) * 2);
@@ -107,9 +103,7 @@ QWidget *K7_ProposEngraisMineraux::cardFrame()
     for (int note = 0; note < 4; ++note)
         addPair(noteGrid, QStringLiteral(" Note %1").arg(note + 1), textBox(3 + note, notes),
                 note, 0);
-    platform::TextBox *observation = TextObs.add(0, notes);
-    observation->setMaxLength(F::Observation.width);
-    addPair(noteGrid, QStringLiteral(" Observation"), observation, 4, 0);
+    addPair(noteGrid, QStringLiteral(" Observation"), TextObs.add(0, notes), 4, 0);
     grid->addWidget(notes, 4, 6, 2, 4);
     return frame;
 }
@@ -139,9 +133,7 @@ QWidget *K7_ProposEngraisMineraux::purchaseFrame()
             withImage(combo(10, frame, true),
                       plus(10, frame, "Modification de la liiste des Fournisseurs"), frame),
             1, 2, 3);
-    platform::TextBox *invoice = TextEngr.add(2, frame);
-    invoice->setMaxLength(40);
-    addPair(grid, QStringLiteral(" Facture"), invoice, 1, 6);
+    addPair(grid, QStringLiteral(" Facture"), TextEngr.add(2, frame), 1, 6);
     addPair(grid, QStringLiteral(" Prescripteur"),
             withImage(combo(11, frame, true),
                       plus(11, frame, "Modification de la liiste des Prescripteurs"), frame),
@@ -152,14 +144,11 @@ QWidget *K7_ProposEngraisMineraux::purchaseFrame()
                                       plus(12, frame,
                                            "Modification de la liiste des Lieux de Stockage des "
                                            "Produits phytosanitaires"),
-                                      TextStockage.add(0, frame), TextStockage.add(1, frame),
-                                      F::StorageType.width),
+                                      TextStockage.add(0, frame), TextStockage.add(1, frame)),
                     3, 0, 2, 4);
     grid->addWidget(Purchases.stockFrame(frame, numberBox(FertiliserStockBox, frame)), 3, 4, 2, 6);
 
-    platform::TextBox *observation = TextObs.add(1, frame);
-    observation->setMaxLength(150);
-    addPair(grid, QStringLiteral(" Observation"), observation, 5, 0, 5);
+    addPair(grid, QStringLiteral(" Observation"), TextObs.add(1, frame), 5, 0, 5);
 
     grid->addWidget(Purchases.cardImages(frame), 6, 0, 1, 10);
     return frame;

@@ -85,6 +85,7 @@ private:
     platform::TextBox *numberBox(int index, QWidget *parent);
     platform::ComboBox *combo(int index, QWidget *parent, bool sorted);
     platform::ImageButton *plus(int index, QWidget *parent, const char *toolTip);
+    void declareStoredTexts();
     void bindControls();
     void fillCombos();
     void fillFamilyCombos();

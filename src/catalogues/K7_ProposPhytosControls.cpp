@@ -219,8 +219,7 @@ QWidget *K7_ProposPhytos::purchaseFrame()
                                       plus(12, frame,
                                            "Modification de la liiste des Lieux de Stockage des "
                                            "Produits phytosanitaires"),
-                                      TextStockage.add(0, frame), TextStockage.add(1, frame),
-                                      P::StorageType.width),
+                                      TextStockage.add(0, frame), TextStockage.add(1, frame)),
                     4, 0, 2, 4);
     grid->addWidget(Purchases.stockFrame(frame, numberBox(PhytoStockBox, frame)), 4, 4, 2, 6);
     RichTextPhyto = new platform::RichTextBox(frame);
@@ -231,8 +230,35 @@ QWidget *K7_ProposPhytos::purchaseFrame()
     return frame;
 }
 
+// Each box takes no more than its field holds.
+void K7_ProposPhytos::declareStoredTexts()
+{
+    const std::pair<platform::TextBox *, storage::TextField> boxes[] = {
+        {TextPhyto[2], P::InvoiceRef},
+        {TextPhytoNb[PhytoAuthorisationBox], P::AuthorisationNo},
+        {TextPhytoNb[PhytoDoseBox], P::DosePerHa},
+        {TextPhytoNb[PhytoUnitPriceBox], P::UnitPrice},
+        {TextPhytoNb[PhytoCostBox], P::CostPerHa},
+        {TextPhytoNb[PhytoStockBox], P::Stock},
+        {TextPhytoNb[PhytoSprayVolumeBox], P::SprayVolume},
+        {TextStockage[0], P::StorageType},
+        {TextStockage[1], P::StorageLocation},
+    };
+    for (const auto &[box, field] : boxes)
+        box->setStored(platform::storedIn(field));
+    const std::pair<int, storage::TextField> combos[] = {
+        {0, P::Maker},      {1, P::Formulation},  {2, P::Toxicity},   {10, P::Supplier},
+        {11, P::Prescriber}, {12, P::StorageName}, {13, P::Equipment}, {14, P::Uses[0].Crop},
+        {3, P::Uses[0].Znt}, {8, P::Uses[0].Unit}, {9, P::Uses[0].Stage}, {4, P::RiskPhrases[0]},
+        {5, P::SubstanceNames[0]}, {6, P::Targets[0]}};
+    for (const auto &[index, field] : combos)
+        ComboPhyto[index]->setStored(platform::storedIn(field));
+    RichTextPhyto->setStored(storage::TextStore::Field);
+}
+
 void K7_ProposPhytos::bindControls()
 {
+    declareStoredTexts();
     for (auto *boxes : {&TextPhyto, &TextPhytoNb, &TextStockage}) {
         boxes->connect(&platform::TextBox::GotFocus, this,
                        [boxes](int index) { app::FocusColours((*boxes)[index], true); });

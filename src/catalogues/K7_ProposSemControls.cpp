@@ -236,8 +236,7 @@ QWidget *K7_ProposSem::purchaseFrame()
                                       platform::withPicture(ImagePlus.add(5, frame),
                                                             QStringLiteral("Modification de la liste"),
                                                             platform::PictureRole::Add),
-                                      TextStockage.add(0, frame), TextStockage.add(1, frame),
-                                      SeedRecord::StorageType.width),
+                                      TextStockage.add(0, frame), TextStockage.add(1, frame)),
                     5, 0, 1, 6);
     grid->addWidget(Purchases.stockFrame(frame, numberBox(StockBox, frame)), 6, 0, 1, 6);
 

@@ -67,6 +67,11 @@ bool isZeroBytes(QStringView field)
 
 } // namespace
 
+std::span<const BoxedField> manureBoxedFields()
+{
+    return BoxedFields;
+}
+
 void ManureCard::clear()
 {
     TextEngr.fill({});

@@ -32,6 +32,10 @@ constexpr const char *Months[12] = {"Janvier", "Février", "Mars",      "Avril",
                                     "Septembre", "Octobre", "Novembre", "Décembre"};
 constexpr int RightButton = 2;
 constexpr int ButtonSize = 14;
+// The titles' column is wider than designed so that every title shows whole
+// in the fonts of the desktop.
+constexpr int TitleTwips = 2500;
+constexpr int HalfMonthTwips = 400;
 
 } // namespace
 
@@ -62,6 +66,7 @@ PeriodGridScreen::PeriodGridScreen(const PeriodGridMember &member) : m_member(me
 
     auto *layout = new QGridLayout(this);
     layout->setHorizontalSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     for (int month = 0; month < 12; ++month) {
         platform::Label *name = MonthLabel.add(month, this);
         name->setCaption(QString::fromUtf8(Months[month]));
@@ -76,9 +81,14 @@ PeriodGridScreen::PeriodGridScreen(const PeriodGridMember &member) : m_member(me
     GridFertil->setBackColor(periodColour(PeriodCell::Green));
     GridFertil->setBackColorFixed(Qt::white);
     GridFertil->setForeColorFixed(QColor(0, 64, 0));
-    GridFertil->setMinimumSize(platform::pixelsFromTwips(2000 + HalfMonths * 400) + 8,
+    GridFertil->setMinimumSize(platform::pixelsFromTwips(TitleTwips + HalfMonths * HalfMonthTwips) + 8,
                                platform::pixelsFromTwips(PeriodRows * 240) + 8);
     layout->addWidget(GridFertil, 1, 0, PeriodRows, 1 + HalfMonths);
+    // The month labels and the column buttons stand over their columns.
+    const int frame = GridFertil->frameWidth();
+    layout->setColumnMinimumWidth(0, platform::pixelsFromTwips(TitleTwips) + frame);
+    for (int column = 1; column <= HalfMonths; ++column)
+        layout->setColumnMinimumWidth(column, platform::pixelsFromTwips(HalfMonthTwips));
     connect(GridFertil, &platform::FlexGrid::MouseUp, this, &PeriodGridScreen::GridFertil_MouseUp);
     connect(GridFertil, &platform::FlexGrid::Click, this, &PeriodGridScreen::GridFertil_Click);
 
@@ -109,9 +119,9 @@ PeriodGridScreen::PeriodGridScreen(const PeriodGridMember &member) : m_member(me
 void PeriodGridScreen::Form_Load()
 {
     app::KeepOnTop(this);
-    GridFertil->setColWidth(0, 2000);
+    GridFertil->setColWidth(0, TitleTwips);
     for (int column = 1; column <= HalfMonths; ++column)
-        GridFertil->setColWidth(column, 400);
+        GridFertil->setColWidth(column, HalfMonthTwips);
     for (int row = 0; row < PeriodRows; ++row)
         GridFertil->setTextMatrix(row, 0, QString::fromUtf8(RowTitles[row]));
 }

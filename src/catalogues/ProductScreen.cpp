@@ -8,8 +8,10 @@
 #include "platform/FlexGrid.h"
 #include "platform/ListBox.h"
 #include "platform/MaskEdBox.h"
+#include "platform/TextGuard.h"
 
 #include <QGridLayout>
+#include <QHash>
 #include <QVBoxLayout>
 
 namespace catalogues {
@@ -20,16 +22,15 @@ constexpr int NumberBoxWidth = 72;
 
 } // namespace
 
-ProductScreen::ProductScreen(ProductCatalogue &catalogue, QStringView deletionQuestion,
-                             QStringView deletionTitle)
-    : m_products(catalogue), m_deletionQuestion(deletionQuestion), m_deletionTitle(deletionTitle)
+ProductScreen::ProductScreen(QStringView deletionQuestion, QStringView deletionTitle)
+    : m_deletionQuestion(deletionQuestion), m_deletionTitle(deletionTitle)
 {
     setKeyPreview(true);
 }
 
 void ProductScreen::showList()
 {
-    showItems(List1, m_products.items(), -1);
+    showItems(List1, products().items(), -1);
 }
 
 void ProductScreen::showComposition()
@@ -62,7 +63,7 @@ QWidget *ProductScreen::productColumn(const QString &helpDocument, QWidget *abov
         layout->addWidget(above);
     List1 = new platform::ListBox(column);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setMinimumWidth(200);
+    List1->setMinimumWidth(160);
     layout->addWidget(List1, 1);
     return column;
 }
@@ -72,6 +73,7 @@ platform::TextBox *ProductScreen::numberBox(int index, QWidget *parent)
     platform::TextBox *box = TextEngrNb.add(index, parent);
     box->setAlignment(Qt::AlignRight);
     box->setMaximumWidth(index == 0 ? 2 * NumberBoxWidth : NumberBoxWidth);
+    box->setMinimumWidth(NumberBoxWidth / 2);
     return box;
 }
 
@@ -112,12 +114,50 @@ QWidget *ProductScreen::dateBox(QWidget *parent)
 {
     MaskEdBoxDate = new platform::MaskEdBox(parent);
     MaskEdBoxDate->setObjectName(QStringLiteral("MaskEdBoxDate(0)"));
-    MaskEdBoxDate->setMaximumWidth(80);
+    MaskEdBoxDate->setFixedWidth(80);
     app::emptyDateBox(MaskEdBoxDate);
     platform::CommandButton *calendar = CommandDate.add(0, parent);
     calendar->setCaption(QStringLiteral("..."));
     calendar->setFixedWidth(24);
     return withImage(MaskEdBoxDate, calendar, parent);
+}
+
+void ProductScreen::declareStoredFields(std::span<const BoxedField> fields,
+                                        std::span<const storage::TextField> contents)
+{
+    QHash<int, storage::TextField> widest; // by box kind and index
+    for (const BoxedField &boxed : fields) {
+        const int key = int(boxed.box) * 100 + boxed.index;
+        if (!widest.contains(key) || widest[key].width < boxed.field.width)
+            widest[key] = boxed.field;
+    }
+    for (auto entry = widest.cbegin(); entry != widest.cend(); ++entry) {
+        const auto box = static_cast<Box>(entry.key() / 100);
+        const int index = entry.key() % 100;
+        const platform::StoredText stored = platform::storedIn(entry.value());
+        switch (box) {
+        case Box::ComboEngr:
+            ComboEngr[index]->setStored(stored);
+            break;
+        case Box::TextEngr:
+            TextEngr[index]->setStored(stored);
+            break;
+        case Box::TextEngrNb:
+            TextEngrNb[index]->setStored(stored);
+            break;
+        case Box::TextCompo:
+            TextCompo[index]->setStored(stored);
+            break;
+        case Box::TextStockage:
+            TextStockage[index]->setStored(stored);
+            break;
+        case Box::TextObs:
+            TextObs[index]->setStored(stored);
+            break;
+        }
+    }
+    for (std::size_t element = 0; element < contents.size(); ++element)
+        TextCompo[int(element)]->setStored(platform::storedIn(contents[element]));
 }
 
 void ProductScreen::bindProductControls()
@@ -152,7 +192,7 @@ void ProductScreen::bindProductControls()
 void ProductScreen::List1_DblClick()
 {
     const int row = List1->ListIndex();
-    if (!m_products.loadRow(row))
+    if (!products().loadRow(row))
         return;
     showCard();
     List1->setListIndex(row);
@@ -170,7 +210,7 @@ void ProductScreen::List1_KeyDown(int keyCode, int)
     if (row < 0)
         return;
     readCard();
-    if (!m_products.deleteRow(row))
+    if (!products().deleteRow(row))
         refused(this, product::DeletionFailedText, m_deletionTitle);
     showList();
     showCard();
@@ -180,9 +220,9 @@ void ProductScreen::ImageSuiteOui_Click()
 {
     readCard();
     const QString &workingDate = app::state().WorkingDate;
-    ProductSave outcome = m_products.save(workingDate);
+    ProductSave outcome = products().save(workingDate);
     if (outcome == ProductSave::AskModification)
-        outcome = m_products.answerModification(
+        outcome = products().answerModification(
             confirmed(this, product::ModificationQuestion, product::ModificationTitle), workingDate);
     showSaveOutcome(outcome);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogues/CardBoxes.h"
 #include "catalogues/FertiliserCard.h"
 #include "catalogues/PeriodGridScreen.h"
 #include "catalogues/ProductCatalogue.h"
@@ -56,8 +57,10 @@ public:
     app::CalendarFrame *FrameCalendrier = nullptr;
 
 protected:
-    ProductScreen(ProductCatalogue &catalogue, QStringView deletionQuestion,
-                  QStringView deletionTitle);
+    ProductScreen(QStringView deletionQuestion, QStringView deletionTitle);
+
+    // The screen's catalogue.
+    virtual ProductCatalogue &products() = 0;
 
     // The screen's card clearing (ClearFertiliserCard, ClearManureCard).
     virtual void clearCard() = 0;
@@ -85,6 +88,10 @@ protected:
     QWidget *dateBox(QWidget *parent);
     void showDate(const QString &date);
     QString dateText() const;
+    // Each box declares the field it fills (the widest where it fills two),
+    // so that it keeps out what the field cannot hold.
+    void declareStoredFields(std::span<const BoxedField> fields,
+                             std::span<const storage::TextField> contents);
     // The focus, key and click handlers of the shared controls; the save
     // and cancel images are found by name.
     void bindProductControls();
@@ -92,7 +99,6 @@ protected:
 private:
     void showSaveOutcome(ProductSave outcome);
 
-    ProductCatalogue &m_products;
     QStringView m_deletionQuestion;
     QStringView m_deletionTitle;
 };

@@ -73,6 +73,9 @@ TEST_F(FertiliserScreenTest, TheHomeEntryOpensAnEmptyCatalogue)
         control(screen, name);
     EXPECT_LE(screen->minimumSizeHint().height(), 740);
     EXPECT_LE(screen->minimumSizeHint().width(), 1366);
+    // A box keeps out what its field cannot hold.
+    QTest::keyClicks(screen->TextStockage[0], QString(25, u'a'));
+    EXPECT_EQ(screen->TextStockage[0]->Text().size(), 20);
 }
 
 TEST_F(FertiliserScreenTest, ACardIsSavedWithItsPlaceAndPurchaseThenLoadedModifiedAndDeleted)
