@@ -65,6 +65,8 @@ constexpr ListEditor ListEditors[] = {
 };
 
 constexpr int SubstanceBox = 5;
+constexpr int SubstanceContentBox = 1;
+constexpr int UseDoseBox = 2;
 
 QStringView familyLetter(const std::optional<int> &family)
 {
@@ -230,11 +232,16 @@ void K7_ProposPhytos::showCard()
         for (const QString &item : *items)
             list->AddItem(item, list->ListCount());
     }
-    showRows(GridMA, SubstanceColumns, card.GridMA);
-    showRows(GridPhyto, UseColumns, card.GridPhyto);
+    showGrids();
     app::emptyDateBox(MaskEdBoxDate);
     MaskEdBoxDate->setText(card.MaskEdBoxDate);
     Purchases.show(m_catalogue.purchases().rows());
+}
+
+void K7_ProposPhytos::showGrids()
+{
+    showRows(GridMA, SubstanceColumns, m_catalogue.card().GridMA);
+    showRows(GridPhyto, UseColumns, m_catalogue.card().GridPhyto);
 }
 
 void K7_ProposPhytos::readCard()
@@ -387,6 +394,88 @@ void K7_ProposPhytos::GridStock_KeyDown(int keyCode, int)
     if (!m_catalogue.deletePurchaseLine(row, app::state().WorkingDate))
         refused(this, phyto::LineDeletionFailedText, m_catalogue.purchases().book().deletionTitle);
     ResetProductCard();
+}
+
+// The authorisation number takes a space; every box takes a number.
+void K7_ProposPhytos::TextPhytoNb_KeyPress(int index, int &keyAscii)
+{
+    if (index == PhytoAuthorisationBox && keyAscii == ' ')
+        return;
+    app::FilterNumberKey(TextPhytoNb[index], keyAscii);
+}
+
+void K7_ProposPhytos::TextPhytoNb_LostFocus(int index)
+{
+    app::FocusColours(TextPhytoNb[index], false);
+    if (const std::optional<QString> cost = costPerHectare(TextPhytoNb[PhytoDoseBox]->Text(),
+                                                           TextPhytoNb[PhytoUnitPriceBox]->Text()))
+        TextPhytoNb[PhytoCostBox]->setText(*cost);
+    if (index == SubstanceContentBox || index == UseDoseBox || index == PhytoDoseBox)
+        TextPhytoNb[index]->setText(threeDecimalValue(TextPhytoNb[index]->Text()));
+}
+
+void K7_ProposPhytos::ImageOKMA_Click()
+{
+    readCard();
+    const QString unit = OptionQU[0]->Value() ? OptionQU[0]->Caption() : OptionQU[1]->Caption();
+    if (!addSubstanceLine(m_catalogue.card().GridMA,
+                          {ComboPhyto[SubstanceBox]->Text(),
+                           TextPhytoNb[SubstanceContentBox]->Text(), unit}))
+        return;
+    ComboPhyto[SubstanceBox]->setText(QString());
+    TextPhytoNb[SubstanceContentBox]->setText(QString());
+    showGrids();
+}
+
+void K7_ProposPhytos::ImageOKCultures_Click()
+{
+    readCard();
+    UseCells line;
+    const std::pair<int, QString> cells[] = {
+        {0, ComboPhyto[14]->Text()},    {1, TextPhytoNb[UseDoseBox]->Text()},
+        {2, ComboPhyto[8]->Text()},     {3, ComboPhyto[3]->Text()},
+        {4, TextPhytoNb[3]->Text()},    {5, TextPhytoNb[4]->Text()},
+        {6, TextPhytoNb[5]->Text()},    {7, TextPhytoNb[6]->Text()},
+        {8, ComboPhyto[9]->Text()}};
+    for (const auto &[column, text] : cells)
+        line[static_cast<std::size_t>(column)] = text;
+    if (!addUseLine(m_catalogue.card().GridPhyto, line))
+        return;
+    // The unit and the delays stay for the next crop.
+    for (platform::ComboBox *box : {ComboPhyto[14], ComboPhyto[3], ComboPhyto[9]})
+        box->setText(QString());
+    TextPhytoNb[UseDoseBox]->setText(QString());
+    showGrids();
+}
+
+void K7_ProposPhytos::ImageOKCibles_Click()
+{
+    ListCibles->AddItem(ComboPhyto[6]->Text(), ListCibles->ListCount());
+    ComboPhyto[6]->setText(QString());
+}
+
+void K7_ProposPhytos::ImageOKRisk_Click()
+{
+    ListRisk->AddItem(ComboPhyto[4]->Text(), ListRisk->ListCount());
+    ComboPhyto[4]->setText(QString());
+}
+
+void K7_ProposPhytos::GridMA_KeyDown(int keyCode, int)
+{
+    if (!app::isDeletionKey(keyCode))
+        return;
+    readCard();
+    removeSubstanceLine(m_catalogue.card().GridMA, GridMA->RowSel());
+    showGrids();
+}
+
+void K7_ProposPhytos::GridPhyto_KeyDown(int keyCode, int)
+{
+    if (!app::isDeletionKey(keyCode))
+        return;
+    readCard();
+    removeUseLine(m_catalogue.card().GridPhyto, GridPhyto->RowSel());
+    showGrids();
 }
 
 } // namespace catalogues

@@ -49,6 +49,14 @@ public:
     void ComboPhyto_Click(int index);
     void ComboPhyto_KeyPress(int index, int &keyAscii);
     void TextPhytoNb_Change(int index);
+    void TextPhytoNb_KeyPress(int index, int &keyAscii);
+    void TextPhytoNb_LostFocus(int index);
+    void ImageOKMA_Click();
+    void ImageOKCultures_Click();
+    void ImageOKCibles_Click();
+    void ImageOKRisk_Click();
+    void GridMA_KeyDown(int keyCode, int shift);
+    void GridPhyto_KeyDown(int keyCode, int shift);
     void ImageOKAchat_Click();
     void ImageAnnulAchat_Click();
     void GridStock_KeyDown(int keyCode, int shift);
@@ -60,7 +68,12 @@ public:
     platform::ControlArray<platform::ComboBox> ComboPhyto{QStringLiteral("ComboPhyto")};
     platform::ControlArray<platform::TextBox> TextStockage{QStringLiteral("TextStockage")};
     platform::ControlArray<platform::ImageButton> ImagePlus{QStringLiteral("ImagePlus")};
+    platform::ControlArray<platform::OptionButton> OptionQU{QStringLiteral("OptionQU")};
     platform::ControlArray<platform::CommandButton> CommandDate{QStringLiteral("CommandDate")};
+    platform::ImageButton *ImageOKMA = nullptr;
+    platform::ImageButton *ImageOKCultures = nullptr;
+    platform::ImageButton *ImageOKCibles = nullptr;
+    platform::ImageButton *ImageOKRisk = nullptr;
     platform::TextBox *TextMAJ = nullptr;
     platform::Label *LabelDose = nullptr;
     platform::CheckBox *CheckAbeille = nullptr;
@@ -85,6 +98,8 @@ private:
     platform::TextBox *numberBox(int index, QWidget *parent);
     platform::ComboBox *combo(int index, QWidget *parent, bool sorted);
     platform::ImageButton *plus(int index, QWidget *parent, const char *toolTip);
+    platform::ImageButton *okImage(QWidget *parent, const char *name);
+    void showGrids();
     void declareStoredTexts();
     void bindControls();
     void fillCombos();

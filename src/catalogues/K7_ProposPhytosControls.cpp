@@ -36,7 +36,7 @@ platform::FlexGrid *cardGrid(QWidget *parent, const QString &name)
     grid->setObjectName(name);
     grid->setBackColorFixed(QColor(0, 128, 0));
     grid->setForeColorFixed(Qt::white);
-    grid->setMinimumHeight(90);
+    grid->setMinimumHeight(60);
     return grid;
 }
 
@@ -44,7 +44,7 @@ platform::ListBox *cardList(QWidget *parent, const QString &name)
 {
     auto *list = new platform::ListBox(parent);
     list->setObjectName(name);
-    list->setMaximumHeight(80);
+    list->setMaximumHeight(60);
     return list;
 }
 
@@ -111,6 +111,12 @@ platform::ImageButton *K7_ProposPhytos::plus(int index, QWidget *parent, const c
                                  platform::PictureRole::Add);
 }
 
+platform::ImageButton *K7_ProposPhytos::okImage(QWidget *parent, const char *name)
+{
+    return platform::imageButton(parent, QString::fromUtf8(name), QStringLiteral("Validation"),
+                                 platform::PictureRole::Validate);
+}
+
 QWidget *K7_ProposPhytos::cardFrame()
 {
     auto *frame = new platform::Frame(this);
@@ -137,9 +143,11 @@ QWidget *K7_ProposPhytos::cardFrame()
             withImage(combo(2, frame, true),
                       plus(2, frame, "Modification de la liiste des Toxicités"), frame),
             2, 4);
+    ImageOKRisk = okImage(frame, "ImageOKRisk");
     addPair(grid, QStringLiteral(" Risque"),
-            withImage(combo(4, frame, true),
-                      plus(4, frame, "Modification de la liiste des Risques"), frame),
+            withImage(withImage(combo(4, frame, true),
+                                plus(4, frame, "Modification de la liiste des Risques"), frame),
+                      ImageOKRisk, frame),
             3, 0, 3);
     ListRisk = cardList(frame, QStringLiteral("ListRisk"));
     grid->addWidget(ListRisk, 4, 0, 1, 4);
@@ -147,18 +155,33 @@ QWidget *K7_ProposPhytos::cardFrame()
     CheckAbeille->setObjectName(QStringLiteral("CheckAbeille"));
     CheckAbeille->setCaption(QStringLiteral(" Abeilles"));
     grid->addWidget(CheckAbeille, 3, 4);
-    addPair(grid, QStringLiteral(" Matières actives"),
-            withImage(combo(5, frame, true),
-                      plus(5, frame, "Modification de la liiste des Matières actives"), frame),
-            5, 0, 3);
+
+    auto *substance = new QWidget(frame);
+    auto *substanceLine = new QHBoxLayout(substance);
+    substanceLine->setContentsMargins(0, 0, 0, 0);
+    substanceLine->addWidget(combo(5, substance, true), 1);
+    substanceLine->addWidget(plus(5, substance, "Modification de la liiste des Matières actives"));
+    substanceLine->addWidget(label(QStringLiteral(" Qté"), substance));
+    substanceLine->addWidget(numberBox(1, substance));
+    for (const auto &[index, caption] : {std::pair{0, "G/L"}, std::pair{1, "%"}}) {
+        platform::OptionButton *unit = OptionQU.add(index, substance);
+        unit->setCaption(QString::fromUtf8(caption));
+        substanceLine->addWidget(unit);
+    }
+    OptionQU[1]->setValue(true);
+    ImageOKMA = okImage(substance, "ImageOKMA");
+    substanceLine->addWidget(ImageOKMA);
+    addPair(grid, QStringLiteral(" Matières actives"), substance, 5, 0, 3);
     GridMA = cardGrid(frame, QStringLiteral("GridMA"));
     grid->addWidget(GridMA, 6, 0, 1, 4);
+    ImageOKCibles = okImage(frame, "ImageOKCibles");
     addPair(grid, QStringLiteral(" Cibles"),
-            withImage(combo(6, frame, true),
-                      plus(6, frame, "Modification de la liiste des Cibles"), frame),
-            5, 4, 2);
+            withImage(withImage(combo(6, frame, true),
+                                plus(6, frame, "Modification de la liiste des Cibles"), frame),
+                      ImageOKCibles, frame),
+            5, 4, 3);
     ListCibles = cardList(frame, QStringLiteral("ListCibles"));
-    grid->addWidget(ListCibles, 6, 4, 1, 3);
+    grid->addWidget(ListCibles, 6, 4, 1, 4);
     combo(7, frame, false)->hide();
 
     addPair(grid, QStringLiteral(" Cultures (homologation)"), combo(14, frame, true), 7, 0, 3);
@@ -173,6 +196,8 @@ QWidget *K7_ProposPhytos::cardFrame()
     int place = 0;
     for (const auto &[index, caption] : useBoxes)
         addPair(grid, QString::fromUtf8(caption), numberBox(index, frame), 9, 2 * place++);
+    ImageOKCultures = okImage(frame, "ImageOKCultures");
+    grid->addWidget(ImageOKCultures, 9, 10);
     GridPhyto = cardGrid(frame, QStringLiteral("GridPhyto"));
     grid->addWidget(GridPhyto, 10, 0, 1, 10);
     return frame;
@@ -225,8 +250,9 @@ QWidget *K7_ProposPhytos::purchaseFrame()
     RichTextPhyto = new platform::RichTextBox(frame);
     RichTextPhyto->setObjectName(QStringLiteral("RichTextPhyto"));
     RichTextPhyto->setMaximumHeight(50);
-    addPair(grid, QStringLiteral(" Observation"), RichTextPhyto, 6, 0, 5);
-    grid->addWidget(Purchases.cardImages(frame), 7, 0, 1, 10);
+    grid->addWidget(label(QStringLiteral(" Observation"), frame), 0, 9);
+    grid->addWidget(RichTextPhyto, 0, 10, 2, 1);
+    grid->addWidget(Purchases.cardImages(frame), 5, 10);
     return frame;
 }
 
@@ -259,15 +285,21 @@ void K7_ProposPhytos::declareStoredTexts()
 void K7_ProposPhytos::bindControls()
 {
     declareStoredTexts();
-    for (auto *boxes : {&TextPhyto, &TextPhytoNb, &TextStockage}) {
+    for (auto *boxes : {&TextPhyto, &TextPhytoNb, &TextStockage})
         boxes->connect(&platform::TextBox::GotFocus, this,
                        [boxes](int index) { app::FocusColours((*boxes)[index], true); });
+    for (auto *boxes : {&TextPhyto, &TextStockage})
         boxes->connect(&platform::TextBox::LostFocus, this,
                        [boxes](int index) { app::FocusColours((*boxes)[index], false); });
-    }
-    TextPhytoNb.connect(&platform::TextBox::KeyPress, this, [this](int index, int &keyAscii) {
-        app::FilterNumberKey(TextPhytoNb[index], keyAscii);
-    });
+    TextPhytoNb.connect(&platform::TextBox::KeyPress, this, &K7_ProposPhytos::TextPhytoNb_KeyPress);
+    TextPhytoNb.connect(&platform::TextBox::LostFocus, this, &K7_ProposPhytos::TextPhytoNb_LostFocus);
+    for (const auto &[image, click] : {std::pair{ImageOKMA, &K7_ProposPhytos::ImageOKMA_Click},
+                                       {ImageOKCultures, &K7_ProposPhytos::ImageOKCultures_Click},
+                                       {ImageOKCibles, &K7_ProposPhytos::ImageOKCibles_Click},
+                                       {ImageOKRisk, &K7_ProposPhytos::ImageOKRisk_Click}})
+        connect(image, &platform::ImageButton::Click, this, click);
+    connect(GridMA, &platform::FlexGrid::KeyDown, this, &K7_ProposPhytos::GridMA_KeyDown);
+    connect(GridPhyto, &platform::FlexGrid::KeyDown, this, &K7_ProposPhytos::GridPhyto_KeyDown);
     TextPhytoNb.connect(&platform::TextBox::Change, this, &K7_ProposPhytos::TextPhytoNb_Change);
     OptionPhyto.connect(&platform::OptionButton::Click, this, &K7_ProposPhytos::OptionPhyto_Click);
     ComboPhyto.connect(&platform::ComboBox::Click, this, &K7_ProposPhytos::ComboPhyto_Click);

@@ -1,6 +1,8 @@
 #include "catalogues/PhytoCard.h"
 
+#include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
+#include "basic/Trim.h"
 #include "basic/WholeNumbers.h"
 #include "catalogues/PhytoProductRecord.h"
 #include "catalogues/SeedCard.h"
@@ -132,7 +134,65 @@ void writeBlankUse(storage::Record &record, const AuthorisedUse &use)
     record.fill(use.Unit, ' ');
 }
 
+template <typename Row>
+bool addLine(std::vector<Row> &rows, const Row &line)
+{
+    if (basic::trimSpaces(line[0]).isEmpty())
+        return false;
+    if (rows.empty() || !rows.front()[0].isEmpty())
+        rows.push_back(line);
+    else
+        rows.front() = line;
+    return true;
+}
+
+template <typename Row>
+bool isLaterLine(const std::vector<Row> &rows, int row)
+{
+    return row > 1 && row <= static_cast<int>(rows.size());
+}
+
 } // namespace
+
+bool addSubstanceLine(std::vector<SubstanceCells> &rows, const SubstanceCells &line)
+{
+    return addLine(rows, line);
+}
+
+bool addUseLine(std::vector<UseCells> &rows, const UseCells &line)
+{
+    return addLine(rows, line);
+}
+
+void removeSubstanceLine(std::vector<SubstanceCells> &rows, int row)
+{
+    if (row == 1 && !rows.empty())
+        rows.front() = {};
+    else if (isLaterLine(rows, row))
+        rows.erase(rows.begin() + (row - 1));
+}
+
+void removeUseLine(std::vector<UseCells> &rows, int row)
+{
+    if (row == 1 && rows.size() == 1)
+        rows.front() = {};
+    else if ((row == 1 && rows.size() > 1) || isLaterLine(rows, row))
+        rows.erase(rows.begin() + (row - 1));
+}
+
+std::optional<QString> costPerHectare(QStringView dose, QStringView unitPrice)
+{
+    const double perHectare = basic::parseNumber(dose);
+    const double price = basic::parseNumber(unitPrice);
+    if (perHectare <= 0 || price <= 0)
+        return std::nullopt;
+    return basic::formatNumber(perHectare * price, u"#######0.00");
+}
+
+QString threeDecimalValue(QStringView text)
+{
+    return basic::formatNumber(basic::parseNumber(text), u"#######0.000");
+}
 
 void PhytoCard::emptyBoxes()
 {

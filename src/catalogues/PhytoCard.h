@@ -58,6 +58,24 @@ struct PhytoCard {
     void emptyBoxes();
 };
 
+// ImageOKMA and ImageOKCultures: a line whose first cell, trimmed, is not
+// empty goes into row 1 while its first cell is empty, else to a new last
+// row; false, and nothing added, otherwise.
+bool addSubstanceLine(std::vector<SubstanceCells> &rows, const SubstanceCells &line);
+bool addUseLine(std::vector<UseCells> &rows, const UseCells &line);
+// GridMA and GridPhyto KeyDown on grid row `row` (1 for the first line):
+// line 1 of the substances is emptied and stays; line 1 of the uses is
+// removed when more lines follow; any later line is removed; the header is
+// left alone.
+void removeSubstanceLine(std::vector<SubstanceCells> &rows, int row);
+void removeUseLine(std::vector<UseCells> &rows, int row);
+
+// Leaving a number box: the cost per hectare once dose and unit price are
+// both above 0, as "#######0.00"; nothing otherwise.
+std::optional<QString> costPerHectare(QStringView dose, QStringView unitPrice);
+// Leaving the content, use dose or dose box: its value as "#######0.000".
+QString threeDecimalValue(QStringView text);
+
 // The card of a stored product: texts trimmed, the update date and the
 // substance contents as stored, numbers as plain text, and only the present
 // entries (holding more than blanks and zero bytes), entry 1 on row 1.

@@ -237,3 +237,52 @@ TEST_F(PhytoTest, PurchasesAreWrittenAfterTheProductAndListedOnItsCard)
     EXPECT_EQ(phytos.card().TextPhytoNb[catalogues::PhytoStockBox], u"10.00"_qs);
     EXPECT_EQ(phytos.purchases().rows().size(), 1u);
 }
+
+TEST(PhytoCardTest, GridLinesAreAddedIntoAFreeRowOneAndRemovedAsEachGridDoes)
+{
+    using catalogues::SubstanceCells;
+    std::vector<SubstanceCells> substances{SubstanceCells{}};
+    EXPECT_FALSE(catalogues::addSubstanceLine(substances, {u"  "_qs, u"3"_qs, u"%"_qs}));
+    ASSERT_TRUE(catalogues::addSubstanceLine(substances, {u"Soufre"_qs, u"80"_qs, u"%"_qs}));
+    ASSERT_EQ(substances.size(), 1u);
+    for (const char16_t *name : {u"Cuivre", u"Zinc"})
+        catalogues::addSubstanceLine(substances, {QString::fromUtf16(name), {}, u"G/L"_qs});
+    catalogues::removeSubstanceLine(substances, 0); // the header: nothing
+    catalogues::removeSubstanceLine(substances, 1); // line 1 stays, emptied
+    ASSERT_EQ(substances.size(), 3u);
+    EXPECT_TRUE(substances[0][0].isEmpty());
+    catalogues::addSubstanceLine(substances, {u"Fer"_qs, {}, u"%"_qs});
+    EXPECT_EQ(substances[0][0], u"Fer"_qs);
+    catalogues::removeSubstanceLine(substances, 3);
+    EXPECT_EQ(substances.size(), 2u);
+
+    struct Case {
+        int lines;
+        int removed;
+        std::size_t left;
+        QString firstCrop;
+    };
+    const Case cases[] = {
+        {2, 1, 1, u"Crop 2"_qs}, // line 2 moves up
+        {1, 1, 1, {}},           // the only line stays empty
+        {3, 2, 2, u"Crop 1"_qs},
+        {2, 0, 2, u"Crop 1"_qs},
+        {2, 5, 2, u"Crop 1"_qs},
+    };
+    for (const Case &c : cases) {
+        std::vector<catalogues::UseCells> uses{catalogues::UseCells{}};
+        for (int line = 1; line <= c.lines; ++line)
+            catalogues::addUseLine(uses, {QStringLiteral("Crop %1").arg(line)});
+        catalogues::removeUseLine(uses, c.removed);
+        EXPECT_EQ(uses.size(), c.left) << c.lines << " " << c.removed;
+        EXPECT_EQ(uses[0][0], c.firstCrop) << c.lines << " " << c.removed;
+    }
+}
+
+TEST(PhytoCardTest, CostPerHectareAndThreeDecimalBoxes)
+{
+    EXPECT_EQ(catalogues::costPerHectare(u"2", u"12.5"), u"25.00"_qs);
+    EXPECT_EQ(catalogues::costPerHectare(u"0", u"12.5"), std::nullopt);
+    EXPECT_EQ(catalogues::threeDecimalValue(u""), u"0.000"_qs);
+    EXPECT_EQ(catalogues::threeDecimalValue(u"1.5"), u"1.500"_qs);
+}

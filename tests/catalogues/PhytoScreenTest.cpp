@@ -174,3 +174,54 @@ TEST_F(PhytoScreenTest, ThePrintListsTheFamiliesInOrderAndTheirProductsByName)
         EXPECT_TRUE(log.texts[0].text.contains(u"PRODUITS PHYTOSANITAIRES"));
     }
 }
+
+TEST_F(PhytoScreenTest, TheEntryBoxesFillTheListsAndGridsOfTheCard)
+{
+    K7_ProposPhytos *screen = open();
+    // The number boxes: a comma is a point, a letter empties the box, a
+    // space is kept only in the authorisation number.
+    struct Key {
+        int box;
+        int key;
+        int passed;
+        QString left;
+    };
+    const Key keys[] = {{2, ',', '.', u"2"_qs}, {2, 'a', 0, {}}, {0, ' ', ' ', u"2"_qs},
+                        {3, ' ', 0, {}}};
+    for (const Key &k : keys) {
+        screen->TextPhytoNb[k.box]->setText(u"2"_qs);
+        int key = k.key;
+        screen->TextPhytoNb_KeyPress(k.box, key);
+        EXPECT_EQ(key, k.passed) << k.box << " " << k.key;
+        EXPECT_EQ(screen->TextPhytoNb[k.box]->Text(), k.left) << k.box << " " << k.key;
+    }
+    screen->TextPhytoNb[7]->setText(u"2"_qs);
+    screen->TextPhytoNb[8]->setText(u"12.5"_qs);
+    screen->TextPhytoNb_LostFocus(7);
+    EXPECT_EQ(screen->TextPhytoNb[9]->Text(), u"25.00");
+    EXPECT_EQ(screen->TextPhytoNb[7]->Text(), u"2.000");
+    screen->TextPhytoNb[1]->setText(QString());
+    screen->TextPhytoNb_LostFocus(1);
+    EXPECT_EQ(screen->TextPhytoNb[1]->Text(), u"0.000");
+
+    screen->ComboPhyto[5]->setText(u"Soufre"_qs);
+    screen->TextPhytoNb[1]->setText(u"80"_qs);
+    click(screen, "ImageOKMA");
+    EXPECT_EQ(screen->GridMA->TextMatrix(1, 0), u"Soufre");
+    EXPECT_EQ(screen->GridMA->TextMatrix(1, 2), u"%");
+    EXPECT_TRUE(screen->ComboPhyto[5]->Text().isEmpty());
+
+    screen->ComboPhyto[14]->setText(u"Blé"_qs);
+    screen->TextPhytoNb[3]->setText(u"48"_qs);
+    click(screen, "ImageOKCultures");
+    screen->ComboPhyto[14]->setText(u"Orge"_qs);
+    click(screen, "ImageOKCultures");
+    EXPECT_EQ(screen->GridPhyto->Rows(), 3);
+    EXPECT_EQ(screen->GridPhyto->TextMatrix(2, 4), u"48"); // the delays stay
+    screen->GridPhyto->setRow(1);
+    emit screen->GridPhyto->KeyDown(46, 0);
+    EXPECT_EQ(screen->GridPhyto->TextMatrix(1, 0), u"Orge");
+
+    click(screen, "ImageOKCibles"); // an empty target is a line too
+    EXPECT_EQ(screen->ListCibles->ListCount(), 1);
+}
