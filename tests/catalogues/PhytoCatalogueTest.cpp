@@ -1,5 +1,7 @@
 #include "PhytoFixture.h"
+#include "storage/CountFile.h"
 #include "storage/RecordFile.h"
+#include "support/WriteFaultSweep.h"
 
 using catalogues::PhytoCard;
 using catalogues::PhytoCatalogue;
@@ -285,4 +287,22 @@ TEST(PhytoCardTest, CostPerHectareAndThreeDecimalBoxes)
     EXPECT_EQ(catalogues::costPerHectare(u"0", u"12.5"), std::nullopt);
     EXPECT_EQ(catalogues::threeDecimalValue(u""), u"0.000"_qs);
     EXPECT_EQ(catalogues::threeDecimalValue(u"1.5"), u"1.500"_qs);
+}
+
+TEST_F(PhytoTest, EveryFailingWriteOfASaveWithAPurchaseLeavesTheFilesAsTheyWere)
+{
+    PhytoCatalogue phytos = catalogue(Fungicides);
+    saveNew(phytos, u"Opus"_qs);
+    phytos.card().TextPhyto[0] = u"Amistar"_qs;
+    auto &stock = phytos.card().TextPhytoNb[catalogues::PhytoStockBox];
+    stock = *phytos.purchases().add({u"01/02/2024"_qs, u"12"_qs, u"5"_qs, u"2"_qs, u"10"_qs,
+                                     u"Coop"_qs, u"F1"_qs},
+                                    stock);
+    const int writes = expectEveryWriteFailureUndone(m_folder.path(), [&] {
+        return phytos.saveCard(WorkingDate) == ProductSave::Saved;
+    });
+    EXPECT_EQ(writes, 4); // record, name list, line, line counter
+    EXPECT_EQ(readBytes(subpath::FungicideNames),
+              QByteArray("\"Amistar\",\"002\"\r\n\"Opus\",\"001\"\r\n"));
+    EXPECT_EQ(storage::readCount(subpath::PhytoPurchaseCounter), 1);
 }
