@@ -306,3 +306,25 @@ TEST_F(PhytoTest, EveryFailingWriteOfASaveWithAPurchaseLeavesTheFilesAsTheyWere)
               QByteArray("\"Amistar\",\"002\"\r\n\"Opus\",\"001\"\r\n"));
     EXPECT_EQ(storage::readCount(subpath::PhytoPurchaseCounter), 1);
 }
+
+TEST_F(PhytoTest, AStockLoweredByATreatmentMeanwhileIsKeptWithTheCardsPurchases)
+{
+    PhytoCatalogue phytos = catalogue(Fungicides);
+    phytos.card().TextPhyto[0] = u"Opus"_qs;
+    phytos.card().TextPhytoNb[catalogues::PhytoStockBox] = u"10"_qs;
+    ASSERT_EQ(phytos.saveCard(WorkingDate), ProductSave::Saved);
+    ASSERT_TRUE(phytos.loadRow(0));
+    auto &stock = phytos.card().TextPhytoNb[catalogues::PhytoStockBox];
+    stock = *phytos.purchases().add({u"__/__/____"_qs, {}, u"3"_qs, u"1"_qs, u"3"_qs, {}, {}},
+                                    stock);
+    EXPECT_EQ(stock, u"13.000"_qs);
+
+    // A treatment writes the lowered stock while the card is open.
+    const storage::RecordFile file(subpath::Fungicides, Slot);
+    storage::Record stored = file.read(1);
+    stored.set(P::Stock, u"6.000");
+    ASSERT_TRUE(file.writeHead(1, stored, P::Length));
+    ASSERT_EQ(phytos.saveCard(WorkingDate), ProductSave::AskModification);
+    ASSERT_EQ(phytos.answerModification(true, WorkingDate), ProductSave::Saved);
+    EXPECT_EQ(file.read(1).trimmed(P::Stock), u"9.000");
+}

@@ -225,3 +225,18 @@ TEST_F(PhytoScreenTest, TheEntryBoxesFillTheListsAndGridsOfTheCard)
     click(screen, "ImageOKCibles"); // an empty target is a line too
     EXPECT_EQ(screen->ListCibles->ListCount(), 1);
 }
+
+TEST_F(PhytoScreenTest, ClosingUnloadsOnlyTheEditorsThisScreenOpened)
+{
+    app::screens().show(u"K7_PropPhytoTox");
+    K7_ProposPhytos *screen = open();
+    click(screen, "ImagePlus(2)");
+    click(screen, "ImagePlus(1)");
+    EXPECT_EQ(app::state().PickListName, u"PropPhytoFormulation");
+    click(screen, "ImagePlus(5)"); // no family: no substance editor
+    EXPECT_EQ(app::screens().find(u"K7_PropPhytoMA"), nullptr);
+    app::screens().unload(K7_ProposPhytos::Name);
+    EXPECT_EQ(app::screens().find(u"K7_PropPhytoFormulation"), nullptr);
+    EXPECT_NE(app::screens().find(u"K7_PropPhytoTox"), nullptr);
+    app::screens().unload(u"K7_PropPhytoTox");
+}
