@@ -202,6 +202,7 @@ void K7_ProposPhytos::OptionPhyto_Click(int index)
     app::state().CurrentFamily = PhytoFamilies[static_cast<std::size_t>(index)].word.toString();
     m_catalogue.chooseFamily(index);
     ResetProductCard();
+    TextPhyto[0]->setFocus();
 }
 
 void K7_ProposPhytos::showList()
@@ -287,10 +288,24 @@ void K7_ProposPhytos::List1_KeyDown(int keyCode, int)
     }
     if (row < 0)
         return;
+    // The card keeps what it shows, unless it is the deleted product.
     readCard();
     if (!m_catalogue.deleteRow(row))
         refused(this, product::DeletionFailedText, DeletionTitle);
-    ResetProductCard();
+    showItems(List1, m_catalogue.items(), -1);
+    showCard();
+}
+
+void K7_ProposPhytos::ListCibles_KeyDown(int keyCode, int)
+{
+    if (app::isDeletionKey(keyCode) && ListCibles->ListIndex() >= 0)
+        ListCibles->RemoveItem(ListCibles->ListIndex());
+}
+
+void K7_ProposPhytos::ListRisk_KeyDown(int keyCode, int)
+{
+    if (app::isDeletionKey(keyCode) && ListRisk->ListIndex() >= 0)
+        ListRisk->RemoveItem(ListRisk->ListIndex());
 }
 
 void K7_ProposPhytos::ImageSuiteOui_Click()

@@ -43,6 +43,8 @@ public:
     void OptionPhyto_Click(int index);
     void List1_DblClick();
     void List1_KeyDown(int keyCode, int shift);
+    void ListCibles_KeyDown(int keyCode, int shift);
+    void ListRisk_KeyDown(int keyCode, int shift);
     void ImageSuiteOui_Click();
     void ImageSuiteNon_Click();
     void ImagePlus_Click(int index);

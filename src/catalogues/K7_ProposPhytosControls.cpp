@@ -307,6 +307,8 @@ void K7_ProposPhytos::bindControls()
     ImagePlus.connect(&platform::ImageButton::Click, this, &K7_ProposPhytos::ImagePlus_Click);
     connect(List1, &platform::ListBox::DblClick, this, &K7_ProposPhytos::List1_DblClick);
     connect(List1, &platform::ListBox::KeyDown, this, &K7_ProposPhytos::List1_KeyDown);
+    connect(ListCibles, &platform::ListBox::KeyDown, this, &K7_ProposPhytos::ListCibles_KeyDown);
+    connect(ListRisk, &platform::ListBox::KeyDown, this, &K7_ProposPhytos::ListRisk_KeyDown);
     app::bindDateBox(MaskEdBoxDate, app::DateBoxEnter::MovesOn);
     CommandDate.connect(&platform::CommandButton::Click, this,
                         [this](int) { FrameCalendrier->showFor(MaskEdBoxDate); });

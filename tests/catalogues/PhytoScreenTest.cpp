@@ -224,6 +224,28 @@ TEST_F(PhytoScreenTest, TheEntryBoxesFillTheListsAndGridsOfTheCard)
 
     click(screen, "ImageOKCibles"); // an empty target is a line too
     EXPECT_EQ(screen->ListCibles->ListCount(), 1);
+    screen->ListCibles->setListIndex(0);
+    emit screen->ListCibles->KeyDown(46, 0);
+    EXPECT_EQ(screen->ListCibles->ListCount(), 0);
+}
+
+TEST_F(PhytoScreenTest, DeletingAnotherProductKeepsTheCardAsTyped)
+{
+    K7_ProposPhytos *screen = open();
+    screen->OptionPhyto[0]->setValue(true);
+    for (const char16_t *name : {u"Glypho", u"Round"}) {
+        screen->TextPhyto[0]->setText(QString::fromUtf16(name));
+        click(screen, "ImageSuiteOui");
+    }
+    screen->TextPhyto[0]->setText(u"Nouveau"_qs);
+    screen->List1->setListIndex(0);
+    dialogs->answerMessage(MsgAnswer::Yes);
+    emit screen->List1->KeyDown(46, 0);
+    EXPECT_EQ(dialogs->messages.back().icon, MsgIcon::Exclamation);
+    ASSERT_EQ(screen->List1->ListCount(), 1);
+    EXPECT_EQ(screen->List1->List(0), u"Round");
+    EXPECT_EQ(screen->TextPhyto[0]->Text(), u"Nouveau");
+    EXPECT_EQ(readBytes(subpath::HerbicideNames), QByteArray("\"Round\",\"002\"\r\n"));
 }
 
 TEST_F(PhytoScreenTest, ClosingUnloadsOnlyTheEditorsThisScreenOpened)
