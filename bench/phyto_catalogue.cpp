@@ -6,9 +6,6 @@
 
 #include "catalogues/PhytoCatalogue.h"
 #include "catalogues/PickListWindow.h"
-#include "catalogues/PurchaseLineRecord.h"
-#include "storage/CountFile.h"
-#include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
 #include <QTemporaryDir>
@@ -37,21 +34,10 @@ private:
             if (phytos.saveCard(largefarm::WorkingDate) != catalogues::ProductSave::Saved)
                 return false;
         }
-        using L = catalogues::PurchaseLineRecord;
-        std::vector<storage::Record> lines;
-        for (int line = 1; line <= PurchaseLines; ++line) {
-            storage::Record record(L::SlotLength);
-            record.fill({4, L::Length - 4}, ' ');
-            record.set(L::RecordNo, static_cast<qint16>(line));
-            record.set(L::PurchaseDate, u"01/02/2024");
-            record.set(L::ItemKey, QStringLiteral("Fongicide %1").arg(line % 10 == 0 ? 1 : 2, 2,
-                                                                        10, QChar(u'0')));
-            record.set(L::UnitContent, u"5");
-            record.set(L::PackageCount, u"2");
-            lines.push_back(record);
-        }
-        return storage::rewriteRecordFile(subpath::PhytoPurchases, L::SlotLength, lines)
-               && storage::writeCount(subpath::PhytoPurchaseCounter, PurchaseLines);
+        return largefarm::writePurchaseLines(
+            subpath::PhytoPurchases, subpath::PhytoPurchaseCounter, PurchaseLines, [](int line) {
+                return QStringLiteral("Fongicide %1").arg(line % 10 == 0 ? 1 : 2, 2, 10, QChar(u'0'));
+            });
     }
 
     QTemporaryDir m_folder;
