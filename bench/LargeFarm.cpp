@@ -10,6 +10,7 @@
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/PhytoProductRecord.h"
 #include "catalogues/PickListWindow.h"
+#include "catalogues/PurchaseLineRecord.h"
 #include "catalogues/SeedRecord.h"
 #include "cropplan/CropNomenclature.h"
 #include "cropplan/ParcelEntry.h"
@@ -507,6 +508,25 @@ bool buildLargeFarm(const QString &programFolder, const LargeFarmSize &size)
            && writeRegister(size.parcels) && writeCropPlans(size) && writeEquipment(size.equipmentCards)
            && writeProducts(size.products) && writeNotes(size) && writeInterventions(size)
            && writeSowings(size) && writeHarvests(size) && writeApplications(size);
+}
+
+bool writePurchaseLines(QStringView lineFile, QStringView counterFile, int count,
+                        const std::function<QString(int)> &keyOf)
+{
+    using L = catalogues::PurchaseLineRecord;
+    std::vector<storage::Record> lines;
+    for (int line = 1; line <= count; ++line) {
+        storage::Record record(L::SlotLength);
+        record.fill({4, L::Length - 4}, ' ');
+        record.set(L::RecordNo, static_cast<qint16>(line));
+        record.set(L::PurchaseDate, u"01/02/2024");
+        record.set(L::ItemKey, keyOf(line));
+        record.set(L::UnitContent, u"25");
+        record.set(L::PackageCount, u"4");
+        lines.push_back(record);
+    }
+    return storage::rewriteRecordFile(lineFile, L::SlotLength, lines)
+           && storage::writeCount(counterFile, count);
 }
 
 } // namespace largefarm

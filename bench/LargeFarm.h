@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+
+#include <functional>
 
 // A synthetic large farm for the benchmarks: the register, the crop plan of
 // every campaign, equipment cards, catalogue products, observation notes,
@@ -45,5 +48,10 @@ bool buildLargeFarm(const QString &programFolder, const LargeFarmSize &size = {}
 // Sets the process state the farm is used with (current campaign, working
 // date), for a process that switches folders.
 void useLargeFarm(const QString &programFolder, const LargeFarmSize &size = {});
+
+// A purchase-line file of `count` lines of 4 packages of 25 bought on
+// 01/02/2024, line n under the item key keyOf(n), and its counter.
+bool writePurchaseLines(QStringView lineFile, QStringView counterFile, int count,
+                        const std::function<QString(int)> &keyOf);
 
 } // namespace largefarm

@@ -4,10 +4,7 @@
 #include "LargeFarm.h"
 
 #include "catalogues/PickListWindow.h"
-#include "catalogues/PurchaseLineRecord.h"
 #include "catalogues/SeedCatalogue.h"
-#include "storage/CountFile.h"
-#include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
 #include <QTemporaryDir>
@@ -32,20 +29,10 @@ private:
     {
         catalogues::SeedCatalogue seeds(catalogues::listSortsBefore);
         seeds.loadList();
-        using L = catalogues::PurchaseLineRecord;
-        std::vector<storage::Record> lines;
-        for (int line = 1; line <= PurchaseLines; ++line) {
-            storage::Record record(L::SlotLength);
-            record.fill({4, L::Length - 4}, ' ');
-            record.set(L::RecordNo, static_cast<qint16>(line));
-            record.set(L::PurchaseDate, u"01/02/2024");
-            record.set(L::ItemKey, seeds.rows()[std::size_t(line) % seeds.rows().size()].crop);
-            record.set(L::UnitContent, u"25");
-            record.set(L::PackageCount, u"4");
-            lines.push_back(record);
-        }
-        return storage::rewriteRecordFile(subpath::SeedPurchases, L::SlotLength, lines)
-               && storage::writeCount(subpath::SeedPurchaseCounter, PurchaseLines);
+        return largefarm::writePurchaseLines(
+            subpath::SeedPurchases, subpath::SeedPurchaseCounter, PurchaseLines, [&seeds](int line) {
+                return seeds.rows()[std::size_t(line) % seeds.rows().size()].crop;
+            });
     }
 
     QTemporaryDir m_folder;

@@ -46,7 +46,7 @@ std::pair<QString, QString> storagePlaceDetails(qint32 number)
     return {basic::trimSpaces(place.get(R::Name)), basic::trimSpaces(place.get(R::Address))};
 }
 
-std::optional<QStringList> equipmentPairs(QStringView equipmentType)
+std::optional<QStringList> equipmentPairs(QStringView equipmentType, QStringView otherType)
 {
     using P = TractorPairRecord;
     if (!storage::fileExists(subpath::TractorPairs))
@@ -54,7 +54,8 @@ std::optional<QStringList> equipmentPairs(QStringView equipmentType)
     QStringList pairs;
     for (storage::RecordReader reader(subpath::TractorPairs, P::SlotLength); reader.next();) {
         const storage::Record &pair = reader.record();
-        if (basic::trimSpaces(pair.get(P::MatAssosFamille)) == equipmentType)
+        const QString type = basic::trimSpaces(pair.get(P::MatAssosFamille));
+        if (type == equipmentType || (!otherType.isEmpty() && type == otherType))
             pairs.append(basic::trimSpaces(pair.get(P::MatAssosNom)) + u' '
                          + basic::trimSpaces(pair.get(P::MatAssosTract)));
     }

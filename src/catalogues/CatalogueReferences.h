@@ -27,9 +27,9 @@ ComboItems storagePlaceItems();
 ComboItems laboratoryItems();
 // The type and the location of a storage place.
 std::pair<QString, QString> storagePlaceDetails(qint32 number);
-// The implements of an equipment type ("Semis", "Epandeurs") with the
+// The implements of one or two equipment types ("Semis", "Epandeurs") with the
 // machine each is paired with ("Semoir Fendt"); nothing when there is no
 // pairing file.
-std::optional<QStringList> equipmentPairs(QStringView equipmentType);
+std::optional<QStringList> equipmentPairs(QStringView equipmentType, QStringView otherType = {});
 
 } // namespace catalogues

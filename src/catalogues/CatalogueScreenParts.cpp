@@ -1,6 +1,8 @@
 #include "catalogues/CatalogueScreenParts.h"
 
 #include "app/DocumentImages.h"
+#include "app/ProcessState.h"
+#include "app/ScreenRegistry.h"
 #include "catalogues/CatalogueReferences.h"
 #include "catalogues/GridColumns.h"
 #include "platform/ComboBox.h"
@@ -48,9 +50,10 @@ void showStoragePlace(const platform::ComboBox *places, platform::TextBox *type,
     location->setText(locationText);
 }
 
-void refillEquipmentPairs(platform::ComboBox *equipment, QStringView equipmentType)
+void refillEquipmentPairs(platform::ComboBox *equipment, QStringView equipmentType,
+                          QStringView otherType)
 {
-    if (const std::optional<QStringList> pairs = equipmentPairs(equipmentType))
+    if (const std::optional<QStringList> pairs = equipmentPairs(equipmentType, otherType))
         refill(equipment, *pairs);
 }
 
@@ -106,6 +109,22 @@ QWidget *storagePlaceFrame(QWidget *parent, platform::ComboBox *places, QWidget 
     addPair(grid, QStringLiteral(" Type"), type, 1, 0);
     addPair(grid, locationCaption, location, 2, 0);
     return frame;
+}
+
+const ListEditor *editorOf(std::span<const ListEditor> editors, int image)
+{
+    for (const ListEditor &editor : editors)
+        if (editor.image == image)
+            return &editor;
+    return nullptr;
+}
+
+void showListEditor(const ListEditor &editor)
+{
+    if (!editor.category.isEmpty())
+        app::state().PickFieldName = editor.category.toString();
+    app::screens().show(editor.screen);
+    app::state().PickListName = editor.tag.toString();
 }
 
 void showItems(platform::ListBox *list, const std::vector<ListedItem> &items, int selected)

@@ -44,7 +44,8 @@ void showStoragePlace(const platform::ComboBox *places, platform::TextBox *type,
                       platform::TextBox *location);
 // The implements of a type with their paired machine, when the pairing file
 // exists; otherwise the combo keeps its list.
-void refillEquipmentPairs(platform::ComboBox *equipment, QStringView equipmentType);
+void refillEquipmentPairs(platform::ComboBox *equipment, QStringView equipmentType,
+                          QStringView otherType = {});
 
 platform::Label *label(const QString &caption, QWidget *parent);
 // The composition grid GridMA: "Elément" and "%", one line per row.
@@ -63,6 +64,19 @@ QWidget *storagePlaceFrame(QWidget *parent, platform::ComboBox *places, QWidget 
 
 // Shows items in the list's own order with their record numbers, and the
 // selection (-1 for none).
+// The editor a "+" image shows, the third-party category it is shown for,
+// and the tag it leaves for the opener's next activation.
+struct ListEditor {
+    int image;
+    QStringView screen;
+    QStringView category;
+    QStringView tag;
+};
+const ListEditor *editorOf(std::span<const ListEditor> editors, int image);
+// The editor is shown first and tagged afterwards, since showing it
+// activates it: the tag tells the opener what to read again on its return.
+void showListEditor(const ListEditor &editor);
+
 void showItems(platform::ListBox *list, const std::vector<ListedItem> &items, int selected);
 
 // After a beep: a yes/no question with the exclamation icon whose default is

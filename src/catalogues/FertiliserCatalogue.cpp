@@ -100,13 +100,8 @@ QString FertiliserCatalogue::stockToStore(const QString &box, StockText form) co
 {
     if (!isStoredCard())
         return box;
-    const QString inFile = productFile().read(productNo()).trimmed(F::Stock);
-    if (inFile == m_loadedStock)
-        return box;
-    if (box == m_loadedStock)
-        return inFile;
-    const double gained = basic::parseNumber(box) - basic::parseNumber(m_loadedStock);
-    return stockText(basic::parseNumber(inFile) + gained, form);
+    return catalogues::stockToStore(box, m_loadedStock,
+                                    productFile().read(productNo()).trimmed(F::Stock), form);
 }
 
 bool FertiliserCatalogue::deletePurchaseLine(int row, QStringView workingDate)

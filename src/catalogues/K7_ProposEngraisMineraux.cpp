@@ -36,14 +36,6 @@ constexpr PickListCombo PickListCombos[] = {
     {5, subpath::FertiliserCompositionList, u"PropEngrMA"},
 };
 
-// The editor each "+" image shows, the category it is shown for, and the
-// tag it leaves for this screen's next activation.
-struct ListEditor {
-    int image;
-    QStringView screen;
-    QStringView category;
-    QStringView tag;
-};
 constexpr ListEditor ListEditors[] = {
     {0, u"K7_PropEngrLabos", {}, u"PropEngrLabos"},
     {1, u"K7_PropEngrFormulation", {}, u"PropEngrFormulation"},
@@ -131,19 +123,10 @@ void K7_ProposEngraisMineraux::showPurchases()
     Purchases.show(m_catalogue.purchases().rows());
 }
 
-// Each editor is shown first and tagged afterwards, since showing it
-// activates it: the tag tells this screen what to read again on its return.
 void K7_ProposEngraisMineraux::ImagePlus_Click(int index)
 {
-    for (const ListEditor &editor : ListEditors) {
-        if (editor.image != index)
-            continue;
-        if (!editor.category.isEmpty())
-            app::state().PickFieldName = editor.category.toString();
-        app::screens().show(editor.screen);
-        app::state().PickListName = editor.tag.toString();
-        return;
-    }
+    if (const ListEditor *editor = editorOf(ListEditors, index))
+        showListEditor(*editor);
 }
 
 void K7_ProposEngraisMineraux::TextEngrNb_Change(int index)

@@ -12,6 +12,8 @@ QStringView saveMessage(ProductSave outcome)
     case ProductSave::Saved:
     case ProductSave::AskModification:
     case ProductSave::Declined:
+    case ProductSave::NoFamily:
+    case ProductSave::NumberOutOfRange:
         return {};
     case ProductSave::NoName:
         return product::NoNameText;
@@ -95,7 +97,7 @@ ProductSave ProductCatalogue::answerModification(bool yes, QStringView workingDa
 ProductSave ProductCatalogue::write(QStringView workingDate)
 {
     const int number = isStoredCard() ? m_productNo : m_names.nextNumber();
-    if (m_names.namedByAnother(name(), number))
+    if (m_names.namedByAnother(name(), number) || namedInAnotherList(name()))
         return ProductSave::DuplicateName;
     if (number > std::numeric_limits<qint16>::max())
         return ProductSave::CatalogueFull;

@@ -20,6 +20,8 @@ enum class ProductSave {
     CatalogueFull,
     LineFileFull,
     WriteFailed,
+    NoFamily,         // a catalogue kept per family, none chosen
+    NumberOutOfRange, // a whole number of the card does not fit its field
 };
 
 // The fertiliser and manure cards share their save messages.
@@ -82,6 +84,8 @@ protected:
     virtual QString name() const = 0;
     virtual void loadCard(int number) = 0;
     virtual bool pendingFit() const { return true; }
+    // A catalogue whose names must be unique beyond its own list.
+    virtual bool namedInAnotherList(const QString &) const { return false; }
     virtual bool writeRecord(int number, QStringView workingDate) const = 0;
     // After the name list: the pending purchases.
     virtual bool writeAfterList() const { return true; }

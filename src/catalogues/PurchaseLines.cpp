@@ -49,6 +49,17 @@ QString stockText(double value, StockText form)
     return basic::bareNumberText(value);
 }
 
+QString stockToStore(const QString &box, const QString &loaded, const QString &inFile,
+                     StockText form)
+{
+    if (inFile == loaded)
+        return box;
+    if (box == loaded)
+        return inFile;
+    const double gained = basic::parseNumber(box) - basic::parseNumber(loaded);
+    return stockText(basic::parseNumber(inFile) + gained, form);
+}
+
 bool PurchaseLines::hasPending() const
 {
     return std::any_of(m_rows.begin(), m_rows.end(),

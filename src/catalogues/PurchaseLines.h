@@ -47,6 +47,12 @@ inline constexpr QStringView PurchaseDeletionQuestion =
 
 QString stockText(double value, StockText form);
 
+// The stock a stored card writes: its box when the file's stock has not
+// moved since the load, else the file's stock plus what the box gained (a
+// treatment or application recorded meanwhile is kept).
+QString stockToStore(const QString &box, const QString &loaded, const QString &inFile,
+                     StockText form);
+
 // The purchase boxes of a card as they stand.
 struct PurchaseEntry {
     QString date; // as shown, "__/__/____" when empty

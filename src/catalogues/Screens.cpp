@@ -8,6 +8,7 @@
 #include "catalogues/K7_ProposChargesDiv.h"
 #include "catalogues/K7_ProposComplRec.h"
 #include "catalogues/K7_ProposEngraisMineraux.h"
+#include "catalogues/K7_ProposPhytos.h"
 #include "catalogues/K7_ProposSem.h"
 #include "catalogues/K7_Stocks.h"
 #include "catalogues/PeriodGridScreen.h"
@@ -43,6 +44,7 @@ void registerScreens()
     app::screens().add(K7_ProposSem::Name, [] { return new K7_ProposSem; });
     app::screens().add(K7_ProposEngraisMineraux::Name, [] { return new K7_ProposEngraisMineraux; });
     app::screens().add(K7_ProposAmendOrg::Name, [] { return new K7_ProposAmendOrg; });
+    app::screens().add(K7_ProposPhytos::Name, [] { return new K7_ProposPhytos; });
     for (const PeriodGridMember *grid :
          {&mineralPeriodGrid(), &manurePeriodGrid(), &periodConsultationGrid()})
         app::screens().add(grid->screen, [grid] { return new PeriodGridScreen(*grid); });
