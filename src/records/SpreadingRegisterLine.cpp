@@ -7,6 +7,7 @@
 #include "storage/DataPath.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
+#include "storage/Windows1252.h"
 
 #include <QFile>
 
@@ -89,6 +90,8 @@ Balances previousBalances(const QString &species, const QString &product)
     if (count < 1 || !file.open(QIODevice::ReadOnly))
         return {};
     constexpr int LinesPerRead = 512;
+    // Only a line whose product field holds the name's bytes is decoded.
+    const QByteArray productBytes = storage::toWindows1252(product);
     for (qint64 last = count; last >= 1; last -= LinesPerRead) {
         const qint64 first = std::max<qint64>(1, last - LinesPerRead + 1);
         if (!file.seek((first - 1) * L::SlotLength))
@@ -96,7 +99,10 @@ Balances previousBalances(const QString &species, const QString &product)
         const QByteArray block = file.read((last - first + 1) * L::SlotLength);
         for (qint64 slot = last; slot >= first; --slot) {
             const qint64 offset = (slot - first) * L::SlotLength;
-            if (offset + L::SlotLength > block.size())
+            if (offset + L::SlotLength > block.size()
+                || !QByteArrayView(block)
+                        .sliced(offset + L::ProductName.offset, L::ProductName.width)
+                        .contains(productBytes))
                 continue;
             const storage::Record line =
                 storage::Record::fromBytes(block.mid(offset, L::SlotLength));
