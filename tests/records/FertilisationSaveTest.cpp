@@ -15,6 +15,7 @@
 #include "support/WriteFaultSweep.h"
 
 #include <functional>
+#include <tuple>
 
 using namespace records;
 using slotbytes::putInt;
@@ -407,4 +408,29 @@ TEST_F(FertilisationSaveTest, EveryFailedWriteIsUndone)
     // Records, entries, two counters, the register line and its counter, two
     // crop-plan records, the totals and the card.
     EXPECT_EQ(writes, 10);
+}
+
+// A stop at any write leaves no counter ahead of its records and lowers the
+// stock only once everything else is written.
+TEST_F(FertilisationSaveTest, AStopAtAnyWriteLeavesCountersAndStockSound)
+{
+    using M = catalogues::ManureProductRecord;
+    const int writes = killAtEveryWrite(
+        [&] { save({parcel(1, "001", "2.00")}); },
+        [&](int killedAt) {
+            SCOPED_TRACE(killedAt);
+            for (const auto &[counter, file, slot] :
+                 {std::tuple{subpath::FertilisationCounter, subpath::Fertilisations,
+                             FertilisationRecord::SlotLength},
+                  std::tuple{subpath::JournalCounter, subpath::Journal, JournalEntry::SlotLength},
+                  std::tuple{subpath::SpreadingRegisterCounter, subpath::SpreadingRegister,
+                             SpreadingRegisterLine::SlotLength}})
+                EXPECT_LE(storage::readCount(counter), storage::RecordFile(file, slot).slotCount());
+            const QString stock =
+                storage::RecordFile(subpath::CattleManures, M::SlotLength).read(2).trimmed(M::Stock);
+            EXPECT_EQ(stock, killedAt <= 9 ? u"500.000"_qs : u"125.000"_qs);
+        });
+    // Record, entry, two counters, register line and counter, crop plan,
+    // totals, card.
+    EXPECT_EQ(writes, 9);
 }
