@@ -15,6 +15,7 @@
 #include "cropplan/CropNomenclature.h"
 #include "cropplan/ParcelEntry.h"
 #include "records/FertilisationRecord.h"
+#include "records/SpreadingRegisterLine.h"
 #include "records/HarvestRecord.h"
 #include "records/InterventionSave.h"
 #include "records/ObservationNoteRecord.h"
@@ -489,6 +490,33 @@ bool writeApplications(const LargeFarmSize &size)
            && storage::writeCount(subpath::FertilisationCounter, qint32(applications.size()));
 }
 
+// Lines of a hundred products in turn, each campaign's after the last's.
+bool writeRegisterLines(const LargeFarmSize &size)
+{
+    using L = records::SpreadingRegisterLine;
+    std::vector<storage::Record> lines;
+    for (int n = 0; n < size.registerLines; ++n) {
+        const qint16 campaign =
+            qint16(FirstCampaign + qint64(n) * size.campaigns / size.registerLines);
+        storage::Record line(L::SlotLength);
+        line.set(L::Campaign, campaign);
+        line.set(L::SourceFile, records::spreading::ApplicationSource);
+        line.set(L::SourceNo, qint16(1 + n % 30000));
+        line.set(L::Date, dateText(1 + n % 28, 4, campaign));
+        line.set(L::Act, records::spreading::SpreadAct);
+        line.set(L::Species, u"Bovins");
+        line.set(L::ProductName, QStringLiteral("Fumier ") + QString::number(n % 100));
+        line.set(L::Quantity, u"25");
+        for (const storage::TextField field : {L::Balance, L::Units[0], L::Balances[0]})
+            line.set(field, records::registerNumber(-25.0 * (n / 100 + 1), true));
+        for (const storage::TextField text : L::ReservedTexts)
+            line.set(text, u"");
+        lines.push_back(std::move(line));
+    }
+    return storage::rewriteRecordFile(subpath::SpreadingRegister, L::SlotLength, lines)
+           && storage::writeCount(subpath::SpreadingRegisterCounter, qint32(lines.size()));
+}
+
 } // namespace
 
 void useLargeFarm(const QString &programFolder, const LargeFarmSize &size)
@@ -507,7 +535,8 @@ bool buildLargeFarm(const QString &programFolder, const LargeFarmSize &size)
     return app::FactoryDefaults() && storage::createFolder(subpath::RecordsFolder) && writeFarmIdentity()
            && writeRegister(size.parcels) && writeCropPlans(size) && writeEquipment(size.equipmentCards)
            && writeProducts(size.products) && writeNotes(size) && writeInterventions(size)
-           && writeSowings(size) && writeHarvests(size) && writeApplications(size);
+           && writeSowings(size) && writeHarvests(size) && writeApplications(size)
+           && writeRegisterLines(size);
 }
 
 bool writePurchaseLines(QStringView lineFile, QStringView counterFile, int count,

@@ -27,6 +27,8 @@ struct LargeFarmSize {
     // campaigns in turn (the applications half mineral, half cattle manure).
     int harvests = 10000;
     int applications = 40000;
+    // Spreading register lines, one product's movements after another's.
+    int registerLines = 50000;
 };
 
 // The first campaign; the last is the current one.

@@ -105,30 +105,31 @@ bool writeEndDate(int slot, const QString &endDate)
 
 namespace {
 
-void addToField(storage::Record &record, storage::TextField field, double value)
+void addToField(storage::Record &record, storage::TextField field, double value, SumText form)
 {
     const double sum = basic::parseNumber(record.get(field)) + value;
-    record.set(field, basic::bareNumberText(sum));
+    record.set(field, form == SumText::Bare ? basic::bareNumberText(sum) : basic::numberText(sum));
 }
 
 } // namespace
 
-void addAppliedUnits(storage::Record &record, const AppliedUnits &units, bool organic)
+void addAppliedUnits(storage::Record &record, const AppliedUnits &units, bool organic,
+                     SumText form)
 {
-    addToField(record, R::TotalN, units.n);
-    addToField(record, R::TotalP, units.p);
-    addToField(record, R::TotalK, units.k);
+    addToField(record, R::TotalN, units.n, form);
+    addToField(record, R::TotalP, units.p, form);
+    addToField(record, R::TotalK, units.k, form);
     if (!organic)
         return;
-    addToField(record, R::OrganicN, units.n);
-    addToField(record, R::OrganicP, units.p);
-    addToField(record, R::OrganicK, units.k);
+    addToField(record, R::OrganicN, units.n, form);
+    addToField(record, R::OrganicP, units.p, form);
+    addToField(record, R::OrganicK, units.k, form);
 }
 
-bool addAppliedUnits(int slot, const AppliedUnits &units, bool organic)
+bool addAppliedUnits(int slot, const AppliedUnits &units, bool organic, SumText form)
 {
     return updateCropPlanRecord(
-        slot, [&](storage::Record &record) { addAppliedUnits(record, units, organic); });
+        slot, [&](storage::Record &record) { addAppliedUnits(record, units, organic, form); });
 }
 
 } // namespace cropplan

@@ -56,13 +56,18 @@ bool writeEndDate(int slot, const QString &endDate);
 
 // The running units per hectare an application adds: to the totals always,
 // to the organic ones when the product is not a mineral fertiliser. A blank
-// field counts 0; the sum is kept as plain decimal text ("30.5", "120").
+// field counts 0; the sum is kept as plain decimal text ("30.5", "120"), or
+// with the blank reserved for the sign (" 219") as the application save
+// writes it.
 struct AppliedUnits {
     double n = 0;
     double p = 0;
     double k = 0;
 };
-void addAppliedUnits(storage::Record &record, const AppliedUnits &units, bool organic);
-bool addAppliedUnits(int slot, const AppliedUnits &units, bool organic);
+enum class SumText { Bare, SignBlank };
+void addAppliedUnits(storage::Record &record, const AppliedUnits &units, bool organic,
+                     SumText form = SumText::Bare);
+bool addAppliedUnits(int slot, const AppliedUnits &units, bool organic,
+                     SumText form = SumText::Bare);
 
 } // namespace cropplan

@@ -5,7 +5,6 @@
 #include "basic/Trim.h"
 #include "catalogues/EquipmentRecords.h"
 #include "catalogues/SeedRecord.h"
-#include "records/WorkTime.h"
 #include "storage/Record.h"
 
 namespace records {
@@ -81,28 +80,19 @@ void SowingWork::numberBoxLeft(int k)
 
 bool SowingWork::timeBoxLeft(int k)
 {
-    double minutes = 0;
-    const double s = surface();
-    const TimeBoxOutcome outcome = leaveTimeBox(boxes.times, remembered, k, s, minutes);
-    if (outcome != TimeBoxOutcome::Shared)
-        return outcome != TimeBoxOutcome::Refused;
-    auto &n = boxes.numbers;
-    const double cost = minutes * boxValue(n[box::UnitCost]) / 60;
-    const double costPerHa = cost / s;
-    n[box::Cost] = moneyText(cost);
-    n[box::CostPerHa] = moneyText(costPerHa);
-    boxes.globals = {moneyText(costPerHa + boxValue(boxes.seedCosts[0])),
-                     moneyText(cost + boxValue(boxes.seedCosts[1]))};
-    return true;
+    return equipmentTimeLeft(equipmentBoxes(), remembered, k, surface());
 }
 
 void SowingWork::dropEquipment()
 {
-    boxes.globals = boxes.seedCosts;
-    boxes.equipment.clear();
-    for (int k : {box::UnitCost, box::CostPerHa, box::Cost})
-        boxes.numbers[k].clear();
-    boxes.times = {};
+    records::dropEquipment(equipmentBoxes());
+}
+
+ProductEquipmentBoxes SowingWork::equipmentBoxes()
+{
+    auto &n = boxes.numbers;
+    return {boxes.equipment, n[box::UnitCost], n[box::CostPerHa], n[box::Cost],
+            boxes.times,     boxes.seedCosts,  boxes.globals};
 }
 
 void SowingWork::computeOn(double s)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/InterventionEntry.h"
+#include "records/ProductEquipment.h"
 
 #include <QString>
 
@@ -72,6 +73,7 @@ public:
     void clearEntry();
 
 private:
+    ProductEquipmentBoxes equipmentBoxes();
     void seedAndGlobalCosts();
 };
 

@@ -1,0 +1,151 @@
+#include "records/FertilisationEntry.h"
+
+#include "basic/FormatPicture.h"
+#include "basic/NumberText.h"
+#include "basic/WholeNumbers.h"
+
+namespace records {
+
+namespace {
+
+QString money(double value)
+{
+    return basic::formatNumber(value, u"0.00");
+}
+
+QString whole(double value)
+{
+    return basic::formatNumber(value, u"0");
+}
+
+double valueOf(const QString &text)
+{
+    return basic::parseNumber(text);
+}
+
+} // namespace
+
+double FertilisationWork::surface() const
+{
+    return valueOf(boxes.numbers[box::Surface]);
+}
+
+void FertilisationWork::numberBoxLeft(int k)
+{
+    auto &n = boxes.numbers;
+    n[k] = money(valueOf(n[k]));
+    const double s = surface();
+    if (k == box::Surface) {
+        n[box::Cost] = money(s * valueOf(n[box::CostPerHa]));
+        const double total = totalMinutesOn(valueOf(boxes.times[box::HoursPerHa]),
+                                            valueOf(boxes.times[box::MinutesPerHa]), s);
+        showTime(boxes.times[box::TotalHours], boxes.times[box::TotalMinutes], total);
+        remembered = {valueOf(boxes.times[box::TotalHours]),
+                      valueOf(boxes.times[box::TotalMinutes])};
+        n[box::Quantity] = money(s * valueOf(n[box::QuantityPerHa]));
+    } else if (k == box::QuantityPerHa) {
+        n[box::Quantity] = money(s * valueOf(n[box::QuantityPerHa]));
+    } else if (k == box::Quantity) {
+        // On a zero surface there is no quantity per hectare to derive.
+        if (s != 0)
+            n[box::QuantityPerHa] = money(valueOf(n[box::Quantity]) / s);
+    } else {
+        return; // costs and the coefficient are only kept
+    }
+    // The surface changes the quantity too, so the stock follows it as well.
+    boxes.stock = money(productStock - valueOf(n[box::Quantity]));
+    productAndGlobalCosts();
+    if ((k == box::QuantityPerHa || k == box::Quantity) && valueOf(n[k]) > 0)
+        unitsFromDose(valueOf(n[box::QuantityPerHa]));
+}
+
+void FertilisationWork::productAndGlobalCosts()
+{
+    const auto &n = boxes.numbers;
+    const double price = valueOf(boxes.unitPrice);
+    boxes.productCosts[0] = money(price * valueOf(n[box::QuantityPerHa]));
+    boxes.globals[0] = money(valueOf(boxes.productCosts[0]) + valueOf(n[box::CostPerHa]));
+    boxes.productCosts[1] = money(price * valueOf(n[box::Quantity]));
+    boxes.globals[1] = money(valueOf(boxes.productCosts[1]) + valueOf(n[box::Cost]));
+}
+
+void FertilisationWork::unitsFromDose(double quantityPerHa)
+{
+    for (int e = 0; e < fert::ElementCount; ++e)
+        boxes.units[e] = whole(contents[e] * quantityPerHa / (mineral ? 100 : 1));
+    for (int e = 0; e < 3; ++e) {
+        // The sums take the units as shown, already whole.
+        const double shown = valueOf(boxes.units[e]);
+        boxes.units[12 + e] = whole(appliedOrganic[e] + (mineral ? 0 : shown));
+        boxes.units[15 + e] = whole(appliedTotal[e] + shown);
+    }
+}
+
+bool FertilisationWork::timeBoxLeft(int k)
+{
+    return equipmentTimeLeft(equipmentBoxes(), remembered, k, surface());
+}
+
+void FertilisationWork::dropEquipment()
+{
+    records::dropEquipment(equipmentBoxes());
+}
+
+ProductEquipmentBoxes FertilisationWork::equipmentBoxes()
+{
+    auto &n = boxes.numbers;
+    return {boxes.equipment, n[box::UnitCost],   n[box::CostPerHa], n[box::Cost],
+            boxes.times,     boxes.productCosts, boxes.globals};
+}
+
+AppliedAverages appliedAverages(const std::vector<AppliedParcel> &parcels)
+{
+    AppliedAverages sums;
+    double cultivated = 0;
+    double spe = 0;
+    for (const AppliedParcel &parcel : parcels) {
+        for (std::size_t e = 0; e < 3; ++e) {
+            sums.organic[e] = basic::roundHalfEven(sums.organic[e] + parcel.organic[e]);
+            sums.total[e] = basic::roundHalfEven(sums.total[e] + parcel.total[e]);
+        }
+        cultivated += parcel.cultivated;
+        spe += parcel.spe;
+    }
+    for (std::size_t e = 0; e < 3; ++e) {
+        if (spe != 0)
+            sums.organic[e] = basic::roundHalfEven(sums.organic[e] / spe);
+        if (cultivated != 0)
+            sums.total[e] = basic::roundHalfEven(sums.total[e] / cultivated);
+    }
+    return sums;
+}
+
+QString nitrogenCoefficient(const std::vector<std::array<double, 2>> &totalUsable)
+{
+    double coefficient = 1;
+    for (const auto &[total, usable] : totalUsable)
+        if (total > 0 && usable > 0)
+            coefficient = usable / total;
+    return basic::formatNumber(coefficient, u"0.00");
+}
+
+int spreadingCategoryRow(const QString &form, bool buried)
+{
+    // The category is the form's first eight characters, blanks included.
+    const QString category = form.left(8).leftJustified(8, u' ');
+    if (category == u"Fumier e")
+        return buried ? 2 : 1;
+    if (category == u"Boues   ")
+        return 3;
+    if (category == u"Lisier e")
+        return buried ? 5 : 4;
+    if (category == u"Eaux bla")
+        return 6;
+    if (category == u"Autres 1")
+        return 7;
+    if (category == u"Autres 2")
+        return 8;
+    return 0;
+}
+
+} // namespace records

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "records/InterventionEntry.h"
+#include "records/ProductEquipment.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace records {
+
+// The texts of the application screen's entry boxes.
+struct FertilisationBoxes {
+    // TextNb(0) to TextNb(6): the indices of box:: (costs, surface,
+    // quantities), then fert::CoeffN.
+    std::array<QString, 7> numbers;
+    TimeBoxes times;                     // TextNbEnrTps(0) to (3)
+    std::array<QString, 2> productCosts; // TextNbTot(0), (1): per hectare, in total
+    std::array<QString, 2> globals;      // TextNbGlob(0), (1): product and equipment
+    QString unitPrice;                   // TextNbPxUnit
+    QString stock;                       // TextStock: what the product keeps after it
+    QString equipment;                   // TextMatos
+    // TextCompo(0) to (11): units per hectare of N, P, K, CaO, So, Mg, Bo, Mn,
+    // Zn, Cu, Mo, Fe; (12) to (14) organic N, P, K of the campaign; (15) to
+    // (17) all N, P, K of the campaign, this application included.
+    std::array<QString, 18> units;
+
+    bool operator==(const FertilisationBoxes &) const = default;
+};
+
+namespace fert {
+inline constexpr int CoeffN = 6;
+inline constexpr int ElementCount = 12;
+} // namespace fert
+
+// The N, P2O5 and K2O already applied in the campaign, per hectare.
+using NpkUnits = std::array<double, 3>;
+
+// The computations of the application entry, over its box texts.
+class FertilisationWork {
+public:
+    FertilisationBoxes boxes;
+    TotalTime remembered;
+    bool mineral = true;     // the family word is "Engrais"
+    double productStock = 0; // as the pick read it
+    // The picked product's contents of the twelve elements: per 100 kg for a
+    // mineral fertiliser, per unit of product for a manure.
+    std::array<double, fert::ElementCount> contents{};
+    NpkUnits appliedOrganic{};
+    NpkUnits appliedTotal{};
+
+    double surface() const;
+    // Leaving TextNb(k).
+    void numberBoxLeft(int k);
+    // Leaving TextNbEnrTps(k). False when the total minutes were above 59:
+    // the box is emptied and the screen gives it the focus back.
+    bool timeBoxLeft(int k);
+    // A key typed in TextMatos: the equipment, its costs and times go.
+    void dropEquipment();
+
+private:
+    ProductEquipmentBoxes equipmentBoxes();
+    void productAndGlobalCosts();
+    void unitsFromDose(double quantityPerHa);
+};
+
+// The campaign's applied units per hectare, from its crop-plan parcels: each
+// sum made whole after each addition, organic units over the SPE area, all
+// units over the cultivated area, made whole half to even. A zero area
+// leaves its sums undivided.
+struct AppliedParcel {
+    NpkUnits organic{};
+    NpkUnits total{};
+    double cultivated = 0;
+    double spe = 0;
+};
+struct AppliedAverages {
+    NpkUnits organic{};
+    NpkUnits total{};
+};
+AppliedAverages appliedAverages(const std::vector<AppliedParcel> &parcels);
+
+// The nitrogen coefficient of a forecast plan from its lines' N (total,
+// usable) pairs: the last pair with both above 0 gives usable / total, 1
+// without one; shown "0.00".
+QString nitrogenCoefficient(const std::vector<std::array<double, 2>> &totalUsable);
+
+// The spreading category row (0 to 8) of a manure whose form text begins
+// with its category, the "Enfoui" box deciding between the two rows of
+// manure and of slurry. Its surface column is the row + 12.
+int spreadingCategoryRow(const QString &form, bool buried);
+inline constexpr int FirstCategoryColumn = 12;
+
+} // namespace records

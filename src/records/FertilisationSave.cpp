@@ -1,0 +1,230 @@
+#include "records/FertilisationSave.h"
+
+#include "app/DateEntry.h"
+#include "basic/FormatPicture.h"
+#include "basic/NumberText.h"
+#include "basic/Trim.h"
+#include "basic/WholeNumbers.h"
+#include "catalogues/FertiliserProductRecord.h"
+#include "catalogues/ManureProductRecord.h"
+#include "cropplan/CropPlanFile.h"
+#include "records/FertilisationRecord.h"
+#include "records/JournalEntry.h"
+#include "records/OrganicBalanceSummary.h"
+#include "records/SpreadingRegisterLine.h"
+#include "records/WorkTime.h"
+#include "storage/CountFile.h"
+#include "storage/RecordFile.h"
+#include "storage/SaveUndo.h"
+#include "storage/SubPaths.h"
+
+#include <optional>
+
+namespace records {
+
+namespace {
+
+using R = FertilisationRecord;
+
+// Where the picked product's card lies.
+struct ProductCard {
+    QStringView file;
+    int slotLength = 0;
+    int length = 0;
+    storage::TextField stock;
+};
+
+std::optional<ProductCard> productCard(const QString &family)
+{
+    if (family == MineralFertiliserFamily) {
+        using F = catalogues::FertiliserProductRecord;
+        return ProductCard{subpath::FertiliserProducts, F::SlotLength, F::Length, F::Stock};
+    }
+    using M = catalogues::ManureProductRecord;
+    for (const catalogues::ManureSpecies &species : catalogues::ManureSpeciesGroups)
+        if (species.word == family)
+            return ProductCard{species.products, M::SlotLength, M::Length, M::Stock};
+    return std::nullopt;
+}
+
+
+std::optional<std::array<qint16, 4>> workTimes(const FertilisationInput &input, double surface)
+{
+    const double hoursPerHa = basic::parseNumber(input.timePerHa[0]);
+    const double minutesPerHa = basic::parseNumber(input.timePerHa[1]);
+    const double total = totalMinutesOn(hoursPerHa, minutesPerHa, surface);
+    const auto h = basic::toInt16(basic::roundHalfEven(hoursPerHa));
+    const auto m = basic::toInt16(basic::roundHalfEven(minutesPerHa));
+    const auto totalHours = basic::wholeQuotient(total, 60);
+    const auto totalMinutes = basic::wholeRemainder(total, 60);
+    if (!h || !m || !totalHours || !totalMinutes || !basic::toInt16(*totalHours))
+        return std::nullopt;
+    return std::array<qint16, 4>{*h, *m, qint16(*totalHours), qint16(*totalMinutes)};
+}
+
+QString timesSurface(double surface, const QString &perHa)
+{
+    return basic::formatNumber(surface * basic::parseNumber(perHa), u"0.00");
+}
+
+storage::Record fertilisationRecord(const OperationParcel &operation,
+                                    const FertilisationInput &in, const QString &surfaceText,
+                                    const std::array<qint16, 4> &times, int entryNo,
+                                    const QString &stock)
+{
+    const double surface = basic::parseNumber(surfaceText);
+    storage::Record r(R::SlotLength);
+    writeHead(r, R::Head, qint16(entryNo), operation);
+    r.set(R::Crop, operation.parcel.crop);
+    r.set(R::CropGroup, operation.parcel.group);
+    r.set(R::ProductNo, qint16(in.productNo));
+    r.set(R::ProductName, in.productName);
+    r.set(R::ProductFamily, in.family);
+    r.set(R::ProductForm, in.productForm);
+    r.set(R::ProductPeriodType, in.productPeriodType);
+    r.set(R::CoeffN, in.coeffN);
+    for (std::size_t i = 0; i < in.unitsPerHa.size(); ++i)
+        r.set(R::UnitsPerHa[i], in.unitsPerHa[i]);
+    r.set(R::Equipment, in.equipment);
+    r.set(R::Operator, in.operatorName);
+    r.set(R::Prescriber, in.prescriber);
+    writeWork(r, R::Work,
+              {surfaceText, times, in.hourlyCost, in.workCostPerHa,
+               timesSurface(surface, in.workCostPerHa), in.hour,
+               QStringList(in.conditions.begin(), in.conditions.end()), in.observation});
+    r.set(R::Buried, qint16(in.buried ? 1 : 0));
+    r.set(R::UnitPrice, in.unitPrice);
+    r.set(R::QtyPerHa, in.quantityPerHa);
+    r.set(R::Qty, timesSurface(surface, in.quantityPerHa));
+    r.set(R::ProductCostPerHa, in.productCostPerHa);
+    r.set(R::ProductCost, timesSurface(surface, in.productCostPerHa));
+    r.set(R::GlobalCostPerHa, in.globalCostPerHa);
+    r.set(R::GlobalCost, timesSurface(surface, in.globalCostPerHa));
+    r.set(R::StockAfter, stock);
+    R::Reserved.clear(r);
+    return r;
+}
+
+// The N, P and K of the application over its whole surface.
+std::array<double, 3> totalUnits(const FertilisationInput &input)
+{
+    const double surface = basic::parseNumber(input.surface);
+    std::array<double, 3> totals{};
+    for (std::size_t i = 0; i < totals.size(); ++i)
+        totals[i] = surface * basic::parseNumber(input.unitsPerHa[i]);
+    return totals;
+}
+
+bool addToCropPlan(const FertilisationInput &input,
+                   const std::vector<FertilisationParcel> &parcels, bool organic)
+{
+    const qint32 count = cropplan::readCropPlanCounter();
+    const cropplan::AppliedUnits units{basic::parseNumber(input.unitsPerHa[0]),
+                                       basic::parseNumber(input.unitsPerHa[1]),
+                                       basic::parseNumber(input.unitsPerHa[2])};
+    for (const FertilisationParcel &parcel : parcels) {
+        // A parcel the crop plan no longer holds has nothing to add to.
+        if (parcel.cropPlanSlot < 1 || parcel.cropPlanSlot > count)
+            continue;
+        if (!cropplan::addAppliedUnits(parcel.cropPlanSlot, units, organic,
+                                       cropplan::SumText::SignBlank))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QStringView fertilisationSaveMessage(InterventionSaveOutcome outcome)
+{
+    if (outcome == InterventionSaveOutcome::WriteFailed)
+        return fert::WriteFailedText;
+    return saveMessage(outcome);
+}
+
+QString parcelSurface(const FertilisationParcel &parcel)
+{
+    return basic::parseNumber(parcel.parcel.surface) != 0 ? parcel.parcel.surface
+                                                          : parcel.cultivated;
+}
+
+FertilisationSaveResult saveFertilisation(const FertilisationInput &input,
+                                          const std::vector<FertilisationParcel> &parcels)
+{
+    using Outcome = InterventionSaveOutcome;
+    if (parcels.empty())
+        return {Outcome::NoParcel, {}};
+    if (app::checkDateText(input.date) != app::DateEntry::Valid)
+        return {Outcome::MissingDate, {}};
+    const std::optional<ProductCard> card = productCard(input.family);
+    if (!card || input.productNo < 1 || basic::trimSpaces(input.productName).isEmpty()
+        || !(basic::parseNumber(input.surface) > 0) || !(basic::parseNumber(input.quantity) > 0))
+        return {Outcome::IncompleteData, {}};
+    const storage::RecordFile products(card->file, card->slotLength);
+    if (input.productNo > products.slotCount())
+        return {Outcome::IncompleteData, {}};
+
+    const qint32 recordCount = storage::readCount(subpath::FertilisationCounter);
+    const qint32 entryCount = storage::readCount(subpath::JournalCounter);
+    if (!linksFit(recordCount, parcels.size()) || !linksFit(entryCount, parcels.size()))
+        return {Outcome::OutOfRange, {}};
+
+    // Read now, so that purchases and other applications since the pick count.
+    storage::Record product = products.read(input.productNo);
+    const QString stock = basic::formatNumber(
+        basic::parseNumber(product.get(card->stock)) - basic::parseNumber(input.quantity),
+        u"0.000");
+    product.set(card->stock, stock);
+
+    const bool several = parcels.size() > 1;
+    std::vector<storage::SlotRecord> records;
+    std::vector<storage::SlotRecord> entries;
+    records.reserve(parcels.size());
+    entries.reserve(parcels.size());
+    for (std::size_t i = 0; i < parcels.size(); ++i) {
+        const QString surfaceText = several ? parcelSurface(parcels[i]) : input.surface;
+        const double surface = basic::parseNumber(surfaceText);
+        const auto times = workTimes(input, surface);
+        if (!times)
+            return {Outcome::OutOfRange, {}};
+        const OperationParcel operation{input.campaign, input.date, parcels[i].parcel};
+        const int recordNo = recordCount + int(i) + 1;
+        const int entryNo = entryCount + int(i) + 1;
+        records.push_back(
+            {recordNo, fertilisationRecord(operation, input, surfaceText, *times, entryNo, stock)});
+        entries.push_back({entryNo, journalEntry(recordNo, operation, surface,
+                                                 {kind::Fertilisation, input.familyLabel,
+                                                  input.productName, input.equipment,
+                                                  input.operatorName, input.prescriber})});
+    }
+
+    const bool organic = input.family != MineralFertiliserFamily;
+    const std::array<double, 3> totals = totalUnits(input);
+    const qint32 lastRecord = recordCount + qint32(parcels.size());
+    const SpreadingMovement movement{input.campaign,    spreading::ApplicationSource,
+                                     lastRecord,        input.date,
+                                     spreading::SpreadAct, input.familyLabel,
+                                     input.productName, input.quantity,
+                                     totals,            false};
+
+    // Records before the counters that count them, the product's stock last:
+    // a stock is never lowered for an application not recorded. A failure
+    // puts back what was written.
+    storage::SaveUndo undo;
+    const bool written =
+        storage::RecordFile(subpath::Fertilisations, R::SlotLength).write(records)
+        && storage::RecordFile(subpath::Journal, JournalEntry::SlotLength).write(entries)
+        && storage::writeCount(subpath::FertilisationCounter, lastRecord)
+        && storage::writeCount(subpath::JournalCounter, entryCount + qint32(parcels.size()))
+        && appendSpreadingLine(movement) && addToCropPlan(input, parcels, organic)
+        && (!organic
+            || addSpreadApplication(input.campaign,
+                                    {basic::parseNumber(input.surface), totals}))
+        && products.writeHead(input.productNo, product, card->length);
+    if (!written)
+        return {Outcome::WriteFailed, {}};
+    undo.commit();
+    return {Outcome::Saved, stock};
+}
+
+} // namespace records

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "records/InterventionSave.h"
+#include "records/OperationWrite.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <vector>
+
+namespace records {
+
+// A retained parcel of an application: its crop-plan record, and besides
+// the area of the column the application's surface comes from (in
+// `parcel.surface`), its "Cultivé" area.
+struct FertilisationParcel {
+    int cropPlanSlot = 0;
+    RetainedParcel parcel;
+    QString cultivated;
+};
+
+// The application as the entry boxes hold it.
+struct FertilisationInput {
+    qint16 campaign = 0;
+    QString date;
+    QString family;      // "Engrais" or the manure species code; empty without a pick
+    QString familyLabel; // "Engrais" or the species caption
+    int productNo = 0;   // 0 without a pick
+    QString productName;
+    QString productForm;
+    QString productPeriodType;
+    QString coeffN;
+    std::array<QString, 12> unitsPerHa; // N, P, K, CaO, So, Mg, Bo, Mn, Zn, Cu, Mo, Fe
+    QString surface;                    // typed for one parcel, else the chosen total
+    QString quantityPerHa;
+    QString quantity;
+    QString unitPrice;
+    QString productCostPerHa;
+    QString globalCostPerHa;
+    QString hourlyCost;
+    QString workCostPerHa;
+    std::array<QString, 2> timePerHa; // hours, minutes
+    QString equipment;
+    QString operatorName;
+    QString prescriber;
+    QString hour;
+    std::array<QString, 6> conditions; // stage, soil, weather, temperature, hygrometry, wind
+    QString observation;
+    bool buried = false; // "Enfoui"
+};
+
+namespace fert {
+inline constexpr QStringView SaveTitle = u"Enregistrement Fertilisation";
+inline constexpr QStringView WriteFailedText =
+    u"Les fichiers des Fertilisations n'ont pas pu être écrits entièrement";
+} // namespace fert
+
+// The message of a refused or failed save, shown after a beep with the
+// critical icon in a box titled fert::SaveTitle.
+QStringView fertilisationSaveMessage(InterventionSaveOutcome outcome);
+
+// A parcel's surface when several are retained: its cell in the chosen
+// column, or its "Cultivé" area when that cell holds no number above 0.
+QString parcelSurface(const FertilisationParcel &parcel);
+
+struct FertilisationSaveResult {
+    InterventionSaveOutcome outcome = InterventionSaveOutcome::Saved;
+    QString stock; // the product's stock after the application, "0.000"
+};
+
+// Records the application: one record and one linked journal entry per
+// parcel, then both counters, one spreading register line, the units per
+// hectare added to each parcel's crop plan, a manure's spread totals of the
+// campaign and last the product's stock, read afresh, lowered by the
+// quantity. Nothing is written unless everything fits; a failed write puts
+// back everything written before it.
+FertilisationSaveResult saveFertilisation(const FertilisationInput &input,
+                                          const std::vector<FertilisationParcel> &parcels);
+
+} // namespace records

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace records {
+
+// The campaign's organic nitrogen account, Enreg/<campaign>-Epand.fic: one
+// line of nine values (spreadable surface; N, P2O5, K2O available; surface
+// spread; N, P2O5, K2O spread; the balance screen's option).
+QString spreadTotalsPath(qint16 campaign);
+
+// What one organic application adds to the spread totals.
+struct SpreadApplication {
+    double surface = 0;
+    std::array<double, 3> npk{}; // surface x units per hectare
+};
+
+// Adds the application to values 5 to 8 and writes the other values back as
+// read. A missing file starts from 0 for values 1 to 4 and an empty option.
+bool addSpreadApplication(qint16 campaign, const SpreadApplication &application);
+
+} // namespace records
