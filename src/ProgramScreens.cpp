@@ -6,6 +6,7 @@
 #include "catalogues/Screens.h"
 #include "cropplan/Screens.h"
 #include "dedod/Screens.h"
+#include "exchange/Screens.h"
 #include "records/Screens.h"
 #include "register/Screens.h"
 
@@ -16,6 +17,7 @@ void registerProgramScreens()
     catalogues::registerScreens();
     cropplan::registerScreens();
     dedod::registerScreens();
+    exchange::registerScreens();
     parcels::registerScreens();
     records::registerScreens();
 }
