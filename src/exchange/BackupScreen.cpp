@@ -1,8 +1,7 @@
 #include "exchange/BackupScreen.h"
 
-#include "app/Accueil.h"
-#include "app/ScreenRegistry.h"
 #include "app/StartUp.h"
+#include "exchange/OtherScreens.h"
 #include "exchange/Restore.h"
 #include "platform/Dialogs.h"
 
@@ -48,14 +47,6 @@ public:
 private:
     QList<QPointer<QWidget>> m_disabled;
 };
-
-// Unloads every open screen but the home screen and `kept`.
-void closeOtherScreens(QStringView kept)
-{
-    for (const QString &name : app::screens().names())
-        if (name != kept && name != app::Accueil::Name && app::screens().find(name))
-            app::screens().unload(name);
-}
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "exchange/ImportRun.h"
 #include "exchange/OldParcelRecord.h"
 #include "exchange/RegisterImport.h"
 #include "register/CommuneCodeRecord.h"
@@ -7,6 +8,7 @@
 #include "storage/RecordFile.h"
 #include "support/ProgramFolderTest.h"
 #include "support/SlotBytes.h"
+#include "support/WriteFaultSweep.h"
 
 #include <QFile>
 
@@ -174,4 +176,14 @@ TEST_F(RegisterImportTest, TheCountIsCappedAtTheSlotsAndOutOfRangeNumbersAreRefu
     oldRegister({{"1"}}, "32768");
     QFile::resize(path(u"Parcelles/Parcelles.fic"), 32768 * 363);
     EXPECT_EQ(exchange::readOldRegister().refusedFile, "Parcelles/Parcelles.fic");
+}
+
+TEST_F(RegisterImportTest, AFailingWriteLeavesEveryFileAsItWas)
+{
+    oldRegister({{"12", "Un"}, {"7", "Deux"}}, "2");
+    writeBytes(u"Registre/K7Parcelles.fic", QByteArray(3 * 1141, 'x'));
+    writeBytes(u"Registre/K7ListeParc.fic", "3\r\n");
+    writeBytes(u"Registre/K7Ilots.fic", QByteArray(122, 'i'));
+    const int writes = expectEveryWriteFailureUndone(m_folder.path(), [] { return exchange::runImport().written; });
+    EXPECT_GE(writes, 5);
 }
