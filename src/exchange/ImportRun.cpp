@@ -31,8 +31,15 @@ ImportOutcome runImport()
     outcome.refusedFile = outcome.imported.refusedFile;
     if (!outcome.refusedFile.isEmpty())
         return outcome;
+    outcome.catalogues = readOldCatalogues(PhytoCatalogues);
+    outcome.refusedFile = outcome.catalogues.refusedFile;
+    if (!outcome.refusedFile.isEmpty())
+        return outcome;
+    for (const QStringView folder : {subpath::RegisterFolder, subpath::CataloguesFolder, subpath::RecordsFolder})
+        if (!storage::createFolder(folder))
+            return outcome;
     storage::SaveUndo undo;
-    if (!writeRegister(outcome.imported))
+    if (!writeRegister(outcome.imported) || !writeCatalogues(outcome.catalogues))
         return outcome;
     undo.commit();
     outcome.written = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/CatalogueImport.h"
 #include "exchange/RegisterImport.h"
 
 namespace exchange {
@@ -14,6 +15,7 @@ ImportStart importStart();
 
 struct ImportOutcome {
     RegisterImport imported;
+    CatalogueImports catalogues;
     QString refusedFile; // an old file whose count or numbers do not fit: nothing written
     bool written = false;
 };

@@ -144,15 +144,20 @@ TEST_F(BackupRestoreTest, HostileArchivesChangeNothing)
         entries.push_back(std::move(entry));
         return entries;
     };
+    // A name no other test uses, for the files an escape would create.
+    const QByteArray evading = QFileInfo(m_folder.path()).fileName().toUtf8() + "-evade";
+    const QByteArray parentPath = "ORVA3/Enreg/../../" + evading;
+    const QByteArray plainParent = "../" + evading;
+    const QByteArray absolutePath = QFile::encodeName(QDir::tempPath()) + '/' + evading;
     const struct {
         const char *name;
         std::vector<ZipFixtureEntry> entries;
         int cutTo = 0;
     } cases[] = {
         {"symbolic link", with({"ORVA3/Enreg/K7Journal.fic", "/etc/passwd", 0120777})},
-        {"parent path", with({"ORVA3/Enreg/../../x", "x"})},
-        {"plain parent", with({"../x", "x"})},
-        {"absolute path", with({"/tmp/orva3-x", "x"})},
+        {"parent path", with({parentPath.constData(), "x"})},
+        {"plain parent", with({plainParent.constData(), "x"})},
+        {"absolute path", with({absolutePath.constData(), "x"})},
         {"outside the data folders", with({"ORVA3/images/x", "x"})},
         {"bad CRC", with({"ORVA3/Enreg/K7Journal.fic", "abcdef", 0100644, 0x12345678u})},
         {"longer than declared", with({"ORVA3/Enreg/K7Journal.fic", "abcdefghij", 0100644, {}, 3u})},
@@ -170,8 +175,8 @@ TEST_F(BackupRestoreTest, HostileArchivesChangeNothing)
         EXPECT_FALSE(outcome.cause.isEmpty());
         EXPECT_EQ(tree(), before);
         EXPECT_TRUE(hiddenLeftovers().isEmpty());
-        EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/orva3-x")));
-        EXPECT_FALSE(QFileInfo::exists(m_folder.path() + QStringLiteral("/../x")));
+        EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(absolutePath)));
+        EXPECT_FALSE(QFileInfo::exists(m_folder.path() + QStringLiteral("/../") + QString::fromUtf8(evading)));
     }
 }
 

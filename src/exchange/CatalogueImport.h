@@ -1,0 +1,50 @@
+#pragma once
+
+#include "storage/Record.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <span>
+#include <vector>
+
+namespace exchange {
+
+// What differs from one old catalogue to the next: its files, old and new,
+// and how an old record becomes a new one. The catalogues keep their old
+// record numbers, so that the copied name list stays right.
+struct CatalogueDescription {
+    QStringView oldList;
+    QStringView oldRecords;
+    int oldSlotLength;
+    QStringView newList;
+    QStringView newRecords;
+    int newSlotLength;
+    storage::Record (*convert)(const storage::Record &old);
+};
+
+// One old catalogue read and converted, not yet written.
+struct CatalogueImport {
+    const CatalogueDescription *description = nullptr;
+    QString listText;                     // the pairs as read, one line each
+    std::vector<storage::Record> records; // slots 1 to the highest number listed
+};
+
+struct CatalogueImports {
+    std::vector<CatalogueImport> catalogues;
+    QString refusedFile; // an old file whose numbers do not fit
+};
+
+// Reads the old catalogues: each name list pair by pair as written, the
+// pairs whose number lies beyond the old record file dropped, and records 1
+// to the highest number left converted. Writes nothing.
+CatalogueImports readOldCatalogues(std::span<const CatalogueDescription> descriptions);
+
+// Rewrites each catalogue's record file and name list; false at the first
+// failing write.
+bool writeCatalogues(const CatalogueImports &imports);
+
+// The four plant-protection families.
+extern const std::array<CatalogueDescription, 4> PhytoCatalogues;
+
+} // namespace exchange
