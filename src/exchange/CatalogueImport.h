@@ -14,13 +14,14 @@ namespace exchange {
 // and how an old record becomes a new one. The catalogues keep their old
 // record numbers, so that the copied name list stays right.
 struct CatalogueDescription {
-    QStringView oldList;
-    QStringView oldRecords;
+    QString oldList;
+    QString oldRecords;
     int oldSlotLength;
     QStringView newList;
     QStringView newRecords;
     int newSlotLength;
-    storage::Record (*convert)(const storage::Record &old);
+    QStringView letter; // the family letter the new records carry, when they carry one
+    storage::Record (*convert)(const storage::Record &old, int recordNo, const CatalogueDescription &catalogue);
 };
 
 // One old catalogue read and converted, not yet written.
@@ -44,7 +45,9 @@ CatalogueImports readOldCatalogues(std::span<const CatalogueDescription> descrip
 // failing write.
 bool writeCatalogues(const CatalogueImports &imports);
 
-// The four plant-protection families.
-extern const std::array<CatalogueDescription, 4> PhytoCatalogues;
+// The old catalogues that keep their numbers, in the order of the import:
+// the four plant-protection families, the mineral fertilisers, the seven
+// manure species.
+const std::vector<CatalogueDescription> &numberedCatalogues();
 
 } // namespace exchange

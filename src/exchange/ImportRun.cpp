@@ -31,7 +31,7 @@ ImportOutcome runImport()
     outcome.refusedFile = outcome.imported.refusedFile;
     if (!outcome.refusedFile.isEmpty())
         return outcome;
-    outcome.catalogues = readOldCatalogues(PhytoCatalogues);
+    outcome.catalogues = readOldCatalogues(numberedCatalogues());
     outcome.refusedFile = outcome.catalogues.refusedFile;
     if (!outcome.refusedFile.isEmpty())
         return outcome;

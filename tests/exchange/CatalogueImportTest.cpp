@@ -1,5 +1,9 @@
+#include "app/ProcessState.h"
+#include "catalogues/FertiliserProductRecord.h"
+#include "catalogues/ManureProductRecord.h"
 #include "catalogues/PhytoProductRecord.h"
 #include "exchange/CatalogueImport.h"
+#include "exchange/OldInputRecords.h"
 #include "exchange/OldPhytoProductRecord.h"
 #include "storage/RecordFile.h"
 #include "support/ProgramFolderTest.h"
@@ -32,7 +36,10 @@ TEST(OldPhytoProductRecordTest, FieldsTileTheSlot)
                     .tile(O::Length));
 }
 
-class CatalogueImportTest : public ProgramFolderTest {};
+class CatalogueImportTest : public ProgramFolderTest {
+protected:
+    CatalogueImportTest() { makeFolder(u"Propos"); }
+};
 
 TEST_F(CatalogueImportTest, PhytoListsAreCopiedAsReadAndRecordsConvertedUpToTheHighestNumber)
 {
@@ -43,7 +50,7 @@ TEST_F(CatalogueImportTest, PhytoListsAreCopiedAsReadAndRecordsConvertedUpToTheH
     writeBytes(u"Propos/K7PhytosInsecticides.fic", QByteArray(3 * 3041, 'x'));
     writeBytes(u"Propos/K7ListePhytosInsecticides.fic", "\"Ancien\",\"001\"\r\n");
 
-    const exchange::CatalogueImports imports = exchange::readOldCatalogues(exchange::PhytoCatalogues);
+    const exchange::CatalogueImports imports = exchange::readOldCatalogues(exchange::numberedCatalogues());
     ASSERT_TRUE(imports.refusedFile.isEmpty());
     ASSERT_TRUE(exchange::writeCatalogues(imports));
 
@@ -69,4 +76,70 @@ TEST_F(CatalogueImportTest, PhytoListsAreCopiedAsReadAndRecordsConvertedUpToTheH
     EXPECT_EQ(bytes.mid(3021), QByteArray(20, '\0'));
     EXPECT_EQ(gamma.get(PhytoProductRecord::Uses[0].Dose), 0.0f);
     EXPECT_EQ(gamma.get(PhytoProductRecord::Uses[0].Crop), QString(40, u' '));
+}
+
+TEST(OldInputRecordsTest, FieldsTileTheSlots)
+{
+    using F = exchange::OldFertiliserProductRecord;
+    EXPECT_TRUE(storage::FieldSpans(F::Reserved0, F::TradeName, F::UnitPrice, F::Content, F::PurchaseDate,
+                                    F::Supplier, F::Invoice, F::Stock, F::StoragePlace, F::StorageType,
+                                    F::StorageLocation, F::Observation)
+                    .tile(F::Length));
+    using M = exchange::OldManureProductRecord;
+    EXPECT_TRUE(storage::FieldSpans(M::Reserved0, M::ProductName, M::UnitCode, M::Content, M::NEquivalence,
+                                    M::FurtherCoefficient, M::QuantityPerAnimal, M::LivestockUnitCoefficient,
+                                    M::Observation, M::Stock, M::Reserved163)
+                    .tile(M::Length));
+}
+
+TEST_F(CatalogueImportTest, FertilisersAndManuresCarryTheirNumberTextUnitAndLetter)
+{
+    app::state().WorkingDate = QStringLiteral("17/12/2026");
+    QByteArray fertiliser(exchange::OldFertiliserProductRecord::Length, ' ');
+    slotbytes::putText(fertiliser, 3, 40, "Ammonitrate");
+    slotbytes::putText(fertiliser, 50, 5, " 33.5");
+    QByteArray fertilisers;
+    for (int i = 0; i < 105; ++i)
+        fertilisers += fertiliser;
+    writeBytes(u"Apports/ListeEngrais.fic", "\"Ammonitrate\",7\r\n\"Autre\",105\r\n\"Cent\",100\r\n");
+    writeBytes(u"Apports/Engrais.fic", fertilisers);
+
+    QByteArray manures;
+    for (const qint16 unit : {1, 0, 2}) {
+        QByteArray manure(exchange::OldManureProductRecord::Length, ' ');
+        slotbytes::putText(manure, 3, 40, "Fumier");
+        slotbytes::putInt(manure, 43, unit);
+        slotbytes::putText(manure, 60, 5, "0.1");
+        slotbytes::putText(manure, 100, 5, "0.9");
+        manures += manure;
+    }
+    writeBytes(u"Apports/ListeAmendOrgAutAnim.fic", "\"Fumier\",1\r\n\"Lisier\",2\r\n\"Compost\",3\r\n");
+    writeBytes(u"Apports/AmendOrgAutAnim.fic", manures);
+
+    ASSERT_TRUE(exchange::writeCatalogues(exchange::readOldCatalogues(exchange::numberedCatalogues())));
+
+    using F = catalogues::FertiliserProductRecord;
+    const storage::RecordFile fertiliserFile(u"Propos/K7Engrais.fic", F::SlotLength);
+    EXPECT_EQ(fertiliserFile.slotCount(), 105);
+    EXPECT_EQ(fertiliserFile.read(7).get(F::ProductNoText), " 7 ");
+    EXPECT_EQ(fertiliserFile.read(100).get(F::ProductNoText), " 10");
+    EXPECT_EQ(fertiliserFile.read(105).get(F::ProductNoText), " 10");
+    const storage::Record seventh = fertiliserFile.read(7);
+    EXPECT_EQ(seventh.get(F::UpdateDate), "17/12/2026");
+    EXPECT_EQ(seventh.get(F::Content[0]), " 33.5");
+    EXPECT_EQ(seventh.get(F::CompositionPercents[5]), "0    ");
+    EXPECT_EQ(seventh.get(F::CompositionElements[0]), QString(40, u' '));
+    EXPECT_EQ(seventh.bytes().mid(F::Length), QByteArray(F::SlotLength - F::Length, '\0'));
+    EXPECT_EQ(readBytes(u"Propos/K7ListeEngr.fic"), "\"Ammonitrate\",7\r\n\"Autre\",105\r\n\"Cent\",100\r\n");
+
+    using M = catalogues::ManureProductRecord;
+    const storage::RecordFile manureFile(u"Propos/K7AmendAutAnim.fic", M::SlotLength);
+    EXPECT_EQ(manureFile.read(1).get(M::Unit), "T       ");
+    EXPECT_EQ(manureFile.read(2).get(M::Unit), "M3      ");
+    EXPECT_EQ(manureFile.read(3).get(M::Unit), "M3      ");
+    EXPECT_EQ(manureFile.read(1).get(M::SpeciesLetter), "A ");
+    EXPECT_EQ(manureFile.read(1).get(M::NEquivalence[0]), "0.1  ");
+    EXPECT_EQ(manureFile.read(1).get(M::NEquivalenceOther), "0.9  ");
+    EXPECT_EQ(manureFile.read(1).bytes().mid(3, 10), QByteArray(10, '\0'));
+    EXPECT_EQ(manureFile.read(1).bytes().at(1102), '\0');
 }

@@ -1,0 +1,179 @@
+#include "app/ProcessState.h"
+#include "basic/NumberText.h"
+#include "catalogues/FertiliserProductRecord.h"
+#include "catalogues/ManureProductRecord.h"
+#include "catalogues/PhytoProductRecord.h"
+#include "exchange/CatalogueImport.h"
+#include "exchange/OldInputRecords.h"
+#include "exchange/OldPhytoProductRecord.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace exchange {
+
+namespace {
+
+using Copy = std::pair<storage::TextField, storage::TextField>;
+
+// A new record whose text is all blanks over its length; the tail of the
+// slot beyond it stays zero bytes.
+storage::Record blankRecord(int length, int slotLength)
+{
+    storage::Record fresh(slotLength);
+    fresh.fill(storage::TextField{0, length}, ' ');
+    return fresh;
+}
+
+void zeroes(storage::Record &fresh, std::initializer_list<storage::Int16Field> numbers)
+{
+    for (const storage::Int16Field number : numbers)
+        fresh.set(number, qint16(0));
+}
+
+template <std::size_t N>
+void fillEach(storage::Record &fresh, const std::array<storage::TextField, N> &fields, char byte)
+{
+    for (const storage::TextField field : fields)
+        fresh.fill(field, byte);
+}
+
+// " 7" in three characters; from 100 on only the first two digits fit.
+QString recordNoText(int recordNo)
+{
+    return basic::numberText(recordNo);
+}
+
+storage::Record phytoProduct(const storage::Record &old, int, const CatalogueDescription &)
+{
+    using P = catalogues::PhytoProductRecord;
+    using O = OldPhytoProductRecord;
+    storage::Record fresh = blankRecord(P::Length, P::SlotLength);
+    fresh.fill(P::UpdateDate, '\0');
+    fresh.fill(P::SprayVolume, '\0');
+    fillEach(fresh, P::SubstanceQuantities, '\0');
+    fillEach(fresh, P::SubstanceUnits, '\0');
+    zeroes(fresh, {P::BeeFlag, P::SpareInt, P::PackageCount, P::SpareNumber1, P::SpareNumber2});
+    fresh.set(P::PackageContent, 0.0f);
+    for (const catalogues::AuthorisedUse &use : P::Uses)
+        use.forEachField([&](auto field) {
+            if constexpr (std::is_same_v<decltype(field), storage::Int16Field>)
+                fresh.set(field, qint16(0));
+            else if constexpr (std::is_same_v<decltype(field), storage::SingleField>)
+                fresh.set(field, 0.0f);
+        });
+    // The old values lose their surrounding blanks.
+    const Copy copies[] = {
+        {O::ProductName, P::ProductName},   {O::UnitPrice, P::UnitPrice},
+        {O::DosePerHa, P::DosePerHa},       {O::CostPerHa, P::CostPerHa},
+        {O::DoseUnit, P::DoseUnit},         {O::PurchaseDate, P::PurchaseDate},
+        {O::Supplier, P::Supplier},         {O::InvoiceRef, P::InvoiceRef},
+        {O::Stock, P::Stock},               {O::StorageType, P::StorageType},
+        {O::StorageName, P::StorageName},   {O::StorageLocation, P::StorageLocation},
+        {O::Observation, P::Observation},
+    };
+    for (const auto &[from, to] : copies)
+        fresh.set(to, old.trimmed(from));
+    return fresh;
+}
+
+storage::Record fertiliserProduct(const storage::Record &old, int recordNo, const CatalogueDescription &)
+{
+    using F = catalogues::FertiliserProductRecord;
+    using O = OldFertiliserProductRecord;
+    storage::Record fresh = blankRecord(F::Length, F::SlotLength);
+    fresh.set(F::ProductNoText, recordNoText(recordNo));
+    fresh.set(F::UpdateDate, app::state().WorkingDate);
+    for (const storage::TextField percent : F::CompositionPercents)
+        fresh.set(percent, u"0");
+    zeroes(fresh, {F::ReservedNumber1, F::ReservedNumber2});
+    std::vector<Copy> copies = {
+        {O::TradeName, F::TradeName},       {O::UnitPrice, F::UnitPrice},
+        {O::PurchaseDate, F::PurchaseDate}, {O::Supplier, F::Supplier},
+        {O::Invoice, F::Invoice},           {O::Stock, F::Stock},
+        {O::StoragePlace, F::StoragePlace}, {O::StorageType, F::StorageType},
+        {O::StorageLocation, F::StorageLocation}, {O::Observation, F::Observation},
+    };
+    for (std::size_t i = 0; i < O::Content.size(); ++i)
+        copies.push_back({O::Content[i], F::Content[i]});
+    for (const auto &[from, to] : copies)
+        fresh.set(to, old.get(from));
+    return fresh;
+}
+
+storage::Record manureProduct(const storage::Record &old, int recordNo, const CatalogueDescription &catalogue)
+{
+    using M = catalogues::ManureProductRecord;
+    using O = OldManureProductRecord;
+    storage::Record fresh = blankRecord(M::Length, M::SlotLength);
+    fresh.set(M::RecordNumberText, recordNoText(recordNo));
+    fresh.fill(M::UpdateDate, '\0');
+    fresh.fill(M::Reserved1102, '\0');
+    for (const storage::TextField percent : M::CompositionPercent)
+        fresh.set(percent, u"0");
+    fresh.set(M::Unit, old.get(O::UnitCode) == 1 ? u"T" : u"M3");
+    zeroes(fresh, {M::ReservedNumber1, M::ReservedNumber2});
+    fresh.set(M::SpeciesLetter, catalogue.letter);
+    // The seven old coefficients and the two further ones lie end to end in
+    // the new record as in the old.
+    const storage::TextField coefficients[] = {M::NEquivalence[0],     M::NEquivalence[1], M::NEquivalence[2],
+                                               M::NEquivalence[3],     M::NEquivalence[4], M::NEquivalence[5],
+                                               M::SpareCoefficient[0], M::SpareCoefficient[1],
+                                               M::NEquivalenceOther};
+    const storage::TextField oldCoefficients[] = {O::NEquivalence[0],       O::NEquivalence[1], O::NEquivalence[2],
+                                                  O::NEquivalence[3],       O::NEquivalence[4], O::NEquivalence[5],
+                                                  O::NEquivalence[6],       O::FurtherCoefficient[0],
+                                                  O::FurtherCoefficient[1]};
+    std::vector<Copy> copies = {
+        {O::ProductName, M::ProductName},
+        {O::QuantityPerAnimal, M::QuantityPerAnimal},
+        {O::LivestockUnitCoefficient, M::LivestockUnitCoefficient},
+        {O::Observation, M::Observation},
+        {O::Stock, M::Stock},
+    };
+    for (std::size_t i = 0; i < O::Content.size(); ++i)
+        copies.push_back({O::Content[i], M::Content[i]});
+    for (std::size_t i = 0; i < std::size(coefficients); ++i)
+        copies.push_back({oldCoefficients[i], coefficients[i]});
+    for (const auto &[from, to] : copies)
+        fresh.set(to, old.get(from));
+    return fresh;
+}
+
+// "Apports/<prefix><word>.fic".
+QString oldInputFile(const char *prefix, QStringView word)
+{
+    return QStringLiteral("Apports/") + QLatin1String(prefix) + word.toString() + QStringLiteral(".fic");
+}
+
+std::vector<CatalogueDescription> describeCatalogues()
+{
+    std::vector<CatalogueDescription> described;
+    for (const catalogues::PhytoFamily &family : catalogues::PhytoFamilies)
+        described.push_back({oldInputFile("Liste", family.word), oldInputFile("", family.word),
+                             OldPhytoProductRecord::SlotLength, family.names, family.products,
+                             catalogues::PhytoProductRecord::SlotLength, {}, phytoProduct});
+    described.push_back({oldInputFile("Liste", u"Engrais"), oldInputFile("", u"Engrais"),
+                         OldFertiliserProductRecord::SlotLength, subpath::FertiliserNames,
+                         subpath::FertiliserProducts, catalogues::FertiliserProductRecord::SlotLength, {},
+                         fertiliserProduct});
+    for (const QStringView word : {u"Aut", u"AutAnim", u"Bov", u"Ov", u"Equ", u"Por", u"Vol"}) {
+        const auto species = std::find_if(catalogues::ManureSpeciesGroups.begin(), catalogues::ManureSpeciesGroups.end(),
+                                          [&](const catalogues::ManureSpecies &group) { return group.word == word; });
+        described.push_back({oldInputFile("ListeAmendOrg", word),
+                             oldInputFile("AmendOrg", word), OldManureProductRecord::SlotLength,
+                             species->names, species->products, catalogues::ManureProductRecord::SlotLength,
+                             species->letter, manureProduct});
+    }
+    return described;
+}
+
+} // namespace
+
+const std::vector<CatalogueDescription> &numberedCatalogues()
+{
+    static const std::vector<CatalogueDescription> catalogues = describeCatalogues();
+    return catalogues;
+}
+
+} // namespace exchange

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "storage/Record.h"
+
+namespace exchange {
+
+// One mineral fertiliser of the previous version per 270-byte slot of
+// Apports/Engrais.fic.
+struct OldFertiliserProductRecord {
+    static constexpr int Length = 270;
+    static constexpr int SlotLength = 270;
+
+    static constexpr storage::TextField Reserved0{0, 3};
+    static constexpr storage::TextField TradeName{3, 40};
+    static constexpr storage::TextField UnitPrice{43, 7};
+    static constexpr auto Content = storage::textFieldRun<12>(50, 5); // per 100 kg, in nutrient order
+    static constexpr storage::TextField PurchaseDate{110, 10};
+    static constexpr storage::TextField Supplier{120, 40};
+    static constexpr storage::TextField Invoice{160, 20};
+    static constexpr storage::TextField Stock{180, 5};
+    static constexpr storage::TextField StoragePlace{185, 20};
+    static constexpr storage::TextField StorageType{205, 20};
+    static constexpr storage::TextField StorageLocation{225, 5};
+    static constexpr storage::TextField Observation{230, 40};
+};
+
+// One organic manure of the previous version per 164-byte slot of
+// Apports/AmendOrg<species>.fic.
+struct OldManureProductRecord {
+    static constexpr int Length = 164;
+    static constexpr int SlotLength = 164;
+
+    static constexpr storage::TextField Reserved0{0, 3};
+    static constexpr storage::TextField ProductName{3, 40};
+    static constexpr storage::Int16Field UnitCode{43}; // 1 tonnes, anything else cubic metres
+    static constexpr auto Content = storage::textFieldRun<3>(45, 5); // N, P2O5, K2O
+    static constexpr auto NEquivalence = storage::textFieldRun<7>(60, 5);
+    static constexpr auto FurtherCoefficient = storage::textFieldRun<2>(95, 5);
+    static constexpr storage::TextField QuantityPerAnimal{105, 5};
+    static constexpr storage::TextField LivestockUnitCoefficient{110, 5};
+    static constexpr storage::TextField Observation{115, 40};
+    static constexpr storage::TextField Stock{155, 8};
+    static constexpr storage::TextField Reserved163{163, 1};
+};
+
+} // namespace exchange
