@@ -78,10 +78,14 @@ void timeAction(benchmark::State &state, const std::function<void()> &action)
 
 void timeScreenOpen(benchmark::State &state, QStringView screen)
 {
-    freshFarm();
+    // Opening writes nothing that matters: the copy in use serves again.
+    if (!farms().working)
+        freshFarm();
     for (auto _ : state) {
         timeAction(state, [&] { app::screens().show(screen); });
-        app::screens().unload(screen);
+        // The screens it loaded on the way go too, so that none is found open.
+        for (const QString &name : app::screens().names())
+            app::screens().unload(name);
         settle();
     }
 }

@@ -26,8 +26,8 @@ void settle();
 // Times `action` and the events it caused, as the iteration's manual time.
 void timeAction(benchmark::State &state, const std::function<void()> &action);
 
-// The benchmark of opening one screen on a fresh farm: show() and the events
-// it caused, timed; the screen is unloaded after each run, outside the timing.
+// The benchmark of opening one screen on the farm: show() and the events
+// it caused, timed; every screen is unloaded after each run, outside the timing.
 void timeScreenOpen(benchmark::State &state, QStringView screen);
 
 } // namespace screenbench

@@ -1,12 +1,15 @@
-// The landed screens on the large farm: opening each screen, the crop plan's
-// entry, removal and campaign step, the carry-over of the whole campaign and
-// the two long prints, each from its action until the events settle.
+// The screens on the large farm: opening every registered screen, the crop
+// plan's entry, removal and campaign step, the carry-over of the whole
+// campaign and the long prints, each from its action until the events settle.
 #include "OffscreenBenchmark.h"
+#include "ProgramScreens.h"
 #include "ScreenBench.h"
 
+#include "app/ParcelColourFile.h"
 #include "app/ReportPrinter.h"
+#include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
-#include "catalogues/EquipmentTypes.h"
+#include "cropplan/CropPlanFile.h"
 #include "cropplan/K7_EnrAssol.h"
 #include "cropplan/K7_EnrAssolReport.h"
 #include "cropplan/K7_ProposCultures.h"
@@ -60,11 +63,9 @@ void markForRemoval(cropplan::K7_EnrAssol *screen, int row)
 void CropPlanRemoveOne(benchmark::State &state)
 {
     for (auto _ : state) {
-        state.PauseTiming();
         screenbench::freshFarm();
         auto *screen = openCropPlan();
         markForRemoval(screen, 250);
-        state.ResumeTiming();
         timeAction(state, [&] {
             emit control<platform::ImageButton>(screen, u"ImageOkRetrait(0)")->Click();
         });
@@ -107,11 +108,18 @@ void CropPlanCampaignStep(benchmark::State &state)
     closeCropPlan();
 }
 
-void CarryOverWholeCampaign(benchmark::State &state)
+// The carry-over of the current campaign: its crops are already the parcels'
+// current crops, so their colour files stay as they are. With `newColours`
+// every colour file is made to differ first, so that all of them are written.
+void CarryOverWholeCampaign(benchmark::State &state, bool newColours)
 {
     platform::ScopedScriptedDialogs dialogs;
     for (auto _ : state) {
         screenbench::freshFarm();
+        using R = cropplan::CropPlanParcelRecord;
+        if (newColours)
+            for (const cropplan::CropPlanSlot &live : cropplan::liveRecords(app::state().CurrentCampaign))
+                app::writeParcelColourFile(live.record.get(R::IsletNo), live.record.get(R::ParcelNo), 0, {});
         auto *plan = openCropPlan();
         emit control<platform::CommandButton>(plan, u"Command(1)")->Click();
         settle();
@@ -172,25 +180,28 @@ benchmark::internal::Benchmark *measured(benchmark::internal::Benchmark *benchma
 
 void registerBenchmarks()
 {
-    const QStringView screens[] = {u"K7_ProposExplParc", u"K7_ProposExplAdmin", u"K7_EnrAssol",
-                                   u"K7_Assolement",     u"K7_Declar",          u"K7_AssolGroupes",
-                                   u"K7_ProposCultures", u"K7_Stocks",          u"K7_ConsObs"};
-    const auto open = [](QStringView screen) {
-        measured(benchmark::RegisterBenchmark(
-            ("Open/" + screen.toString()).toStdString().c_str(),
-            [screen](benchmark::State &state) { screenbench::timeScreenOpen(state, screen); }));
-    };
-    for (QStringView screen : screens)
-        open(screen);
-    for (const catalogues::EquipmentType &type : catalogues::equipmentTypes())
-        open(type.screen);
+    // Every registered screen but the home screen, whose closing ends the
+    // program, and the web page, which reads no farm file.
+    registerProgramScreens();
+    QStringList screens = app::screens().names();
+    screens.removeAll(u"Accueil"_qs);
+    screens.removeAll(u"K7_WebPage"_qs);
+    screens.sort();
+    for (const QString &screen : screens)
+        measured(benchmark::RegisterBenchmark(("Open/" + screen).toStdString().c_str(),
+                                              [screen](benchmark::State &state) {
+                                                  screenbench::timeScreenOpen(state, screen);
+                                              }));
     measured(benchmark::RegisterBenchmark("CropPlan/EnterOneParcel", CropPlanEnterOne));
     measured(benchmark::RegisterBenchmark("CropPlan/RemoveOneParcel", CropPlanRemoveOne));
     measured(benchmark::RegisterBenchmark("CropPlan/CampaignStep", CropPlanCampaignStep));
-    measured(benchmark::RegisterBenchmark("CropPlan/CarryOverWholeCampaign", CarryOverWholeCampaign));
+    measured(benchmark::RegisterBenchmark("CropPlan/CarryOverWholeCampaign", CarryOverWholeCampaign, false));
+    measured(benchmark::RegisterBenchmark("CropPlan/CarryOverWholeCampaignNewColours", CarryOverWholeCampaign,
+                                          true));
     measured(benchmark::RegisterBenchmark("Print/Register", PrintScreen<parcels::K7_ProposExplParc>));
     measured(benchmark::RegisterBenchmark("Print/CropPlan", PrintScreen<cropplan::K7_EnrAssol>));
-    measured(benchmark::RegisterBenchmark("Print/GridRows", PrintGridOfRows))->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000);
+    measured(benchmark::RegisterBenchmark("Print/GridRows", PrintGridOfRows))
+        ->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000);
 }
 
 } // namespace

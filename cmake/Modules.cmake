@@ -17,9 +17,12 @@ function(orva_module name)
 endfunction()
 
 # One test program per tested folder, each test case run by CTest on its own
-# with the offscreen Qt platform.
+# with the offscreen Qt platform (PLATFORM gives it options).
 function(orva_tests folder)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PLATFORM" "DEPENDS" ${ARGN})
+  if(NOT ARG_PLATFORM)
+    set(ARG_PLATFORM offscreen)
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
@@ -30,6 +33,6 @@ function(orva_tests folder)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${ARG_PLATFORM}"
                TIMEOUT 120)
 endfunction()

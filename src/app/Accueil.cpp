@@ -83,6 +83,10 @@ QWidget *Accueil::entryColumn(platform::ControlArray<platform::TextBox> &array, 
             box->setFont(small);
             box->setTextMargins(24, 0, 0, 0);
         }
+        // The entry is as wide as its caption (the box keeps two pixels each
+        // side of its text).
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(box->text()) + box->textMargins().left()
+                             + box->textMargins().right() + 4);
         layout->addWidget(box);
     }
     layout->addStretch();

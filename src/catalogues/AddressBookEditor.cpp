@@ -55,6 +55,70 @@ const AddressBookMember ThirdParties{
     RowShading::EveryRow,
     {},
     {},
+    false,
+};
+
+// A storage place keeps its type and location where a third party keeps
+// its name and address.
+constexpr AddressBookColumn StoragePlaceColumns[] = {
+    {u"Nom", 3000, R::Label},          {u"Réf", 800, R::Reference},
+    {u"Type", 3000, R::Name},          {u"Emplacement", 3000, R::Address},
+    {u"Surface", 800, R::Postcode},    {u"Note", 3000, R::Town},
+    {u"Observation", 12000, R::Observation},
+};
+
+constexpr AddressBookBox StoragePlaceBoxes[] = {
+    {u" Nom", R::Label, 40, BoxKeys::Any},
+    {u" Référence", R::Reference, 10, BoxKeys::Any},
+    {u" Type", R::Name, 40, BoxKeys::Any},
+    {u" Emplacement", R::Address, 40, BoxKeys::Any},
+    {u" Surface", R::Postcode, 5, BoxKeys::Decimal},
+    {u" Note", R::Town, 40, BoxKeys::Any},
+};
+
+constexpr QStringView StoragePlaceClosingTags[] = {u"PropExplBatPhytos"};
+
+const AddressBookMember StoragePlaces{
+    u"K7_PropExplBatPhytos",
+    subpath::StoragePlaces,
+    subpath::StoragePlaceCounter,
+    u"Verdane - Orvalandrie 3 -  Stockages Engrais, Phytos, Semences",
+    false,
+    StoragePlaceColumns,
+    StoragePlaceBoxes,
+    u"Veuillez compléter la fiche",
+    StoragePlaceClosingTags,
+    false,
+    BookImages::OkImage,
+    RowShading::OddRows,
+    QColor(255, 128, 0),
+    QColor(Qt::white),
+    true,
+};
+
+constexpr AddressBookColumn LaboratoryColumns[] = {
+    {u"Libellé", 4000, R::Label},
+    {u"Nom", 4000, R::Name},
+    {u"C P", 800, R::Postcode},
+    {u"Ville", 4000, R::Town},
+};
+
+const AddressBookMember Laboratories{
+    u"K7_PropAmendLabAnal",
+    subpath::Laboratories,
+    subpath::LaboratoryCounter,
+    u"Verdane - Orvalandrie 3 - Laboratoires d'analyses",
+    false,
+    LaboratoryColumns,
+    ThirdPartyBoxes,
+    u"Veuillez renseigner l'Intitulé",
+    {},
+    true,
+    BookImages::OkImage,
+    RowShading::OddRows,
+    {},
+    {},
+    false,
 };
 
 struct Category {
@@ -87,6 +151,16 @@ storage::Record blankRecord(const AddressBookMember &member, qint16 recordNo)
 const AddressBookMember &thirdPartyBook()
 {
     return ThirdParties;
+}
+
+const AddressBookMember &storagePlaceBook()
+{
+    return StoragePlaces;
+}
+
+const AddressBookMember &laboratoryBook()
+{
+    return Laboratories;
 }
 
 QStringView categoryCaption(QStringView categoryKey)

@@ -70,10 +70,16 @@ struct AddressBookMember {
     // The header row's colours; invalid for the grid's own.
     QColor headerBack;
     QColor headerFore;
+    // The "Plan" button and its label, shown and inert.
+    bool planButton;
 };
 
 // The third parties of Propos/K7PropTiers.fic, on K7_ProposTiers.
 const AddressBookMember &thirdPartyBook();
+// The storage places of the product catalogues, on K7_PropExplBatPhytos.
+const AddressBookMember &storagePlaceBook();
+// The analysis laboratories of the organic manures, on K7_PropAmendLabAnal.
+const AddressBookMember &laboratoryBook();
 
 // The caption a category shows in the third party screen's title; empty
 // for a key that is not one of the six.

@@ -48,7 +48,8 @@ AddressBookScreen::AddressBookScreen(const AddressBookMember &member)
     int width = 0;
     for (const AddressBookColumn &column : member.columns)
         width += column.widthTwips;
-    Grid1->setMinimumWidth(platform::pixelsFromTwips(width) + 24);
+    // The storage places' wide observation column scrolls.
+    Grid1->setMinimumWidth(std::min(platform::pixelsFromTwips(width) + 24, 1000));
     top->addWidget(Grid1, 1);
     top->addWidget(images());
     layout->addLayout(top, 1);
@@ -146,6 +147,15 @@ QWidget *AddressBookScreen::images()
     if (m_editor.member().images == BookImages::OkImage) {
         add("ImageOK", "Enregistrement", platform::PictureRole::Validate,
             &AddressBookScreen::ImageSuiteOui_Click);
+        if (m_editor.member().planButton) {
+            auto *plan = new platform::CommandButton(bar);
+            plan->setObjectName(QStringLiteral("Command2"));
+            plan->setCaption(QStringLiteral("Plan"));
+            layout->addWidget(plan);
+            auto *planLabel = new platform::Label(bar);
+            planLabel->setObjectName(QStringLiteral("LabelPlan"));
+            layout->addWidget(planLabel);
+        }
     } else {
         layout->addWidget(saveAndCancelImages(this, Qt::Vertical, [this] { ImageSuiteOui_Click(); },
                                               [this] { ImageSuiteNon_Click(); }));

@@ -1,14 +1,20 @@
 #include "catalogues/CatalogueScreenParts.h"
 
 #include "app/DocumentImages.h"
+#include "catalogues/CatalogueReferences.h"
+#include "catalogues/GridColumns.h"
 #include "platform/ComboBox.h"
 #include "platform/Dialogs.h"
+#include "platform/FlexGrid.h"
+#include "platform/Frame.h"
 #include "platform/GridModel.h"
 #include "platform/ImageButton.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
+#include "platform/TextBox.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
 
 namespace catalogues {
 
@@ -26,11 +32,80 @@ void refill(platform::ComboBox *combo, const QStringList &items, const std::vect
     combo->setText(text);
 }
 
+void refillStoragePlaces(platform::ComboBox *places)
+{
+    const ComboItems items = storagePlaceItems();
+    refill(places, items.texts, items.numbers);
+}
+
+void showStoragePlace(const platform::ComboBox *places, platform::TextBox *type,
+                      platform::TextBox *location)
+{
+    if (places->ListIndex() < 0)
+        return;
+    const auto [typeText, locationText] = storagePlaceDetails(places->ItemData(places->ListIndex()));
+    type->setText(typeText);
+    location->setText(locationText);
+}
+
+void refillEquipmentPairs(platform::ComboBox *equipment, QStringView equipmentType)
+{
+    if (const std::optional<QStringList> pairs = equipmentPairs(equipmentType))
+        refill(equipment, *pairs);
+}
+
 platform::Label *label(const QString &caption, QWidget *parent)
 {
     auto *shown = new platform::Label(parent);
     shown->setCaption(caption);
     return shown;
+}
+
+void showComposition(platform::FlexGrid *grid, const CompositionRows &rows)
+{
+    static constexpr GridColumn Columns[] = {
+        {u"Elément", 4100, platform::flexAlignLeftCenter},
+        {u"%", 400, platform::flexAlignLeftCenter},
+    };
+    setUpGrid(*grid, Columns);
+    grid->setRows(static_cast<int>(rows.size()) + 1);
+    for (int row = 1; row <= static_cast<int>(rows.size()); ++row) {
+        grid->setTextMatrix(row, 0, rows[static_cast<std::size_t>(row - 1)].element);
+        grid->setTextMatrix(row, 1, rows[static_cast<std::size_t>(row - 1)].percent);
+    }
+}
+
+void addPair(QGridLayout *layout, const QString &caption, QWidget *control, int row, int col,
+             int span)
+{
+    layout->addWidget(label(caption, layout->parentWidget()), row, col);
+    layout->addWidget(control, row, col + 1, 1, span);
+}
+
+QWidget *withImage(QWidget *control, QWidget *image, QWidget *parent)
+{
+    auto *both = new QWidget(parent);
+    auto *line = new QHBoxLayout(both);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(control, 1);
+    line->addWidget(image);
+    return both;
+}
+
+QWidget *storagePlaceFrame(QWidget *parent, platform::ComboBox *places, QWidget *plusImage,
+                           platform::TextBox *type, platform::TextBox *location,
+                           const QString &locationCaption)
+{
+    auto *frame = new platform::Frame(parent);
+    frame->setObjectName(QStringLiteral("Frame4"));
+    frame->setCaption(QStringLiteral("Lieu de Stockage"));
+    auto *grid = new QGridLayout(frame);
+    places->setParent(frame);
+    places->setSorted(true);
+    addPair(grid, QStringLiteral(" Nom"), withImage(places, plusImage, frame), 0, 0);
+    addPair(grid, QStringLiteral(" Type"), type, 1, 0);
+    addPair(grid, locationCaption, location, 2, 0);
+    return frame;
 }
 
 void showItems(platform::ListBox *list, const std::vector<ListedItem> &items, int selected)
@@ -64,6 +139,7 @@ QWidget *catalogueImages(QWidget *screen, const QString &helpDocument,
     auto *bar = new QWidget(screen);
     bar->setObjectName(QStringLiteral("FrameBoutons"));
     auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
     using app::DocumentImage;
     layout->addWidget(app::documentImage(screen, bar, DocumentImage::ImageImprEcran));
     platform::ImageButton *printImage =

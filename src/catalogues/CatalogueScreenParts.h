@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogues/EditorList.h"
+#include "catalogues/FertiliserCard.h"
 
 #include <QList>
 #include <QString>
@@ -11,13 +12,16 @@
 #include <span>
 #include <vector>
 
+class QGridLayout;
 class QWidget;
 
 namespace platform {
 class ComboBox;
+class FlexGrid;
 class GridModel;
 class Label;
 class ListBox;
+class TextBox;
 } // namespace platform
 
 namespace catalogues {
@@ -33,7 +37,29 @@ inline constexpr int BackspaceKey = 8;
 void refill(platform::ComboBox *combo, const QStringList &items,
             const std::vector<qint16> &data = {});
 
+// The storage places combo of a product card, read again from its file.
+void refillStoragePlaces(platform::ComboBox *places);
+// The place chosen in the combo: its type and its location in the two boxes.
+void showStoragePlace(const platform::ComboBox *places, platform::TextBox *type,
+                      platform::TextBox *location);
+// The implements of a type with their paired machine, when the pairing file
+// exists; otherwise the combo keeps its list.
+void refillEquipmentPairs(platform::ComboBox *equipment, QStringView equipmentType);
+
 platform::Label *label(const QString &caption, QWidget *parent);
+// The composition grid GridMA: "Elément" and "%", one line per row.
+void showComposition(platform::FlexGrid *grid, const CompositionRows &rows);
+
+// A caption and the control it names, in a grid of such pairs.
+void addPair(QGridLayout *layout, const QString &caption, QWidget *control, int row, int col,
+             int span = 1);
+// A control with its image beside it.
+QWidget *withImage(QWidget *control, QWidget *image, QWidget *parent);
+// The frame "Lieu de Stockage": the places combo with its "+" image, then
+// the place's type and location boxes.
+QWidget *storagePlaceFrame(QWidget *parent, platform::ComboBox *places, QWidget *plusImage,
+                           platform::TextBox *type, platform::TextBox *location,
+                           const QString &locationCaption = QStringLiteral(" Emplacement"));
 
 // Shows items in the list's own order with their record numbers, and the
 // selection (-1 for none).

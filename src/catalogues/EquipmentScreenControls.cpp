@@ -27,6 +27,13 @@ using platform::FlexGrid;
 constexpr int TextBoxWidth = 240;
 constexpr int NumberBoxWidth = 90;
 
+// A frame around one line of options keeps slim margins, so the taller
+// equipment screens fit a laptop's height.
+void slimOptionLine(QLayout *line)
+{
+    line->setContentsMargins(6, 2, 6, 2);
+}
+
 void makeNumberBox(platform::TextBox *box)
 {
     box->setAlignment(Qt::AlignRight);
@@ -49,6 +56,8 @@ EquipmentScreen::EquipmentScreen(const EquipmentType &type)
     resize(platform::pixelsFromTwips(type.widthTwips), platform::pixelsFromTwips(type.heightTwips));
 
     auto *layout = new QVBoxLayout(this);
+    // Narrow top and bottom margins keep the card's height for a laptop.
+    layout->setContentsMargins(9, 4, 9, 4);
     auto *top = new QHBoxLayout;
     top->addWidget(typeBar());
     top->addStretch();
@@ -94,6 +103,7 @@ QWidget *EquipmentScreen::typeBar()
     auto *frame = new platform::Frame(this);
     frame->setObjectName(QStringLiteral("Frame(1)"));
     auto *layout = new QHBoxLayout(frame);
+    slimOptionLine(layout);
     for (int index = 0; index < 8; ++index) {
         platform::OptionButton *button = OptionMatos.add(index, frame);
         button->setCaption(equipmentType(index).word.toString());
@@ -110,15 +120,32 @@ QWidget *EquipmentScreen::card()
     auto *frame = new platform::Frame(this);
     frame->setObjectName(QStringLiteral("Frame(2)"));
     auto *layout = new QGridLayout(frame);
+    // The card's lines stand close, as on the form it replaces.
+    layout->setVerticalSpacing(2);
     int cell = 0;
     for (const ShownControl &shown : m_type.controls)
         addShownControl(shown, layout, cell);
-    // Four option groups to a row.
-    auto *options = new QGridLayout;
-    int placed = 0;
+    // The option groups follow each other in rows no wider than the three
+    // caption and box pairs above them at full width, so that long option
+    // captions do not widen the window.
+    int captionWidth = 0;
+    for (const platform::Label *caption : frame->findChildren<platform::Label *>())
+        captionWidth = std::max(captionWidth, caption->sizeHint().width());
+    const int rowWidth = 3 * (captionWidth + TextBoxWidth + 2 * layout->horizontalSpacing());
+    auto *options = new QVBoxLayout;
+    QHBoxLayout *row = nullptr;
+    int rowUsed = 0;
     for (const ShownOptionGroup &shown : m_type.optionGroups) {
-        options->addWidget(optionGroup(shown), placed / 4, placed % 4);
-        ++placed;
+        QWidget *group = optionGroup(shown);
+        const int width = group->sizeHint().width() + options->spacing();
+        if (!row || rowUsed + width > rowWidth) {
+            row = new QHBoxLayout;
+            row->addStretch();
+            options->addLayout(row);
+            rowUsed = 0;
+        }
+        row->insertWidget(row->count() - 1, group);
+        rowUsed += width;
     }
     layout->addLayout(options, layout->rowCount(), 0, 1, 6);
     layout->setRowStretch(layout->rowCount(), 1);
@@ -211,6 +238,7 @@ QWidget *EquipmentScreen::optionGroup(const ShownOptionGroup &shown)
     auto *frame = new platform::Frame(this);
     frame->setCaption(shown.frame.toString());
     auto *layout = new QHBoxLayout(frame);
+    slimOptionLine(layout);
     const int group = shown.group;
     for (int index = 0; index < static_cast<int>(shown.buttons.size()); ++index) {
         platform::OptionButton *button = Option[static_cast<std::size_t>(group)].add(index, frame);
@@ -303,6 +331,7 @@ QWidget *EquipmentScreen::maintenanceFrame()
     auto *kind = new platform::Frame(frame);
     kind->setObjectName(QStringLiteral("Frame(4)"));
     auto *kindLayout = new QHBoxLayout(kind);
+    slimOptionLine(kindLayout);
     const QString kinds[] = {QStringLiteral("Entretien"), QStringLiteral("Contrôle")};
     for (int index : {0, 1}) {
         platform::OptionButton *button = OptionEntretien.add(index, kind);

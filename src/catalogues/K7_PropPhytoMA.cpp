@@ -3,13 +3,10 @@
 #include "app/ProcessState.h"
 #include "catalogues/PickListItem.h"
 #include "platform/TextGuard.h"
-#include "platform/Twips.h"
 
 namespace catalogues {
 
 namespace {
-
-using platform::pixelsFromTwips;
 
 const PickListEditorMember &substanceMember()
 {
@@ -34,16 +31,14 @@ K7_PropPhytoMA::K7_PropPhytoMA()
 {
     GridMA = new platform::FlexGrid(Frame1);
     GridMA->setObjectName(QStringLiteral("GridMA"));
-    GridMA->setGeometry(pixelsFromTwips(GridLeft), pixelsFromTwips(GridTop),
-                        pixelsFromTwips(member().places.listWidth), pixelsFromTwips(GridHeight));
+    GridMA->setGeometry(placed(GridLeft, GridTop, member().places.listWidth, GridHeight));
     GridMA->setFixedRows(0);
     GridMA->setFixedCols(0);
     GridMA->setRows(1);
 
     ComboFamille = new platform::ComboBox(Frame1);
     ComboFamille->setObjectName(QStringLiteral("ComboFamille"));
-    ComboFamille->setGeometry(pixelsFromTwips(FamilyLeft), pixelsFromTwips(FamilyTop),
-                              pixelsFromTwips(FamilyWidth), pixelsFromTwips(FamilyHeight));
+    ComboFamille->setGeometry(placed(FamilyLeft, FamilyTop, FamilyWidth, FamilyHeight));
     for (const QString &letter : {u"H"_qs, u"I"_qs, u"F"_qs, u"D"_qs})
         ComboFamille->AddItem(letter);
     setTabOrder(Text1, ComboFamille);

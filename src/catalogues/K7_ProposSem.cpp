@@ -69,10 +69,8 @@ void K7_ProposSem::Form_Activate()
         refill(ComboSem[0], seedBreeders().texts);
     else if (tag == u"PropTiers" || tag == u"PropTiersDiv")
         fillThirdParties();
-    else if (tag == u"PropExplBatPhytos") {
-        const ComboItems places = storagePlaceItems();
-        refill(ComboSem[5], places.texts, places.numbers);
-    }
+    else if (tag == u"PropExplBatPhytos")
+        refillStoragePlaces(ComboSem[5]);
     app::state().PickListName.clear();
 }
 
@@ -80,8 +78,7 @@ void K7_ProposSem::fillCombos()
 {
     refill(ComboSem[0], seedBreeders().texts);
     fillThirdParties();
-    const ComboItems places = storagePlaceItems();
-    refill(ComboSem[5], places.texts, places.numbers);
+    refillStoragePlaces(ComboSem[5]);
 }
 
 void K7_ProposSem::fillThirdParties()
@@ -101,8 +98,8 @@ void K7_ProposSem::ResetSeedCard()
     showList();
     showCard();
     showPurchases();
-    if (const std::optional<QStringList> pairs = sowingEquipmentPairs(); listed && pairs)
-        refill(ComboSem[6], *pairs);
+    if (listed)
+        refillEquipmentPairs(ComboSem[6], u"Semis");
 }
 
 void K7_ProposSem::showList()
@@ -293,12 +290,8 @@ void K7_ProposSem::TextSemNb_LostFocus(int index)
 
 void K7_ProposSem::ComboSem_Click(int index)
 {
-    platform::ComboBox *places = ComboSem[5];
-    if (index != 5 || places->ListIndex() < 0)
-        return;
-    const auto [type, location] = storagePlaceDetails(places->ItemData(places->ListIndex()));
-    TextStockage[0]->setText(type);
-    TextStockage[1]->setText(location);
+    if (index == 5)
+        showStoragePlace(ComboSem[5], TextStockage[0], TextStockage[1]);
 }
 
 // Each editor is shown first and tagged afterwards, since showing it
@@ -331,42 +324,31 @@ void K7_ProposSem::ImagePlus_Click(int index)
     }
 }
 
+PurchaseBoxes K7_ProposSem::purchaseBoxes() const
+{
+    return {MaskEdBoxDate,       TextSemNb[UnitPriceBox],     TextSemNb[UnitContentBox],
+            TextSemNb[PackageCountBox], TextSemNb[TotalQuantityBox], ComboSem[3],
+            TextSem[7],          TextSemNb[StockBox]};
+}
+
 void K7_ProposSem::ImageOKAchat_Click()
 {
-    readCard();
-    const std::optional<QString> stock = m_catalogue.purchases().add(
-        {MaskEdBoxDate->Text(), TextSemNb[UnitPriceBox]->Text(), TextSemNb[UnitContentBox]->Text(),
-         TextSemNb[PackageCountBox]->Text(), TextSemNb[TotalQuantityBox]->Text(),
-         ComboSem[3]->Text(), TextSem[7]->Text()},
-        TextSemNb[StockBox]->Text());
-    if (!stock)
-        return;
-    TextSemNb[StockBox]->setText(*stock);
-    showPurchases();
+    Purchases.addPurchase(m_catalogue.purchases(), purchaseBoxes());
 }
 
 void K7_ProposSem::ImageAnnulAchat_Click()
 {
-    const std::optional<QString> stock = m_catalogue.purchases().cancel(TextSemNb[StockBox]->Text());
-    if (!stock)
-        return;
-    TextSemNb[StockBox]->setText(*stock);
-    showPurchases();
+    Purchases.cancelPurchase(m_catalogue.purchases(), purchaseBoxes());
 }
 
-// Only a stored line is deleted; a purchase still pending has its cancel.
 void K7_ProposSem::GridStock_KeyDown(int keyCode, int)
 {
-    const PurchaseLines &purchases = m_catalogue.purchases();
-    const int row = Purchases.selectedRow(purchases.rows().size());
-    if (!app::isDeletionKey(keyCode) || !purchases.isStoredLine(row))
-        return;
-    const QStringView title = purchases.book().deletionTitle;
-    if (!confirmed(this, PurchaseDeletionQuestion, title))
+    const int row = Purchases.confirmedLineDeletion(m_catalogue.purchases(), keyCode, this);
+    if (row < 0)
         return;
     readCard();
     if (!m_catalogue.deletePurchaseLine(row, app::state().WorkingDate))
-        refused(this, seed::LineDeletionFailedText, title);
+        refused(this, seed::LineDeletionFailedText, m_catalogue.purchases().book().deletionTitle);
     ResetSeedCard();
 }
 

@@ -96,6 +96,7 @@ private:
     void showCard();
     void readCard();
     void showPurchases();
+    PurchaseBoxes purchaseBoxes() const;
     void showSaveOutcome(SeedSave outcome);
     void showCropPick();
 

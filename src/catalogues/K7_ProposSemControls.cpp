@@ -27,25 +27,6 @@ constexpr int NumberBoxWidth = 80;
 constexpr int NeedsBoxWidth = 56;
 const QColor Grey(0xE0, 0xE0, 0xE0);
 
-// A caption and the control it names, in a grid of such pairs.
-void addPair(QGridLayout *layout, const QString &caption, QWidget *control, int row, int col,
-             int span = 1)
-{
-    layout->addWidget(label(caption, layout->parentWidget()), row, col);
-    layout->addWidget(control, row, col + 1, 1, span);
-}
-
-// A control with its image beside it.
-QWidget *withImage(QWidget *control, QWidget *image, QWidget *parent)
-{
-    auto *both = new QWidget(parent);
-    auto *line = new QHBoxLayout(both);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(control, 1);
-    line->addWidget(image);
-    return both;
-}
-
 } // namespace
 
 K7_ProposSem::K7_ProposSem() : m_catalogue(listSortsBefore)
@@ -251,48 +232,17 @@ QWidget *K7_ProposSem::purchaseFrame()
     addPair(grid, QStringLiteral(" Prescripteur"), withImage(combo(4, true), plus(4), frame), 3, 2, 3);
     addPair(grid, QStringLiteral(" Matériel"), combo(6, false), 4, 0, 5);
 
-    auto *place4 = new platform::Frame(frame);
-    place4->setObjectName(QStringLiteral("Frame4"));
-    place4->setCaption(QStringLiteral("Lieu de Stockage"));
-    auto *placeGrid = new QGridLayout(place4);
-    platform::ComboBox *placeName = ComboSem.add(5, place4);
-    placeName->setSorted(true);
-    addPair(placeGrid, QStringLiteral(" Nom"),
-            withImage(placeName,
-                      platform::withPicture(ImagePlus.add(5, place4),
-                                            QStringLiteral("Modification de la liste"),
-                                            platform::PictureRole::Add),
-                      place4),
-            0, 0);
-    for (int index : {0, 1})
-        addPair(placeGrid, index == 0 ? QStringLiteral(" Type") : QStringLiteral(" Emplacement"),
-                TextStockage.add(index, place4), 1 + index, 0);
-    grid->addWidget(place4, 5, 0, 1, 6);
-
-    auto *stock = new platform::Frame(frame);
-    stock->setObjectName(QStringLiteral("FrameStock"));
-    stock->setCaption(QStringLiteral("Stock et Emballages"));
-    auto *stockGrid = new QGridLayout(stock);
-    Purchases.GridStock->setParent(stock);
-    stockGrid->addWidget(Purchases.GridStock, 0, 0, 2, 1);
-    stockGrid->addWidget(label(QStringLiteral(" Stock"), stock), 0, 1);
-    stockGrid->addWidget(withImage(numberBox(StockBox, stock), Purchases.ImageStock, stock), 1, 1);
-    grid->addWidget(stock, 6, 0, 1, 6);
+    grid->addWidget(storagePlaceFrame(frame, ComboSem.add(5, frame),
+                                      platform::withPicture(ImagePlus.add(5, frame),
+                                                            QStringLiteral("Modification de la liste"),
+                                                            platform::PictureRole::Add),
+                                      TextStockage.add(0, frame), TextStockage.add(1, frame)),
+                    5, 0, 1, 6);
+    grid->addWidget(Purchases.stockFrame(frame, numberBox(StockBox, frame)), 6, 0, 1, 6);
 
     addPair(grid, QStringLiteral(" Observation"), TextObs.add(1, frame), 7, 0, 5);
 
-    auto *images = new QHBoxLayout;
-    images->addWidget(Purchases.ImageOKAchat);
-    images->addWidget(Purchases.ImageAnnulAchat);
-    images->addStretch();
-    for (const auto &[name, tip, picture] :
-         {std::tuple{"ImageSuiteOui", "Enregistrement", platform::PictureRole::Save},
-          std::tuple{"ImageSuiteNon", "Annulation", platform::PictureRole::Cancel}}) {
-        platform::ImageButton *image = platform::imageButton(frame, QString::fromUtf8(name),
-                                                             QString::fromUtf8(tip), picture);
-        images->addWidget(image);
-    }
-    grid->addLayout(images, 8, 0, 1, 6);
+    grid->addWidget(Purchases.cardImages(frame), 8, 0, 1, 6);
     return frame;
 }
 

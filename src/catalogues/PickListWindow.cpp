@@ -16,22 +16,14 @@ namespace {
 const QColor WindowColour(255, 192, 128);
 const QColor CaptionColour(255, 128, 0);
 
-QRect pixelRect(int left, int top, int width, int height)
-{
-    using platform::pixelsFromTwips;
-    return {pixelsFromTwips(left), pixelsFromTwips(top), pixelsFromTwips(width),
-            pixelsFromTwips(height)};
-}
-
-platform::ImageButton *confirmationImage(QWidget *parent, const QString &name, int left, int top,
-                                         int size, QStringView hint)
+platform::ImageButton *confirmationImage(QWidget *parent, const QString &name, const QRect &place,
+                                         QStringView hint)
 {
     auto *image = new platform::ImageButton(parent);
     image->setObjectName(name);
-    image->setGeometry(pixelRect(left, top, size, size));
+    image->setGeometry(place);
     image->setAlignment(Qt::AlignCenter);
-    const int pixels = platform::pixelsFromTwips(size);
-    image->setPicture(platform::PictureRole::Validate, pixels);
+    image->setPicture(platform::PictureRole::Validate, place.width());
     image->setToolTip(hint.toString());
     return image;
 }
@@ -47,6 +39,16 @@ bool listSortsBefore(QStringView a, QStringView b)
     return platform::windowsCollate(a, b) < 0;
 }
 
+QRect PickListWindow::placed(int left, int top, int width, int height) const
+{
+    // The caption's designed height holds one line of the font and a pixel
+    // above and below it; a larger desktop font scales every place alike.
+    const int captionPixels = platform::pixelsFromTwips(CaptionHeight);
+    const double scale = std::max(1.0, double(fontMetrics().height() + 2) / captionPixels);
+    const auto pixels = [scale](int twips) { return int(platform::pixelsFromTwips(twips) * scale); };
+    return {pixels(left), pixels(top), pixels(width), pixels(height)};
+}
+
 PickListWindow::PickListWindow(const PickListEditorMember &member) : m_member(member)
 {
     const EditorPlaces &places = member.places;
@@ -60,12 +62,12 @@ PickListWindow::PickListWindow(const PickListEditorMember &member) : m_member(me
 
     Frame1 = new platform::Frame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(pixelRect(0, 0, places.window.width, places.window.height));
+    Frame1->setGeometry(placed(0, 0, places.window.width, places.window.height));
 
     Label1 = new platform::Label(Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setCaption(member.entryCaption.toString());
-    Label1->setGeometry(pixelRect(EntryLeft, EntryCaptionTop, places.entryWidth, CaptionHeight));
+    Label1->setGeometry(placed(EntryLeft, EntryCaptionTop, places.entryWidth, CaptionHeight));
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
@@ -74,7 +76,7 @@ PickListWindow::PickListWindow(const PickListEditorMember &member) : m_member(me
 
     Text1 = new platform::TextBox(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(pixelRect(EntryLeft, EntryTop, places.entryWidth, EntryHeight));
+    Text1->setGeometry(placed(EntryLeft, EntryTop, places.entryWidth, EntryHeight));
     Text1->setStored(platform::storedIn(PickListItem::Label).upTo(member.entryLimit));
     if (member.entryFocusColours) {
         connect(Text1, &platform::TextBox::GotFocus, this, &PickListWindow::Text1_GotFocus);
@@ -82,11 +84,11 @@ PickListWindow::PickListWindow(const PickListEditorMember &member) : m_member(me
         connect(Text1, &platform::TextBox::KeyDown, this, &PickListWindow::Text1_KeyDown);
     }
 
-    ImageOK = confirmationImage(Frame1, QStringLiteral("ImageOK"), places.okLeft, places.okTop,
-                                OkSize, member.okHint);
+    ImageOK = confirmationImage(Frame1, QStringLiteral("ImageOK"),
+                                placed(places.okLeft, places.okTop, OkSize, OkSize), member.okHint);
     if (places.entryOkLeft > 0)
         ImageOKListe = confirmationImage(Frame1, QStringLiteral("ImageOKListe"),
-                                         places.entryOkLeft, EntryOkTop, EntryOkSize,
+                                         placed(places.entryOkLeft, EntryOkTop, EntryOkSize, EntryOkSize),
                                          member.entryOkHint);
 }
 
@@ -94,7 +96,7 @@ platform::ListBox *PickListWindow::addList()
 {
     auto *list = new platform::ListBox(Frame1);
     list->setObjectName(QStringLiteral("List1"));
-    list->setGeometry(pixelRect(ListLeft, ListTop, m_member.places.listWidth, ListHeight));
+    list->setGeometry(placed(ListLeft, ListTop, m_member.places.listWidth, ListHeight));
     list->setSorted(m_member.order == ListOrder::Sorted);
     // Items keep their trailing blanks; they would scroll the narrow lists sideways.
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -107,7 +109,7 @@ platform::ListBox *PickListWindow::addList()
 void PickListWindow::placeOnTop()
 {
     const TwipsRect &place = m_member.places.window;
-    setGeometry(pixelRect(place.left, place.top, place.width, place.height));
+    setGeometry(placed(place.left, place.top, place.width, place.height));
     app::KeepOnTop(this);
 }
 

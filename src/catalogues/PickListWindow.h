@@ -31,6 +31,9 @@ public:
 protected:
     explicit PickListWindow(const PickListEditorMember &member);
 
+    // A designed place in twips, in pixels of the window's font.
+    QRect placed(int left, int top, int width, int height) const;
+
     // The list box of the list editors, at its designed place in Frame1.
     platform::ListBox *addList();
 

@@ -1,11 +1,20 @@
 #include "catalogues/PurchaseGrid.h"
 
+#include "app/EntryKeys.h"
+#include "catalogues/CatalogueScreenParts.h"
 #include "catalogues/GridColumns.h"
+#include "platform/ComboBox.h"
+#include "platform/Frame.h"
+#include "platform/Label.h"
 #include "platform/FlexGrid.h"
 #include "platform/ImageButton.h"
+#include "platform/MaskEdBox.h"
+#include "platform/TextBox.h"
 #include "platform/Twips.h"
 
 #include <QColor>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QStringList>
 
 namespace catalogues {
@@ -61,6 +70,35 @@ PurchaseGrid::PurchaseGrid(QWidget *parent)
     show({});
 }
 
+QWidget *PurchaseGrid::stockFrame(QWidget *parent, platform::TextBox *stockBox)
+{
+    auto *frame = new platform::Frame(parent);
+    frame->setObjectName(QStringLiteral("FrameStock"));
+    frame->setCaption(QStringLiteral("Stock et Emballages"));
+    auto *grid = new QGridLayout(frame);
+    GridStock->setParent(frame);
+    grid->addWidget(GridStock, 0, 0, 2, 1);
+    grid->addWidget(label(QStringLiteral(" Stock"), frame), 0, 1);
+    grid->addWidget(withImage(stockBox, ImageStock, frame), 1, 1);
+    return frame;
+}
+
+QWidget *PurchaseGrid::cardImages(QWidget *parent)
+{
+    auto *images = new QWidget(parent);
+    auto *line = new QHBoxLayout(images);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(ImageOKAchat);
+    line->addWidget(ImageAnnulAchat);
+    line->addStretch();
+    for (const auto &[name, tip, picture] :
+         {std::tuple{"ImageSuiteOui", "Enregistrement", platform::PictureRole::Save},
+          std::tuple{"ImageSuiteNon", "Annulation", platform::PictureRole::Cancel}})
+        line->addWidget(platform::imageButton(images, QString::fromUtf8(name),
+                                              QString::fromUtf8(tip), picture));
+    return images;
+}
+
 void PurchaseGrid::show(const std::vector<PurchaseRow> &rows)
 {
     setUpGrid(*GridStock, Columns);
@@ -76,6 +114,39 @@ int PurchaseGrid::selectedRow(std::size_t rowCount) const
 {
     const int row = GridStock->RowSel() - 1;
     return row >= 0 && row < static_cast<int>(rowCount) ? row : -1;
+}
+
+void PurchaseGrid::addPurchase(PurchaseLines &lines, const PurchaseBoxes &boxes)
+{
+    const std::optional<QString> stock =
+        lines.add({boxes.date->Text(), boxes.unitPrice->Text(), boxes.content->Text(),
+                   boxes.count->Text(), boxes.total->Text(), boxes.supplier->Text(),
+                   boxes.invoice->Text()},
+                  boxes.stock->Text());
+    if (!stock)
+        return;
+    boxes.stock->setText(*stock);
+    show(lines.rows());
+}
+
+void PurchaseGrid::cancelPurchase(PurchaseLines &lines, const PurchaseBoxes &boxes)
+{
+    const std::optional<QString> stock = lines.cancel(boxes.stock->Text());
+    if (!stock)
+        return;
+    boxes.stock->setText(*stock);
+    show(lines.rows());
+}
+
+// Only a stored line is deleted; a purchase still pending has its cancel.
+int PurchaseGrid::confirmedLineDeletion(const PurchaseLines &lines, int keyCode,
+                                        QWidget *screen) const
+{
+    const int row = selectedRow(lines.rows().size());
+    if (!app::isDeletionKey(keyCode) || !lines.isStoredLine(row)
+        || !confirmed(screen, PurchaseDeletionQuestion, lines.book().deletionTitle))
+        return -1;
+    return row;
 }
 
 } // namespace catalogues

@@ -5,11 +5,26 @@
 class QWidget;
 
 namespace platform {
+class ComboBox;
 class FlexGrid;
 class ImageButton;
+class MaskEdBox;
+class TextBox;
 } // namespace platform
 
 namespace catalogues {
+
+// The boxes of a card a purchase is read from, and its stock box.
+struct PurchaseBoxes {
+    platform::MaskEdBox *date;
+    platform::TextBox *unitPrice;
+    platform::TextBox *content;
+    platform::TextBox *count;
+    platform::TextBox *total;
+    platform::ComboBox *supplier;
+    platform::TextBox *invoice;
+    platform::TextBox *stock;
+};
 
 // The purchase controls every catalogue with purchase lines carries: the
 // grid GridStock and the images ImageOKAchat (add), ImageAnnulAchat
@@ -19,11 +34,25 @@ class PurchaseGrid {
 public:
     explicit PurchaseGrid(QWidget *parent);
 
+    // The frame "Stock et Emballages": the grid, the stock box and ImageStock.
+    QWidget *stockFrame(QWidget *parent, platform::TextBox *stockBox);
+    // ImageOKAchat and ImageAnnulAchat, then the card's save and cancel
+    // images ImageSuiteOui and ImageSuiteNon.
+    QWidget *cardImages(QWidget *parent);
+
     // The rows under the header, one empty row when there are none.
     void show(const std::vector<PurchaseRow> &rows);
     // The row of PurchaseLines::rows() where the grid's selection ends; -1
     // on the header or the empty row.
     int selectedRow(std::size_t rowCount) const;
+
+    // ImageOKAchat and ImageAnnulAchat: the purchase added or cancelled,
+    // the stock box and the grid following it.
+    void addPurchase(PurchaseLines &lines, const PurchaseBoxes &boxes);
+    void cancelPurchase(PurchaseLines &lines, const PurchaseBoxes &boxes);
+    // GridStock KeyDown: the row of the stored line the person confirmed
+    // the deletion of; -1 for any other key, row or answer.
+    int confirmedLineDeletion(const PurchaseLines &lines, int keyCode, QWidget *screen) const;
 
     platform::FlexGrid *GridStock = nullptr;
     platform::ImageButton *ImageOKAchat = nullptr;

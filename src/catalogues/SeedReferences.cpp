@@ -2,66 +2,14 @@
 
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
-#include "basic/Trim.h"
-#include "catalogues/AddressBook.h"
-#include "catalogues/AddressBookRecord.h"
-#include "catalogues/EquipmentRecords.h"
 #include "catalogues/PickListFile.h"
-#include "storage/DataPath.h"
-#include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
 namespace catalogues {
 
-namespace {
-
-ComboItems itemsOf(const std::vector<AddressBookEntry> &entries)
-{
-    ComboItems items;
-    for (const AddressBookEntry &entry : entries) {
-        items.texts.append(entry.label);
-        items.numbers.push_back(entry.recordNo);
-    }
-    return items;
-}
-
-} // namespace
-
 ComboItems seedBreeders()
 {
     return {readPickListLabels(subpath::SeedBreederList, PickListRule::LiveItems), {}};
-}
-
-ComboItems thirdPartiesItems(QStringView category)
-{
-    return itemsOf(thirdPartiesOfCategory(category));
-}
-
-ComboItems storagePlaceItems()
-{
-    return itemsOf(liveAddresses(subpath::StoragePlaces, subpath::StoragePlaceCounter));
-}
-
-std::pair<QString, QString> storagePlaceDetails(qint32 number)
-{
-    using R = AddressBookRecord;
-    const storage::Record place = storage::RecordFile(subpath::StoragePlaces, R::SlotLength).read(number);
-    return {basic::trimSpaces(place.get(R::Name)), basic::trimSpaces(place.get(R::Address))};
-}
-
-std::optional<QStringList> sowingEquipmentPairs()
-{
-    using P = TractorPairRecord;
-    if (!storage::fileExists(subpath::TractorPairs))
-        return std::nullopt;
-    QStringList pairs;
-    for (storage::RecordReader reader(subpath::TractorPairs, P::SlotLength); reader.next();) {
-        const storage::Record &pair = reader.record();
-        if (basic::trimSpaces(pair.get(P::MatAssosFamille)) == u"Semis")
-            pairs.append(basic::trimSpaces(pair.get(P::MatAssosNom)) + u' '
-                         + basic::trimSpaces(pair.get(P::MatAssosTract)));
-    }
-    return pairs;
 }
 
 QString colourPictureName(QStringView colour)

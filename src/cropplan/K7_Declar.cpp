@@ -85,6 +85,8 @@ QWidget *K7_Declar::totalsPart()
         label->setWordWrap(true);
         platform::TextBox *box = TextTotAides.add(k, Frame1);
         box->setLocked(true);
+        // A farm's total of hectares shows whole whatever the font.
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000.00")) + 12);
         groups->addWidget(label, 0, k);
         groups->addWidget(box, 1, k);
     }

@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPixmap>
+#include <QScrollBar>
 
 namespace cropplan {
 
@@ -140,6 +141,9 @@ void K7_ProposCultures::Form_Load()
     m_crops = readNomenclature();
     for (const QString &family : cropFamilies(m_crops))
         List1->AddItem(family);
+    // The families show whole, beside the crops of the one chosen.
+    List1->setMinimumWidth(List1->sizeHintForColumn(0) + 2 * List1->frameWidth()
+                           + List1->verticalScrollBar()->sizeHint().width());
 }
 
 void K7_ProposCultures::Form_Unload(int &)

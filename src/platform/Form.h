@@ -12,6 +12,10 @@ namespace platform {
 // Form_Unload when the window is closed, where setting `cancel` to a non-zero
 // value keeps it open.
 //
+// A form opens within its screen's free area: when its layout cannot shrink
+// to that area, at opening or when a part shows later, its content scrolls
+// inside the window.
+//
 // With KeyPreview on, the form's KeyDown, KeyPress and KeyUp run before those
 // of the control that has the focus; KeyPress may change or discard (0) the
 // character before the control sees it.
@@ -51,7 +55,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void fitScreen();
+    void scrollContent(QSize area);
+
     bool m_loaded = false;
+    bool m_loadEnded = false;
+    bool m_fitted = false;
+    bool m_scrolls = false;
     bool m_keyPreview = false;
     int m_mousePointer = Default;
 };

@@ -7,7 +7,9 @@
 namespace platform {
 
 // The frame: a captioned box grouping controls; the options it holds
-// exclude each other.
+// exclude each other. A frame standing over the others, placed by the screen
+// rather than by a layout, takes the size its content needs when it first
+// shows, unless the screen sized it.
 class Frame : public Control<Frame, QGroupBox> {
     Q_OBJECT
 
@@ -24,6 +26,7 @@ protected:
     // without being raised a second time.
     void keyPressEvent(QKeyEvent *event) override { QGroupBox::keyPressEvent(event); }
     void keyReleaseEvent(QKeyEvent *event) override { QGroupBox::keyReleaseEvent(event); }
+    void showEvent(QShowEvent *event) override;
 };
 
 } // namespace platform

@@ -11,12 +11,14 @@ ImageButton::ImageButton(QWidget *parent) : Control(parent)
 void ImageButton::setPicture(PictureRole role, int pixels)
 {
     m_role = role;
+    m_swatch = false;
     setPixmap(rolePicture(role, pixels));
 }
 
 void ImageButton::setSwatch(const QPixmap &swatch)
 {
     m_role.reset();
+    m_swatch = true;
     setPixmap(swatch);
 }
 

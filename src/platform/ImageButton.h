@@ -27,7 +27,9 @@ public:
     QPixmap Picture() const { return pixmap(); }
     void setPicture(PictureRole role, int pixels = 24);
     void setSwatch(const QPixmap &swatch);
+    // The role of the picture, none for a swatch.
     std::optional<PictureRole> Role() const { return m_role; }
+    bool isSwatch() const { return m_swatch; }
 
 signals:
     void Click();
@@ -37,6 +39,7 @@ signals:
 
 private:
     std::optional<PictureRole> m_role;
+    bool m_swatch = false;
 };
 
 ImageButton *withPicture(ImageButton *image, const QString &toolTip, PictureRole role, int pixels = 24);

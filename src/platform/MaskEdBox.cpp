@@ -1,5 +1,8 @@
 #include "platform/MaskEdBox.h"
 
+#include <QStyle>
+#include <QStyleOptionFrame>
+
 namespace platform {
 
 namespace {
@@ -52,6 +55,25 @@ QString MaskEdBox::masked(const QString &text) const
             result[i] = i < text.size() && text[i].isDigit() ? text[i] : m_prompt;
     }
     return result;
+}
+
+QSize MaskEdBox::minimumSizeHint() const
+{
+    const QSize least = QLineEdit::minimumSizeHint();
+    if (m_mask.isEmpty())
+        return least;
+    QString full = m_mask;
+    full.replace(DigitPlace, u'0');
+    const QMargins margins = textMargins();
+    // The line edit keeps two pixels each side of its text.
+    const int textWidth =
+        std::max(fontMetrics().horizontalAdvance(masked(QString())), fontMetrics().horizontalAdvance(full))
+        + margins.left() + margins.right() + 4;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QSize framed =
+        style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(textWidth, least.height()), this);
+    return {std::max(least.width(), framed.width()), least.height()};
 }
 
 void MaskEdBox::setMask(const QString &mask)

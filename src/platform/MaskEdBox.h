@@ -32,6 +32,9 @@ public:
     QString Text() const { return text(); }
     void setText(const QString &text);
 
+    // A masked box is never narrower than its mask, typed or not.
+    QSize minimumSizeHint() const override;
+
 signals:
     void Change();
     void GotFocus();

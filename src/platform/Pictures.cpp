@@ -35,7 +35,7 @@ constexpr std::array<RoleLook, 27> Looks{{
     {PictureRole::WebAddresses, "internet-web-browser", QStyle::SP_DriveNetIcon},
     {PictureRole::ScreenPrint, "ksnapshot", QStyle::SP_DesktopIcon},
     {PictureRole::Photo, "image-x-generic", QStyle::SP_DirIcon},
-    {PictureRole::ToolsMenu, "configure", QStyle::SP_TitleBarMenuButton},
+    {PictureRole::ToolsMenu, "applications-utilities", QStyle::SP_TitleBarMenuButton},
     {PictureRole::ColumnChooser, "view-file-columns", QStyle::SP_FileDialogListView},
     {PictureRole::Previous, "go-previous", QStyle::SP_ArrowBack},
     {PictureRole::Next, "go-next", QStyle::SP_ArrowForward},
@@ -43,10 +43,10 @@ constexpr std::array<RoleLook, 27> Looks{{
     {PictureRole::Notepad, "accessories-text-editor", QStyle::SP_FileLinkIcon},
     {PictureRole::Stock, "package-x-generic", QStyle::SP_DriveHDIcon},
     {PictureRole::Drawing, "draw-freehand", QStyle::SP_DirLinkIcon},
-    {PictureRole::Prices, "view-financial-account", QStyle::SP_FileDialogInfoView},
-    {PictureRole::List, "view-list-text", QStyle::SP_FileDialogListView},
-    {PictureRole::Map, "map-flat", QStyle::SP_DriveNetIcon},
-    {PictureRole::AddressBook, "x-office-address-book", QStyle::SP_FileDialogContentsView},
+    {PictureRole::Prices, "view-financial-account", QStyle::SP_MessageBoxInformation},
+    {PictureRole::List, "view-list-text", QStyle::SP_FileDialogEnd},
+    {PictureRole::Map, "map-flat", QStyle::SP_DriveDVDIcon},
+    {PictureRole::AddressBook, "x-office-address-book", QStyle::SP_DriveFDIcon},
 }};
 
 static_assert([] {
@@ -85,7 +85,8 @@ PictureCache &cache()
 void useTheme(const QString &theme)
 {
     QStringList paths = QIcon::themeSearchPaths();
-    for (const QString &folder : {QStringLiteral("/usr/share/icons"), QStringLiteral("/usr/local/share/icons")})
+    for (const QString &folder :
+         {QStringLiteral("/usr/share/icons"), QStringLiteral("/usr/local/share/icons")})
         if (!paths.contains(folder) && QDir(folder).exists())
             paths.append(folder);
     QIcon::setThemeSearchPaths(paths);

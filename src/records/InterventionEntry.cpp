@@ -6,36 +6,32 @@
 
 namespace records {
 
-namespace {
-
-double valueOf(const QString &text)
+double boxValue(const QString &text)
 {
     return basic::parseNumber(text);
 }
 
-QString money(double value)
+QString moneyText(double value)
 {
     return basic::formatNumber(value, u"0.00");
 }
 
-} // namespace
-
 double InterventionWork::surface() const
 {
-    return valueOf(boxes.numbers[box::Surface]);
+    return boxValue(boxes.numbers[box::Surface]);
 }
 
 void InterventionWork::totalFromTimePerHa(double surface)
 {
-    const double total = totalMinutesOn(valueOf(boxes.times[box::HoursPerHa]),
-                                        valueOf(boxes.times[box::MinutesPerHa]), surface);
+    const double total = totalMinutesOn(boxValue(boxes.times[box::HoursPerHa]),
+                                        boxValue(boxes.times[box::MinutesPerHa]), surface);
     showTime(boxes.times[box::TotalHours], boxes.times[box::TotalMinutes], total);
-    remembered = {valueOf(boxes.times[box::TotalHours]), valueOf(boxes.times[box::TotalMinutes])};
+    remembered = {boxValue(boxes.times[box::TotalHours]), boxValue(boxes.times[box::TotalMinutes])};
 }
 
 void InterventionWork::costOn(double surface)
 {
-    boxes.numbers[box::Cost] = money(valueOf(boxes.numbers[box::CostPerHa]) * surface);
+    boxes.numbers[box::Cost] = moneyText(boxValue(boxes.numbers[box::CostPerHa]) * surface);
 }
 
 void InterventionWork::pickImplement(const QStringList &row)
@@ -50,7 +46,7 @@ void InterventionWork::pickImplement(const QStringList &row)
     const double s = surface();
     if (irrigation) {
         boxes.numbers[box::QuantityPerHa] = cell(4);
-        boxes.numbers[box::Quantity] = money(valueOf(cell(4)) * s);
+        boxes.numbers[box::Quantity] = moneyText(boxValue(cell(4)) * s);
     }
     costOn(s);
     if (!irrigation)
@@ -60,21 +56,21 @@ void InterventionWork::pickImplement(const QStringList &row)
 void InterventionWork::numberBoxLeft(int k, const QString &cultivatedTotal)
 {
     auto &n = boxes.numbers;
-    n[k] = money(valueOf(n[k]));
+    n[k] = moneyText(boxValue(n[k]));
     const double s = surface();
     const auto costsFromQuantity = [&] {
-        n[box::CostPerHa] = money(valueOf(n[box::UnitCost]) * valueOf(n[box::QuantityPerHa]));
+        n[box::CostPerHa] = moneyText(boxValue(n[box::UnitCost]) * boxValue(n[box::QuantityPerHa]));
         costOn(s);
     };
     if (k == box::QuantityPerHa) {
-        n[box::Quantity] = money(s * valueOf(n[box::QuantityPerHa]));
+        n[box::Quantity] = moneyText(s * boxValue(n[box::QuantityPerHa]));
         costsFromQuantity();
     } else if (k == box::Quantity) {
         // On a zero surface there is no quantity per hectare to derive.
         if (s != 0)
-            n[box::QuantityPerHa] = money(valueOf(n[box::Quantity]) / s);
+            n[box::QuantityPerHa] = moneyText(boxValue(n[box::Quantity]) / s);
         costsFromQuantity();
-    } else if (k == box::Surface && s != valueOf(cultivatedTotal)) {
+    } else if (k == box::Surface && s != boxValue(cultivatedTotal)) {
         costOn(s);
         totalFromTimePerHa(s);
     }
@@ -88,8 +84,8 @@ bool InterventionWork::timeBoxLeft(int k)
     if (outcome != TimeBoxOutcome::Shared)
         return outcome != TimeBoxOutcome::Refused;
     auto &n = boxes.numbers;
-    n[box::Cost] = money(minutes * valueOf(n[box::UnitCost]) / 60);
-    n[box::CostPerHa] = money(valueOf(n[box::Cost]) / s);
+    n[box::Cost] = moneyText(minutes * boxValue(n[box::UnitCost]) / 60);
+    n[box::CostPerHa] = moneyText(boxValue(n[box::Cost]) / s);
     return true;
 }
 

@@ -36,6 +36,10 @@ inline constexpr int TotalHours = 2;
 inline constexpr int TotalMinutes = 3;
 } // namespace box
 
+// The value of a box's text, and a result as the boxes show it ("0.00").
+double boxValue(const QString &text);
+QString moneyText(double value);
+
 // The computations of one screen's entry, over its box texts.
 class InterventionWork {
 public:

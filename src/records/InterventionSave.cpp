@@ -5,12 +5,6 @@
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "basic/WholeNumbers.h"
-#include "records/InterventionRecord.h"
-#include "records/JournalEntry.h"
-#include "storage/CountFile.h"
-#include "storage/RecordFile.h"
-#include "storage/SaveUndo.h"
-#include "storage/SubPaths.h"
 
 #include <optional>
 
@@ -22,13 +16,12 @@ namespace {
 std::optional<std::array<qint16, 4>> workIntegers(const InterventionWork &work, bool irrigation,
                                                   double surface)
 {
+    if (!irrigation)
+        return timeIntegers(work.boxes.times);
     const auto whole = [](double value) { return basic::toInt16(value); };
-    const auto &t = work.boxes.times;
     const double perHa = basic::parseNumber(work.boxes.numbers[box::QuantityPerHa]);
-    const std::array<std::optional<qint16>, 4> values =
-        irrigation ? std::array{whole(perHa), whole(0), whole(perHa * surface), whole(0)}
-                   : std::array{whole(basic::parseNumber(t[0])), whole(basic::parseNumber(t[1])),
-                                whole(basic::parseNumber(t[2])), whole(basic::parseNumber(t[3]))};
+    const std::array<std::optional<qint16>, 4> values{whole(perHa), whole(0), whole(perHa * surface),
+                                                      whole(0)};
     std::array<qint16, 4> integers{};
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (!values[i])
@@ -38,20 +31,15 @@ std::optional<std::array<qint16, 4>> workIntegers(const InterventionWork &work, 
     return integers;
 }
 
-struct ParcelRecords {
-    storage::Record record{InterventionRecord::SlotLength};
-    storage::Record entry{JournalEntry::SlotLength};
-};
-
-ParcelRecords parcelRecords(const InterventionInput &input, const InterventionWork &work,
-                            const RetainedParcel &parcel, const QString &surfaceText,
+LinkedPair parcelRecords(const InterventionInput &input, const InterventionWork &work,
+                         QStringView kindWord, const RetainedParcel &parcel, const QString &surfaceText,
                             double surface, const std::array<qint16, 4> &integers, int recordNo,
                             int entryNo)
 {
     using R = InterventionRecord;
     const auto &b = work.boxes;
     const OperationParcel operation{input.campaign, input.date, parcel};
-    ParcelRecords out;
+    LinkedPair out{storage::Record(R::SlotLength), storage::Record()};
 
     storage::Record &r = out.record;
     writeHead(r, R::Head, qint16(entryNo), operation);
@@ -70,7 +58,7 @@ ParcelRecords parcelRecords(const InterventionInput &input, const InterventionWo
     R::Reserved.clear(r);
 
     out.entry = journalEntry(recordNo, operation, surface,
-                             {kind::Intervention, input.family, b.title, b.equipment,
+                             {kindWord, input.family, b.title, b.equipment,
                               input.operatorName, input.prescriber});
     return out;
 }
@@ -91,7 +79,8 @@ QStringView saveMessage(InterventionSaveOutcome outcome)
 }
 
 InterventionSaveOutcome saveIntervention(const InterventionInput &input, InterventionWork &work,
-                                         const std::vector<RetainedParcel> &parcels)
+                                         const std::vector<RetainedParcel> &parcels,
+                                         const InterventionTarget &target)
 {
     using Outcome = InterventionSaveOutcome;
     if (app::checkDateText(input.date) != app::DateEntry::Valid)
@@ -101,19 +90,10 @@ InterventionSaveOutcome saveIntervention(const InterventionInput &input, Interve
     if (parcels.empty())
         return Outcome::NoParcel;
 
-    const qint32 recordCount = storage::readCount(subpath::InterventionCounter);
-    const qint32 entryCount = storage::readCount(subpath::JournalCounter);
-    if (!linksFit(recordCount, parcels.size()) || !linksFit(entryCount, parcels.size()))
-        return Outcome::OutOfRange;
-
     const bool irrigation = basic::trimSpaces(input.family) == IrrigationFamily;
     const bool several = parcels.size() > 1;
     InterventionWork parcelWork = work;
-    std::vector<storage::SlotRecord> records;
-    std::vector<storage::SlotRecord> entries;
-    records.reserve(parcels.size());
-    entries.reserve(parcels.size());
-    for (std::size_t i = 0; i < parcels.size(); ++i) {
+    const auto build = [&](std::size_t i, int recordNo, int entryNo) -> std::optional<LinkedPair> {
         const QString surfaceText =
             several ? parcels[i].surface : work.boxes.numbers[box::Surface];
         const double surface = basic::parseNumber(surfaceText);
@@ -123,29 +103,15 @@ InterventionSaveOutcome saveIntervention(const InterventionInput &input, Interve
         }
         const auto integers = workIntegers(parcelWork, irrigation, surface);
         if (!integers)
-            return Outcome::OutOfRange;
-        ParcelRecords both = parcelRecords(input, parcelWork, parcels[i], surfaceText, surface,
-                                           *integers, recordCount + int(i) + 1,
-                                           entryCount + int(i) + 1);
-        records.push_back({recordCount + int(i) + 1, std::move(both.record)});
-        entries.push_back({entryCount + int(i) + 1, std::move(both.entry)});
+            return std::nullopt;
+        return parcelRecords(input, parcelWork, target.kind, parcels[i], surfaceText, surface,
+                             *integers, recordNo, entryNo);
+    };
+    switch (writeLinked(target.file, parcels.size(), build)) {
+    case LinkedWrite::OutOfRange: return Outcome::OutOfRange;
+    case LinkedWrite::WriteFailed: return Outcome::WriteFailed;
+    case LinkedWrite::Written: break;
     }
-
-    const qint32 lastRecord = recordCount + qint32(parcels.size());
-    const qint32 lastEntry = entryCount + qint32(parcels.size());
-    // A failure puts back what was written: no counter counts records that
-    // were not all written.
-    storage::SaveUndo undo;
-    const bool written =
-        storage::RecordFile(subpath::Interventions, InterventionRecord::SlotLength)
-            .write(records)
-        && storage::RecordFile(subpath::Journal, JournalEntry::SlotLength)
-               .write(entries)
-        && storage::writeCount(subpath::InterventionCounter, lastRecord)
-        && storage::writeCount(subpath::JournalCounter, lastEntry);
-    if (!written)
-        return Outcome::WriteFailed;
-    undo.commit();
     work = parcelWork;
     return Outcome::Saved;
 }

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "records/InterventionEntry.h"
+#include "records/InterventionRecord.h"
+#include "records/JournalEntry.h"
+#include "records/LinkedSave.h"
 #include "records/OperationWrite.h"
+#include "storage/SubPaths.h"
 
 #include <QString>
 #include <QStringView>
@@ -50,6 +54,18 @@ inline constexpr QStringView WriteFailedText =
 
 QStringView saveMessage(InterventionSaveOutcome outcome);
 
+// Where a save of the intervention layout goes, and the kind word of its
+// journal entries: the interventions, or the miscellaneous charges.
+struct InterventionTarget {
+    OperationFile file;
+    QStringView kind;
+};
+inline constexpr InterventionTarget InterventionsTarget{
+    {subpath::Interventions, subpath::InterventionCounter, InterventionRecord::SlotLength},
+    kind::Intervention};
+inline constexpr InterventionTarget ChargesTarget{
+    {subpath::Charges, subpath::ChargeCounter, InterventionRecord::SlotLength}, kind::Charge};
+
 // Writes one intervention record and one journal entry per parcel, each
 // holding the other's number, then both counters. With one parcel the
 // surface is the surface box's text; with several, each parcel's own area,
@@ -57,6 +73,7 @@ QStringView saveMessage(InterventionSaveOutcome outcome);
 // everything fits. On success `work` holds the boxes as the last parcel left
 // them.
 InterventionSaveOutcome saveIntervention(const InterventionInput &input, InterventionWork &work,
-                                         const std::vector<RetainedParcel> &parcels);
+                                         const std::vector<RetainedParcel> &parcels,
+                                         const InterventionTarget &target = InterventionsTarget);
 
 } // namespace records

@@ -18,13 +18,10 @@
 #include "records/ImplementList.h"
 #include "records/InterventionRecord.h"
 #include "records/InterventionSave.h"
-#include "register/FarmContactRecord.h"
-#include "register/FarmContacts.h"
-#include "storage/DataPath.h"
+#include "records/RecordScreenParts.h"
 #include "storage/DateText.h"
 #include "storage/SubPaths.h"
 
-#include <QFileInfo>
 
 namespace records {
 
@@ -32,65 +29,14 @@ namespace {
 
 constexpr QStringView ImplementListTitle = u"Liste des Interventions";
 constexpr QStringView NoFamilyText = u"Vous devez choisir un type d'Intervention";
-constexpr QStringView ThirdPartyCategory = u"Prescript";
-// The tag of the equipment catalogue opener: every activation while it stands
-// resets the entry.
-constexpr QStringView CatalogueTag = u"Liste";
-
-// ComboEnr(2) to ComboEnr(7) and their pick lists.
-constexpr QStringView ConditionLists[] = {
-    subpath::CropStageList,   subpath::SoilStateList,  subpath::WeatherList,
-    subpath::TemperatureList, subpath::HygrometryList, subpath::WindList,
-};
-
-// What ImagePlus(0) to ImagePlus(7) show, the third-party category they
-// hand over first, and the tag each leaves behind.
-struct ListEditor {
-    QStringView screen;
-    QStringView category; // empty: none
-    QStringView tag;      // empty: none
-};
-constexpr ListEditor ListEditors[] = {
-    {u"K7_ProposExplAdmin", u"", u""},
-    {u"K7_ProposTiers", ThirdPartyCategory, u"PropTiers"},
-    {u"K7_PropPhytoStade", u"", u"PropEnrStade"},
-    {u"K7_PropEnrSol", u"", u"PropEnrSol"},
-    {u"K7_PropEnrTemps", u"", u"PropEnrTemps"},
-    {u"K7_PropEnrTemp", u"", u"PropEnrTemp"},
-    {u"K7_PropEnrHygro", u"", u"PropEnrHygro"},
-    {u"K7_PropEnrVent", u"", u"PropEnrVent"},
-};
+// ImagePlus(8) opens the chosen family's equipment catalogue; the others
+// the lists' editors.
 constexpr int CatalogueOpener = 8;
 
-struct ImplementColumn {
-    QStringView header;
-    int width;
-};
-constexpr ImplementColumn ImplementColumns[ImplementColumnCount] = {
+constexpr parts::GridColumn ImplementColumns[ImplementColumnCount] = {
     {u"N° Inter", 0},   {u"Intitulé", 4000},  {u"Matériel associé", 4000}, {u"H", 500},
     {u"mn", 500},       {u"Coût/Unit", 1000}, {u"Coût/Ha", 1000},          {u"Observation", 10000},
 };
-const QColor HeaderGreen(0, 128, 0);
-const QColor PaleYellow(255, 255, 225);
-
-// Refills a combo, keeping the text it shows (typed or picked).
-void refill(platform::ComboBox *combo, const QStringList &items, const QList<qint32> &data = {})
-{
-    const QString text = combo->Text();
-    combo->Clear();
-    for (int i = 0; i < items.size(); ++i) {
-        combo->AddItem(items[i]);
-        if (i < data.size())
-            combo->setItemData(combo->NewIndex(), data[i]);
-    }
-    combo->setText(text);
-}
-
-int wholeContactRecords()
-{
-    return int(QFileInfo(storage::dataPath(subpath::FarmContacts)).size()
-               / parcels::FarmContactRecord::SlotLength);
-}
 
 } // namespace
 
@@ -99,13 +45,8 @@ void K7_EnrInter::Form_Load()
     app::state().CurrentFamily.clear();
     m_familyWord.clear();
     m_chosenFamily = -1;
-    app::KeepOnTop(this);
-    setCaption(app::farmCaption(
-        QStringLiteral("Verdane - Orvalandrie 3 - Enregistrements - Interventions")));
-    app::showCurrentCampaign(LabelCampagne);
-    MaskEdBoxDate->setText(app::state().WorkingDate);
-    FrameCalendrier->MonthView->setValue(storage::dateFromText(app::state().WorkingDate));
-    FrameCalendrier->hide();
+    parts::openRecordScreen(this, QStringLiteral("Verdane - Orvalandrie 3 - Enregistrements - Interventions"),
+                            LabelCampagne, MaskEdBoxDate, FrameCalendrier);
     showWorkUnit(false);
     ResetEntry();
     Panel->LoadSelection();
@@ -115,9 +56,7 @@ void K7_EnrInter::Form_Load()
 // catalogue the entry starts afresh, once.
 void K7_EnrInter::Form_Activate()
 {
-    QString &tag = app::state().PickListName;
-    if (tag == CatalogueTag) {
-        tag.clear();
+    if (parts::takeCatalogueTag()) {
         ResetEntry();
         return;
     }
@@ -131,18 +70,7 @@ void K7_EnrInter::Form_Unload(int &)
 
 void K7_EnrInter::LoadEntryLists()
 {
-    refill(ComboEnr[0], parcels::readContacts(wholeContactRecords()));
-    QStringList names;
-    QList<qint32> numbers;
-    for (const catalogues::AddressBookEntry &entry :
-         catalogues::thirdPartiesOfCategory(ThirdPartyCategory)) {
-        names << entry.label;
-        numbers << entry.recordNo;
-    }
-    refill(ComboEnr[1], names, numbers);
-    for (int index = 2; index <= 7; ++index)
-        refill(ComboEnr[index], catalogues::readPickListLabels(ConditionLists[index - 2],
-                                                               catalogues::PickListRule::WholeFile));
+    parts::loadEntryLists(ComboEnr);
 }
 
 void K7_EnrInter::ResetEntry()
@@ -170,15 +98,7 @@ void K7_EnrInter::OptionMatos_Click(int index)
     const catalogues::EquipmentType &family = catalogues::equipmentType(index);
     const bool irrigation = family.word == IrrigationFamily;
     platform::FlexGrid &grid = *GridInter;
-    grid.Clear();
-    grid.setCols(ImplementColumnCount);
-    grid.setRows(2);
-    grid.setRow(0);
-    grid.setBackColorFixed(HeaderGreen);
-    for (int col = 0; col < ImplementColumnCount; ++col) {
-        grid.setColWidth(col, ImplementColumns[col].width);
-        grid.setTextMatrix(0, col, ImplementColumns[col].header.toString());
-    }
+    parts::layOutGrid(grid, ImplementColumns, parts::headerGreen());
     if (irrigation) {
         grid.setColWidth(3, 0);
         grid.setColWidth(4, 1000);
@@ -204,17 +124,8 @@ void K7_EnrInter::fillImplementGrid()
         return;
     }
     FrameInter->setEnabled(true);
-    platform::FlexGrid &grid = *GridInter;
-    grid.setRows(int(rows.size()) + 1);
-    for (int row = 1; row <= int(rows.size()); ++row) {
-        const ImplementRow &implement = rows[std::size_t(row - 1)];
-        for (int col = 0; col < ImplementColumnCount; ++col) {
-            grid.setTextMatrix(row, col, implement.cells[col]);
-            if (implement.tinted)
-                grid.setCellBackColor(row, col, PaleYellow);
-        }
-    }
-    grid.setRow(int(rows.size()));
+    parts::showRows(*GridInter, rows);
+    GridInter->setRow(int(rows.size()));
 }
 
 void K7_EnrInter::GridInter_DblClick()
@@ -228,10 +139,7 @@ void K7_EnrInter::GridInter_DblClick()
     const int row = GridInter->Row();
     if (row < 1 || GridInter->TextMatrix(row, 1).isEmpty())
         return;
-    QStringList cells;
-    for (int col = 0; col < ImplementColumnCount; ++col)
-        cells << GridInter->TextMatrix(row, col);
-    m_work.pickImplement(cells);
+    m_work.pickImplement(parts::rowCells(*GridInter, row));
     showBoxes();
 }
 
@@ -263,17 +171,12 @@ void K7_EnrInter::ImagePlus_Click(int index)
             critical(NoFamilyText, ImplementListTitle);
             return;
         }
-        state.PickListName = CatalogueTag.toString();
+        state.PickListName = parts::CatalogueTag.toString();
         app::screens().show(catalogues::equipmentType(m_chosenFamily).screen);
         ResetEntry();
         return;
     }
-    const ListEditor &editor = ListEditors[index];
-    if (!editor.category.isEmpty())
-        state.PickFieldName = editor.category.toString();
-    app::screens().show(editor.screen);
-    if (!editor.tag.isEmpty())
-        state.PickListName = editor.tag.toString();
+    parts::openListEditor(index);
 }
 
 void K7_EnrInter::LabelPrecSuiv_Click(int index)
@@ -298,16 +201,8 @@ void K7_EnrInter::ImageSuiteOui_Click()
         input.conditions[std::size_t(index - 2)] = ComboEnr[index]->Text();
     input.observation = TextObs->Text();
 
-    const panel::PanelModel &model = Panel->model();
-    std::vector<RetainedParcel> parcels;
-    if (model.hasParcels()) {
-        for (std::size_t i = 0; i < model.rows().size(); ++i) {
-            const QStringList &cells = model.rows()[i].cells;
-            parcels.push_back({cells[1], cells[2], cells[3], cells[4], cells[27],
-                               model.parcelSurface(int(i))});
-        }
-    }
-    const InterventionSaveOutcome outcome = saveIntervention(input, m_work, parcels);
+    const InterventionSaveOutcome outcome =
+        saveIntervention(input, m_work, parts::retainedParcels(Panel->model()));
     if (outcome == InterventionSaveOutcome::Saved) {
         ResetEntry();
         return;
@@ -346,9 +241,7 @@ void K7_EnrInter::showBoxes()
 
 void K7_EnrInter::critical(QStringView text, QStringView title)
 {
-    platform::beep();
-    platform::msgBox(this, text.toString(), platform::MsgButtons::Ok, platform::MsgIcon::Critical,
-                     title.toString());
+    parts::critical(this, text, title);
 }
 
 } // namespace records

@@ -1,79 +1,38 @@
 #include "records/K7_EnrInter.h"
 
-#include "app/CampaignSelector.h"
-#include "app/DateBox.h"
-#include "app/DocumentImages.h"
 #include "app/EntryKeys.h"
 #include "app/ScreenHelpers.h"
-#include "basic/FormatPicture.h"
 #include "catalogues/EquipmentTypes.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/CommandButton.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
+#include "app/DateBox.h"
+#include "records/RecordScreenParts.h"
 #include "platform/TextGuard.h"
 #include "records/InterventionRecord.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace records {
 
 namespace {
 
+using parts::caption;
+using parts::frame;
+
 constexpr QStringView HelpDocument = u"24-Enreg_Inter.pdf";
-constexpr int DateBoxWidth = 100;
+constexpr int CatalogueOpenerImage = 8;
 constexpr int NumberBoxWidth = 90;
 constexpr int TimeBoxWidth = 50;
-
-platform::Label *caption(const QString &text, QWidget *parent)
-{
-    auto *label = new platform::Label(parent);
-    label->setCaption(text);
-    return label;
-}
-
-platform::Frame *frame(const QString &name, const QString &title, QWidget *parent)
-{
-    auto *shown = new platform::Frame(parent);
-    shown->setObjectName(name);
-    shown->setCaption(title);
-    return shown;
-}
-
-// The half hours of the day from 06:00 on, then those from midnight.
-QStringList hours()
-{
-    QStringList items;
-    for (int step = 0; step < 48; ++step) {
-        const int minutes = (6 * 60 + step * 30) % (24 * 60);
-        items << basic::formatNumber(minutes / 60, u"00") + u':' + basic::formatNumber(minutes % 60, u"00");
-    }
-    return items;
-}
-
-// The tool tips of ImagePlus(0) to ImagePlus(8), as they stand.
-constexpr QStringView ListEditorTips[] = {
-    u"Modification de la liiste des Intervenants",
-    u"Modification de la liiste des Prescripteurs",
-    u"Modification de la liiste des Stades de culture",
-    u"Modification de la liiste des Etats du sol",
-    u"Modification de la liiste des Temps",
-    u"Modification de la liiste des Températures",
-    u"Modification de la liiste Hygrométrie",
-    u"Modification de la liiste des Ventes",
-    u"Modification de la liiste des Interventions",
-};
 
 } // namespace
 
 K7_EnrInter::K7_EnrInter()
 {
     setObjectName(Name.toString());
-    setKeyPreview(true);
     resize(1300, 720);
 
     auto *content = new QWidget;
@@ -88,22 +47,10 @@ K7_EnrInter::K7_EnrInter()
     layout->addWidget(implementFrame());
     layout->addWidget(entryFrame());
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
-
-    FrameCalendrier = new app::CalendarFrame(this);
-    FrameCalendrier->adjustSize();
-    FrameCalendrier->move(10, 60);
+    FrameCalendrier = parts::frameScreen(this, content, HelpDocument.toString());
 
     limitToStoredWidths();
     connectEntryBoxes();
-    connect(this, &platform::Form::KeyDown, this, [this](int keyCode, int) {
-        app::ShowHelpDocumentOnF1(this, keyCode, HelpDocument.toString());
-    });
 }
 
 QWidget *K7_EnrInter::familyFrame()
@@ -121,45 +68,16 @@ QWidget *K7_EnrInter::familyFrame()
 
 QWidget *K7_EnrInter::buttonFrame()
 {
-    auto *shown = new QWidget(this);
-    shown->setObjectName(QStringLiteral("FrameBoutons"));
-    auto *layout = new QHBoxLayout(shown);
-    layout->addWidget(app::campaignSelector(LabelPrecSuiv, LabelCampagne));
+    QWidget *shown = parts::buttonFrame(this, LabelPrecSuiv, LabelCampagne, Panel->MapImages,
+                                        HelpDocument.toString());
     LabelPrecSuiv.connect(&platform::Label::Click, this, &K7_EnrInter::LabelPrecSuiv_Click);
-    layout->addWidget(Panel->MapImages);
-
-    auto *consult = new platform::Frame(shown);
-    consult->setObjectName(QStringLiteral("FrameConsult"));
-    auto *images = new QHBoxLayout(consult);
-    using app::DocumentImage;
-    const struct {
-        DocumentImage image;
-        QStringView toolTip;
-    } documents[] = {
-        {DocumentImage::ImageWeb, u"Adresses Internet Explorer"},
-        {DocumentImage::ImageRtf, u"Documents texte"},
-        {DocumentImage::ImageAcrobat, u"Documents d'information PDF"},
-        {DocumentImage::ImageAide, u"Manuel d'utilisation"},
-    };
-    for (const auto &document : documents) {
-        platform::ImageButton *image =
-            app::documentImage(this, consult, document.image, HelpDocument.toString());
-        image->setToolTip(document.toolTip.toString());
-        images->addWidget(image);
-    }
-    layout->addWidget(consult);
     return shown;
 }
 
 QWidget *K7_EnrInter::implementFrame()
 {
-    FrameInter = frame(QStringLiteral("FrameInter"), QStringLiteral("Liste des Interventions"), this);
-    auto *layout = new QVBoxLayout(FrameInter);
-    GridInter = new platform::FlexGrid(FrameInter);
-    GridInter->setObjectName(QStringLiteral("GridInter"));
-    GridInter->setMinimumHeight(120);
-    layout->addWidget(GridInter);
-    connect(GridInter, &platform::FlexGrid::DblClick, this, &K7_EnrInter::GridInter_DblClick);
+    FrameInter = parts::gridFrame(this, QStringLiteral("Liste des Interventions"), GridInter,
+                                  [this] { GridInter_DblClick(); });
     return FrameInter;
 }
 
@@ -169,20 +87,7 @@ QWidget *K7_EnrInter::entryFrame()
     auto *layout = new QVBoxLayout(FrameEnr);
 
     auto *first = new QHBoxLayout;
-    first->addWidget(caption(QStringLiteral(" Date"), FrameEnr));
-    MaskEdBoxDate = new platform::MaskEdBox(FrameEnr);
-    MaskEdBoxDate->setObjectName(QStringLiteral("MaskEdBoxDate"));
-    MaskEdBoxDate->setMaximumWidth(DateBoxWidth);
-    app::bindDateBox(MaskEdBoxDate, app::DateBoxEnter::NoAction);
-    first->addWidget(MaskEdBoxDate);
-    CommandDate = new platform::CommandButton(FrameEnr);
-    CommandDate->setObjectName(QStringLiteral("CommandDate"));
-    CommandDate->setCaption(QStringLiteral("..."));
-    CommandDate->setToolTip(QStringLiteral("Calendrier"));
-    CommandDate->setMaximumWidth(30);
-    first->addWidget(CommandDate);
-    connect(CommandDate, &platform::CommandButton::Click, this,
-            [this] { FrameCalendrier->showFor(MaskEdBoxDate); });
+    parts::addDateBox(first, FrameEnr, MaskEdBoxDate, CommandDate, FrameCalendrier);
     first->addWidget(caption(QStringLiteral(" Intitulé"), FrameEnr));
     first->addWidget(TextEnr.add(0, FrameEnr), 1);
     first->addWidget(caption(QStringLiteral(" Superficie"), FrameEnr));
@@ -204,20 +109,9 @@ QWidget *K7_EnrInter::entryFrame()
     layout->addWidget(equipmentFrame());
     layout->addWidget(conditionsFrame());
 
-    auto *last = new QHBoxLayout;
-    last->addWidget(caption(QStringLiteral(" Observation"), FrameEnr));
-    TextObs = new platform::TextBox(FrameEnr);
-    TextObs->setObjectName(QStringLiteral("TextObs"));
-    last->addWidget(TextObs, 1);
-    ImageSuiteOui = platform::imageButton(FrameEnr, QStringLiteral("ImageSuiteOui"),
-                                          QStringLiteral("Enregistrement"), platform::PictureRole::Save);
-    ImageSuiteNon = platform::imageButton(FrameEnr, QStringLiteral("ImageSuiteNon"),
-                                          QStringLiteral("Annulation"), platform::PictureRole::Cancel);
-    last->addWidget(ImageSuiteOui);
-    last->addWidget(ImageSuiteNon);
-    layout->addLayout(last);
-    connect(ImageSuiteOui, &platform::ImageButton::Click, this, &K7_EnrInter::ImageSuiteOui_Click);
-    connect(ImageSuiteNon, &platform::ImageButton::Click, this, &K7_EnrInter::ImageSuiteNon_Click);
+    layout->addLayout(parts::observationRow(
+        FrameEnr, TextObs, ImageSuiteOui, ImageSuiteNon, [this] { ImageSuiteOui_Click(); },
+        [this] { ImageSuiteNon_Click(); }));
     return FrameEnr;
 }
 
@@ -264,35 +158,17 @@ QWidget *K7_EnrInter::equipmentFrame()
 
 QWidget *K7_EnrInter::conditionsFrame()
 {
-    auto *shown = frame(QStringLiteral("FrameMeteo"), QString(), FrameEnr);
-    auto *layout = new QGridLayout(shown);
-    layout->addWidget(caption(QStringLiteral("  Heure"), shown), 0, 0);
-    ComboHeure = new platform::ComboBox(shown);
-    ComboHeure->setObjectName(QStringLiteral("ComboHeure"));
-    for (const QString &hour : hours())
-        ComboHeure->AddItem(hour);
-    layout->addWidget(ComboHeure, 0, 1);
-
-    const QString conditions[] = {
-        QStringLiteral(" Stade culture"), QStringLiteral(" Etat du sol"),
-        QStringLiteral(" Temps"),         QStringLiteral(" Température"),
-        QStringLiteral(" Hygrométrie"),   QStringLiteral(" Vent"),
-    };
-    for (int index = 2; index <= 7; ++index) {
-        const int row = (index - 2) / 3;
-        const int column = 2 + ((index - 2) % 3) * 3;
-        layout->addWidget(caption(conditions[index - 2], shown), row, column);
-        layout->addWidget(ComboEnr.add(index, shown), row, column + 1);
-        layout->setColumnStretch(column + 1, 1);
-        layout->addWidget(listEditorImage(index, shown), row, column + 2);
-    }
-    return shown;
+    return parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure, [this](int index, QWidget *parent) {
+        return listEditorImage(index, parent);
+    });
 }
 
 platform::ImageButton *K7_EnrInter::listEditorImage(int index, QWidget *parent)
 {
-    return platform::withPicture(ImagePlus.add(index, parent), ListEditorTips[index].toString(),
-                                 platform::PictureRole::Add, 16);
+    if (index == CatalogueOpenerImage)
+        return parts::plusImage(ImagePlus, index,
+                                QStringLiteral("Modification de la liiste des Interventions"), parent);
+    return parts::listEditorImage(ImagePlus, index, parent);
 }
 
 // What each box is stored in; the times, and the irrigation quantities that
@@ -325,19 +201,9 @@ void K7_EnrInter::limitToStoredWidths()
 
 void K7_EnrInter::connectEntryBoxes()
 {
-    TextNb.connect(&platform::TextBox::GotFocus, this,
-                   [this](int index) { app::FocusColours(TextNb[index], true); });
-    TextNb.connect(&platform::TextBox::KeyPress, this,
-                   [this](int index, int &keyAscii) { app::FilterNumberKey(TextNb[index], keyAscii); });
-    TextNb.connect(&platform::TextBox::LostFocus, this, &K7_EnrInter::TextNb_LostFocus);
-    TextNbEnrTps.connect(&platform::TextBox::GotFocus, this,
-                         [this](int index) { app::FocusColours(TextNbEnrTps[index], true); });
-    TextNbEnrTps.connect(&platform::TextBox::KeyPress, this, [this](int index, int &keyAscii) {
-        app::FilterDigitKey(TextNbEnrTps[index], keyAscii);
-    });
-    TextNbEnrTps.connect(&platform::TextBox::LostFocus, this, &K7_EnrInter::TextNbEnrTps_LostFocus);
-    connect(TextObs, &platform::TextBox::GotFocus, this, [this] { app::FocusColours(TextObs, true); });
-    connect(TextObs, &platform::TextBox::LostFocus, this, [this] { app::FocusColours(TextObs, false); });
+    parts::bindNumberBoxes(TextNb, this, [this](int index) { TextNb_LostFocus(index); });
+    parts::bindTimeBoxes(TextNbEnrTps, this, [this](int index) { TextNbEnrTps_LostFocus(index); });
+    parts::bindFocusColours(TextObs);
 }
 
 } // namespace records

@@ -15,7 +15,7 @@
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
 #include "platform/MonthView.h"
-#include "records/EntryScreenParts.h"
+#include "records/RecordScreenParts.h"
 #include "records/SowingSave.h"
 #include "records/SowingSeeds.h"
 #include "storage/DateText.h"
@@ -60,7 +60,7 @@ void K7_EnrSemis::Form_Load()
     FrameCalendrier->hide();
     Panel->LoadSelection();
     LoadSeedList();
-    entryscreen::loadEntryLists(ComboEnr);
+    parts::loadEntryLists(ComboEnr);
 }
 
 // Back from the seed or an equipment catalogue the seed list is read again,
@@ -73,7 +73,7 @@ void K7_EnrSemis::Form_Activate()
         LoadSeedList();
         return;
     }
-    entryscreen::loadEntryLists(ComboEnr);
+    parts::loadEntryLists(ComboEnr);
 }
 
 void K7_EnrSemis::Form_Unload(int &)
@@ -183,7 +183,7 @@ void K7_EnrSemis::ImagePlus_Click(int index)
         app::screens().show(u"K7_ProposSem");
         state.PickListName = SeedCatalogueTag.toString();
     } else {
-        entryscreen::openListEditor(index);
+        parts::openListEditor(index);
     }
 }
 
@@ -223,7 +223,7 @@ void K7_EnrSemis::ImageSuiteOui_Click()
         LoadSeedList();
         return;
     }
-    entryscreen::critical(this, sowingSaveMessage(outcome), sowing::SaveTitle);
+    parts::critical(this, sowingSaveMessage(outcome), sowing::SaveTitle);
     if (outcome == InterventionSaveOutcome::MissingDate)
         MaskEdBoxDate->setFocus();
 }

@@ -9,7 +9,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
-#include "records/EntryScreenParts.h"
+#include "records/RecordScreenParts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,8 +18,8 @@
 
 namespace records {
 
-using entryscreen::caption;
-using entryscreen::frame;
+using parts::caption;
+using parts::frame;
 
 namespace {
 
@@ -82,7 +82,7 @@ QWidget *K7_EnrSemis::buttonFrame()
     layout->addWidget(app::campaignSelector(LabelPrecSuiv, LabelCampagne));
     LabelPrecSuiv.connect(&platform::Label::Click, this, &K7_EnrSemis::LabelPrecSuiv_Click);
     layout->addWidget(Panel->MapImages);
-    layout->addWidget(entryscreen::documentStrip(this, shown, HelpDocument.toString()));
+    layout->addWidget(parts::documentStrip(this, shown, HelpDocument.toString()));
     return shown;
 }
 
@@ -137,7 +137,7 @@ QWidget *K7_EnrSemis::entryFrame()
     labelled(QStringLiteral(" Culture"), TextEnr.add(1, FrameEnr), 0, 7);
 
     labelled(QStringLiteral(" Variété"), TextEnr.add(2, FrameEnr), 1, 0);
-    layout->addWidget(entryscreen::plusImage(ImagePlus, 9, QString(), FrameEnr), 1, 2);
+    layout->addWidget(parts::plusImage(ImagePlus, 9, QString(), FrameEnr), 1, 2);
     TextNbPxUnit = numberBox(new platform::TextBox(FrameEnr), QStringLiteral("TextNbPxUnit"));
     labelled(QStringLiteral(" Px unit"), TextNbPxUnit, 1, 3);
     labelled(QStringLiteral(" Qté/ha"), numberBox(TextNb.add(4, FrameEnr)), 1, 5);
@@ -167,7 +167,7 @@ QWidget *K7_EnrSemis::entryFrame()
     const QString people[] = {QStringLiteral(" Intervenant"), QStringLiteral(" Prescripteur")};
     for (int index : {0, 1}) {
         labelled(people[index], ComboEnr.add(index, FrameEnr), 4, index * 4, 2);
-        layout->addWidget(entryscreen::listEditorImage(ImagePlus, index, FrameEnr), 4, index * 4 + 3);
+        layout->addWidget(parts::listEditorImage(ImagePlus, index, FrameEnr), 4, index * 4 + 3);
     }
     TextObs = new platform::TextBox(FrameEnr);
     TextObs->setObjectName(QStringLiteral("TextObs"));
@@ -229,7 +229,7 @@ QWidget *K7_EnrSemis::equipmentFrame()
     TextMatos->setObjectName(QStringLiteral("TextMatos"));
     TextMatos->setMaxLength(40);
     first->addWidget(TextMatos, 1);
-    first->addWidget(entryscreen::plusImage(ImagePlus, 8, QStringLiteral("Modification de la liiste"), shown));
+    first->addWidget(parts::plusImage(ImagePlus, 8, QStringLiteral("Modification de la liiste"), shown));
     rows->addLayout(first);
 
     auto *second = new QHBoxLayout;
@@ -263,46 +263,17 @@ QWidget *K7_EnrSemis::equipmentFrame()
 
 QWidget *K7_EnrSemis::conditionsFrame()
 {
-    auto *shown = frame(QStringLiteral("FrameMeteo"), QString(), FrameEnr);
-    auto *layout = new QGridLayout(shown);
-    layout->addWidget(caption(QStringLiteral("  Heure"), shown), 0, 0);
-    ComboHeure = new platform::ComboBox(shown);
-    ComboHeure->setObjectName(QStringLiteral("ComboHeure"));
-    for (const QString &hour : entryscreen::halfHours())
-        ComboHeure->AddItem(hour);
-    layout->addWidget(ComboHeure, 0, 1);
-
-    const QString conditions[] = {
-        QStringLiteral(" Stade culture"), QStringLiteral(" Etat du sol"),
-        QStringLiteral(" Temps"),         QStringLiteral(" Température"),
-        QStringLiteral(" Hygrométrie"),   QStringLiteral(" Vent"),
-    };
-    for (int index = 2; index <= 7; ++index) {
-        const int row = (index - 2) / 3;
-        const int column = 2 + ((index - 2) % 3) * 3;
-        layout->addWidget(caption(conditions[index - 2], shown), row, column);
-        layout->addWidget(ComboEnr.add(index, shown), row, column + 1);
-        layout->addWidget(entryscreen::listEditorImage(ImagePlus, index, shown), row, column + 2);
-    }
-    return shown;
+    return parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure, [this](int index, QWidget *parent) {
+        return parts::listEditorImage(ImagePlus, index, parent);
+    });
 }
 
 void K7_EnrSemis::connectEntryBoxes()
 {
-    TextNb.connect(&platform::TextBox::GotFocus, this,
-                   [this](int index) { app::FocusColours(TextNb[index], true); });
-    TextNb.connect(&platform::TextBox::KeyPress, this,
-                   [this](int index, int &keyAscii) { app::FilterNumberKey(TextNb[index], keyAscii); });
-    TextNb.connect(&platform::TextBox::LostFocus, this, &K7_EnrSemis::TextNb_LostFocus);
-    TextNbEnrTps.connect(&platform::TextBox::GotFocus, this,
-                         [this](int index) { app::FocusColours(TextNbEnrTps[index], true); });
-    TextNbEnrTps.connect(&platform::TextBox::KeyPress, this, [this](int index, int &keyAscii) {
-        app::FilterDigitKey(TextNbEnrTps[index], keyAscii);
-    });
-    TextNbEnrTps.connect(&platform::TextBox::LostFocus, this, &K7_EnrSemis::TextNbEnrTps_LostFocus);
+    parts::bindNumberBoxes(TextNb, this, [this](int index) { TextNb_LostFocus(index); });
+    parts::bindTimeBoxes(TextNbEnrTps, this, [this](int index) { TextNbEnrTps_LostFocus(index); });
     connect(TextMatos, &platform::TextBox::KeyPress, this, &K7_EnrSemis::TextMatos_KeyPress);
-    connect(TextObs, &platform::TextBox::GotFocus, this, [this] { app::FocusColours(TextObs, true); });
-    connect(TextObs, &platform::TextBox::LostFocus, this, [this] { app::FocusColours(TextObs, false); });
+    parts::bindFocusColours(TextObs);
 }
 
 } // namespace records

@@ -2,7 +2,9 @@
 
 #include "app/ScreenRegistry.h"
 #include "records/K7_ConsObs.h"
+#include "records/K7_EnrDivers.h"
 #include "records/K7_EnrInter.h"
+#include "records/K7_EnrRecolte.h"
 #include "records/K7_EnrSemis.h"
 
 namespace records {
@@ -10,7 +12,9 @@ namespace records {
 void registerScreens()
 {
     app::screens().add(K7_ConsObs::Name, [] { return new K7_ConsObs; });
+    app::screens().add(K7_EnrDivers::Name, [] { return new K7_EnrDivers; });
     app::screens().add(K7_EnrInter::Name, [] { return new K7_EnrInter; });
+    app::screens().add(K7_EnrRecolte::Name, [] { return new K7_EnrRecolte; });
     app::screens().add(K7_EnrSemis::Name, [] { return new K7_EnrSemis; });
 }
 

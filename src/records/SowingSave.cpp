@@ -4,14 +4,12 @@
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
-#include "basic/WholeNumbers.h"
 #include "catalogues/SeedRecord.h"
 #include "records/JournalEntry.h"
+#include "records/LinkedSave.h"
 #include "records/SowingRecord.h"
 #include "records/SowingSeeds.h"
-#include "storage/CountFile.h"
 #include "storage/RecordFile.h"
-#include "storage/SaveUndo.h"
 #include "storage/SubPaths.h"
 
 #include <optional>
@@ -19,18 +17,6 @@
 namespace records {
 
 namespace {
-
-std::optional<std::array<qint16, 4>> timeIntegers(const SowingBoxes &boxes)
-{
-    std::array<qint16, 4> integers{};
-    for (std::size_t i = 0; i < integers.size(); ++i) {
-        const std::optional<qint16> whole = basic::toInt16(basic::parseNumber(boxes.times[i]));
-        if (!whole)
-            return std::nullopt;
-        integers[i] = *whole;
-    }
-    return integers;
-}
 
 storage::Record sowingRecord(const OperationParcel &operation, const SowingInput &input,
                              const SowingBoxes &b, const QString &surfaceText,
@@ -89,66 +75,52 @@ InterventionSaveOutcome saveSowing(const SowingInput &input, SowingWork &work,
     if (parcels.empty())
         return Outcome::NoParcel;
 
-    const qint32 recordCount = storage::readCount(subpath::SowingCounter);
-    const qint32 entryCount = storage::readCount(subpath::JournalCounter);
-    if (!linksFit(recordCount, parcels.size()) || !linksFit(entryCount, parcels.size()))
-        return Outcome::OutOfRange;
-
     // Read now, so that purchases made since the pick count.
     std::optional<storage::Record> seed = liveSeed(work.pickedSeedNo);
     const int seedNo = seed ? work.pickedSeedNo : 0;
     const bool several = parcels.size() > 1;
     SowingWork parcelWork = work;
-    std::vector<storage::SlotRecord> records;
-    std::vector<storage::SlotRecord> entries;
-    records.reserve(parcels.size());
-    entries.reserve(parcels.size());
     double quantity = 0;
-    for (std::size_t i = 0; i < parcels.size(); ++i) {
+    const auto build = [&](std::size_t i, int recordNo, int entryNo) -> std::optional<LinkedPair> {
         const RetainedParcel &parcel = parcels[i];
         const QString surfaceText = several ? parcel.surface : work.boxes.numbers[box::Surface];
         const double surface = basic::parseNumber(surfaceText);
         if (several)
             parcelWork.computeOn(surface);
-        const auto times = timeIntegers(parcelWork.boxes);
+        const auto times = timeIntegers(parcelWork.boxes.times);
         if (!times)
-            return Outcome::OutOfRange;
+            return std::nullopt;
         const OperationParcel operation{input.campaign, input.date, parcel};
-        const int recordNo = recordCount + int(i) + 1;
-        const int entryNo = entryCount + int(i) + 1;
         const SowingBoxes &b = parcelWork.boxes;
-        records.push_back(
-            {recordNo, sowingRecord(operation, input, b, surfaceText, *times, seedNo, entryNo)});
-        entries.push_back({entryNo, journalEntry(recordNo, operation, surface,
-                                                 {kind::Sowing, b.names[1], b.names[2],
-                                                  b.equipment, input.operatorName, b.prescriber})});
-        quantity += basic::parseNumber(parcelWork.boxes.numbers[box::Quantity]);
-    }
-
-    if (seed) {
-        using S = catalogues::SeedRecord;
-        const QString stock = basic::formatNumber(
-            basic::parseNumber(seed->get(S::Stock)) - quantity, u"0.00");
-        seed->set(S::Stock, stock);
-        for (storage::SlotRecord &record : records)
-            record.record.set(SowingRecord::Stock, stock);
-        parcelWork.boxes.stock = stock;
-    }
-
+        quantity += basic::parseNumber(b.numbers[box::Quantity]);
+        return LinkedPair{sowingRecord(operation, input, b, surfaceText, *times, seedNo, entryNo),
+                          journalEntry(recordNo, operation, surface,
+                                       {kind::Sowing, b.names[1], b.names[2], b.equipment,
+                                        input.operatorName, b.prescriber})};
+    };
     // The seed goes last: a stock is never lowered for a sowing not recorded.
-    // A failure puts back what was written.
-    storage::SaveUndo undo;
-    const bool written =
-        storage::RecordFile(subpath::Sowings, SowingRecord::SlotLength).write(records)
-        && storage::RecordFile(subpath::Journal, JournalEntry::SlotLength).write(entries)
-        && storage::writeCount(subpath::SowingCounter, recordCount + qint32(parcels.size()))
-        && storage::writeCount(subpath::JournalCounter, entryCount + qint32(parcels.size()))
-        && (!seed
-            || storage::RecordFile(subpath::Seeds, catalogues::SeedRecord::SlotLength)
-                   .write(seedNo, *seed));
-    if (!written)
-        return Outcome::WriteFailed;
-    undo.commit();
+    LinkedExtras extras;
+    if (seed) {
+        extras.beforeWrite = [&](std::vector<storage::SlotRecord> &records) {
+            using S = catalogues::SeedRecord;
+            const QString stock = basic::formatNumber(
+                basic::parseNumber(seed->get(S::Stock)) - quantity, u"0.00");
+            seed->set(S::Stock, stock);
+            for (storage::SlotRecord &record : records)
+                record.record.set(SowingRecord::Stock, stock);
+            parcelWork.boxes.stock = stock;
+        };
+        extras.lastWrite = [&] {
+            return storage::RecordFile(subpath::Seeds, catalogues::SeedRecord::SlotLength)
+                .write(seedNo, *seed);
+        };
+    }
+    const OperationFile sowings{subpath::Sowings, subpath::SowingCounter, SowingRecord::SlotLength};
+    switch (writeLinked(sowings, parcels.size(), build, extras)) {
+    case LinkedWrite::OutOfRange: return Outcome::OutOfRange;
+    case LinkedWrite::WriteFailed: return Outcome::WriteFailed;
+    case LinkedWrite::Written: break;
+    }
     work = parcelWork;
     return Outcome::Saved;
 }

@@ -8,6 +8,18 @@
 
 namespace records {
 
+std::optional<std::array<qint16, 4>> timeIntegers(const TimeBoxes &times)
+{
+    std::array<qint16, 4> integers{};
+    for (std::size_t i = 0; i < integers.size(); ++i) {
+        const std::optional<qint16> whole = basic::toInt16(basic::parseNumber(times[i]));
+        if (!whole)
+            return std::nullopt;
+        integers[i] = *whole;
+    }
+    return integers;
+}
+
 double totalMinutesOn(double hoursPerHa, double minutesPerHa, double surface)
 {
     return basic::roundHalfEven((60 * hoursPerHa + minutesPerHa) * surface);

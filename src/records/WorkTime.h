@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace records {
 
@@ -19,6 +20,10 @@ inline constexpr int MaxTypedMinutes = 32767;
 // The time boxes TextNbEnrTps(0) to (3): per hectare hours and minutes, then
 // total hours and minutes.
 using TimeBoxes = std::array<QString, 4>;
+
+// The four time boxes as a record stores them: whole numbers rounded half to
+// even; nullopt when one does not fit 16 bits.
+std::optional<std::array<qint16, 4>> timeIntegers(const TimeBoxes &times);
 
 // The total working time of a time per hectare on a surface, in whole
 // minutes rounded half to even.

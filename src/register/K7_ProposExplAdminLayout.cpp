@@ -257,6 +257,8 @@ QWidget *K7_ProposExplAdmin::bottomImages()
 {
     auto *strip = new QWidget(this);
     auto *layout = new QHBoxLayout(strip);
+    // The strip adds no margin of its own, so the sheet fits a laptop.
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addStretch();
     platform::ImageButton *save = platform::imageButton(strip, QStringLiteral("ImageSuiteOui"),
                                               QStringLiteral("Enregistrement"), platform::PictureRole::Save);

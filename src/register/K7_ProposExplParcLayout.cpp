@@ -189,7 +189,7 @@ QWidget *K7_ProposExplParc::isletPart(QWidget *parent)
     auto *layout = new QGridLayout(part);
     GridIlot = new platform::FlexGrid(part);
     GridIlot->setObjectName(QStringLiteral("GridIlot"));
-    GridIlot->setMinimumSize(440, 120);
+    GridIlot->setMinimumSize(300, 120);
     layout->addWidget(GridIlot, 0, 0, 1, 2);
     for (int i = 0; i < 4; ++i) {
         layout->addWidget(caption(part, QStringLiteral(" Note %1").arg(i + 1)), 1 + i, 0);
@@ -364,7 +364,7 @@ QWidget *K7_ProposExplParc::bottomImages()
     };
     layout->addWidget(
         app::documentImage(this, strip, app::DocumentImage::ImageAide, HelpDocument.toString()));
-    add("ImagePhoto", "Image", platform::PictureRole::Photo, [this] { ImagePhoto_Click(); });
+    add("ImagePhoto", "Image", platform::PictureRole::Drawing, [this] { ImagePhoto_Click(); });
     layout->addStretch();
     add("ImageSuiteOui", "Enregistrement", platform::PictureRole::Save, [this] { ImageSuiteOui_Click(); });
     add("ImageSuiteNon", "Annulation", platform::PictureRole::Cancel, [this] { ImageSuiteNon_Click(); });

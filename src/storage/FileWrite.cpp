@@ -63,6 +63,12 @@ bool flushedToDisk(const QString &path, int (*flush)(int))
     return synced;
 }
 
+bool holdsExactly(const QString &path, QByteArrayView bytes)
+{
+    QFile file(path);
+    return file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+}
+
 // Keeps the file being replaced for a save's undo, then renames over it.
 bool putInPlace(QTemporaryFile &temporary, const QString &target)
 {
@@ -115,6 +121,8 @@ bool replaceFiles(const std::vector<FileBytes> &files)
         if (file.path.isEmpty())
             return false;
         QString target = resolvedTarget(file.path);
+        if (holdsExactly(target, file.bytes))
+            continue;
         std::unique_ptr<QTemporaryFile> temporary = writtenTemporary(target, file.bytes);
         if (!temporary)
             return false;
@@ -122,7 +130,8 @@ bool replaceFiles(const std::vector<FileBytes> &files)
     }
     if (written.empty())
         return true;
-    if (!flushedToDisk(written.front().second->fileName(), ::syncfs))
+    // One file alone is flushed by itself, not with the whole file system.
+    if (!flushedToDisk(written.front().second->fileName(), written.size() == 1 ? ::fsync : ::syncfs))
         return false;
     for (auto &[target, temporary] : written)
         if (!putInPlace(*temporary, target))

@@ -27,7 +27,8 @@ struct FileBytes {
 // Replaces every file as replaceFile does, with one flush to disk for the
 // whole batch: every temporary file is written and checked, the file system
 // is flushed once, then each takes its file's place in order. A failure
-// before the renames replaces nothing.
+// before the renames replaces nothing. A file that already holds exactly its
+// bytes is left as it is (a carry-over mostly rewrites what is there).
 bool replaceFiles(const std::vector<FileBytes> &files);
 
 // For data thrown away afterwards (a benchmark's farm): while a scope is

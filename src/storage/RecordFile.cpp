@@ -41,6 +41,20 @@ bool RecordFile::write(int slot, const Record &record) const
     return file.seek(offset) && writeAll(file, record.bytes()) && flushAll(file);
 }
 
+bool RecordFile::writeHead(int slot, const Record &record, int length) const
+{
+    if (slot < 1 || length < 0 || length > m_slotLength || record.length() != m_slotLength)
+        return false;
+    const qint64 offset = qint64(slot - 1) * m_slotLength;
+    if (!keepSlotsBeforeWrite(m_path, offset, length))
+        return false;
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    return file.seek(offset) && writeAll(file, QByteArrayView(record.bytes()).first(length))
+           && flushAll(file);
+}
+
 bool RecordFile::write(const std::vector<SlotRecord> &records) const
 {
     for (const SlotRecord &entry : records)

@@ -24,6 +24,10 @@ public:
 
     Record read(int slot) const;
     bool write(int slot, const Record &record) const;
+    // Writes only the first `length` bytes of the record into the slot: the
+    // records shorter than their slots leave the slot's tail as it was, and
+    // a file grown by the last of them ends short of a whole slot.
+    bool writeHead(int slot, const Record &record, int length) const;
     // Writes every record into its slot with one open file and one pass
     // (records whose slots follow each other go out in one write), then one
     // checked flush. Nothing is written when a slot is below 1 or a record's

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <unistd.h>
 #include <variant>
@@ -128,20 +129,32 @@ bool keepFileBeforeChange(const QString &path)
         log.entries.push_back(KeptFile{path, {}});
         return true;
     }
-    // A free hidden name beside the file, then a second link to its content.
+    // A second link to its content under a free hidden name beside it: link
+    // never replaces an entry, so a taken name only means trying the next.
     const QFileInfo info(path);
+    const QByteArray source = QFile::encodeName(path);
+    static unsigned sequence = 0;
     QString keptPath;
-    {
+    for (int attempt = 0; attempt < 100 && keptPath.isEmpty(); ++attempt) {
+        const QString candidate = info.absolutePath() + QStringLiteral("/.") + info.fileName()
+                                  + QStringLiteral(".undo.%1.%2").arg(::getpid()).arg(++sequence);
+        if (::link(source.constData(), QFile::encodeName(candidate).constData()) == 0)
+            keptPath = candidate;
+        else if (errno != EEXIST)
+            break;
+    }
+    // A file system without hard links (a FAT memory stick) gets a copy.
+    if (keptPath.isEmpty()) {
         QTemporaryFile name(info.absolutePath() + QStringLiteral("/.") + info.fileName()
                             + QStringLiteral(".undo.XXXXXX"));
         if (!name.open())
             return false;
         keptPath = name.fileName();
+        name.close();
+        name.remove();
+        if (!QFile::copy(path, keptPath))
+            return false;
     }
-    // A file system without hard links (a FAT memory stick) gets a copy.
-    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(keptPath).constData()) != 0
-        && !QFile::copy(path, keptPath))
-        return false;
     log.entries.push_back(KeptFile{path, keptPath});
     return true;
 }

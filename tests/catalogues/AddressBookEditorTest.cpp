@@ -135,3 +135,46 @@ TEST_F(AddressBookEditorTest, AModificationRewritesItsSlotOnlyAfterADoubleClick)
     EXPECT_TRUE(editor.closesAfterSave(u"PropTiers"));
     EXPECT_FALSE(editor.closesAfterSave(u"PropTiersDiv"));
 }
+
+TEST_F(AddressBookEditorTest, StoragePlacesAndLaboratoriesLeaveTheCategoryBytesZero)
+{
+    struct Book {
+        const AddressBookMember &member;
+        QStringView records;
+        QStringView counter;
+    };
+    const Book books[] = {
+        {storagePlaceBook(), subpath::StoragePlaces, subpath::StoragePlaceCounter},
+        {laboratoryBook(), subpath::Laboratories, subpath::LaboratoryCounter},
+    };
+    for (const Book &book : books) {
+        AddressBookEditor editor(book.member, listSortsBefore);
+        editor.open({});
+        AddressCard typed;
+        typed.Text.assign(book.member.boxes.size(), QString());
+        typed.Text[0] = u"Hangar"_qs;
+        typed.Text[2] = u"Bâtiment"_qs;
+        ASSERT_EQ(editor.save(typed), AddressSave::Saved);
+        const QByteArray slot = readBytes(book.records);
+        ASSERT_EQ(slot.size(), 608);
+        EXPECT_EQ(slot.left(82), int16Bytes(1) + QByteArray(40, '\0') + padded(u"Hangar"_qs, 40));
+        EXPECT_EQ(slot.mid(92, 40), padded(u"Bâtiment"_qs, 40));
+        EXPECT_EQ(slot.mid(132), QByteArray(608 - 132, ' '));
+        EXPECT_EQ(readBytes(book.counter), "1\r\n");
+
+        typed.Text[0] = u"@@@Hangar"_qs;
+        EXPECT_EQ(editor.save(typed), AddressSave::DeletedLabel);
+
+        ASSERT_TRUE(editor.doubleClick(1));
+        ASSERT_TRUE(editor.deleteKey(46));
+        EXPECT_EQ(editor.answerDeletion(true), AddressDeletion::BookEmptied);
+        EXPECT_EQ(readBytes(book.records).left(45), int16Bytes(1) + QByteArray(40, 0) + "@@@");
+        EXPECT_FALSE(editor.doubleClick(0)); // the empty row loads nothing
+    }
+    // Storage places close after a save only for the catalogue that opened
+    // them; laboratories after every save.
+    AddressBookEditor places(storagePlaceBook(), listSortsBefore);
+    EXPECT_TRUE(places.closesAfterSave(u"PropExplBatPhytos"));
+    EXPECT_FALSE(places.closesAfterSave(u""));
+    EXPECT_TRUE(AddressBookEditor(laboratoryBook(), listSortsBefore).closesAfterSave(u""));
+}

@@ -27,7 +27,11 @@ protected:
     }
     ~CatalogueScreenTest() override
     {
-        for (QStringView name : {u"K7_ProposTiers", u"K7_ProposChargesDiv", u"K7_ProposComplRec"})
+        for (QStringView name :
+             {u"K7_ProposTiers", u"K7_ProposChargesDiv", u"K7_ProposComplRec",
+              u"K7_ProposEngraisMineraux", u"K7_ProposEngraisGrid", u"K7_PropExplBatPhytos",
+              u"K7_PropAmendLabAnal", u"K7_ProposAmendOrg", u"K7_ProposAmendGrid",
+              u"K7_ProposAmendGridCons", u"K7_Stocks"})
             app::screens().unload(name);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

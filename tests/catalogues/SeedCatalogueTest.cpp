@@ -309,7 +309,7 @@ TEST_F(SeedTest, TheNeedsOkFillsTheBuriedExportsOnlyWhenAllThreeReadZero)
 
 TEST_F(SeedTest, TheReferenceCombosReadTheirFiles)
 {
-    EXPECT_EQ(catalogues::sowingEquipmentPairs(), std::nullopt);
+    EXPECT_EQ(catalogues::equipmentPairs(u"Semis"), std::nullopt);
     using P = catalogues::TractorPairRecord;
     const storage::RecordFile pairs(subpath::TractorPairs, P::SlotLength);
     const struct {
@@ -326,7 +326,7 @@ TEST_F(SeedTest, TheReferenceCombosReadTheirFiles)
         record.set(P::MatAssosTract, QString::fromUtf8(pair.tractor));
         ASSERT_TRUE(pairs.write(++slot, record));
     }
-    EXPECT_EQ(catalogues::sowingEquipmentPairs(),
+    EXPECT_EQ(catalogues::equipmentPairs(u"Semis"),
               (QStringList{u"Semoir Fendt"_qs, u"Semoir Claas + Herse"_qs}));
 
     using A = catalogues::AddressBookRecord;

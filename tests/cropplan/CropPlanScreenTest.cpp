@@ -208,6 +208,34 @@ TEST_F(EnrAssolScreenTest, TheCropPlanPrintGivesTheGridItsWidthsBack)
     EXPECT_EQ(dialogs->printJobs.size(), 1u);
 }
 
+// A campaign longer than a page: the header band and 42 rows, then the
+// header band and the 3 rows left, at the report's widths.
+TEST_F(EnrAssolScreenTest, ALongCropPlanPrintsItsRowsOnTheirPages)
+{
+    std::vector<fixture::PlanParcel> plan;
+    for (qint16 n = 1; n <= 45; ++n)
+        plan.push_back(fixture::planParcel(1 + n / 10, n % 10 + 1));
+    writePlan(plan);
+    cropplan::K7_EnrAssol *screen = open();
+    auto *grid = control<FlexGrid>(screen, u"GridParcCamp"_qs);
+    ASSERT_EQ(grid->Rows(), 46);
+
+    dialogs->answerPrinter(true);
+    emit control<platform::ImageButton>(screen, u"ImageImpr"_qs)->Click();
+    const platform::PrintLog &log = *dialogs->printJobs.back();
+    ASSERT_EQ(log.pages, 2);
+    const auto first = log.picturesOn(1);
+    const auto second = log.picturesOn(2);
+    ASSERT_EQ(first.size(), 2u);
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(first[1].image.height(), 42 * 16);
+    EXPECT_EQ(second[1].image.height(), 3 * 16);
+    EXPECT_EQ(first[0].image, second[0].image); // the header band on each page
+    const int width = first[1].image.width();
+    EXPECT_LT(width, grid->picture().width());
+    EXPECT_EQ(second[1].image.width(), width);
+}
+
 TEST_F(EnrAssolScreenTest, TheColumnModeLabelSwitchesBetweenTickedAndAllColumns)
 {
     writeBytes(subpath::ColumnVisibilityFile, "1\r\n1\r\n1\r\n0\r\n");

@@ -8,6 +8,7 @@
 #include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/SeedRecord.h"
 #include "cropplan/CropPlanFile.h"
+#include "panel/SelectionFiles.h"
 #include "platform/Collation.h"
 #include "records/ObservationNoteRecord.h"
 #include "register/IsletRecord.h"
@@ -40,14 +41,24 @@ constexpr std::array<Parcel, 4> Parcels{{
     {2, 2, u"Les Terres Rouges", u"9.35", u"Colza d'hiver", u"Oléagineux", u"CZH"},
 }};
 
+// A card as the program writes one: blank text, the given numbers zero.
+storage::Record blankRecord(int slotLength, std::initializer_list<storage::Int16Field> numbers)
+{
+    storage::Record record = storage::Record::fromBytes(QByteArray(slotLength, ' '));
+    for (storage::Int16Field number : numbers)
+        record.set(number, 0);
+    return record;
+}
+
 bool writeIdentity()
 {
     app::FarmIdentity identity;
     identity.items[0] = QStringLiteral("EARL du Vieux Chêne");
-    identity.items[1] = QStringLiteral("Lieu-dit La Croix");
-    identity.items[3] = QStringLiteral("49100");
-    identity.items[4] = QStringLiteral("Angers");
-    identity.items[5] = QStringLiteral("12345678900011");
+    identity.items[1] = QStringLiteral("Jean Martin");
+    identity.items[2] = QStringLiteral("Lieu-dit La Croix");
+    identity.items[3] = QStringLiteral("Angers");
+    identity.items[18] = QStringLiteral("12345678900011");
+    identity.items[19] = QStringLiteral("49100");
     return app::writeFarmIdentity(identity);
 }
 
@@ -57,7 +68,7 @@ bool writeRegister()
     const storage::RecordFile islets(subpath::Islets, I::SlotLength);
     bool written = true;
     for (qint16 islet : {1, 2}) {
-        storage::Record record(I::SlotLength);
+        storage::Record record = blankRecord(I::SlotLength, {});
         record.set(I::IsletNo, islet);
         record.set(I::ReferenceArea, islet == 1 ? u" 18.70" : u" 14.15");
         record.set(I::IneligibleArea, u" 0");
@@ -69,7 +80,7 @@ bool writeRegister()
     const storage::RecordFile register_(subpath::Parcels, P::SlotLength);
     qint16 slot = 0;
     for (const Parcel &p : Parcels) {
-        storage::Record record(P::SlotLength);
+        storage::Record record = blankRecord(P::SlotLength, {P::Tenure, P::CropColour, P::CropCampaign});
         record.set(P::RegisterNo, ++slot);
         record.set(P::IsletNo, p.islet);
         record.set(P::ParcelNo, p.number);
@@ -107,11 +118,18 @@ bool writeCropPlan()
     return cropplan::writeCropPlanCounter(slot) && written;
 }
 
+// Two parcels retained in the selection the record screens share.
+bool writeSelection()
+{
+    return panel::writeSelectionFile({QStringLiteral("001_001"), QStringLiteral("002_002")});
+}
+
 bool writeEquipment()
 {
     const auto sortsBefore = [](QStringView a, QStringView b) { return platform::windowsCollate(a, b) < 0; };
     bool written = true;
-    for (const auto &[word, name] : {std::pair{u"Tracteurs", u"John Deere 6130R"}, std::pair{u"Semis", u"Semoir Amazone D9"}}) {
+    for (const auto &[word, name] :
+         {std::pair{u"Tracteurs", u"John Deere 6130R"}, std::pair{u"Semis", u"Semoir Amazone D9"}}) {
         const catalogues::EquipmentType *type = catalogues::equipmentTypeOf(word);
         if (!type)
             return false;
@@ -127,14 +145,14 @@ bool writeEquipment()
 bool writeStock()
 {
     using S = catalogues::SeedRecord;
-    storage::Record seed(S::SlotLength);
+    storage::Record seed = blankRecord(S::SlotLength, {S::RecordNo, S::Reserved1, S::Reserved2});
     seed.set(S::UpdateDate, app::state().WorkingDate);
     seed.set(S::Family, u"Céréales");
     seed.set(S::Crop, u"Blé tendre d'hiver");
     seed.set(S::Variety, u"Apache");
     seed.set(S::Stock, u" 1200");
     using F = catalogues::FertiliserProductRecord;
-    storage::Record fertiliser(F::SlotLength);
+    storage::Record fertiliser = blankRecord(F::SlotLength, {F::ReservedNumber1, F::ReservedNumber2});
     fertiliser.set(F::UpdateDate, app::state().WorkingDate);
     fertiliser.set(F::TradeName, u"Ammonitrate 33.5");
     fertiliser.set(F::Maker, u"Yara");
@@ -152,12 +170,14 @@ bool writeNotes()
     bool written = true;
     int slot = 0;
     for (const Parcel &p : {Parcels[0], Parcels[3]}) {
-        storage::Record note(N::SlotLength);
+        storage::Record note =
+            blankRecord(N::SlotLength, {N::AgendaAlert, N::ReservedNumber1, N::ReservedNumber2});
         note.set(N::NoteNo, qint16(slot + 1));
         note.set(N::Campaign, app::state().CurrentCampaign);
         note.set(N::NoteDate, app::state().WorkingDate);
         note.set(N::PlannedDate, u"__/__/____");
-        note.set(N::ParcelKey, QStringLiteral("%1_%2").arg(p.islet, 3, 10, QChar(u'0')).arg(p.number, 3, 10, QChar(u'0')));
+        note.set(N::ParcelKey,
+                 QStringLiteral("%1_%2").arg(p.islet, 3, 10, QChar(u'0')).arg(p.number, 3, 10, QChar(u'0')));
         note.set(N::ParcelName, p.name);
         note.set(N::Crop, p.crop);
         note.set(N::Family, u"Maladie");
@@ -176,6 +196,7 @@ bool writeFixtureFarm()
     written = writeIdentity() && written;
     written = writeRegister() && written;
     written = writeCropPlan() && written;
+    written = writeSelection() && written;
     written = writeEquipment() && written;
     written = writeStock() && written;
     return writeNotes() && written;

@@ -1,8 +1,8 @@
 #include "ScreenGallery.h"
 
+#include "ScreenChecks.h"
 #include "app/ScreenRegistry.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QWidget>
@@ -13,11 +13,11 @@ QWidget *openScreen(const QString &name)
 {
     QWidget *screen = app::screens().show(name);
     if (screen)
-        QApplication::processEvents();
+        settle();
     return screen;
 }
 
-QStringList renderEveryScreen(const QString &folder)
+QStringList renderEveryScreen(const QString &folder, QStringList *faults)
 {
     QDir().mkpath(folder);
     QStringList failed;
@@ -25,6 +25,9 @@ QStringList renderEveryScreen(const QString &folder)
         QWidget *screen = openScreen(name);
         if (!screen || !screen->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))))
             failed.append(name);
+        else if (faults)
+            for (const QString &fault : readabilityFaults(screen))
+                faults->append(name + QStringLiteral(": ") + fault);
         app::screens().unload(name);
     }
     return failed;

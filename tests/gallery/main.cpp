@@ -1,6 +1,7 @@
 // The screen gallery: every registered screen, opened on a small farm in a
 // scratch program folder, rendered to one PNG per screen for a person to look
-// at. Usage: screen_gallery <output-folder>
+// at. Usage: screen_gallery <output-folder>; scripts/screens runs it on an
+// offscreen screen the size of a laptop's (laptop-screen.json).
 #include "FixtureFarm.h"
 #include "ProgramScreens.h"
 #include "ScreenGallery.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
+
 
 int main(int argc, char *argv[])
 {
@@ -30,7 +32,10 @@ int main(int argc, char *argv[])
         err << "the fixture farm was not written whole\n";
     registerProgramScreens();
     const QString output = QString::fromLocal8Bit(argv[1]);
-    const QStringList failed = gallery::renderEveryScreen(output);
+    QStringList faults;
+    const QStringList failed = gallery::renderEveryScreen(output, &faults);
+    for (const QString &fault : faults)
+        err << fault << '\n';
     for (const QString &name : failed)
         err << "not rendered: " << name << '\n';
     return failed.isEmpty() ? 0 : 1;

@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStringList>
+#include <QVBoxLayout>
+
+#include <array>
 
 using platform::Form;
 
@@ -62,4 +68,76 @@ TEST(FormTest, UnloadMayKeepTheWindowOpen)
     EXPECT_TRUE(screen.close());
     screen.show();
     EXPECT_EQ(happenings, QStringList({"card Unload", "card Unload"}));
+}
+
+namespace {
+
+// A form of three boxes over a block of the given minimum size, the block
+// hidden until `showBlock`.
+class SizedForm : public Form {
+public:
+    SizedForm(QSize block, bool blockShown)
+    {
+        auto *layout = new QVBoxLayout(this);
+        for (QLineEdit *&box : boxes) {
+            box = new QLineEdit(this);
+            layout->addWidget(box);
+        }
+        m_block = new QWidget(this);
+        m_block->setMinimumSize(block);
+        m_block->setVisible(blockShown);
+        layout->addWidget(m_block);
+    }
+    void showBlock() { m_block->show(); }
+
+    std::array<QLineEdit *, 3> boxes{};
+
+private:
+    QWidget *m_block = nullptr;
+};
+
+QSize screenArea(const QWidget &form)
+{
+    return form.screen()->availableGeometry().size();
+}
+
+bool within(QSize size, QSize area)
+{
+    return size.width() <= area.width() && size.height() <= area.height();
+}
+
+} // namespace
+
+TEST(FormTest, AFormThatFitsItsScreenOpensAsLaidOut)
+{
+    SizedForm form(QSize(200, 100), true);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_EQ(form.findChild<QScrollArea *>(), nullptr);
+}
+
+TEST(FormTest, AFormLargerThanItsScreenScrollsWithinIt)
+{
+    SizedForm form(QSize(3000, 2000), true);
+    form.show();
+    QApplication::processEvents();
+    ASSERT_NE(form.findChild<QScrollArea *>(), nullptr);
+    EXPECT_TRUE(within(form.size(), screenArea(form)));
+    for (QLineEdit *box : form.boxes)
+        EXPECT_TRUE(box->isVisibleTo(&form));
+    // The boxes keep their order in the focus chain.
+    EXPECT_EQ(form.boxes[0]->nextInFocusChain(), form.boxes[1]);
+    EXPECT_EQ(form.boxes[1]->nextInFocusChain(), form.boxes[2]);
+}
+
+TEST(FormTest, APartShownLaterThatOverflowsTheScreenScrolls)
+{
+    SizedForm form(QSize(3000, 2000), false);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_EQ(form.findChild<QScrollArea *>(), nullptr);
+    form.showBlock();
+    QApplication::processEvents();
+    EXPECT_NE(form.findChild<QScrollArea *>(), nullptr);
+    EXPECT_TRUE(within(form.size(), screenArea(form)));
 }

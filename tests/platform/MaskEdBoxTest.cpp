@@ -74,3 +74,11 @@ TEST_F(MaskEdBoxTest, EmptyingByDroppingTheMaskLeavesOnlyPrompts)
     typeText(&box, "3");
     EXPECT_EQ(box.Text(), "3_/__/____");
 }
+
+TEST_F(MaskEdBoxTest, NeverNarrowerThanItsMask)
+{
+    const int maskWidth = box.fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000"));
+    EXPECT_GT(box.minimumSizeHint().width(), maskWidth);
+    MaskEdBox plain;
+    EXPECT_LT(plain.minimumSizeHint().width(), maskWidth) << "a box without mask keeps the line edit's own minimum";
+}

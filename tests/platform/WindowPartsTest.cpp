@@ -1,3 +1,4 @@
+#include "platform/Frame.h"
 #include "platform/MenuItem.h"
 #include "platform/MonthView.h"
 #include "platform/StatusBar.h"
@@ -6,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QStringList>
 #include <QTableView>
+#include <QVBoxLayout>
 
 using namespace platform;
 
@@ -96,4 +99,28 @@ TEST(MonthViewTest, DateClickRunsOnAClickedDayOnly)
 
     EXPECT_EQ(clicked, QList<QDate>({QDate(2024, 3, 5)}));
     EXPECT_EQ(calendar.Value(), QDate(2024, 3, 5));
+}
+
+TEST(FrameTest, AFloatingFrameTakesTheSizeItsContentNeedsUnlessSized)
+{
+    QWidget window;
+    auto *windowLayout = new QVBoxLayout(&window);
+    windowLayout->addWidget(new QLabel(QStringLiteral("Fiche")));
+    window.show();
+    const auto floating = [&window] {
+        auto *frame = new Frame(&window);
+        auto *layout = new QVBoxLayout(frame);
+        layout->addWidget(new QLabel(QStringLiteral("Un libellé assez long pour déborder"), frame));
+        frame->hide();
+        return frame;
+    };
+    Frame *unsized = floating();
+    unsized->show();
+    EXPECT_GE(unsized->width(), unsized->sizeHint().width());
+    EXPECT_GE(unsized->height(), unsized->sizeHint().height());
+
+    Frame *sized = floating();
+    sized->resize(40, 20);
+    sized->show();
+    EXPECT_EQ(sized->size(), QSize(40, 20));
 }

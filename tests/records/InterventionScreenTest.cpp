@@ -1,4 +1,6 @@
-#include "InterventionScreenFixture.h"
+#include "RecordScreenFixture.h"
+
+#include "records/K7_EnrInter.h"
 
 #include "app/Accueil.h"
 #include "app/DateBox.h"
@@ -20,13 +22,12 @@ using records::K7_EnrInter;
 
 namespace {
 
-void activate(QWidget *screen)
-{
-    platform::Form other;
-    QEvent activation(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(&other, &activation);
-    QCoreApplication::sendEvent(screen, &activation);
-}
+class InterventionScreenTest : public RecordScreenTest {
+protected:
+    // Unloaded at the end however it was opened.
+    InterventionScreenTest() { m_name = K7_EnrInter::Name.toString(); }
+    K7_EnrInter *open() { return RecordScreenTest::open<K7_EnrInter>(); }
+};
 
 } // namespace
 
@@ -198,20 +199,10 @@ TEST_F(InterventionScreenTest, FromTheHomeScreenTwoParcelsOfACropGetTheirOwnTime
     fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs), planned(1, 2, u"Orge"_qs, u"1.00"_qs),
                             planned(2, 1, u"Blé"_qs, u"3.00"_qs)});
     writeSowingImplement();
-    records::registerScreens();
-    auto *home = app::screens().show<app::Accueil>();
-    app::state().CurrentCampaign = 2024; // the home screen starts on the current year
-    emit home->TextEnr[4]->Click();
-    K7_EnrInter *screen = app::screens().find<K7_EnrInter>();
+    K7_EnrInter *screen = openFromHome<K7_EnrInter>(4);
     ASSERT_NE(screen, nullptr);
-    m_screen = screen;
 
-    emit screen->Panel->CommandParc[3]->Click(); // "Cultures"
-    platform::ListBox *crops = screen->Panel->ListCult;
-    for (int i = 0; i < crops->ListCount(); ++i)
-        if (crops->List(i) == u"Blé")
-            crops->setListIndex(i);
-    screen->Panel->ListCult_DblClick();
+    addCrop(screen->Panel, u"Blé"_qs);
     ASSERT_EQ(screen->Panel->model().rows().size(), 2u);
     EXPECT_EQ(text(u"TextNb(3)"_qs), u"5.00");
 

@@ -1,27 +1,36 @@
 #pragma once
 
+#include "app/Accueil.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 #include "catalogues/AddressBookRecord.h"
 #include "catalogues/EquipmentRecords.h"
 #include "catalogues/PickListItem.h"
 #include "panel/PanelFixture.h"
-#include "records/K7_EnrInter.h"
+#include "panel/ParcelSelectionPanel.h"
+#include "platform/CommandButton.h"
+#include "platform/ListBox.h"
+#include "records/Screens.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
 #include "storage/LineFile.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
+#include "platform/Form.h"
+#include "platform/TextBox.h"
 #include "support/ProgramFolderTest.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 
 #include <vector>
 
-// A farm with its crop plan (fixture::writeCropPlan), a sowing implement paired with a
-// tractor, the pick lists and the address book the intervention screen
-// reads; and the screen itself, found by its controls' names.
-class InterventionScreenTest : public ProgramFolderTest {
+// A farm with its crop plan (fixture::writeCropPlan), an implement paired
+// with a tractor, the pick lists and the address book the record screens
+// read; and the screen under test, found by its controls' names.
+class RecordScreenTest : public ProgramFolderTest {
 protected:
-    InterventionScreenTest()
+    RecordScreenTest()
     {
         makeFolder(u"Enreg");
         makeFolder(u"Propos");
@@ -33,7 +42,11 @@ protected:
         storage::writeLineFile(subpath::MapMode, {QStringLiteral("0")});
     }
 
-    ~InterventionScreenTest() override { app::screens().unload(records::K7_EnrInter::Name); }
+    ~RecordScreenTest() override
+    {
+        if (!m_name.isEmpty())
+            app::screens().unload(m_name);
+    }
 
     // A parcel of the crop plan of 2024 unless told.
     static fixture::CropPlanEntry planned(qint16 islet, qint16 parcel, const QString &crop,
@@ -50,16 +63,23 @@ protected:
     // One implement of the sowing family, paired 0 h 30/ha at 40.00/h and 20.00/ha.
     void writeSowingImplement()
     {
+        writeImplement(u"Semis", subpath::SowingEquipmentCards, subpath::SowingEquipmentNames,
+                       u"Semoir"_qs);
+    }
+
+    // One implement of a family, paired 0 h 30/ha at 40.00/h and 20.00/ha.
+    void writeImplement(QStringView family, QStringView cards, QStringView names, const QString &name)
+    {
         using E = catalogues::EquipmentRecord;
         using P = catalogues::TractorPairRecord;
         storage::Record card(E::SlotLength);
-        card.set(E::MatosText[0], u"Semoir");
-        ASSERT_TRUE(storage::RecordFile(subpath::SowingEquipmentCards, E::SlotLength).write(1, card));
-        ASSERT_TRUE(storage::writeNameList(subpath::SowingEquipmentNames, {{u"Semoir"_qs, 1}}));
+        card.set(E::MatosText[0], name);
+        ASSERT_TRUE(storage::RecordFile(cards, E::SlotLength).write(1, card));
+        ASSERT_TRUE(storage::writeNameList(names, {{name, 1}}));
         storage::Record pair(P::SlotLength);
         pair.set(P::MatAssosNo, 1);
-        pair.set(P::MatAssosFamille, u"Semis");
-        pair.set(P::MatAssosNom, u"Semoir");
+        pair.set(P::MatAssosFamille, family);
+        pair.set(P::MatAssosNom, name);
         pair.set(P::MatAssosTract, u"JD 6120");
         pair.set(P::MatAssosHeures, 0);
         pair.set(P::MatAssosMn, 30);
@@ -92,10 +112,46 @@ protected:
         storage::writeCount(subpath::ThirdPartyCounter, slot);
     }
 
-    records::K7_EnrInter *open()
+    // The screen becomes active coming from another window of the program.
+    static void activate(QWidget *screen)
     {
-        auto *screen = app::screens().show<records::K7_EnrInter>();
+        platform::Form other;
+        QEvent activation(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&other, &activation);
+        QCoreApplication::sendEvent(screen, &activation);
+    }
+
+    // The screen shown by the home screen's record entry `entry`, on the
+    // campaign of the fixtures; null when the entry opened none.
+    template <typename Screen>
+    Screen *openFromHome(int entry)
+    {
+        records::registerScreens();
+        auto *home = app::screens().show<app::Accueil>();
+        app::state().CurrentCampaign = 2024; // the home screen starts on the current year
+        emit home->TextEnr[entry]->Click();
+        auto *screen = app::screens().find<Screen>();
         m_screen = screen;
+        return screen;
+    }
+
+    // "Cultures", then a double-click on `crop` in its list.
+    static void addCrop(panel::ParcelSelectionPanel *panel, const QString &crop)
+    {
+        emit panel->CommandParc[3]->Click();
+        platform::ListBox *crops = panel->ListCult;
+        for (int i = 0; i < crops->ListCount(); ++i)
+            if (crops->List(i) == crop)
+                crops->setListIndex(i);
+        panel->ListCult_DblClick();
+    }
+
+    template <typename Screen>
+    Screen *open()
+    {
+        auto *screen = app::screens().show<Screen>();
+        m_screen = screen;
+        m_name = Screen::Name.toString();
         return screen;
     }
 
@@ -113,5 +169,7 @@ protected:
         control<platform::TextBox>(name)->setText(value);
     }
 
-    records::K7_EnrInter *m_screen = nullptr;
+    QWidget *m_screen = nullptr;
+    QString m_name; // the screen unloaded at the end
+
 };

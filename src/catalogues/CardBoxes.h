@@ -1,0 +1,60 @@
+#pragma once
+
+#include "catalogues/FertiliserCard.h"
+#include "storage/Record.h"
+
+#include <span>
+
+namespace catalogues {
+
+// How the fertiliser and manure cards tie their boxes to record fields.
+
+enum class Box { TextEngr, ComboEngr, TextEngrNb, TextCompo, TextStockage, TextObs };
+
+// A record field and the box that shows and fills it.
+struct BoxedField {
+    storage::TextField field;
+    Box box;
+    int index;
+};
+
+// The box of a card, writable or not as the card is.
+template <typename Card>
+auto &boxOf(Card &card, Box box, int index)
+{
+    const auto at = static_cast<std::size_t>(index);
+    switch (box) {
+    case Box::TextEngr:
+        return card.TextEngr[at];
+    case Box::ComboEngr:
+        return card.ComboEngr[at];
+    case Box::TextCompo:
+        return card.TextCompo[at];
+    case Box::TextStockage:
+        return card.TextStockage[at];
+    case Box::TextObs:
+        return card.TextObs[at];
+    case Box::TextEngrNb:
+        break;
+    }
+    return card.TextEngrNb[at];
+}
+
+// The boxes of each card and the fields they fill, in file order.
+std::span<const BoxedField> fertiliserBoxedFields();
+std::span<const BoxedField> manureBoxedFields();
+
+// The composition lines of a record: each line that names an element (not
+// blanks or zero bytes only) is a row, the first one row 1; no line, one
+// empty row.
+CompositionRows compositionFromRecord(const storage::Record &record,
+                                      std::span<const storage::TextField> elements,
+                                      std::span<const storage::TextField> percents);
+// Row 1 fills its line once it names an element, rows 2 to 6 whenever the
+// grid has them, the percentage as a plain number; the lines without a row
+// are left as they are, later rows are not kept.
+void writeComposition(storage::Record &record, const CompositionRows &rows,
+                      std::span<const storage::TextField> elements,
+                      std::span<const storage::TextField> percents);
+
+} // namespace catalogues

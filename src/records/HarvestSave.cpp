@@ -1,0 +1,141 @@
+#include "records/HarvestSave.h"
+
+#include "app/DateEntry.h"
+#include "basic/NumberText.h"
+#include "basic/Trim.h"
+#include "basic/WholeNumbers.h"
+#include "cropplan/CropPlanFile.h"
+#include "records/HarvestRecord.h"
+#include "records/JournalEntry.h"
+#include "storage/SaveUndo.h"
+
+#include <optional>
+
+namespace records {
+
+namespace {
+
+LinkedPair harvestPair(const HarvestInput &input, const HarvestWork &work,
+                       const RetainedParcel &parcel, const QString &surfaceText, double surface,
+                       const std::array<qint16, 4> &times, int recordNo, int entryNo)
+{
+    using R = HarvestRecord;
+    using J = JournalEntry;
+    const InterventionBoxes &e = work.equipment.boxes;
+    // The crop of a harvest is the crop box's, the same for every parcel.
+    RetainedParcel harvested = parcel;
+    harvested.crop = input.crop;
+    const OperationParcel operation{input.campaign, input.date, harvested};
+    LinkedPair out{storage::Record(R::SlotLength),
+                   journalEntry(recordNo, operation, surface,
+                                {kind::Harvest, {}, {}, e.title, input.worker, {}})};
+    // The harvest leaves the entry's type, title and prescriber unwritten.
+    for (const storage::TextField field : {J::Type, J::Title, J::Prescriber})
+        out.entry.fill(field, '\0');
+
+    storage::Record &r = out.record;
+    writeHead(r, R::Head, qint16(entryNo), operation);
+    r.set(R::Crop, input.crop);
+    r.set(R::CropGroup, parcel.group);
+    r.set(R::HarvestType, input.harvestType);
+    r.set(R::Equipment, e.title);
+    r.set(R::Worker, input.worker);
+    writeWork(r, R::Work,
+              {surfaceText, times, e.numbers[box::UnitCost], e.numbers[box::CostPerHa],
+               e.numbers[box::Cost], input.hour,
+               QStringList(input.conditions.begin(), input.conditions.end()), input.observation});
+    r.set(R::MainUnitPrice, work.unitPrices[0]);
+    r.set(R::MainQtyPerHa, work.number(harvest::MainPerHa));
+    r.set(R::MainQtyTotal, moneyText(surface * basic::parseNumber(work.number(harvest::MainPerHa))));
+    r.set(R::StrawUnitPrice, work.unitPrices[1]);
+    r.set(R::StrawQtyPerHa, work.number(harvest::StrawPerHa));
+    r.set(R::StrawQtyTotal, moneyText(surface * basic::parseNumber(work.number(harvest::StrawPerHa))));
+    const std::array qualityFields{R::DryMatter, R::Moisture, R::SpecificWeight, R::Impurities,
+                                   R::ProteinValue};
+    for (std::size_t i = 0; i < qualityFields.size(); ++i)
+        r.set(qualityFields[i], work.number(harvest::FirstQuality + int(i)));
+    r.set(R::QualityNote1, input.qualityNotes[0]);
+    r.set(R::QualityNote2, input.qualityNotes[1]);
+    r.set(R::ResidueFate, input.residueFate);
+    const std::array valueFields{R::MainValuePerHa,    R::MainValueTotal,      R::StrawValuePerHa,
+                                 R::StrawValueTotal,   R::HarvestValuePerHa,   R::HarvestValueTotal,
+                                 R::UnitComplementsTotal, R::HaComplementsTotal};
+    for (std::size_t i = 0; i < valueFields.size(); ++i)
+        r.set(valueFields[i], work.values[i]);
+    for (int k = 0; k < R::ComplementCount; ++k) {
+        const HarvestComplement &group = R::Complements[std::size_t(k)];
+        const bool filled = k < int(work.complements.size())
+                            && !work.complements[std::size_t(k)].cells[0].isEmpty();
+        int column = 0;
+        group.forEachField([&](storage::TextField field) {
+            r.set(field, filled ? work.complements[std::size_t(k)].cells[std::size_t(column)]
+                                : QString());
+            ++column;
+        });
+    }
+    R::Reserved.clear(r);
+    return out;
+}
+
+} // namespace
+
+QStringView harvestSaveMessage(InterventionSaveOutcome outcome)
+{
+    return outcome == InterventionSaveOutcome::WriteFailed ? harvest::WriteFailedText
+                                                           : saveMessage(outcome);
+}
+
+InterventionSaveOutcome checkHarvest(const HarvestInput &input, const HarvestWork &work,
+                                     const std::vector<RetainedParcel> &parcels)
+{
+    using Outcome = InterventionSaveOutcome;
+    if (parcels.empty())
+        return Outcome::NoParcel;
+    if (app::checkDateText(input.date) != app::DateEntry::Valid)
+        return Outcome::MissingDate;
+    if (basic::trimSpaces(input.crop).isEmpty() || !(work.surface() > 0))
+        return Outcome::IncompleteData;
+    return Outcome::Saved;
+}
+
+InterventionSaveOutcome saveHarvest(const HarvestInput &input, HarvestWork &work,
+                                    const std::vector<RetainedParcel> &parcels)
+{
+    using Outcome = InterventionSaveOutcome;
+    if (const Outcome refusal = checkHarvest(input, work, parcels); refusal != Outcome::Saved)
+        return refusal;
+
+    const bool several = parcels.size() > 1;
+    HarvestWork parcelWork = work;
+    const auto build = [&](std::size_t i, int recordNo, int entryNo) -> std::optional<LinkedPair> {
+        const QString surfaceText = several ? parcels[i].surface : work.number(box::Surface);
+        const double surface = basic::parseNumber(surfaceText);
+        parcelWork.recomputeFor(surface);
+        const auto times = timeIntegers(parcelWork.equipment.boxes.times);
+        if (!times)
+            return std::nullopt;
+        return harvestPair(input, parcelWork, parcels[i], surfaceText, surface, *times, recordNo,
+                           entryNo);
+    };
+    switch (writeLinked(harvest::Harvests, parcels.size(), build)) {
+    case LinkedWrite::OutOfRange: return Outcome::OutOfRange;
+    case LinkedWrite::WriteFailed: return Outcome::WriteFailed;
+    case LinkedWrite::Written: break;
+    }
+    work = parcelWork;
+    return Outcome::Saved;
+}
+
+bool closeCampaign(const std::vector<int> &cropPlanSlots, const QString &date,
+                   const QString &yield)
+{
+    storage::SaveUndo undo;
+    for (const int slot : cropPlanSlots) {
+        if (slot > 0 && !(cropplan::writeEndDate(slot, date) && cropplan::writeYield(slot, yield)))
+            return false;
+    }
+    undo.commit();
+    return true;
+}
+
+} // namespace records

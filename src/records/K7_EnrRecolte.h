@@ -1,0 +1,115 @@
+#pragma once
+
+#include "platform/ComboBox.h"
+#include "platform/ControlArray.h"
+#include "platform/Form.h"
+#include "platform/ImageButton.h"
+#include "platform/Label.h"
+#include "platform/OptionButton.h"
+#include "platform/TextBox.h"
+#include "records/HarvestEntry.h"
+
+namespace app {
+class CalendarFrame;
+}
+namespace panel {
+class ParcelSelectionPanel;
+}
+namespace platform {
+class CommandButton;
+class FlexGrid;
+class Frame;
+class MaskEdBox;
+} // namespace platform
+
+namespace records {
+
+// The harvest record screen: one harvest record and one journal entry per
+// parcel retained in its panel. The rules are HarvestWork's and the save's;
+// the screen moves texts between its boxes and them.
+class K7_EnrRecolte : public platform::Form {
+    Q_OBJECT
+
+public:
+    static constexpr QStringView Name = u"K7_EnrRecolte";
+
+    K7_EnrRecolte();
+
+    void ResetHarvestEntry();
+    void LoadEntryLists();
+
+    void GridInter_DblClick();
+    void CommandCompl_Click();
+    void GridCompl_DblClick();
+    void GridCompl2_KeyDown(int keyCode, int shift);
+    void ImagePlus_Click(int index);
+    void LabelPrecSuiv_Click(int index);
+    void ImageSuiteOui_Click();
+    void ImageSuiteNon_Click();
+    void TextNb_LostFocus(int index);
+    void TextNbEnrTps_LostFocus(int index);
+
+    platform::ControlArray<platform::Label> LabelPrecSuiv{QStringLiteral("LabelPrecSuiv")};
+    platform::Label *LabelCampagne = nullptr;
+    panel::ParcelSelectionPanel *Panel = nullptr;
+    platform::Frame *FrameInter = nullptr;
+    platform::FlexGrid *GridInter = nullptr;
+    platform::Frame *FrameEnr = nullptr;
+    platform::MaskEdBox *MaskEdBoxDate = nullptr;
+    platform::CommandButton *CommandDate = nullptr;
+    platform::ControlArray<platform::TextBox> TextEnr{QStringLiteral("TextEnr")};
+    platform::ControlArray<platform::TextBox> TextNb{QStringLiteral("TextNb")};
+    platform::ControlArray<platform::TextBox> TextNbPxUnit{QStringLiteral("TextNbPxUnit")};
+    platform::ControlArray<platform::TextBox> TextNbTot{QStringLiteral("TextNbTot")};
+    platform::ControlArray<platform::TextBox> TextNbEnrTps{QStringLiteral("TextNbEnrTps")};
+    platform::ControlArray<platform::ComboBox> ComboEnr{QStringLiteral("ComboEnr")};
+    platform::ControlArray<platform::OptionButton> OptionEnf{QStringLiteral("OptionEnf")};
+    platform::ComboBox *ComboHeure = nullptr;
+    platform::TextBox *TextObs = nullptr;
+    platform::TextBox *TextMatos = nullptr;
+    platform::FlexGrid *GridCompl2 = nullptr;
+    platform::CommandButton *CommandCompl = nullptr;
+    platform::Frame *FrameCompl = nullptr;
+    platform::FlexGrid *GridCompl = nullptr;
+    platform::ImageButton *Image1 = nullptr;
+    platform::ControlArray<platform::ImageButton> ImagePlus{QStringLiteral("ImagePlus")};
+    platform::ImageButton *ImageSuiteOui = nullptr;
+    platform::ImageButton *ImageSuiteNon = nullptr;
+    app::CalendarFrame *FrameCalendrier = nullptr;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(int &cancel) override;
+
+private:
+    QWidget *buttonFrame();
+    QWidget *equipmentListFrame();
+    QWidget *entryFrame();
+    QWidget *quantitiesRow();
+    QWidget *valuesRow();
+    QWidget *equipmentFrame();
+    void buildComplementFrame();
+    platform::ImageButton *listEditorImage(int index, QWidget *parent);
+    void limitToStoredWidths();
+    void connectEntryBoxes();
+
+    // Empties the entry's own texts (combos, options, observation, hour).
+    void clearTexts();
+    // "Vider": the entry emptied, the crop box too.
+    void emptyEntry();
+    void TextNb3_Change();
+    void TextMatos_KeyPress();
+    // The box holding the focus runs its leave rules, as it would on a click.
+    void leaveFocusedBox();
+    // The boxes' texts into the computations, and back.
+    void readBoxes();
+    void showBoxes();
+    QString firstCrop() const;
+
+    HarvestWork m_work;
+    // The screen itself writes the boxes: the surface's Change is not the user's.
+    bool m_showing = false;
+};
+
+} // namespace records

@@ -1,0 +1,324 @@
+#include "records/K7_EnrRecolte.h"
+
+#include "app/DateBox.h"
+#include "app/EntryKeys.h"
+#include "app/ScreenHelpers.h"
+#include "panel/ParcelSelectionPanel.h"
+#include "platform/CommandButton.h"
+#include "platform/FlexGrid.h"
+#include "platform/Frame.h"
+#include "platform/MaskEdBox.h"
+#include "platform/TextGuard.h"
+#include "records/HarvestRecord.h"
+#include "records/RecordScreenParts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace records {
+
+namespace {
+
+using parts::caption;
+using parts::frame;
+
+constexpr QStringView HelpDocument = u"29-Enreg_Recoltes.pdf";
+constexpr int NumberBoxWidth = 80;
+constexpr int TimeBoxWidth = 50;
+
+// The tool tips of the harvest's own ImagePlus(1) and ImagePlus(8) to
+// ImagePlus(10); the others are the work entries'.
+QString ownEditorTip(int index)
+{
+    switch (index) {
+    case 1: return QStringLiteral("Modification de la liste des Types de Récoltes");
+    case 8: return QStringLiteral("Modification de la liste des Notes 1");
+    case 9: return QStringLiteral("Modification de la liste des Notes 2");
+    default: return QStringLiteral("Modification de la liste des Matériels de Récolte");
+    }
+}
+
+panel::PanelDescription harvestPanel()
+{
+    panel::PanelDescription description;
+    description.headerTextWhite = true;
+    description.cropsFrameToFront = true;
+    description.notifies = {panel::PanelEvent::AvailableClosed};
+    return description;
+}
+
+// A caption above its box, in a grid column.
+void addCaptioned(QGridLayout *grid, int column, const QString &text, QWidget *box, QWidget *parent)
+{
+    grid->addWidget(caption(text, parent), 0, column);
+    grid->addWidget(box, 1, column);
+}
+
+} // namespace
+
+K7_EnrRecolte::K7_EnrRecolte()
+{
+    setObjectName(Name.toString());
+    resize(1300, 740);
+
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    panel::PanelHooks hooks;
+    hooks.selectionChanged = [this](panel::PanelEvent) { ResetHarvestEntry(); };
+    hooks.emptied = [this] { emptyEntry(); };
+    Panel = new panel::ParcelSelectionPanel(harvestPanel(), hooks, content);
+    auto *top = new QHBoxLayout;
+    top->addStretch();
+    top->addWidget(buttonFrame());
+    layout->addLayout(top);
+    layout->addWidget(Panel);
+    layout->addWidget(equipmentListFrame());
+    layout->addWidget(entryFrame());
+
+    buildComplementFrame();
+    FrameCalendrier = parts::frameScreen(this, content, HelpDocument.toString());
+
+    limitToStoredWidths();
+    connectEntryBoxes();
+    ImagePlus.connect(&platform::ImageButton::Click, this, &K7_EnrRecolte::ImagePlus_Click);
+}
+
+QWidget *K7_EnrRecolte::buttonFrame()
+{
+    QWidget *shown = parts::buttonFrame(this, LabelPrecSuiv, LabelCampagne, Panel->MapImages,
+                                        HelpDocument.toString());
+    LabelPrecSuiv.connect(&platform::Label::Click, this, &K7_EnrRecolte::LabelPrecSuiv_Click);
+    return shown;
+}
+
+QWidget *K7_EnrRecolte::equipmentListFrame()
+{
+    FrameInter = parts::gridFrame(this, QStringLiteral("Liste des Interventions - Récoltes"),
+                                  GridInter, [this] { GridInter_DblClick(); });
+    return FrameInter;
+}
+
+QWidget *K7_EnrRecolte::entryFrame()
+{
+    FrameEnr = frame(QStringLiteral("FrameEnr"), QStringLiteral("Récolte à enregistrer"), this);
+    auto *layout = new QVBoxLayout(FrameEnr);
+
+    auto *first = new QHBoxLayout;
+    parts::addDateBox(first, FrameEnr, MaskEdBoxDate, CommandDate, FrameCalendrier);
+    first->addWidget(caption(QStringLiteral(" Superficie"), FrameEnr));
+    first->addWidget(TextNb.add(3, FrameEnr));
+    TextNb[3]->setMaximumWidth(NumberBoxWidth);
+    Panel->setSurfaceBox(TextNb[3]);
+    first->addWidget(caption(QStringLiteral(" Culture"), FrameEnr));
+    first->addWidget(TextEnr.add(0, FrameEnr), 1);
+    TextEnr[0]->setEnabled(false);
+    const struct {
+        int index;
+        QStringView caption;
+    } people[] = {{1, u" Type"}, {0, u" Intervenant"}};
+    for (const auto &person : people) {
+        first->addWidget(caption(person.caption.toString(), FrameEnr));
+        first->addWidget(ComboEnr.add(person.index, FrameEnr), 1);
+        first->addWidget(listEditorImage(person.index, FrameEnr));
+    }
+    layout->addLayout(first);
+    layout->addWidget(quantitiesRow());
+    layout->addWidget(valuesRow());
+    layout->addWidget(parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure,
+                                             [this](int index, QWidget *parent) {
+                                                 return listEditorImage(index, parent);
+                                             }));
+    layout->addWidget(equipmentFrame());
+
+    layout->addLayout(parts::observationRow(
+        FrameEnr, TextObs, ImageSuiteOui, ImageSuiteNon, [this] { ImageSuiteOui_Click(); },
+        [this] { ImageSuiteNon_Click(); }));
+    return FrameEnr;
+}
+
+// "Principal", "Paille" and "Qualité".
+QWidget *K7_EnrRecolte::quantitiesRow()
+{
+    auto *row = new QWidget(FrameEnr);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const auto productFrame = [&](const QString &name, const QString &title, int perHa, int price) {
+        platform::Frame *shown = frame(name, title, row);
+        auto *grid = new QGridLayout(shown);
+        addCaptioned(grid, 0, QStringLiteral(" Qté/ha"), TextNb.add(perHa, shown), shown);
+        addCaptioned(grid, 1, QStringLiteral(" Qté totale"), TextNb.add(perHa + 1, shown), shown);
+        addCaptioned(grid, 2, QStringLiteral(" Px unit"), TextNbPxUnit.add(price, shown), shown);
+        layout->addWidget(shown);
+    };
+    productFrame(QStringLiteral("FrameGrain"), QStringLiteral("Principal"), harvest::MainPerHa, 0);
+    productFrame(QStringLiteral("Frame1"), QStringLiteral("Paille"), harvest::StrawPerHa, 1);
+
+    platform::Frame *quality = frame(QStringLiteral("Frame2"), QStringLiteral("Qualité"), row);
+    auto *grid = new QGridLayout(quality);
+    const QString measures[] = {QStringLiteral(" MS"), QStringLiteral(" Humid"),
+                                QStringLiteral(" PS"), QStringLiteral(" Impur"),
+                                QStringLiteral(" Val prot")};
+    for (int k = 0; k < 5; ++k)
+        addCaptioned(grid, k, measures[k], TextNb.add(harvest::FirstQuality + k, quality), quality);
+    const QString notes[] = {QStringLiteral(" Note 1"), QStringLiteral(" Note 2")};
+    for (int n = 0; n < 2; ++n) {
+        auto *box = new QWidget(quality);
+        auto *line = new QHBoxLayout(box);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(ComboEnr.add(8 + n, box), 1);
+        line->addWidget(listEditorImage(8 + n, box));
+        addCaptioned(grid, 5 + n, notes[n], box, quality);
+        grid->setColumnStretch(5 + n, 1);
+    }
+    layout->addWidget(quality, 1);
+    return row;
+}
+
+// What became of the residues, the values and the complements.
+QWidget *K7_EnrRecolte::valuesRow()
+{
+    auto *row = new QWidget(FrameEnr);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *options = new QWidget(row);
+    auto *optionLayout = new QVBoxLayout(options);
+    const QString fates[] = {QStringLiteral("Paille enfouie"), QStringLiteral("CIPAN enfoui"),
+                             QStringLiteral("CIPAN récolté")};
+    for (int i = 0; i < 3; ++i) {
+        platform::OptionButton *option = OptionEnf.add(i, options);
+        option->setCaption(fates[i]);
+        optionLayout->addWidget(option);
+    }
+    layout->addWidget(options);
+
+    auto *totals = new QWidget(row);
+    auto *grid = new QGridLayout(totals);
+    const QString captions[] = {
+        QStringLiteral("Principal/Ha"), QStringLiteral("Principal total"), QStringLiteral("Paille/Ha"),
+        QStringLiteral("Paille total"), QStringLiteral("Total/Ha"),        QStringLiteral("Total"),
+        QStringLiteral("Ha"),           QStringLiteral("Récolte"),         QStringLiteral("Total"),
+    };
+    for (int k = 0; k < 9; ++k) {
+        platform::TextBox *box = TextNbTot.add(k, totals);
+        box->setEnabled(false);
+        box->setMaximumWidth(NumberBoxWidth);
+        const int column = k < 6 ? k : k + 1;
+        grid->addWidget(caption(captions[k], totals), 1, column);
+        grid->addWidget(box, 2, column);
+    }
+    grid->addWidget(caption(QStringLiteral("  Compléments"), totals), 0, 7, 1, 3);
+    layout->addWidget(totals);
+
+    auto *complements = new QWidget(row);
+    auto *complementLayout = new QVBoxLayout(complements);
+    CommandCompl = new platform::CommandButton(complements);
+    CommandCompl->setObjectName(QStringLiteral("CommandCompl"));
+    CommandCompl->setCaption(QStringLiteral("Compléments"));
+    complementLayout->addWidget(CommandCompl);
+    GridCompl2 = new platform::FlexGrid(complements);
+    GridCompl2->setObjectName(QStringLiteral("GridCompl2"));
+    GridCompl2->setMinimumHeight(70);
+    complementLayout->addWidget(GridCompl2);
+    layout->addWidget(complements, 1);
+    connect(CommandCompl, &platform::CommandButton::Click, this, &K7_EnrRecolte::CommandCompl_Click);
+    connect(GridCompl2, &platform::FlexGrid::KeyDown, this, &K7_EnrRecolte::GridCompl2_KeyDown);
+    return row;
+}
+
+QWidget *K7_EnrRecolte::equipmentFrame()
+{
+    auto *shown = frame(QStringLiteral("FrameMatos"), QString(), FrameEnr);
+    auto *layout = new QHBoxLayout(shown);
+    layout->addWidget(caption(QStringLiteral(" Matériel"), shown));
+    TextMatos = new platform::TextBox(shown);
+    TextMatos->setObjectName(QStringLiteral("TextMatos"));
+    layout->addWidget(TextMatos, 1);
+    layout->addWidget(listEditorImage(10, shown));
+    const auto timePair = [&](const QString &text, int first) {
+        layout->addWidget(caption(text, shown));
+        for (int index : {first, first + 1}) {
+            platform::TextBox *box = TextNbEnrTps.add(index, shown);
+            box->setMaximumWidth(TimeBoxWidth);
+            box->setEnabled(index >= 2);
+            layout->addWidget(box);
+        }
+    };
+    timePair(QStringLiteral(" Temps/ha"), 0);
+    timePair(QStringLiteral(" Temps total"), 2);
+    const QString costs[] = {QStringLiteral(" Coût horaire"), QStringLiteral(" Coût/ha"),
+                             QStringLiteral(" Coût Total")};
+    for (int index = 0; index < 3; ++index) {
+        layout->addWidget(caption(costs[index], shown));
+        platform::TextBox *box = TextNb.add(index, shown);
+        box->setEnabled(false);
+        box->setMaximumWidth(NumberBoxWidth);
+        layout->addWidget(box);
+    }
+    return shown;
+}
+
+void K7_EnrRecolte::buildComplementFrame()
+{
+    FrameCompl = frame(QStringLiteral("FrameCompl"), QStringLiteral("Compléments de récolte"), this);
+    platform::Frame *shown = FrameCompl;
+    auto *layout = new QVBoxLayout(shown);
+    Image1 = platform::imageButton(shown, QStringLiteral("Image1"), QStringLiteral("Fermer"),
+                                   platform::PictureRole::Cancel);
+    layout->addWidget(Image1, 0, Qt::AlignRight);
+    GridCompl = new platform::FlexGrid(shown);
+    GridCompl->setObjectName(QStringLiteral("GridCompl"));
+    layout->addWidget(GridCompl);
+    shown->resize(900, 300);
+    shown->move(60, 200);
+    shown->hide();
+    connect(Image1, &platform::ImageButton::Click, shown, &QWidget::hide);
+    connect(GridCompl, &platform::FlexGrid::DblClick, this, &K7_EnrRecolte::GridCompl_DblClick);
+}
+
+platform::ImageButton *K7_EnrRecolte::listEditorImage(int index, QWidget *parent)
+{
+    if (index == 0 || (index >= 2 && index <= 7))
+        return parts::listEditorImage(ImagePlus, index, parent);
+    return parts::plusImage(ImagePlus, index, ownEditorTip(index), parent);
+}
+
+// What each box is stored in; the time boxes are 16-bit whole numbers.
+void K7_EnrRecolte::limitToStoredWidths()
+{
+    using R = HarvestRecord;
+    using platform::storedIn;
+    const WorkBlock &work = R::Work;
+    TextEnr[0]->setStored(storedIn(R::Crop));
+    TextMatos->setStored(storedIn(R::Equipment));
+    const storage::TextField numbers[] = {
+        work.HourlyCost,   work.CostPerHa,    work.Cost,       work.Surface,
+        R::MainQtyPerHa,   R::MainQtyTotal,   R::StrawQtyPerHa, R::StrawQtyTotal,
+        R::DryMatter,      R::Moisture,       R::SpecificWeight, R::Impurities,
+        R::ProteinValue};
+    for (int index : TextNb.indices())
+        TextNb[index]->setStored(storedIn(numbers[index]));
+    TextNbPxUnit[0]->setStored(storedIn(R::MainUnitPrice));
+    TextNbPxUnit[1]->setStored(storedIn(R::StrawUnitPrice));
+    for (int index : TextNbEnrTps.indices())
+        TextNbEnrTps[index]->setMaxLength(index == 3 ? 2 : 5);
+    const storage::TextField combos[] = {R::Worker,        R::HarvestType,  work.CropStage,
+                                         work.SoilState,   work.Weather,    work.Temperature,
+                                         work.Hygrometry,  work.Wind,       R::QualityNote1,
+                                         R::QualityNote2};
+    for (int index : ComboEnr.indices())
+        ComboEnr[index]->setStored(storedIn(combos[index]));
+    ComboHeure->setStored(storedIn(work.Hour));
+    TextObs->setStored(storedIn(work.Observation));
+}
+
+void K7_EnrRecolte::connectEntryBoxes()
+{
+    parts::bindNumberBoxes(TextNb, this, [this](int index) { TextNb_LostFocus(index); });
+    connect(TextNb[3], &platform::TextBox::Change, this, &K7_EnrRecolte::TextNb3_Change);
+    parts::bindTimeBoxes(TextNbEnrTps, this, [this](int index) { TextNbEnrTps_LostFocus(index); });
+    connect(TextMatos, &platform::TextBox::KeyPress, this, [this](int &) { TextMatos_KeyPress(); });
+    parts::bindFocusColours(TextObs);
+}
+
+} // namespace records

@@ -1,0 +1,256 @@
+#include "ScreenChecks.h"
+
+#include "platform/ImageButton.h"
+#include "platform/MaskEdBox.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTextDocument>
+
+#include <optional>
+#include <set>
+
+namespace gallery {
+
+namespace {
+
+QString controlName(const QWidget *control)
+{
+    const QString name = control->objectName();
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(control->metaObject()->className()),
+                                       name.isEmpty() ? QStringLiteral("(unnamed)") : name);
+}
+
+// The room a caption needs, one line after the other; blanks that end a
+// line show nothing, so they may be cut.
+QSize textSize(const QFontMetrics &metrics, const QString &text)
+{
+    const QStringList lines = text.split(u'\n');
+    int width = 0;
+    for (QString line : lines) {
+        while (line.endsWith(u' '))
+            line.chop(1);
+        width = std::max(width, metrics.horizontalAdvance(line));
+    }
+    return {width, metrics.height() + metrics.lineSpacing() * int(lines.size() - 1)};
+}
+
+QString withoutMnemonic(QString text)
+{
+    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+}
+
+// The caption's room and the room it needs; nothing for a control without caption.
+struct CaptionRoom {
+    QRect room;
+    QSize needed;
+};
+
+std::optional<CaptionRoom> labelRoom(const QLabel &label)
+{
+    if (label.text().isEmpty() || qobject_cast<const platform::ImageButton *>(&label))
+        return {};
+    const int margin = label.margin() + std::max(label.indent(), 0);
+    const QRect room = label.contentsRect().adjusted(margin, margin, -margin, -margin);
+    if (label.wordWrap())
+        return CaptionRoom{room, {room.width(), label.heightForWidth(label.width())}};
+    if (label.textFormat() == Qt::RichText
+        || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()))) {
+        QTextDocument document;
+        document.setDefaultFont(label.font());
+        document.setDocumentMargin(0);
+        document.setHtml(label.text());
+        return CaptionRoom{room, document.size().toSize()};
+    }
+    return CaptionRoom{room, textSize(label.fontMetrics(), label.text())};
+}
+
+std::optional<CaptionRoom> buttonRoom(const QAbstractButton &button)
+{
+    if (button.text().isEmpty())
+        return {};
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    QSize needed = textSize(button.fontMetrics(), withoutMnemonic(button.text()));
+    if (qobject_cast<const QCheckBox *>(&button))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton *>(&button))
+        contents = QStyle::SE_RadioButtonContents;
+    else if (!qobject_cast<const QPushButton *>(&button))
+        return {};
+    if (!button.icon().isNull())
+        needed.rwidth() += button.iconSize().width() + 4;
+    return CaptionRoom{button.style()->subElementRect(contents, &option, &button), needed};
+}
+
+std::optional<CaptionRoom> frameRoom(const QGroupBox &frame)
+{
+    if (frame.title().isEmpty())
+        return {};
+    QStyleOptionGroupBox option;
+    option.initFrom(&frame);
+    option.text = frame.title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect label =
+        frame.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &frame);
+    const QSize needed = textSize(frame.fontMetrics(), withoutMnemonic(frame.title()));
+    return CaptionRoom{label.intersected(frame.rect()), needed};
+}
+
+// A locked box whose text is shown as a caption (the home screen's entries),
+// or a masked box, which shows its whole mask.
+std::optional<CaptionRoom> boxRoom(const QLineEdit &box)
+{
+    const auto *masked = qobject_cast<const platform::MaskEdBox *>(&box);
+    if (!box.isReadOnly() && !(masked && !masked->Mask().isEmpty()))
+        return {};
+    if (box.displayText().isEmpty() || box.echoMode() != QLineEdit::Normal)
+        return {};
+    const QMargins margins = box.textMargins();
+    // The line edit keeps two pixels each side of its text.
+    const QRect room = box.contentsRect().marginsRemoved(margins).adjusted(2, 0, -2, 0);
+    return CaptionRoom{room, textSize(box.fontMetrics(), box.displayText())};
+}
+
+std::optional<CaptionRoom> captionRoom(const QWidget &control)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(&control))
+        return labelRoom(*label);
+    if (const auto *button = qobject_cast<const QAbstractButton *>(&control))
+        return buttonRoom(*button);
+    if (const auto *frame = qobject_cast<const QGroupBox *>(&control))
+        return frameRoom(*frame);
+    if (const auto *box = qobject_cast<const QLineEdit *>(&control))
+        return boxRoom(*box);
+    return {};
+}
+
+// The container that cuts the control, if one does; content that scrolls is
+// not cut.
+const QWidget *cuttingContainer(const QWidget *control, const QWidget *screen)
+{
+    QRect area = control->rect();
+    for (const QWidget *w = control; w != screen && w->parentWidget(); w = w->parentWidget()) {
+        const QWidget *parent = w->parentWidget();
+        if (qobject_cast<const QAbstractScrollArea *>(parent->parentWidget()))
+            return nullptr;
+        area = area.translated(w->pos());
+        if (!parent->rect().contains(area))
+            return parent;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QStringList captionFaults(const QWidget *screen, const QWidget *part)
+{
+    QStringList faults;
+    QList<const QWidget *> controls{part};
+    for (const QWidget *child : part->findChildren<QWidget *>())
+        controls.append(child);
+    for (const QWidget *control : controls) {
+        if (control != screen && !control->isVisibleTo(screen))
+            continue;
+        const std::optional<CaptionRoom> caption = captionRoom(*control);
+        if (!caption)
+            continue;
+        if (caption->needed.width() > caption->room.width()
+            || caption->needed.height() > caption->room.height())
+            faults << QStringLiteral("%1: caption needs %2 x %3, has %4 x %5")
+                          .arg(controlName(control))
+                          .arg(caption->needed.width())
+                          .arg(caption->needed.height())
+                          .arg(caption->room.width())
+                          .arg(caption->room.height());
+        else if (const QWidget *container = cuttingContainer(control, screen))
+            faults << QStringLiteral("%1: cut by %2").arg(controlName(control), controlName(container));
+    }
+    return faults;
+}
+
+QStringList sizeFaults(const QWidget *screen)
+{
+    QSize minimum = screen->minimumSize();
+    if (const QLayout *layout = screen->layout())
+        minimum = minimum.expandedTo(layout->totalMinimumSize());
+    else
+        minimum = minimum.expandedTo(QSize(screen->childrenRect().right(), screen->childrenRect().bottom())
+                                     + QSize(1, 1));
+    QStringList faults;
+    const auto check = [&](const char *what, QSize size) {
+        if (size.width() > LaptopArea.width() || size.height() > LaptopArea.height())
+            faults << QStringLiteral("%1: %2 size %3 x %4 exceeds %5 x %6")
+                          .arg(controlName(screen), QString::fromLatin1(what))
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(LaptopArea.width())
+                          .arg(LaptopArea.height());
+    };
+    check("minimum", minimum);
+    check("opened", screen->size());
+    return faults;
+}
+
+QStringList pictureFaults(const QWidget *screen)
+{
+    QStringList faults;
+    std::set<platform::PictureRole> roles;
+    for (const platform::ImageButton *image : screen->findChildren<platform::ImageButton *>()) {
+        if (image->Role())
+            roles.insert(*image->Role());
+        else if (!image->isSwatch())
+            faults << QStringLiteral("%1: picture from no role").arg(controlName(image));
+    }
+    for (auto a = roles.begin(); a != roles.end(); ++a)
+        for (auto b = std::next(a); b != roles.end(); ++b)
+            if (platform::rolePicture(*a, 24).toImage() == platform::rolePicture(*b, 24).toImage())
+                faults << QStringLiteral("%1: roles %2 and %3 share a picture")
+                              .arg(controlName(screen), platform::pictureIconName(*a),
+                                   platform::pictureIconName(*b));
+    return faults;
+}
+
+QStringList shownPartFaults(QWidget *screen)
+{
+    QStringList faults;
+    for (QGroupBox *part : screen->findChildren<QGroupBox *>()) {
+        if (!part->isHidden() || !part->parentWidget()->isVisibleTo(screen))
+            continue;
+        part->show();
+        settle();
+        for (const QString &fault : captionFaults(screen, part) + sizeFaults(screen))
+            faults << QStringLiteral("with %1 shown: %2").arg(controlName(part), fault);
+        part->hide();
+        settle();
+    }
+    return faults;
+}
+
+QStringList readabilityFaults(QWidget *screen)
+{
+    // The screen as it opened first; showing its hidden parts changes it.
+    QStringList faults = captionFaults(screen, screen);
+    faults += sizeFaults(screen);
+    faults += pictureFaults(screen);
+    faults += shownPartFaults(screen);
+    return faults;
+}
+
+void settle()
+{
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
+}
+
+} // namespace gallery

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSize>
+#include <QStringList>
+
+class QWidget;
+
+namespace gallery {
+
+// The laptop every screen must be usable on: 1366 x 768 less a panel.
+inline constexpr QSize LaptopArea{1366, 740};
+
+// What keeps a screen from being read at a glance, one line per fault naming
+// the control: a caption (label, button, check box, option, frame, or the
+// text of a locked box) wider or taller than the room its control gives it,
+// or cut by a container; a window whose minimum or opened size exceeds the
+// laptop area without scrolling; an image button whose picture comes from no
+// role (a colour swatch aside); two roles whose pictures look the same.
+// captionFaults looks at the controls within `part` of the screen, as shown.
+QStringList captionFaults(const QWidget *screen, const QWidget *part);
+QStringList sizeFaults(const QWidget *screen);
+QStringList pictureFaults(const QWidget *screen);
+// The captions and the window size with each hidden frame shown in turn, as
+// the screen shows them on demand; each is hidden again afterwards.
+QStringList shownPartFaults(QWidget *screen);
+QStringList readabilityFaults(QWidget *screen);
+
+// Lets the layouts and scroll bars settle over a few rounds of events.
+void settle();
+
+} // namespace gallery
