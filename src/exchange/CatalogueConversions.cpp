@@ -1,5 +1,6 @@
 #include "app/ProcessState.h"
 #include "basic/NumberText.h"
+#include "catalogues/ComplementRecord.h"
 #include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/PhytoProductRecord.h"
@@ -141,6 +142,22 @@ storage::Record manureProduct(const storage::Record &old, int recordNo, const Ca
 }
 
 // "Apports/<prefix><word>.fic".
+storage::Record complement(const storage::Record &old, int recordNo, const CatalogueDescription &)
+{
+    using C = catalogues::ComplementRecord;
+    using O = OldComplementRecord;
+    storage::Record fresh = blankRecord(C::Length, C::SlotLength);
+    fresh.set(C::RecordNo, qint16(recordNo));
+    const Copy copies[] = {{O::Title, C::Title},
+                           {O::Origin, C::Origin},
+                           {O::AmountPerUnit, C::AmountPerUnit},
+                           {O::AmountPerHectare, C::AmountPerHectare},
+                           {O::Observation, C::Observation}};
+    for (const auto &[from, to] : copies)
+        fresh.set(to, old.get(from));
+    return fresh;
+}
+
 QString oldInputFile(const char *prefix, QStringView word)
 {
     return QStringLiteral("Apports/") + QLatin1String(prefix) + word.toString() + QStringLiteral(".fic");
@@ -165,6 +182,9 @@ std::vector<CatalogueDescription> describeCatalogues()
                              species->names, species->products, catalogues::ManureProductRecord::SlotLength,
                              species->letter, manureProduct});
     }
+    described.push_back({oldInputFile("Liste", u"Compl"), oldInputFile("", u"Compl"),
+                         OldComplementRecord::SlotLength, subpath::ComplementNames, subpath::Complements,
+                         catalogues::ComplementRecord::SlotLength, {}, complement});
     return described;
 }
 

@@ -47,7 +47,7 @@ bool writeCatalogues(const CatalogueImports &imports);
 
 // The old catalogues that keep their numbers, in the order of the import:
 // the four plant-protection families, the mineral fertilisers, the seven
-// manure species.
+// manure species, the harvest complements.
 const std::vector<CatalogueDescription> &numberedCatalogues();
 
 } // namespace exchange

@@ -43,4 +43,18 @@ struct OldManureProductRecord {
     static constexpr storage::TextField Reserved163{163, 1};
 };
 
+// One harvest complement of the previous version per 185-byte slot of
+// Apports/Compl.fic.
+struct OldComplementRecord {
+    static constexpr int Length = 185;
+    static constexpr int SlotLength = 185;
+
+    static constexpr storage::TextField Reserved0{0, 3};
+    static constexpr storage::TextField Title{3, 40};
+    static constexpr storage::TextField Origin{43, 40};
+    static constexpr storage::TextField AmountPerUnit{83, 11};
+    static constexpr storage::TextField AmountPerHectare{94, 11};
+    static constexpr storage::TextField Observation{105, 80};
+};
+
 } // namespace exchange

@@ -1,4 +1,5 @@
 #include "app/ProcessState.h"
+#include "catalogues/ComplementRecord.h"
 #include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/PhytoProductRecord.h"
@@ -142,4 +143,32 @@ TEST_F(CatalogueImportTest, FertilisersAndManuresCarryTheirNumberTextUnitAndLett
     EXPECT_EQ(manureFile.read(1).get(M::NEquivalenceOther), "0.9  ");
     EXPECT_EQ(manureFile.read(1).bytes().mid(3, 10), QByteArray(10, '\0'));
     EXPECT_EQ(manureFile.read(1).bytes().at(1102), '\0');
+}
+
+TEST_F(CatalogueImportTest, ComplementsConvertUpToTheHighestNumberListed)
+{
+    using O = exchange::OldComplementRecord;
+    EXPECT_TRUE(storage::FieldSpans(O::Reserved0, O::Title, O::Origin, O::AmountPerUnit, O::AmountPerHectare,
+                                    O::Observation)
+                    .tile(O::Length));
+    QByteArray complements;
+    for (const char *title : {"Paille", "Menue paille", "Balles", "Son"}) {
+        QByteArray slot(O::Length, ' ');
+        slotbytes::putText(slot, 3, 40, title);
+        slotbytes::putText(slot, 83, 11, " 12,5");
+        complements += slot;
+    }
+    writeBytes(u"Apports/ListeCompl.fic", "\"Paille\",1\r\n\"Menue paille\",2\r\n\"Son\",4\r\n");
+    writeBytes(u"Apports/Compl.fic", complements);
+
+    ASSERT_TRUE(exchange::writeCatalogues(exchange::readOldCatalogues(exchange::numberedCatalogues())));
+
+    using C = catalogues::ComplementRecord;
+    const storage::RecordFile file(u"Propos/K7Compl.fic", C::SlotLength);
+    EXPECT_EQ(file.slotCount(), 4);
+    EXPECT_EQ(file.read(4).get(C::RecordNo), 4);
+    EXPECT_EQ(file.read(4).trimmed(C::Title), "Son");
+    EXPECT_EQ(file.read(3).trimmed(C::Title), "Balles");
+    EXPECT_EQ(file.read(1).get(C::AmountPerUnit), " 12,5      ");
+    EXPECT_EQ(readBytes(u"Propos/K7ListeCompl.fic"), "\"Paille\",1\r\n\"Menue paille\",2\r\n\"Son\",4\r\n");
 }
