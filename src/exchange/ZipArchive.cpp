@@ -5,6 +5,8 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <clocale>
+#include <locale.h>
 #include <sys/stat.h>
 
 namespace exchange {
@@ -12,6 +14,29 @@ namespace exchange {
 namespace {
 
 constexpr qsizetype ChunkSize = 1 << 20;
+
+// libarchive converts names through the thread's character set: while one
+// of our calls runs, the thread works in UTF-8 whatever the user's locale,
+// so that every name converts (a "C" locale refuses "é").
+class Utf8Names {
+public:
+    Utf8Names() : m_previous(utf8() ? ::uselocale(utf8()) : nullptr) {}
+    ~Utf8Names()
+    {
+        if (m_previous)
+            ::uselocale(m_previous);
+    }
+    Utf8Names(const Utf8Names &) = delete;
+    Utf8Names &operator=(const Utf8Names &) = delete;
+
+private:
+    static locale_t utf8()
+    {
+        static const locale_t locale = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
+        return locale;
+    }
+    locale_t m_previous;
+};
 
 QString archiveError(archive *a)
 {
@@ -23,6 +48,7 @@ QString archiveError(archive *a)
 
 ZipReader::ZipReader(const QString &path) : m_archive(archive_read_new())
 {
+    const Utf8Names names;
     archive_read_support_format_zip(m_archive);
     if (archive_read_open_filename(m_archive, QFile::encodeName(path).constData(), ChunkSize)
         != ARCHIVE_OK)
@@ -43,6 +69,7 @@ bool ZipReader::fail()
 
 ZipReader::Step ZipReader::next(ZipEntry &entry)
 {
+    const Utf8Names names;
     if (!m_error.isEmpty())
         return Failed;
     archive_entry *header = nullptr;
@@ -64,6 +91,7 @@ ZipReader::Step ZipReader::next(ZipEntry &entry)
 
 bool ZipReader::read(QByteArray &chunk)
 {
+    const Utf8Names names;
     chunk.resize(ChunkSize);
     const la_ssize_t count = archive_read_data(m_archive, chunk.data(), chunk.size());
     if (count < 0)
@@ -74,6 +102,7 @@ bool ZipReader::read(QByteArray &chunk)
 
 ZipWriter::ZipWriter(const QString &path) : m_archive(archive_write_new())
 {
+    const Utf8Names names;
     archive_write_set_format_zip(m_archive);
     if (archive_write_set_options(m_archive, "hdrcharset=UTF-8") != ARCHIVE_OK
         || archive_write_open_filename(m_archive, QFile::encodeName(path).constData()) != ARCHIVE_OK)
@@ -111,21 +140,25 @@ bool writeHeader(archive *a, const QString &path, mode_t type, qint64 size, qint
 
 bool ZipWriter::addFolder(const QString &path)
 {
+    const Utf8Names names;
     return m_error.isEmpty() && (writeHeader(m_archive, path + u'/', AE_IFDIR, 0, 0) || fail());
 }
 
 bool ZipWriter::startFile(const QString &path, qint64 size, qint64 modified)
 {
+    const Utf8Names names;
     return m_error.isEmpty() && (writeHeader(m_archive, path, AE_IFREG, size, modified) || fail());
 }
 
 bool ZipWriter::write(const char *data, qint64 size)
 {
+    const Utf8Names names;
     return m_error.isEmpty() && (archive_write_data(m_archive, data, size) == size || fail());
 }
 
 bool ZipWriter::close()
 {
+    const Utf8Names names;
     return m_error.isEmpty() && (archive_write_close(m_archive) == ARCHIVE_OK || fail());
 }
 

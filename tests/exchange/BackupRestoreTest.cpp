@@ -12,6 +12,9 @@
 #include <QMap>
 #include <QTemporaryDir>
 
+#include <clocale>
+#include <string>
+
 namespace {
 
 using Tree = QMap<QString, QByteArray>;
@@ -210,3 +213,15 @@ TEST_F(BackupRestoreTest, CancelledRestoreChangesNothing)
 }
 
 } // namespace
+
+TEST_F(BackupRestoreTest, AccentedNamesSurviveWhateverTheLocale)
+{
+    const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_CTYPE, "C");
+    const exchange::CopyOutcome backup = exchange::writeBackup(m_place.path(), When);
+    writeBytes(u"Propos/K7MatosPulvés.fic", "changé");
+    const exchange::CopyOutcome restored = backup.ok() ? restore(backup.path) : backup;
+    std::setlocale(LC_CTYPE, previous.c_str());
+    ASSERT_TRUE(restored.ok()) << restored.cause.toStdString();
+    EXPECT_EQ(readBytes(u"Propos/K7MatosPulvés.fic"), QByteArray("pulv\x92risateur", 12));
+}
