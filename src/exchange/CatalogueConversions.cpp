@@ -1,5 +1,6 @@
 #include "app/ProcessState.h"
 #include "basic/NumberText.h"
+#include "catalogues/ChargeRecord.h"
 #include "catalogues/ComplementRecord.h"
 #include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/ManureProductRecord.h"
@@ -142,6 +143,20 @@ storage::Record manureProduct(const storage::Record &old, int recordNo, const Ca
 }
 
 // "Apports/<prefix><word>.fic".
+storage::Record chargeType(const storage::Record &old, int recordNo, const CatalogueDescription &)
+{
+    using C = catalogues::ChargeRecord;
+    using O = OldChargeTypeRecord;
+    storage::Record fresh = blankRecord(C::Length, C::SlotLength);
+    fresh.set(C::SlotNo, qint16(recordNo));
+    fresh.set(C::UpdateDate, app::state().WorkingDate);
+    fresh.set(C::Type, catalogues::ChargeFamily.back()); // "Divers autres"
+    fresh.set(C::Name, old.get(O::Title));
+    fresh.set(C::CostPerHectare, old.get(O::CostPerHectare));
+    fresh.set(C::Observation, old.get(O::Observation));
+    return fresh;
+}
+
 storage::Record complement(const storage::Record &old, int recordNo, const CatalogueDescription &)
 {
     using C = catalogues::ComplementRecord;
@@ -182,6 +197,10 @@ std::vector<CatalogueDescription> describeCatalogues()
                              species->names, species->products, catalogues::ManureProductRecord::SlotLength,
                              species->letter, manureProduct});
     }
+    described.push_back({oldInputFile("Liste", u"Structure"), oldInputFile("", u"Structure"),
+                         OldChargeTypeRecord::SlotLength, {}, subpath::MiscCharges,
+                         catalogues::ChargeRecord::SlotLength, {}, chargeType, subpath::MiscChargeCounter,
+                         OldChargeTypeRecord::Title});
     described.push_back({oldInputFile("Liste", u"Compl"), oldInputFile("", u"Compl"),
                          OldComplementRecord::SlotLength, subpath::ComplementNames, subpath::Complements,
                          catalogues::ComplementRecord::SlotLength, {}, complement});

@@ -2,6 +2,7 @@
 
 #include "basic/NumberText.h"
 #include "exchange/ImportCounts.h"
+#include "storage/CountFile.h"
 #include "storage/RecordFile.h"
 #include "storage/TextFile.h"
 #include "storage/TextValueFile.h"
@@ -12,6 +13,9 @@
 namespace exchange {
 
 namespace {
+
+// The name the previous version gives a deleted item.
+const QString DeletedName = QStringLiteral("**********");
 
 QString asWritten(const storage::TextValueReader::RawValue &value)
 {
@@ -45,20 +49,32 @@ CatalogueImports readOldCatalogues(std::span<const CatalogueDescription> descrip
             imports.refusedFile = description.oldList;
             return imports;
         }
+        const bool renumbered = !description.newCounter.isEmpty();
         for (storage::RecordReader reader(description.oldRecords, description.oldSlotLength);
-             reader.next() && reader.slot() <= highest;)
-            imported.records.push_back(description.convert(reader.record(), reader.slot(), description));
+             reader.next() && reader.slot() <= highest;) {
+            if (renumbered && reader.record().trimmed(description.deletionField) == DeletedName)
+                continue;
+            const int recordNo = renumbered ? int(imported.records.size()) + 1 : reader.slot();
+            imported.records.push_back(description.convert(reader.record(), recordNo, description));
+        }
     }
     return imports;
 }
 
 bool writeCatalogues(const CatalogueImports &imports)
 {
-    for (const CatalogueImport &imported : imports.catalogues)
-        if (!storage::rewriteRecordFile(imported.description->newRecords, imported.description->newSlotLength,
-                                        imported.records)
-            || !storage::writeTextFile(imported.description->newList, imported.listText))
+    for (const CatalogueImport &imported : imports.catalogues) {
+        const CatalogueDescription &description = *imported.description;
+        const bool renumbered = !description.newCounter.isEmpty();
+        if (renumbered && imported.listText.isEmpty())
+            continue; // an old list without items leaves the catalogue as it is
+        if (!storage::rewriteRecordFile(description.newRecords, description.newSlotLength, imported.records))
             return false;
+        const bool listed = renumbered ? storage::writeCount(description.newCounter, qint32(imported.records.size()))
+                                       : storage::writeTextFile(description.newList, imported.listText);
+        if (!listed)
+            return false;
+    }
     return true;
 }
 

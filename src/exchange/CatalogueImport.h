@@ -11,8 +11,10 @@
 namespace exchange {
 
 // What differs from one old catalogue to the next: its files, old and new,
-// and how an old record becomes a new one. The catalogues keep their old
-// record numbers, so that the copied name list stays right.
+// and how an old record becomes a new one. A catalogue with a name list keeps
+// its old record numbers, so that the copied list stays right; one with a
+// counter instead (`newCounter`) drops the records marked deleted in
+// `deletionField` and numbers the others anew from 1.
 struct CatalogueDescription {
     QString oldList;
     QString oldRecords;
@@ -22,13 +24,15 @@ struct CatalogueDescription {
     int newSlotLength;
     QStringView letter; // the family letter the new records carry, when they carry one
     storage::Record (*convert)(const storage::Record &old, int recordNo, const CatalogueDescription &catalogue);
+    QStringView newCounter = {};
+    storage::TextField deletionField = {};
 };
 
 // One old catalogue read and converted, not yet written.
 struct CatalogueImport {
     const CatalogueDescription *description = nullptr;
     QString listText;                     // the pairs as read, one line each
-    std::vector<storage::Record> records; // slots 1 to the highest number listed
+    std::vector<storage::Record> records; // from slot 1
 };
 
 struct CatalogueImports {
@@ -45,9 +49,9 @@ CatalogueImports readOldCatalogues(std::span<const CatalogueDescription> descrip
 // failing write.
 bool writeCatalogues(const CatalogueImports &imports);
 
-// The old catalogues that keep their numbers, in the order of the import:
-// the four plant-protection families, the mineral fertilisers, the seven
-// manure species, the harvest complements.
+// The old catalogues in the order of the import: the four plant-protection
+// families, the mineral fertilisers, the seven manure species, the charge
+// types, the harvest complements.
 const std::vector<CatalogueDescription> &numberedCatalogues();
 
 } // namespace exchange

@@ -43,6 +43,18 @@ struct OldManureProductRecord {
     static constexpr storage::TextField Reserved163{163, 1};
 };
 
+// One charge type of the previous version at the start of each 262-byte
+// slot of Apports/Structure.fic; the rest of the slot is not read.
+struct OldChargeTypeRecord {
+    static constexpr int Length = 94;
+    static constexpr int SlotLength = 262;
+
+    static constexpr storage::TextField Reserved0{0, 3};
+    static constexpr storage::TextField Title{3, 40}; // "**********" marks a deleted type
+    static constexpr storage::TextField CostPerHectare{43, 11};
+    static constexpr storage::TextField Observation{54, 40};
+};
+
 // One harvest complement of the previous version per 185-byte slot of
 // Apports/Compl.fic.
 struct OldComplementRecord {

@@ -1,4 +1,5 @@
 #include "app/ProcessState.h"
+#include "catalogues/ChargeRecord.h"
 #include "catalogues/ComplementRecord.h"
 #include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/ManureProductRecord.h"
@@ -171,4 +172,36 @@ TEST_F(CatalogueImportTest, ComplementsConvertUpToTheHighestNumberListed)
     EXPECT_EQ(file.read(3).trimmed(C::Title), "Balles");
     EXPECT_EQ(file.read(1).get(C::AmountPerUnit), " 12,5      ");
     EXPECT_EQ(readBytes(u"Propos/K7ListeCompl.fic"), "\"Paille\",1\r\n\"Menue paille\",2\r\n\"Son\",4\r\n");
+}
+
+TEST_F(CatalogueImportTest, ChargeTypesDropDeletedOnesAndAreNumberedAnew)
+{
+    using O = exchange::OldChargeTypeRecord;
+    EXPECT_TRUE(storage::FieldSpans(O::Reserved0, O::Title, O::CostPerHectare, O::Observation).tile(O::Length));
+    app::state().WorkingDate = QStringLiteral("17/12/2026");
+    QByteArray types;
+    for (const char *title : {"Assurance grêle", "**********", "Fioul"}) {
+        QByteArray slot(O::SlotLength, 'z'); // the tail of the slot is not read
+        slotbytes::putText(slot, 3, 40, QByteArray(title).replace("ê", "\xEA"));
+        slotbytes::putText(slot, 43, 11, "  45.5");
+        slotbytes::putText(slot, 54, 40, "observation");
+        types += slot;
+    }
+    types.chop(O::SlotLength - O::Length); // the last record leaves its slot short
+    writeBytes(u"Apports/ListeStructure.fic", "\"Assurance grêle\",1\r\n\"Fioul\",3\r\n");
+    writeBytes(u"Apports/Structure.fic", types);
+    writeBytes(u"Propos/K7ChargesDiv.fic", QByteArray(5 * 637, 'c'));
+
+    ASSERT_TRUE(exchange::writeCatalogues(exchange::readOldCatalogues(exchange::numberedCatalogues())));
+
+    using C = catalogues::ChargeRecord;
+    const storage::RecordFile file(u"Propos/K7ChargesDiv.fic", C::SlotLength);
+    EXPECT_EQ(file.slotCount(), 2);
+    EXPECT_EQ(readBytes(u"Propos/K7ListeChargesDiv.fic"), "2\r\n");
+    EXPECT_EQ(file.read(1).trimmed(C::Name), QStringLiteral("Assurance grêle"));
+    EXPECT_EQ(file.read(2).get(C::SlotNo), 2);
+    EXPECT_EQ(file.read(2).trimmed(C::Name), "Fioul");
+    EXPECT_EQ(file.read(2).trimmed(C::Type), "Divers autres");
+    EXPECT_EQ(file.read(2).get(C::CostPerHectare), "  45.5     ");
+    EXPECT_EQ(file.read(2).get(C::UpdateDate), "17/12/2026");
 }
