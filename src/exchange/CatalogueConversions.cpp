@@ -10,6 +10,7 @@
 #include "exchange/OldPhytoProductRecord.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 namespace exchange {
@@ -38,6 +39,15 @@ void fillEach(storage::Record &fresh, const std::array<storage::TextField, N> &f
 {
     for (const storage::TextField field : fields)
         fresh.fill(field, byte);
+}
+
+enum CopyForm { AsRead, Trimmed };
+
+// Copies each old field into its new one, as read or without surrounding blanks.
+void carry(const storage::Record &old, storage::Record &fresh, std::span<const Copy> copies, CopyForm form)
+{
+    for (const auto &[from, to] : copies)
+        fresh.set(to, form == Trimmed ? old.trimmed(from) : old.get(from));
 }
 
 // " 7" in three characters; from 100 on only the first two digits fit.
@@ -74,8 +84,7 @@ storage::Record phytoProduct(const storage::Record &old, int, const CatalogueDes
         {O::StorageName, P::StorageName},   {O::StorageLocation, P::StorageLocation},
         {O::Observation, P::Observation},
     };
-    for (const auto &[from, to] : copies)
-        fresh.set(to, old.trimmed(from));
+    carry(old, fresh, copies, Trimmed);
     return fresh;
 }
 
@@ -98,8 +107,7 @@ storage::Record fertiliserProduct(const storage::Record &old, int recordNo, cons
     };
     for (std::size_t i = 0; i < O::Content.size(); ++i)
         copies.push_back({O::Content[i], F::Content[i]});
-    for (const auto &[from, to] : copies)
-        fresh.set(to, old.get(from));
+    carry(old, fresh, copies, AsRead);
     return fresh;
 }
 
@@ -137,8 +145,7 @@ storage::Record manureProduct(const storage::Record &old, int recordNo, const Ca
         copies.push_back({O::Content[i], M::Content[i]});
     for (std::size_t i = 0; i < std::size(coefficients); ++i)
         copies.push_back({oldCoefficients[i], coefficients[i]});
-    for (const auto &[from, to] : copies)
-        fresh.set(to, old.get(from));
+    carry(old, fresh, copies, AsRead);
     return fresh;
 }
 
@@ -168,8 +175,7 @@ storage::Record complement(const storage::Record &old, int recordNo, const Catal
                            {O::AmountPerUnit, C::AmountPerUnit},
                            {O::AmountPerHectare, C::AmountPerHectare},
                            {O::Observation, C::Observation}};
-    for (const auto &[from, to] : copies)
-        fresh.set(to, old.get(from));
+    carry(old, fresh, copies, AsRead);
     return fresh;
 }
 
