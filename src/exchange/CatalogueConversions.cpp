@@ -1,13 +1,19 @@
 #include "app/ProcessState.h"
+#include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
+#include "basic/WholeNumbers.h"
 #include "catalogues/ChargeRecord.h"
 #include "catalogues/ComplementRecord.h"
 #include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/PhytoProductRecord.h"
+#include "catalogues/SeedRecord.h"
 #include "exchange/CatalogueImport.h"
+#include "exchange/ImportCounts.h"
 #include "exchange/OldInputRecords.h"
 #include "exchange/OldPhytoProductRecord.h"
+#include "storage/RecordFile.h"
+#include "storage/SubPaths.h"
 
 #include <algorithm>
 #include <span>
@@ -150,6 +156,51 @@ storage::Record manureProduct(const storage::Record &old, int recordNo, const Ca
 }
 
 // "Apports/<prefix><word>.fic".
+// The crop needs of the old crop-needs file for a family and crop, the first
+// match winning; a record of blanks when none matches.
+storage::Record cropNeeds(const QString &family, const QString &crop)
+{
+    using N = OldCropNeedsRecord;
+    const int count = oldRecordCount(u"Apports/CourBesoinsCultures.fic", u"Apports/BesoinsCultures.fic", N::SlotLength);
+    for (storage::RecordReader reader(u"Apports/BesoinsCultures.fic", N::SlotLength);
+         reader.next() && reader.slot() <= count;)
+        if (reader.record().trimmed(N::Family) == family && reader.record().trimmed(N::Crop) == crop)
+            return reader.record();
+    return blankRecord(N::Length, N::SlotLength);
+}
+
+storage::Record seed(const storage::Record &old, int, const CatalogueDescription &)
+{
+    using S = catalogues::SeedRecord;
+    using O = OldSeedRecord;
+    using N = OldCropNeedsRecord;
+    storage::Record fresh = blankRecord(S::Length, S::SlotLength);
+    fresh.set(S::RecordNo, basic::toInt16(basic::parseNumber(old.get(O::RecordNoText))).value_or(0));
+    fresh.set(S::UpdateDate, app::state().WorkingDate);
+    fresh.set(S::KindLetter, u"S");
+    zeroes(fresh, {S::Reserved1, S::Reserved2});
+    const Copy copies[] = {
+        {O::Family, S::Family},           {O::Crop, S::Crop},
+        {O::Variety, S::Variety},         {O::UnitPrice, S::UnitPrice},
+        {O::QuantityPerHa, S::QuantityPerHa}, {O::DensityPerHa, S::DensityPerHa},
+        {O::DensityPerM2, S::DensityPerM2},   {O::DensityPerMetre, S::DensityPerMetre},
+        {O::PurchaseDate, S::PurchaseDate},   {O::Supplier, S::Supplier},
+        {O::Invoice, S::Invoice},
+    };
+    carry(old, fresh, copies, AsRead);
+    const storage::Record needs = cropNeeds(old.trimmed(O::Family), old.trimmed(O::Crop));
+    if (!needs.trimmed(N::Family).isEmpty()) {
+        // The new record keeps magnesium before sulphur: the fifth and sixth cross.
+        constexpr int order[12] = {0, 1, 2, 3, 5, 4, 6, 7, 8, 9, 10, 11};
+        for (int i = 0; i < 12; ++i)
+            fresh.set(S::CropNeeds[i], basic::formatNumber(basic::parseNumber(needs.get(N::Needs[order[i]])), u"0.00"));
+        for (std::size_t i = 0; i < N::BuriedResidueExports.size(); ++i)
+            fresh.set(S::BuriedResidueExports[i], needs.trimmed(N::BuriedResidueExports[i]));
+        fresh.set(S::NeedsObservation, needs.trimmed(N::Observation));
+    }
+    return fresh;
+}
+
 storage::Record chargeType(const storage::Record &old, int recordNo, const CatalogueDescription &)
 {
     using C = catalogues::ChargeRecord;
@@ -203,6 +254,9 @@ std::vector<CatalogueDescription> describeCatalogues()
                              species->names, species->products, catalogues::ManureProductRecord::SlotLength,
                              species->letter, manureProduct});
     }
+    described.push_back({oldInputFile("Liste", u"Semis"), oldInputFile("", u"Semis"), OldSeedRecord::SlotLength,
+                         {}, subpath::Seeds, catalogues::SeedRecord::SlotLength, {}, seed, subpath::SeedCounter,
+                         OldSeedRecord::Family});
     described.push_back({oldInputFile("Liste", u"Structure"), oldInputFile("", u"Structure"),
                          OldChargeTypeRecord::SlotLength, {}, subpath::MiscCharges,
                          catalogues::ChargeRecord::SlotLength, {}, chargeType, subpath::MiscChargeCounter,

@@ -17,6 +17,13 @@ namespace {
 // The name the previous version gives a deleted item.
 const QString DeletedName = QStringLiteral("**********");
 
+// Marked deleted, or a slot never written (its field all zero bytes).
+bool isDeleted(const storage::Record &old, storage::TextField field)
+{
+    const QString text = old.trimmed(field);
+    return text == DeletedName || text == QString(field.width, QChar(0));
+}
+
 QString asWritten(const storage::TextValueReader::RawValue &value)
 {
     return value.quoted ? u'"' + value.text + u'"' : value.text;
@@ -52,7 +59,7 @@ CatalogueImports readOldCatalogues(std::span<const CatalogueDescription> descrip
         const bool renumbered = !description.newCounter.isEmpty();
         for (storage::RecordReader reader(description.oldRecords, description.oldSlotLength);
              reader.next() && reader.slot() <= highest;) {
-            if (renumbered && reader.record().trimmed(description.deletionField) == DeletedName)
+            if (renumbered && isDeleted(reader.record(), description.deletionField))
                 continue;
             const int recordNo = renumbered ? int(imported.records.size()) + 1 : reader.slot();
             imported.records.push_back(description.convert(reader.record(), recordNo, description));

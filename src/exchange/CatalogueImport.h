@@ -50,8 +50,8 @@ CatalogueImports readOldCatalogues(std::span<const CatalogueDescription> descrip
 bool writeCatalogues(const CatalogueImports &imports);
 
 // The old catalogues in the order of the import: the four plant-protection
-// families, the mineral fertilisers, the seven manure species, the charge
-// types, the harvest complements.
+// families, the mineral fertilisers, the seven manure species, the seeds
+// (joined with their crop needs), the charge types, the harvest complements.
 const std::vector<CatalogueDescription> &numberedCatalogues();
 
 } // namespace exchange

@@ -43,6 +43,42 @@ struct OldManureProductRecord {
     static constexpr storage::TextField Reserved163{163, 1};
 };
 
+// One seed of the previous version per 263-byte slot of Apports/Semis.fic.
+struct OldSeedRecord {
+    static constexpr int Length = 263;
+    static constexpr int SlotLength = 263;
+
+    static constexpr storage::TextField RecordNoText{0, 3};
+    static constexpr storage::TextField Family{3, 40}; // "**********" marks a deleted seed
+    static constexpr storage::TextField Crop{43, 40};
+    static constexpr storage::TextField Variety{83, 40};
+    static constexpr storage::TextField UnitPrice{123, 11};
+    static constexpr storage::TextField QuantityPerHa{134, 11};
+    static constexpr storage::TextField DensityPerHa{145, 11};
+    static constexpr storage::TextField DensityPerM2{156, 11};
+    static constexpr storage::TextField DensityPerMetre{167, 11};
+    static constexpr storage::TextField Reserved178{178, 11};
+    static constexpr storage::TextField Reserved189{189, 4};
+    static constexpr storage::TextField PurchaseDate{193, 10};
+    static constexpr storage::TextField Supplier{203, 40};
+    static constexpr storage::TextField Invoice{243, 20};
+};
+
+// The crop needs of one family and crop of the previous version per 203-byte
+// slot of Apports/BesoinsCultures.fic, counted by Apports/CourBesoinsCultures.fic.
+struct OldCropNeedsRecord {
+    static constexpr int Length = 203;
+    static constexpr int SlotLength = 203;
+
+    static constexpr storage::TextField Reserved0{0, 3};
+    static constexpr storage::TextField Family{3, 40};
+    static constexpr storage::TextField Crop{43, 40};
+    // N, P2O5, K2O, CaO, S, Mg, Bo, Mn, Zn, Cu, Mo, Fe: sulphur before magnesium.
+    static constexpr auto Needs = storage::textFieldRun<12>(83, 5);
+    static constexpr storage::TextField Observation{143, 40};
+    static constexpr auto BuriedResidueExports = storage::textFieldRun<4>(183, 5);
+};
+
 // One charge type of the previous version at the start of each 262-byte
 // slot of Apports/Structure.fic; the rest of the slot is not read.
 struct OldChargeTypeRecord {

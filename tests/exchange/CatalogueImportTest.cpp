@@ -4,6 +4,7 @@
 #include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/PhytoProductRecord.h"
+#include "catalogues/SeedRecord.h"
 #include "exchange/CatalogueImport.h"
 #include "exchange/OldInputRecords.h"
 #include "exchange/OldPhytoProductRecord.h"
@@ -204,4 +205,58 @@ TEST_F(CatalogueImportTest, ChargeTypesDropDeletedOnesAndAreNumberedAnew)
     EXPECT_EQ(file.read(2).trimmed(C::Type), "Divers autres");
     EXPECT_EQ(file.read(2).get(C::CostPerHectare), "  45.5     ");
     EXPECT_EQ(file.read(2).get(C::UpdateDate), "17/12/2026");
+}
+
+TEST_F(CatalogueImportTest, SeedsAreNumberedAnewAndJoinedWithTheirCropNeeds)
+{
+    using O = exchange::OldSeedRecord;
+    using N = exchange::OldCropNeedsRecord;
+    EXPECT_TRUE(storage::FieldSpans(O::RecordNoText, O::Family, O::Crop, O::Variety, O::UnitPrice, O::QuantityPerHa,
+                                    O::DensityPerHa, O::DensityPerM2, O::DensityPerMetre, O::Reserved178,
+                                    O::Reserved189, O::PurchaseDate, O::Supplier, O::Invoice)
+                    .tile(O::Length));
+    EXPECT_TRUE(storage::FieldSpans(N::Reserved0, N::Family, N::Crop, N::Needs, N::Observation,
+                                    N::BuriedResidueExports)
+                    .tile(N::Length));
+    QByteArray seeds;
+    for (const auto &[family, crop] : {std::pair{"Céréales", "Blé"}, {"**********", "Blé"}, {"Céréales", "Orge"}}) {
+        QByteArray slot(O::Length, ' ');
+        slotbytes::putText(slot, 0, 3, QByteArray::number(seeds.size() / O::Length + 1));
+        slotbytes::putText(slot, 3, 40, QString::fromUtf8(family).toLatin1());
+        slotbytes::putText(slot, 43, 40, QString::fromUtf8(crop).toLatin1());
+        slotbytes::putText(slot, 134, 11, "180");
+        seeds += slot;
+    }
+    QByteArray needs(N::Length, ' ');
+    slotbytes::putText(needs, 3, 40, QString::fromUtf8("Céréales").toLatin1());
+    slotbytes::putText(needs, 43, 40, "Orge");
+    slotbytes::putText(needs, 83, 5, "12,5");
+    slotbytes::putText(needs, 88, 5, "");
+    slotbytes::putText(needs, 93, 5, "1234");
+    slotbytes::putText(needs, 103, 5, "0.4"); // sulphur
+    slotbytes::putText(needs, 108, 5, "0.7"); // magnesium
+    slotbytes::putText(needs, 183, 5, " 9 ");
+    writeBytes(u"Apports/ListeSemis.fic", "\"Blé\",1\r\n\"Orge\",3\r\n");
+    writeBytes(u"Apports/Semis.fic", seeds);
+    writeBytes(u"Apports/BesoinsCultures.fic", needs);
+    writeBytes(u"Apports/CourBesoinsCultures.fic", "1\r\n");
+
+    ASSERT_TRUE(exchange::writeCatalogues(exchange::readOldCatalogues(exchange::numberedCatalogues())));
+
+    using S = catalogues::SeedRecord;
+    const storage::RecordFile file(u"Propos/K7Sem.fic", S::SlotLength);
+    EXPECT_EQ(file.slotCount(), 2);
+    EXPECT_EQ(readBytes(u"Propos/K7ListeSem.fic"), "2\r\n");
+    EXPECT_EQ(file.read(1).trimmed(S::Crop), QStringLiteral("Blé"));
+    EXPECT_EQ(file.read(1).get(S::CropNeeds[0]), QString(6, u' ')); // no needs for Blé
+    const storage::Record barley = file.read(2);
+    EXPECT_EQ(barley.trimmed(S::Crop), "Orge");
+    EXPECT_EQ(barley.get(S::KindLetter), "S ");
+    EXPECT_EQ(barley.trimmed(S::QuantityPerHa), "180");
+    EXPECT_EQ(barley.get(S::CropNeeds[0]), "12.00 ");
+    EXPECT_EQ(barley.get(S::CropNeeds[1]), "0.00  ");
+    EXPECT_EQ(barley.get(S::CropNeeds[2]), "1234.0"); // "1234.00" cut to the field
+    EXPECT_EQ(barley.get(S::CropNeeds[4]), "0.70  "); // magnesium first
+    EXPECT_EQ(barley.get(S::CropNeeds[5]), "0.40  ");
+    EXPECT_EQ(barley.get(S::BuriedResidueExports[0]), "9     ");
 }
