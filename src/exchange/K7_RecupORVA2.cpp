@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QGridLayout>
 
+#include <algorithm>
+
 namespace exchange {
 
 namespace {
@@ -64,6 +66,7 @@ K7_RecupORVA2::K7_RecupORVA2()
     GridIlot->setObjectName(QStringLiteral("GridIlot"));
     GridIlot->setMinimumWidth(580);
     layout->addWidget(GridIlot, 1, 1, 3, 2);
+    setUpIslets(0);
 
     connect(CommandRecuPropos, &platform::CommandButton::Click, this, &K7_RecupORVA2::CommandRecuPropos_Click);
 }
@@ -124,6 +127,24 @@ void K7_RecupORVA2::CommandRecuPropos_Click()
     Label1->setCaption(QStringLiteral("Récupération terminée"));
 }
 
+void K7_RecupORVA2::setUpIslets(int islets)
+{
+    const QString headers[] = {QString(), QStringLiteral("Ilôt"), QStringLiteral("Réf graph"),
+                               QStringLiteral("Inéligible"), QStringLiteral("Utilisé"), QStringLiteral("Dispo"),
+                               QStringLiteral("Commune"), QStringLiteral("Insee"), QStringLiteral("No Parc / Ilot")};
+    GridIlot->setCols(9);
+    GridIlot->setRows(1); // drops the rows of an earlier run
+    GridIlot->setRows(std::max(islets, 1) + 1); // one empty row at least, as before a run
+    GridIlot->setFixedRows(1);
+    GridIlot->setFixedCols(0);
+    for (int col = 0; col < 9; ++col) {
+        GridIlot->setTextMatrix(0, col, headers[col]);
+        // The last header needs more than 1000 twips with Linux fonts.
+        GridIlot->setColWidth(col, col == 0 ? 0 : col == 1 ? 500 : col == 8 ? 1400 : 1000);
+        GridIlot->setColAlignment(col, platform::flexAlignRightCenter);
+    }
+}
+
 void K7_RecupORVA2::show(const RegisterImport &imported)
 {
     ListParc->Clear();
@@ -131,18 +152,7 @@ void K7_RecupORVA2::show(const RegisterImport &imported)
         ListParc->AddItem(parcel.identity);
         ListParc->setItemData(ListParc->NewIndex(), parcel.recordNo);
     }
-    const QString headers[] = {QString(), QStringLiteral("Ilôt"), QStringLiteral("Réf graph"),
-                               QStringLiteral("Inéligible"), QStringLiteral("Utilisé"), QStringLiteral("Dispo"),
-                               QStringLiteral("Commune"), QStringLiteral("Insee"), QStringLiteral("No Parc / Ilot")};
-    GridIlot->setCols(9);
-    GridIlot->setRows(int(imported.islets.size()) + 1);
-    GridIlot->setFixedRows(1);
-    GridIlot->setFixedCols(0);
-    for (int col = 0; col < 9; ++col) {
-        GridIlot->setTextMatrix(0, col, headers[col]);
-        GridIlot->setColWidth(col, col == 0 ? 0 : col == 1 ? 500 : 1000);
-        GridIlot->setColAlignment(col, platform::flexAlignRightCenter);
-    }
+    setUpIslets(int(imported.islets.size()));
     int row = 1;
     for (const ImportedIslet &islet : imported.islets) {
         GridIlot->setTextMatrix(row, 1, basic::formatNumber(islet.isletNo, u"000"));

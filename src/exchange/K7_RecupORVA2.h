@@ -36,6 +36,8 @@ private:
     // Asks, closes the other screens and backs the data up; false when the
     // import must not go on.
     bool readyToImport();
+    // The islet grid's header row and `islets` rows.
+    void setUpIslets(int islets);
     void show(const RegisterImport &imported);
 };
 
