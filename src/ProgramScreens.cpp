@@ -6,6 +6,7 @@
 #include "catalogues/Screens.h"
 #include "cropplan/Screens.h"
 #include "dedod/Screens.h"
+#include "exchange/Screens.h"
 #include "records/Screens.h"
 #include "register/Screens.h"
 #include "reports/Screens.h"
@@ -17,6 +18,7 @@ void registerProgramScreens()
     catalogues::registerScreens();
     cropplan::registerScreens();
     dedod::registerScreens();
+    exchange::registerScreens();
     parcels::registerScreens();
     records::registerScreens();
     reports::registerScreens();

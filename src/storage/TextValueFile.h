@@ -70,12 +70,15 @@ public:
         return (readOne(targets) && ...);
     }
 
-private:
+    // The next value as written, for copying values unchanged: its text
+    // (without the quotes) and whether it was quoted.
     struct RawValue {
         QString text;
         bool quoted = false;
     };
     std::optional<RawValue> nextRaw();
+
+private:
     bool readOne(QString &target);
     bool readOne(double &target);
     bool readOne(float &target);

@@ -1,0 +1,58 @@
+// Backing up the large farm's data folders to a zip and restoring them from it.
+#include "LargeFarm.h"
+
+#include "exchange/Backup.h"
+#include "exchange/Restore.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Farm {
+    Farm() { largefarm::buildLargeFarm(folder.path(), size); }
+    QTemporaryDir folder;
+    largefarm::LargeFarmSize size;
+};
+
+Farm &farm()
+{
+    static Farm instance;
+    return instance;
+}
+
+QDateTime nth(int n)
+{
+    return QDateTime(QDate(2026, 12, 17), QTime(0, 0)).addSecs(n);
+}
+
+void BackUpTheLargeFarm(benchmark::State &state)
+{
+    largefarm::useLargeFarm(farm().folder.path(), farm().size);
+    QTemporaryDir place;
+    int n = 0;
+    for (auto _ : state) {
+        const exchange::CopyOutcome backup = exchange::writeBackup(place.path(), nth(++n));
+        if (!backup.ok())
+            state.SkipWithError(backup.cause.toUtf8().constData());
+    }
+}
+BENCHMARK(BackUpTheLargeFarm)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void RestoreTheLargeFarm(benchmark::State &state)
+{
+    largefarm::useLargeFarm(farm().folder.path(), farm().size);
+    QTemporaryDir place;
+    const exchange::CopyOutcome backup = exchange::writeBackup(place.path(), nth(0));
+    for (auto _ : state) {
+        exchange::RestoreStaging staging;
+        if (!staging.stage(backup.path).ok() || !staging.swapIn().ok())
+            state.SkipWithError("restore failed");
+    }
+}
+BENCHMARK(RestoreTheLargeFarm)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();

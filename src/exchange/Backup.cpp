@@ -1,0 +1,189 @@
+#include "exchange/Backup.h"
+
+#include "exchange/ZipArchive.h"
+#include "storage/DataPath.h"
+#include "storage/SubPaths.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace exchange {
+
+const std::array<QStringView, 3> BackedUpFolders{subpath::RecordsFolder, subpath::CataloguesFolder,
+                                                 subpath::RegisterFolder};
+
+namespace {
+
+constexpr qint64 ChunkSize = 1 << 20;
+
+struct SourceEntry {
+    QString source;  // full path on disk
+    QString archive; // path in the archive
+    bool folder = false;
+    qint64 size = 0;
+    qint64 modified = 0;
+};
+
+// The folders and files of the data folders, links left out.
+std::vector<SourceEntry> sourceEntries()
+{
+    std::vector<SourceEntry> entries;
+    for (QStringView folder : BackedUpFolders) {
+        const QString top = BackupTopFolder + u'/' + folder.toString();
+        entries.push_back({{}, top, true});
+        const QString onDisk = storage::dataPath(folder);
+        if (onDisk.isEmpty() || !QFileInfo(onDisk).isDir())
+            continue;
+        QDirIterator walk(onDisk, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                          QDirIterator::Subdirectories);
+        while (walk.hasNext()) {
+            const QFileInfo info = walk.nextFileInfo();
+            if (info.isSymLink() || !(info.isFile() || info.isDir()))
+                continue;
+            const QString inside = top + u'/' + QDir(onDisk).relativeFilePath(info.filePath());
+            entries.push_back({info.filePath(), inside, info.isDir(), info.isDir() ? 0 : info.size(),
+                               info.lastModified().toSecsSinceEpoch()});
+        }
+    }
+    return entries;
+}
+
+using Digests = QHash<QString, QByteArray>;
+
+QByteArray digest(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+// Reads the written archive back: the same entries, each file's bytes the
+// same as those given.
+QString checkWritten(const QString &path, const Digests &expected)
+{
+    ZipReader reader(path);
+    ZipEntry entry;
+    qsizetype files = 0;
+    for (;;) {
+        const ZipReader::Step step = reader.next(entry);
+        if (step == ZipReader::End)
+            break;
+        if (step == ZipReader::Failed)
+            return reader.error();
+        if (entry.kind != ZipEntry::File)
+            continue;
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        QByteArray chunk;
+        do {
+            if (!reader.read(chunk))
+                return reader.error();
+            hash.addData(chunk);
+        } while (!chunk.isEmpty());
+        if (expected.value(entry.path) != hash.result())
+            return QStringLiteral("La sauvegarde relue diffère des fichiers : ") + entry.path;
+        ++files;
+    }
+    return files == expected.size() ? QString() : QStringLiteral("La sauvegarde relue est incomplète");
+}
+
+// Gives the archive its name only when the name is free. A file system
+// without the no-replace rename (some removable drives) gets a check first.
+bool renameWithoutReplacing(const QString &from, const QString &to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    return !QFileInfo::exists(to) && std::rename(source.constData(), target.constData()) == 0;
+}
+
+} // namespace
+
+QString backupFileName(const QDateTime &when)
+{
+    return BackupTopFolder + when.toString(u"-yyyyMMdd-HHmmss") + QStringLiteral(".zip");
+}
+
+CopyOutcome writeBackup(const QString &place, const QDateTime &when, const CopyProgress &progress)
+{
+    CopyOutcome outcome;
+    const QString target = QDir(place).filePath(backupFileName(when));
+    if (QFileInfo::exists(target)) {
+        outcome.cause = QStringLiteral("Une sauvegarde de ce nom existe déjà : ") + target;
+        return outcome;
+    }
+    QTemporaryFile written(QDir(place).filePath(QStringLiteral(".ORVA3-XXXXXX.part")));
+    if (!written.open()) {
+        outcome.cause = written.errorString();
+        return outcome;
+    }
+    const std::vector<SourceEntry> entries = sourceEntries();
+    qint64 total = 0;
+    for (const SourceEntry &entry : entries)
+        total += entry.size;
+    qint64 done = 0;
+    Digests digests;
+    {
+        ZipWriter zip(written.fileName());
+        for (const SourceEntry &entry : entries) {
+            if (entry.folder) {
+                if (!zip.addFolder(entry.archive))
+                    return outcome.cause = zip.error(), outcome;
+                continue;
+            }
+            QFile file(entry.source);
+            if (!file.open(QIODevice::ReadOnly))
+                return outcome.cause = entry.source + QStringLiteral(" : ") + file.errorString(), outcome;
+            const QByteArray bytes = file.readAll();
+            if (!zip.startFile(entry.archive, bytes.size(), entry.modified))
+                return outcome.cause = zip.error(), outcome;
+            for (qint64 at = 0; at < bytes.size(); at += ChunkSize) {
+                const qint64 size = std::min(ChunkSize, bytes.size() - at);
+                if (!zip.write(bytes.constData() + at, size))
+                    return outcome.cause = zip.error(), outcome;
+                done += size;
+                if (progress && !progress(done, total))
+                    return outcome.status = CopyOutcome::Cancelled, outcome;
+            }
+            digests.insert(entry.archive, digest(bytes));
+        }
+        if (!zip.close())
+            return outcome.cause = zip.error(), outcome;
+    }
+    if (::fsync(written.handle()) != 0)
+        return outcome.cause = QStringLiteral("Écriture sur le disque impossible"), outcome;
+    if (const QString fault = checkWritten(written.fileName(), digests); !fault.isEmpty())
+        return outcome.cause = fault, outcome;
+    if (!renameWithoutReplacing(written.fileName(), target))
+        return outcome.cause = QStringLiteral("Impossible de nommer la sauvegarde ") + target, outcome;
+    written.setAutoRemove(false);
+    if (progress)
+        progress(total, total);
+    outcome.status = CopyOutcome::Done;
+    outcome.path = target;
+    return outcome;
+}
+
+CopyOutcome writeAutomaticBackup(const QDateTime &when)
+{
+    if (!storage::createFolder(AutomaticBackupFolder)) {
+        CopyOutcome outcome;
+        outcome.cause = QStringLiteral("Impossible de créer le dossier ") + AutomaticBackupFolder;
+        return outcome;
+    }
+    return writeBackup(storage::dataPath(AutomaticBackupFolder), when);
+}
+
+} // namespace exchange

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <functional>
+
+namespace exchange {
+
+// The folder at the top of every backup, as the Windows program names it.
+inline const QString BackupTopFolder = QStringLiteral("ORVA3");
+// The data folders a backup holds, under their documented names.
+extern const std::array<QStringView, 3> BackedUpFolders;
+// Where the automatic backups before an import or a restore go.
+inline const QString AutomaticBackupFolder = QStringLiteral("Sauvegardes");
+
+// Reports the bytes copied so far out of the total; returning false cancels.
+using CopyProgress = std::function<bool(qint64 done, qint64 total)>;
+
+struct CopyOutcome {
+    enum Status { Done, Cancelled, Failed };
+    Status status = Failed;
+    QString path;  // the backup written
+    QString cause; // why it failed
+    bool ok() const { return status == Done; }
+};
+
+// "ORVA3-AAAAMMJJ-HHMMSS.zip".
+QString backupFileName(const QDateTime &when);
+
+// Zips the program folder's three data folders into `place`, under the top
+// folder ORVA3. The archive is written under a hidden name, read back and
+// compared with what went in, and only then given its name, never over an
+// existing file: a failure or a cancel leaves nothing in `place`.
+// Symbolic links inside the data folders are not followed or stored.
+CopyOutcome writeBackup(const QString &place, const QDateTime &when,
+                        const CopyProgress &progress = {});
+
+// A backup into the program folder's automatic backup folder.
+CopyOutcome writeAutomaticBackup(const QDateTime &when);
+
+} // namespace exchange

@@ -1,0 +1,234 @@
+#include "exchange/BackupScreen.h"
+
+#include "app/StartUp.h"
+#include "exchange/OtherScreens.h"
+#include "exchange/Restore.h"
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <thread>
+
+namespace exchange {
+
+namespace {
+
+const QString CopyFailedText = QStringLiteral("Erreur API SHFileOperation()");
+const QString NoFolderText = QStringLiteral("Ce dossier n'existe pas");
+const QString RestoreTitle = QStringLiteral("Récupération des Fichiers");
+const QString ReplaceQuestion =
+    QStringLiteral("Les fichiers actuels seront remplacés par ceux de la sauvegarde. Continuer ?");
+
+// Keeps every other window of the program disabled while a copy runs, so
+// that nothing reads or writes the data folders meanwhile.
+class OtherWindowsDisabled {
+public:
+    explicit OtherWindowsDisabled(QWidget *kept)
+    {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window != kept && window->isEnabled()) {
+                window->setEnabled(false);
+                m_disabled.append(window);
+            }
+    }
+    ~OtherWindowsDisabled()
+    {
+        for (const QPointer<QWidget> &window : m_disabled)
+            if (window)
+                window->setEnabled(true);
+    }
+
+private:
+    QList<QPointer<QWidget>> m_disabled;
+};
+
+} // namespace
+
+BackupScreen::BackupScreen(Direction direction) : m_direction(direction)
+{
+    setObjectName((direction == Backup ? K7_Sauvegarde::Name : K7_Recup::Name).toString());
+    setCaption(direction == Backup ? QStringLiteral("Verdane - Orvalandrie 3 - Sauvegardes")
+                                   : QStringLiteral("Verdane - Orvalandrie 3 - Récupérations"));
+    auto *layout = new QVBoxLayout(this);
+
+    FrameSauve = new platform::Frame(this);
+    FrameSauve->setObjectName(QStringLiteral("FrameSauve"));
+    FrameSauve->setBackColor(Qt::white);
+    auto *frameLayout = new QVBoxLayout(FrameSauve);
+    LabelSauve = new platform::Label(FrameSauve);
+    LabelSauve->setObjectName(QStringLiteral("LabelSauve"));
+    LabelSauve->setMinimumWidth(420);
+    frameLayout->addWidget(LabelSauve);
+    auto *row = new QHBoxLayout;
+    DriveList = new platform::DriveList(FrameSauve);
+    DriveList->setObjectName(QStringLiteral("DriveList"));
+    row->addWidget(DriveList, 1);
+    CommandSauve = new platform::CommandButton(FrameSauve);
+    CommandSauve->setObjectName(QStringLiteral("CommandSauve"));
+    CommandSauve->setCaption(direction == Backup ? QStringLiteral("Lancer la Sauvegarde ")
+                                                 : QStringLiteral("Lancer la Récupération"));
+    CommandSauve->setBackColor(QColor(255, 255, 192));
+    QFont bold = CommandSauve->font();
+    bold.setBold(true);
+    bold.setPointSizeF(8.25);
+    CommandSauve->setFont(bold);
+    CommandSauve->setVisible(false);
+    row->addWidget(CommandSauve);
+    frameLayout->addLayout(row);
+    layout->addWidget(FrameSauve);
+
+    LabelEncours = new platform::Label(this);
+    LabelEncours->setObjectName(QStringLiteral("LabelEncours"));
+    LabelEncours->setCaption(QStringLiteral("Sauvegarde en cours"));
+    QFont large = LabelEncours->font();
+    large.setPointSizeF(13.5);
+    LabelEncours->setFont(large);
+    layout->addWidget(LabelEncours);
+    ProgressSauve = new QProgressBar(this);
+    ProgressSauve->setObjectName(QStringLiteral("ProgressSauve"));
+    ProgressSauve->setFormat(QStringLiteral("%v Ko sur %m Ko"));
+    layout->addWidget(ProgressSauve);
+    CommandAnnul = new platform::CommandButton(this);
+    CommandAnnul->setObjectName(QStringLiteral("CommandAnnul"));
+    CommandAnnul->setCaption(QStringLiteral("Annuler"));
+    layout->addWidget(CommandAnnul);
+    showCopying(false);
+
+    connect(DriveList, &platform::DriveList::Change, this, &BackupScreen::DriveList_Change);
+    connect(LabelSauve, &platform::Label::Click, this, &BackupScreen::LabelSauve_Click);
+    connect(CommandSauve, &platform::CommandButton::Click, this, &BackupScreen::CommandSauve_Click);
+    connect(CommandAnnul, &platform::CommandButton::Click, this, &BackupScreen::CommandAnnul_Click);
+}
+
+void BackupScreen::DriveList_Change()
+{
+    const QString place = DriveList->place();
+    if (place.isEmpty())
+        return;
+    CommandSauve->setVisible(true);
+    if (m_direction == Backup) {
+        LabelSauve->setCaption(QDir::toNativeSeparators(place));
+        return;
+    }
+    const QString source = restoreSource(place);
+    LabelSauve->setCaption(source.isEmpty() ? QDir(place).filePath(BackupTopFolder) : source);
+}
+
+void BackupScreen::LabelSauve_Click()
+{
+    LabelSauve->setCaption(QString());
+    CommandSauve->setVisible(false);
+}
+
+void BackupScreen::CommandSauve_Click()
+{
+    if (LabelSauve->Caption().isEmpty())
+        return;
+    if (m_direction == Backup)
+        backUp();
+    else
+        restore();
+}
+
+void BackupScreen::CommandAnnul_Click()
+{
+    m_cancelRequested = true;
+}
+
+void BackupScreen::backUp()
+{
+    const QString place = LabelSauve->Caption();
+    QDir().mkpath(place);
+    const CopyOutcome outcome = runCopy([place](const CopyProgress &progress) {
+        return writeBackup(place, QDateTime::currentDateTime(), progress);
+    });
+    if (outcome.status == CopyOutcome::Failed)
+        reportFailure(outcome);
+    close();
+}
+
+void BackupScreen::restore()
+{
+    const QString source = LabelSauve->Caption();
+    if (!QFileInfo::exists(source)) {
+        platform::msgBox(this, NoFolderText, platform::MsgButtons::Ok, platform::MsgIcon::Critical,
+                         RestoreTitle + source);
+        close();
+        return;
+    }
+    if (platform::msgBox(this, ReplaceQuestion, platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation,
+                         RestoreTitle, 1)
+        != platform::MsgAnswer::Yes)
+        return;
+    RestoreStaging staging;
+    const CopyOutcome staged = runCopy([&](const CopyProgress &progress) {
+        const CopyOutcome automatic = writeAutomaticBackup(QDateTime::currentDateTime());
+        return automatic.ok() ? staging.stage(source, progress) : automatic;
+    });
+    if (staged.ok()) {
+        closeOtherScreens(objectName());
+        const CopyOutcome swapped = staging.swapIn();
+        if (!swapped.ok())
+            reportFailure(swapped);
+        app::readParametersFile();
+        app::readHoldingCaption();
+    } else if (staged.status == CopyOutcome::Failed) {
+        reportFailure(staged);
+    }
+    close();
+}
+
+CopyOutcome BackupScreen::runCopy(const std::function<CopyOutcome(const CopyProgress &)> &copy)
+{
+    m_cancelRequested = false;
+    showCopying(true);
+    const OtherWindowsDisabled others(this);
+    CopyOutcome outcome;
+    QEventLoop loop;
+    QPointer<BackupScreen> self(this);
+    std::thread worker([&] {
+        outcome = copy([&](qint64 done, qint64 total) {
+            QMetaObject::invokeMethod(
+                &loop, [self, done, total] { if (self) self->showProgress(done, total); },
+                Qt::QueuedConnection);
+            return !m_cancelRequested;
+        });
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+    QCoreApplication::sendPostedEvents(&loop);
+    showCopying(false);
+    return outcome;
+}
+
+void BackupScreen::showProgress(qint64 done, qint64 total)
+{
+    // In kilobytes, rounded up, so that the bar fills when the copy is whole.
+    const auto kilobytes = [](qint64 bytes) { return int((bytes + 1023) / 1024); };
+    ProgressSauve->setMaximum(std::max(kilobytes(total), 1));
+    ProgressSauve->setValue(kilobytes(done));
+}
+
+void BackupScreen::showCopying(bool copying)
+{
+    FrameSauve->setVisible(!copying);
+    LabelEncours->setVisible(copying);
+    ProgressSauve->setVisible(copying);
+    CommandAnnul->setVisible(copying);
+    setMousePointer(copying ? Hourglass : Default);
+}
+
+void BackupScreen::reportFailure(const CopyOutcome &outcome)
+{
+    platform::msgBox(this, CopyFailedText + u'\n' + outcome.cause, platform::MsgButtons::Ok,
+                     platform::MsgIcon::Exclamation, QString());
+}
+
+} // namespace exchange

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "storage/Record.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <span>
+#include <vector>
+
+namespace exchange {
+
+// What differs from one old catalogue to the next: its files, old and new,
+// and how an old record becomes a new one. A catalogue with a name list keeps
+// its old record numbers, so that the copied list stays right; one with a
+// counter instead (`newCounter`) drops the records marked deleted in
+// `deletionField` and numbers the others anew from 1.
+struct CatalogueDescription {
+    QString oldList;
+    QString oldRecords;
+    int oldSlotLength;
+    QStringView newList;
+    QStringView newRecords;
+    int newSlotLength;
+    QStringView letter; // the family letter the new records carry, when they carry one
+    storage::Record (*convert)(const storage::Record &old, int recordNo, const CatalogueDescription &catalogue);
+    QStringView newCounter = {};
+    storage::TextField deletionField = {};
+};
+
+// One old catalogue read and converted, not yet written.
+struct CatalogueImport {
+    const CatalogueDescription *description = nullptr;
+    QString listText;                     // the pairs as read, one line each
+    std::vector<storage::Record> records; // from slot 1
+};
+
+struct CatalogueImports {
+    std::vector<CatalogueImport> catalogues;
+    QString refusedFile; // an old file whose numbers do not fit
+};
+
+// Reads the old catalogues: each name list pair by pair as written, the
+// pairs whose number lies beyond the old record file dropped, and records 1
+// to the highest number left converted. Writes nothing.
+CatalogueImports readOldCatalogues(std::span<const CatalogueDescription> descriptions);
+
+// Rewrites each catalogue's record file and name list; false at the first
+// failing write.
+bool writeCatalogues(const CatalogueImports &imports);
+
+// The old catalogues in the order of the import: the four plant-protection
+// families, the mineral fertilisers, the seven manure species, the seeds
+// (joined with their crop needs), the charge types, the harvest complements.
+const std::vector<CatalogueDescription> &numberedCatalogues();
+
+} // namespace exchange

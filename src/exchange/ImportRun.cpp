@@ -1,0 +1,49 @@
+#include "exchange/ImportRun.h"
+
+#include "storage/CountFile.h"
+#include "storage/DataPath.h"
+#include "storage/SaveUndo.h"
+#include "storage/SubPaths.h"
+
+#include <algorithm>
+
+namespace exchange {
+
+ImportStart importStart()
+{
+    const QStringView oldFolders[] = {subpath::PreviousParcelsFolder, subpath::PreviousInputsFolder,
+                                      subpath::PreviousFilesFolder};
+    if (std::none_of(std::begin(oldFolders), std::end(oldFolders), storage::folderExists))
+        return ImportStart::NoOldFiles;
+    const QStringView operationCounters[] = {subpath::JournalCounter,   subpath::InterventionCounter,
+                                             subpath::SowingCounter,    subpath::FertilisationCounter,
+                                             subpath::TreatmentCounter, subpath::HarvestCounter,
+                                             subpath::ChargeCounter};
+    const bool recordsExist = std::any_of(std::begin(operationCounters), std::end(operationCounters),
+                                          [](QStringView counter) { return storage::readCount(counter) > 0; });
+    return recordsExist ? ImportStart::RecordsExist : ImportStart::Ready;
+}
+
+ImportOutcome runImport()
+{
+    ImportOutcome outcome;
+    outcome.imported = readOldRegister();
+    outcome.refusedFile = outcome.imported.refusedFile;
+    if (!outcome.refusedFile.isEmpty())
+        return outcome;
+    outcome.catalogues = readOldCatalogues(numberedCatalogues());
+    outcome.refusedFile = outcome.catalogues.refusedFile;
+    if (!outcome.refusedFile.isEmpty())
+        return outcome;
+    for (const QStringView folder : {subpath::RegisterFolder, subpath::CataloguesFolder, subpath::RecordsFolder})
+        if (!storage::createFolder(folder))
+            return outcome;
+    storage::SaveUndo undo;
+    if (!writeRegister(outcome.imported) || !writeCatalogues(outcome.catalogues))
+        return outcome;
+    undo.commit();
+    outcome.written = true;
+    return outcome;
+}
+
+} // namespace exchange

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "exchange/CatalogueImport.h"
+#include "exchange/RegisterImport.h"
+
+namespace exchange {
+
+// Whether an import may start on the program folder as it stands.
+enum class ImportStart {
+    Ready,
+    NoOldFiles,     // none of Parcelles, Apports, Fichiers
+    RecordsExist,   // journal entries or operation records would point at imported ones
+};
+ImportStart importStart();
+
+struct ImportOutcome {
+    RegisterImport imported;
+    CatalogueImports catalogues;
+    QString refusedFile; // an old file whose count or numbers do not fit: nothing written
+    bool written = false;
+};
+
+// Reads every old file the import converts, checks every count and number,
+// then writes the new files; a failing write puts back every file written.
+ImportOutcome runImport();
+
+} // namespace exchange

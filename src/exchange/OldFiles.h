@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringView>
+
+// The previous version's files the import reads, as sub-paths of the program
+// folder. The import never writes them.
+namespace oldpath {
+
+inline constexpr QStringView ParcelCounter = u"Parcelles/ListParc.fic";
+inline constexpr QStringView Parcels = u"Parcelles/Parcelles.fic";
+inline constexpr QStringView SoilAnalyses = u"Parcelles/Ana.fic";
+
+} // namespace oldpath

@@ -1,0 +1,15 @@
+#include "exchange/OtherScreens.h"
+
+#include "app/Accueil.h"
+#include "app/ScreenRegistry.h"
+
+namespace exchange {
+
+void closeOtherScreens(QStringView kept)
+{
+    for (const QString &name : app::screens().names())
+        if (name != kept && name != app::Accueil::Name && app::screens().find(name))
+            app::screens().unload(name);
+}
+
+} // namespace exchange

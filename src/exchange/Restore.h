@@ -1,0 +1,35 @@
+#pragma once
+
+#include "exchange/Backup.h"
+
+#include <QTemporaryDir>
+
+namespace exchange {
+
+// What a restore in `place` would take: its newest ORVA3-*.zip, else its
+// ORVA3 folder (a backup made by the Windows program); empty when neither.
+QString restoreSource(const QString &place);
+
+// A restore in two stages, so that a failure at any point leaves the data
+// folders as they were: the backup is first copied into a hidden folder
+// beside the data and checked whole, then each data folder is replaced by
+// its copy, the old ones removed only once all three are in place.
+class RestoreStaging {
+public:
+    RestoreStaging();
+
+    // Copies the backup `source` (a zip or an ORVA3 folder) and checks it:
+    // the three data folders present, only folders and regular files, no
+    // path leaving its folder, every size and CRC right, room on the disk.
+    CopyOutcome stage(const QString &source, const CopyProgress &progress = {});
+    // Replaces the data folders by the staged ones. A failure puts back every
+    // folder already replaced.
+    CopyOutcome swapIn();
+
+private:
+    QString stagedPath(QStringView inside) const;
+
+    QTemporaryDir m_folder;
+};
+
+} // namespace exchange

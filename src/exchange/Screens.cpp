@@ -1,0 +1,16 @@
+#include "exchange/Screens.h"
+
+#include "app/ScreenRegistry.h"
+#include "exchange/BackupScreen.h"
+#include "exchange/K7_RecupORVA2.h"
+
+namespace exchange {
+
+void registerScreens()
+{
+    app::screens().add(K7_Sauvegarde::Name, [] { return new K7_Sauvegarde; });
+    app::screens().add(K7_Recup::Name, [] { return new K7_Recup; });
+    app::screens().add(K7_RecupORVA2::Name, [] { return new K7_RecupORVA2; });
+}
+
+} // namespace exchange

@@ -1,0 +1,227 @@
+#include "ZipFixture.h"
+
+#include "exchange/Backup.h"
+#include "exchange/Restore.h"
+#include "storage/WriteFault.h"
+#include "support/ProgramFolderTest.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <clocale>
+#include <string>
+
+namespace {
+
+using Tree = QMap<QString, QByteArray>;
+
+const QDateTime When(QDate(2026, 3, 9), QTime(7, 5, 4));
+
+class BackupRestoreTest : public ProgramFolderTest {
+protected:
+    BackupRestoreTest()
+    {
+        writeBytes(u"Enreg/K7Journal.fic", QByteArray(600, '\0'));
+        writeBytes(u"Enreg/K7CourJournal.fic", "\"3\"\r\n");
+        writeBytes(u"Propos/K7MatosPulvés.fic", QByteArray("pulv\x92risateur", 12));
+        writeBytes(u"Registre/Plans/Ilot1.txt", "plan");
+        makeFolder(u"Registre/Vide");
+        writeBytes(u"images/logo.txt", "pas sauvegardé");
+    }
+
+    // Every file under the program folder with its bytes, hidden ones apart.
+    Tree tree() const
+    {
+        Tree files;
+        QDirIterator walk(m_folder.path(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                          QDirIterator::Subdirectories);
+        while (walk.hasNext()) {
+            const QFileInfo info = walk.nextFileInfo();
+            const QString inside = QDir(m_folder.path()).relativeFilePath(info.filePath());
+            files.insert(inside + (info.isDir() ? QStringLiteral("/") : QString()), info.isDir() ? QByteArray() : readBytes(inside));
+        }
+        return files;
+    }
+
+    QStringList hiddenLeftovers() const
+    {
+        return QDir(m_folder.path()).entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot)
+            .filter(QStringLiteral(".ORVA3"));
+    }
+
+    exchange::CopyOutcome restore(const QString &source)
+    {
+        exchange::RestoreStaging staging;
+        const exchange::CopyOutcome staged = staging.stage(source);
+        return staged.ok() ? staging.swapIn() : staged;
+    }
+
+    QString writeZip(const std::vector<ZipFixtureEntry> &entries)
+    {
+        const QString file = m_place.filePath(QStringLiteral("ORVA3-20260101-000000.zip"));
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(zipFixture(entries));
+        return file;
+    }
+
+    QTemporaryDir m_place;
+};
+
+TEST_F(BackupRestoreTest, RoundTripGivesBackEveryByteAndDropsNewerFiles)
+{
+    const Tree before = tree();
+    std::vector<std::pair<qint64, qint64>> steps;
+    const exchange::CopyOutcome backup = exchange::writeBackup(m_place.path(), When, [&](qint64 done, qint64 total) {
+        steps.emplace_back(done, total);
+        return true;
+    });
+    ASSERT_TRUE(backup.ok()) << backup.cause.toStdString();
+    EXPECT_EQ(backup.path, m_place.filePath(QStringLiteral("ORVA3-20260309-070504.zip")));
+    EXPECT_EQ(QDir(m_place.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ORVA3-20260309-070504.zip"});
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back(), std::make_pair(qint64(621), qint64(621)));
+
+    writeBytes(u"Enreg/K7Journal.fic", "changé");
+    writeBytes(u"Enreg/K7Semis.fic", "postérieur à la sauvegarde");
+    QFile::remove(path(u"Propos/K7MatosPulvés.fic"));
+
+    EXPECT_EQ(exchange::restoreSource(m_place.path()), backup.path);
+    const exchange::CopyOutcome restored = restore(backup.path);
+    ASSERT_TRUE(restored.ok()) << restored.cause.toStdString();
+    EXPECT_EQ(tree(), before);
+    EXPECT_TRUE(hiddenLeftovers().isEmpty());
+}
+
+TEST_F(BackupRestoreTest, BackupNeverTakesAnExistingName)
+{
+    QFile existing(m_place.filePath(exchange::backupFileName(When)));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("autre");
+    existing.close();
+    EXPECT_FALSE(exchange::writeBackup(m_place.path(), When).ok());
+    EXPECT_EQ(QDir(m_place.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_EQ(existing.size(), 5);
+}
+
+TEST_F(BackupRestoreTest, CancelledBackupLeavesNoFile)
+{
+    const exchange::CopyOutcome backup =
+        exchange::writeBackup(m_place.path(), When, [](qint64, qint64) { return false; });
+    EXPECT_EQ(backup.status, exchange::CopyOutcome::Cancelled);
+    EXPECT_TRUE(QDir(m_place.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(BackupRestoreTest, RestoresAWindowsBackupFolder)
+{
+    const QString windows = m_place.filePath(QStringLiteral("ORVA3"));
+    for (const char *folder : {"Enreg", "Propos", "Registre"})
+        QDir().mkpath(windows + u'/' + QLatin1String(folder));
+    QFile journal(windows + QStringLiteral("/Enreg/K7Journal.fic"));
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    journal.write("ancien");
+    journal.close();
+
+    EXPECT_EQ(exchange::restoreSource(m_place.path()), windows);
+    ASSERT_TRUE(restore(windows).ok());
+    EXPECT_EQ(readBytes(u"Enreg/K7Journal.fic"), "ancien");
+    EXPECT_FALSE(exists(u"Propos/K7MatosPulvés.fic"));
+    EXPECT_TRUE(exists(u"images/logo.txt"));
+}
+
+TEST_F(BackupRestoreTest, NoSourceInAnEmptyPlace)
+{
+    EXPECT_TRUE(exchange::restoreSource(m_place.path()).isEmpty());
+}
+
+TEST_F(BackupRestoreTest, HostileArchivesChangeNothing)
+{
+    const std::vector<ZipFixtureEntry> folders{
+        {"ORVA3/Enreg/", {}, 040755}, {"ORVA3/Propos/", {}, 040755}, {"ORVA3/Registre/", {}, 040755}};
+    auto with = [&](ZipFixtureEntry entry) {
+        std::vector<ZipFixtureEntry> entries = folders;
+        entries.push_back(std::move(entry));
+        return entries;
+    };
+    // A name no other test uses, for the files an escape would create.
+    const QByteArray evading = QFileInfo(m_folder.path()).fileName().toUtf8() + "-evade";
+    const QByteArray parentPath = "ORVA3/Enreg/../../" + evading;
+    const QByteArray plainParent = "../" + evading;
+    const QByteArray absolutePath = QFile::encodeName(QDir::tempPath()) + '/' + evading;
+    const struct {
+        const char *name;
+        std::vector<ZipFixtureEntry> entries;
+        int cutTo = 0;
+    } cases[] = {
+        {"symbolic link", with({"ORVA3/Enreg/K7Journal.fic", "/etc/passwd", 0120777})},
+        {"parent path", with({parentPath.constData(), "x"})},
+        {"plain parent", with({plainParent.constData(), "x"})},
+        {"absolute path", with({absolutePath.constData(), "x"})},
+        {"outside the data folders", with({"ORVA3/images/x", "x"})},
+        {"bad CRC", with({"ORVA3/Enreg/K7Journal.fic", "abcdef", 0100644, 0x12345678u})},
+        {"longer than declared", with({"ORVA3/Enreg/K7Journal.fic", "abcdefghij", 0100644, {}, 3u})},
+        {"missing folder", {{"ORVA3/Enreg/", {}, 040755}, {"ORVA3/Propos/", {}, 040755}}},
+        {"truncated", with({"ORVA3/Enreg/K7Journal.fic", QByteArray(400, 'j')}), 300},
+    };
+    const Tree before = tree();
+    for (const auto &hostile : cases) {
+        SCOPED_TRACE(hostile.name);
+        const QString file = writeZip(hostile.entries);
+        if (hostile.cutTo)
+            QFile::resize(file, hostile.cutTo);
+        const exchange::CopyOutcome outcome = restore(file);
+        EXPECT_FALSE(outcome.ok());
+        EXPECT_FALSE(outcome.cause.isEmpty());
+        EXPECT_EQ(tree(), before);
+        EXPECT_TRUE(hiddenLeftovers().isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(absolutePath)));
+        EXPECT_FALSE(QFileInfo::exists(m_folder.path() + QStringLiteral("/../") + QString::fromUtf8(evading)));
+    }
+}
+
+TEST_F(BackupRestoreTest, AFailedSwapPutsEveryFolderBack)
+{
+    const exchange::CopyOutcome backup = exchange::writeBackup(m_place.path(), When);
+    ASSERT_TRUE(backup.ok());
+    writeBytes(u"Enreg/K7Journal.fic", "changé");
+    const Tree before = tree();
+    for (int failing = 1; failing <= 6; ++failing) {
+        SCOPED_TRACE(failing);
+        exchange::RestoreStaging staging;
+        ASSERT_TRUE(staging.stage(backup.path).ok());
+        storage::WriteFaultScope fault(failing, failing);
+        EXPECT_FALSE(staging.swapIn().ok());
+        EXPECT_EQ(tree(), before);
+    }
+    EXPECT_TRUE(hiddenLeftovers().isEmpty());
+}
+
+TEST_F(BackupRestoreTest, CancelledRestoreChangesNothing)
+{
+    const exchange::CopyOutcome backup = exchange::writeBackup(m_place.path(), When);
+    ASSERT_TRUE(backup.ok());
+    writeBytes(u"Enreg/K7Journal.fic", "changé");
+    const Tree before = tree();
+    exchange::RestoreStaging staging;
+    EXPECT_EQ(staging.stage(backup.path, [](qint64, qint64) { return false; }).status,
+              exchange::CopyOutcome::Cancelled);
+    EXPECT_EQ(tree(), before);
+}
+
+} // namespace
+
+TEST_F(BackupRestoreTest, AccentedNamesSurviveWhateverTheLocale)
+{
+    const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_CTYPE, "C");
+    const exchange::CopyOutcome backup = exchange::writeBackup(m_place.path(), When);
+    writeBytes(u"Propos/K7MatosPulvés.fic", "changé");
+    const exchange::CopyOutcome restored = backup.ok() ? restore(backup.path) : backup;
+    std::setlocale(LC_CTYPE, previous.c_str());
+    ASSERT_TRUE(restored.ok()) << restored.cause.toStdString();
+    EXPECT_EQ(readBytes(u"Propos/K7MatosPulvés.fic"), QByteArray("pulv\x92risateur", 12));
+}

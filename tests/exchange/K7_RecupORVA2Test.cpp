@@ -1,0 +1,123 @@
+#include "app/Accueil.h"
+#include "app/ProcessState.h"
+#include "app/ScreenRegistry.h"
+#include "exchange/K7_RecupORVA2.h"
+#include "exchange/Screens.h"
+#include "support/ProgramFolderTest.h"
+#include "support/SlotBytes.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+
+using exchange::K7_RecupORVA2;
+
+class K7_RecupORVA2Test : public ProgramFolderTest {
+protected:
+    K7_RecupORVA2Test()
+    {
+        exchange::registerScreens();
+        app::state() = {};
+        writeBytes(u"Registre/K7Parcelles.fic", QByteArray(1141, 'p'));
+        writeBytes(u"Registre/K7ListeParc.fic", "1\r\n");
+        writeBytes(u"Propos/K7Sem.fic", "semences");
+        makeFolder(u"Enreg"); // no first-run question from the home screen
+    }
+    ~K7_RecupORVA2Test() override
+    {
+        app::screens().unload(K7_RecupORVA2::Name);
+        app::screens().unload(app::Accueil::Name);
+    }
+
+    K7_RecupORVA2 *openFromHome()
+    {
+        app::Accueil *home = app::screens().show<app::Accueil>();
+        home->MenuFlotOutils->findChild<QAction *>(QStringLiteral("MenuFlotRecupORVA2"))->trigger();
+        return static_cast<K7_RecupORVA2 *>(app::screens().find(K7_RecupORVA2::Name));
+    }
+
+    void oldFarm(const QByteArray &count)
+    {
+        QByteArray parcels;
+        for (const char *islet : {"3", "3", "8"}) {
+            QByteArray slot(363, ' ');
+            slotbytes::putText(slot, 13, 2, "35");
+            slotbytes::putText(slot, 15, 3, "238");
+            slotbytes::putText(slot, 29, 3, islet);
+            slotbytes::putText(slot, 112, 40, QByteArray("Parcelle ") + islet);
+            slotbytes::putText(slot, 152, 6, "1.5");
+            parcels += slot;
+        }
+        writeBytes(u"Parcelles/Parcelles.fic", parcels);
+        writeBytes(u"Parcelles/ListParc.fic", count);
+    }
+
+    QByteArray dataFiles() const
+    {
+        return readBytes(u"Registre/K7Parcelles.fic") + readBytes(u"Registre/K7ListeParc.fic")
+               + readBytes(u"Propos/K7Sem.fic");
+    }
+};
+
+TEST_F(K7_RecupORVA2Test, TheImportStartsOnlyOnOldFilesWithoutRecordsAndAfterAYes)
+{
+    const QByteArray before = dataFiles();
+    K7_RecupORVA2 *screen = openFromHome();
+    ASSERT_NE(screen, nullptr);
+    screen->CommandRecuPropos_Click();
+
+    oldFarm("3");
+    writeBytes(u"Enreg/K7CourJournal.fic", "2\r\n");
+    screen->CommandRecuPropos_Click();
+
+    writeBytes(u"Enreg/K7CourJournal.fic", "0\r\n");
+    dialogs->answerMessage(platform::MsgAnswer::No);
+    screen->CommandRecuPropos_Click();
+
+    ASSERT_EQ(dialogs->messages.size(), 3u);
+    EXPECT_EQ(dialogs->messages[0].text, QStringLiteral("Aucun fichier de Orvalandrie 2 dans le dossier du programme"));
+    EXPECT_EQ(dialogs->messages[1].text, QStringLiteral("Des enregistrements existent déjà : faites d'abord la "
+                                                         "Réinitialisation des Enregistrements"));
+    EXPECT_EQ(dialogs->messages[2].text, QStringLiteral("La récupération remplace le registre, les propositions et "
+                                                         "les enregistrements. Continuer ?"));
+    EXPECT_EQ(dialogs->messages[2].defaultAnswer(), platform::MsgAnswer::No);
+    EXPECT_EQ(dataFiles(), before);
+    EXPECT_FALSE(exists(u"Sauvegardes"));
+    EXPECT_EQ(screen->Label1->Caption(), QString());
+}
+
+TEST_F(K7_RecupORVA2Test, AnOldRegisterIsImportedShownAndBackedUpFirst)
+{
+    oldFarm("3");
+    K7_RecupORVA2 *screen = openFromHome();
+    dialogs->answerMessage(platform::MsgAnswer::Yes);
+    screen->CommandRecuPropos_Click();
+
+    EXPECT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(screen->Label1->Caption(), QStringLiteral("Récupération terminée"));
+    EXPECT_EQ(readBytes(u"Registre/K7ListeParc.fic"), "3\r\n");
+    EXPECT_EQ(readBytes(u"Registre/K7ListeIlots.fic"), "3\r\n");
+    ASSERT_EQ(screen->ListParc->ListCount(), 3);
+    EXPECT_EQ(screen->ListParc->List(2), QStringLiteral("238____8__Parcelle 8"));
+    EXPECT_EQ(screen->ListParc->ItemData(2), 3);
+    EXPECT_EQ(screen->GridIlot->TextMatrix(1, 1), QStringLiteral("003"));
+    EXPECT_EQ(screen->GridIlot->TextMatrix(1, 2), QStringLiteral("3.00"));
+    EXPECT_EQ(screen->GridIlot->TextMatrix(1, 8), QStringLiteral(" 2"));
+    EXPECT_EQ(QDir(path(u"Sauvegardes")).entryList({"ORVA3-*.zip"}, QDir::Files).size(), 1);
+}
+
+TEST_F(K7_RecupORVA2Test, ACountBeyondTheSixteenBitRangeIsRefusedBeforeAnyWrite)
+{
+    oldFarm("40000");
+    QFile::resize(path(u"Parcelles/Parcelles.fic"), 40000 * 363);
+    const QByteArray before = dataFiles();
+    K7_RecupORVA2 *screen = openFromHome();
+    dialogs->answerMessage(platform::MsgAnswer::Yes);
+    screen->CommandRecuPropos_Click();
+
+    ASSERT_EQ(dialogs->messages.size(), 2u);
+    EXPECT_TRUE(dialogs->messages[1].text.contains(QStringLiteral("Parcelles/Parcelles.fic")));
+    EXPECT_EQ(dialogs->messages[1].icon, platform::MsgIcon::Critical);
+    EXPECT_EQ(dataFiles(), before);
+}
