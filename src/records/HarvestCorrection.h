@@ -1,0 +1,27 @@
+#pragma once
+
+#include "records/HarvestSave.h"
+#include "records/InterventionCorrection.h"
+
+namespace records {
+
+// Where a recorded harvest line lives, and how it is emptied.
+const CorrectedFile &harvestCorrectedFile();
+
+// What the harvest modify stores, as the boxes hold it.
+struct HarvestLine {
+    QString campaign; // TextCampagne
+    HarvestInput input;
+    HarvestWork work;
+};
+
+// What the harvest modify would refuse.
+CorrectionResult checkHarvestLine(int journalNo, const HarvestLine &line);
+
+// Recomputes the line for its own surface, then rewrites the record and its
+// entry in place; the parcel, the crop group, the entry's crop and the
+// fields a harvest does not use keep their bytes. A campaign outside 2000 to
+// 2050 keeps the stored one, the same in both.
+CorrectionResult modifyHarvestLine(int journalNo, HarvestLine &line);
+
+} // namespace records
