@@ -2,6 +2,7 @@
 
 #include "app/DateEntry.h"
 #include "basic/FormatPicture.h"
+#include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "records/HarvestRecord.h"
 #include "records/JournalEntry.h"
@@ -14,6 +15,65 @@ const CorrectedFile &harvestCorrectedFile()
     static const CorrectedFile file{*operationKind(kind::Harvest), HarvestRecord::Head,
                                     HarvestRecord::SlotLength, deleteHarvestRecord};
     return file;
+}
+
+HarvestLine storedHarvestLine(const storage::Record &r)
+{
+    using R = HarvestRecord;
+    HarvestLine line;
+    line.campaign = basic::bareNumberText(r.get(R::Head.Campaign));
+    HarvestInput &in = line.input;
+    in.date = r.get(R::Head.Date);
+    in.crop = r.trimmed(R::Crop);
+    in.harvestType = r.trimmed(R::HarvestType);
+    in.worker = r.trimmed(R::Worker);
+    in.hour = r.trimmed(R::Work.Hour);
+    const storage::TextField conditions[] = {R::Work.CropStage, R::Work.SoilState, R::Work.Weather,
+                                             R::Work.Temperature, R::Work.Hygrometry, R::Work.Wind};
+    for (std::size_t i = 0; i < in.conditions.size(); ++i)
+        in.conditions[i] = r.trimmed(conditions[i]);
+    in.observation = r.trimmed(R::Work.Observation);
+    in.qualityNotes = {r.trimmed(R::QualityNote1), r.trimmed(R::QualityNote2)};
+    in.residueFate = r.get(R::ResidueFate);
+
+    HarvestWork &w = line.work;
+    InterventionBoxes &e = w.equipment.boxes;
+    e.title = r.trimmed(R::Equipment);
+    e.numbers[box::UnitCost] = r.trimmed(R::Work.HourlyCost);
+    e.numbers[box::CostPerHa] = r.trimmed(R::Work.CostPerHa);
+    e.numbers[box::Cost] = r.trimmed(R::Work.Cost);
+    e.numbers[box::Surface] = r.trimmed(R::Work.Surface);
+    const storage::Int16Field times[] = {R::Work.HoursPerHa, R::Work.MinutesPerHa,
+                                         R::Work.TotalHours, R::Work.TotalMinutes};
+    for (std::size_t k = 0; k < e.times.size(); ++k)
+        e.times[k] = basic::bareNumberText(r.get(times[k]));
+    w.unitPrices = {r.trimmed(R::MainUnitPrice), r.trimmed(R::StrawUnitPrice)};
+    const storage::TextField quantities[] = {R::MainQtyPerHa, R::MainQtyTotal, R::StrawQtyPerHa,
+                                             R::StrawQtyTotal, R::DryMatter, R::Moisture,
+                                             R::SpecificWeight, R::Impurities, R::ProteinValue};
+    for (std::size_t i = 0; i < w.quantities.size(); ++i)
+        w.quantities[i] = r.trimmed(quantities[i]);
+    const storage::TextField values[] = {R::MainValuePerHa,       R::MainValueTotal,
+                                         R::StrawValuePerHa,      R::StrawValueTotal,
+                                         R::HarvestValuePerHa,    R::HarvestValueTotal,
+                                         R::UnitComplementsTotal, R::HaComplementsTotal};
+    for (std::size_t i = 0; i < std::size(values); ++i)
+        w.values[i] = r.trimmed(values[i]);
+    w.values[harvest::ComplementsTotal] =
+        moneyText(boxValue(w.values[harvest::ComplementsPerUnit])
+                  + boxValue(w.values[harvest::ComplementsPerHa]));
+
+    for (int k = 0; k < R::ComplementCount; ++k) {
+        const HarvestComplement &block = R::Complements[std::size_t(k)];
+        if (!(boxValue(r.trimmed(block.ComplementNo)) > 0))
+            continue;
+        w.complements.resize(std::size_t(k) + 1);
+        int column = 0;
+        block.forEachField([&](storage::TextField field) {
+            w.complements[std::size_t(k)].cells[std::size_t(column++)] = r.trimmed(field);
+        });
+    }
+    return line;
 }
 
 namespace {

@@ -15,6 +15,12 @@ struct HarvestLine {
     HarvestWork work;
 };
 
+// A stored harvest as the correction screen shows it: texts trimmed, the
+// integers bare, a line per complement up to the last one kept (an empty
+// block before it a blank line, none at all one blank line), and
+// TextNbTot(8) the sum of the complement totals.
+HarvestLine storedHarvestLine(const storage::Record &record);
+
 // What the harvest modify would refuse.
 CorrectionResult checkHarvestLine(int journalNo, const HarvestLine &line);
 

@@ -138,6 +138,46 @@ TEST_F(HarvestCorrectionTest, TheModifyRecomputesForTheSurfaceAndKeepsEveryOther
     EXPECT_EQ(typed.work.values[harvest::ComplementsTotal], u"78.75");
 }
 
+TEST_F(HarvestCorrectionTest, AStoredLineShownAndSavedAgainWritesTheSameBytes)
+{
+    HarvestLine typed = line();
+    ASSERT_EQ(modifyHarvestLine(2, typed).outcome, CorrectionOutcome::Done);
+    const QByteArray journal = readBytes(subpath::Journal);
+    const QByteArray harvests = readBytes(subpath::Harvests);
+
+    HarvestLine shown = storedHarvestLine(storage::Record::fromBytes(harvests.mid(2 * H::SlotLength, H::Length)));
+    EXPECT_EQ(shown.campaign, u"2025");
+    EXPECT_EQ(shown.work.equipment.boxes.times, (TimeBoxes{u"1"_qs, u"15"_qs, u"3"_qs, u"8"_qs}));
+    EXPECT_EQ(shown.work.complements, typed.work.complements);
+    EXPECT_EQ(shown.work.values, typed.work.values);
+    ASSERT_EQ(modifyHarvestLine(2, shown).outcome, CorrectionOutcome::Done);
+    EXPECT_EQ(readBytes(subpath::Journal), journal);
+    EXPECT_EQ(readBytes(subpath::Harvests), harvests);
+}
+
+TEST(StoredHarvestLine, ShowsTheComplementsUpToTheLastKeptAndSumsTheirTotals)
+{
+    storage::Record record(H::Length);
+    record.set(H::UnitComplementsTotal, u"12.5");
+    record.set(H::HaComplementsTotal, u"3");
+    record.set(H::ResidueFate, qint16(2));
+    record.set(H::Complements[0].ComplementNo, u"4");
+    record.set(H::Complements[0].Name, u"  Prime ");
+    record.set(H::Complements[2].ComplementNo, u"9");
+    HarvestLine shown = storedHarvestLine(record);
+    ASSERT_EQ(shown.work.complements.size(), 3u);
+    EXPECT_EQ(shown.work.complements[0].cells[1], u"Prime");
+    EXPECT_FALSE(shown.work.complements[1].holdsComplement());
+    EXPECT_EQ(shown.work.complements[2].cells[0], u"9");
+    EXPECT_EQ(shown.work.values[harvest::ComplementsTotal], u"15.50");
+    EXPECT_EQ(shown.input.residueFate, 2);
+
+    shown = storedHarvestLine(storage::Record(H::Length));
+    EXPECT_EQ(shown.work.complements.size(), 1u);
+    EXPECT_EQ(shown.work.values[harvest::ComplementsTotal], u"0.00");
+    EXPECT_EQ(shown.campaign, u"0");
+}
+
 TEST_F(HarvestCorrectionTest, RefusalsWriteNothing)
 {
     struct Case {
