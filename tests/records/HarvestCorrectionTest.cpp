@@ -1,7 +1,7 @@
 #include "records/HarvestCorrection.h"
 
 #include "records/HarvestRecord.h"
-#include "records/JournalEntry.h"
+#include "LinkedSlotsFixture.h"
 #include "storage/SubPaths.h"
 #include "support/ProgramFolderTest.h"
 #include "support/SlotBytes.h"
@@ -21,17 +21,6 @@ protected:
     HarvestCorrectionTest()
     {
         makeFolder(u"Enreg");
-        // Journal slot 2 links to harvest 3 and back; every byte set, so that
-        // the bytes the modify must keep are seen.
-        QByteArray entry(J::SlotLength, 'e');
-        slotbytes::putInt(entry, 0, 3);
-        slotbytes::putInt(entry, 2, 2024);
-        slotbytes::putText(entry, 103, 20, "R\xe9" "colte");
-        QByteArray record(H::SlotLength, 'h');
-        slotbytes::putInt(record, 0, 2024);
-        slotbytes::putInt(record, 12, 2);
-        journalBytes = QByteArray(J::SlotLength, '\0') + entry;
-        recordBytes = QByteArray(2 * H::SlotLength, '\0') + record;
         writeBytes(subpath::Journal, journalBytes);
         writeBytes(subpath::Harvests, recordBytes);
     }
@@ -64,8 +53,9 @@ protected:
         return l;
     }
 
-    QByteArray journalBytes;
-    QByteArray recordBytes;
+    const LinkedSlots linked{"R\xe9" "colte", H::Head, H::SlotLength, 'h'};
+    const QByteArray journalBytes = linked.journal;
+    const QByteArray recordBytes = linked.records;
 };
 
 TEST_F(HarvestCorrectionTest, TheModifyRecomputesForTheSurfaceAndKeepsEveryOtherByte)

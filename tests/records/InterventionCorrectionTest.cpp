@@ -1,5 +1,6 @@
 #include "records/InterventionCorrection.h"
 
+#include "LinkedSlotsFixture.h"
 #include "records/HarvestRecord.h"
 #include "records/OperationFiles.h"
 
@@ -89,17 +90,6 @@ protected:
     InterventionCorrectionTest()
     {
         makeFolder(u"Enreg");
-        // Journal slot 2 links to record 3 and back; every byte set, so
-        // that bytes a correction must keep are seen.
-        QByteArray entry(J::SlotLength, 'e');
-        slotbytes::putInt(entry, 0, 3);
-        slotbytes::putInt(entry, 2, 2024);
-        slotbytes::putText(entry, 103, 20, "Inter");
-        QByteArray record(R::SlotLength, 'r');
-        slotbytes::putInt(record, 0, 2);
-        slotbytes::putInt(record, 2, 2024);
-        journalBytes = QByteArray(J::SlotLength, '\0') + entry;
-        recordBytes = QByteArray(2 * R::SlotLength, '\0') + record;
         writeBytes(subpath::Journal, journalBytes);
         writeBytes(subpath::Interventions, recordBytes);
     }
@@ -121,8 +111,9 @@ protected:
         return l;
     }
 
-    QByteArray journalBytes;
-    QByteArray recordBytes;
+    const LinkedSlots linked{"Inter", OperationHead::standard(), R::SlotLength, 'r'};
+    const QByteArray journalBytes = linked.journal;
+    const QByteArray recordBytes = linked.records;
     const CorrectedFile interventions{*operationKind(u"Inter"), OperationHead::standard(), R::SlotLength, deleteInterventionRecord};
     const CorrectedFile charges{*operationKind(u"Divers"), OperationHead::standard(), R::SlotLength, deleteInterventionRecord};
 };
