@@ -215,11 +215,31 @@ TEST_F(HarvestCorrectionTest, AStaleHandOverIsGone)
     EXPECT_EQ(readBytes(subpath::Harvests), recordBytes);
 }
 
+TEST_F(HarvestCorrectionTest, ADeletionEmptiesBothSlotsKeepingTheSlotTail)
+{
+    ASSERT_EQ(deleteCorrectedLine(harvestCorrectedFile(), 2, EntryDeletion::Emptied),
+              CorrectionOutcome::Done);
+    QByteArray emptied(H::Length, '\0');
+    slotbytes::putText(emptied, 2, 10, "");
+    slotbytes::putText(emptied, 64, 40, "");
+    slotbytes::putText(emptied, 106, 40, "");
+    EXPECT_EQ(readBytes(subpath::Harvests).mid(2 * H::SlotLength), emptied + "hh");
+    QByteArray emptiedEntry(J::SlotLength, '\0');
+    slotbytes::putText(emptiedEntry, 103, 20, "");
+    EXPECT_EQ(readBytes(subpath::Journal).mid(J::SlotLength), emptiedEntry);
+}
+
 TEST_F(HarvestCorrectionTest, AFailedWriteLeavesBothFilesAsTheyWere)
 {
     expectEveryWriteFailureUndone(m_folder.path(), [&] {
         HarvestLine typed = line();
         return modifyHarvestLine(2, typed).outcome == CorrectionOutcome::Done;
+    });
+    writeBytes(subpath::Journal, journalBytes);
+    writeBytes(subpath::Harvests, recordBytes);
+    expectEveryWriteFailureUndone(m_folder.path(), [&] {
+        return deleteCorrectedLine(harvestCorrectedFile(), 2, EntryDeletion::Emptied)
+               == CorrectionOutcome::Done;
     });
 }
 

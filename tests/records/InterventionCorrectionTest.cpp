@@ -1,7 +1,6 @@
 #include "records/InterventionCorrection.h"
 
 #include "LinkedSlotsFixture.h"
-#include "records/HarvestRecord.h"
 #include "records/OperationFiles.h"
 
 #include "records/InterventionEntry.h"
@@ -245,34 +244,6 @@ TEST_F(InterventionCorrectionTest, AFailedWriteLeavesBothFilesAsTheyWere)
     expectEveryWriteFailureUndone(m_folder.path(), [&] {
         return deleteCorrectedLine(interventions, 2, EntryDeletion::Emptied) == CorrectionOutcome::Done;
     });
-}
-
-} // namespace
-
-namespace {
-
-TEST_F(InterventionCorrectionTest, AHarvestLineIsEmptiedKeepingTheSlotTail)
-{
-    using H = HarvestRecord;
-    QByteArray journal = journalBytes;
-    slotbytes::putText(journal, J::SlotLength + 103, 20, "R\xe9" "colte");
-    writeBytes(subpath::Journal, journal);
-    QByteArray harvest(H::SlotLength, 'h');
-    slotbytes::putInt(harvest, 0, 2024);
-    slotbytes::putInt(harvest, 12, 2);
-    writeBytes(subpath::Harvests, QByteArray(2 * H::SlotLength, '\0') + harvest);
-
-    const CorrectedFile harvests{*operationKind(u"Récolte"), OperationHead::harvest(), H::SlotLength,
-                                 deleteHarvestRecord};
-    ASSERT_EQ(deleteCorrectedLine(harvests, 2, EntryDeletion::Emptied), CorrectionOutcome::Done);
-    QByteArray emptied(H::Length, '\0');
-    slotbytes::putText(emptied, 2, 10, "");
-    slotbytes::putText(emptied, 64, 40, "");
-    slotbytes::putText(emptied, 106, 40, "");
-    EXPECT_EQ(readBytes(subpath::Harvests).mid(2 * H::SlotLength), emptied + "hh");
-    QByteArray emptiedEntry(J::SlotLength, '\0');
-    slotbytes::putText(emptiedEntry, 103, 20, "");
-    EXPECT_EQ(readBytes(subpath::Journal).mid(J::SlotLength), emptiedEntry);
 }
 
 } // namespace
