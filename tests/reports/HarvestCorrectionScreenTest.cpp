@@ -10,7 +10,6 @@
 #include "records/Screens.h"
 #include "reports/K7_ConsJournal.h"
 
-#include <QCoreApplication>
 
 namespace {
 
@@ -43,12 +42,6 @@ protected:
     }
     ~HarvestCorrectionScreenTest() override { app::screens().unload(K7_ConsJournal::Name); }
 
-    static void settle()
-    {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     K7_ConsRecolte *open()
     {
         auto *index = app::screens().show<K7_ConsJournal>();
@@ -80,7 +73,7 @@ TEST_F(HarvestCorrectionScreenTest, ShowsTheHarvestAndStoresAModifyRecomputedFor
     screen->TextNb[4]->setText(u"70"_qs);
     screen->TextNbPxUnit[0]->setText(u"10.00"_qs);
     screen->ImageSuiteOui_Click();
-    settle();
+    fixture::settle();
     const storage::Record record = stored();
     EXPECT_EQ(record.trimmed(H::MainQtyTotal), u"175.00");
     EXPECT_EQ(record.trimmed(H::MainValueTotal), u"1750.00");
@@ -101,7 +94,7 @@ TEST_F(HarvestCorrectionScreenTest, NoToTheDeletionPutsTheStoredHarvestBackAndYe
 
     dialogs->answerMessage(platform::MsgAnswer::Yes);
     screen->ImageSuiteNon_Click();
-    settle();
+    fixture::settle();
     EXPECT_EQ(stored().get(H::Head.Campaign), 0);
     EXPECT_EQ(app::screens().find(K7_ConsRecolte::Name), nullptr);
 }
@@ -113,7 +106,7 @@ TEST_F(HarvestCorrectionScreenTest, ARefusedModifyWritesNothingAndKeepsTheScreen
     const QByteArray before = stored().bytes();
     screen->TextEnr[0]->setText(u"  "_qs);
     screen->ImageSuiteOui_Click();
-    settle();
+    fixture::settle();
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, u"Vous devez compléter les données");
     EXPECT_EQ(stored().bytes(), before);
