@@ -29,6 +29,7 @@ K7_ConsRecolte::K7_ConsRecolte()
     Panel->hide();
     FrameInter->hide();
     LabelPrecSuiv[0]->parentWidget()->hide();
+    Panel->MapImages->hide();
     TextEnr[0]->setEnabled(true);
     TextCampagne = new platform::TextBox(FrameEnr);
     TextCampagne->setObjectName(QStringLiteral("TextCampagne"));
@@ -52,10 +53,12 @@ void K7_ConsRecolte::Form_Load()
     LoadHarvestRecord();
 }
 
-// Back from a list editor the lists are read again; what was typed stays.
+// Back from a list editor the lists are read again, the tag cleared; what
+// was typed stays (a reload here would lose the user's edits).
 void K7_ConsRecolte::Form_Activate()
 {
     LoadEntryLists();
+    app::state().PickListName.clear();
 }
 
 void K7_ConsRecolte::Form_Unload(int &) {}
