@@ -1,6 +1,7 @@
 #include "records/K7_ConsRecolte.h"
 
 #include "app/DateBox.h"
+#include "app/DocumentImages.h"
 #include "app/ProcessState.h"
 #include "app/ScreenHelpers.h"
 #include "panel/ParcelSelectionPanel.h"
@@ -38,6 +39,7 @@ K7_ConsRecolte::K7_ConsRecolte()
     row->addWidget(parts::caption(QStringLiteral(" Campagne"), FrameEnr));
     row->addWidget(TextCampagne);
     row->addStretch();
+    row->addWidget(app::documentImage(this, FrameEnr, app::DocumentImage::ImageImprEcran));
     static_cast<QBoxLayout *>(FrameEnr->layout())->insertLayout(0, row);
 }
 

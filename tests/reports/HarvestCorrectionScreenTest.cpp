@@ -99,6 +99,23 @@ TEST_F(HarvestCorrectionScreenTest, NoToTheDeletionPutsTheStoredHarvestBackAndYe
     EXPECT_EQ(app::screens().find(K7_ConsRecolte::Name), nullptr);
 }
 
+TEST_F(HarvestCorrectionScreenTest, AHandOverNamingNoHarvestShowsNothingAndTheImagesSaySo)
+{
+    app::state().JournalRecordNo = 2; // past the journal
+    auto *screen = app::screens().show<K7_ConsRecolte>();
+    EXPECT_EQ(screen->TextNb[3]->Text(), u"");
+    EXPECT_EQ(screen->TextEnr[0]->Text(), u"");
+    const QByteArray harvests = readBytes(subpath::Harvests);
+    screen->ImageSuiteNon_Click();
+    screen->ImageSuiteOui_Click();
+    ASSERT_EQ(dialogs->messages.size(), 2u);
+    EXPECT_EQ(dialogs->messages[0].text, u"Cet enregistrement n'existe plus");
+    EXPECT_EQ(dialogs->messages[1].text, u"Cet enregistrement n'existe plus");
+    EXPECT_EQ(readBytes(subpath::Harvests), harvests);
+    EXPECT_NE(screen->findChild<platform::ImageButton *>(u"ImageImprEcran"_qs), nullptr);
+    app::screens().unload(K7_ConsRecolte::Name);
+}
+
 TEST_F(HarvestCorrectionScreenTest, ARefusedModifyWritesNothingAndKeepsTheScreen)
 {
     K7_ConsRecolte *screen = open();
