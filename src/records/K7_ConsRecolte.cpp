@@ -65,6 +65,14 @@ void K7_ConsRecolte::Form_Activate()
 
 void K7_ConsRecolte::Form_Unload(int &) {}
 
+// The key only drops the equipment: it would otherwise be stored as a
+// one-letter equipment name.
+void K7_ConsRecolte::TextMatos_KeyPress(int &keyAscii)
+{
+    K7_EnrRecolte::TextMatos_KeyPress(keyAscii);
+    keyAscii = 0;
+}
+
 void K7_ConsRecolte::LoadHarvestRecord()
 {
     clearTexts();

@@ -26,6 +26,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int &cancel) override;
+    void TextMatos_KeyPress(int &keyAscii) override;
 };
 
 } // namespace records

@@ -198,8 +198,8 @@ void K7_EnrRecolte::TextNbEnrTps_LostFocus(int index)
     }
 }
 
-// Any key typed over a picked equipment drops the pick; the key is then taken.
-void K7_EnrRecolte::TextMatos_KeyPress()
+// The key is then taken.
+void K7_EnrRecolte::TextMatos_KeyPress(int &)
 {
     readBoxes();
     InterventionBoxes &b = m_work.equipment.boxes;

@@ -89,6 +89,8 @@ protected:
     // The boxes' texts into the computations, and back.
     void readBoxes();
     void showBoxes();
+    // Any key typed over a picked equipment drops the pick.
+    virtual void TextMatos_KeyPress(int &keyAscii);
     // What the save takes from the boxes besides the computations.
     HarvestInput typedInput() const;
 
@@ -109,7 +111,6 @@ private:
     // "Vider": the entry emptied, the crop box too.
     void emptyEntry();
     void TextNb3_Change();
-    void TextMatos_KeyPress();
     QString firstCrop() const;
 
     // The screen itself writes the boxes: the surface's Change is not the user's.

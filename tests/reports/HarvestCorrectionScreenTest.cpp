@@ -10,6 +10,8 @@
 #include "records/Screens.h"
 #include "reports/K7_ConsJournal.h"
 
+#include <QTest>
+
 
 namespace {
 
@@ -81,6 +83,15 @@ TEST_F(HarvestCorrectionScreenTest, ShowsTheHarvestAndStoresAModifyRecomputedFor
     EXPECT_EQ(record.get(H::ResidueFate), 2);
     EXPECT_EQ(app::screens().find(K7_ConsRecolte::Name), nullptr);
     EXPECT_NE(app::screens().find(K7_ConsJournal::Name), nullptr);
+}
+
+TEST_F(HarvestCorrectionScreenTest, AKeyInTheEquipmentBoxDropsTheEquipmentAndIsDiscarded)
+{
+    K7_ConsRecolte *screen = open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->TextMatos->Text(), u"Moissonneuse");
+    QTest::keyClick(screen->TextMatos, Qt::Key_X, Qt::NoModifier);
+    EXPECT_EQ(screen->TextMatos->Text(), u"");
 }
 
 TEST_F(HarvestCorrectionScreenTest, NoToTheDeletionPutsTheStoredHarvestBackAndYesEmptiesIt)
