@@ -198,7 +198,7 @@ void K7_EnrRecolte::TextNbEnrTps_LostFocus(int index)
     }
 }
 
-// The key is then taken.
+// Drops the picked equipment; the typed key is then taken.
 void K7_EnrRecolte::TextMatos_KeyPress(int &)
 {
     readBoxes();
