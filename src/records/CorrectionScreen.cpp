@@ -15,6 +15,7 @@
 #include "platform/MaskEdBox.h"
 #include "platform/MonthView.h"
 #include "platform/TextGuard.h"
+#include "records/CorrectionFlow.h"
 #include "records/RecordScreenParts.h"
 #include "records/InterventionEntry.h"
 #include "records/InterventionRecord.h"
@@ -22,10 +23,8 @@
 #include "records/OperationFiles.h"
 #include "storage/DateText.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace records {
@@ -35,9 +34,6 @@ namespace {
 using R = InterventionRecord;
 using namespace parts;
 
-constexpr QStringView JournalIndex = u"K7_ConsJournal";
-constexpr QStringView GoneText = u"Cet enregistrement n'existe plus";
-constexpr QStringView TooBigText = u"Valeur trop grande";
 const QColor DisabledGrey(239, 239, 239);
 
 QString whole(qint16 value, QStringView picture)
@@ -356,27 +352,11 @@ void CorrectionScreen::TextCampagne_LostFocus()
 
 void CorrectionScreen::refuse(const CorrectionResult &result)
 {
-    switch (result.outcome) {
-    case CorrectionOutcome::Done:
-        return;
-    case CorrectionOutcome::Gone:
-        critical(this, GoneText, inter::SaveTitle);
-        return;
-    case CorrectionOutcome::MissingDate:
-        critical(this, inter::MissingDateText, inter::SaveTitle);
+    showRefusal(this, result.outcome, {inter::SaveTitle, inter::WriteFailedText});
+    if (result.outcome == CorrectionOutcome::MissingDate)
         MaskEdBoxDate->setFocus();
-        return;
-    case CorrectionOutcome::IncompleteData:
-        critical(this, inter::IncompleteDataText, inter::SaveTitle);
-        return;
-    case CorrectionOutcome::TooBig:
-        critical(this, TooBigText, inter::SaveTitle);
+    else if (result.outcome == CorrectionOutcome::TooBig)
         TextNbEnrTps[result.timeBox]->setFocus();
-        return;
-    case CorrectionOutcome::WriteFailed:
-        critical(this, inter::WriteFailedText, inter::SaveTitle);
-        return;
-    }
 }
 
 void CorrectionScreen::ImageSuiteOui_Click()
@@ -398,7 +378,7 @@ void CorrectionScreen::ImageSuiteOui_Click()
         return;
     }
     app::state().ActivityRecordNo = openOperation(m_file, journalNo)->recordNo;
-    returnToJournalIndex();
+    returnToJournalIndex(m_description.name);
 }
 
 void CorrectionScreen::ImageSuiteNon_Click()
@@ -408,8 +388,7 @@ void CorrectionScreen::ImageSuiteNon_Click()
         refuse({CorrectionOutcome::Gone});
         return;
     }
-    if (!ask(this, QStringLiteral("Confirmation de la Suppression de l'enregistrement"),
-             QStringLiteral("Enregistrement - Suppression"))) {
+    if (!askDeletion(this)) {
         if (m_description.declinedDeletionReloads)
             LoadInterventionRecord();
         return;
@@ -419,17 +398,7 @@ void CorrectionScreen::ImageSuiteNon_Click()
         refuse({outcome});
         return;
     }
-    returnToJournalIndex();
-}
-
-void CorrectionScreen::returnToJournalIndex()
-{
-    const QString self = m_description.name.toString();
-    QTimer::singleShot(0, QCoreApplication::instance(), [self] {
-        app::screens().unload(JournalIndex);
-        app::screens().show(JournalIndex);
-        app::screens().unload(self);
-    });
+    returnToJournalIndex(m_description.name);
 }
 
 } // namespace records

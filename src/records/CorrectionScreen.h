@@ -87,8 +87,6 @@ private:
     void showWork(const CorrectionWork &work);
     // A refusal or a failure: the message, and the box to correct.
     void refuse(const CorrectionResult &result);
-    // The journal index comes back rebuilt, once this handler has returned.
-    void returnToJournalIndex();
 
     CorrectionDescription m_description;
     CorrectedFile m_file;

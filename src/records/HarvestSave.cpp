@@ -13,30 +13,13 @@
 
 namespace records {
 
-namespace {
-
-LinkedPair harvestPair(const HarvestInput &input, const HarvestWork &work,
-                       const RetainedParcel &parcel, const QString &surfaceText, double surface,
-                       const std::array<qint16, 4> &times, int recordNo, int entryNo)
+void writeHarvestFields(storage::Record &r, const HarvestInput &input, const HarvestWork &work,
+                        const QString &surfaceText, double surface,
+                        const std::array<qint16, 4> &times)
 {
     using R = HarvestRecord;
-    using J = JournalEntry;
     const InterventionBoxes &e = work.equipment.boxes;
-    // The crop of a harvest is the crop box's, the same for every parcel.
-    RetainedParcel harvested = parcel;
-    harvested.crop = input.crop;
-    const OperationParcel operation{input.campaign, input.date, harvested};
-    LinkedPair out{storage::Record(R::SlotLength),
-                   journalEntry(recordNo, operation, surface,
-                                {kind::Harvest, {}, {}, e.title, input.worker, {}})};
-    // The harvest leaves the entry's type, title and prescriber unwritten.
-    for (const storage::TextField field : {J::Type, J::Title, J::Prescriber})
-        out.entry.fill(field, '\0');
-
-    storage::Record &r = out.record;
-    writeHead(r, R::Head, qint16(entryNo), operation);
     r.set(R::Crop, input.crop);
-    r.set(R::CropGroup, parcel.group);
     r.set(R::HarvestType, input.harvestType);
     r.set(R::Equipment, e.title);
     r.set(R::Worker, input.worker);
@@ -74,6 +57,32 @@ LinkedPair harvestPair(const HarvestInput &input, const HarvestWork &work,
         });
     }
     R::Reserved.clear(r);
+}
+
+namespace {
+
+LinkedPair harvestPair(const HarvestInput &input, const HarvestWork &work,
+                       const RetainedParcel &parcel, const QString &surfaceText, double surface,
+                       const std::array<qint16, 4> &times, int recordNo, int entryNo)
+{
+    using R = HarvestRecord;
+    using J = JournalEntry;
+    const InterventionBoxes &e = work.equipment.boxes;
+    // The crop of a harvest is the crop box's, the same for every parcel.
+    RetainedParcel harvested = parcel;
+    harvested.crop = input.crop;
+    const OperationParcel operation{input.campaign, input.date, harvested};
+    LinkedPair out{storage::Record(R::SlotLength),
+                   journalEntry(recordNo, operation, surface,
+                                {kind::Harvest, {}, {}, e.title, input.worker, {}})};
+    // The harvest leaves the entry's type, title and prescriber unwritten.
+    for (const storage::TextField field : {J::Type, J::Title, J::Prescriber})
+        out.entry.fill(field, '\0');
+
+    storage::Record &r = out.record;
+    writeHead(r, R::Head, qint16(entryNo), operation);
+    r.set(R::CropGroup, parcel.group);
+    writeHarvestFields(r, input, work, surfaceText, surface, times);
     return out;
 }
 

@@ -29,14 +29,13 @@ bool withinFile(const storage::RecordFile &file, int slot)
     return slot >= 1 && slot <= MaxLinkedRecordNo && slot <= file.slotCount();
 }
 
-// The campaign box's year, or the stored campaign when it holds none in range.
-qint16 campaignOf(const QString &text, qint16 stored)
+} // namespace
+
+qint16 correctedCampaign(const QString &text, qint16 stored)
 {
     const double year = basic::parseNumber(text);
     return year >= 2000 && year <= 2050 ? qint16(year) : stored;
 }
-
-} // namespace
 
 std::optional<OpenedOperation> openOperation(const CorrectedFile &file, int journalNo)
 {
@@ -56,14 +55,18 @@ std::optional<OpenedOperation> openOperation(const CorrectedFile &file, int jour
     return opened;
 }
 
-namespace {
-
-std::optional<qint16> timeInteger(const QString &text)
+std::optional<qint16> correctedTime(const QString &text)
 {
     return basic::toInt16(basic::roundHalfEven(basic::parseNumber(text)));
 }
 
-} // namespace
+int timeBoxTooBig(const TimeBoxes &times)
+{
+    for (int k = 0; k < 4; ++k)
+        if (!correctedTime(times[std::size_t(k)]))
+            return k;
+    return -1;
+}
 
 CorrectionResult checkInterventionLine(const CorrectedFile &file, int journalNo,
                                        const InterventionLine &line)
@@ -75,9 +78,8 @@ CorrectionResult checkInterventionLine(const CorrectedFile &file, int journalNo,
         return {Outcome::MissingDate};
     if (basic::trimSpaces(line.title).isEmpty() || !(line.work.surface() > 0))
         return {Outcome::IncompleteData};
-    for (int k = 0; k < 4; ++k)
-        if (!timeInteger(line.work.times[k]))
-            return {Outcome::TooBig, k};
+    if (const int tooBig = timeBoxTooBig(line.work.times); tooBig >= 0)
+        return {Outcome::TooBig, tooBig};
     return {};
 }
 
@@ -91,8 +93,8 @@ CorrectionResult modifyInterventionLine(const CorrectedFile &file, int journalNo
     std::optional<OpenedOperation> opened = openOperation(file, journalNo);
     std::array<qint16, 4> integers{};
     for (int k = 0; k < 4; ++k)
-        integers[k] = *timeInteger(line.work.times[k]);
-    const qint16 campaign = campaignOf(line.campaign, opened->record.get(R::Head.Campaign));
+        integers[k] = *correctedTime(line.work.times[k]);
+    const qint16 campaign = correctedCampaign(line.campaign, opened->record.get(R::Head.Campaign));
     const QString &surface = line.work.numbers[box::Surface];
 
     storage::Record &entry = opened->entry;
@@ -116,12 +118,18 @@ CorrectionResult modifyInterventionLine(const CorrectedFile &file, int journalNo
         work.conditions << condition;
     writeWork(record, R::Work, work);
 
+    return {writeCorrectedLine(file, *opened)};
+}
+
+CorrectionOutcome writeCorrectedLine(const CorrectedFile &file, const OpenedOperation &opened)
+{
     storage::SaveUndo undo;
-    if (!journalFile().write(journalNo, entry)
-        || !storage::RecordFile(file.kind.recordFile, file.slotLength).write(opened->recordNo, record))
-        return {Outcome::WriteFailed};
+    if (!journalFile().write(opened.journalNo, opened.entry)
+        || !storage::RecordFile(file.kind.recordFile, file.slotLength)
+                .write(opened.recordNo, opened.record))
+        return CorrectionOutcome::WriteFailed;
     undo.commit();
-    return {};
+    return CorrectionOutcome::Done;
 }
 
 CorrectionOutcome deleteCorrectedLine(const CorrectedFile &file, int journalNo,

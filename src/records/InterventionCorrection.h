@@ -62,6 +62,16 @@ struct CorrectionResult {
     int timeBox = -1; // the TextNbEnrTps box too big for its field
 };
 
+// The campaign box's year, or the stored campaign when it holds none in
+// 2000 to 2050.
+qint16 correctedCampaign(const QString &text, qint16 stored);
+
+// A time box as its 16-bit field takes it, rounded half to even; nothing
+// when it does not fit.
+std::optional<qint16> correctedTime(const QString &text);
+// The first time box too big for its field, else -1.
+int timeBoxTooBig(const TimeBoxes &times);
+
 // What the modify would refuse, before the question is asked.
 CorrectionResult checkInterventionLine(const CorrectedFile &file, int journalNo,
                                        const InterventionLine &line);
@@ -71,6 +81,10 @@ CorrectionResult checkInterventionLine(const CorrectedFile &file, int journalNo,
 // 2000 to 2050 keeps the stored one, the same in both.
 CorrectionResult modifyInterventionLine(const CorrectedFile &file, int journalNo,
                                         const InterventionLine &line);
+
+// Writes the entry and the record of an opened operation back to their
+// slots; nothing stays written when either write fails.
+CorrectionOutcome writeCorrectedLine(const CorrectedFile &file, const OpenedOperation &opened);
 
 // The deleted entry: zero bytes but for the blank kind, or (charges) the
 // entry as read with link 0, campaign 0 and a blank kind.

@@ -198,8 +198,8 @@ void K7_EnrRecolte::TextNbEnrTps_LostFocus(int index)
     }
 }
 
-// Any key typed over a picked equipment drops the pick; the key is then taken.
-void K7_EnrRecolte::TextMatos_KeyPress()
+// Drops the picked equipment; the typed key is then taken.
+void K7_EnrRecolte::TextMatos_KeyPress(int &)
 {
     readBoxes();
     InterventionBoxes &b = m_work.equipment.boxes;
@@ -287,20 +287,7 @@ void K7_EnrRecolte::ImageSuiteOui_Click()
 {
     leaveFocusedBox();
     readBoxes();
-    HarvestInput input;
-    input.campaign = app::state().CurrentCampaign;
-    input.date = MaskEdBoxDate->Text();
-    input.crop = TextEnr[0]->Text();
-    input.harvestType = ComboEnr[1]->Text();
-    input.worker = ComboEnr[0]->Text();
-    input.hour = ComboHeure->Text();
-    for (int index = 2; index <= 7; ++index)
-        input.conditions[std::size_t(index - 2)] = ComboEnr[index]->Text();
-    input.observation = TextObs->Text();
-    input.qualityNotes = {ComboEnr[8]->Text(), ComboEnr[9]->Text()};
-    for (int index : OptionEnf.indices())
-        if (OptionEnf[index]->Value())
-            input.residueFate = qint16(index + 1);
+    const HarvestInput input = typedInput();
 
     const std::vector<RetainedParcel> parcels = parts::retainedParcels(Panel->model());
     std::vector<int> cropPlanSlots;
@@ -323,6 +310,25 @@ void K7_EnrRecolte::ImageSuiteOui_Click()
     parts::critical(this, harvestSaveMessage(outcome), harvest::SaveTitle);
     if (outcome == InterventionSaveOutcome::MissingDate)
         MaskEdBoxDate->setFocus();
+}
+
+HarvestInput K7_EnrRecolte::typedInput() const
+{
+    HarvestInput input;
+    input.campaign = app::state().CurrentCampaign;
+    input.date = MaskEdBoxDate->Text();
+    input.crop = TextEnr[0]->Text();
+    input.harvestType = ComboEnr[1]->Text();
+    input.worker = ComboEnr[0]->Text();
+    input.hour = ComboHeure->Text();
+    for (int index = 2; index <= 7; ++index)
+        input.conditions[std::size_t(index - 2)] = ComboEnr[index]->Text();
+    input.observation = TextObs->Text();
+    input.qualityNotes = {ComboEnr[8]->Text(), ComboEnr[9]->Text()};
+    for (int index : OptionEnf.indices())
+        if (OptionEnf[index]->Value())
+            input.residueFate = qint16(index + 1);
+    return input;
 }
 
 void K7_EnrRecolte::ImageSuiteNon_Click()

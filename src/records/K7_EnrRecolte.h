@@ -7,7 +7,7 @@
 #include "platform/Label.h"
 #include "platform/OptionButton.h"
 #include "platform/TextBox.h"
-#include "records/HarvestEntry.h"
+#include "records/HarvestSave.h"
 
 namespace app {
 class CalendarFrame;
@@ -44,8 +44,8 @@ public:
     void GridCompl2_KeyDown(int keyCode, int shift);
     void ImagePlus_Click(int index);
     void LabelPrecSuiv_Click(int index);
-    void ImageSuiteOui_Click();
-    void ImageSuiteNon_Click();
+    virtual void ImageSuiteOui_Click();
+    virtual void ImageSuiteNon_Click();
     void TextNb_LostFocus(int index);
     void TextNbEnrTps_LostFocus(int index);
 
@@ -82,6 +82,20 @@ protected:
     void Form_Activate() override;
     void Form_Unload(int &cancel) override;
 
+    // Empties the entry's own texts (combos, options, observation, hour).
+    void clearTexts();
+    // The box holding the focus runs its leave rules, as it would on a click.
+    void leaveFocusedBox();
+    // The boxes' texts into the computations, and back.
+    void readBoxes();
+    void showBoxes();
+    // Any key typed over a picked equipment drops the pick.
+    virtual void TextMatos_KeyPress(int &keyAscii);
+    // What the save takes from the boxes besides the computations.
+    HarvestInput typedInput() const;
+
+    HarvestWork m_work;
+
 private:
     QWidget *buttonFrame();
     QWidget *equipmentListFrame();
@@ -94,20 +108,11 @@ private:
     void limitToStoredWidths();
     void connectEntryBoxes();
 
-    // Empties the entry's own texts (combos, options, observation, hour).
-    void clearTexts();
     // "Vider": the entry emptied, the crop box too.
     void emptyEntry();
     void TextNb3_Change();
-    void TextMatos_KeyPress();
-    // The box holding the focus runs its leave rules, as it would on a click.
-    void leaveFocusedBox();
-    // The boxes' texts into the computations, and back.
-    void readBoxes();
-    void showBoxes();
     QString firstCrop() const;
 
-    HarvestWork m_work;
     // The screen itself writes the boxes: the surface's Change is not the user's.
     bool m_showing = false;
 };

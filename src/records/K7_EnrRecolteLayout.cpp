@@ -317,7 +317,7 @@ void K7_EnrRecolte::connectEntryBoxes()
     parts::bindNumberBoxes(TextNb, this, [this](int index) { TextNb_LostFocus(index); });
     connect(TextNb[3], &platform::TextBox::Change, this, &K7_EnrRecolte::TextNb3_Change);
     parts::bindTimeBoxes(TextNbEnrTps, this, [this](int index) { TextNbEnrTps_LostFocus(index); });
-    connect(TextMatos, &platform::TextBox::KeyPress, this, [this](int &) { TextMatos_KeyPress(); });
+    connect(TextMatos, &platform::TextBox::KeyPress, this, [this](int &key) { TextMatos_KeyPress(key); });
     parts::bindFocusColours(TextObs);
 }
 

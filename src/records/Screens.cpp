@@ -3,6 +3,7 @@
 #include "app/ScreenRegistry.h"
 #include "records/CorrectionScreen.h"
 #include "records/K7_ConsObs.h"
+#include "records/K7_ConsRecolte.h"
 #include "records/K7_EnrDivers.h"
 #include "records/K7_EnrInter.h"
 #include "records/K7_EnrRecolte.h"
@@ -15,6 +16,7 @@ void registerScreens()
     app::screens().add(K7_ConsObs::Name, [] { return new K7_ConsObs; });
     for (const CorrectionDescription &screen : {interventionCorrection(), chargeCorrection()})
         app::screens().add(screen.name, [screen] { return new CorrectionScreen(screen); });
+    app::screens().add(K7_ConsRecolte::Name, [] { return new K7_ConsRecolte; });
     app::screens().add(K7_EnrDivers::Name, [] { return new K7_EnrDivers; });
     app::screens().add(K7_EnrInter::Name, [] { return new K7_EnrInter; });
     app::screens().add(K7_EnrRecolte::Name, [] { return new K7_EnrRecolte; });

@@ -1,6 +1,6 @@
 #include "records/InterventionCorrection.h"
 
-#include "records/HarvestRecord.h"
+#include "LinkedSlotsFixture.h"
 #include "records/OperationFiles.h"
 
 #include "records/InterventionEntry.h"
@@ -89,17 +89,6 @@ protected:
     InterventionCorrectionTest()
     {
         makeFolder(u"Enreg");
-        // Journal slot 2 links to record 3 and back; every byte set, so
-        // that bytes a correction must keep are seen.
-        QByteArray entry(J::SlotLength, 'e');
-        slotbytes::putInt(entry, 0, 3);
-        slotbytes::putInt(entry, 2, 2024);
-        slotbytes::putText(entry, 103, 20, "Inter");
-        QByteArray record(R::SlotLength, 'r');
-        slotbytes::putInt(record, 0, 2);
-        slotbytes::putInt(record, 2, 2024);
-        journalBytes = QByteArray(J::SlotLength, '\0') + entry;
-        recordBytes = QByteArray(2 * R::SlotLength, '\0') + record;
         writeBytes(subpath::Journal, journalBytes);
         writeBytes(subpath::Interventions, recordBytes);
     }
@@ -121,8 +110,9 @@ protected:
         return l;
     }
 
-    QByteArray journalBytes;
-    QByteArray recordBytes;
+    const LinkedSlots linked{"Inter", OperationHead::standard(), R::SlotLength, 'r'};
+    const QByteArray journalBytes = linked.journal;
+    const QByteArray recordBytes = linked.records;
     const CorrectedFile interventions{*operationKind(u"Inter"), OperationHead::standard(), R::SlotLength, deleteInterventionRecord};
     const CorrectedFile charges{*operationKind(u"Divers"), OperationHead::standard(), R::SlotLength, deleteInterventionRecord};
 };
@@ -254,34 +244,6 @@ TEST_F(InterventionCorrectionTest, AFailedWriteLeavesBothFilesAsTheyWere)
     expectEveryWriteFailureUndone(m_folder.path(), [&] {
         return deleteCorrectedLine(interventions, 2, EntryDeletion::Emptied) == CorrectionOutcome::Done;
     });
-}
-
-} // namespace
-
-namespace {
-
-TEST_F(InterventionCorrectionTest, AHarvestLineIsEmptiedKeepingTheSlotTail)
-{
-    using H = HarvestRecord;
-    QByteArray journal = journalBytes;
-    slotbytes::putText(journal, J::SlotLength + 103, 20, "R\xe9" "colte");
-    writeBytes(subpath::Journal, journal);
-    QByteArray harvest(H::SlotLength, 'h');
-    slotbytes::putInt(harvest, 0, 2024);
-    slotbytes::putInt(harvest, 12, 2);
-    writeBytes(subpath::Harvests, QByteArray(2 * H::SlotLength, '\0') + harvest);
-
-    const CorrectedFile harvests{*operationKind(u"Récolte"), OperationHead::harvest(), H::SlotLength,
-                                 deleteHarvestRecord};
-    ASSERT_EQ(deleteCorrectedLine(harvests, 2, EntryDeletion::Emptied), CorrectionOutcome::Done);
-    QByteArray emptied(H::Length, '\0');
-    slotbytes::putText(emptied, 2, 10, "");
-    slotbytes::putText(emptied, 64, 40, "");
-    slotbytes::putText(emptied, 106, 40, "");
-    EXPECT_EQ(readBytes(subpath::Harvests).mid(2 * H::SlotLength), emptied + "hh");
-    QByteArray emptiedEntry(J::SlotLength, '\0');
-    slotbytes::putText(emptiedEntry, 103, 20, "");
-    EXPECT_EQ(readBytes(subpath::Journal).mid(J::SlotLength), emptiedEntry);
 }
 
 } // namespace

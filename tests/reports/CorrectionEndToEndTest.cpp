@@ -9,7 +9,6 @@
 #include "records/Screens.h"
 #include "reports/K7_ConsJournal.h"
 
-#include <QCoreApplication>
 
 namespace {
 
@@ -40,12 +39,6 @@ protected:
     }
     ~CorrectionEndToEndTest() override { app::screens().unload(K7_ConsJournal::Name); }
 
-    static void settle()
-    {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     CorrectionScreen *openRow(K7_ConsJournal *index, int row)
     {
         index->GridJournal->setRow(row);
@@ -71,7 +64,7 @@ TEST_F(CorrectionEndToEndTest, AModifiedLineComesBackInTheIndexAndADeletedOneLea
     screen->TextNbEnrTps_LostFocus(3);
     dialogs->answerMessage(platform::MsgAnswer::Yes);
     screen->ImageSuiteOui_Click();
-    settle();
+    fixture::settle();
 
     const int recordNo = app::state().ActivityRecordNo;
     const storage::Record record = storage::RecordFile(subpath::Interventions, R::SlotLength).read(recordNo);
@@ -90,7 +83,7 @@ TEST_F(CorrectionEndToEndTest, AModifiedLineComesBackInTheIndexAndADeletedOneLea
     ASSERT_NE(screen, nullptr);
     dialogs->answerMessage(platform::MsgAnswer::Yes);
     screen->ImageSuiteNon_Click();
-    settle();
+    fixture::settle();
     index = app::screens().find<K7_ConsJournal>();
     ASSERT_NE(index, nullptr);
     EXPECT_EQ(index->GridJournal->Rows(), 2);

@@ -7,6 +7,8 @@
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 // A journal written slot by slot through the entry layout, with its counter.
@@ -61,6 +63,13 @@ inline std::vector<Journaled> mixedJournal()
     journal[7] = {.date = u"10/03/2024"_qs, .kind = u"récolte"_qs};   // another word
     journal[8] = {.date = u"10/03/2024"_qs, .key = u"002_001"_qs, .kind = u"Divers"_qs, .campaign = 2022};
     return journal;
+}
+
+// Runs the deferred return to the journal index and deletes what it unloaded.
+inline void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace fixture

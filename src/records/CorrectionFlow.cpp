@@ -1,0 +1,55 @@
+#include "records/CorrectionFlow.h"
+
+#include "app/ScreenRegistry.h"
+#include "platform/Dialogs.h"
+#include "records/InterventionSave.h"
+#include "records/RecordScreenParts.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace records {
+
+namespace {
+
+constexpr QStringView JournalIndex = u"K7_ConsJournal";
+
+QStringView refusalText(CorrectionOutcome outcome, QStringView writeFailed)
+{
+    switch (outcome) {
+    case CorrectionOutcome::Gone: return u"Cet enregistrement n'existe plus";
+    case CorrectionOutcome::MissingDate: return inter::MissingDateText;
+    case CorrectionOutcome::IncompleteData: return inter::IncompleteDataText;
+    case CorrectionOutcome::TooBig: return u"Valeur trop grande";
+    case CorrectionOutcome::WriteFailed: return writeFailed;
+    case CorrectionOutcome::Done: break;
+    }
+    return {};
+}
+
+} // namespace
+
+void showRefusal(QWidget *screen, CorrectionOutcome outcome, const CorrectionTexts &texts)
+{
+    if (outcome != CorrectionOutcome::Done)
+        parts::critical(screen, refusalText(outcome, texts.writeFailed), texts.title);
+}
+
+bool askDeletion(QWidget *screen)
+{
+    return platform::msgBox(screen, QStringLiteral("Confirmation de la Suppression de l'enregistrement"),
+                            platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation,
+                            QStringLiteral("Enregistrement - Suppression"), 1)
+           == platform::MsgAnswer::Yes;
+}
+
+void returnToJournalIndex(QStringView self)
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), [name = self.toString()] {
+        app::screens().unload(JournalIndex);
+        app::screens().show(JournalIndex);
+        app::screens().unload(name);
+    });
+}
+
+} // namespace records
