@@ -155,22 +155,11 @@ void K7_EnrEngrais::LabelPrecSuiv_Click(int index)
     ResetFertilisationEntry();
 }
 
-void K7_EnrEngrais::leaveFocusedBox()
-{
-    QWidget *focused = focusWidget();
-    for (int index : TextNb.indices())
-        if (TextNb[index] == focused)
-            TextNb_LostFocus(index);
-    for (int index : TextNbEnrTps.indices())
-        if (TextNbEnrTps[index] == focused)
-            TextNbEnrTps_LostFocus(index);
-    if (focused == MaskEdBoxDate)
-        app::CheckDateEntry(MaskEdBoxDate);
-}
-
 void K7_EnrEngrais::ImageSuiteOui_Click()
 {
-    leaveFocusedBox();
+    parts::leaveFocusedBox(
+        focusWidget(), TextNb, [this](int index) { TextNb_LostFocus(index); }, TextNbEnrTps,
+        [this](int index) { TextNbEnrTps_LostFocus(index); }, MaskEdBoxDate);
     readBoxes();
     const FertilisationBoxes &b = m_work.boxes;
     FertilisationInput input;
@@ -243,25 +232,20 @@ void K7_EnrEngrais::readBoxes()
 
 void K7_EnrEngrais::showBoxes()
 {
-    // A box whose text stays keeps its cursor where the user is typing.
-    const auto show = [](platform::TextBox *box, const QString &text) {
-        if (box->Text() != text)
-            box->setText(text);
-    };
     const FertilisationBoxes &b = m_work.boxes;
     for (int index : TextNb.indices())
-        show(TextNb[index], b.numbers[std::size_t(index)]);
+        parts::showText(TextNb[index], b.numbers[std::size_t(index)]);
     for (int index : TextNbEnrTps.indices())
-        show(TextNbEnrTps[index], b.times[std::size_t(index)]);
+        parts::showText(TextNbEnrTps[index], b.times[std::size_t(index)]);
     for (int index : TextNbTot.indices())
-        show(TextNbTot[index], b.productCosts[std::size_t(index)]);
+        parts::showText(TextNbTot[index], b.productCosts[std::size_t(index)]);
     for (int index : TextNbGlob.indices())
-        show(TextNbGlob[index], b.globals[std::size_t(index)]);
+        parts::showText(TextNbGlob[index], b.globals[std::size_t(index)]);
     for (int index : TextCompo.indices())
-        show(TextCompo[index], b.units[std::size_t(index)]);
-    show(TextNbPxUnit, b.unitPrice);
-    show(TextStock, b.stock);
-    show(TextMatos, b.equipment);
+        parts::showText(TextCompo[index], b.units[std::size_t(index)]);
+    parts::showText(TextNbPxUnit, b.unitPrice);
+    parts::showText(TextStock, b.stock);
+    parts::showText(TextMatos, b.equipment);
 }
 
 } // namespace records

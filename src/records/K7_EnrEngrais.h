@@ -96,8 +96,6 @@ private:
     // The family on show: its word and label, and its products' card.
     FertilisationFamily family() const;
     void TextMatos_KeyPress();
-    // The box holding the focus runs its leave rules, as it would on a click.
-    void leaveFocusedBox();
     void readBoxes();
     void showBoxes();
 

@@ -100,8 +100,6 @@ private:
     void emptyEntry();
     void TextNb3_Change();
     void TextMatos_KeyPress();
-    // The box holding the focus runs its leave rules, as it would on a click.
-    void leaveFocusedBox();
     // The boxes' texts into the computations, and back.
     void readBoxes();
     void showBoxes();
