@@ -69,13 +69,13 @@ void K7_EnrEngrais::ResetFertilisationEntry()
     ComboHeure->setText(QString());
     TextObs->setText(QString());
     TextProduit->setText(QString());
-    CheckEnfoui->setValue(platform::CheckBox::Unchecked);
     const QString surface = TextNb[box::Surface]->Text();
     m_work = FertilisationWork{};
     m_work.boxes.numbers[box::Surface] = surface;
     m_pickedFamily.clear();
     m_pickedLabel.clear();
     m_picked = {};
+    CheckEnfoui->setValue(platform::CheckBox::Unchecked); // no pick: its Click does nothing
 
     const FertilisationFamily shown = family();
     app::state().CurrentFamily = shown.word.toString();
@@ -112,6 +112,19 @@ void K7_EnrEngrais::GridInter_DblClick()
     m_work.numberBoxLeft(box::QuantityPerHa);
     TextProduit->setText(picked->name);
     TextNb[box::Surface]->setEnabled(Panel->model().rows().size() == 1);
+    showBoxes();
+}
+
+// "Enfoui" on a picked manure: the parcels' surfaces come from the area
+// column of its spreading category, buried or not.
+void K7_EnrEngrais::CheckEnfoui_Click()
+{
+    if (m_pickedFamily.isEmpty() || m_work.mineral)
+        return;
+    const bool buried = CheckEnfoui->Value() == platform::CheckBox::Checked;
+    Panel->model().takeSpreadingTotalAsSurface(spreadingCategoryRow(m_picked.form, buried));
+    readBoxes();
+    m_work.numberBoxLeft(box::Surface);
     showBoxes();
 }
 

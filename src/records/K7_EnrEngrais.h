@@ -44,6 +44,7 @@ public:
 
     void TabFamille_Click();
     void GridInter_DblClick();
+    void CheckEnfoui_Click();
     void ImagePlus_Click(int index);
     void LabelPrecSuiv_Click(int index);
     void ImageSuiteOui_Click();

@@ -116,6 +116,7 @@ QWidget *K7_EnrEngrais::entryFrame()
     CheckEnfoui->setObjectName(QStringLiteral("CheckEnfoui"));
     CheckEnfoui->setCaption(QStringLiteral("Enfoui"));
     first->addWidget(CheckEnfoui);
+    connect(CheckEnfoui, &platform::CheckBox::Click, this, &K7_EnrEngrais::CheckEnfoui_Click);
     const struct {
         int index;
         QStringView caption;

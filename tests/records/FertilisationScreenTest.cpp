@@ -19,12 +19,12 @@ protected:
     FertilisationScreenTest() { m_name = K7_EnrEngrais::Name.toString(); }
 
     // A cattle manure with N 5.5, P 3, K 8 per tonne, 500 in stock at 2.00.
-    static void writeManure()
+    static void writeManure(QStringView form = u"Fumier compact")
     {
         using M = catalogues::ManureProductRecord;
         storage::Record card(M::SlotLength);
         card.set(M::ProductName, u"Fumier pailleux");
-        card.set(M::SurfaceType, u"Fumier compact");
+        card.set(M::SurfaceType, form);
         card.set(M::Content[0], u"5.5");
         card.set(M::Content[1], u"3");
         card.set(M::Content[2], u"8");
@@ -151,4 +151,35 @@ TEST_F(FertilisationScreenTest, ATabListsItsFamilyAndForgetsThePick)
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, u"Vous devez compléter les données");
     EXPECT_FALSE(exists(u"Enreg/K7Engrais.fic"));
+}
+
+TEST_F(FertilisationScreenTest, EnfouiTakesEachParcelsAreaOfTheSpreadingCategory)
+{
+    fixture::CropPlanEntry first = planned(1, 1, u"Blé"_qs, u"2.00"_qs);
+    first.sludge = u"1.20"_qs;
+    fixture::writeCropPlan({first, planned(1, 2, u"Orge"_qs, u"1.50"_qs)});
+    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs});
+    writeManure(u"Boues   urbaines");
+    K7_EnrEngrais *screen = open<K7_EnrEngrais>();
+
+    // Without a pick the box does nothing.
+    screen->CheckEnfoui->setValue(platform::CheckBox::Checked);
+    EXPECT_EQ(text(u"TextNb(3)"_qs), u"3.50");
+    screen->TabFamille->setSelectedIndex(2);
+    pickProduct(screen, 1);
+    enterDose(screen, u"10"_qs);
+    screen->CheckEnfoui->setValue(platform::CheckBox::Checked);
+    EXPECT_EQ(screen->Panel->model().surfaceColumn(), 15);
+    EXPECT_EQ(text(u"TextNb(3)"_qs), u"1.20");
+    EXPECT_EQ(text(u"TextNb(5)"_qs), u"12.00");
+
+    control<platform::MaskEdBox>(u"MaskEdBoxDate"_qs)->setText(u"15/03/2024"_qs);
+    emit screen->ImageSuiteOui->Click();
+    EXPECT_TRUE(dialogs->messages.empty());
+    using R = records::FertilisationRecord;
+    const storage::RecordFile applications(subpath::Fertilisations, R::SlotLength);
+    // A parcel with no area in the column takes its cultivated area.
+    EXPECT_EQ(applications.read(1).trimmed(R::Work.Surface), u"1.20");
+    EXPECT_EQ(applications.read(2).trimmed(R::Work.Surface), u"1.50");
+    EXPECT_EQ(applications.read(1).get(R::Buried), 1);
 }
