@@ -3,6 +3,7 @@
 #include "basic/NumberText.h"
 #include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/ManureProductRecord.h"
+#include "cropplan/CropPlanFile.h"
 #include "records/FertilisationRecord.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/RecordFile.h"
@@ -60,6 +61,24 @@ std::optional<PickedProduct> readProduct(const ProductCard &card, int number)
     for (std::size_t e = 0; e < product.contents.size(); ++e)
         product.contents[e] = basic::parseNumber(record.trimmed(card.contents[e]));
     return product;
+}
+
+AppliedAverages appliedOnParcels(const std::vector<int> &cropPlanSlots)
+{
+    using CP = cropplan::CropPlanParcelRecord;
+    const auto value = [](const storage::Record &record, storage::TextField field) {
+        return basic::parseNumber(record.trimmed(field));
+    };
+    std::vector<AppliedParcel> parcels;
+    for (int slot : cropPlanSlots) {
+        const storage::Record plan = cropplan::readCropPlanRecord(slot);
+        parcels.push_back({{value(plan, CP::OrganicN), value(plan, CP::OrganicP),
+                            value(plan, CP::OrganicK)},
+                           {value(plan, CP::TotalN), value(plan, CP::TotalP), value(plan, CP::TotalK)},
+                           value(plan, CP::CultivatedArea),
+                           value(plan, CP::SpreadableArea)});
+    }
+    return appliedAverages(parcels);
 }
 
 } // namespace records

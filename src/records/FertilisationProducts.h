@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/FertilisationEntry.h"
 #include "records/ImplementList.h"
 #include "storage/Record.h"
 
@@ -53,5 +54,9 @@ struct PickedProduct {
     std::array<double, 12> contents{};
 };
 std::optional<PickedProduct> readProduct(const ProductCard &card, int number);
+
+// The campaign's units already applied per hectare on the crop-plan
+// records `cropPlanSlots`, as the entry adds this application to them.
+AppliedAverages appliedOnParcels(const std::vector<int> &cropPlanSlots);
 
 } // namespace records

@@ -109,6 +109,13 @@ void K7_EnrEngrais::GridInter_DblClick()
     m_work.productStock = picked->stock;
     m_work.contents = picked->contents;
     m_work.boxes.unitPrice = picked->unitPrice;
+    std::vector<int> cropPlanSlots;
+    if (Panel->model().hasParcels())
+        for (const panel::PanelRow &parcel : Panel->model().rows())
+            cropPlanSlots.push_back(parcel.slot);
+    const AppliedAverages applied = appliedOnParcels(cropPlanSlots);
+    m_work.appliedOrganic = applied.organic;
+    m_work.appliedTotal = applied.total;
     m_work.numberBoxLeft(box::QuantityPerHa);
     TextProduit->setText(picked->name);
     TextNb[box::Surface]->setEnabled(Panel->model().rows().size() == 1);

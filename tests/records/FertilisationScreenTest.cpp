@@ -2,6 +2,7 @@
 
 #include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/ManureProductRecord.h"
+#include "cropplan/CropPlanFile.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
@@ -52,6 +53,17 @@ protected:
             {{u"Ammonitrate"_qs, 1}, {u"Ancien"_qs, 0}, {u"Superphosphate"_qs, 2}}));
     }
 
+    // Units already applied on a crop-plan parcel of SPE 5.
+    static void writeApplied(int slot, const QString &organicN, const QString &totalN)
+    {
+        using CP = cropplan::CropPlanParcelRecord;
+        storage::Record plan = cropplan::readCropPlanRecord(slot);
+        plan.set(CP::SpreadableArea, u"5");
+        plan.set(CP::OrganicN, organicN);
+        plan.set(CP::TotalN, totalN);
+        ASSERT_TRUE(cropplan::writeCropPlanRecord(slot, plan));
+    }
+
     static void pickProduct(K7_EnrEngrais *screen, int row)
     {
         screen->GridInter->setRow(row);
@@ -70,6 +82,8 @@ protected:
 TEST_F(FertilisationScreenTest, FromTheHomeScreenAManureOnTwoParcelsIsRecordedOnEach)
 {
     fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs), planned(1, 2, u"Orge"_qs, u"1.50"_qs)});
+    writeApplied(1, u"20"_qs, u"60"_qs);
+    writeApplied(2, u"30"_qs, u"80"_qs);
     storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs});
     writeManure();
     K7_EnrEngrais *screen = openFromHome<K7_EnrEngrais>(6);
@@ -88,6 +102,9 @@ TEST_F(FertilisationScreenTest, FromTheHomeScreenAManureOnTwoParcelsIsRecordedOn
     EXPECT_EQ(text(u"TextNb(5)"_qs), u"105.00");
     EXPECT_EQ(text(u"TextCompo(0)"_qs), u"165");
     EXPECT_EQ(text(u"TextCompo(2)"_qs), u"240");
+    // Already applied: organic N 20 + 30 over SPE 5 + 5, all N 60 + 80 over 3.50 ha.
+    EXPECT_EQ(text(u"TextCompo(12)"_qs), u"170");
+    EXPECT_EQ(text(u"TextCompo(15)"_qs), u"205");
     EXPECT_EQ(text(u"TextNbTot(1)"_qs), u"210.00");
     EXPECT_EQ(text(u"TextStock"_qs), u"395.00");
 
