@@ -495,6 +495,13 @@ void PanelModel::takeAreaTotalAsSurface(int total)
         setSurface(m_totals[total], 6);
 }
 
+void PanelModel::takeSpreadingTotalAsSurface(int row)
+{
+    const int total = FirstSpreadingTotal + row;
+    if (total >= FirstSpreadingTotal && total < FirstUntreatedZoneTotal)
+        setSurface(m_totals[total], totalColumn(total));
+}
+
 void PanelModel::toggleColumns()
 {
     m_allColumns = !m_allColumns;

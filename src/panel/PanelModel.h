@@ -94,6 +94,10 @@ public:
     // A click on a row of GridSup(0) or GridSup(1) (totals 3 to 16), on the
     // hosts where it puts that total in the surface box.
     void takeAreaTotalAsSurface(int total);
+    // The fertilisation host's spreading category `row` (0 to 8): the area
+    // total of its column becomes the surface and each parcel's surface is
+    // its cell of that column.
+    void takeSpreadingTotalAsSurface(int row);
     // The column view switch of LabelGridParcCamp.
     void toggleColumns();
     // ImagePhoto(image) clicked: 0 enters map mode, 1 leaves it.

@@ -5,9 +5,8 @@
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "basic/WholeNumbers.h"
-#include "catalogues/FertiliserProductRecord.h"
-#include "catalogues/ManureProductRecord.h"
 #include "cropplan/CropPlanFile.h"
+#include "records/FertilisationProducts.h"
 #include "records/FertilisationRecord.h"
 #include "records/JournalEntry.h"
 #include "records/OrganicBalanceSummary.h"
@@ -25,28 +24,6 @@ namespace records {
 namespace {
 
 using R = FertilisationRecord;
-
-// Where the picked product's card lies.
-struct ProductCard {
-    QStringView file;
-    int slotLength = 0;
-    int length = 0;
-    storage::TextField stock;
-};
-
-std::optional<ProductCard> productCard(const QString &family)
-{
-    if (family == MineralFertiliserFamily) {
-        using F = catalogues::FertiliserProductRecord;
-        return ProductCard{subpath::FertiliserProducts, F::SlotLength, F::Length, F::Stock};
-    }
-    using M = catalogues::ManureProductRecord;
-    for (const catalogues::ManureSpecies &species : catalogues::ManureSpeciesGroups)
-        if (species.word == family)
-            return ProductCard{species.products, M::SlotLength, M::Length, M::Stock};
-    return std::nullopt;
-}
-
 
 std::optional<std::array<qint16, 4>> workTimes(const FertilisationInput &input, double surface)
 {

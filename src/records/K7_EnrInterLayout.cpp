@@ -190,13 +190,7 @@ void K7_EnrInter::limitToStoredWidths()
         TextNb[index]->setMaxLength(11);
     for (int index : TextNbEnrTps.indices())
         TextNbEnrTps[index]->setMaxLength(5);
-    const storage::TextField combos[] = {R::Operator,        R::Prescriber,   work.CropStage,
-                                         work.SoilState,     work.Weather,    work.Temperature,
-                                         work.Hygrometry,    work.Wind};
-    for (int index : ComboEnr.indices())
-        ComboEnr[index]->setStored(storedIn(combos[index]));
-    ComboHeure->setStored(storedIn(work.Hour));
-    TextObs->setStored(storedIn(work.Observation));
+    parts::limitWorkEntryLists(ComboEnr, ComboHeure, TextObs, work, R::Operator, R::Prescriber);
 }
 
 void K7_EnrInter::connectEntryBoxes()

@@ -270,22 +270,11 @@ void K7_EnrRecolte::LabelPrecSuiv_Click(int index)
     ResetHarvestEntry();
 }
 
-void K7_EnrRecolte::leaveFocusedBox()
-{
-    QWidget *focused = focusWidget();
-    for (int index : TextNb.indices())
-        if (TextNb[index] == focused)
-            TextNb_LostFocus(index);
-    for (int index : TextNbEnrTps.indices())
-        if (TextNbEnrTps[index] == focused)
-            TextNbEnrTps_LostFocus(index);
-    if (focused == MaskEdBoxDate)
-        app::CheckDateEntry(MaskEdBoxDate);
-}
-
 void K7_EnrRecolte::ImageSuiteOui_Click()
 {
-    leaveFocusedBox();
+    parts::leaveFocusedBox(
+        focusWidget(), TextNb, [this](int index) { TextNb_LostFocus(index); }, TextNbEnrTps,
+        [this](int index) { TextNbEnrTps_LostFocus(index); }, MaskEdBoxDate);
     readBoxes();
     const HarvestInput input = typedInput();
 
@@ -353,21 +342,16 @@ void K7_EnrRecolte::readBoxes()
 void K7_EnrRecolte::showBoxes()
 {
     m_showing = true;
-    // A box whose text stays keeps its cursor where the user is typing.
-    const auto show = [](platform::TextBox *box, const QString &text) {
-        if (box->Text() != text)
-            box->setText(text);
-    };
     const InterventionBoxes &b = m_work.equipment.boxes;
-    show(TextMatos, b.title);
+    parts::showText(TextMatos, b.title);
     for (int index = 0; index < 4; ++index)
-        show(TextNbEnrTps[index], b.times[std::size_t(index)]);
+        parts::showText(TextNbEnrTps[index], b.times[std::size_t(index)]);
     for (int index : TextNb.indices())
-        show(TextNb[index], m_work.number(index));
+        parts::showText(TextNb[index], m_work.number(index));
     for (int index : TextNbPxUnit.indices())
-        show(TextNbPxUnit[index], m_work.unitPrices[std::size_t(index)]);
+        parts::showText(TextNbPxUnit[index], m_work.unitPrices[std::size_t(index)]);
     for (int index : TextNbTot.indices())
-        show(TextNbTot[index], m_work.values[std::size_t(index)]);
+        parts::showText(TextNbTot[index], m_work.values[std::size_t(index)]);
     parts::layOutGrid(*GridCompl2, ChosenColumns, DarkRed);
     std::vector<ImplementRow> lines;
     for (const ComplementLine &line : m_work.complements)

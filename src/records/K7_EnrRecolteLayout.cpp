@@ -302,14 +302,9 @@ void K7_EnrRecolte::limitToStoredWidths()
     TextNbPxUnit[1]->setStored(storedIn(R::StrawUnitPrice));
     for (int index : TextNbEnrTps.indices())
         TextNbEnrTps[index]->setMaxLength(index == 3 ? 2 : 5);
-    const storage::TextField combos[] = {R::Worker,        R::HarvestType,  work.CropStage,
-                                         work.SoilState,   work.Weather,    work.Temperature,
-                                         work.Hygrometry,  work.Wind,       R::QualityNote1,
-                                         R::QualityNote2};
-    for (int index : ComboEnr.indices())
-        ComboEnr[index]->setStored(storedIn(combos[index]));
-    ComboHeure->setStored(storedIn(work.Hour));
-    TextObs->setStored(storedIn(work.Observation));
+    parts::limitWorkEntryLists(ComboEnr, ComboHeure, TextObs, work, R::Worker, R::HarvestType);
+    ComboEnr[8]->setStored(storedIn(R::QualityNote1));
+    ComboEnr[9]->setStored(storedIn(R::QualityNote2));
 }
 
 void K7_EnrRecolte::connectEntryBoxes()

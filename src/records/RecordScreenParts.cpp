@@ -17,6 +17,7 @@
 #include "platform/Form.h"
 #include "platform/MonthView.h"
 #include "platform/TextBox.h"
+#include "platform/TextGuard.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/ImageButton.h"
@@ -143,6 +144,42 @@ void bindTimeBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *co
     boxes.connect(&platform::TextBox::KeyPress, context,
                   [&boxes](int index, int &keyAscii) { app::FilterDigitKey(boxes[index], keyAscii); });
     boxes.connect(&platform::TextBox::LostFocus, context, lostFocus);
+}
+
+void leaveFocusedBox(QWidget *focused, platform::ControlArray<platform::TextBox> &numbers,
+                     const std::function<void(int)> &numberLeft,
+                     platform::ControlArray<platform::TextBox> &times,
+                     const std::function<void(int)> &timeLeft, platform::MaskEdBox *date)
+{
+    for (int index : numbers.indices())
+        if (numbers[index] == focused)
+            numberLeft(index);
+    for (int index : times.indices())
+        if (times[index] == focused)
+            timeLeft(index);
+    if (focused == date)
+        app::CheckDateEntry(date);
+}
+
+void limitWorkEntryLists(platform::ControlArray<platform::ComboBox> &combos,
+                         platform::ComboBox *hour, platform::TextBox *observation,
+                         const WorkBlock &work, storage::TextField first,
+                         storage::TextField second)
+{
+    using platform::storedIn;
+    const storage::TextField fields[] = {first,          second,         work.CropStage,
+                                         work.SoilState, work.Weather,   work.Temperature,
+                                         work.Hygrometry, work.Wind};
+    for (int index = 0; index < 8; ++index)
+        combos[index]->setStored(storedIn(fields[index]));
+    hour->setStored(storedIn(work.Hour));
+    observation->setStored(storedIn(work.Observation));
+}
+
+void showText(platform::TextBox *box, const QString &text)
+{
+    if (box->Text() != text)
+        box->setText(text);
 }
 
 void bindFocusColours(platform::TextBox *box)

@@ -64,6 +64,22 @@ void bindNumberBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *
 // handler for each.
 void bindTimeBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *screen,
                    const std::function<void(int)> &lostFocus);
+// What a click on a save image runs first: the number box, time box or
+// date box holding the focus runs its leave rules, as leaving it would.
+void leaveFocusedBox(QWidget *focused, platform::ControlArray<platform::TextBox> &numbers,
+                     const std::function<void(int)> &numberLeft,
+                     platform::ControlArray<platform::TextBox> &times,
+                     const std::function<void(int)> &timeLeft, platform::MaskEdBox *date);
+// The stored widths of the work entries' lists: ComboEnr(0) and (1) in
+// `first` and `second`, ComboEnr(2) to (7), the hour and the observation in
+// the record's work block.
+void limitWorkEntryLists(platform::ControlArray<platform::ComboBox> &combos,
+                         platform::ComboBox *hour, platform::TextBox *observation,
+                         const WorkBlock &work, storage::TextField first,
+                         storage::TextField second);
+// A box's text set only when it differs, so that the box being typed in
+// keeps its cursor.
+void showText(platform::TextBox *box, const QString &text);
 // FocusColours on a text box.
 void bindFocusColours(platform::TextBox *box);
 // FrameInter holding GridInter, whose double-click runs `dblClick`.

@@ -1,0 +1,84 @@
+#include "records/FertilisationProducts.h"
+
+#include "basic/NumberText.h"
+#include "catalogues/FertiliserProductRecord.h"
+#include "catalogues/ManureProductRecord.h"
+#include "cropplan/CropPlanFile.h"
+#include "records/FertilisationRecord.h"
+#include "storage/CatalogueNameList.h"
+#include "storage/RecordFile.h"
+#include "storage/SubPaths.h"
+
+namespace records {
+
+std::optional<ProductCard> productCard(QStringView family)
+{
+    if (family == MineralFertiliserFamily) {
+        using F = catalogues::FertiliserProductRecord;
+        return ProductCard{subpath::FertiliserNames, subpath::FertiliserProducts, F::SlotLength,
+                           F::Length, true, F::TradeName, F::Formulation, F::PeriodType,
+                           F::UnitPrice, F::Stock, F::Content};
+    }
+    using M = catalogues::ManureProductRecord;
+    for (const catalogues::ManureSpecies &species : catalogues::ManureSpeciesGroups)
+        if (species.word == family)
+            return ProductCard{species.names, species.products, M::SlotLength, M::Length, false,
+                               M::ProductName, M::SurfaceType, M::PeriodType, M::UnitPrice,
+                               M::Stock, M::Content};
+    return std::nullopt;
+}
+
+std::vector<FertilisationFamily> fertilisationFamilies()
+{
+    std::vector<FertilisationFamily> families{{MineralFertiliserFamily, MineralFertiliserFamily}};
+    for (const catalogues::ManureSpecies &species : catalogues::ManureSpeciesGroups)
+        families.push_back({species.word, species.caption});
+    return families;
+}
+
+std::vector<ImplementRow> productRows(const ProductCard &card)
+{
+    const auto rule = card.mineral ? storage::ZeroNumber::Skipped : storage::ZeroNumber::EndsList;
+    std::vector<ImplementRow> rows;
+    for (const storage::NameListItem &item : storage::readNameList(card.names, rule).items)
+        rows.push_back({{QString::number(item.number), item.name}, false});
+    return rows;
+}
+
+std::optional<PickedProduct> readProduct(const ProductCard &card, int number)
+{
+    const storage::RecordFile file(card.file, card.slotLength);
+    if (number < 1 || number > file.slotCount())
+        return std::nullopt;
+    const storage::Record record = file.read(number);
+    PickedProduct product{number,
+                          record.trimmed(card.name),
+                          record.trimmed(card.form),
+                          record.trimmed(card.periodType),
+                          record.trimmed(card.unitPrice),
+                          basic::parseNumber(record.trimmed(card.stock)),
+                          {}};
+    for (std::size_t e = 0; e < product.contents.size(); ++e)
+        product.contents[e] = basic::parseNumber(record.trimmed(card.contents[e]));
+    return product;
+}
+
+AppliedAverages appliedOnParcels(const std::vector<int> &cropPlanSlots)
+{
+    using CP = cropplan::CropPlanParcelRecord;
+    const auto value = [](const storage::Record &record, storage::TextField field) {
+        return basic::parseNumber(record.trimmed(field));
+    };
+    std::vector<AppliedParcel> parcels;
+    for (int slot : cropPlanSlots) {
+        const storage::Record plan = cropplan::readCropPlanRecord(slot);
+        parcels.push_back({{value(plan, CP::OrganicN), value(plan, CP::OrganicP),
+                            value(plan, CP::OrganicK)},
+                           {value(plan, CP::TotalN), value(plan, CP::TotalP), value(plan, CP::TotalK)},
+                           value(plan, CP::CultivatedArea),
+                           value(plan, CP::SpreadableArea)});
+    }
+    return appliedAverages(parcels);
+}
+
+} // namespace records

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "records/FertilisationEntry.h"
+#include "records/ImplementList.h"
+#include "storage/Record.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace records {
+
+// Where the products of a family lie and where their cards keep what an
+// application reads: the mineral fertilisers ("Engrais") or one manure
+// species, by its word.
+struct ProductCard {
+    QStringView names;
+    QStringView file;
+    int slotLength = 0;
+    int length = 0;
+    bool mineral = true;
+    storage::TextField name;
+    storage::TextField form;
+    storage::TextField periodType;
+    storage::TextField unitPrice;
+    storage::TextField stock;
+    std::array<storage::TextField, 12> contents;
+};
+std::optional<ProductCard> productCard(QStringView family);
+
+// The family words and labels the screen offers, the mineral fertilisers
+// first, then the manure species in the catalogue's order.
+struct FertilisationFamily {
+    QStringView word;
+    QStringView label;
+};
+std::vector<FertilisationFamily> fertilisationFamilies();
+
+// The products of a family in its name list's order: number, name. The
+// mineral list passes over a number 0; a manure list ends at it.
+std::vector<ImplementRow> productRows(const ProductCard &card);
+
+// What a pick reads from a product's card.
+struct PickedProduct {
+    int number = 0;
+    QString name;
+    QString form;
+    QString periodType;
+    QString unitPrice;
+    double stock = 0;
+    std::array<double, 12> contents{};
+};
+std::optional<PickedProduct> readProduct(const ProductCard &card, int number);
+
+// The campaign's units already applied per hectare on the crop-plan
+// records `cropPlanSlots`, as the entry adds this application to them.
+AppliedAverages appliedOnParcels(const std::vector<int> &cropPlanSlots);
+
+} // namespace records

@@ -1,0 +1,271 @@
+#include "records/K7_EnrEngrais.h"
+
+#include "app/CampaignSelector.h"
+#include "app/DateBox.h"
+#include "app/EntryKeys.h"
+#include "app/ProcessState.h"
+#include "app/ScreenHelpers.h"
+#include "panel/ParcelSelectionPanel.h"
+#include "platform/Dialogs.h"
+#include "platform/FlexGrid.h"
+#include "platform/Frame.h"
+#include "platform/MaskEdBox.h"
+#include "platform/TabStrip.h"
+#include "records/FertilisationSave.h"
+#include "records/RecordScreenParts.h"
+
+namespace records {
+
+namespace {
+
+constexpr parts::GridColumn ProductColumns[] = {{u"N°", 0}, {u"Produit", 6000}};
+
+} // namespace
+
+void K7_EnrEngrais::Form_Load()
+{
+    parts::openRecordScreen(
+        this, QStringLiteral("Verdane - Orvalandrie 3 - Enregistrements - Engrais et Amendements"),
+        LabelCampagne, MaskEdBoxDate, FrameCalendrier);
+    Panel->LoadSelection();
+    ResetFertilisationEntry();
+    LoadEntryLists();
+}
+
+// Back from a list editor the lists are read again; back from a catalogue
+// the entry starts afresh, once, so a product just added is listed.
+void K7_EnrEngrais::Form_Activate()
+{
+    if (parts::takeCatalogueTag()) {
+        ResetFertilisationEntry();
+        return;
+    }
+    LoadEntryLists();
+}
+
+void K7_EnrEngrais::Form_Unload(int &)
+{
+    Panel->closeWithHost();
+}
+
+void K7_EnrEngrais::LoadEntryLists()
+{
+    parts::loadEntryLists(ComboEnr);
+}
+
+FertilisationFamily K7_EnrEngrais::family() const
+{
+    const std::vector<FertilisationFamily> families = fertilisationFamilies();
+    const int index = std::max(TabFamille->SelectedIndex(), 1) - 1;
+    return families[std::size_t(index)];
+}
+
+// The entry emptied but for the surface the panel gave, the pick
+// forgotten, and the products of the family on show listed.
+void K7_EnrEngrais::ResetFertilisationEntry()
+{
+    for (int index : ComboEnr.indices())
+        ComboEnr[index]->setText(QString());
+    ComboHeure->setText(QString());
+    TextObs->setText(QString());
+    TextProduit->setText(QString());
+    const QString surface = TextNb[box::Surface]->Text();
+    m_work = FertilisationWork{};
+    m_work.boxes.numbers[box::Surface] = surface;
+    m_pickedFamily.clear();
+    m_pickedLabel.clear();
+    m_picked = {};
+    CheckEnfoui->setValue(platform::CheckBox::Unchecked); // no pick: its Click does nothing
+
+    const FertilisationFamily shown = family();
+    app::state().CurrentFamily = shown.word.toString();
+    FrameInter->setCaption(QStringLiteral("Liste des Produits - %1").arg(shown.label));
+    parts::layOutGrid(*GridInter, ProductColumns, parts::headerGreen());
+    parts::showRows(*GridInter, productRows(*productCard(shown.word)));
+    showBoxes();
+}
+
+void K7_EnrEngrais::TabFamille_Click()
+{
+    ResetFertilisationEntry();
+}
+
+void K7_EnrEngrais::GridInter_DblClick()
+{
+    const int row = GridInter->Row();
+    if (row < 1 || GridInter->TextMatrix(row, 0).isEmpty())
+        return;
+    const FertilisationFamily shown = family();
+    const ProductCard card = *productCard(shown.word);
+    const std::optional<PickedProduct> picked =
+        readProduct(card, GridInter->TextMatrix(row, 0).toInt());
+    if (!picked)
+        return;
+    readBoxes();
+    m_pickedFamily = shown.word.toString();
+    m_pickedLabel = shown.label.toString();
+    m_picked = *picked;
+    m_work.mineral = card.mineral;
+    m_work.productStock = picked->stock;
+    m_work.contents = picked->contents;
+    m_work.boxes.unitPrice = picked->unitPrice;
+    std::vector<int> cropPlanSlots;
+    if (Panel->model().hasParcels())
+        for (const panel::PanelRow &parcel : Panel->model().rows())
+            cropPlanSlots.push_back(parcel.slot);
+    const AppliedAverages applied = appliedOnParcels(cropPlanSlots);
+    m_work.appliedOrganic = applied.organic;
+    m_work.appliedTotal = applied.total;
+    m_work.numberBoxLeft(box::QuantityPerHa);
+    TextProduit->setText(picked->name);
+    TextNb[box::Surface]->setEnabled(Panel->model().rows().size() == 1);
+    showBoxes();
+}
+
+// "Enfoui" on a picked manure: the parcels' surfaces come from the area
+// column of its spreading category, buried or not.
+void K7_EnrEngrais::CheckEnfoui_Click()
+{
+    if (m_pickedFamily.isEmpty() || m_work.mineral)
+        return;
+    const bool buried = CheckEnfoui->Value() == platform::CheckBox::Checked;
+    Panel->model().takeSpreadingTotalAsSurface(spreadingCategoryRow(m_picked.form, buried));
+    readBoxes();
+    m_work.numberBoxLeft(box::Surface);
+    showBoxes();
+}
+
+void K7_EnrEngrais::TextNb_LostFocus(int index)
+{
+    app::FocusColours(TextNb[index], false);
+    readBoxes();
+    m_work.numberBoxLeft(index);
+    showBoxes();
+}
+
+void K7_EnrEngrais::TextNbEnrTps_LostFocus(int index)
+{
+    app::FocusColours(TextNbEnrTps[index], false);
+    readBoxes();
+    const bool accepted = m_work.timeBoxLeft(index);
+    showBoxes();
+    if (!accepted) {
+        platform::beep();
+        TextNbEnrTps[index]->setFocus();
+    }
+}
+
+void K7_EnrEngrais::TextMatos_KeyPress()
+{
+    readBoxes();
+    m_work.dropEquipment();
+    showBoxes();
+}
+
+void K7_EnrEngrais::ImagePlus_Click(int index)
+{
+    parts::openListEditor(index);
+}
+
+void K7_EnrEngrais::LabelPrecSuiv_Click(int index)
+{
+    app::stepCampaign(index);
+    app::showCurrentCampaign(LabelCampagne);
+    Panel->LoadSelection();
+    ResetFertilisationEntry();
+}
+
+void K7_EnrEngrais::ImageSuiteOui_Click()
+{
+    parts::leaveFocusedBox(
+        focusWidget(), TextNb, [this](int index) { TextNb_LostFocus(index); }, TextNbEnrTps,
+        [this](int index) { TextNbEnrTps_LostFocus(index); }, MaskEdBoxDate);
+    readBoxes();
+    const FertilisationBoxes &b = m_work.boxes;
+    FertilisationInput input;
+    input.campaign = app::state().CurrentCampaign;
+    input.date = MaskEdBoxDate->Text();
+    input.family = m_pickedFamily;
+    input.familyLabel = m_pickedLabel;
+    input.productNo = m_picked.number;
+    input.productName = m_picked.name;
+    input.productForm = m_picked.form;
+    input.productPeriodType = m_picked.periodType;
+    input.coeffN = b.numbers[fert::CoeffN];
+    std::copy_n(b.units.begin(), input.unitsPerHa.size(), input.unitsPerHa.begin());
+    input.surface = b.numbers[box::Surface];
+    input.quantityPerHa = b.numbers[box::QuantityPerHa];
+    input.quantity = b.numbers[box::Quantity];
+    input.unitPrice = b.unitPrice;
+    input.productCostPerHa = b.productCosts[0];
+    input.globalCostPerHa = b.globals[0];
+    input.hourlyCost = b.numbers[box::UnitCost];
+    input.workCostPerHa = b.numbers[box::CostPerHa];
+    input.timePerHa = {b.times[box::HoursPerHa], b.times[box::MinutesPerHa]};
+    input.equipment = b.equipment;
+    input.operatorName = ComboEnr[0]->Text();
+    input.prescriber = ComboEnr[1]->Text();
+    input.hour = ComboHeure->Text();
+    for (int index = 2; index <= 7; ++index)
+        input.conditions[std::size_t(index - 2)] = ComboEnr[index]->Text();
+    input.observation = TextObs->Text();
+    input.buried = CheckEnfoui->Value() == platform::CheckBox::Checked;
+
+    const std::vector<RetainedParcel> retained = parts::retainedParcels(Panel->model());
+    std::vector<FertilisationParcel> parcels;
+    for (std::size_t i = 0; i < retained.size(); ++i) {
+        const panel::PanelRow &row = Panel->model().rows()[i];
+        parcels.push_back({row.slot, retained[i], row.cells[6]});
+    }
+    const FertilisationSaveResult result = saveFertilisation(input, parcels);
+    if (result.outcome == InterventionSaveOutcome::Saved) {
+        ResetFertilisationEntry();
+        return;
+    }
+    parts::critical(this, fertilisationSaveMessage(result.outcome), fert::SaveTitle);
+    if (result.outcome == InterventionSaveOutcome::MissingDate)
+        MaskEdBoxDate->setFocus();
+}
+
+void K7_EnrEngrais::ImageSuiteNon_Click()
+{
+    ResetFertilisationEntry();
+}
+
+void K7_EnrEngrais::readBoxes()
+{
+    FertilisationBoxes &b = m_work.boxes;
+    for (int index : TextNb.indices())
+        b.numbers[std::size_t(index)] = TextNb[index]->Text();
+    for (int index : TextNbEnrTps.indices())
+        b.times[std::size_t(index)] = TextNbEnrTps[index]->Text();
+    for (int index : TextNbTot.indices())
+        b.productCosts[std::size_t(index)] = TextNbTot[index]->Text();
+    for (int index : TextNbGlob.indices())
+        b.globals[std::size_t(index)] = TextNbGlob[index]->Text();
+    for (int index : TextCompo.indices())
+        b.units[std::size_t(index)] = TextCompo[index]->Text();
+    b.unitPrice = TextNbPxUnit->Text();
+    b.stock = TextStock->Text();
+    b.equipment = TextMatos->Text();
+}
+
+void K7_EnrEngrais::showBoxes()
+{
+    const FertilisationBoxes &b = m_work.boxes;
+    for (int index : TextNb.indices())
+        parts::showText(TextNb[index], b.numbers[std::size_t(index)]);
+    for (int index : TextNbEnrTps.indices())
+        parts::showText(TextNbEnrTps[index], b.times[std::size_t(index)]);
+    for (int index : TextNbTot.indices())
+        parts::showText(TextNbTot[index], b.productCosts[std::size_t(index)]);
+    for (int index : TextNbGlob.indices())
+        parts::showText(TextNbGlob[index], b.globals[std::size_t(index)]);
+    for (int index : TextCompo.indices())
+        parts::showText(TextCompo[index], b.units[std::size_t(index)]);
+    parts::showText(TextNbPxUnit, b.unitPrice);
+    parts::showText(TextStock, b.stock);
+    parts::showText(TextMatos, b.equipment);
+}
+
+} // namespace records

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "platform/CheckBox.h"
+#include "platform/ComboBox.h"
+#include "platform/ControlArray.h"
+#include "platform/Form.h"
+#include "platform/ImageButton.h"
+#include "platform/Label.h"
+#include "platform/TextBox.h"
+#include "records/FertilisationEntry.h"
+#include "records/FertilisationProducts.h"
+
+namespace app {
+class CalendarFrame;
+}
+namespace panel {
+class ParcelSelectionPanel;
+}
+namespace platform {
+class CommandButton;
+class FlexGrid;
+class Frame;
+class MaskEdBox;
+class TabStrip;
+} // namespace platform
+
+namespace records {
+
+// The fertiliser and manure application screen: one application record and
+// one journal entry per parcel retained in its panel. The tabs choose the
+// family whose products the grid lists; a double-click picks one. The rules
+// are FertilisationWork's and the save's; the screen moves texts between its
+// boxes and them.
+class K7_EnrEngrais : public platform::Form {
+    Q_OBJECT
+
+public:
+    static constexpr QStringView Name = u"K7_EnrEngrais";
+
+    K7_EnrEngrais();
+
+    void ResetFertilisationEntry();
+    void LoadEntryLists();
+
+    void TabFamille_Click();
+    void GridInter_DblClick();
+    void CheckEnfoui_Click();
+    void ImagePlus_Click(int index);
+    void LabelPrecSuiv_Click(int index);
+    void ImageSuiteOui_Click();
+    void ImageSuiteNon_Click();
+    void TextNb_LostFocus(int index);
+    void TextNbEnrTps_LostFocus(int index);
+
+    platform::ControlArray<platform::Label> LabelPrecSuiv{QStringLiteral("LabelPrecSuiv")};
+    platform::Label *LabelCampagne = nullptr;
+    panel::ParcelSelectionPanel *Panel = nullptr;
+    platform::TabStrip *TabFamille = nullptr;
+    platform::Frame *FrameInter = nullptr;
+    platform::FlexGrid *GridInter = nullptr;
+    platform::Frame *FrameEnr = nullptr;
+    platform::MaskEdBox *MaskEdBoxDate = nullptr;
+    platform::CommandButton *CommandDate = nullptr;
+    platform::TextBox *TextProduit = nullptr;
+    platform::ControlArray<platform::TextBox> TextNb{QStringLiteral("TextNb")};
+    platform::ControlArray<platform::TextBox> TextNbEnrTps{QStringLiteral("TextNbEnrTps")};
+    platform::ControlArray<platform::TextBox> TextNbTot{QStringLiteral("TextNbTot")};
+    platform::ControlArray<platform::TextBox> TextNbGlob{QStringLiteral("TextNbGlob")};
+    platform::ControlArray<platform::TextBox> TextCompo{QStringLiteral("TextCompo")};
+    platform::TextBox *TextNbPxUnit = nullptr;
+    platform::TextBox *TextStock = nullptr;
+    platform::TextBox *TextMatos = nullptr;
+    platform::TextBox *TextObs = nullptr;
+    platform::CheckBox *CheckEnfoui = nullptr;
+    platform::ControlArray<platform::ComboBox> ComboEnr{QStringLiteral("ComboEnr")};
+    platform::ComboBox *ComboHeure = nullptr;
+    platform::ControlArray<platform::ImageButton> ImagePlus{QStringLiteral("ImagePlus")};
+    platform::ImageButton *ImageSuiteOui = nullptr;
+    platform::ImageButton *ImageSuiteNon = nullptr;
+    app::CalendarFrame *FrameCalendrier = nullptr;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(int &cancel) override;
+
+private:
+    QWidget *buttonFrame();
+    QWidget *familyFrame();
+    QWidget *entryFrame();
+    QWidget *productRow();
+    QWidget *unitsRow();
+    QWidget *equipmentFrame();
+    void limitToStoredWidths();
+    void connectEntryBoxes();
+
+    // The family on show: its word and label, and its products' card.
+    FertilisationFamily family() const;
+    void TextMatos_KeyPress();
+    void readBoxes();
+    void showBoxes();
+
+    FertilisationWork m_work;
+    // The pick: its family and its product, none after a reset or a tab.
+    QString m_pickedFamily;
+    QString m_pickedLabel;
+    PickedProduct m_picked;
+};
+
+} // namespace records

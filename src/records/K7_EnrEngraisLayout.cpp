@@ -1,0 +1,248 @@
+#include "records/K7_EnrEngrais.h"
+
+#include "app/DateBox.h"
+#include "panel/ParcelSelectionPanel.h"
+#include "platform/CommandButton.h"
+#include "platform/FlexGrid.h"
+#include "platform/Frame.h"
+#include "platform/MaskEdBox.h"
+#include "platform/TabStrip.h"
+#include "platform/TextGuard.h"
+#include "records/FertilisationRecord.h"
+#include "records/RecordScreenParts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace records {
+
+namespace {
+
+using parts::caption;
+using parts::frame;
+
+constexpr QStringView HelpDocument = u"27-Enreg_Engrais.pdf";
+constexpr int NumberBoxWidth = 80;
+constexpr int UnitBoxWidth = 45;
+constexpr int TimeBoxWidth = 50;
+
+panel::PanelDescription fertilisationPanel()
+{
+    panel::PanelDescription description;
+    description.columns = panel::PanelColumns::Fertilisation;
+    description.untreatedZoneTotals = false;
+    return description;
+}
+
+// A caption above its box, in a grid column.
+void addCaptioned(QGridLayout *grid, int column, const QString &text, QWidget *box, QWidget *parent)
+{
+    grid->addWidget(caption(text, parent), 0, column);
+    grid->addWidget(box, 1, column);
+}
+
+platform::TextBox *shownOnly(platform::TextBox *box, int width)
+{
+    box->setEnabled(false);
+    box->setMaximumWidth(width);
+    return box;
+}
+
+} // namespace
+
+K7_EnrEngrais::K7_EnrEngrais()
+{
+    setObjectName(Name.toString());
+    resize(1300, 740);
+
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    Panel = new panel::ParcelSelectionPanel(fertilisationPanel(), panel::PanelHooks{}, content);
+    auto *top = new QHBoxLayout;
+    top->addStretch();
+    top->addWidget(buttonFrame());
+    layout->addLayout(top);
+    layout->addWidget(Panel);
+    layout->addWidget(familyFrame());
+    layout->addWidget(entryFrame());
+
+    FrameCalendrier = parts::frameScreen(this, content, HelpDocument.toString());
+
+    limitToStoredWidths();
+    connectEntryBoxes();
+    ImagePlus.connect(&platform::ImageButton::Click, this, &K7_EnrEngrais::ImagePlus_Click);
+}
+
+QWidget *K7_EnrEngrais::buttonFrame()
+{
+    QWidget *shown = parts::buttonFrame(this, LabelPrecSuiv, LabelCampagne, Panel->MapImages,
+                                        HelpDocument.toString());
+    LabelPrecSuiv.connect(&platform::Label::Click, this, &K7_EnrEngrais::LabelPrecSuiv_Click);
+    return shown;
+}
+
+// The family tabs over the list of their products.
+QWidget *K7_EnrEngrais::familyFrame()
+{
+    auto *shown = new QWidget(this);
+    auto *layout = new QVBoxLayout(shown);
+    layout->setContentsMargins(0, 0, 0, 0);
+    TabFamille = new platform::TabStrip(shown);
+    TabFamille->setObjectName(QStringLiteral("TabFamille"));
+    for (const FertilisationFamily &family : fertilisationFamilies())
+        TabFamille->AddTab(family.word.toString(), family.label.toString());
+    layout->addWidget(TabFamille);
+    FrameInter = parts::gridFrame(this, QStringLiteral("Liste des Produits"), GridInter,
+                                  [this] { GridInter_DblClick(); });
+    layout->addWidget(FrameInter);
+    connect(TabFamille, &platform::TabStrip::Click, this, &K7_EnrEngrais::TabFamille_Click);
+    return shown;
+}
+
+QWidget *K7_EnrEngrais::entryFrame()
+{
+    FrameEnr = frame(QStringLiteral("FrameEnr"), QStringLiteral("Fertilisation à enregistrer"), this);
+    auto *layout = new QVBoxLayout(FrameEnr);
+
+    auto *first = new QHBoxLayout;
+    parts::addDateBox(first, FrameEnr, MaskEdBoxDate, CommandDate, FrameCalendrier);
+    first->addWidget(caption(QStringLiteral(" Produit"), FrameEnr));
+    TextProduit = new platform::TextBox(FrameEnr);
+    TextProduit->setObjectName(QStringLiteral("TextProduit"));
+    TextProduit->setEnabled(false);
+    first->addWidget(TextProduit, 1);
+    CheckEnfoui = new platform::CheckBox(FrameEnr);
+    CheckEnfoui->setObjectName(QStringLiteral("CheckEnfoui"));
+    CheckEnfoui->setCaption(QStringLiteral("Enfoui"));
+    first->addWidget(CheckEnfoui);
+    connect(CheckEnfoui, &platform::CheckBox::Click, this, &K7_EnrEngrais::CheckEnfoui_Click);
+    const struct {
+        int index;
+        QStringView caption;
+    } people[] = {{0, u" Intervenant"}, {1, u" Prescripteur"}};
+    for (const auto &person : people) {
+        first->addWidget(caption(person.caption.toString(), FrameEnr));
+        first->addWidget(ComboEnr.add(person.index, FrameEnr), 1);
+        first->addWidget(parts::listEditorImage(ImagePlus, person.index, FrameEnr));
+    }
+    layout->addLayout(first);
+    layout->addWidget(productRow());
+    layout->addWidget(unitsRow());
+    layout->addWidget(parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure,
+                                             [this](int index, QWidget *parent) {
+                                                 return parts::listEditorImage(ImagePlus, index,
+                                                                               parent);
+                                             }));
+    layout->addWidget(equipmentFrame());
+    layout->addLayout(parts::observationRow(
+        FrameEnr, TextObs, ImageSuiteOui, ImageSuiteNon, [this] { ImageSuiteOui_Click(); },
+        [this] { ImageSuiteNon_Click(); }));
+    return FrameEnr;
+}
+
+// Surface, quantities, price, costs, stock and the N coefficient.
+QWidget *K7_EnrEngrais::productRow()
+{
+    auto *row = new QWidget(FrameEnr);
+    auto *grid = new QGridLayout(row);
+    grid->setContentsMargins(0, 0, 0, 0);
+    int column = 0;
+    const auto add = [&](const QString &text, platform::TextBox *box) {
+        box->setMaximumWidth(NumberBoxWidth);
+        addCaptioned(grid, column++, text, box, row);
+    };
+    add(QStringLiteral(" Superficie"), TextNb.add(box::Surface, row));
+    Panel->setSurfaceBox(TextNb[box::Surface]);
+    add(QStringLiteral(" Qté/ha"), TextNb.add(box::QuantityPerHa, row));
+    add(QStringLiteral(" Qté totale"), TextNb.add(box::Quantity, row));
+    TextNbPxUnit = new platform::TextBox(row);
+    TextNbPxUnit->setObjectName(QStringLiteral("TextNbPxUnit"));
+    add(QStringLiteral(" Px unit"), shownOnly(TextNbPxUnit, NumberBoxWidth));
+    add(QStringLiteral(" Coût/ha"), shownOnly(TextNbTot.add(0, row), NumberBoxWidth));
+    add(QStringLiteral(" Coût total"), shownOnly(TextNbTot.add(1, row), NumberBoxWidth));
+    add(QStringLiteral(" Global/ha"), shownOnly(TextNbGlob.add(0, row), NumberBoxWidth));
+    add(QStringLiteral(" Global"), shownOnly(TextNbGlob.add(1, row), NumberBoxWidth));
+    TextStock = new platform::TextBox(row);
+    TextStock->setObjectName(QStringLiteral("TextStock"));
+    add(QStringLiteral(" Stock"), shownOnly(TextStock, NumberBoxWidth));
+    add(QStringLiteral(" Coeff N"), TextNb.add(fert::CoeffN, row));
+    grid->setColumnStretch(column, 1);
+    return row;
+}
+
+// The units per hectare of the twelve elements, then the campaign's organic
+// and total N, P, K.
+QWidget *K7_EnrEngrais::unitsRow()
+{
+    auto *row = new QWidget(FrameEnr);
+    auto *grid = new QGridLayout(row);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const QStringView captions[] = {u"N",  u"P",  u"K",  u"CaO", u"So", u"Mg",
+                                    u"Bo", u"Mn", u"Zn", u"Cu",  u"Mo", u"Fe",
+                                    u"N Mo", u"P Mo", u"K Mo", u"N Total", u"P Total",
+                                    u"K Total"};
+    for (int k = 0; k < 18; ++k)
+        addCaptioned(grid, k, captions[k].toString(),
+                     shownOnly(TextCompo.add(k, row), k < 12 ? UnitBoxWidth : NumberBoxWidth),
+                     row);
+    grid->setColumnStretch(18, 1);
+    return row;
+}
+
+QWidget *K7_EnrEngrais::equipmentFrame()
+{
+    auto *shown = frame(QStringLiteral("FrameMatos"), QString(), FrameEnr);
+    auto *layout = new QHBoxLayout(shown);
+    layout->addWidget(caption(QStringLiteral(" Matériel"), shown));
+    TextMatos = new platform::TextBox(shown);
+    TextMatos->setObjectName(QStringLiteral("TextMatos"));
+    layout->addWidget(TextMatos, 1);
+    const auto timePair = [&](const QString &text, int first) {
+        layout->addWidget(caption(text, shown));
+        for (int index : {first, first + 1}) {
+            platform::TextBox *box = TextNbEnrTps.add(index, shown);
+            box->setMaximumWidth(TimeBoxWidth);
+            layout->addWidget(box);
+        }
+    };
+    timePair(QStringLiteral(" Temps/ha"), 0);
+    timePair(QStringLiteral(" Temps total"), 2);
+    const QString costs[] = {QStringLiteral(" Coût horaire"), QStringLiteral(" Coût/ha"),
+                             QStringLiteral(" Coût Total")};
+    for (int index = 0; index < 3; ++index) {
+        layout->addWidget(caption(costs[index], shown));
+        platform::TextBox *box = TextNb.add(index, shown);
+        box->setMaximumWidth(NumberBoxWidth);
+        layout->addWidget(box);
+    }
+    TextNb[box::Cost]->setEnabled(false);
+    return shown;
+}
+
+// What each box is stored in; the time boxes are 16-bit whole numbers.
+void K7_EnrEngrais::limitToStoredWidths()
+{
+    using R = FertilisationRecord;
+    using platform::storedIn;
+    const WorkBlock &work = R::Work;
+    TextMatos->setStored(storedIn(R::Equipment));
+    const storage::TextField numbers[] = {work.HourlyCost, work.CostPerHa, work.Cost,
+                                          work.Surface,    R::QtyPerHa,    R::Qty,
+                                          R::CoeffN};
+    for (int index : TextNb.indices())
+        TextNb[index]->setStored(storedIn(numbers[index]));
+    for (int index : TextNbEnrTps.indices())
+        TextNbEnrTps[index]->setMaxLength(index == 3 ? 2 : 5);
+    parts::limitWorkEntryLists(ComboEnr, ComboHeure, TextObs, work, R::Operator, R::Prescriber);
+}
+
+void K7_EnrEngrais::connectEntryBoxes()
+{
+    parts::bindNumberBoxes(TextNb, this, [this](int index) { TextNb_LostFocus(index); });
+    parts::bindTimeBoxes(TextNbEnrTps, this, [this](int index) { TextNbEnrTps_LostFocus(index); });
+    connect(TextMatos, &platform::TextBox::KeyPress, this, [this](int &) { TextMatos_KeyPress(); });
+    parts::bindFocusColours(TextObs);
+}
+
+} // namespace records

@@ -1,0 +1,202 @@
+#include "RecordScreenFixture.h"
+
+#include "catalogues/FertiliserProductRecord.h"
+#include "catalogues/ManureProductRecord.h"
+#include "cropplan/CropPlanFile.h"
+#include "platform/FlexGrid.h"
+#include "platform/Frame.h"
+#include "platform/MaskEdBox.h"
+#include "platform/TabStrip.h"
+#include "records/FertilisationRecord.h"
+#include "records/JournalEntry.h"
+#include "records/K7_EnrEngrais.h"
+
+using records::K7_EnrEngrais;
+
+namespace {
+
+class FertilisationScreenTest : public RecordScreenTest {
+protected:
+    FertilisationScreenTest() { m_name = K7_EnrEngrais::Name.toString(); }
+
+    // A cattle manure with N 5.5, P 3, K 8 per tonne, 500 in stock at 2.00.
+    static void writeManure(QStringView form = u"Fumier compact")
+    {
+        using M = catalogues::ManureProductRecord;
+        storage::Record card(M::SlotLength);
+        card.set(M::ProductName, u"Fumier pailleux");
+        card.set(M::SurfaceType, form);
+        card.set(M::Content[0], u"5.5");
+        card.set(M::Content[1], u"3");
+        card.set(M::Content[2], u"8");
+        card.set(M::UnitPrice, u"2.00");
+        card.set(M::Stock, u"500");
+        ASSERT_TRUE(storage::RecordFile(subpath::CattleManures, M::SlotLength)
+                        .writeHead(1, card, M::Length));
+        ASSERT_TRUE(storage::writeNameList(subpath::CattleManureNames, {{u"Fumier pailleux"_qs, 1}}));
+    }
+
+    // Two mineral fertilisers listed around a number 0, which the list passes over.
+    static void writeFertilisers()
+    {
+        using F = catalogues::FertiliserProductRecord;
+        for (int slot : {1, 2}) {
+            storage::Record card(F::SlotLength);
+            card.set(F::TradeName, slot == 1 ? u"Ammonitrate" : u"Superphosphate");
+            card.set(F::Content[0], slot == 1 ? u"33.5" : u"0");
+            card.set(F::Stock, u"1000");
+            ASSERT_TRUE(storage::RecordFile(subpath::FertiliserProducts, F::SlotLength)
+                            .writeHead(slot, card, F::Length));
+        }
+        ASSERT_TRUE(storage::writeNameList(
+            subpath::FertiliserNames,
+            {{u"Ammonitrate"_qs, 1}, {u"Ancien"_qs, 0}, {u"Superphosphate"_qs, 2}}));
+    }
+
+    // Units already applied on a crop-plan parcel of SPE 5.
+    static void writeApplied(int slot, const QString &organicN, const QString &totalN)
+    {
+        using CP = cropplan::CropPlanParcelRecord;
+        storage::Record plan = cropplan::readCropPlanRecord(slot);
+        plan.set(CP::SpreadableArea, u"5");
+        plan.set(CP::OrganicN, organicN);
+        plan.set(CP::TotalN, totalN);
+        ASSERT_TRUE(cropplan::writeCropPlanRecord(slot, plan));
+    }
+
+    static void pickProduct(K7_EnrEngrais *screen, int row)
+    {
+        screen->GridInter->setRow(row);
+        screen->GridInter_DblClick();
+    }
+
+    void enterDose(K7_EnrEngrais *screen, const QString &perHa)
+    {
+        type(u"TextNb(4)"_qs, perHa);
+        screen->TextNb_LostFocus(4);
+    }
+};
+
+} // namespace
+
+TEST_F(FertilisationScreenTest, FromTheHomeScreenAManureOnTwoParcelsIsRecordedOnEach)
+{
+    fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs), planned(1, 2, u"Orge"_qs, u"1.50"_qs)});
+    writeApplied(1, u"20"_qs, u"60"_qs);
+    writeApplied(2, u"30"_qs, u"80"_qs);
+    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs});
+    writeManure();
+    K7_EnrEngrais *screen = openFromHome<K7_EnrEngrais>(6);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(text(u"TextNb(3)"_qs), u"3.50");
+    EXPECT_EQ(app::state().CurrentFamily, u"Engrais");
+
+    screen->TabFamille->setSelectedIndex(2);
+    EXPECT_EQ(app::state().CurrentFamily, u"Bov");
+    EXPECT_EQ(screen->FrameInter->Caption(), u"Liste des Produits - Bovins");
+    ASSERT_EQ(screen->GridInter->TextMatrix(1, 1), u"Fumier pailleux");
+    pickProduct(screen, 1);
+    EXPECT_EQ(text(u"TextProduit"_qs), u"Fumier pailleux");
+    EXPECT_EQ(text(u"TextNbPxUnit"_qs), u"2.00");
+    enterDose(screen, u"30"_qs);
+    EXPECT_EQ(text(u"TextNb(5)"_qs), u"105.00");
+    EXPECT_EQ(text(u"TextCompo(0)"_qs), u"165");
+    EXPECT_EQ(text(u"TextCompo(2)"_qs), u"240");
+    // Already applied: organic N 20 + 30 over SPE 5 + 5, all N 60 + 80 over 3.50 ha.
+    EXPECT_EQ(text(u"TextCompo(12)"_qs), u"170");
+    EXPECT_EQ(text(u"TextCompo(15)"_qs), u"205");
+    EXPECT_EQ(text(u"TextNbTot(1)"_qs), u"210.00");
+    EXPECT_EQ(text(u"TextStock"_qs), u"395.00");
+
+    control<platform::MaskEdBox>(u"MaskEdBoxDate"_qs)->setText(u"15/03/2024"_qs);
+    emit screen->ImageSuiteOui->Click();
+    EXPECT_TRUE(dialogs->messages.empty());
+
+    using R = records::FertilisationRecord;
+    const storage::RecordFile applications(subpath::Fertilisations, R::SlotLength);
+    const struct {
+        const char *key, *surface;
+    } expected[] = {{"001_001", "2.00"}, {"001_002", "1.50"}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const storage::Record record = applications.read(i + 1);
+        EXPECT_EQ(record.trimmed(R::Head.ParcelKey), expected[i].key);
+        EXPECT_EQ(record.trimmed(R::Work.Surface), expected[i].surface);
+        EXPECT_EQ(record.trimmed(R::ProductFamily), u"Bov");
+        EXPECT_EQ(record.trimmed(R::ProductName), u"Fumier pailleux");
+        EXPECT_EQ(record.get(R::ProductNo), 1);
+        EXPECT_EQ(record.trimmed(R::UnitsPerHa[0]), u"165");
+        EXPECT_EQ(record.trimmed(R::QtyPerHa), u"30.00");
+        EXPECT_EQ(record.trimmed(R::StockAfter), u"395.000");
+    }
+    EXPECT_EQ(storage::readCount(subpath::FertilisationCounter), 2);
+    EXPECT_EQ(storage::readCount(subpath::JournalCounter), 2);
+    using M = catalogues::ManureProductRecord;
+    EXPECT_EQ(storage::RecordFile(subpath::CattleManures, M::SlotLength).read(1).trimmed(M::Stock),
+              u"395.000");
+
+    // The entry starts afresh on the family on show: a second save needs a new pick.
+    EXPECT_EQ(text(u"TextProduit"_qs), u"");
+    EXPECT_EQ(screen->GridInter->TextMatrix(1, 1), u"Fumier pailleux");
+    emit screen->ImageSuiteOui->Click();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, u"Vous devez compléter les données");
+    EXPECT_EQ(dialogs->messages[0].title, u"Enregistrement Fertilisation");
+}
+
+TEST_F(FertilisationScreenTest, ATabListsItsFamilyAndForgetsThePick)
+{
+    fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs)});
+    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
+    writeFertilisers();
+    writeManure();
+    K7_EnrEngrais *screen = open<K7_EnrEngrais>();
+
+    ASSERT_EQ(screen->GridInter->Rows(), 3);
+    EXPECT_EQ(screen->GridInter->TextMatrix(2, 1), u"Superphosphate");
+    pickProduct(screen, 1);
+    enterDose(screen, u"300"_qs);
+    EXPECT_EQ(text(u"TextCompo(0)"_qs), u"101"); // 33.5 per 100 kg
+    EXPECT_EQ(text(u"TextStock"_qs), u"400.00");
+
+    // Another tab forgets the pick: the save is refused and writes nothing.
+    screen->TabFamille->setSelectedIndex(2);
+    EXPECT_EQ(text(u"TextProduit"_qs), u"");
+    EXPECT_EQ(screen->GridInter->Rows(), 2);
+    control<platform::MaskEdBox>(u"MaskEdBoxDate"_qs)->setText(u"15/03/2024"_qs);
+    emit screen->ImageSuiteOui->Click();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, u"Vous devez compléter les données");
+    EXPECT_FALSE(exists(u"Enreg/K7Engrais.fic"));
+}
+
+TEST_F(FertilisationScreenTest, EnfouiTakesEachParcelsAreaOfTheSpreadingCategory)
+{
+    fixture::CropPlanEntry first = planned(1, 1, u"Blé"_qs, u"2.00"_qs);
+    first.sludge = u"1.20"_qs;
+    fixture::writeCropPlan({first, planned(1, 2, u"Orge"_qs, u"1.50"_qs)});
+    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs});
+    writeManure(u"Boues   urbaines");
+    K7_EnrEngrais *screen = open<K7_EnrEngrais>();
+
+    // Without a pick the box does nothing.
+    screen->CheckEnfoui->setValue(platform::CheckBox::Checked);
+    EXPECT_EQ(text(u"TextNb(3)"_qs), u"3.50");
+    screen->TabFamille->setSelectedIndex(2);
+    pickProduct(screen, 1);
+    enterDose(screen, u"10"_qs);
+    screen->CheckEnfoui->setValue(platform::CheckBox::Checked);
+    EXPECT_EQ(screen->Panel->model().surfaceColumn(), 15);
+    EXPECT_EQ(text(u"TextNb(3)"_qs), u"1.20");
+    EXPECT_EQ(text(u"TextNb(5)"_qs), u"12.00");
+
+    control<platform::MaskEdBox>(u"MaskEdBoxDate"_qs)->setText(u"15/03/2024"_qs);
+    emit screen->ImageSuiteOui->Click();
+    EXPECT_TRUE(dialogs->messages.empty());
+    using R = records::FertilisationRecord;
+    const storage::RecordFile applications(subpath::Fertilisations, R::SlotLength);
+    // A parcel with no area in the column takes its cultivated area.
+    EXPECT_EQ(applications.read(1).trimmed(R::Work.Surface), u"1.20");
+    EXPECT_EQ(applications.read(2).trimmed(R::Work.Surface), u"1.50");
+    EXPECT_EQ(applications.read(1).get(R::Buried), 1);
+}
