@@ -35,11 +35,16 @@ ImportOutcome runImport()
     outcome.refusedFile = outcome.catalogues.refusedFile;
     if (!outcome.refusedFile.isEmpty())
         return outcome;
+    outcome.cropStates = readOldCropStates(outcome.imported);
+    outcome.refusedFile = outcome.cropStates.refusedFile;
+    if (!outcome.refusedFile.isEmpty())
+        return outcome;
     for (const QStringView folder : {subpath::RegisterFolder, subpath::CataloguesFolder, subpath::RecordsFolder})
         if (!storage::createFolder(folder))
             return outcome;
     storage::SaveUndo undo;
-    if (!writeRegister(outcome.imported) || !writeCatalogues(outcome.catalogues))
+    if (!writeRegister(outcome.imported) || !writeCatalogues(outcome.catalogues)
+        || !writeCropStates(outcome.cropStates))
         return outcome;
     undo.commit();
     outcome.written = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/CatalogueImport.h"
+#include "exchange/CropStateImport.h"
 #include "exchange/RegisterImport.h"
 
 namespace exchange {
@@ -16,6 +17,7 @@ ImportStart importStart();
 struct ImportOutcome {
     RegisterImport imported;
     CatalogueImports catalogues;
+    CropStateImport cropStates;
     QString refusedFile; // an old file whose count or numbers do not fit: nothing written
     bool written = false;
 };

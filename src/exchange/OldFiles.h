@@ -9,5 +9,7 @@ namespace oldpath {
 inline constexpr QStringView ParcelCounter = u"Parcelles/ListParc.fic";
 inline constexpr QStringView Parcels = u"Parcelles/Parcelles.fic";
 inline constexpr QStringView SoilAnalyses = u"Parcelles/Ana.fic";
+inline constexpr QStringView CropStateCounter = u"Fichiers/CourEtat.fic";
+inline constexpr QStringView CropStates = u"Fichiers/Etat.fic";
 
 } // namespace oldpath

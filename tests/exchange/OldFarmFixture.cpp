@@ -1,0 +1,33 @@
+#include "OldFarmFixture.h"
+
+#include "support/SlotBytes.h"
+
+QByteArray oldParcelSlot(const OldParcel &parcel)
+{
+    QByteArray slot(363, ' ');
+    slotbytes::putText(slot, 3, 10, "05/03/2004");
+    slotbytes::putText(slot, 13, 2, parcel.department);
+    slotbytes::putText(slot, 15, 3, parcel.commune);
+    slotbytes::putText(slot, 18, 5, "ZA");
+    slotbytes::putText(slot, 23, 4, "0012");
+    slotbytes::putText(slot, 29, 3, parcel.islet);
+    slotbytes::putText(slot, 112, 40, parcel.name);
+    slotbytes::putText(slot, 152, 6, parcel.gross);
+    slotbytes::putText(slot, 158, 6, parcel.cultivable);
+    slotbytes::putText(slot, 164, 50, "observation");
+    slotbytes::putText(slot, 214, 15, "note un");
+    slotbytes::putText(slot, 229, 15, "note deux");
+    slotbytes::putText(slot, 244, 15, "1.40");
+    slotbytes::putText(slot, 313, 10, "12/11/2003");
+    return slot;
+}
+
+QByteArray oldCropStateSlot(const OldCropState &state)
+{
+    QByteArray slot = oldParcelSlot(state.parcel) + QByteArray(543 - 363, ' ');
+    slotbytes::putText(slot, 363, 4, state.campaign);
+    slotbytes::putText(slot, 367, 10, "01/10/2004");
+    slotbytes::putText(slot, 387, 40, state.family);
+    slotbytes::putText(slot, 427, 40, state.crop);
+    return slot;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+
+// Slots of the previous version's files built from their documented offsets.
+struct OldParcel {
+    QByteArray islet;
+    QByteArray name = "Parcelle";
+    QByteArray department = "35";
+    QByteArray commune = "238";
+    QByteArray gross = "1.5";
+    QByteArray cultivable = "1.25";
+};
+
+QByteArray oldParcelSlot(const OldParcel &parcel);
+
+// A crop state: its parcel's slot followed by the campaign and the crop.
+struct OldCropState {
+    OldParcel parcel;
+    QByteArray campaign = "2005";
+    QByteArray crop = "Bl\xe9 tendre"; // Windows-1252, as the old files
+    QByteArray family = "C\xe9r\xe9" "ales";
+};
+
+QByteArray oldCropStateSlot(const OldCropState &state);
