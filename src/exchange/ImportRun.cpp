@@ -39,12 +39,17 @@ ImportOutcome runImport()
     outcome.refusedFile = outcome.cropStates.refusedFile;
     if (!outcome.refusedFile.isEmpty())
         return outcome;
+    outcome.operations = readOldOperations(operationDescriptions(), outcome.cropStates);
+    outcome.refusedFile = outcome.operations.refusedFile;
+    if (!outcome.refusedFile.isEmpty())
+        return outcome;
     for (const QStringView folder : {subpath::RegisterFolder, subpath::CataloguesFolder, subpath::RecordsFolder})
         if (!storage::createFolder(folder))
             return outcome;
     storage::SaveUndo undo;
     if (!writeRegister(outcome.imported) || !writeCatalogues(outcome.catalogues)
-        || !writeCropStates(outcome.cropStates))
+        || !writeCropStates(outcome.cropStates)
+        || !writeOperations(outcome.operations))
         return outcome;
     undo.commit();
     outcome.written = true;

@@ -2,6 +2,7 @@
 
 #include "exchange/CatalogueImport.h"
 #include "exchange/CropStateImport.h"
+#include "exchange/OperationImport.h"
 #include "exchange/RegisterImport.h"
 
 namespace exchange {
@@ -18,6 +19,7 @@ struct ImportOutcome {
     RegisterImport imported;
     CatalogueImports catalogues;
     CropStateImport cropStates;
+    OperationImports operations;
     QString refusedFile; // an old file whose count or numbers do not fit: nothing written
     bool written = false;
 };

@@ -11,5 +11,7 @@ inline constexpr QStringView Parcels = u"Parcelles/Parcelles.fic";
 inline constexpr QStringView SoilAnalyses = u"Parcelles/Ana.fic";
 inline constexpr QStringView CropStateCounter = u"Fichiers/CourEtat.fic";
 inline constexpr QStringView CropStates = u"Fichiers/Etat.fic";
+inline constexpr QStringView InterventionCounter = u"Fichiers/CourInter.fic";
+inline constexpr QStringView Interventions = u"Fichiers/Inter.fic";
 
 } // namespace oldpath

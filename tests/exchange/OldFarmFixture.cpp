@@ -31,3 +31,19 @@ QByteArray oldCropStateSlot(const OldCropState &state)
     slotbytes::putText(slot, 427, 40, state.crop);
     return slot;
 }
+
+QByteArray oldInterventionSlot(const OldIntervention &intervention)
+{
+    QByteArray slot(370, ' ');
+    slotbytes::putText(slot, 0, 10, intervention.date);
+    slotbytes::putText(slot, 10, 3, intervention.cropState);
+    slotbytes::putText(slot, 13, 40, "Un");
+    slotbytes::putText(slot, 53, 40, "Labour");
+    slotbytes::putText(slot, 93, 2, intervention.hours);
+    slotbytes::putText(slot, 95, 2, intervention.minutes);
+    slotbytes::putText(slot, 97, 11, "15");
+    slotbytes::putText(slot, 108, 11, intervention.costPerHa);
+    slotbytes::putText(slot, 119, 11, intervention.cost);
+    slotbytes::putText(slot, 130, 240, QByteArray(149, 'o') + "z" + QByteArray(90, 'q'));
+    return slot;
+}

@@ -23,3 +23,15 @@ struct OldCropState {
 };
 
 QByteArray oldCropStateSlot(const OldCropState &state);
+
+// An intervention of the previous version.
+struct OldIntervention {
+    QByteArray date = "12/03/2005";
+    QByteArray cropState = "1";
+    QByteArray costPerHa;
+    QByteArray cost = "75";
+    QByteArray hours = "1";
+    QByteArray minutes = "30";
+};
+
+QByteArray oldInterventionSlot(const OldIntervention &intervention);

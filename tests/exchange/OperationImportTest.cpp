@@ -1,0 +1,155 @@
+#include "OldFarmFixture.h"
+#include "exchange/OperationImport.h"
+#include "records/InterventionRecord.h"
+#include "records/JournalEntry.h"
+#include "storage/RecordFile.h"
+#include "storage/SaveUndo.h"
+#include "support/ProgramFolderTest.h"
+#include "support/SlotBytes.h"
+#include "support/WriteFaultSweep.h"
+
+using exchange::CropStateImport;
+using records::JournalEntry;
+
+namespace {
+
+// Crop states 1 and 3 imported, 2 not.
+CropStateImport importedStates()
+{
+    CropStateImport states;
+    states.states = {{1, "012_001", QString::fromUtf8("Blé").leftJustified(40), 2005},
+                     {3, "007_001", QString::fromUtf8("Maïs").leftJustified(40), 2006}};
+    return states;
+}
+
+// The journal entry every import writes, "Inter" its kind.
+QByteArray importedEntry(qint16 link, qint16 campaign, const QByteArray &key, const QByteArray &kind)
+{
+    QByteArray want(418, ' ');
+    slotbytes::putInt(want, 0, link);
+    slotbytes::putInt(want, 2, campaign);
+    slotbytes::putText(want, 4, 10, "12/03/2005");
+    slotbytes::putText(want, 14, 7, key);
+    slotbytes::putText(want, 21, 40, "Un");
+    slotbytes::putText(want, 103, 20, kind);
+    slotbytes::putInt(want, 314, 0);
+    slotbytes::putInt(want, 316, 0);
+    return want;
+}
+
+} // namespace
+
+class OperationImportTest : public ProgramFolderTest {
+protected:
+    void oldFile(QStringView subPath, const std::vector<QByteArray> &records)
+    {
+        QByteArray bytes;
+        for (const QByteArray &record : records)
+            bytes += record;
+        writeBytes(subPath, bytes);
+    }
+    exchange::OperationImports importAndWrite()
+    {
+        const exchange::OperationImports imports =
+            exchange::readOldOperations(exchange::operationDescriptions(), importedStates());
+        EXPECT_TRUE(imports.refusedFile.isEmpty());
+        EXPECT_TRUE(exchange::writeOperations(imports));
+        return imports;
+    }
+    QByteArray slot(QStringView subPath, int slotLength, int slotNo) const
+    {
+        return storage::RecordFile(subPath, slotLength).read(slotNo).bytes();
+    }
+};
+
+TEST_F(OperationImportTest, InterventionsAreNumberedAnewAndLinkedAfterTheJournal)
+{
+    OldIntervention deleted;
+    deleted.date = "**********";
+    OldIntervention orphan; // of a crop state not imported
+    orphan.cropState = "2";
+    OldIntervention free;
+    free.cropState = "3";
+    free.costPerHa = "25";
+    free.cost = "0";
+    free.hours = "";
+    free.minutes = "2";
+    oldFile(u"Fichiers/Inter.fic", {oldInterventionSlot({}), oldInterventionSlot(deleted),
+                                    oldInterventionSlot(orphan), oldInterventionSlot(free)});
+    writeBytes(u"Fichiers/CourInter.fic", "4\r\n");
+    writeBytes(u"Enreg/K7Journal.fic", QByteArray(10 * 418, 'j'));
+    writeBytes(u"Enreg/K7CourJournal.fic", "10\r\n");
+    writeBytes(u"Enreg/K7Inter.fic", QByteArray(5 * 707, 'x'));
+
+    const exchange::OperationImports imports = importAndWrite();
+    EXPECT_EQ(imports.steps[0].skipped, 1);
+
+    QByteArray record(707, ' ');
+    slotbytes::putInt(record, 0, 11);
+    slotbytes::putInt(record, 2, 2005);
+    slotbytes::putText(record, 4, 10, "12/03/2005");
+    slotbytes::putText(record, 14, 10, "012_001");
+    slotbytes::putText(record, 24, 40, "Un");
+    slotbytes::putText(record, 64, 40, "Bl\xe9");
+    slotbytes::putText(record, 106, 20, "Inter");
+    slotbytes::putText(record, 126, 40, "Labour");
+    slotbytes::putText(record, 286, 11, "75.00");
+    slotbytes::putInt(record, 297, 0);
+    slotbytes::putInt(record, 299, 0);
+    slotbytes::putInt(record, 301, 1);
+    slotbytes::putInt(record, 303, 30);
+    slotbytes::putText(record, 305, 11, "15");
+    slotbytes::putText(record, 316, 11, "1"); // a blank cost per hectare
+    slotbytes::putText(record, 327, 11, "75");
+    slotbytes::putText(record, 453, 150, QByteArray(149, 'o') + "z");
+    slotbytes::putInt(record, 603, 0);
+    slotbytes::putInt(record, 605, 0);
+    EXPECT_EQ(slot(u"Enreg/K7Inter.fic", 707, 1), record);
+
+    QByteArray entry = importedEntry(1, 2005, "012_001", "Inter");
+    slotbytes::putText(entry, 143, 40, "Labour");
+    slotbytes::putText(entry, 303, 11, "75.00");
+    EXPECT_EQ(slot(u"Enreg/K7Journal.fic", 418, 11), entry);
+
+    const QByteArray second = slot(u"Enreg/K7Inter.fic", 707, 2);
+    EXPECT_EQ(second.mid(0, 4), QByteArray::fromHex("0c00d607")); // entry 12, campaign 2006
+    EXPECT_EQ(second.mid(64, 4), "Ma\xefs");
+    EXPECT_EQ(second.mid(286, 11), "0.00       ");
+    EXPECT_EQ(second.mid(316, 11), "25         ");
+    EXPECT_EQ(second.mid(301, 4), QByteArray::fromHex("00000200"));
+    EXPECT_EQ(slot(u"Enreg/K7Journal.fic", 418, 12).mid(0, 2), QByteArray::fromHex("0200"));
+
+    EXPECT_EQ(readBytes(u"Enreg/K7Inter.fic").size(), 2 * 707); // written anew
+    EXPECT_EQ(readBytes(u"Enreg/K7Journal.fic").left(10 * 418), QByteArray(10 * 418, 'j'));
+    EXPECT_EQ(readBytes(u"Enreg/K7CourInter.fic"), "2\r\n");
+    EXPECT_EQ(readBytes(u"Enreg/K7CourJournal.fic"), "12\r\n");
+}
+
+TEST_F(OperationImportTest, AJournalPastTheLargestNumberIsRefusedBeforeAnyWrite)
+{
+    oldFile(u"Fichiers/Inter.fic", {oldInterventionSlot({}), oldInterventionSlot({})});
+    writeBytes(u"Fichiers/CourInter.fic", "2");
+    writeBytes(u"Enreg/K7CourJournal.fic", "32766\r\n");
+    EXPECT_EQ(exchange::readOldOperations(exchange::operationDescriptions(), importedStates()).refusedFile,
+              "Fichiers/Inter.fic");
+}
+
+TEST_F(OperationImportTest, AFailingWriteLeavesEveryFileAsItWas)
+{
+    OldIntervention second;
+    second.cropState = "3";
+    oldFile(u"Fichiers/Inter.fic", {oldInterventionSlot({}), oldInterventionSlot(second)});
+    writeBytes(u"Fichiers/CourInter.fic", "2");
+    writeBytes(u"Enreg/K7Inter.fic", QByteArray(3 * 707, 'x'));
+    writeBytes(u"Enreg/K7CourJournal.fic", "1\r\n");
+    const exchange::OperationImports imports =
+        exchange::readOldOperations(exchange::operationDescriptions(), importedStates());
+    // Under one undo, as the import runs it.
+    expectEveryWriteFailureUndone(m_folder.path(), [&] {
+        storage::SaveUndo undo;
+        if (!exchange::writeOperations(imports))
+            return false;
+        undo.commit();
+        return true;
+    });
+}
