@@ -9,6 +9,19 @@
 
 namespace exchange {
 
+namespace {
+
+// The seed catalogue is renumbered: sowings follow it.
+QHash<int, int> newSeedNumbers(const CatalogueImports &catalogues)
+{
+    for (const CatalogueImport &catalogue : catalogues.catalogues)
+        if (catalogue.description->newRecords == subpath::Seeds)
+            return catalogue.newNumbers;
+    return {};
+}
+
+} // namespace
+
 ImportStart importStart()
 {
     const QStringView oldFolders[] = {subpath::PreviousParcelsFolder, subpath::PreviousInputsFolder,
@@ -39,7 +52,7 @@ ImportOutcome runImport()
     outcome.refusedFile = outcome.cropStates.refusedFile;
     if (!outcome.refusedFile.isEmpty())
         return outcome;
-    outcome.operations = readOldOperations(operationDescriptions(), outcome.cropStates);
+    outcome.operations = readOldOperations(operationDescriptions(), outcome.cropStates, newSeedNumbers(outcome.catalogues));
     outcome.refusedFile = outcome.operations.refusedFile;
     if (!outcome.refusedFile.isEmpty())
         return outcome;

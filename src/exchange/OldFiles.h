@@ -13,5 +13,7 @@ inline constexpr QStringView CropStateCounter = u"Fichiers/CourEtat.fic";
 inline constexpr QStringView CropStates = u"Fichiers/Etat.fic";
 inline constexpr QStringView InterventionCounter = u"Fichiers/CourInter.fic";
 inline constexpr QStringView Interventions = u"Fichiers/Inter.fic";
+inline constexpr QStringView SowingCounter = u"Fichiers/CourSemis.fic";
+inline constexpr QStringView Sowings = u"Fichiers/Semis.fic";
 
 } // namespace oldpath

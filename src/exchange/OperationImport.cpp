@@ -41,7 +41,7 @@ records::LinkedPair headedPair(const OperationDescription &description, const st
 } // namespace
 
 OperationImports readOldOperations(const std::vector<OperationDescription> &descriptions,
-                                   const CropStateImport &cropStates)
+                                   const CropStateImport &cropStates, const QHash<int, int> &newSeedNumbers)
 {
     QHash<int, const ImportedCropState *> stateByOldNo;
     for (const ImportedCropState &state : cropStates.states)
@@ -67,7 +67,7 @@ OperationImports readOldOperations(const std::vector<OperationDescription> &desc
                 continue;
             }
             records::LinkedPair pair = headedPair(description, old, *state);
-            if (!description.convert(old, *state, pair.record, pair.entry)) {
+            if (!description.convert(old, {*state, newSeedNumbers}, pair.record, pair.entry)) {
                 imports.refusedFile = description.oldRecords.toString();
                 return imports;
             }

@@ -4,6 +4,7 @@
 #include "records/LinkedSave.h"
 #include "records/OperationGroups.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringView>
 
@@ -27,9 +28,15 @@ struct OperationDescription {
     QStringView kind; // the journal's kind word
     // Fills the fields of its own kind in a record and an entry that hold
     // blanks past their heads; false when a number does not fit its field.
-    std::function<bool(const storage::Record &old, const ImportedCropState &state, storage::Record &record,
+    std::function<bool(const storage::Record &old, const struct OperationLinks &links, storage::Record &record,
                        storage::Record &entry)>
         convert;
+};
+
+// What an old operation finds through the steps before it.
+struct OperationLinks {
+    const ImportedCropState &state;
+    const QHash<int, int> &newSeedNumbers; // old seed record number to new
 };
 
 // The interventions, sowings ... in the order they are numbered.
@@ -48,7 +55,7 @@ struct OperationImports {
 
 // Reads every old operation of the descriptions; writes nothing.
 OperationImports readOldOperations(const std::vector<OperationDescription> &descriptions,
-                                   const CropStateImport &cropStates);
+                                   const CropStateImport &cropStates, const QHash<int, int> &newSeedNumbers);
 
 // Writes each operation file anew and continues the journal; false at the
 // first failing write.

@@ -47,3 +47,20 @@ QByteArray oldInterventionSlot(const OldIntervention &intervention)
     slotbytes::putText(slot, 130, 240, QByteArray(149, 'o') + "z" + QByteArray(90, 'q'));
     return slot;
 }
+
+QByteArray oldSowingSlot(const OldSowing &sowing)
+{
+    QByteArray slot(569, ' ');
+    slotbytes::putText(slot, 0, 3, sowing.seed);
+    slotbytes::putText(slot, 3, 10, "12/03/2005");
+    slotbytes::putText(slot, 13, 3, "1");
+    slotbytes::putText(slot, 16, 40, "Un");
+    slotbytes::putText(slot, 56, 40, "C\xe9r\xe9" "ales d'hiver et d'\xe9t\xe9");
+    slotbytes::putText(slot, 96, 40, "Orge");
+    slotbytes::putText(slot, 136, 40, "Esterel");
+    slotbytes::putText(slot, 187, 11, "180");
+    slotbytes::putText(slot, 209, 11, "300");
+    slotbytes::putText(slot, 231, 11, sowing.costPerHa);
+    slotbytes::putText(slot, 242, 11, "75");
+    return slot;
+}

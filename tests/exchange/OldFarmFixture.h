@@ -35,3 +35,11 @@ struct OldIntervention {
 };
 
 QByteArray oldInterventionSlot(const OldIntervention &intervention);
+
+// A sowing of the previous version.
+struct OldSowing {
+    QByteArray seed = "3";
+    QByteArray costPerHa = "30";
+};
+
+QByteArray oldSowingSlot(const OldSowing &sowing);

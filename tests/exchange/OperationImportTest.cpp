@@ -1,7 +1,9 @@
 #include "OldFarmFixture.h"
+#include "exchange/OldOperationRecords.h"
 #include "exchange/OperationImport.h"
 #include "records/InterventionRecord.h"
 #include "records/JournalEntry.h"
+#include "records/SowingRecord.h"
 #include "storage/RecordFile.h"
 #include "storage/SaveUndo.h"
 #include "support/ProgramFolderTest.h"
@@ -48,10 +50,14 @@ protected:
             bytes += record;
         writeBytes(subPath, bytes);
     }
+    exchange::OperationImports readOld() const
+    {
+        static const QHash<int, int> newSeedNumbers{{1, 1}, {3, 2}}; // old seed 2 deleted
+        return exchange::readOldOperations(exchange::operationDescriptions(), importedStates(), newSeedNumbers);
+    }
     exchange::OperationImports importAndWrite()
     {
-        const exchange::OperationImports imports =
-            exchange::readOldOperations(exchange::operationDescriptions(), importedStates());
+        const exchange::OperationImports imports = readOld();
         EXPECT_TRUE(imports.refusedFile.isEmpty());
         EXPECT_TRUE(exchange::writeOperations(imports));
         return imports;
@@ -61,6 +67,20 @@ protected:
         return storage::RecordFile(subPath, slotLength).read(slotNo).bytes();
     }
 };
+
+TEST(OldOperationRecordTest, FieldsTileTheRecords)
+{
+    using I = exchange::OldInterventionRecord;
+    EXPECT_TRUE(storage::FieldSpans(I::Date, I::CropStateNo, I::ParcelName, I::Title, I::TotalHours,
+                                    I::TotalMinutes, I::UnitCost, I::CostPerHa, I::Cost, I::Observation)
+                    .tile(I::Length));
+    using S = exchange::OldSowingRecord;
+    EXPECT_TRUE(storage::FieldSpans(S::SeedNo, S::Date, S::CropStateNo, S::ParcelName, S::Family, S::Crop,
+                                    S::Variety, S::UnitPrice, S::QuantityPerHa, S::DensityPerHa, S::DensityPerM2,
+                                    S::DensityPerMetre, S::CostPerHa, S::Cost, S::Reserved253, S::Observation,
+                                    S::Reserved497)
+                    .tile(S::Length));
+}
 
 TEST_F(OperationImportTest, InterventionsAreNumberedAnewAndLinkedAfterTheJournal)
 {
@@ -125,12 +145,47 @@ TEST_F(OperationImportTest, InterventionsAreNumberedAnewAndLinkedAfterTheJournal
     EXPECT_EQ(readBytes(u"Enreg/K7CourJournal.fic"), "12\r\n");
 }
 
+TEST_F(OperationImportTest, SowingsFollowTheSeedRenumberingAndComputeTheirQuantity)
+{
+    OldSowing blankCost;
+    blankCost.seed = "2";
+    blankCost.costPerHa = "";
+    oldFile(u"Fichiers/Semis.fic", {oldSowingSlot({}), oldSowingSlot(blankCost).left(567)});
+    writeBytes(u"Fichiers/CourSemis.fic", "2");
+    writeBytes(u"Enreg/K7CourJournal.fic", "10\r\n");
+    importAndWrite();
+
+    using R = records::SowingRecord;
+    const storage::Record first = storage::RecordFile(u"Enreg/K7Semis.fic", R::SlotLength).read(1);
+    EXPECT_EQ(first.get(R::Head.Link), 11);
+    EXPECT_EQ(first.get(R::SeedNo), 2); // old seed 3
+    EXPECT_EQ(first.trimmed(R::Crop), "Orge");
+    EXPECT_EQ(first.trimmed(R::Work.Surface), "2.50");
+    EXPECT_EQ(first.trimmed(R::Quantity), "450.00");
+    EXPECT_EQ(first.trimmed(R::DensityPerM2), "300");
+    EXPECT_EQ(first.bytes().mid(339, 11), QByteArray(11, '\0')); // the hourly cost: never written
+    EXPECT_EQ(first.bytes().mid(331, 8), QByteArray(8, '\0'));
+    const QByteArray entry = slot(u"Enreg/K7Journal.fic", 418, 11);
+    EXPECT_EQ(entry.mid(61, 40), QByteArray(40, ' '));
+    EXPECT_EQ(entry.mid(103, 20), QByteArray("Semis").leftJustified(20));
+    EXPECT_EQ(entry.mid(123, 20), QByteArray("C\xe9r\xe9" "ales d'hiver et ")); // the family's first 20
+    EXPECT_EQ(entry.mid(143, 40), QByteArray("Orge").leftJustified(40));
+
+    const storage::Record second = storage::RecordFile(u"Enreg/K7Semis.fic", R::SlotLength).read(2);
+    EXPECT_EQ(second.get(R::SeedNo), 0); // a deleted seed
+    EXPECT_EQ(second.trimmed(R::Work.Surface), "75.00");
+    for (const storage::TextField field : {R::Work.CostPerHa, R::SeedCostPerHa, R::GlobalCostPerHa})
+        EXPECT_EQ(second.trimmed(field), "1");
+    EXPECT_EQ(readBytes(u"Enreg/K7CourSemis.fic"), "2\r\n");
+    EXPECT_EQ(readBytes(u"Enreg/K7CourJournal.fic"), "12\r\n");
+}
+
 TEST_F(OperationImportTest, AJournalPastTheLargestNumberIsRefusedBeforeAnyWrite)
 {
     oldFile(u"Fichiers/Inter.fic", {oldInterventionSlot({}), oldInterventionSlot({})});
     writeBytes(u"Fichiers/CourInter.fic", "2");
     writeBytes(u"Enreg/K7CourJournal.fic", "32766\r\n");
-    EXPECT_EQ(exchange::readOldOperations(exchange::operationDescriptions(), importedStates()).refusedFile,
+    EXPECT_EQ(readOld().refusedFile,
               "Fichiers/Inter.fic");
 }
 
@@ -142,8 +197,7 @@ TEST_F(OperationImportTest, AFailingWriteLeavesEveryFileAsItWas)
     writeBytes(u"Fichiers/CourInter.fic", "2");
     writeBytes(u"Enreg/K7Inter.fic", QByteArray(3 * 707, 'x'));
     writeBytes(u"Enreg/K7CourJournal.fic", "1\r\n");
-    const exchange::OperationImports imports =
-        exchange::readOldOperations(exchange::operationDescriptions(), importedStates());
+    const exchange::OperationImports imports = readOld();
     // Under one undo, as the import runs it.
     expectEveryWriteFailureUndone(m_folder.path(), [&] {
         storage::SaveUndo undo;
