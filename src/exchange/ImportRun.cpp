@@ -52,7 +52,8 @@ ImportOutcome runImport()
     outcome.refusedFile = outcome.cropStates.refusedFile;
     if (!outcome.refusedFile.isEmpty())
         return outcome;
-    outcome.operations = readOldOperations(operationDescriptions(), outcome.cropStates, newSeedNumbers(outcome.catalogues));
+    outcome.operations = readOldOperations(operationDescriptions(), outcome.cropStates,
+                                                {newSeedNumbers(outcome.catalogues), oldFertilisationSpecies()});
     outcome.refusedFile = outcome.operations.refusedFile;
     if (!outcome.refusedFile.isEmpty())
         return outcome;

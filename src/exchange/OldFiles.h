@@ -15,5 +15,9 @@ inline constexpr QStringView InterventionCounter = u"Fichiers/CourInter.fic";
 inline constexpr QStringView Interventions = u"Fichiers/Inter.fic";
 inline constexpr QStringView SowingCounter = u"Fichiers/CourSemis.fic";
 inline constexpr QStringView Sowings = u"Fichiers/Semis.fic";
+inline constexpr QStringView FertilisationCounter = u"Fichiers/CourEngrais.fic";
+inline constexpr QStringView Fertilisations = u"Fichiers/Engrais.fic";
+inline constexpr QStringView JournalCounter = u"Fichiers/CourJournal.fic";
+inline constexpr QStringView Journal = u"Fichiers/Journal.fic";
 
 } // namespace oldpath

@@ -48,4 +48,39 @@ struct OldSowingRecord {
     static constexpr storage::TextField Reserved497{497, 70};
 };
 
+// One fertiliser or manure application of the previous version per 619-byte
+// slot of Fichiers/Engrais.fic, counted by Fichiers/CourEngrais.fic.
+struct OldFertilisationRecord {
+    static constexpr int Length = 619;
+    static constexpr int SlotLength = 619;
+
+    static constexpr storage::TextField Date{0, 10}; // "**********" marks a deleted one
+    static constexpr storage::TextField CropStateNo{10, 3};
+    static constexpr storage::TextField ParcelName{13, 40};
+    static constexpr storage::TextField ProductName{53, 40};
+    static constexpr storage::TextField UnitPrice{93, 7};
+    static constexpr storage::TextField QuantityPerHa{100, 11};
+    static constexpr storage::TextField Quantity{111, 11};
+    static constexpr storage::TextField CostPerHa{122, 11};
+    static constexpr storage::TextField Cost{133, 11};
+    static constexpr auto UnitsPerHa = storage::textFieldRun<12>(144, 5);
+    static constexpr storage::TextField Observation{204, 240};
+    static constexpr storage::TextField Reserved444{444, 175};
+};
+
+// One entry of the previous version's journal per 157-byte slot of
+// Fichiers/Journal.fic, counted by Fichiers/CourJournal.fic.
+struct OldJournalRecord {
+    static constexpr int Length = 157;
+    static constexpr int SlotLength = 157;
+
+    static constexpr storage::TextField Reserved0{0, 8};
+    static constexpr storage::TextField Date{8, 10};
+    static constexpr storage::TextField Number{18, 3};
+    static constexpr storage::TextField ParcelName{21, 40};
+    static constexpr storage::TextField Kind{61, 12}; // a family word, cut to 12
+    static constexpr storage::TextField Designation{73, 80};
+    static constexpr storage::Int32Field RecordNo{153}; // in the file of its kind
+};
+
 } // namespace exchange

@@ -3,11 +3,15 @@
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/WholeNumbers.h"
+#include "catalogues/ManureProductRecord.h"
+#include "exchange/ImportCounts.h"
 #include "exchange/OldFiles.h"
 #include "exchange/OldOperationRecords.h"
 #include "records/InterventionRecord.h"
+#include "records/FertilisationRecord.h"
 #include "records/JournalEntry.h"
 #include "records/SowingRecord.h"
+#include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
 namespace exchange {
@@ -35,14 +39,14 @@ bool setWhole(storage::Record &record, storage::Int16Field field, const storage:
     return value.has_value();
 }
 
-bool convertIntervention(const storage::Record &old, const OperationLinks &links, storage::Record &record,
-                         storage::Record &entry)
+bool convertIntervention(const OldOperation &operation, storage::Record &record, storage::Record &entry)
 {
+    const storage::Record &old = operation.record;
     using O = OldInterventionRecord;
     using R = records::InterventionRecord;
     QString costPerHa = old.get(O::CostPerHa);
     const QString area = areaFromTotal(old, O::Cost, costPerHa);
-    record.set(R::Crop, links.state.crop);
+    record.set(R::Crop, operation.state.crop);
     record.set(R::Family, records::kind::Intervention);
     record.set(R::Title, old.get(O::Title));
     record.set(R::Work.Surface, area);
@@ -59,16 +63,16 @@ bool convertIntervention(const storage::Record &old, const OperationLinks &links
            && setWhole(record, R::Work.TotalMinutes, old, O::TotalMinutes);
 }
 
-bool convertSowing(const storage::Record &old, const OperationLinks &links, storage::Record &record,
-                   storage::Record &entry)
+bool convertSowing(const OldOperation &operation, storage::Record &record, storage::Record &entry)
 {
+    const storage::Record &old = operation.record;
     using O = OldSowingRecord;
     using R = records::SowingRecord;
     QString costPerHa = old.get(O::CostPerHa);
     const QString area = areaFromTotal(old, O::Cost, costPerHa);
     const std::optional<qint16> oldSeedNo = basic::toInt16(basic::parseNumber(old.get(O::SeedNo)));
     // A deleted or unknown seed: none rather than another's.
-    record.set(R::SeedNo, qint16(links.newSeedNumbers.value(oldSeedNo.value_or(0), 0)));
+    record.set(R::SeedNo, qint16(operation.links.newSeedNumbers.value(oldSeedNo.value_or(0), 0)));
     record.set(R::Family, old.get(O::Family));
     record.set(R::Crop, old.get(O::Crop));
     record.set(R::Variety, old.get(O::Variety));
@@ -100,12 +104,76 @@ bool convertSowing(const storage::Record &old, const OperationLinks &links, stor
     return true;
 }
 
+bool convertFertilisation(const OldOperation &operation, storage::Record &record, storage::Record &entry)
+{
+    using O = OldFertilisationRecord;
+    using R = records::FertilisationRecord;
+    const storage::Record &old = operation.record;
+    QString quantityPerHa = old.get(O::QuantityPerHa);
+    const QString area = areaFromTotal(old, O::Quantity, quantityPerHa);
+    // The record holds the family code, the journal its caption.
+    const std::optional<std::size_t> species = operation.links.fertilisationSpecies.value(operation.oldNo);
+    const QStringView code = species ? catalogues::ManureSpeciesGroups[*species].word
+                                     : records::MineralFertiliserFamily;
+    const QStringView caption = species ? catalogues::ManureSpeciesGroups[*species].caption
+                                        : records::MineralFertiliserFamily;
+    record.set(R::Crop, operation.state.crop);
+    record.set(R::ProductNo, 0);
+    record.set(R::ProductName, old.get(O::ProductName));
+    record.set(R::ProductFamily, code);
+    for (std::size_t i = 0; i < R::UnitsPerHa.size(); ++i)
+        record.set(R::UnitsPerHa[i], old.get(O::UnitsPerHa[i]));
+    record.set(R::Work.Surface, area);
+    for (const storage::Int16Field field :
+         {R::Work.HoursPerHa, R::Work.MinutesPerHa, R::Work.TotalHours, R::Work.TotalMinutes})
+        record.set(field, 0);
+    record.fill(R::Work.HourlyCost, '\0');
+    record.set(R::Work.CostPerHa, old.get(O::CostPerHa));
+    record.set(R::Work.Cost, old.get(O::Cost));
+    record.set(R::Work.Observation, old.get(O::Observation));
+    record.set(R::Buried, 0);
+    record.set(R::UnitPrice, old.get(O::UnitPrice));
+    record.set(R::QtyPerHa, quantityPerHa);
+    record.set(R::Qty, old.get(O::Quantity));
+    for (const storage::TextField field : {R::ProductCostPerHa, R::GlobalCostPerHa})
+        record.set(field, old.get(O::CostPerHa));
+    for (const storage::TextField field : {R::ProductCost, R::GlobalCost})
+        record.set(field, old.get(O::Cost));
+    R::Reserved.clear(record);
+    entry.set(JournalEntry::Type, caption);
+    entry.set(JournalEntry::Title, old.get(O::ProductName));
+    entry.set(JournalEntry::Surface, area);
+    return true;
+}
+
 } // namespace
+
+QHash<int, std::optional<std::size_t>> oldFertilisationSpecies()
+{
+    using J = OldJournalRecord;
+    const int count = oldRecordCount(oldpath::JournalCounter, oldpath::Journal, J::SlotLength);
+    QHash<int, std::optional<std::size_t>> species;
+    for (storage::RecordReader reader(oldpath::Journal, J::SlotLength); reader.next() && reader.slot() <= count;) {
+        const int recordNo = reader.record().get(J::RecordNo);
+        if (species.contains(recordNo))
+            continue;
+        const QString word = reader.record().trimmed(J::Kind);
+        if (word == records::MineralFertiliserFamily) {
+            species.insert(recordNo, std::nullopt);
+            continue;
+        }
+        for (std::size_t i = 0; i < catalogues::ManureSpeciesGroups.size(); ++i)
+            if (word == catalogues::ManureSpeciesGroups[i].caption.left(J::Kind.width).trimmed())
+                species.insert(recordNo, i);
+    }
+    return species;
+}
 
 const std::vector<OperationDescription> &operationDescriptions()
 {
     using OI = OldInterventionRecord;
     using OS = OldSowingRecord;
+    using OF = OldFertilisationRecord;
     static const std::vector<OperationDescription> descriptions = {
         {oldpath::InterventionCounter, oldpath::Interventions, OI::SlotLength, OI::Date, OI::CropStateNo,
          OI::ParcelName,
@@ -116,6 +184,12 @@ const std::vector<OperationDescription> &operationDescriptions()
         {oldpath::SowingCounter, oldpath::Sowings, OS::SlotLength, OS::Date, OS::CropStateNo, OS::ParcelName,
          records::OperationFile{subpath::Sowings, subpath::SowingCounter, records::SowingRecord::SlotLength},
          records::SowingRecord::Length, records::SowingRecord::Head, records::kind::Sowing, convertSowing},
+        {oldpath::FertilisationCounter, oldpath::Fertilisations, OF::SlotLength, OF::Date, OF::CropStateNo,
+         OF::ParcelName,
+         records::OperationFile{subpath::Fertilisations, subpath::FertilisationCounter,
+                                records::FertilisationRecord::SlotLength},
+         records::FertilisationRecord::Length, records::FertilisationRecord::Head, records::kind::Fertilisation,
+         convertFertilisation},
     };
     return descriptions;
 }

@@ -21,7 +21,9 @@ using records::JournalEntry;
 records::LinkedPair headedPair(const OperationDescription &description, const storage::Record &old,
                                const ImportedCropState &state)
 {
-    records::LinkedPair pair{blankRecord(description.recordLength), blankRecord(JournalEntry::Length)};
+    // Blanks over the record; zero bytes past it, in the slot's tail.
+    records::LinkedPair pair{storage::Record(description.file.slotLength), blankRecord(JournalEntry::Length)};
+    pair.record.fill(storage::TextField{0, description.recordLength}, ' ');
     const records::OperationHead &head = description.head;
     pair.record.set(head.Link, 0);
     pair.record.set(head.Campaign, state.campaign);
@@ -41,7 +43,7 @@ records::LinkedPair headedPair(const OperationDescription &description, const st
 } // namespace
 
 OperationImports readOldOperations(const std::vector<OperationDescription> &descriptions,
-                                   const CropStateImport &cropStates, const QHash<int, int> &newSeedNumbers)
+                                   const CropStateImport &cropStates, const ImportLinks &links)
 {
     QHash<int, const ImportedCropState *> stateByOldNo;
     for (const ImportedCropState &state : cropStates.states)
@@ -67,7 +69,7 @@ OperationImports readOldOperations(const std::vector<OperationDescription> &desc
                 continue;
             }
             records::LinkedPair pair = headedPair(description, old, *state);
-            if (!description.convert(old, {*state, newSeedNumbers}, pair.record, pair.entry)) {
+            if (!description.convert({old, reader.slot(), *state, links}, pair.record, pair.entry)) {
                 imports.refusedFile = description.oldRecords.toString();
                 return imports;
             }

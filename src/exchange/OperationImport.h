@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace exchange {
@@ -28,16 +29,30 @@ struct OperationDescription {
     QStringView kind; // the journal's kind word
     // Fills the fields of its own kind in a record and an entry that hold
     // blanks past their heads; false when a number does not fit its field.
-    std::function<bool(const storage::Record &old, const struct OperationLinks &links, storage::Record &record,
-                       storage::Record &entry)>
-        convert;
+    std::function<bool(const struct OldOperation &old, storage::Record &record, storage::Record &entry)> convert;
 };
 
-// What an old operation finds through the steps before it.
-struct OperationLinks {
-    const ImportedCropState &state;
-    const QHash<int, int> &newSeedNumbers; // old seed record number to new
+// What the old operations find through the steps before them and the old
+// journal.
+struct ImportLinks {
+    QHash<int, int> newSeedNumbers; // old seed record number to new
+    // Old fertilisation record number to its manure species group (an index
+    // of ManureSpeciesGroups); nullopt or missing: a mineral fertiliser.
+    QHash<int, std::optional<std::size_t>> fertilisationSpecies;
 };
+
+// An old operation and what it finds.
+struct OldOperation {
+    const storage::Record &record;
+    int oldNo;
+    const ImportedCropState &state;
+    const ImportLinks &links;
+};
+
+// The manure species group of each old fertilisation, from the first entry
+// of the old journal that names its record number with the start of a
+// group's caption or of the mineral family word.
+QHash<int, std::optional<std::size_t>> oldFertilisationSpecies();
 
 // The interventions, sowings ... in the order they are numbered.
 const std::vector<OperationDescription> &operationDescriptions();
@@ -55,7 +70,7 @@ struct OperationImports {
 
 // Reads every old operation of the descriptions; writes nothing.
 OperationImports readOldOperations(const std::vector<OperationDescription> &descriptions,
-                                   const CropStateImport &cropStates, const QHash<int, int> &newSeedNumbers);
+                                   const CropStateImport &cropStates, const ImportLinks &links);
 
 // Writes each operation file anew and continues the journal; false at the
 // first failing write.

@@ -2,6 +2,8 @@
 
 #include "support/SlotBytes.h"
 
+#include <QtEndian>
+
 QByteArray oldParcelSlot(const OldParcel &parcel)
 {
     QByteArray slot(363, ' ');
@@ -62,5 +64,30 @@ QByteArray oldSowingSlot(const OldSowing &sowing)
     slotbytes::putText(slot, 209, 11, "300");
     slotbytes::putText(slot, 231, 11, sowing.costPerHa);
     slotbytes::putText(slot, 242, 11, "75");
+    return slot;
+}
+
+QByteArray oldFertilisationSlot(const OldFertilisation &fertilisation)
+{
+    QByteArray slot(619, ' ');
+    slotbytes::putText(slot, 0, 10, "12/03/2005");
+    slotbytes::putText(slot, 10, 3, fertilisation.cropState);
+    slotbytes::putText(slot, 13, 40, "Un");
+    slotbytes::putText(slot, 53, 40, "Fumier");
+    slotbytes::putText(slot, 93, 7, "12.5");
+    slotbytes::putText(slot, 100, 11, fertilisation.quantityPerHa);
+    slotbytes::putText(slot, 111, 11, "1000");
+    slotbytes::putText(slot, 122, 11, "0");
+    slotbytes::putText(slot, 133, 11, "80");
+    slotbytes::putText(slot, 144, 5, "60");
+    slotbytes::putText(slot, 199, 5, "3");
+    return slot;
+}
+
+QByteArray oldJournalSlot(const QByteArray &kind, qint32 recordNo)
+{
+    QByteArray slot(157, ' ');
+    slotbytes::putText(slot, 61, 12, kind);
+    qToLittleEndian(recordNo, slot.data() + 153);
     return slot;
 }

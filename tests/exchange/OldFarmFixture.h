@@ -43,3 +43,14 @@ struct OldSowing {
 };
 
 QByteArray oldSowingSlot(const OldSowing &sowing);
+
+// A fertiliser or manure application of the previous version.
+struct OldFertilisation {
+    QByteArray cropState = "1";
+    QByteArray quantityPerHa = "400";
+};
+
+QByteArray oldFertilisationSlot(const OldFertilisation &fertilisation);
+
+// An entry of the previous version's journal.
+QByteArray oldJournalSlot(const QByteArray &kind, qint32 recordNo);

@@ -2,6 +2,7 @@
 #include "exchange/OldOperationRecords.h"
 #include "exchange/OperationImport.h"
 #include "records/InterventionRecord.h"
+#include "records/FertilisationRecord.h"
 #include "records/JournalEntry.h"
 #include "records/SowingRecord.h"
 #include "storage/RecordFile.h"
@@ -52,8 +53,9 @@ protected:
     }
     exchange::OperationImports readOld() const
     {
-        static const QHash<int, int> newSeedNumbers{{1, 1}, {3, 2}}; // old seed 2 deleted
-        return exchange::readOldOperations(exchange::operationDescriptions(), importedStates(), newSeedNumbers);
+        const exchange::ImportLinks links{{{1, 1}, {3, 2}}, // old seed 2 deleted
+                                          exchange::oldFertilisationSpecies()};
+        return exchange::readOldOperations(exchange::operationDescriptions(), importedStates(), links);
     }
     exchange::OperationImports importAndWrite()
     {
@@ -80,6 +82,15 @@ TEST(OldOperationRecordTest, FieldsTileTheRecords)
                                     S::DensityPerMetre, S::CostPerHa, S::Cost, S::Reserved253, S::Observation,
                                     S::Reserved497)
                     .tile(S::Length));
+    using F = exchange::OldFertilisationRecord;
+    EXPECT_TRUE(storage::FieldSpans(F::Date, F::CropStateNo, F::ParcelName, F::ProductName, F::UnitPrice,
+                                    F::QuantityPerHa, F::Quantity, F::CostPerHa, F::Cost,
+                                    storage::TextField{F::UnitsPerHa[0].offset, 60}, F::Observation, F::Reserved444)
+                    .tile(F::Length));
+    using J = exchange::OldJournalRecord;
+    EXPECT_TRUE(storage::FieldSpans(J::Reserved0, J::Date, J::Number, J::ParcelName, J::Kind, J::Designation,
+                                    J::RecordNo)
+                    .tile(J::Length));
 }
 
 TEST_F(OperationImportTest, InterventionsAreNumberedAnewAndLinkedAfterTheJournal)
@@ -177,6 +188,52 @@ TEST_F(OperationImportTest, SowingsFollowTheSeedRenumberingAndComputeTheirQuanti
     for (const storage::TextField field : {R::Work.CostPerHa, R::SeedCostPerHa, R::GlobalCostPerHa})
         EXPECT_EQ(second.trimmed(field), "1");
     EXPECT_EQ(readBytes(u"Enreg/K7CourSemis.fic"), "2\r\n");
+    EXPECT_EQ(readBytes(u"Enreg/K7CourJournal.fic"), "12\r\n");
+}
+
+TEST_F(OperationImportTest, FertilisationsTakeTheirFamilyFromTheOldJournal)
+{
+    OldFertilisation orphan;
+    orphan.cropState = "2";
+    OldFertilisation mineral;
+    mineral.cropState = "3";
+    mineral.quantityPerHa = "";
+    oldFile(u"Fichiers/Engrais.fic", {oldFertilisationSlot({}), oldFertilisationSlot(orphan),
+                                      oldFertilisationSlot(mineral)});
+    writeBytes(u"Fichiers/CourEngrais.fic", "3");
+    oldFile(u"Fichiers/Journal.fic", {oldJournalSlot("Inter", 1), oldJournalSlot("Bovins", 1),
+                                      oldJournalSlot("Engrais", 3), oldJournalSlot("Bovins", 3),
+                                      oldJournalSlot("Ovins, Capri", 2)});
+    writeBytes(u"Fichiers/CourJournal.fic", "5");
+    writeBytes(u"Enreg/K7CourJournal.fic", "10\r\n");
+    importAndWrite();
+
+    using R = records::FertilisationRecord;
+    EXPECT_EQ(readBytes(u"Enreg/K7Engrais.fic").size(), 2 * 1004); // the orphan takes no slot
+    const storage::RecordFile file(u"Enreg/K7Engrais.fic", R::SlotLength);
+    const storage::Record first = file.read(1);
+    EXPECT_EQ(first.get(R::Head.Link), 11);
+    EXPECT_EQ(first.trimmed(R::ProductFamily), "Bov");
+    EXPECT_EQ(first.trimmed(R::Work.Surface), "2.50");
+    EXPECT_EQ(first.get(R::UnitPrice), "12.5       ");
+    EXPECT_EQ(first.trimmed(R::UnitsPerHa[0]), "60");
+    EXPECT_EQ(first.trimmed(R::UnitsPerHa[11]), "3");
+    EXPECT_EQ(first.trimmed(R::GlobalCost), "80");
+    EXPECT_EQ(first.trimmed(R::Crop), QString::fromUtf8("Blé"));
+    EXPECT_EQ(first.bytes().mid(964), QByteArray(40, '\0'));
+    const QByteArray entry = slot(u"Enreg/K7Journal.fic", 418, 11);
+    EXPECT_EQ(entry.mid(103, 20), QByteArray("Fertilisation").leftJustified(20));
+    EXPECT_EQ(entry.mid(123, 20), QByteArray("Bovins").leftJustified(20));
+    EXPECT_EQ(entry.mid(143, 40), QByteArray("Fumier").leftJustified(40));
+
+    const storage::Record second = file.read(2);
+    EXPECT_EQ(second.get(R::Head.Link), 12);
+    EXPECT_EQ(second.trimmed(R::ProductFamily), "Engrais"); // the first entry of its number
+    EXPECT_EQ(second.trimmed(R::QtyPerHa), "1");
+    EXPECT_EQ(second.trimmed(R::Work.Surface), "1000.00");
+    EXPECT_EQ(second.trimmed(R::Work.CostPerHa), "0"); // copied, even 0
+    EXPECT_EQ(slot(u"Enreg/K7Journal.fic", 418, 12).mid(123, 20), QByteArray("Engrais").leftJustified(20));
+    EXPECT_EQ(readBytes(u"Enreg/K7CourEngrais.fic"), "2\r\n");
     EXPECT_EQ(readBytes(u"Enreg/K7CourJournal.fic"), "12\r\n");
 }
 
