@@ -30,6 +30,20 @@ QString areaFromTotal(const storage::Record &old, storage::TextField total, QStr
     return basic::formatNumber(basic::parseNumber(old.get(total)) / basic::parseNumber(perHectare), u"0.00");
 }
 
+// The work block as the import writes it: the area, no times, the hourly
+// cost never written, the costs and the observation.
+void setWork(storage::Record &record, const records::WorkBlock &work, const QString &area, const QString &costPerHa,
+             const QString &cost, const QString &observation)
+{
+    record.set(work.Surface, area);
+    for (const storage::Int16Field field : {work.HoursPerHa, work.MinutesPerHa, work.TotalHours, work.TotalMinutes})
+        record.set(field, 0);
+    record.fill(work.HourlyCost, '\0');
+    record.set(work.CostPerHa, costPerHa);
+    record.set(work.Cost, cost);
+    record.set(work.Observation, observation);
+}
+
 bool setWhole(storage::Record &record, storage::Int16Field field, const storage::Record &old,
               storage::TextField oldField)
 {
@@ -49,13 +63,8 @@ bool convertIntervention(const OldOperation &operation, storage::Record &record,
     record.set(R::Crop, operation.state.crop);
     record.set(R::Family, records::kind::Intervention);
     record.set(R::Title, old.get(O::Title));
-    record.set(R::Work.Surface, area);
-    record.set(R::Work.HoursPerHa, 0);
-    record.set(R::Work.MinutesPerHa, 0);
+    setWork(record, R::Work, area, costPerHa, old.get(O::Cost), old.get(O::Observation));
     record.set(R::Work.HourlyCost, old.get(O::UnitCost));
-    record.set(R::Work.CostPerHa, costPerHa);
-    record.set(R::Work.Cost, old.get(O::Cost));
-    record.set(R::Work.Observation, old.get(O::Observation));
     R::Reserved.clear(record);
     entry.set(JournalEntry::Title, old.get(O::Title));
     entry.set(JournalEntry::Surface, area);
@@ -76,14 +85,7 @@ bool convertSowing(const OldOperation &operation, storage::Record &record, stora
     record.set(R::Family, old.get(O::Family));
     record.set(R::Crop, old.get(O::Crop));
     record.set(R::Variety, old.get(O::Variety));
-    record.set(R::Work.Surface, area);
-    for (const storage::Int16Field field :
-         {R::Work.HoursPerHa, R::Work.MinutesPerHa, R::Work.TotalHours, R::Work.TotalMinutes})
-        record.set(field, 0);
-    record.fill(R::Work.HourlyCost, '\0');
-    record.set(R::Work.CostPerHa, costPerHa);
-    record.set(R::Work.Cost, old.get(O::Cost));
-    record.set(R::Work.Observation, old.get(O::Observation));
+    setWork(record, R::Work, area, costPerHa, old.get(O::Cost), old.get(O::Observation));
     record.set(R::DensityPerMetre, old.get(O::DensityPerMetre));
     record.set(R::DensityPerM2, old.get(O::DensityPerM2));
     record.set(R::DensityPerHa, old.get(O::DensityPerHa));
@@ -123,14 +125,7 @@ bool convertFertilisation(const OldOperation &operation, storage::Record &record
     record.set(R::ProductFamily, code);
     for (std::size_t i = 0; i < R::UnitsPerHa.size(); ++i)
         record.set(R::UnitsPerHa[i], old.get(O::UnitsPerHa[i]));
-    record.set(R::Work.Surface, area);
-    for (const storage::Int16Field field :
-         {R::Work.HoursPerHa, R::Work.MinutesPerHa, R::Work.TotalHours, R::Work.TotalMinutes})
-        record.set(field, 0);
-    record.fill(R::Work.HourlyCost, '\0');
-    record.set(R::Work.CostPerHa, old.get(O::CostPerHa));
-    record.set(R::Work.Cost, old.get(O::Cost));
-    record.set(R::Work.Observation, old.get(O::Observation));
+    setWork(record, R::Work, area, old.get(O::CostPerHa), old.get(O::Cost), old.get(O::Observation));
     record.set(R::Buried, 0);
     record.set(R::UnitPrice, old.get(O::UnitPrice));
     record.set(R::QtyPerHa, quantityPerHa);
