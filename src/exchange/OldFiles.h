@@ -19,5 +19,7 @@ inline constexpr QStringView FertilisationCounter = u"Fichiers/CourEngrais.fic";
 inline constexpr QStringView Fertilisations = u"Fichiers/Engrais.fic";
 inline constexpr QStringView JournalCounter = u"Fichiers/CourJournal.fic";
 inline constexpr QStringView Journal = u"Fichiers/Journal.fic";
+inline constexpr QStringView HarvestCounter = u"Fichiers/CourRecolte.fic";
+inline constexpr QStringView Harvests = u"Fichiers/Recolte.fic";
 
 } // namespace oldpath

@@ -2,6 +2,8 @@
 
 #include "storage/Record.h"
 
+#include <array>
+
 namespace exchange {
 
 // One intervention of the previous version per 370-byte slot of
@@ -81,6 +83,39 @@ struct OldJournalRecord {
     static constexpr storage::TextField Kind{61, 12}; // a family word, cut to 12
     static constexpr storage::TextField Designation{73, 80};
     static constexpr storage::Int32Field RecordNo{153}; // in the file of its kind
+};
+
+// One complement of an old harvest: a by-product or a premium.
+struct OldHarvestComplement {
+    storage::TextField Title;
+    storage::TextField Origin;
+    storage::TextField AmountPerUnit;
+    storage::TextField AmountPerHa;
+
+    static constexpr OldHarvestComplement at(int offset)
+    {
+        return {{offset, 40}, {offset + 40, 40}, {offset + 80, 11}, {offset + 91, 11}};
+    }
+};
+
+// One harvest of the previous version per 800-byte slot of
+// Fichiers/Recolte.fic, counted by Fichiers/CourRecolte.fic.
+struct OldHarvestRecord {
+    static constexpr int Length = 800;
+    static constexpr int SlotLength = 800;
+
+    static constexpr storage::TextField Reserved0{0, 6};
+    static constexpr storage::TextField Date{6, 10}; // "**********" marks a deleted one
+    static constexpr storage::TextField CropStateNo{16, 3};
+    static constexpr storage::TextField ParcelName{19, 40};
+    static constexpr storage::TextField Crop{59, 60};
+    static constexpr storage::TextField YieldPerHa{119, 11};
+    static constexpr storage::TextField UnitPrice{130, 11};
+    static constexpr storage::TextField Area{141, 11};
+    static constexpr std::array<OldHarvestComplement, 4> Complements = {
+        OldHarvestComplement::at(152), OldHarvestComplement::at(254), OldHarvestComplement::at(356),
+        OldHarvestComplement::at(458)};
+    static constexpr storage::TextField Observation{560, 240};
 };
 
 } // namespace exchange

@@ -9,6 +9,7 @@
 #include "exchange/OldOperationRecords.h"
 #include "records/InterventionRecord.h"
 #include "records/FertilisationRecord.h"
+#include "records/HarvestSave.h"
 #include "records/JournalEntry.h"
 #include "records/SowingRecord.h"
 #include "storage/RecordFile.h"
@@ -141,6 +142,43 @@ bool convertFertilisation(const OldOperation &operation, storage::Record &record
     return true;
 }
 
+bool convertHarvest(const OldOperation &operation, storage::Record &record, storage::Record &entry)
+{
+    using O = OldHarvestRecord;
+    using R = records::HarvestRecord;
+    const storage::Record &old = operation.record;
+    const auto money = [](double value) { return basic::formatNumber(value, u"0.00"); };
+    const QString area = money(basic::parseNumber(old.get(O::Area)));
+    const double surface = basic::parseNumber(area);
+    const double yield = basic::parseNumber(old.get(O::YieldPerHa));
+    const double price = basic::parseNumber(old.get(O::UnitPrice));
+    const QString crop = old.get(O::Crop);
+    record.set(R::Crop, crop);
+    record.set(R::Work.Surface, area);
+    for (const storage::Int16Field field :
+         {R::Work.HoursPerHa, R::Work.MinutesPerHa, R::Work.TotalHours, R::Work.TotalMinutes})
+        record.set(field, 0);
+    record.set(R::Work.Observation, old.get(O::Observation));
+    record.set(R::MainUnitPrice, old.get(O::UnitPrice));
+    record.set(R::MainQtyPerHa, old.get(O::YieldPerHa));
+    record.set(R::MainQtyTotal, money(surface * yield));
+    record.set(R::ResidueFate, 0);
+    for (const storage::TextField field : {R::MainValuePerHa, R::HarvestValuePerHa})
+        record.set(field, money(yield * price));
+    for (const storage::TextField field : {R::MainValueTotal, R::HarvestValueTotal})
+        record.set(field, money(surface * yield * price));
+    for (std::size_t k = 0; k < O::Complements.size(); ++k) {
+        record.set(R::Complements[k].Name, old.get(O::Complements[k].Title));
+        record.set(R::Complements[k].Origin, old.get(O::Complements[k].Origin));
+        record.set(R::Complements[k].AmountPerUnit, old.get(O::Complements[k].AmountPerUnit));
+        record.set(R::Complements[k].AmountPerHa, old.get(O::Complements[k].AmountPerHa));
+    }
+    R::Reserved.clear(record);
+    entry.set(JournalEntry::Title, crop);
+    entry.set(JournalEntry::Surface, area);
+    return true;
+}
+
 } // namespace
 
 QHash<int, std::optional<std::size_t>> oldFertilisationSpecies()
@@ -169,6 +207,7 @@ const std::vector<OperationDescription> &operationDescriptions()
     using OI = OldInterventionRecord;
     using OS = OldSowingRecord;
     using OF = OldFertilisationRecord;
+    using OH = OldHarvestRecord;
     static const std::vector<OperationDescription> descriptions = {
         {oldpath::InterventionCounter, oldpath::Interventions, OI::SlotLength, OI::Date, OI::CropStateNo,
          OI::ParcelName,
@@ -185,6 +224,9 @@ const std::vector<OperationDescription> &operationDescriptions()
                                 records::FertilisationRecord::SlotLength},
          records::FertilisationRecord::Length, records::FertilisationRecord::Head, records::kind::Fertilisation,
          convertFertilisation},
+        {oldpath::HarvestCounter, oldpath::Harvests, OH::SlotLength, OH::Date, OH::CropStateNo, OH::ParcelName,
+         records::harvest::Harvests, records::HarvestRecord::Length, records::HarvestRecord::Head, records::kind::Harvest,
+         convertHarvest},
     };
     return descriptions;
 }

@@ -3,6 +3,7 @@
 #include "exchange/OperationImport.h"
 #include "records/InterventionRecord.h"
 #include "records/FertilisationRecord.h"
+#include "records/HarvestRecord.h"
 #include "records/JournalEntry.h"
 #include "records/SowingRecord.h"
 #include "storage/RecordFile.h"
@@ -235,6 +236,58 @@ TEST_F(OperationImportTest, FertilisationsTakeTheirFamilyFromTheOldJournal)
     EXPECT_EQ(slot(u"Enreg/K7Journal.fic", 418, 12).mid(123, 20), QByteArray("Engrais").leftJustified(20));
     EXPECT_EQ(readBytes(u"Enreg/K7CourEngrais.fic"), "2\r\n");
     EXPECT_EQ(readBytes(u"Enreg/K7CourJournal.fic"), "12\r\n");
+}
+
+TEST_F(OperationImportTest, HarvestsComputeTheirTotalsFromTheAreaAndKeepTheirComplements)
+{
+    QByteArray harvest(800, ' ');
+    slotbytes::putText(harvest, 6, 10, "12/03/2005");
+    slotbytes::putText(harvest, 16, 3, "3");
+    slotbytes::putText(harvest, 19, 40, "Un");
+    slotbytes::putText(harvest, 59, 60, QByteArray(39, 'c') + "de" + "fin"); // longer than 40
+    slotbytes::putText(harvest, 119, 11, "70");
+    slotbytes::putText(harvest, 130, 11, "150");
+    slotbytes::putText(harvest, 141, 11, "8");
+    slotbytes::putText(harvest, 152, 40, "Prime");
+    slotbytes::putText(harvest, 192, 40, "PAC");
+    slotbytes::putText(harvest, 232, 11, "2");
+    slotbytes::putText(harvest, 243, 11, "30");
+    slotbytes::putText(harvest, 254, 40, "Paille");
+    slotbytes::putText(harvest, 560, 240, QByteArray(150, 'o') + "cut");
+    oldFile(u"Fichiers/Recolte.fic", {harvest});
+    writeBytes(u"Fichiers/CourRecolte.fic", "1");
+    writeBytes(u"Enreg/K7CourJournal.fic", "10\r\n");
+    importAndWrite();
+
+    using R = records::HarvestRecord;
+    const storage::Record record = storage::RecordFile(u"Enreg/K7Recoltes.fic", R::SlotLength).read(1);
+    EXPECT_EQ(record.get(R::Head.Campaign), 2006);
+    EXPECT_EQ(record.get(R::Head.Link), 11);
+    EXPECT_EQ(record.get(R::Head.Date), "12/03/2005");
+    EXPECT_EQ(record.get(R::Crop), QString(39, u'c') + u'd');
+    EXPECT_EQ(record.trimmed(R::Work.Surface), "8.00");
+    EXPECT_EQ(record.trimmed(R::MainQtyTotal), "560.00");
+    EXPECT_EQ(record.trimmed(R::MainValuePerHa), "10500.00");
+    EXPECT_EQ(record.trimmed(R::HarvestValuePerHa), "10500.00");
+    EXPECT_EQ(record.trimmed(R::MainValueTotal), "84000.00");
+    EXPECT_EQ(record.trimmed(R::HarvestValueTotal), "84000.00");
+    EXPECT_EQ(record.get(R::Work.HourlyCost), QString(11, u' '));
+    EXPECT_EQ(record.get(R::StrawQtyTotal), QString(11, u' '));
+    EXPECT_EQ(record.get(R::Work.Observation), QString(150, u'o'));
+    EXPECT_EQ(record.trimmed(R::Complements[0].Name), "Prime");
+    EXPECT_EQ(record.trimmed(R::Complements[0].Origin), "PAC");
+    EXPECT_EQ(record.trimmed(R::Complements[0].AmountPerHa), "30");
+    EXPECT_EQ(record.trimmed(R::Complements[1].Name), "Paille");
+    for (const records::HarvestComplement &complement : R::Complements)
+        EXPECT_EQ(complement.ComplementNo.width, record.get(complement.ComplementNo).count(u' '));
+    EXPECT_EQ(record.get(R::Complements[5].Name), QString(40, u' '));
+    EXPECT_EQ(record.bytes().mid(1642), QByteArray(2, '\0'));
+    const QByteArray entry = slot(u"Enreg/K7Journal.fic", 418, 11);
+    EXPECT_EQ(entry.mid(103, 20), QByteArray("R\xe9" "colte").leftJustified(20));
+    EXPECT_EQ(entry.mid(123, 20), QByteArray(20, ' '));
+    EXPECT_EQ(entry.mid(143, 40), QByteArray(39, 'c') + "d");
+    EXPECT_EQ(entry.mid(303, 11), "8.00       ");
+    EXPECT_EQ(readBytes(u"Enreg/K7CourRecoltes.fic"), "1\r\n");
 }
 
 TEST_F(OperationImportTest, AJournalPastTheLargestNumberIsRefusedBeforeAnyWrite)
