@@ -21,5 +21,7 @@ inline constexpr QStringView JournalCounter = u"Fichiers/CourJournal.fic";
 inline constexpr QStringView Journal = u"Fichiers/Journal.fic";
 inline constexpr QStringView HarvestCounter = u"Fichiers/CourRecolte.fic";
 inline constexpr QStringView Harvests = u"Fichiers/Recolte.fic";
+inline constexpr QStringView ChargeCounter = u"Fichiers/CourStructure.fic";
+inline constexpr QStringView Charges = u"Fichiers/Structure.fic";
 
 } // namespace oldpath

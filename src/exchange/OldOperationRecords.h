@@ -118,4 +118,20 @@ struct OldHarvestRecord {
     static constexpr storage::TextField Observation{560, 240};
 };
 
+// One charge of the previous version per 158-byte slot of
+// Fichiers/Structure.fic, counted by Fichiers/CourStructure.fic.
+struct OldChargeRecord {
+    static constexpr int Length = 158;
+    static constexpr int SlotLength = 158;
+
+    static constexpr storage::TextField Reserved0{0, 3};
+    static constexpr storage::TextField Date{3, 10}; // "**********" marks a deleted one
+    static constexpr storage::TextField CropStateNo{13, 3};
+    static constexpr storage::TextField ParcelName{16, 40};
+    static constexpr storage::TextField Title{56, 40};
+    static constexpr storage::TextField CostPerHa{96, 11};
+    static constexpr storage::TextField Cost{107, 11};
+    static constexpr storage::TextField Observation{118, 40};
+};
+
 } // namespace exchange

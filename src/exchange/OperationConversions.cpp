@@ -31,14 +31,20 @@ QString areaFromTotal(const storage::Record &old, storage::TextField total, QStr
     return basic::formatNumber(basic::parseNumber(old.get(total)) / basic::parseNumber(perHectare), u"0.00");
 }
 
+// No time per hectare, no total time.
+void clearTimes(storage::Record &record, const records::WorkBlock &work)
+{
+    for (const storage::Int16Field field : {work.HoursPerHa, work.MinutesPerHa, work.TotalHours, work.TotalMinutes})
+        record.set(field, 0);
+}
+
 // The work block as the import writes it: the area, no times, the hourly
 // cost never written, the costs and the observation.
 void setWork(storage::Record &record, const records::WorkBlock &work, const QString &area, const QString &costPerHa,
              const QString &cost, const QString &observation)
 {
     record.set(work.Surface, area);
-    for (const storage::Int16Field field : {work.HoursPerHa, work.MinutesPerHa, work.TotalHours, work.TotalMinutes})
-        record.set(field, 0);
+    clearTimes(record, work);
     record.fill(work.HourlyCost, '\0');
     record.set(work.CostPerHa, costPerHa);
     record.set(work.Cost, cost);
@@ -155,9 +161,7 @@ bool convertHarvest(const OldOperation &operation, storage::Record &record, stor
     const QString crop = old.get(O::Crop);
     record.set(R::Crop, crop);
     record.set(R::Work.Surface, area);
-    for (const storage::Int16Field field :
-         {R::Work.HoursPerHa, R::Work.MinutesPerHa, R::Work.TotalHours, R::Work.TotalMinutes})
-        record.set(field, 0);
+    clearTimes(record, R::Work);
     record.set(R::Work.Observation, old.get(O::Observation));
     record.set(R::MainUnitPrice, old.get(O::UnitPrice));
     record.set(R::MainQtyPerHa, old.get(O::YieldPerHa));
@@ -175,6 +179,27 @@ bool convertHarvest(const OldOperation &operation, storage::Record &record, stor
     }
     R::Reserved.clear(record);
     entry.set(JournalEntry::Title, crop);
+    entry.set(JournalEntry::Surface, area);
+    return true;
+}
+
+bool convertCharge(const OldOperation &operation, storage::Record &record, storage::Record &entry)
+{
+    using O = OldChargeRecord;
+    using R = records::InterventionRecord;
+    const storage::Record &old = operation.record;
+    QString costPerHa = old.get(O::CostPerHa);
+    const QString area = areaFromTotal(old, O::Cost, costPerHa);
+    record.set(R::Crop, operation.state.crop);
+    record.set(R::Family, records::kind::Charge);
+    record.set(R::Title, old.get(O::Title));
+    clearTimes(record, R::Work);
+    record.set(R::Work.Surface, area);
+    record.set(R::Work.CostPerHa, costPerHa);
+    record.set(R::Work.Cost, old.get(O::Cost));
+    record.set(R::Work.Observation, old.get(O::Observation));
+    R::Reserved.clear(record);
+    entry.set(JournalEntry::Title, old.get(O::Title));
     entry.set(JournalEntry::Surface, area);
     return true;
 }
@@ -208,6 +233,7 @@ const std::vector<OperationDescription> &operationDescriptions()
     using OS = OldSowingRecord;
     using OF = OldFertilisationRecord;
     using OH = OldHarvestRecord;
+    using OC = OldChargeRecord;
     static const std::vector<OperationDescription> descriptions = {
         {oldpath::InterventionCounter, oldpath::Interventions, OI::SlotLength, OI::Date, OI::CropStateNo,
          OI::ParcelName,
@@ -227,6 +253,10 @@ const std::vector<OperationDescription> &operationDescriptions()
         {oldpath::HarvestCounter, oldpath::Harvests, OH::SlotLength, OH::Date, OH::CropStateNo, OH::ParcelName,
          records::harvest::Harvests, records::HarvestRecord::Length, records::HarvestRecord::Head, records::kind::Harvest,
          convertHarvest},
+        {oldpath::ChargeCounter, oldpath::Charges, OC::SlotLength, OC::Date, OC::CropStateNo, OC::ParcelName,
+         records::OperationFile{subpath::Charges, subpath::ChargeCounter, records::InterventionRecord::SlotLength},
+         records::InterventionRecord::Length, records::InterventionRecord::Head, records::kind::Charge,
+         convertCharge},
     };
     return descriptions;
 }

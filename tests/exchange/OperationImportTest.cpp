@@ -92,6 +92,19 @@ TEST(OldOperationRecordTest, FieldsTileTheRecords)
     EXPECT_TRUE(storage::FieldSpans(J::Reserved0, J::Date, J::Number, J::ParcelName, J::Kind, J::Designation,
                                     J::RecordNo)
                     .tile(J::Length));
+    using H = exchange::OldHarvestRecord;
+    const auto c = [](int k) { return storage::TextField{H::Complements[k].Title.offset, 102}; };
+    EXPECT_TRUE(storage::FieldSpans(H::Reserved0, H::Date, H::CropStateNo, H::ParcelName, H::Crop, H::YieldPerHa,
+                                    H::UnitPrice, H::Area, c(0), c(1), c(2), c(3), H::Observation)
+                    .tile(H::Length));
+    const exchange::OldHarvestComplement &last = H::Complements[3];
+    EXPECT_TRUE(storage::FieldSpans(storage::TextField{0, last.Title.offset}, last.Title, last.Origin,
+                                    last.AmountPerUnit, last.AmountPerHa)
+                    .tile(H::Observation.offset));
+    using C = exchange::OldChargeRecord;
+    EXPECT_TRUE(storage::FieldSpans(C::Reserved0, C::Date, C::CropStateNo, C::ParcelName, C::Title, C::CostPerHa,
+                                    C::Cost, C::Observation)
+                    .tile(C::Length));
 }
 
 TEST_F(OperationImportTest, InterventionsAreNumberedAnewAndLinkedAfterTheJournal)
@@ -288,6 +301,51 @@ TEST_F(OperationImportTest, HarvestsComputeTheirTotalsFromTheAreaAndKeepTheirCom
     EXPECT_EQ(entry.mid(143, 40), QByteArray(39, 'c') + "d");
     EXPECT_EQ(entry.mid(303, 11), "8.00       ");
     EXPECT_EQ(readBytes(u"Enreg/K7CourRecoltes.fic"), "1\r\n");
+}
+
+TEST_F(OperationImportTest, ChargesAreKeptInTheInterventionLayoutUnderTheirKindWord)
+{
+    QByteArray charge(158, ' ');
+    slotbytes::putText(charge, 3, 10, "12/03/2005");
+    slotbytes::putText(charge, 13, 3, "1");
+    slotbytes::putText(charge, 16, 40, "Un");
+    slotbytes::putText(charge, 56, 40, "Fermage");
+    slotbytes::putText(charge, 96, 11, "90");
+    slotbytes::putText(charge, 107, 11, "450");
+    slotbytes::putText(charge, 118, 40, QByteArray(39, 'o') + "z");
+    QByteArray free = charge;
+    slotbytes::putText(free, 96, 11, "0");
+    oldFile(u"Fichiers/Structure.fic", {charge, free});
+    writeBytes(u"Fichiers/CourStructure.fic", "2");
+    writeBytes(u"Enreg/K7CourJournal.fic", "10\r\n");
+    importAndWrite();
+
+    QByteArray record(707, ' ');
+    slotbytes::putInt(record, 0, 11);
+    slotbytes::putInt(record, 2, 2005);
+    slotbytes::putText(record, 4, 10, "12/03/2005");
+    slotbytes::putText(record, 14, 10, "012_001");
+    slotbytes::putText(record, 24, 40, "Un");
+    slotbytes::putText(record, 64, 40, "Bl\xe9");
+    slotbytes::putText(record, 106, 20, "Divers");
+    slotbytes::putText(record, 126, 40, "Fermage");
+    slotbytes::putText(record, 286, 11, "5.00");
+    for (const int offset : {297, 299, 301, 303, 603, 605})
+        slotbytes::putInt(record, offset, 0);
+    slotbytes::putText(record, 316, 11, "90");
+    slotbytes::putText(record, 327, 11, "450");
+    slotbytes::putText(record, 453, 150, QByteArray(39, 'o') + "z");
+    EXPECT_EQ(slot(u"Enreg/K7Divers.fic", 707, 1), record);
+
+    QByteArray entry = importedEntry(1, 2005, "012_001", "Divers");
+    slotbytes::putText(entry, 143, 40, "Fermage");
+    slotbytes::putText(entry, 303, 11, "5.00");
+    EXPECT_EQ(slot(u"Enreg/K7Journal.fic", 418, 11), entry);
+
+    const QByteArray second = slot(u"Enreg/K7Divers.fic", 707, 2);
+    EXPECT_EQ(second.mid(286, 11), "450.00     ");
+    EXPECT_EQ(second.mid(316, 11), "1          ");
+    EXPECT_EQ(readBytes(u"Enreg/K7CourDivers.fic"), "2\r\n");
 }
 
 TEST_F(OperationImportTest, AJournalPastTheLargestNumberIsRefusedBeforeAnyWrite)
