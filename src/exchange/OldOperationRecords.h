@@ -134,4 +134,23 @@ struct OldChargeRecord {
     static constexpr storage::TextField Observation{118, 40};
 };
 
+// One plant-protection treatment of the previous version per 569-byte slot
+// of Fichiers/<family>.fic, counted by Fichiers/Cour<family>.fic.
+struct OldPhytoRecord {
+    static constexpr int Length = 569;
+    static constexpr int SlotLength = 569;
+
+    static constexpr storage::TextField Date{0, 10}; // "**********" marks a deleted one
+    static constexpr storage::TextField CropStateNo{10, 3};
+    static constexpr storage::TextField ParcelName{13, 40};
+    static constexpr storage::TextField ProductName{53, 40};
+    static constexpr storage::TextField QuantityPerHa{93, 11};
+    static constexpr storage::TextField Reserved104{104, 17};
+    static constexpr storage::TextField UnitPrice{121, 11};
+    static constexpr storage::TextField CostPerHa{132, 11};
+    static constexpr storage::TextField Cost{143, 11};
+    static constexpr storage::TextField Observation{154, 240};
+    static constexpr storage::TextField Reserved394{394, 175};
+};
+
 } // namespace exchange

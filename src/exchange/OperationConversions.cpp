@@ -4,6 +4,7 @@
 #include "basic/NumberText.h"
 #include "basic/WholeNumbers.h"
 #include "catalogues/ManureProductRecord.h"
+#include "catalogues/PhytoProductRecord.h"
 #include "exchange/ImportCounts.h"
 #include "exchange/OldFiles.h"
 #include "exchange/OldOperationRecords.h"
@@ -11,6 +12,7 @@
 #include "records/FertilisationRecord.h"
 #include "records/HarvestSave.h"
 #include "records/JournalEntry.h"
+#include "records/PhytoRecord.h"
 #include "records/SowingRecord.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
@@ -204,6 +206,38 @@ bool convertCharge(const OldOperation &operation, storage::Record &record, stora
     return true;
 }
 
+// The treatments of one family's old file, which gives them their family.
+auto treatmentConversion(QStringView family)
+{
+    return [family](const OldOperation &operation, storage::Record &record, storage::Record &entry) {
+        using O = OldPhytoRecord;
+        using R = records::PhytoRecord;
+        const storage::Record &old = operation.record;
+        QString costPerHa = old.get(O::CostPerHa);
+        const QString area = areaFromTotal(old, O::Cost, costPerHa);
+        record.set(R::ProductNo, 0);
+        record.set(R::Family, family);
+        record.set(R::ProductName, old.get(O::ProductName));
+        record.set(R::Crop, operation.state.crop);
+        setWork(record, R::Work, area, costPerHa, old.get(O::Cost), old.get(O::Observation));
+        for (const storage::Int16Field field : R::Limits)
+            record.set(field, 0);
+        record.set(R::UnitPrice, old.get(O::UnitPrice));
+        record.set(R::QtyPerHa, old.get(O::QuantityPerHa));
+        record.set(R::Qty, basic::formatNumber(basic::parseNumber(old.get(O::QuantityPerHa)) * basic::parseNumber(area),
+                                               u"0.00"));
+        for (const storage::TextField field : {R::ProductCostPerHa, R::GlobalCostPerHa})
+            record.set(field, costPerHa);
+        for (const storage::TextField field : {R::ProductCost, R::GlobalCost})
+            record.set(field, old.get(O::Cost));
+        R::Reserved.clear(record);
+        entry.set(JournalEntry::Type, family);
+        entry.set(JournalEntry::Title, old.get(O::ProductName));
+        entry.set(JournalEntry::Surface, area);
+        return true;
+    };
+}
+
 } // namespace
 
 QHash<int, std::optional<std::size_t>> oldFertilisationSpecies()
@@ -232,32 +266,51 @@ const std::vector<OperationDescription> &operationDescriptions()
     using OI = OldInterventionRecord;
     using OS = OldSowingRecord;
     using OF = OldFertilisationRecord;
+    using OP = OldPhytoRecord;
     using OH = OldHarvestRecord;
     using OC = OldChargeRecord;
-    static const std::vector<OperationDescription> descriptions = {
-        {oldpath::InterventionCounter, oldpath::Interventions, OI::SlotLength, OI::Date, OI::CropStateNo,
-         OI::ParcelName,
-         records::OperationFile{subpath::Interventions, subpath::InterventionCounter,
-                                records::InterventionRecord::SlotLength},
-         records::InterventionRecord::Length, records::InterventionRecord::Head, records::kind::Intervention,
-         convertIntervention},
-        {oldpath::SowingCounter, oldpath::Sowings, OS::SlotLength, OS::Date, OS::CropStateNo, OS::ParcelName,
-         records::OperationFile{subpath::Sowings, subpath::SowingCounter, records::SowingRecord::SlotLength},
-         records::SowingRecord::Length, records::SowingRecord::Head, records::kind::Sowing, convertSowing},
-        {oldpath::FertilisationCounter, oldpath::Fertilisations, OF::SlotLength, OF::Date, OF::CropStateNo,
-         OF::ParcelName,
-         records::OperationFile{subpath::Fertilisations, subpath::FertilisationCounter,
-                                records::FertilisationRecord::SlotLength},
-         records::FertilisationRecord::Length, records::FertilisationRecord::Head, records::kind::Fertilisation,
-         convertFertilisation},
-        {oldpath::HarvestCounter, oldpath::Harvests, OH::SlotLength, OH::Date, OH::CropStateNo, OH::ParcelName,
-         records::harvest::Harvests, records::HarvestRecord::Length, records::HarvestRecord::Head, records::kind::Harvest,
-         convertHarvest},
-        {oldpath::ChargeCounter, oldpath::Charges, OC::SlotLength, OC::Date, OC::CropStateNo, OC::ParcelName,
-         records::OperationFile{subpath::Charges, subpath::ChargeCounter, records::InterventionRecord::SlotLength},
-         records::InterventionRecord::Length, records::InterventionRecord::Head, records::kind::Charge,
-         convertCharge},
-    };
+    using records::OperationFile;
+    static const std::vector<OperationDescription> descriptions = [] {
+        std::vector<OperationDescription> described;
+        const auto describe = [&](QStringView oldCounter, QStringView oldRecords, int oldSlotLength,
+                                  storage::TextField date, storage::TextField cropStateNo,
+                                  storage::TextField parcelName, OperationFile file, int recordLength,
+                                  records::OperationHead head, QStringView kind, auto convert) {
+            described.push_back({oldCounter.toString(), oldRecords.toString(), oldSlotLength, date, cropStateNo,
+                                 parcelName, file, recordLength, head, kind, convert});
+        };
+        describe(oldpath::InterventionCounter, oldpath::Interventions, OI::SlotLength, OI::Date, OI::CropStateNo,
+                 OI::ParcelName,
+                 OperationFile{subpath::Interventions, subpath::InterventionCounter,
+                               records::InterventionRecord::SlotLength},
+                 records::InterventionRecord::Length, records::InterventionRecord::Head, records::kind::Intervention,
+                 convertIntervention);
+        describe(oldpath::SowingCounter, oldpath::Sowings, OS::SlotLength, OS::Date, OS::CropStateNo, OS::ParcelName,
+                 OperationFile{subpath::Sowings, subpath::SowingCounter, records::SowingRecord::SlotLength},
+                 records::SowingRecord::Length, records::SowingRecord::Head, records::kind::Sowing, convertSowing);
+        describe(oldpath::FertilisationCounter, oldpath::Fertilisations, OF::SlotLength, OF::Date, OF::CropStateNo,
+                 OF::ParcelName,
+                 OperationFile{subpath::Fertilisations, subpath::FertilisationCounter,
+                               records::FertilisationRecord::SlotLength},
+                 records::FertilisationRecord::Length, records::FertilisationRecord::Head,
+                 records::kind::Fertilisation, convertFertilisation);
+        // One old file per family, numbered on in the one new file.
+        for (const catalogues::PhytoFamily &family : catalogues::PhytoFamilies)
+            describe(QStringLiteral("Fichiers/Cour%1.fic").arg(family.word),
+                     QStringLiteral("Fichiers/%1.fic").arg(family.word), OP::SlotLength, OP::Date,
+                     OP::CropStateNo, OP::ParcelName,
+                     OperationFile{subpath::Treatments, subpath::TreatmentCounter, records::PhytoRecord::SlotLength},
+                     records::PhytoRecord::Length, records::PhytoRecord::Head, records::kind::Phyto,
+                     treatmentConversion(family.word));
+        describe(oldpath::HarvestCounter, oldpath::Harvests, OH::SlotLength, OH::Date, OH::CropStateNo, OH::ParcelName,
+                 records::harvest::Harvests, records::HarvestRecord::Length, records::HarvestRecord::Head,
+                 records::kind::Harvest, convertHarvest);
+        describe(oldpath::ChargeCounter, oldpath::Charges, OC::SlotLength, OC::Date, OC::CropStateNo, OC::ParcelName,
+                 OperationFile{subpath::Charges, subpath::ChargeCounter, records::InterventionRecord::SlotLength},
+                 records::InterventionRecord::Length, records::InterventionRecord::Head, records::kind::Charge,
+                 convertCharge);
+        return described;
+    }();
     return descriptions;
 }
 

@@ -9,6 +9,7 @@
 #include "storage/SubPaths.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <cmath>
 
@@ -70,7 +71,7 @@ OperationImports readOldOperations(const std::vector<OperationDescription> &desc
             }
             records::LinkedPair pair = headedPair(description, old, *state);
             if (!description.convert({old, reader.slot(), *state, links}, pair.record, pair.entry)) {
-                imports.refusedFile = description.oldRecords.toString();
+                imports.refusedFile = description.oldRecords;
                 return imports;
             }
             step.pairs.push_back(std::move(pair));
@@ -78,7 +79,7 @@ OperationImports readOldOperations(const std::vector<OperationDescription> &desc
         // Records and entries link through 16-bit numbers.
         entries += qint64(step.pairs.size());
         if (entries > LargestImportNumber) {
-            imports.refusedFile = description.oldRecords.toString();
+            imports.refusedFile = description.oldRecords;
             return imports;
         }
     }
@@ -87,12 +88,16 @@ OperationImports readOldOperations(const std::vector<OperationDescription> &desc
 
 bool writeOperations(const OperationImports &imports)
 {
+    QSet<QStringView> started;
     for (const OperationImport &step : imports.steps) {
         const OperationDescription &description = *step.description;
-        // Written anew: no former slot stays past the imported ones.
-        if (!storage::rewriteRecordFile(description.file.records, description.file.slotLength, {})
-            || !storage::writeCount(description.file.counter, 0))
+        // Written anew: no former slot stays past the imported ones. Steps
+        // sharing a file (the treatment families) number on in it.
+        if (!started.contains(description.file.records)
+            && (!storage::rewriteRecordFile(description.file.records, description.file.slotLength, {})
+                || !storage::writeCount(description.file.counter, 0)))
             return false;
+        started.insert(description.file.records);
         const auto build = [&](std::size_t i, int recordNo, int entryNo) {
             records::LinkedPair pair = step.pairs[i];
             pair.record.set(description.head.Link, qint16(entryNo));

@@ -17,8 +17,8 @@ namespace exchange {
 // A kind of old operation and how each becomes a record and its journal
 // entry.
 struct OperationDescription {
-    QStringView oldCounter;
-    QStringView oldRecords;
+    QString oldCounter;
+    QString oldRecords;
     int oldSlotLength;
     storage::TextField date;        // "**********" marks a deleted operation
     storage::TextField cropStateNo; // the old crop state it belongs to

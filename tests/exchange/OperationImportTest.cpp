@@ -5,6 +5,7 @@
 #include "records/FertilisationRecord.h"
 #include "records/HarvestRecord.h"
 #include "records/JournalEntry.h"
+#include "records/PhytoRecord.h"
 #include "records/SowingRecord.h"
 #include "storage/RecordFile.h"
 #include "storage/SaveUndo.h"
@@ -105,6 +106,11 @@ TEST(OldOperationRecordTest, FieldsTileTheRecords)
     EXPECT_TRUE(storage::FieldSpans(C::Reserved0, C::Date, C::CropStateNo, C::ParcelName, C::Title, C::CostPerHa,
                                     C::Cost, C::Observation)
                     .tile(C::Length));
+    using P = exchange::OldPhytoRecord;
+    EXPECT_TRUE(storage::FieldSpans(P::Date, P::CropStateNo, P::ParcelName, P::ProductName, P::QuantityPerHa,
+                                    P::Reserved104, P::UnitPrice, P::CostPerHa, P::Cost, P::Observation,
+                                    P::Reserved394)
+                    .tile(P::Length));
 }
 
 TEST_F(OperationImportTest, InterventionsAreNumberedAnewAndLinkedAfterTheJournal)
@@ -346,6 +352,57 @@ TEST_F(OperationImportTest, ChargesAreKeptInTheInterventionLayoutUnderTheirKindW
     EXPECT_EQ(second.mid(286, 11), "450.00     ");
     EXPECT_EQ(second.mid(316, 11), "1          ");
     EXPECT_EQ(readBytes(u"Enreg/K7CourDivers.fic"), "2\r\n");
+}
+
+TEST_F(OperationImportTest, TreatmentsOfEveryFamilyAreNumberedInOneSequence)
+{
+    const auto treatment = [](const QByteArray &cropState, const QByteArray &product) {
+        QByteArray old(569, ' ');
+        slotbytes::putText(old, 0, 10, "12/03/2005");
+        slotbytes::putText(old, 10, 3, cropState);
+        slotbytes::putText(old, 13, 40, "Un");
+        slotbytes::putText(old, 53, 40, product);
+        slotbytes::putText(old, 93, 11, "1.5");
+        slotbytes::putText(old, 121, 11, "20");
+        slotbytes::putText(old, 132, 11, "60");
+        slotbytes::putText(old, 143, 11, "300");
+        return old;
+    };
+    oldFile(u"Fichiers/Herbicides.fic", {treatment("1", "Round"), treatment("", "Sans parcelle"),
+                                         treatment("3", "Basta")});
+    writeBytes(u"Fichiers/CourHerbicides.fic", "3");
+    oldFile(u"Fichiers/Fongicides.fic", {treatment("1", "Opus")});
+    writeBytes(u"Fichiers/CourFongicides.fic", "1");
+    writeBytes(u"Enreg/K7CourJournal.fic", "10\r\n");
+    importAndWrite();
+
+    using R = records::PhytoRecord;
+    const storage::RecordFile file(u"Enreg/K7Phytos.fic", R::SlotLength);
+    const struct {
+        const char *family, *product;
+    } expected[] = {{"Herbicides", "Round"}, {"Herbicides", "Basta"}, {"Fongicides", "Opus"}};
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        const storage::Record record = file.read(n);
+        EXPECT_EQ(record.get(R::Head.Link), 10 + n);
+        EXPECT_EQ(record.trimmed(R::Family), expected[n - 1].family);
+        EXPECT_EQ(record.trimmed(R::ProductName), expected[n - 1].product);
+        const QByteArray entry = slot(u"Enreg/K7Journal.fic", 418, 10 + n);
+        EXPECT_EQ(entry.mid(0, 2), QByteArray::fromHex("0" + QByteArray::number(n) + "00"));
+        EXPECT_EQ(entry.mid(103, 20), QByteArray("Phytos").leftJustified(20));
+        EXPECT_EQ(entry.mid(123, 20), QByteArray(expected[n - 1].family).leftJustified(20));
+    }
+    const storage::Record first = file.read(1);
+    EXPECT_EQ(first.trimmed(R::Work.Surface), "5.00");
+    EXPECT_EQ(first.trimmed(R::Qty), "7.50");
+    EXPECT_EQ(first.trimmed(R::UnitPrice), "20");
+    EXPECT_EQ(first.trimmed(R::GlobalCostPerHa), "60");
+    EXPECT_EQ(first.bytes().mid(302, 11), QByteArray(11, '\0')); // the hourly cost: never written
+    EXPECT_EQ(first.bytes().mid(651, 12), QByteArray(12, '\0'));
+    EXPECT_EQ(first.get(R::StockAfter), QString(11, u' '));
+    EXPECT_EQ(readBytes(u"Enreg/K7Phytos.fic").size(), 3 * 855);
+    EXPECT_EQ(readBytes(u"Enreg/K7CourPhytos.fic"), "3\r\n");
+    EXPECT_EQ(readBytes(u"Enreg/K7CourJournal.fic"), "13\r\n");
 }
 
 TEST_F(OperationImportTest, AJournalPastTheLargestNumberIsRefusedBeforeAnyWrite)
