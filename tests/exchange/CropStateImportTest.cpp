@@ -63,6 +63,12 @@ TEST_F(CropStateImportTest, EachStateOfAnImportedParcelBecomesACropPlanRecord)
              lastShort},                                                                   // no campaign
             "9\r\n");
     writeBytes(u"Enreg/K7Assol.fic", QByteArray(5 * 826, 'x'));
+    OldIntervention ofDeletedParcel;
+    ofDeletedParcel.cropState = "2";
+    OldIntervention ofTrois;
+    ofTrois.cropState = "3";
+    writeBytes(u"Fichiers/Inter.fic", oldInterventionSlot(ofDeletedParcel) + oldInterventionSlot(ofTrois));
+    writeBytes(u"Fichiers/CourInter.fic", "2");
 
     const exchange::ImportOutcome outcome = exchange::runImport();
     ASSERT_TRUE(outcome.written);
@@ -117,6 +123,14 @@ TEST_F(CropStateImportTest, EachStateOfAnImportedParcelBecomesACropPlanRecord)
     EXPECT_EQ(first.trimmed(ParcelRecord::ParcelName), "Un");
     EXPECT_EQ(parcel(2).trimmed(ParcelRecord::CropName), "Maïs");
     EXPECT_EQ(parcel(2).trimmed(ParcelRecord::CropFamily), "Fourrages");
+
+    // The operations find their parcel through the imported crop states.
+    EXPECT_EQ(outcome.operations.steps[0].skipped, 1);
+    const QByteArray intervention = readBytes(u"Enreg/K7Inter.fic");
+    ASSERT_EQ(intervention.size(), 707);
+    EXPECT_EQ(intervention.mid(14, 10), "007_001   ");
+    EXPECT_EQ(intervention.mid(64, 4), "Ma\xefs");
+    EXPECT_EQ(readBytes(u"Enreg/K7CourJournal.fic"), "1\r\n");
 }
 
 TEST_F(CropStateImportTest, ACountPastTheLargestNumberWritesNothing)
