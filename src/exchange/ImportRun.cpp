@@ -70,4 +70,20 @@ ImportOutcome runImport()
     return outcome;
 }
 
+QString notImportedText(const ImportOutcome &outcome)
+{
+    std::vector<std::pair<QStringView, int>> lines{{u"États des cultures", outcome.cropStates.skipped}};
+    for (const OperationImport &step : outcome.operations.steps) {
+        if (lines.back().first == step.description->caption)
+            lines.back().second += step.skipped; // the treatment families
+        else
+            lines.emplace_back(step.description->caption, step.skipped);
+    }
+    QString text;
+    for (const auto &[caption, skipped] : lines)
+        if (skipped > 0)
+            text += u'\n' + caption.toString() + QStringLiteral(" : ") + QString::number(skipped);
+    return text.isEmpty() ? text : QStringLiteral("Non récupérés :") + text;
+}
+
 } // namespace exchange

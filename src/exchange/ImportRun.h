@@ -28,4 +28,8 @@ struct ImportOutcome {
 // then writes the new files; a failing write puts back every file written.
 ImportOutcome runImport();
 
+// The closing report of what was passed over: "Non récupérés :" and a line
+// per step with skipped records; empty when nothing was.
+QString notImportedText(const ImportOutcome &outcome);
+
 } // namespace exchange

@@ -275,39 +275,40 @@ const std::vector<OperationDescription> &operationDescriptions()
         const auto describe = [&](QStringView oldCounter, QStringView oldRecords, int oldSlotLength,
                                   storage::TextField date, storage::TextField cropStateNo,
                                   storage::TextField parcelName, OperationFile file, int recordLength,
-                                  records::OperationHead head, QStringView kind, auto convert) {
+                                  records::OperationHead head, QStringView kind, QStringView caption,
+                                  auto convert) {
             described.push_back({oldCounter.toString(), oldRecords.toString(), oldSlotLength, date, cropStateNo,
-                                 parcelName, file, recordLength, head, kind, convert});
+                                 parcelName, file, recordLength, head, kind, caption, convert});
         };
         describe(oldpath::InterventionCounter, oldpath::Interventions, OI::SlotLength, OI::Date, OI::CropStateNo,
                  OI::ParcelName,
                  OperationFile{subpath::Interventions, subpath::InterventionCounter,
                                records::InterventionRecord::SlotLength},
-                 records::InterventionRecord::Length, records::InterventionRecord::Head, records::kind::Intervention,
+                 records::InterventionRecord::Length, records::InterventionRecord::Head, records::kind::Intervention, u"Interventions",
                  convertIntervention);
         describe(oldpath::SowingCounter, oldpath::Sowings, OS::SlotLength, OS::Date, OS::CropStateNo, OS::ParcelName,
                  OperationFile{subpath::Sowings, subpath::SowingCounter, records::SowingRecord::SlotLength},
-                 records::SowingRecord::Length, records::SowingRecord::Head, records::kind::Sowing, convertSowing);
+                 records::SowingRecord::Length, records::SowingRecord::Head, records::kind::Sowing, u"Semis", convertSowing);
         describe(oldpath::FertilisationCounter, oldpath::Fertilisations, OF::SlotLength, OF::Date, OF::CropStateNo,
                  OF::ParcelName,
                  OperationFile{subpath::Fertilisations, subpath::FertilisationCounter,
                                records::FertilisationRecord::SlotLength},
                  records::FertilisationRecord::Length, records::FertilisationRecord::Head,
-                 records::kind::Fertilisation, convertFertilisation);
+                 records::kind::Fertilisation, u"Fertilisations", convertFertilisation);
         // One old file per family, numbered on in the one new file.
         for (const catalogues::PhytoFamily &family : catalogues::PhytoFamilies)
             describe(QStringLiteral("Fichiers/Cour%1.fic").arg(family.word),
                      QStringLiteral("Fichiers/%1.fic").arg(family.word), OP::SlotLength, OP::Date,
                      OP::CropStateNo, OP::ParcelName,
                      OperationFile{subpath::Treatments, subpath::TreatmentCounter, records::PhytoRecord::SlotLength},
-                     records::PhytoRecord::Length, records::PhytoRecord::Head, records::kind::Phyto,
+                     records::PhytoRecord::Length, records::PhytoRecord::Head, records::kind::Phyto, u"Traitements",
                      treatmentConversion(family.word));
         describe(oldpath::HarvestCounter, oldpath::Harvests, OH::SlotLength, OH::Date, OH::CropStateNo, OH::ParcelName,
                  records::harvest::Harvests, records::HarvestRecord::Length, records::HarvestRecord::Head,
-                 records::kind::Harvest, convertHarvest);
+                 records::kind::Harvest, u"Récoltes", convertHarvest);
         describe(oldpath::ChargeCounter, oldpath::Charges, OC::SlotLength, OC::Date, OC::CropStateNo, OC::ParcelName,
                  OperationFile{subpath::Charges, subpath::ChargeCounter, records::InterventionRecord::SlotLength},
-                 records::InterventionRecord::Length, records::InterventionRecord::Head, records::kind::Charge,
+                 records::InterventionRecord::Length, records::InterventionRecord::Head, records::kind::Charge, u"Charges",
                  convertCharge);
         return described;
     }();

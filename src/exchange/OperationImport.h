@@ -26,7 +26,8 @@ struct OperationDescription {
     records::OperationFile file;
     int recordLength;
     records::OperationHead head;
-    QStringView kind; // the journal's kind word
+    QStringView kind;    // the journal's kind word
+    QStringView caption; // of the step, in the closing report
     // Fills the fields of its own kind in a record and an entry that hold
     // blanks past their heads; false when a number does not fit its field.
     std::function<bool(const struct OldOperation &old, storage::Record &record, storage::Record &entry)> convert;

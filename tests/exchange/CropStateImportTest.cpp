@@ -131,6 +131,8 @@ TEST_F(CropStateImportTest, EachStateOfAnImportedParcelBecomesACropPlanRecord)
     EXPECT_EQ(intervention.mid(14, 10), "007_001   ");
     EXPECT_EQ(intervention.mid(64, 4), "Ma\xefs");
     EXPECT_EQ(readBytes(u"Enreg/K7CourJournal.fic"), "1\r\n");
+    EXPECT_EQ(exchange::notImportedText(outcome),
+              QString::fromUtf8("Non récupérés :\nÉtats des cultures : 3\nInterventions : 1"));
 }
 
 TEST_F(CropStateImportTest, ACountPastTheLargestNumberWritesNothing)
