@@ -62,6 +62,8 @@ CatalogueImports readOldCatalogues(std::span<const CatalogueDescription> descrip
             if (renumbered && isDeleted(reader.record(), description.deletionField))
                 continue;
             const int recordNo = renumbered ? int(imported.records.size()) + 1 : reader.slot();
+            if (renumbered)
+                imported.newNumbers.insert(reader.slot(), recordNo);
             imported.records.push_back(description.convert(reader.record(), recordNo, description));
         }
     }

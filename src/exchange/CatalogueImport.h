@@ -2,6 +2,7 @@
 
 #include "storage/Record.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringView>
 
@@ -33,6 +34,7 @@ struct CatalogueImport {
     const CatalogueDescription *description = nullptr;
     QString listText;                     // the pairs as read, one line each
     std::vector<storage::Record> records; // from slot 1
+    QHash<int, int> newNumbers;           // renumbered: old record number to new
 };
 
 struct CatalogueImports {

@@ -9,6 +9,19 @@
 
 namespace exchange {
 
+namespace {
+
+// The seed catalogue is renumbered: sowings follow it.
+QHash<int, int> newSeedNumbers(const CatalogueImports &catalogues)
+{
+    for (const CatalogueImport &catalogue : catalogues.catalogues)
+        if (catalogue.description->newRecords == subpath::Seeds)
+            return catalogue.newNumbers;
+    return {};
+}
+
+} // namespace
+
 ImportStart importStart()
 {
     const QStringView oldFolders[] = {subpath::PreviousParcelsFolder, subpath::PreviousInputsFolder,
@@ -35,15 +48,42 @@ ImportOutcome runImport()
     outcome.refusedFile = outcome.catalogues.refusedFile;
     if (!outcome.refusedFile.isEmpty())
         return outcome;
+    outcome.cropStates = readOldCropStates(outcome.imported);
+    outcome.refusedFile = outcome.cropStates.refusedFile;
+    if (!outcome.refusedFile.isEmpty())
+        return outcome;
+    outcome.operations = readOldOperations(operationDescriptions(), outcome.cropStates,
+                                                {newSeedNumbers(outcome.catalogues), oldFertilisationSpecies()});
+    outcome.refusedFile = outcome.operations.refusedFile;
+    if (!outcome.refusedFile.isEmpty())
+        return outcome;
     for (const QStringView folder : {subpath::RegisterFolder, subpath::CataloguesFolder, subpath::RecordsFolder})
         if (!storage::createFolder(folder))
             return outcome;
     storage::SaveUndo undo;
-    if (!writeRegister(outcome.imported) || !writeCatalogues(outcome.catalogues))
+    if (!writeRegister(outcome.imported) || !writeCatalogues(outcome.catalogues)
+        || !writeCropStates(outcome.cropStates)
+        || !writeOperations(outcome.operations))
         return outcome;
     undo.commit();
     outcome.written = true;
     return outcome;
+}
+
+QString notImportedText(const ImportOutcome &outcome)
+{
+    std::vector<std::pair<QStringView, int>> lines{{u"États des cultures", outcome.cropStates.skipped}};
+    for (const OperationImport &step : outcome.operations.steps) {
+        if (lines.back().first == step.description->caption)
+            lines.back().second += step.skipped; // the treatment families
+        else
+            lines.emplace_back(step.description->caption, step.skipped);
+    }
+    QString text;
+    for (const auto &[caption, skipped] : lines)
+        if (skipped > 0)
+            text += u'\n' + caption.toString() + QStringLiteral(" : ") + QString::number(skipped);
+    return text.isEmpty() ? text : QStringLiteral("Non récupérés :") + text;
 }
 
 } // namespace exchange

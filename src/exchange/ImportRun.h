@@ -1,6 +1,8 @@
 #pragma once
 
 #include "exchange/CatalogueImport.h"
+#include "exchange/CropStateImport.h"
+#include "exchange/OperationImport.h"
 #include "exchange/RegisterImport.h"
 
 namespace exchange {
@@ -16,6 +18,8 @@ ImportStart importStart();
 struct ImportOutcome {
     RegisterImport imported;
     CatalogueImports catalogues;
+    CropStateImport cropStates;
+    OperationImports operations;
     QString refusedFile; // an old file whose count or numbers do not fit: nothing written
     bool written = false;
 };
@@ -23,5 +27,9 @@ struct ImportOutcome {
 // Reads every old file the import converts, checks every count and number,
 // then writes the new files; a failing write puts back every file written.
 ImportOutcome runImport();
+
+// The closing report of what was passed over: "Non récupérés :" and a line
+// per step with skipped records; empty when nothing was.
+QString notImportedText(const ImportOutcome &outcome);
 
 } // namespace exchange

@@ -125,6 +125,8 @@ void K7_RecupORVA2::CommandRecuPropos_Click()
     }
     show(outcome.imported);
     Label1->setCaption(QStringLiteral("Récupération terminée"));
+    if (const QString notImported = notImportedText(outcome); !notImported.isEmpty())
+        platform::msgBox(this, notImported, platform::MsgButtons::Ok, platform::MsgIcon::Information, Title);
 }
 
 void K7_RecupORVA2::setUpIslets(int islets)

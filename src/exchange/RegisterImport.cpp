@@ -3,6 +3,7 @@
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/WholeNumbers.h"
+#include "exchange/BlankRecord.h"
 #include "exchange/ImportCounts.h"
 #include "exchange/OldFiles.h"
 #include "exchange/OldParcelRecord.h"
@@ -41,14 +42,6 @@ QHash<CommuneKey, QString> communeNames()
             names.insert(key, reader.record().trimmed(C::Name));
     }
     return names;
-}
-
-// A record of `length` bytes whose text is all blanks, to be filled in.
-storage::Record blankRecord(int length)
-{
-    storage::Record record(length);
-    record.fill(storage::TextField{0, length}, ' ');
-    return record;
 }
 
 storage::Record parcelRecord(const storage::Record &old, int oldNo, qint16 isletNo, int rank,

@@ -241,7 +241,13 @@ TEST_F(CatalogueImportTest, SeedsAreNumberedAnewAndJoinedWithTheirCropNeeds)
     writeBytes(u"Apports/BesoinsCultures.fic", needs);
     writeBytes(u"Apports/CourBesoinsCultures.fic", "1\r\n");
 
-    ASSERT_TRUE(exchange::writeCatalogues(exchange::readOldCatalogues(exchange::numberedCatalogues())));
+    const exchange::CatalogueImports imports = exchange::readOldCatalogues(exchange::numberedCatalogues());
+    ASSERT_TRUE(exchange::writeCatalogues(imports));
+    const auto seedCatalogue = std::find_if(imports.catalogues.begin(), imports.catalogues.end(), [](const auto &c) {
+        return c.description->newRecords == u"Propos/K7Sem.fic";
+    });
+    ASSERT_NE(seedCatalogue, imports.catalogues.end());
+    EXPECT_EQ(seedCatalogue->newNumbers, (QHash<int, int>{{1, 1}, {3, 2}})); // what sowings follow
 
     using S = catalogues::SeedRecord;
     const storage::RecordFile file(u"Propos/K7Sem.fic", S::SlotLength);

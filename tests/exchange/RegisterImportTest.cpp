@@ -1,3 +1,4 @@
+#include "OldFarmFixture.h"
 #include "exchange/ImportRun.h"
 #include "exchange/OldParcelRecord.h"
 #include "exchange/RegisterImport.h"
@@ -17,36 +18,6 @@ using parcels::IsletRecord;
 using parcels::ParcelRecord;
 
 namespace {
-
-struct OldParcel {
-    QByteArray islet;
-    QByteArray name = "Parcelle";
-    QByteArray department = "35";
-    QByteArray commune = "238";
-    QByteArray gross = "1.5";
-    QByteArray cultivable = "1.25";
-};
-
-// An old parcel slot built from its documented offsets.
-QByteArray oldParcelSlot(const OldParcel &parcel)
-{
-    QByteArray slot(OldParcelRecord::Length, ' ');
-    slotbytes::putText(slot, 3, 10, "05/03/2004");
-    slotbytes::putText(slot, 13, 2, parcel.department);
-    slotbytes::putText(slot, 15, 3, parcel.commune);
-    slotbytes::putText(slot, 18, 5, "ZA");
-    slotbytes::putText(slot, 23, 4, "0012");
-    slotbytes::putText(slot, 29, 3, parcel.islet);
-    slotbytes::putText(slot, 112, 40, parcel.name);
-    slotbytes::putText(slot, 152, 6, parcel.gross);
-    slotbytes::putText(slot, 158, 6, parcel.cultivable);
-    slotbytes::putText(slot, 164, 50, "observation");
-    slotbytes::putText(slot, 214, 15, "note un");
-    slotbytes::putText(slot, 229, 15, "note deux");
-    slotbytes::putText(slot, 244, 15, "1.40");
-    slotbytes::putText(slot, 313, 10, "12/11/2003");
-    return slot;
-}
 
 QByteArray communeSlot(qint16 department, qint16 commune, const QByteArray &name)
 {
