@@ -270,11 +270,16 @@ void K7_EnrRecolte::LabelPrecSuiv_Click(int index)
     ResetHarvestEntry();
 }
 
-void K7_EnrRecolte::ImageSuiteOui_Click()
+void K7_EnrRecolte::leaveFocusedBox()
 {
     parts::leaveFocusedBox(
         focusWidget(), TextNb, [this](int index) { TextNb_LostFocus(index); }, TextNbEnrTps,
         [this](int index) { TextNbEnrTps_LostFocus(index); }, MaskEdBoxDate);
+}
+
+void K7_EnrRecolte::ImageSuiteOui_Click()
+{
+    leaveFocusedBox();
     readBoxes();
     const HarvestInput input = typedInput();
 
