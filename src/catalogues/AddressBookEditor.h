@@ -71,7 +71,7 @@ struct AddressBookMember {
     QColor headerBack;
     QColor headerFore;
     // The "Plan" button and its label, shown and inert.
-    bool planButton;
+    bool planButton = false;
 };
 
 // The third parties of Propos/K7PropTiers.fic, on K7_ProposTiers.

@@ -30,7 +30,7 @@ struct SaveOutcome {
     // The refusal or the failed write, when not saved.
     std::optional<RegisterMessage> message;
     qint16 slot = 0; // the slot written
-    QString value;   // the value a refusal names
+    QString value{}; // the value a refusal names
 };
 
 // Saves the card: a new parcel at counter + 1 (the counter written first, so
