@@ -6,6 +6,7 @@
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "basic/NumberText.h"
+#include "platform/Twips.h"
 #include "storage/SubPaths.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QHBoxLayout>
 #include <QPalette>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace panel {
 
@@ -31,6 +34,14 @@ constexpr int RightButton = 2;
 QSize pixelsOf(int widthTwips, int heightTwips)
 {
     return {platform::pixelsFromTwips(widthTwips), platform::pixelsFromTwips(heightTwips)};
+}
+
+// A totals grid as wide as its caption column and its value column.
+void sizeTotalsGrid(platform::FlexGrid &grid, int captionWidth)
+{
+    grid.setColWidth(0, captionWidth);
+    grid.setFixedSize(pixelsOf(captionWidth + TotalWidth, grid.Rows() * platform::GridModel::DefaultRowHeight)
+                      + QSize(4, 4));
 }
 
 platform::Frame *popUpFrame(QWidget *parent, const QString &name, const QString &caption)
@@ -204,11 +215,9 @@ QWidget *ParcelSelectionPanel::totalsPart()
         grid->setBackColorFixed(QColor::fromRgb(m_model->description().totalsFixedCellColour));
         grid->setForeColorFixed(Qt::white);
         grid->setColWidth(1, TotalWidth);
-        const int captionWidth = k == 0 && m_model->description().columns == PanelColumns::Fertilisation
-                                     ? LongCaptionWidth
-                                     : CaptionWidth;
-        grid->setFixedSize(pixelsOf(captionWidth + TotalWidth, grid->Rows() * platform::GridModel::DefaultRowHeight)
-                           + QSize(4, 4));
+        sizeTotalsGrid(*grid, k == 0 && m_model->description().columns == PanelColumns::Fertilisation
+                                  ? LongCaptionWidth
+                                  : CaptionWidth);
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         layout->addWidget(grid, 0, Qt::AlignTop);
@@ -367,7 +376,13 @@ void ParcelSelectionPanel::showTotals()
         platform::FlexGrid &grid = *GridSup[k];
         const QStringList captions = k == 0 ? m_model->spreadingCaptions() : zones;
         const int first = k == 0 ? FirstSpreadingTotal : FirstUntreatedZoneTotal;
-        grid.setColWidth(0, k == 0 ? m_model->captionWidth() : CaptionWidth);
+        // The designed width, widened where the desktop's font needs more
+        // for a caption to show whole.
+        int captionWidth = k == 0 ? m_model->captionWidth() : CaptionWidth;
+        for (const QString &caption : captions)
+            captionWidth = std::max(captionWidth,
+                                    platform::twipsFromPixels(grid.fontMetrics().horizontalAdvance(caption) + 8));
+        sizeTotalsGrid(grid, captionWidth);
         for (int r = 0; r < captions.size(); ++r) {
             grid.setTextMatrix(r, 0, captions[r]);
             grid.setTextMatrix(r, 1, totals[first + r]);
