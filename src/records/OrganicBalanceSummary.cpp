@@ -13,7 +13,16 @@ namespace {
 constexpr int ValueCount = 9;
 constexpr int FirstSpreadValue = 4; // value 5, the surface spread
 
-QStringList readValues(const QString &path)
+QString totalsPath(qint16 campaign, QStringView suffix)
+{
+    QString path = QStringLiteral("Enreg/") + QString::number(campaign).rightJustified(4, u'0');
+    path += suffix;
+    return path;
+}
+
+} // namespace
+
+QStringList readSpreadTotals(const QString &path)
 {
     storage::TextValueReader reader(path);
     if (!reader.isOpen())
@@ -28,18 +37,24 @@ QStringList readValues(const QString &path)
     return values;
 }
 
-} // namespace
-
 QString spreadTotalsPath(qint16 campaign)
 {
-    return QStringLiteral("Enreg/") + QString::number(campaign).rightJustified(4, u'0')
-           + QStringLiteral("-Epand.fic");
+    return totalsPath(campaign, u"-Epand.fic");
+}
+
+QString forecastTotalsPath(qint16 campaign)
+{
+    return totalsPath(campaign, u"-PrevEpand.fic");
 }
 
 bool addSpreadApplication(qint16 campaign, const SpreadApplication &application)
 {
-    const QString path = spreadTotalsPath(campaign);
-    QStringList values = readValues(path);
+    return addToSpreadTotals(spreadTotalsPath(campaign), application);
+}
+
+bool addToSpreadTotals(const QString &path, const SpreadApplication &application)
+{
+    QStringList values = readSpreadTotals(path);
     const std::array<double, 4> added{application.surface, application.npk[0],
                                       application.npk[1], application.npk[2]};
     for (std::size_t i = 0; i < added.size(); ++i) {

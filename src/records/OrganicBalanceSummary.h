@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -10,6 +11,13 @@ namespace records {
 // line of nine values (spreadable surface; N, P2O5, K2O available; surface
 // spread; N, P2O5, K2O spread; the balance screen's option).
 QString spreadTotalsPath(qint16 campaign);
+// The same nine values for the spreading the saved plan 2 forecast,
+// Enreg/<campaign>-PrevEpand.fic.
+QString forecastTotalsPath(qint16 campaign);
+
+// The nine values as stored; a missing file gives 0 for values 1 to 4 and
+// nothing for the others.
+QStringList readSpreadTotals(const QString &path);
 
 // What one organic application adds to the spread totals.
 struct SpreadApplication {
@@ -20,5 +28,7 @@ struct SpreadApplication {
 // Adds the application to values 5 to 8 and writes the other values back as
 // read. A missing file starts from 0 for values 1 to 4 and an empty option.
 bool addSpreadApplication(qint16 campaign, const SpreadApplication &application);
+// The same on the totals file `path`.
+bool addToSpreadTotals(const QString &path, const SpreadApplication &application);
 
 } // namespace records
