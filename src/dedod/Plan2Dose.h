@@ -24,7 +24,7 @@ struct Proposal {
     QString totalQty;
     QString costPerHa;
     QString totalCost;
-    NutrientTexts units;
+    NeedTexts units;
     QString usableN;
     // The first of N, P2O5 and K2O left beyond 10 units of excess.
     std::optional<QString> excess;
@@ -41,7 +41,7 @@ struct PlannedQuantities {
     QString stock;     // TextStock(0)
     QString costPerHa; // TextNbTot(0)
     QString totalCost; // TextNbTot(1)
-    NutrientTexts units;
+    NeedTexts units;
     QString usableN;
 };
 // Leaving TextNb(3), (4) or (5) (`box`): the box in "0.00", the quantities,

@@ -49,18 +49,18 @@ Variety varietyOfSeed(int seed)
     return varietyFrom(storage::RecordFile(subpath::Seeds, SeedRecord::SlotLength).read(seed), seed);
 }
 
-NutrientTexts needsPerHectare(const NutrientTexts &perUnit, double yieldObjective)
+NeedTexts needsPerHectare(const NeedTexts &perUnit, double yieldObjective)
 {
-    NutrientTexts needs;
+    NeedTexts needs;
     for (int k = 0; k < NutrientCount; ++k)
         needs[k] = basic::formatNumber(basic::parseNumber(perUnit[k]) * yieldObjective, u"0");
     return needs;
 }
 
-NutrientTexts remainingNeeds(const NutrientTexts &perHectare, const NutrientValues &chosen,
+NeedTexts remainingNeeds(const NeedTexts &perHectare, const NutrientValues &chosen,
                              const ContributionTexts &contributions)
 {
-    NutrientTexts remaining;
+    NeedTexts remaining;
     for (int k = 0; k < NutrientCount; ++k)
         remaining[k] = basic::formatNumber(basic::parseNumber(perHectare[k]) - chosen[k], u"0");
     for (int k = 0; k < MainNutrients; ++k)

@@ -11,7 +11,7 @@ namespace dedod {
 // The twelve nutrients of the plan 2 screens: N, P2O5, K2O, CaO, So, Mg, Bo,
 // Mn, Zn, Cu, Mo, Fe. Every array of boxes and columns follows this order.
 inline constexpr int NutrientCount = 12;
-using NutrientTexts = std::array<QString, NutrientCount>;
+using NeedTexts = std::array<QString, NutrientCount>;
 using NutrientValues = std::array<double, NutrientCount>;
 // N, P2O5 and K2O: the contributions of plan 1 and the dose's nutrients.
 inline constexpr int MainNutrients = 3;
@@ -22,7 +22,7 @@ using ContributionTexts = std::array<QString, MainNutrients>;
 struct Variety {
     QString name;
     int seed = 0;
-    NutrientTexts needsPerUnit;
+    NeedTexts needsPerUnit;
 };
 
 // The varieties of `crop` (exact, trimmed), newest seed first, deleted seeds
@@ -33,11 +33,11 @@ std::optional<std::vector<Variety>> varietiesOf(const QString &crop);
 Variety varietyOfSeed(int seed);
 
 // Needs per hectare: needs per unit times the yield objective, "0".
-NutrientTexts needsPerHectare(const NutrientTexts &perUnit, double yieldObjective);
+NeedTexts needsPerHectare(const NeedTexts &perUnit, double yieldObjective);
 
 // What remains to bring per hectare: the needs less the chosen lines' units
 // (`chosen`: N util, then P2O5 to Fe), less plan 1's N, P2O5 and K2O.
-NutrientTexts remainingNeeds(const NutrientTexts &perHectare, const NutrientValues &chosen,
+NeedTexts remainingNeeds(const NeedTexts &perHectare, const NutrientValues &chosen,
                              const ContributionTexts &contributions);
 
 // The totals of the plan 1 of crop-plan record `cropPlanSlot`; no value when

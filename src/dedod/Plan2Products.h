@@ -37,7 +37,7 @@ struct PlanProduct {
     QString unitPrice;
     QString stock;
     QString observation;
-    NutrientTexts contents;
+    NeedTexts contents;
     std::array<QString, 7> nEquivalence; // manures: autumn, spring, other
     std::array<QString, 5> periods;      // the half-month letters of five rows
     QString typeWord;                    // ProductTypeWord of the stored type

@@ -15,7 +15,7 @@ struct PlanHead {
     QString crop;
     QString variety;
     QString yieldObjective;
-    NutrientTexts needs;
+    NeedTexts needs;
 };
 
 // A retained parcel: its crop-plan record and its key ("001_002").

@@ -45,7 +45,7 @@ TEST_F(Plan2WorkTest, VarietiesListNewestSeedFirstWithSulphurBeforeMagnesium)
     EXPECT_EQ(varieties[0].seed, 4);
     EXPECT_EQ(varieties[1].seed, 1);
     EXPECT_EQ(varieties[1].name, u"Apache"_qs);
-    const NutrientTexts expected{u"2.3"_qs, u"1.1"_qs, u"2"_qs, u"0"_qs, u"3"_qs, u"7"_qs,
+    const NeedTexts expected{u"2.3"_qs, u"1.1"_qs, u"2"_qs, u"0"_qs, u"3"_qs, u"7"_qs,
                                  u""_qs,    u""_qs,    u""_qs,  u""_qs,  u""_qs,  u"0.5"_qs};
     EXPECT_EQ(varieties[1].needsPerUnit, expected);
     EXPECT_EQ(varietyOfSeed(2).name, u"Etincel"_qs);
@@ -53,14 +53,14 @@ TEST_F(Plan2WorkTest, VarietiesListNewestSeedFirstWithSulphurBeforeMagnesium)
 
 TEST_F(Plan2WorkTest, NeedsLessChosenLinesAndPlan1Contributions)
 {
-    NutrientTexts perUnit{u"2.3"_qs, u"1.2"_qs, u"2.5"_qs, u"0.5"_qs};
-    const NutrientTexts perHectare = needsPerHectare(perUnit, 70);
+    NeedTexts perUnit{u"2.3"_qs, u"1.2"_qs, u"2.5"_qs, u"0.5"_qs};
+    const NeedTexts perHectare = needsPerHectare(perUnit, 70);
     EXPECT_EQ(perHectare[0], u"161"_qs);
     EXPECT_EQ(perHectare[1], u"84"_qs);
     EXPECT_EQ(perHectare[11], u"0"_qs);
     EXPECT_EQ(needsPerHectare(perUnit, 0)[0], u"0"_qs);
 
-    const NutrientTexts remaining =
+    const NeedTexts remaining =
         remainingNeeds(perHectare, values({40, 100, 0, 10}), {u"0"_qs, u""_qs, u"20"_qs});
     EXPECT_EQ(remaining[0], u"121"_qs);
     EXPECT_EQ(remaining[1], u"-16"_qs) << "no lower bound";
