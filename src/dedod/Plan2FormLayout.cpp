@@ -116,8 +116,10 @@ QWidget *Plan2Form::needsFrame()
             others->addWidget(shownBox(TextReste, k, FrameBesoins, SmallBox), 1 + r, column + 3);
         }
     }
-    grid->addLayout(others, otherTop, 0, 1, 5);
+    others->setColumnStretch(12, 1);
+    grid->addLayout(others, otherTop, 0, 1, 6);
     grid->setRowStretch(otherTop + 1, 1);
+    grid->setColumnStretch(5, 1);
     return FrameBesoins;
 }
 
