@@ -1,5 +1,4 @@
 #include "cropplan/ForecastPlanLine.h"
-#include "dedod/K7_EnrPlan2.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
@@ -37,8 +36,6 @@ protected:
         storage::writeCount(subpath::ForecastPlan2Counter, 40);
         writeBytes(u"Enreg/2025-PrevEpand.fic", "60,9000,3000,8000,20,1500,600,1800,1\r\n");
     }
-    ~EnrPlan2Screen() override { app::screens().unload(K7_EnrPlan2::Name); }
-
     K7_EnrPlan2 *open() { return app::screens().show<K7_EnrPlan2>(); }
 
     static void leave(Plan2Form *form, int index, const QString &text)
