@@ -43,7 +43,8 @@ std::array<QString, ChosenColumnCount> chosenHeaders()
     return {u"Type"_qs,  u"Nom"_qs,  u"Date"_qs, u"Qté/ha"_qs, u"Qté tot"_qs, u"Coût/ha"_qs,
             u"Coût tot"_qs, u"N tot"_qs, u"N util"_qs, u"P2O5"_qs, u"K2O"_qs, u"CaO"_qs,
             u"So"_qs,    u"Magn"_qs, u"Bo"_qs,   u"Mang"_qs,   u"Zinc"_qs,    u"Cu"_qs,
-            u"Molyb"_qs, u"Fer"_qs,  u"Observation"_qs, u"Enfoui"_qs, u"Stade"_qs, u"Superficie"_qs};
+            u"Molyb"_qs, u"Fer"_qs,  u"Observation"_qs, u"Enfoui"_qs, u"Stade"_qs, u"Superficie"_qs,
+            u"No fichier"_qs};
 }
 
 int chosenWidth(int column)
@@ -51,6 +52,7 @@ int chosenWidth(int column)
     switch (column) {
     case chosen::Type:
     case chosen::Surface:
+    case chosen::FileSlot:
         return 0;
     case chosen::Name:
     case chosen::Stage:
@@ -66,7 +68,7 @@ int chosenWidth(int column)
 
 void layOutChosenColumns(platform::FlexGrid &grid)
 {
-    for (int c = 0; c < ChosenColumnCount; ++c) {
+    for (int c = 0; c < grid.Cols(); ++c) {
         grid.setColWidth(c, chosenWidth(c));
         if (c >= chosen::QtyPerHa && c <= chosen::LastUnit)
             grid.setColAlignment(c, platform::flexAlignRightCenter);
@@ -81,7 +83,19 @@ const Plan2Description &plan2EntryDescription()
         u"K7_EnrPlan2",
         QStringLiteral("Verdane - Orvalandrie 3 - Enregistrements - Dedod de fertilisation prévisionnels - "
                        "Choix des Engrais"),
-        QStringLiteral("23-Enreg_Dedod2.pdf"), QColor(0, 128, 0), QStringLiteral("1")};
+        QStringLiteral("23-Enreg_Dedod2.pdf"), QColor(0, 128, 0), ChosenColumnCount - 1, QStringLiteral("1"),
+        QStringLiteral("0"), false};
+    return description;
+}
+
+const Plan2Description &plan2ConsultationDescription()
+{
+    static const Plan2Description description{
+        u"K7_ConsPlan2",
+        QStringLiteral("Verdane - Orvalandrie 3 - Consulation - Modification - Dedod de fertilisation prévisionnels - "
+                       "Choix des Engrais"),
+        QStringLiteral("34-Cons_Dedod2.pdf"), QColor(0, 0, 128), ChosenColumnCount, QStringLiteral("O"),
+        QStringLiteral("N"), true};
     return description;
 }
 
@@ -528,17 +542,17 @@ void Plan2Form::SetUpChoiceGrids()
 {
     m_lines.clear();
     GridChoix1->Clear();
-    GridChoix1->setCols(ChosenColumnCount);
+    GridChoix1->setCols(m_description.lineColumns);
     GridChoix1->setRows(2);
     GridChoix1->setBackColorFixed(m_description.headerColour);
     GridChoix1->setForeColorFixed(Qt::white);
     layOutChosenColumns(*GridChoix1);
     const std::array<QString, ChosenColumnCount> headers = chosenHeaders();
-    for (int c = 0; c < ChosenColumnCount; ++c)
+    for (int c = 0; c < m_description.lineColumns; ++c)
         GridChoix1->setTextMatrix(0, c, headers[std::size_t(c)]);
 
     GridChoix2->Clear();
-    GridChoix2->setCols(ChosenColumnCount);
+    GridChoix2->setCols(chosen::LastTotalled + 1);
     GridChoix2->setRows(1);
     GridChoix2->setFixedRows(0);
     layOutChosenColumns(*GridChoix2);
@@ -564,7 +578,7 @@ ChosenLine Plan2Form::plannedLine() const
     for (int k = 1; k < NutrientCount; ++k)
         line[chosen::needColumn(k)] = TextCompo[k]->Text();
     line[chosen::Observation] = basic::trimSpaces(TextObs->Text());
-    line[chosen::Buried] = CheckEnfoui->Value() == 1 ? m_description.buriedTicked : QStringLiteral("0");
+    line[chosen::Buried] = CheckEnfoui->Value() == 1 ? m_description.buriedTicked : m_description.buriedUnticked;
     line[chosen::Stage] = ComboStade->Text();
     line[chosen::Surface] = TextNb[3]->Text();
     return line;
@@ -607,14 +621,26 @@ void Plan2Form::ImageSuiteNon_Click(int index)
 void Plan2Form::showChosenLines()
 {
     GridChoix1->setRows(std::max(2, int(m_lines.size()) + 1));
-    for (int c = 0; c < ChosenColumnCount; ++c)
+    for (int c = 0; c < m_description.lineColumns; ++c)
         GridChoix1->setTextMatrix(1, c, QString());
     for (int r = 0; r < int(m_lines.size()); ++r)
-        for (int c = 0; c < ChosenColumnCount; ++c)
+        for (int c = 0; c < m_description.lineColumns; ++c)
             GridChoix1->setTextMatrix(r + 1, c, m_lines[std::size_t(r)][std::size_t(c)]);
-    const std::array<QString, ChosenColumnCount> totals = totalsRow(chosenTotals(m_lines));
+    const std::array<QString, ChosenColumnCount> totals =
+        totalsRow(chosenTotals(m_lines), m_description.costsInCents);
     for (int c = chosen::FirstTotalled; c <= chosen::LastTotalled; ++c)
         GridChoix2->setTextMatrix(0, c, totals[std::size_t(c)]);
+}
+
+void Plan2Form::showPlan(const std::vector<ChosenLine> &lines, const PlanHead &head)
+{
+    m_lines = lines;
+    showChosenLines();
+    TextCulture[0]->setText(head.crop);
+    ComboVar->setText(head.variety);
+    TextNb[0]->setText(head.yieldObjective);
+    for (int k = 0; k < NutrientCount; ++k)
+        TextHa[k]->setText(head.needs[k]);
 }
 
 void Plan2Form::GridChoix1_KeyDown(int keyCode, int)

@@ -37,10 +37,16 @@ struct Plan2Description {
     QString helpDocument;
     // The header of the chosen lines and their totals.
     QColor headerColour;
-    // The buried column of a chosen line when "Enfoui" is ticked.
+    // GridChoix1's columns: the consultation adds "No fichier".
+    int lineColumns;
+    // The buried column of a chosen line, "Enfoui" ticked or not.
     QString buriedTicked;
+    QString buriedUnticked;
+    // GridChoix2 shows its costs in "0.00" (else as plain numbers).
+    bool costsInCents;
 };
 const Plan2Description &plan2EntryDescription();
+const Plan2Description &plan2ConsultationDescription();
 
 // The plan 2 controls both plan 2 screens carry: the needs of the plan's
 // crop less plan 1 and the chosen lines, the product lists, the planned
@@ -89,6 +95,8 @@ public:
     void ImageSuiteNon_Click(int index);
     void GridChoix1_KeyDown(int keyCode, int shift);
     const std::vector<ChosenLine> &chosenLines() const { return m_lines; }
+    // A recorded plan's lines and head, as loaded.
+    void showPlan(const std::vector<ChosenLine> &lines, const PlanHead &head);
 
     // The stage list, refilled at every activation keeping its text.
     void LoadStages();

@@ -11,9 +11,10 @@
 
 namespace dedod {
 
-// One chosen product of a plan 2: the 24 cells of its row of GridChoix1, as
-// the boxes of the planned application showed them.
-inline constexpr int ChosenColumnCount = 24;
+// One chosen product of a plan 2: the cells of its row of GridChoix1, as
+// the boxes of the planned application showed them; the consultation adds
+// the slot a loaded line was read from.
+inline constexpr int ChosenColumnCount = 25;
 using ChosenLine = std::array<QString, ChosenColumnCount>;
 
 namespace chosen {
@@ -32,6 +33,7 @@ enum Column {
     Buried = 21,  // "1" or "0"
     Stage = 22,
     Surface = 23,
+    FileSlot = 24, // "No fichier", empty on a line not loaded
 };
 // The totalled columns of GridChoix2: costs, then the units per hectare.
 inline constexpr int FirstTotalled = CostPerHa;
@@ -45,18 +47,22 @@ inline bool isOrganic(const ChosenLine &line) { return line[chosen::Type] != rec
 
 // GridChoix2: columns 5 to 19 summed over the lines (others 0).
 std::array<double, ChosenColumnCount> chosenTotals(const std::vector<ChosenLine> &lines);
-// Its cells as shown: plain decimal text in 5 to 19, "TOTAL =" in 4.
-std::array<QString, ChosenColumnCount> totalsRow(const std::array<double, ChosenColumnCount> &totals);
+// Its cells as shown: "TOTAL =" in 4, plain decimal text in 5 to 19, or
+// the costs (5 and 6) in "0.00".
+std::array<QString, ChosenColumnCount> totalsRow(const std::array<double, ChosenColumnCount> &totals,
+                                                 bool costsInCents = false);
 // The chosen units per hectare against each need (N util for N).
 NutrientValues chosenNeeds(const std::array<double, ChosenColumnCount> &totals);
 
-// What the plan's organic lines add to the campaign's forecast spreading:
-// their largest surface, and each line's N tot, P2O5 and K2O per hectare
-// times its own surface.
+// What lines add to the campaign's forecast spreading: their largest
+// surface, and each line's N tot, P2O5 and K2O per hectare times its own
+// surface.
 struct OrganicShare {
     double surface = 0;
     std::array<double, MainNutrients> npk{};
 };
+OrganicShare spreadShare(const std::vector<ChosenLine> &lines);
+// The share of a plan's organic lines, which alone are forecast.
 OrganicShare organicShare(const std::vector<ChosenLine> &lines);
 
 } // namespace dedod

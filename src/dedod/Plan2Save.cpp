@@ -71,7 +71,8 @@ storage::Record forecastPlanLine(const PlanHead &head, const ChosenLine &line, q
     record.set(L::Product, line[chosen::Name]);
     record.set(L::Period, line[chosen::Period]);
     record.set(L::Stage, line[chosen::Stage]);
-    record.set(L::Buried, basic::toInt16(basic::parseNumber(line[chosen::Buried])).value_or(0));
+    const QString buried = line[chosen::Buried];
+    record.set(L::Buried, qint16(buried == u"1" || buried == u"O" ? 1 : 0));
     record.set(L::Surface, line[chosen::Surface]);
     const LineNumbers numbers = lineNumbers(line);
     record.set(L::QuantityPerHa, numbers.qtyPerHa.value_or(0));

@@ -1,6 +1,7 @@
 #include "records/OrganicBalanceSummary.h"
 
 #include "basic/NumberText.h"
+#include "basic/WholeNumbers.h"
 #include "storage/TextFile.h"
 #include "storage/TextValueFile.h"
 
@@ -37,6 +38,27 @@ QStringList readSpreadTotals(const QString &path)
     return values;
 }
 
+namespace {
+
+// Values 5 to 8 moved by `sign` times the application; the units made whole
+// when asked.
+bool changeSpreadTotals(const QString &path, const SpreadApplication &application, int sign, bool wholeUnits)
+{
+    QStringList values = readSpreadTotals(path);
+    const std::array<double, 4> moved{application.surface, application.npk[0], application.npk[1],
+                                      application.npk[2]};
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        QString &value = values[FirstSpreadValue + int(i)];
+        double changed = basic::parseNumber(value) + sign * moved[i];
+        if (wholeUnits && i > 0)
+            changed = basic::roundHalfEven(changed);
+        value = basic::bareNumberText(changed);
+    }
+    return storage::writeTextFile(path, values.join(u',') + storage::LineEnd.toString());
+}
+
+} // namespace
+
 QString spreadTotalsPath(qint16 campaign)
 {
     return totalsPath(campaign, u"-Epand.fic");
@@ -54,14 +76,12 @@ bool addSpreadApplication(qint16 campaign, const SpreadApplication &application)
 
 bool addToSpreadTotals(const QString &path, const SpreadApplication &application)
 {
-    QStringList values = readSpreadTotals(path);
-    const std::array<double, 4> added{application.surface, application.npk[0],
-                                      application.npk[1], application.npk[2]};
-    for (std::size_t i = 0; i < added.size(); ++i) {
-        QString &value = values[FirstSpreadValue + int(i)];
-        value = basic::bareNumberText(basic::parseNumber(value) + added[i]);
-    }
-    return storage::writeTextFile(path, values.join(u',') + storage::LineEnd.toString());
+    return changeSpreadTotals(path, application, 1, false);
+}
+
+bool takeFromSpreadTotals(const QString &path, const SpreadApplication &application)
+{
+    return changeSpreadTotals(path, application, -1, true);
 }
 
 } // namespace records

@@ -30,5 +30,8 @@ struct SpreadApplication {
 bool addSpreadApplication(qint16 campaign, const SpreadApplication &application);
 // The same on the totals file `path`.
 bool addToSpreadTotals(const QString &path, const SpreadApplication &application);
+// Takes a forecast back off the totals file `path`: value 5 as a decimal
+// number, values 6 to 8 made whole half to even.
+bool takeFromSpreadTotals(const QString &path, const SpreadApplication &application);
 
 } // namespace records
