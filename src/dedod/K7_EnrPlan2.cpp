@@ -68,7 +68,7 @@ void K7_EnrPlan2::takeContributionTotals(const std::array<QString, 3> &totals)
 
 void K7_EnrPlan2::ImageSuiteOui_Click()
 {
-    const Plan2 plan = shownPlan();
+    const Plan2 plan = shownPlan(app::state().CurrentCampaign);
     if (const std::optional<QString> refusal = planRefusal(plan)) {
         refuse(*refusal);
         return;

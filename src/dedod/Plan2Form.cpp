@@ -83,8 +83,7 @@ const Plan2Description &plan2EntryDescription()
         u"K7_EnrPlan2",
         QStringLiteral("Verdane - Orvalandrie 3 - Enregistrements - Dedod de fertilisation prévisionnels - "
                        "Choix des Engrais"),
-        QStringLiteral("23-Enreg_Dedod2.pdf"), QColor(0, 128, 0), ChosenColumnCount - 1, QStringLiteral("1"),
-        QStringLiteral("0"), false};
+        QStringLiteral("23-Enreg_Dedod2.pdf"), QColor(0, 128, 0), ChosenColumnCount - 1, false};
     return description;
 }
 
@@ -94,8 +93,7 @@ const Plan2Description &plan2ConsultationDescription()
         u"K7_ConsPlan2",
         QStringLiteral("Verdane - Orvalandrie 3 - Consulation - Modification - Dedod de fertilisation prévisionnels - "
                        "Choix des Engrais"),
-        QStringLiteral("34-Cons_Dedod2.pdf"), QColor(0, 0, 128), ChosenColumnCount, QStringLiteral("O"),
-        QStringLiteral("N"), true};
+        QStringLiteral("34-Cons_Dedod2.pdf"), QColor(0, 0, 128), ChosenColumnCount, true};
     return description;
 }
 
@@ -524,9 +522,11 @@ void Plan2Form::LoadSpreadingSurfaceTotals()
 
 void Plan2Form::showBudget()
 {
+    std::array<double, MainNutrients> planShare = organicShare(m_lines).npk;
+    for (int k = 0; k < MainNutrients; ++k)
+        planShare[std::size_t(k)] -= RecordedShare.npk[std::size_t(k)];
     const SpreadingBudget budget = spreadingBudget(
-        records::readSpreadTotals(records::forecastTotalsPath(app::state().CurrentCampaign)),
-        organicShare(m_lines).npk);
+        records::readSpreadTotals(records::forecastTotalsPath(app::state().CurrentCampaign)), planShare);
     for (int c = 0; c < 3; ++c)
         TextSPE[c]->setText(budget.surface[std::size_t(c)]);
     const std::array<platform::ControlArray<platform::TextBox> *, MainNutrients> rows{&TextSPEN, &TextSPEP,
@@ -578,7 +578,7 @@ ChosenLine Plan2Form::plannedLine() const
     for (int k = 1; k < NutrientCount; ++k)
         line[chosen::needColumn(k)] = TextCompo[k]->Text();
     line[chosen::Observation] = basic::trimSpaces(TextObs->Text());
-    line[chosen::Buried] = CheckEnfoui->Value() == 1 ? m_description.buriedTicked : m_description.buriedUnticked;
+    line[chosen::Buried] = CheckEnfoui->Value() == 1 ? QStringLiteral("1") : QStringLiteral("0");
     line[chosen::Stage] = ComboStade->Text();
     line[chosen::Surface] = TextNb[3]->Text();
     return line;

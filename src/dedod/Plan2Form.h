@@ -39,9 +39,6 @@ struct Plan2Description {
     QColor headerColour;
     // GridChoix1's columns: the consultation adds "No fichier".
     int lineColumns;
-    // The buried column of a chosen line, "Enfoui" ticked or not.
-    QString buriedTicked;
-    QString buriedUnticked;
     // GridChoix2 shows its costs in "0.00" (else as plain numbers).
     bool costsInCents;
 };
@@ -147,6 +144,9 @@ public:
     // "Engrais", or the species word of the manures listed.
     QString ChosenFamily = records::MineralFertiliserFamily.toString();
     QString PlanCrop;
+    // What the consulted plan's save added to the forecast totals: the
+    // spreading budget counts the plan on screen in its place.
+    OrganicShare RecordedShare;
     float NEquivalenceCoefficient = 1;
     double ProductStock = 0;
 

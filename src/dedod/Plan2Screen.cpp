@@ -79,18 +79,18 @@ void Plan2Screen::GridSup_DblClick(int index)
     Panel->model().takeSpreadingTotalAsSurface(categories.Row());
 }
 
-Plan2 Plan2Screen::shownPlan() const
+Plan2 Plan2Screen::shownPlan(qint16 campaign) const
 {
-    Plan2 plan{app::state().CurrentCampaign, Plan->head(), Plan->chosenLines(), {}};
+    Plan2 plan{campaign, Plan->head(), Plan->chosenLines(), {}};
     for (const panel::PanelRow &row : Panel->model().rows())
         if (row.isParcel())
             plan.parcels.push_back({row.slot, row.key()});
     return plan;
 }
 
-void Plan2Screen::refuse(const QString &text)
+void Plan2Screen::refuse(const QString &text, QStringView title)
 {
-    records::parts::critical(this, text, u"Enregistrement Fertilisation");
+    records::parts::critical(this, text, title);
 }
 
 } // namespace dedod

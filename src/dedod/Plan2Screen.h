@@ -37,10 +37,10 @@ protected:
     void Form_Activate() override;
     void Form_Unload(int &cancel) override;
 
-    // The plan shown for the retained parcels.
-    Plan2 shownPlan() const;
-    // A refusal or a failed write, in the box of the plan's messages.
-    void refuse(const QString &text);
+    // The plan shown for the retained parcels, for `campaign`.
+    Plan2 shownPlan(qint16 campaign) const;
+    // A refusal, in the box of the plan's messages (or under `title`).
+    void refuse(const QString &text, QStringView title = u"Enregistrement Fertilisation");
 
 private:
     const Plan2Description &m_description;

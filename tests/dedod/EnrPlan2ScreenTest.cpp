@@ -1,4 +1,5 @@
 #include "cropplan/ForecastPlanLine.h"
+#include "dedod/K7_ConsPlan2.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
@@ -50,7 +51,7 @@ protected:
             shown << boxes[i]->Text();
         return shown.join(u'/');
     }
-    static const panel::PanelModel &panelOf(K7_EnrPlan2 *screen) { return screen->Panel->model(); }
+    static const panel::PanelModel &panelOf(Plan2Screen *screen) { return screen->Panel->model(); }
     static void choose(Plan2Form *form, int row)
     {
         form->GridEngrais->setRow(row);
@@ -162,4 +163,77 @@ TEST_F(EnrPlan2Screen, RefusalsRemovalAndAbandon)
     ASSERT_TRUE(afresh);
     EXPECT_TRUE(afresh->Plan->chosenLines().empty());
     EXPECT_EQ(afresh->Plan->GridChoix1->TextMatrix(1, 1), QString());
+}
+
+// Plan 12 of 2025 on both parcels: a mineral line and a cattle manure line.
+class ConsPlan2Screen : public EnrPlan2Screen {
+protected:
+    ConsPlan2Screen()
+    {
+        const PlanHead head{u"Blé tendre"_qs, u"Apache"_qs, u"70.00"_qs, {u"161"_qs, u"84"_qs, u"175"_qs}};
+        const Plan2 plan{2025, head,
+                         {plan2::line(u"Engrais"_qs, u"Ammonitrate 33"_qs, u"5.00"_qs, u"200"_qs, u"1000"_qs,
+                                      {u"66"_qs, u"0"_qs, u"0"_qs}),
+                          plan2::line(u"Bovins"_qs, u"Fumier bovin"_qs, u"3.50"_qs, u"20"_qs, u"70"_qs,
+                                      {u"100"_qs, u"40"_qs, u"160"_qs})},
+                         {{1, u"001_002"_qs}, {2, u"001_003"_qs}}};
+        EXPECT_EQ(saveNewPlan2(plan, u"01/12/2025"_qs), 12);
+        app::state().SelectedPlanNo = 12;
+    }
+    ~ConsPlan2Screen() override { app::screens().unload(K7_ConsPlan2::Name); }
+};
+
+TEST_F(ConsPlan2Screen, LoadsChangesAndSavesThePlanUnderItsNumber)
+{
+    auto *screen = app::screens().show<K7_ConsPlan2>();
+    Plan2Form *form = screen->Plan;
+    EXPECT_EQ(form->GridChoix1->Rows(), 3);
+    EXPECT_EQ(form->GridChoix1->TextMatrix(1, 24), u"41");
+    EXPECT_EQ(form->GridChoix1->TextMatrix(2, 24), u"42");
+    EXPECT_EQ(form->GridChoix1->TextMatrix(2, 21), u"N");
+    EXPECT_EQ(form->GridChoix2->TextMatrix(0, 5), u"0.00");
+    EXPECT_EQ(form->TextNb[0]->Text(), u"70.00");
+    EXPECT_EQ(form->ComboVar->Text(), u"Apache");
+    EXPECT_EQ(panelOf(screen).rows().size(), 2u);
+    EXPECT_EQ(screen->recordedPlan().contribution.surface, 3.5);
+    EXPECT_EQ(texts(form->TextReste, {0, 1, 2}), u"-5/44/15") << "the needs less the loaded lines";
+
+    form->GridChoix1->setRow(1);
+    emit form->GridChoix1->KeyDown(46, 0);
+    EXPECT_EQ(form->GridChoix1->TextMatrix(1, 1), u" Fumier bovin");
+    form->OptionChoix[1]->setValue(true);
+    EXPECT_EQ(texts(form->TextSPEN, {0, 1}), u"9000/1850") << "the recorded share is not counted twice";
+    choose(form, 1);
+    leave(form, 4, u"10"_qs);
+    emit form->ImageSuiteOui[0]->Click();
+    EXPECT_EQ(form->GridChoix1->Rows(), 3);
+
+    dialogs->answerMessage(platform::MsgAnswer::No);
+    emit form->ImageSuiteOui[1]->Click();
+    EXPECT_EQ(storage::readCount(subpath::ForecastPlan2Counter), 42) << "No changes nothing";
+    dialogs->answerMessage(platform::MsgAnswer::Yes);
+    emit form->ImageSuiteOui[1]->Click();
+    EXPECT_EQ(dialogs->messages.back().text, u"Confirmation des Modifications");
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(storage::readCount(subpath::PlanNumberCounter), 12);
+    const std::vector<cropplan::PlanLineSlot> lines = cropplan::planLines(12, 2025);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].slot, 43);
+    EXPECT_EQ(lines[1].record.get(cropplan::ForecastPlanLine::QuantityPerHa), 10);
+
+    app::screens().unload(K7_ConsPlan2::Name);
+    auto *reopened = app::screens().show<K7_ConsPlan2>();
+    EXPECT_EQ(reopened->Plan->GridChoix1->TextMatrix(2, 24), u"44");
+}
+
+TEST_F(ConsPlan2Screen, DeleteKeepsTheScreenOnThePlan)
+{
+    auto *screen = app::screens().show<K7_ConsPlan2>();
+    dialogs->answerMessage(platform::MsgAnswer::Yes);
+    emit screen->Plan->ImageSuiteNon[1]->Click();
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_TRUE(cropplan::planLines(12).empty());
+    EXPECT_EQ(cropplan::readCropPlanRecord(1).get(P::ForecastPlanNo), 0);
+    EXPECT_EQ(readBytes(u"Enreg/2025-PrevEpand.fic"), "60,9000,3000,8000,20,1500,600,1800,1\r\n");
+    EXPECT_EQ(screen->Plan->GridChoix1->Rows(), 3) << "the lines stay shown";
 }
