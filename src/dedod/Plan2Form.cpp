@@ -83,7 +83,7 @@ const Plan2Description &plan2EntryDescription()
         u"K7_EnrPlan2",
         QStringLiteral("Verdane - Orvalandrie 3 - Enregistrements - Dedod de fertilisation prévisionnels - "
                        "Choix des Engrais"),
-        QStringLiteral("23-Enreg_Dedod2.pdf"), QColor(0, 128, 0), ChosenColumnCount - 1, false};
+        QStringLiteral("23-Enreg_Dedod2.pdf"), QColor(0, 128, 0), ChosenColumnCount - 1, false, true, false};
     return description;
 }
 
@@ -93,7 +93,7 @@ const Plan2Description &plan2ConsultationDescription()
         u"K7_ConsPlan2",
         QStringLiteral("Verdane - Orvalandrie 3 - Consulation - Modification - Dedod de fertilisation prévisionnels - "
                        "Choix des Engrais"),
-        QStringLiteral("34-Cons_Dedod2.pdf"), QColor(0, 0, 128), ChosenColumnCount, true};
+        QStringLiteral("34-Cons_Dedod2.pdf"), QColor(0, 0, 128), ChosenColumnCount, true, false, true};
     return description;
 }
 
@@ -132,7 +132,8 @@ void Plan2Form::ComputeRemainingNeeds()
     for (int k = 0; k < NutrientCount; ++k)
         perHectare[k] = TextHa[k]->Text();
     const ContributionTexts contributions{TextContrib[0]->Text(), TextContrib[1]->Text(), TextContrib[2]->Text()};
-    const NeedTexts remaining = remainingNeeds(perHectare, chosenNeeds(chosenTotals(m_lines)), contributions);
+    const NeedTexts remaining = remainingNeeds(perHectare, chosenNeeds(chosenTotals(m_lines)), contributions,
+                                                   m_description.plainRemainingOthers);
     for (int k = 0; k < NutrientCount; ++k)
         TextReste[k]->setText(remaining[k]);
 }
@@ -227,13 +228,13 @@ void Plan2Form::LoadFertiliserList()
     // neither the list nor the planned application to act on.
     showChoosing(true);
     prepareList(true);
-    showProducts(mineralProducts(), true);
+    showProducts(mineralProducts(m_description.sortedLists), true);
 }
 
 void Plan2Form::LoadManureList()
 {
     prepareList(false);
-    const std::vector<ListedProduct> products = manureProducts(*listedSpecies(), app::state().CurrentCampaign);
+    const std::vector<ListedProduct> products = manureProducts(*listedSpecies(), app::state().CurrentCampaign, m_description.sortedLists);
     if (products.empty()) {
         platform::beep();
         platform::msgBox(m_screen,

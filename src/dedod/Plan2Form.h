@@ -41,6 +41,10 @@ struct Plan2Description {
     int lineColumns;
     // GridChoix2 shows its costs in "0.00" (else as plain numbers).
     bool costsInCents;
+    // The products in the list box's sorted order (else the name list's).
+    bool sortedLists;
+    // The remaining needs after K2O as plain numbers (else in "0").
+    bool plainRemainingOthers;
 };
 const Plan2Description &plan2EntryDescription();
 const Plan2Description &plan2ConsultationDescription();

@@ -58,11 +58,13 @@ NeedTexts needsPerHectare(const NeedTexts &perUnit, double yieldObjective)
 }
 
 NeedTexts remainingNeeds(const NeedTexts &perHectare, const NutrientValues &chosen,
-                             const ContributionTexts &contributions)
+                         const ContributionTexts &contributions, bool plainOthers)
 {
     NeedTexts remaining;
-    for (int k = 0; k < NutrientCount; ++k)
-        remaining[k] = basic::formatNumber(basic::parseNumber(perHectare[k]) - chosen[k], u"0");
+    for (int k = 0; k < NutrientCount; ++k) {
+        const double left = basic::parseNumber(perHectare[k]) - chosen[k];
+        remaining[k] = plainOthers ? basic::bareNumberText(left) : basic::formatNumber(left, u"0");
+    }
     for (int k = 0; k < MainNutrients; ++k)
         remaining[k] = basic::formatNumber(
             basic::parseNumber(remaining[k]) - basic::parseNumber(contributions[k]), u"0");

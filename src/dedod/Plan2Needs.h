@@ -36,9 +36,10 @@ Variety varietyOfSeed(int seed);
 NeedTexts needsPerHectare(const NeedTexts &perUnit, double yieldObjective);
 
 // What remains to bring per hectare: the needs less the chosen lines' units
-// (`chosen`: N util, then P2O5 to Fe), less plan 1's N, P2O5 and K2O.
+// (`chosen`: N util, then P2O5 to Fe), less plan 1's N, P2O5 and K2O; in
+// "0", or with `plainOthers` the nutrients after K2O as plain numbers.
 NeedTexts remainingNeeds(const NeedTexts &perHectare, const NutrientValues &chosen,
-                             const ContributionTexts &contributions);
+                         const ContributionTexts &contributions, bool plainOthers = false);
 
 // The totals of the plan 1 of crop-plan record `cropPlanSlot`; no value when
 // the parcel has none (the boxes keep what they show).

@@ -56,25 +56,27 @@ QSet<QString> registerManureNames(qint16 campaign)
 
 } // namespace
 
-std::vector<ListedProduct> mineralProducts()
+std::vector<ListedProduct> mineralProducts(bool sorted)
 {
     std::vector<ListedProduct> products;
     for (const storage::NameListItem &item :
          storage::readNameList(subpath::FertiliserNames, storage::ZeroNumber::Skipped).items)
         if (item.number > 0)
             products.push_back({item.number, item.name});
-    sortByName(products);
+    if (sorted)
+        sortByName(products);
     return products;
 }
 
-std::vector<ListedProduct> manureProducts(const catalogues::ManureSpecies &species, qint16 campaign)
+std::vector<ListedProduct> manureProducts(const catalogues::ManureSpecies &species, qint16 campaign, bool sorted)
 {
     const QSet<QString> named = registerManureNames(campaign);
     std::vector<ListedProduct> products;
     for (const storage::NameListItem &item : storage::readNameList(species.names, storage::ZeroNumber::EndsList).items)
         if (const QString name = basic::trimSpaces(item.name); named.contains(name))
             products.push_back({item.number, name});
-    sortByName(products);
+    if (sorted)
+        sortByName(products);
     return products;
 }
 

@@ -22,12 +22,13 @@ struct ListedProduct {
 };
 
 // The mineral fertilisers of the name list, number 0 passed over, in the
-// sorted order of the list box.
-std::vector<ListedProduct> mineralProducts();
+// sorted order of the list box (or the name list's).
+std::vector<ListedProduct> mineralProducts(bool sorted = true);
 // The manures of `species` that a register line of `campaign` (or of
 // campaign 0) names, whatever its species, mineral lines apart; the name
-// list ends at a number 0. Sorted.
-std::vector<ListedProduct> manureProducts(const catalogues::ManureSpecies &species, qint16 campaign);
+// list ends at a number 0. Sorted, or in the name list's order.
+std::vector<ListedProduct> manureProducts(const catalogues::ManureSpecies &species, qint16 campaign,
+                                          bool sorted = true);
 
 // What the plan reads of a product's card, its texts trimmed.
 struct PlanProduct {

@@ -66,6 +66,13 @@ TEST_F(Plan2WorkTest, NeedsLessChosenLinesAndPlan1Contributions)
     EXPECT_EQ(remaining[1], u"-16"_qs) << "no lower bound";
     EXPECT_EQ(remaining[2], u"155"_qs);
     EXPECT_EQ(remaining[3], u"25"_qs);
+
+    const NeedTexts plain = remainingNeeds({u"50"_qs, u"0"_qs, u"0"_qs, u"50"_qs, u""_qs, u""_qs, u""_qs, u""_qs,
+                                            u""_qs, u""_qs, u""_qs, u"2"_qs},
+                                           values({12.25, 0, 0, 12.5, 0, 0, 0, 0, 0, 0, 0, 0.5}), {}, true);
+    EXPECT_EQ(plain[0], u"38"_qs) << "N, P2O5 and K2O stay whole";
+    EXPECT_EQ(plain[3], u"37.5"_qs);
+    EXPECT_EQ(plain[11], u"1.5"_qs);
 }
 
 TEST_F(Plan2WorkTest, Plan1ContributionsOfTheFirstParcel)
@@ -189,6 +196,7 @@ TEST_F(Plan2WorkTest, MineralListSkipsNumberZeroAndSorts)
     ASSERT_EQ(products.size(), 2u);
     EXPECT_EQ(products[0].name, u"A"_qs);
     EXPECT_EQ(products[1].number, 2);
+    EXPECT_EQ(mineralProducts(false)[0].name, u"B"_qs) << "the name list's order";
     const QStringList row = productGridRow(readPlanProduct(nullptr, 1), 1, true);
     ASSERT_EQ(row.size(), 20);
     EXPECT_EQ(row[0], u"1"_qs);
