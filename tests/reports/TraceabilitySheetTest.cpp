@@ -186,4 +186,110 @@ TEST_F(TraceabilitySheetTest, TwoHarvestsGiveTwoWholeSheetsLastHarvestFirst)
     EXPECT_EQ(sheet.harvests, harvests);
 }
 
+// The texts of the lines that follow the first line equal to `title`.
+QStringList linesAfter(const reports::TraceabilitySheet &sheet, const QString &title, int count)
+{
+    QStringList texts;
+    for (std::size_t i = 0; i < sheet.lines.size(); ++i)
+        if (sheet.lines[i].text == title) {
+            for (std::size_t k = i + 1; k < sheet.lines.size() && texts.size() < count; ++k)
+                texts << sheet.lines[k].text;
+            break;
+        }
+    return texts;
+}
+
+TEST_F(TraceabilitySheetTest, PrecedentsListTheMostRecentRecordsUpToTheBoxCount)
+{
+    using C = cropplan::CropPlanParcelRecord;
+    std::vector<storage::Record> plan;
+    const QString yields[] = {u"1250"_qs, u"75"_qs, u"7.5"_qs, u"12"_qs, u"abc"_qs};
+    for (int i = 0; i < 5; ++i) {
+        storage::Record record = cropPlanRecord(qint16(2019 + i), 3, 12, u"Les Grands Champs"_qs, u"Colza"_qs);
+        record.set(C::Yield, yields[i]);
+        plan.push_back(record);
+    }
+    plan.push_back(cropPlanRecord(Campaign, 3, 12, u"Les Grands Champs"_qs, u"Blé tendre"_qs)); // own, slot 6
+    plan.push_back(cropPlanRecord(2025, 3, 12, u"Les Grands Champs"_qs, u"Maïs"_qs));           // later
+    plan.push_back(cropPlanRecord(2022, 3, 13, u"Voisine"_qs, u"Orge"_qs));                     // other parcel
+    writeCropPlan(plan);
+    reports::SheetParcel own = parcel();
+    own.cropPlanNo = u"6"_qs;
+    const auto precedentYields = [&](int count) {
+        const reports::TraceabilitySheet sheet = reports::BuildTraceabilitySheet(
+            own, Campaign, count, reports::SheetFiles::read(Campaign, own.key()));
+        QStringList shown;
+        for (const QString &line : linesAfter(sheet, u"   *** PRECEDENTS : "_qs, 10)) {
+            if (line == Rule)
+                break;
+            shown << line.mid(line.indexOf(u"Rdt : ") + 6, line.indexOf(u"   Début") - line.indexOf(u"Rdt : ") - 6);
+        }
+        return shown;
+    };
+    EXPECT_EQ(precedentYields(0), QStringList({u"  0"_qs, u" 12"_qs, u"7.5"_qs, u" 75"_qs, u"1250"_qs}));
+    EXPECT_EQ(precedentYields(3), QStringList({u"  0"_qs, u" 12"_qs, u"7.5"_qs}));
+    EXPECT_EQ(precedentYields(99).size(), 5);
+}
+
+TEST_F(TraceabilitySheetTest, TreatmentFormsWeatherAndFamilies)
+{
+    const std::array<QString, 6> blankWeather{};
+    const std::array<QString, 6> earlyHour = {u"00:30"_qs};
+    const std::array<QString, 6> windOnly = {QString(), QString(), QString(), QString(), QString(), u"Fort"_qs};
+    store(subpath::Treatments, subpath::TreatmentCounter,
+          {treatment(u"01/04/2024"_qs, u"Divers"_qs, u"A"_qs, u"1.5"_qs, u"3"_qs, {}, {}, 12, earlyHour, u"  "_qs),
+           treatment(u"02/04/2024"_qs, u"Divers"_qs, u"B"_qs, u"123456.75"_qs, u""_qs, {}, {}, 3, windOnly, {})},
+          records::PhytoRecord::SlotLength);
+    const QStringList lines = linesAfter(build(), u"         *** DIVERS PHYTOS : "_qs, 6);
+    EXPECT_EQ(lines[0].right(36), u"   Qté/Ha :    1.500   Qté tot :    3.000"_qs.right(36));
+    EXPECT_TRUE(lines[1].endsWith(u"   N° inter : 12"_qs));
+    EXPECT_EQ(lines[2], Spacer); // no weather line, no observation line
+    EXPECT_TRUE(lines[3].endsWith(u"   Qté/Ha : 123456.750   Qté tot :    0.000"_qs)) << lines[3].toStdString();
+    EXPECT_TRUE(lines[4].endsWith(u"   N° inter :  3"_qs));
+    EXPECT_EQ(lines[5], u" METEO - Heure :        Sol : "_qs + pad({}, 20) + u"  Temps : "_qs + pad({}, 20)
+                            + u"  Temp. : "_qs + pad({}, 10) + u"   Hygro : "_qs + pad({}, 10) + u"  Vent : "_qs
+                            + pad(u"Fort"_qs, 10));
+}
+
+TEST_F(TraceabilitySheetTest, ResidueTextsAndOneHarvestGivesOneSheet)
+{
+    const QString endings[] = {pad(u"A"_qs, 10), u"   Paille enfouie"_qs, u"   CIPAN enfoui"_qs,
+                               u"   CIPAN récolté"_qs, pad(u"A"_qs, 10)};
+    for (qint16 residue = 0; residue <= 4; ++residue) {
+        store(subpath::Harvests, subpath::HarvestCounter,
+              {harvest(u"01/07/2024"_qs, u"Orge"_qs, u"65"_qs, u"292.5"_qs, residue, {})},
+              records::HarvestRecord::SlotLength);
+        const reports::TraceabilitySheet sheet = build();
+        const QStringList lines = linesAfter(sheet, u"   *** RECOLTE :"_qs, 5);
+        EXPECT_TRUE(lines[2].endsWith(endings[residue])) << residue;
+        EXPECT_EQ(lines[3], Spacer);
+        // One harvest: one sheet with the crop-plan head, closed by a spacer alone.
+        EXPECT_EQ(sheet.lines.back().text, Spacer);
+        EXPECT_EQ(std::count(sheet.lines.begin(), sheet.lines.end(), title(u"   *** PARCELLE : "_qs)), 1);
+    }
+}
+
+TEST_F(TraceabilitySheetTest, MissingFilesGiveSectionsWithoutRecordsAndCreateNothing)
+{
+    reports::SheetParcel withoutPlan = parcel();
+    withoutPlan.plan = u"0"_qs;
+    withoutPlan.end = u"__/__/____"_qs;
+    const reports::TraceabilitySheet sheet = reports::BuildTraceabilitySheet(
+        withoutPlan, Campaign, 0, reports::SheetFiles::read(Campaign, withoutPlan.key()));
+    EXPECT_EQ(sheet.lines[1].text, u"Ilôt 003_012    Les Grands Champs   Cultivé : 4.50 Ha   Culture : Blé tendre"
+                                   u"   Début : 01/10/2023"_qs);
+    EXPECT_EQ(linesAfter(sheet, u"   *** PRECEDENTS : "_qs, 2),
+              QStringList({Rule, u"   *** PLAN DE FERTILISATION PREVISIONNEL (No : )"_qs}));
+    EXPECT_EQ(linesAfter(sheet, u"   *** SEMIS-PLANTATION :"_qs, 1), QStringList{Rule});
+    EXPECT_EQ(linesAfter(sheet, u"             TOTAL DE LA FERTILISATION"_qs + QString(49, u'_'), 1),
+              QStringList{u" N/tot :      0   P2O5/tot :      0   K2O/tot :      0   CaO/tot :      0"_qs});
+    EXPECT_EQ(linesAfter(sheet, u"   *** PHYTOS :"_qs, 9),
+              QStringList({u"         *** HERBICIDES : "_qs, Spacer, u"         *** INSECTICIDES : "_qs, Spacer,
+                           u"         *** FONGICIDES : "_qs, Spacer, u"         *** DIVERS PHYTOS : "_qs, Spacer,
+                           Rule}));
+    EXPECT_EQ(linesAfter(sheet, u"   *** RECOLTE :"_qs, 2), QStringList{Spacer});
+    EXPECT_FALSE(exists(subpath::Sowings));
+    EXPECT_FALSE(exists(subpath::HarvestCounter));
+}
+
 } // namespace
