@@ -122,7 +122,8 @@ protected:
         });
     }
 
-    // The whole fixture of the parcel 003_012.
+    // The whole fixture of the parcel 003_012, and the parcel 001_001 of the
+    // campaign, with nothing recorded on it.
     void writeFarm() const
     {
         storage::Record precedent = cropPlanRecord(2023, 3, 12, u"Les Grands Champs"_qs, u"Colza"_qs);
@@ -135,7 +136,7 @@ protected:
         own.set(C::StartDate, u"01/10/2023");
         own.set(C::EndDate, u"15/07/2024");
         own.set(C::ForecastPlanNo, 4);
-        writeCropPlan({precedent, own});
+        writeCropPlan({precedent, own, cropPlanRecord(Campaign, 1, 1, u"Le Pré"_qs, u"Orge"_qs)});
 
         store(subpath::ForecastPlan2, subpath::ForecastPlan2Counter,
               {planLine(u"Engrais"_qs, u" Ammonitrate 33.5"_qs, u"01/03/2024_15/03/2024"_qs, u"Tallage"_qs, 0,
