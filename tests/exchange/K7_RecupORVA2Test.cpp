@@ -2,6 +2,7 @@
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 #include "OldFarmFixture.h"
+#include "register/K7_ProposExplParc.h"
 #include "reports/K7_ConsJournal.h"
 #include "storage/LineFile.h"
 #include "storage/SubPaths.h"
@@ -32,6 +33,7 @@ protected:
     {
         app::screens().unload(K7_RecupORVA2::Name);
         app::screens().unload(reports::K7_ConsJournal::Name);
+        app::screens().unload(parcels::K7_ProposExplParc::Name);
         app::screens().unload(app::Accueil::Name);
     }
 
@@ -129,8 +131,9 @@ TEST_F(K7_RecupORVA2Test, ACountBeyondTheSixteenBitRangeIsRefusedBeforeAnyWrite)
 
 // A farm with one crop state and one intervention imported, and one of each
 // passed over: the lists hold the crop state under its old number, the closing
-// box counts what was passed over, and the journal index shows the operation.
-TEST_F(K7_RecupORVA2Test, AnImportedFarmShowsItsCropStatesAndOperationsInTheJournalIndex)
+// box counts what was passed over, the register shows the parcel and the
+// journal index the operation.
+TEST_F(K7_RecupORVA2Test, AnImportedFarmIsSeenInTheRegisterAndTheJournalIndex)
 {
     const OldParcel known{"3", "Un"};
     writeBytes(u"Parcelles/Parcelles.fic", oldParcelSlot(known));
@@ -156,6 +159,12 @@ TEST_F(K7_RecupORVA2Test, AnImportedFarmShowsItsCropStatesAndOperationsInTheJour
     EXPECT_EQ(dialogs->messages[1].text,
               QStringLiteral("Non récupérés :\nÉtats des cultures : 1\nInterventions : 1"));
     EXPECT_EQ(dialogs->messages[1].icon, platform::MsgIcon::Information);
+
+    auto *parcelRegister = app::screens().show<parcels::K7_ProposExplParc>();
+    QStringList registerCells;
+    for (int col = 0; col < parcelRegister->GridParc->Cols(); ++col)
+        registerCells << parcelRegister->GridParc->TextMatrix(1, col).trimmed();
+    EXPECT_TRUE(registerCells.contains(QStringLiteral("Un"))) << registerCells.join(u'|').toStdString();
 
     app::state().CurrentCampaign = 2005;
     storage::writeLineFile(subpath::SelectionFile, {QStringLiteral("003_001 Blé tendre")});
