@@ -40,14 +40,19 @@ QStringList writtenItems(const storage::Record &record,
 
 } // namespace
 
-int untreatedZoneRow(const QString &width)
+std::optional<int> untreatedZoneClass(const QString &width)
 {
     const double metres = boxValue(width);
     constexpr std::array<double, phyto::ZoneClassCount> Widths{0, 5, 20, 50, 100};
-    for (int row = 1; row < phyto::ZoneClassCount; ++row)
+    for (int row = 0; row < phyto::ZoneClassCount; ++row)
         if (metres == Widths[std::size_t(row)])
             return row;
-    return 0;
+    return std::nullopt;
+}
+
+int untreatedZoneRow(const QString &width)
+{
+    return untreatedZoneClass(width).value_or(0);
 }
 
 std::optional<AuthorisedUseTexts> authorisedUse(const storage::Record &product,

@@ -50,9 +50,11 @@ inline constexpr int ZoneClassCount = 5;
 inline constexpr int FirstZoneColumn = 21;
 } // namespace phyto
 
-// The untreated-zone class of a product's width text: 5, 20, 50 and 100
-// metres give rows 1 to 4, any other width row 0 ("HZNT"). Widths are
-// compared for equality, never by ranges.
+// The untreated-zone class of a product's width text: 0, 5, 20, 50 and 100
+// metres give classes 0 to 4, any other width none. Widths are compared for
+// equality, never by ranges.
+std::optional<int> untreatedZoneClass(const QString &width);
+// The row of GridSup(1) a pick reads: the width's class, "HZNT" without one.
 int untreatedZoneRow(const QString &width);
 
 // What a product's authorised use on a crop fills, as the boxes show it.
