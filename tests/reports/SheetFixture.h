@@ -136,6 +136,8 @@ protected:
         own.set(C::StartDate, u"01/10/2023");
         own.set(C::EndDate, u"15/07/2024");
         own.set(C::ForecastPlanNo, 4);
+        own.set(C::CropCode, u"BTH");
+        own.set(C::CropGroup, u"Céréales  ");
         writeCropPlan({precedent, own, cropPlanRecord(Campaign, 1, 1, u"Le Pré"_qs, u"Orge"_qs)});
 
         store(subpath::ForecastPlan2, subpath::ForecastPlan2Counter,

@@ -1,11 +1,14 @@
 #include "reports/SheetFixture.h"
 
+#include "panel/PanelFixture.h"
+
 #include "app/Accueil.h"
 #include "app/ScreenRegistry.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/CommandButton.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
+#include "platform/ListBox.h"
 #include "platform/TextBox.h"
 #include "reports/K7_ConsFiches.h"
 #include "reports/Screens.h"
@@ -257,6 +260,52 @@ TEST_F(SheetScreenTest, ThePdfPrintOfTheRetainedSheetsOpens)
     QPdfDocument pdf;
     ASSERT_EQ(pdf.load(file), QPdfDocument::Error::None);
     EXPECT_EQ(pdf.pageCount(), 5);
+}
+
+// Selects the item `text` of a list box.
+void choose(platform::ListBox *list, const QString &text)
+{
+    for (int i = 0; i < list->ListCount(); ++i)
+        if (list->List(i) == text)
+            list->setListIndex(i);
+}
+
+TEST_F(SheetScreenTest, AddersRetainOnceWithTheStoredCropCodeAndNeitherBuildNorWrite)
+{
+    fixture::writeSelection({u"001_001"_qs});
+    K7_ConsFiches *screen = openFromHome();
+    panel::ParcelSelectionPanel *panel = screen->Panel;
+    screen->Command1_Click();
+    const QStringList shown = sheetOnShow(screen);
+    EXPECT_EQ(panel->TextSupTot[0]->Text(), u"4.50");
+
+    emit panel->CommandParc[3]->Click(); // "Cultures"
+    choose(panel->ListCult, u"Blé tendre"_qs);
+    panel->ListCult_DblClick();
+    panel->ListCult_DblClick(); // the crop's parcels are retained once
+    EXPECT_EQ(panel->GridParcCamp->Rows(), 3);
+    EXPECT_EQ(panel->GridParcCamp->TextMatrix(2, 1) + panel->GridParcCamp->TextMatrix(2, 2), u"003012");
+    EXPECT_EQ(panel->GridParcCamp->CellBackColor(2, 0), QColor(255, 255, 225));
+    EXPECT_EQ(panel->model().entries().back(), u"003_012 BTH       ");
+    EXPECT_EQ(panel->TextSupTot[0]->Text(), u"9.00");
+
+    emit panel->CommandParc[1]->Click(); // "Ilôts"
+    choose(panel->ListIlots, u"003"_qs);
+    panel->ListIlots_DblClick(); // all retained already
+    EXPECT_EQ(panel->GridParcCamp->Rows(), 3);
+    EXPECT_EQ(panel->TextSupTot[0]->Text(), u"9.00");
+
+    emit panel->CommandParc[2]->Click(); // "Groupes"
+    panel->ListGroupes->AddItem(u"Céréales"_qs);
+    choose(panel->ListGroupes, u"Céréales"_qs);
+    emit panel->ListGroupes->DblClick();
+    ASSERT_EQ(panel->ListParcGroupes->ListCount(), 1);
+    EXPECT_EQ(panel->ListParcGroupes->List(0), u"003012   Les Grands Champs");
+
+    EXPECT_EQ(screen->SheetParcelRow, 1);
+    EXPECT_EQ(sheetOnShow(screen), shown);
+    app::screens().unload(K7_ConsFiches::Name);
+    EXPECT_EQ(fixture::selectionFile(), QStringList{u"001_001"_qs});
 }
 
 } // namespace
