@@ -143,6 +143,32 @@ TEST_F(SheetScreenTest, RetainTwoReadStepAndPrintTheRetainedSheets)
     EXPECT_EQ(sheetOnShow(screen), texts(build()));
 }
 
+TEST_F(SheetScreenTest, TwoShortSheetsPrintOnTwoPagesEachFromItsDateLine)
+{
+    writeCropPlan({cropPlanRecord(Campaign, 1, 1, u"Le Pré"_qs, u"Orge"_qs),
+                   cropPlanRecord(Campaign, 1, 2, u"La Combe"_qs, u"Orge"_qs)});
+    K7_ConsFiches *screen = openFromHome();
+    retain(screen, 1, 2);
+    dialogs->answerPrinter(true);
+    screen->CommandImpr_Click(1);
+    const platform::PrintLog &log = onlyPrint();
+    EXPECT_EQ(log.pages, 2); // no blank page after the last sheet
+    const auto page1 = log.textsOn(1);
+    const int line = page1[1].y;
+    EXPECT_EQ(page1[0].text.left(Banner.size()), Banner);
+    EXPECT_EQ(page1[0].y, 0);
+    EXPECT_EQ(page1[1].text, u"17/12/2026");
+    EXPECT_EQ(page1[2].text, u"Page  1");
+    EXPECT_EQ(page1[3].text, u"   *** PARCELLE : ");
+    EXPECT_EQ(page1[3].y, 3 * line);
+    const auto page2 = log.textsOn(2);
+    EXPECT_EQ(page2[0].text, u"17/12/2026");
+    EXPECT_EQ(page2[0].y, 0);
+    EXPECT_EQ(page2[2].text, u"   *** PARCELLE : ");
+    EXPECT_EQ(page2[2].y, 2 * line);
+    EXPECT_EQ(page2[3].text, u"Ilôt 001_002    La Combe   Cultivé : 4.50 Ha   Culture : Orge");
+}
+
 TEST_F(SheetScreenTest, StepsStayWithinTheRowsAndTheSheetOutlivesPanelChanges)
 {
     K7_ConsFiches *screen = openFromHome();
@@ -170,9 +196,15 @@ TEST_F(SheetScreenTest, StepsStayWithinTheRowsAndTheSheetOutlivesPanelChanges)
     EXPECT_EQ(screen->GridAffichage->TextMatrix(0, 0), QString());
 }
 
-TEST_F(SheetScreenTest, PrecedentBoxTakesDigitsOnly)
+TEST_F(SheetScreenTest, PrecedentBoxTakesDigitsOnlyAndF1OpensTheHelp)
 {
+    writeBytes(u"TextesPDF/35-Cons_Cahiers.pdf", "%PDF-1.4");
     K7_ConsFiches *screen = openFromHome();
+    emit screen->KeyDown(113, 0);
+    emit screen->KeyDown(112, 0);
+    ASSERT_EQ(shell->openedUrls.size(), 1u);
+    EXPECT_TRUE(shell->openedUrls[0].path().endsWith(u"35-Cons_Cahiers.pdf"));
+
     platform::TextBox *box = screen->TextNbPrec;
     box->setText(u"3"_qs);
     int key = 'a';
