@@ -1,35 +1,51 @@
-// The traceability sheets on the large farm: one parcel's sheet built from
-// the files, and the sheets of every parcel of the campaign printed to the
-// recording printer (each file read once for the whole print).
-#include "LargeFarm.h"
+// The traceability sheets on the large farm: the screen opened with every
+// parcel retained and its "Lecture", one parcel's sheet built from the files,
+// and the sheets of every parcel of the campaign printed to the recording
+// printer (each file read once for the whole print).
 #include "OffscreenBenchmark.h"
+#include "ScreenBench.h"
 
 #include "app/ProcessState.h"
+#include "app/ScreenRegistry.h"
 #include "panel/PanelDescription.h"
 #include "platform/ScriptedDialogs.h"
+#include "reports/K7_ConsFiches.h"
 #include "reports/SheetFiles.h"
 #include "reports/SheetPrints.h"
 #include "reports/TraceabilitySheet.h"
-
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-const std::vector<reports::SheetParcel> &campaignParcels()
+std::vector<reports::SheetParcel> campaignParcels()
 {
-    static QTemporaryDir folder;
-    static const bool built = largefarm::buildLargeFarm(folder.path());
-    (void)built;
-    static const std::vector<reports::SheetParcel> parcels =
-        reports::campaignSheetParcels(app::state().CurrentCampaign, panel::PanelDescription{});
-    return parcels;
+    screenbench::freshFarm();
+    return reports::campaignSheetParcels(app::state().CurrentCampaign, panel::PanelDescription{});
+}
+
+void OpenWithEveryParcelRetained(benchmark::State &state)
+{
+    screenbench::freshFarm();
+    screenbench::retainEveryParcel();
+    screenbench::timeScreenOpen(state, reports::K7_ConsFiches::Name);
+}
+
+void ReadingTheFirstSheet(benchmark::State &state)
+{
+    screenbench::freshFarm();
+    screenbench::retainEveryParcel();
+    auto *screen = app::screens().show<reports::K7_ConsFiches>();
+    screenbench::settle();
+    for (auto _ : state)
+        screenbench::timeAction(state, [&] { screen->Command1_Click(); });
+    app::screens().unload(reports::K7_ConsFiches::Name);
+    screenbench::settle();
 }
 
 void OneSheet(benchmark::State &state)
 {
-    const reports::SheetParcel &parcel = campaignParcels().front();
+    const reports::SheetParcel parcel = campaignParcels().front();
     const qint16 campaign = app::state().CurrentCampaign;
     std::size_t lines = 0;
     for (auto _ : state)
@@ -41,7 +57,7 @@ void OneSheet(benchmark::State &state)
 
 void PrintEverySheet(benchmark::State &state)
 {
-    const std::vector<reports::SheetParcel> &parcels = campaignParcels();
+    const std::vector<reports::SheetParcel> parcels = campaignParcels();
     platform::ScopedScriptedDialogs dialogs;
     for (auto _ : state) {
         dialogs->answerPrinter(true);
@@ -53,8 +69,11 @@ void PrintEverySheet(benchmark::State &state)
 
 } // namespace
 
+BENCHMARK(OpenWithEveryParcelRetained)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadingTheFirstSheet)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(OneSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrintEverySheet)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char **argv)
 {
     return runOffscreenBenchmarks(argc, argv);
