@@ -47,6 +47,7 @@ void K7_EnrObs::Form_Load()
     parts::openRecordScreen(
         this, QStringLiteral("Verdane - Orvalandrie 3 - Enregistrements - Observations divers"),
         LabelCampagne, MaskEdBoxDate[0], FrameCalendrier);
+    LoadEntryLists(); // a screen shown while no other window is active gets no activation
     Panel->LoadSelection();
     ResetNoteScreen();
     if (app::state().AgendaRequest == 1)
