@@ -89,7 +89,9 @@ void K7_EnrObs::ResetNoteScreen()
     empty.plannedDate = app::EmptyDateText.toString();
     showEntry(empty);
     app::emptyDateBox(MaskEdBoxDate[1]);
+    const qreal size = Texto->SelFontSize(); // emptying the body keeps the size typed in
     Texto->setText(QString());
+    Texto->setSelFontSize(size);
     for (int index : LabelGIS.indices())
         LabelGIS[index]->setBorderStyle(platform::Label::NoBorder);
     Texto->setSelBold(false);

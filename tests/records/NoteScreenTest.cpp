@@ -228,9 +228,48 @@ TEST_F(NoteScreenTest, ANoteOpenedFromTheAgendaIsRewrittenInPlaceOrDeleted)
     EXPECT_EQ(dialogs->messages.size(), 2u);
 }
 
+TEST_F(NoteScreenTest, TheCalendarFillsTheDateBoxOfItsButton)
+{
+    K7_EnrObs *screen = open();
+    emit screen->CommandDate[1]->Click();
+    EXPECT_TRUE(screen->FrameCalendrier->isVisible());
+    screen->FrameCalendrier->MonthView_DateClick(QDate(2026, 12, 24));
+    EXPECT_EQ(screen->MaskEdBoxDate[1]->Text(), u"24/12/2026");
+    EXPECT_EQ(screen->MaskEdBoxDate[0]->Text(), u"17/12/2026");
+    EXPECT_FALSE(screen->FrameCalendrier->isVisible());
+    emit screen->CommandDate[0]->Click();
+    screen->FrameCalendrier->CommandCalend_Click();
+    EXPECT_EQ(screen->MaskEdBoxDate[0]->Text(), u"17/12/2026");
+    EXPECT_FALSE(screen->FrameCalendrier->isVisible());
+}
+
+TEST_F(NoteScreenTest, BackFromAListEditorTheListsAreReadAgainAndTheTextsStay)
+{
+    int books = 0;
+    app::screens().add(u"K7_ProposTiers", [&] {
+        ++books;
+        return new QWidget;
+    });
+    K7_EnrObs *screen = open();
+    screen->ComboEnr[0]->setText(u"Paul"_qs);
+    screen->ComboEnr[4]->setText(u"Brouillard"_qs);
+    screen->ImagePlus_Click(9); // as " Tiers 2": the third parties, the book left open
+    EXPECT_EQ(books, 1);
+    EXPECT_EQ(app::state().PickFieldName, u"Tiers");
+    EXPECT_EQ(app::state().PickListName, u"Tiers");
+
+    writePickList(subpath::WeatherList, {u"Pluie"_qs});
+    activate(screen);
+    ASSERT_EQ(screen->ComboEnr[4]->ListCount(), 1);
+    EXPECT_EQ(screen->ComboEnr[4]->Text(), u"Brouillard");
+    EXPECT_EQ(screen->ComboEnr[0]->Text(), u"Paul");
+    app::screens().unload(u"K7_ProposTiers");
+}
+
 TEST_F(NoteScreenTest, OneStyleLabelIsFramedAtATime)
 {
     K7_EnrObs *screen = open();
+    EXPECT_EQ(screen->Texto->SelFontSize(), 10);
     emit screen->LabelGIS[0]->Click();
     emit screen->LabelGIS[0]->Click();
     EXPECT_EQ(screen->LabelGIS[0]->BorderStyle(), platform::Label::FixedSingle);
