@@ -302,8 +302,8 @@ TEST_F(NoteScreenTest, ACampaignStepEndsAModificationAndShowsTheOtherCampaign)
 TEST_F(NoteScreenTest, TheAgendaScreenHandsANoteOverToTheScreenClosedOrOpen)
 {
     records::registerScreens();
-    writeNote(2023, u"05/03/2023"_qs, u"Premier"_qs);
-    writeNote(2024, u"05/03/2024"_qs, u"Second"_qs);
+    writeNote(2024, u"05/03/2024"_qs, u"Premier"_qs);
+    writeNote(2023, u"05/03/2023"_qs, u"Second"_qs, u"Commandes");
     QFile::remove(path(u"Enreg/K7Obs2.rtf"));
     app::state().AgendaNoteNo = 1;
     app::state().AgendaRequest = 1;
@@ -311,6 +311,7 @@ TEST_F(NoteScreenTest, TheAgendaScreenHandsANoteOverToTheScreenClosedOrOpen)
     EXPECT_EQ(app::state().AgendaRequest, 0);
     EXPECT_TRUE(screen->ModifyMode());
     EXPECT_EQ(screen->Titre->Text(), u"Premier");
+    EXPECT_EQ(screen->Texto->Text(), u"Premier");
 
     // Open: the request is taken when the screen comes back; a note
     // without a body file shows an empty body, not the previous one.
@@ -321,6 +322,16 @@ TEST_F(NoteScreenTest, TheAgendaScreenHandsANoteOverToTheScreenClosedOrOpen)
     EXPECT_EQ(screen->EditedNoteNo(), 2);
     EXPECT_EQ(screen->Titre->Text(), u"Second");
     EXPECT_EQ(screen->Texto->Text(), u"");
+
+    // Saved in 2024, the note of 2023 keeps its campaign, parcel and family.
+    const storage::Record before = note(2);
+    fill(screen, u"Second, revu"_qs, u"Reçu"_qs);
+    emit screen->ImageSuiteOui->Click();
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(note(2).trimmed(Note::Title), u"Second, revu");
+    EXPECT_EQ(note(2).bytes().left(156), before.bytes().left(156));
+    EXPECT_EQ(note(2).get(Note::Campaign), 2023);
+    EXPECT_TRUE(exists(u"Enreg/K7Obs2.rtf"));
 }
 
 TEST_F(NoteScreenTest, ClosingWritesTheSelection)
