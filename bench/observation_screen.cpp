@@ -26,7 +26,7 @@ void SaveNoteOnEveryParcel(benchmark::State &state)
 {
     screenbench::freshFarm();
     std::vector<records::RetainedParcel> parcels;
-    for (int i = 0; i < 500; ++i)
+    for (int i = 0; i < state.range(0); ++i)
         parcels.push_back({QString::number(i / 10 + 1), QString::number(i % 10 + 1),
                            u"Parcelle"_qs, u"Blé"_qs, u"Céréales"_qs, u"5.00"_qs});
     records::NoteEntry entry;
@@ -53,8 +53,9 @@ BENCHMARK(OpenObservationScreen)
     ->Repetitions(11)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
-// Each save takes 500 records of the 32,767 the notes may use.
-BENCHMARK(SaveNoteOnEveryParcel)->Iterations(10)->Unit(benchmark::kMillisecond);
+// One parcel, and every parcel of the farm: each save of 500 takes 500 of
+// the 32,767 records the notes may use.
+BENCHMARK(SaveNoteOnEveryParcel)->Arg(1)->Arg(500)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -111,7 +111,7 @@ void K7_EnrObs::LoadAgendaNote()
 // the record's, never the one shown before.
 void K7_EnrObs::openNote(int recordNo)
 {
-    if (recordNo < 1)
+    if (!isNoteRecordNo(recordNo))
         return;
     m_modifyMode = true;
     m_editedNoteNo = recordNo;
@@ -203,7 +203,7 @@ void K7_EnrObs::GridAgenda_KeyDown(int keyCode, int)
     if (row < 1 || std::ranges::find(DeletingKeys, keyCode) == std::end(DeletingKeys))
         return;
     const int recordNo = recordNoOfRow(*GridAgenda, row);
-    if (recordNo < 1)
+    if (!isNoteRecordNo(recordNo))
         return;
     platform::beep();
     if (platform::msgBox(this, note::DeleteQuestion.toString(), platform::MsgButtons::YesNo,

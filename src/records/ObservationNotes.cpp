@@ -70,11 +70,6 @@ NoteSaveOutcome checkEntry(const NoteEntry &entry, const NoteBody &body)
     return NoteSaveOutcome::Saved;
 }
 
-bool validRecordNo(int recordNo)
-{
-    return recordNo >= 1 && recordNo <= MaxLinkedRecordNo;
-}
-
 } // namespace
 
 QStringView noteSaveMessage(NoteSaveOutcome outcome)
@@ -92,6 +87,11 @@ QStringView noteSaveMessage(NoteSaveOutcome outcome)
         break;
     }
     return {};
+}
+
+bool isNoteRecordNo(int recordNo)
+{
+    return recordNo >= 1 && recordNo <= MaxLinkedRecordNo;
 }
 
 QString noteBodySubPath(int recordNo)
@@ -133,8 +133,8 @@ NoteSaveOutcome saveNoteChange(int recordNo, const NoteEntry &entry, const NoteB
 {
     if (const NoteSaveOutcome refusal = checkEntry(entry, body); refusal != NoteSaveOutcome::Saved)
         return refusal;
-    if (!validRecordNo(recordNo))
-        return NoteSaveOutcome::FileFull;
+    if (!isNoteRecordNo(recordNo))
+        return NoteSaveOutcome::WriteFailed;
     storage::Record record = noteFile().read(recordNo);
     setEntryFields(record, entry);
     if (family)
@@ -149,7 +149,7 @@ NoteSaveOutcome saveNoteChange(int recordNo, const NoteEntry &entry, const NoteB
 
 NoteEntry readNote(int recordNo)
 {
-    if (!validRecordNo(recordNo))
+    if (!isNoteRecordNo(recordNo))
         return {};
     const storage::Record record = noteFile().read(recordNo);
     NoteEntry entry;
@@ -168,11 +168,11 @@ NoteEntry readNote(int recordNo)
 
 QString noteBodyPath(int recordNo)
 {
-    if (!validRecordNo(recordNo))
+    if (!isNoteRecordNo(recordNo))
         return {};
     const qint16 noteNo = noteFile().read(recordNo).get(Note::NoteNo);
     for (int named : {recordNo, int(noteNo)}) {
-        if (validRecordNo(named) && storage::fileExists(noteBodySubPath(named)))
+        if (isNoteRecordNo(named) && storage::fileExists(noteBodySubPath(named)))
             return storage::dataPath(noteBodySubPath(named));
     }
     return {};
@@ -180,7 +180,7 @@ QString noteBodyPath(int recordNo)
 
 bool deleteNote(int recordNo)
 {
-    return validRecordNo(recordNo) &&
+    return isNoteRecordNo(recordNo) &&
            noteFile().writeHead(recordNo, storage::Record(Note::SlotLength), Note::Length);
 }
 

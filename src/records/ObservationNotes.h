@@ -59,6 +59,9 @@ inline constexpr QStringView DefaultFamily = u"Obs";
 
 QStringView noteSaveMessage(NoteSaveOutcome outcome);
 
+// A number the note records can have: 1 to 32767 (16-bit links).
+bool isNoteRecordNo(int recordNo);
+
 // Enreg/K7Obs<n>.rtf, the body file named by record number n.
 QString noteBodySubPath(int recordNo);
 
@@ -71,7 +74,8 @@ NoteSaveOutcome saveNewNote(const NoteEntry &entry, const NoteBody &body, QStrin
 
 // A note changed in record `recordNo`: the entry's fields and the body are
 // rewritten; its number, campaign and parcel stay as stored, and its family
-// too unless `family` gives a new one.
+// too unless `family` gives a new one. A number no record can have writes
+// nothing and fails.
 NoteSaveOutcome saveNoteChange(int recordNo, const NoteEntry &entry, const NoteBody &body,
                                const std::optional<QString> &family);
 
