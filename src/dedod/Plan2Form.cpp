@@ -527,7 +527,7 @@ void Plan2Form::showBudget()
     for (int k = 0; k < MainNutrients; ++k)
         planShare[std::size_t(k)] -= RecordedShare.npk[std::size_t(k)];
     const SpreadingBudget budget = spreadingBudget(
-        records::readSpreadTotals(records::forecastTotalsPath(app::state().CurrentCampaign)), planShare);
+        records::readTotalsFile(records::forecastTotalsPath(app::state().CurrentCampaign)), planShare);
     for (int c = 0; c < 3; ++c)
         TextSPE[c]->setText(budget.surface[std::size_t(c)]);
     const std::array<platform::ControlArray<platform::TextBox> *, MainNutrients> rows{&TextSPEN, &TextSPEP,

@@ -21,14 +21,11 @@ QString totalsPath(qint16 campaign, QStringView suffix)
     return path;
 }
 
-} // namespace
-
-QStringList readSpreadTotals(const QString &path)
+std::optional<QStringList> readStoredValues(const QString &path)
 {
     storage::TextValueReader reader(path);
     if (!reader.isOpen())
-        return {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                {}, {}, {}, {}, {}};
+        return std::nullopt;
     QStringList values;
     for (int i = 0; i < ValueCount; ++i) {
         QString value;
@@ -38,13 +35,11 @@ QStringList readSpreadTotals(const QString &path)
     return values;
 }
 
-namespace {
-
 // Values 5 to 8 moved by `sign` times the application; the units made whole
 // when asked.
 bool changeSpreadTotals(const QString &path, const SpreadApplication &application, int sign, bool wholeUnits)
 {
-    QStringList values = readSpreadTotals(path);
+    QStringList values = readTotalsFile(path);
     const std::array<double, 4> moved{application.surface, application.npk[0], application.npk[1],
                                       application.npk[2]};
     for (std::size_t i = 0; i < moved.size(); ++i) {
@@ -58,6 +53,13 @@ bool changeSpreadTotals(const QString &path, const SpreadApplication &applicatio
 }
 
 } // namespace
+
+QStringList readTotalsFile(const QString &path)
+{
+    return readStoredValues(path).value_or(QStringList{QStringLiteral("0"), QStringLiteral("0"),
+                                                       QStringLiteral("0"), QStringLiteral("0"),
+                                                       {}, {}, {}, {}, {}});
+}
 
 QString spreadTotalsPath(qint16 campaign)
 {
@@ -82,6 +84,11 @@ bool addToSpreadTotals(const QString &path, const SpreadApplication &application
 bool takeFromSpreadTotals(const QString &path, const SpreadApplication &application)
 {
     return changeSpreadTotals(path, application, -1, true);
+}
+
+std::optional<QStringList> readSpreadTotals(qint16 campaign)
+{
+    return readStoredValues(spreadTotalsPath(campaign));
 }
 
 } // namespace records

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace records {
 
@@ -15,9 +16,9 @@ QString spreadTotalsPath(qint16 campaign);
 // Enreg/<campaign>-PrevEpand.fic.
 QString forecastTotalsPath(qint16 campaign);
 
-// The nine values as stored; a missing file gives 0 for values 1 to 4 and
-// nothing for the others.
-QStringList readSpreadTotals(const QString &path);
+// The nine values of the totals file `path` as stored; a missing file gives
+// 0 for values 1 to 4 and nothing for the others.
+QStringList readTotalsFile(const QString &path);
 
 // What one organic application adds to the spread totals.
 struct SpreadApplication {
@@ -33,5 +34,8 @@ bool addToSpreadTotals(const QString &path, const SpreadApplication &application
 // Takes a forecast back off the totals file `path`: value 5 as a decimal
 // number, values 6 to 8 made whole half to even.
 bool takeFromSpreadTotals(const QString &path, const SpreadApplication &application);
+
+// The nine values as the file holds them; no value when it is missing.
+std::optional<QStringList> readSpreadTotals(qint16 campaign);
 
 } // namespace records
