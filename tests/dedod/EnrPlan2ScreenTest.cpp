@@ -1,8 +1,11 @@
 #include "cropplan/ForecastPlanLine.h"
+#include "catalogues/Screens.h"
 #include "dedod/K7_ConsPlan2.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
+
+#include <QTest>
 
 #include "Plan1ScreenFixture.h"
 #include "Plan2Fixture.h"
@@ -236,4 +239,43 @@ TEST_F(ConsPlan2Screen, DeleteKeepsTheScreenOnThePlan)
     EXPECT_EQ(cropplan::readCropPlanRecord(1).get(P::ForecastPlanNo), 0);
     EXPECT_EQ(readBytes(u"Enreg/2025-PrevEpand.fic"), "60,9000,3000,8000,20,1500,600,1800,1\r\n");
     EXPECT_EQ(screen->Plan->GridChoix1->Rows(), 3) << "the lines stay shown";
+}
+
+TEST_F(EnrPlan2Screen, KeysArrowsAndThePlannedPeriod)
+{
+    catalogues::registerScreens();
+    K7_EnrPlan2 *screen = open();
+    Plan2Form *form = screen->Plan;
+    const int beeps = dialogs->beeps;
+    QTest::keyClicks(form->TextContrib[0], "12");
+    EXPECT_EQ(form->TextContrib[0]->Text(), u"12");
+    QTest::keyClicks(form->TextContrib[0], ".");
+    EXPECT_EQ(form->TextContrib[0]->Text(), QString()) << "a point empties the box";
+    EXPECT_EQ(dialogs->beeps, beeps) << "without a beep";
+    QTest::keyClicks(form->TextNb[0], "7,5");
+    EXPECT_EQ(form->TextNb[0]->Text(), u"7.5");
+    QTest::keyClicks(form->TextNb[0], "a");
+    EXPECT_EQ(form->TextNb[0]->Text(), QString());
+
+    leave(form, 0, u"70"_qs);
+    choose(form, 1);
+    emit form->ImageSuiteOui[0]->Click();
+    screen->LabelPrecSuiv_Click(1);
+    screen->LabelPrecSuiv_Click(0);
+    EXPECT_EQ(app::state().CurrentCampaign, 2025);
+    EXPECT_EQ(form->chosenLines().size(), 1u) << "the arrows keep the chosen lines";
+    EXPECT_EQ(form->TextHa[0]->Text(), u"161");
+
+    choose(form, 1);
+    form->CommandDate_Click();
+    auto *grid = dynamic_cast<catalogues::PeriodGridScreen *>(app::screens().find(u"K7_ProposAmendGridCons"));
+    ASSERT_TRUE(grid);
+    grid->GridFertil->setCol(5); // the first half of March
+    grid->GridFertil_Click();
+    EXPECT_EQ(form->TextDate[0]->Text(), u"01/03/2025");
+    EXPECT_EQ(form->TextDate[1]->Text(), u"14/03/2025");
+    leave(form, 4, u"10"_qs); // no N left: no dose was proposed
+    emit form->ImageSuiteOui[0]->Click();
+    EXPECT_EQ(form->chosenLines().back()[chosen::Period], u"01/03/2025_14/03/2025");
+    app::screens().unload(u"K7_ProposAmendGridCons");
 }
