@@ -262,6 +262,11 @@ bool PanelModel::listAvailable()
     QSet<QString> retained;
     for (const QString &entry : std::as_const(m_entries))
         retained.insert(entry.left(KeyLength));
+    // The plan consultation shows parcels the selection may not name: none
+    // is offered twice.
+    for (const PanelRow &row : m_rows)
+        if (row.isParcel())
+            retained.insert(row.key());
     m_available.clear();
     for (const cropplan::CropPlanSlot &live : cropplan::liveRecords(currentCampaign())) {
         if (retained.contains(recordKey(live.record)))

@@ -229,6 +229,16 @@ TEST_F(ConsPlan2Screen, LoadsChangesAndSavesThePlanUnderItsNumber)
     EXPECT_EQ(reopened->Plan->GridChoix1->TextMatrix(2, 24), u"44");
 }
 
+TEST_F(ConsPlan2Screen, ParcellesNeverOffersAParcelOfTheGrid)
+{
+    fixture::writeSelection({});
+    auto *screen = app::screens().show<K7_ConsPlan2>();
+    ASSERT_EQ(panelOf(screen).rows().size(), 2u) << "the plan's parcels, whatever the selection";
+    screen->Panel->CommandParc_Click(0);
+    for (const panel::PanelRow &row : panelOf(screen).availableRows())
+        EXPECT_FALSE(row.isParcel()) << row.key().toStdString();
+}
+
 TEST_F(ConsPlan2Screen, DeleteKeepsTheScreenOnThePlan)
 {
     auto *screen = app::screens().show<K7_ConsPlan2>();
