@@ -16,6 +16,8 @@ panel::PanelDescription consultationPanel()
     panel::PanelDescription description = plan2PanelDescription();
     description.rowSource = panel::RowSource::ForecastPlan;
     description.totalsFixedCellColour = qRgb(0, 0, 128);
+    description.removalKeepsEntries = true;
+    description.clickedAreaToSurface = true;
     using panel::PanelEvent;
     description.notifies = {PanelEvent::Loaded,       PanelEvent::AddedByGroup,    PanelEvent::AddedByCrop,
                             PanelEvent::AddedByIslet, PanelEvent::AvailableClosed, PanelEvent::IsletsClosed};

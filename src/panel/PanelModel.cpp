@@ -377,7 +377,10 @@ void PanelModel::retainAvailable(int startRow, int endRow)
         m_rows[i].tinted = i % 2 == 0; // rows 1, 3, 5 ...
     writeSelectionFile(m_entries);
     addToTotals(sums);
-    showCultivatedTotalAsSurface(true);
+    if (m_host.clickedAreaToSurface)
+        setSurface(totalText(sums[0]), 6);
+    else
+        showCultivatedTotalAsSurface(true);
     notify(PanelEvent::RetainedByClick);
 }
 
@@ -395,7 +398,7 @@ void PanelModel::removeRow(int row)
     const QString key = removed.key();
     const bool stillShown = std::any_of(m_rows.begin(), m_rows.end(),
                                         [&](const PanelRow &r) { return r.isParcel() && r.key() == key; });
-    if (removed.isParcel() && !stillShown)
+    if (removed.isParcel() && !stillShown && !m_host.removalKeepsEntries)
         m_entries.removeIf([&](const QString &entry) { return entry.left(KeyLength) == key; });
 
     Sums sums{};

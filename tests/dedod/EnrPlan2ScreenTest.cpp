@@ -239,6 +239,25 @@ TEST_F(ConsPlan2Screen, ParcellesNeverOffersAParcelOfTheGrid)
         EXPECT_FALSE(row.isParcel()) << row.key().toStdString();
 }
 
+TEST_F(ConsPlan2Screen, RemovalKeepsTheSelectionAndARightClickTakesItsRowsArea)
+{
+    auto *screen = app::screens().show<K7_ConsPlan2>();
+    panel::PanelModel &model = screen->Panel->model();
+    model.removeRow(1);
+    EXPECT_EQ(model.entries().size(), 2u) << "the selection keeps 001_002";
+    app::screens().unload(K7_ConsPlan2::Name);
+    fixture::writeSelection({});
+    screen = app::screens().show<K7_ConsPlan2>();
+    panel::PanelModel &fresh = screen->Panel->model();
+    fresh.removeRow(2);
+    fresh.removeRow(1);
+    ASSERT_TRUE(fresh.listAvailable());
+    ASSERT_EQ(fresh.availableRows().size(), 2u);
+    fresh.retainAvailable(1, 1);
+    fresh.retainAvailable(2, 2);
+    EXPECT_EQ(screen->Plan->TextNb[3]->Text(), u"3.00") << "the second parcel's area";
+}
+
 TEST_F(ConsPlan2Screen, DeleteKeepsTheScreenOnThePlan)
 {
     auto *screen = app::screens().show<K7_ConsPlan2>();
