@@ -19,6 +19,8 @@
 #include "storage/CountFile.h"
 #include "storage/SubPaths.h"
 
+#include <QSignalBlocker>
+
 namespace dedod {
 
 namespace {
@@ -83,7 +85,7 @@ const Plan2Description &plan2EntryDescription()
         u"K7_EnrPlan2",
         QStringLiteral("Verdane - Orvalandrie 3 - Enregistrements - Dedod de fertilisation prévisionnels - "
                        "Choix des Engrais"),
-        QStringLiteral("23-Enreg_Dedod2.pdf"), QColor(0, 128, 0), ChosenColumnCount - 1, false, true, false};
+        QStringLiteral("23-Enreg_Dedod2.pdf"), QColor(0, 128, 0), ChosenColumnCount - 1, false, true, false, true};
     return description;
 }
 
@@ -93,7 +95,7 @@ const Plan2Description &plan2ConsultationDescription()
         u"K7_ConsPlan2",
         QStringLiteral("Verdane - Orvalandrie 3 - Consulation - Modification - Dedod de fertilisation prévisionnels - "
                        "Choix des Engrais"),
-        QStringLiteral("34-Cons_Dedod2.pdf"), QColor(0, 0, 128), ChosenColumnCount, true, false, true};
+        QStringLiteral("34-Cons_Dedod2.pdf"), QColor(0, 0, 128), ChosenColumnCount, true, false, true, false};
     return description;
 }
 
@@ -500,8 +502,11 @@ void Plan2Form::ClearApplicationEntry()
     emptyBoxes(TextNbTot);
     emptyBoxes(TextCompo);
     // Unticking finds the product's type still shown: the surface goes back
-    // to its category's area.
-    CheckEnfoui->setValue(0);
+    // to its category's area, on the screens where it does.
+    {
+        const QSignalBlocker quiet(m_description.untickMovesSurface ? nullptr : CheckEnfoui);
+        CheckEnfoui->setValue(0);
+    }
     emptyBoxes(TextEnr);
     emptyBoxes(TextDate);
     NEquivalenceCoefficient = 1;

@@ -258,6 +258,20 @@ TEST_F(ConsPlan2Screen, RemovalKeepsTheSelectionAndARightClickTakesItsRowsArea)
     EXPECT_EQ(screen->Plan->TextNb[3]->Text(), u"3.00") << "the second parcel's area";
 }
 
+TEST_F(ConsPlan2Screen, CancellingALineLeavesTheSurfaceEmpty)
+{
+    auto *screen = app::screens().show<K7_ConsPlan2>();
+    Plan2Form *form = screen->Plan;
+    form->OptionChoix[1]->setValue(true);
+    choose(form, 1);
+    form->CheckEnfoui->setValue(1);
+    EXPECT_EQ(form->TextNb[3]->Text(), u"0.00") << "the buried manures' area";
+    emit form->ImageSuiteNon[0]->Click();
+    EXPECT_EQ(form->TextNb[3]->Text(), QString());
+    EXPECT_EQ(form->CheckEnfoui->Value(), 0);
+    EXPECT_TRUE(form->OptionChoix[0]->Value());
+}
+
 TEST_F(ConsPlan2Screen, DeleteKeepsTheScreenOnThePlan)
 {
     auto *screen = app::screens().show<K7_ConsPlan2>();
