@@ -69,6 +69,14 @@ void K7_ConsPlan2::SelectionChanged(panel::PanelEvent event)
         Plan->LoadFertiliserList();
 }
 
+// The panel lists the parcels of SelectedPlanNo, which other screens change
+// while this one stays on its plan.
+void K7_ConsPlan2::LabelPrecSuiv_Click(int index)
+{
+    app::state().SelectedPlanNo = qint16(m_recorded.planNo);
+    Plan2Screen::LabelPrecSuiv_Click(index);
+}
+
 // The plan shown replaces the recorded one, under its number and campaign.
 void K7_ConsPlan2::ImageSuiteOui_Click()
 {

@@ -17,6 +17,7 @@ public:
     K7_ConsPlan2();
 
     void SelectionChanged(panel::PanelEvent event);
+    void LabelPrecSuiv_Click(int index) override;
     void ImageSuiteOui_Click();
     void ImageSuiteNon_Click();
 

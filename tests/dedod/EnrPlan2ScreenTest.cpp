@@ -272,6 +272,17 @@ TEST_F(ConsPlan2Screen, CancellingALineLeavesTheSurfaceEmpty)
     EXPECT_TRUE(form->OptionChoix[0]->Value());
 }
 
+TEST_F(ConsPlan2Screen, ArrowsReloadThePanelOfTheLoadedPlan)
+{
+    auto *screen = app::screens().show<K7_ConsPlan2>();
+    app::state().SelectedPlanNo = 3;
+    screen->LabelPrecSuiv_Click(1);
+    EXPECT_EQ(app::state().CurrentCampaign, 2026);
+    EXPECT_EQ(panelOf(screen).rows().size(), 2u) << "plan 12's parcels, whatever their campaign";
+    EXPECT_EQ(screen->Plan->chosenLines().size(), 2u);
+    EXPECT_EQ(screen->recordedPlan().campaign, 2025);
+}
+
 TEST_F(ConsPlan2Screen, DeleteKeepsTheScreenOnThePlan)
 {
     auto *screen = app::screens().show<K7_ConsPlan2>();
