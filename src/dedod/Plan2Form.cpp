@@ -85,7 +85,7 @@ const Plan2Description &plan2EntryDescription()
         u"K7_EnrPlan2",
         QStringLiteral("Verdane - Orvalandrie 3 - Enregistrements - Dedod de fertilisation prévisionnels - "
                        "Choix des Engrais"),
-        QStringLiteral("23-Enreg_Dedod2.pdf"), QColor(0, 128, 0), ChosenColumnCount - 1, false, true, false, true};
+        QStringLiteral("23-Enreg_Dedod2.pdf"), QColor(0, 128, 0), ChosenColumnCount - 1, false, true, false, true, true};
     return description;
 }
 
@@ -95,7 +95,7 @@ const Plan2Description &plan2ConsultationDescription()
         u"K7_ConsPlan2",
         QStringLiteral("Verdane - Orvalandrie 3 - Consulation - Modification - Dedod de fertilisation prévisionnels - "
                        "Choix des Engrais"),
-        QStringLiteral("34-Cons_Dedod2.pdf"), QColor(0, 0, 128), ChosenColumnCount, true, false, true, false};
+        QStringLiteral("34-Cons_Dedod2.pdf"), QColor(0, 0, 128), ChosenColumnCount, true, false, true, false, false};
     return description;
 }
 
@@ -370,7 +370,8 @@ void Plan2Form::GridEngrais_DblClick()
         for (int i = 0; i < int(product.nEquivalence.size()); ++i)
             OptionN[i]->setCaption(product.nEquivalence[std::size_t(i)]);
         const ManureStock figures =
-            manureStock(app::state().CurrentCampaign, ChosenFamily, TextEnr[0]->Text(), m_lines);
+            manureStock(app::state().CurrentCampaign, ChosenFamily, TextEnr[0]->Text(),
+                        m_description.plannedCountsChosenLines ? m_lines : std::vector<ChosenLine>{});
         ProductStock = figures.stock;
         TextStock[0]->setText(basic::bareNumberText(figures.stock));
         TextStock[1]->setText(basic::bareNumberText(figures.planned));

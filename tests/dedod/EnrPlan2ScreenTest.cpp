@@ -207,6 +207,7 @@ TEST_F(ConsPlan2Screen, LoadsChangesAndSavesThePlanUnderItsNumber)
     form->OptionChoix[1]->setValue(true);
     EXPECT_EQ(texts(form->TextSPEN, {0, 1}), u"9000/1850") << "the recorded share is not counted twice";
     choose(form, 1);
+    EXPECT_EQ(texts(form->TextStock, {0, 1, 2}), u"500/70/430") << "the register's forecasts only";
     leave(form, 4, u"10"_qs);
     emit form->ImageSuiteOui[0]->Click();
     EXPECT_EQ(form->GridChoix1->Rows(), 3);
