@@ -38,7 +38,7 @@ const catalogues::PhytoFamily *phytoFamily(QStringView word)
     return nullptr;
 }
 
-std::vector<QStringList> phytoProductRows(const catalogues::PhytoFamily &family)
+std::vector<ImplementRow> phytoProductRows(const catalogues::PhytoFamily &family)
 {
     struct Listed {
         platform::CollationKey key;
@@ -52,14 +52,14 @@ std::vector<QStringList> phytoProductRows(const catalogues::PhytoFamily &family)
     std::stable_sort(listed.begin(), listed.end(), [](const Listed &a, const Listed &b) {
         return platform::windowsCollate(a.key, b.key) < 0;
     });
-    std::vector<QStringList> rows;
+    std::vector<ImplementRow> rows;
     rows.reserve(listed.size());
     storage::RecordReader products(family.products, Product::SlotLength);
     for (const Listed &product : listed) {
         const storage::Record &record = products.read(product.item.number);
-        rows.push_back({QString::number(product.item.number), basic::trimSpaces(product.item.name),
-                        trimmed(record, Product::Stock), trimmed(record, Product::Equipment),
-                        trimmed(record, Product::Observation)});
+        rows.push_back({{QString::number(product.item.number), basic::trimSpaces(product.item.name),
+                         trimmed(record, Product::Stock), trimmed(record, Product::Equipment),
+                         trimmed(record, Product::Observation)}});
     }
     return rows;
 }

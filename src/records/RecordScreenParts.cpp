@@ -119,10 +119,15 @@ void openRecordScreen(platform::Form *screen, const QString &designCaption,
 
 bool takeCatalogueTag()
 {
-    QString &tag = app::state().PickListName;
-    if (tag != CatalogueTag)
+    return takeTag(CatalogueTag);
+}
+
+bool takeTag(QStringView tag)
+{
+    QString &standing = app::state().PickListName;
+    if (standing != tag)
         return false;
-    tag.clear();
+    standing.clear();
     return true;
 }
 

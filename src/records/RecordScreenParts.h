@@ -56,6 +56,8 @@ inline constexpr QStringView CatalogueTag = u"Liste";
 // True, once, when the tag of the screens that reset a record entry at
 // their return ("Liste") stands: it is cleared.
 bool takeCatalogueTag();
+// True, once, when `tag` stands in PickListName: it is cleared.
+bool takeTag(QStringView tag);
 // FocusColours and FilterNumberKey on every number box, the screen's
 // LostFocus handler for each.
 void bindNumberBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *screen,
