@@ -220,10 +220,13 @@ void K7_EnrPhytos::ListParcGroupes_KeyDown(int keyCode)
 
 void K7_EnrPhytos::ImageSuiteOui_Click()
 {
+    // The date is checked as leaving its box checks it, wherever the focus is.
+    QWidget *focused = focusWidget();
     parts::leaveFocusedBox(
-        focusWidget(), TextNb, [this](int index) { TextNb_LostFocus(index); }, TextNbEnrTps,
-        [this](int index) { TextNbEnrTps_LostFocus(index); }, nullptr);
-    app::CheckDateEntry(MaskEdBoxDate);
+        focused, TextNb, [this](int index) { TextNb_LostFocus(index); }, TextNbEnrTps,
+        [this](int index) { TextNbEnrTps_LostFocus(index); }, MaskEdBoxDate);
+    if (focused != MaskEdBoxDate)
+        app::CheckDateEntry(MaskEdBoxDate);
     readBoxes();
     PhytoInput input;
     input.campaign = app::state().CurrentCampaign;
