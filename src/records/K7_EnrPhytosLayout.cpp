@@ -24,7 +24,6 @@ using parts::frame;
 
 constexpr QStringView HelpDocument = u"27-Enreg_Phytos.pdf";
 constexpr int NumberBoxWidth = 80;
-constexpr int TimeBoxWidth = 50;
 constexpr int NumberLength = 11;
 
 // A caption above its box, in a grid column.
@@ -251,26 +250,9 @@ QWidget *K7_EnrPhytos::equipmentFrame()
     layout->addWidget(TextMatos, 1);
     layout->addWidget(
         parts::plusImage(ImagePlus, 8, QStringLiteral("Modification de la liiste"), shown));
-    const auto timePair = [&](const QString &text, int first) {
-        layout->addWidget(caption(text, shown));
-        for (int index : {first, first + 1}) {
-            platform::TextBox *box = TextNbEnrTps.add(index, shown);
-            box->setMaximumWidth(TimeBoxWidth);
-            if (index < 2)
-                shownOnly(box);
-            layout->addWidget(box);
-        }
-    };
-    timePair(QStringLiteral(" Temps/ha"), 0);
-    timePair(QStringLiteral(" Temps total"), 2);
-    const QString costs[] = {QStringLiteral(" Coût horaire"), QStringLiteral(" Coût/ha"),
-                             QStringLiteral(" Coût Total")};
-    for (int index = 0; index < 3; ++index) {
-        layout->addWidget(caption(costs[index], shown));
-        platform::TextBox *box = shownOnly(TextNb.add(index, shown));
-        box->setMaximumWidth(NumberBoxWidth);
-        layout->addWidget(box);
-    }
+    parts::addWorkTimeAndCosts(layout, shown, TextNbEnrTps, TextNb);
+    for (platform::TextBox *box : {TextNbEnrTps[0], TextNbEnrTps[1], TextNb[0], TextNb[1], TextNb[2]})
+        shownOnly(box);
     return shown;
 }
 

@@ -123,6 +123,14 @@ QWidget *conditionsFrame(QWidget *parent, platform::ControlArray<platform::Combo
                          platform::ComboBox *&hour,
                          const std::function<platform::ImageButton *(int, QWidget *)> &editorImage);
 
+// The equipment's work boxes of a FrameMatos row: " Temps/ha" and " Temps
+// total" with TextNbEnrTps(0) to (3), then " Coût horaire", " Coût/ha" and
+// " Coût Total" with TextNb(0) to (2), the time per hectare and the costs
+// shown only.
+void addWorkTimeAndCosts(QHBoxLayout *row, QWidget *parent,
+                         platform::ControlArray<platform::TextBox> &times,
+                         platform::ControlArray<platform::TextBox> &numbers);
+
 // The last row of an entry frame: " Observation", TextObs, then ImageSuiteOui
 // "Enregistrement" and ImageSuiteNon "Annulation", whose clicks run
 // `saveClick` and `cancelClick`.
