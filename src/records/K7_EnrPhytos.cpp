@@ -113,7 +113,8 @@ void K7_EnrPhytos::GridInter_DblClick()
     for (std::size_t zone = 0; zone < classAreas.size(); ++zone)
         classAreas[zone] = Panel->GridSup[1]->TextMatrix(int(zone), 1);
     readBoxes();
-    if (!pickTreatmentProduct(m_work, *family, row, {first.value(1), first.value(2), first.value(4)}, classAreas,
+    const FirstParcel firstParcel{first.value(1), first.value(2), first.value(4)};
+    if (!pickTreatmentProduct(m_work, *family, row, firstParcel, classAreas,
                               app::state().CurrentCampaign))
         return;
     FrameEnr->setEnabled(true);

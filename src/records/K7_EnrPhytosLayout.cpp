@@ -213,9 +213,12 @@ QWidget *K7_EnrPhytos::authorisedUseRow()
     const struct {
         int index;
         QStringView caption;
-    } boxes[] = {{phyto::MaxApplications, u" Nb maxi"},     {phyto::ApplicationNo, u" No Inter"},
-                 {phyto::PreHarvestDelay, u" DAR"},         {phyto::UntreatedZoneWidth, u" ZNT Produit"},
-                 {phyto::Toxicity, u" Toxi"},               {phyto::DrbDelay, u" DRB"},
+    } boxes[] = {{phyto::MaxApplications, u" Nb maxi"},
+                 {phyto::ApplicationNo, u" No Inter"},
+                 {phyto::PreHarvestDelay, u" DAR"},
+                 {phyto::UntreatedZoneWidth, u" ZNT Produit"},
+                 {phyto::Toxicity, u" Toxi"},
+                 {phyto::DrbDelay, u" DRB"},
                  {phyto::ReentryDelay, u" Rentrée"}};
     for (const auto &shown : boxes) {
         platform::TextBox *box = TextNb.add(shown.index, row);
@@ -251,7 +254,8 @@ QWidget *K7_EnrPhytos::equipmentFrame()
     layout->addWidget(
         parts::plusImage(ImagePlus, 8, QStringLiteral("Modification de la liiste"), shown));
     parts::addWorkTimeAndCosts(layout, shown, TextNbEnrTps, TextNb);
-    for (platform::TextBox *box : {TextNbEnrTps[0], TextNbEnrTps[1], TextNb[0], TextNb[1], TextNb[2]})
+    for (platform::TextBox *box :
+         {TextNbEnrTps[0], TextNbEnrTps[1], TextNb[0], TextNb[1], TextNb[2]})
         shownOnly(box);
     return shown;
 }

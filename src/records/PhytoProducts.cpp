@@ -96,11 +96,12 @@ int applicationNumber(qint16 campaign, const QString &productName, const QString
     const QString wantedCrop = basic::trimSpaces(crop);
     const std::vector<NumberedRecord> entries =
         readJournal(campaign, {QString(kind::Phyto.toString()), std::nullopt});
-    const auto counted = std::count_if(entries.begin(), entries.end(), [&](const NumberedRecord &e) {
+    const auto sameTreatment = [&](const NumberedRecord &e) {
         return e.record.get(J::ParcelKey) == parcelKey
                && basic::trimSpaces(e.record.get(J::Title)) == product
                && basic::trimSpaces(e.record.get(J::Crop)) == wantedCrop;
-    });
+    };
+    const auto counted = std::count_if(entries.begin(), entries.end(), sameTreatment);
     return int(counted) + 1;
 }
 

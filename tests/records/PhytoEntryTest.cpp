@@ -323,8 +323,8 @@ TEST_F(PhytoProductsTest, ProductRowsSortedAndPickByRow)
                                                           {u"after end"_qs, 0}, {u"x"_qs, 3}}));
     const std::vector<ImplementRow> rows = phytoProductRows(fungicides);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].cells, (QStringList{u"2"_qs, u"Alpha"_qs, u"100.000"_qs, u"Pulvé Tracteur"_qs,
-                                    u"Bien agiter"_qs}));
+    EXPECT_EQ(rows[0].cells, (QStringList{u"2"_qs, u"Alpha"_qs, u"100.000"_qs,
+                                          u"Pulvé Tracteur"_qs, u"Bien agiter"_qs}));
     EXPECT_EQ(rows[1].cells[1], u"zeta"_qs);
 
     PhytoWork work;
