@@ -299,3 +299,42 @@ TEST_F(TreatmentScreenTest, ClosingTheAvailableParcelsResetsTheEntry)
     EXPECT_TRUE(screen->ImageAbeille->isHidden());
     EXPECT_EQ(screen->GridInter->TextMatrix(1, 1), u"Fongi");
 }
+
+// The entry's own buttons: the cancel ends the mix and keeps the surface;
+// a key in the equipment box drops the equipment's time and costs; the
+// campaign step unticks the options and lists the same family again.
+TEST_F(TreatmentScreenTest, CancelEquipmentKeyAndCampaignStep)
+{
+    writeTwoCrops();
+    writeFungicide();
+    K7_EnrPhytos *screen = open<K7_EnrPhytos>();
+    screen->OptionPhyto[2]->setValue(true);
+    pickFirstProduct(screen);
+    EXPECT_EQ(text(u"TextNbGlob(0)"_qs), u"32.00");
+    int key = 'x';
+    emit screen->TextMatos->KeyPress(key);
+    EXPECT_EQ(text(u"TextNb(0)"_qs), u"");
+    EXPECT_EQ(text(u"TextNbEnrTps(2)"_qs), u"");
+    EXPECT_EQ(text(u"TextNbGlob(0)"_qs), text(u"TextNbTot(0)"_qs));
+
+    // Minutes above 59 are refused with a beep.
+    type(u"TextNbEnrTps(3)"_qs, u"75"_qs);
+    screen->TextNbEnrTps_LostFocus(3);
+    EXPECT_EQ(text(u"TextNbEnrTps(3)"_qs), u"");
+    EXPECT_EQ(dialogs->beeps, 1);
+
+    screen->CheckMelange->setValue(platform::CheckBox::Checked);
+    emit screen->ImageSuiteNon->Click();
+    EXPECT_EQ(screen->MixSequence(), 0);
+    EXPECT_FALSE(entryEnabled());
+    EXPECT_EQ(text(u"TextEnr(0)"_qs), u"");
+    EXPECT_EQ(text(u"TextNb(3)"_qs), u"1.80");
+
+    emit screen->LabelPrecSuiv[1]->Click();
+    EXPECT_EQ(app::state().CurrentCampaign, 2025);
+    for (int option = 0; option < 4; ++option)
+        EXPECT_FALSE(screen->OptionPhyto[option]->Value());
+    EXPECT_EQ(screen->Family(), u"Fongicides");
+    EXPECT_EQ(screen->GridInter->TextMatrix(1, 1), u"Fongi");
+    EXPECT_EQ(text(u"TextEnr(1)"_qs), u"");
+}
