@@ -75,6 +75,8 @@ void K7_EnrPhytos::ResetTreatmentEntry()
 void K7_EnrPhytos::layOutProductGrid()
 {
     parts::layOutGrid(*GridInter, ProductColumns, parts::headerGreen());
+    for (int col = 0; col < GridInter->Cols(); ++col)
+        GridInter->setFixedAlignment(col, platform::flexAlignCenterCenter);
 }
 
 // The texts the work boxes do not hold: the lists' texts, the targets and
