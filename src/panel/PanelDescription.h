@@ -53,8 +53,9 @@ struct PanelDescription {
     PanelColumns columns = PanelColumns::Declarations;
     // The header of column 12 of GridParcCamp after a load.
     QString column12Header = QStringLiteral("Minéraux");
-    // Column 5 shows the campaign followed by " (0012)", the plan-2 number,
-    // when the record has one.
+    // Column 5 of a loaded row shows the campaign followed by " (0012)", the
+    // plan-2 number, when the record has one (the rows the buttons and adders
+    // fill show the campaign alone).
     bool campaignShowsPlan = false;
     // The fixed cells of the panel's grids (navy on the report screens).
     QRgb fixedCellColour = qRgb(0, 128, 0);
