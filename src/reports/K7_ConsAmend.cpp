@@ -15,8 +15,9 @@ namespace reports {
 
 namespace {
 
+// "Campagne" is 800 twips wide, not 500, so that its header shows whole.
 const std::array<std::pair<QStringView, int>, MovementColumns> Columns{{
-    {u"N°", 0},      {u"Fichier", 0}, {u"NoFichier", 0}, {u"Date", 1000}, {u"Campagne", 500},
+    {u"N°", 0},      {u"Fichier", 0}, {u"NoFichier", 0}, {u"Date", 1000}, {u"Campagne", 800},
     {u"Acte", 1000}, {u"Espèce", 2000}, {u"Produit", 2000}, {u"Qte", 1000}, {u"Solde", 1000},
     {u"N", 1000},    {u"P", 1000},    {u"K", 1000},      {u"Solde N", 1000}, {u"Solde P", 1000},
     {u"Solde K", 1000}}};

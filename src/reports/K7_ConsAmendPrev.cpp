@@ -26,6 +26,11 @@ const QColor HeaderGreen(0, 128, 0);
 const QColor AllColumnsGreen(0, 255, 0);
 const QColor ChosenColumnsRed(255, 0, 0);
 constexpr int PlanNoColumn = 32;
+// In pixels: the product grids' 7600 twips with their frame, the strips'
+// four cells of 600 twips, which begin 4900 twips from the grids' left.
+constexpr int ProductGridWidth = 530;
+constexpr int StripWidth = 164;
+constexpr int StripLeft = 328;
 
 platform::FlexGrid *grid(const QString &name, QWidget *parent)
 {
@@ -161,16 +166,25 @@ QWidget *K7_ConsAmendPrev::recapPart(QWidget *parent)
     GridEngrais = grid(QStringLiteral("GridEngrais"), part);
     GridAmendOrg2 = grid(QStringLiteral("GridAmendOrg2"), part);
     GridEngrais2 = grid(QStringLiteral("GridEngrais2"), part);
-    int column = 0;
-    for (platform::FlexGrid *products : {GridAmendOrg, GridEngrais}) {
+    // Each strip stands under the last four columns of its grid, which is
+    // as wide as its columns.
+    const std::array<std::pair<platform::FlexGrid *, platform::FlexGrid *>, 2> sides{
+        {{GridAmendOrg, GridAmendOrg2}, {GridEngrais, GridEngrais2}}};
+    for (int side = 0; side < 2; ++side) {
+        auto [products, strip] = sides[side];
+        products->setFixedWidth(ProductGridWidth);
         products->setMinimumHeight(150);
-        layout->addWidget(products, 1, column++);
+        strip->setFixedSize(StripWidth, 22);
+        strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        layout->addWidget(products, 1, side, Qt::AlignLeft);
+        auto *stripRow = new QHBoxLayout;
+        stripRow->addSpacing(StripLeft);
+        stripRow->addWidget(strip);
+        stripRow->addStretch();
+        layout->addLayout(stripRow, 2, side);
     }
-    column = 0;
-    for (platform::FlexGrid *strip : {GridAmendOrg2, GridEngrais2}) {
-        strip->setFixedSize(170, 24);
-        layout->addWidget(strip, 2, column++, Qt::AlignRight);
-    }
+    layout->setColumnStretch(2, 1);
     return part;
 }
 
