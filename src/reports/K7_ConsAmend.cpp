@@ -15,9 +15,10 @@ namespace reports {
 
 namespace {
 
-// "Campagne" is 800 twips wide, not 500, so that its header shows whole.
+// "Date" and "Campagne" are 1100 and 1000 twips wide, not 1000 and 500, so
+// that they show whole in the screen's font.
 const std::array<std::pair<QStringView, int>, MovementColumns> Columns{{
-    {u"N°", 0},      {u"Fichier", 0}, {u"NoFichier", 0}, {u"Date", 1000}, {u"Campagne", 800},
+    {u"N°", 0},      {u"Fichier", 0}, {u"NoFichier", 0}, {u"Date", 1100}, {u"Campagne", 1000},
     {u"Acte", 1000}, {u"Espèce", 2000}, {u"Produit", 2000}, {u"Qte", 1000}, {u"Solde", 1000},
     {u"N", 1000},    {u"P", 1000},    {u"K", 1000},      {u"Solde N", 1000}, {u"Solde P", 1000},
     {u"Solde K", 1000}}};

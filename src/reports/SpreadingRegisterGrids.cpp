@@ -53,8 +53,9 @@ void setUpRegisterGrids(const RegisterGrids &grids)
 {
     setUpReportGrid(grids.journal, 2, RegisterColumns, 0);
     setHeaders(grids.journal, JournalHeaders);
-    const std::initializer_list<std::pair<int, int>> widths{{0, 0},    {3, 4000},   {4, 700}, {5, 4000},
-                                                            {6, 4000}, {20, 10000}, {21, 0}};
+    // The date gets 1100 twips, not 1000, to show whole in the screen's font.
+    const std::initializer_list<std::pair<int, int>> widths{{0, 0},    {1, 1100}, {3, 4000},   {4, 700},
+                                                            {5, 4000}, {6, 4000}, {20, 10000}, {21, 0}};
     for (const auto &[col, width] : widths)
         grids.journal.setColWidth(col, width);
     for (int f = 0; f < 2; ++f) {
