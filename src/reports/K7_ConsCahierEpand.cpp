@@ -38,6 +38,7 @@ K7_ConsCahierEpand::K7_ConsCahierEpand()
     using E = panel::PanelEvent;
     panel::PanelDescription description = reportPanelDescription();
     description.campaignShowsPlan = true;
+    description.headerTextWhite = true;
     description.screenClosedWithHost = BalanceScreen.toString();
     panel::PanelHooks hooks;
     hooks.buttonClicked = [this](int) { FrameJournal->hide(); };

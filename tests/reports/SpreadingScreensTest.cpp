@@ -16,6 +16,8 @@
 #include "reports/Screens.h"
 #include "storage/LineFile.h"
 
+#include <QFile>
+
 #include <algorithm>
 
 using namespace reports;
@@ -177,6 +179,14 @@ TEST_F(SpreadingScreens, ThePrintTitlesItsSectionsAndGivesTheWidthsBack)
     EXPECT_EQ(recap[2].y, 9000);
     EXPECT_EQ(widths(*journal), journalWidths);
     EXPECT_EQ(widths(*parcels), parcelWidths);
+
+    // Without the farm identity the job is cancelled and the widths come back.
+    QFile::remove(path(subpath::FarmIdentityFile));
+    dialogs->answerPrinter(true);
+    screen->ImageImpr_Click();
+    ASSERT_EQ(dialogs->printJobs.size(), 2u);
+    EXPECT_TRUE(dialogs->printJobs[1]->cancelled);
+    EXPECT_EQ(widths(*parcels), parcelWidths);
 }
 
 TEST_F(SpreadingScreens, TheForecastReportOpensAPlanAndPrintsItsRecap)
@@ -198,6 +208,16 @@ TEST_F(SpreadingScreens, TheForecastReportOpensAPlanAndPrintsItsRecap)
     emit screen->GridParcCamp->Click();
     EXPECT_EQ(app::state().SelectedPlanNo, 7);
 
+    // The column view switch: chosen columns (red) to all columns (green) and back.
+    auto *view = screen->LabelGridParcCamp;
+    EXPECT_EQ(view->BackColor(), QColor(255, 0, 0));
+    view->Click();
+    EXPECT_EQ(view->BackColor(), QColor(0, 255, 0));
+    EXPECT_TRUE(app::state().ShowAllColumns);
+    EXPECT_EQ(screen->GridParcCamp->ColWidth(12), 800);
+    view->Click();
+    EXPECT_FALSE(app::state().ShowAllColumns);
+
     const std::vector<int> parcelWidths = widths(*screen->GridParcCamp);
     dialogs->answerPrinter(true);
     screen->ImageImpr_Click();
@@ -212,6 +232,14 @@ TEST_F(SpreadingScreens, TheForecastReportOpensAPlanAndPrintsItsRecap)
     EXPECT_EQ(screen->GridRecap->TextMatrix(3, 1), "107");
     EXPECT_EQ(log.picturesOn(3).size(), 3u);
     EXPECT_EQ(widths(*screen->GridParcCamp), parcelWidths);
+
+    // A campaign without plans: empty rows and zero totals.
+    screen->LabelPrecSuiv_Click(1);
+    EXPECT_EQ(screen->GridPlan->Rows(), 2);
+    EXPECT_EQ(screen->GridPlan->TextMatrix(1, 0), "");
+    EXPECT_EQ(screen->GridParcCamp->Rows(), 2);
+    EXPECT_EQ(screen->TextTotGen[0]->Text(), "0");
+    EXPECT_EQ(screen->GridEngrais2->TextMatrix(0, 3), "0");
 }
 
 TEST_F(SpreadingScreens, TheMovementsReportListsAndPrints)
