@@ -9,6 +9,7 @@
 #include "storage/SubPaths.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace reports {
 
@@ -16,24 +17,22 @@ namespace {
 
 using L = records::SpreadingRegisterLine;
 
-bool isOrganicMovement(const storage::Record &line)
+// The row of a line when it is an organic movement: of a campaign, dated,
+// of a species other than "Engrais".
+std::optional<QStringList> movementRow(int slot, const storage::Record &line)
 {
-    return line.get(L::Campaign) > 0 && basic::parseNumber(line.get(L::Date)) > 0
-           && line.trimmed(L::Species) != records::MineralFertiliserFamily;
-}
-
-QStringList movementRow(int slot, const storage::Record &line)
-{
-    QStringList cells{basic::bareNumberText(slot),
-                      line.get(L::SourceFile),
-                      basic::bareNumberText(line.get(L::SourceNo)),
-                      line.get(L::Date),
-                      basic::bareNumberText(line.get(L::Campaign)),
-                      line.trimmed(L::Act),
-                      line.trimmed(L::Species),
-                      line.trimmed(L::ProductName),
-                      line.trimmed(L::Quantity),
-                      line.trimmed(L::Balance)};
+    if (line.get(L::Campaign) <= 0)
+        return std::nullopt;
+    QString date = line.get(L::Date);
+    QString species = line.trimmed(L::Species);
+    if (basic::parseNumber(date) <= 0 || species == records::MineralFertiliserFamily)
+        return std::nullopt;
+    QStringList cells;
+    cells.reserve(MovementColumns);
+    cells << basic::bareNumberText(slot) << line.get(L::SourceFile)
+          << basic::bareNumberText(line.get(L::SourceNo)) << std::move(date)
+          << basic::bareNumberText(line.get(L::Campaign)) << line.trimmed(L::Act) << std::move(species)
+          << line.trimmed(L::ProductName) << line.trimmed(L::Quantity) << line.trimmed(L::Balance);
     for (const storage::TextField field : L::Units)
         cells << line.trimmed(field);
     for (const storage::TextField field : L::Balances)
@@ -50,8 +49,8 @@ std::vector<QStringList> BuildAmendmentMovements()
     std::vector<QStringList> rows;
     storage::RecordReader reader(subpath::SpreadingRegister, L::SlotLength);
     while (reader.slot() < count && reader.next())
-        if (isOrganicMovement(reader.record()))
-            rows.push_back(movementRow(reader.slot(), reader.record()));
+        if (std::optional<QStringList> row = movementRow(reader.slot(), reader.record()))
+            rows.push_back(std::move(*row));
     std::reverse(rows.begin(), rows.end());
     return rows;
 }
