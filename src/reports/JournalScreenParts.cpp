@@ -2,6 +2,7 @@
 
 #include "app/ScreenHelpers.h"
 #include "panel/ParcelSelectionPanel.h"
+#include "platform/FlexGrid.h"
 #include "platform/Form.h"
 
 #include <QScrollArea>
@@ -56,6 +57,13 @@ QVBoxLayout *journalScreenBody(platform::Form *screen, const QString &name,
                              app::ShowHelpDocumentOnF1(screen, keyCode, helpDocument);
                          });
     return layout;
+}
+
+platform::FlexGrid *namedGrid(const QString &name, QWidget *parent)
+{
+    auto *grid = new platform::FlexGrid(parent);
+    grid->setObjectName(name);
+    return grid;
 }
 
 } // namespace reports

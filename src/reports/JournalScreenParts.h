@@ -12,8 +12,9 @@ class ParcelSelectionPanel;
 struct PanelDescription;
 }
 namespace platform {
+class FlexGrid;
 class Form;
-}
+} // namespace platform
 
 namespace reports {
 
@@ -36,5 +37,8 @@ panel::ParcelSelectionPanel *reportPanel(QWidget *parent, std::function<void()> 
 // is returned, F1 opening `helpDocument` when it has one.
 QVBoxLayout *journalScreenBody(platform::Form *screen, const QString &name,
                                const QString &helpDocument);
+
+// A grid of a report screen, known by its name.
+platform::FlexGrid *namedGrid(const QString &name, QWidget *parent);
 
 } // namespace reports

@@ -32,13 +32,6 @@ constexpr int ProductGridWidth = 530;
 constexpr int StripWidth = 164;
 constexpr int StripLeft = 328;
 
-platform::FlexGrid *grid(const QString &name, QWidget *parent)
-{
-    auto *shown = new platform::FlexGrid(parent);
-    shown->setObjectName(name);
-    return shown;
-}
-
 platform::Label *caption(const QString &text, QWidget *parent)
 {
     auto *label = new platform::Label(parent);
@@ -118,7 +111,7 @@ K7_ConsAmendPrev::K7_ConsAmendPrev()
     top->addWidget(ImageImpr);
     layout->addLayout(top);
 
-    GridPlan = grid(QStringLiteral("GridPlan"), content);
+    GridPlan = namedGrid(QStringLiteral("GridPlan"), content);
     GridPlan->setMinimumHeight(150);
     connect(GridPlan, &platform::FlexGrid::DblClick, this, &K7_ConsAmendPrev::GridPlan_DblClick);
     layout->addWidget(GridPlan, 1);
@@ -133,13 +126,13 @@ K7_ConsAmendPrev::K7_ConsAmendPrev()
     connect(LabelGridParcCamp, &platform::Label::Click, this, &K7_ConsAmendPrev::LabelGridParcCamp_Click);
     parcelsTitle->addWidget(LabelGridParcCamp);
     layout->addLayout(parcelsTitle);
-    GridParcCamp = grid(QStringLiteral("GridParcCamp"), content);
+    GridParcCamp = namedGrid(QStringLiteral("GridParcCamp"), content);
     GridParcCamp->setMinimumHeight(150);
     connect(GridParcCamp, &platform::FlexGrid::Click, this, &K7_ConsAmendPrev::GridParcCamp_Click);
     layout->addWidget(GridParcCamp, 1);
 
     layout->addWidget(recapPart(content));
-    GridRecap = grid(QStringLiteral("GridRecap"), content);
+    GridRecap = namedGrid(QStringLiteral("GridRecap"), content);
     GridRecap->hide();
 }
 
@@ -162,10 +155,10 @@ QWidget *K7_ConsAmendPrev::recapPart(QWidget *parent)
         totals->addWidget(box);
     }
     layout->addLayout(totals, 0, 0, 1, 2);
-    GridAmendOrg = grid(QStringLiteral("GridAmendOrg"), part);
-    GridEngrais = grid(QStringLiteral("GridEngrais"), part);
-    GridAmendOrg2 = grid(QStringLiteral("GridAmendOrg2"), part);
-    GridEngrais2 = grid(QStringLiteral("GridEngrais2"), part);
+    GridAmendOrg = namedGrid(QStringLiteral("GridAmendOrg"), part);
+    GridEngrais = namedGrid(QStringLiteral("GridEngrais"), part);
+    GridAmendOrg2 = namedGrid(QStringLiteral("GridAmendOrg2"), part);
+    GridEngrais2 = namedGrid(QStringLiteral("GridEngrais2"), part);
     // Each strip stands under the last four columns of its grid, which is
     // as wide as its columns.
     const std::array<std::pair<platform::FlexGrid *, platform::FlexGrid *>, 2> sides{
