@@ -13,6 +13,7 @@
 #include "reports/K7_ConsAmend.h"
 #include "reports/K7_ConsAmendPrev.h"
 #include "reports/K7_ConsCahierEpand.h"
+#include "reports/K7_ConsJournal.h"
 #include "reports/Screens.h"
 #include "storage/LineFile.h"
 
@@ -58,7 +59,8 @@ protected:
     }
     ~SpreadingScreens() override
     {
-        for (const QStringView name : {K7_ConsCahierEpand::Name, K7_ConsAmendPrev::Name, K7_ConsAmend::Name})
+        for (const QStringView name :
+             {K7_ConsCahierEpand::Name, K7_ConsAmendPrev::Name, K7_ConsAmend::Name, K7_ConsJournal::Name})
             app::screens().unload(name);
     }
 
@@ -105,8 +107,12 @@ TEST_F(SpreadingScreens, TheRegisterOpensOnTheRetainedParcelsWithItsPanelColumns
     EXPECT_EQ(parcels->TextMatrix(1, 5), "2015 (0007)");
     EXPECT_EQ(parcels->TextMatrix(2, 45), "X");
 
-    // A button hides the register; the parcels listed by "Parcelles" show
-    // their campaign alone and the energy flag.
+    // Every button hides the register, "Historique" included; the parcels
+    // listed by "Parcelles" show their campaign alone.
+    screen->Panel->CommandParc_Click(5);
+    EXPECT_FALSE(frame->isVisible());
+    screen->BuildSpreadingRegister();
+    EXPECT_TRUE(frame->isVisible());
     screen->Panel->CommandParc_Click(0);
     EXPECT_FALSE(frame->isVisible());
     EXPECT_EQ(child<platform::FlexGrid>(screen, u"GridAssol"_qs)->TextMatrix(1, 5), "2015");
@@ -206,6 +212,10 @@ TEST_F(SpreadingScreens, TheForecastReportOpensAPlanAndPrintsItsRecap)
 
     screen->GridParcCamp->setRow(1);
     emit screen->GridParcCamp->Click();
+    EXPECT_EQ(app::state().SelectedPlanNo, 7);
+    app::state().SelectedPlanNo = 0;
+    screen->GridPlan->setRow(1);
+    emit screen->GridPlan->DblClick();
     EXPECT_EQ(app::state().SelectedPlanNo, 7);
 
     // The column view switch: chosen columns (red) to all columns (green) and back.
