@@ -43,6 +43,13 @@ bool askDeletion(QWidget *screen)
            == platform::MsgAnswer::Yes;
 }
 
+bool askModification(QWidget *screen)
+{
+    return platform::msgBox(screen, QStringLiteral("Confirmation de la modification"), platform::MsgButtons::YesNo,
+                            platform::MsgIcon::Exclamation, QStringLiteral("Enregistrement - Modification"), 1)
+           == platform::MsgAnswer::Yes;
+}
+
 void returnToJournalIndex(QStringView self)
 {
     QTimer::singleShot(0, QCoreApplication::instance(), [name = self.toString()] {

@@ -19,6 +19,8 @@ void showRefusal(QWidget *screen, CorrectionOutcome outcome, const CorrectionTex
 
 // "Confirmation de la Suppression de l'enregistrement", No the default.
 bool askDeletion(QWidget *screen);
+// "Confirmation de la modification", No the default.
+bool askModification(QWidget *screen);
 
 // The journal index comes back rebuilt and the screen named `self` closes,
 // once the running handler has returned.

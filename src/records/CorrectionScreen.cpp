@@ -41,13 +41,6 @@ QString whole(qint16 value, QStringView picture)
     return basic::formatNumber(value, picture);
 }
 
-bool ask(QWidget *screen, const QString &text, const QString &title)
-{
-    return platform::msgBox(screen, text, platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation,
-                            title, 1)
-           == platform::MsgAnswer::Yes;
-}
-
 } // namespace
 
 CorrectionDescription interventionCorrection()
@@ -368,7 +361,7 @@ void CorrectionScreen::ImageSuiteOui_Click()
         refuse(checked);
         return;
     }
-    if (!ask(this, QStringLiteral("Confirmation de la modification"), QStringLiteral("Enregistrement - Modification"))) {
+    if (!askModification(this)) {
         LoadInterventionRecord();
         return;
     }

@@ -1,0 +1,148 @@
+#include "records/InputCorrection.h"
+
+#include "app/DateEntry.h"
+#include "basic/FormatPicture.h"
+#include "basic/Trim.h"
+#include "records/InterventionEntry.h"
+#include "records/OperationWrite.h"
+#include "records/ProductEquipment.h"
+
+namespace records {
+
+namespace {
+
+ProductEquipmentBoxes equipmentBoxes(InputForm &f)
+{
+    auto &n = f.numbers;
+    return {f.equipment, n[box::UnitCost], n[box::CostPerHa], n[box::Cost], f.times, f.productCosts, f.globals};
+}
+
+} // namespace
+
+void refreshProductTotals(InputForm &f)
+{
+    const auto &n = f.numbers;
+    const double price = boxValue(f.unitPrice);
+    f.productCosts[0] = moneyText(price * boxValue(n[box::QuantityPerHa]));
+    f.globals[0] = moneyText(boxValue(f.productCosts[0]) + boxValue(n[box::CostPerHa]));
+    f.productCosts[1] = moneyText(price * boxValue(n[box::Quantity]));
+    f.globals[1] = moneyText(boxValue(f.productCosts[1]) + boxValue(n[box::Cost]));
+}
+
+void quantityBoxLeft(InputForm &f, int index, double stockBefore, TotalTime &last,
+                     const QuantityPictures &pictures)
+{
+    auto &n = f.numbers;
+    n[index] = moneyText(boxValue(n[index]));
+    if (index < box::Surface || index > box::Quantity)
+        return;
+    const double s = boxValue(n[box::Surface]);
+    const double dose = boxValue(n[box::QuantityPerHa]);
+    if (index == box::Surface) {
+        n[box::Cost] = moneyText(s * boxValue(n[box::CostPerHa]));
+        showTime(f.times[box::TotalHours], f.times[box::TotalMinutes],
+                 totalMinutesOn(boxValue(f.times[box::HoursPerHa]), boxValue(f.times[box::MinutesPerHa]), s));
+        last = {boxValue(f.times[box::TotalHours]), boxValue(f.times[box::TotalMinutes])};
+        // The stock shown follows a quantity box only.
+        n[box::Quantity] = basic::formatNumber(s * dose, pictures.quantityFromSurface);
+    } else {
+        if (index == box::QuantityPerHa)
+            n[box::Quantity] = basic::formatNumber(s * dose, pictures.quantityFromDose);
+        else if (s != 0)
+            n[box::QuantityPerHa] = moneyText(boxValue(n[box::Quantity]) / s);
+        f.stock = basic::formatNumber(stockBefore - boxValue(n[box::Quantity]), pictures.stock);
+    }
+    refreshProductTotals(f);
+}
+
+bool inputTimeBoxLeft(InputForm &f, int k, TotalTime &last)
+{
+    return equipmentTimeLeft(equipmentBoxes(f), last, k, boxValue(f.numbers[box::Surface]));
+}
+
+void dropInputEquipment(InputForm &f)
+{
+    dropEquipment(equipmentBoxes(f));
+}
+
+void showWorkBlock(InputForm &f, const storage::Record &r, const WorkBlock &work, QStringView minutesPicture)
+{
+    f.numbers[box::Surface] = r.trimmed(work.Surface);
+    const storage::Int16Field times[] = {work.HoursPerHa, work.MinutesPerHa, work.TotalHours, work.TotalMinutes};
+    for (int k = 0; k < 4; ++k)
+        f.times[k] = basic::formatNumber(r.get(times[k]), k % 2 == 0 ? u"0" : minutesPicture);
+    f.numbers[box::UnitCost] = r.trimmed(work.HourlyCost);
+    f.numbers[box::CostPerHa] = r.trimmed(work.CostPerHa);
+    f.numbers[box::Cost] = r.trimmed(work.Cost);
+    f.hour = r.trimmed(work.Hour);
+    const storage::TextField conditions[] = {work.CropStage,   work.SoilState,  work.Weather,
+                                             work.Temperature, work.Hygrometry, work.Wind};
+    for (int i = work.hasCropStage() ? 0 : 1; i < 6; ++i)
+        f.conditions[i] = r.trimmed(conditions[i]);
+    f.observation = r.trimmed(work.Observation);
+}
+
+void storeWorkBlock(storage::Record &record, const WorkBlock &work, const InputForm &f,
+                    const std::array<qint16, 4> &times)
+{
+    WorkValues values{f.numbers[box::Surface], times, f.numbers[box::UnitCost], f.numbers[box::CostPerHa],
+                      f.numbers[box::Cost], f.hour, {}, f.observation};
+    for (int i = work.hasCropStage() ? 0 : 1; i < 6; ++i)
+        values.conditions << f.conditions[i];
+    writeWork(record, work, values);
+}
+
+void showProductLine(InputForm &f, const storage::Record &r, const ProductFields &fields)
+{
+    f.unitPrice = r.trimmed(fields.unitPrice);
+    f.numbers[box::QuantityPerHa] = r.trimmed(fields.quantityPerHa);
+    f.numbers[box::Quantity] = r.trimmed(fields.quantity);
+    for (int i = 0; i < 2; ++i) {
+        f.productCosts[i] = r.trimmed(fields.productCosts[i]);
+        f.globals[i] = r.trimmed(fields.globals[i]);
+    }
+}
+
+void storeProductLine(storage::Record &r, const ProductFields &fields, const InputForm &f, const QString &stock)
+{
+    r.set(fields.unitPrice, f.unitPrice);
+    r.set(fields.quantityPerHa, f.numbers[box::QuantityPerHa]);
+    r.set(fields.quantity, f.numbers[box::Quantity]);
+    for (int i = 0; i < 2; ++i) {
+        r.set(fields.productCosts[i], f.productCosts[i]);
+        r.set(fields.globals[i], f.globals[i]);
+    }
+    r.set(fields.stock, stock);
+}
+
+std::array<qint16, 4> correctedTimes(const InputForm &f)
+{
+    std::array<qint16, 4> times{};
+    for (int k = 0; k < 4; ++k)
+        times[k] = correctedTime(f.times[k]).value_or(0);
+    return times;
+}
+
+CorrectionResult checkInputForm(const CorrectedFile &file, int journalNo, const InputForm &f)
+{
+    using Outcome = CorrectionOutcome;
+    if (!openOperation(file, journalNo))
+        return {Outcome::Gone};
+    if (app::checkDateText(f.date) != app::DateEntry::Valid)
+        return {Outcome::MissingDate};
+    if (basic::trimSpaces(f.names[0]).isEmpty() || !(boxValue(f.numbers[box::Surface]) > 0))
+        return {Outcome::IncompleteData};
+    if (const int tooBig = timeBoxTooBig(f.times); tooBig >= 0)
+        return {Outcome::TooBig, tooBig};
+    return {};
+}
+
+std::optional<StockUpdate> correctedStock(const std::optional<StockCard> &card, const LoadedValues &values,
+                                          double correctedQuantity)
+{
+    if (!card)
+        return std::nullopt;
+    return stockUpdate(*card, values.productNo, values.recordedQuantity - correctedQuantity);
+}
+
+} // namespace records

@@ -1,0 +1,545 @@
+#include "records/InputCorrectionScreen.h"
+
+#include "app/DateBox.h"
+#include "app/DocumentImages.h"
+#include "app/EntryKeys.h"
+#include "app/ProcessState.h"
+#include "app/ScreenHelpers.h"
+#include "app/ScreenRegistry.h"
+#include "basic/NumberText.h"
+#include "platform/CommandButton.h"
+#include "platform/Dialogs.h"
+#include "platform/Frame.h"
+#include "platform/Label.h"
+#include "platform/MaskEdBox.h"
+#include "platform/MonthView.h"
+#include "records/CorrectionFlow.h"
+#include "records/FertilisationCorrection.h"
+#include "records/InterventionEntry.h"
+#include "records/SowingEntry.h"
+#include "records/RecordScreenParts.h"
+#include "records/SowingCorrection.h"
+#include "records/SowingSave.h"
+#include "records/FertilisationSave.h"
+#include "storage/DateText.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace records {
+
+namespace {
+
+using parts::caption;
+
+const QColor DisabledGrey(239, 239, 239);
+
+constexpr int EquipmentCatalogueOpener = 8;
+constexpr int SeedCatalogueOpener = 9;
+
+const QString ElementCaptions[12] = {
+    QStringLiteral(" N/ha"),  QStringLiteral(" P/ha"),  QStringLiteral(" K/ha"),  QStringLiteral(" CaO/ha"),
+    QStringLiteral(" So/ha"), QStringLiteral(" Mg/ha"), QStringLiteral(" Bo/ha"), QStringLiteral(" Mn/ha"),
+    QStringLiteral(" Zn/ha"), QStringLiteral(" Cu/ha"), QStringLiteral(" Mo/ha"), QStringLiteral(" Fe/ha")};
+
+} // namespace
+
+InputCorrectionKind sowingCorrection()
+{
+    return {u"K7_ConsSemis",
+            QStringLiteral(" 3Verdane - Orvalandrie - Consultation Semis - Plantation"),
+            InputRows::Sowing,
+            QStringLiteral(" Sup."),
+            {QStringLiteral(" Famille"), QStringLiteral(" Culture"), QStringLiteral(" Variété")},
+            2,
+            {QStringLiteral(" Semence/ha"), QStringLiteral(" Total Semence")},
+            sowing::SaveTitle,
+            sowing::WriteFailedText,
+            u"K7_ProposMatTract",
+            parts::CatalogueTag,
+            false,
+            true,
+            sowingCorrectedFile,
+            loadSowing,
+            sowingBoxLeft,
+            modifySowing,
+            deleteSowing};
+}
+
+InputCorrectionKind fertilisationCorrection()
+{
+    return {u"K7_ConsEngrais",
+            QStringLiteral("Verdane - Orvalandrie 3 - Consultation Fertilisation"),
+            InputRows::Fertilisation,
+            QStringLiteral(" Sup."),
+            {QStringLiteral(" Engrais"), QStringLiteral(" Sup/Form"), QStringLiteral(" Période")},
+            -1,
+            {QStringLiteral(" Engrais/Ha"), QStringLiteral(" Total Engrais")},
+            fert::SaveTitle,
+            fert::WriteFailedText,
+            u"K7_ProposMatTract",
+            parts::CatalogueTag,
+            true,
+            false,
+            fertilisationCorrectedFile,
+            loadFertilisation,
+            fertilisationBoxLeft,
+            modifyFertilisation,
+            deleteFertilisation};
+}
+
+InputCorrectionScreen::InputCorrectionScreen(InputCorrectionKind kind)
+    : m_kind(std::move(kind))
+{
+    setObjectName(m_kind.name.toString());
+    resize(1300, 700);
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    auto *bar = new QHBoxLayout;
+    bar->addStretch();
+    bar->addWidget(app::documentImage(this, content, app::DocumentImage::ImageImprEcran));
+    layout->addLayout(bar);
+    layout->addWidget(entryFrame());
+    layout->addStretch();
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    FrameCalendrier = new app::CalendarFrame(this);
+    FrameCalendrier->adjustSize();
+    FrameCalendrier->move(10, 60);
+    connectBoxes();
+}
+
+platform::TextBox *InputCorrectionScreen::numberBox(platform::TextBox *box, int maxLength)
+{
+    box->setMaxLength(maxLength);
+    box->setAlignment(Qt::AlignRight);
+    box->setFixedWidth(90);
+    return box;
+}
+
+// Filled by the loading and the computations, never typed.
+void InputCorrectionScreen::shownOnly(platform::TextBox *box)
+{
+    box->setEnabled(false);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, DisabledGrey);
+    box->setPalette(palette);
+}
+
+QWidget *InputCorrectionScreen::entryFrame()
+{
+    FrameEnr = parts::frame(QStringLiteral("FrameEnr"), QString(), this);
+    auto *grid = new QGridLayout(FrameEnr);
+
+    auto *dateRow = new QHBoxLayout;
+    MaskEdBoxDate = new platform::MaskEdBox(FrameEnr);
+    MaskEdBoxDate->setObjectName(QStringLiteral("MaskEdBoxDate"));
+    MaskEdBoxDate->setFixedWidth(100);
+    app::bindDateBox(MaskEdBoxDate, app::DateBoxEnter::NoAction);
+    CommandDate = new platform::CommandButton(FrameEnr);
+    CommandDate->setObjectName(QStringLiteral("CommandDate"));
+    CommandDate->setCaption(QStringLiteral("..."));
+    CommandDate->setMaximumWidth(30);
+    connect(CommandDate, &platform::CommandButton::Click, this, [this] { FrameCalendrier->showFor(MaskEdBoxDate); });
+    TextCampagne = new platform::TextBox(FrameEnr);
+    TextCampagne->setObjectName(QStringLiteral("TextCampagne"));
+    TextCampagne->setFixedWidth(60);
+    TextCampagne->setAlignment(Qt::AlignCenter);
+    TextCampagne->setMaxLength(11);
+    dateRow->addWidget(MaskEdBoxDate);
+    dateRow->addWidget(CommandDate);
+    dateRow->addWidget(TextCampagne);
+    grid->addWidget(caption(QStringLiteral(" Date"), FrameEnr), 0, 0);
+    grid->addLayout(dateRow, 0, 1);
+    grid->addWidget(caption(m_kind.surfaceCaption, FrameEnr), 0, 2);
+    grid->addWidget(numberBox(TextNb.add(box::Surface, FrameEnr)), 0, 3);
+    for (int i = 0; i < 3; ++i) {
+        TextEnr.add(i, FrameEnr)->setMaxLength(40);
+        if (i != m_kind.editableName)
+            shownOnly(TextEnr[i]);
+    }
+    grid->addWidget(caption(m_kind.nameCaptions[0], FrameEnr), 0, 4);
+    grid->addWidget(TextEnr[0], 0, 5);
+    grid->addWidget(caption(m_kind.nameCaptions[1], FrameEnr), 0, 6);
+    grid->addWidget(TextEnr[1], 0, 7);
+    TextStock = numberBox(new platform::TextBox(FrameEnr));
+    TextStock->setObjectName(QStringLiteral("TextStock"));
+    shownOnly(TextStock);
+    grid->addWidget(caption(QStringLiteral(" Stock"), FrameEnr), 0, 8);
+    grid->addWidget(TextStock, 0, 9);
+
+    productRows(grid);
+    if (m_kind.rows == InputRows::Sowing)
+        sowingRows(grid);
+    else
+        fertilisationRows(grid);
+
+    const int people = grid->rowCount();
+    const QString names[] = {QStringLiteral(" Intervenant"), QStringLiteral(" Prescripteur")};
+    for (int index : {0, 1}) {
+        ComboEnr.add(index, FrameEnr)->setEditable(true);
+        grid->addWidget(caption(names[index], FrameEnr), people + index, 0);
+        auto *row = new QHBoxLayout;
+        row->addWidget(ComboEnr[index], 1);
+        row->addWidget(parts::listEditorImage(ImagePlus, index, FrameEnr));
+        grid->addLayout(row, people + index, 1, 1, 3);
+    }
+    TextObs = new platform::TextBox(FrameEnr);
+    TextObs->setObjectName(QStringLiteral("TextObs"));
+    TextObs->setMaxLength(150);
+    grid->addWidget(caption(QStringLiteral(" Observation"), FrameEnr), people + 2, 0);
+    grid->addWidget(TextObs, people + 2, 1, 1, 3);
+    grid->addWidget(parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure,
+                                           [this](int index, QWidget *parent) {
+                                               return parts::listEditorImage(ImagePlus, index, parent);
+                                           }),
+                    people, 4, 3, 5);
+    auto *images = new QVBoxLayout;
+    ImageSuiteNon = platform::imageButton(FrameEnr, QStringLiteral("ImageSuiteNon"), QStringLiteral("Supprimer"),
+                                          platform::PictureRole::Delete);
+    ImageSuiteOui = platform::imageButton(FrameEnr, QStringLiteral("ImageSuiteOui"), QStringLiteral("Modifier"),
+                                          platform::PictureRole::Save);
+    images->addWidget(ImageSuiteNon);
+    images->addWidget(ImageSuiteOui);
+    grid->addLayout(images, people, 9, 3, 1);
+    connect(ImageSuiteOui, &platform::ImageButton::Click, this, &InputCorrectionScreen::ImageSuiteOui_Click);
+    connect(ImageSuiteNon, &platform::ImageButton::Click, this, &InputCorrectionScreen::ImageSuiteNon_Click);
+    ImagePlus.connect(&platform::ImageButton::Click, this, [this](int index) { ImagePlus_Click(index); });
+    return FrameEnr;
+}
+
+// Unit price, quantities, the product and global costs.
+void InputCorrectionScreen::productRows(QGridLayout *grid)
+{
+    TextNbPxUnit = numberBox(new platform::TextBox(FrameEnr));
+    TextNbPxUnit->setObjectName(QStringLiteral("TextNbPxUnit"));
+    grid->addWidget(caption(QStringLiteral(" Px unit"), FrameEnr), 1, 2);
+    grid->addWidget(TextNbPxUnit, 1, 3);
+    grid->addWidget(caption(QStringLiteral(" Qté/ha"), FrameEnr), 1, 4);
+    grid->addWidget(numberBox(TextNb.add(box::QuantityPerHa, FrameEnr)), 1, 5);
+    grid->addWidget(caption(QStringLiteral(" Qté totale"), FrameEnr), 1, 6);
+    grid->addWidget(numberBox(TextNb.add(box::Quantity, FrameEnr)), 1, 7);
+    const QString costCaptions[] = {m_kind.productCostCaptions[0], m_kind.productCostCaptions[1],
+                                    QStringLiteral(" Global/ha"), QStringLiteral(" Global total")};
+    for (int i = 0; i < 4; ++i) {
+        platform::TextBox *cost = numberBox(i < 2 ? TextNbTot.add(i, FrameEnr) : TextNbGlob.add(i - 2, FrameEnr));
+        shownOnly(cost);
+        grid->addWidget(caption(costCaptions[i], FrameEnr), 1 + i, 8);
+        grid->addWidget(cost, 1 + i, 9);
+    }
+}
+
+void InputCorrectionScreen::sowingRows(QGridLayout *grid)
+{
+    auto *variety = new QHBoxLayout;
+    variety->addWidget(TextEnr[2], 1);
+    variety->addWidget(parts::plusImage(ImagePlus, SeedCatalogueOpener, QString(), FrameEnr));
+    grid->addWidget(caption(m_kind.nameCaptions[2], FrameEnr), 1, 0);
+    grid->addLayout(variety, 1, 1);
+    const QString densities[] = {QStringLiteral(" Densité/ml"), QStringLiteral(" Densité/m2"),
+                                 QStringLiteral(" Densité/ha")};
+    for (int i = 0; i < 3; ++i) {
+        grid->addWidget(caption(densities[i], FrameEnr), 2, 2 * i);
+        grid->addWidget(numberBox(TextNb.add(box::DensityPerMetre + i, FrameEnr)), 2, 2 * i + 1);
+    }
+    TextGnis = new platform::TextBox(FrameEnr);
+    TextGnis->setObjectName(QStringLiteral("TextGnis"));
+    TextGnis->setMaxLength(12);
+    grid->addWidget(caption(QStringLiteral(" GNIS"), FrameEnr), 3, 0);
+    grid->addWidget(TextGnis, 3, 1);
+    CheckCipan = new platform::CheckBox(FrameEnr);
+    CheckCipan->setObjectName(QStringLiteral("CheckCipan"));
+    CheckCipan->setCaption(QStringLiteral("CIPAN"));
+    CheckIrrig = new platform::CheckBox(FrameEnr);
+    CheckIrrig->setObjectName(QStringLiteral("CheckIrrig"));
+    CheckIrrig->setCaption(QStringLiteral("Irrigation"));
+    grid->addWidget(CheckCipan, 3, 2);
+    grid->addWidget(CheckIrrig, 3, 3);
+    grid->addWidget(equipmentFrame(FrameEnr), 3, 4, 2, 4);
+}
+
+void InputCorrectionScreen::fertilisationRows(QGridLayout *grid)
+{
+    grid->addWidget(caption(m_kind.nameCaptions[2], FrameEnr), 1, 0);
+    grid->addWidget(TextEnr[2], 1, 1);
+    CheckEnfoui = new platform::CheckBox(FrameEnr);
+    CheckEnfoui->setObjectName(QStringLiteral("CheckEnfoui"));
+    CheckEnfoui->setCaption(QStringLiteral("Enfoui"));
+    grid->addWidget(CheckEnfoui, 2, 1);
+    auto *composition = parts::frame(QStringLiteral("Frame3"), QString(), FrameEnr);
+    auto *elements = new QGridLayout(composition);
+    for (int k = 0; k < 12; ++k) {
+        platform::TextBox *units = numberBox(TextCompo.add(k, composition), 5);
+        units->setFixedWidth(50);
+        shownOnly(units);
+        elements->addWidget(caption(ElementCaptions[k], composition), k % 3, 2 * (k / 3));
+        elements->addWidget(units, k % 3, 2 * (k / 3) + 1);
+    }
+    grid->addWidget(composition, 2, 2, 3, 4);
+    grid->addWidget(equipmentFrame(FrameEnr), 2, 6, 3, 2);
+}
+
+QWidget *InputCorrectionScreen::equipmentFrame(QWidget *parent)
+{
+    auto *frame = parts::frame(QStringLiteral("FrameMatos"), QString(), parent);
+    auto *grid = new QGridLayout(frame);
+    TextMatos = new platform::TextBox(frame);
+    TextMatos->setObjectName(QStringLiteral("TextMatos"));
+    TextMatos->setMaxLength(40);
+    QPalette palette = TextMatos->palette();
+    palette.setColor(QPalette::Base, DisabledGrey);
+    TextMatos->setPalette(palette);
+    auto *equipment = new QHBoxLayout;
+    equipment->addWidget(TextMatos, 1);
+    equipment->addWidget(parts::plusImage(ImagePlus, EquipmentCatalogueOpener, QString(), frame));
+    grid->addWidget(caption(QStringLiteral(" Matériel associé"), frame), 0, 0);
+    grid->addLayout(equipment, 0, 1, 1, 3);
+    for (int k = 0; k < 4; ++k) {
+        TextNbEnrTps.add(k, frame)->setAlignment(Qt::AlignRight);
+        TextNbEnrTps[k]->setFixedWidth(40);
+        if (k % 2 == 1)
+            TextNbEnrTps[k]->setMaxLength(2);
+        if (k < 2)
+            shownOnly(TextNbEnrTps[k]);
+    }
+    const QString times[] = {QStringLiteral(" Temps/ha"), QStringLiteral(" Temps total")};
+    for (int row : {0, 1}) {
+        auto *pair = new QHBoxLayout;
+        pair->addWidget(TextNbEnrTps[2 * row]);
+        pair->addWidget(TextNbEnrTps[2 * row + 1]);
+        pair->addStretch();
+        grid->addWidget(caption(times[row], frame), 1 + row, 0);
+        grid->addLayout(pair, 1 + row, 1);
+    }
+    const QString costs[] = {QStringLiteral(" Coût horaire"), QStringLiteral(" Coût/ha"), QStringLiteral(" Coût Total")};
+    for (int k = 0; k < 3; ++k) {
+        shownOnly(numberBox(TextNb.add(k, frame)));
+        grid->addWidget(caption(costs[k], frame), 1 + k, 2);
+        grid->addWidget(TextNb[k], 1 + k, 3);
+    }
+    return frame;
+}
+
+void InputCorrectionScreen::connectBoxes()
+{
+    parts::bindNumberBoxes(TextNb, this, [this](int index) { TextNb_LostFocus(index); });
+    parts::bindTimeBoxes(TextNbEnrTps, this, [this](int index) { TextNbEnrTps_LostFocus(index); });
+    connect(TextNbPxUnit, &platform::TextBox::GotFocus, this, [this] { app::FocusColours(TextNbPxUnit, true); });
+    connect(TextNbPxUnit, &platform::TextBox::KeyPress, this,
+            [this](int &keyAscii) { app::FilterNumberKey(TextNbPxUnit, keyAscii); });
+    connect(TextNbPxUnit, &platform::TextBox::LostFocus, this, &InputCorrectionScreen::TextNbPxUnit_LostFocus);
+    connect(TextCampagne, &platform::TextBox::KeyPress, this,
+            [this](int &keyAscii) { app::FilterDigitKey(TextCampagne, keyAscii); });
+    connect(TextCampagne, &platform::TextBox::LostFocus, this, &InputCorrectionScreen::TextCampagne_LostFocus);
+    connect(TextMatos, &platform::TextBox::KeyPress, this, &InputCorrectionScreen::TextMatos_KeyPress);
+    for (int i : TextEnr.indices())
+        parts::bindFocusColours(TextEnr[i]);
+    parts::bindFocusColours(TextObs);
+}
+
+void InputCorrectionScreen::Form_Load()
+{
+    app::KeepOnTop(this);
+    setCaption(app::farmCaption(m_kind.caption));
+    FrameCalendrier->MonthView->setValue(storage::dateFromText(app::state().WorkingDate));
+    parts::loadEntryLists(ComboEnr);
+    LoadOperation();
+}
+
+void InputCorrectionScreen::LoadOperation()
+{
+    if (app::state().JournalRecordNo == 0)
+        return;
+    if (const std::optional<LoadedOperation> loaded = m_kind.load(app::state().JournalRecordNo)) {
+        m_values = loaded->values;
+        show(loaded->form);
+    }
+}
+
+InputForm InputCorrectionScreen::form() const
+{
+    InputForm f;
+    f.frameCaption = FrameEnr->Caption();
+    f.campaign = TextCampagne->Text();
+    f.date = MaskEdBoxDate->Text();
+    for (int i : TextEnr.indices())
+        f.names[i] = TextEnr[i]->Text();
+    for (int i : TextNb.indices())
+        f.numbers[i] = TextNb[i]->Text();
+    for (int k = 0; k < 4; ++k)
+        f.times[k] = TextNbEnrTps[k]->Text();
+    f.unitPrice = TextNbPxUnit->Text();
+    for (int i = 0; i < 2; ++i) {
+        f.productCosts[i] = TextNbTot[i]->Text();
+        f.globals[i] = TextNbGlob[i]->Text();
+    }
+    f.stock = TextStock->Text();
+    f.equipment = TextMatos->Text();
+    f.operatorName = ComboEnr[0]->Text();
+    f.prescriber = ComboEnr[1]->Text();
+    f.hour = ComboHeure->Text();
+    for (int i = 0; i < 6; ++i)
+        f.conditions[i] = ComboEnr[2 + i]->Text();
+    f.observation = TextObs->Text();
+    if (TextGnis)
+        f.gnis = TextGnis->Text();
+    f.catchCrop = CheckCipan && CheckCipan->Value() == platform::CheckBox::Checked;
+    f.irrigation = CheckIrrig && CheckIrrig->Value() == platform::CheckBox::Checked;
+    for (int k : TextCompo.indices())
+        f.units[k] = TextCompo[k]->Text();
+    f.buried = CheckEnfoui && CheckEnfoui->Value() == platform::CheckBox::Checked;
+    return f;
+}
+
+void InputCorrectionScreen::show(const InputForm &f)
+{
+    FrameEnr->setCaption(f.frameCaption);
+    TextCampagne->setText(f.campaign);
+    MaskEdBoxDate->setText(f.date);
+    for (int i : TextEnr.indices())
+        TextEnr[i]->setText(f.names[i]);
+    for (int i : TextNb.indices())
+        parts::showText(TextNb[i], f.numbers[i]);
+    for (int k = 0; k < 4; ++k)
+        parts::showText(TextNbEnrTps[k], f.times[k]);
+    TextNbPxUnit->setText(f.unitPrice);
+    for (int i = 0; i < 2; ++i) {
+        TextNbTot[i]->setText(f.productCosts[i]);
+        TextNbGlob[i]->setText(f.globals[i]);
+    }
+    TextStock->setText(f.stock);
+    TextMatos->setText(f.equipment);
+    ComboEnr[0]->setText(f.operatorName);
+    ComboEnr[1]->setText(f.prescriber);
+    ComboHeure->setText(f.hour);
+    for (int i = 0; i < 6; ++i)
+        ComboEnr[2 + i]->setText(f.conditions[i]);
+    TextObs->setText(f.observation);
+    if (TextGnis)
+        TextGnis->setText(f.gnis);
+    const auto tick = [](platform::CheckBox *check, bool ticked) {
+        if (check)
+            check->setValue(ticked ? platform::CheckBox::Checked : platform::CheckBox::Unchecked);
+    };
+    tick(CheckCipan, f.catchCrop);
+    tick(CheckIrrig, f.irrigation);
+    tick(CheckEnfoui, f.buried);
+    for (int k : TextCompo.indices())
+        TextCompo[k]->setText(f.units[k]);
+}
+
+void InputCorrectionScreen::TextNb_LostFocus(int index)
+{
+    InputForm f = form();
+    m_kind.numberLeft(f, index, m_values, m_lastTotal);
+    show(f);
+    app::FocusColours(TextNb[index], false);
+}
+
+void InputCorrectionScreen::TextNbEnrTps_LostFocus(int index)
+{
+    InputForm f = form();
+    const bool accepted = inputTimeBoxLeft(f, index, m_lastTotal);
+    show(f);
+    if (!accepted) {
+        platform::beep();
+        TextNbEnrTps[index]->setFocus();
+        return;
+    }
+    app::FocusColours(TextNbEnrTps[index], false);
+}
+
+void InputCorrectionScreen::TextNbPxUnit_LostFocus()
+{
+    app::FocusColours(TextNbPxUnit, false);
+    InputForm f = form();
+    refreshProductTotals(f);
+    show(f);
+}
+
+void InputCorrectionScreen::TextCampagne_LostFocus()
+{
+    const double year = basic::parseNumber(TextCampagne->Text());
+    if (year < 2000 || year > 2050)
+        TextCampagne->setText(QString());
+}
+
+void InputCorrectionScreen::TextMatos_KeyPress(int &)
+{
+    InputForm f = form();
+    dropInputEquipment(f);
+    show(f);
+}
+
+void InputCorrectionScreen::ImagePlus_Click(int index)
+{
+    app::ProcessState &state = app::state();
+    if (index == EquipmentCatalogueOpener) {
+        if (!m_kind.equipmentTag.isEmpty())
+            state.PickListName = m_kind.equipmentTag.toString();
+        app::screens().show(m_kind.equipmentCatalogue);
+    } else if (index == SeedCatalogueOpener) {
+        state.PickListName = QStringLiteral("ProposSem");
+        app::screens().show(u"K7_ProposSem");
+    } else {
+        parts::openListEditor(index);
+    }
+}
+
+void InputCorrectionScreen::refuse(const CorrectionResult &result)
+{
+    showRefusal(this, result.outcome, {m_kind.saveTitle, m_kind.writeFailed});
+    if (result.outcome == CorrectionOutcome::MissingDate)
+        MaskEdBoxDate->setFocus();
+    else if (result.outcome == CorrectionOutcome::TooBig)
+        TextNbEnrTps[result.timeBox]->setFocus();
+}
+
+void InputCorrectionScreen::ImageSuiteOui_Click()
+{
+    const int journalNo = app::state().JournalRecordNo;
+    const InputForm typed = form();
+    // Everything is checked before the question, so no refusal follows a Yes.
+    if (const CorrectionResult checked = checkInputForm(m_kind.file(), journalNo, typed);
+        checked.outcome != CorrectionOutcome::Done) {
+        refuse(checked);
+        return;
+    }
+    if (m_kind.asksModify && !askModification(this)) {
+        LoadOperation();
+        return;
+    }
+    if (const CorrectionResult result = m_kind.modify(journalNo, typed, m_values);
+        result.outcome != CorrectionOutcome::Done) {
+        refuse(result);
+        return;
+    }
+    returnToJournalIndex(m_kind.name);
+}
+
+void InputCorrectionScreen::ImageSuiteNon_Click()
+{
+    const int journalNo = app::state().JournalRecordNo;
+    if (!openOperation(m_kind.file(), journalNo)) {
+        refuse({CorrectionOutcome::Gone});
+        return;
+    }
+    if (!askDeletion(this)) {
+        if (m_kind.declinedDeletionReloads)
+            LoadOperation();
+        return;
+    }
+    if (const CorrectionOutcome outcome = m_kind.remove(journalNo, m_values); outcome != CorrectionOutcome::Done) {
+        refuse({outcome});
+        return;
+    }
+    returnToJournalIndex(m_kind.name);
+}
+
+} // namespace records
