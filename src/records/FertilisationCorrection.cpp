@@ -163,7 +163,7 @@ std::optional<LoadedOperation> loadFertilisation(int journalNo)
     v.recordedSurface = boxValue(f.numbers[box::Surface]);
     v.recordedQuantity = boxValue(f.numbers[box::Quantity]);
     v.recordedCampaign = r.get(R::Head.Campaign);
-    if (const std::optional<StockCard> card = stockCardOfFamily(v.family))
+    if (const std::optional<StockCard> card = fertilisationStockCard(v.family))
         f.stock = currentStock(*card, v.productNo).value_or(QString());
     v.stockBefore = boxValue(f.stock) + v.recordedQuantity;
     return loaded;
@@ -192,7 +192,7 @@ CorrectionResult modifyFertilisation(int journalNo, const InputForm &f, const Lo
     const qint16 campaign = correctedCampaign(f.campaign, r.get(R::Head.Campaign));
     const Amounts before = recorded(values);
     const Amounts after = corrected(f);
-    const std::optional<StockCard> card = stockCardOfFamily(values.family);
+    const std::optional<StockCard> card = fertilisationStockCard(values.family);
     const std::optional<StockUpdate> stock = correctedStock(card, values, after.quantity);
     const QString stockText =
         stock ? stock->stock : basic::formatNumber(values.stockBefore - after.quantity, u"0.00");
@@ -220,7 +220,7 @@ CorrectionResult modifyFertilisation(int journalNo, const InputForm &f, const Lo
 
     const QString parcelKey = r.trimmed(R::Head.ParcelKey);
     storage::SaveUndo undo;
-    bool written = writeCorrectedLine(file, *opened) == CorrectionOutcome::Done && (!stock || writeStock(*card, *stock));
+    bool written = writeWithStock(file, *opened, card, stock) == CorrectionOutcome::Done;
     // What the recording put on its campaign comes off; the corrected
     // application goes on the campaign it now belongs to.
     if (written && card)
@@ -241,12 +241,10 @@ CorrectionOutcome deleteFertilisation(int journalNo, const LoadedValues &values)
     if (!opened)
         return CorrectionOutcome::Gone;
     const storage::Record &r = opened->record;
-    const std::optional<StockCard> card = stockCardOfFamily(values.family);
-    const std::optional<StockUpdate> stock = correctedStock(card, values, 0);
+    const std::optional<StockCard> card = fertilisationStockCard(values.family);
     const Amounts before = recorded(values);
     storage::SaveUndo undo;
-    bool written = deleteCorrectedLine(file, journalNo, EntryDeletion::Emptied) == CorrectionOutcome::Done
-                   && (!stock || writeStock(*card, *stock));
+    bool written = deleteWithStock(file, journalNo, card, values) == CorrectionOutcome::Done;
     if (written && card)
         written = addToCampaign(values.recordedCampaign, r.trimmed(R::Head.ParcelKey), values.family, before, -1)
                   && appendRegisterLine(values.recordedCampaign, values.recordNo, r.get(R::Head.Date),

@@ -6,6 +6,7 @@
 #include "records/InterventionEntry.h"
 #include "records/OperationWrite.h"
 #include "records/ProductEquipment.h"
+#include "storage/SaveUndo.h"
 
 namespace records {
 
@@ -49,7 +50,7 @@ void quantityBoxLeft(InputForm &f, int index, double stockBefore, TotalTime &las
         if (index == box::QuantityPerHa)
             n[box::Quantity] = basic::formatNumber(s * dose, pictures.quantityFromDose);
         else if (s != 0)
-            n[box::QuantityPerHa] = moneyText(boxValue(n[box::Quantity]) / s);
+            n[box::QuantityPerHa] = basic::formatNumber(boxValue(n[box::Quantity]) / s, pictures.doseFromQuantity);
         f.stock = basic::formatNumber(stockBefore - boxValue(n[box::Quantity]), pictures.stock);
     }
     refreshProductTotals(f);
@@ -143,6 +144,33 @@ std::optional<StockUpdate> correctedStock(const std::optional<StockCard> &card, 
     if (!card)
         return std::nullopt;
     return stockUpdate(*card, values.productNo, values.recordedQuantity - correctedQuantity);
+}
+
+} // namespace records
+
+namespace records {
+
+CorrectionOutcome writeWithStock(const CorrectedFile &file, const OpenedOperation &opened,
+                                 const std::optional<StockCard> &card, const std::optional<StockUpdate> &stock)
+{
+    storage::SaveUndo undo;
+    if ((stock && !writeStock(*card, *stock)) || writeCorrectedLine(file, opened) != CorrectionOutcome::Done)
+        return CorrectionOutcome::WriteFailed;
+    undo.commit();
+    return CorrectionOutcome::Done;
+}
+
+CorrectionOutcome deleteWithStock(const CorrectedFile &file, int journalNo, const std::optional<StockCard> &card,
+                                  const LoadedValues &values)
+{
+    storage::SaveUndo undo;
+    if (const CorrectionOutcome outcome = deleteCorrectedLine(file, journalNo, EntryDeletion::Emptied);
+        outcome != CorrectionOutcome::Done)
+        return outcome;
+    if (const std::optional<StockUpdate> stock = correctedStock(card, values, 0); stock && !writeStock(*card, *stock))
+        return CorrectionOutcome::WriteFailed;
+    undo.commit();
+    return CorrectionOutcome::Done;
 }
 
 } // namespace records

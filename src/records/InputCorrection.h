@@ -5,6 +5,7 @@
 #include "records/WorkTime.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -39,6 +40,12 @@ struct InputForm {
     // K, CaO, So, Mg, Bo, Mn, Zn, Cu, Mo, Fe; CheckEnfoui.
     std::array<QString, 12> units;
     bool buried = false;
+    // A treatment: ComboEnr(8)'s text and items, ListRisk's items, and the
+    // tank-mix number CheckMelange shows ticked above 0.
+    QString target;
+    QStringList targets;
+    QStringList risks;
+    int mixSequence = 0;
 
     bool operator==(const InputForm &) const = default;
 };
@@ -67,6 +74,7 @@ struct LoadedOperation {
 struct QuantityPictures {
     QStringView quantityFromSurface = u"0.00"; // leaving the surface
     QStringView quantityFromDose = u"0.00";    // leaving the quantity per hectare
+    QStringView doseFromQuantity = u"0.00";    // leaving the total quantity
     QStringView stock = u"0.00";
 };
 
@@ -116,5 +124,14 @@ CorrectionResult checkInputForm(const CorrectedFile &file, int journalNo, const 
 // the write, so that a stock changed elsewhere meanwhile is kept.
 std::optional<StockUpdate> correctedStock(const std::optional<StockCard> &card,
                                           const LoadedValues &values, double correctedQuantity);
+
+// Writes the corrected record and entry, and the stock when there is one;
+// nothing stays written when a write fails.
+CorrectionOutcome writeWithStock(const CorrectedFile &file, const OpenedOperation &opened,
+                                 const std::optional<StockCard> &card, const std::optional<StockUpdate> &stock);
+// Deletes the operation of `journalNo` and gives its recorded quantity back
+// to the stock; nothing stays written when a write fails.
+CorrectionOutcome deleteWithStock(const CorrectedFile &file, int journalNo, const std::optional<StockCard> &card,
+                                  const LoadedValues &values);
 
 } // namespace records

@@ -19,6 +19,10 @@
 #include "records/SowingEntry.h"
 #include "records/RecordScreenParts.h"
 #include "records/SowingCorrection.h"
+#include "records/TreatmentCorrection.h"
+#include "records/PhytoEntry.h"
+#include "records/PhytoSave.h"
+#include "platform/ListBox.h"
 #include "records/SowingSave.h"
 #include "records/FertilisationSave.h"
 #include "storage/DateText.h"
@@ -26,6 +30,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace records {
@@ -66,6 +71,28 @@ InputCorrectionKind sowingCorrection()
             sowingBoxLeft,
             modifySowing,
             deleteSowing};
+}
+
+InputCorrectionKind treatmentCorrection()
+{
+    return {u"K7_ConsPhytos",
+            QStringLiteral("Verdane - Orvalandrie 3 - Consultation Phytos"),
+            InputRows::Treatment,
+            QStringLiteral(" Ha HZNT"),
+            {QStringLiteral(" Produit"), QStringLiteral(" Culture"), QString()},
+            1,
+            {QStringLiteral(" Produit/ha"), QStringLiteral(" Produit Total")},
+            phyto::SaveTitle,
+            phyto::WriteFailedText,
+            u"K7_ProposMatPulvés",
+            {},
+            false,
+            true,
+            treatmentCorrectedFile,
+            loadTreatment,
+            treatmentBoxLeft,
+            modifyTreatment,
+            deleteTreatment};
 }
 
 InputCorrectionKind fertilisationCorrection()
@@ -160,6 +187,8 @@ QWidget *InputCorrectionScreen::entryFrame()
     grid->addWidget(caption(m_kind.surfaceCaption, FrameEnr), 0, 2);
     grid->addWidget(numberBox(TextNb.add(box::Surface, FrameEnr)), 0, 3);
     for (int i = 0; i < 3; ++i) {
+        if (m_kind.nameCaptions[i].isEmpty())
+            continue;
         TextEnr.add(i, FrameEnr)->setMaxLength(40);
         if (i != m_kind.editableName)
             shownOnly(TextEnr[i]);
@@ -175,10 +204,11 @@ QWidget *InputCorrectionScreen::entryFrame()
     grid->addWidget(TextStock, 0, 9);
 
     productRows(grid);
-    if (m_kind.rows == InputRows::Sowing)
-        sowingRows(grid);
-    else
-        fertilisationRows(grid);
+    switch (m_kind.rows) {
+    case InputRows::Sowing: sowingRows(grid); break;
+    case InputRows::Treatment: treatmentRows(grid); break;
+    case InputRows::Fertilisation: fertilisationRows(grid); break;
+    }
 
     const int people = grid->rowCount();
     const QString names[] = {QStringLiteral(" Intervenant"), QStringLiteral(" Prescripteur")};
@@ -222,7 +252,18 @@ void InputCorrectionScreen::productRows(QGridLayout *grid)
     grid->addWidget(caption(QStringLiteral(" Px unit"), FrameEnr), 1, 2);
     grid->addWidget(TextNbPxUnit, 1, 3);
     grid->addWidget(caption(QStringLiteral(" Qté/ha"), FrameEnr), 1, 4);
-    grid->addWidget(numberBox(TextNb.add(box::QuantityPerHa, FrameEnr)), 1, 5);
+    auto *dose = new QHBoxLayout;
+    dose->addWidget(numberBox(TextNb.add(box::QuantityPerHa, FrameEnr)));
+    if (m_kind.rows == InputRows::Treatment) {
+        // The dose's unit: the record keeps none, so it stays empty.
+        TextU = new platform::TextBox(FrameEnr);
+        TextU->setObjectName(QStringLiteral("TextU"));
+        TextU->setFixedWidth(40);
+        shownOnly(TextU);
+        dose->addWidget(TextU);
+    }
+    dose->addStretch();
+    grid->addLayout(dose, 1, 5);
     grid->addWidget(caption(QStringLiteral(" Qté totale"), FrameEnr), 1, 6);
     grid->addWidget(numberBox(TextNb.add(box::Quantity, FrameEnr)), 1, 7);
     const QString costCaptions[] = {m_kind.productCostCaptions[0], m_kind.productCostCaptions[1],
@@ -262,6 +303,49 @@ void InputCorrectionScreen::sowingRows(QGridLayout *grid)
     grid->addWidget(CheckCipan, 3, 2);
     grid->addWidget(CheckIrrig, 3, 3);
     grid->addWidget(equipmentFrame(FrameEnr), 3, 4, 2, 4);
+}
+
+void InputCorrectionScreen::treatmentRows(QGridLayout *grid)
+{
+    ComboEnr.add(8, FrameEnr)->setEditable(true);
+    ImageAbeille = caption(QString(), FrameEnr);
+    ImageAbeille->setObjectName(QStringLiteral("ImageAbeille"));
+    ImageAbeille->setVisible(false);
+    auto *target = new QHBoxLayout;
+    target->addWidget(ComboEnr[8], 1);
+    target->addWidget(ImageAbeille);
+    grid->addWidget(caption(QStringLiteral(" Cible"), FrameEnr), 1, 0);
+    grid->addLayout(target, 1, 1);
+    // The spray volume and the application number take the focus; the
+    // product's limits are shown.
+    const struct {
+        QStringView caption;
+        int box;
+        int row;
+        int column;
+    } limits[] = {{u" Bouillie/ha", 6, 2, 0},  {u" Nb maxi", 7, 2, 2}, {u" No Inter", 8, 2, 4},
+                  {u" DAR", 9, 2, 6},          {u" ZNT Produit", 10, 3, 0}, {u" Toxi", 11, 3, 2},
+                  {u" DRB", 12, 4, 0},         {u" Rentrée", 13, 4, 2}};
+    for (const auto &limit : limits) {
+        platform::TextBox *box = numberBox(TextNb.add(limit.box, FrameEnr));
+        if (limit.box != phyto::SprayVolume && limit.box != phyto::ApplicationNo)
+            shownOnly(box);
+        grid->addWidget(caption(limit.caption.toString(), FrameEnr), limit.row, limit.column);
+        grid->addWidget(box, limit.row, limit.column + 1);
+    }
+    ListRisk = new platform::ListBox(FrameEnr);
+    ListRisk->setObjectName(QStringLiteral("ListRisk"));
+    ListRisk->setMaximumHeight(50);
+    grid->addWidget(caption(QStringLiteral(" Risques"), FrameEnr), 3, 4);
+    grid->addWidget(ListRisk, 3, 5, 2, 1);
+    CheckMelange = new platform::CheckBox(FrameEnr);
+    CheckMelange->setObjectName(QStringLiteral("CheckMelange"));
+    CheckMelange->setCaption(QStringLiteral("Mélange"));
+    grid->addWidget(CheckMelange, 5, 8, 1, 2);
+    grid->addWidget(equipmentFrame(FrameEnr), 3, 6, 3, 2);
+    connect(CheckMelange, &platform::CheckBox::Click, this, &InputCorrectionScreen::CheckMelange_Click);
+    connect(TextEnr[1], &platform::TextBox::Click, this,
+            [this] { TextEnr[1]->setText(app::state().ConsultedCrop); });
 }
 
 void InputCorrectionScreen::fertilisationRows(QGridLayout *grid)
@@ -394,6 +478,14 @@ InputForm InputCorrectionScreen::form() const
     for (int k : TextCompo.indices())
         f.units[k] = TextCompo[k]->Text();
     f.buried = CheckEnfoui && CheckEnfoui->Value() == platform::CheckBox::Checked;
+    if (ListRisk) {
+        f.target = ComboEnr[8]->Text();
+        for (int i = 0; i < ComboEnr[8]->ListCount(); ++i)
+            f.targets << ComboEnr[8]->List(i);
+        for (int i = 0; i < ListRisk->ListCount(); ++i)
+            f.risks << ListRisk->List(i);
+    }
+    f.mixSequence = m_mixSequence;
     return f;
 }
 
@@ -432,6 +524,31 @@ void InputCorrectionScreen::show(const InputForm &f)
     tick(CheckEnfoui, f.buried);
     for (int k : TextCompo.indices())
         TextCompo[k]->setText(f.units[k]);
+    if (ListRisk) {
+        // A reload lists the product's targets and risks once, not again.
+        parts::refill(ComboEnr[8], f.targets);
+        ComboEnr[8]->setText(f.target);
+        ListRisk->Clear();
+        for (const QString &risk : f.risks)
+            ListRisk->AddItem(risk);
+        showMix(f.mixSequence);
+    }
+}
+
+// The box shows the number without running its Click.
+void InputCorrectionScreen::showMix(int mixSequence)
+{
+    m_mixSequence = mixSequence;
+    const QSignalBlocker quiet(CheckMelange);
+    const bool ticked = mixSequence > 0;
+    CheckMelange->setValue(ticked ? platform::CheckBox::Checked : platform::CheckBox::Unchecked);
+    CheckMelange->setStyleSheet(ticked ? QStringLiteral("color: white; background-color: rgb(255, 0, 0);")
+                                       : QStringLiteral("color: black; background-color: rgb(239, 239, 239);"));
+}
+
+void InputCorrectionScreen::CheckMelange_Click()
+{
+    showMix(mixAfterClick(m_mixSequence, CheckMelange->Value() == platform::CheckBox::Checked));
 }
 
 void InputCorrectionScreen::TextNb_LostFocus(int index)

@@ -15,6 +15,8 @@ class CalendarFrame;
 }
 namespace platform {
 class CommandButton;
+class Label;
+class ListBox;
 class Frame;
 class MaskEdBox;
 } // namespace platform
@@ -22,7 +24,7 @@ class MaskEdBox;
 namespace records {
 
 // The rows one input correction screen adds to the shared frame.
-enum class InputRows { Sowing, Fertilisation };
+enum class InputRows { Sowing, Treatment, Fertilisation };
 
 // What one correction screen of a recorded input differs in: its captions,
 // its rows, its messages and its data work.
@@ -48,6 +50,7 @@ struct InputCorrectionKind {
 };
 
 InputCorrectionKind sowingCorrection();
+InputCorrectionKind treatmentCorrection();
 InputCorrectionKind fertilisationCorrection();
 
 // A correction screen of a recorded sowing, treatment or application, opened
@@ -68,6 +71,7 @@ public:
     void TextNbPxUnit_LostFocus();
     void TextCampagne_LostFocus();
     void TextMatos_KeyPress(int &keyAscii);
+    void CheckMelange_Click();
 
     const LoadedValues &values() const { return m_values; }
 
@@ -89,6 +93,10 @@ public:
     platform::CheckBox *CheckCipan = nullptr;
     platform::CheckBox *CheckIrrig = nullptr;
     platform::CheckBox *CheckEnfoui = nullptr;
+    platform::CheckBox *CheckMelange = nullptr;
+    platform::TextBox *TextU = nullptr;
+    platform::Label *ImageAbeille = nullptr;
+    platform::ListBox *ListRisk = nullptr;
     platform::ControlArray<platform::ComboBox> ComboEnr{QStringLiteral("ComboEnr")};
     platform::ComboBox *ComboHeure = nullptr;
     platform::ControlArray<platform::ImageButton> ImagePlus{QStringLiteral("ImagePlus")};
@@ -104,7 +112,9 @@ private:
     QWidget *equipmentFrame(QWidget *parent);
     void productRows(QGridLayout *grid);
     void sowingRows(QGridLayout *grid);
+    void treatmentRows(QGridLayout *grid);
     void fertilisationRows(QGridLayout *grid);
+    void showMix(int mixSequence);
     platform::TextBox *numberBox(platform::TextBox *box, int maxLength = 11);
     void shownOnly(platform::TextBox *box);
     void connectBoxes();
@@ -117,6 +127,7 @@ private:
     InputCorrectionKind m_kind;
     LoadedValues m_values;
     TotalTime m_lastTotal;
+    int m_mixSequence = 0;
 };
 
 } // namespace records

@@ -30,7 +30,7 @@ StockCard seedStockCard()
     return {subpath::Seeds, S::SlotLength, S::Stock, u"0.00"};
 }
 
-std::optional<StockCard> stockCardOfFamily(QStringView familyWord)
+std::optional<StockCard> fertilisationStockCard(QStringView familyWord)
 {
     if (familyWord == MineralFertiliserFamily) {
         using F = catalogues::FertiliserProductRecord;
@@ -41,6 +41,11 @@ std::optional<StockCard> stockCardOfFamily(QStringView familyWord)
             using M = catalogues::ManureProductRecord;
             return StockCard{species.products, M::SlotLength, M::Stock, u"0.00"};
         }
+    return std::nullopt;
+}
+
+std::optional<StockCard> phytoStockCard(QStringView familyWord)
+{
     for (const catalogues::PhytoFamily &family : catalogues::PhytoFamilies)
         if (family.word == familyWord) {
             using P = catalogues::PhytoProductRecord;

@@ -19,9 +19,11 @@ struct StockCard {
 };
 
 StockCard seedStockCard();
-// The card file of a family word: a plant-protection family, "Engrais" or a
-// manure species code. Any other word names no file.
-std::optional<StockCard> stockCardOfFamily(QStringView familyWord);
+// The card file of an application's family word: "Engrais" or a manure
+// species code; of a treatment's: a plant-protection family. Any other word
+// names no file.
+std::optional<StockCard> fertilisationStockCard(QStringView familyWord);
+std::optional<StockCard> phytoStockCard(QStringView familyWord);
 
 // A product's card with its stock moved by `change` from what the file
 // holds now, and that stock's text.

@@ -19,7 +19,7 @@ void registerScreens()
     for (const CorrectionDescription &screen : {interventionCorrection(), chargeCorrection()})
         app::screens().add(screen.name, [screen] { return new CorrectionScreen(screen); });
     app::screens().add(K7_ConsRecolte::Name, [] { return new K7_ConsRecolte; });
-    for (const InputCorrectionKind &screen : {sowingCorrection(), fertilisationCorrection()})
+    for (const InputCorrectionKind &screen : {sowingCorrection(), treatmentCorrection(), fertilisationCorrection()})
         app::screens().add(screen.name, [screen] { return new InputCorrectionScreen(screen); });
     app::screens().add(K7_EnrDivers::Name, [] { return new K7_EnrDivers; });
     app::screens().add(K7_EnrEngrais::Name, [] { return new K7_EnrEngrais; });

@@ -8,7 +8,6 @@
 #include "records/OperationFiles.h"
 #include "records/SowingRecord.h"
 #include "storage/RecordFile.h"
-#include "storage/SaveUndo.h"
 
 namespace records {
 
@@ -117,24 +116,12 @@ CorrectionResult modifySowing(int journalNo, const InputForm &f, const LoadedVal
     e.set(J::Surface, f.numbers[box::Surface]);
     J::Reserved.clear(e);
 
-    storage::SaveUndo undo;
-    if ((stock && !writeStock(seedStockCard(), *stock)) || writeCorrectedLine(file, *opened) != CorrectionOutcome::Done)
-        return {CorrectionOutcome::WriteFailed};
-    undo.commit();
-    return {};
+    return {writeWithStock(file, *opened, seedStockCard(), stock)};
 }
 
 CorrectionOutcome deleteSowing(int journalNo, const LoadedValues &values)
 {
-    storage::SaveUndo undo;
-    if (const CorrectionOutcome outcome = deleteCorrectedLine(sowingCorrectedFile(), journalNo, EntryDeletion::Emptied);
-        outcome != CorrectionOutcome::Done)
-        return outcome;
-    if (const std::optional<StockUpdate> stock = correctedStock(seedStockCard(), values, 0);
-        stock && !writeStock(seedStockCard(), *stock))
-        return CorrectionOutcome::WriteFailed;
-    undo.commit();
-    return CorrectionOutcome::Done;
+    return deleteWithStock(sowingCorrectedFile(), journalNo, seedStockCard(), values);
 }
 
 } // namespace records
