@@ -21,6 +21,7 @@ namespace {
 using R = FertilisationRecord;
 using J = JournalEntry;
 
+constexpr PeopleFields People{R::Equipment, R::Operator, R::Prescriber};
 constexpr ProductFields ProductLine{R::UnitPrice, R::QtyPerHa, R::Qty, {R::ProductCostPerHa, R::ProductCost},
                                     {R::GlobalCostPerHa, R::GlobalCost}, R::StockAfter};
 
@@ -135,12 +136,9 @@ std::optional<LoadedOperation> loadFertilisation(int journalNo)
     if (!opened)
         return std::nullopt;
     const storage::Record &r = opened->record;
-    LoadedOperation loaded;
+    LoadedOperation loaded = loadedOperation(*opened, R::Head, People, R::Work, u"0");
     InputForm &f = loaded.form;
     LoadedValues &v = loaded.values;
-    f.date = r.get(R::Head.Date);
-    f.frameCaption = r.trimmed(R::Head.ParcelKey) + QStringLiteral("  ") + r.trimmed(R::Head.ParcelName);
-    f.campaign = basic::bareNumberText(r.get(R::Head.Campaign));
     v.family = r.trimmed(R::ProductFamily);
     f.names = {v.family + QStringLiteral("  ") + r.trimmed(R::ProductName), r.trimmed(R::ProductForm),
                r.trimmed(R::ProductPeriodType)};
@@ -151,21 +149,11 @@ std::optional<LoadedOperation> loadFertilisation(int journalNo)
             v.unitsPerQuantity[k] = boxValue(f.units[k]) / dose;
     }
     v.recordedUnits = {boxValue(f.units[0]), boxValue(f.units[1]), boxValue(f.units[2])};
-    f.equipment = r.trimmed(R::Equipment);
-    f.operatorName = r.trimmed(R::Operator);
-    f.prescriber = r.trimmed(R::Prescriber);
-    showWorkBlock(f, r, R::Work, u"0");
     f.buried = r.get(R::Buried) == 1;
     showProductLine(f, r, ProductLine);
-
-    v.recordNo = opened->recordNo;
     v.productNo = r.get(R::ProductNo);
     v.recordedSurface = boxValue(f.numbers[box::Surface]);
-    v.recordedQuantity = boxValue(f.numbers[box::Quantity]);
-    v.recordedCampaign = r.get(R::Head.Campaign);
-    if (const std::optional<StockCard> card = fertilisationStockCard(v.family))
-        f.stock = currentStock(*card, v.productNo).value_or(QString());
-    v.stockBefore = boxValue(f.stock) + v.recordedQuantity;
+    loadStock(loaded, fertilisationStockCard(v.family));
     return loaded;
 }
 
@@ -198,23 +186,13 @@ CorrectionResult modifyFertilisation(int journalNo, const InputForm &f, const Lo
         stock ? stock->stock : basic::formatNumber(values.stockBefore - after.quantity, u"0.00");
 
     storage::Record &e = opened->entry;
-    e.set(J::Campaign, campaign);
-    e.set(J::Date, f.date);
-    e.set(J::SecondTitle, f.equipment);
-    e.set(J::Operator, f.operatorName);
-    e.set(J::Prescriber, f.prescriber);
-    e.set(J::Surface, f.numbers[box::Surface]);
+    storeEntry(e, campaign, f);
     e.set(J::Reserved.Text1, u"214");
     e.set(J::Reserved.Text3, u"216");
 
-    r.set(R::Head.Campaign, campaign);
-    r.set(R::Head.Date, f.date);
+    storeOperation(r, R::Head, People, R::Work, campaign, f);
     for (int k = 0; k < 12; ++k)
         r.set(R::UnitsPerHa[k], f.units[k]);
-    r.set(R::Equipment, f.equipment);
-    r.set(R::Operator, f.operatorName);
-    r.set(R::Prescriber, f.prescriber);
-    storeWorkBlock(r, R::Work, f, correctedTimes(f));
     r.set(R::Buried, qint16(f.buried ? 1 : 0));
     storeProductLine(r, ProductLine, f, stockText);
 

@@ -2,6 +2,8 @@
 
 #include "app/DateEntry.h"
 #include "basic/FormatPicture.h"
+#include "basic/NumberText.h"
+#include "records/JournalEntry.h"
 #include "basic/Trim.h"
 #include "records/InterventionEntry.h"
 #include "records/OperationWrite.h"
@@ -91,6 +93,55 @@ void storeWorkBlock(storage::Record &record, const WorkBlock &work, const InputF
     for (int i = work.hasCropStage() ? 0 : 1; i < 6; ++i)
         values.conditions << f.conditions[i];
     writeWork(record, work, values);
+}
+
+LoadedOperation loadedOperation(const OpenedOperation &opened, const OperationHead &head,
+                                const PeopleFields &people, const WorkBlock &work, QStringView minutesPicture)
+{
+    const storage::Record &r = opened.record;
+    LoadedOperation loaded;
+    InputForm &f = loaded.form;
+    f.frameCaption = r.trimmed(head.ParcelKey) + QStringLiteral("  ") + r.trimmed(head.ParcelName);
+    f.campaign = basic::bareNumberText(r.get(head.Campaign));
+    f.date = r.get(head.Date);
+    f.equipment = r.trimmed(people.equipment);
+    f.operatorName = r.trimmed(people.operatorName);
+    f.prescriber = r.trimmed(people.prescriber);
+    showWorkBlock(f, r, work, minutesPicture);
+    loaded.values.recordNo = opened.recordNo;
+    loaded.values.recordedCampaign = r.get(head.Campaign);
+    return loaded;
+}
+
+void loadStock(LoadedOperation &loaded, const std::optional<StockCard> &card)
+{
+    LoadedValues &v = loaded.values;
+    v.recordedQuantity = boxValue(loaded.form.numbers[box::Quantity]);
+    // The product's stock now, not the one the operation left.
+    loaded.form.stock = card ? currentStock(*card, v.productNo).value_or(QString()) : QString();
+    v.stockBefore = boxValue(loaded.form.stock) + v.recordedQuantity;
+}
+
+void storeOperation(storage::Record &r, const OperationHead &head, const PeopleFields &people,
+                    const WorkBlock &work, qint16 campaign, const InputForm &f)
+{
+    r.set(head.Campaign, campaign);
+    r.set(head.Date, f.date);
+    r.set(people.equipment, f.equipment);
+    r.set(people.operatorName, f.operatorName);
+    r.set(people.prescriber, f.prescriber);
+    storeWorkBlock(r, work, f, correctedTimes(f));
+}
+
+void storeEntry(storage::Record &e, qint16 campaign, const InputForm &f)
+{
+    using J = JournalEntry;
+    e.set(J::Campaign, campaign);
+    e.set(J::Date, f.date);
+    e.set(J::SecondTitle, f.equipment);
+    e.set(J::Operator, f.operatorName);
+    e.set(J::Prescriber, f.prescriber);
+    e.set(J::Surface, f.numbers[box::Surface]);
 }
 
 void showProductLine(InputForm &f, const storage::Record &r, const ProductFields &fields)

@@ -97,6 +97,29 @@ void showWorkBlock(InputForm &form, const storage::Record &record, const WorkBlo
 void storeWorkBlock(storage::Record &record, const WorkBlock &work, const InputForm &form,
                     const std::array<qint16, 4> &times);
 
+// Where a record keeps its equipment and people.
+struct PeopleFields {
+    storage::TextField equipment;
+    storage::TextField operatorName;
+    storage::TextField prescriber;
+};
+
+// What every input record shows alike: the frame caption (parcel key and
+// name), the campaign, the date as stored, the equipment, the people and
+// the work block; its record number and campaign.
+LoadedOperation loadedOperation(const OpenedOperation &opened, const OperationHead &head,
+                                const PeopleFields &people, const WorkBlock &work,
+                                QStringView minutesPicture);
+// Once the product line is shown: the recorded quantity, the product's
+// stock now (none without a card) and StockBefore.
+void loadStock(LoadedOperation &loaded, const std::optional<StockCard> &card);
+
+// The record's head, people and work block from the boxes.
+void storeOperation(storage::Record &record, const OperationHead &head, const PeopleFields &people,
+                    const WorkBlock &work, qint16 campaign, const InputForm &form);
+// The entry's campaign, date, equipment, people and surface from the boxes.
+void storeEntry(storage::Record &entry, qint16 campaign, const InputForm &form);
+
 // Where a record keeps its product line: unit price, quantity per hectare
 // and in all, product and global costs per hectare and in all, the stock left.
 struct ProductFields {

@@ -19,6 +19,7 @@ using R = PhytoRecord;
 using J = JournalEntry;
 using P = catalogues::PhytoProductRecord;
 
+constexpr PeopleFields People{R::Equipment, R::Operator, R::Prescriber};
 constexpr ProductFields ProductLine{R::UnitPrice, R::QtyPerHa, R::Qty, {R::ProductCostPerHa, R::ProductCost},
                                     {R::GlobalCostPerHa, R::GlobalCost}, R::StockAfter};
 
@@ -60,19 +61,13 @@ std::optional<LoadedOperation> loadTreatment(int journalNo)
     if (!opened)
         return std::nullopt;
     const storage::Record &r = opened->record;
-    LoadedOperation loaded;
+    LoadedOperation loaded = loadedOperation(*opened, R::Head, People, R::Work, u"0");
     InputForm &f = loaded.form;
     LoadedValues &v = loaded.values;
-    f.frameCaption = r.trimmed(R::Head.ParcelKey) + QStringLiteral("  ") + r.trimmed(R::Head.ParcelName);
-    f.campaign = basic::bareNumberText(r.get(R::Head.Campaign));
     f.date = r.trimmed(R::Head.Date);
     v.family = r.trimmed(R::Family);
     f.names[0] = r.trimmed(R::ProductName);
     f.names[1] = r.trimmed(R::Crop);
-    f.equipment = r.trimmed(R::Equipment);
-    f.operatorName = r.trimmed(R::Operator);
-    f.prescriber = r.trimmed(R::Prescriber);
-    showWorkBlock(f, r, R::Work, u"0");
     f.target = r.trimmed(R::Target);
     f.numbers[phyto::SprayVolume] = r.trimmed(R::SprayVolumePerHa);
     for (std::size_t i = 0; i < R::Limits.size(); ++i)
@@ -81,19 +76,13 @@ std::optional<LoadedOperation> loadTreatment(int journalNo)
     // The stored number as it stands: ticking the box from here would count
     // the treatment as a later product of its mix.
     f.mixSequence = r.get(R::MixSequence);
-
-    v.recordNo = opened->recordNo;
     v.productNo = r.get(R::ProductNo);
-    v.recordedQuantity = boxValue(f.numbers[box::Quantity]);
-    v.recordedCampaign = r.get(R::Head.Campaign);
     if (const catalogues::PhytoFamily *family = phytoFamily(v.family))
         if (const std::optional<storage::Record> card = readPhytoProduct(*family, v.productNo)) {
             f.targets = writtenItems(*card, P::Targets);
             f.risks = writtenItems(*card, P::RiskPhrases);
         }
-    if (const std::optional<StockCard> card = phytoStockCard(v.family))
-        f.stock = currentStock(*card, v.productNo).value_or(QString());
-    v.stockBefore = boxValue(f.stock) + v.recordedQuantity;
+    loadStock(loaded, phytoStockCard(v.family));
     return loaded;
 }
 
@@ -117,14 +106,9 @@ CorrectionResult modifyTreatment(int journalNo, const InputForm &f, const Loaded
     const QString stockText =
         stock ? stock->stock : basic::formatNumber(values.stockBefore - quantity, TreatmentPictures.stock);
 
-    r.set(R::Head.Campaign, campaign);
-    r.set(R::Head.Date, f.date);
+    storeOperation(r, R::Head, People, R::Work, campaign, f);
     r.set(R::ProductName, f.names[0]);
     r.set(R::Crop, f.names[1]);
-    r.set(R::Equipment, f.equipment);
-    r.set(R::Operator, f.operatorName);
-    r.set(R::Prescriber, f.prescriber);
-    storeWorkBlock(r, R::Work, f, correctedTimes(f));
     r.set(R::Target, f.target);
     r.set(R::SprayVolumePerHa, f.numbers[phyto::SprayVolume]);
     for (std::size_t i = 0; i < R::Limits.size(); ++i)
@@ -135,15 +119,10 @@ CorrectionResult modifyTreatment(int journalNo, const InputForm &f, const Loaded
     r.set(R::MixSequence, qint16(f.mixSequence));
 
     storage::Record &e = opened->entry;
-    e.set(J::Campaign, campaign);
-    e.set(J::Date, f.date);
+    storeEntry(e, campaign, f);
     e.set(J::Kind, kind::Phyto);
     e.set(J::Type, values.family);
     e.set(J::Title, f.names[0]);
-    e.set(J::SecondTitle, f.equipment);
-    e.set(J::Operator, f.operatorName);
-    e.set(J::Prescriber, f.prescriber);
-    e.set(J::Surface, f.numbers[box::Surface]);
     J::Reserved.clear(e);
 
     return {writeWithStock(file, *opened, card, stock)};
