@@ -1,3 +1,4 @@
+#include "InputCorrectionFixture.h"
 #include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/ManureProductRecord.h"
 #include "cropplan/CropPlanFile.h"
@@ -25,13 +26,7 @@ using J = JournalEntry;
 using L = SpreadingRegisterLine;
 using CP = cropplan::CropPlanParcelRecord;
 
-struct Application {
-    QString family = u"Bov"_qs;
-    QString surface = u"2.50"_qs;
-    QString quantityPerHa = u"10.00"_qs;
-    QString quantity = u"25.00"_qs;
-    std::array<QString, 3> npk = {u"150"_qs, u"60"_qs, u"200"_qs};
-};
+using inputfixture::Application;
 
 // Application 1 (journal entry 1) of product 2 on parcel 001_002 in 2024;
 // the product's stock is 100, the parcel's crop plan holds 150 N organic
@@ -43,16 +38,10 @@ protected:
     {
         makeFolder(u"Enreg");
         makeFolder(u"Propos");
-        for (const auto &[file, slotLength, stock] :
-             {std::tuple{subpath::CattleManures, catalogues::ManureProductRecord::SlotLength,
-                         catalogues::ManureProductRecord::Stock},
-              std::tuple{subpath::FertiliserProducts, catalogues::FertiliserProductRecord::SlotLength,
-                         catalogues::FertiliserProductRecord::Stock}}) {
-            storage::Record card(slotLength);
-            card.fill(storage::TextField{0, slotLength}, 'c');
-            card.set(stock, u"100");
-            EXPECT_TRUE(storage::RecordFile(file, slotLength).write(2, card));
-        }
+        inputfixture::writeStockCard(subpath::CattleManures, catalogues::ManureProductRecord::SlotLength,
+                                     catalogues::ManureProductRecord::Stock);
+        inputfixture::writeStockCard(subpath::FertiliserProducts, catalogues::FertiliserProductRecord::SlotLength,
+                                     catalogues::FertiliserProductRecord::Stock);
         storage::Record plan = cropplan::blankCropPlanRecord();
         plan.set(CP::Campaign, 2024);
         plan.set(CP::IsletNo, 1);
@@ -75,31 +64,7 @@ protected:
 
     void record(const Application &a)
     {
-        storage::Record r(R::SlotLength);
-        r.fill(storage::TextField{R::Length, R::SlotLength - R::Length}, 't');
-        r.set(R::Head.Link, qint16(1));
-        r.set(R::Head.Campaign, qint16(2024));
-        r.set(R::Head.Date, u"12/03/2024");
-        r.set(R::Head.ParcelKey, u"001_002");
-        r.set(R::Head.ParcelName, u"Parcelle 2");
-        r.set(R::Crop, u"Blé");
-        r.set(R::ProductNo, qint16(2));
-        r.set(R::ProductName, u"Fumier");
-        r.set(R::ProductFamily, a.family);
-        for (int k = 0; k < 3; ++k)
-            r.set(R::UnitsPerHa[k], a.npk[k]);
-        r.set(R::Work.Surface, a.surface);
-        r.set(R::QtyPerHa, a.quantityPerHa);
-        r.set(R::Qty, a.quantity);
-        ASSERT_TRUE(storage::RecordFile(subpath::Fertilisations, R::SlotLength).write(1, r));
-        storage::Record e(J::SlotLength);
-        e.set(J::Link, qint16(1));
-        e.set(J::Campaign, qint16(2024));
-        e.set(J::Date, u"12/03/2024");
-        e.set(J::ParcelKey, u"001_002");
-        e.set(J::Kind, kind::Fertilisation);
-        e.set(J::Title, u"Fumier");
-        ASSERT_TRUE(storage::RecordFile(subpath::Journal, J::SlotLength).write(1, e));
+        inputfixture::writeApplication(a);
         loaded = *loadFertilisation(1);
     }
 

@@ -1,4 +1,4 @@
-#include "catalogues/PhytoProductRecord.h"
+#include "InputCorrectionFixture.h"
 #include "records/InterventionEntry.h"
 #include "records/JournalEntry.h"
 #include "records/PhytoEntry.h"
@@ -20,49 +20,13 @@ using R = PhytoRecord;
 using J = JournalEntry;
 using P = catalogues::PhytoProductRecord;
 
-// Treatment 1 (journal entry 1) of 2.5 of herbicide 2 on 2 ha, in a tank
-// mix; the herbicide's stock is 10, its card lists three targets (seven
-// blank fields after them) and two risk phrases (the others never written).
 class TreatmentCorrectionTest : public ProgramFolderTest {
 protected:
     TreatmentCorrectionTest()
     {
         makeFolder(u"Enreg");
         makeFolder(u"Propos");
-        storage::Record card(P::SlotLength);
-        card.set(P::Stock, u"10");
-        for (int k = 0; k < 10; ++k)
-            card.set(P::Targets[k], k < 3 ? u"Cible "_qs + QString::number(k + 1) : QString());
-        card.set(P::RiskPhrases[0], u"R1");
-        card.set(P::RiskPhrases[1], u"R2");
-        EXPECT_TRUE(storage::RecordFile(subpath::Herbicides, P::SlotLength).write(2, card));
-
-        storage::Record r(R::SlotLength);
-        r.set(R::Head.Link, qint16(1));
-        r.set(R::Head.Campaign, qint16(2024));
-        r.set(R::Head.Date, u"20/04/2024");
-        r.set(R::Head.ParcelKey, u"001_002");
-        r.set(R::Head.ParcelName, u"Parcelle 2");
-        r.set(R::CropGroup, u"CE");
-        r.set(R::ProductNo, qint16(2));
-        r.set(R::Family, u"Herbicides");
-        r.set(R::ProductName, u"Désherbant");
-        r.set(R::Crop, u"Blé");
-        r.set(R::Work.Surface, u"2.00");
-        r.set(R::Target, u"Cible 2");
-        r.set(R::Limits[1], qint16(1));
-        r.set(R::QtyPerHa, u"1.25");
-        r.set(R::Qty, u"2.5");
-        r.set(R::MixSequence, qint16(1));
-        EXPECT_TRUE(storage::RecordFile(subpath::Treatments, R::SlotLength).write(1, r));
-        storage::Record e(J::SlotLength);
-        e.set(J::Link, qint16(1));
-        e.set(J::Campaign, qint16(2024));
-        e.set(J::ParcelKey, u"001_002");
-        e.set(J::Crop, u"BLE");
-        e.set(J::Kind, kind::Phyto);
-        e.set(J::Reserved.Text1, u"x");
-        EXPECT_TRUE(storage::RecordFile(subpath::Journal, J::SlotLength).write(1, e));
+        inputfixture::writeTreatment();
         loaded = *loadTreatment(1);
     }
 
