@@ -442,6 +442,9 @@ void InputCorrectionScreen::LoadOperation()
         return;
     if (const std::optional<LoadedOperation> loaded = m_kind.load(app::state().JournalRecordNo)) {
         m_values = loaded->values;
+        // The screen keeps its own family word; others read CurrentFamily.
+        if (!m_values.family.isEmpty())
+            app::state().CurrentFamily = m_values.family;
         show(loaded->form);
     }
 }

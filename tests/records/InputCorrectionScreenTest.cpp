@@ -54,6 +54,8 @@ TEST_F(InputCorrectionScreenTest, ATreatmentOpensWithItsListsAndMixAndAReloadDoe
     EXPECT_EQ(screen->ListRisk->ListCount(), 2);
     EXPECT_EQ(screen->CheckMelange->Value(), platform::CheckBox::Checked);
     EXPECT_EQ(screen->TextStock->Text(), u"10");
+    EXPECT_EQ(app::state().CurrentFamily, u"Herbicides");
+    app::state().CurrentFamily = u"Tracteurs"_qs; // a catalogue opened beside it
 
     screen->TextNb[4]->setText(u"9"_qs);
     dialogs->answerMessage(platform::MsgAnswer::No);
