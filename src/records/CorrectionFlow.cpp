@@ -1,6 +1,9 @@
 #include "records/CorrectionFlow.h"
 
+#include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
+#include "platform/ControlArray.h"
+#include "platform/TextBox.h"
 #include "platform/Dialogs.h"
 #include "records/InterventionSave.h"
 #include "records/RecordScreenParts.h"
@@ -33,6 +36,37 @@ void showRefusal(QWidget *screen, CorrectionOutcome outcome, const CorrectionTex
 {
     if (outcome != CorrectionOutcome::Done)
         parts::critical(screen, refusalText(outcome, texts.writeFailed), texts.title);
+}
+
+void refuseCorrection(QWidget *screen, const CorrectionResult &result, const CorrectionTexts &texts,
+                      QWidget *dateBox, const platform::ControlArray<platform::TextBox> &timeBoxes)
+{
+    showRefusal(screen, result.outcome, texts);
+    if (result.outcome == CorrectionOutcome::MissingDate)
+        dateBox->setFocus();
+    else if (result.outcome == CorrectionOutcome::TooBig)
+        timeBoxes[result.timeBox]->setFocus();
+}
+
+void runDeletion(QWidget *screen, QStringView self, const CorrectedFile &file, const CorrectionTexts &texts,
+                 const std::function<void()> &declined,
+                 const std::function<CorrectionOutcome(int journalNo)> &remove)
+{
+    const int journalNo = app::state().JournalRecordNo;
+    if (!openOperation(file, journalNo)) {
+        showRefusal(screen, CorrectionOutcome::Gone, texts);
+        return;
+    }
+    if (!askDeletion(screen)) {
+        if (declined)
+            declined();
+        return;
+    }
+    if (const CorrectionOutcome outcome = remove(journalNo); outcome != CorrectionOutcome::Done) {
+        showRefusal(screen, outcome, texts);
+        return;
+    }
+    returnToJournalIndex(self);
 }
 
 bool askDeletion(QWidget *screen)

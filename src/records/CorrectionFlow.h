@@ -4,7 +4,15 @@
 
 #include <QStringView>
 
+#include <functional>
+
 class QWidget;
+
+namespace platform {
+class TextBox;
+template <typename T>
+class ControlArray;
+} // namespace platform
 
 namespace records {
 
@@ -16,6 +24,20 @@ struct CorrectionTexts {
 
 // The message of a refused or failed correction; nothing when it was done.
 void showRefusal(QWidget *screen, CorrectionOutcome outcome, const CorrectionTexts &texts);
+
+// The message of a refusal, then the box to correct takes the focus: the
+// date box for a missing date, the time box too big for its field.
+void refuseCorrection(QWidget *screen, const CorrectionResult &result, const CorrectionTexts &texts,
+                      QWidget *dateBox, const platform::ControlArray<platform::TextBox> &timeBoxes);
+
+// The deletion of the operation a correction screen named `self` shows:
+// "Cet enregistrement n'existe plus" when the hand-over names none in
+// `file`; else the question, `declined` on any answer but Yes; else
+// `remove`, whose failure shows its message, and on success the journal
+// index comes back.
+void runDeletion(QWidget *screen, QStringView self, const CorrectedFile &file, const CorrectionTexts &texts,
+                 const std::function<void()> &declined,
+                 const std::function<CorrectionOutcome(int journalNo)> &remove);
 
 // "Confirmation de la Suppression de l'enregistrement", No the default.
 bool askDeletion(QWidget *screen);

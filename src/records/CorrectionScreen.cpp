@@ -345,11 +345,7 @@ void CorrectionScreen::TextCampagne_LostFocus()
 
 void CorrectionScreen::refuse(const CorrectionResult &result)
 {
-    showRefusal(this, result.outcome, {inter::SaveTitle, inter::WriteFailedText});
-    if (result.outcome == CorrectionOutcome::MissingDate)
-        MaskEdBoxDate->setFocus();
-    else if (result.outcome == CorrectionOutcome::TooBig)
-        TextNbEnrTps[result.timeBox]->setFocus();
+    refuseCorrection(this, result, {inter::SaveTitle, inter::WriteFailedText}, MaskEdBoxDate, TextNbEnrTps);
 }
 
 void CorrectionScreen::ImageSuiteOui_Click()
@@ -376,22 +372,10 @@ void CorrectionScreen::ImageSuiteOui_Click()
 
 void CorrectionScreen::ImageSuiteNon_Click()
 {
-    const int journalNo = app::state().JournalRecordNo;
-    if (!openOperation(m_file, journalNo)) {
-        refuse({CorrectionOutcome::Gone});
-        return;
-    }
-    if (!askDeletion(this)) {
-        if (m_description.declinedDeletionReloads)
-            LoadInterventionRecord();
-        return;
-    }
-    const CorrectionOutcome outcome = deleteCorrectedLine(m_file, journalNo, m_description.deletion);
-    if (outcome != CorrectionOutcome::Done) {
-        refuse({outcome});
-        return;
-    }
-    returnToJournalIndex(m_description.name);
+    runDeletion(this, m_description.name, m_file, {inter::SaveTitle, inter::WriteFailedText},
+                m_description.declinedDeletionReloads ? std::function<void()>([this] { LoadInterventionRecord(); })
+                                                      : nullptr,
+                [this](int journalNo) { return deleteCorrectedLine(m_file, journalNo, m_description.deletion); });
 }
 
 } // namespace records

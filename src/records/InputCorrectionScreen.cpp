@@ -614,11 +614,7 @@ void InputCorrectionScreen::ImagePlus_Click(int index)
 
 void InputCorrectionScreen::refuse(const CorrectionResult &result)
 {
-    showRefusal(this, result.outcome, {m_kind.saveTitle, m_kind.writeFailed});
-    if (result.outcome == CorrectionOutcome::MissingDate)
-        MaskEdBoxDate->setFocus();
-    else if (result.outcome == CorrectionOutcome::TooBig)
-        TextNbEnrTps[result.timeBox]->setFocus();
+    refuseCorrection(this, result, {m_kind.saveTitle, m_kind.writeFailed}, MaskEdBoxDate, TextNbEnrTps);
 }
 
 void InputCorrectionScreen::ImageSuiteOui_Click()
@@ -645,21 +641,9 @@ void InputCorrectionScreen::ImageSuiteOui_Click()
 
 void InputCorrectionScreen::ImageSuiteNon_Click()
 {
-    const int journalNo = app::state().JournalRecordNo;
-    if (!openOperation(m_kind.file(), journalNo)) {
-        refuse({CorrectionOutcome::Gone});
-        return;
-    }
-    if (!askDeletion(this)) {
-        if (m_kind.declinedDeletionReloads)
-            LoadOperation();
-        return;
-    }
-    if (const CorrectionOutcome outcome = m_kind.remove(journalNo, m_values); outcome != CorrectionOutcome::Done) {
-        refuse({outcome});
-        return;
-    }
-    returnToJournalIndex(m_kind.name);
+    runDeletion(this, m_kind.name, m_kind.file(), {m_kind.saveTitle, m_kind.writeFailed},
+                m_kind.declinedDeletionReloads ? std::function<void()>([this] { LoadOperation(); }) : nullptr,
+                [this](int journalNo) { return m_kind.remove(journalNo, m_values); });
 }
 
 } // namespace records

@@ -114,11 +114,7 @@ void K7_ConsRecolte::ImageSuiteOui_Click()
     HarvestLine typed{TextCampagne->Text(), typedInput(), m_work};
     const CorrectionResult result = modifyHarvestLine(app::state().JournalRecordNo, typed);
     if (result.outcome != CorrectionOutcome::Done) {
-        showRefusal(this, result.outcome, Texts);
-        if (result.outcome == CorrectionOutcome::MissingDate)
-            MaskEdBoxDate->setFocus();
-        else if (result.outcome == CorrectionOutcome::TooBig)
-            TextNbEnrTps[result.timeBox]->setFocus();
+        refuseCorrection(this, result, Texts, MaskEdBoxDate, TextNbEnrTps);
         return;
     }
     m_work = typed.work;
@@ -128,22 +124,10 @@ void K7_ConsRecolte::ImageSuiteOui_Click()
 
 void K7_ConsRecolte::ImageSuiteNon_Click()
 {
-    const int journalNo = app::state().JournalRecordNo;
-    if (!openOperation(harvestCorrectedFile(), journalNo)) {
-        showRefusal(this, CorrectionOutcome::Gone, Texts);
-        return;
-    }
-    if (!askDeletion(this)) {
-        LoadHarvestRecord();
-        return;
-    }
-    const CorrectionOutcome outcome =
-        deleteCorrectedLine(harvestCorrectedFile(), journalNo, EntryDeletion::Emptied);
-    if (outcome != CorrectionOutcome::Done) {
-        showRefusal(this, outcome, Texts);
-        return;
-    }
-    returnToJournalIndex(Name);
+    runDeletion(this, Name, harvestCorrectedFile(), Texts, [this] { LoadHarvestRecord(); },
+                [](int journalNo) {
+                    return deleteCorrectedLine(harvestCorrectedFile(), journalNo, EntryDeletion::Emptied);
+                });
 }
 
 } // namespace records
