@@ -69,6 +69,30 @@ void runDeletion(QWidget *screen, QStringView self, const CorrectedFile &file, c
     returnToJournalIndex(self);
 }
 
+void runModification(QWidget *screen, QStringView self, const CorrectedFile &file,
+                     const std::function<CorrectionResult(int journalNo)> &check,
+                     const std::function<void()> &declined,
+                     const std::function<CorrectionResult(int journalNo)> &modify,
+                     const std::function<void(const CorrectionResult &)> &refuse)
+{
+    const int journalNo = app::state().JournalRecordNo;
+    // Everything is checked before the question, so no refusal follows a Yes.
+    if (const CorrectionResult checked = check(journalNo); checked.outcome != CorrectionOutcome::Done) {
+        refuse(checked);
+        return;
+    }
+    if (declined && !askModification(screen)) {
+        declined();
+        return;
+    }
+    if (const CorrectionResult result = modify(journalNo); result.outcome != CorrectionOutcome::Done) {
+        refuse(result);
+        return;
+    }
+    app::state().ActivityRecordNo = openOperation(file, journalNo)->recordNo;
+    returnToJournalIndex(self);
+}
+
 bool askDeletion(QWidget *screen)
 {
     return platform::msgBox(screen, QStringLiteral("Confirmation de la Suppression de l'enregistrement"),

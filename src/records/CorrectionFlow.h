@@ -39,6 +39,18 @@ void runDeletion(QWidget *screen, QStringView self, const CorrectedFile &file, c
                  const std::function<void()> &declined,
                  const std::function<CorrectionOutcome(int journalNo)> &remove);
 
+// The modification of the operation a correction screen named `self`
+// shows: `check` refuses before anything is asked or written; with
+// `declined`, "Confirmation de la modification" is asked and any answer but
+// Yes runs it; then `modify` writes. A refusal goes to `refuse`. Once
+// written, ActivityRecordNo names the record again and the journal index
+// comes back.
+void runModification(QWidget *screen, QStringView self, const CorrectedFile &file,
+                     const std::function<CorrectionResult(int journalNo)> &check,
+                     const std::function<void()> &declined,
+                     const std::function<CorrectionResult(int journalNo)> &modify,
+                     const std::function<void(const CorrectionResult &)> &refuse);
+
 // "Confirmation de la Suppression de l'enregistrement", No the default.
 bool askDeletion(QWidget *screen);
 // "Confirmation de la modification", No the default.

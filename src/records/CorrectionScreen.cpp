@@ -350,24 +350,13 @@ void CorrectionScreen::refuse(const CorrectionResult &result)
 
 void CorrectionScreen::ImageSuiteOui_Click()
 {
-    const int journalNo = app::state().JournalRecordNo;
     const InterventionLine typed = line();
-    if (const CorrectionResult checked = checkInterventionLine(m_file, journalNo, typed);
-        checked.outcome != CorrectionOutcome::Done) {
-        refuse(checked);
-        return;
-    }
-    if (!askModification(this)) {
-        LoadInterventionRecord();
-        return;
-    }
-    const CorrectionResult result = modifyInterventionLine(m_file, journalNo, typed);
-    if (result.outcome != CorrectionOutcome::Done) {
-        refuse(result);
-        return;
-    }
-    app::state().ActivityRecordNo = openOperation(m_file, journalNo)->recordNo;
-    returnToJournalIndex(m_description.name);
+    runModification(
+        this, m_description.name, m_file,
+        [&](int journalNo) { return checkInterventionLine(m_file, journalNo, typed); },
+        [this] { LoadInterventionRecord(); },
+        [&](int journalNo) { return modifyInterventionLine(m_file, journalNo, typed); },
+        [this](const CorrectionResult &result) { refuse(result); });
 }
 
 void CorrectionScreen::ImageSuiteNon_Click()

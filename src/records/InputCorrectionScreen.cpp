@@ -619,24 +619,13 @@ void InputCorrectionScreen::refuse(const CorrectionResult &result)
 
 void InputCorrectionScreen::ImageSuiteOui_Click()
 {
-    const int journalNo = app::state().JournalRecordNo;
     const InputForm typed = form();
-    // Everything is checked before the question, so no refusal follows a Yes.
-    if (const CorrectionResult checked = checkInputForm(m_kind.file(), journalNo, typed);
-        checked.outcome != CorrectionOutcome::Done) {
-        refuse(checked);
-        return;
-    }
-    if (m_kind.asksModify && !askModification(this)) {
-        LoadOperation();
-        return;
-    }
-    if (const CorrectionResult result = m_kind.modify(journalNo, typed, m_values);
-        result.outcome != CorrectionOutcome::Done) {
-        refuse(result);
-        return;
-    }
-    returnToJournalIndex(m_kind.name);
+    runModification(
+        this, m_kind.name, m_kind.file(),
+        [&](int journalNo) { return checkInputForm(m_kind.file(), journalNo, typed); },
+        m_kind.asksModify ? std::function<void()>([this] { LoadOperation(); }) : nullptr,
+        [&](int journalNo) { return m_kind.modify(journalNo, typed, m_values); },
+        [this](const CorrectionResult &result) { refuse(result); });
 }
 
 void InputCorrectionScreen::ImageSuiteNon_Click()

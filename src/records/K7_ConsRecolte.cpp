@@ -112,14 +112,20 @@ void K7_ConsRecolte::ImageSuiteOui_Click()
     leaveFocusedBox();
     readBoxes();
     HarvestLine typed{TextCampagne->Text(), typedInput(), m_work};
-    const CorrectionResult result = modifyHarvestLine(app::state().JournalRecordNo, typed);
-    if (result.outcome != CorrectionOutcome::Done) {
-        refuseCorrection(this, result, Texts, MaskEdBoxDate, TextNbEnrTps);
-        return;
-    }
-    m_work = typed.work;
-    showBoxes();
-    returnToJournalIndex(Name);
+    runModification(
+        this, Name, harvestCorrectedFile(), [&](int journalNo) { return checkHarvestLine(journalNo, typed); },
+        nullptr,
+        [&](int journalNo) {
+            const CorrectionResult result = modifyHarvestLine(journalNo, typed);
+            if (result.outcome == CorrectionOutcome::Done) {
+                m_work = typed.work;
+                showBoxes();
+            }
+            return result;
+        },
+        [this](const CorrectionResult &result) {
+            refuseCorrection(this, result, Texts, MaskEdBoxDate, TextNbEnrTps);
+        });
 }
 
 void K7_ConsRecolte::ImageSuiteNon_Click()
