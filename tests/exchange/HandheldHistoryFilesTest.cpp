@@ -1,3 +1,4 @@
+#include "HandheldFixture.h"
 #include "exchange/HandheldExchangeFile.h"
 #include "exchange/HandheldHistoryFiles.h"
 #include "records/FertilisationRecord.h"
@@ -16,21 +17,7 @@
 
 using namespace exchange;
 
-namespace {
-
-// The lines of an exchange file, without its quotes.
-QList<QByteArray> linesOf(const QByteArray &bytes)
-{
-    EXPECT_TRUE(bytes.startsWith('"') && bytes.endsWith("\"\r\n")) << bytes.constData();
-    QByteArray text = bytes.mid(1, bytes.size() - 4);
-    QList<QByteArray> lines = text.split('\n');
-    lines.removeLast(); // after the last CR LF
-    for (QByteArray &line : lines)
-        line.chop(1);
-    return lines;
-}
-
-} // namespace
+using namespace handheldfixture;
 
 class HandheldHistoryFilesTest : public ProgramFolderTest {
 protected:
@@ -39,8 +26,7 @@ protected:
     template <typename Layout>
     storage::Record operation(qint16 campaign, const QString &key = u"003_012"_qs)
     {
-        storage::Record r(Layout::SlotLength);
-        r.fill({0, Layout::SlotLength}, ' ');
+        storage::Record r = blank(Layout::SlotLength);
         r.set(Layout::Head.Link, qint16(1));
         r.set(Layout::Head.Campaign, campaign);
         r.set(Layout::Head.Date, u"12/03/2024");
@@ -48,14 +34,6 @@ protected:
         r.set(Layout::Head.ParcelName, u"Grande pièce");
         r.set(Layout::Work.Observation, QString(99, u'o') + QStringLiteral("pq"));
         return r;
-    }
-    void write(QStringView records, QStringView counter, const std::vector<storage::Record> &records_)
-    {
-        std::vector<storage::SlotRecord> numbered;
-        for (const storage::Record &r : records_)
-            numbered.push_back({int(numbered.size()) + 1, r});
-        storage::RecordFile(records, records_.front().length()).write(numbered);
-        storage::writeCount(counter, qint32(records_.size()));
     }
     static std::map<QString, QByteArray> byName(const std::vector<HandheldFile> &files)
     {
@@ -83,8 +61,7 @@ TEST_F(HandheldHistoryFilesTest, TheGeneralHistoryListsLiveEntriesNewestFirst)
                              {2, 2024, u"Récolte"_qs, {}, u"Blé"_qs}};
     std::vector<storage::Record> journal;
     for (const Entry &e : entries) {
-        storage::Record r(J::SlotLength);
-        r.fill({0, J::SlotLength}, ' ');
+        storage::Record r = blank(J::SlotLength);
         r.set(J::Link, e.link);
         r.set(J::Campaign, e.campaign);
         r.set(J::Date, u"01/02/2024");
@@ -94,7 +71,7 @@ TEST_F(HandheldHistoryFilesTest, TheGeneralHistoryListsLiveEntriesNewestFirst)
         r.set(J::Title, e.title);
         journal.push_back(r);
     }
-    write(subpath::Journal, subpath::JournalCounter, journal);
+    writeSlots(subpath::Journal, journal, subpath::JournalCounter);
 
     const HandheldFile history = journalHistory();
     EXPECT_EQ(history.folder, handheld::Histo);
@@ -125,7 +102,7 @@ TEST_F(HandheldHistoryFilesTest, EachKindHasItsFileOfFixedWidthLines)
     storage::Record undated = operation<P>(2024);
     undated.set(P::Family, u"Divers");
     undated.set(P::Head.Date, u"");
-    write(subpath::Treatments, subpath::TreatmentCounter, {herbicide, misc, undated});
+    writeSlots(subpath::Treatments, {herbicide, misc, undated}, subpath::TreatmentCounter);
 
     using I = records::InterventionRecord;
     storage::Record ploughing = operation<I>(2024);
@@ -140,18 +117,18 @@ TEST_F(HandheldHistoryFilesTest, EachKindHasItsFileOfFixedWidthLines)
     watering.set(I::Work.HoursPerHa, qint16(25));
     watering.set(I::Work.TotalHours, qint16(300));
     storage::Record deleted = operation<I>(0);
-    write(subpath::Interventions, subpath::InterventionCounter, {ploughing, watering, deleted});
+    writeSlots(subpath::Interventions, {ploughing, watering, deleted}, subpath::InterventionCounter);
 
     using H = records::HarvestRecord;
     storage::Record harvest = operation<H>(2024);
     harvest.set(H::HarvestType, u"Grain");
-    write(subpath::Harvests, subpath::HarvestCounter, {harvest});
+    writeSlots(subpath::Harvests, {harvest}, subpath::HarvestCounter);
     using S = records::SowingRecord;
-    write(subpath::Sowings, subpath::SowingCounter, {operation<S>(2022)});
+    writeSlots(subpath::Sowings, {operation<S>(2022)}, subpath::SowingCounter);
     using F = records::FertilisationRecord;
     storage::Record fertiliser = operation<F>(2024);
     fertiliser.set(F::UnitsPerHa[0], u"30");
-    write(subpath::Fertilisations, subpath::FertilisationCounter, {fertiliser});
+    writeSlots(subpath::Fertilisations, {fertiliser}, subpath::FertilisationCounter);
 
     const std::vector<HandheldFile> files = operationHistories();
     QStringList names;
