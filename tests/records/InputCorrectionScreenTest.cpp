@@ -1,7 +1,9 @@
 #include "InputCorrectionFixture.h"
 #include "RecordScreenFixture.h"
+#include "SowingFixture.h"
 
 #include "catalogues/FertiliserProductRecord.h"
+#include "catalogues/Screens.h"
 #include "platform/CheckBox.h"
 #include "platform/ComboBox.h"
 #include "platform/ListBox.h"
@@ -115,4 +117,38 @@ TEST_F(InputCorrectionScreenTest, AnApplicationAsksBeforeItsModifyAndANoToItsDel
     dialogs->answerMessage(platform::MsgAnswer::Yes);
     screen->ImageSuiteOui_Click();
     EXPECT_EQ(storage::RecordFile(subpath::FertiliserProducts, F::SlotLength).read(2).trimmed(F::Stock), u"92.50");
+}
+
+TEST_F(InputCorrectionScreenTest, ASowingsNoToTheDeletionPutsTheStoredSowingBackAndItsImagesHandOver)
+{
+    sowingfixture::writeSeed(1, {.quantityPerHa = u"50"_qs, .stock = u"140.00"_qs});
+    records::SowingInput input;
+    input.campaign = 2024;
+    input.date = u"15/10/2024"_qs;
+    records::SowingWork work;
+    work.boxes.numbers[records::box::Surface] = u"2.00"_qs;
+    work.pickSeed(1, sowingfixture::seedCard(1), {}, std::nullopt);
+    ASSERT_EQ(records::saveSowing(input, work, {sowingfixture::parcel("001", "002", "2.00")}),
+              records::InterventionSaveOutcome::Saved);
+    InputCorrectionScreen *screen = open(u"K7_ConsSemis");
+    EXPECT_EQ(screen->TextEnr[1]->Text(), u"Blé tendre");
+    EXPECT_EQ(screen->TextStock->Text(), u"40.00");
+    EXPECT_TRUE(screen->TextEnr[2]->isEnabled());
+    EXPECT_FALSE(screen->TextEnr[0]->isEnabled());
+
+    screen->TextNb[5]->setText(u"999"_qs);
+    dialogs->answerMessage(platform::MsgAnswer::No);
+    screen->ImageSuiteNon_Click();
+    EXPECT_EQ(screen->TextNb[5]->Text(), u"100.00");
+    EXPECT_EQ(sowingfixture::seedStock(1).trimmed(), u"40.00");
+
+    catalogues::registerScreens();
+    emit screen->ImagePlus[9]->Click();
+    EXPECT_EQ(app::state().PickListName, u"ProposSem");
+    EXPECT_NE(app::screens().find(u"K7_ProposSem"), nullptr);
+    emit screen->ImagePlus[8]->Click();
+    EXPECT_EQ(app::state().PickListName, u"Liste");
+    EXPECT_NE(app::screens().find(u"K7_ProposMatTract"), nullptr);
+    app::screens().unload(u"K7_ProposSem");
+    app::screens().unload(u"K7_ProposMatTract");
 }
