@@ -190,6 +190,7 @@ QWidget *InputCorrectionScreen::entryFrame()
         if (m_kind.nameCaptions[i].isEmpty())
             continue;
         TextEnr.add(i, FrameEnr)->setMaxLength(40);
+        TextEnr[i]->setMaximumWidth(260);
         if (i != m_kind.editableName)
             shownOnly(TextEnr[i]);
     }
@@ -351,11 +352,16 @@ void InputCorrectionScreen::treatmentRows(QGridLayout *grid)
 void InputCorrectionScreen::fertilisationRows(QGridLayout *grid)
 {
     grid->addWidget(caption(m_kind.nameCaptions[2], FrameEnr), 1, 0);
-    grid->addWidget(TextEnr[2], 1, 1);
+    auto *period = new QHBoxLayout;
+    period->addWidget(TextEnr[2], 1);
+    // The spreading periods' picture: no action here.
+    period->addWidget(platform::imageButton(FrameEnr, QStringLiteral("ImageInterdit"),
+                                            QStringLiteral("Périodes d'épandages"), platform::PictureRole::Agenda));
     CheckEnfoui = new platform::CheckBox(FrameEnr);
     CheckEnfoui->setObjectName(QStringLiteral("CheckEnfoui"));
     CheckEnfoui->setCaption(QStringLiteral("Enfoui"));
-    grid->addWidget(CheckEnfoui, 2, 1);
+    period->addWidget(CheckEnfoui);
+    grid->addLayout(period, 1, 1);
     auto *composition = parts::frame(QStringLiteral("Frame3"), QString(), FrameEnr);
     auto *elements = new QGridLayout(composition);
     for (int k = 0; k < 12; ++k) {
@@ -365,7 +371,7 @@ void InputCorrectionScreen::fertilisationRows(QGridLayout *grid)
         elements->addWidget(caption(ElementCaptions[k], composition), k % 3, 2 * (k / 3));
         elements->addWidget(units, k % 3, 2 * (k / 3) + 1);
     }
-    grid->addWidget(composition, 2, 2, 3, 4);
+    grid->addWidget(composition, 2, 0, 3, 6);
     grid->addWidget(equipmentFrame(FrameEnr), 2, 6, 3, 2);
 }
 
