@@ -1,6 +1,8 @@
 #include "cropplan/ForecastPlanLine.h"
 #include "catalogues/Screens.h"
 #include "dedod/K7_ConsPlan2.h"
+#include "reports/K7_ConsAmendPrev.h"
+#include "reports/Screens.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
@@ -228,6 +230,22 @@ TEST_F(ConsPlan2Screen, LoadsChangesAndSavesThePlanUnderItsNumber)
     app::screens().unload(K7_ConsPlan2::Name);
     auto *reopened = app::screens().show<K7_ConsPlan2>();
     EXPECT_EQ(reopened->Plan->GridChoix1->TextMatrix(2, 24), u"44");
+}
+
+TEST_F(ConsPlan2Screen, TheForecastPlansListOpensItOnTheDoubleClickedPlan)
+{
+    reports::registerScreens();
+    app::state().SelectedPlanNo = 0;
+    auto *list = app::screens().show<reports::K7_ConsAmendPrev>();
+    ASSERT_EQ(list->GridPlan->TextMatrix(1, 0), u"00012");
+    list->GridPlan->setRow(1);
+    list->GridPlan_DblClick();
+    auto *screen = app::screens().find<K7_ConsPlan2>();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(screen->recordedPlan().planNo, 12);
+    EXPECT_EQ(screen->Plan->GridChoix1->TextMatrix(2, 1), u" Fumier bovin");
+    app::screens().unload(reports::K7_ConsAmendPrev::Name);
 }
 
 TEST_F(ConsPlan2Screen, ParcellesNeverOffersAParcelOfTheGrid)
