@@ -314,6 +314,26 @@ TEST_F(ConsPlan2Screen, DeleteKeepsTheScreenOnThePlan)
     EXPECT_EQ(screen->Plan->GridChoix1->Rows(), 3) << "the lines stay shown";
 }
 
+TEST_F(EnrPlan2Screen, PanelActionsRunTheirHooks)
+{
+    K7_EnrPlan2 *screen = open();
+    Plan2Form *form = screen->Plan;
+    form->TextContrib[0]->setText(u"12"_qs);
+    screen->Panel->CommandParc_Click(4);
+    EXPECT_EQ(form->TextContrib[0]->Text(), QString()) << "Vider empties the contributions";
+    form->TextCulture[0]->setText(QString());
+    screen->Panel->model().addCrop(u"Blé tendre"_qs);
+    EXPECT_EQ(form->TextCulture[0]->Text(), u"Blé tendre") << "the crop add lists the varieties again";
+    EXPECT_TRUE(dialogs->messages.empty());
+
+    form->OptionChoix[1]->setValue(true);
+    screen->Panel->ImageParcNon_Click();
+    EXPECT_TRUE(form->OptionChoix[0]->Value()) << "closing the parcels lists the mineral fertilisers";
+    screen->Panel->GridSup[0]->setRow(1);
+    screen->GridSup_DblClick(0);
+    EXPECT_EQ(form->TextNb[3]->Text(), u"3.50") << "the unburied manures' area";
+}
+
 TEST_F(EnrPlan2Screen, KeysArrowsAndThePlannedPeriod)
 {
     catalogues::registerScreens();
