@@ -300,6 +300,13 @@ TEST_F(ConsPlan2Screen, ArrowsReloadThePanelOfTheLoadedPlan)
     EXPECT_EQ(panelOf(screen).rows().size(), 2u) << "plan 12's parcels, whatever their campaign";
     EXPECT_EQ(screen->Plan->chosenLines().size(), 2u);
     EXPECT_EQ(screen->recordedPlan().campaign, 2025);
+
+    writeBytes(u"Enreg/2026-PrevEpand.fic", "1,2,3,4,5,6,7,8,9\r\n");
+    dialogs->answerMessage(platform::MsgAnswer::Yes);
+    emit screen->Plan->ImageSuiteNon[1]->Click();
+    EXPECT_EQ(readBytes(u"Enreg/2025-PrevEpand.fic"), "60,9000,3000,8000,20,1500,600,1800,1\r\n")
+        << "the plan's own campaign";
+    EXPECT_EQ(readBytes(u"Enreg/2026-PrevEpand.fic"), "1,2,3,4,5,6,7,8,9\r\n");
 }
 
 TEST_F(ConsPlan2Screen, DeleteKeepsTheScreenOnThePlan)
@@ -312,6 +319,11 @@ TEST_F(ConsPlan2Screen, DeleteKeepsTheScreenOnThePlan)
     EXPECT_EQ(cropplan::readCropPlanRecord(1).get(P::ForecastPlanNo), 0);
     EXPECT_EQ(readBytes(u"Enreg/2025-PrevEpand.fic"), "60,9000,3000,8000,20,1500,600,1800,1\r\n");
     EXPECT_EQ(screen->Plan->GridChoix1->Rows(), 3) << "the lines stay shown";
+
+    dialogs->answerMessage(platform::MsgAnswer::Yes);
+    emit screen->Plan->ImageSuiteOui[1]->Click();
+    EXPECT_EQ(cropplan::planLines(12, 2025).size(), 2u) << "a save brings the plan back";
+    EXPECT_EQ(readBytes(u"Enreg/2025-PrevEpand.fic"), "60,9000,3000,8000,23.5,1850,740,2360,1\r\n");
 }
 
 TEST_F(EnrPlan2Screen, PanelActionsRunTheirHooks)
