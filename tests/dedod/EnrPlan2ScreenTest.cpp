@@ -309,6 +309,22 @@ TEST_F(ConsPlan2Screen, ArrowsReloadThePanelOfTheLoadedPlan)
     EXPECT_EQ(readBytes(u"Enreg/2026-PrevEpand.fic"), "1,2,3,4,5,6,7,8,9\r\n");
 }
 
+TEST_F(ConsPlan2Screen, ARefusedSaveDeletesNothing)
+{
+    auto *screen = app::screens().show<K7_ConsPlan2>();
+    Plan2Form *form = screen->Plan;
+    for (int i = 0; i < 2; ++i) {
+        form->GridChoix1->setRow(1);
+        emit form->GridChoix1->KeyDown(46, 0);
+    }
+    const QByteArray lines = readBytes(subpath::ForecastPlan2);
+    emit form->ImageSuiteOui[1]->Click();
+    EXPECT_EQ(dialogs->messages.back().text, u"Vous devez compléter les données");
+    EXPECT_EQ(readBytes(subpath::ForecastPlan2), lines);
+    EXPECT_EQ(cropplan::readCropPlanRecord(1).get(P::ForecastPlanNo), 12);
+    EXPECT_TRUE(screen->isVisible());
+}
+
 TEST_F(ConsPlan2Screen, DeleteKeepsTheScreenOnThePlan)
 {
     auto *screen = app::screens().show<K7_ConsPlan2>();
