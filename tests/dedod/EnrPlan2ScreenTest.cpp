@@ -163,7 +163,9 @@ TEST_F(EnrPlan2Screen, RefusalsRemovalAndAbandon)
 
     choose(form, 1);
     emit form->ImageSuiteOui[0]->Click();
+    ASSERT_FALSE(form->chosenLines().empty());
     emit form->ImageSuiteNon[1]->Click();
+    QCoreApplication::processEvents();
     K7_EnrPlan2 *afresh = app::screens().find<K7_EnrPlan2>();
     ASSERT_TRUE(afresh);
     EXPECT_TRUE(afresh->Plan->chosenLines().empty());
