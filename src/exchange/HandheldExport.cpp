@@ -63,6 +63,21 @@ bool clearCurrentFiles(const QString &folder)
 
 } // namespace
 
+std::vector<HandheldExportStep> cropPlanSteps(qint16 campaign, std::function<HandheldCropPlanFiles()> cropPlan)
+{
+    return {
+        {{}, [campaign] { return std::vector<HandheldFile>{{handheld::Encours, QStringLiteral("Campagne.txt"), campaignFileBytes(campaign)}}; }, 1},
+        {QStringLiteral("Assolements"),
+         [cropPlan = std::move(cropPlan)] {
+             const HandheldCropPlanFiles plan = cropPlan();
+             return std::vector<HandheldFile>{{handheld::Histo, QStringLiteral("ParcAssol.txt"), plan.parcelList},
+                                              {handheld::Prop, QStringLiteral("Cultures.txt"), plan.cropList},
+                                              {handheld::Prop, QStringLiteral("AssolRecap.txt"), plan.cropRecap}};
+         },
+         1},
+    };
+}
+
 HandheldExportOutcome runExportSteps(const QString &folder, bool remember, const std::vector<HandheldExportStep> &steps,
                                      const HandheldExportView &view)
 {
@@ -103,23 +118,15 @@ HandheldExportOutcome runHandheldExport(const QString &place, qint16 campaign, c
 {
     view.progress(QStringLiteral("Recherche des Dossiers de synchronisation"));
     const QString folder = syncFolder(place, view);
-    const std::vector<HandheldExportStep> steps = {
-        {{}, [&] { return std::vector<HandheldFile>{{handheld::Encours, QStringLiteral("Campagne.txt"), campaignFileBytes(campaign)}}; }, 1},
-        {QStringLiteral("Assolements"),
-         [&] {
-             const HandheldCropPlanFiles plan = handheldCropPlanFiles(campaign);
-             return std::vector<HandheldFile>{{handheld::Histo, QStringLiteral("ParcAssol.txt"), plan.parcelList},
-                                              {handheld::Prop, QStringLiteral("Cultures.txt"), plan.cropList},
-                                              {handheld::Prop, QStringLiteral("AssolRecap.txt"), plan.cropRecap}};
-         },
-         1},
+    std::vector<HandheldExportStep> steps = cropPlanSteps(campaign, [campaign] { return handheldCropPlanFiles(campaign); });
+    steps.insert(steps.end(), {
         {QStringLiteral("Historique Général des Interventions et Apports"),
          [] { return std::vector<HandheldFile>{journalHistory()}; }, 1},
         {QStringLiteral("Fichiers des Interventions et Apports"), operationHistories, 2},
         {QStringLiteral("Dedod prévisionnels de fertilisation"),
          [&] { return std::vector<HandheldFile>{spreadingSummary(campaign), handheldPlanFile(campaign)}; }, 0},
         {QStringLiteral("Propositions : Listes des Interventions et Produits utilisés"), handheldCatalogueFiles, 1},
-    };
+    });
     return runExportSteps(folder, true, steps, view);
 }
 

@@ -34,11 +34,23 @@ HandheldExportOutcome runHandheldExport(const QString &place, qint16 campaign, c
 
 // One step of an export run: the line announcing it (none when empty), its
 // files, then as many "OK" lines.
+// The export of the previous version's files (Fichiers/, Apports/) for its
+// campaign (Fichiers/Periode.fic), which the current campaign does not follow:
+// the synchronised folder is searched for in the home folder each time and
+// never remembered.
+HandheldExportOutcome runPreviousVersionExport(const HandheldExportView &view);
+
 struct HandheldExportStep {
     QString announce;
     std::function<std::vector<HandheldFile>()> files;
     int oks = 1;
 };
+
+struct HandheldCropPlanFiles;
+
+// The first steps of both exports: Campagne.txt, then "Assolements" and the
+// crop plan's files, built by `cropPlan` when their step comes.
+std::vector<HandheldExportStep> cropPlanSteps(qint16 campaign, std::function<HandheldCropPlanFiles()> cropPlan);
 
 // The run both exports share once the synchronised folder is searched for:
 // checks the folder, asks before deleting returned files, remembers the
