@@ -38,7 +38,9 @@ QString numberOrText(const QString &text, QStringView picture)
     return isNumber(text) ? basic::formatNumber(basic::parseNumber(text), picture) : text;
 }
 
-QString parcelCode(const QString &text)
+// A number text (a parcel number, say) read and written "00000"; a blank
+// one reads 0.
+QString readNumber5(const QString &text)
 {
     return number5(int(basic::parseNumber(text)));
 }
@@ -140,7 +142,7 @@ HandheldFile oldJournalHistory()
         if (r.get(J::Date) != DeletedMark)
             lines.append(exchangeLine({number5(slot), r.get(J::Date), r.get(J::ParcelName), r.get(J::Kind),
                                        r.get(J::Designation).left(40), number5(r.get(J::RecordNo)),
-                                       parcelCode(r.get(J::Number))},
+                                       readNumber5(r.get(J::Number))},
                                       true));
     });
     std::ranges::reverse(lines);
@@ -163,7 +165,7 @@ std::vector<HandheldFile> oldOperationHistories()
     using I = OldInterventionRecord;
     files.push_back(kindHistory<I>(u"Inter", oldpath::Interventions, oldpath::InterventionCounter,
                                    [](const storage::Record &r) -> QStringList {
-                                       return {r.get(I::Date), parcelCode(r.get(I::CropStateNo)), r.get(I::ParcelName),
+                                       return {r.get(I::Date), readNumber5(r.get(I::CropStateNo)), r.get(I::ParcelName),
                                                r.get(I::Title), r.get(I::TotalHours), r.get(I::TotalMinutes),
                                                areaText(r.get(I::Cost), r.get(I::CostPerHa), u"0.00"),
                                                r.get(I::Observation).left(100)};
@@ -171,21 +173,21 @@ std::vector<HandheldFile> oldOperationHistories()
     using R = OldIrrigationRecord;
     files.push_back(kindHistory<R>(u"Irrigation", oldpath::Irrigations, oldpath::IrrigationCounter,
                                    [](const storage::Record &r) -> QStringList {
-                                       return {r.get(R::Date), parcelCode(r.get(R::CropStateNo)), r.get(R::ParcelName),
+                                       return {r.get(R::Date), readNumber5(r.get(R::CropStateNo)), r.get(R::ParcelName),
                                                r.get(R::Title), r.get(R::FirstAmount), r.get(R::SecondAmount),
                                                r.get(R::Observation).left(100)};
                                    }));
     using H = OldHarvestRecord;
     files.push_back(kindHistory<H>(u"Recolte", oldpath::Harvests, oldpath::HarvestCounter,
                                    [](const storage::Record &r) -> QStringList {
-                                       return {r.get(H::Date), parcelCode(r.get(H::CropStateNo)), r.get(H::ParcelName),
+                                       return {r.get(H::Date), readNumber5(r.get(H::CropStateNo)), r.get(H::ParcelName),
                                                r.get(H::Crop), r.get(H::YieldPerHa), r.get(H::Area),
                                                r.get(H::Observation).left(100)};
                                    }));
     using W = OldSowingRecord;
     files.push_back(kindHistory<W>(
         u"Semis", oldpath::Sowings, oldpath::SowingCounter, [](const storage::Record &r) -> QStringList {
-            return {r.get(W::Date), parcelCode(r.get(W::CropStateNo)), r.get(W::ParcelName), r.get(W::Family),
+            return {r.get(W::Date), readNumber5(r.get(W::CropStateNo)), r.get(W::ParcelName), r.get(W::Family),
                     r.get(W::Crop), r.get(W::Variety), areaText(r.get(W::Cost), r.get(W::CostPerHa), u"000.00"),
                     r.get(W::QuantityPerHa), r.get(W::DensityPerHa), r.get(W::DensityPerM2),
                     r.get(W::DensityPerMetre), r.get(W::Observation).left(100)};
@@ -193,7 +195,7 @@ std::vector<HandheldFile> oldOperationHistories()
     using E = OldFertilisationRecord;
     files.push_back(kindHistory<E>(
         u"Engrais", oldpath::Fertilisations, oldpath::FertilisationCounter, [](const storage::Record &r) -> QStringList {
-            return {r.get(E::Date), parcelCode(r.get(E::CropStateNo)), r.get(E::ParcelName), r.get(E::ProductName),
+            return {r.get(E::Date), readNumber5(r.get(E::CropStateNo)), r.get(E::ParcelName), r.get(E::ProductName),
                     r.get(E::QuantityPerHa), r.get(E::Quantity), r.get(E::UnitsPerHa[0]), r.get(E::UnitsPerHa[1]),
                     r.get(E::UnitsPerHa[2]), r.get(E::Observation).left(100)};
         }));
