@@ -1,0 +1,9 @@
+#include "organic/Screens.h"
+
+namespace organic {
+
+void registerScreens()
+{
+}
+
+} // namespace organic
