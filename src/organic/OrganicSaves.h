@@ -13,5 +13,20 @@ enum class SaveOutcome {
 
 inline constexpr const char16_t *TooManyText = u"999 enregistrements au plus";
 inline constexpr const char16_t *GoneText = u"Cet enregistrement n'existe plus";
+inline constexpr const char16_t *WriteFailedText =
+    u"Les fichiers de la matière organique n'ont pas pu être écrits entièrement";
+
+// The message of an outcome that is not Saved.
+inline const char16_t *outcomeText(SaveOutcome outcome)
+{
+    switch (outcome) {
+    case SaveOutcome::TooMany:
+        return TooManyText;
+    case SaveOutcome::Gone:
+        return GoneText;
+    default:
+        return WriteFailedText;
+    }
+}
 
 } // namespace organic
