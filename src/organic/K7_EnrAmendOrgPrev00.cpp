@@ -517,8 +517,10 @@ void K7_EnrAmendOrgPrev00::loadLines()
     using M = ManureMovementRecord;
     for (const auto &[slot, record] : campaignMovements(m_loadedCampaign)) {
         const QString code = record.trimmed(M::MovementCode);
+        const int number = movementNumber(code);
         const QStringList cells{
-            code.right(1), code.chopped(std::min<qsizetype>(1, code.size())),
+            code.right(1),
+            number > 0 ? QString::number(number) : code.chopped(std::min<qsizetype>(1, code.size())),
             record.trimmed(M::MovementDate), record.trimmed(M::PartyName),
             record.trimmed(M::SpeciesName), record.trimmed(M::ProductName),
             record.trimmed(M::QuantityText), record.trimmed(M::NTotal), record.trimmed(M::PTotal),

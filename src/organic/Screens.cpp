@@ -3,6 +3,7 @@
 #include "app/ScreenRegistry.h"
 #include "organic/K7_EnrAmendOrgPrev00.h"
 #include "organic/K7_EnrAmendOrgPrev01.h"
+#include "organic/MovementScreen.h"
 
 namespace organic {
 
@@ -13,6 +14,10 @@ void registerScreens()
     registry.add(K7_ConsBilanOrg::Name, [] { return new K7_ConsBilanOrg; });
     registry.add(K7_EnrAmendOrgPrev01::Name, [] { return new K7_EnrAmendOrgPrev01; });
     registry.add(K7_EnrAmendOrgPrev01Visu::Name, [] { return new K7_EnrAmendOrgPrev01Visu; });
+    registry.add(K7_EnrAmendOrgPrev02::Name, [] { return new K7_EnrAmendOrgPrev02; });
+    registry.add(K7_EnrAmendOrgPrev03::Name, [] { return new K7_EnrAmendOrgPrev03; });
+    registry.add(K7_EnrAmendOrgPrev02Visu::Name, [] { return new K7_EnrAmendOrgPrev02Visu; });
+    registry.add(K7_EnrAmendOrgPrev03Visu::Name, [] { return new K7_EnrAmendOrgPrev03Visu; });
 }
 
 } // namespace organic

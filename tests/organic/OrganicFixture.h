@@ -83,6 +83,15 @@ protected:
         storage::writeCount(subpath::CropPlanCounter, slot);
     }
 
+    // The screen becomes active coming from another window of the program.
+    static void activate(QWidget *screen)
+    {
+        platform::Form other;
+        QEvent activation(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&other, &activation);
+        QCoreApplication::sendEvent(screen, &activation);
+    }
+
     static void settle()
     {
         for (int i = 0; i < 3; ++i)
