@@ -49,7 +49,7 @@ using records::parts::GridColumn;
 constexpr QStringView HelpDocument = u"21-Enreg_MO.pdf";
 constexpr QStringView CropPlanTitle = u"Gestion de la matière organique - Cheptel";
 constexpr QStringView SurfaceTitle = u"Cheptel - Superficie épandable";
-constexpr int GridHeight = 120;
+constexpr int GridHeight = 95;
 
 constexpr GridColumn LivestockColumns[] = {
     {u"Espèce", 1750}, {u"Nom", 4500},   {u"Nombre", 750},        {u"% pâture", 750},
@@ -83,6 +83,8 @@ void layOut(platform::FlexGrid &grid, std::span<const GridColumn> columns)
         grid.setColWidth(col, columns[std::size_t(col)].width);
         grid.setFixedAlignment(col, 2);
     }
+    grid.setCol(0);
+    grid.setLeftCol(0);
 }
 
 // The row after the grid's last line: its designed empty row first.
@@ -171,6 +173,7 @@ QWidget *K7_EnrAmendOrgPrev00::topRow()
     MaskEdBox1 = new platform::MaskEdBox(row);
     MaskEdBox1->setObjectName(QStringLiteral("MaskEdBox1"));
     app::bindDateBox(MaskEdBox1, app::DateBoxEnter::NoAction);
+    MaskEdBox1->setMaximumWidth(110);
     layout->addWidget(MaskEdBox1);
     auto *images = frame(QStringLiteral("FrameBoutons"), QString(), row);
     auto *imageRow = new QHBoxLayout(images);
@@ -192,19 +195,19 @@ platform::TextBox *K7_EnrAmendOrgPrev00::addBox(const QString &name, QWidget *pa
     auto *textBox = new platform::TextBox(parent);
     textBox->setObjectName(name);
     textBox->setEnabled(enabled);
-    textBox->setMaximumWidth(90);
+    textBox->setMaximumWidth(75);
     m_boxes.insert(name, textBox);
     return textBox;
 }
 
-// A caption over its box.
+// A caption and its box.
 QWidget *K7_EnrAmendOrgPrev00::captioned(const QString &text, const QString &name, QWidget *parent,
                                          bool enabled)
 {
     auto *cell = new QWidget(parent);
-    auto *layout = new QVBoxLayout(cell);
+    auto *layout = new QHBoxLayout(cell);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(1);
+    layout->setSpacing(2);
     layout->addWidget(caption(text, cell));
     layout->addWidget(addBox(name, cell, enabled));
     return cell;
@@ -217,7 +220,7 @@ QWidget *K7_EnrAmendOrgPrev00::livestockFrame()
     auto *layout = new QVBoxLayout(Frame1);
     Grid1 = new platform::FlexGrid(Frame1);
     Grid1->setObjectName(QStringLiteral("Grid1"));
-    Grid1->setMinimumHeight(GridHeight);
+    Grid1->setFixedHeight(GridHeight);
     layOut(*Grid1, LivestockColumns);
     connect(Grid1, &platform::FlexGrid::DblClick, this, &K7_EnrAmendOrgPrev00::Grid1_DblClick);
     connect(Grid1, &platform::FlexGrid::KeyDown, this, &K7_EnrAmendOrgPrev00::Grid1_KeyDown);
@@ -251,7 +254,7 @@ QWidget *K7_EnrAmendOrgPrev00::movementFrame()
     auto *layout = new QVBoxLayout(Frame2);
     Grid2 = new platform::FlexGrid(Frame2);
     Grid2->setObjectName(QStringLiteral("Grid2"));
-    Grid2->setMinimumHeight(GridHeight);
+    Grid2->setFixedHeight(GridHeight);
     layOut(*Grid2, MovementColumns);
     connect(Grid2, &platform::FlexGrid::DblClick, this, &K7_EnrAmendOrgPrev00::Grid2_DblClick);
     connect(Grid2, &platform::FlexGrid::KeyDown, this, &K7_EnrAmendOrgPrev00::Grid2_KeyDown);
@@ -291,7 +294,7 @@ QWidget *K7_EnrAmendOrgPrev00::ceilingsFrame()
         grid->setColWidth(0, 900);
         grid->setColWidth(1, 800);
         grid->setMinimumWidth(130);
-        grid->setMaximumHeight(85);
+        grid->setFixedHeight(62);
         layout->addWidget(grid);
     }
     return shown;
@@ -453,10 +456,8 @@ void K7_EnrAmendOrgPrev00::Form_Load()
     MaskEdBox1->setText(app::state().WorkingDate);
     m_loadedCampaign = app::state().CurrentCampaign;
     box(u"Text100")->setText(QString::number(m_loadedCampaign));
-    if (!loadCropPlan()) {
-        reloadLater(false);
-        return;
-    }
+    if (!loadCropPlan())
+        return; // the registry then drops the screen unshown
     loadLines();
     loadSpreadings();
     m_loadEnded = true;
@@ -730,7 +731,7 @@ void K7_EnrAmendOrgPrev00::Grid1_KeyDown(int keyCode, int)
     setNumber(u"Text191", number(u"Text191") - cell(11), u"###0");
     ListProv->Clear();
     refreshFigures();
-    reloadLater(true);
+    reloadLater();
 }
 
 void K7_EnrAmendOrgPrev00::Grid2_KeyDown(int keyCode, int)
@@ -759,7 +760,7 @@ void K7_EnrAmendOrgPrev00::Grid2_KeyDown(int keyCode, int)
     Grid2->setTextMatrix(row, 7, QString());
     ListProv->Clear();
     refreshFigures();
-    reloadLater(true);
+    reloadLater();
 }
 
 void K7_EnrAmendOrgPrev00::Text100_KeyPress(int &keyAscii)
@@ -810,16 +811,12 @@ void K7_EnrAmendOrgPrev00::Text100_LostFocus()
 }
 
 // Closed, then shown again for a new load, once the event that asked for it
-// has ended; or only closed.
-void K7_EnrAmendOrgPrev00::reloadLater(bool shown)
+// has ended.
+void K7_EnrAmendOrgPrev00::reloadLater()
 {
     const QString name = m_name;
-    QTimer::singleShot(0, QCoreApplication::instance(), [name, shown] {
-        if (shown)
-            app::screens().showAfresh(name);
-        else
-            app::screens().unload(name);
-    });
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [name] { app::screens().showAfresh(name); });
 }
 
 void K7_EnrAmendOrgPrev00::Form_Unload(int &)

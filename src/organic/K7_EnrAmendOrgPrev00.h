@@ -40,6 +40,7 @@ public:
     // For the dialogs that add a line: the campaign the screen shows, and
     // the row appended with its totals (each total in `picture`).
     qint16 loadedCampaign() const { return m_loadedCampaign; }
+    bool loadEnded() const { return m_loadEnded; }
     void addLivestockRow(const QStringList &cells, QStringView picture, QStringView valuePicture);
     void addMovementRow(const QStringList &cells, QStringView picture, QStringView valuePicture);
     // The slot named by the current row of each grid, for the views.
@@ -93,7 +94,7 @@ private:
     void refreshFigures();
     void showConsultationFigures();
     void closeOpenedScreens();
-    void reloadLater(bool shown);
+    void reloadLater();
     bool confirmDeletion(const QString &title);
 
     Mode m_mode;

@@ -29,6 +29,7 @@
 #include "platform/MonthView.h"
 #include "platform/TextBox.h"
 #include "platform/TextGuard.h"
+#include "platform/Twips.h"
 #include "records/RecordScreenParts.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/DateText.h"
@@ -86,11 +87,13 @@ MovementScreen::MovementScreen(QChar kind, bool view) : m_kind(kind), m_view(vie
     top->addWidget(caption(QStringLiteral("Date"), this));
     MaskEdBox1 = new platform::MaskEdBox(this);
     MaskEdBox1->setObjectName(QStringLiteral("MaskEdBox1"));
+    MaskEdBox1->setMaximumWidth(110);
     top->addWidget(MaskEdBox1);
     if (!m_view) {
         CommandDate = new platform::CommandButton(this);
         CommandDate->setObjectName(QStringLiteral("CommandDate"));
         CommandDate->setCaption(QStringLiteral("..."));
+        CommandDate->setMaximumWidth(40);
         top->addWidget(CommandDate);
     }
     top->addStretch();
@@ -233,6 +236,7 @@ QWidget *MovementScreen::partyFrame()
         Party->setObjectName(m_kind == u'E' ? QStringLiteral("ComboFournisseur")
                                             : QStringLiteral("ComboClient"));
         Party->setStored(platform::storedIn(M::PartyName));
+        Party->setMinimumWidth(220);
         connect(Party, &platform::ComboBox::Click, this, &MovementScreen::Party_Click);
         auto *row = new QHBoxLayout;
         row->addWidget(Party, 1);
@@ -312,8 +316,8 @@ QWidget *MovementScreen::spreadingPart()
         Grid2->setColWidth(col, TotalsWidths[col]);
         Grid2->setColAlignment(col, 7);
     }
-    Grid2->setFixedHeight(28);
-    Grid2->setFixedWidth(platform::pixelsFromTwips(3000) + 6);
+    Grid2->setFixedHeight(platform::pixelsFromTwips(Grid2->RowHeight(0)) + 4);
+    Grid2->setFixedWidth(platform::pixelsFromTwips(3000) + 4);
     totals->addWidget(Grid2);
     Label10 = caption(QStringLiteral("Stock restant :"), part);
     Label10->setObjectName(QStringLiteral("Label10"));

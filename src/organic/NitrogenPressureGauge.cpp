@@ -46,13 +46,16 @@ NitrogenPressureGauge::NitrogenPressureGauge(const Names &names, QWidget *parent
 
     // The marker row stands over the strip, placed in twips from the frame.
     auto *markerRow = new QWidget(this);
-    markerRow->setFixedSize(pixelsFromTwips(StripLeft + StripWidth + MarkerWidth),
-                            pixelsFromTwips(CellHeight));
     m_marker = new platform::Label(markerRow);
     m_marker->setObjectName(names.marker);
     m_marker->setText(QStringLiteral("V"));
     m_marker->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); font-weight: bold"));
-    m_marker->setFixedSize(pixelsFromTwips(MarkerWidth) + 4, pixelsFromTwips(CellHeight));
+    // The "V" as the font draws it, however large.
+    const QSize marker = m_marker->sizeHint().expandedTo(
+        QSize(pixelsFromTwips(MarkerWidth), pixelsFromTwips(CellHeight)));
+    m_marker->setFixedSize(marker);
+    markerRow->setFixedSize(pixelsFromTwips(StripLeft + StripWidth) + marker.width(),
+                            marker.height());
 
     auto *row = new QHBoxLayout;
     row->setSpacing(0);

@@ -7,11 +7,27 @@
 
 namespace organic {
 
+namespace {
+
+// A balance screen whose load refused its campaign is not opened at all.
+template <typename Balance>
+QWidget *loadedOrNone()
+{
+    auto *screen = new Balance;
+    screen->load();
+    if (screen->loadEnded())
+        return screen;
+    delete screen;
+    return nullptr;
+}
+
+} // namespace
+
 void registerScreens()
 {
     app::ScreenRegistry &registry = app::screens();
-    registry.add(K7_EnrAmendOrgPrev00::Name, [] { return new K7_EnrAmendOrgPrev00; });
-    registry.add(K7_ConsBilanOrg::Name, [] { return new K7_ConsBilanOrg; });
+    registry.add(K7_EnrAmendOrgPrev00::Name, [] { return loadedOrNone<K7_EnrAmendOrgPrev00>(); });
+    registry.add(K7_ConsBilanOrg::Name, [] { return loadedOrNone<K7_ConsBilanOrg>(); });
     registry.add(K7_EnrAmendOrgPrev01::Name, [] { return new K7_EnrAmendOrgPrev01; });
     registry.add(K7_EnrAmendOrgPrev01Visu::Name, [] { return new K7_EnrAmendOrgPrev01Visu; });
     registry.add(K7_EnrAmendOrgPrev02::Name, [] { return new K7_EnrAmendOrgPrev02; });
