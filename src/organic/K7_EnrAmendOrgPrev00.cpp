@@ -436,12 +436,22 @@ QWidget *K7_EnrAmendOrgPrev00::recapitulationFrame()
 
 double K7_EnrAmendOrgPrev00::number(QStringView name) const
 {
-    return basic::parseNumber(box(name)->Text());
+    const auto held = m_heldTexts.constFind(name.toString());
+    return basic::parseNumber(held != m_heldTexts.cend() ? *held : box(name)->Text());
 }
 
 void K7_EnrAmendOrgPrev00::setNumber(QStringView name, double value, QStringView picture)
 {
-    box(name)->setText(basic::formatNumber(value, picture));
+    const QString text = basic::formatNumber(value, picture);
+    if (m_holdTotals)
+        m_heldTexts.insert(name.toString(), text);
+    else
+        box(name)->setText(text);
+}
+
+QString K7_EnrAmendOrgPrev00::text(QStringView name) const
+{
+    return m_heldTexts.value(name.toString(), box(name)->Text());
 }
 
 void K7_EnrAmendOrgPrev00::Form_Load()
@@ -500,8 +510,16 @@ bool K7_EnrAmendOrgPrev00::loadCropPlan()
 
 void K7_EnrAmendOrgPrev00::loadLines()
 {
+    // The totals are added up line by line as the boxes would, and shown
+    // once with the figures when every line is listed.
+    m_refreshing = true;
+    m_holdTotals = true;
     using L = LivestockRecord;
-    for (const auto &[slot, record] : campaignLivestock(m_loadedCampaign)) {
+    const auto livestock = campaignLivestock(m_loadedCampaign);
+    const auto movements = campaignMovements(m_loadedCampaign);
+    Grid1->setRows(std::max<int>(2, int(livestock.size()) + 1));
+    Grid2->setRows(std::max<int>(2, int(movements.size()) + 1));
+    for (const auto &[slot, record] : livestock) {
         const QStringList cells{
             record.trimmed(L::SpeciesLabel), record.trimmed(L::ProductName),
             record.trimmed(L::AnimalCount), record.trimmed(L::PasturePercent),
@@ -516,7 +534,7 @@ void K7_EnrAmendOrgPrev00::loadLines()
         addLivestockRow(cells, u"###0", u"###0.00");
     }
     using M = ManureMovementRecord;
-    for (const auto &[slot, record] : campaignMovements(m_loadedCampaign)) {
+    for (const auto &[slot, record] : movements) {
         const QString code = record.trimmed(M::MovementCode);
         const int number = movementNumber(code);
         const QStringList cells{
@@ -530,6 +548,11 @@ void K7_EnrAmendOrgPrev00::loadLines()
             record.trimmed(M::SlotNo)};
         addMovementRow(cells, u"###0", u"####0.00");
     }
+    m_holdTotals = false;
+    for (auto held = m_heldTexts.cbegin(); held != m_heldTexts.cend(); ++held)
+        box(held.key())->setText(held.value());
+    m_heldTexts.clear();
+    m_refreshing = false;
     refreshFigures();
 }
 
@@ -546,7 +569,7 @@ void K7_EnrAmendOrgPrev00::addLivestockRow(const QStringList &cells, QStringView
     setNumber(u"Text195", number(u"Text195") + cell(9), picture);
     setNumber(u"Text196", number(u"Text196") + cell(10), valuePicture);
     setNumber(u"Text197", number(u"Text192") + number(u"Text193"), picture);
-    Grid1->setTextMatrix(row, 5, box(u"Text197")->Text());
+    Grid1->setTextMatrix(row, 5, text(u"Text197"));
     setNumber(u"Text191", number(u"Text191") + cell(11), picture);
     Grid1->setRow(row);
     refreshFigures();

@@ -88,6 +88,7 @@ private:
                        bool enabled = true);
     void setNumber(QStringView name, double value, QStringView picture);
     double number(QStringView name) const;
+    QString text(QStringView name) const;
     bool loadCropPlan();
     void loadLines();
     void loadSpreadings();
@@ -104,6 +105,9 @@ private:
     int m_livestockLines = 0;
     int m_movementLines = 0;
     bool m_refreshing = false;
+    // While the load lists the lines, the totals' texts wait here.
+    bool m_holdTotals = false;
+    QHash<QString, QString> m_heldTexts;
     // Kept by the load for the closing.
     qint16 m_loadedCampaign = 0;
     float m_sau = 0;
