@@ -15,6 +15,7 @@
 #include "organic/ManureMovementRecord.h"
 #include "organic/ManureMovements.h"
 #include "organic/NitrogenPressureGauge.h"
+#include "organic/OrganicDialogParts.h"
 #include "organic/OrganicFigures.h"
 #include "organic/OrganicSummary.h"
 #include "platform/CommandButton.h"
@@ -427,8 +428,7 @@ QWidget *K7_EnrAmendOrgPrev00::recapitulationFrame()
         if (m_mode == Mode::Consultation && name != u"Text1004")
             continue;
         connect(input, &platform::TextBox::GotFocus, this, [input] { app::FocusColours(input, true); });
-        connect(input, &platform::TextBox::KeyPress, this,
-                [input](int &key) { app::FilterNumberKey(input, key); });
+        filterNumberKeys(input);
         connect(input, &platform::TextBox::LostFocus, this, leave);
     }
     return frame10;

@@ -13,6 +13,7 @@
 #include "organic/K7_EnrAmendOrgPrev00.h"
 #include "organic/LivestockLines.h"
 #include "organic/LivestockRecord.h"
+#include "organic/OrganicDialogParts.h"
 #include "organic/OrganicFigures.h"
 #include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
@@ -25,7 +26,6 @@
 #include "platform/TextBox.h"
 #include "platform/TextGuard.h"
 #include "records/RecordScreenParts.h"
-#include "storage/CatalogueNameList.h"
 #include "storage/DateText.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
@@ -83,22 +83,12 @@ K7_EnrAmendOrgPrev01::K7_EnrAmendOrgPrev01(Mode mode) : m_mode(mode)
     layout->addLayout(middle);
 
     if (m_mode == Mode::Entry) {
-        ImageSuiteOui = platform::imageButton(this, QStringLiteral("ImageSuiteOui"),
-                                              QStringLiteral("Enregistrement"),
-                                              platform::PictureRole::Save);
-        connect(ImageSuiteOui, &platform::ImageButton::Click, this,
-                &K7_EnrAmendOrgPrev01::ImageSuiteOui_Click);
-        layout->addWidget(ImageSuiteOui, 0, Qt::AlignRight);
-        FrameCalendrier = new app::CalendarFrame(this);
-        FrameCalendrier->hide();
-        connect(CommandDate, &platform::CommandButton::Click, this,
-                [this] { FrameCalendrier->showFor(MaskEdBox1); });
-        app::bindDateBox(MaskEdBox1, app::DateBoxEnter::NoAction);
-        for (QStringView name : {u"Text101", u"Text102", u"Text143"}) {
-            platform::TextBox *number = box(name);
-            connect(number, &platform::TextBox::KeyPress, this,
-                    [number](int &key) { app::FilterNumberKey(number, key); });
-        }
+        const EntryFoot foot =
+            addEntryFoot(this, layout, CommandDate, MaskEdBox1, [this] { ImageSuiteOui_Click(); });
+        ImageSuiteOui = foot.save;
+        FrameCalendrier = foot.calendar;
+        for (QStringView name : {u"Text101", u"Text102", u"Text143"})
+            filterNumberKeys(box(name));
         for (QStringView name :
              {u"Text101", u"Text102", u"Text141", u"Text142", u"Text143", u"Text151", u"Text152"})
             records::parts::bindFocusColours(box(name));
@@ -243,33 +233,15 @@ void K7_EnrAmendOrgPrev01::Form_Load()
 
 void K7_EnrAmendOrgPrev01::List1_Click()
 {
-    const int index = List1->ListIndex();
-    if (index < 0)
-        return;
-    m_species = index;
-    List2->Clear();
-    const storage::NameList names = storage::readNameList(
-        catalogues::ManureSpeciesGroups[std::size_t(index)].names, storage::ZeroNumber::Skipped);
-    for (const storage::NameListItem &item : names.items) {
-        if (item.number <= 0)
-            continue;
-        List2->AddItem(item.name);
-        List2->setItemData(List2->NewIndex(), item.number);
-    }
-    List2->setFocus();
+    m_pick.speciesClicked(*List1, *List2);
 }
 
 void K7_EnrAmendOrgPrev01::List2_DblClick()
 {
-    const int index = List2->ListIndex();
-    if (index < 0 || m_species < 0)
+    const std::optional<storage::Record> picked = m_pick.productPicked(*List2);
+    if (!picked)
         return;
-    m_product = basic::trimSpaces(List2->List(index));
-    m_productRecord = List2->ItemData(index);
-    const storage::Record card =
-        storage::RecordFile(catalogues::ManureSpeciesGroups[std::size_t(m_species)].products,
-                            P::SlotLength)
-            .read(m_productRecord);
+    const storage::Record &card = *picked;
     box(u"Text142")->setText(card.get(P::StoragePlace));
     box(u"Text141")->setText(card.get(P::StorageType));
     box(u"Text143")->setText(card.get(P::StorageLocation).left(5));
@@ -352,7 +324,7 @@ void K7_EnrAmendOrgPrev01::ImageSuiteOui_Click()
         box(u"Text102")->setFocus();
         return;
     }
-    if (m_productRecord <= 0) {
+    if (!m_pick.picked()) {
         platform::beep();
         return;
     }
@@ -360,9 +332,9 @@ void K7_EnrAmendOrgPrev01::ImageSuiteOui_Click()
 
     const QString marker = Label114bis->text() == Tonnes ? QStringLiteral("t") : QStringLiteral("m");
     LivestockLine line;
-    line.species = m_species;
-    line.productRecord = m_productRecord;
-    line.product = m_product;
+    line.species = m_pick.species();
+    line.productRecord = m_pick.record();
+    line.product = m_pick.product();
     line.animals = box(u"Text101")->Text();
     line.ugb = box(u"Text101bis")->Text();
     line.pasturePercent = box(u"Text102")->Text();
@@ -389,8 +361,8 @@ void K7_EnrAmendOrgPrev01::ImageSuiteOui_Click()
     if (balance) {
         const double cost = number(u"Text103");
         const QStringList cells{
-            catalogues::ManureSpeciesGroups[std::size_t(m_species)].caption.toString(),
-            m_product,
+            m_pick.speciesLabel(),
+            m_pick.product(),
             line.animals,
             line.pasturePercent,
             line.quantity + marker,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "organic/ManurePick.h"
 #include "platform/Form.h"
 
 #include <QHash>
@@ -60,10 +61,7 @@ private:
 
     Mode m_mode;
     QHash<QString, platform::TextBox *> m_boxes;
-    // Set by the species and product picks.
-    int m_species = -1;
-    int m_productRecord = 0;
-    QString m_product;
+    ManurePick m_pick;
     double m_ugbCoefficient = 0;
 };
 

@@ -16,6 +16,7 @@
 #include "organic/K7_EnrAmendOrgPrev00.h"
 #include "organic/ManureMovementRecord.h"
 #include "organic/ManureMovements.h"
+#include "organic/OrganicDialogParts.h"
 #include "organic/OrganicFigures.h"
 #include "platform/ComboBox.h"
 #include "platform/CommandButton.h"
@@ -31,7 +32,6 @@
 #include "platform/TextGuard.h"
 #include "platform/Twips.h"
 #include "records/RecordScreenParts.h"
-#include "storage/CatalogueNameList.h"
 #include "storage/DateText.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
@@ -106,22 +106,12 @@ MovementScreen::MovementScreen(QChar kind, bool view) : m_kind(kind), m_view(vie
     if (m_kind == u'S' || m_view)
         layout->addWidget(spreadingPart());
     if (!m_view) {
-        ImageSuiteOui = platform::imageButton(this, QStringLiteral("ImageSuiteOui"),
-                                              QStringLiteral("Enregistrement"),
-                                              platform::PictureRole::Save);
-        connect(ImageSuiteOui, &platform::ImageButton::Click, this,
-                &MovementScreen::ImageSuiteOui_Click);
-        layout->addWidget(ImageSuiteOui, 0, Qt::AlignRight);
-        FrameCalendrier = new app::CalendarFrame(this);
-        FrameCalendrier->hide();
-        connect(CommandDate, &platform::CommandButton::Click, this,
-                [this] { FrameCalendrier->showFor(MaskEdBox1); });
-        app::bindDateBox(MaskEdBox1, app::DateBoxEnter::NoAction);
-        for (QStringView name : {u"Text1", u"Text2", u"Text203", u"Text303"}) {
-            platform::TextBox *numeric = box(name);
-            connect(numeric, &platform::TextBox::KeyPress, this,
-                    [numeric](int &key) { app::FilterNumberKey(numeric, key); });
-        }
+        const EntryFoot foot =
+            addEntryFoot(this, layout, CommandDate, MaskEdBox1, [this] { ImageSuiteOui_Click(); });
+        ImageSuiteOui = foot.save;
+        FrameCalendrier = foot.calendar;
+        for (QStringView name : {u"Text1", u"Text2", u"Text203", u"Text303"})
+            filterNumberKeys(box(name));
         for (QStringView name : {u"Text1", u"Text2", u"Text201", u"Text202", u"Text203",
                                  u"Text204", u"Text302", u"Text303", u"Text304", u"Text401"})
             connect(box(name), &platform::TextBox::GotFocus, this,
@@ -366,8 +356,7 @@ QWidget *MovementScreen::spreadingFrame()
         entry->setMaxLength(7);
         entry->setAlignment(Qt::AlignRight);
         connect(entry, &platform::TextBox::GotFocus, this, [entry] { app::FocusColours(entry, true); });
-        connect(entry, &platform::TextBox::KeyPress, this,
-                [entry](int &key) { app::FilterNumberKey(entry, key); });
+        filterNumberKeys(entry);
         figures->addWidget(entry);
     }
     connect(box(u"Text502"), &platform::TextBox::LostFocus, this,
@@ -451,26 +440,12 @@ void MovementScreen::Party_Click()
 
 void MovementScreen::List1_Click()
 {
-    const int index = List1->ListIndex();
-    if (index < 0)
-        return;
-    m_species = index;
-    List2->Clear();
-    const storage::NameList names = storage::readNameList(
-        catalogues::ManureSpeciesGroups[std::size_t(index)].names, storage::ZeroNumber::Skipped);
-    for (const storage::NameListItem &item : names.items) {
-        if (item.number <= 0)
-            continue;
-        List2->AddItem(item.name);
-        List2->setItemData(List2->NewIndex(), item.number);
-    }
-    List2->setFocus();
+    m_pick.speciesClicked(*List1, *List2);
 }
 
 void MovementScreen::List2_DblClick()
 {
-    const int index = List2->ListIndex();
-    if (index < 0 || m_species < 0)
+    if (List2->ListIndex() < 0)
         return;
     for (QStringView name : {u"Text1", u"Text2", u"Text3", u"Text101A", u"Text102A", u"Text103A",
                              u"Text101B", u"Text102B", u"Text103B", u"Text201", u"Text202", u"Text203"})
@@ -479,12 +454,10 @@ void MovementScreen::List2_DblClick()
         Party->setText(QString());
     for (QStringView name : {u"Text302", u"Text303", u"Text304"})
         box(name)->setText(QString());
-    m_product = basic::trimSpaces(List2->List(index));
-    m_productRecord = List2->ItemData(index);
-    const storage::Record card =
-        storage::RecordFile(catalogues::ManureSpeciesGroups[std::size_t(m_species)].products,
-                            P::SlotLength)
-            .read(m_productRecord);
+    const std::optional<storage::Record> picked = m_pick.productPicked(*List2);
+    if (!picked)
+        return;
+    const storage::Record &card = *picked;
     box(u"Text202")->setText(card.get(P::StoragePlace));
     box(u"Text201")->setText(card.get(P::StorageType));
     box(u"Text203")->setText(card.get(P::StorageLocation));
@@ -545,7 +518,7 @@ void MovementScreen::ImageSuiteOui_Click()
     if (!leaveFocusedBox())
         return;
     const std::optional<QString> quantity = fittedQuantity(number(u"Text1"));
-    if (number(u"Text1") <= 0 || number(u"Text101B") <= 0 || m_productRecord <= 0 || !quantity) {
+    if (number(u"Text1") <= 0 || number(u"Text101B") <= 0 || !m_pick.picked() || !quantity) {
         platform::beep();
         return;
     }
@@ -557,9 +530,9 @@ void MovementScreen::ImageSuiteOui_Click()
     in.kind = m_kind;
     in.shownNumber = m_shownNumber;
     in.date = MaskEdBox1->Text();
-    in.species = m_species;
-    in.productRecord = m_productRecord;
-    in.product = m_product;
+    in.species = m_pick.species();
+    in.productRecord = m_pick.record();
+    in.product = m_pick.product();
     in.quantity = *quantity;
     in.unitCost = box(u"Text2")->Text();
     in.totalCost = box(u"Text3")->Text();
@@ -592,8 +565,8 @@ void MovementScreen::ImageSuiteOui_Click()
                                 QString::number(saved.number),
                                 in.date,
                                 in.party,
-                                catalogues::ManureSpeciesGroups[std::size_t(m_species)].caption.toString(),
-                                m_product,
+                                m_pick.speciesLabel(),
+                                m_pick.product(),
                                 basic::formatNumber(basic::parseNumber(in.quantity), u"#####0") + u't',
                                 in.totals[0],
                                 in.totals[1],

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "organic/ManurePick.h"
 #include "platform/ControlArray.h"
 #include "platform/Form.h"
 
@@ -87,9 +88,7 @@ private:
     bool m_view;
     QHash<QString, platform::TextBox *> m_boxes;
     int m_shownNumber = 0;
-    int m_species = -1;
-    int m_productRecord = 0;
-    QString m_product;
+    ManurePick m_pick;
     int m_editedRow = 0;
 };
 

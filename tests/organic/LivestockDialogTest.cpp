@@ -78,6 +78,9 @@ TEST_F(LivestockDialogTest, SaveAppendsTheLineToTheBalanceAndItsFiles)
     dialog->Text101_LostFocus();
     dialog->box(u"Text102")->setText(QStringLiteral("30"));
     dialog->box(u"Text103")->setText(QStringLiteral("2"));
+    // Another species clicked since: the save keeps the product picked.
+    dialog->List1->setListIndex(1);
+    dialog->List1_Click();
     dialog->MaskEdBox1->setText(QStringLiteral("12/03/20"));
     dialog->ImageSuiteOui_Click(); // a partial date stops the save
     EXPECT_FALSE(exists(u"Enreg/K7OrgCheptel.fic"));
@@ -86,6 +89,7 @@ TEST_F(LivestockDialogTest, SaveAppendsTheLineToTheBalanceAndItsFiles)
     settle();
     EXPECT_EQ(app::screens().find(K7_EnrAmendOrgPrev01::Name), nullptr);
     EXPECT_EQ(readBytes(u"Enreg/K7OrgCheptel.fic").mid(114, 3), "588");
+    EXPECT_EQ(readBytes(u"Enreg/K7OrgCheptel.fic").mid(5, 6), "Bovins");
     EXPECT_EQ(balance->Grid1->TextMatrix(1, 4), u"140t");
     EXPECT_EQ(balance->Grid1->TextMatrix(1, 10), u"280.00");
     EXPECT_EQ(balance->Grid1->TextMatrix(1, 15), u"1");
