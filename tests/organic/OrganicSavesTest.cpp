@@ -16,6 +16,7 @@
 #include "storage/TextFile.h"
 #include "support/ProgramFolderTest.h"
 #include "support/SlotBytes.h"
+#include "support/WriteFaultSweep.h"
 
 using namespace organic;
 
@@ -279,4 +280,31 @@ TEST_F(OrganicSavesTest, ClosingKeepsWhatTheFileGainedSinceTheLoad)
     ASSERT_TRUE(writeClosingSummaries(Campaign, boxes, atLoad));
     EXPECT_EQ(readBytes(u"Enreg/2026-Epand.fic"), "52.5,120,35,-4,10,100,30,56,1\r\n");
     EXPECT_EQ(readBytes(u"Enreg/2026-PrevEpand.fic"), "52.5,120,35,-4,0,0,0,0,1\r\n");
+}
+
+TEST_F(OrganicSavesTest, EveryWriteFailureIsUndone)
+{
+    const QString root = m_folder.path();
+    storage::writeCounts(subpath::ManureMovementCounters, {0, 0, 0});
+    int slot = 0;
+    EXPECT_EQ(expectEveryWriteFailureUndone(root,
+                                            [&] {
+                                                return saveLivestockLine(Campaign, cattle(), slot)
+                                                       == SaveOutcome::Saved;
+                                            }),
+              6);
+    MovementInput output = entry();
+    output.kind = u'S';
+    SavedMovement saved;
+    EXPECT_GE(expectEveryWriteFailureUndone(
+                  root, [&] { return saveMovement(Campaign, output, saved) == SaveOutcome::Saved; },
+                  WriteFailure::OneWrite),
+              6);
+    EXPECT_GE(expectEveryWriteFailureUndone(root,
+                                            [&] {
+                                                return deleteMovement(Campaign, saved.slot, "Bovins",
+                                                                      "Fumier")
+                                                       == SaveOutcome::Saved;
+                                            }),
+              4);
 }
