@@ -660,6 +660,10 @@ void K7_EnrAmendOrgPrev00::showConsultationFigures()
         consultationPressures(number(u"Text1005"), number(u"Text1103A"), number(u"Text1202"));
     box(u"Text1006")->setText(first);
     box(u"Text1007")->setText(second);
+    for (NitrogenPressureGauge *gauge : m_gauges) {
+        gauge->placeMarker();
+        gauge->setFollowsBox(false);
+    }
 }
 
 void K7_EnrAmendOrgPrev00::Option_Click()

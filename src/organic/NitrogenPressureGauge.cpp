@@ -84,7 +84,10 @@ NitrogenPressureGauge::NitrogenPressureGauge(const Names &names, QWidget *parent
     layout->addWidget(markerRow);
     layout->addLayout(row);
 
-    connect(m_box, &platform::TextBox::Change, this, &NitrogenPressureGauge::placeMarker);
+    connect(m_box, &platform::TextBox::Change, this, [this] {
+        if (m_follows)
+            placeMarker();
+    });
     m_marker->move(pixelsFromTwips(m_markerTwips), 0);
 }
 

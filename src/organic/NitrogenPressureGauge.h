@@ -25,16 +25,20 @@ public:
     NitrogenPressureGauge(const Names &names, QWidget *parent);
 
     platform::TextBox *box() const { return m_box; }
+    // Whether a change of the box moves the marker (the consultation places
+    // it once, from its load).
+    void setFollowsBox(bool follows) { m_follows = follows; }
+    void placeMarker();
     // Where the marker stands, in twips from the left of the frame.
     int MarkerLeft() const { return m_markerTwips; }
 
 private:
-    void placeMarker();
 
     platform::TextBox *m_box = nullptr;
     platform::Label *m_marker = nullptr;
     QWidget *m_cells = nullptr;
     int m_markerTwips = 1700;
+    bool m_follows = true;
 };
 
 } // namespace organic

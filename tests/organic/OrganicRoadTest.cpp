@@ -4,6 +4,7 @@
 #include "organic/K7_EnrAmendOrgPrev00.h"
 #include "organic/K7_EnrAmendOrgPrev01.h"
 #include "organic/MovementScreen.h"
+#include "organic/NitrogenPressureGauge.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/ListBox.h"
@@ -125,6 +126,9 @@ TEST_F(OrganicRoadTest, ConsultationShowsThePressuresOfTheNitrogenSpreadAndWrite
     EXPECT_EQ(consultation->box(u"Text701")->Text(), u"-12000.4");
     EXPECT_EQ(consultation->box(u"Text1006")->Text(), u"267"); // over 45 ha
     EXPECT_EQ(consultation->box(u"Text1007")->Text(), u"286"); // over 60 x 70 %
+    EXPECT_EQ(consultation->gauge(0)->MarkerLeft(), 2670);
+    consultation->box(u"Text1006")->setText(QStringLiteral("100"));
+    EXPECT_EQ(consultation->gauge(0)->MarkerLeft(), 2670);
     EXPECT_TRUE(consultation->Option2->Value());
     EXPECT_EQ(consultation->box(u"Text1")->Text(), u"");
     consultation->box(u"Text1004")->setText(QStringLiteral("500"));
