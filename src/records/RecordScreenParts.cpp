@@ -286,16 +286,18 @@ QWidget *documentStrip(QWidget *screen, QWidget *parent, const QString &helpDocu
 }
 
 void addDateBox(QHBoxLayout *row, QWidget *parent, platform::MaskEdBox *&box,
-                platform::CommandButton *&button, app::CalendarFrame *const &calendar)
+                platform::CommandButton *&button, app::CalendarFrame *const &calendar,
+                const QString &label, int index)
 {
-    row->addWidget(caption(QStringLiteral(" Date"), parent));
+    const QString suffix = index < 0 ? QString() : QStringLiteral("(%1)").arg(index);
+    row->addWidget(caption(label, parent));
     box = new platform::MaskEdBox(parent);
-    box->setObjectName(QStringLiteral("MaskEdBoxDate"));
+    box->setObjectName(QStringLiteral("MaskEdBoxDate") + suffix);
     box->setMaximumWidth(DateBoxWidth);
     app::bindDateBox(box, app::DateBoxEnter::NoAction);
     row->addWidget(box);
     button = new platform::CommandButton(parent);
-    button->setObjectName(QStringLiteral("CommandDate"));
+    button->setObjectName(QStringLiteral("CommandDate") + suffix);
     button->setCaption(QStringLiteral("..."));
     button->setToolTip(QStringLiteral("Calendrier"));
     button->setMaximumWidth(30);

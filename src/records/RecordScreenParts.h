@@ -111,9 +111,11 @@ QWidget *buttonFrame(QWidget *screen, platform::ControlArray<platform::Label> &a
                      const QString &helpDocument);
 
 // " Date", MaskEdBoxDate and CommandDate into `row`; the button shows the
-// screen's calendar frame for the box.
+// screen's calendar frame for the box. A screen with several date boxes
+// gives each its label and index ("MaskEdBoxDate(1)", "CommandDate(1)").
 void addDateBox(QHBoxLayout *row, QWidget *parent, platform::MaskEdBox *&box,
-                platform::CommandButton *&button, app::CalendarFrame *const &calendar);
+                platform::CommandButton *&button, app::CalendarFrame *const &calendar,
+                const QString &label = QStringLiteral(" Date"), int index = -1);
 
 // FrameMeteo: ComboHeure (the half hours from 06:00) and ComboEnr(2) to
 // ComboEnr(7), each with the list-editor image `editorImage` makes.
