@@ -70,7 +70,13 @@ SaveOutcome saveLivestockLine(qint16 campaign, const LivestockLine &line, int &s
     for (std::size_t i = 0; i < 3; ++i)
         nutrients[i] = basic::parseNumber(line.spreadable[i]);
 
-    StockMovement movement{campaign, line.species, line.productRecord, species, product, quantity};
+    StockMovement movement;
+    movement.campaign = campaign;
+    movement.species = line.species;
+    movement.card = line.productRecord;
+    movement.speciesLabel = species;
+    movement.product = product;
+    movement.quantity = quantity;
     movement.sourceNo = slot;
     movement.date = line.date;
     movement.act = Act;

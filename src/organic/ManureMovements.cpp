@@ -109,8 +109,14 @@ SaveOutcome saveMovement(qint16 campaign, const MovementInput &in, SavedMovement
     const std::optional<QString> price =
         basic::trimSpaces(in.unitCost).isEmpty() ? std::nullopt : std::optional(in.unitCost);
 
-    StockMovement movement{campaign, in.species, in.productRecord, species, product,
-                           sign * quantity, price};
+    StockMovement movement;
+    movement.campaign = campaign;
+    movement.species = in.species;
+    movement.card = in.productRecord;
+    movement.speciesLabel = species;
+    movement.product = product;
+    movement.quantity = sign * quantity;
+    movement.unitPrice = price;
     movement.date = in.date;
     movement.act = actOf(in.kind);
     movement.registerQuantity = in.quantity + u't';

@@ -87,7 +87,11 @@ bool changeForecast(qint16 campaign, const QString &species, const QString &prod
 StockMovement takingBack(qint16 campaign, const QString &species, const QString &product,
                          double quantity)
 {
-    StockMovement movement{campaign, -1, std::nullopt, species, product, quantity};
+    StockMovement movement;
+    movement.campaign = campaign;
+    movement.speciesLabel = species;
+    movement.product = product;
+    movement.quantity = quantity;
     if (const std::optional<int> group = speciesIndex(species)) {
         movement.species = *group;
         movement.card = productRecordNumber(*group, product);
