@@ -113,6 +113,7 @@ bool applyStockMovement(const StockMovement &m)
     line.quantity = m.registerQuantity;
     line.units = m.nutrients;
     line.increases = m.increases;
+    line.bareFigures = true;
     return (m.species < 0 || !m.card
             || changeProductStock(m.species, *m.card, m.quantity, m.unitPrice))
            && changeForecast(m.campaign, m.speciesLabel, m.product, m.quantity, m.freesLine)

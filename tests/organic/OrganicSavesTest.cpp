@@ -125,9 +125,10 @@ TEST_F(OrganicSavesTest, LivestockLineGoldenBytesStockForecastAndRegister)
     const storage::Record line = registerLine(1);
     EXPECT_EQ(line.trimmed(R::Act), u"Cheptel");
     EXPECT_EQ(line.trimmed(R::SourceFile), u"K7OrgCheptel");
-    EXPECT_EQ(line.trimmed(R::Quantity), u"140t");
-    EXPECT_EQ(line.trimmed(R::Balance), u"140");
-    EXPECT_EQ(line.trimmed(R::Units[0]), u"588");
+    EXPECT_EQ(line.get(R::Quantity), u"140t   ");
+    EXPECT_EQ(line.get(R::Balance), u"140    ");
+    EXPECT_EQ(line.get(R::Units[0]), u"588    ");
+    EXPECT_EQ(line.get(R::Balances[0]), u"588    ");
 
     // Deleted: the slot's deleted form, the stock and forecast taken back, a
     // reversing register line.
@@ -139,8 +140,9 @@ TEST_F(OrganicSavesTest, LivestockLineGoldenBytesStockForecastAndRegister)
     EXPECT_EQ(stock(), u" 40       ");
     EXPECT_EQ(forecast(1).trimmed(ManureForecastRecord::RunningQuantity), u"0");
     const storage::Record reversal = registerLine(2);
-    EXPECT_EQ(reversal.trimmed(R::Quantity), u"-140t");
-    EXPECT_EQ(reversal.trimmed(R::Balance), u"0");
+    EXPECT_EQ(reversal.get(R::Quantity), u"-140t  ");
+    EXPECT_EQ(reversal.get(R::Balance), u"0      ");
+    EXPECT_EQ(reversal.get(R::Units[0]), u"-588   ");
     EXPECT_EQ(reversal.trimmed(R::Date), u"12/03/2026");
     EXPECT_EQ(storage::readCount(subpath::LivestockCounter), 1);
 
