@@ -97,6 +97,14 @@ K7_EnrAmendOrgPrev01::K7_EnrAmendOrgPrev01(Mode mode) : m_mode(mode)
         connect(box(u"Text102"), &platform::TextBox::LostFocus, this,
                 &K7_EnrAmendOrgPrev01::Text102_LostFocus);
         box(u"Text143")->setMaxLength(5);
+        // The storage place is reached with the mouse; the rest in this order.
+        for (QStringView name : {u"Text141", u"Text142", u"Text143"})
+            box(name)->setFocusPolicy(Qt::ClickFocus);
+        const QList<QWidget *> tabOrder{List1,      box(u"Text101"), box(u"Text102"),
+                                        box(u"Text103"), MaskEdBox1, box(u"Text151"),
+                                        box(u"Text152"), List2,      CommandDate};
+        for (int i = 1; i < tabOrder.size(); ++i)
+            setTabOrder(tabOrder[i - 1], tabOrder[i]);
         box(u"Text151")->setStored(platform::storedIn(L::Observation1));
         box(u"Text152")->setStored(platform::storedIn(L::Observation2));
         box(u"Text141")->setStored(platform::storedIn(L::StorageType));
