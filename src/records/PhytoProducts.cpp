@@ -38,7 +38,7 @@ const catalogues::PhytoFamily *phytoFamily(QStringView word)
     return nullptr;
 }
 
-std::vector<QStringList> phytoProductRows(const catalogues::PhytoFamily &family)
+std::vector<ImplementRow> phytoProductRows(const catalogues::PhytoFamily &family)
 {
     struct Listed {
         platform::CollationKey key;
@@ -52,14 +52,14 @@ std::vector<QStringList> phytoProductRows(const catalogues::PhytoFamily &family)
     std::stable_sort(listed.begin(), listed.end(), [](const Listed &a, const Listed &b) {
         return platform::windowsCollate(a.key, b.key) < 0;
     });
-    std::vector<QStringList> rows;
+    std::vector<ImplementRow> rows;
     rows.reserve(listed.size());
     storage::RecordReader products(family.products, Product::SlotLength);
     for (const Listed &product : listed) {
         const storage::Record &record = products.read(product.item.number);
-        rows.push_back({QString::number(product.item.number), basic::trimSpaces(product.item.name),
-                        trimmed(record, Product::Stock), trimmed(record, Product::Equipment),
-                        trimmed(record, Product::Observation)});
+        rows.push_back({{QString::number(product.item.number), basic::trimSpaces(product.item.name),
+                         trimmed(record, Product::Stock), trimmed(record, Product::Equipment),
+                         trimmed(record, Product::Observation)}});
     }
     return rows;
 }
@@ -96,11 +96,12 @@ int applicationNumber(qint16 campaign, const QString &productName, const QString
     const QString wantedCrop = basic::trimSpaces(crop);
     const std::vector<NumberedRecord> entries =
         readJournal(campaign, {QString(kind::Phyto.toString()), std::nullopt});
-    const auto counted = std::count_if(entries.begin(), entries.end(), [&](const NumberedRecord &e) {
+    const auto sameTreatment = [&](const NumberedRecord &e) {
         return e.record.get(J::ParcelKey) == parcelKey
                && basic::trimSpaces(e.record.get(J::Title)) == product
                && basic::trimSpaces(e.record.get(J::Crop)) == wantedCrop;
-    });
+    };
+    const auto counted = std::count_if(entries.begin(), entries.end(), sameTreatment);
     return int(counted) + 1;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/ImplementList.h"
 #include "records/PhytoEntry.h"
 
 #include <QString>
@@ -26,7 +27,7 @@ inline constexpr int PhytoEquipmentColumn = 3;
 // The products of the family's name list, read up to a number 0, in the
 // sorted order of the screen's list (case-insensitive, equal names in list
 // order), each with its record's trimmed texts.
-std::vector<QStringList> phytoProductRows(const catalogues::PhytoFamily &family);
+std::vector<ImplementRow> phytoProductRows(const catalogues::PhytoFamily &family);
 
 // The product's record when its number names a slot of the family's file.
 std::optional<storage::Record> readPhytoProduct(const catalogues::PhytoFamily &family,

@@ -60,7 +60,9 @@ storage::Record treatmentRecord(const OperationParcel &operation, const PhytoInp
 {
     const PhytoBoxes &b = work.boxes;
     const double surface = boxValue(amounts.surface);
-    const auto onSurface = [&](const QString &perHa) { return moneyText(surface * boxValue(perHa)); };
+    const auto onSurface = [&](const QString &perHa) {
+        return moneyText(surface * boxValue(perHa));
+    };
     storage::Record r(R::SlotLength);
     writeHead(r, R::Head, qint16(entryNo), operation);
     r.set(R::CropGroup, operation.parcel.group);

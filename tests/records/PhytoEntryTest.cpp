@@ -321,18 +321,18 @@ TEST_F(PhytoProductsTest, ProductRowsSortedAndPickByRow)
     ASSERT_TRUE(phytofixture::writeProduct(fungicides, 2, phytofixture::product(u"Alpha"_qs)));
     ASSERT_TRUE(storage::writeNameList(fungicides.names, {{u"zeta"_qs, 1}, {u"Alpha"_qs, 2},
                                                           {u"after end"_qs, 0}, {u"x"_qs, 3}}));
-    const std::vector<QStringList> rows = phytoProductRows(fungicides);
+    const std::vector<ImplementRow> rows = phytoProductRows(fungicides);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0], (QStringList{u"2"_qs, u"Alpha"_qs, u"100.000"_qs, u"Pulvé Tracteur"_qs,
-                                    u"Bien agiter"_qs}));
-    EXPECT_EQ(rows[1][1], u"zeta"_qs);
+    EXPECT_EQ(rows[0].cells, (QStringList{u"2"_qs, u"Alpha"_qs, u"100.000"_qs,
+                                          u"Pulvé Tracteur"_qs, u"Bien agiter"_qs}));
+    EXPECT_EQ(rows[1].cells[1], u"zeta"_qs);
 
     PhytoWork work;
     const FirstParcel first{u"001"_qs, u"002"_qs, u"Blé"_qs};
     EXPECT_FALSE(pickTreatmentProduct(work, fungicides, {u""_qs}, first, ClassAreas, 2025));
     EXPECT_FALSE(pickTreatmentProduct(work, fungicides, {u"9"_qs}, first, ClassAreas, 2025));
     EXPECT_EQ(work.boxes.product, QString());
-    ASSERT_TRUE(pickTreatmentProduct(work, fungicides, rows[0], first, ClassAreas, 2025));
+    ASSERT_TRUE(pickTreatmentProduct(work, fungicides, rows[0].cells, first, ClassAreas, 2025));
     EXPECT_EQ(work.productNo, 2);
     EXPECT_EQ(work.boxes.product, u"Alpha"_qs);
     EXPECT_EQ(work.boxes.numbers[phyto::ApplicationNo], u"1"_qs);

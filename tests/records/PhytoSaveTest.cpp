@@ -23,8 +23,8 @@ PhytoParcel treated(const char *number, const char *zone20, const char *cultivat
                     const QString &crop = u"Blé"_qs)
 {
     PhytoParcel p;
-    p.parcel = {u"001"_qs, QString::fromLatin1(number), u"Parcelle "_qs + QString::fromLatin1(number),
-                crop, u"Céréales"_qs, {}};
+    const QString parcelNo = QString::fromLatin1(number);
+    p.parcel = {u"001"_qs, parcelNo, u"Parcelle "_qs + parcelNo, crop, u"Céréales"_qs, {}};
     p.zoneAreas = {u"9.00"_qs, u"8.00"_qs, QString::fromLatin1(zone20), u"7.00"_qs, u"6.00"_qs};
     p.cultivated = QString::fromLatin1(cultivated);
     return p;
