@@ -138,3 +138,21 @@ TEST_F(BalanceScreenTest, DeletingALineTakesItBackAndReloads)
     EXPECT_EQ(reloaded->box(u"Text201")->Text(), u"");
     EXPECT_EQ(readBytes(u"Enreg/2026-Epand.fic").split(',').value(1), "0");
 }
+
+TEST_F(BalanceScreenTest, OpeningAndClosingKeepsTheSurfaceSpread)
+{
+    writeCropPlan({{Campaign, "30", "25", "5", "170"}});
+    for (QStringView summary : {u"30,0,0,0,4.5,60,0,0,1\r\n", u"21,0,0,0,4.5,60,0,0,2\r\n"}) {
+        storage::writeTextFile(records::spreadTotalsPath(Campaign), summary);
+        for (int run = 0; run < 2; ++run) {
+            app::screens().show(K7_EnrAmendOrgPrev00::Name);
+            K7_EnrAmendOrgPrev00 *screen = balance();
+            ASSERT_NE(screen, nullptr);
+            // Whichever option stands at closing.
+            (run == 0 ? screen->Option1 : screen->Option2)->setValue(true);
+            screen->close();
+            settle();
+            EXPECT_EQ(readBytes(u"Enreg/2026-Epand.fic").split(',').value(4), "4.5") << run;
+        }
+    }
+}
