@@ -138,8 +138,9 @@ TEST(MovementCode, NumbersPast99KeepTheirKindLetter)
                           {110, u'E', "AAE"}, {999, u'S', "YZS"}, {1000, u'E', ""}};
     for (const Case &c : cases) {
         EXPECT_EQ(movementCode(c.number, c.kind), c.code) << c.number;
-        if (!c.code.isEmpty())
+        if (!c.code.isEmpty()) {
             EXPECT_EQ(movementNumber(c.code), c.number);
+        }
     }
     EXPECT_EQ(movementNumber(u"E"), 0);
     EXPECT_EQ(movementNumber(u""), 0);
