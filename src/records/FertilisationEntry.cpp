@@ -120,15 +120,6 @@ AppliedAverages appliedAverages(const std::vector<AppliedParcel> &parcels)
     return sums;
 }
 
-QString nitrogenCoefficient(const std::vector<std::array<double, 2>> &totalUsable)
-{
-    double coefficient = 1;
-    for (const auto &[total, usable] : totalUsable)
-        if (total > 0 && usable > 0)
-            coefficient = usable / total;
-    return basic::formatNumber(coefficient, u"0.00");
-}
-
 int spreadingCategoryRow(const QString &form, bool buried)
 {
     // The category is the form's first eight characters, blanks included.

@@ -81,11 +81,6 @@ struct AppliedAverages {
 };
 AppliedAverages appliedAverages(const std::vector<AppliedParcel> &parcels);
 
-// The nitrogen coefficient of a forecast plan from its lines' N (total,
-// usable) pairs: the last pair with both above 0 gives usable / total, 1
-// without one; shown "0.00".
-QString nitrogenCoefficient(const std::vector<std::array<double, 2>> &totalUsable);
-
 // The spreading category row (0 to 8) of a manure whose form text begins
 // with its category, the "Enfoui" box deciding between the two rows of
 // manure and of slurry. Its surface column is the row + 12.

@@ -5,12 +5,15 @@
 #include "app/EntryKeys.h"
 #include "app/ProcessState.h"
 #include "app/ScreenHelpers.h"
+#include "basic/FormatPicture.h"
+#include "cropplan/ForecastPlanLine.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
 #include "platform/TabStrip.h"
+#include "records/FertilisationRecord.h"
 #include "records/FertilisationSave.h"
 #include "records/RecordScreenParts.h"
 
@@ -60,7 +63,20 @@ FertilisationFamily K7_EnrEngrais::family() const
     return families[std::size_t(index)];
 }
 
-// The entry emptied but for the surface the panel gave, the pick
+void K7_EnrEngrais::LoadPlanNCoefficient()
+{
+    m_planNCoefficient = cropplan::plannedNEquivalence(m_planNoOfSelection);
+    TextNb[fert::CoeffN]->setText(basic::formatNumber(m_planNCoefficient, u"0.00"));
+}
+
+QString K7_EnrEngrais::coefficientOfFamily() const
+{
+    return family().word == MineralFertiliserFamily
+               ? QStringLiteral("1.00")
+               : basic::formatNumber(m_planNCoefficient, u"0.00");
+}
+
+// The entry emptied but for the surface and the coefficient shown, the pick
 // forgotten, and the products of the family on show listed.
 void K7_EnrEngrais::ResetFertilisationEntry()
 {
@@ -70,8 +86,10 @@ void K7_EnrEngrais::ResetFertilisationEntry()
     TextObs->setText(QString());
     TextProduit->setText(QString());
     const QString surface = TextNb[box::Surface]->Text();
+    const QString coefficient = TextNb[fert::CoeffN]->Text();
     m_work = FertilisationWork{};
     m_work.boxes.numbers[box::Surface] = surface;
+    m_work.boxes.numbers[fert::CoeffN] = coefficient;
     m_pickedFamily.clear();
     m_pickedLabel.clear();
     m_picked = {};
@@ -88,6 +106,7 @@ void K7_EnrEngrais::ResetFertilisationEntry()
 void K7_EnrEngrais::TabFamille_Click()
 {
     ResetFertilisationEntry();
+    TextNb[fert::CoeffN]->setText(coefficientOfFamily());
 }
 
 void K7_EnrEngrais::GridInter_DblClick()
@@ -109,6 +128,8 @@ void K7_EnrEngrais::GridInter_DblClick()
     m_work.productStock = picked->stock;
     m_work.contents = picked->contents;
     m_work.boxes.unitPrice = picked->unitPrice;
+    if (card.mineral)
+        m_work.boxes.numbers[fert::CoeffN] = QStringLiteral("1.00");
     std::vector<int> cropPlanSlots;
     if (Panel->model().hasParcels())
         for (const panel::PanelRow &parcel : Panel->model().rows())

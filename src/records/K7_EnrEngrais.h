@@ -15,7 +15,8 @@ class CalendarFrame;
 }
 namespace panel {
 class ParcelSelectionPanel;
-}
+struct PanelHooks;
+} // namespace panel
 namespace platform {
 class CommandButton;
 class FlexGrid;
@@ -43,6 +44,7 @@ public:
     void LoadEntryLists();
 
     void TabFamille_Click();
+    void LoadPlanNCoefficient();
     void GridInter_DblClick();
     void CheckEnfoui_Click();
     void ImagePlus_Click(int index);
@@ -100,7 +102,15 @@ private:
     void readBoxes();
     void showBoxes();
 
+    panel::PanelHooks panelHooks();
+    // "1.00" for the mineral fertilisers, the plan's coefficient for manures.
+    QString coefficientOfFamily() const;
+
     FertilisationWork m_work;
+    // The forecast plan of the first retained parcel that has one, taken
+    // afresh at each panel load, and the N coefficient found in it.
+    int m_planNoOfSelection = 0;
+    double m_planNCoefficient = 1;
     // The pick: its family and its product, none after a reset or a tab.
     QString m_pickedFamily;
     QString m_pickedLabel;

@@ -26,12 +26,15 @@ constexpr QStringView HelpDocument = u"27-Enreg_Engrais.pdf";
 constexpr int NumberBoxWidth = 80;
 constexpr int UnitBoxWidth = 45;
 constexpr int TimeBoxWidth = 50;
+// The panel's column "Plan": the parcel's forecast plan number.
+constexpr int PlanNoColumn = 32;
 
 panel::PanelDescription fertilisationPanel()
 {
     panel::PanelDescription description;
     description.columns = panel::PanelColumns::Fertilisation;
     description.untreatedZoneTotals = false;
+    description.notifies = {panel::PanelEvent::Loaded};
     return description;
 }
 
@@ -58,7 +61,7 @@ K7_EnrEngrais::K7_EnrEngrais()
 
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);
-    Panel = new panel::ParcelSelectionPanel(fertilisationPanel(), panel::PanelHooks{}, content);
+    Panel = new panel::ParcelSelectionPanel(fertilisationPanel(), panelHooks(), content);
     auto *top = new QHBoxLayout;
     top->addStretch();
     top->addWidget(buttonFrame());
@@ -72,6 +75,20 @@ K7_EnrEngrais::K7_EnrEngrais()
     limitToStoredWidths();
     connectEntryBoxes();
     ImagePlus.connect(&platform::ImageButton::Click, this, &K7_EnrEngrais::ImagePlus_Click);
+}
+
+// Each load takes the plan number afresh from its rows, then shows that
+// plan's N coefficient; a load that finds no crop plan calls neither.
+panel::PanelHooks K7_EnrEngrais::panelHooks()
+{
+    panel::PanelHooks hooks;
+    hooks.beforeLoad = [this] { m_planNoOfSelection = 0; };
+    hooks.rowLoaded = [this](const QStringList &cells) {
+        if (m_planNoOfSelection == 0)
+            m_planNoOfSelection = std::max(cells[PlanNoColumn].toInt(), 0);
+    };
+    hooks.selectionChanged = [this](panel::PanelEvent) { LoadPlanNCoefficient(); };
+    return hooks;
 }
 
 QWidget *K7_EnrEngrais::buttonFrame()

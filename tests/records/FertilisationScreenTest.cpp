@@ -3,6 +3,7 @@
 #include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/ManureProductRecord.h"
 #include "cropplan/CropPlanFile.h"
+#include "cropplan/ForecastPlanLine.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
@@ -62,6 +63,35 @@ protected:
         plan.set(CP::OrganicN, organicN);
         plan.set(CP::TotalN, totalN);
         ASSERT_TRUE(cropplan::writeCropPlanRecord(slot, plan));
+    }
+
+    // A crop-plan parcel's forecast plan number.
+    static void givePlan(int slot, qint16 planNo)
+    {
+        storage::Record plan = cropplan::readCropPlanRecord(slot);
+        plan.set(cropplan::CropPlanParcelRecord::ForecastPlanNo, planNo);
+        ASSERT_TRUE(cropplan::writeCropPlanRecord(slot, plan));
+    }
+
+    // Plan lines of campaign 2024 with their N tot and N util, in file order.
+    struct PlanLine {
+        qint16 planNo;
+        const char16_t *totalN, *usableN;
+    };
+    static void writePlanLines(std::initializer_list<PlanLine> lines)
+    {
+        using L = cropplan::ForecastPlanLine;
+        const storage::RecordFile file(subpath::ForecastPlan2, L::SlotLength);
+        int slot = 0;
+        for (const PlanLine &line : lines) {
+            storage::Record record(L::SlotLength);
+            record.set(L::PlanNo, line.planNo);
+            record.set(L::Campaign, qint16(2024));
+            record.set(L::Units[L::TotalNUnit], line.totalN);
+            record.set(L::Units[L::UsableNUnit], line.usableN);
+            ASSERT_TRUE(file.write(++slot, record));
+        }
+        storage::writeCount(subpath::ForecastPlan2Counter, slot);
     }
 
     static void pickProduct(K7_EnrEngrais *screen, int row)
@@ -199,4 +229,39 @@ TEST_F(FertilisationScreenTest, EnfouiTakesEachParcelsAreaOfTheSpreadingCategory
     EXPECT_EQ(applications.read(1).trimmed(R::Work.Surface), u"1.20");
     EXPECT_EQ(applications.read(2).trimmed(R::Work.Surface), u"1.50");
     EXPECT_EQ(applications.read(1).get(R::Buried), 1);
+}
+
+// The coefficient of the first retained parcel's plan shows at load, on the
+// manure tabs and after a cancel, and gives way to "1.00" on the mineral tab.
+TEST_F(FertilisationScreenTest, CoeffNComesFromTheFirstRetainedParcelsPlan)
+{
+    fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs), planned(1, 2, u"Orge"_qs, u"1.50"_qs),
+                            planned(1, 3, u"Maïs"_qs, u"1.00"_qs)});
+    givePlan(2, 7);
+    givePlan(3, 8);
+    // Plan 7: 80 / 48 then 50 / 50 gives 1; plan 8, the other way round, 0.60.
+    // A line without N tot is passed over.
+    writePlanLines({{7, u"80", u"48"}, {8, u"50", u"50"}, {7, u"50", u"50"}, {8, u"80", u"48"},
+                    {8, u"", u"30"}});
+    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs, u"001_003"_qs});
+    writeManure();
+    K7_EnrEngrais *screen = open<K7_EnrEngrais>();
+    EXPECT_EQ(text(u"TextNb(6)"_qs), u"0.60");
+
+    screen->TabFamille->setSelectedIndex(2);
+    EXPECT_EQ(text(u"TextNb(6)"_qs), u"0.60");
+    emit screen->ImageSuiteNon->Click();
+    EXPECT_EQ(text(u"TextNb(6)"_qs), u"0.60");
+    screen->TabFamille->setSelectedIndex(1);
+    EXPECT_EQ(text(u"TextNb(6)"_qs), u"1.00");
+    screen->TabFamille->setSelectedIndex(2);
+    EXPECT_EQ(text(u"TextNb(6)"_qs), u"0.60");
+
+    // The plan is taken afresh at each load: 001_002 now comes first, plan 7.
+    storage::writeLineFile(subpath::SelectionFile, {u"001_003"_qs, u"001_002"_qs});
+    screen->Panel->LoadSelection();
+    EXPECT_EQ(text(u"TextNb(6)"_qs), u"1.00");
+    screen->TabFamille->setSelectedIndex(1);
+    screen->TabFamille->setSelectedIndex(2);
+    EXPECT_EQ(text(u"TextNb(6)"_qs), u"1.00");
 }
