@@ -240,6 +240,7 @@ void K7_EnrEngrais::ImageSuiteOui_Click()
     }
     const FertilisationSaveResult result = saveFertilisation(input, parcels);
     if (result.outcome == InterventionSaveOutcome::Saved) {
+        ImagePlanFermer_Click();
         ResetFertilisationEntry();
         return;
     }
@@ -250,6 +251,7 @@ void K7_EnrEngrais::ImageSuiteOui_Click()
 
 void K7_EnrEngrais::ImageSuiteNon_Click()
 {
+    ImagePlanFermer_Click();
     ResetFertilisationEntry();
 }
 

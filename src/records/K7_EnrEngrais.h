@@ -47,6 +47,9 @@ public:
     void LoadPlanNCoefficient();
     void GridInter_DblClick();
     void CheckEnfoui_Click();
+    void CommandParcPlan_Click();
+    void ShowPlanView(int planNo);
+    void ImagePlanFermer_Click();
     void ImagePlus_Click(int index);
     void LabelPrecSuiv_Click(int index);
     void ImageSuiteOui_Click();
@@ -80,6 +83,12 @@ public:
     platform::ImageButton *ImageSuiteOui = nullptr;
     platform::ImageButton *ImageSuiteNon = nullptr;
     app::CalendarFrame *FrameCalendrier = nullptr;
+    platform::Frame *FramePlan = nullptr;
+    platform::ControlArray<platform::TextBox> TextPlan{QStringLiteral("TextPlan")};
+    platform::FlexGrid *GridChoix1 = nullptr;
+    platform::FlexGrid *GridApports = nullptr;
+    platform::FlexGrid *GridRecap = nullptr;
+    platform::ImageButton *ImagePlanFermer = nullptr;
 
 protected:
     void Form_Load() override;
@@ -87,7 +96,11 @@ protected:
     void Form_Unload(int &cancel) override;
 
 private:
+    // The panel's column "Plan": the parcel's forecast plan number.
+    static constexpr int PlanNoColumn = 32;
+
     QWidget *buttonFrame();
+    QWidget *parcelsArea(QWidget *parent);
     QWidget *familyFrame();
     QWidget *entryFrame();
     QWidget *productRow();

@@ -26,8 +26,6 @@ constexpr QStringView HelpDocument = u"27-Enreg_Engrais.pdf";
 constexpr int NumberBoxWidth = 80;
 constexpr int UnitBoxWidth = 45;
 constexpr int TimeBoxWidth = 50;
-// The panel's column "Plan": the parcel's forecast plan number.
-constexpr int PlanNoColumn = 32;
 
 panel::PanelDescription fertilisationPanel()
 {
@@ -35,6 +33,7 @@ panel::PanelDescription fertilisationPanel()
     description.columns = panel::PanelColumns::Fertilisation;
     description.untreatedZoneTotals = false;
     description.notifies = {panel::PanelEvent::Loaded};
+    description.planButton = true;
     return description;
 }
 
@@ -66,7 +65,7 @@ K7_EnrEngrais::K7_EnrEngrais()
     top->addStretch();
     top->addWidget(buttonFrame());
     layout->addLayout(top);
-    layout->addWidget(Panel);
+    layout->addWidget(parcelsArea(content));
     layout->addWidget(familyFrame());
     layout->addWidget(entryFrame());
 
@@ -88,6 +87,7 @@ panel::PanelHooks K7_EnrEngrais::panelHooks()
             m_planNoOfSelection = std::max(cells[PlanNoColumn].toInt(), 0);
     };
     hooks.selectionChanged = [this](panel::PanelEvent) { LoadPlanNCoefficient(); };
+    hooks.planButton = [this] { CommandParcPlan_Click(); };
     return hooks;
 }
 

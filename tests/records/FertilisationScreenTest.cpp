@@ -1,9 +1,10 @@
+#include "FertilisationPlanFixture.h"
 #include "RecordScreenFixture.h"
 
 #include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/ManureProductRecord.h"
 #include "cropplan/CropPlanFile.h"
-#include "cropplan/ForecastPlanLine.h"
+#include "platform/CommandButton.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
@@ -63,35 +64,6 @@ protected:
         plan.set(CP::OrganicN, organicN);
         plan.set(CP::TotalN, totalN);
         ASSERT_TRUE(cropplan::writeCropPlanRecord(slot, plan));
-    }
-
-    // A crop-plan parcel's forecast plan number.
-    static void givePlan(int slot, qint16 planNo)
-    {
-        storage::Record plan = cropplan::readCropPlanRecord(slot);
-        plan.set(cropplan::CropPlanParcelRecord::ForecastPlanNo, planNo);
-        ASSERT_TRUE(cropplan::writeCropPlanRecord(slot, plan));
-    }
-
-    // Plan lines of campaign 2024 with their N tot and N util, in file order.
-    struct PlanLine {
-        qint16 planNo;
-        const char16_t *totalN, *usableN;
-    };
-    static void writePlanLines(std::initializer_list<PlanLine> lines)
-    {
-        using L = cropplan::ForecastPlanLine;
-        const storage::RecordFile file(subpath::ForecastPlan2, L::SlotLength);
-        int slot = 0;
-        for (const PlanLine &line : lines) {
-            storage::Record record(L::SlotLength);
-            record.set(L::PlanNo, line.planNo);
-            record.set(L::Campaign, qint16(2024));
-            record.set(L::Units[L::TotalNUnit], line.totalN);
-            record.set(L::Units[L::UsableNUnit], line.usableN);
-            ASSERT_TRUE(file.write(++slot, record));
-        }
-        storage::writeCount(subpath::ForecastPlan2Counter, slot);
     }
 
     static void pickProduct(K7_EnrEngrais *screen, int row)
@@ -237,12 +209,16 @@ TEST_F(FertilisationScreenTest, CoeffNComesFromTheFirstRetainedParcelsPlan)
 {
     fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs), planned(1, 2, u"Orge"_qs, u"1.50"_qs),
                             planned(1, 3, u"Maïs"_qs, u"1.00"_qs)});
-    givePlan(2, 7);
-    givePlan(3, 8);
+    using planfixture::planLine;
+    planfixture::givePlan(2, 7);
+    planfixture::givePlan(3, 8);
     // Plan 7: 80 / 48 then 50 / 50 gives 1; plan 8, the other way round, 0.60.
     // A line without N tot is passed over.
-    writePlanLines({{7, u"80", u"48"}, {8, u"50", u"50"}, {7, u"50", u"50"}, {8, u"80", u"48"},
-                    {8, u"", u"30"}});
+    planfixture::writePlanLines({planLine(7, 2024, u"80"_qs, u"48"_qs),
+                                 planLine(8, 2024, u"50"_qs, u"50"_qs),
+                                 planLine(7, 2024, u"50"_qs, u"50"_qs),
+                                 planLine(8, 2024, u"80"_qs, u"48"_qs),
+                                 planLine(8, 2024, u""_qs, u"30"_qs)});
     storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs, u"001_003"_qs});
     writeManure();
     K7_EnrEngrais *screen = open<K7_EnrEngrais>();
@@ -264,4 +240,42 @@ TEST_F(FertilisationScreenTest, CoeffNComesFromTheFirstRetainedParcelsPlan)
     screen->TabFamille->setSelectedIndex(1);
     screen->TabFamille->setSelectedIndex(2);
     EXPECT_EQ(text(u"TextNb(6)"_qs), u"1.00");
+}
+
+// "Plan" shows the first retained parcel's plan and applications over the
+// panel; the close image, a cancel or a save give the panel back.
+TEST_F(FertilisationScreenTest, PlanShowsTheFirstRetainedParcelsPlanOverThePanel)
+{
+    fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs), planned(1, 2, u"Orge"_qs, u"1.50"_qs)});
+    planfixture::givePlan(1, 3);
+    storage::Record line = planfixture::planLine(3, 2024, u"80"_qs, u"48"_qs);
+    line.set(cropplan::ForecastPlanLine::Crop, u"Blé");
+    line.set(cropplan::ForecastPlanLine::Needs[0], u"150");
+    planfixture::writePlanLines({line});
+    storage::Record applied = planfixture::application(2024, u"001_001"_qs, u"15/03/2024"_qs);
+    applied.set(records::FertilisationRecord::ProductName, u"Ammonitrate");
+    applied.set(records::FertilisationRecord::UnitsPerHa[0], u"54");
+    planfixture::writeApplications({applied});
+    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs});
+    K7_EnrEngrais *screen = open<K7_EnrEngrais>();
+    EXPECT_FALSE(screen->FramePlan->isVisible());
+
+    emit control<platform::CommandButton>(u"CommandParc(6)"_qs)->Click();
+    ASSERT_TRUE(screen->FramePlan->isVisible());
+    EXPECT_FALSE(screen->Panel->isVisible());
+    EXPECT_EQ(text(u"TextPlan(0)"_qs), u"001_001");
+    EXPECT_EQ(text(u"TextPlan(2)"_qs), u"Blé");
+    EXPECT_EQ(screen->GridChoix1->TextMatrix(0, 1), u"Nom (Plan)");
+    EXPECT_EQ(screen->GridChoix1->TextMatrix(1, 7), u"80");
+    EXPECT_EQ(screen->GridApports->TextMatrix(0, 1), u"Nom (Apport)");
+    EXPECT_EQ(screen->GridApports->TextMatrix(1, 1), u" Ammonitrate");
+    EXPECT_EQ(screen->GridRecap->TextMatrix(4, 0), u"Reste Besoins");
+    EXPECT_EQ(screen->GridRecap->TextMatrix(4, 1), u"96");
+    EXPECT_EQ(screen->GridRecap->TextMatrix(5, 1), u"26");
+
+    emit screen->ImagePlanFermer->Click();
+    EXPECT_TRUE(screen->Panel->isVisible());
+    emit control<platform::CommandButton>(u"CommandParc(6)"_qs)->Click();
+    emit screen->ImageSuiteNon->Click();
+    EXPECT_FALSE(screen->FramePlan->isVisible());
 }
