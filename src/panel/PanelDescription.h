@@ -48,6 +48,11 @@ struct PanelDescription {
     bool surfaceTracksCultivatedTotal = false;
     // A click on a row of GridSup(0) or GridSup(1) puts its total in the box.
     bool areaTotalsToSurface = false;
+    // The surface box follows a chosen area column, whose cells are the
+    // parcels' surfaces (the fertilisation screen): a double click on a row
+    // of GridSup(0) chooses that category's column, and every add or removal
+    // shows the chosen column's new total.
+    bool surfaceFollowsColumn = false;
     // GridSup(1), the untreated-zone totals.
     bool untreatedZoneTotals = true;
     PanelColumns columns = PanelColumns::Declarations;

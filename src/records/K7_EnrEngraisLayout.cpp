@@ -32,8 +32,9 @@ panel::PanelDescription fertilisationPanel()
     panel::PanelDescription description;
     description.columns = panel::PanelColumns::Fertilisation;
     description.untreatedZoneTotals = false;
-    description.notifies = {panel::PanelEvent::Loaded};
+    description.notifies = {panel::PanelEvent::Loaded, panel::PanelEvent::AvailableClosed};
     description.planButton = true;
+    description.surfaceFollowsColumn = true;
     return description;
 }
 
@@ -77,7 +78,8 @@ K7_EnrEngrais::K7_EnrEngrais()
 }
 
 // Each load takes the plan number afresh from its rows, then shows that
-// plan's N coefficient; a load that finds no crop plan calls neither.
+// plan's N coefficient (a load that finds no crop plan calls neither);
+// closing the available parcels lists the products again.
 panel::PanelHooks K7_EnrEngrais::panelHooks()
 {
     panel::PanelHooks hooks;
@@ -86,7 +88,12 @@ panel::PanelHooks K7_EnrEngrais::panelHooks()
         if (m_planNoOfSelection == 0)
             m_planNoOfSelection = std::max(cells[PlanNoColumn].toInt(), 0);
     };
-    hooks.selectionChanged = [this](panel::PanelEvent) { LoadPlanNCoefficient(); };
+    hooks.selectionChanged = [this](panel::PanelEvent event) {
+        if (event == panel::PanelEvent::Loaded)
+            LoadPlanNCoefficient();
+        else
+            ResetFertilisationEntry();
+    };
     hooks.planButton = [this] { CommandParcPlan_Click(); };
     return hooks;
 }

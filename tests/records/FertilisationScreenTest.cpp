@@ -279,3 +279,35 @@ TEST_F(FertilisationScreenTest, PlanShowsTheFirstRetainedParcelsPlanOverThePanel
     emit screen->ImageSuiteNon->Click();
     EXPECT_FALSE(screen->FramePlan->isVisible());
 }
+
+// A double click on a category of GridSup(0) makes its column the parcels'
+// surfaces; an add keeps that column, and closing the available parcels
+// lists the products again, the pick forgotten.
+TEST_F(FertilisationScreenTest, TheChosenCategoryStaysTheSurfaceThroughAnAdd)
+{
+    fixture::CropPlanEntry first = planned(1, 1, u"Blé"_qs, u"2.00"_qs);
+    first.sludge = u"1.20"_qs;
+    fixture::CropPlanEntry second = planned(1, 2, u"Orge"_qs, u"1.50"_qs);
+    second.sludge = u"0.30"_qs;
+    fixture::writeCropPlan({first, second});
+    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
+    writeManure();
+    K7_EnrEngrais *screen = open<K7_EnrEngrais>();
+    screen->TabFamille->setSelectedIndex(2);
+    pickProduct(screen, 1);
+    EXPECT_EQ(text(u"TextProduit"_qs), u"Fumier pailleux");
+
+    auto *categories = control<platform::FlexGrid>(u"GridSup(0)"_qs);
+    categories->setRow(3);
+    emit categories->DblClick();
+    EXPECT_EQ(text(u"TextNb(3)"_qs), u"1.20");
+    emit control<platform::CommandButton>(u"CommandParc(0)"_qs)->Click();
+    auto *available = control<platform::FlexGrid>(u"GridAssol"_qs);
+    available->setRow(1);
+    emit available->MouseDown(2, 0, 0, 0); // right click
+    EXPECT_EQ(text(u"TextNb(3)"_qs), u"1.50");
+    EXPECT_EQ(screen->Panel->model().surfaceColumn(), 15);
+    emit control<platform::ImageButton>(u"ImageParcNon"_qs)->Click();
+    EXPECT_EQ(text(u"TextProduit"_qs), u"");
+    EXPECT_EQ(text(u"TextNb(3)"_qs), u"1.50");
+}
