@@ -91,6 +91,13 @@ void FertilisationWork::dropEquipment()
     records::dropEquipment(equipmentBoxes());
 }
 
+void FertilisationWork::pickEquipment(const QString &equipment,
+                                      const std::optional<storage::Record> &pairing)
+{
+    boxes.equipment = equipment;
+    takeEquipment(equipmentBoxes(), remembered, pairing, surface());
+}
+
 ProductEquipmentBoxes FertilisationWork::equipmentBoxes()
 {
     auto &n = boxes.numbers;

@@ -58,6 +58,9 @@ public:
     bool timeBoxLeft(int k);
     // A key typed in TextMatos: the equipment, its costs and times go.
     void dropEquipment();
+    // The picked product's equipment, with the times and costs of its
+    // pairing when one matched; then the global costs.
+    void pickEquipment(const QString &equipment, const std::optional<storage::Record> &pairing);
 
 private:
     ProductEquipmentBoxes equipmentBoxes();

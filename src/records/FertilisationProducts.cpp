@@ -11,20 +11,42 @@
 
 namespace records {
 
+namespace {
+
+template <std::size_t N>
+std::array<storage::TextField, 5> firstPeriods(const std::array<storage::TextField, N> &rows)
+{
+    std::array<storage::TextField, 5> first{};
+    std::copy_n(rows.begin(), first.size(), first.begin());
+    return first;
+}
+
+std::optional<storage::Record> productSlot(const ProductCard &card, int number)
+{
+    const storage::RecordFile file(card.file, card.slotLength);
+    if (number < 1 || number > file.slotCount())
+        return std::nullopt;
+    return file.read(number);
+}
+
+} // namespace
+
 std::optional<ProductCard> productCard(QStringView family)
 {
     if (family == MineralFertiliserFamily) {
         using F = catalogues::FertiliserProductRecord;
         return ProductCard{subpath::FertiliserNames, subpath::FertiliserProducts, F::SlotLength,
                            F::Length, true, F::TradeName, F::Formulation, F::PeriodType,
-                           F::UnitPrice, F::Stock, F::Content};
+                           F::UnitPrice, F::Stock, F::Content, F::Observation, F::Prescriber,
+                           F::Equipment, F::SpreadingPeriods};
     }
     using M = catalogues::ManureProductRecord;
     for (const catalogues::ManureSpecies &species : catalogues::ManureSpeciesGroups)
         if (species.word == family)
             return ProductCard{species.names, species.products, M::SlotLength, M::Length, false,
                                M::ProductName, M::SurfaceType, M::PeriodType, M::UnitPrice,
-                               M::Stock, M::Content};
+                               M::Stock, M::Content, M::Observation, M::Prescriber,
+                               M::Equipment, firstPeriods(M::SpreadingPeriods)};
     return std::nullopt;
 }
 
@@ -47,20 +69,33 @@ std::vector<ImplementRow> productRows(const ProductCard &card)
 
 std::optional<PickedProduct> readProduct(const ProductCard &card, int number)
 {
-    const storage::RecordFile file(card.file, card.slotLength);
-    if (number < 1 || number > file.slotCount())
+    const std::optional<storage::Record> record = productSlot(card, number);
+    if (!record)
         return std::nullopt;
-    const storage::Record record = file.read(number);
     PickedProduct product{number,
-                          record.trimmed(card.name),
-                          record.trimmed(card.form),
-                          record.trimmed(card.periodType),
-                          record.trimmed(card.unitPrice),
-                          basic::parseNumber(record.trimmed(card.stock)),
-                          {}};
+                          record->trimmed(card.name),
+                          record->trimmed(card.form),
+                          record->trimmed(card.periodType),
+                          record->trimmed(card.unitPrice),
+                          basic::parseNumber(record->trimmed(card.stock)),
+                          {},
+                          record->trimmed(card.observation),
+                          record->trimmed(card.prescriber),
+                          record->trimmed(card.equipment)};
     for (std::size_t e = 0; e < product.contents.size(); ++e)
-        product.contents[e] = basic::parseNumber(record.trimmed(card.contents[e]));
+        product.contents[e] = basic::parseNumber(record->trimmed(card.contents[e]));
     return product;
+}
+
+std::optional<QStringList> productPeriods(const ProductCard &card, int number)
+{
+    const std::optional<storage::Record> record = productSlot(card, number);
+    if (!record)
+        return std::nullopt;
+    QStringList rows;
+    for (const storage::TextField row : card.periods)
+        rows << record->get(row);
+    return rows;
 }
 
 AppliedAverages appliedOnParcels(const std::vector<int> &cropPlanSlots)

@@ -28,6 +28,12 @@ struct ProductCard {
     storage::TextField unitPrice;
     storage::TextField stock;
     std::array<storage::TextField, 12> contents;
+    storage::TextField observation;
+    storage::TextField prescriber;
+    // The spreader paired with its tractor, "name partner".
+    storage::TextField equipment;
+    // The first five period rows: the crop classes the application screen shows.
+    std::array<storage::TextField, 5> periods;
 };
 std::optional<ProductCard> productCard(QStringView family);
 
@@ -52,8 +58,19 @@ struct PickedProduct {
     QString unitPrice;
     double stock = 0;
     std::array<double, 12> contents{};
+    QString observation;
+    QString prescriber;
+    QString equipment;
 };
 std::optional<PickedProduct> readProduct(const ProductCard &card, int number);
+
+// The authorised spreading periods of product `number`: five rows of 24
+// letters; none when the catalogue holds no such slot.
+std::optional<QStringList> productPeriods(const ProductCard &card, int number);
+
+// The pairing types whose times and costs a product's equipment brings.
+inline constexpr QStringView SprayerPairing = u"Pulvés";
+inline constexpr QStringView SpreaderPairing = u"Epandeurs";
 
 // The campaign's units already applied per hectare on the crop-plan
 // records `cropPlanSlots`, as the entry adds this application to them.

@@ -5,7 +5,10 @@
 #include "app/EntryKeys.h"
 #include "app/ProcessState.h"
 #include "app/ScreenHelpers.h"
+#include "app/ScreenRegistry.h"
 #include "basic/FormatPicture.h"
+#include "basic/NumberText.h"
+#include "catalogues/PeriodGridScreen.h"
 #include "cropplan/ForecastPlanLine.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/Dialogs.h"
@@ -22,6 +25,9 @@ namespace records {
 namespace {
 
 constexpr parts::GridColumn ProductColumns[] = {{u"N°", 0}, {u"Produit", 6000}};
+// ImagePlus(8), beside the equipment, opens the spreaders' catalogue.
+constexpr int SpreadersImage = 8;
+constexpr QStringView SpreadersCatalogue = u"K7_ProposMatEpandeurs";
 
 } // namespace
 
@@ -138,7 +144,11 @@ void K7_EnrEngrais::GridInter_DblClick()
     m_work.appliedOrganic = applied.organic;
     m_work.appliedTotal = applied.total;
     m_work.numberBoxLeft(box::QuantityPerHa);
+    m_work.pickEquipment(picked->equipment,
+                         equipmentPairing(picked->equipment, {SprayerPairing, SpreaderPairing}));
     TextProduit->setText(picked->name);
+    TextObs->setText(picked->observation);
+    ComboEnr[1]->setText(picked->prescriber);
     TextNb[box::Surface]->setEnabled(Panel->model().rows().size() == 1);
     showBoxes();
 }
@@ -185,7 +195,30 @@ void K7_EnrEngrais::TextMatos_KeyPress()
 
 void K7_EnrEngrais::ImagePlus_Click(int index)
 {
-    parts::openListEditor(index);
+    if (index == SpreadersImage)
+        parts::showListEditor({SpreadersCatalogue, {}, {}});
+    else
+        parts::openListEditor(index);
+}
+
+// The authorised periods of the product on the grid's current row, for
+// reading only; a row without a product shows nothing.
+void K7_EnrEngrais::ImageInterdit_Click()
+{
+    const int row = GridInter->Row();
+    const int number = qRound(basic::parseNumber(GridInter->TextMatrix(row, 0)));
+    if (row < 1 || number < 1)
+        return;
+    const std::optional<QStringList> periods = productPeriods(*productCard(family().word), number);
+    if (!periods)
+        return;
+    const catalogues::PeriodGridMember &member = catalogues::periodConsultationGrid();
+    auto *window = qobject_cast<catalogues::PeriodGridScreen *>(app::screens().show(member.screen));
+    if (!window)
+        return;
+    window->setOpener(nullptr);
+    window->setCaption(member.caption.toString() + u"  "_qs + m_picked.periodType);
+    window->paintAll(*periods);
 }
 
 void K7_EnrEngrais::LabelPrecSuiv_Click(int index)

@@ -51,6 +51,7 @@ public:
     void ShowPlanView(int planNo);
     void ImagePlanFermer_Click();
     void ImagePlus_Click(int index);
+    void ImageInterdit_Click();
     void LabelPrecSuiv_Click(int index);
     void ImageSuiteOui_Click();
     void ImageSuiteNon_Click();
@@ -80,6 +81,7 @@ public:
     platform::ControlArray<platform::ComboBox> ComboEnr{QStringLiteral("ComboEnr")};
     platform::ComboBox *ComboHeure = nullptr;
     platform::ControlArray<platform::ImageButton> ImagePlus{QStringLiteral("ImagePlus")};
+    platform::ImageButton *ImageInterdit = nullptr;
     platform::ImageButton *ImageSuiteOui = nullptr;
     platform::ImageButton *ImageSuiteNon = nullptr;
     app::CalendarFrame *FrameCalendrier = nullptr;

@@ -136,6 +136,11 @@ QWidget *K7_EnrEngrais::entryFrame()
     TextProduit->setObjectName(QStringLiteral("TextProduit"));
     TextProduit->setEnabled(false);
     first->addWidget(TextProduit, 1);
+    ImageInterdit = platform::imageButton(FrameEnr, QStringLiteral("ImageInterdit"),
+                                          QStringLiteral("Périodes d'épandages autorisées"),
+                                          platform::PictureRole::Agenda, 16);
+    first->addWidget(ImageInterdit);
+    connect(ImageInterdit, &platform::ImageButton::Click, this, &K7_EnrEngrais::ImageInterdit_Click);
     CheckEnfoui = new platform::CheckBox(FrameEnr);
     CheckEnfoui->setObjectName(QStringLiteral("CheckEnfoui"));
     CheckEnfoui->setCaption(QStringLiteral("Enfoui"));
@@ -222,6 +227,7 @@ QWidget *K7_EnrEngrais::equipmentFrame()
     TextMatos = new platform::TextBox(shown);
     TextMatos->setObjectName(QStringLiteral("TextMatos"));
     layout->addWidget(TextMatos, 1);
+    layout->addWidget(parts::plusImage(ImagePlus, 8, QStringLiteral("Catalogue des épandeurs"), shown));
     const auto timePair = [&](const QString &text, int first) {
         layout->addWidget(caption(text, shown));
         for (int index : {first, first + 1}) {

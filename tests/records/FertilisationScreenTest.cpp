@@ -1,7 +1,10 @@
 #include "FertilisationPlanFixture.h"
 #include "RecordScreenFixture.h"
 
+#include "app/ScreenRegistry.h"
 #include "catalogues/FertiliserProductRecord.h"
+#include "catalogues/PeriodGridScreen.h"
+#include "catalogues/Screens.h"
 #include "catalogues/ManureProductRecord.h"
 #include "cropplan/CropPlanFile.h"
 #include "platform/CommandButton.h"
@@ -22,10 +25,13 @@ protected:
     FertilisationScreenTest() { m_name = K7_EnrEngrais::Name.toString(); }
 
     // A cattle manure with N 5.5, P 3, K 8 per tonne, 500 in stock at 2.00.
-    static void writeManure(QStringView form = u"Fumier compact")
+    static void writeManure(QStringView form = u"Fumier compact",
+                            const std::function<void(storage::Record &)> &more = {})
     {
         using M = catalogues::ManureProductRecord;
         storage::Record card(M::SlotLength);
+        if (more)
+            more(card);
         card.set(M::ProductName, u"Fumier pailleux");
         card.set(M::SurfaceType, form);
         card.set(M::Content[0], u"5.5");
@@ -298,6 +304,7 @@ TEST_F(FertilisationScreenTest, TheChosenCategoryStaysTheSurfaceThroughAnAdd)
     EXPECT_EQ(text(u"TextProduit"_qs), u"Fumier pailleux");
 
     auto *categories = control<platform::FlexGrid>(u"GridSup(0)"_qs);
+    EXPECT_EQ(categories->TextMatrix(1, 0), u" Fumiers et Fientes Non enfouis"); // long after a load
     categories->setRow(3);
     emit categories->DblClick();
     EXPECT_EQ(text(u"TextNb(3)"_qs), u"1.20");
@@ -307,7 +314,64 @@ TEST_F(FertilisationScreenTest, TheChosenCategoryStaysTheSurfaceThroughAnAdd)
     emit available->MouseDown(2, 0, 0, 0); // right click
     EXPECT_EQ(text(u"TextNb(3)"_qs), u"1.50");
     EXPECT_EQ(screen->Panel->model().surfaceColumn(), 15);
+    EXPECT_EQ(categories->TextMatrix(1, 0), u" F F NEnf"); // short after a change
     emit control<platform::ImageButton>(u"ImageParcNon"_qs)->Click();
     EXPECT_EQ(text(u"TextProduit"_qs), u"");
     EXPECT_EQ(text(u"TextNb(3)"_qs), u"1.50");
+}
+
+// The pick brings the card's observation, prescriber and spreader, with the
+// spreader pairing's times and costs on the surface; "Périodes" shows the
+// listed product's periods, every cell repainted; "+" beside the equipment
+// opens the spreaders' catalogue.
+TEST_F(FertilisationScreenTest, ThePickBringsTheSpreaderAndThePeriodsShowForReading)
+{
+    using M = catalogues::ManureProductRecord;
+    fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.50"_qs)});
+    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
+    writeImplement(u"Epandeurs", subpath::SpreaderCards, subpath::SpreaderNames, u"Tonne"_qs);
+    writeManure(u"Lisier et purin", [](storage::Record &card) {
+        card.set(M::Observation, u"Bien brasser");
+        card.set(M::Prescriber, u"Coop Sud");
+        card.set(M::Equipment, u"Tonne JD 6120");
+        card.set(M::PeriodType, u"Type 2");
+        card.set(M::SpreadingPeriods[0], u"RRRRJJVVVVVVVVVVVVJJRRRR");
+        card.set(M::SpreadingPeriods[1], u"RRRRJJVVVVVVVVVVVVJJRRXX");
+    });
+    catalogues::registerScreens();
+    K7_EnrEngrais *screen = open<K7_EnrEngrais>();
+    screen->TabFamille->setSelectedIndex(2);
+    pickProduct(screen, 1);
+    EXPECT_EQ(text(u"TextMatos"_qs), u"Tonne JD 6120");
+    EXPECT_EQ(text(u"TextObs"_qs), u"Bien brasser");
+    EXPECT_EQ(screen->ComboEnr[1]->Text(), u"Coop Sud");
+    // 0 h 30/ha on 2.50 ha: 1 h 15 in all, 50.00 at 20.00/ha.
+    EXPECT_EQ(text(u"TextNbEnrTps(1)"_qs), u"30");
+    EXPECT_EQ(text(u"TextNbEnrTps(2)"_qs), u"1");
+    EXPECT_EQ(text(u"TextNbEnrTps(3)"_qs), u"15");
+    EXPECT_EQ(text(u"TextNb(2)"_qs), u"50.00");
+    EXPECT_EQ(text(u"TextNbGlob(1)"_qs), u"50.00");
+
+    emit screen->ImageInterdit->Click();
+    auto *periods = static_cast<catalogues::PeriodGridScreen *>(
+        app::screens().find(u"K7_ProposAmendGridCons"));
+    ASSERT_NE(periods, nullptr);
+    EXPECT_TRUE(periods->Caption().endsWith(u"autorisées  Type 2"));
+    EXPECT_EQ(periods->cell(0, 1), catalogues::PeriodCell::Red);
+    EXPECT_EQ(periods->cell(0, 5), catalogues::PeriodCell::Yellow);
+    EXPECT_EQ(periods->cell(0, 7), catalogues::PeriodCell::Green);
+    periods->paint({u"JJJJJJJJJJJJJJJJJJJJJJJJ"_qs, u"JJJJJJJJJJJJJJJJJJJJJJJJ"_qs});
+    emit screen->ImageInterdit->Click();
+    EXPECT_EQ(periods->cell(1, 23), catalogues::PeriodCell::Unpainted); // "X": no colour kept
+    EXPECT_EQ(periods->cell(1, 1), catalogues::PeriodCell::Red);
+    app::screens().unload(u"K7_ProposAmendGridCons");
+
+    // A row without a product shows nothing.
+    screen->GridInter->setRow(0);
+    emit screen->ImageInterdit->Click();
+    EXPECT_EQ(app::screens().find(u"K7_ProposAmendGridCons"), nullptr);
+
+    emit screen->ImagePlus[8]->Click();
+    EXPECT_NE(app::screens().find(u"K7_ProposMatEpandeurs"), nullptr);
+    app::screens().unload(u"K7_ProposMatEpandeurs");
 }
