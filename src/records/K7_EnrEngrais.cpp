@@ -34,7 +34,7 @@ constexpr QStringView SpreadersCatalogue = u"K7_ProposMatEpandeurs";
 void K7_EnrEngrais::Form_Load()
 {
     parts::openRecordScreen(
-        this, QStringLiteral("Verdane - Orvalandrie 3 - Enregistrements - Engrais et Amendements"),
+        this, QStringLiteral("Verdane - Orvalandrie 3 - Enregistrements - Engrais & Amendements"),
         LabelCampagne, MaskEdBoxDate, FrameCalendrier);
     Panel->LoadSelection();
     ResetFertilisationEntry();
@@ -117,6 +117,10 @@ void K7_EnrEngrais::TabFamille_Click()
 
 void K7_EnrEngrais::GridInter_DblClick()
 {
+    if (!Panel->model().hasParcels()) {
+        parts::critical(this, inter::NoParcelText, fert::SaveTitle);
+        return;
+    }
     const int row = GridInter->Row();
     if (row < 1 || GridInter->TextMatrix(row, 0).isEmpty())
         return;
@@ -137,12 +141,12 @@ void K7_EnrEngrais::GridInter_DblClick()
     if (card.mineral)
         m_work.boxes.numbers[fert::CoeffN] = QStringLiteral("1.00");
     std::vector<int> cropPlanSlots;
-    if (Panel->model().hasParcels())
-        for (const panel::PanelRow &parcel : Panel->model().rows())
-            cropPlanSlots.push_back(parcel.slot);
+    for (const panel::PanelRow &parcel : Panel->model().rows())
+        cropPlanSlots.push_back(parcel.slot);
     const AppliedAverages applied = appliedOnParcels(cropPlanSlots);
     m_work.appliedOrganic = applied.organic;
     m_work.appliedTotal = applied.total;
+    takeCategorySurface(card.mineral, picked->form);
     m_work.numberBoxLeft(box::QuantityPerHa);
     m_work.pickEquipment(picked->equipment,
                          equipmentPairing(picked->equipment, {SprayerPairing, SpreaderPairing}));
@@ -151,6 +155,17 @@ void K7_EnrEngrais::GridInter_DblClick()
     ComboEnr[1]->setText(picked->prescriber);
     TextNb[box::Surface]->setEnabled(Panel->model().rows().size() == 1);
     showBoxes();
+}
+
+// The pick's surface: the total of its spreading category, the mineral row
+// for a mineral fertiliser; a manure of no known category keeps the column
+// chosen before.
+void K7_EnrEngrais::takeCategorySurface(bool mineral, const QString &form)
+{
+    const int row = spreadingCategoryRow(form, false);
+    if (mineral || row > 0)
+        Panel->model().takeSpreadingTotalAsSurface(row);
+    m_work.boxes.numbers[box::Surface] = TextNb[box::Surface]->Text();
 }
 
 // "Enfoui" on a picked manure: the parcels' surfaces come from the area

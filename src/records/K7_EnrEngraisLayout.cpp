@@ -22,7 +22,7 @@ namespace {
 using parts::caption;
 using parts::frame;
 
-constexpr QStringView HelpDocument = u"27-Enreg_Engrais.pdf";
+constexpr QStringView HelpDocument = u"26-Enreg_Engrais.pdf";
 constexpr int NumberBoxWidth = 80;
 constexpr int UnitBoxWidth = 45;
 constexpr int TimeBoxWidth = 50;

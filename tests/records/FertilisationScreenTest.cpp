@@ -72,6 +72,14 @@ protected:
         ASSERT_TRUE(cropplan::writeCropPlanRecord(slot, plan));
     }
 
+    // One area of a crop-plan parcel, such as a spreading category's.
+    static void setArea(int slot, storage::TextField area, const QString &hectares)
+    {
+        storage::Record plan = cropplan::readCropPlanRecord(slot);
+        plan.set(area, hectares);
+        ASSERT_TRUE(cropplan::writeCropPlanRecord(slot, plan));
+    }
+
     static void pickProduct(K7_EnrEngrais *screen, int row)
     {
         screen->GridInter->setRow(row);
@@ -154,7 +162,8 @@ TEST_F(FertilisationScreenTest, FromTheHomeScreenAManureOnTwoParcelsIsRecordedOn
 
 TEST_F(FertilisationScreenTest, ATabListsItsFamilyAndForgetsThePick)
 {
-    fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs)});
+    fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.50"_qs)});
+    setArea(1, cropplan::CropPlanParcelRecord::MineralArea, u"2.00"_qs);
     storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
     writeFertilisers();
     writeManure();
@@ -163,6 +172,7 @@ TEST_F(FertilisationScreenTest, ATabListsItsFamilyAndForgetsThePick)
     ASSERT_EQ(screen->GridInter->Rows(), 3);
     EXPECT_EQ(screen->GridInter->TextMatrix(2, 1), u"Superphosphate");
     pickProduct(screen, 1);
+    EXPECT_EQ(text(u"TextNb(3)"_qs), u"2.00"); // the mineral category's area
     enterDose(screen, u"300"_qs);
     EXPECT_EQ(text(u"TextCompo(0)"_qs), u"101"); // 33.5 per 100 kg
     EXPECT_EQ(text(u"TextStock"_qs), u"400.00");
@@ -176,6 +186,14 @@ TEST_F(FertilisationScreenTest, ATabListsItsFamilyAndForgetsThePick)
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, u"Vous devez compléter les données");
     EXPECT_FALSE(exists(u"Enreg/K7Engrais.fic"));
+
+    // With no parcel retained the pick is refused.
+    emit control<platform::CommandButton>(u"CommandParc(4)"_qs)->Click();
+    pickProduct(screen, 1);
+    ASSERT_EQ(dialogs->messages.size(), 2u);
+    EXPECT_EQ(dialogs->messages[1].text, u"Pas de Parcelle en cours");
+    EXPECT_EQ(dialogs->messages[1].title, u"Enregistrement Fertilisation");
+    EXPECT_EQ(text(u"TextProduit"_qs), u"");
 }
 
 TEST_F(FertilisationScreenTest, EnfouiTakesEachParcelsAreaOfTheSpreadingCategory)
@@ -327,7 +345,8 @@ TEST_F(FertilisationScreenTest, TheChosenCategoryStaysTheSurfaceThroughAnAdd)
 TEST_F(FertilisationScreenTest, ThePickBringsTheSpreaderAndThePeriodsShowForReading)
 {
     using M = catalogues::ManureProductRecord;
-    fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.50"_qs)});
+    fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"3.00"_qs)});
+    setArea(1, cropplan::CropPlanParcelRecord::SlurryUnburiedArea, u"2.50"_qs);
     storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
     writeImplement(u"Epandeurs", subpath::SpreaderCards, subpath::SpreaderNames, u"Tonne"_qs);
     writeManure(u"Lisier et purin", [](storage::Record &card) {
@@ -345,6 +364,8 @@ TEST_F(FertilisationScreenTest, ThePickBringsTheSpreaderAndThePeriodsShowForRead
     EXPECT_EQ(text(u"TextMatos"_qs), u"Tonne JD 6120");
     EXPECT_EQ(text(u"TextObs"_qs), u"Bien brasser");
     EXPECT_EQ(screen->ComboEnr[1]->Text(), u"Coop Sud");
+    EXPECT_EQ(text(u"TextNb(3)"_qs), u"2.50"); // " L P NEnf"
+    EXPECT_EQ(screen->Panel->model().surfaceColumn(), 16);
     // 0 h 30/ha on 2.50 ha: 1 h 15 in all, 50.00 at 20.00/ha.
     EXPECT_EQ(text(u"TextNbEnrTps(1)"_qs), u"30");
     EXPECT_EQ(text(u"TextNbEnrTps(2)"_qs), u"1");
