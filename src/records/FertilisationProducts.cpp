@@ -4,10 +4,13 @@
 #include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/ManureProductRecord.h"
 #include "cropplan/CropPlanFile.h"
+#include "platform/Collation.h"
 #include "records/FertilisationRecord.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
+
+#include <algorithm>
 
 namespace records {
 
@@ -61,9 +64,23 @@ std::vector<FertilisationFamily> fertilisationFamilies()
 std::vector<ImplementRow> productRows(const ProductCard &card)
 {
     const auto rule = card.mineral ? storage::ZeroNumber::Skipped : storage::ZeroNumber::EndsList;
+    QList<storage::NameListItem> items = storage::readNameList(card.names, rule).items;
+    std::stable_sort(items.begin(), items.end(), [](const auto &a, const auto &b) {
+        return platform::windowsCollate(a.name, b.name) < 0;
+    });
     std::vector<ImplementRow> rows;
-    for (const storage::NameListItem &item : storage::readNameList(card.names, rule).items)
-        rows.push_back({{QString::number(item.number), item.name}, false});
+    for (storage::RecordReader reader(card.file, card.slotLength);
+         const storage::NameListItem &item : items) {
+        const storage::Record &record = reader.read(item.number);
+        QStringList cells{QString::number(item.number),
+                          (card.mineral ? u" "_qs : QString()) + record.trimmed(card.name)};
+        for (const storage::TextField content : card.contents)
+            cells << record.trimmed(content);
+        cells << record.trimmed(card.stock) << record.trimmed(card.unitPrice)
+              << record.trimmed(card.form) << record.trimmed(card.periodType)
+              << record.trimmed(card.observation) << QString();
+        rows.push_back({cells, false});
+    }
     return rows;
 }
 

@@ -45,8 +45,14 @@ struct FertilisationFamily {
 };
 std::vector<FertilisationFamily> fertilisationFamilies();
 
-// The products of a family in its name list's order: number, name. The
-// mineral list passes over a number 0; a manure list ends at it.
+// The product grid's twenty columns: number, name (a mineral fertiliser's
+// after a blank), the twelve contents, stock, unit price, form, period type,
+// observation and an unused column; each text as its card holds it, trimmed.
+inline constexpr int ProductColumnCount = 20;
+
+// The products of a family, one row each, by their name-list names in
+// alphabetical order whatever the case. The mineral list passes over a
+// number 0; a manure list ends at it.
 std::vector<ImplementRow> productRows(const ProductCard &card);
 
 // What a pick reads from a product's card.

@@ -24,7 +24,13 @@ namespace records {
 
 namespace {
 
-constexpr parts::GridColumn ProductColumns[] = {{u"N°", 0}, {u"Produit", 6000}};
+constexpr parts::GridColumn ProductColumns[ProductColumnCount] = {
+    {u"N° Engrais", 0}, {u"Nom de l'engrais", 4000}, {u"N", 500},      {u"P2O5", 500},
+    {u"K2O", 500},      {u"CaO", 500},               {u"So", 500},     {u"Mg", 500},
+    {u"Bo", 500},       {u"Mn", 500},                {u"Zn", 500},     {u"Cu", 500},
+    {u"Mo", 500},       {u"Fe", 500},                {u"Stock", 800},  {u"Px unit", 800},
+    {u"Superficie ou Formulation", 4000},            {u"Type ou Période", 4000},
+    {u"Observation", 10000},                         {u"", 800}};
 // ImagePlus(8), beside the equipment, opens the spreaders' catalogue.
 constexpr int SpreadersImage = 8;
 constexpr QStringView SpreadersCatalogue = u"K7_ProposMatEpandeurs";
@@ -104,7 +110,13 @@ void K7_EnrEngrais::ResetFertilisationEntry()
     const FertilisationFamily shown = family();
     app::state().CurrentFamily = shown.word.toString();
     FrameInter->setCaption(QStringLiteral("Liste des Produits - %1").arg(shown.label));
-    parts::layOutGrid(*GridInter, ProductColumns, parts::headerGreen());
+    parts::GridColumn columns[ProductColumnCount];
+    std::copy(std::begin(ProductColumns), std::end(ProductColumns), columns);
+    if (shown.word != MineralFertiliserFamily) {
+        columns[1].header = u"Nom de l'Amendement";
+        columns[ProductColumnCount - 1].width = 0;
+    }
+    parts::layOutGrid(*GridInter, columns, parts::headerGreen());
     parts::showRows(*GridInter, productRows(*productCard(shown.word)));
     showBoxes();
 }

@@ -114,8 +114,18 @@ QWidget *K7_EnrEngrais::familyFrame()
     layout->setContentsMargins(0, 0, 0, 0);
     TabFamille = new platform::TabStrip(shown);
     TabFamille->setObjectName(QStringLiteral("TabFamille"));
-    for (const FertilisationFamily &family : fertilisationFamilies())
-        TabFamille->AddTab(family.word.toString(), family.label.toString());
+    // The tabs' own captions, in the families' order.
+    constexpr QStringView TabCaptions[] = {u"Engrais et amendements minéraux",
+                                           u"MO Bovins",
+                                           u"MO Ovins, Caprins",
+                                           u"MO Equins",
+                                           u"MO Porcins",
+                                           u"MO Volailles",
+                                           u"MO Autres Animaux",
+                                           u"MO Autres Amendements organiques"};
+    const std::vector<FertilisationFamily> families = fertilisationFamilies();
+    for (std::size_t k = 0; k < families.size(); ++k)
+        TabFamille->AddTab(families[k].word.toString(), TabCaptions[k].toString());
     layout->addWidget(TabFamille);
     FrameInter = parts::gridFrame(this, QStringLiteral("Liste des Produits"), GridInter,
                                   [this] { GridInter_DblClick(); });
@@ -126,7 +136,7 @@ QWidget *K7_EnrEngrais::familyFrame()
 
 QWidget *K7_EnrEngrais::entryFrame()
 {
-    FrameEnr = frame(QStringLiteral("FrameEnr"), QStringLiteral("Fertilisation à enregistrer"), this);
+    FrameEnr = frame(QStringLiteral("FrameEnr"), QStringLiteral("Apport  à enregistrer"), this);
     auto *layout = new QVBoxLayout(FrameEnr);
 
     auto *first = new QHBoxLayout;

@@ -44,7 +44,8 @@ protected:
         ASSERT_TRUE(storage::writeNameList(subpath::CattleManureNames, {{u"Fumier pailleux"_qs, 1}}));
     }
 
-    // Two mineral fertilisers listed around a number 0, which the list passes over.
+    // Two mineral fertilisers listed around a number 0, which the list passes
+    // over, and out of their alphabetical order.
     static void writeFertilisers()
     {
         using F = catalogues::FertiliserProductRecord;
@@ -58,7 +59,7 @@ protected:
         }
         ASSERT_TRUE(storage::writeNameList(
             subpath::FertiliserNames,
-            {{u"Ammonitrate"_qs, 1}, {u"Ancien"_qs, 0}, {u"Superphosphate"_qs, 2}}));
+            {{u"Superphosphate"_qs, 2}, {u"Ancien"_qs, 0}, {u"ammonitrate"_qs, 1}}));
     }
 
     // Units already applied on a crop-plan parcel of SPE 5.
@@ -170,7 +171,11 @@ TEST_F(FertilisationScreenTest, ATabListsItsFamilyAndForgetsThePick)
     K7_EnrEngrais *screen = open<K7_EnrEngrais>();
 
     ASSERT_EQ(screen->GridInter->Rows(), 3);
-    EXPECT_EQ(screen->GridInter->TextMatrix(2, 1), u"Superphosphate");
+    EXPECT_EQ(screen->GridInter->TextMatrix(0, 1), u"Nom de l'engrais");
+    EXPECT_EQ(screen->GridInter->TextMatrix(1, 1), u" Ammonitrate");
+    EXPECT_EQ(screen->GridInter->TextMatrix(1, 2), u"33.5");
+    EXPECT_EQ(screen->GridInter->TextMatrix(1, 14), u"1000");
+    EXPECT_EQ(screen->GridInter->TextMatrix(2, 1), u" Superphosphate");
     pickProduct(screen, 1);
     EXPECT_EQ(text(u"TextNb(3)"_qs), u"2.00"); // the mineral category's area
     enterDose(screen, u"300"_qs);
