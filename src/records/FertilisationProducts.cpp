@@ -115,15 +115,17 @@ std::optional<QStringList> productPeriods(const ProductCard &card, int number)
     return rows;
 }
 
-AppliedAverages appliedOnParcels(const std::vector<int> &cropPlanSlots)
+AppliedAverages campaignAppliedAverages(qint16 campaign)
 {
     using CP = cropplan::CropPlanParcelRecord;
     const auto value = [](const storage::Record &record, storage::TextField field) {
         return basic::parseNumber(record.trimmed(field));
     };
+    std::vector<cropplan::CropPlanSlot> live = cropplan::liveRecords(campaign);
+    std::ranges::sort(live, {}, &cropplan::CropPlanSlot::slot);
     std::vector<AppliedParcel> parcels;
-    for (int slot : cropPlanSlots) {
-        const storage::Record plan = cropplan::readCropPlanRecord(slot);
+    for (const cropplan::CropPlanSlot &parcel : live) {
+        const storage::Record &plan = parcel.record;
         parcels.push_back({{value(plan, CP::OrganicN), value(plan, CP::OrganicP),
                             value(plan, CP::OrganicK)},
                            {value(plan, CP::TotalN), value(plan, CP::TotalP), value(plan, CP::TotalK)},

@@ -78,8 +78,8 @@ std::optional<QStringList> productPeriods(const ProductCard &card, int number);
 inline constexpr QStringView SprayerPairing = u"Pulvés";
 inline constexpr QStringView SpreaderPairing = u"Epandeurs";
 
-// The campaign's units already applied per hectare on the crop-plan
-// records `cropPlanSlots`, as the entry adds this application to them.
-AppliedAverages appliedOnParcels(const std::vector<int> &cropPlanSlots);
+// The units already applied per hectare on the campaign's live crop-plan
+// records, taken in slot order, as each list load shows them.
+AppliedAverages campaignAppliedAverages(qint16 campaign);
 
 } // namespace records

@@ -102,6 +102,9 @@ void K7_EnrEngrais::ResetFertilisationEntry()
     m_work = FertilisationWork{};
     m_work.boxes.numbers[box::Surface] = surface;
     m_work.boxes.numbers[fert::CoeffN] = coefficient;
+    // An empty list computes nothing: the figures last computed stay.
+    m_work.appliedOrganic = m_appliedAverages.organic;
+    m_work.appliedTotal = m_appliedAverages.total;
     m_pickedFamily.clear();
     m_pickedLabel.clear();
     m_picked = {};
@@ -117,7 +120,10 @@ void K7_EnrEngrais::ResetFertilisationEntry()
         columns[ProductColumnCount - 1].width = 0;
     }
     parts::layOutGrid(*GridInter, columns, parts::headerGreen());
-    parts::showRows(*GridInter, productRows(*productCard(shown.word)));
+    const std::vector<ImplementRow> products = productRows(*productCard(shown.word));
+    parts::showRows(*GridInter, products);
+    if (!products.empty())
+        showCampaignAverages();
     showBoxes();
 }
 
@@ -152,12 +158,6 @@ void K7_EnrEngrais::GridInter_DblClick()
     m_work.boxes.unitPrice = picked->unitPrice;
     if (card.mineral)
         m_work.boxes.numbers[fert::CoeffN] = QStringLiteral("1.00");
-    std::vector<int> cropPlanSlots;
-    for (const panel::PanelRow &parcel : Panel->model().rows())
-        cropPlanSlots.push_back(parcel.slot);
-    const AppliedAverages applied = appliedOnParcels(cropPlanSlots);
-    m_work.appliedOrganic = applied.organic;
-    m_work.appliedTotal = applied.total;
     takeCategorySurface(card.mineral, picked->form);
     m_work.numberBoxLeft(box::QuantityPerHa);
     m_work.pickEquipment(picked->equipment,
@@ -167,6 +167,19 @@ void K7_EnrEngrais::GridInter_DblClick()
     ComboEnr[1]->setText(picked->prescriber);
     TextNb[box::Surface]->setEnabled(Panel->model().rows().size() == 1);
     showBoxes();
+}
+
+// The campaign's applied units per hectare, which the units of a dose add to.
+void K7_EnrEngrais::showCampaignAverages()
+{
+    const AppliedAverages applied = campaignAppliedAverages(app::state().CurrentCampaign);
+    m_appliedAverages = applied;
+    m_work.appliedOrganic = applied.organic;
+    m_work.appliedTotal = applied.total;
+    for (std::size_t e = 0; e < 3; ++e) {
+        m_work.boxes.units[12 + e] = basic::formatNumber(applied.organic[e], u"0");
+        m_work.boxes.units[15 + e] = basic::formatNumber(applied.total[e], u"0");
+    }
 }
 
 // The pick's surface: the total of its spreading category, the mineral row

@@ -115,6 +115,7 @@ private:
     FertilisationFamily family() const;
     void TextMatos_KeyPress();
     void takeCategorySurface(bool mineral, const QString &form);
+    void showCampaignAverages();
     void readBoxes();
     void showBoxes();
 
@@ -123,6 +124,9 @@ private:
     QString coefficientOfFamily() const;
 
     FertilisationWork m_work;
+    // The campaign's applied units, as the last list load that found
+    // products computed them.
+    AppliedAverages m_appliedAverages;
     // The forecast plan of the first retained parcel that has one, taken
     // afresh at each panel load, and the N coefficient found in it.
     int m_planNoOfSelection = 0;

@@ -163,12 +163,19 @@ TEST_F(FertilisationScreenTest, FromTheHomeScreenAManureOnTwoParcelsIsRecordedOn
 
 TEST_F(FertilisationScreenTest, ATabListsItsFamilyAndForgetsThePick)
 {
-    fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.50"_qs)});
+    fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.50"_qs), planned(1, 2, u"Orge"_qs, u"1.50"_qs),
+                            planned(1, 3, u"Maïs"_qs, u"1.00"_qs, {}, 2023)});
     setArea(1, cropplan::CropPlanParcelRecord::MineralArea, u"2.00"_qs);
+    writeApplied(1, u"20"_qs, u"60"_qs);
+    writeApplied(2, u"30"_qs, u"80"_qs);
+    writeApplied(3, u"500"_qs, u"500"_qs);
     storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
     writeFertilisers();
     writeManure();
     K7_EnrEngrais *screen = open<K7_EnrEngrais>();
+    // The campaign's figures, retained or not: 50 over SPE 10, 140 over 4 ha.
+    EXPECT_EQ(text(u"TextCompo(12)"_qs), u"5");
+    EXPECT_EQ(text(u"TextCompo(15)"_qs), u"35");
 
     ASSERT_EQ(screen->GridInter->Rows(), 3);
     EXPECT_EQ(screen->GridInter->TextMatrix(0, 1), u"Nom de l'engrais");
