@@ -96,7 +96,6 @@ void K7_EnrEngrais::ResetFertilisationEntry()
         ComboEnr[index]->setText(QString());
     ComboHeure->setText(QString());
     TextObs->setText(QString());
-    TextProduit->setText(QString());
     const QString surface = TextNb[box::Surface]->Text();
     const QString coefficient = TextNb[fert::CoeffN]->Text();
     m_work = FertilisationWork{};
@@ -112,6 +111,10 @@ void K7_EnrEngrais::ResetFertilisationEntry()
 
     const FertilisationFamily shown = family();
     app::state().CurrentFamily = shown.word.toString();
+    // A manure list keeps the last product's form and period type until the next pick.
+    for (int index : TextEnr.indices())
+        if (index == 0 || shown.word == MineralFertiliserFamily)
+            TextEnr[index]->setText(QString());
     FrameInter->setCaption(QStringLiteral("Liste des Produits - %1").arg(shown.label));
     parts::GridColumn columns[ProductColumnCount];
     std::copy(std::begin(ProductColumns), std::end(ProductColumns), columns);
@@ -162,7 +165,9 @@ void K7_EnrEngrais::GridInter_DblClick()
     m_work.numberBoxLeft(box::QuantityPerHa);
     m_work.pickEquipment(picked->equipment,
                          equipmentPairing(picked->equipment, {SprayerPairing, SpreaderPairing}));
-    TextProduit->setText(picked->name);
+    TextEnr[0]->setText(picked->name);
+    TextEnr[1]->setText(picked->form);
+    TextEnr[2]->setText(picked->periodType);
     TextObs->setText(picked->observation);
     ComboEnr[1]->setText(picked->prescriber);
     TextNb[box::Surface]->setEnabled(Panel->model().rows().size() == 1);
@@ -257,7 +262,7 @@ void K7_EnrEngrais::ImageInterdit_Click()
     if (!window)
         return;
     window->setOpener(nullptr);
-    window->setCaption(member.caption.toString() + u"  "_qs + m_picked.periodType);
+    window->setCaption(member.caption.toString() + u"  "_qs + TextEnr[2]->Text().trimmed());
     window->paintAll(*periods);
 }
 

@@ -67,7 +67,7 @@ public:
     platform::Frame *FrameEnr = nullptr;
     platform::MaskEdBox *MaskEdBoxDate = nullptr;
     platform::CommandButton *CommandDate = nullptr;
-    platform::TextBox *TextProduit = nullptr;
+    platform::ControlArray<platform::TextBox> TextEnr{QStringLiteral("TextEnr")};
     platform::ControlArray<platform::TextBox> TextNb{QStringLiteral("TextNb")};
     platform::ControlArray<platform::TextBox> TextNbEnrTps{QStringLiteral("TextNbEnrTps")};
     platform::ControlArray<platform::TextBox> TextNbTot{QStringLiteral("TextNbTot")};

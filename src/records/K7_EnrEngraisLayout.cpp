@@ -141,11 +141,12 @@ QWidget *K7_EnrEngrais::entryFrame()
 
     auto *first = new QHBoxLayout;
     parts::addDateBox(first, FrameEnr, MaskEdBoxDate, CommandDate, FrameCalendrier);
-    first->addWidget(caption(QStringLiteral(" Produit"), FrameEnr));
-    TextProduit = new platform::TextBox(FrameEnr);
-    TextProduit->setObjectName(QStringLiteral("TextProduit"));
-    TextProduit->setEnabled(false);
-    first->addWidget(TextProduit, 1);
+    // The product's name, its formulation or spreading category, its period type.
+    const QStringView productCaptions[] = {u" Engrais", u" Sup/Form", u" Période"};
+    for (int index = 0; index < 3; ++index) {
+        first->addWidget(caption(productCaptions[index].toString(), FrameEnr));
+        first->addWidget(shownOnly(TextEnr.add(index, FrameEnr), QWIDGETSIZE_MAX), 1);
+    }
     ImageInterdit = platform::imageButton(FrameEnr, QStringLiteral("ImageInterdit"),
                                           QStringLiteral("Périodes d'épandages autorisées"),
                                           platform::PictureRole::Agenda, 16);
@@ -156,16 +157,18 @@ QWidget *K7_EnrEngrais::entryFrame()
     CheckEnfoui->setCaption(QStringLiteral("Enfoui"));
     first->addWidget(CheckEnfoui);
     connect(CheckEnfoui, &platform::CheckBox::Click, this, &K7_EnrEngrais::CheckEnfoui_Click);
+    auto *people = new QHBoxLayout;
     const struct {
         int index;
         QStringView caption;
-    } people[] = {{0, u" Intervenant"}, {1, u" Prescripteur"}};
-    for (const auto &person : people) {
-        first->addWidget(caption(person.caption.toString(), FrameEnr));
-        first->addWidget(ComboEnr.add(person.index, FrameEnr), 1);
-        first->addWidget(parts::listEditorImage(ImagePlus, person.index, FrameEnr));
+    } persons[] = {{0, u" Intervenant"}, {1, u" Prescripteur"}};
+    for (const auto &person : persons) {
+        people->addWidget(caption(person.caption.toString(), FrameEnr));
+        people->addWidget(ComboEnr.add(person.index, FrameEnr), 1);
+        people->addWidget(parts::listEditorImage(ImagePlus, person.index, FrameEnr));
     }
     layout->addLayout(first);
+    layout->addLayout(people);
     layout->addWidget(productRow());
     layout->addWidget(unitsRow());
     layout->addWidget(parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure,

@@ -113,7 +113,7 @@ TEST_F(FertilisationScreenTest, FromTheHomeScreenAManureOnTwoParcelsIsRecordedOn
     EXPECT_EQ(screen->FrameInter->Caption(), u"Liste des Produits - Bovins");
     ASSERT_EQ(screen->GridInter->TextMatrix(1, 1), u"Fumier pailleux");
     pickProduct(screen, 1);
-    EXPECT_EQ(text(u"TextProduit"_qs), u"Fumier pailleux");
+    EXPECT_EQ(text(u"TextEnr(0)"_qs), u"Fumier pailleux");
     EXPECT_EQ(text(u"TextNbPxUnit"_qs), u"2.00");
     enterDose(screen, u"30"_qs);
     EXPECT_EQ(text(u"TextNb(5)"_qs), u"105.00");
@@ -153,7 +153,7 @@ TEST_F(FertilisationScreenTest, FromTheHomeScreenAManureOnTwoParcelsIsRecordedOn
               u"395.000");
 
     // The entry starts afresh on the family on show: a second save needs a new pick.
-    EXPECT_EQ(text(u"TextProduit"_qs), u"");
+    EXPECT_EQ(text(u"TextEnr(0)"_qs), u"");
     EXPECT_EQ(screen->GridInter->TextMatrix(1, 1), u"Fumier pailleux");
     emit screen->ImageSuiteOui->Click();
     ASSERT_EQ(dialogs->messages.size(), 1u);
@@ -191,7 +191,7 @@ TEST_F(FertilisationScreenTest, ATabListsItsFamilyAndForgetsThePick)
 
     // Another tab forgets the pick: the save is refused and writes nothing.
     screen->TabFamille->setSelectedIndex(2);
-    EXPECT_EQ(text(u"TextProduit"_qs), u"");
+    EXPECT_EQ(text(u"TextEnr(0)"_qs), u"");
     EXPECT_EQ(screen->GridInter->Rows(), 2);
     control<platform::MaskEdBox>(u"MaskEdBoxDate"_qs)->setText(u"15/03/2024"_qs);
     emit screen->ImageSuiteOui->Click();
@@ -205,7 +205,7 @@ TEST_F(FertilisationScreenTest, ATabListsItsFamilyAndForgetsThePick)
     ASSERT_EQ(dialogs->messages.size(), 2u);
     EXPECT_EQ(dialogs->messages[1].text, u"Pas de Parcelle en cours");
     EXPECT_EQ(dialogs->messages[1].title, u"Enregistrement Fertilisation");
-    EXPECT_EQ(text(u"TextProduit"_qs), u"");
+    EXPECT_EQ(text(u"TextEnr(0)"_qs), u"");
 }
 
 TEST_F(FertilisationScreenTest, EnfouiTakesEachParcelsAreaOfTheSpreadingCategory)
@@ -331,7 +331,7 @@ TEST_F(FertilisationScreenTest, TheChosenCategoryStaysTheSurfaceThroughAnAdd)
     K7_EnrEngrais *screen = open<K7_EnrEngrais>();
     screen->TabFamille->setSelectedIndex(2);
     pickProduct(screen, 1);
-    EXPECT_EQ(text(u"TextProduit"_qs), u"Fumier pailleux");
+    EXPECT_EQ(text(u"TextEnr(0)"_qs), u"Fumier pailleux");
 
     auto *categories = control<platform::FlexGrid>(u"GridSup(0)"_qs);
     EXPECT_EQ(categories->TextMatrix(1, 0), u" Fumiers et Fientes Non enfouis"); // long after a load
@@ -346,7 +346,7 @@ TEST_F(FertilisationScreenTest, TheChosenCategoryStaysTheSurfaceThroughAnAdd)
     EXPECT_EQ(screen->Panel->model().surfaceColumn(), 15);
     EXPECT_EQ(categories->TextMatrix(1, 0), u" F F NEnf"); // short after a change
     emit control<platform::ImageButton>(u"ImageParcNon"_qs)->Click();
-    EXPECT_EQ(text(u"TextProduit"_qs), u"");
+    EXPECT_EQ(text(u"TextEnr(0)"_qs), u"");
     EXPECT_EQ(text(u"TextNb(3)"_qs), u"1.50");
 }
 
@@ -376,6 +376,8 @@ TEST_F(FertilisationScreenTest, ThePickBringsTheSpreaderAndThePeriodsShowForRead
     EXPECT_EQ(text(u"TextMatos"_qs), u"Tonne JD 6120");
     EXPECT_EQ(text(u"TextObs"_qs), u"Bien brasser");
     EXPECT_EQ(screen->ComboEnr[1]->Text(), u"Coop Sud");
+    EXPECT_EQ(text(u"TextEnr(1)"_qs), u"Lisier et purin");
+    EXPECT_EQ(text(u"TextEnr(2)"_qs), u"Type 2");
     EXPECT_EQ(text(u"TextNb(3)"_qs), u"2.50"); // " L P NEnf"
     EXPECT_EQ(screen->Panel->model().surfaceColumn(), 16);
     // 0 h 30/ha on 2.50 ha: 1 h 15 in all, 50.00 at 20.00/ha.
