@@ -86,6 +86,9 @@ struct PanelDescription {
     // The loader lists the selected parcels in crop-plan record order rather
     // than by key (the plan 1 entry, whose first row is its type parcel).
     bool recordOrder = false;
+    // The adders append the parcels they find in crop-plan record order
+    // rather than by key (the fertilisation screen).
+    bool addersInRecordOrder = false;
     // When SelectionChanged runs.
     std::set<PanelEvent> notifies = {PanelEvent::AddedByGroup, PanelEvent::AddedByCrop,
                                      PanelEvent::AddedByIslet};

@@ -431,6 +431,8 @@ std::vector<PanelModel::Found> PanelModel::findUnretained(Match match) const
     for (cropplan::CropPlanSlot &live : cropplan::liveRecords(currentCampaign()))
         if (match(live.record) && !retained.contains(recordKey(live.record)))
             found.push_back({live.slot, std::move(live.record)});
+    if (m_host.addersInRecordOrder)
+        std::ranges::sort(found, {}, &Found::slot);
     return found;
 }
 

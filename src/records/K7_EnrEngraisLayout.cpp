@@ -35,6 +35,7 @@ panel::PanelDescription fertilisationPanel()
     description.notifies = {panel::PanelEvent::Loaded, panel::PanelEvent::AvailableClosed};
     description.planButton = true;
     description.surfaceFollowsColumn = true;
+    description.addersInRecordOrder = true;
     return description;
 }
 

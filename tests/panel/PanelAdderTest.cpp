@@ -166,3 +166,20 @@ TEST_F(PanelAdderTest, TheSurfaceFollowsTheChosenColumnOnEveryChange)
     EXPECT_EQ(surface.text(), u"18.00");
     EXPECT_EQ(model.surfaceColumn(), 6);
 }
+
+// The adders append by key, or on the hosts that ask for it in crop-plan order.
+TEST_F(PanelAdderTest, AddersFollowKeyOrRecordOrder)
+{
+    fixture::writeCropPlan({crop(2, 1, u"Orge"_qs, u"1"_qs), crop(1, 3, u"Orge"_qs, u"1"_qs)});
+    for (const bool recordOrder : {false, true}) {
+        SCOPED_TRACE(recordOrder);
+        panel::PanelDescription host;
+        host.addersInRecordOrder = recordOrder;
+        model = panel::PanelModel(host);
+        fixture::writeSelection({});
+        model.LoadSelection();
+        ASSERT_TRUE(model.addCrop(u"Orge"_qs));
+        EXPECT_EQ(rowKeys(), recordOrder ? (QStringList{u"002_001"_qs, u"001_003"_qs})
+                                         : (QStringList{u"001_003"_qs, u"002_001"_qs}));
+    }
+}
