@@ -210,6 +210,8 @@ QWidget *K7_EnrEngrais::productRow()
     TextStock->setObjectName(QStringLiteral("TextStock"));
     add(QStringLiteral(" Stock"), shownOnly(TextStock, NumberBoxWidth));
     add(QStringLiteral(" Coeff N"), TextNb.add(fert::CoeffN, row));
+    // As designed, for a load that finds no crop plan and so no coefficient.
+    TextNb[fert::CoeffN]->setText(QStringLiteral("1.00"));
     grid->setColumnStretch(column, 1);
     return row;
 }

@@ -410,3 +410,10 @@ TEST_F(FertilisationScreenTest, ThePickBringsTheSpreaderAndThePeriodsShowForRead
     EXPECT_NE(app::screens().find(u"K7_ProposMatEpandeurs"), nullptr);
     app::screens().unload(u"K7_ProposMatEpandeurs");
 }
+
+// Without a crop plan the load finds no plan: "Coeff N" keeps its "1.00".
+TEST_F(FertilisationScreenTest, WithoutACropPlanCoeffNShowsOne)
+{
+    open<K7_EnrEngrais>();
+    EXPECT_EQ(text(u"TextNb(6)"_qs), u"1.00");
+}
