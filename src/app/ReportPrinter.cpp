@@ -48,12 +48,18 @@ void ReportPrintJob::ReportPageHeading(const QString &banner, const QString &sub
     platform::Printer &printer = *m_printer;
     const int line = printer.lineHeight();
     printer.printText(0, 0, banner);
-    printer.printText(0, line, state().WorkingDate + subtitle);
-    // Numbers print with a blank for their sign: two blanks follow "Page".
-    printer.printText(printer.columnX(PageNumberColumn), line,
-                      QStringLiteral("Page ") + basic::numberText(printer.page()));
+    DateLine(line, subtitle);
     if (!thirdLine.isEmpty())
         printer.printText(0, 2 * line, thirdLine);
+}
+
+void ReportPrintJob::DateLine(int y, const QString &subtitle)
+{
+    platform::Printer &printer = *m_printer;
+    printer.printText(0, y, state().WorkingDate + subtitle);
+    // Numbers print with a blank for their sign: two blanks follow "Page".
+    printer.printText(printer.columnX(PageNumberColumn), y,
+                      QStringLiteral("Page ") + basic::numberText(printer.page()));
 }
 
 // A grid short enough for one page prints whole under the heading. A longer

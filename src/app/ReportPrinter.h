@@ -40,6 +40,8 @@ public:
     // third line (blank when not given).
     void ReportPageHeading(const QString &banner, const QString &subtitle = {},
                            const QString &thirdLine = {});
+    // The working date with, at print column 140, the page number, at `y`.
+    void DateLine(int y, const QString &subtitle = {});
     // The report grid (header row on top, rows of 240 twips) at its natural
     // size; each page draws only its own rows, so the time grows with pages.
     void PrintGridPages(const platform::GridModel &grid, const QString &banner,

@@ -149,4 +149,13 @@ QString bareSingleText(float value)
     return digitsText(decimalDigits(value, SingleDigits), SingleDigits, false);
 }
 
+QString plainNumberText(double value)
+{
+    QString text = bareNumberText(value);
+    const qsizetype point = text.startsWith(u'-') ? 1 : 0;
+    if (text.mid(point, 1) == u".")
+        text.insert(point, u'0');
+    return text;
+}
+
 } // namespace basic

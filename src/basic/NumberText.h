@@ -22,4 +22,8 @@ QString singleText(float value);
 QString bareNumberText(double value);
 QString bareSingleText(float value);
 
+// The bare form with its zero before the point ("0.5", "-0.5", "12"): how
+// numbers go to the handheld.
+QString plainNumberText(double value);
+
 } // namespace basic

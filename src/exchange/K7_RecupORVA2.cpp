@@ -123,7 +123,7 @@ void K7_RecupORVA2::CommandRecuPropos_Click()
         critical(this, QStringLiteral("L'écriture des fichiers a échoué : rien n'a été récupéré"));
         return;
     }
-    show(outcome.imported);
+    show(outcome);
     Label1->setCaption(QStringLiteral("Récupération terminée"));
     if (const QString notImported = notImportedText(outcome); !notImported.isEmpty())
         platform::msgBox(this, notImported, platform::MsgButtons::Ok, platform::MsgIcon::Information, Title);
@@ -147,8 +147,9 @@ void K7_RecupORVA2::setUpIslets(int islets)
     }
 }
 
-void K7_RecupORVA2::show(const RegisterImport &imported)
+void K7_RecupORVA2::show(const ImportOutcome &outcome)
 {
+    const RegisterImport &imported = outcome.imported;
     ListParc->Clear();
     for (const ImportedParcel &parcel : imported.links) {
         ListParc->AddItem(parcel.identity);
@@ -164,6 +165,15 @@ void K7_RecupORVA2::show(const RegisterImport &imported)
         GridIlot->setTextMatrix(row, 7, islet.communeCode);
         GridIlot->setTextMatrix(row, 8, basic::numberText(islet.parcels));
         ++row;
+    }
+    // The crop states as written, each under its old record number.
+    ListAssol->Clear();
+    ListCultAssol->Clear();
+    for (const ImportedCropState &state : outcome.cropStates.states) {
+        ListAssol->AddItem(state.parcelKey);
+        ListAssol->setItemData(ListAssol->NewIndex(), state.oldNo);
+        ListCultAssol->AddItem(state.crop);
+        ListCultAssol->setItemData(ListCultAssol->NewIndex(), state.oldNo);
     }
 }
 

@@ -8,10 +8,10 @@
 
 namespace exchange {
 
-struct RegisterImport;
+struct ImportOutcome;
 
 // The import of the previous version's files: one button starts it; the
-// lists and the grid show the parcels and islets it built.
+// lists and the grid show the parcels, islets and crop states it built.
 class K7_RecupORVA2 : public platform::Form {
     Q_OBJECT
 
@@ -38,7 +38,7 @@ private:
     bool readyToImport();
     // The islet grid's header row and `islets` rows.
     void setUpIslets(int islets);
-    void show(const RegisterImport &imported);
+    void show(const ImportOutcome &outcome);
 };
 
 } // namespace exchange

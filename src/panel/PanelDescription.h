@@ -58,6 +58,8 @@ struct PanelDescription {
     PanelColumns columns = PanelColumns::Declarations;
     // The header of column 12 of GridParcCamp after a load.
     QString column12Header = QStringLiteral("Minéraux");
+    // Column 45 ("Ener") keeps its header and stays empty in the rows.
+    bool emptyEnergyColumn = false;
     // Column 5 shows the campaign followed by " (0012)", the plan-2 number,
     // when the record has one.
     bool campaignShowsPlan = false;

@@ -34,6 +34,8 @@ QStringList parcelRow(int slot, const storage::Record &record, const PanelDescri
     cells[34] = record.get(R::Yield);
     if (host.campaignShowsPlan)
         cells[5] = campaignWithPlan(record);
+    if (host.emptyEnergyColumn)
+        cells[45].clear();
     if (host.columns == PanelColumns::Fertilisation) {
         for (int i = 0; i < int(PlanUnitFields.size()); ++i)
             cells[38 + i] = basic::trimSpaces(record.get(PlanUnitFields[i]));

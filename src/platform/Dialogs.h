@@ -33,6 +33,7 @@ struct FileRequest {
     QString initialFolder;
     QString fileName;
     bool mustExist = false;
+    bool folder = false; // an existing folder is chosen, not a file
 };
 
 // Everything that waits for a person. The program shows Qt's dialogs; tests

@@ -1,5 +1,7 @@
 #include "platform/DriveList.h"
 
+#include "platform/Dialogs.h"
+
 #include <QDir>
 #include <QStorageInfo>
 
@@ -17,6 +19,8 @@ QStringList writablePlaces()
     return places;
 }
 
+const QString OtherFolder = QStringLiteral("Autre dossier...");
+
 QString entryText(const QString &place)
 {
     const QString name = QStorageInfo(place).name();
@@ -27,7 +31,7 @@ QString entryText(const QString &place)
 
 DriveList::DriveList(QWidget *parent) : ComboBox(parent, DropDownList)
 {
-    connect(this, &ComboBox::Click, this, &DriveList::Change);
+    connect(this, &ComboBox::Click, this, &DriveList::chosen);
     setPlaces(writablePlaces());
 }
 
@@ -38,7 +42,34 @@ void DriveList::setPlaces(const QStringList &places)
     m_places = places;
     for (const QString &place : places)
         AddItem(entryText(place));
-    setListIndex(places.isEmpty() ? -1 : 0);
+    AddItem(OtherFolder);
+    m_chosenIndex = places.isEmpty() ? -1 : 0;
+    setListIndex(m_chosenIndex);
+}
+
+void DriveList::chosen()
+{
+    if (ListIndex() < m_places.size()) {
+        m_chosenIndex = ListIndex();
+        emit Change();
+        return;
+    }
+    FileRequest request;
+    request.title = OtherFolder;
+    request.initialFolder = m_chosenIndex >= 0 ? m_places.at(m_chosenIndex) : QString();
+    request.folder = true;
+    const std::optional<QString> folder = dialogs().openFile(this, request);
+    {
+        const QSignalBlocker quiet(this);
+        if (folder) {
+            m_places.append(*folder);
+            AddItem(entryText(*folder), int(m_places.size()) - 1);
+            m_chosenIndex = int(m_places.size()) - 1;
+        }
+        setListIndex(m_chosenIndex);
+    }
+    if (folder)
+        emit Change();
 }
 
 QString DriveList::place() const

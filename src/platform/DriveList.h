@@ -9,7 +9,9 @@ namespace platform {
 // The drive list box. A Linux machine has no drive letters: the list offers
 // the places a backup can go, the user's home folder first, then every
 // mounted volume that can be written (removable drives included), each shown
-// with its volume name in brackets. Change runs when another place is chosen.
+// with its volume name in brackets, and last "Autre dossier...", which asks
+// for any folder and offers it from then on. Change runs when another place
+// is chosen.
 class DriveList : public ComboBox {
     Q_OBJECT
 
@@ -25,7 +27,10 @@ signals:
     void Change();
 
 private:
+    void chosen();
+
     QStringList m_places;
+    int m_chosenIndex = -1;
 };
 
 } // namespace platform

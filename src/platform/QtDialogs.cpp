@@ -112,7 +112,11 @@ std::optional<QString> QtDialogs::openFile(QWidget *parent, const FileRequest &r
     QFileDialog dialog(dialogParent(parent), request.title, request.initialFolder,
                        qtFileFilter(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setFileMode(request.folder      ? QFileDialog::Directory
+                       : request.mustExist ? QFileDialog::ExistingFile
+                                           : QFileDialog::AnyFile);
+    if (request.folder)
+        dialog.setOption(QFileDialog::ShowDirsOnly);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

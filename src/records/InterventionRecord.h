@@ -17,6 +17,7 @@ struct InterventionRecord {
     static constexpr storage::TextField Title{126, 40};
     static constexpr storage::TextField Equipment{166, 40};
     static constexpr storage::TextField Operator{206, 40};
+    static constexpr storage::TextField Supplier = Operator; // on a charge
     static constexpr storage::TextField Prescriber{246, 40};
     static constexpr WorkBlock Work = WorkBlock::withStage(286);
     static constexpr ReservedBlock Reserved = ReservedBlock::at(603);

@@ -25,7 +25,6 @@ using parts::frame;
 
 constexpr QStringView HelpDocument = u"29-Enreg_Recoltes.pdf";
 constexpr int NumberBoxWidth = 80;
-constexpr int TimeBoxWidth = 50;
 
 // The tool tips of the harvest's own ImagePlus(1) and ImagePlus(8) to
 // ImagePlus(10); the others are the work entries'.
@@ -235,26 +234,7 @@ QWidget *K7_EnrRecolte::equipmentFrame()
     TextMatos->setObjectName(QStringLiteral("TextMatos"));
     layout->addWidget(TextMatos, 1);
     layout->addWidget(listEditorImage(10, shown));
-    const auto timePair = [&](const QString &text, int first) {
-        layout->addWidget(caption(text, shown));
-        for (int index : {first, first + 1}) {
-            platform::TextBox *box = TextNbEnrTps.add(index, shown);
-            box->setMaximumWidth(TimeBoxWidth);
-            box->setEnabled(index >= 2);
-            layout->addWidget(box);
-        }
-    };
-    timePair(QStringLiteral(" Temps/ha"), 0);
-    timePair(QStringLiteral(" Temps total"), 2);
-    const QString costs[] = {QStringLiteral(" Coût horaire"), QStringLiteral(" Coût/ha"),
-                             QStringLiteral(" Coût Total")};
-    for (int index = 0; index < 3; ++index) {
-        layout->addWidget(caption(costs[index], shown));
-        platform::TextBox *box = TextNb.add(index, shown);
-        box->setEnabled(false);
-        box->setMaximumWidth(NumberBoxWidth);
-        layout->addWidget(box);
-    }
+    parts::addWorkTimeAndCosts(layout, shown, TextNbEnrTps, TextNb);
     return shown;
 }
 

@@ -13,13 +13,13 @@
 
 namespace records {
 
-namespace {
-
 bool allZeroBytes(const storage::Record &record, storage::TextField field)
 {
     const QByteArrayView bytes = QByteArrayView(record.bytes()).sliced(field.offset, field.width);
     return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return byte == '\0'; });
 }
+
+namespace {
 
 // Reads slots 1 to the counter, never past the file's end, keeping those
 // `keep` accepts.

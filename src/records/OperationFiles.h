@@ -12,6 +12,9 @@
 
 namespace records {
 
+// True when a text field holds only NUL bytes: a field no save has written.
+bool allZeroBytes(const storage::Record &record, storage::TextField field);
+
 // One live record of a scan, with its slot number.
 struct NumberedRecord {
     int slot = 0;

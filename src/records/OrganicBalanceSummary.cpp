@@ -13,12 +13,11 @@ namespace {
 constexpr int ValueCount = 9;
 constexpr int FirstSpreadValue = 4; // value 5, the surface spread
 
-QStringList readValues(const QString &path)
+std::optional<QStringList> readStoredValues(const QString &path)
 {
     storage::TextValueReader reader(path);
     if (!reader.isOpen())
-        return {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                {}, {}, {}, {}, {}};
+        return std::nullopt;
     QStringList values;
     for (int i = 0; i < ValueCount; ++i) {
         QString value;
@@ -26,6 +25,13 @@ QStringList readValues(const QString &path)
         values.push_back(value);
     }
     return values;
+}
+
+QStringList readValues(const QString &path)
+{
+    return readStoredValues(path).value_or(QStringList{QStringLiteral("0"), QStringLiteral("0"),
+                                                       QStringLiteral("0"), QStringLiteral("0"),
+                                                       {}, {}, {}, {}, {}});
 }
 
 } // namespace
@@ -47,6 +53,11 @@ bool addSpreadApplication(qint16 campaign, const SpreadApplication &application)
         value = basic::bareNumberText(basic::parseNumber(value) + added[i]);
     }
     return storage::writeTextFile(path, values.join(u',') + storage::LineEnd.toString());
+}
+
+std::optional<QStringList> readSpreadTotals(qint16 campaign)
+{
+    return readStoredValues(spreadTotalsPath(campaign));
 }
 
 } // namespace records

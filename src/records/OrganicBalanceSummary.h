@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace records {
 
@@ -20,5 +22,8 @@ struct SpreadApplication {
 // Adds the application to values 5 to 8 and writes the other values back as
 // read. A missing file starts from 0 for values 1 to 4 and an empty option.
 bool addSpreadApplication(qint16 campaign, const SpreadApplication &application);
+
+// The nine values as the file holds them; no value when it is missing.
+std::optional<QStringList> readSpreadTotals(qint16 campaign);
 
 } // namespace records

@@ -23,6 +23,8 @@ struct PhytoRecord {
     static constexpr storage::TextField Target{600, 40};
     static constexpr storage::TextField SprayVolumePerHa{640, 11};
     static constexpr auto Limits = storage::int16FieldRun<6>(651);
+    // The rank of this application of the product on the parcel.
+    static constexpr storage::Int16Field ApplicationNo = Limits[1];
     static constexpr storage::TextField UnitPrice{663, 11};
     static constexpr storage::TextField QtyPerHa{674, 11};
     static constexpr storage::TextField Qty{685, 11};

@@ -119,10 +119,15 @@ void openRecordScreen(platform::Form *screen, const QString &designCaption,
 
 bool takeCatalogueTag()
 {
-    QString &tag = app::state().PickListName;
-    if (tag != CatalogueTag)
+    return takeTag(CatalogueTag);
+}
+
+bool takeTag(QStringView tag)
+{
+    QString &standing = app::state().PickListName;
+    if (standing != tag)
         return false;
-    tag.clear();
+    standing.clear();
     return true;
 }
 
@@ -286,16 +291,18 @@ QWidget *documentStrip(QWidget *screen, QWidget *parent, const QString &helpDocu
 }
 
 void addDateBox(QHBoxLayout *row, QWidget *parent, platform::MaskEdBox *&box,
-                platform::CommandButton *&button, app::CalendarFrame *const &calendar)
+                platform::CommandButton *&button, app::CalendarFrame *const &calendar,
+                const QString &label, int index)
 {
-    row->addWidget(caption(QStringLiteral(" Date"), parent));
+    const QString suffix = index < 0 ? QString() : QStringLiteral("(%1)").arg(index);
+    row->addWidget(caption(label, parent));
     box = new platform::MaskEdBox(parent);
-    box->setObjectName(QStringLiteral("MaskEdBoxDate"));
+    box->setObjectName(QStringLiteral("MaskEdBoxDate") + suffix);
     box->setMaximumWidth(DateBoxWidth);
     app::bindDateBox(box, app::DateBoxEnter::NoAction);
     row->addWidget(box);
     button = new platform::CommandButton(parent);
-    button->setObjectName(QStringLiteral("CommandDate"));
+    button->setObjectName(QStringLiteral("CommandDate") + suffix);
     button->setCaption(QStringLiteral("..."));
     button->setToolTip(QStringLiteral("Calendrier"));
     button->setMaximumWidth(30);
@@ -332,6 +339,33 @@ QWidget *conditionsFrame(QWidget *parent, platform::ControlArray<platform::Combo
         layout->addWidget(editorImage(index, shown), row, column + 2);
     }
     return shown;
+}
+
+void addWorkTimeAndCosts(QHBoxLayout *row, QWidget *parent,
+                         platform::ControlArray<platform::TextBox> &times,
+                         platform::ControlArray<platform::TextBox> &numbers)
+{
+    constexpr int TimeBoxWidth = 50;
+    constexpr int NumberBoxWidth = 80;
+    const QString timeCaptions[] = {QStringLiteral(" Temps/ha"), QStringLiteral(" Temps total")};
+    for (int pair = 0; pair < 2; ++pair) {
+        row->addWidget(caption(timeCaptions[pair], parent));
+        for (int index : {2 * pair, 2 * pair + 1}) {
+            platform::TextBox *box = times.add(index, parent);
+            box->setMaximumWidth(TimeBoxWidth);
+            box->setEnabled(pair == 1);
+            row->addWidget(box);
+        }
+    }
+    const QString costs[] = {QStringLiteral(" Coût horaire"), QStringLiteral(" Coût/ha"),
+                             QStringLiteral(" Coût Total")};
+    for (int index = 0; index < 3; ++index) {
+        row->addWidget(caption(costs[index], parent));
+        platform::TextBox *box = numbers.add(index, parent);
+        box->setEnabled(false);
+        box->setMaximumWidth(NumberBoxWidth);
+        row->addWidget(box);
+    }
 }
 
 QHBoxLayout *observationRow(QWidget *parent, platform::TextBox *&observation,

@@ -56,6 +56,8 @@ inline constexpr QStringView CatalogueTag = u"Liste";
 // True, once, when the tag of the screens that reset a record entry at
 // their return ("Liste") stands: it is cleared.
 bool takeCatalogueTag();
+// True, once, when `tag` stands in PickListName: it is cleared.
+bool takeTag(QStringView tag);
 // FocusColours and FilterNumberKey on every number box, the screen's
 // LostFocus handler for each.
 void bindNumberBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *screen,
@@ -111,15 +113,25 @@ QWidget *buttonFrame(QWidget *screen, platform::ControlArray<platform::Label> &a
                      const QString &helpDocument);
 
 // " Date", MaskEdBoxDate and CommandDate into `row`; the button shows the
-// screen's calendar frame for the box.
+// screen's calendar frame for the box. A screen with several date boxes
+// gives each its label and index ("MaskEdBoxDate(1)", "CommandDate(1)").
 void addDateBox(QHBoxLayout *row, QWidget *parent, platform::MaskEdBox *&box,
-                platform::CommandButton *&button, app::CalendarFrame *const &calendar);
+                platform::CommandButton *&button, app::CalendarFrame *const &calendar,
+                const QString &label = QStringLiteral(" Date"), int index = -1);
 
 // FrameMeteo: ComboHeure (the half hours from 06:00) and ComboEnr(2) to
 // ComboEnr(7), each with the list-editor image `editorImage` makes.
 QWidget *conditionsFrame(QWidget *parent, platform::ControlArray<platform::ComboBox> &combos,
                          platform::ComboBox *&hour,
                          const std::function<platform::ImageButton *(int, QWidget *)> &editorImage);
+
+// The equipment's work boxes of a FrameMatos row: " Temps/ha" and " Temps
+// total" with TextNbEnrTps(0) to (3), then " Coût horaire", " Coût/ha" and
+// " Coût Total" with TextNb(0) to (2), the time per hectare and the costs
+// shown only.
+void addWorkTimeAndCosts(QHBoxLayout *row, QWidget *parent,
+                         platform::ControlArray<platform::TextBox> &times,
+                         platform::ControlArray<platform::TextBox> &numbers);
 
 // The last row of an entry frame: " Observation", TextObs, then ImageSuiteOui
 // "Enregistrement" and ImageSuiteNon "Annulation", whose clicks run

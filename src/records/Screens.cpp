@@ -7,6 +7,8 @@
 #include "records/K7_EnrDivers.h"
 #include "records/K7_EnrEngrais.h"
 #include "records/K7_EnrInter.h"
+#include "records/K7_EnrObs.h"
+#include "records/K7_EnrPhytos.h"
 #include "records/K7_EnrRecolte.h"
 #include "records/K7_EnrSemis.h"
 
@@ -21,6 +23,8 @@ void registerScreens()
     app::screens().add(K7_EnrDivers::Name, [] { return new K7_EnrDivers; });
     app::screens().add(K7_EnrEngrais::Name, [] { return new K7_EnrEngrais; });
     app::screens().add(K7_EnrInter::Name, [] { return new K7_EnrInter; });
+    app::screens().add(K7_EnrObs::Name, [] { return new K7_EnrObs; });
+    app::screens().add(K7_EnrPhytos::Name, [] { return new K7_EnrPhytos; });
     app::screens().add(K7_EnrRecolte::Name, [] { return new K7_EnrRecolte; });
     app::screens().add(K7_EnrSemis::Name, [] { return new K7_EnrSemis; });
 }

@@ -1,6 +1,7 @@
 #include "reports/Screens.h"
 
 #include "app/ScreenRegistry.h"
+#include "reports/K7_ConsFiches.h"
 #include "reports/K7_ConsJournal.h"
 #include "reports/K7_ConsJournalGeneral.h"
 #include "reports/K7_ConsJournaux.h"
@@ -9,6 +10,7 @@ namespace reports {
 
 void registerScreens()
 {
+    app::screens().add(K7_ConsFiches::Name, [] { return new K7_ConsFiches; });
     app::screens().add(K7_ConsJournal::Name, [] { return new K7_ConsJournal; });
     app::screens().add(K7_ConsJournalGeneral::Name, [] { return new K7_ConsJournalGeneral; });
     app::screens().add(K7_ConsJournaux::Name, [] { return new K7_ConsJournaux; });

@@ -1,6 +1,11 @@
 #include "app/Accueil.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
+#include "OldFarmFixture.h"
+#include "register/K7_ProposExplParc.h"
+#include "reports/K7_ConsJournal.h"
+#include "storage/LineFile.h"
+#include "storage/SubPaths.h"
 #include "exchange/K7_RecupORVA2.h"
 #include "exchange/Screens.h"
 #include "support/ProgramFolderTest.h"
@@ -27,6 +32,8 @@ protected:
     ~K7_RecupORVA2Test() override
     {
         app::screens().unload(K7_RecupORVA2::Name);
+        app::screens().unload(reports::K7_ConsJournal::Name);
+        app::screens().unload(parcels::K7_ProposExplParc::Name);
         app::screens().unload(app::Accueil::Name);
     }
 
@@ -120,4 +127,50 @@ TEST_F(K7_RecupORVA2Test, ACountBeyondTheSixteenBitRangeIsRefusedBeforeAnyWrite)
     EXPECT_TRUE(dialogs->messages[1].text.contains(QStringLiteral("Parcelles/Parcelles.fic")));
     EXPECT_EQ(dialogs->messages[1].icon, platform::MsgIcon::Critical);
     EXPECT_EQ(dataFiles(), before);
+}
+
+// A farm with one crop state and one intervention imported, and one of each
+// passed over: the lists hold the crop state under its old number, the closing
+// box counts what was passed over, the register shows the parcel and the
+// journal index the operation.
+TEST_F(K7_RecupORVA2Test, AnImportedFarmIsSeenInTheRegisterAndTheJournalIndex)
+{
+    const OldParcel known{"3", "Un"};
+    writeBytes(u"Parcelles/Parcelles.fic", oldParcelSlot(known));
+    writeBytes(u"Parcelles/ListParc.fic", "1");
+    writeBytes(u"Fichiers/Etat.fic", oldCropStateSlot({known}) + oldCropStateSlot({{"9", "Inconnue"}}));
+    writeBytes(u"Fichiers/CourEtat.fic", "2");
+    OldIntervention orphan;
+    orphan.cropState = "2";
+    writeBytes(u"Fichiers/Inter.fic", oldInterventionSlot({}) + oldInterventionSlot(orphan));
+    writeBytes(u"Fichiers/CourInter.fic", "2");
+
+    K7_RecupORVA2 *screen = openFromHome();
+    dialogs->answerMessage(platform::MsgAnswer::Yes);
+    screen->CommandRecuPropos_Click();
+
+    ASSERT_EQ(screen->ListAssol->ListCount(), 1);
+    EXPECT_EQ(screen->ListAssol->List(0), QStringLiteral("003_001"));
+    EXPECT_EQ(screen->ListAssol->ItemData(0), 1);
+    ASSERT_EQ(screen->ListCultAssol->ListCount(), 1);
+    EXPECT_EQ(screen->ListCultAssol->List(0), QStringLiteral("Blé tendre").leftJustified(40));
+    EXPECT_EQ(screen->ListCultAssol->ItemData(0), 1);
+    ASSERT_EQ(dialogs->messages.size(), 2u);
+    EXPECT_EQ(dialogs->messages[1].text,
+              QStringLiteral("Non récupérés :\nÉtats des cultures : 1\nInterventions : 1"));
+    EXPECT_EQ(dialogs->messages[1].icon, platform::MsgIcon::Information);
+
+    auto *parcelRegister = app::screens().show<parcels::K7_ProposExplParc>();
+    QStringList registerCells;
+    for (int col = 0; col < parcelRegister->GridParc->Cols(); ++col)
+        registerCells << parcelRegister->GridParc->TextMatrix(1, col).trimmed();
+    EXPECT_TRUE(registerCells.contains(QStringLiteral("Un"))) << registerCells.join(u'|').toStdString();
+
+    app::state().CurrentCampaign = 2005;
+    storage::writeLineFile(subpath::SelectionFile, {QStringLiteral("003_001 Blé tendre")});
+    auto *index = app::screens().show<reports::K7_ConsJournal>();
+    ASSERT_EQ(index->GridJournal->Rows(), 2);
+    EXPECT_EQ(index->GridJournal->TextMatrix(1, 1), QStringLiteral("12/03/2005"));
+    EXPECT_EQ(index->GridJournal->TextMatrix(1, 2), QStringLiteral("003_001"));
+    EXPECT_EQ(index->GridJournal->TextMatrix(1, 5), QStringLiteral("Inter"));
 }

@@ -1,3 +1,4 @@
+#include "platform/DriveList.h"
 #include "platform/QtDialogs.h"
 #include "platform/ScriptedDialogs.h"
 
@@ -55,4 +56,31 @@ TEST(DialogsTest, WindowsFiltersBecomeQtFilters)
     EXPECT_EQ(qtFileFilter(QStringLiteral("Textes PDF|*.pdf")), QStringLiteral("Textes PDF (*.pdf)"));
     EXPECT_EQ(qtFileFilter(QStringLiteral("Textes|*.rtf;*.txt|Tous|*.*")),
               QStringLiteral("Textes (*.rtf *.txt);;Tous (*.*)"));
+}
+
+// "Autre dossier..." asks for a folder, which is then offered like the others;
+// a cancelled choice goes back to the place chosen before, with no Change.
+TEST(DialogsTest, TheDriveListOffersAnyFolderChosenByThePerson)
+{
+    ScopedScriptedDialogs scripted;
+    DriveList list;
+    list.setPlaces({QStringLiteral("/home/ferme"), QStringLiteral("/media/cle")});
+    int changes = 0;
+    QObject::connect(&list, &DriveList::Change, [&] { ++changes; });
+    ASSERT_EQ(list.ListCount(), 3);
+    EXPECT_EQ(list.List(2), QStringLiteral("Autre dossier..."));
+
+    list.setListIndex(1);
+    scripted->answerFile(QStringLiteral("/srv/partage"));
+    list.setListIndex(2);
+    EXPECT_EQ(list.place(), QStringLiteral("/srv/partage"));
+    EXPECT_EQ(list.ListCount(), 4);
+    EXPECT_EQ(list.List(3), QStringLiteral("Autre dossier..."));
+    ASSERT_EQ(scripted->fileRequests.size(), 1u);
+    EXPECT_TRUE(scripted->fileRequests[0].folder);
+    EXPECT_EQ(scripted->fileRequests[0].initialFolder, QStringLiteral("/media/cle"));
+
+    list.setListIndex(3); // cancelled
+    EXPECT_EQ(list.place(), QStringLiteral("/srv/partage"));
+    EXPECT_EQ(changes, 2);
 }

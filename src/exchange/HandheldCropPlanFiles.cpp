@@ -1,0 +1,145 @@
+#include "exchange/HandheldCropPlanFiles.h"
+
+#include "basic/FormatPicture.h"
+#include "basic/NumberText.h"
+#include "basic/Trim.h"
+#include "cropplan/CropPlanFile.h"
+#include "cropplan/CropPlanParcelRecord.h"
+#include "exchange/HandheldExchangeFile.h"
+#include "platform/Collation.h"
+#include "storage/RecordFile.h"
+#include "storage/SubPaths.h"
+#include "storage/TextFile.h"
+#include "storage/Windows1252.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace exchange {
+
+namespace {
+
+using C = cropplan::CropPlanParcelRecord;
+
+struct PlanSlot {
+    int slot;
+    storage::Record record;
+};
+
+std::vector<PlanSlot> campaignSlots(qint16 campaign)
+{
+    std::vector<PlanSlot> plans;
+    const qint32 count = cropplan::readCropPlanCounter();
+    for (storage::RecordReader reader(subpath::CropPlan, C::SlotLength);
+         reader.slot() < count && reader.next();)
+        if (reader.record().get(C::Campaign) == campaign)
+            plans.push_back({reader.slot(), reader.record()});
+    return plans;
+}
+
+// The texts in the order of a sorted list box, each once (exactly equal texts
+// are one); texts that collate equal keep the order they came in.
+QStringList distinctSorted(const QStringList &texts)
+{
+    QStringList distinct;
+    for (const QString &text : texts)
+        if (!distinct.contains(text))
+            distinct.append(text);
+    std::ranges::stable_sort(distinct, [](const QString &a, const QString &b) {
+        return platform::windowsCollate(a, b) < 0;
+    });
+    return distinct;
+}
+
+QString parcelLine(const PlanSlot &plan)
+{
+    const storage::Record &r = plan.record;
+    const QStringList fields{
+        basic::formatNumber(plan.slot, u"00000"),
+        basic::formatNumber(r.get(C::RegisterNo), u"000"),
+        basic::formatNumber(r.get(C::IsletNo), u"000"),
+        basic::formatNumber(r.get(C::ParcelNo), u"000") + u' ' + r.get(C::ParcelName).left(36),
+        r.get(C::CultivatedArea).left(6),
+        r.get(C::SpreadableArea).left(6),
+        basic::formatNumber(r.get(C::Campaign), u"0000"),
+        r.get(C::CropName),
+        r.get(C::CropFamily),
+        basic::formatNumber(r.get(C::ForecastPlanNo), u"00000"),
+    };
+    QStringList safe;
+    for (const QString &field : fields)
+        safe.append(exchangeField(field));
+    return safe.join(u'|');
+}
+
+QString recapLabel(const storage::Record &r)
+{
+    return basic::trimSpaces(r.get(C::CropFamily)) + QStringLiteral("  ")
+           + basic::trimSpaces(r.get(C::CropName));
+}
+
+QString recapLine(const QString &label, const QString &cultivated, const QString &spreadable)
+{
+    return exchangeField(label, true).leftJustified(80) + u';' + cultivated.rightJustified(6)
+           + u';' + spreadable.rightJustified(6);
+}
+
+QByteArray cropRecap(const std::vector<PlanSlot> &plans)
+{
+    QStringList labels;
+    for (const PlanSlot &plan : plans)
+        labels.append(recapLabel(plan.record));
+    labels = distinctSorted(labels);
+    if (labels.isEmpty())
+        return exchangeFileBytes({});
+    QStringList lines;
+    double totalCultivated = 0;
+    double totalSpreadable = 0;
+    for (const QString &label : labels) {
+        double cultivated = 0;
+        double spreadable = 0;
+        for (const PlanSlot &plan : plans)
+            if (recapLabel(plan.record) == label) {
+                cultivated += basic::parseNumber(plan.record.get(C::CultivatedArea));
+                spreadable += basic::parseNumber(plan.record.get(C::SpreadableArea));
+            }
+        totalCultivated += cultivated;
+        totalSpreadable += spreadable;
+        lines.append(recapLine(label, basic::formatNumber(cultivated, u"0.00"),
+                               basic::formatNumber(spreadable, u"0.00")));
+    }
+    lines.append(recapLine(QString(), QString(), QString()));
+    lines.append(recapLine(QStringLiteral("TOTAL"), basic::formatNumber(totalCultivated, u"0.00"),
+                           basic::formatNumber(totalSpreadable, u"0.00")));
+    return exchangeFileBytes(lines);
+}
+
+} // namespace
+
+HandheldCropPlanFiles handheldCropPlanFiles(qint16 campaign)
+{
+    const std::vector<PlanSlot> plans = campaignSlots(campaign);
+    std::vector<const PlanSlot *> parcels;
+    for (const PlanSlot &plan : plans)
+        if (plan.record.get(C::IsletNo) > 0)
+            parcels.push_back(&plan);
+    std::ranges::stable_sort(parcels, [](const PlanSlot *a, const PlanSlot *b) {
+        return cropplan::sortKey(a->record.get(C::IsletNo), a->record.get(C::ParcelNo))
+               < cropplan::sortKey(b->record.get(C::IsletNo), b->record.get(C::ParcelNo));
+    });
+
+    QStringList parcelLines;
+    QStringList crops;
+    for (const PlanSlot *plan : parcels) {
+        parcelLines.append(parcelLine(*plan));
+        crops.append(plan->record.get(C::CropName));
+    }
+    QByteArray cropList;
+    for (const QString &crop : distinctSorted(crops))
+        cropList += storage::toWindows1252(u'"' + exchangeField(crop) + u'"' + storage::LineEnd.toString());
+
+    return {storage::toWindows1252(QString::number(campaign) + storage::LineEnd.toString()),
+            exchangeFileBytes(parcelLines), cropList, cropRecap(plans)};
+}
+
+} // namespace exchange

@@ -1,0 +1,126 @@
+#include "exchange/HandheldExport.h"
+
+#include "exchange/HandheldCatalogueFiles.h"
+#include "exchange/HandheldCropPlanFiles.h"
+#include "exchange/HandheldExchangeFile.h"
+#include "exchange/HandheldHistoryFiles.h"
+#include "exchange/HandheldPlanFile.h"
+#include "exchange/SyncFolderSearch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <vector>
+
+namespace exchange {
+
+namespace {
+
+const QString Ok = QStringLiteral("OK");
+
+// The remembered folder, or the first of the searches that finds one.
+QString syncFolder(const QString &place, const HandheldExportView &view)
+{
+    if (const std::optional<QString> remembered = readSyncFolder())
+        return *remembered;
+    for (const SyncFolderRoot &root : syncFolderRoots(place)) {
+        view.progress(root.caption);
+        if (const QString found = searchSyncFolder(root.root, view.pending); !found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+bool hasHandheldFolders(const QString &folder)
+{
+    return !folder.isEmpty() && subfolder(folder, handheld::Encours) && subfolder(folder, handheld::Prop)
+           && subfolder(folder, handheld::Histo);
+}
+
+QFileInfoList currentFiles(const QString &folder)
+{
+    return QDir(*subfolder(folder, handheld::Encours)).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// Files the handheld left for the PC: anything but the campaign file the PC
+// wrote there.
+bool holdsReturnedFiles(const QString &folder)
+{
+    for (const QFileInfo &file : currentFiles(folder))
+        if (file.fileName().compare(u"Campagne.txt", Qt::CaseInsensitive) != 0)
+            return true;
+    return false;
+}
+
+bool clearCurrentFiles(const QString &folder)
+{
+    for (const QFileInfo &file : currentFiles(folder))
+        if (!QFile::remove(file.filePath()))
+            return false;
+    return true;
+}
+
+} // namespace
+
+HandheldExportOutcome runHandheldExport(const QString &place, qint16 campaign, const HandheldExportView &view)
+{
+    view.progress(QStringLiteral("Recherche des Dossiers de synchronisation"));
+    const QString folder = syncFolder(place, view);
+    if (!hasHandheldFolders(folder)) {
+        view.progress(QStringLiteral("Dossier introuvable"));
+        return HandheldExportOutcome::FolderNotFound;
+    }
+    if (holdsReturnedFiles(folder) && !view.clearReturnedFiles())
+        return HandheldExportOutcome::Kept;
+    view.progress(folder);
+
+    if (!writeSyncFolder(folder) || !clearCurrentFiles(folder)) {
+        view.progress(QStringLiteral("Écriture impossible : ") + folder);
+        return HandheldExportOutcome::WriteFailed;
+    }
+    const HandheldCropPlanFiles plan = handheldCropPlanFiles(campaign);
+    // Each step: the line announcing it, its files, the "OK" lines after it.
+    struct Step {
+        QString announce;
+        std::function<std::vector<HandheldFile>()> files;
+        int oks;
+    };
+    const Step steps[] = {
+        {{}, [&] { return std::vector<HandheldFile>{{handheld::Encours, QStringLiteral("Campagne.txt"), plan.campaign}}; }, 1},
+        {QStringLiteral("Assolements"),
+         [&] {
+             return std::vector<HandheldFile>{{handheld::Histo, QStringLiteral("ParcAssol.txt"), plan.parcelList},
+                                              {handheld::Prop, QStringLiteral("Cultures.txt"), plan.cropList},
+                                              {handheld::Prop, QStringLiteral("AssolRecap.txt"), plan.cropRecap}};
+         },
+         1},
+        {QStringLiteral("Historique Général des Interventions et Apports"),
+         [] { return std::vector<HandheldFile>{journalHistory()}; }, 1},
+        {QStringLiteral("Fichiers des Interventions et Apports"), operationHistories, 2},
+        {QStringLiteral("Dedod prévisionnels de fertilisation"),
+         [&] { return std::vector<HandheldFile>{spreadingSummary(campaign), handheldPlanFile(campaign)}; }, 0},
+        {QStringLiteral("Propositions : Listes des Interventions et Produits utilisés"), handheldCatalogueFiles, 1},
+    };
+    for (const Step &step : steps) {
+        if (!step.announce.isEmpty())
+            view.progress(step.announce);
+        for (const HandheldFile &file : step.files())
+            if (!writeHandheldFile(folder, file.folder, file.name, file.bytes)) {
+                view.progress(QStringLiteral("Écriture impossible : ") + file.folder.toString() + u'/' + file.name);
+                return HandheldExportOutcome::WriteFailed;
+            }
+        for (int i = 0; i < step.oks; ++i)
+            view.progress(Ok);
+    }
+    view.progress(QStringLiteral("Images : Dedod, Cartes, Photos"));
+    if (!copyHandheldImages(folder)) {
+        view.progress(QStringLiteral("Écriture impossible : images"));
+        return HandheldExportOutcome::WriteFailed;
+    }
+    view.progress(Ok);
+    view.progress(QStringLiteral("Transcription terminée"));
+    return HandheldExportOutcome::Done;
+}
+
+} // namespace exchange

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "exchange/HandheldHistoryFiles.h"
+
+namespace exchange {
+
+// Histo/Dedod.txt: a line per forecast plan of the campaign, in the text
+// order of the plan numbers ("1", "10", "2"), with its heading, its nutrient
+// totals over every line and its first ten products.
+HandheldFile handheldPlanFile(qint16 campaign);
+
+} // namespace exchange

@@ -1,0 +1,235 @@
+#include "records/PhytoEntry.h"
+
+#include "basic/FormatPicture.h"
+#include "basic/NumberText.h"
+#include "basic/Trim.h"
+#include "catalogues/EquipmentRecords.h"
+#include "catalogues/PhytoProductRecord.h"
+#include "records/JournalEntry.h"
+#include "records/OperationFiles.h"
+#include "storage/Record.h"
+
+namespace records {
+
+namespace {
+
+using Product = catalogues::PhytoProductRecord;
+
+QString quantityText(double value)
+{
+    return basic::formatNumber(value, u"0.000");
+}
+
+QString trimmed(const storage::Record &record, storage::TextField field)
+{
+    return basic::trimSpaces(record.get(field));
+}
+
+// The written fields of a run, blanks trimmed: a field of blanks gives an
+// empty item, a field never written none.
+template <std::size_t N>
+QStringList writtenItems(const storage::Record &record,
+                         const std::array<storage::TextField, N> &fields)
+{
+    QStringList items;
+    for (const storage::TextField field : fields)
+        if (!allZeroBytes(record, field))
+            items.push_back(trimmed(record, field));
+    return items;
+}
+
+} // namespace
+
+std::optional<int> untreatedZoneClass(const QString &width)
+{
+    const double metres = boxValue(width);
+    constexpr std::array<double, phyto::ZoneClassCount> Widths{0, 5, 20, 50, 100};
+    for (int row = 0; row < phyto::ZoneClassCount; ++row)
+        if (metres == Widths[std::size_t(row)])
+            return row;
+    return std::nullopt;
+}
+
+int untreatedZoneRow(const QString &width)
+{
+    return untreatedZoneClass(width).value_or(0);
+}
+
+std::optional<AuthorisedUseTexts> authorisedUse(const storage::Record &product,
+                                                const QString &crop)
+{
+    const QString wanted = basic::trimSpaces(crop);
+    std::optional<AuthorisedUseTexts> found;
+    if (wanted.isEmpty())
+        return found;
+    for (const catalogues::AuthorisedUse &use : Product::Uses) {
+        if (trimmed(product, use.Crop) != wanted)
+            continue;
+        found = AuthorisedUseTexts{basic::singleText(product.get(use.Dose)),
+                                   trimmed(product, use.Unit),
+                                   trimmed(product, use.Znt),
+                                   basic::numberText(product.get(use.MaxApplications)),
+                                   basic::numberText(product.get(use.Dar)),
+                                   basic::numberText(product.get(use.Drb)),
+                                   basic::numberText(product.get(use.ReEntryHours))};
+    }
+    return found;
+}
+
+double PhytoWork::surface() const
+{
+    return boxValue(boxes.numbers[box::Surface]);
+}
+
+void PhytoWork::pickProduct(const PhytoPickInput &pick, const storage::Record &product,
+                            const PhytoPairing &pairing)
+{
+    resetEntry();
+    // The unit belongs to the use found below: another product's unit beside
+    // this product's dose would mislead.
+    boxes.unit.clear();
+    auto &n = boxes.numbers;
+    productNo = pick.productNo;
+    boxes.equipment = pick.equipment;
+
+    boxes.stock = trimmed(product, Product::Stock);
+    productStock = boxValue(boxes.stock);
+    boxes.product = trimmed(product, Product::ProductName);
+    boxes.targets = writtenItems(product, Product::Targets);
+    n[phyto::SprayVolume] = trimmed(product, Product::SprayVolume);
+
+    boxes.crop = pick.crop;
+    if (const auto use = authorisedUse(product, pick.crop)) {
+        n[box::QuantityPerHa] = use->dose;
+        boxes.unit = use->unit;
+        n[phyto::UntreatedZoneWidth] = use->width;
+        n[phyto::MaxApplications] = use->maxApplications;
+        n[phyto::PreHarvestDelay] = use->preHarvestDelay;
+        n[phyto::DrbDelay] = use->drbDelay;
+        n[phyto::ReentryDelay] = use->reentryDelay;
+    }
+    n[box::Surface] = pick.classAreas[std::size_t(untreatedZoneRow(n[phyto::UntreatedZoneWidth]))];
+
+    const double s = surface();
+    n[box::Quantity] = moneyText(s * boxValue(n[box::QuantityPerHa]));
+    boxes.unitPrice = trimmed(product, Product::UnitPrice);
+    const double price = boxValue(boxes.unitPrice);
+    boxes.productCosts = {moneyText(boxValue(n[box::QuantityPerHa]) * price),
+                          moneyText(boxValue(n[box::Quantity]) * price)};
+
+    // Shown as stored, trailing blanks included.
+    n[phyto::Toxicity] = product.get(Product::Toxicity);
+    boxes.risks = writtenItems(product, Product::RiskPhrases);
+    boxes.prescriber = trimmed(product, Product::Prescriber);
+    boxes.observation = trimmed(product, Product::Observation);
+    boxes.bee = product.get(Product::BeeFlag) > 0;
+
+    // Without a pairing file the equipment and global boxes stay empty.
+    if (!pairing.filePresent)
+        return;
+    if (pairing.match)
+        takePairing(*pairing.match);
+    boxes.globals = {moneyText(boxValue(boxes.productCosts[0]) + boxValue(n[box::CostPerHa])),
+                     moneyText(boxValue(boxes.productCosts[1]) + boxValue(n[box::Cost]))};
+}
+
+void PhytoWork::takePairing(const storage::Record &pairing)
+{
+    using P = catalogues::TractorPairRecord;
+    auto &n = boxes.numbers;
+    const double s = surface();
+    n[box::UnitCost] = trimmed(pairing, P::MatAssosCoutH);
+    n[box::CostPerHa] = trimmed(pairing, P::MatAssosCoutHa);
+    n[box::Cost] = moneyText(s * boxValue(n[box::CostPerHa]));
+    const qint16 hours = pairing.get(P::MatAssosHeures);
+    const qint16 minutes = pairing.get(P::MatAssosMn);
+    // A time per hectare past 16 bits of minutes cannot be held: no time.
+    if (60 * qint32(hours) + minutes > MaxTypedMinutes)
+        return;
+    auto &t = boxes.times;
+    t[box::HoursPerHa] = basic::formatNumber(hours, u"0");
+    t[box::MinutesPerHa] = basic::formatNumber(minutes, u"00");
+    remembered = {double(hours), double(minutes)};
+    showTime(t[box::TotalHours], t[box::TotalMinutes], totalMinutesOn(hours, minutes, s));
+}
+
+void PhytoWork::numberBoxLeft(int k)
+{
+    auto &n = boxes.numbers;
+    const double typed = boxValue(n[k]);
+    n[k] = moneyText(typed);
+    const double s = surface();
+    if (k == box::Surface) {
+        n[box::Cost] = moneyText(s * boxValue(n[box::CostPerHa]));
+        auto &t = boxes.times;
+        showTime(t[box::TotalHours], t[box::TotalMinutes],
+                 totalMinutesOn(boxValue(t[box::HoursPerHa]), boxValue(t[box::MinutesPerHa]), s));
+        remembered = {boxValue(t[box::TotalHours]), boxValue(t[box::TotalMinutes])};
+        // The stock keeps its text: only the quantity boxes move it.
+        n[box::Quantity] = moneyText(s * boxValue(n[box::QuantityPerHa]));
+    } else if (k == box::QuantityPerHa) {
+        n[box::QuantityPerHa] = quantityText(typed);
+        n[box::Quantity] = quantityText(s * boxValue(n[box::QuantityPerHa]));
+        boxes.stock = quantityText(productStock - boxValue(n[box::Quantity]));
+    } else if (k == box::Quantity) {
+        n[box::Quantity] = quantityText(typed);
+        // On a zero surface there is no quantity per hectare to derive.
+        if (s != 0)
+            n[box::QuantityPerHa] = quantityText(boxValue(n[box::Quantity]) / s);
+        boxes.stock = quantityText(productStock - boxValue(n[box::Quantity]));
+    } else {
+        return;
+    }
+    productAndGlobalCosts();
+}
+
+void PhytoWork::productAndGlobalCosts()
+{
+    const auto &n = boxes.numbers;
+    const double price = boxValue(boxes.unitPrice);
+    boxes.productCosts[0] = moneyText(price * boxValue(n[box::QuantityPerHa]));
+    boxes.globals[0] = moneyText(boxValue(boxes.productCosts[0]) + boxValue(n[box::CostPerHa]));
+    boxes.productCosts[1] = moneyText(price * boxValue(n[box::Quantity]));
+    boxes.globals[1] = moneyText(boxValue(boxes.productCosts[1]) + boxValue(n[box::Cost]));
+}
+
+bool PhytoWork::timeBoxLeft(int k)
+{
+    return equipmentTimeLeft(equipmentBoxes(), remembered, k, surface());
+}
+
+void PhytoWork::dropEquipment()
+{
+    records::dropEquipment(equipmentBoxes());
+}
+
+ProductEquipmentBoxes PhytoWork::equipmentBoxes()
+{
+    auto &n = boxes.numbers;
+    return {boxes.equipment, n[box::UnitCost],   n[box::CostPerHa], n[box::Cost],
+            boxes.times,     boxes.productCosts, boxes.globals};
+}
+
+void PhytoWork::resetEntry()
+{
+    emptyEntry();
+    boxes.bee = false;
+    productNo = 0;
+    productStock = 0;
+}
+
+void PhytoWork::emptyEntry()
+{
+    PhytoBoxes kept;
+    kept.numbers[box::Surface] = boxes.numbers[box::Surface];
+    kept.unit = boxes.unit;
+    kept.bee = boxes.bee;
+    boxes = kept;
+}
+
+int mixAfterClick(int mixSequence, bool ticked)
+{
+    return ticked ? mixSequence + 1 : 0;
+}
+
+} // namespace records

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "records/InterventionEntry.h"
+#include "records/ProductEquipment.h"
+#include "storage/Record.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace records {
+
+// The texts of the treatment screen's entry boxes. numbers[] are TextNb(0)
+// to TextNb(13): the indices of box:: (costs, surface, quantities), then
+// those of phyto:: below.
+struct PhytoBoxes {
+    QString product;                     // TextEnr(0)
+    QString crop;                        // TextEnr(1)
+    std::array<QString, 14> numbers;     // TextNb(0) to (13)
+    QString unit;                        // TextU, the dose's unit
+    TimeBoxes times;                     // TextNbEnrTps(0) to (3)
+    std::array<QString, 2> productCosts; // TextNbTot(0), (1): per hectare, in total
+    std::array<QString, 2> globals;      // TextNbGlob(0), (1): product and equipment
+    QString unitPrice;                   // TextNbPxUnit
+    QString stock;                       // TextStock: what the product keeps after it
+    QString equipment;                   // TextMatos: a pairing key "name partner"
+    QString observation;                 // TextObs
+    QString prescriber;                  // ComboEnr(1)'s text
+    QStringList targets;                 // ComboEnr(8)'s items
+    QStringList risks;                   // ListRisk
+    bool bee = false;                    // ImageAbeille shown
+
+    bool operator==(const PhytoBoxes &) const = default;
+};
+
+namespace phyto {
+inline constexpr int SprayVolume = 6;
+inline constexpr int MaxApplications = 7;
+inline constexpr int ApplicationNo = 8;
+inline constexpr int PreHarvestDelay = 9;
+inline constexpr int UntreatedZoneWidth = 10;
+inline constexpr int Toxicity = 11;
+inline constexpr int DrbDelay = 12;
+inline constexpr int ReentryDelay = 13;
+// The untreated-zone classes, rows of GridSup(1) and columns 21 to 25 of the
+// panel's grid: "HZNT", "HZNT 5", "HZNT 20", "HZNT 50", "HZNT 100".
+inline constexpr int ZoneClassCount = 5;
+inline constexpr int FirstZoneColumn = 21;
+} // namespace phyto
+
+// The untreated-zone class of a product's width text: 0, 5, 20, 50 and 100
+// metres give classes 0 to 4, any other width none. Widths are compared for
+// equality, never by ranges.
+std::optional<int> untreatedZoneClass(const QString &width);
+// The row of GridSup(1) a pick reads: the width's class, "HZNT" without one.
+int untreatedZoneRow(const QString &width);
+
+// What a product's authorised use on a crop fills, as the boxes show it.
+struct AuthorisedUseTexts {
+    QString dose;            // TextNb(4), plain number text (" .5")
+    QString unit;            // TextU
+    QString width;           // TextNb(10)
+    QString maxApplications; // TextNb(7)
+    QString preHarvestDelay; // TextNb(9)
+    QString drbDelay;        // TextNb(12)
+    QString reentryDelay;    // TextNb(13)
+};
+
+// The product's authorised use on `crop`: the last of its ten lines whose
+// crop, blanks trimmed, equals the crop, blanks trimmed, case kept. An empty
+// crop matches no line.
+std::optional<AuthorisedUseTexts> authorisedUse(const storage::Record &product,
+                                                const QString &crop);
+
+// The equipment pairing of the pick: whether the pairing file is there at
+// all, and the pairing the equipment text names when one does.
+struct PhytoPairing {
+    bool filePresent = false;
+    std::optional<storage::Record> match;
+};
+
+// What the product pick takes from the screen besides the product's record.
+struct PhytoPickInput {
+    int productNo = 0;
+    QString equipment; // GridInter's column 3 of the picked row
+    QString crop;      // GridParcCamp's row 1, column 4
+    // GridSup(1)'s column 1: the retained parcels' area of each zone class.
+    std::array<QString, phyto::ZoneClassCount> classAreas;
+};
+
+// The computations of the treatment entry, over its box texts.
+class PhytoWork {
+public:
+    PhytoBoxes boxes;
+    // HoursValue and MinutesValue: after a pick with a pairing the time per
+    // hectare, after the surface or total-time steps the total time.
+    TotalTime remembered;
+    int productNo = 0;       // ProductRecordNo
+    double productStock = 0; // ProductStock, as the pick read it
+
+    double surface() const;
+
+    // A double-click on a product row: the entry starts anew from the
+    // product's record, its authorised use on the crop, the surface of its
+    // zone class and its equipment. The application number is not set here.
+    void pickProduct(const PhytoPickInput &pick, const storage::Record &product,
+                     const PhytoPairing &pairing);
+
+    // Leaving TextNb(k).
+    void numberBoxLeft(int k);
+    // Leaving TextNbEnrTps(k). False when the total minutes were above 59:
+    // the box is emptied and the screen gives it the focus back.
+    bool timeBoxLeft(int k);
+    // A key typed in TextMatos: the equipment, its costs and times go.
+    void dropEquipment();
+
+    // ResetTreatmentEntry's share of the boxes: every box but the surface
+    // and the unit emptied, the bee hidden, the held stock 0.
+    void resetEntry();
+    // "Vider": as the reset, but the bee and the held stock stay.
+    void emptyEntry();
+
+private:
+    ProductEquipmentBoxes equipmentBoxes();
+    void productAndGlobalCosts();
+    void takePairing(const storage::Record &pairing);
+};
+
+// The tank-mix counter after a click on "Mélange": one more when the box
+// becomes ticked, 0 when it becomes unticked.
+int mixAfterClick(int mixSequence, bool ticked);
+
+} // namespace records

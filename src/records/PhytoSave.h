@@ -1,0 +1,61 @@
+#pragma once
+
+#include "records/InterventionSave.h"
+#include "records/PhytoEntry.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <vector>
+
+namespace records {
+
+// A retained parcel of a treatment: besides its own crop and crop group, its
+// area in each untreated-zone class (columns 21 to 25) and its "Cultivé" area.
+struct PhytoParcel {
+    RetainedParcel parcel;
+    std::array<QString, phyto::ZoneClassCount> zoneAreas;
+    QString cultivated;
+};
+
+// What the treatment save takes besides the entry boxes.
+struct PhytoInput {
+    qint16 campaign = 0;
+    QString date;   // the date box's text
+    QString family; // the screen's family word
+    QString operatorName;
+    QString hour;
+    std::array<QString, 6> conditions; // stage, soil, weather, temperature, hygrometry, wind
+    QString target;                    // ComboEnr(8)'s text
+    int mixSequence = 0;
+};
+
+namespace phyto {
+inline constexpr QStringView SaveTitle = u"Enregistrement Phytos";
+inline constexpr QStringView NoParcelText = u"Aucune parcelle retenue";
+inline constexpr QStringView WriteFailedText =
+    u"Les fichiers des Phytos n'ont pas pu être écrits entièrement";
+} // namespace phyto
+
+// The message of a refused or failed save, shown after a beep with the
+// critical icon in a box titled phyto::SaveTitle.
+QStringView phytoSaveMessage(InterventionSaveOutcome outcome);
+
+// A parcel's treated surface: with one parcel the surface box's text; with
+// several, its cell in the column of the product's zone width (none when the
+// width is no class). A surface reading 0 gives way to the "Cultivé" area.
+QString treatmentSurface(const PhytoParcel &parcel, bool single, const QString &surfaceBox,
+                         const QString &width);
+
+// Records the treatment: one record and one linked journal entry per parcel,
+// the amounts computed on each parcel's surface, then both counters, then
+// the product's stock, read afresh, lowered by the quantity (the total
+// quantity box with one parcel, the parcels' quantities with several) and
+// only the stock rewritten. Nothing is written unless everything fits; a
+// failed write puts back what was written before it. On success
+// `work.boxes.stock` holds the product's new stock.
+InterventionSaveOutcome saveTreatment(const PhytoInput &input, PhytoWork &work,
+                                      const std::vector<PhytoParcel> &parcels);
+
+} // namespace records

@@ -1,0 +1,117 @@
+#include "app/Accueil.h"
+#include "app/ProcessState.h"
+#include "app/ScreenRegistry.h"
+#include "exchange/HandheldExchangeFile.h"
+#include "exchange/K7_MobileTransfert.h"
+#include "exchange/Screens.h"
+#include "storage/SubPaths.h"
+#include "support/ProgramFolderTest.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+
+using exchange::K7_MobileTransfert;
+
+class HandheldExportTest : public ProgramFolderTest {
+protected:
+    HandheldExportTest()
+    {
+        exchange::registerScreens();
+        app::state() = {};
+        makeFolder(u"Enreg"); // no first-run questions from the home screen
+        makeFolder(u"Propos");
+        for (const char *folder : {"EnCours", "Prop", "Histo"})
+            QDir().mkpath(handheld(QString::fromLatin1(folder)));
+        put(u"EnCours/Campagne.txt"_qs, "2008\r\n");
+    }
+    ~HandheldExportTest() override
+    {
+        app::screens().unload(K7_MobileTransfert::Name);
+        app::screens().unload(app::Accueil::Name);
+    }
+
+    QString handheld(const QString &relative = {}) const
+    {
+        return QDir(m_place.path()).filePath(u"Users/ferme/Mobile/ORVAMobile/"_qs + relative);
+    }
+    void put(const QString &relative, const QByteArray &bytes) const
+    {
+        QFile file(handheld(relative));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+    }
+    QByteArray taken(const QString &relative) const
+    {
+        QFile file(handheld(relative));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    }
+    K7_MobileTransfert *openFromHome()
+    {
+        app::Accueil *home = app::screens().show<app::Accueil>();
+        home->MenuFlotOutils->findChild<QAction *>(QStringLiteral("MenuTransPCVersMobile"))->trigger();
+        auto *screen = static_cast<K7_MobileTransfert *>(app::screens().find(K7_MobileTransfert::Name));
+        screen->DriveList->setPlaces({m_place.path()});
+        app::state().CurrentCampaign = 2009; // the home screen read its own
+        return screen;
+    }
+    QStringList progress(const K7_MobileTransfert *screen) const
+    {
+        QStringList lines;
+        for (int i = 0; i < screen->List2->ListCount(); ++i)
+            lines << screen->List2->List(i);
+        return lines;
+    }
+
+    QTemporaryDir m_place;
+};
+
+TEST_F(HandheldExportTest, TheFirstRunFindsTheFolderWritesEveryFileAndRemembersIt)
+{
+    K7_MobileTransfert *screen = openFromHome();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->windowTitle(), u"Verdane - ORVA3 - Transfert Mobile");
+    EXPECT_FALSE(screen->Command2->isVisible());
+    screen->Command1_Click();
+
+    EXPECT_EQ(progress(screen),
+              (QStringList{u"Recherche des Dossiers de synchronisation"_qs, u"Recherche 1"_qs, u"Recherche 2"_qs,
+                           handheld(), u"OK"_qs, u"Assolements"_qs, u"OK"_qs,
+                           u"Historique Général des Interventions et Apports"_qs, u"OK"_qs,
+                           u"Fichiers des Interventions et Apports"_qs, u"OK"_qs, u"OK"_qs,
+                           u"Dedod prévisionnels de fertilisation"_qs,
+                           u"Propositions : Listes des Interventions et Produits utilisés"_qs, u"OK"_qs,
+                           u"Images : Dedod, Cartes, Photos"_qs, u"OK"_qs, u"Transcription terminée"_qs}));
+    EXPECT_TRUE(screen->Command2->isVisibleTo(screen));
+    EXPECT_EQ(readBytes(subpath::HandheldFolderFile), "\"" + handheld().toUtf8() + "\"\r\n");
+    EXPECT_EQ(taken(u"EnCours/Campagne.txt"_qs), "2009\r\n");
+    EXPECT_EQ(QDir(handheld(u"EnCours"_qs)).entryList(QDir::Files), QStringList{u"Campagne.txt"_qs});
+    EXPECT_EQ(taken(u"Histo/Histo.txt"_qs), "\"\"\r\n");
+    EXPECT_EQ(taken(u"Histo/2009-PlanSPE.txt"_qs).size(), 57 + 4);
+    EXPECT_EQ(taken(u"Prop/PropEngrais.txt"_qs), "\"\"\r\n");
+
+    screen->Command1_Click(); // remembered: no search
+    EXPECT_EQ(progress(screen).mid(18, 2), (QStringList{u"Recherche des Dossiers de synchronisation"_qs, handheld()}));
+}
+
+TEST_F(HandheldExportTest, ReturnedFilesAreClearedOnlyAfterAYesAndAMissingFolderStopsTheRun)
+{
+    put(u"EnCours/Inter.txt"_qs, "\"operation\"\r\n");
+    K7_MobileTransfert *screen = openFromHome();
+    dialogs->answerMessage(platform::MsgAnswer::No);
+    screen->Command1_Click();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, u"Des opérations du Mobile n'ont pas été récupérées. Les effacer ?");
+    EXPECT_EQ(dialogs->messages[0].defaultAnswer(), platform::MsgAnswer::No);
+    EXPECT_EQ(taken(u"EnCours/Inter.txt"_qs), "\"operation\"\r\n");
+    EXPECT_EQ(taken(u"EnCours/Campagne.txt"_qs), "2008\r\n");
+    EXPECT_FALSE(exists(subpath::HandheldFolderFile));
+
+    QDir(handheld(u"Prop"_qs)).removeRecursively();
+    screen->Command1_Click();
+    EXPECT_EQ(progress(screen).last(), u"Dossier introuvable");
+    EXPECT_EQ(taken(u"EnCours/Inter.txt"_qs), "\"operation\"\r\n");
+    EXPECT_FALSE(screen->Command2->isVisibleTo(screen));
+}
