@@ -36,8 +36,8 @@ bool equipmentTimeLeft(const ProductEquipmentBoxes &boxes, TotalTime &remembered
     return true;
 }
 
-std::optional<storage::Record> equipmentPairing(const QString &equipment,
-                                                std::initializer_list<QStringView> types)
+std::optional<storage::Record> equipmentPairing(
+    const QString &equipment, const std::function<bool(const QString &type)> &typeAccepted)
 {
     using P = catalogues::TractorPairRecord;
     const auto trimmed = [](const storage::Record &pair, storage::TextField field) {
@@ -47,11 +47,19 @@ std::optional<storage::Record> equipmentPairing(const QString &equipment,
     std::optional<storage::Record> found;
     for (storage::RecordReader reader(subpath::TractorPairs, P::SlotLength); reader.next();) {
         const storage::Record &pair = reader.record();
-        if (std::ranges::find(types, trimmed(pair, P::MatAssosFamille)) != types.end()
+        if (typeAccepted(trimmed(pair, P::MatAssosFamille))
             && trimmed(pair, P::MatAssosNom) + u' ' + trimmed(pair, P::MatAssosTract) == key)
             found = pair;
     }
     return found;
+}
+
+std::optional<storage::Record> equipmentPairing(const QString &equipment,
+                                                std::initializer_list<QStringView> types)
+{
+    return equipmentPairing(equipment, [&](const QString &type) {
+        return std::ranges::find(types, QStringView(type)) != types.end();
+    });
 }
 
 void takeEquipment(const ProductEquipmentBoxes &boxes, TotalTime &remembered,

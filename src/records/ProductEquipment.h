@@ -7,6 +7,7 @@
 #include <QStringView>
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -31,8 +32,12 @@ struct ProductEquipmentBoxes {
 bool equipmentTimeLeft(const ProductEquipmentBoxes &boxes, TotalTime &remembered, int k,
                        double surface);
 
-// The tractor pairing of one of `types` whose key "name partner" is
-// `equipment` (blanks trimmed), the last one in the file when several match.
+// The tractor pairing whose type (trimmed) `typeAccepted` takes and whose
+// key "name partner" is `equipment` (blanks trimmed), the last one in the
+// file when several match.
+std::optional<storage::Record> equipmentPairing(
+    const QString &equipment, const std::function<bool(const QString &type)> &typeAccepted);
+// The same for a pairing of one of `types`.
 std::optional<storage::Record> equipmentPairing(const QString &equipment,
                                                 std::initializer_list<QStringView> types);
 
