@@ -162,4 +162,7 @@ TEST_F(MobileTransfertVistaTest, TheHistoryViewerShowsEveryDatedLineOfTheExporte
 
     QFile::remove(handheld(u"Histo/Histo.txt"_qs));
     EXPECT_EQ(openFromHome<ConsMobile>("MenuConsMobile")->GridHisto->Rows(), 2);
+    // Whatever the file holds, nothing but its dated lines is shown.
+    put(u"Histo/Histo.txt"_qs, QByteArray("\"\0\r\n|||\r\n\xc3\r\n12|1\"", 17));
+    EXPECT_TRUE(readHandheldHistory(handheld(u"Histo/Histo.txt"_qs)).empty());
 }

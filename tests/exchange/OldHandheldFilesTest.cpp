@@ -181,7 +181,9 @@ TEST_F(OldHandheldFilesTest, OperationHistoriesKeepTheirRecordNumbersAndComputeA
     sowing.set(W::Date, u"12/03/2008");
     sowing.set(W::CostPerHa, u"20");
     sowing.set(W::Cost, u"30");
-    writeSlots(u"Fichiers/Semis.fic", {sowing}, u"Fichiers/CourSemis.fic");
+    storage::Record unknownArea = sowing;
+    unknownArea.set(W::CostPerHa, u"");
+    writeSlots(u"Fichiers/Semis.fic", {sowing, unknownArea}, u"Fichiers/CourSemis.fic");
 
     using T = OldPhytoRecord;
     storage::Record treatment = blank(T::SlotLength);
@@ -204,9 +206,10 @@ TEST_F(OldHandheldFilesTest, OperationHistoriesKeepTheirRecordNumbersAndComputeA
     EXPECT_EQ(inter[1].split('|')[7], "      ");
 
     const QList<QByteArray> sown = linesOf(files[u"HistoSemis.txt"_qs].bytes);
-    ASSERT_EQ(sown.size(), 1);
+    ASSERT_EQ(sown.size(), 2);
     EXPECT_EQ(sown[0].split('|')[2], "00000"); // a blank parcel number
     EXPECT_EQ(sown[0].split('|')[7], "001.50");
+    EXPECT_EQ(sown[1].split('|')[7], "      ");
 
     const QList<QByteArray> treated = linesOf(files[u"HistoFongicides.txt"_qs].bytes);
     ASSERT_EQ(treated.size(), 1);
