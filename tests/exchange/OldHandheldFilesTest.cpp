@@ -100,7 +100,7 @@ TEST_F(OldHandheldFilesTest, PlansFromTheCampaignBeforeOnwardWithTheirTotals)
 {
     using F = OldForecastPlanRecord;
     std::vector<storage::Record> plans;
-    for (const QString code : {u"006"_qs, u"007"_qs, u"008"_qs, u"009"_qs, u""_qs}) {
+    for (const QString &code : {u"006"_qs, u"007"_qs, u"008"_qs, u"009"_qs, u""_qs}) {
         storage::Record r = blank(F::SlotLength);
         r.set(F::CampaignCode, code);
         r.set(F::Heading1, u" Blé ");
@@ -137,7 +137,7 @@ TEST_F(OldHandheldFilesTest, TheGeneralHistoryListsLiveEntriesNewestFirst)
 {
     using J = OldJournalRecord;
     std::vector<storage::Record> entries;
-    for (const QString date : {u"12/03/2008"_qs, u"**********"_qs, u"14/03/2008"_qs}) {
+    for (const QString &date : {u"12/03/2008"_qs, u"**********"_qs, u"14/03/2008"_qs}) {
         storage::Record r = blank(J::SlotLength);
         r.set(J::Date, date);
         r.set(J::Number, u"3");
@@ -194,7 +194,7 @@ TEST_F(OldHandheldFilesTest, OperationHistoriesKeepTheirRecordNumbersAndComputeA
 
     std::map<QString, HandheldFile> files = byName(oldOperationHistories());
     EXPECT_EQ(files.size(), 9u);
-    for (const QString name : {u"HistoHerbicides.txt"_qs, u"HistoIrrigation.txt"_qs, u"HistoRecolte.txt"_qs,
+    for (const QString &name : {u"HistoHerbicides.txt"_qs, u"HistoIrrigation.txt"_qs, u"HistoRecolte.txt"_qs,
                                u"HistoEngrais.txt"_qs})
         EXPECT_EQ(files[name].bytes, "\"\"\r\n") << name.toStdString();
 
@@ -222,7 +222,7 @@ TEST_F(OldHandheldFilesTest, CataloguesFollowTheirNameListsAndSkipDeletedItems)
 {
     using In = OldInterventionTypeRecord;
     std::vector<storage::Record> types;
-    for (const QString name : {u"Charrue"_qs, u"**********Herse"_qs, u"Semoir"_qs}) {
+    for (const QString &name : {u"Charrue"_qs, u"**********Herse"_qs, u"Semoir"_qs}) {
         storage::Record r = blank(In::SlotLength);
         r.set(In::Number, QString::number(types.size() + 1));
         r.set(In::Name, name);
