@@ -48,6 +48,11 @@ struct PanelDescription {
     bool surfaceTracksCultivatedTotal = false;
     // A click on a row of GridSup(0) or GridSup(1) puts its total in the box.
     bool areaTotalsToSurface = false;
+    // The surface box follows a chosen area column, whose cells are the
+    // parcels' surfaces (the fertilisation screen): a double click on a row
+    // of GridSup(0) chooses that category's column, and every add or removal
+    // shows the chosen column's new total.
+    bool surfaceFollowsColumn = false;
     // GridSup(1), the untreated-zone totals.
     bool untreatedZoneTotals = true;
     PanelColumns columns = PanelColumns::Declarations;
@@ -84,6 +89,9 @@ struct PanelDescription {
     // The loader lists the selected parcels in crop-plan record order rather
     // than by key (the plan 1 entry, whose first row is its type parcel).
     bool recordOrder = false;
+    // The adders append the parcels they find in crop-plan record order
+    // rather than by key (the fertilisation screen).
+    bool addersInRecordOrder = false;
     // The plan consultation, whose rows come from the plan: a removal leaves
     // the selection entries, and a right click puts the clicked rows'
     // cultivated area in the surface box.
