@@ -259,9 +259,14 @@ bool PanelModel::listAvailable()
     m_availableWidths = loadWidths();
     if (!app::state().ShowAllColumns)
         hideUnchosen(m_availableWidths, m_flags);
+    // Neither a selected parcel nor one already shown is offered: a second
+    // row of a parcel would count its areas twice.
     QSet<QString> retained;
     for (const QString &entry : std::as_const(m_entries))
         retained.insert(entry.left(KeyLength));
+    for (const PanelRow &row : m_rows)
+        if (row.isParcel())
+            retained.insert(row.key());
     m_available.clear();
     for (const cropplan::CropPlanSlot &live : cropplan::liveRecords(currentCampaign())) {
         if (retained.contains(recordKey(live.record)))
@@ -372,7 +377,14 @@ void PanelModel::retainAvailable(int startRow, int endRow)
         m_rows[i].tinted = i % 2 == 0; // rows 1, 3, 5 ...
     writeSelectionFile(m_entries);
     addToTotals(sums);
-    showCultivatedTotalAsSurface(true);
+    if (rowsAreSelection()) {
+        showCultivatedTotalAsSurface(true);
+    } else if (m_surface && m_host.surfaceBox) {
+        // The plan's parcels are already planned: the surface is the area
+        // this click adds.
+        setSurface(totalText(sums[0]), 6);
+        m_surface->setEnabled(m_rows.size() == 1 && hasParcels());
+    }
     notify(PanelEvent::RetainedByClick);
 }
 
@@ -390,7 +402,8 @@ void PanelModel::removeRow(int row)
     const QString key = removed.key();
     const bool stillShown = std::any_of(m_rows.begin(), m_rows.end(),
                                         [&](const PanelRow &r) { return r.isParcel() && r.key() == key; });
-    if (removed.isParcel() && !stillShown)
+    // The consulted plan's rows are not the selection: the selection stays.
+    if (removed.isParcel() && !stillShown && rowsAreSelection())
         m_entries.removeIf([&](const QString &entry) { return entry.left(KeyLength) == key; });
 
     Sums sums{};
