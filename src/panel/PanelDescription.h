@@ -55,8 +55,9 @@ struct PanelDescription {
     QString column12Header = QStringLiteral("Minéraux");
     // Column 45 ("Ener") keeps its header and stays empty in the rows.
     bool emptyEnergyColumn = false;
-    // Column 5 shows the campaign followed by " (0012)", the plan-2 number,
-    // when the record has one.
+    // Column 5 of a loaded row shows the campaign followed by " (0012)", the
+    // plan-2 number, when the record has one (the rows the buttons and adders
+    // fill show the campaign alone).
     bool campaignShowsPlan = false;
     // The fixed cells of the panel's grids (navy on the report screens).
     QRgb fixedCellColour = qRgb(0, 128, 0);

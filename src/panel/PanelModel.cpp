@@ -271,7 +271,7 @@ bool PanelModel::listAvailable()
     for (const cropplan::CropPlanSlot &live : cropplan::liveRecords(currentCampaign())) {
         if (retained.contains(recordKey(live.record)))
             continue;
-        PanelRow row{live.slot, parcelRow(live.slot, live.record, m_host), false};
+        PanelRow row{live.slot, parcelRow(live.slot, live.record, m_host, RowFill::Add), false};
         row.tinted = (m_available.size() + 1) % 2 == 0;
         m_available.push_back(std::move(row));
     }
@@ -443,7 +443,7 @@ bool PanelModel::appendFound(std::vector<Found> found)
         m_rows.clear();
     Sums sums{};
     for (const Found &parcel : found) {
-        PanelRow row{parcel.slot, parcelRow(parcel.slot, parcel.record, m_host), false};
+        PanelRow row{parcel.slot, parcelRow(parcel.slot, parcel.record, m_host, RowFill::Add), false};
         row.tinted = (m_rows.size() + 1) % 2 == 0;
         addRowToSums(sums, row.cells);
         m_entries << row.cells[1] + u'_' + row.cells[2] + u' ' + row.cells[26];
