@@ -57,6 +57,15 @@ void K7_ConsPlan2::Form_Load()
     Plan->ComputeRemainingNeeds();
 }
 
+// The panel lists the parcels of SelectedPlanNo, which the forecast report
+// may have changed since: they must stay the loaded plan's, the ones its save
+// and delete rewrite.
+void K7_ConsPlan2::LabelPrecSuiv_Click(int index)
+{
+    app::state().SelectedPlanNo = qint16(m_recorded.planNo);
+    Plan2Screen::LabelPrecSuiv_Click(index);
+}
+
 void K7_ConsPlan2::SelectionChanged(panel::PanelEvent event)
 {
     using panel::PanelEvent;

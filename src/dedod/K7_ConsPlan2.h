@@ -16,6 +16,7 @@ public:
 
     K7_ConsPlan2();
 
+    void LabelPrecSuiv_Click(int index) override;
     void SelectionChanged(panel::PanelEvent event);
     void ImageSuiteOui_Click();
     void ImageSuiteNon_Click();

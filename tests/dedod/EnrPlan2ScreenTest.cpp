@@ -1,8 +1,11 @@
+#include "app/Accueil.h"
 #include "cropplan/ForecastPlanLine.h"
 #include "dedod/K7_ConsPlan2.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
+#include "reports/K7_ConsAmendPrev.h"
+#include "reports/Screens.h"
 
 #include "Plan1ScreenFixture.h"
 #include "Plan2Fixture.h"
@@ -236,4 +239,68 @@ TEST_F(ConsPlan2Screen, DeleteKeepsTheScreenOnThePlan)
     EXPECT_EQ(cropplan::readCropPlanRecord(1).get(P::ForecastPlanNo), 0);
     EXPECT_EQ(readBytes(u"Enreg/2025-PrevEpand.fic"), "60,9000,3000,8000,20,1500,600,1800,1\r\n");
     EXPECT_EQ(screen->Plan->GridChoix1->Rows(), 3) << "the lines stay shown";
+}
+
+TEST_F(ConsPlan2Screen, ArrowsKeepTheLoadedPlanAndItsCampaign)
+{
+    writeBytes(u"Enreg/2026-PrevEpand.fic", "60,9000,3000,8000,20,1500,600,1800,1\r\n");
+    auto *screen = app::screens().show<K7_ConsPlan2>();
+    app::state().SelectedPlanNo = 3; // the forecast report asked for another plan meanwhile
+    screen->LabelPrecSuiv_Click(1);
+    EXPECT_EQ(screen->LabelCampagne->Caption(), u"2026");
+    EXPECT_EQ(panelOf(screen).rows().size(), 2u) << "the loaded plan's parcels, whatever their campaign";
+    EXPECT_EQ(screen->Plan->GridChoix1->Rows(), 3) << "the lines stay";
+
+    dialogs->answerMessage(platform::MsgAnswer::Yes);
+    emit screen->Plan->ImageSuiteNon[1]->Click();
+    EXPECT_TRUE(cropplan::planLines(12).empty());
+    EXPECT_EQ(readBytes(u"Enreg/2025-PrevEpand.fic"), "60,9000,3000,8000,20,1500,600,1800,1\r\n")
+        << "the campaign the plan was loaded in";
+    EXPECT_EQ(readBytes(u"Enreg/2026-PrevEpand.fic"), "60,9000,3000,8000,20,1500,600,1800,1\r\n");
+}
+
+TEST_F(ConsPlan2Screen, FromTheForecastReportALineReplacedAndSaved)
+{
+    reports::registerScreens();
+    app::Accueil home;
+    home.TextCons_Click(4);
+    auto *report = app::screens().find<reports::K7_ConsAmendPrev>();
+    ASSERT_TRUE(report);
+    ASSERT_EQ(report->GridPlan->TextMatrix(1, 0), u"00012");
+    app::state().SelectedPlanNo = 0;
+    report->GridPlan->setRow(1);
+    emit report->GridPlan->DblClick();
+
+    auto *screen = app::screens().find<K7_ConsPlan2>();
+    ASSERT_TRUE(screen && screen->isVisible());
+    Plan2Form *form = screen->Plan;
+    EXPECT_EQ(panelOf(screen).rows().size(), 2u);
+    form->GridChoix1->setRow(2);
+    emit form->GridChoix1->KeyDown(46, 0);
+    ASSERT_EQ(form->GridChoix1->Rows(), 2);
+    form->OptionChoix[1]->setValue(true);
+    ASSERT_EQ(form->GridEngrais->TextMatrix(1, 1), u"Fumier bovin");
+    choose(form, 1);
+    leave(form, 4, u"30"_qs);
+    emit form->ImageSuiteOui[0]->Click();
+    ASSERT_EQ(form->GridChoix1->Rows(), 3);
+    EXPECT_EQ(form->GridChoix1->TextMatrix(2, 24), QString()) << "a new line has no record yet";
+
+    dialogs->answerMessage(platform::MsgAnswer::Yes);
+    emit form->ImageSuiteOui[1]->Click();
+    EXPECT_FALSE(screen->isVisible());
+    const std::vector<cropplan::PlanLineSlot> lines = cropplan::planLines(12, 2025);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].slot, 43);
+    EXPECT_EQ(lines[1].record.get(cropplan::ForecastPlanLine::QuantityPerHa), 30);
+    EXPECT_EQ(storage::readCount(subpath::PlanNumberCounter), 12);
+
+    app::screens().unload(K7_ConsPlan2::Name);
+    report->GridPlan->setRow(1);
+    emit report->GridPlan->DblClick();
+    auto *reopened = app::screens().find<K7_ConsPlan2>();
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->Plan->GridChoix1->TextMatrix(1, 24), u"43");
+    EXPECT_EQ(reopened->Plan->GridChoix1->TextMatrix(2, 3), u"30");
+    app::screens().unload(reports::K7_ConsAmendPrev::Name);
 }
