@@ -304,3 +304,13 @@ TEST_F(ConsPlan2Screen, FromTheForecastReportALineReplacedAndSaved)
     EXPECT_EQ(reopened->Plan->GridChoix1->TextMatrix(2, 3), u"30");
     app::screens().unload(reports::K7_ConsAmendPrev::Name);
 }
+
+TEST_F(ConsPlan2Screen, ViderEmptiesThePlan1ContributionsAndKeepsTheLines)
+{
+    auto *screen = app::screens().show<K7_ConsPlan2>();
+    screen->Plan->TextContrib[0]->setText(u"95"_qs);
+    emit screen->Panel->CommandParc[4]->Click();
+    EXPECT_EQ(screen->Plan->TextContrib[0]->Text(), QString());
+    EXPECT_FALSE(panelOf(screen).hasParcels());
+    EXPECT_EQ(screen->Plan->GridChoix1->Rows(), 3);
+}
