@@ -314,3 +314,21 @@ TEST_F(ConsPlan2Screen, ViderEmptiesThePlan1ContributionsAndKeepsTheLines)
     EXPECT_FALSE(panelOf(screen).hasParcels());
     EXPECT_EQ(screen->Plan->GridChoix1->Rows(), 3);
 }
+
+TEST_F(ConsPlan2Screen, AnAcceptedLineKeepsALoadedFirstLineOfTotalZero)
+{
+    const PlanHead head{u"Blé tendre"_qs, u"Apache"_qs, u"70.00"_qs, {u"161"_qs, u"84"_qs, u"175"_qs}};
+    const ChosenLine nothing = plan2::line(u"Engrais"_qs, u"Ammonitrate 33"_qs, u"3.00"_qs, u"0"_qs, u"0"_qs,
+                                           {u"0"_qs, u"0"_qs, u"0"_qs});
+    ASSERT_TRUE(cropplan::appendPlanLines({forecastPlanLine(head, nothing, 13, 2025)}));
+    cropplan::writeForecastPlan(2, 13, u"70."_qs);
+    app::state().SelectedPlanNo = 13;
+    Plan2Form *form = app::screens().show<K7_ConsPlan2>()->Plan;
+    ASSERT_EQ(form->GridChoix1->TextMatrix(1, 24), u"43");
+    choose(form, 1);
+    emit form->ImageSuiteOui[0]->Click();
+    ASSERT_EQ(form->GridChoix1->Rows(), 3);
+    EXPECT_EQ(form->GridChoix1->TextMatrix(1, 24), u"43");
+    EXPECT_EQ(form->GridChoix1->TextMatrix(2, 1), u" Ammonitrate 33");
+    EXPECT_EQ(form->GridChoix1->TextMatrix(2, 24), QString());
+}
