@@ -246,6 +246,8 @@ TEST_F(ConsPlan2Screen, ArrowsKeepTheLoadedPlanAndItsCampaign)
     writeBytes(u"Enreg/2026-PrevEpand.fic", "60,9000,3000,8000,20,1500,600,1800,1\r\n");
     auto *screen = app::screens().show<K7_ConsPlan2>();
     app::state().SelectedPlanNo = 3; // the forecast report asked for another plan meanwhile
+    EXPECT_EQ(app::screens().show<K7_ConsPlan2>(), screen);
+    EXPECT_EQ(screen->recordedPlan().planNo, 12) << "brought forward, not reloaded";
     screen->LabelPrecSuiv_Click(1);
     EXPECT_EQ(screen->LabelCampagne->Caption(), u"2026");
     EXPECT_EQ(panelOf(screen).rows().size(), 2u) << "the loaded plan's parcels, whatever their campaign";
