@@ -16,6 +16,8 @@ panel::PanelDescription consultationPanel()
     panel::PanelDescription description = plan2PanelDescription();
     description.rowSource = panel::RowSource::ForecastPlan;
     description.totalsFixedCellColour = qRgb(0, 0, 128);
+    description.removalKeepsEntries = true;
+    description.clickedAreaToSurface = true;
     using panel::PanelEvent;
     description.notifies = {PanelEvent::Loaded,       PanelEvent::AddedByGroup,    PanelEvent::AddedByCrop,
                             PanelEvent::AddedByIslet, PanelEvent::AvailableClosed, PanelEvent::IsletsClosed};
@@ -58,15 +60,6 @@ void K7_ConsPlan2::Form_Load()
     Plan->ComputeRemainingNeeds();
 }
 
-// The panel lists the parcels of SelectedPlanNo, which the forecast report
-// may have changed since: they must stay the loaded plan's, the ones its save
-// and delete rewrite.
-void K7_ConsPlan2::LabelPrecSuiv_Click(int index)
-{
-    app::state().SelectedPlanNo = qint16(m_recorded.planNo);
-    Plan2Screen::LabelPrecSuiv_Click(index);
-}
-
 void K7_ConsPlan2::SelectionChanged(panel::PanelEvent event)
 {
     using panel::PanelEvent;
@@ -75,6 +68,14 @@ void K7_ConsPlan2::SelectionChanged(panel::PanelEvent event)
     Plan->LoadPlan1Contributions();
     if (event == PanelEvent::AvailableClosed)
         Plan->LoadFertiliserList();
+}
+
+// The panel lists the parcels of SelectedPlanNo, which other screens change
+// while this one stays on its plan.
+void K7_ConsPlan2::LabelPrecSuiv_Click(int index)
+{
+    app::state().SelectedPlanNo = qint16(m_recorded.planNo);
+    Plan2Screen::LabelPrecSuiv_Click(index);
 }
 
 // The plan shown replaces the recorded one, under its number and campaign.

@@ -16,8 +16,8 @@ public:
 
     K7_ConsPlan2();
 
-    void LabelPrecSuiv_Click(int index) override;
     void SelectionChanged(panel::PanelEvent event);
+    void LabelPrecSuiv_Click(int index) override;
     void ImageSuiteOui_Click();
     void ImageSuiteNon_Click();
 

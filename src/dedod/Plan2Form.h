@@ -45,6 +45,12 @@ struct Plan2Description {
     bool sortedLists;
     // The remaining needs after K2O as plain numbers (else in "0").
     bool plainRemainingOthers;
+    // Emptying the planned application unticks "Enfoui" through its Click,
+    // which gives the surface box a category's area (else it stays empty).
+    bool untickMovesSurface;
+    // A manure's planned quantity counts the lines on screen besides the
+    // register's forecasts (the consulted plan's own are in the register).
+    bool plannedCountsChosenLines;
 };
 const Plan2Description &plan2EntryDescription();
 const Plan2Description &plan2ConsultationDescription();

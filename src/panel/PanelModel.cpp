@@ -259,11 +259,11 @@ bool PanelModel::listAvailable()
     m_availableWidths = loadWidths();
     if (!app::state().ShowAllColumns)
         hideUnchosen(m_availableWidths, m_flags);
-    // Neither a selected parcel nor one already shown is offered: a second
-    // row of a parcel would count its areas twice.
     QSet<QString> retained;
     for (const QString &entry : std::as_const(m_entries))
         retained.insert(entry.left(KeyLength));
+    // The plan consultation shows parcels the selection may not name: none
+    // is offered twice.
     for (const PanelRow &row : m_rows)
         if (row.isParcel())
             retained.insert(row.key());
@@ -377,14 +377,11 @@ void PanelModel::retainAvailable(int startRow, int endRow)
         m_rows[i].tinted = i % 2 == 0; // rows 1, 3, 5 ...
     writeSelectionFile(m_entries);
     addToTotals(sums);
-    if (rowsAreSelection()) {
-        showCultivatedTotalAsSurface(true);
-    } else if (m_surface && m_host.surfaceBox) {
-        // The plan's parcels are already planned: the surface is the area
-        // this click adds.
+    if (m_host.clickedAreaToSurface && m_surface && m_host.surfaceBox) {
         setSurface(totalText(sums[0]), 6);
         m_surface->setEnabled(m_rows.size() == 1 && hasParcels());
-    }
+    } else
+        showCultivatedTotalAsSurface(true);
     notify(PanelEvent::RetainedByClick);
 }
 
@@ -402,8 +399,7 @@ void PanelModel::removeRow(int row)
     const QString key = removed.key();
     const bool stillShown = std::any_of(m_rows.begin(), m_rows.end(),
                                         [&](const PanelRow &r) { return r.isParcel() && r.key() == key; });
-    // The consulted plan's rows are not the selection: the selection stays.
-    if (removed.isParcel() && !stillShown && rowsAreSelection())
+    if (removed.isParcel() && !stillShown && !m_host.removalKeepsEntries)
         m_entries.removeIf([&](const QString &entry) { return entry.left(KeyLength) == key; });
 
     Sums sums{};

@@ -52,9 +52,6 @@ public:
     explicit PanelModel(PanelDescription description, PanelHooks hooks = {});
 
     const PanelDescription &description() const { return m_host; }
-    // The rows are the retained parcels of the selection (not, as on the
-    // plan 2 consultation, the parcels that carry the plan).
-    bool rowsAreSelection() const { return m_host.rowSource != RowSource::ForecastPlan; }
     const PanelHooks &hooks() const { return m_hooks; }
     // The host's box, which the panel fills; null on hosts without one.
     void setSurfaceBox(SurfaceBox *box) { m_surface = box; }

@@ -1,11 +1,14 @@
 #include "app/Accueil.h"
 #include "cropplan/ForecastPlanLine.h"
+#include "catalogues/Screens.h"
 #include "dedod/K7_ConsPlan2.h"
+#include "reports/K7_ConsAmendPrev.h"
+#include "reports/Screens.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
-#include "reports/K7_ConsAmendPrev.h"
-#include "reports/Screens.h"
+
+#include <QTest>
 
 #include "Plan1ScreenFixture.h"
 #include "Plan2Fixture.h"
@@ -207,6 +210,7 @@ TEST_F(ConsPlan2Screen, LoadsChangesAndSavesThePlanUnderItsNumber)
     form->OptionChoix[1]->setValue(true);
     EXPECT_EQ(texts(form->TextSPEN, {0, 1}), u"9000/1850") << "the recorded share is not counted twice";
     choose(form, 1);
+    EXPECT_EQ(texts(form->TextStock, {0, 1, 2}), u"500/70/430") << "the register's forecasts only";
     leave(form, 4, u"10"_qs);
     emit form->ImageSuiteOui[0]->Click();
     EXPECT_EQ(form->GridChoix1->Rows(), 3);
@@ -229,6 +233,99 @@ TEST_F(ConsPlan2Screen, LoadsChangesAndSavesThePlanUnderItsNumber)
     EXPECT_EQ(reopened->Plan->GridChoix1->TextMatrix(2, 24), u"44");
 }
 
+TEST_F(ConsPlan2Screen, TheForecastPlansListOpensItOnTheDoubleClickedPlan)
+{
+    reports::registerScreens();
+    app::state().SelectedPlanNo = 0;
+    auto *list = app::screens().show<reports::K7_ConsAmendPrev>();
+    ASSERT_EQ(list->GridPlan->TextMatrix(1, 0), u"00012");
+    list->GridPlan->setRow(1);
+    list->GridPlan_DblClick();
+    auto *screen = app::screens().find<K7_ConsPlan2>();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(screen->recordedPlan().planNo, 12);
+    EXPECT_EQ(screen->Plan->GridChoix1->TextMatrix(2, 1), u" Fumier bovin");
+    app::screens().unload(reports::K7_ConsAmendPrev::Name);
+}
+
+TEST_F(ConsPlan2Screen, ParcellesNeverOffersAParcelOfTheGrid)
+{
+    fixture::writeSelection({});
+    auto *screen = app::screens().show<K7_ConsPlan2>();
+    ASSERT_EQ(panelOf(screen).rows().size(), 2u) << "the plan's parcels, whatever the selection";
+    screen->Panel->CommandParc_Click(0);
+    for (const panel::PanelRow &row : panelOf(screen).availableRows())
+        EXPECT_FALSE(row.isParcel()) << row.key().toStdString();
+}
+
+TEST_F(ConsPlan2Screen, RemovalKeepsTheSelectionAndARightClickTakesItsRowsArea)
+{
+    auto *screen = app::screens().show<K7_ConsPlan2>();
+    panel::PanelModel &model = screen->Panel->model();
+    model.removeRow(1);
+    EXPECT_EQ(model.entries().size(), 2u) << "the selection keeps 001_002";
+    app::screens().unload(K7_ConsPlan2::Name);
+    fixture::writeSelection({});
+    screen = app::screens().show<K7_ConsPlan2>();
+    panel::PanelModel &fresh = screen->Panel->model();
+    fresh.removeRow(2);
+    fresh.removeRow(1);
+    ASSERT_TRUE(fresh.listAvailable());
+    ASSERT_EQ(fresh.availableRows().size(), 2u);
+    fresh.retainAvailable(1, 1);
+    fresh.retainAvailable(2, 2);
+    EXPECT_EQ(screen->Plan->TextNb[3]->Text(), u"3.00") << "the second parcel's area";
+}
+
+TEST_F(ConsPlan2Screen, CancellingALineLeavesTheSurfaceEmpty)
+{
+    auto *screen = app::screens().show<K7_ConsPlan2>();
+    Plan2Form *form = screen->Plan;
+    form->OptionChoix[1]->setValue(true);
+    choose(form, 1);
+    form->CheckEnfoui->setValue(1);
+    EXPECT_EQ(form->TextNb[3]->Text(), u"0.00") << "the buried manures' area";
+    emit form->ImageSuiteNon[0]->Click();
+    EXPECT_EQ(form->TextNb[3]->Text(), QString());
+    EXPECT_EQ(form->CheckEnfoui->Value(), 0);
+    EXPECT_TRUE(form->OptionChoix[0]->Value());
+}
+
+TEST_F(ConsPlan2Screen, ArrowsReloadThePanelOfTheLoadedPlan)
+{
+    auto *screen = app::screens().show<K7_ConsPlan2>();
+    app::state().SelectedPlanNo = 3;
+    screen->LabelPrecSuiv_Click(1);
+    EXPECT_EQ(app::state().CurrentCampaign, 2026);
+    EXPECT_EQ(panelOf(screen).rows().size(), 2u) << "plan 12's parcels, whatever their campaign";
+    EXPECT_EQ(screen->Plan->chosenLines().size(), 2u);
+    EXPECT_EQ(screen->recordedPlan().campaign, 2025);
+
+    writeBytes(u"Enreg/2026-PrevEpand.fic", "1,2,3,4,5,6,7,8,9\r\n");
+    dialogs->answerMessage(platform::MsgAnswer::Yes);
+    emit screen->Plan->ImageSuiteNon[1]->Click();
+    EXPECT_EQ(readBytes(u"Enreg/2025-PrevEpand.fic"), "60,9000,3000,8000,20,1500,600,1800,1\r\n")
+        << "the plan's own campaign";
+    EXPECT_EQ(readBytes(u"Enreg/2026-PrevEpand.fic"), "1,2,3,4,5,6,7,8,9\r\n");
+}
+
+TEST_F(ConsPlan2Screen, ARefusedSaveDeletesNothing)
+{
+    auto *screen = app::screens().show<K7_ConsPlan2>();
+    Plan2Form *form = screen->Plan;
+    for (int i = 0; i < 2; ++i) {
+        form->GridChoix1->setRow(1);
+        emit form->GridChoix1->KeyDown(46, 0);
+    }
+    const QByteArray lines = readBytes(subpath::ForecastPlan2);
+    emit form->ImageSuiteOui[1]->Click();
+    EXPECT_EQ(dialogs->messages.back().text, u"Vous devez compléter les données");
+    EXPECT_EQ(readBytes(subpath::ForecastPlan2), lines);
+    EXPECT_EQ(cropplan::readCropPlanRecord(1).get(P::ForecastPlanNo), 12);
+    EXPECT_TRUE(screen->isVisible());
+}
+
 TEST_F(ConsPlan2Screen, DeleteKeepsTheScreenOnThePlan)
 {
     auto *screen = app::screens().show<K7_ConsPlan2>();
@@ -239,26 +336,79 @@ TEST_F(ConsPlan2Screen, DeleteKeepsTheScreenOnThePlan)
     EXPECT_EQ(cropplan::readCropPlanRecord(1).get(P::ForecastPlanNo), 0);
     EXPECT_EQ(readBytes(u"Enreg/2025-PrevEpand.fic"), "60,9000,3000,8000,20,1500,600,1800,1\r\n");
     EXPECT_EQ(screen->Plan->GridChoix1->Rows(), 3) << "the lines stay shown";
-}
-
-TEST_F(ConsPlan2Screen, ArrowsKeepTheLoadedPlanAndItsCampaign)
-{
-    writeBytes(u"Enreg/2026-PrevEpand.fic", "60,9000,3000,8000,20,1500,600,1800,1\r\n");
-    auto *screen = app::screens().show<K7_ConsPlan2>();
-    app::state().SelectedPlanNo = 3; // the forecast report asked for another plan meanwhile
-    EXPECT_EQ(app::screens().show<K7_ConsPlan2>(), screen);
-    EXPECT_EQ(screen->recordedPlan().planNo, 12) << "brought forward, not reloaded";
-    screen->LabelPrecSuiv_Click(1);
-    EXPECT_EQ(screen->LabelCampagne->Caption(), u"2026");
-    EXPECT_EQ(panelOf(screen).rows().size(), 2u) << "the loaded plan's parcels, whatever their campaign";
-    EXPECT_EQ(screen->Plan->GridChoix1->Rows(), 3) << "the lines stay";
 
     dialogs->answerMessage(platform::MsgAnswer::Yes);
-    emit screen->Plan->ImageSuiteNon[1]->Click();
-    EXPECT_TRUE(cropplan::planLines(12).empty());
-    EXPECT_EQ(readBytes(u"Enreg/2025-PrevEpand.fic"), "60,9000,3000,8000,20,1500,600,1800,1\r\n")
-        << "the campaign the plan was loaded in";
-    EXPECT_EQ(readBytes(u"Enreg/2026-PrevEpand.fic"), "60,9000,3000,8000,20,1500,600,1800,1\r\n");
+    emit screen->Plan->ImageSuiteOui[1]->Click();
+    EXPECT_EQ(cropplan::planLines(12, 2025).size(), 2u) << "a save brings the plan back";
+    EXPECT_EQ(readBytes(u"Enreg/2025-PrevEpand.fic"), "60,9000,3000,8000,23.5,1850,740,2360,1\r\n");
+}
+
+TEST_F(EnrPlan2Screen, PanelActionsRunTheirHooks)
+{
+    K7_EnrPlan2 *screen = open();
+    Plan2Form *form = screen->Plan;
+    form->TextContrib[0]->setText(u"12"_qs);
+    screen->Panel->CommandParc_Click(4);
+    EXPECT_EQ(form->TextContrib[0]->Text(), QString()) << "Vider empties the contributions";
+    form->TextCulture[0]->setText(QString());
+    screen->Panel->model().addCrop(u"Blé tendre"_qs);
+    EXPECT_EQ(form->TextCulture[0]->Text(), u"Blé tendre") << "the crop add lists the varieties again";
+    EXPECT_TRUE(dialogs->messages.empty());
+
+    form->OptionChoix[1]->setValue(true);
+    screen->Panel->ImageParcNon_Click();
+    EXPECT_TRUE(form->OptionChoix[0]->Value()) << "closing the parcels lists the mineral fertilisers";
+    screen->Panel->GridSup[0]->setRow(1);
+    screen->GridSup_DblClick(0);
+    EXPECT_EQ(form->TextNb[3]->Text(), u"3.50") << "the unburied manures' area";
+}
+
+TEST_F(EnrPlan2Screen, KeysArrowsAndThePlannedPeriod)
+{
+    catalogues::registerScreens();
+    K7_EnrPlan2 *screen = open();
+    Plan2Form *form = screen->Plan;
+    const int beeps = dialogs->beeps;
+    QTest::keyClicks(form->TextContrib[0], "12");
+    EXPECT_EQ(form->TextContrib[0]->Text(), u"12");
+    QTest::keyClicks(form->TextContrib[0], ".");
+    EXPECT_EQ(form->TextContrib[0]->Text(), QString()) << "a point empties the box";
+    EXPECT_EQ(dialogs->beeps, beeps) << "without a beep";
+    QTest::keyClicks(form->TextNb[0], "7,5");
+    EXPECT_EQ(form->TextNb[0]->Text(), u"7.5");
+    QTest::keyClicks(form->TextNb[0], "a");
+    EXPECT_EQ(form->TextNb[0]->Text(), QString());
+
+    leave(form, 0, u"70"_qs);
+    choose(form, 1);
+    emit form->ImageSuiteOui[0]->Click();
+    screen->LabelPrecSuiv_Click(1);
+    screen->LabelPrecSuiv_Click(0);
+    EXPECT_EQ(app::state().CurrentCampaign, 2025);
+    EXPECT_EQ(form->chosenLines().size(), 1u) << "the arrows keep the chosen lines";
+    EXPECT_EQ(form->TextHa[0]->Text(), u"161");
+
+    choose(form, 1);
+    form->CommandDate_Click();
+    auto *grid = dynamic_cast<catalogues::PeriodGridScreen *>(app::screens().find(u"K7_ProposAmendGridCons"));
+    ASSERT_TRUE(grid);
+    grid->GridFertil->setCol(5); // the first half of March
+    grid->GridFertil_Click();
+    EXPECT_EQ(form->TextDate[0]->Text(), u"01/03/2025");
+    EXPECT_EQ(form->TextDate[1]->Text(), u"14/03/2025");
+    leave(form, 4, u"10"_qs); // no N left: no dose was proposed
+    emit form->ImageSuiteOui[0]->Click();
+    EXPECT_EQ(form->chosenLines().back()[chosen::Period], u"01/03/2025_14/03/2025");
+    app::screens().unload(u"K7_ProposAmendGridCons");
+}
+
+TEST_F(ConsPlan2Screen, ShownAgainWhileOpenItKeepsThePlanItLoaded)
+{
+    auto *screen = app::screens().show<K7_ConsPlan2>();
+    app::state().SelectedPlanNo = 3; // the forecast report asks for another plan
+    EXPECT_EQ(app::screens().show<K7_ConsPlan2>(), screen);
+    EXPECT_EQ(screen->recordedPlan().planNo, 12);
+    EXPECT_EQ(screen->Plan->chosenLines().size(), 2u);
 }
 
 TEST_F(ConsPlan2Screen, FromTheForecastReportALineReplacedAndSaved)

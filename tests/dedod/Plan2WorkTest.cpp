@@ -109,6 +109,9 @@ TEST_F(Plan2WorkTest, ProposedDoses)
         {"lowered to 0", values({1, 0, 150}), values({5.5, 0, 8}), 1, std::nullopt},
         {"driving need negative", values({50, 40, -5}), values({0, 20, 30}), 100, std::nullopt},
         {"no N, P2O5 or K2O", values({50, 40, 60}), values({0, 0, 0, 30}), 100, std::nullopt},
+        {"27-0-0 against N 100", values({100, 0, 0}), values({27, 0, 0}), 100, 370},
+        {"18-46-0 against 40/60/0", values({40, 60, 0}), values({18, 46, 0}), 100, 130},
+        {"18-46-0 against 10/60/0: N lowers", values({10, 60, 0}), values({18, 46, 0}), 100, 56},
     };
     for (const Case &c : cases)
         EXPECT_EQ(proposedDose(c.remaining, c.contents, c.divisor), c.dose) << c.what;
@@ -159,6 +162,17 @@ TEST_F(Plan2WorkTest, LeavingTheQuantityBoxes)
     EXPECT_EQ(boxes.totalCost, u"150.00"_qs);
     EXPECT_EQ(boxes.stock, u"700.00"_qs);
     EXPECT_EQ(boxes.units[0], u"375"_qs);
+
+    PlannedQuantities typed;
+    typed.surface = u"2.5"_qs;
+    typed.qtyPerHa = u"300"_qs;
+    typed.unitPrice = u"0.45"_qs;
+    leaveQuantityBox(4, typed, 1000, values({}), 100, 1);
+    EXPECT_EQ(typed.totalQty + u'/' + typed.costPerHa + u'/' + typed.totalCost + u'/' + typed.stock,
+              u"750.00/135.00/337.50/250.00"_qs);
+    typed.totalQty = u"1000"_qs;
+    leaveQuantityBox(5, typed, 1000, values({}), 100, 1);
+    EXPECT_EQ(typed.qtyPerHa, u"400.00"_qs);
 
     PlannedQuantities manure;
     manure.surface = u"1"_qs;

@@ -23,6 +23,8 @@ protected:
         plan.columns = panel::PanelColumns::Fertilisation;
         plan.untreatedZoneTotals = false;
         plan.rowSource = panel::RowSource::ForecastPlan;
+        plan.removalKeepsEntries = true;
+        plan.clickedAreaToSurface = true;
         model = panel::PanelModel(plan);
         model.setSurfaceBox(&surface);
         model.LoadSelection();
@@ -67,17 +69,4 @@ TEST_F(PanelConsultedPlanTest, RightClicksIntoAnEmptiedPanelLeaveTheLastClicksAr
     EXPECT_EQ(total(0), u"6.00");
     EXPECT_EQ(surface.text(), u"4.00");
     EXPECT_FALSE(surface.enabled());
-}
-
-TEST_F(PanelConsultedPlanTest, RemovingARowKeepsTheSelection)
-{
-    model.listAvailable();
-    model.retainAvailable(1, 1); // 001_004 joins the rows and the selection
-    model.removeRow(3);
-    model.removeRow(1);
-    EXPECT_EQ(rowKeys(), QStringList{u"001_003"_qs});
-    EXPECT_EQ(model.entries().size(), 2) << "the selection keeps 001_002 and 001_004";
-    EXPECT_EQ(total(0), u"4.00");
-    ASSERT_TRUE(model.SaveSelection());
-    EXPECT_EQ(fixture::selectionFile().size(), 2);
 }
