@@ -4,6 +4,9 @@
 #include "app/ScreenRegistry.h"
 #include "panel/ParcelSelectionPanel.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 namespace dedod {
 
 namespace {
@@ -76,10 +79,11 @@ void K7_EnrPlan2::ImageSuiteOui_Click()
     close();
 }
 
-// The whole plan is dropped: the screen opens afresh.
+// The whole plan is dropped: the screen opens afresh, once the click that
+// asked for it has returned from the screen it deletes.
 void K7_EnrPlan2::ImageSuiteNon_Click()
 {
-    app::screens().showAfresh(Name);
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { app::screens().showAfresh(Name); });
 }
 
 } // namespace dedod

@@ -1,5 +1,6 @@
 #include "app/Accueil.h"
 #include "cropplan/ForecastPlanLine.h"
+#include "catalogues/PickListItem.h"
 #include "catalogues/Screens.h"
 #include "dedod/K7_ConsPlan2.h"
 #include "reports/K7_ConsAmendPrev.h"
@@ -164,7 +165,9 @@ TEST_F(EnrPlan2Screen, RefusalsRemovalAndAbandon)
 
     choose(form, 1);
     emit form->ImageSuiteOui[0]->Click();
+    ASSERT_FALSE(form->chosenLines().empty());
     emit form->ImageSuiteNon[1]->Click();
+    QCoreApplication::processEvents();
     K7_EnrPlan2 *afresh = app::screens().find<K7_EnrPlan2>();
     ASSERT_TRUE(afresh);
     EXPECT_TRUE(afresh->Plan->chosenLines().empty());
@@ -341,6 +344,26 @@ TEST_F(ConsPlan2Screen, DeleteKeepsTheScreenOnThePlan)
     emit screen->Plan->ImageSuiteOui[1]->Click();
     EXPECT_EQ(cropplan::planLines(12, 2025).size(), 2u) << "a save brings the plan back";
     EXPECT_EQ(readBytes(u"Enreg/2025-PrevEpand.fic"), "60,9000,3000,8000,23.5,1850,740,2360,1\r\n");
+}
+
+TEST_F(EnrPlan2Screen, StagesRefillAtEachActivationKeepingTheText)
+{
+    using I = catalogues::PickListItem;
+    for (auto [slot, label] : {std::pair{1, u" Tallage "_qs}, std::pair{2, u"Epiaison"_qs}}) {
+        storage::Record item(I::SlotLength);
+        item.set(I::Label, label);
+        ASSERT_TRUE(storage::RecordFile(subpath::CropStageList, I::SlotLength).write(slot, item));
+    }
+    K7_EnrPlan2 *screen = open();
+    Plan2Form *form = screen->Plan;
+    form->LoadStages();
+    form->ComboStade->setText(u"Montaison"_qs);
+    form->LoadStages();
+    form->LoadStages();
+    ASSERT_EQ(form->ComboStade->ListCount(), 2);
+    EXPECT_EQ(form->ComboStade->List(0), u"Tallage");
+    EXPECT_EQ(form->ComboStade->List(1), u"Epiaison");
+    EXPECT_EQ(form->ComboStade->Text(), u"Montaison");
 }
 
 TEST_F(EnrPlan2Screen, PanelActionsRunTheirHooks)
