@@ -48,6 +48,11 @@ struct PanelDescription {
     bool surfaceTracksCultivatedTotal = false;
     // A click on a row of GridSup(0) or GridSup(1) puts its total in the box.
     bool areaTotalsToSurface = false;
+    // The surface box follows a chosen area column, whose cells are the
+    // parcels' surfaces (the fertilisation screen): a double click on a row
+    // of GridSup(0) chooses that category's column, and every add or removal
+    // shows the chosen column's new total.
+    bool surfaceFollowsColumn = false;
     // GridSup(1), the untreated-zone totals.
     bool untreatedZoneTotals = true;
     PanelColumns columns = PanelColumns::Declarations;
@@ -89,6 +94,9 @@ struct PanelDescription {
     // cultivated area in the surface box.
     bool removalKeepsEntries = false;
     bool clickedAreaToSurface = false;
+    // The adders append the parcels they find in crop-plan record order
+    // rather than by key (the fertilisation screen).
+    bool addersInRecordOrder = false;
     // When SelectionChanged runs.
     std::set<PanelEvent> notifies = {PanelEvent::AddedByGroup, PanelEvent::AddedByCrop,
                                      PanelEvent::AddedByIslet};

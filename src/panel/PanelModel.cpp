@@ -157,6 +157,13 @@ void PanelModel::showCultivatedTotalAsSurface(bool enableForOneParcel)
         m_surface->setEnabled(m_rows.size() == 1 && hasParcels());
 }
 
+void PanelModel::showSurfaceColumnTotal()
+{
+    for (int t = 0; t < TotalCount; ++t)
+        if (totalColumn(t) == m_surfaceColumn)
+            setSurface(m_totals[t], m_surfaceColumn);
+}
+
 void PanelModel::addToTotals(const Sums &sums)
 {
     for (int t = 0; t < TotalCount; ++t)
@@ -380,8 +387,11 @@ void PanelModel::retainAvailable(int startRow, int endRow)
     if (m_host.clickedAreaToSurface && m_surface && m_host.surfaceBox) {
         setSurface(totalText(sums[0]), 6);
         m_surface->setEnabled(m_rows.size() == 1 && hasParcels());
-    } else
+    } else if (m_host.surfaceFollowsColumn) {
+        showSurfaceColumnTotal();
+    } else {
         showCultivatedTotalAsSurface(true);
+    }
     notify(PanelEvent::RetainedByClick);
 }
 
@@ -407,7 +417,9 @@ void PanelModel::removeRow(int row)
     for (double &sum : sums)
         sum = -sum;
     addToTotals(sums);
-    if (m_host.surfaceTracksCultivatedTotal)
+    if (m_host.surfaceFollowsColumn)
+        showSurfaceColumnTotal();
+    else if (m_host.surfaceTracksCultivatedTotal)
         showCultivatedTotalAsSurface(true);
     else
         addToSurface(sums[0]);
@@ -428,6 +440,8 @@ std::vector<PanelModel::Found> PanelModel::findUnretained(Match match) const
     for (cropplan::CropPlanSlot &live : cropplan::liveRecords(currentCampaign()))
         if (match(live.record) && !retained.contains(recordKey(live.record)))
             found.push_back({live.slot, std::move(live.record)});
+    if (m_host.addersInRecordOrder)
+        std::ranges::sort(found, {}, &Found::slot);
     return found;
 }
 
@@ -446,7 +460,10 @@ bool PanelModel::appendFound(std::vector<Found> found)
         m_rows.push_back(std::move(row));
     }
     addToTotals(sums);
-    addToSurface(sums[0]);
+    if (m_host.surfaceFollowsColumn)
+        showSurfaceColumnTotal();
+    else
+        addToSurface(sums[0]);
     return true;
 }
 

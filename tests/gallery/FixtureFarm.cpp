@@ -114,6 +114,7 @@ bool writeCropPlan()
         record.set(R::CropFamily, p.family);
         record.set(R::CropCode, p.code);
         record.set(R::CultivatedArea, p.area);
+        record.set(R::SpreadableArea, p.area);
         record.set(R::AfgnCode, u"A");
         written = cropplan::writeCropPlanRecord(++slot, record) && written;
     }

@@ -64,4 +64,18 @@ TEST_F(AmendmentMovementsTest, NoCounterListsNothing)
     EXPECT_TRUE(reports::BuildAmendmentMovements().empty());
 }
 
+// The register may grow past the 32,767 lines a 16-bit number holds: the
+// list neither wraps nor stops there.
+TEST_F(AmendmentMovementsTest, LinesPastSlot32767AreListed)
+{
+    store({line(2015, u"10/05/2015"_qs, u"Bov"_qs, u"Fumier"_qs)}, 32770);
+    ASSERT_TRUE(storage::RecordFile(subpath::SpreadingRegister, L::SlotLength)
+                    .write(32770, line(2016, u"02/02/2016"_qs, u"Ov"_qs, u"Compost"_qs)));
+    const std::vector<QStringList> rows = reports::BuildAmendmentMovements();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][0], u"32770");
+    EXPECT_EQ(rows[0][7], u"Compost");
+    EXPECT_EQ(rows[1][0], u"1");
+}
+
 } // namespace
