@@ -89,14 +89,14 @@ struct PanelDescription {
     // The loader lists the selected parcels in crop-plan record order rather
     // than by key (the plan 1 entry, whose first row is its type parcel).
     bool recordOrder = false;
+    // The adders append the parcels they find in crop-plan record order
+    // rather than by key (the fertilisation screen).
+    bool addersInRecordOrder = false;
     // The plan consultation, whose rows come from the plan: a removal leaves
     // the selection entries, and a right click puts the clicked rows'
     // cultivated area in the surface box.
     bool removalKeepsEntries = false;
     bool clickedAreaToSurface = false;
-    // The adders append the parcels they find in crop-plan record order
-    // rather than by key (the fertilisation screen).
-    bool addersInRecordOrder = false;
     // When SelectionChanged runs.
     std::set<PanelEvent> notifies = {PanelEvent::AddedByGroup, PanelEvent::AddedByCrop,
                                      PanelEvent::AddedByIslet};

@@ -40,8 +40,9 @@ inline void addSeed(int slot, const QString &crop, const QString &variety, const
     for (int k = 0; k < 12; ++k)
         record.set(S::CropNeeds[k], needs[k]);
     ASSERT_TRUE(storage::RecordFile(subpath::Seeds, S::SlotLength).write(slot, record));
-    if (storage::readCount(subpath::SeedCounter) < slot)
+    if (storage::readCount(subpath::SeedCounter) < slot) {
         ASSERT_TRUE(storage::writeCount(subpath::SeedCounter, slot));
+    }
 }
 
 inline void addMineral(int number, const QString &name, const std::array<QString, 3> &npk,
