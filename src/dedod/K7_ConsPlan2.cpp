@@ -35,7 +35,8 @@ bool confirmed(QWidget *screen, const QString &text, QStringView title)
 
 K7_ConsPlan2::K7_ConsPlan2()
     : Plan2Screen(plan2ConsultationDescription(), consultationPanel(),
-                  {.selectionChanged = [this](panel::PanelEvent event) { SelectionChanged(event); }})
+                  {.selectionChanged = [this](panel::PanelEvent event) { SelectionChanged(event); },
+                   .emptied = [this] { emptyContributions(); }})
 {
     connect(Plan, &Plan2Form::saveClicked, this, &K7_ConsPlan2::ImageSuiteOui_Click);
     connect(Plan, &Plan2Form::resetClicked, this, &K7_ConsPlan2::ImageSuiteNon_Click);

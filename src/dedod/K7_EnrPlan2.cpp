@@ -25,11 +25,7 @@ panel::PanelDescription entryPanel()
 K7_EnrPlan2::K7_EnrPlan2()
     : Plan2Screen(plan2EntryDescription(), entryPanel(),
                   {.selectionChanged = [this](panel::PanelEvent event) { SelectionChanged(event); },
-                   .emptied =
-                       [this] {
-                           for (int k = 0; k < MainNutrients; ++k)
-                               Plan->TextContrib[k]->setText(QString());
-                       }})
+                   .emptied = [this] { emptyContributions(); }})
 {
     connect(Plan, &Plan2Form::saveClicked, this, &K7_EnrPlan2::ImageSuiteOui_Click);
     connect(Plan, &Plan2Form::resetClicked, this, &K7_EnrPlan2::ImageSuiteNon_Click);

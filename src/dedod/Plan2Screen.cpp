@@ -79,6 +79,12 @@ void Plan2Screen::GridSup_DblClick(int index)
     Panel->model().takeSpreadingTotalAsSurface(categories.Row());
 }
 
+void Plan2Screen::emptyContributions()
+{
+    for (int k = 0; k < MainNutrients; ++k)
+        Plan->TextContrib[k]->setText(QString());
+}
+
 Plan2 Plan2Screen::shownPlan(qint16 campaign) const
 {
     Plan2 plan{campaign, Plan->head(), Plan->chosenLines(), {}};

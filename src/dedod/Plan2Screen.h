@@ -37,6 +37,8 @@ protected:
     void Form_Activate() override;
     void Form_Unload(int &cancel) override;
 
+    // "Vider" empties plan 1's contributions with the panel.
+    void emptyContributions();
     // The plan shown for the retained parcels, for `campaign`.
     Plan2 shownPlan(qint16 campaign) const;
     // A refusal, in the box of the plan's messages (or under `title`).

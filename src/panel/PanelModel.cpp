@@ -384,12 +384,14 @@ void PanelModel::retainAvailable(int startRow, int endRow)
         m_rows[i].tinted = i % 2 == 0; // rows 1, 3, 5 ...
     writeSelectionFile(m_entries);
     addToTotals(sums);
-    if (m_host.clickedAreaToSurface)
+    if (m_host.clickedAreaToSurface && m_surface && m_host.surfaceBox) {
         setSurface(totalText(sums[0]), 6);
-    else if (m_host.surfaceFollowsColumn)
+        m_surface->setEnabled(m_rows.size() == 1 && hasParcels());
+    } else if (m_host.surfaceFollowsColumn) {
         showSurfaceColumnTotal();
-    else
+    } else {
         showCultivatedTotalAsSurface(true);
+    }
     notify(PanelEvent::RetainedByClick);
 }
 

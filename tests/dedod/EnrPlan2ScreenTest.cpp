@@ -1,3 +1,4 @@
+#include "app/Accueil.h"
 #include "cropplan/ForecastPlanLine.h"
 #include "catalogues/PickListItem.h"
 #include "catalogues/Screens.h"
@@ -422,4 +423,87 @@ TEST_F(EnrPlan2Screen, KeysArrowsAndThePlannedPeriod)
     emit form->ImageSuiteOui[0]->Click();
     EXPECT_EQ(form->chosenLines().back()[chosen::Period], u"01/03/2025_14/03/2025");
     app::screens().unload(u"K7_ProposAmendGridCons");
+}
+
+TEST_F(ConsPlan2Screen, ShownAgainWhileOpenItKeepsThePlanItLoaded)
+{
+    auto *screen = app::screens().show<K7_ConsPlan2>();
+    app::state().SelectedPlanNo = 3; // the forecast report asks for another plan
+    EXPECT_EQ(app::screens().show<K7_ConsPlan2>(), screen);
+    EXPECT_EQ(screen->recordedPlan().planNo, 12);
+    EXPECT_EQ(screen->Plan->chosenLines().size(), 2u);
+}
+
+TEST_F(ConsPlan2Screen, FromTheForecastReportALineReplacedAndSaved)
+{
+    reports::registerScreens();
+    app::Accueil home;
+    home.TextCons_Click(4);
+    auto *report = app::screens().find<reports::K7_ConsAmendPrev>();
+    ASSERT_TRUE(report);
+    ASSERT_EQ(report->GridPlan->TextMatrix(1, 0), u"00012");
+    app::state().SelectedPlanNo = 0;
+    report->GridPlan->setRow(1);
+    emit report->GridPlan->DblClick();
+
+    auto *screen = app::screens().find<K7_ConsPlan2>();
+    ASSERT_TRUE(screen && screen->isVisible());
+    Plan2Form *form = screen->Plan;
+    EXPECT_EQ(panelOf(screen).rows().size(), 2u);
+    form->GridChoix1->setRow(2);
+    emit form->GridChoix1->KeyDown(46, 0);
+    ASSERT_EQ(form->GridChoix1->Rows(), 2);
+    form->OptionChoix[1]->setValue(true);
+    ASSERT_EQ(form->GridEngrais->TextMatrix(1, 1), u"Fumier bovin");
+    choose(form, 1);
+    leave(form, 4, u"30"_qs);
+    emit form->ImageSuiteOui[0]->Click();
+    ASSERT_EQ(form->GridChoix1->Rows(), 3);
+    EXPECT_EQ(form->GridChoix1->TextMatrix(2, 24), QString()) << "a new line has no record yet";
+
+    dialogs->answerMessage(platform::MsgAnswer::Yes);
+    emit form->ImageSuiteOui[1]->Click();
+    EXPECT_FALSE(screen->isVisible());
+    const std::vector<cropplan::PlanLineSlot> lines = cropplan::planLines(12, 2025);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].slot, 43);
+    EXPECT_EQ(lines[1].record.get(cropplan::ForecastPlanLine::QuantityPerHa), 30);
+    EXPECT_EQ(storage::readCount(subpath::PlanNumberCounter), 12);
+
+    app::screens().unload(K7_ConsPlan2::Name);
+    report->GridPlan->setRow(1);
+    emit report->GridPlan->DblClick();
+    auto *reopened = app::screens().find<K7_ConsPlan2>();
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->Plan->GridChoix1->TextMatrix(1, 24), u"43");
+    EXPECT_EQ(reopened->Plan->GridChoix1->TextMatrix(2, 3), u"30");
+    app::screens().unload(reports::K7_ConsAmendPrev::Name);
+}
+
+TEST_F(ConsPlan2Screen, ViderEmptiesThePlan1ContributionsAndKeepsTheLines)
+{
+    auto *screen = app::screens().show<K7_ConsPlan2>();
+    screen->Plan->TextContrib[0]->setText(u"95"_qs);
+    emit screen->Panel->CommandParc[4]->Click();
+    EXPECT_EQ(screen->Plan->TextContrib[0]->Text(), QString());
+    EXPECT_FALSE(panelOf(screen).hasParcels());
+    EXPECT_EQ(screen->Plan->GridChoix1->Rows(), 3);
+}
+
+TEST_F(ConsPlan2Screen, AnAcceptedLineKeepsALoadedFirstLineOfTotalZero)
+{
+    const PlanHead head{u"Blé tendre"_qs, u"Apache"_qs, u"70.00"_qs, {u"161"_qs, u"84"_qs, u"175"_qs}};
+    const ChosenLine nothing = plan2::line(u"Engrais"_qs, u"Ammonitrate 33"_qs, u"3.00"_qs, u"0"_qs, u"0"_qs,
+                                           {u"0"_qs, u"0"_qs, u"0"_qs});
+    ASSERT_TRUE(cropplan::appendPlanLines({forecastPlanLine(head, nothing, 13, 2025)}));
+    cropplan::writeForecastPlan(2, 13, u"70."_qs);
+    app::state().SelectedPlanNo = 13;
+    Plan2Form *form = app::screens().show<K7_ConsPlan2>()->Plan;
+    ASSERT_EQ(form->GridChoix1->TextMatrix(1, 24), u"43");
+    choose(form, 1);
+    emit form->ImageSuiteOui[0]->Click();
+    ASSERT_EQ(form->GridChoix1->Rows(), 3);
+    EXPECT_EQ(form->GridChoix1->TextMatrix(1, 24), u"43");
+    EXPECT_EQ(form->GridChoix1->TextMatrix(2, 1), u" Ammonitrate 33");
+    EXPECT_EQ(form->GridChoix1->TextMatrix(2, 24), QString());
 }
