@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 #include "platform/OptionButton.h"
 #include "platform/TextBox.h"
+#include "records/BoxCycle.h"
 #include "records/InterventionEntry.h"
 
 namespace app {
@@ -96,6 +97,7 @@ private:
     void critical(QStringView text, QStringView title);
 
     InterventionWork m_work;
+    BoxCycle m_boxes{[this] { readBoxes(); }, [this] { showBoxes(); }};
     int m_chosenFamily = -1;
     QString m_familyWord;
     QList<QWidget *> m_timeControls;

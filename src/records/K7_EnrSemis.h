@@ -7,6 +7,7 @@
 #include "platform/ImageButton.h"
 #include "platform/Label.h"
 #include "platform/TextBox.h"
+#include "records/BoxCycle.h"
 #include "records/SowingEntry.h"
 
 namespace app {
@@ -101,6 +102,7 @@ private:
     void showBoxes();
 
     SowingWork m_work;
+    BoxCycle m_boxes{[this] { readBoxes(); }, [this] { showBoxes(); }};
     bool m_cipanMode = false;
 };
 
