@@ -25,7 +25,6 @@ using parts::frame;
 constexpr QStringView HelpDocument = u"26-Enreg_Engrais.pdf";
 constexpr int NumberBoxWidth = 80;
 constexpr int UnitBoxWidth = 45;
-constexpr int TimeBoxWidth = 50;
 
 panel::PanelDescription fertilisationPanel()
 {
@@ -244,25 +243,11 @@ QWidget *K7_EnrEngrais::equipmentFrame()
     TextMatos->setObjectName(QStringLiteral("TextMatos"));
     layout->addWidget(TextMatos, 1);
     layout->addWidget(parts::plusImage(ImagePlus, 8, QStringLiteral("Catalogue des épandeurs"), shown));
-    const auto timePair = [&](const QString &text, int first) {
-        layout->addWidget(caption(text, shown));
-        for (int index : {first, first + 1}) {
-            platform::TextBox *box = TextNbEnrTps.add(index, shown);
-            box->setMaximumWidth(TimeBoxWidth);
-            layout->addWidget(box);
-        }
-    };
-    timePair(QStringLiteral(" Temps/ha"), 0);
-    timePair(QStringLiteral(" Temps total"), 2);
-    const QString costs[] = {QStringLiteral(" Coût horaire"), QStringLiteral(" Coût/ha"),
-                             QStringLiteral(" Coût Total")};
-    for (int index = 0; index < 3; ++index) {
-        layout->addWidget(caption(costs[index], shown));
-        platform::TextBox *box = TextNb.add(index, shown);
-        box->setMaximumWidth(NumberBoxWidth);
-        layout->addWidget(box);
-    }
-    TextNb[box::Cost]->setEnabled(false);
+    parts::addWorkTimeAndCosts(layout, shown, TextNbEnrTps, TextNb);
+    // Here the time per hectare and the hourly and per-hectare costs stay
+    // open to typing.
+    for (platform::TextBox *box : {TextNbEnrTps[0], TextNbEnrTps[1], TextNb[0], TextNb[1]})
+        box->setEnabled(true);
     return shown;
 }
 
