@@ -171,11 +171,7 @@ QWidget *K7_EnrEngrais::entryFrame()
     layout->addLayout(people);
     layout->addWidget(productRow());
     layout->addWidget(unitsRow());
-    layout->addWidget(parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure,
-                                             [this](int index, QWidget *parent) {
-                                                 return parts::listEditorImage(ImagePlus, index,
-                                                                               parent);
-                                             }));
+    layout->addWidget(parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure, ImagePlus));
     layout->addWidget(equipmentFrame());
     layout->addLayout(parts::observationRow(
         FrameEnr, TextObs, ImageSuiteOui, ImageSuiteNon, [this] { ImageSuiteOui_Click(); },

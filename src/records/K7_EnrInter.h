@@ -83,7 +83,6 @@ private:
     QWidget *implementFrame();
     QWidget *entryFrame();
     QWidget *equipmentFrame();
-    QWidget *conditionsFrame();
     platform::ImageButton *listEditorImage(int index, QWidget *parent);
     void limitToStoredWidths();
     void connectEntryBoxes();

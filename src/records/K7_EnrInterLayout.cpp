@@ -107,7 +107,7 @@ QWidget *K7_EnrInter::entryFrame()
     ImagePlus.connect(&platform::ImageButton::Click, this, &K7_EnrInter::ImagePlus_Click);
     layout->addLayout(second);
     layout->addWidget(equipmentFrame());
-    layout->addWidget(conditionsFrame());
+    layout->addWidget(parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure, ImagePlus));
 
     layout->addLayout(parts::observationRow(
         FrameEnr, TextObs, ImageSuiteOui, ImageSuiteNon, [this] { ImageSuiteOui_Click(); },
@@ -154,13 +154,6 @@ QWidget *K7_EnrInter::equipmentFrame()
             m_quantityControls << label << box;
     }
     return shown;
-}
-
-QWidget *K7_EnrInter::conditionsFrame()
-{
-    return parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure, [this](int index, QWidget *parent) {
-        return listEditorImage(index, parent);
-    });
 }
 
 platform::ImageButton *K7_EnrInter::listEditorImage(int index, QWidget *parent)

@@ -164,11 +164,7 @@ QWidget *K7_EnrPhytos::entryFrame()
         people->addWidget(parts::listEditorImage(ImagePlus, index, FrameEnr));
     }
     layout->addLayout(people);
-    layout->addWidget(parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure,
-                                             [this](int index, QWidget *parent) {
-                                                 return parts::listEditorImage(ImagePlus, index,
-                                                                               parent);
-                                             }));
+    layout->addWidget(parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure, ImagePlus));
     layout->addWidget(equipmentFrame());
     layout->addLayout(parts::observationRow(
         FrameEnr, TextObs, ImageSuiteOui, ImageSuiteNon, [this] { ImageSuiteOui_Click(); },

@@ -91,7 +91,6 @@ private:
     QWidget *seedFrame();
     QWidget *entryFrame();
     QWidget *equipmentFrame();
-    QWidget *conditionsFrame();
     QWidget *costColumn();
     platform::TextBox *numberBox(platform::TextBox *created, const QString &name = {});
     void connectEntryBoxes();
