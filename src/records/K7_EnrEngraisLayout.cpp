@@ -157,18 +157,8 @@ QWidget *K7_EnrEngrais::entryFrame()
     CheckEnfoui->setCaption(QStringLiteral("Enfoui"));
     first->addWidget(CheckEnfoui);
     connect(CheckEnfoui, &platform::CheckBox::Click, this, &K7_EnrEngrais::CheckEnfoui_Click);
-    auto *people = new QHBoxLayout;
-    const struct {
-        int index;
-        QStringView caption;
-    } persons[] = {{0, u" Intervenant"}, {1, u" Prescripteur"}};
-    for (const auto &person : persons) {
-        people->addWidget(caption(person.caption.toString(), FrameEnr));
-        people->addWidget(ComboEnr.add(person.index, FrameEnr), 1);
-        people->addWidget(parts::listEditorImage(ImagePlus, person.index, FrameEnr));
-    }
     layout->addLayout(first);
-    layout->addLayout(people);
+    layout->addLayout(parts::peopleRow(FrameEnr, ComboEnr, ImagePlus));
     layout->addWidget(productRow());
     layout->addWidget(unitsRow());
     layout->addWidget(parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure, ImagePlus));

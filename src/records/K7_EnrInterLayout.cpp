@@ -96,13 +96,7 @@ QWidget *K7_EnrInter::entryFrame()
     Panel->setSurfaceBox(TextNb[3]);
     layout->addLayout(first);
 
-    auto *second = new QHBoxLayout;
-    const QString people[] = {QStringLiteral(" Intervenant"), QStringLiteral(" Prescripteur")};
-    for (int index : {0, 1}) {
-        second->addWidget(caption(people[index], FrameEnr));
-        second->addWidget(ComboEnr.add(index, FrameEnr), 1);
-        second->addWidget(listEditorImage(index, FrameEnr));
-    }
+    QHBoxLayout *second = parts::peopleRow(FrameEnr, ComboEnr, ImagePlus);
     second->addWidget(listEditorImage(8, FrameEnr));
     ImagePlus.connect(&platform::ImageButton::Click, this, &K7_EnrInter::ImagePlus_Click);
     layout->addLayout(second);

@@ -368,6 +368,19 @@ void addWorkTimeAndCosts(QHBoxLayout *row, QWidget *parent,
     }
 }
 
+QHBoxLayout *peopleRow(QWidget *parent, platform::ControlArray<platform::ComboBox> &combos,
+                       platform::ControlArray<platform::ImageButton> &images)
+{
+    auto *row = new QHBoxLayout;
+    const QString captions[] = {QStringLiteral(" Intervenant"), QStringLiteral(" Prescripteur")};
+    for (int index : {0, 1}) {
+        row->addWidget(caption(captions[index], parent));
+        row->addWidget(combos.add(index, parent), 1);
+        row->addWidget(listEditorImage(images, index, parent));
+    }
+    return row;
+}
+
 QHBoxLayout *observationRow(QWidget *parent, platform::TextBox *&observation,
                             platform::ImageButton *&save, platform::ImageButton *&cancel,
                             const std::function<void()> &saveClick,

@@ -133,6 +133,11 @@ void addWorkTimeAndCosts(QHBoxLayout *row, QWidget *parent,
                          platform::ControlArray<platform::TextBox> &times,
                          platform::ControlArray<platform::TextBox> &numbers);
 
+// " Intervenant" and " Prescripteur": ComboEnr(0) and (1), each with its
+// list-editor image, in one row.
+QHBoxLayout *peopleRow(QWidget *parent, platform::ControlArray<platform::ComboBox> &combos,
+                       platform::ControlArray<platform::ImageButton> &images);
+
 // The last row of an entry frame: " Observation", TextObs, then ImageSuiteOui
 // "Enregistrement" and ImageSuiteNon "Annulation", whose clicks run
 // `saveClick` and `cancelClick`.
