@@ -45,11 +45,8 @@ void globalCosts(const ProductEquipmentBoxes &boxes)
 void equipmentOnSurface(const ProductEquipmentBoxes &boxes, TotalTime &remembered,
                         double surface)
 {
-    const auto value = [](const QString &text) { return basic::parseNumber(text); };
-    boxes.cost = money(surface * value(boxes.costPerHa));
-    showTime(boxes.times[2], boxes.times[3],
-             totalMinutesOn(value(boxes.times[0]), value(boxes.times[1]), surface));
-    remembered = {value(boxes.times[2]), value(boxes.times[3])};
+    boxes.cost = money(surface * basic::parseNumber(boxes.costPerHa));
+    totalTimeOn(boxes.times, remembered, surface);
 }
 
 bool equipmentTimeLeft(const ProductEquipmentBoxes &boxes, TotalTime &remembered, int k,
