@@ -117,7 +117,8 @@ void Plan2Form::prepareList(bool mineral)
     GridEngrais->setForeColorFixed(Qt::black);
     for (int c = 0; c < SpeciesColumn; ++c) {
         const bool hidden = c == 0 || c == 14;
-        const int width = c == 1 || c == 16 || c == 17 ? 4000 : c == 18 ? 10000 : c <= 13 ? 500 : 800;
+        // The nutrient columns take 600 twips, not 500: "P2O5" needs them in the Linux fonts.
+        const int width = c == 1 || c == 16 || c == 17 ? 4000 : c == 18 ? 10000 : c <= 13 ? 600 : 800;
         GridEngrais->setColWidth(c, hidden ? 0 : width);
         GridEngrais->setTextMatrix(0, c, Headers[std::size_t(c)]);
     }
