@@ -2,6 +2,7 @@
 
 #include "app/ScreenRegistry.h"
 #include "exchange/BackupScreen.h"
+#include "exchange/K7_MobileLecture.h"
 #include "exchange/K7_MobileTransfert.h"
 #include "exchange/K7_RecupORVA2.h"
 
@@ -13,6 +14,7 @@ void registerScreens()
     app::screens().add(K7_Recup::Name, [] { return new K7_Recup; });
     app::screens().add(K7_RecupORVA2::Name, [] { return new K7_RecupORVA2; });
     app::screens().add(K7_MobileTransfert::Name, [] { return new K7_MobileTransfert; });
+    app::screens().add(K7_MobileLecture::Name, [] { return new K7_MobileLecture; });
 }
 
 } // namespace exchange
