@@ -14,7 +14,7 @@ namespace {
 const QString Title = QStringLiteral("Transfert Mobile vers PC");
 
 // A review grid: its name, headers (an empty one: a column without) and
-// widths in twips (0 hides the column).
+// widths in twips (0 hides the column); wide enough for every header.
 struct GridDescription {
     QString name;
     QStringList headers;
@@ -26,23 +26,23 @@ const std::array<GridDescription, 5> &gridDescriptions()
     static const std::array<GridDescription, 5> grids{{
         {QStringLiteral("GridJournal"),
          {u"Date"_qs, u"Parcelle"_qs, u"Famille"_qs, u"Culture"_qs, u"N° Inter"_qs, u"Campagne"_qs},
-         {1000, 3000, 3000, 3000, 1000, 1000}},
+         {1000, 3000, 3000, 3000, 1200, 1200}},
         {QStringLiteral("GridInter"),
          {u"Interventions"_qs, {}, u"Date"_qs, {}, u"Parcelle"_qs, u"Intitulé"_qs, u"Temps/ha"_qs, u"Temps Tot"_qs,
           u"Sup"_qs, u"Observation"_qs},
-         {1000, 0, 1000, 0, 3000, 3000, 1000, 1000, 1000, 3000}},
+         {1500, 0, 1000, 0, 3000, 3000, 1000, 1000, 1000, 3000}},
         {QStringLiteral("GridSemis"),
          {u"Semis"_qs, {}, u"Date"_qs, {}, u"Parcelle"_qs, u"Famille"_qs, u"Culture"_qs, u"Variété"_qs, u"Sup"_qs,
           u"Qté/ha"_qs, u"Qté Tot"_qs, u"DensHa"_qs, u"DensM2"_qs, u"DensMl"_qs, u"Observation"_qs},
-         {1000, 0, 1000, 0, 3000, 3000, 3000, 3000, 1000, 1000, 1000, 1000, 1000, 1000, 3000}},
+         {1500, 0, 1000, 0, 3000, 3000, 3000, 3000, 1000, 1000, 1000, 1000, 1000, 1000, 3000}},
         {QStringLiteral("GridEngrais"),
          {u"Fertilisation"_qs, {}, u"Date"_qs, {}, u"Parcelle"_qs, u"Engrais"_qs, u"Qté/Ha"_qs, u"Qté Tot"_qs, u"N"_qs,
           u"P"_qs, u"K"_qs, u"Observation"_qs},
-         {1000, 0, 1000, 0, 3000, 3000, 1000, 1000, 500, 500, 500, 3000}},
+         {1500, 0, 1000, 0, 3000, 3000, 1000, 1000, 500, 500, 500, 3000}},
         {QStringLiteral("GridPhytos"),
          {u"Phytos"_qs, {}, u"Date"_qs, {}, u"Parcelle"_qs, u"Produit"_qs, u"Qté/ha"_qs, u"Qté Tot"_qs,
           u"Observation"_qs},
-         {1000, 0, 1000, 0, 3000, 3000, 1000, 1000, 3000}},
+         {1500, 0, 1000, 0, 3000, 3000, 1000, 1000, 3000}},
     }};
     return grids;
 }
@@ -65,6 +65,8 @@ void fillGrid(platform::FlexGrid &grid, const GridDescription &description, cons
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (int col = 0; col < cols && col < rows[r].size(); ++col)
             grid.setTextMatrix(int(r) + 1, col, rows[r][col]);
+    grid.setLeftCol(0);
+    grid.setTopRow(1);
 }
 
 } // namespace
@@ -85,7 +87,7 @@ K7_MobileLecture::K7_MobileLecture()
     Command1 = new platform::CommandButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setCaption(QStringLiteral("Lancer la récupération des fichiers depuis le Mobile"));
-    layout->addWidget(Command1, 0, 2);
+    layout->addWidget(Command1, 0, 2, 1, 4, Qt::AlignLeft);
 
     Label1 = new platform::Label(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -93,21 +95,25 @@ K7_MobileLecture::K7_MobileLecture()
     Label1->setCaption(QStringLiteral("La récupération des Fichiers depuis le Pocket PC peut prendre plusieurs "
                                       "minutes.   Attendez l'affichage du détail des opérations ci-dessous et  "
                                       "l'apparition du bouton OK"));
-    layout->addWidget(Label1, 1, 0, 1, 3);
+    layout->addWidget(Label1, 1, 0, 1, 6);
 
     List2 = new platform::ListBox(this);
     List2->setObjectName(QStringLiteral("List2"));
-    List2->setMinimumHeight(110);
-    layout->addWidget(List2, 2, 0, 1, 3);
+    List2->setMinimumHeight(80);
+    layout->addWidget(List2, 2, 0, 1, 6);
 
     platform::FlexGrid **grids[] = {&GridJournal, &GridInter, &GridSemis, &GridEngrais, &GridPhytos};
     for (std::size_t i = 0; i < std::size(grids); ++i) {
         auto *grid = new platform::FlexGrid(this);
         grid->setObjectName(gridDescriptions()[i].name);
-        grid->setMinimumSize(420, 100);
+        grid->setMinimumSize(620, 100);
         fillGrid(*grid, gridDescriptions()[i], {});
         *grids[i] = grid;
-        layout->addWidget(grid, 3 + int(i), 0, 1, 3);
+        // The journal across the window, the four kinds two by two below it.
+        if (i == 0)
+            layout->addWidget(grid, 3, 0, 1, 6);
+        else
+            layout->addWidget(grid, 4 + int(i - 1) / 2, int(i - 1) % 2 * 3, 1, 3);
     }
 
     Command2 = new platform::CommandButton(this);
@@ -115,7 +121,9 @@ K7_MobileLecture::K7_MobileLecture()
     Command2->setCaption(QStringLiteral("                  OK                   "
                                         "Lancement de la mise à jour vers le Pocket PC"));
     Command2->setVisible(false);
-    layout->addWidget(Command2, 9, 0, 1, 3, Qt::AlignHCenter);
+    layout->addWidget(Command2, 6, 0, 1, 6, Qt::AlignHCenter);
+
+    resize(1300, 720);
 
     connect(Command1, &platform::CommandButton::Click, this, &K7_MobileLecture::Command1_Click);
     connect(Command2, &platform::CommandButton::Click, this, &K7_MobileLecture::Command2_Click);
