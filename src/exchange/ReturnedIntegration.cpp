@@ -7,7 +7,6 @@
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/PhytoProductRecord.h"
 #include "catalogues/SeedRecord.h"
-#include "cropplan/CropPlanFile.h"
 #include "exchange/BlankRecord.h"
 #include "records/FertilisationProducts.h"
 #include "records/FertilisationRecord.h"
@@ -104,20 +103,6 @@ std::optional<SeedCard> seedOf(const ReturnedSowing &sowing)
             return SeedCard{slot, r};
     }
     return std::nullopt;
-}
-
-// The crop-plan slot of the parcel, campaign and crop the row names; 0 when none.
-int cropPlanSlot(const ReturnedJournalRow &journal)
-{
-    using R = cropplan::CropPlanParcelRecord;
-    for (const cropplan::CropPlanSlot &slot : cropplan::liveRecords(qint16(journal.campaign))) {
-        const storage::Record &r = slot.record;
-        if (formatNumber(r.get(R::IsletNo), u"000") + u'_' + formatNumber(r.get(R::ParcelNo), u"000")
-                == journal.parcelKey
-            && basic::trimTrailingSpaces(r.get(R::CropName)) == journal.crop)
-            return slot.slot;
-    }
-    return 0;
 }
 
 bool rememberIntegrated(const ReturnedOperation &operation)
@@ -251,7 +236,6 @@ IntegrationResult integrateSowing(const ReturnedOperation &operation)
 IntegrationResult integrateApplications(const ReturnedOperation &operation)
 {
     const ReturnedJournalRow &journal = operation.journal;
-    const int planSlot = cropPlanSlot(journal);
     return withFingerprint(operation, [&]() -> IntegrationResult {
         for (const ReturnedApplication &a : operation.applications) {
             records::FertilisationInput in;
@@ -279,7 +263,7 @@ IntegrationResult integrateApplications(const ReturnedOperation &operation)
             in.unitPrice = money(unitPrice);
             in.productCostPerHa = in.globalCostPerHa = money(unitPrice * a.quantityPerHa);
             in.observation = a.observation;
-            const records::FertilisationParcel parcel{planSlot, retainedParcel(journal), in.surface};
+            const records::FertilisationParcel parcel{journal.cropPlanSlot, retainedParcel(journal), in.surface};
             switch (records::saveFertilisation(in, {parcel}).outcome) {
             case records::InterventionSaveOutcome::Saved: break;
             case records::InterventionSaveOutcome::WriteFailed: return {IntegrationOutcome::WriteFailed, {}};

@@ -241,23 +241,33 @@ QString cropPlanKey(const storage::Record &record)
            + basic::formatNumber(record.get(R::ParcelNo), u"000");
 }
 
-// The parcel keys of each campaign's crop plan, read once per campaign.
+// The parcels of each campaign's crop plan, read once per campaign: for
+// each key, its crops and their slots in slot order.
 class CropPlanKeys {
 public:
-    bool holds(int campaign, const QString &key)
+    // The parcel's slot with the crop, 0 when it grows another; none when
+    // the campaign's crop plan does not hold the parcel.
+    std::optional<int> slot(int campaign, const QString &key, const QString &crop)
     {
-        auto found = m_keys.find(campaign);
-        if (found == m_keys.end()) {
-            QSet<QString> keys;
+        auto found = m_parcels.find(campaign);
+        if (found == m_parcels.end()) {
+            QHash<QString, std::vector<std::pair<QString, int>>> parcels;
             for (const cropplan::CropPlanSlot &slot : cropplan::liveRecords(qint16(campaign)))
-                keys.insert(cropPlanKey(slot.record));
-            found = m_keys.insert(campaign, keys);
+                parcels[cropPlanKey(slot.record)].emplace_back(
+                    basic::trimTrailingSpaces(slot.record.get(cropplan::CropPlanParcelRecord::CropName)), slot.slot);
+            found = m_parcels.insert(campaign, parcels);
         }
-        return found->contains(key);
+        const auto parcel = found->constFind(key);
+        if (parcel == found->constEnd())
+            return std::nullopt;
+        for (const auto &[parcelCrop, slot] : *parcel)
+            if (parcelCrop == crop)
+                return slot;
+        return 0;
     }
 
 private:
-    QHash<int, QSet<QString>> m_keys;
+    QHash<int, QHash<QString, std::vector<std::pair<QString, int>>>> m_parcels;
 };
 
 bool isTreatmentFamily(QStringView word)
@@ -351,10 +361,13 @@ ReturnedFiles readReturnedFiles(const QString &encoursFolder)
             refuse(QStringLiteral("numéro invalide"));
             continue;
         }
-        if (!wholeNumber(split.field(7), 1, 9999) || !keys.holds(j.campaign, j.parcelKey)) {
+        const std::optional<int> planSlot =
+            wholeNumber(split.field(7), 1, 9999) ? keys.slot(j.campaign, j.parcelKey, j.crop) : std::nullopt;
+        if (!planSlot) {
             refuse(QStringLiteral("parcelle absente de l'assolement"));
             continue;
         }
+        j.cropPlanSlot = *planSlot;
         const bool treatment = isTreatmentFamily(j.kind);
         if (!treatment && j.kind != InterFile.word && j.kind != SowingFile.word && j.kind != FertiliserFile.word) {
             refuse(QStringLiteral("famille inconnue"));

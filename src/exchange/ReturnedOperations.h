@@ -20,6 +20,9 @@ struct ReturnedJournalRow {
     QString crop;
     int number = 0;   // the handheld's operation number, 1 to 32767
     int campaign = 0;
+    // The crop-plan slot of the parcel in its campaign with the row's crop
+    // (the first one); 0 when the parcel grows another crop there.
+    int cropPlanSlot = 0;
 };
 
 struct ReturnedIntervention {
