@@ -87,11 +87,7 @@ std::optional<Pairing> pairingOf(const QString &title)
 }
 
 // The catalogue seed of the sowing: the first card of its family, crop and variety.
-struct SeedCard {
-    int number = 0;
-    storage::Record record;
-};
-std::optional<SeedCard> seedOf(const ReturnedSowing &sowing)
+std::optional<int> seedOf(const ReturnedSowing &sowing)
 {
     using S = catalogues::SeedRecord;
     const qint32 count = storage::readCount(subpath::SeedCounter);
@@ -100,10 +96,41 @@ std::optional<SeedCard> seedOf(const ReturnedSowing &sowing)
         const storage::Record &r = reader.record();
         if (r.trimmed(S::Family) == sowing.family && r.trimmed(S::Crop) == sowing.crop
             && r.trimmed(S::Variety) == sowing.variety)
-            return SeedCard{slot, r};
+            return slot;
     }
     return std::nullopt;
 }
+
+// The catalogue cards an operation lowers the stock of: each read once, its
+// stock lowered row after row, and written back last, only its own bytes.
+class CardStocks {
+public:
+    CardStocks(QStringView file, int slotLength, int length)
+        : m_file(file), m_slotLength(slotLength), m_length(length)
+    {
+    }
+    storage::Record &card(int number)
+    {
+        auto found = m_cards.find(number);
+        if (found == m_cards.end())
+            found = m_cards.insert(number, storage::RecordFile(m_file, m_slotLength).read(number));
+        return *found;
+    }
+    bool write() const
+    {
+        const storage::RecordFile file(m_file, m_slotLength);
+        for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it)
+            if (!file.writeHead(it.key(), it.value(), m_length))
+                return false;
+        return true;
+    }
+
+private:
+    QStringView m_file;
+    int m_slotLength;
+    int m_length;
+    QMap<int, storage::Record> m_cards;
+};
 
 bool rememberIntegrated(const ReturnedOperation &operation)
 {
@@ -125,6 +152,19 @@ IntegrationResult withFingerprint(const ReturnedOperation &operation,
         return {IntegrationOutcome::WriteFailed, {}};
     undo.commit();
     return result;
+}
+
+// The operation's records, journal entries and counters, then the catalogue
+// cards (a stock is never lowered for an operation not recorded), then its
+// fingerprint.
+IntegrationResult writeOperation(const ReturnedOperation &operation, const records::OperationFile &file,
+                                 std::size_t count, const records::BuildPair &build, const CardStocks *cards = nullptr)
+{
+    records::LinkedExtras extras;
+    if (cards)
+        extras.lastWrite = [cards] { return cards->write(); };
+    return withFingerprint(operation,
+                           [&] { return linkedResult(records::writeLinked(file, count, build, extras)); });
 }
 
 } // namespace
@@ -163,9 +203,7 @@ IntegrationResult integrateIntervention(const ReturnedOperation &operation)
         entry.set(J::Surface, inter.surfaceText);
         return LinkedPair{std::move(r), std::move(entry)};
     };
-    return withFingerprint(operation, [&] {
-        return linkedResult(records::writeLinked(records::InterventionsTarget.file, 1, build));
-    });
+    return writeOperation(operation, records::InterventionsTarget.file, 1, build);
 }
 
 IntegrationResult integrateSowing(const ReturnedOperation &operation)
@@ -176,8 +214,7 @@ IntegrationResult integrateSowing(const ReturnedOperation &operation)
     const ReturnedJournalRow &journal = operation.journal;
     const records::RetainedParcel parcel = retainedParcel(journal);
     const OperationParcel head{qint16(journal.campaign), journal.date, parcel};
-    // Each row's seed, with its stock lowered by the rows before it.
-    QMap<int, storage::Record> seeds;
+    CardStocks seeds(subpath::Seeds, S::SlotLength, S::Length);
 
     const auto build = [&](std::size_t i, int recordNo, int entryNo) -> std::optional<LinkedPair> {
         const ReturnedSowing &sowing = operation.sowings[i];
@@ -197,13 +234,12 @@ IntegrationResult integrateSowing(const ReturnedOperation &operation)
         r.set(R::QuantityPerHa, money(sowing.quantityPerHa));
         r.set(R::Quantity, money(quantity));
         double unitPrice = 0;
-        if (std::optional<SeedCard> seed = seedOf(sowing)) {
-            storage::Record &card = seeds.contains(seed->number) ? seeds[seed->number]
-                                                                  : (seeds[seed->number] = seed->record);
+        if (const std::optional<int> seedNo = seedOf(sowing)) {
+            storage::Record &card = seeds.card(*seedNo);
             const QString stock = money(basic::parseNumber(card.get(S::Stock)) - quantity);
             card.set(S::Stock, stock);
             unitPrice = basic::parseNumber(card.get(S::UnitPrice));
-            r.set(R::SeedNo, qint16(seed->number));
+            r.set(R::SeedNo, qint16(*seedNo));
             r.set(R::GnisCode, card.get(S::GnisCode));
             r.set(R::UnitPrice, card.get(S::UnitPrice));
             r.set(R::Stock, stock);
@@ -218,19 +254,8 @@ IntegrationResult integrateSowing(const ReturnedOperation &operation)
         entry.set(J::Crop, sowing.family);
         return LinkedPair{std::move(r), std::move(entry)};
     };
-    records::LinkedExtras extras;
-    // The seeds go last: a stock is never lowered for a sowing not recorded.
-    extras.lastWrite = [&] {
-        const storage::RecordFile file(subpath::Seeds, S::SlotLength);
-        for (auto it = seeds.cbegin(); it != seeds.cend(); ++it)
-            if (!file.write(it.key(), it.value()))
-                return false;
-        return true;
-    };
-    return withFingerprint(operation, [&] {
-        const records::OperationFile sowings{subpath::Sowings, subpath::SowingCounter, R::SlotLength};
-        return linkedResult(records::writeLinked(sowings, operation.sowings.size(), build, extras));
-    });
+    return writeOperation(operation, {subpath::Sowings, subpath::SowingCounter, R::SlotLength},
+                          operation.sowings.size(), build, &seeds);
 }
 
 IntegrationResult integrateApplications(const ReturnedOperation &operation)
@@ -284,18 +309,15 @@ IntegrationResult integrateTreatments(const ReturnedOperation &operation)
     const ReturnedJournalRow &journal = operation.journal;
     const records::RetainedParcel parcel = retainedParcel(journal);
     const OperationParcel head{qint16(journal.campaign), journal.date, parcel};
-    // Each product's card, with its stock lowered by the rows before it.
-    QMap<int, storage::Record> products;
     QStringView productFile;
     for (const catalogues::PhytoFamily &family : catalogues::PhytoFamilies)
         if (family.word == journal.kind)
             productFile = family.products;
+    CardStocks products(productFile, P::SlotLength, P::Length);
 
     const auto build = [&](std::size_t i, int recordNo, int entryNo) -> std::optional<LinkedPair> {
         const ReturnedTreatment &t = operation.treatments[i];
-        storage::Record &card = products.contains(t.productNo)
-                                    ? products[t.productNo]
-                                    : (products[t.productNo] = storage::RecordFile(productFile, P::SlotLength).read(t.productNo));
+        storage::Record &card = products.card(t.productNo);
         const QString stock = formatNumber(basic::parseNumber(card.get(P::Stock)) - t.quantity, u"0.000");
         card.set(P::Stock, stock);
         const double unitPrice = basic::parseNumber(card.get(P::UnitPrice));
@@ -324,19 +346,8 @@ IntegrationResult integrateTreatments(const ReturnedOperation &operation)
         entry.set(J::Surface, surface);
         return LinkedPair{std::move(r), std::move(entry)};
     };
-    records::LinkedExtras extras;
-    // The products go last, only their stock changed.
-    extras.lastWrite = [&] {
-        const storage::RecordFile file(productFile, P::SlotLength);
-        for (auto it = products.cbegin(); it != products.cend(); ++it)
-            if (!file.writeHead(it.key(), it.value(), P::Length))
-                return false;
-        return true;
-    };
-    return withFingerprint(operation, [&] {
-        const records::OperationFile treatments{subpath::Treatments, subpath::TreatmentCounter, R::SlotLength};
-        return linkedResult(records::writeLinked(treatments, operation.treatments.size(), build, extras));
-    });
+    return writeOperation(operation, {subpath::Treatments, subpath::TreatmentCounter, R::SlotLength},
+                          operation.treatments.size(), build, &products);
 }
 
 IntegrationResult integrateOperation(const ReturnedOperation &operation)
