@@ -10,6 +10,7 @@
 #include "records/SpreadingRegisterLine.h"
 #include "storage/CountFile.h"
 #include "HandheldFixture.h"
+#include "support/WriteFaultSweep.h"
 #include "ReturnedFixture.h"
 
 #include <gtest/gtest.h>
@@ -196,4 +197,21 @@ TEST_F(ReturnedIntegrationTest, CountersPastTheLinkLimitRefuseAndWriteNothing)
     ASSERT_EQ(files.operations.size(), 1u);
     EXPECT_EQ(integrateOperation(files.operations[0]).outcome, IntegrationOutcome::Refused);
     EXPECT_EQ(dataFiles(), before);
+}
+
+TEST_F(ReturnedIntegrationTest, AnyFailedWritePutsTheWholeOperationBack)
+{
+    using M = catalogues::ManureProductRecord;
+    storage::Record card = blank(M::SlotLength);
+    card.set(M::Stock, u"12.5");
+    writeSlots(catalogues::ManureSpeciesGroups[1].products, {card});
+    put(u"Journal2.txt"_qs, "x|12/04/2009|001_002 P|Engrais|Blé|3|2009|\r\n");
+    put(u"Engrais.txt"_qs, "3|12/04/2009||P|Ovins, Caprins_Fumier de mouton|50|100|30|20|10|\r\n"
+                           "3|12/04/2009||P|Ovins_Fumier de mouton|25|50|30|20|10|\r\n");
+    const ReturnedFiles files = readReturnedFiles(encours());
+    ASSERT_EQ(files.operations.size(), 1u);
+    const int writes = expectEveryWriteFailureUndone(m_folder.path(), [&] {
+        return integrateOperation(files.operations[0]).outcome == IntegrationOutcome::Integrated;
+    });
+    EXPECT_GT(writes, 10);
 }
