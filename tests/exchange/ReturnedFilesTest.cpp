@@ -1,4 +1,5 @@
 #include "exchange/ReturnedLines.h"
+#include "exchange/ReturnedIntegration.h"
 #include "exchange/ReturnedOperations.h"
 #include "storage/LineFile.h"
 #include "ReturnedFixture.h"
@@ -169,7 +170,7 @@ TEST_F(ReturnedOperationsTest, RandomAndCutLinesNeverCrashNorWrite)
     QByteArray journal;
     QByteArray details;
     for (const QByteArray &line : valid)
-        for (int cut = 0; cut <= line.size(); ++cut) {
+        for (int cut = 0; cut < line.size(); ++cut) { // every prefix short of the whole line
             journal += line.left(cut) + "\r\n";
             details += line.left(cut) + "\r\n";
         }
@@ -189,5 +190,9 @@ TEST_F(ReturnedOperationsTest, RandomAndCutLinesNeverCrashNorWrite)
     const ReturnedFiles files = readReturnedFiles(encours());
     EXPECT_TRUE(files.journalFound);
     EXPECT_FALSE(files.refusals.empty());
+    // No journal line is whole, so the run integrates nothing.
+    for (const ReturnedOperation &operation : files.operations)
+        integrateOperation(operation);
+    EXPECT_TRUE(files.operations.empty());
     EXPECT_EQ(dataFiles(), before);
 }
