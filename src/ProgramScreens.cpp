@@ -7,6 +7,7 @@
 #include "cropplan/Screens.h"
 #include "dedod/Screens.h"
 #include "exchange/Screens.h"
+#include "organic/Screens.h"
 #include "records/Screens.h"
 #include "register/Screens.h"
 #include "reports/Screens.h"
@@ -19,6 +20,7 @@ void registerProgramScreens()
     cropplan::registerScreens();
     dedod::registerScreens();
     exchange::registerScreens();
+    organic::registerScreens();
     parcels::registerScreens();
     records::registerScreens();
     reports::registerScreens();

@@ -152,6 +152,9 @@ void Accueil::buildToolsMenu()
           showing(u"K7_MobileLecture"));
     entry(mobile, QStringLiteral("MenuOrvaMobileManuel"), QStringLiteral("Manuel d'utilisation ORVA Mobile"),
           [this] { MenuOrvaMobileManuel_Click(); });
+    entry(mobile, QStringLiteral("MenuTransPCVersMobileORVA2"),
+          QStringLiteral("Transfert PC vers Mobile (Orvalandrie 2)"), showing(u"MobileTransfertVista"));
+    entry(mobile, QStringLiteral("MenuConsMobile"), QStringLiteral("Historique du Mobile"), showing(u"ConsMobile"));
     MenuFlotOutils->addSeparator()->setObjectName(QStringLiteral("MenuSepar3"));
     entry(MenuFlotOutils, QStringLiteral("MenuORVA2"), QStringLiteral("Lancer Orvalandrie 2"),
           [this] { MenuORVA2_Click(); });

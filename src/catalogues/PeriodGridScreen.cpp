@@ -141,6 +141,15 @@ void PeriodGridScreen::paint(const QStringList &rows)
     }
 }
 
+void PeriodGridScreen::paintAll(const QStringList &rows)
+{
+    for (int row = 0; row < PeriodRows; ++row) {
+        const PeriodRow cells = periodCells(rows.value(row));
+        for (int column = 1; column <= HalfMonths; ++column)
+            setCell(row, column, cells[std::size_t(column - 1)]);
+    }
+}
+
 QStringList PeriodGridScreen::rows() const
 {
     QStringList letters;

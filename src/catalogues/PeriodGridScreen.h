@@ -55,6 +55,9 @@ public:
 
     // Character k of row r paints cell (r, k); other cells keep their colour.
     void paint(const QStringList &rows);
+    // Every cell painted from `rows`, a cell without a letter of its own
+    // included, so that nothing of an earlier display stays.
+    void paintAll(const QStringList &rows);
     // The screen told of the OK or of a half-month; none: the grid only shows.
     void setOpener(QWidget *opener);
     // The five rows as the OK gives them.

@@ -10,6 +10,7 @@
 #include "catalogues/SeedRecord.h"
 #include "exchange/CatalogueImport.h"
 #include "exchange/ImportCounts.h"
+#include "exchange/OldFiles.h"
 #include "exchange/OldInputRecords.h"
 #include "exchange/OldPhytoProductRecord.h"
 #include "storage/RecordFile.h"
@@ -232,7 +233,7 @@ storage::Record complement(const storage::Record &old, int recordNo, const Catal
 
 QString oldInputFile(const char *prefix, QStringView word)
 {
-    return QStringLiteral("Apports/") + QLatin1String(prefix) + word.toString() + QStringLiteral(".fic");
+    return oldpath::wordFile(u"Apports", QString::fromLatin1(prefix), word);
 }
 
 std::vector<CatalogueDescription> describeCatalogues()

@@ -60,10 +60,7 @@ QStringList catalogueLines(QStringView nameList, QStringView records, int slotLe
     QStringList lines;
     const storage::RecordFile file(records, slotLength);
     for (const ListedItem &item : listedItems(nameList)) {
-        QStringList fields = lineOf(item, file.read(item.slot));
-        for (QString &field : fields)
-            field = exchangeField(field);
-        lines.append(fields.join(u'|'));
+        lines.append(exchangeLine(lineOf(item, file.read(item.slot))));
     }
     return lines;
 }

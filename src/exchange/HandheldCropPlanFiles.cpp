@@ -66,10 +66,7 @@ QString parcelLine(const PlanSlot &plan)
         r.get(C::CropFamily),
         basic::formatNumber(r.get(C::ForecastPlanNo), u"00000"),
     };
-    QStringList safe;
-    for (const QString &field : fields)
-        safe.append(exchangeField(field));
-    return safe.join(u'|');
+    return exchangeLine(fields);
 }
 
 QString recapLabel(const storage::Record &r)
@@ -84,34 +81,13 @@ QString recapLine(const QString &label, const QString &cultivated, const QString
            + u';' + spreadable.rightJustified(6);
 }
 
-QByteArray cropRecap(const std::vector<PlanSlot> &plans)
+std::vector<RecapArea> recapAreas(const std::vector<PlanSlot> &plans)
 {
-    QStringList labels;
+    std::vector<RecapArea> areas;
     for (const PlanSlot &plan : plans)
-        labels.append(recapLabel(plan.record));
-    labels = distinctSorted(labels);
-    if (labels.isEmpty())
-        return exchangeFileBytes({});
-    QStringList lines;
-    double totalCultivated = 0;
-    double totalSpreadable = 0;
-    for (const QString &label : labels) {
-        double cultivated = 0;
-        double spreadable = 0;
-        for (const PlanSlot &plan : plans)
-            if (recapLabel(plan.record) == label) {
-                cultivated += basic::parseNumber(plan.record.get(C::CultivatedArea));
-                spreadable += basic::parseNumber(plan.record.get(C::SpreadableArea));
-            }
-        totalCultivated += cultivated;
-        totalSpreadable += spreadable;
-        lines.append(recapLine(label, basic::formatNumber(cultivated, u"0.00"),
-                               basic::formatNumber(spreadable, u"0.00")));
-    }
-    lines.append(recapLine(QString(), QString(), QString()));
-    lines.append(recapLine(QStringLiteral("TOTAL"), basic::formatNumber(totalCultivated, u"0.00"),
-                           basic::formatNumber(totalSpreadable, u"0.00")));
-    return exchangeFileBytes(lines);
+        areas.push_back({recapLabel(plan.record), basic::parseNumber(plan.record.get(C::CultivatedArea)),
+                         basic::parseNumber(plan.record.get(C::SpreadableArea))});
+    return areas;
 }
 
 } // namespace
@@ -134,12 +110,51 @@ HandheldCropPlanFiles handheldCropPlanFiles(qint16 campaign)
         parcelLines.append(parcelLine(*plan));
         crops.append(plan->record.get(C::CropName));
     }
-    QByteArray cropList;
-    for (const QString &crop : distinctSorted(crops))
-        cropList += storage::toWindows1252(u'"' + exchangeField(crop) + u'"' + storage::LineEnd.toString());
+    return {campaignFileBytes(campaign), exchangeFileBytes(parcelLines), cropListBytes(crops),
+            cropRecapBytes(recapAreas(plans))};
+}
 
-    return {storage::toWindows1252(QString::number(campaign) + storage::LineEnd.toString()),
-            exchangeFileBytes(parcelLines), cropList, cropRecap(plans)};
+QByteArray campaignFileBytes(qint16 campaign)
+{
+    return storage::toWindows1252(QString::number(campaign) + storage::LineEnd.toString());
+}
+
+QByteArray cropListBytes(const QStringList &crops)
+{
+    QByteArray bytes;
+    for (const QString &crop : distinctSorted(crops))
+        bytes += storage::toWindows1252(u'"' + exchangeField(crop) + u'"' + storage::LineEnd.toString());
+    return bytes;
+}
+
+QByteArray cropRecapBytes(const std::vector<RecapArea> &areas)
+{
+    QStringList labels;
+    for (const RecapArea &area : areas)
+        labels.append(area.label);
+    labels = distinctSorted(labels);
+    if (labels.isEmpty())
+        return exchangeFileBytes({});
+    QStringList lines;
+    double totalCultivated = 0;
+    double totalSpreadable = 0;
+    for (const QString &label : labels) {
+        double cultivated = 0;
+        double spreadable = 0;
+        for (const RecapArea &area : areas)
+            if (area.label == label) {
+                cultivated += area.cultivated;
+                spreadable += area.spreadable;
+            }
+        totalCultivated += cultivated;
+        totalSpreadable += spreadable;
+        lines.append(recapLine(label, basic::formatNumber(cultivated, u"0.00"),
+                               basic::formatNumber(spreadable, u"0.00")));
+    }
+    lines.append(recapLine(QString(), QString(), QString()));
+    lines.append(recapLine(QStringLiteral("TOTAL"), basic::formatNumber(totalCultivated, u"0.00"),
+                           basic::formatNumber(totalSpreadable, u"0.00")));
+    return exchangeFileBytes(lines);
 }
 
 } // namespace exchange

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace exchange {
 
@@ -13,5 +17,20 @@ struct HandheldCropPlanFiles {
 };
 
 HandheldCropPlanFiles handheldCropPlanFiles(qint16 campaign);
+
+// The shapes both exports fill, each from its own crop plan.
+QByteArray campaignFileBytes(qint16 campaign);
+// A quoted line per distinct crop, in the order of a sorted list.
+QByteArray cropListBytes(const QStringList &crops);
+// One crop plan line's contribution to the summary: its label ("family  crop")
+// and its two areas.
+struct RecapArea {
+    QString label;
+    double cultivated = 0;
+    double spreadable = 0;
+};
+// A line per distinct label in sorted order with its area totals, an empty
+// line and the "TOTAL" line; no area gives the empty file.
+QByteArray cropRecapBytes(const std::vector<RecapArea> &areas);
 
 } // namespace exchange

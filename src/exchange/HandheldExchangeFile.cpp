@@ -37,6 +37,14 @@ QString exchangeField(QStringView value, bool semicolonSeparated)
     return field;
 }
 
+QString exchangeLine(const QStringList &values, bool closingBar)
+{
+    QStringList safe;
+    for (const QString &value : values)
+        safe.append(exchangeField(value));
+    return safe.join(u'|') + (closingBar ? QStringLiteral("|") : QString());
+}
+
 std::optional<QString> readSyncFolder()
 {
     const std::optional<QString> text = storage::readTextFile(subpath::HandheldFolderFile);

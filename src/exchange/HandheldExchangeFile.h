@@ -27,6 +27,10 @@ QByteArray exchangeFileBytes(const QStringList &lines);
 // "/", and ";" to "," in the files separated by ";"; CR, LF and NUL to blanks).
 QString exchangeField(QStringView value, bool semicolonSeparated = false);
 
+// The fields of an exchange line, each made safe, joined by "|"; with
+// `closingBar` a "|" follows the last one too.
+QString exchangeLine(const QStringList &values, bool closingBar = false);
+
 // RepMobile.fic in the program folder: the synchronised folder between double
 // quotes. Only an absolute folder of this machine counts; a Windows path left
 // by the previous version, or a missing or unreadable file, gives no value.

@@ -41,10 +41,24 @@ bool clearCurrentFiles(const QString &folder)
 
 } // namespace
 
-HandheldExportOutcome runHandheldExport(const QString &place, qint16 campaign, const HandheldExportView &view)
+std::vector<HandheldExportStep> cropPlanSteps(qint16 campaign, std::function<HandheldCropPlanFiles()> cropPlan)
 {
-    view.progress(QStringLiteral("Recherche des Dossiers de synchronisation"));
-    const QString folder = findSyncFolder(place, view.progress, view.pending);
+    return {
+        {{}, [campaign] { return std::vector<HandheldFile>{{handheld::Encours, QStringLiteral("Campagne.txt"), campaignFileBytes(campaign)}}; }, 1},
+        {QStringLiteral("Assolements"),
+         [cropPlan = std::move(cropPlan)] {
+             const HandheldCropPlanFiles plan = cropPlan();
+             return std::vector<HandheldFile>{{handheld::Histo, QStringLiteral("ParcAssol.txt"), plan.parcelList},
+                                              {handheld::Prop, QStringLiteral("Cultures.txt"), plan.cropList},
+                                              {handheld::Prop, QStringLiteral("AssolRecap.txt"), plan.cropRecap}};
+         },
+         1},
+    };
+}
+
+HandheldExportOutcome runExportSteps(const QString &folder, bool remember, const std::vector<HandheldExportStep> &steps,
+                                     const HandheldExportView &view)
+{
     if (!hasHandheldFolders(folder)) {
         view.progress(QStringLiteral("Dossier introuvable"));
         return HandheldExportOutcome::FolderNotFound;
@@ -54,34 +68,11 @@ HandheldExportOutcome runHandheldExport(const QString &place, qint16 campaign, c
         return HandheldExportOutcome::Kept;
     view.progress(folder);
 
-    if (!writeSyncFolder(folder) || !clearCurrentFiles(folder)) {
+    if ((remember && !writeSyncFolder(folder)) || !clearCurrentFiles(folder)) {
         view.progress(QStringLiteral("Écriture impossible : ") + folder);
         return HandheldExportOutcome::WriteFailed;
     }
-    const HandheldCropPlanFiles plan = handheldCropPlanFiles(campaign);
-    // Each step: the line announcing it, its files, the "OK" lines after it.
-    struct Step {
-        QString announce;
-        std::function<std::vector<HandheldFile>()> files;
-        int oks;
-    };
-    const Step steps[] = {
-        {{}, [&] { return std::vector<HandheldFile>{{handheld::Encours, QStringLiteral("Campagne.txt"), plan.campaign}}; }, 1},
-        {QStringLiteral("Assolements"),
-         [&] {
-             return std::vector<HandheldFile>{{handheld::Histo, QStringLiteral("ParcAssol.txt"), plan.parcelList},
-                                              {handheld::Prop, QStringLiteral("Cultures.txt"), plan.cropList},
-                                              {handheld::Prop, QStringLiteral("AssolRecap.txt"), plan.cropRecap}};
-         },
-         1},
-        {QStringLiteral("Historique Général des Interventions et Apports"),
-         [] { return std::vector<HandheldFile>{journalHistory()}; }, 1},
-        {QStringLiteral("Fichiers des Interventions et Apports"), operationHistories, 2},
-        {QStringLiteral("Dedod prévisionnels de fertilisation"),
-         [&] { return std::vector<HandheldFile>{spreadingSummary(campaign), handheldPlanFile(campaign)}; }, 0},
-        {QStringLiteral("Propositions : Listes des Interventions et Produits utilisés"), handheldCatalogueFiles, 1},
-    };
-    for (const Step &step : steps) {
+    for (const HandheldExportStep &step : steps) {
         if (!step.announce.isEmpty())
             view.progress(step.announce);
         for (const HandheldFile &file : step.files())
@@ -100,6 +91,22 @@ HandheldExportOutcome runHandheldExport(const QString &place, qint16 campaign, c
     view.progress(Ok);
     view.progress(QStringLiteral("Transcription terminée"));
     return HandheldExportOutcome::Done;
+}
+
+HandheldExportOutcome runHandheldExport(const QString &place, qint16 campaign, const HandheldExportView &view)
+{
+    view.progress(QStringLiteral("Recherche des Dossiers de synchronisation"));
+    const QString folder = findSyncFolder(place, view.progress, view.pending);
+    std::vector<HandheldExportStep> steps = cropPlanSteps(campaign, [campaign] { return handheldCropPlanFiles(campaign); });
+    steps.insert(steps.end(), {
+        {QStringLiteral("Historique Général des Interventions et Apports"),
+         [] { return std::vector<HandheldFile>{journalHistory()}; }, 1},
+        {QStringLiteral("Fichiers des Interventions et Apports"), operationHistories, 2},
+        {QStringLiteral("Dedod prévisionnels de fertilisation"),
+         [&] { return std::vector<HandheldFile>{spreadingSummary(campaign), handheldPlanFile(campaign)}; }, 0},
+        {QStringLiteral("Propositions : Listes des Interventions et Produits utilisés"), handheldCatalogueFiles, 1},
+    });
+    return runExportSteps(folder, true, steps, view);
 }
 
 } // namespace exchange

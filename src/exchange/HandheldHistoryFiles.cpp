@@ -28,32 +28,10 @@ namespace exchange {
 
 namespace {
 
-// The slots 1 to the counter, never past the file's end.
-void forEachCounted(QStringView records, QStringView counter, int slotLength,
-                    const std::function<void(int, const storage::Record &)> &visit)
-{
-    const qint32 count = storage::readCount(counter);
-    for (storage::RecordReader reader(records, slotLength); reader.slot() < count && reader.next();)
-        visit(reader.slot(), reader.record());
-}
-
-QString number5(int value)
-{
-    return basic::formatNumber(value, u"00000");
-}
-
 // A date whose leading number reads 0 (blanks among them) is no date.
 bool dated(const storage::Record &record, storage::TextField date)
 {
     return basic::parseNumber(record.get(date)) != 0;
-}
-
-QString fields(const QStringList &values, bool closingBar)
-{
-    QStringList safe;
-    for (const QString &value : values)
-        safe.append(exchangeField(value));
-    return safe.join(u'|') + (closingBar ? QStringLiteral("|") : QString());
 }
 
 // The record number, date, parcel code and parcel name every history line
@@ -63,10 +41,10 @@ QString historyLine(int slot, const storage::Record &record, const records::Oper
 {
     const QString key = record.get(head.ParcelKey);
     tail.append(record.get(observation).left(100));
-    return fields({number5(slot), record.get(head.Date), key.left(3) + key.mid(5, 2),
+    return exchangeLine({number5(slot), record.get(head.Date), key.left(3) + key.mid(5, 2),
                    record.get(head.ParcelName)},
                   true)
-           + fields(tail, false);
+           + exchangeLine(tail, false);
 }
 
 QString journalKind(const QString &kind)
@@ -179,6 +157,19 @@ HandheldFile fertilisationHistory()
 
 } // namespace
 
+void forEachCounted(QStringView records, QStringView counter, int slotLength,
+                    const std::function<void(int, const storage::Record &)> &visit)
+{
+    const qint32 count = storage::readCount(counter);
+    for (storage::RecordReader reader(records, slotLength); reader.slot() < count && reader.next();)
+        visit(reader.slot(), reader.record());
+}
+
+QString number5(int value)
+{
+    return basic::formatNumber(value, u"00000");
+}
+
 HandheldFile journalHistory()
 {
     using J = records::JournalEntry;
@@ -187,7 +178,7 @@ HandheldFile journalHistory()
                    [&](int slot, const storage::Record &e) {
                        if (e.get(J::Campaign) == 0 || e.get(J::Link) == 0)
                            return;
-                       lines.append(fields({number5(slot), e.get(J::Date), e.get(J::ParcelName),
+                       lines.append(exchangeLine({number5(slot), e.get(J::Date), e.get(J::ParcelName),
                                             journalKind(e.get(J::Kind)),
                                             (basic::trimSpaces(e.get(J::Type)) + u' ' + e.get(J::Title)).left(40),
                                             number5(e.get(J::Link)),
@@ -213,13 +204,19 @@ std::vector<HandheldFile> operationHistories()
 
 HandheldFile spreadingSummary(qint16 campaign)
 {
+    return spreadingSummaryFile(campaign, records::readSpreadTotals(campaign).value_or(QStringList()),
+                                SummaryPadding::Right);
+}
+
+HandheldFile spreadingSummaryFile(qint16 campaign, const QStringList &values, SummaryPadding padding)
+{
     constexpr int Widths[] = {7, 6, 6, 6, 7, 6, 6, 6};
-    const QStringList values = records::readSpreadTotals(campaign).value_or(QStringList());
     QStringList padded;
     for (int i = 0; i < 8; ++i)
-        padded.append(values.value(i).leftJustified(Widths[i]));
+        padded.append(padding == SummaryPadding::Right ? values.value(i).leftJustified(Widths[i])
+                                                       : values.value(i).rightJustified(Widths[i]));
     return {handheld::Histo, QString::number(campaign) + QStringLiteral("-PlanSPE.txt"),
-            storage::toWindows1252(u'"' + fields(padded, false) + u'"' + storage::LineEnd.toString())};
+            storage::toWindows1252(u'"' + exchangeLine(padded, false) + u'"' + storage::LineEnd.toString())};
 }
 
 } // namespace exchange

@@ -2,9 +2,15 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <vector>
+
+namespace storage {
+class Record;
+}
 
 namespace exchange {
 
@@ -28,5 +34,18 @@ std::vector<HandheldFile> operationHistories();
 // Histo/<campaign>-PlanSPE.txt: the first eight values of the campaign's
 // spread totals, padded; blanks when the campaign has none.
 HandheldFile spreadingSummary(qint16 campaign);
+
+// The same file from the eight values given, each padded to its width on the
+// right (this version) or on the left (the previous version's files).
+enum class SummaryPadding { Right, Left };
+HandheldFile spreadingSummaryFile(qint16 campaign, const QStringList &values, SummaryPadding padding);
+
+// Visits the slots 1 to the counter's number, never past the file's end (a
+// last partial slot counting as one).
+void forEachCounted(QStringView records, QStringView counter, int slotLength,
+                    const std::function<void(int, const storage::Record &)> &visit);
+
+// The five-digit form of record numbers in the exchange lines.
+QString number5(int value);
 
 } // namespace exchange

@@ -25,8 +25,8 @@ QString productSlot(const storage::Record &line)
 {
     const QString product =
         (basic::trimSpaces(line.get(L::Family)) + u' ' + basic::trimSpaces(line.get(L::Product))).left(40);
-    return exchangeField(product, true) + u';' + QString::number(line.get(L::QuantityPerHa)).left(5) + u';'
-           + exchangeField(line.get(L::Period).left(8), true);
+    return planProductGroup(product, QString::number(line.get(L::QuantityPerHa)).left(5),
+                            line.get(L::Period).left(8));
 }
 
 QString planLine(int position, const std::vector<storage::Record> &lines)
@@ -48,13 +48,15 @@ QString planLine(int position, const std::vector<storage::Record> &lines)
     fields.append(first.get(L::Observation).left(40));
     for (int slot = 0; slot < ProductSlots; ++slot)
         fields.append(slot < int(lines.size()) ? productSlot(lines[slot]) : QStringLiteral(";;"));
-    QString text;
-    for (const QString &field : fields)
-        text += exchangeField(field) + u'|';
-    return text;
+    return exchangeLine(fields, true);
 }
 
 } // namespace
+
+QString planProductGroup(QStringView product, QStringView quantity, QStringView date)
+{
+    return exchangeField(product, true) + u';' + exchangeField(quantity, true) + u';' + exchangeField(date, true);
+}
 
 HandheldFile handheldPlanFile(qint16 campaign)
 {

@@ -9,4 +9,8 @@ namespace exchange {
 // totals over every line and its first ten products.
 HandheldFile handheldPlanFile(qint16 campaign);
 
+// One product group of a Dedod.txt line, before its "|": the product, its
+// quantity and its date, separated by ";".
+QString planProductGroup(QStringView product, QStringView quantity, QStringView date);
+
 } // namespace exchange

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "platform/CommandButton.h"
+#include "exchange/HandheldExportScreen.h"
 #include "platform/DriveList.h"
-#include "platform/Form.h"
-#include "platform/Label.h"
-#include "platform/ListBox.h"
 
 namespace exchange {
 
 // The export to the handheld: one click writes the campaign and the
 // catalogues into the handheld's synchronised folder, found on the chosen
 // place the first time and remembered; the list shows each step.
-class K7_MobileTransfert : public platform::Form {
+class K7_MobileTransfert : public HandheldExportScreen {
     Q_OBJECT
 
 public:
@@ -19,17 +16,10 @@ public:
 
     K7_MobileTransfert();
 
-    void Command1_Click();
-    void Command2_Click();
-
-    platform::CommandButton *Command1 = nullptr;
-    platform::Label *Label1 = nullptr;
     platform::DriveList *DriveList = nullptr;
-    platform::ListBox *List2 = nullptr;
-    platform::CommandButton *Command2 = nullptr;
 
 protected:
-    void Form_Load() override;
+    HandheldExportOutcome run(const HandheldExportView &view) override;
 };
 
 } // namespace exchange

@@ -12,12 +12,17 @@ struct OldCropStateRecord {
     static constexpr int SlotLength = 543;
 
     static constexpr storage::TextField Parcel{0, 363}; // an OldParcelRecord
+    // The parcel's own fields the handheld export reads besides
+    // OldParcelRecord's named ones.
+    static constexpr storage::TextField Number{0, 3};
+    static constexpr storage::TextField SortText{323, 40};
     static constexpr storage::TextField Campaign{363, 4};
     static constexpr storage::TextField EntryDate{367, 10};
     static constexpr storage::TextField Reserved377{377, 10};
     static constexpr storage::TextField CropFamily{387, 40};
     static constexpr storage::TextField CropName{427, 40};
     static constexpr storage::TextField Reserved467{467, 64};
+    static constexpr storage::Int32Field ForecastPlanNo{480}; // inside Reserved467
 };
 
 } // namespace exchange

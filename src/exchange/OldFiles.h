@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 // The previous version's files the import reads, as sub-paths of the program
@@ -23,5 +24,20 @@ inline constexpr QStringView HarvestCounter = u"Fichiers/CourRecolte.fic";
 inline constexpr QStringView Harvests = u"Fichiers/Recolte.fic";
 inline constexpr QStringView ChargeCounter = u"Fichiers/CourStructure.fic";
 inline constexpr QStringView Charges = u"Fichiers/Structure.fic";
+
+// Read by the previous-version handheld export alone.
+inline constexpr QStringView CampaignPeriod = u"Fichiers/Periode.fic";
+inline constexpr QStringView ForecastPlanCounter = u"Fichiers/CourFertil.fic";
+inline constexpr QStringView ForecastPlans = u"Fichiers/PlanFertil.fic";
+inline constexpr QStringView IrrigationCounter = u"Fichiers/CourIrrigation.fic";
+inline constexpr QStringView Irrigations = u"Fichiers/Irrigation.fic";
+
+// A file named after a catalogue's or a kind's word, as the previous version
+// names them: "Apports/" or "Fichiers/", a prefix ("Liste", "Cour", "AmendOrg"
+// or none), the word, ".fic".
+inline QString wordFile(QStringView folder, QStringView prefix, QStringView word)
+{
+    return folder.toString() + u'/' + prefix.toString() + word.toString() + QStringLiteral(".fic");
+}
 
 } // namespace oldpath

@@ -145,7 +145,8 @@ struct OldPhytoRecord {
     static constexpr storage::TextField ParcelName{13, 40};
     static constexpr storage::TextField ProductName{53, 40};
     static constexpr storage::TextField QuantityPerHa{93, 11};
-    static constexpr storage::TextField Reserved104{104, 17};
+    static constexpr storage::TextField Reserved104{104, 6};
+    static constexpr storage::TextField Quantity{110, 11};
     static constexpr storage::TextField UnitPrice{121, 11};
     static constexpr storage::TextField CostPerHa{132, 11};
     static constexpr storage::TextField Cost{143, 11};

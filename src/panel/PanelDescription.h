@@ -48,6 +48,11 @@ struct PanelDescription {
     bool surfaceTracksCultivatedTotal = false;
     // A click on a row of GridSup(0) or GridSup(1) puts its total in the box.
     bool areaTotalsToSurface = false;
+    // The surface box follows a chosen area column, whose cells are the
+    // parcels' surfaces (the fertilisation screen): a double click on a row
+    // of GridSup(0) chooses that category's column, and every add or removal
+    // shows the chosen column's new total.
+    bool surfaceFollowsColumn = false;
     // GridSup(1), the untreated-zone totals.
     bool untreatedZoneTotals = true;
     PanelColumns columns = PanelColumns::Declarations;
@@ -55,8 +60,9 @@ struct PanelDescription {
     QString column12Header = QStringLiteral("Minéraux");
     // Column 45 ("Ener") keeps its header and stays empty in the rows.
     bool emptyEnergyColumn = false;
-    // Column 5 shows the campaign followed by " (0012)", the plan-2 number,
-    // when the record has one.
+    // Column 5 of a loaded row shows the campaign followed by " (0012)", the
+    // plan-2 number, when the record has one (the rows the buttons and adders
+    // fill show the campaign alone).
     bool campaignShowsPlan = false;
     // The fixed cells of the panel's grids (navy on the report screens).
     QRgb fixedCellColour = qRgb(0, 128, 0);
@@ -83,6 +89,9 @@ struct PanelDescription {
     // The loader lists the selected parcels in crop-plan record order rather
     // than by key (the plan 1 entry, whose first row is its type parcel).
     bool recordOrder = false;
+    // The adders append the parcels they find in crop-plan record order
+    // rather than by key (the fertilisation screen).
+    bool addersInRecordOrder = false;
     // When SelectionChanged runs.
     std::set<PanelEvent> notifies = {PanelEvent::AddedByGroup, PanelEvent::AddedByCrop,
                                      PanelEvent::AddedByIslet};

@@ -157,6 +157,13 @@ void PanelModel::showCultivatedTotalAsSurface(bool enableForOneParcel)
         m_surface->setEnabled(m_rows.size() == 1 && hasParcels());
 }
 
+void PanelModel::showSurfaceColumnTotal()
+{
+    for (int t = 0; t < TotalCount; ++t)
+        if (totalColumn(t) == m_surfaceColumn)
+            setSurface(m_totals[t], m_surfaceColumn);
+}
+
 void PanelModel::addToTotals(const Sums &sums)
 {
     for (int t = 0; t < TotalCount; ++t)
@@ -266,7 +273,7 @@ bool PanelModel::listAvailable()
     for (const cropplan::CropPlanSlot &live : cropplan::liveRecords(currentCampaign())) {
         if (retained.contains(recordKey(live.record)))
             continue;
-        PanelRow row{live.slot, parcelRow(live.slot, live.record, m_host), false};
+        PanelRow row{live.slot, parcelRow(live.slot, live.record, m_host, RowFill::Add), false};
         row.tinted = (m_available.size() + 1) % 2 == 0;
         m_available.push_back(std::move(row));
     }
@@ -372,7 +379,10 @@ void PanelModel::retainAvailable(int startRow, int endRow)
         m_rows[i].tinted = i % 2 == 0; // rows 1, 3, 5 ...
     writeSelectionFile(m_entries);
     addToTotals(sums);
-    showCultivatedTotalAsSurface(true);
+    if (m_host.surfaceFollowsColumn)
+        showSurfaceColumnTotal();
+    else
+        showCultivatedTotalAsSurface(true);
     notify(PanelEvent::RetainedByClick);
 }
 
@@ -398,7 +408,9 @@ void PanelModel::removeRow(int row)
     for (double &sum : sums)
         sum = -sum;
     addToTotals(sums);
-    if (m_host.surfaceTracksCultivatedTotal)
+    if (m_host.surfaceFollowsColumn)
+        showSurfaceColumnTotal();
+    else if (m_host.surfaceTracksCultivatedTotal)
         showCultivatedTotalAsSurface(true);
     else
         addToSurface(sums[0]);
@@ -419,6 +431,8 @@ std::vector<PanelModel::Found> PanelModel::findUnretained(Match match) const
     for (cropplan::CropPlanSlot &live : cropplan::liveRecords(currentCampaign()))
         if (match(live.record) && !retained.contains(recordKey(live.record)))
             found.push_back({live.slot, std::move(live.record)});
+    if (m_host.addersInRecordOrder)
+        std::ranges::sort(found, {}, &Found::slot);
     return found;
 }
 
@@ -430,14 +444,17 @@ bool PanelModel::appendFound(std::vector<Found> found)
         m_rows.clear();
     Sums sums{};
     for (const Found &parcel : found) {
-        PanelRow row{parcel.slot, parcelRow(parcel.slot, parcel.record, m_host), false};
+        PanelRow row{parcel.slot, parcelRow(parcel.slot, parcel.record, m_host, RowFill::Add), false};
         row.tinted = (m_rows.size() + 1) % 2 == 0;
         addRowToSums(sums, row.cells);
         m_entries << row.cells[1] + u'_' + row.cells[2] + u' ' + row.cells[26];
         m_rows.push_back(std::move(row));
     }
     addToTotals(sums);
-    addToSurface(sums[0]);
+    if (m_host.surfaceFollowsColumn)
+        showSurfaceColumnTotal();
+    else
+        addToSurface(sums[0]);
     return true;
 }
 

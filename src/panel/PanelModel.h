@@ -155,6 +155,8 @@ private:
     // The surface box takes TextSupTot(0); optionally enabled exactly when
     // one parcel is retained.
     void showCultivatedTotalAsSurface(bool enableForOneParcel);
+    // The hosts whose box follows its column: that column's total again.
+    void showSurfaceColumnTotal();
     void setSurface(const QString &text, int column);
     void notify(PanelEvent event);
     template <typename Match>

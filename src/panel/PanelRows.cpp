@@ -26,13 +26,14 @@ QString campaignWithPlan(const storage::Record &record)
 
 } // namespace
 
-QStringList parcelRow(int slot, const storage::Record &record, const PanelDescription &host)
+QStringList parcelRow(int slot, const storage::Record &record, const PanelDescription &host,
+                      RowFill fill)
 {
     QStringList cells = cropplan::campaignRow(slot, record);
     // The panel shows the yield objective and the yield as stored.
     cells[33] = record.get(R::YieldTarget);
     cells[34] = record.get(R::Yield);
-    if (host.campaignShowsPlan)
+    if (host.campaignShowsPlan && fill == RowFill::Load)
         cells[5] = campaignWithPlan(record);
     if (host.emptyEnergyColumn)
         cells[45].clear();

@@ -15,8 +15,13 @@ namespace panel {
 inline constexpr int PanelColumnCount = cropplan::CampaignColumnCount; // 46
 using PanelWidths = cropplan::CampaignWidths;
 
+// Who fills a row: the load, or a button or adder (which show the campaign
+// without its plan number).
+enum class RowFill { Load, Add };
+
 // The 46 cells of the record at crop-plan slot `slot`.
-QStringList parcelRow(int slot, const storage::Record &record, const PanelDescription &host);
+QStringList parcelRow(int slot, const storage::Record &record, const PanelDescription &host,
+                      RowFill fill = RowFill::Load);
 
 // The 46 headers; `column12` is "Minéraux" or "Minér".
 QStringList panelHeaders(const PanelDescription &host, const QString &column12);

@@ -293,6 +293,7 @@ void ParcelSelectionPanel::connectHandlers()
     connect(Frame4, &platform::Frame::DblClick, this, &P::Frame4_DblClick);
     TextSupTot.connect(&platform::TextBox::DblClick, this, &P::TextSupTot_DblClick);
     GridSup.connect(&platform::FlexGrid::Click, this, &P::GridSup_Click);
+    GridSup.connect(&platform::FlexGrid::DblClick, this, &P::GridSup_DblClick);
     TextSupTot.connect(&platform::TextBox::KeyPress, this, [](int, int &keyAscii) { keyAscii = 0; });
     connect(ImageParcNon, &platform::ImageButton::Click, this, &P::ImageParcNon_Click);
     connect(ImageGroupeNon, &platform::ImageButton::Click, this, &P::ImageGroupeNon_Click);
@@ -564,6 +565,12 @@ void ParcelSelectionPanel::GridSup_Click(int index)
     grid.setCol(1);
     m_model->takeAreaTotalAsSurface(
         (index == 0 ? FirstSpreadingTotal : FirstUntreatedZoneTotal) + grid.Row());
+}
+
+void ParcelSelectionPanel::GridSup_DblClick(int index)
+{
+    if (index == 0 && m_model->description().surfaceFollowsColumn)
+        m_model->takeSpreadingTotalAsSurface(GridSup[0]->Row());
 }
 
 void ParcelSelectionPanel::ImageParcNon_Click()

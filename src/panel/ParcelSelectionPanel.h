@@ -52,6 +52,7 @@ public:
     void Frame4_DblClick();
     void TextSupTot_DblClick(int index);
     void GridSup_Click(int index);
+    void GridSup_DblClick(int index);
     void ImageParcNon_Click();
     void ImageGroupeNon_Click();
     void ImageCultNon_Click();

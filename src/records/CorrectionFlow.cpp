@@ -1,6 +1,9 @@
 #include "records/CorrectionFlow.h"
 
+#include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
+#include "platform/ControlArray.h"
+#include "platform/TextBox.h"
 #include "platform/Dialogs.h"
 #include "records/InterventionSave.h"
 #include "records/RecordScreenParts.h"
@@ -35,11 +38,73 @@ void showRefusal(QWidget *screen, CorrectionOutcome outcome, const CorrectionTex
         parts::critical(screen, refusalText(outcome, texts.writeFailed), texts.title);
 }
 
+void refuseCorrection(QWidget *screen, const CorrectionResult &result, const CorrectionTexts &texts,
+                      QWidget *dateBox, const platform::ControlArray<platform::TextBox> &timeBoxes)
+{
+    showRefusal(screen, result.outcome, texts);
+    if (result.outcome == CorrectionOutcome::MissingDate)
+        dateBox->setFocus();
+    else if (result.outcome == CorrectionOutcome::TooBig)
+        timeBoxes[result.timeBox]->setFocus();
+}
+
+void runDeletion(QWidget *screen, QStringView self, const CorrectedFile &file, const CorrectionTexts &texts,
+                 const std::function<void()> &declined,
+                 const std::function<CorrectionOutcome(int journalNo)> &remove)
+{
+    const int journalNo = app::state().JournalRecordNo;
+    if (!openOperation(file, journalNo)) {
+        showRefusal(screen, CorrectionOutcome::Gone, texts);
+        return;
+    }
+    if (!askDeletion(screen)) {
+        if (declined)
+            declined();
+        return;
+    }
+    if (const CorrectionOutcome outcome = remove(journalNo); outcome != CorrectionOutcome::Done) {
+        showRefusal(screen, outcome, texts);
+        return;
+    }
+    returnToJournalIndex(self);
+}
+
+void runModification(QWidget *screen, QStringView self, const CorrectedFile &file,
+                     const std::function<CorrectionResult(int journalNo)> &check,
+                     const std::function<void()> &declined,
+                     const std::function<CorrectionResult(int journalNo)> &modify,
+                     const std::function<void(const CorrectionResult &)> &refuse)
+{
+    const int journalNo = app::state().JournalRecordNo;
+    // Everything is checked before the question, so no refusal follows a Yes.
+    if (const CorrectionResult checked = check(journalNo); checked.outcome != CorrectionOutcome::Done) {
+        refuse(checked);
+        return;
+    }
+    if (declined && !askModification(screen)) {
+        declined();
+        return;
+    }
+    if (const CorrectionResult result = modify(journalNo); result.outcome != CorrectionOutcome::Done) {
+        refuse(result);
+        return;
+    }
+    app::state().ActivityRecordNo = openOperation(file, journalNo)->recordNo;
+    returnToJournalIndex(self);
+}
+
 bool askDeletion(QWidget *screen)
 {
     return platform::msgBox(screen, QStringLiteral("Confirmation de la Suppression de l'enregistrement"),
                             platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation,
                             QStringLiteral("Enregistrement - Suppression"), 1)
+           == platform::MsgAnswer::Yes;
+}
+
+bool askModification(QWidget *screen)
+{
+    return platform::msgBox(screen, QStringLiteral("Confirmation de la modification"), platform::MsgButtons::YesNo,
+                            platform::MsgIcon::Exclamation, QStringLiteral("Enregistrement - Modification"), 1)
            == platform::MsgAnswer::Yes;
 }
 

@@ -41,13 +41,6 @@ QString whole(qint16 value, QStringView picture)
     return basic::formatNumber(value, picture);
 }
 
-bool ask(QWidget *screen, const QString &text, const QString &title)
-{
-    return platform::msgBox(screen, text, platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation,
-                            title, 1)
-           == platform::MsgAnswer::Yes;
-}
-
 } // namespace
 
 CorrectionDescription interventionCorrection()
@@ -352,53 +345,26 @@ void CorrectionScreen::TextCampagne_LostFocus()
 
 void CorrectionScreen::refuse(const CorrectionResult &result)
 {
-    showRefusal(this, result.outcome, {inter::SaveTitle, inter::WriteFailedText});
-    if (result.outcome == CorrectionOutcome::MissingDate)
-        MaskEdBoxDate->setFocus();
-    else if (result.outcome == CorrectionOutcome::TooBig)
-        TextNbEnrTps[result.timeBox]->setFocus();
+    refuseCorrection(this, result, {inter::SaveTitle, inter::WriteFailedText}, MaskEdBoxDate, TextNbEnrTps);
 }
 
 void CorrectionScreen::ImageSuiteOui_Click()
 {
-    const int journalNo = app::state().JournalRecordNo;
     const InterventionLine typed = line();
-    if (const CorrectionResult checked = checkInterventionLine(m_file, journalNo, typed);
-        checked.outcome != CorrectionOutcome::Done) {
-        refuse(checked);
-        return;
-    }
-    if (!ask(this, QStringLiteral("Confirmation de la modification"), QStringLiteral("Enregistrement - Modification"))) {
-        LoadInterventionRecord();
-        return;
-    }
-    const CorrectionResult result = modifyInterventionLine(m_file, journalNo, typed);
-    if (result.outcome != CorrectionOutcome::Done) {
-        refuse(result);
-        return;
-    }
-    app::state().ActivityRecordNo = openOperation(m_file, journalNo)->recordNo;
-    returnToJournalIndex(m_description.name);
+    runModification(
+        this, m_description.name, m_file,
+        [&](int journalNo) { return checkInterventionLine(m_file, journalNo, typed); },
+        [this] { LoadInterventionRecord(); },
+        [&](int journalNo) { return modifyInterventionLine(m_file, journalNo, typed); },
+        [this](const CorrectionResult &result) { refuse(result); });
 }
 
 void CorrectionScreen::ImageSuiteNon_Click()
 {
-    const int journalNo = app::state().JournalRecordNo;
-    if (!openOperation(m_file, journalNo)) {
-        refuse({CorrectionOutcome::Gone});
-        return;
-    }
-    if (!askDeletion(this)) {
-        if (m_description.declinedDeletionReloads)
-            LoadInterventionRecord();
-        return;
-    }
-    const CorrectionOutcome outcome = deleteCorrectedLine(m_file, journalNo, m_description.deletion);
-    if (outcome != CorrectionOutcome::Done) {
-        refuse({outcome});
-        return;
-    }
-    returnToJournalIndex(m_description.name);
+    runDeletion(this, m_description.name, m_file, {inter::SaveTitle, inter::WriteFailedText},
+                m_description.declinedDeletionReloads ? std::function<void()>([this] { LoadInterventionRecord(); })
+                                                      : nullptr,
+                [this](int journalNo) { return deleteCorrectedLine(m_file, journalNo, m_description.deletion); });
 }
 
 } // namespace records

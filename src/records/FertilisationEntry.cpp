@@ -91,6 +91,13 @@ void FertilisationWork::dropEquipment()
     records::dropEquipment(equipmentBoxes());
 }
 
+void FertilisationWork::pickEquipment(const QString &equipment,
+                                      const std::optional<storage::Record> &pairing)
+{
+    boxes.equipment = equipment;
+    takeEquipment(equipmentBoxes(), remembered, pairing, surface());
+}
+
 ProductEquipmentBoxes FertilisationWork::equipmentBoxes()
 {
     auto &n = boxes.numbers;
@@ -118,15 +125,6 @@ AppliedAverages appliedAverages(const std::vector<AppliedParcel> &parcels)
             sums.total[e] = basic::roundHalfEven(sums.total[e] / cultivated);
     }
     return sums;
-}
-
-QString nitrogenCoefficient(const std::vector<std::array<double, 2>> &totalUsable)
-{
-    double coefficient = 1;
-    for (const auto &[total, usable] : totalUsable)
-        if (total > 0 && usable > 0)
-            coefficient = usable / total;
-    return basic::formatNumber(coefficient, u"0.00");
 }
 
 int spreadingCategoryRow(const QString &form, bool buried)

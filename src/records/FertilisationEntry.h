@@ -58,6 +58,9 @@ public:
     bool timeBoxLeft(int k);
     // A key typed in TextMatos: the equipment, its costs and times go.
     void dropEquipment();
+    // The picked product's equipment, with the times and costs of its
+    // pairing when one matched; then the global costs.
+    void pickEquipment(const QString &equipment, const std::optional<storage::Record> &pairing);
 
 private:
     ProductEquipmentBoxes equipmentBoxes();
@@ -80,11 +83,6 @@ struct AppliedAverages {
     NpkUnits total{};
 };
 AppliedAverages appliedAverages(const std::vector<AppliedParcel> &parcels);
-
-// The nitrogen coefficient of a forecast plan from its lines' N (total,
-// usable) pairs: the last pair with both above 0 gives usable / total, 1
-// without one; shown "0.00".
-QString nitrogenCoefficient(const std::vector<std::array<double, 2>> &totalUsable);
 
 // The spreading category row (0 to 8) of a manure whose form text begins
 // with its category, the "Enfoui" box deciding between the two rows of

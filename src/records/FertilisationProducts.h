@@ -28,6 +28,12 @@ struct ProductCard {
     storage::TextField unitPrice;
     storage::TextField stock;
     std::array<storage::TextField, 12> contents;
+    storage::TextField observation;
+    storage::TextField prescriber;
+    // The spreader paired with its tractor, "name partner".
+    storage::TextField equipment;
+    // The first five period rows: the crop classes the application screen shows.
+    std::array<storage::TextField, 5> periods;
 };
 std::optional<ProductCard> productCard(QStringView family);
 
@@ -39,8 +45,14 @@ struct FertilisationFamily {
 };
 std::vector<FertilisationFamily> fertilisationFamilies();
 
-// The products of a family in its name list's order: number, name. The
-// mineral list passes over a number 0; a manure list ends at it.
+// The product grid's twenty columns: number, name (a mineral fertiliser's
+// after a blank), the twelve contents, stock, unit price, form, period type,
+// observation and an unused column; each text as its card holds it, trimmed.
+inline constexpr int ProductColumnCount = 20;
+
+// The products of a family, one row each, by their name-list names in
+// alphabetical order whatever the case. The mineral list passes over a
+// number 0; a manure list ends at it.
 std::vector<ImplementRow> productRows(const ProductCard &card);
 
 // What a pick reads from a product's card.
@@ -52,11 +64,22 @@ struct PickedProduct {
     QString unitPrice;
     double stock = 0;
     std::array<double, 12> contents{};
+    QString observation;
+    QString prescriber;
+    QString equipment;
 };
 std::optional<PickedProduct> readProduct(const ProductCard &card, int number);
 
-// The campaign's units already applied per hectare on the crop-plan
-// records `cropPlanSlots`, as the entry adds this application to them.
-AppliedAverages appliedOnParcels(const std::vector<int> &cropPlanSlots);
+// The authorised spreading periods of product `number`: five rows of 24
+// letters; none when the catalogue holds no such slot.
+std::optional<QStringList> productPeriods(const ProductCard &card, int number);
+
+// The pairing types whose times and costs a product's equipment brings.
+inline constexpr QStringView SprayerPairing = u"Pulvés";
+inline constexpr QStringView SpreaderPairing = u"Epandeurs";
+
+// The units already applied per hectare on the campaign's live crop-plan
+// records, taken in slot order, as each list load shows them.
+AppliedAverages campaignAppliedAverages(qint16 campaign);
 
 } // namespace records

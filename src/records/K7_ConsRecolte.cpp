@@ -112,38 +112,28 @@ void K7_ConsRecolte::ImageSuiteOui_Click()
     leaveFocusedBox();
     readBoxes();
     HarvestLine typed{TextCampagne->Text(), typedInput(), m_work};
-    const CorrectionResult result = modifyHarvestLine(app::state().JournalRecordNo, typed);
-    if (result.outcome != CorrectionOutcome::Done) {
-        showRefusal(this, result.outcome, Texts);
-        if (result.outcome == CorrectionOutcome::MissingDate)
-            MaskEdBoxDate->setFocus();
-        else if (result.outcome == CorrectionOutcome::TooBig)
-            TextNbEnrTps[result.timeBox]->setFocus();
-        return;
-    }
-    m_work = typed.work;
-    showBoxes();
-    returnToJournalIndex(Name);
+    runModification(
+        this, Name, harvestCorrectedFile(), [&](int journalNo) { return checkHarvestLine(journalNo, typed); },
+        nullptr,
+        [&](int journalNo) {
+            const CorrectionResult result = modifyHarvestLine(journalNo, typed);
+            if (result.outcome == CorrectionOutcome::Done) {
+                m_work = typed.work;
+                showBoxes();
+            }
+            return result;
+        },
+        [this](const CorrectionResult &result) {
+            refuseCorrection(this, result, Texts, MaskEdBoxDate, TextNbEnrTps);
+        });
 }
 
 void K7_ConsRecolte::ImageSuiteNon_Click()
 {
-    const int journalNo = app::state().JournalRecordNo;
-    if (!openOperation(harvestCorrectedFile(), journalNo)) {
-        showRefusal(this, CorrectionOutcome::Gone, Texts);
-        return;
-    }
-    if (!askDeletion(this)) {
-        LoadHarvestRecord();
-        return;
-    }
-    const CorrectionOutcome outcome =
-        deleteCorrectedLine(harvestCorrectedFile(), journalNo, EntryDeletion::Emptied);
-    if (outcome != CorrectionOutcome::Done) {
-        showRefusal(this, outcome, Texts);
-        return;
-    }
-    returnToJournalIndex(Name);
+    runDeletion(this, Name, harvestCorrectedFile(), Texts, [this] { LoadHarvestRecord(); },
+                [](int journalNo) {
+                    return deleteCorrectedLine(harvestCorrectedFile(), journalNo, EntryDeletion::Emptied);
+                });
 }
 
 } // namespace records

@@ -5,12 +5,18 @@
 #include "app/EntryKeys.h"
 #include "app/ProcessState.h"
 #include "app/ScreenHelpers.h"
+#include "app/ScreenRegistry.h"
+#include "basic/FormatPicture.h"
+#include "basic/NumberText.h"
+#include "catalogues/PeriodGridScreen.h"
+#include "cropplan/ForecastPlanLine.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
 #include "platform/TabStrip.h"
+#include "records/FertilisationRecord.h"
 #include "records/FertilisationSave.h"
 #include "records/RecordScreenParts.h"
 
@@ -18,14 +24,23 @@ namespace records {
 
 namespace {
 
-constexpr parts::GridColumn ProductColumns[] = {{u"N°", 0}, {u"Produit", 6000}};
+constexpr parts::GridColumn ProductColumns[ProductColumnCount] = {
+    {u"N° Engrais", 0}, {u"Nom de l'engrais", 4000}, {u"N", 500},      {u"P2O5", 500},
+    {u"K2O", 500},      {u"CaO", 500},               {u"So", 500},     {u"Mg", 500},
+    {u"Bo", 500},       {u"Mn", 500},                {u"Zn", 500},     {u"Cu", 500},
+    {u"Mo", 500},       {u"Fe", 500},                {u"Stock", 800},  {u"Px unit", 800},
+    {u"Superficie ou Formulation", 4000},            {u"Type ou Période", 4000},
+    {u"Observation", 10000},                         {u"", 800}};
+// ImagePlus(8), beside the equipment, opens the spreaders' catalogue.
+constexpr int SpreadersImage = 8;
+constexpr QStringView SpreadersCatalogue = u"K7_ProposMatEpandeurs";
 
 } // namespace
 
 void K7_EnrEngrais::Form_Load()
 {
     parts::openRecordScreen(
-        this, QStringLiteral("Verdane - Orvalandrie 3 - Enregistrements - Engrais et Amendements"),
+        this, QStringLiteral("Verdane - Orvalandrie 3 - Enregistrements - Engrais & Amendements"),
         LabelCampagne, MaskEdBoxDate, FrameCalendrier);
     Panel->LoadSelection();
     ResetFertilisationEntry();
@@ -60,7 +75,20 @@ FertilisationFamily K7_EnrEngrais::family() const
     return families[std::size_t(index)];
 }
 
-// The entry emptied but for the surface the panel gave, the pick
+void K7_EnrEngrais::LoadPlanNCoefficient()
+{
+    m_planNCoefficient = cropplan::plannedNEquivalence(m_planNoOfSelection);
+    TextNb[fert::CoeffN]->setText(basic::formatNumber(m_planNCoefficient, u"0.00"));
+}
+
+QString K7_EnrEngrais::coefficientOfFamily() const
+{
+    return family().word == MineralFertiliserFamily
+               ? QStringLiteral("1.00")
+               : basic::formatNumber(m_planNCoefficient, u"0.00");
+}
+
+// The entry emptied but for the surface and the coefficient shown, the pick
 // forgotten, and the products of the family on show listed.
 void K7_EnrEngrais::ResetFertilisationEntry()
 {
@@ -68,10 +96,14 @@ void K7_EnrEngrais::ResetFertilisationEntry()
         ComboEnr[index]->setText(QString());
     ComboHeure->setText(QString());
     TextObs->setText(QString());
-    TextProduit->setText(QString());
     const QString surface = TextNb[box::Surface]->Text();
+    const QString coefficient = TextNb[fert::CoeffN]->Text();
     m_work = FertilisationWork{};
     m_work.boxes.numbers[box::Surface] = surface;
+    m_work.boxes.numbers[fert::CoeffN] = coefficient;
+    // An empty list computes nothing: the figures last computed stay.
+    m_work.appliedOrganic = m_appliedAverages.organic;
+    m_work.appliedTotal = m_appliedAverages.total;
     m_pickedFamily.clear();
     m_pickedLabel.clear();
     m_picked = {};
@@ -79,19 +111,37 @@ void K7_EnrEngrais::ResetFertilisationEntry()
 
     const FertilisationFamily shown = family();
     app::state().CurrentFamily = shown.word.toString();
+    // A manure list keeps the last product's form and period type until the next pick.
+    for (int index : TextEnr.indices())
+        if (index == 0 || shown.word == MineralFertiliserFamily)
+            TextEnr[index]->setText(QString());
     FrameInter->setCaption(QStringLiteral("Liste des Produits - %1").arg(shown.label));
-    parts::layOutGrid(*GridInter, ProductColumns, parts::headerGreen());
-    parts::showRows(*GridInter, productRows(*productCard(shown.word)));
+    parts::GridColumn columns[ProductColumnCount];
+    std::copy(std::begin(ProductColumns), std::end(ProductColumns), columns);
+    if (shown.word != MineralFertiliserFamily) {
+        columns[1].header = u"Nom de l'Amendement";
+        columns[ProductColumnCount - 1].width = 0;
+    }
+    parts::layOutGrid(*GridInter, columns, parts::headerGreen());
+    const std::vector<ImplementRow> products = productRows(*productCard(shown.word));
+    parts::showRows(*GridInter, products);
+    if (!products.empty())
+        showCampaignAverages();
     showBoxes();
 }
 
 void K7_EnrEngrais::TabFamille_Click()
 {
     ResetFertilisationEntry();
+    TextNb[fert::CoeffN]->setText(coefficientOfFamily());
 }
 
 void K7_EnrEngrais::GridInter_DblClick()
 {
+    if (!Panel->model().hasParcels()) {
+        parts::critical(this, inter::NoParcelText, fert::SaveTitle);
+        return;
+    }
     const int row = GridInter->Row();
     if (row < 1 || GridInter->TextMatrix(row, 0).isEmpty())
         return;
@@ -109,17 +159,43 @@ void K7_EnrEngrais::GridInter_DblClick()
     m_work.productStock = picked->stock;
     m_work.contents = picked->contents;
     m_work.boxes.unitPrice = picked->unitPrice;
-    std::vector<int> cropPlanSlots;
-    if (Panel->model().hasParcels())
-        for (const panel::PanelRow &parcel : Panel->model().rows())
-            cropPlanSlots.push_back(parcel.slot);
-    const AppliedAverages applied = appliedOnParcels(cropPlanSlots);
-    m_work.appliedOrganic = applied.organic;
-    m_work.appliedTotal = applied.total;
+    if (card.mineral)
+        m_work.boxes.numbers[fert::CoeffN] = QStringLiteral("1.00");
+    takeCategorySurface(card.mineral, picked->form);
     m_work.numberBoxLeft(box::QuantityPerHa);
-    TextProduit->setText(picked->name);
+    m_work.pickEquipment(picked->equipment,
+                         equipmentPairing(picked->equipment, {SprayerPairing, SpreaderPairing}));
+    TextEnr[0]->setText(picked->name);
+    TextEnr[1]->setText(picked->form);
+    TextEnr[2]->setText(picked->periodType);
+    TextObs->setText(picked->observation);
+    ComboEnr[1]->setText(picked->prescriber);
     TextNb[box::Surface]->setEnabled(Panel->model().rows().size() == 1);
     showBoxes();
+}
+
+// The campaign's applied units per hectare, which the units of a dose add to.
+void K7_EnrEngrais::showCampaignAverages()
+{
+    const AppliedAverages applied = campaignAppliedAverages(app::state().CurrentCampaign);
+    m_appliedAverages = applied;
+    m_work.appliedOrganic = applied.organic;
+    m_work.appliedTotal = applied.total;
+    for (std::size_t e = 0; e < 3; ++e) {
+        m_work.boxes.units[12 + e] = basic::formatNumber(applied.organic[e], u"0");
+        m_work.boxes.units[15 + e] = basic::formatNumber(applied.total[e], u"0");
+    }
+}
+
+// The pick's surface: the total of its spreading category, the mineral row
+// for a mineral fertiliser; a manure of no known category keeps the column
+// chosen before.
+void K7_EnrEngrais::takeCategorySurface(bool mineral, const QString &form)
+{
+    const int row = spreadingCategoryRow(form, false);
+    if (mineral || row > 0)
+        Panel->model().takeSpreadingTotalAsSurface(row);
+    m_work.boxes.numbers[box::Surface] = TextNb[box::Surface]->Text();
 }
 
 // "Enfoui" on a picked manure: the parcels' surfaces come from the area
@@ -164,7 +240,30 @@ void K7_EnrEngrais::TextMatos_KeyPress()
 
 void K7_EnrEngrais::ImagePlus_Click(int index)
 {
-    parts::openListEditor(index);
+    if (index == SpreadersImage)
+        parts::showListEditor({SpreadersCatalogue, {}, {}});
+    else
+        parts::openListEditor(index);
+}
+
+// The authorised periods of the product on the grid's current row, for
+// reading only; a row without a product shows nothing.
+void K7_EnrEngrais::ImageInterdit_Click()
+{
+    const int row = GridInter->Row();
+    const int number = qRound(basic::parseNumber(GridInter->TextMatrix(row, 0)));
+    if (row < 1 || number < 1)
+        return;
+    const std::optional<QStringList> periods = productPeriods(*productCard(family().word), number);
+    if (!periods)
+        return;
+    const catalogues::PeriodGridMember &member = catalogues::periodConsultationGrid();
+    auto *window = qobject_cast<catalogues::PeriodGridScreen *>(app::screens().show(member.screen));
+    if (!window)
+        return;
+    window->setOpener(nullptr);
+    window->setCaption(member.caption.toString() + u"  "_qs + TextEnr[2]->Text().trimmed());
+    window->paintAll(*periods);
 }
 
 void K7_EnrEngrais::LabelPrecSuiv_Click(int index)
@@ -219,6 +318,7 @@ void K7_EnrEngrais::ImageSuiteOui_Click()
     }
     const FertilisationSaveResult result = saveFertilisation(input, parcels);
     if (result.outcome == InterventionSaveOutcome::Saved) {
+        ImagePlanFermer_Click();
         ResetFertilisationEntry();
         return;
     }
@@ -229,6 +329,7 @@ void K7_EnrEngrais::ImageSuiteOui_Click()
 
 void K7_EnrEngrais::ImageSuiteNon_Click()
 {
+    ImagePlanFermer_Click();
     ResetFertilisationEntry();
 }
 

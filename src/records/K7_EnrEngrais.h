@@ -15,7 +15,8 @@ class CalendarFrame;
 }
 namespace panel {
 class ParcelSelectionPanel;
-}
+struct PanelHooks;
+} // namespace panel
 namespace platform {
 class CommandButton;
 class FlexGrid;
@@ -43,9 +44,14 @@ public:
     void LoadEntryLists();
 
     void TabFamille_Click();
+    void LoadPlanNCoefficient();
     void GridInter_DblClick();
     void CheckEnfoui_Click();
+    void CommandParcPlan_Click();
+    void ShowPlanView(int planNo);
+    void ImagePlanFermer_Click();
     void ImagePlus_Click(int index);
+    void ImageInterdit_Click();
     void LabelPrecSuiv_Click(int index);
     void ImageSuiteOui_Click();
     void ImageSuiteNon_Click();
@@ -61,7 +67,7 @@ public:
     platform::Frame *FrameEnr = nullptr;
     platform::MaskEdBox *MaskEdBoxDate = nullptr;
     platform::CommandButton *CommandDate = nullptr;
-    platform::TextBox *TextProduit = nullptr;
+    platform::ControlArray<platform::TextBox> TextEnr{QStringLiteral("TextEnr")};
     platform::ControlArray<platform::TextBox> TextNb{QStringLiteral("TextNb")};
     platform::ControlArray<platform::TextBox> TextNbEnrTps{QStringLiteral("TextNbEnrTps")};
     platform::ControlArray<platform::TextBox> TextNbTot{QStringLiteral("TextNbTot")};
@@ -75,9 +81,16 @@ public:
     platform::ControlArray<platform::ComboBox> ComboEnr{QStringLiteral("ComboEnr")};
     platform::ComboBox *ComboHeure = nullptr;
     platform::ControlArray<platform::ImageButton> ImagePlus{QStringLiteral("ImagePlus")};
+    platform::ImageButton *ImageInterdit = nullptr;
     platform::ImageButton *ImageSuiteOui = nullptr;
     platform::ImageButton *ImageSuiteNon = nullptr;
     app::CalendarFrame *FrameCalendrier = nullptr;
+    platform::Frame *FramePlan = nullptr;
+    platform::ControlArray<platform::TextBox> TextPlan{QStringLiteral("TextPlan")};
+    platform::FlexGrid *GridChoix1 = nullptr;
+    platform::FlexGrid *GridApports = nullptr;
+    platform::FlexGrid *GridRecap = nullptr;
+    platform::ImageButton *ImagePlanFermer = nullptr;
 
 protected:
     void Form_Load() override;
@@ -85,7 +98,11 @@ protected:
     void Form_Unload(int &cancel) override;
 
 private:
+    // The panel's column "Plan": the parcel's forecast plan number.
+    static constexpr int PlanNoColumn = 32;
+
     QWidget *buttonFrame();
+    QWidget *parcelsArea(QWidget *parent);
     QWidget *familyFrame();
     QWidget *entryFrame();
     QWidget *productRow();
@@ -97,10 +114,23 @@ private:
     // The family on show: its word and label, and its products' card.
     FertilisationFamily family() const;
     void TextMatos_KeyPress();
+    void takeCategorySurface(bool mineral, const QString &form);
+    void showCampaignAverages();
     void readBoxes();
     void showBoxes();
 
+    panel::PanelHooks panelHooks();
+    // "1.00" for the mineral fertilisers, the plan's coefficient for manures.
+    QString coefficientOfFamily() const;
+
     FertilisationWork m_work;
+    // The campaign's applied units, as the last list load that found
+    // products computed them.
+    AppliedAverages m_appliedAverages;
+    // The forecast plan of the first retained parcel that has one, taken
+    // afresh at each panel load, and the N coefficient found in it.
+    int m_planNoOfSelection = 0;
+    double m_planNCoefficient = 1;
     // The pick: its family and its product, none after a reset or a tab.
     QString m_pickedFamily;
     QString m_pickedLabel;

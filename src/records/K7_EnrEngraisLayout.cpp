@@ -22,7 +22,7 @@ namespace {
 using parts::caption;
 using parts::frame;
 
-constexpr QStringView HelpDocument = u"27-Enreg_Engrais.pdf";
+constexpr QStringView HelpDocument = u"26-Enreg_Engrais.pdf";
 constexpr int NumberBoxWidth = 80;
 constexpr int UnitBoxWidth = 45;
 constexpr int TimeBoxWidth = 50;
@@ -32,6 +32,10 @@ panel::PanelDescription fertilisationPanel()
     panel::PanelDescription description;
     description.columns = panel::PanelColumns::Fertilisation;
     description.untreatedZoneTotals = false;
+    description.notifies = {panel::PanelEvent::Loaded, panel::PanelEvent::AvailableClosed};
+    description.planButton = true;
+    description.surfaceFollowsColumn = true;
+    description.addersInRecordOrder = true;
     return description;
 }
 
@@ -58,12 +62,12 @@ K7_EnrEngrais::K7_EnrEngrais()
 
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);
-    Panel = new panel::ParcelSelectionPanel(fertilisationPanel(), panel::PanelHooks{}, content);
+    Panel = new panel::ParcelSelectionPanel(fertilisationPanel(), panelHooks(), content);
     auto *top = new QHBoxLayout;
     top->addStretch();
     top->addWidget(buttonFrame());
     layout->addLayout(top);
-    layout->addWidget(Panel);
+    layout->addWidget(parcelsArea(content));
     layout->addWidget(familyFrame());
     layout->addWidget(entryFrame());
 
@@ -72,6 +76,27 @@ K7_EnrEngrais::K7_EnrEngrais()
     limitToStoredWidths();
     connectEntryBoxes();
     ImagePlus.connect(&platform::ImageButton::Click, this, &K7_EnrEngrais::ImagePlus_Click);
+}
+
+// Each load takes the plan number afresh from its rows, then shows that
+// plan's N coefficient (a load that finds no crop plan calls neither);
+// closing the available parcels lists the products again.
+panel::PanelHooks K7_EnrEngrais::panelHooks()
+{
+    panel::PanelHooks hooks;
+    hooks.beforeLoad = [this] { m_planNoOfSelection = 0; };
+    hooks.rowLoaded = [this](const QStringList &cells) {
+        if (m_planNoOfSelection == 0)
+            m_planNoOfSelection = std::max(cells[PlanNoColumn].toInt(), 0);
+    };
+    hooks.selectionChanged = [this](panel::PanelEvent event) {
+        if (event == panel::PanelEvent::Loaded)
+            LoadPlanNCoefficient();
+        else
+            ResetFertilisationEntry();
+    };
+    hooks.planButton = [this] { CommandParcPlan_Click(); };
+    return hooks;
 }
 
 QWidget *K7_EnrEngrais::buttonFrame()
@@ -90,8 +115,18 @@ QWidget *K7_EnrEngrais::familyFrame()
     layout->setContentsMargins(0, 0, 0, 0);
     TabFamille = new platform::TabStrip(shown);
     TabFamille->setObjectName(QStringLiteral("TabFamille"));
-    for (const FertilisationFamily &family : fertilisationFamilies())
-        TabFamille->AddTab(family.word.toString(), family.label.toString());
+    // The tabs' own captions, in the families' order.
+    constexpr QStringView TabCaptions[] = {u"Engrais et amendements minéraux",
+                                           u"MO Bovins",
+                                           u"MO Ovins, Caprins",
+                                           u"MO Equins",
+                                           u"MO Porcins",
+                                           u"MO Volailles",
+                                           u"MO Autres Animaux",
+                                           u"MO Autres Amendements organiques"};
+    const std::vector<FertilisationFamily> families = fertilisationFamilies();
+    for (std::size_t k = 0; k < families.size(); ++k)
+        TabFamille->AddTab(families[k].word.toString(), TabCaptions[k].toString());
     layout->addWidget(TabFamille);
     FrameInter = parts::gridFrame(this, QStringLiteral("Liste des Produits"), GridInter,
                                   [this] { GridInter_DblClick(); });
@@ -102,31 +137,39 @@ QWidget *K7_EnrEngrais::familyFrame()
 
 QWidget *K7_EnrEngrais::entryFrame()
 {
-    FrameEnr = frame(QStringLiteral("FrameEnr"), QStringLiteral("Fertilisation à enregistrer"), this);
+    FrameEnr = frame(QStringLiteral("FrameEnr"), QStringLiteral("Apport  à enregistrer"), this);
     auto *layout = new QVBoxLayout(FrameEnr);
 
     auto *first = new QHBoxLayout;
     parts::addDateBox(first, FrameEnr, MaskEdBoxDate, CommandDate, FrameCalendrier);
-    first->addWidget(caption(QStringLiteral(" Produit"), FrameEnr));
-    TextProduit = new platform::TextBox(FrameEnr);
-    TextProduit->setObjectName(QStringLiteral("TextProduit"));
-    TextProduit->setEnabled(false);
-    first->addWidget(TextProduit, 1);
+    // The product's name, its formulation or spreading category, its period type.
+    const QStringView productCaptions[] = {u" Engrais", u" Sup/Form", u" Période"};
+    for (int index = 0; index < 3; ++index) {
+        first->addWidget(caption(productCaptions[index].toString(), FrameEnr));
+        first->addWidget(shownOnly(TextEnr.add(index, FrameEnr), QWIDGETSIZE_MAX), 1);
+    }
+    ImageInterdit = platform::imageButton(FrameEnr, QStringLiteral("ImageInterdit"),
+                                          QStringLiteral("Périodes d'épandages autorisées"),
+                                          platform::PictureRole::Agenda, 16);
+    first->addWidget(ImageInterdit);
+    connect(ImageInterdit, &platform::ImageButton::Click, this, &K7_EnrEngrais::ImageInterdit_Click);
     CheckEnfoui = new platform::CheckBox(FrameEnr);
     CheckEnfoui->setObjectName(QStringLiteral("CheckEnfoui"));
     CheckEnfoui->setCaption(QStringLiteral("Enfoui"));
     first->addWidget(CheckEnfoui);
     connect(CheckEnfoui, &platform::CheckBox::Click, this, &K7_EnrEngrais::CheckEnfoui_Click);
+    auto *people = new QHBoxLayout;
     const struct {
         int index;
         QStringView caption;
-    } people[] = {{0, u" Intervenant"}, {1, u" Prescripteur"}};
-    for (const auto &person : people) {
-        first->addWidget(caption(person.caption.toString(), FrameEnr));
-        first->addWidget(ComboEnr.add(person.index, FrameEnr), 1);
-        first->addWidget(parts::listEditorImage(ImagePlus, person.index, FrameEnr));
+    } persons[] = {{0, u" Intervenant"}, {1, u" Prescripteur"}};
+    for (const auto &person : persons) {
+        people->addWidget(caption(person.caption.toString(), FrameEnr));
+        people->addWidget(ComboEnr.add(person.index, FrameEnr), 1);
+        people->addWidget(parts::listEditorImage(ImagePlus, person.index, FrameEnr));
     }
     layout->addLayout(first);
+    layout->addLayout(people);
     layout->addWidget(productRow());
     layout->addWidget(unitsRow());
     layout->addWidget(parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure,
@@ -167,6 +210,8 @@ QWidget *K7_EnrEngrais::productRow()
     TextStock->setObjectName(QStringLiteral("TextStock"));
     add(QStringLiteral(" Stock"), shownOnly(TextStock, NumberBoxWidth));
     add(QStringLiteral(" Coeff N"), TextNb.add(fert::CoeffN, row));
+    // As designed, for a load that finds no crop plan and so no coefficient.
+    TextNb[fert::CoeffN]->setText(QStringLiteral("1.00"));
     grid->setColumnStretch(column, 1);
     return row;
 }
@@ -198,6 +243,7 @@ QWidget *K7_EnrEngrais::equipmentFrame()
     TextMatos = new platform::TextBox(shown);
     TextMatos->setObjectName(QStringLiteral("TextMatos"));
     layout->addWidget(TextMatos, 1);
+    layout->addWidget(parts::plusImage(ImagePlus, 8, QStringLiteral("Catalogue des épandeurs"), shown));
     const auto timePair = [&](const QString &text, int first) {
         layout->addWidget(caption(text, shown));
         for (int index : {first, first + 1}) {

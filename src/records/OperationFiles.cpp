@@ -98,8 +98,13 @@ storage::Record deletedJournalEntry()
 storage::Record deletedInterventionRecord()
 {
     using R = InterventionRecord;
-    storage::Record record(R::SlotLength);
-    for (const storage::TextField field : {R::Head.Date, R::Family, R::Title})
+    return deletedOperationRecord(R::SlotLength, {R::Head.Date, R::Family, R::Title});
+}
+
+storage::Record deletedOperationRecord(int slotLength, std::initializer_list<storage::TextField> blanks)
+{
+    storage::Record record(slotLength);
+    for (const storage::TextField field : blanks)
         record.set(field, u"");
     return record;
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -64,6 +65,8 @@ bool isIrrigation(const storage::Record &interventionRecord);
 // with blank date, family and title, every other byte 0.
 storage::Record deletedJournalEntry();
 storage::Record deletedInterventionRecord();
+// A sowing or a treatment: the same, with its date and two names blank.
+storage::Record deletedOperationRecord(int slotLength, std::initializer_list<storage::TextField> blanks);
 // A harvest: campaign 0, blank date, crop and harvest type, every other byte
 // of the record 0; the slot's bytes past the record stay as `stored` holds them.
 storage::Record deletedHarvestRecord(const storage::Record &stored);

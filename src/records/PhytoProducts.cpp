@@ -4,11 +4,11 @@
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "basic/WholeNumbers.h"
-#include "catalogues/EquipmentRecords.h"
 #include "catalogues/PhytoProductRecord.h"
 #include "platform/Collation.h"
 #include "records/JournalEntry.h"
 #include "records/OperationFiles.h"
+#include "records/ProductEquipment.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/DataPath.h"
 #include "storage/DeletionMark.h"
@@ -75,16 +75,10 @@ std::optional<storage::Record> readPhytoProduct(const catalogues::PhytoFamily &f
 
 PhytoPairing phytoPairing(const QString &equipment)
 {
-    using P = catalogues::TractorPairRecord;
     PhytoPairing found;
     found.filePresent = storage::fileExists(subpath::TractorPairs);
-    const QString key = basic::trimSpaces(equipment);
-    for (storage::RecordReader reader(subpath::TractorPairs, P::SlotLength); reader.next();) {
-        const storage::Record &pair = reader.record();
-        if (!storage::hasDeletionMark(trimmed(pair, P::MatAssosFamille))
-            && trimmed(pair, P::MatAssosNom) + u' ' + trimmed(pair, P::MatAssosTract) == key)
-            found.match = pair;
-    }
+    found.match = equipmentPairing(
+        equipment, [](const QString &type) { return !storage::hasDeletionMark(type); });
     return found;
 }
 

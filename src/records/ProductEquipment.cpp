@@ -2,6 +2,12 @@
 
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
+#include "basic/Trim.h"
+#include "catalogues/EquipmentRecords.h"
+#include "storage/RecordFile.h"
+#include "storage/SubPaths.h"
+
+#include <algorithm>
 
 namespace records {
 
@@ -28,6 +34,51 @@ bool equipmentTimeLeft(const ProductEquipmentBoxes &boxes, TotalTime &remembered
     boxes.globals = {money(costPerHa + basic::parseNumber(boxes.productCosts[0])),
                      money(cost + basic::parseNumber(boxes.productCosts[1]))};
     return true;
+}
+
+std::optional<storage::Record> equipmentPairing(
+    const QString &equipment, const std::function<bool(const QString &type)> &typeAccepted)
+{
+    using P = catalogues::TractorPairRecord;
+    const auto trimmed = [](const storage::Record &pair, storage::TextField field) {
+        return basic::trimSpaces(pair.get(field));
+    };
+    const QString key = basic::trimSpaces(equipment);
+    std::optional<storage::Record> found;
+    for (storage::RecordReader reader(subpath::TractorPairs, P::SlotLength); reader.next();) {
+        const storage::Record &pair = reader.record();
+        if (typeAccepted(trimmed(pair, P::MatAssosFamille))
+            && trimmed(pair, P::MatAssosNom) + u' ' + trimmed(pair, P::MatAssosTract) == key)
+            found = pair;
+    }
+    return found;
+}
+
+std::optional<storage::Record> equipmentPairing(const QString &equipment,
+                                                std::initializer_list<QStringView> types)
+{
+    return equipmentPairing(equipment, [&](const QString &type) {
+        return std::ranges::find(types, QStringView(type)) != types.end();
+    });
+}
+
+void takeEquipment(const ProductEquipmentBoxes &boxes, TotalTime &remembered,
+                   const std::optional<storage::Record> &pairing, double surface)
+{
+    if (pairing) {
+        using P = catalogues::TractorPairRecord;
+        boxes.times[0] = basic::formatNumber(pairing->get(P::MatAssosHeures), u"0");
+        boxes.times[1] = basic::formatNumber(pairing->get(P::MatAssosMn), u"00");
+        boxes.unitCost = basic::trimSpaces(pairing->get(P::MatAssosCoutH));
+        boxes.costPerHa = basic::trimSpaces(pairing->get(P::MatAssosCoutHa));
+        boxes.cost = money(surface * basic::parseNumber(boxes.costPerHa));
+        const double total = totalMinutesOn(basic::parseNumber(boxes.times[0]),
+                                            basic::parseNumber(boxes.times[1]), surface);
+        showTime(boxes.times[2], boxes.times[3], total);
+        remembered = {basic::parseNumber(boxes.times[2]), basic::parseNumber(boxes.times[3])};
+    }
+    boxes.globals = {money(basic::parseNumber(boxes.productCosts[0]) + basic::parseNumber(boxes.costPerHa)),
+                     money(basic::parseNumber(boxes.productCosts[1]) + basic::parseNumber(boxes.cost))};
 }
 
 void dropEquipment(const ProductEquipmentBoxes &boxes)

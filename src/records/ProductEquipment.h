@@ -1,10 +1,15 @@
 #pragma once
 
 #include "records/WorkTime.h"
+#include "storage/Record.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <array>
+#include <functional>
+#include <initializer_list>
+#include <optional>
 
 namespace records {
 
@@ -26,6 +31,20 @@ struct ProductEquipmentBoxes {
 // the total minutes were above 59 (the box is emptied).
 bool equipmentTimeLeft(const ProductEquipmentBoxes &boxes, TotalTime &remembered, int k,
                        double surface);
+
+// The tractor pairing whose type (trimmed) `typeAccepted` takes and whose
+// key "name partner" is `equipment` (blanks trimmed), the last one in the
+// file when several match.
+std::optional<storage::Record> equipmentPairing(
+    const QString &equipment, const std::function<bool(const QString &type)> &typeAccepted);
+// The same for a pairing of one of `types`.
+std::optional<storage::Record> equipmentPairing(const QString &equipment,
+                                                std::initializer_list<QStringView> types);
+
+// A pick's equipment: the pairing's times per hectare and costs, with the
+// total time and cost on `surface`, when one matched; then the global costs.
+void takeEquipment(const ProductEquipmentBoxes &boxes, TotalTime &remembered,
+                   const std::optional<storage::Record> &pairing, double surface);
 
 // A key typed in the equipment box: the equipment, its costs and times go;
 // the global costs become the product's alone.

@@ -2,6 +2,7 @@
 
 #include "app/ScreenRegistry.h"
 #include "records/CorrectionScreen.h"
+#include "records/InputCorrectionScreen.h"
 #include "records/K7_ConsObs.h"
 #include "records/K7_ConsRecolte.h"
 #include "records/K7_EnrDivers.h"
@@ -20,6 +21,8 @@ void registerScreens()
     for (const CorrectionDescription &screen : {interventionCorrection(), chargeCorrection()})
         app::screens().add(screen.name, [screen] { return new CorrectionScreen(screen); });
     app::screens().add(K7_ConsRecolte::Name, [] { return new K7_ConsRecolte; });
+    for (const InputCorrectionKind &screen : {sowingCorrection(), treatmentCorrection(), fertilisationCorrection()})
+        app::screens().add(screen.name, [screen] { return new InputCorrectionScreen(screen); });
     app::screens().add(K7_EnrDivers::Name, [] { return new K7_EnrDivers; });
     app::screens().add(K7_EnrEngrais::Name, [] { return new K7_EnrEngrais; });
     app::screens().add(K7_EnrInter::Name, [] { return new K7_EnrInter; });

@@ -1,9 +1,7 @@
 #include "records/SowingEntry.h"
 
-#include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
-#include "catalogues/EquipmentRecords.h"
 #include "catalogues/SeedRecord.h"
 #include "storage/Record.h"
 
@@ -40,21 +38,7 @@ void SowingWork::pickSeed(int seedNo, const storage::Record &seed, const QString
     boxes.stock = field(S::Stock);
     pickedSeedStock = boxValue(boxes.stock);
 
-    if (pairing) {
-        using P = catalogues::TractorPairRecord;
-        boxes.times[box::HoursPerHa] = basic::formatNumber(pairing->get(P::MatAssosHeures), u"0");
-        boxes.times[box::MinutesPerHa] = basic::formatNumber(pairing->get(P::MatAssosMn), u"00");
-        n[box::UnitCost] = basic::trimSpaces(pairing->get(P::MatAssosCoutH));
-        n[box::CostPerHa] = basic::trimSpaces(pairing->get(P::MatAssosCoutHa));
-        n[box::Cost] = moneyText(s * boxValue(n[box::CostPerHa]));
-        const double total = totalMinutesOn(boxValue(boxes.times[box::HoursPerHa]),
-                                            boxValue(boxes.times[box::MinutesPerHa]), s);
-        showTime(boxes.times[box::TotalHours], boxes.times[box::TotalMinutes], total);
-        remembered = {boxValue(boxes.times[box::TotalHours]),
-                      boxValue(boxes.times[box::TotalMinutes])};
-    }
-    boxes.globals = {moneyText(boxValue(boxes.seedCosts[0]) + boxValue(n[box::CostPerHa])),
-                     moneyText(boxValue(boxes.seedCosts[1]) + boxValue(n[box::Cost]))};
+    takeEquipment(equipmentBoxes(), remembered, pairing, s);
 }
 
 void SowingWork::numberBoxLeft(int k)

@@ -1,10 +1,10 @@
 #include "records/SowingSeeds.h"
 
 #include "basic/Trim.h"
-#include "catalogues/EquipmentRecords.h"
 #include "catalogues/SeedRecord.h"
 #include "platform/Collation.h"
 #include "records/JournalEntry.h"
+#include "records/ProductEquipment.h"
 #include "storage/CountFile.h"
 #include "storage/DeletionMark.h"
 #include "storage/RecordFile.h"
@@ -100,16 +100,7 @@ std::vector<SeedRow> seedRows(const QString &firstCrop, bool catchCrop)
 
 std::optional<storage::Record> sowingPairing(const QString &equipment)
 {
-    using P = catalogues::TractorPairRecord;
-    const QString key = basic::trimSpaces(equipment);
-    std::optional<storage::Record> found;
-    for (storage::RecordReader reader(subpath::TractorPairs, P::SlotLength); reader.next();) {
-        const storage::Record &pair = reader.record();
-        if (trimmed(pair, P::MatAssosFamille) == SowingFamily
-            && trimmed(pair, P::MatAssosNom) + u' ' + trimmed(pair, P::MatAssosTract) == key)
-            found = pair;
-    }
-    return found;
+    return equipmentPairing(equipment, {SowingFamily});
 }
 
 std::optional<storage::Record> liveSeed(int seedNo)

@@ -154,9 +154,10 @@ storage::Record spreadingLine(const SpreadingMovement &movement)
     line.set(L::ProductName, movement.product);
     line.set(L::Quantity,
              quantityText.size() <= Width ? quantityText : registerNumber(quantity, false));
-    line.set(L::Balance, registerNumber(previous.quantity + sign * quantity, true));
+    line.set(L::Balance,
+             registerNumber(previous.quantity + sign * quantity, !movement.bareFigures));
     for (std::size_t i = 0; i < movement.units.size(); ++i) {
-        line.set(L::Units[i], registerNumber(movement.units[i], true));
+        line.set(L::Units[i], registerNumber(movement.units[i], !movement.bareFigures));
         line.set(L::Balances[i], registerNumber(previous.units[i] + sign * movement.units[i], false));
     }
     line.set(L::Reserved1, 0);

@@ -51,6 +51,9 @@ struct SpreadingMovement {
     QString quantity; // as the screen shows it
     std::array<double, 3> units{};
     bool increases = false;
+    // The organic balance's lines write the quantity balance and the N, P
+    // and K moved without the blank reserved for the sign.
+    bool bareFigures = false;
 };
 
 namespace spreading {

@@ -3,43 +3,11 @@
 #include "app/ReportPrinter.h"
 #include "platform/GridModel.h"
 #include "reports/GeneralJournal.h"
+#include "reports/ReportPrintParts.h"
 
 #include <optional>
-#include <vector>
 
 namespace reports {
-
-namespace {
-
-// Narrows a grid's columns for the print and gives the grid its own widths
-// back when it goes, whatever way the print ends.
-class PrintWidths {
-public:
-    explicit PrintWidths(platform::GridModel &grid) : m_grid(grid)
-    {
-        for (int col = 0; col < grid.Cols(); ++col)
-            m_widths.push_back(grid.ColWidth(col));
-    }
-    ~PrintWidths()
-    {
-        for (int col = 0; col < int(m_widths.size()); ++col)
-            m_grid.setColWidth(col, m_widths[col]);
-    }
-    PrintWidths(const PrintWidths &) = delete;
-    PrintWidths &operator=(const PrintWidths &) = delete;
-
-    void set(int first, int last, int width)
-    {
-        for (int col = first; col <= last; ++col)
-            m_grid.setColWidth(col, width);
-    }
-
-private:
-    platform::GridModel &m_grid;
-    std::vector<int> m_widths;
-};
-
-} // namespace
 
 void printTypeJournal(QWidget *screen, const QString &type, platform::GridModel &GridJournal,
                       platform::GridModel &GridToTProduits)

@@ -2,6 +2,7 @@
 
 #include "app/ScreenHelpers.h"
 #include "panel/ParcelSelectionPanel.h"
+#include "platform/FlexGrid.h"
 #include "platform/Form.h"
 
 #include <QScrollArea>
@@ -9,8 +10,7 @@
 
 namespace reports {
 
-panel::ParcelSelectionPanel *reportPanel(QWidget *parent, std::function<void()> refresh,
-                                         ReportPanelRefresh when)
+panel::PanelDescription reportPanelDescription()
 {
     using E = panel::PanelEvent;
     panel::PanelDescription description;
@@ -19,6 +19,14 @@ panel::ParcelSelectionPanel *reportPanel(QWidget *parent, std::function<void()> 
     description.totalsFixedCellColour = qRgb(0, 0, 128);
     description.notifies = {E::Emptied,      E::RetainedByClick, E::RowRemoved,
                             E::AddedByGroup, E::AddedByCrop,     E::AddedByIslet};
+    return description;
+}
+
+panel::ParcelSelectionPanel *reportPanel(QWidget *parent, std::function<void()> refresh,
+                                         ReportPanelRefresh when)
+{
+    using E = panel::PanelEvent;
+    panel::PanelDescription description = reportPanelDescription();
     panel::PanelHooks hooks;
     if (when == ReportPanelRefresh::OnLoadAndChanges)
         description.notifies.insert(E::Loaded);
@@ -43,10 +51,19 @@ QVBoxLayout *journalScreenBody(platform::Form *screen, const QString &name,
     auto *outer = new QVBoxLayout(screen);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
-    QObject::connect(screen, &platform::Form::KeyDown, screen, [screen, helpDocument](int keyCode, int) {
-        app::ShowHelpDocumentOnF1(screen, keyCode, helpDocument);
-    });
+    if (!helpDocument.isEmpty())
+        QObject::connect(screen, &platform::Form::KeyDown, screen,
+                         [screen, helpDocument](int keyCode, int) {
+                             app::ShowHelpDocumentOnF1(screen, keyCode, helpDocument);
+                         });
     return layout;
+}
+
+platform::FlexGrid *namedGrid(const QString &name, QWidget *parent)
+{
+    auto *grid = new platform::FlexGrid(parent);
+    grid->setObjectName(name);
+    return grid;
 }
 
 } // namespace reports

@@ -23,13 +23,6 @@ namespace {
 
 constexpr QStringView HelpDocument = u"32-Cons_JournalGen.pdf";
 
-platform::FlexGrid *grid(const QString &name, QWidget *parent)
-{
-    auto *shown = new platform::FlexGrid(parent);
-    shown->setObjectName(name);
-    return shown;
-}
-
 } // namespace
 
 K7_ConsJournalGeneral::K7_ConsJournalGeneral()
@@ -56,7 +49,7 @@ K7_ConsJournalGeneral::K7_ConsJournalGeneral()
     FrameJournal->setObjectName(QStringLiteral("FrameJournal"));
     FrameJournal->setCaption(QStringLiteral("Interventions et Apports"));
     auto *journal = new QVBoxLayout(FrameJournal);
-    GridJournal = grid(QStringLiteral("GridJournal"), FrameJournal);
+    GridJournal = namedGrid(QStringLiteral("GridJournal"), FrameJournal);
     journal->addWidget(GridJournal);
     FrameJournal->setMinimumHeight(300);
     layout->addWidget(FrameJournal);
@@ -74,7 +67,7 @@ QWidget *K7_ConsJournalGeneral::resultsFrame(QWidget *parent)
                            int row, int column, int height) {
         auto *label = new platform::Label(FrameResult);
         label->setCaption(caption);
-        target = grid(name, FrameResult);
+        target = namedGrid(name, FrameResult);
         target->setMinimumHeight(height);
         layout->addWidget(label, row, column);
         layout->addWidget(target, row + 1, column);

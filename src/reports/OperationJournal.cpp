@@ -6,6 +6,7 @@
 #include "platform/GridModel.h"
 #include "reports/JournalDescriptions.h"
 #include "reports/JournalTime.h"
+#include "reports/ListedOperations.h"
 #include "reports/ReportGrids.h"
 
 #include <QHash>
@@ -106,32 +107,6 @@ void writeTimes(const JournalDescription &d, const storage::Record &record,
 }
 
 const QColor TotalsColour(0, 0, 225);
-
-// The listed records in date order, ties in record order, each record once
-// however many selection entries name its parcel.
-std::vector<records::NumberedRecord> listedRecords(const JournalDescription &d, qint16 campaign,
-                                                   const QStringList &selectionEntries)
-{
-    QSet<QString> keys;
-    for (const QString &entry : selectionEntries)
-        keys.insert(entry.left(7));
-    std::vector<records::NumberedRecord> listed;
-    for (records::NumberedRecord &numbered : records::readOperations(d.file, campaign))
-        if (keys.contains(numbered.record.trimmed(d.head.ParcelKey)))
-            listed.push_back(std::move(numbered));
-    std::vector<std::pair<QString, int>> order;
-    order.reserve(listed.size());
-    for (int i = 0; i < int(listed.size()); ++i) {
-        order.push_back({dateKey(listed[i].record.get(d.head.Date)), i});
-    }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-    std::vector<records::NumberedRecord> sorted;
-    sorted.reserve(listed.size());
-    for (const auto &[key, index] : order)
-        sorted.push_back(std::move(listed[index]));
-    return sorted;
-}
 
 class JournalBuilder {
 public:
@@ -334,7 +309,7 @@ bool BuildJournal(JournalType type, qint16 campaign, const QStringList &selectio
     for (const WidthChange &change : d.widths)
         setWidths(change.totalsGrid ? GridToTProduits : GridJournal, change.first, change.last,
                   change.width);
-    const std::vector<records::NumberedRecord> listed = listedRecords(d, campaign, selectionEntries);
+    const std::vector<records::NumberedRecord> listed = listedOperations(d.file, d.head.ParcelKey, campaign, selectionEntries);
     if (listed.empty())
         return false;
     for (const auto &[col, header] : d.headers)

@@ -1,7 +1,10 @@
 #include "reports/ReportGrids.h"
 
 #include "basic/FormatPicture.h"
+#include "basic/NumberText.h"
 #include "platform/GridModel.h"
+
+#include <cmath>
 
 namespace reports {
 
@@ -35,5 +38,14 @@ QString perHectare(double value, double area, QStringView picture)
 }
 
 QString hundredths(double value) { return basic::formatNumber(value, u"0.00"); }
+
+} // namespace reports
+
+namespace reports {
+
+QString wholePart(double value)
+{
+    return basic::bareNumberText(std::floor(basic::parseNumber(basic::numberText(value))));
+}
 
 } // namespace reports

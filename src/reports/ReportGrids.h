@@ -29,3 +29,12 @@ QString perHectare(double value, double area, QStringView picture = u"0.00");
 QString hundredths(double value);
 
 } // namespace reports
+
+namespace reports {
+
+// The whole part (the largest whole number not above) of a value, on its
+// decimal form of 15 digits, so that 99.9 summed in binary stays 99 and 3
+// stays 3.
+QString wholePart(double value);
+
+} // namespace reports

@@ -80,6 +80,27 @@ TEST_F(ManureTest, ANewManureGoldenBytesLeaveTheReservedPartsAsDocumented)
     EXPECT_EQ(readBytes(subpath::CattleManures).mid(4 * Slot), slot);
 }
 
+// Unlike the fertiliser card, a manure card stores its stock box as typed,
+// whatever the file gained or lost while it was open.
+TEST_F(ManureTest, AModifiedCardStoresItsStockBoxAsTyped)
+{
+    ManureCatalogue manures = opened(0);
+    manures.card().TextEngr[0] = u"Fumier"_qs;
+    manures.card().TextEngrNb[ManureStockBox] = u"40"_qs;
+    ASSERT_EQ(manures.save(WorkingDate), ProductSave::Saved);
+    manures.loadList();
+    ASSERT_TRUE(manures.loadRow(0));
+
+    const storage::RecordFile cattle(subpath::CattleManures, Slot);
+    storage::Record stored = cattle.read(1);
+    stored.set(M::Stock, u"25"_qs); // an output saved meanwhile
+    ASSERT_TRUE(cattle.writeHead(1, stored, M::Length));
+    manures.card().TextEngrNb[ManureStockBox] = u"30"_qs;
+    ASSERT_EQ(manures.save(WorkingDate), ProductSave::AskModification);
+    ASSERT_EQ(manures.answerModification(true, WorkingDate), ProductSave::Saved);
+    EXPECT_EQ(cattle.read(1).trimmed(M::Stock), u"30");
+}
+
 TEST_F(ManureTest, NumbersAboveNinetyNineAreCutInTheirTextAndFilesTellTheAGroupsApart)
 {
     ASSERT_TRUE(storage::writeNameList(subpath::OtherAnimalManureNames, {{u"Fumier"_qs, 122}},

@@ -1,3 +1,4 @@
+#include "HandheldFixture.h"
 #include "app/Accueil.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
@@ -39,15 +40,9 @@ protected:
     }
     void put(const QString &relative, const QByteArray &bytes) const
     {
-        QFile file(handheld(relative));
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
+        handheldfixture::putFile(handheld(relative), bytes);
     }
-    QByteArray taken(const QString &relative) const
-    {
-        QFile file(handheld(relative));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-    }
+    QByteArray taken(const QString &relative) const { return handheldfixture::fileBytes(handheld(relative)); }
     K7_MobileTransfert *openFromHome()
     {
         app::Accueil *home = app::screens().show<app::Accueil>();

@@ -4,6 +4,7 @@
 #include "storage/RecordFile.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QStringView>
 
@@ -39,6 +40,21 @@ inline void writeSlots(QStringView subPath, const std::vector<storage::Record> &
     storage::RecordFile(subPath, records.front().length()).write(numbered);
     if (!counter.isEmpty())
         storage::writeCount(counter, qint32(records.size()));
+}
+
+// A file of a handheld folder written whole, and read back ("<none>" when
+// missing).
+inline void putFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
 }
 
 } // namespace handheldfixture

@@ -108,7 +108,7 @@ TEST(OldOperationRecordTest, FieldsTileTheRecords)
                     .tile(C::Length));
     using P = exchange::OldPhytoRecord;
     EXPECT_TRUE(storage::FieldSpans(P::Date, P::CropStateNo, P::ParcelName, P::ProductName, P::QuantityPerHa,
-                                    P::Reserved104, P::UnitPrice, P::CostPerHa, P::Cost, P::Observation,
+                                    P::Reserved104, P::Quantity, P::UnitPrice, P::CostPerHa, P::Cost, P::Observation,
                                     P::Reserved394)
                     .tile(P::Length));
 }

@@ -10,7 +10,9 @@
 #include "cropplan/CropPlanFile.h"
 #include "panel/SelectionFiles.h"
 #include "platform/Collation.h"
+#include "records/FertilisationRecord.h"
 #include "records/ObservationNoteRecord.h"
+#include "records/SpreadingRegisterLine.h"
 #include "register/IsletRecord.h"
 #include "register/ParcelRecord.h"
 #include "storage/CatalogueNameList.h"
@@ -112,6 +114,7 @@ bool writeCropPlan()
         record.set(R::CropFamily, p.family);
         record.set(R::CropCode, p.code);
         record.set(R::CultivatedArea, p.area);
+        record.set(R::SpreadableArea, p.area);
         record.set(R::AfgnCode, u"A");
         written = cropplan::writeCropPlanRecord(++slot, record) && written;
     }
@@ -188,6 +191,46 @@ bool writeNotes()
     return storage::writeCount(subpath::ObservationNoteCounter, slot) && written;
 }
 
+// A mineral fertiliser and a manure spread on the two retained parcels, the
+// manure's movement in the spreading register.
+bool writeApplications()
+{
+    using F = records::FertilisationRecord;
+    const storage::RecordFile applications(subpath::Fertilisations, F::SlotLength);
+    bool written = true;
+    int slot = 0;
+    for (const Parcel &p : {Parcels[0], Parcels[3]}) {
+        const bool mineral = slot == 0;
+        storage::Record application = blankRecord(F::SlotLength, {F::Head.Link, F::ProductNo});
+        application.set(F::Head.Campaign, app::state().CurrentCampaign);
+        application.set(F::Head.Date, mineral ? u"15/03/2026"_qs : u"02/02/2026"_qs);
+        application.set(F::Head.ParcelKey,
+                        QStringLiteral("%1_%2").arg(p.islet, 3, 10, QChar(u'0')).arg(p.number, 3, 10, QChar(u'0')));
+        application.set(F::Head.ParcelName, p.name);
+        application.set(F::Crop, p.crop);
+        application.set(F::ProductName, mineral ? u"Ammonitrate 33.5"_qs : u"Fumier bovin"_qs);
+        application.set(F::ProductFamily, mineral ? u"Engrais"_qs : u"Bov"_qs);
+        application.set(F::CoeffN, mineral ? u"1.00"_qs : u"0.30"_qs);
+        application.set(F::UnitsPerHa[0], mineral ? u"100"_qs : u"50"_qs);
+        application.set(F::Work.Surface, p.area);
+        application.set(F::QtyPerHa, mineral ? u"300"_qs : u"25"_qs);
+        written = applications.write(++slot, application) && written;
+    }
+    using L = records::SpreadingRegisterLine;
+    storage::Record line = blankRecord(L::SlotLength, {L::SourceNo, L::Reserved1, L::Reserved2});
+    line.set(L::Campaign, app::state().CurrentCampaign);
+    line.set(L::SourceFile, u"K7Engrais"_qs);
+    line.set(L::SourceNo, qint16(2));
+    line.set(L::Date, u"02/02/2026"_qs);
+    line.set(L::Act, u"Epandage"_qs);
+    line.set(L::Species, u"Bov"_qs);
+    line.set(L::ProductName, u"Fumier bovin"_qs);
+    line.set(L::Quantity, u"-233.75"_qs);
+    return storage::writeCount(subpath::FertilisationCounter, slot)
+           && storage::RecordFile(subpath::SpreadingRegister, L::SlotLength).write(1, line)
+           && storage::writeCount(subpath::SpreadingRegisterCounter, 1) && written;
+}
+
 } // namespace
 
 bool writeFixtureFarm()
@@ -199,6 +242,7 @@ bool writeFixtureFarm()
     written = writeSelection() && written;
     written = writeEquipment() && written;
     written = writeStock() && written;
+    written = writeApplications() && written;
     return writeNotes() && written;
 }
 

@@ -128,3 +128,58 @@ TEST_F(PanelAdderTest, HostsChooseWhenTheyAreToldAndWhatTheLoadHandsThem)
                                   u"emptied"_qs}));
     EXPECT_EQ(surface.text(), u"kept"); // no surface box on this host
 }
+
+// On a host whose surface follows its chosen column, every add, right click
+// and removal shows that column's new total, never a mix with the
+// cultivated areas; without a choice the column is the cultivated one.
+TEST_F(PanelAdderTest, TheSurfaceFollowsTheChosenColumnOnEveryChange)
+{
+    CropPlanEntry sludged = crop(1, 1, u"Blé"_qs, u"12.50"_qs);
+    sludged.sludge = u"4.00"_qs;
+    CropPlanEntry other = crop(2, 1, u"Blé"_qs, u"3.5"_qs);
+    other.sludge = u"1.25"_qs;
+    fixture::writeCropPlan({sludged, crop(1, 2, u"Maïs"_qs, u"2"_qs), other});
+    panel::PanelDescription host;
+    host.columns = panel::PanelColumns::Fertilisation;
+    host.surfaceFollowsColumn = true;
+    model = panel::PanelModel(host);
+    model.setSurfaceBox(&surface);
+    fixture::writeSelection({u"001_001"_qs});
+    model.LoadSelection();
+    EXPECT_EQ(surface.text(), u"12.50");
+
+    model.takeSpreadingTotalAsSurface(3); // " Boues", column 15
+    EXPECT_EQ(surface.text(), u"4.00");
+    ASSERT_TRUE(model.addCrop(u"Maïs"_qs));
+    EXPECT_EQ(surface.text(), u"4.00");
+    EXPECT_EQ(model.surfaceColumn(), 15);
+    ASSERT_TRUE(model.addIslet(2));
+    EXPECT_EQ(surface.text(), u"5.25");
+    model.removeRow(1);
+    EXPECT_EQ(surface.text(), u"1.25");
+    EXPECT_EQ(model.spreadingCaptions()[0], u" Minéraux");
+
+    model.takeTotalAsSurface(0); // "Cultivé"
+    ASSERT_TRUE(model.listAvailable());
+    model.retainAvailable(1, 1);
+    EXPECT_EQ(rowKeys(), (QStringList{u"001_002"_qs, u"002_001"_qs, u"001_001"_qs}));
+    EXPECT_EQ(surface.text(), u"18.00");
+    EXPECT_EQ(model.surfaceColumn(), 6);
+}
+
+// The adders append by key, or on the hosts that ask for it in crop-plan order.
+TEST_F(PanelAdderTest, AddersFollowKeyOrRecordOrder)
+{
+    fixture::writeCropPlan({crop(2, 1, u"Orge"_qs, u"1"_qs), crop(1, 3, u"Orge"_qs, u"1"_qs)});
+    for (const bool recordOrder : {false, true}) {
+        SCOPED_TRACE(recordOrder);
+        panel::PanelDescription host;
+        host.addersInRecordOrder = recordOrder;
+        model = panel::PanelModel(host);
+        fixture::writeSelection({});
+        model.LoadSelection();
+        ASSERT_TRUE(model.addCrop(u"Orge"_qs));
+        EXPECT_EQ(rowKeys(), recordOrder ? (QStringList{u"002_001"_qs, u"001_003"_qs})
+                                         : (QStringList{u"001_003"_qs, u"002_001"_qs}));
+    }
+}

@@ -66,6 +66,8 @@ TEST(PanelRowsTest, CellsFollowTheHostsColumns)
         for (const auto &[column, text] : c.cells)
             EXPECT_EQ(cells[column], text) << c.host << " column " << column;
     }
+    // The rows the buttons and adders fill show the campaign alone.
+    EXPECT_EQ(panel::parcelRow(7, sampleRecord(), spreadingRegister(), panel::RowFill::Add)[5], u"2024");
 }
 
 TEST(PanelRowsTest, HeadersOfTheFertilisationKind)

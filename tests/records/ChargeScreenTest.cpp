@@ -142,5 +142,12 @@ TEST_F(ChargeScreenTest, FromTheHomeScreenThreeParcelsTakeTheirOwnSpeArea)
     screen->Panel->GridSup[0]->setRow(1);
     screen->Panel->GridSup_Click(0);
     EXPECT_EQ(text(u"TextNb(3)"_qs), screen->Panel->GridSup[0]->TextMatrix(1, 1));
+
+    // Removing a row puts the new cultivated total in the box, whatever it held.
+    type(u"TextNb(3)"_qs, u"9"_qs);
+    screen->Panel->GridParcCamp->setRow(1);
+    screen->Panel->GridParcCamp_KeyDown(46, 0);
+    EXPECT_EQ(screen->Panel->TextSupTot[0]->Text(), u"4.50");
+    EXPECT_EQ(text(u"TextNb(3)"_qs), u"4.50");
     app::screens().unload(app::Accueil::Name);
 }

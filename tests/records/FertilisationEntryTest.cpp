@@ -109,14 +109,6 @@ TEST(FertilisationEntry, AppliedAveragesPerHectare)
     EXPECT_EQ(appliedAverages({{{7, 0, 0}, {9, 0, 0}, 0, 0}}).total[0], 9);
 }
 
-TEST(FertilisationEntry, NitrogenCoefficientOfTheLastCompleteLine)
-{
-    EXPECT_EQ(nitrogenCoefficient({{80, 48}, {50, 50}}), u"1.00"_qs);
-    EXPECT_EQ(nitrogenCoefficient({{50, 50}, {80, 48}}), u"0.60"_qs);
-    EXPECT_EQ(nitrogenCoefficient({{80, 48}, {0, 50}}), u"0.60"_qs);
-    EXPECT_EQ(nitrogenCoefficient({}), u"1.00"_qs);
-}
-
 TEST(FertilisationEntry, SpreadingCategoryOfTheFormAndTheBuriedBox)
 {
     struct Case {

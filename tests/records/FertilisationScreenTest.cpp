@@ -1,8 +1,13 @@
+#include "FertilisationPlanFixture.h"
 #include "RecordScreenFixture.h"
 
+#include "app/ScreenRegistry.h"
 #include "catalogues/FertiliserProductRecord.h"
+#include "catalogues/PeriodGridScreen.h"
+#include "catalogues/Screens.h"
 #include "catalogues/ManureProductRecord.h"
 #include "cropplan/CropPlanFile.h"
+#include "platform/CommandButton.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
@@ -20,10 +25,13 @@ protected:
     FertilisationScreenTest() { m_name = K7_EnrEngrais::Name.toString(); }
 
     // A cattle manure with N 5.5, P 3, K 8 per tonne, 500 in stock at 2.00.
-    static void writeManure(QStringView form = u"Fumier compact")
+    static void writeManure(QStringView form = u"Fumier compact",
+                            const std::function<void(storage::Record &)> &more = {})
     {
         using M = catalogues::ManureProductRecord;
         storage::Record card(M::SlotLength);
+        if (more)
+            more(card);
         card.set(M::ProductName, u"Fumier pailleux");
         card.set(M::SurfaceType, form);
         card.set(M::Content[0], u"5.5");
@@ -36,7 +44,8 @@ protected:
         ASSERT_TRUE(storage::writeNameList(subpath::CattleManureNames, {{u"Fumier pailleux"_qs, 1}}));
     }
 
-    // Two mineral fertilisers listed around a number 0, which the list passes over.
+    // Two mineral fertilisers listed around a number 0, which the list passes
+    // over, and out of their alphabetical order.
     static void writeFertilisers()
     {
         using F = catalogues::FertiliserProductRecord;
@@ -50,7 +59,7 @@ protected:
         }
         ASSERT_TRUE(storage::writeNameList(
             subpath::FertiliserNames,
-            {{u"Ammonitrate"_qs, 1}, {u"Ancien"_qs, 0}, {u"Superphosphate"_qs, 2}}));
+            {{u"Superphosphate"_qs, 2}, {u"Ancien"_qs, 0}, {u"ammonitrate"_qs, 1}}));
     }
 
     // Units already applied on a crop-plan parcel of SPE 5.
@@ -61,6 +70,14 @@ protected:
         plan.set(CP::SpreadableArea, u"5");
         plan.set(CP::OrganicN, organicN);
         plan.set(CP::TotalN, totalN);
+        ASSERT_TRUE(cropplan::writeCropPlanRecord(slot, plan));
+    }
+
+    // One area of a crop-plan parcel, such as a spreading category's.
+    static void setArea(int slot, storage::TextField area, const QString &hectares)
+    {
+        storage::Record plan = cropplan::readCropPlanRecord(slot);
+        plan.set(area, hectares);
         ASSERT_TRUE(cropplan::writeCropPlanRecord(slot, plan));
     }
 
@@ -96,7 +113,7 @@ TEST_F(FertilisationScreenTest, FromTheHomeScreenAManureOnTwoParcelsIsRecordedOn
     EXPECT_EQ(screen->FrameInter->Caption(), u"Liste des Produits - Bovins");
     ASSERT_EQ(screen->GridInter->TextMatrix(1, 1), u"Fumier pailleux");
     pickProduct(screen, 1);
-    EXPECT_EQ(text(u"TextProduit"_qs), u"Fumier pailleux");
+    EXPECT_EQ(text(u"TextEnr(0)"_qs), u"Fumier pailleux");
     EXPECT_EQ(text(u"TextNbPxUnit"_qs), u"2.00");
     enterDose(screen, u"30"_qs);
     EXPECT_EQ(text(u"TextNb(5)"_qs), u"105.00");
@@ -136,7 +153,7 @@ TEST_F(FertilisationScreenTest, FromTheHomeScreenAManureOnTwoParcelsIsRecordedOn
               u"395.000");
 
     // The entry starts afresh on the family on show: a second save needs a new pick.
-    EXPECT_EQ(text(u"TextProduit"_qs), u"");
+    EXPECT_EQ(text(u"TextEnr(0)"_qs), u"");
     EXPECT_EQ(screen->GridInter->TextMatrix(1, 1), u"Fumier pailleux");
     emit screen->ImageSuiteOui->Click();
     ASSERT_EQ(dialogs->messages.size(), 1u);
@@ -146,28 +163,49 @@ TEST_F(FertilisationScreenTest, FromTheHomeScreenAManureOnTwoParcelsIsRecordedOn
 
 TEST_F(FertilisationScreenTest, ATabListsItsFamilyAndForgetsThePick)
 {
-    fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs)});
+    fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.50"_qs), planned(1, 2, u"Orge"_qs, u"1.50"_qs),
+                            planned(1, 3, u"Maïs"_qs, u"1.00"_qs, {}, 2023)});
+    setArea(1, cropplan::CropPlanParcelRecord::MineralArea, u"2.00"_qs);
+    writeApplied(1, u"20"_qs, u"60"_qs);
+    writeApplied(2, u"30"_qs, u"80"_qs);
+    writeApplied(3, u"500"_qs, u"500"_qs);
     storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
     writeFertilisers();
     writeManure();
     K7_EnrEngrais *screen = open<K7_EnrEngrais>();
+    // The campaign's figures, retained or not: 50 over SPE 10, 140 over 4 ha.
+    EXPECT_EQ(text(u"TextCompo(12)"_qs), u"5");
+    EXPECT_EQ(text(u"TextCompo(15)"_qs), u"35");
 
     ASSERT_EQ(screen->GridInter->Rows(), 3);
-    EXPECT_EQ(screen->GridInter->TextMatrix(2, 1), u"Superphosphate");
+    EXPECT_EQ(screen->GridInter->TextMatrix(0, 1), u"Nom de l'engrais");
+    EXPECT_EQ(screen->GridInter->TextMatrix(1, 1), u" Ammonitrate");
+    EXPECT_EQ(screen->GridInter->TextMatrix(1, 2), u"33.5");
+    EXPECT_EQ(screen->GridInter->TextMatrix(1, 14), u"1000");
+    EXPECT_EQ(screen->GridInter->TextMatrix(2, 1), u" Superphosphate");
     pickProduct(screen, 1);
+    EXPECT_EQ(text(u"TextNb(3)"_qs), u"2.00"); // the mineral category's area
     enterDose(screen, u"300"_qs);
     EXPECT_EQ(text(u"TextCompo(0)"_qs), u"101"); // 33.5 per 100 kg
     EXPECT_EQ(text(u"TextStock"_qs), u"400.00");
 
     // Another tab forgets the pick: the save is refused and writes nothing.
     screen->TabFamille->setSelectedIndex(2);
-    EXPECT_EQ(text(u"TextProduit"_qs), u"");
+    EXPECT_EQ(text(u"TextEnr(0)"_qs), u"");
     EXPECT_EQ(screen->GridInter->Rows(), 2);
     control<platform::MaskEdBox>(u"MaskEdBoxDate"_qs)->setText(u"15/03/2024"_qs);
     emit screen->ImageSuiteOui->Click();
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, u"Vous devez compléter les données");
     EXPECT_FALSE(exists(u"Enreg/K7Engrais.fic"));
+
+    // With no parcel retained the pick is refused.
+    emit control<platform::CommandButton>(u"CommandParc(4)"_qs)->Click();
+    pickProduct(screen, 1);
+    ASSERT_EQ(dialogs->messages.size(), 2u);
+    EXPECT_EQ(dialogs->messages[1].text, u"Pas de Parcelle en cours");
+    EXPECT_EQ(dialogs->messages[1].title, u"Enregistrement Fertilisation");
+    EXPECT_EQ(text(u"TextEnr(0)"_qs), u"");
 }
 
 TEST_F(FertilisationScreenTest, EnfouiTakesEachParcelsAreaOfTheSpreadingCategory)
@@ -199,4 +237,183 @@ TEST_F(FertilisationScreenTest, EnfouiTakesEachParcelsAreaOfTheSpreadingCategory
     EXPECT_EQ(applications.read(1).trimmed(R::Work.Surface), u"1.20");
     EXPECT_EQ(applications.read(2).trimmed(R::Work.Surface), u"1.50");
     EXPECT_EQ(applications.read(1).get(R::Buried), 1);
+}
+
+// The coefficient of the first retained parcel's plan shows at load, on the
+// manure tabs and after a cancel, and gives way to "1.00" on the mineral tab.
+TEST_F(FertilisationScreenTest, CoeffNComesFromTheFirstRetainedParcelsPlan)
+{
+    fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs), planned(1, 2, u"Orge"_qs, u"1.50"_qs),
+                            planned(1, 3, u"Maïs"_qs, u"1.00"_qs)});
+    using planfixture::planLine;
+    planfixture::givePlan(2, 7);
+    planfixture::givePlan(3, 8);
+    // Plan 7: 80 / 48 then 50 / 50 gives 1; plan 8, the other way round, 0.60.
+    // A line without N tot is passed over.
+    planfixture::writePlanLines({planLine(7, 2024, u"80"_qs, u"48"_qs),
+                                 planLine(8, 2024, u"50"_qs, u"50"_qs),
+                                 planLine(7, 2024, u"50"_qs, u"50"_qs),
+                                 planLine(8, 2024, u"80"_qs, u"48"_qs),
+                                 planLine(8, 2024, u""_qs, u"30"_qs)});
+    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs, u"001_003"_qs});
+    writeManure();
+    K7_EnrEngrais *screen = open<K7_EnrEngrais>();
+    EXPECT_EQ(text(u"TextNb(6)"_qs), u"0.60");
+
+    screen->TabFamille->setSelectedIndex(2);
+    EXPECT_EQ(text(u"TextNb(6)"_qs), u"0.60");
+    emit screen->ImageSuiteNon->Click();
+    EXPECT_EQ(text(u"TextNb(6)"_qs), u"0.60");
+    screen->TabFamille->setSelectedIndex(1);
+    EXPECT_EQ(text(u"TextNb(6)"_qs), u"1.00");
+    screen->TabFamille->setSelectedIndex(2);
+    EXPECT_EQ(text(u"TextNb(6)"_qs), u"0.60");
+
+    // The plan is taken afresh at each load: 001_002 now comes first, plan 7.
+    storage::writeLineFile(subpath::SelectionFile, {u"001_003"_qs, u"001_002"_qs});
+    screen->Panel->LoadSelection();
+    EXPECT_EQ(text(u"TextNb(6)"_qs), u"1.00");
+    screen->TabFamille->setSelectedIndex(1);
+    screen->TabFamille->setSelectedIndex(2);
+    EXPECT_EQ(text(u"TextNb(6)"_qs), u"1.00");
+}
+
+// "Plan" shows the first retained parcel's plan and applications over the
+// panel; the close image, a cancel or a save give the panel back.
+TEST_F(FertilisationScreenTest, PlanShowsTheFirstRetainedParcelsPlanOverThePanel)
+{
+    fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs), planned(1, 2, u"Orge"_qs, u"1.50"_qs)});
+    planfixture::givePlan(1, 3);
+    storage::Record line = planfixture::planLine(3, 2024, u"80"_qs, u"48"_qs);
+    line.set(cropplan::ForecastPlanLine::Crop, u"Blé");
+    line.set(cropplan::ForecastPlanLine::Needs[0], u"150");
+    planfixture::writePlanLines({line});
+    storage::Record applied = planfixture::application(2024, u"001_001"_qs, u"15/03/2024"_qs);
+    applied.set(records::FertilisationRecord::ProductName, u"Ammonitrate");
+    applied.set(records::FertilisationRecord::UnitsPerHa[0], u"54");
+    planfixture::writeApplications({applied});
+    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs});
+    K7_EnrEngrais *screen = open<K7_EnrEngrais>();
+    EXPECT_FALSE(screen->FramePlan->isVisible());
+
+    emit control<platform::CommandButton>(u"CommandParc(6)"_qs)->Click();
+    ASSERT_TRUE(screen->FramePlan->isVisible());
+    EXPECT_FALSE(screen->Panel->isVisible());
+    EXPECT_EQ(text(u"TextPlan(0)"_qs), u"001_001");
+    EXPECT_EQ(text(u"TextPlan(2)"_qs), u"Blé");
+    EXPECT_EQ(screen->GridChoix1->TextMatrix(0, 1), u"Nom (Plan)");
+    EXPECT_EQ(screen->GridChoix1->TextMatrix(1, 7), u"80");
+    EXPECT_EQ(screen->GridApports->TextMatrix(0, 1), u"Nom (Apport)");
+    EXPECT_EQ(screen->GridApports->TextMatrix(1, 1), u" Ammonitrate");
+    EXPECT_EQ(screen->GridRecap->TextMatrix(4, 0), u"Reste Besoins");
+    EXPECT_EQ(screen->GridRecap->TextMatrix(4, 1), u"96");
+    EXPECT_EQ(screen->GridRecap->TextMatrix(5, 1), u"26");
+
+    emit screen->ImagePlanFermer->Click();
+    EXPECT_TRUE(screen->Panel->isVisible());
+    emit control<platform::CommandButton>(u"CommandParc(6)"_qs)->Click();
+    emit screen->ImageSuiteNon->Click();
+    EXPECT_FALSE(screen->FramePlan->isVisible());
+}
+
+// A double click on a category of GridSup(0) makes its column the parcels'
+// surfaces; an add keeps that column, and closing the available parcels
+// lists the products again, the pick forgotten.
+TEST_F(FertilisationScreenTest, TheChosenCategoryStaysTheSurfaceThroughAnAdd)
+{
+    fixture::CropPlanEntry first = planned(1, 1, u"Blé"_qs, u"2.00"_qs);
+    first.sludge = u"1.20"_qs;
+    fixture::CropPlanEntry second = planned(1, 2, u"Orge"_qs, u"1.50"_qs);
+    second.sludge = u"0.30"_qs;
+    fixture::writeCropPlan({first, second});
+    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
+    writeManure();
+    K7_EnrEngrais *screen = open<K7_EnrEngrais>();
+    screen->TabFamille->setSelectedIndex(2);
+    pickProduct(screen, 1);
+    EXPECT_EQ(text(u"TextEnr(0)"_qs), u"Fumier pailleux");
+
+    auto *categories = control<platform::FlexGrid>(u"GridSup(0)"_qs);
+    EXPECT_EQ(categories->TextMatrix(1, 0), u" Fumiers et Fientes Non enfouis"); // long after a load
+    categories->setRow(3);
+    emit categories->DblClick();
+    EXPECT_EQ(text(u"TextNb(3)"_qs), u"1.20");
+    emit control<platform::CommandButton>(u"CommandParc(0)"_qs)->Click();
+    auto *available = control<platform::FlexGrid>(u"GridAssol"_qs);
+    available->setRow(1);
+    emit available->MouseDown(2, 0, 0, 0); // right click
+    EXPECT_EQ(text(u"TextNb(3)"_qs), u"1.50");
+    EXPECT_EQ(screen->Panel->model().surfaceColumn(), 15);
+    EXPECT_EQ(categories->TextMatrix(1, 0), u" F F NEnf"); // short after a change
+    emit control<platform::ImageButton>(u"ImageParcNon"_qs)->Click();
+    EXPECT_EQ(text(u"TextEnr(0)"_qs), u"");
+    EXPECT_EQ(text(u"TextNb(3)"_qs), u"1.50");
+}
+
+// The pick brings the card's observation, prescriber and spreader, with the
+// spreader pairing's times and costs on the surface; "Périodes" shows the
+// listed product's periods, every cell repainted; "+" beside the equipment
+// opens the spreaders' catalogue.
+TEST_F(FertilisationScreenTest, ThePickBringsTheSpreaderAndThePeriodsShowForReading)
+{
+    using M = catalogues::ManureProductRecord;
+    fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"3.00"_qs)});
+    setArea(1, cropplan::CropPlanParcelRecord::SlurryUnburiedArea, u"2.50"_qs);
+    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
+    writeImplement(u"Epandeurs", subpath::SpreaderCards, subpath::SpreaderNames, u"Tonne"_qs);
+    writeManure(u"Lisier et purin", [](storage::Record &card) {
+        card.set(M::Observation, u"Bien brasser");
+        card.set(M::Prescriber, u"Coop Sud");
+        card.set(M::Equipment, u"Tonne JD 6120");
+        card.set(M::PeriodType, u"Type 2");
+        card.set(M::SpreadingPeriods[0], u"RRRRJJVVVVVVVVVVVVJJRRRR");
+        card.set(M::SpreadingPeriods[1], u"RRRRJJVVVVVVVVVVVVJJRRXX");
+    });
+    catalogues::registerScreens();
+    K7_EnrEngrais *screen = open<K7_EnrEngrais>();
+    screen->TabFamille->setSelectedIndex(2);
+    pickProduct(screen, 1);
+    EXPECT_EQ(text(u"TextMatos"_qs), u"Tonne JD 6120");
+    EXPECT_EQ(text(u"TextObs"_qs), u"Bien brasser");
+    EXPECT_EQ(screen->ComboEnr[1]->Text(), u"Coop Sud");
+    EXPECT_EQ(text(u"TextEnr(1)"_qs), u"Lisier et purin");
+    EXPECT_EQ(text(u"TextEnr(2)"_qs), u"Type 2");
+    EXPECT_EQ(text(u"TextNb(3)"_qs), u"2.50"); // " L P NEnf"
+    EXPECT_EQ(screen->Panel->model().surfaceColumn(), 16);
+    // 0 h 30/ha on 2.50 ha: 1 h 15 in all, 50.00 at 20.00/ha.
+    EXPECT_EQ(text(u"TextNbEnrTps(1)"_qs), u"30");
+    EXPECT_EQ(text(u"TextNbEnrTps(2)"_qs), u"1");
+    EXPECT_EQ(text(u"TextNbEnrTps(3)"_qs), u"15");
+    EXPECT_EQ(text(u"TextNb(2)"_qs), u"50.00");
+    EXPECT_EQ(text(u"TextNbGlob(1)"_qs), u"50.00");
+
+    emit screen->ImageInterdit->Click();
+    auto *periods = static_cast<catalogues::PeriodGridScreen *>(
+        app::screens().find(u"K7_ProposAmendGridCons"));
+    ASSERT_NE(periods, nullptr);
+    EXPECT_TRUE(periods->Caption().endsWith(u"autorisées  Type 2"));
+    EXPECT_EQ(periods->cell(0, 1), catalogues::PeriodCell::Red);
+    EXPECT_EQ(periods->cell(0, 5), catalogues::PeriodCell::Yellow);
+    EXPECT_EQ(periods->cell(0, 7), catalogues::PeriodCell::Green);
+    periods->paint({u"JJJJJJJJJJJJJJJJJJJJJJJJ"_qs, u"JJJJJJJJJJJJJJJJJJJJJJJJ"_qs});
+    emit screen->ImageInterdit->Click();
+    EXPECT_EQ(periods->cell(1, 23), catalogues::PeriodCell::Unpainted); // "X": no colour kept
+    EXPECT_EQ(periods->cell(1, 1), catalogues::PeriodCell::Red);
+    app::screens().unload(u"K7_ProposAmendGridCons");
+
+    // A row without a product shows nothing.
+    screen->GridInter->setRow(0);
+    emit screen->ImageInterdit->Click();
+    EXPECT_EQ(app::screens().find(u"K7_ProposAmendGridCons"), nullptr);
+
+    emit screen->ImagePlus[8]->Click();
+    EXPECT_NE(app::screens().find(u"K7_ProposMatEpandeurs"), nullptr);
+    app::screens().unload(u"K7_ProposMatEpandeurs");
+}
+
+// Without a crop plan the load finds no plan: "Coeff N" keeps its "1.00".
+TEST_F(FertilisationScreenTest, WithoutACropPlanCoeffNShowsOne)
+{
+    open<K7_EnrEngrais>();
+    EXPECT_EQ(text(u"TextNb(6)"_qs), u"1.00");
 }

@@ -130,20 +130,22 @@ TEST_F(HarvestScreenTest, TheSurfaceRulesFollowThePanelAndTheBoxes)
     EXPECT_EQ(screen->GridCompl2->Rows(), 2);
     EXPECT_EQ(text(u"TextNbTot(6)"_qs), u"7.5");
 
-    // Removing a row takes its area off the surface, which empties what depended on it.
+    // Removing a row takes its area off the surface as typed (not the new
+    // cultivated total, as on the charge screen), which empties what depended on it.
+    type(u"TextNb(3)"_qs, u"3"_qs);
     screen->Panel->GridParcCamp->setRow(2);
     screen->Panel->GridParcCamp_KeyDown(46, 0);
-    EXPECT_EQ(text(u"TextNb(3)"_qs), u"2.00");
+    EXPECT_EQ(text(u"TextNb(3)"_qs), u"2.50");
     EXPECT_EQ(text(u"TextNb(4)"_qs), u"");
     EXPECT_EQ(text(u"TextNbTot(1)"_qs), u"");
     EXPECT_EQ(screen->GridCompl2->TextMatrix(1, 1), u"");
     EXPECT_EQ(text(u"TextNbPxUnit(0)"_qs), u"15");
 
-    // The equipment's time follows the surface left.
+    // The equipment's time follows the surface left: 2.50 ha at 0 h 30/ha.
     pick(screen->GridInter, 1, &K7_EnrRecolte::GridInter_DblClick, screen);
     EXPECT_EQ(text(u"TextMatos"_qs), u"Moissonneuse");
     EXPECT_EQ(text(u"TextNbEnrTps(2)"_qs), u"1");
-    EXPECT_EQ(text(u"TextNbEnrTps(3)"_qs), u"00");
+    EXPECT_EQ(text(u"TextNbEnrTps(3)"_qs), u"15");
     EXPECT_TRUE(control<platform::TextBox>(u"TextNb(3)"_qs)->isEnabled());
     type(u"TextNb(3)"_qs, u"3"_qs);
     screen->TextNb_LostFocus(3);

@@ -1,0 +1,89 @@
+// The spreading register, the forecast plans report and the organic
+// movements on the large farm (40,000 applications, 50,000 register lines):
+// the register built for 200 retained parcels and shown in its grids, and
+// the opening of each of the three screens, until the events settle.
+#include "OffscreenBenchmark.h"
+#include "ScreenBench.h"
+
+#include "app/ProcessState.h"
+#include "app/ScreenRegistry.h"
+#include "panel/SelectionFiles.h"
+#include "platform/GridModel.h"
+#include "reports/AmendmentMovements.h"
+#include "reports/SpreadingRegister.h"
+#include "reports/SpreadingRegisterGrids.h"
+
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int RetainedParcels = 200;
+
+QStringList retainedParcels()
+{
+    QStringList keys;
+    for (int i = 0; i < RetainedParcels; ++i)
+        keys << QStringLiteral("%1_%2").arg(i / 10 + 1, 3, 10, QChar(u'0')).arg(i % 10 + 1, 3, 10, QChar(u'0'));
+    return keys;
+}
+
+void RegisterOf200Parcels(benchmark::State &state)
+{
+    screenbench::freshFarm();
+    const QStringList selection = retainedParcels();
+    platform::GridModel journal, mineral, organic, grand;
+    const reports::RegisterGrids grids{journal, {&mineral, &organic, &grand}};
+    for (auto _ : state) {
+        reports::setUpRegisterGrids(grids);
+        reports::showRegister(reports::BuildSpreadingRegister(app::state().CurrentCampaign, selection),
+                              grids);
+    }
+    state.counters["rows"] = journal.Rows() - 1;
+}
+
+void OpenRegisterOn200Parcels(benchmark::State &state)
+{
+    screenbench::freshFarm();
+    panel::writeSelectionFile(retainedParcels());
+    for (auto _ : state) {
+        screenbench::timeAction(state, [] { app::screens().show(u"K7_ConsCahierEpand"); });
+        app::screens().unload(u"K7_ConsCahierEpand");
+        screenbench::settle();
+    }
+}
+
+void OpenForecastPlans(benchmark::State &state)
+{
+    screenbench::freshFarm();
+    screenbench::timeScreenOpen(state, u"K7_ConsAmendPrev");
+}
+
+void MovementsList(benchmark::State &state)
+{
+    screenbench::freshFarm();
+    std::size_t rows = 0;
+    for (auto _ : state)
+        rows = reports::BuildAmendmentMovements().size();
+    state.counters["rows"] = double(rows);
+}
+
+void OpenMovements(benchmark::State &state)
+{
+    screenbench::freshFarm();
+    screenbench::timeScreenOpen(state, u"K7_ConsAmend");
+}
+
+} // namespace
+
+BENCHMARK(RegisterOf200Parcels)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenRegisterOn200Parcels)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenForecastPlans)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(MovementsList)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenMovements)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    return runOffscreenBenchmarks(argc, argv);
+}

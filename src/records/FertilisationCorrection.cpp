@@ -1,0 +1,236 @@
+#include "records/FertilisationCorrection.h"
+
+#include "basic/FormatPicture.h"
+#include "basic/NumberText.h"
+#include "catalogues/ManureProductRecord.h"
+#include "cropplan/CropPlanFile.h"
+#include "records/FertilisationRecord.h"
+#include "records/InterventionEntry.h"
+#include "records/JournalEntry.h"
+#include "records/OrganicBalanceSummary.h"
+#include "records/SpreadingRegisterLine.h"
+#include "storage/RecordFile.h"
+#include "storage/SaveUndo.h"
+
+#include <cmath>
+
+namespace records {
+
+namespace {
+
+using R = FertilisationRecord;
+using J = JournalEntry;
+
+constexpr PeopleFields People{R::Equipment, R::Operator, R::Prescriber};
+constexpr ProductFields ProductLine{R::UnitPrice, R::QtyPerHa, R::Qty, {R::ProductCostPerHa, R::ProductCost},
+                                    {R::GlobalCostPerHa, R::GlobalCost}, R::StockAfter};
+
+bool deleteFertilisationRecord(QStringView recordFile, int slot)
+{
+    const storage::RecordFile file(recordFile, R::SlotLength);
+    storage::Record record = file.read(slot);
+    for (const storage::TextField field : {R::Head.Date, R::Crop, R::ProductFamily})
+        record.set(field, u"");
+    return file.write(slot, record);
+}
+
+// One application's amounts: surface, quantity, and N, P2O5, K2O per
+// hectare; the differences of a correction are amounts too.
+struct Amounts {
+    double surface = 0;
+    double quantity = 0;
+    std::array<double, 3> perHa{};
+
+    std::array<double, 3> totals() const
+    {
+        return {perHa[0] * surface, perHa[1] * surface, perHa[2] * surface};
+    }
+};
+
+Amounts recorded(const LoadedValues &v)
+{
+    return {v.recordedSurface, v.recordedQuantity, v.recordedUnits};
+}
+
+Amounts corrected(const InputForm &f)
+{
+    return {boxValue(f.numbers[box::Surface]), boxValue(f.numbers[box::Quantity]),
+            {boxValue(f.units[0]), boxValue(f.units[1]), boxValue(f.units[2])}};
+}
+
+bool isManure(QStringView familyWord)
+{
+    for (const catalogues::ManureSpecies &species : catalogues::ManureSpeciesGroups)
+        if (species.word == familyWord)
+            return true;
+    return false;
+}
+
+// The crop-plan record of the parcel `parcelKey` ("001_002") in a campaign.
+int cropPlanSlot(qint16 campaign, const QString &parcelKey)
+{
+    using C = cropplan::CropPlanParcelRecord;
+    for (const cropplan::CropPlanSlot &live : cropplan::liveRecords(campaign)) {
+        const QString key = basic::formatNumber(live.record.get(C::IsletNo), u"000") + u'_'
+                            + basic::formatNumber(live.record.get(C::ParcelNo), u"000");
+        if (key == parcelKey)
+            return live.slot;
+    }
+    return 0;
+}
+
+// Adds `sign` times an application's amounts to what its campaign keeps:
+// the crop-plan units of its parcel, and a manure's spread totals. A parcel
+// without a crop-plan record of that campaign has no units to move.
+bool addToCampaign(qint16 campaign, const QString &parcelKey, QStringView familyWord, const Amounts &amounts,
+                   double sign)
+{
+    const bool manure = isManure(familyWord);
+    const std::array<double, 3> totals = amounts.totals();
+    if (manure && !addSpreadApplication(campaign, {sign * amounts.surface,
+                                                   {sign * totals[0], sign * totals[1], sign * totals[2]}}))
+        return false;
+    const int slot = cropPlanSlot(campaign, parcelKey);
+    return slot == 0
+           || cropplan::addAppliedUnits(slot,
+                                        {sign * amounts.perHa[0], sign * amounts.perHa[1], sign * amounts.perHa[2]},
+                                        manure, cropplan::SumText::SignBlank);
+}
+
+// One register line moving `after` less `before` out of the balances of the
+// family's label and the product: a correction's difference, or a deleted
+// application given back.
+bool appendRegisterLine(qint16 campaign, int recordNo, const QString &date, QStringView familyWord,
+                        const QString &productName, const Amounts &after, const Amounts &before)
+{
+    const std::array<double, 3> a = after.totals();
+    const std::array<double, 3> b = before.totals();
+    return appendSpreadingLine({campaign, spreading::ApplicationSource, recordNo, date, spreading::SpreadAct,
+                                fertilisationFamilyLabel(familyWord), productName,
+                                basic::bareNumberText(after.quantity - before.quantity),
+                                {a[0] - b[0], a[1] - b[1], a[2] - b[2]}, false});
+}
+
+} // namespace
+
+const CorrectedFile &fertilisationCorrectedFile()
+{
+    static const CorrectedFile file{*operationKind(kind::Fertilisation), R::Head, R::SlotLength,
+                                    deleteFertilisationRecord};
+    return file;
+}
+
+QString fertilisationFamilyLabel(QStringView familyWord)
+{
+    if (familyWord == MineralFertiliserFamily)
+        return familyWord.toString();
+    for (const catalogues::ManureSpecies &species : catalogues::ManureSpeciesGroups)
+        if (species.word == familyWord)
+            return species.caption.toString();
+    return {};
+}
+
+std::optional<LoadedOperation> loadFertilisation(int journalNo)
+{
+    const std::optional<OpenedOperation> opened = openOperation(fertilisationCorrectedFile(), journalNo);
+    if (!opened)
+        return std::nullopt;
+    const storage::Record &r = opened->record;
+    LoadedOperation loaded = loadedOperation(*opened, R::Head, People, R::Work, u"0");
+    InputForm &f = loaded.form;
+    LoadedValues &v = loaded.values;
+    v.family = r.trimmed(R::ProductFamily);
+    f.names = {v.family + QStringLiteral("  ") + r.trimmed(R::ProductName), r.trimmed(R::ProductForm),
+               r.trimmed(R::ProductPeriodType)};
+    const double dose = boxValue(r.get(R::QtyPerHa));
+    for (int k = 0; k < 12; ++k) {
+        f.units[k] = r.trimmed(R::UnitsPerHa[k]);
+        if (dose != 0)
+            v.unitsPerQuantity[k] = boxValue(f.units[k]) / dose;
+    }
+    v.recordedUnits = {boxValue(f.units[0]), boxValue(f.units[1]), boxValue(f.units[2])};
+    f.buried = r.get(R::Buried) == 1;
+    showProductLine(f, r, ProductLine);
+    v.productNo = r.get(R::ProductNo);
+    v.recordedSurface = boxValue(f.numbers[box::Surface]);
+    loadStock(loaded, fertilisationStockCard(v.family));
+    return loaded;
+}
+
+void fertilisationBoxLeft(InputForm &f, int index, const LoadedValues &values, TotalTime &last)
+{
+    quantityBoxLeft(f, index, values.stockBefore, last);
+    if ((index != box::QuantityPerHa && index != box::Quantity) || !(boxValue(f.numbers[index]) > 0))
+        return;
+    const double dose = boxValue(f.numbers[box::QuantityPerHa]);
+    // The ratios are quotients of decimals: a product meant whole (350 x
+    // 120 / 400) must not round down to the unit below.
+    for (int k = 0; k < 12; ++k)
+        f.units[k] = basic::bareNumberText(std::floor(dose * values.unitsPerQuantity[k] + 1e-9));
+}
+
+CorrectionResult modifyFertilisation(int journalNo, const InputForm &f, const LoadedValues &values)
+{
+    const CorrectedFile &file = fertilisationCorrectedFile();
+    if (const CorrectionResult checked = checkInputForm(file, journalNo, f);
+        checked.outcome != CorrectionOutcome::Done)
+        return checked;
+    std::optional<OpenedOperation> opened = openOperation(file, journalNo);
+    storage::Record &r = opened->record;
+    const qint16 campaign = correctedCampaign(f.campaign, r.get(R::Head.Campaign));
+    const Amounts before = recorded(values);
+    const Amounts after = corrected(f);
+    const std::optional<StockCard> card = fertilisationStockCard(values.family);
+    const std::optional<StockUpdate> stock = correctedStock(card, values, after.quantity);
+    const QString stockText =
+        stock ? stock->stock : basic::formatNumber(values.stockBefore - after.quantity, u"0.00");
+
+    storage::Record &e = opened->entry;
+    storeEntry(e, campaign, f);
+    e.set(J::Reserved.Text1, u"214");
+    e.set(J::Reserved.Text3, u"216");
+
+    storeOperation(r, R::Head, People, R::Work, campaign, f);
+    for (int k = 0; k < 12; ++k)
+        r.set(R::UnitsPerHa[k], f.units[k]);
+    r.set(R::Buried, qint16(f.buried ? 1 : 0));
+    storeProductLine(r, ProductLine, f, stockText);
+
+    const QString parcelKey = r.trimmed(R::Head.ParcelKey);
+    storage::SaveUndo undo;
+    bool written = writeWithStock(file, *opened, card, stock) == CorrectionOutcome::Done;
+    // What the recording put on its campaign comes off; the corrected
+    // application goes on the campaign it now belongs to.
+    if (written && card)
+        written = addToCampaign(values.recordedCampaign, parcelKey, values.family, before, -1)
+                  && addToCampaign(campaign, parcelKey, values.family, after, 1)
+                  && appendRegisterLine(campaign, values.recordNo, f.date, values.family,
+                                        r.trimmed(R::ProductName), after, before);
+    if (!written)
+        return {CorrectionOutcome::WriteFailed};
+    undo.commit();
+    return {};
+}
+
+CorrectionOutcome deleteFertilisation(int journalNo, const LoadedValues &values)
+{
+    const CorrectedFile &file = fertilisationCorrectedFile();
+    const std::optional<OpenedOperation> opened = openOperation(file, journalNo);
+    if (!opened)
+        return CorrectionOutcome::Gone;
+    const storage::Record &r = opened->record;
+    const std::optional<StockCard> card = fertilisationStockCard(values.family);
+    const Amounts before = recorded(values);
+    storage::SaveUndo undo;
+    bool written = deleteWithStock(file, journalNo, card, values) == CorrectionOutcome::Done;
+    if (written && card)
+        written = addToCampaign(values.recordedCampaign, r.trimmed(R::Head.ParcelKey), values.family, before, -1)
+                  && appendRegisterLine(values.recordedCampaign, values.recordNo, r.get(R::Head.Date),
+                                        values.family, r.trimmed(R::ProductName), {}, before);
+    if (!written)
+        return CorrectionOutcome::WriteFailed;
+    undo.commit();
+    return CorrectionOutcome::Done;
+}
+
+} // namespace records

@@ -1,0 +1,227 @@
+#include "records/InputCorrection.h"
+
+#include "app/DateEntry.h"
+#include "basic/FormatPicture.h"
+#include "basic/NumberText.h"
+#include "records/JournalEntry.h"
+#include "basic/Trim.h"
+#include "records/InterventionEntry.h"
+#include "records/OperationWrite.h"
+#include "records/ProductEquipment.h"
+#include "storage/SaveUndo.h"
+
+namespace records {
+
+namespace {
+
+ProductEquipmentBoxes equipmentBoxes(InputForm &f)
+{
+    auto &n = f.numbers;
+    return {f.equipment, n[box::UnitCost], n[box::CostPerHa], n[box::Cost], f.times, f.productCosts, f.globals};
+}
+
+} // namespace
+
+void refreshProductTotals(InputForm &f)
+{
+    const auto &n = f.numbers;
+    const double price = boxValue(f.unitPrice);
+    f.productCosts[0] = moneyText(price * boxValue(n[box::QuantityPerHa]));
+    f.globals[0] = moneyText(boxValue(f.productCosts[0]) + boxValue(n[box::CostPerHa]));
+    f.productCosts[1] = moneyText(price * boxValue(n[box::Quantity]));
+    f.globals[1] = moneyText(boxValue(f.productCosts[1]) + boxValue(n[box::Cost]));
+}
+
+void quantityBoxLeft(InputForm &f, int index, double stockBefore, TotalTime &last,
+                     const QuantityPictures &pictures)
+{
+    auto &n = f.numbers;
+    n[index] = moneyText(boxValue(n[index]));
+    if (index < box::Surface || index > box::Quantity)
+        return;
+    const double s = boxValue(n[box::Surface]);
+    const double dose = boxValue(n[box::QuantityPerHa]);
+    if (index == box::Surface) {
+        n[box::Cost] = moneyText(s * boxValue(n[box::CostPerHa]));
+        showTime(f.times[box::TotalHours], f.times[box::TotalMinutes],
+                 totalMinutesOn(boxValue(f.times[box::HoursPerHa]), boxValue(f.times[box::MinutesPerHa]), s));
+        last = {boxValue(f.times[box::TotalHours]), boxValue(f.times[box::TotalMinutes])};
+        // The stock shown follows a quantity box only.
+        n[box::Quantity] = basic::formatNumber(s * dose, pictures.quantityFromSurface);
+    } else {
+        if (index == box::QuantityPerHa)
+            n[box::Quantity] = basic::formatNumber(s * dose, pictures.quantityFromDose);
+        else if (s != 0)
+            n[box::QuantityPerHa] = basic::formatNumber(boxValue(n[box::Quantity]) / s, pictures.doseFromQuantity);
+        f.stock = basic::formatNumber(stockBefore - boxValue(n[box::Quantity]), pictures.stock);
+    }
+    refreshProductTotals(f);
+}
+
+bool inputTimeBoxLeft(InputForm &f, int k, TotalTime &last)
+{
+    return equipmentTimeLeft(equipmentBoxes(f), last, k, boxValue(f.numbers[box::Surface]));
+}
+
+void dropInputEquipment(InputForm &f)
+{
+    dropEquipment(equipmentBoxes(f));
+}
+
+void showWorkBlock(InputForm &f, const storage::Record &r, const WorkBlock &work, QStringView minutesPicture)
+{
+    f.numbers[box::Surface] = r.trimmed(work.Surface);
+    const storage::Int16Field times[] = {work.HoursPerHa, work.MinutesPerHa, work.TotalHours, work.TotalMinutes};
+    for (int k = 0; k < 4; ++k)
+        f.times[k] = basic::formatNumber(r.get(times[k]), k % 2 == 0 ? u"0" : minutesPicture);
+    f.numbers[box::UnitCost] = r.trimmed(work.HourlyCost);
+    f.numbers[box::CostPerHa] = r.trimmed(work.CostPerHa);
+    f.numbers[box::Cost] = r.trimmed(work.Cost);
+    f.hour = r.trimmed(work.Hour);
+    const storage::TextField conditions[] = {work.CropStage,   work.SoilState,  work.Weather,
+                                             work.Temperature, work.Hygrometry, work.Wind};
+    for (int i = work.hasCropStage() ? 0 : 1; i < 6; ++i)
+        f.conditions[i] = r.trimmed(conditions[i]);
+    f.observation = r.trimmed(work.Observation);
+}
+
+void storeWorkBlock(storage::Record &record, const WorkBlock &work, const InputForm &f,
+                    const std::array<qint16, 4> &times)
+{
+    WorkValues values{f.numbers[box::Surface], times, f.numbers[box::UnitCost], f.numbers[box::CostPerHa],
+                      f.numbers[box::Cost], f.hour, {}, f.observation};
+    for (int i = work.hasCropStage() ? 0 : 1; i < 6; ++i)
+        values.conditions << f.conditions[i];
+    writeWork(record, work, values);
+}
+
+LoadedOperation loadedOperation(const OpenedOperation &opened, const OperationHead &head,
+                                const PeopleFields &people, const WorkBlock &work, QStringView minutesPicture)
+{
+    const storage::Record &r = opened.record;
+    LoadedOperation loaded;
+    InputForm &f = loaded.form;
+    f.frameCaption = r.trimmed(head.ParcelKey) + QStringLiteral("  ") + r.trimmed(head.ParcelName);
+    f.campaign = basic::bareNumberText(r.get(head.Campaign));
+    f.date = r.get(head.Date);
+    f.equipment = r.trimmed(people.equipment);
+    f.operatorName = r.trimmed(people.operatorName);
+    f.prescriber = r.trimmed(people.prescriber);
+    showWorkBlock(f, r, work, minutesPicture);
+    loaded.values.recordNo = opened.recordNo;
+    loaded.values.recordedCampaign = r.get(head.Campaign);
+    return loaded;
+}
+
+void loadStock(LoadedOperation &loaded, const std::optional<StockCard> &card)
+{
+    LoadedValues &v = loaded.values;
+    v.recordedQuantity = boxValue(loaded.form.numbers[box::Quantity]);
+    // The product's stock now, not the one the operation left.
+    loaded.form.stock = card ? currentStock(*card, v.productNo).value_or(QString()) : QString();
+    v.stockBefore = boxValue(loaded.form.stock) + v.recordedQuantity;
+}
+
+void storeOperation(storage::Record &r, const OperationHead &head, const PeopleFields &people,
+                    const WorkBlock &work, qint16 campaign, const InputForm &f)
+{
+    r.set(head.Campaign, campaign);
+    r.set(head.Date, f.date);
+    r.set(people.equipment, f.equipment);
+    r.set(people.operatorName, f.operatorName);
+    r.set(people.prescriber, f.prescriber);
+    storeWorkBlock(r, work, f, correctedTimes(f));
+}
+
+void storeEntry(storage::Record &e, qint16 campaign, const InputForm &f)
+{
+    using J = JournalEntry;
+    e.set(J::Campaign, campaign);
+    e.set(J::Date, f.date);
+    e.set(J::SecondTitle, f.equipment);
+    e.set(J::Operator, f.operatorName);
+    e.set(J::Prescriber, f.prescriber);
+    e.set(J::Surface, f.numbers[box::Surface]);
+}
+
+void showProductLine(InputForm &f, const storage::Record &r, const ProductFields &fields)
+{
+    f.unitPrice = r.trimmed(fields.unitPrice);
+    f.numbers[box::QuantityPerHa] = r.trimmed(fields.quantityPerHa);
+    f.numbers[box::Quantity] = r.trimmed(fields.quantity);
+    for (int i = 0; i < 2; ++i) {
+        f.productCosts[i] = r.trimmed(fields.productCosts[i]);
+        f.globals[i] = r.trimmed(fields.globals[i]);
+    }
+}
+
+void storeProductLine(storage::Record &r, const ProductFields &fields, const InputForm &f, const QString &stock)
+{
+    r.set(fields.unitPrice, f.unitPrice);
+    r.set(fields.quantityPerHa, f.numbers[box::QuantityPerHa]);
+    r.set(fields.quantity, f.numbers[box::Quantity]);
+    for (int i = 0; i < 2; ++i) {
+        r.set(fields.productCosts[i], f.productCosts[i]);
+        r.set(fields.globals[i], f.globals[i]);
+    }
+    r.set(fields.stock, stock);
+}
+
+std::array<qint16, 4> correctedTimes(const InputForm &f)
+{
+    std::array<qint16, 4> times{};
+    for (int k = 0; k < 4; ++k)
+        times[k] = correctedTime(f.times[k]).value_or(0);
+    return times;
+}
+
+CorrectionResult checkInputForm(const CorrectedFile &file, int journalNo, const InputForm &f)
+{
+    using Outcome = CorrectionOutcome;
+    if (!openOperation(file, journalNo))
+        return {Outcome::Gone};
+    if (app::checkDateText(f.date) != app::DateEntry::Valid)
+        return {Outcome::MissingDate};
+    if (basic::trimSpaces(f.names[0]).isEmpty() || !(boxValue(f.numbers[box::Surface]) > 0))
+        return {Outcome::IncompleteData};
+    if (const int tooBig = timeBoxTooBig(f.times); tooBig >= 0)
+        return {Outcome::TooBig, tooBig};
+    return {};
+}
+
+std::optional<StockUpdate> correctedStock(const std::optional<StockCard> &card, const LoadedValues &values,
+                                          double correctedQuantity)
+{
+    if (!card)
+        return std::nullopt;
+    return stockUpdate(*card, values.productNo, values.recordedQuantity - correctedQuantity);
+}
+
+} // namespace records
+
+namespace records {
+
+CorrectionOutcome writeWithStock(const CorrectedFile &file, const OpenedOperation &opened,
+                                 const std::optional<StockCard> &card, const std::optional<StockUpdate> &stock)
+{
+    storage::SaveUndo undo;
+    if ((stock && !writeStock(*card, *stock)) || writeCorrectedLine(file, opened) != CorrectionOutcome::Done)
+        return CorrectionOutcome::WriteFailed;
+    undo.commit();
+    return CorrectionOutcome::Done;
+}
+
+CorrectionOutcome deleteWithStock(const CorrectedFile &file, int journalNo, const std::optional<StockCard> &card,
+                                  const LoadedValues &values)
+{
+    storage::SaveUndo undo;
+    if (const CorrectionOutcome outcome = deleteCorrectedLine(file, journalNo, EntryDeletion::Emptied);
+        outcome != CorrectionOutcome::Done)
+        return outcome;
+    if (const std::optional<StockUpdate> stock = correctedStock(card, values, 0); stock && !writeStock(*card, *stock))
+        return CorrectionOutcome::WriteFailed;
+    undo.commit();
+    return CorrectionOutcome::Done;
+}
+
+} // namespace records

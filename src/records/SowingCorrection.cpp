@@ -1,0 +1,104 @@
+#include "records/SowingCorrection.h"
+
+#include "basic/FormatPicture.h"
+#include "basic/NumberText.h"
+#include "records/InterventionEntry.h"
+#include "records/SowingEntry.h"
+#include "records/JournalEntry.h"
+#include "records/OperationFiles.h"
+#include "records/SowingRecord.h"
+#include "storage/RecordFile.h"
+
+namespace records {
+
+namespace {
+
+using R = SowingRecord;
+using J = JournalEntry;
+
+constexpr PeopleFields People{R::Equipment, R::Operator, R::Prescriber};
+constexpr ProductFields SeedLine{R::UnitPrice, R::QuantityPerHa, R::Quantity, {R::SeedCostPerHa, R::SeedCost},
+                                 {R::GlobalCostPerHa, R::GlobalCost}, R::Stock};
+
+bool deleteSowingRecord(QStringView recordFile, int slot)
+{
+    return storage::RecordFile(recordFile, R::SlotLength)
+        .write(slot, deletedOperationRecord(R::SlotLength, {R::Head.Date, R::Family, R::Crop}));
+}
+
+} // namespace
+
+const CorrectedFile &sowingCorrectedFile()
+{
+    static const CorrectedFile file{*operationKind(kind::Sowing), R::Head, R::SlotLength, deleteSowingRecord};
+    return file;
+}
+
+std::optional<LoadedOperation> loadSowing(int journalNo)
+{
+    const std::optional<OpenedOperation> opened = openOperation(sowingCorrectedFile(), journalNo);
+    if (!opened)
+        return std::nullopt;
+    const storage::Record &r = opened->record;
+    LoadedOperation loaded = loadedOperation(*opened, R::Head, People, R::Work, u"00");
+    InputForm &f = loaded.form;
+    f.gnis = r.trimmed(R::GnisCode);
+    f.names = {r.trimmed(R::Family), r.trimmed(R::Crop), r.trimmed(R::Variety)};
+    f.numbers[box::DensityPerMetre] = r.trimmed(R::DensityPerMetre);
+    f.numbers[box::DensityPerM2] = r.trimmed(R::DensityPerM2);
+    f.numbers[box::DensityPerHa] = r.trimmed(R::DensityPerHa);
+    f.catchCrop = r.get(R::CatchCrop) == 1;
+    f.irrigation = r.get(R::Irrigation) == 1;
+    showProductLine(f, r, SeedLine);
+    loaded.values.productNo = r.get(R::SeedNo);
+    loadStock(loaded, seedStockCard());
+    return loaded;
+}
+
+void sowingBoxLeft(InputForm &form, int index, const LoadedValues &values, TotalTime &last)
+{
+    quantityBoxLeft(form, index, values.stockBefore, last);
+}
+
+CorrectionResult modifySowing(int journalNo, const InputForm &f, const LoadedValues &values)
+{
+    const CorrectedFile &file = sowingCorrectedFile();
+    if (const CorrectionResult checked = checkInputForm(file, journalNo, f);
+        checked.outcome != CorrectionOutcome::Done)
+        return checked;
+    std::optional<OpenedOperation> opened = openOperation(file, journalNo);
+    storage::Record &r = opened->record;
+    const qint16 campaign = correctedCampaign(f.campaign, r.get(R::Head.Campaign));
+    const double quantity = boxValue(f.numbers[box::Quantity]);
+    const std::optional<StockUpdate> stock = correctedStock(seedStockCard(), values, quantity);
+    const QString stockText = stock ? stock->stock : basic::formatNumber(values.stockBefore - quantity, u"0.00");
+
+    storeOperation(r, R::Head, People, R::Work, campaign, f);
+    r.set(R::GnisCode, f.gnis);
+    r.set(R::Family, f.names[0]);
+    r.set(R::Crop, f.names[1]);
+    r.set(R::Variety, f.names[2]);
+    r.set(R::DensityPerMetre, f.numbers[box::DensityPerMetre]);
+    r.set(R::DensityPerM2, f.numbers[box::DensityPerM2]);
+    r.set(R::DensityPerHa, f.numbers[box::DensityPerHa]);
+    r.set(R::CatchCrop, qint16(f.catchCrop ? 1 : 0));
+    r.set(R::Irrigation, qint16(f.irrigation ? 1 : 0));
+    storeProductLine(r, SeedLine, f, stockText);
+    R::Reserved.clear(r);
+
+    storage::Record &e = opened->entry;
+    storeEntry(e, campaign, f);
+    e.set(J::Kind, kind::Sowing);
+    e.set(J::Type, f.names[1]);
+    e.set(J::Title, f.names[2]);
+    J::Reserved.clear(e);
+
+    return {writeWithStock(file, *opened, seedStockCard(), stock)};
+}
+
+CorrectionOutcome deleteSowing(int journalNo, const LoadedValues &values)
+{
+    return deleteWithStock(sowingCorrectedFile(), journalNo, seedStockCard(), values);
+}
+
+} // namespace records

@@ -1,0 +1,47 @@
+#include "reports/ReportPrintParts.h"
+
+#include "app/ReportPrinter.h"
+#include "platform/GridModel.h"
+
+#include <algorithm>
+
+namespace reports {
+
+PrintWidths::PrintWidths(platform::GridModel &grid) : m_grid(grid)
+{
+    for (int col = 0; col < grid.Cols(); ++col)
+        m_widths.push_back(grid.ColWidth(col));
+}
+
+PrintWidths::~PrintWidths()
+{
+    for (int col = 0; col < int(m_widths.size()); ++col)
+        m_grid.setColWidth(col, m_widths[col]);
+}
+
+void PrintWidths::set(int first, int last, int width)
+{
+    for (int col = first; col <= last; ++col)
+        m_grid.setColWidth(col, width);
+}
+
+void printRecapPage(app::ReportPrintJob &job, const QString &banner, const QString &subtitle,
+                    std::initializer_list<RecapPicture> pictures)
+{
+    job.ReportPageHeading(banner, subtitle);
+    const int foot = job.printer().ScaleHeight();
+    int below = 0;
+    for (const RecapPicture &picture : pictures) {
+        const int height = picture.grid.pictureSizeTwips().height();
+        int top = std::max(picture.top, below);
+        if (top + height > foot && top > app::ReportPrintJob::PictureTop) {
+            job.pageBreak();
+            job.ReportPageHeading(banner, subtitle);
+            top = app::ReportPrintJob::PictureTop;
+        }
+        job.PrintGridPicture(picture.grid.picture(), 0, top);
+        below = top + height;
+    }
+}
+
+} // namespace reports
