@@ -7,7 +7,7 @@
 #include "exchange/Screens.h"
 #include "records/FertilisationRecord.h"
 #include "storage/CountFile.h"
-#include "storage/Windows1252.h"
+#include "storage/WriteFault.h"
 #include "HandheldFixture.h"
 #include "ReturnedFixture.h"
 
@@ -141,4 +141,23 @@ TEST_F(HandheldImportTest, NoJournalReadsNothing)
               (QStringList{u"Recherche des Dossiers de synchronisation"_qs, handheld(),
                            u"Aucun fichier en cours - Pas de transfert"_qs}));
     EXPECT_FALSE(screen->Command2->isVisibleTo(screen));
+}
+
+TEST_F(HandheldImportTest, AFailedWriteStopsTheRunWithoutOk)
+{
+    putReturned(u"Journal2.txt"_qs, "x|12/04/2009|001_002 P|Herbicides|Bl\xC3\xA9|1|2009|\r\n");
+    putReturned(u"Herbicides.txt"_qs, "1|12/04/2009||P|Glyphosate|2|4|\r\n");
+    K7_MobileLecture *screen = openFromHome<K7_MobileLecture>("MenuTransMobileVersPC");
+    exchange::writeSyncFolder(handheld());
+    const auto before = dataFiles();
+    {
+        storage::WriteFaultScope fault(1);
+        screen->Command1_Click();
+    }
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].title, u"Transfert Mobile vers PC");
+    EXPECT_FALSE(screen->Command2->isVisibleTo(screen));
+    EXPECT_TRUE(screen->Command1->isEnabled());
+    EXPECT_EQ(dataFiles(), before);
+    EXPECT_NE(progress(screen).last(), u"Refusées : 0");
 }
