@@ -48,6 +48,19 @@ records::RetainedParcel retainedParcel(const ReturnedJournalRow &journal)
     return {journal.parcelKey.left(3), journal.parcelKey.mid(4, 3), journal.parcelName, journal.crop, {}, {}};
 }
 
+// What every record's head and journal entry take from the journal row.
+struct ReturnedHead {
+    explicit ReturnedHead(const ReturnedJournalRow &journal)
+        : parcel(retainedParcel(journal)), operation{qint16(journal.campaign), journal.date, parcel}
+    {
+    }
+    ReturnedHead(const ReturnedHead &) = delete; // `operation` refers to `parcel`
+    ReturnedHead &operator=(const ReturnedHead &) = delete;
+
+    const records::RetainedParcel parcel;
+    const OperationParcel operation;
+};
+
 // The record and entry texts no returned row fills are blanks.
 void blankWork(storage::Record &record, const records::WorkBlock &block, const QString &surface,
                const std::array<qint16, 4> &times, const QString &observation)
@@ -175,8 +188,8 @@ IntegrationResult integrateIntervention(const ReturnedOperation &operation)
     using J = records::JournalEntry;
     const ReturnedJournalRow &journal = operation.journal;
     const ReturnedIntervention &inter = operation.interventions.front();
-    const records::RetainedParcel parcel = retainedParcel(journal);
-    const OperationParcel head{qint16(journal.campaign), journal.date, parcel};
+    const ReturnedHead returned(journal);
+    const OperationParcel &head = returned.operation;
     const std::optional<Pairing> pairing = pairingOf(inter.title);
 
     const auto build = [&](std::size_t, int recordNo, int entryNo) -> std::optional<LinkedPair> {
@@ -212,8 +225,8 @@ IntegrationResult integrateSowing(const ReturnedOperation &operation)
     using J = records::JournalEntry;
     using S = catalogues::SeedRecord;
     const ReturnedJournalRow &journal = operation.journal;
-    const records::RetainedParcel parcel = retainedParcel(journal);
-    const OperationParcel head{qint16(journal.campaign), journal.date, parcel};
+    const ReturnedHead returned(journal);
+    const OperationParcel &head = returned.operation;
     CardStocks seeds(subpath::Seeds, S::SlotLength, S::Length);
 
     const auto build = [&](std::size_t i, int recordNo, int entryNo) -> std::optional<LinkedPair> {
@@ -307,8 +320,8 @@ IntegrationResult integrateTreatments(const ReturnedOperation &operation)
     using J = records::JournalEntry;
     using P = catalogues::PhytoProductRecord;
     const ReturnedJournalRow &journal = operation.journal;
-    const records::RetainedParcel parcel = retainedParcel(journal);
-    const OperationParcel head{qint16(journal.campaign), journal.date, parcel};
+    const ReturnedHead returned(journal);
+    const OperationParcel &head = returned.operation;
     QStringView productFile;
     for (const catalogues::PhytoFamily &family : catalogues::PhytoFamilies)
         if (family.word == journal.kind)
