@@ -147,9 +147,7 @@ private:
 
 bool rememberIntegrated(const ReturnedOperation &operation)
 {
-    QStringList received = readReceivedFingerprints();
-    received.append(operation.fingerprint);
-    return storage::writeLineFile(subpath::HandheldReceived, received);
+    return storage::appendLine(subpath::HandheldReceived, operation.fingerprint);
 }
 
 // Runs the writes of one operation, then records its fingerprint; a failure
