@@ -40,6 +40,26 @@ std::vector<PlanLineSlot> campaignPlanLines(int campaign)
         [&](const storage::Record &line) { return line.get(L::Campaign) == campaign; });
 }
 
+std::set<int> plansWithLines()
+{
+    std::set<int> plans;
+    linesWhere([&](const storage::Record &line) {
+        plans.insert(line.get(L::PlanNo));
+        return false;
+    });
+    return plans;
+}
+
+bool appendPlanLines(const std::vector<storage::Record> &lines)
+{
+    const int count = storage::readCount(subpath::ForecastPlan2Counter);
+    std::vector<storage::SlotRecord> placed;
+    for (const storage::Record &line : lines)
+        placed.push_back({count + int(placed.size()) + 1, line});
+    return storage::RecordFile(subpath::ForecastPlan2, L::SlotLength).write(placed)
+           && storage::writeCount(subpath::ForecastPlan2Counter, count + int(lines.size()));
+}
+
 double plannedNEquivalence(int planNo)
 {
     double coefficient = 1;

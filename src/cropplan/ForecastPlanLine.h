@@ -3,6 +3,7 @@
 #include "storage/Record.h"
 
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace cropplan {
@@ -61,6 +62,13 @@ std::vector<PlanLineSlot> planLines(int planNo, std::optional<int> campaign = st
 
 // The lines of every plan of a campaign, in file order.
 std::vector<PlanLineSlot> campaignPlanLines(int campaign);
+
+// The plan numbers that still have a line.
+std::set<int> plansWithLines();
+
+// Writes the lines in the slots after the counter's count, then the new
+// count. False when a write failed (the caller's SaveUndo puts things back).
+bool appendPlanLines(const std::vector<storage::Record> &lines);
 
 // Usable N over total N of the last line of the plan where both are above 0;
 // 1 when no line qualifies.

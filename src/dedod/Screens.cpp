@@ -2,7 +2,9 @@
 
 #include "app/ScreenRegistry.h"
 #include "dedod/K7_ConsPlan1.h"
+#include "dedod/K7_ConsPlan2.h"
 #include "dedod/K7_EnrPlan1.h"
+#include "dedod/K7_EnrPlan2.h"
 #include "dedod/K7_EnregSolPrairies.h"
 #include "dedod/K7_EnregSolRecap.h"
 #include "dedod/K7_EnregSolSol.h"
@@ -34,6 +36,8 @@ void registerScreens()
     app::screens().add(K7_EnregSolSol::Name, [] { return new K7_EnregSolSol; });
     app::screens().add(K7_EnrPlan1::Name, [] { return new K7_EnrPlan1; });
     app::screens().add(K7_ConsPlan1::Name, [] { return new K7_ConsPlan1; });
+    app::screens().add(K7_EnrPlan2::Name, [] { return new K7_EnrPlan2; });
+    app::screens().add(K7_ConsPlan2::Name, [] { return new K7_ConsPlan2; });
     addRecap<K7_EnrPlan1>(K7_EnregSolRecap::EntryName);
     addRecap<K7_ConsPlan1>(K7_EnregSolRecap::ConsultationName);
 }

@@ -92,6 +92,11 @@ struct PanelDescription {
     // The adders append the parcels they find in crop-plan record order
     // rather than by key (the fertilisation screen).
     bool addersInRecordOrder = false;
+    // The plan consultation, whose rows come from the plan: a removal leaves
+    // the selection entries, and a right click puts the clicked rows'
+    // cultivated area in the surface box.
+    bool removalKeepsEntries = false;
+    bool clickedAreaToSurface = false;
     // When SelectionChanged runs.
     std::set<PanelEvent> notifies = {PanelEvent::AddedByGroup, PanelEvent::AddedByCrop,
                                      PanelEvent::AddedByIslet};

@@ -269,6 +269,11 @@ bool PanelModel::listAvailable()
     QSet<QString> retained;
     for (const QString &entry : std::as_const(m_entries))
         retained.insert(entry.left(KeyLength));
+    // The plan consultation shows parcels the selection may not name: none
+    // is offered twice.
+    for (const PanelRow &row : m_rows)
+        if (row.isParcel())
+            retained.insert(row.key());
     m_available.clear();
     for (const cropplan::CropPlanSlot &live : cropplan::liveRecords(currentCampaign())) {
         if (retained.contains(recordKey(live.record)))
@@ -379,10 +384,14 @@ void PanelModel::retainAvailable(int startRow, int endRow)
         m_rows[i].tinted = i % 2 == 0; // rows 1, 3, 5 ...
     writeSelectionFile(m_entries);
     addToTotals(sums);
-    if (m_host.surfaceFollowsColumn)
+    if (m_host.clickedAreaToSurface && m_surface && m_host.surfaceBox) {
+        setSurface(totalText(sums[0]), 6);
+        m_surface->setEnabled(m_rows.size() == 1 && hasParcels());
+    } else if (m_host.surfaceFollowsColumn) {
         showSurfaceColumnTotal();
-    else
+    } else {
         showCultivatedTotalAsSurface(true);
+    }
     notify(PanelEvent::RetainedByClick);
 }
 
@@ -400,7 +409,7 @@ void PanelModel::removeRow(int row)
     const QString key = removed.key();
     const bool stillShown = std::any_of(m_rows.begin(), m_rows.end(),
                                         [&](const PanelRow &r) { return r.isParcel() && r.key() == key; });
-    if (removed.isParcel() && !stillShown)
+    if (removed.isParcel() && !stillShown && !m_host.removalKeepsEntries)
         m_entries.removeIf([&](const QString &entry) { return entry.left(KeyLength) == key; });
 
     Sums sums{};

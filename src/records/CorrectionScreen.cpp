@@ -157,9 +157,7 @@ QWidget *CorrectionScreen::entryFrame()
     addRow(labelled(Label, 1, QStringLiteral(" Coût hectare")), {TextNb[box::CostPerHa]});
     addRow(labelled(Label, 2, QStringLiteral(" Coût Total")), {TextNb[box::Cost]});
 
-    QWidget *meteo = conditionsFrame(FrameEnr, ComboEnr, ComboHeure, [this](int index, QWidget *parent) {
-        return listEditorImage(ImagePlus, index, parent);
-    });
+    QWidget *meteo = conditionsFrame(FrameEnr, ComboEnr, ComboHeure, ImagePlus);
     ComboHeure->setEditable(true);
     for (int i = 2; i < 8; ++i)
         ComboEnr[i]->setEditable(true);

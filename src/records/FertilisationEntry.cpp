@@ -36,12 +36,7 @@ void FertilisationWork::numberBoxLeft(int k)
     n[k] = money(valueOf(n[k]));
     const double s = surface();
     if (k == box::Surface) {
-        n[box::Cost] = money(s * valueOf(n[box::CostPerHa]));
-        const double total = totalMinutesOn(valueOf(boxes.times[box::HoursPerHa]),
-                                            valueOf(boxes.times[box::MinutesPerHa]), s);
-        showTime(boxes.times[box::TotalHours], boxes.times[box::TotalMinutes], total);
-        remembered = {valueOf(boxes.times[box::TotalHours]),
-                      valueOf(boxes.times[box::TotalMinutes])};
+        equipmentOnSurface(equipmentBoxes(), remembered, s);
         n[box::Quantity] = money(s * valueOf(n[box::QuantityPerHa]));
     } else if (k == box::QuantityPerHa) {
         n[box::Quantity] = money(s * valueOf(n[box::QuantityPerHa]));
@@ -54,19 +49,10 @@ void FertilisationWork::numberBoxLeft(int k)
     }
     // The surface changes the quantity too, so the stock follows it as well.
     boxes.stock = money(productStock - valueOf(n[box::Quantity]));
-    productAndGlobalCosts();
+    productAndGlobalCosts(equipmentBoxes(), boxes.unitPrice, n[box::QuantityPerHa],
+                          n[box::Quantity]);
     if ((k == box::QuantityPerHa || k == box::Quantity) && valueOf(n[k]) > 0)
         unitsFromDose(valueOf(n[box::QuantityPerHa]));
-}
-
-void FertilisationWork::productAndGlobalCosts()
-{
-    const auto &n = boxes.numbers;
-    const double price = valueOf(boxes.unitPrice);
-    boxes.productCosts[0] = money(price * valueOf(n[box::QuantityPerHa]));
-    boxes.globals[0] = money(valueOf(boxes.productCosts[0]) + valueOf(n[box::CostPerHa]));
-    boxes.productCosts[1] = money(price * valueOf(n[box::Quantity]));
-    boxes.globals[1] = money(valueOf(boxes.productCosts[1]) + valueOf(n[box::Cost]));
 }
 
 void FertilisationWork::unitsFromDose(double quantityPerHa)

@@ -64,7 +64,6 @@ public:
 
 private:
     ProductEquipmentBoxes equipmentBoxes();
-    void productAndGlobalCosts();
     void unitsFromDose(double quantityPerHa);
 };
 

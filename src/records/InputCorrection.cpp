@@ -25,11 +25,7 @@ ProductEquipmentBoxes equipmentBoxes(InputForm &f)
 void refreshProductTotals(InputForm &f)
 {
     const auto &n = f.numbers;
-    const double price = boxValue(f.unitPrice);
-    f.productCosts[0] = moneyText(price * boxValue(n[box::QuantityPerHa]));
-    f.globals[0] = moneyText(boxValue(f.productCosts[0]) + boxValue(n[box::CostPerHa]));
-    f.productCosts[1] = moneyText(price * boxValue(n[box::Quantity]));
-    f.globals[1] = moneyText(boxValue(f.productCosts[1]) + boxValue(n[box::Cost]));
+    productAndGlobalCosts(equipmentBoxes(f), f.unitPrice, n[box::QuantityPerHa], n[box::Quantity]);
 }
 
 void quantityBoxLeft(InputForm &f, int index, double stockBefore, TotalTime &last,
@@ -42,10 +38,7 @@ void quantityBoxLeft(InputForm &f, int index, double stockBefore, TotalTime &las
     const double s = boxValue(n[box::Surface]);
     const double dose = boxValue(n[box::QuantityPerHa]);
     if (index == box::Surface) {
-        n[box::Cost] = moneyText(s * boxValue(n[box::CostPerHa]));
-        showTime(f.times[box::TotalHours], f.times[box::TotalMinutes],
-                 totalMinutesOn(boxValue(f.times[box::HoursPerHa]), boxValue(f.times[box::MinutesPerHa]), s));
-        last = {boxValue(f.times[box::TotalHours]), boxValue(f.times[box::TotalMinutes])};
+        equipmentOnSurface(equipmentBoxes(f), last, s);
         // The stock shown follows a quantity box only.
         n[box::Quantity] = basic::formatNumber(s * dose, pictures.quantityFromSurface);
     } else {

@@ -226,10 +226,7 @@ QWidget *InputCorrectionScreen::entryFrame()
     TextObs->setMaxLength(150);
     grid->addWidget(caption(QStringLiteral(" Observation"), FrameEnr), people + 2, 0);
     grid->addWidget(TextObs, people + 2, 1, 1, 3);
-    grid->addWidget(parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure,
-                                           [this](int index, QWidget *parent) {
-                                               return parts::listEditorImage(ImagePlus, index, parent);
-                                           }),
+    grid->addWidget(parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure, ImagePlus),
                     people, 4, 3, 5);
     auto *images = new QVBoxLayout;
     ImageSuiteNon = platform::imageButton(FrameEnr, QStringLiteral("ImageSuiteNon"), QStringLiteral("Supprimer"),

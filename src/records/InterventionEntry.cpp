@@ -23,10 +23,7 @@ double InterventionWork::surface() const
 
 void InterventionWork::totalFromTimePerHa(double surface)
 {
-    const double total = totalMinutesOn(boxValue(boxes.times[box::HoursPerHa]),
-                                        boxValue(boxes.times[box::MinutesPerHa]), surface);
-    showTime(boxes.times[box::TotalHours], boxes.times[box::TotalMinutes], total);
-    remembered = {boxValue(boxes.times[box::TotalHours]), boxValue(boxes.times[box::TotalMinutes])};
+    totalTimeOn(boxes.times, remembered, surface);
 }
 
 void InterventionWork::costOn(double surface)

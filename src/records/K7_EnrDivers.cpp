@@ -2,7 +2,6 @@
 
 #include "app/CampaignSelector.h"
 #include "app/DateBox.h"
-#include "app/EntryKeys.h"
 #include "app/ProcessState.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
@@ -210,17 +209,15 @@ void K7_EnrDivers::GridInter_DblClick()
     const int row = GridInter->Row();
     if (row < 1)
         return;
-    readBoxes();
-    ComboEnr[0]->setText(pickCharge(m_work, parts::rowCells(*GridInter, row)));
-    showBoxes();
+    m_boxes.apply(
+        [&] { ComboEnr[0]->setText(pickCharge(m_work, parts::rowCells(*GridInter, row))); });
 }
 
 void K7_EnrDivers::TextNb_LostFocus(int index)
 {
-    app::FocusColours(TextNb[index], false);
-    readBoxes();
-    m_work.numberBoxLeft(index, Panel->model().totals()[0]);
-    showBoxes();
+    m_boxes.numberBoxLeft(TextNb[index], [&] {
+        m_work.numberBoxLeft(index, Panel->model().totals()[0]);
+    });
 }
 
 void K7_EnrDivers::ImagePlus_Click(int index)

@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 #include "platform/OptionButton.h"
 #include "platform/TextBox.h"
+#include "records/BoxCycle.h"
 #include "records/InterventionEntry.h"
 
 namespace app {
@@ -80,6 +81,7 @@ private:
     void showBoxes();
 
     InterventionWork m_work;
+    BoxCycle m_boxes{[this] { readBoxes(); }, [this] { showBoxes(); }};
     QString m_family;
 };
 

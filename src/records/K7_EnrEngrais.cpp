@@ -2,7 +2,6 @@
 
 #include "app/CampaignSelector.h"
 #include "app/DateBox.h"
-#include "app/EntryKeys.h"
 #include "app/ProcessState.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
@@ -11,7 +10,6 @@
 #include "catalogues/PeriodGridScreen.h"
 #include "cropplan/ForecastPlanLine.h"
 #include "panel/ParcelSelectionPanel.h"
-#include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
@@ -206,36 +204,22 @@ void K7_EnrEngrais::CheckEnfoui_Click()
         return;
     const bool buried = CheckEnfoui->Value() == platform::CheckBox::Checked;
     Panel->model().takeSpreadingTotalAsSurface(spreadingCategoryRow(m_picked.form, buried));
-    readBoxes();
-    m_work.numberBoxLeft(box::Surface);
-    showBoxes();
+    m_boxes.apply([&] { m_work.numberBoxLeft(box::Surface); });
 }
 
 void K7_EnrEngrais::TextNb_LostFocus(int index)
 {
-    app::FocusColours(TextNb[index], false);
-    readBoxes();
-    m_work.numberBoxLeft(index);
-    showBoxes();
+    m_boxes.numberBoxLeft(TextNb[index], [&] { m_work.numberBoxLeft(index); });
 }
 
 void K7_EnrEngrais::TextNbEnrTps_LostFocus(int index)
 {
-    app::FocusColours(TextNbEnrTps[index], false);
-    readBoxes();
-    const bool accepted = m_work.timeBoxLeft(index);
-    showBoxes();
-    if (!accepted) {
-        platform::beep();
-        TextNbEnrTps[index]->setFocus();
-    }
+    m_boxes.timeBoxLeft(TextNbEnrTps[index], [&] { return m_work.timeBoxLeft(index); });
 }
 
 void K7_EnrEngrais::TextMatos_KeyPress()
 {
-    readBoxes();
-    m_work.dropEquipment();
-    showBoxes();
+    m_boxes.apply([&] { m_work.dropEquipment(); });
 }
 
 void K7_EnrEngrais::ImagePlus_Click(int index)

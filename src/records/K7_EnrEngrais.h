@@ -7,6 +7,7 @@
 #include "platform/ImageButton.h"
 #include "platform/Label.h"
 #include "platform/TextBox.h"
+#include "records/BoxCycle.h"
 #include "records/FertilisationEntry.h"
 #include "records/FertilisationProducts.h"
 
@@ -124,6 +125,7 @@ private:
     QString coefficientOfFamily() const;
 
     FertilisationWork m_work;
+    BoxCycle m_boxes{[this] { readBoxes(); }, [this] { showBoxes(); }};
     // The campaign's applied units, as the last list load that found
     // products computed them.
     AppliedAverages m_appliedAverages;

@@ -25,7 +25,6 @@ using parts::frame;
 constexpr QStringView HelpDocument = u"26-Enreg_Engrais.pdf";
 constexpr int NumberBoxWidth = 80;
 constexpr int UnitBoxWidth = 45;
-constexpr int TimeBoxWidth = 50;
 
 panel::PanelDescription fertilisationPanel()
 {
@@ -158,25 +157,11 @@ QWidget *K7_EnrEngrais::entryFrame()
     CheckEnfoui->setCaption(QStringLiteral("Enfoui"));
     first->addWidget(CheckEnfoui);
     connect(CheckEnfoui, &platform::CheckBox::Click, this, &K7_EnrEngrais::CheckEnfoui_Click);
-    auto *people = new QHBoxLayout;
-    const struct {
-        int index;
-        QStringView caption;
-    } persons[] = {{0, u" Intervenant"}, {1, u" Prescripteur"}};
-    for (const auto &person : persons) {
-        people->addWidget(caption(person.caption.toString(), FrameEnr));
-        people->addWidget(ComboEnr.add(person.index, FrameEnr), 1);
-        people->addWidget(parts::listEditorImage(ImagePlus, person.index, FrameEnr));
-    }
     layout->addLayout(first);
-    layout->addLayout(people);
+    layout->addLayout(parts::peopleRow(FrameEnr, ComboEnr, ImagePlus));
     layout->addWidget(productRow());
     layout->addWidget(unitsRow());
-    layout->addWidget(parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure,
-                                             [this](int index, QWidget *parent) {
-                                                 return parts::listEditorImage(ImagePlus, index,
-                                                                               parent);
-                                             }));
+    layout->addWidget(parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure, ImagePlus));
     layout->addWidget(equipmentFrame());
     layout->addLayout(parts::observationRow(
         FrameEnr, TextObs, ImageSuiteOui, ImageSuiteNon, [this] { ImageSuiteOui_Click(); },
@@ -244,25 +229,11 @@ QWidget *K7_EnrEngrais::equipmentFrame()
     TextMatos->setObjectName(QStringLiteral("TextMatos"));
     layout->addWidget(TextMatos, 1);
     layout->addWidget(parts::plusImage(ImagePlus, 8, QStringLiteral("Catalogue des épandeurs"), shown));
-    const auto timePair = [&](const QString &text, int first) {
-        layout->addWidget(caption(text, shown));
-        for (int index : {first, first + 1}) {
-            platform::TextBox *box = TextNbEnrTps.add(index, shown);
-            box->setMaximumWidth(TimeBoxWidth);
-            layout->addWidget(box);
-        }
-    };
-    timePair(QStringLiteral(" Temps/ha"), 0);
-    timePair(QStringLiteral(" Temps total"), 2);
-    const QString costs[] = {QStringLiteral(" Coût horaire"), QStringLiteral(" Coût/ha"),
-                             QStringLiteral(" Coût Total")};
-    for (int index = 0; index < 3; ++index) {
-        layout->addWidget(caption(costs[index], shown));
-        platform::TextBox *box = TextNb.add(index, shown);
-        box->setMaximumWidth(NumberBoxWidth);
-        layout->addWidget(box);
-    }
-    TextNb[box::Cost]->setEnabled(false);
+    parts::addWorkTimeAndCosts(layout, shown, TextNbEnrTps, TextNb);
+    // Here the time per hectare and the hourly and per-hectare costs stay
+    // open to typing.
+    for (platform::TextBox *box : {TextNbEnrTps[0], TextNbEnrTps[1], TextNb[0], TextNb[1]})
+        box->setEnabled(true);
     return shown;
 }
 

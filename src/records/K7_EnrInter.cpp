@@ -2,7 +2,6 @@
 
 #include "app/CampaignSelector.h"
 #include "app/DateBox.h"
-#include "app/EntryKeys.h"
 #include "app/ProcessState.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
@@ -10,7 +9,6 @@
 #include "catalogues/EquipmentTypes.h"
 #include "catalogues/PickListFile.h"
 #include "panel/ParcelSelectionPanel.h"
-#include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
@@ -145,22 +143,14 @@ void K7_EnrInter::GridInter_DblClick()
 
 void K7_EnrInter::TextNb_LostFocus(int index)
 {
-    app::FocusColours(TextNb[index], false);
-    readBoxes();
-    m_work.numberBoxLeft(index, Panel->model().totals()[0]);
-    showBoxes();
+    m_boxes.numberBoxLeft(TextNb[index], [&] {
+        m_work.numberBoxLeft(index, Panel->model().totals()[0]);
+    });
 }
 
 void K7_EnrInter::TextNbEnrTps_LostFocus(int index)
 {
-    app::FocusColours(TextNbEnrTps[index], false);
-    readBoxes();
-    const bool accepted = m_work.timeBoxLeft(index);
-    showBoxes();
-    if (!accepted) {
-        platform::beep();
-        TextNbEnrTps[index]->setFocus();
-    }
+    m_boxes.timeBoxLeft(TextNbEnrTps[index], [&] { return m_work.timeBoxLeft(index); });
 }
 
 void K7_EnrInter::ImagePlus_Click(int index)

@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 #include "platform/OptionButton.h"
 #include "platform/TextBox.h"
+#include "records/BoxCycle.h"
 #include "records/InterventionEntry.h"
 
 namespace app {
@@ -82,7 +83,6 @@ private:
     QWidget *implementFrame();
     QWidget *entryFrame();
     QWidget *equipmentFrame();
-    QWidget *conditionsFrame();
     platform::ImageButton *listEditorImage(int index, QWidget *parent);
     void limitToStoredWidths();
     void connectEntryBoxes();
@@ -96,6 +96,7 @@ private:
     void critical(QStringView text, QStringView title);
 
     InterventionWork m_work;
+    BoxCycle m_boxes{[this] { readBoxes(); }, [this] { showBoxes(); }};
     int m_chosenFamily = -1;
     QString m_familyWord;
     QList<QWidget *> m_timeControls;

@@ -96,18 +96,12 @@ QWidget *K7_EnrInter::entryFrame()
     Panel->setSurfaceBox(TextNb[3]);
     layout->addLayout(first);
 
-    auto *second = new QHBoxLayout;
-    const QString people[] = {QStringLiteral(" Intervenant"), QStringLiteral(" Prescripteur")};
-    for (int index : {0, 1}) {
-        second->addWidget(caption(people[index], FrameEnr));
-        second->addWidget(ComboEnr.add(index, FrameEnr), 1);
-        second->addWidget(listEditorImage(index, FrameEnr));
-    }
+    QHBoxLayout *second = parts::peopleRow(FrameEnr, ComboEnr, ImagePlus);
     second->addWidget(listEditorImage(8, FrameEnr));
     ImagePlus.connect(&platform::ImageButton::Click, this, &K7_EnrInter::ImagePlus_Click);
     layout->addLayout(second);
     layout->addWidget(equipmentFrame());
-    layout->addWidget(conditionsFrame());
+    layout->addWidget(parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure, ImagePlus));
 
     layout->addLayout(parts::observationRow(
         FrameEnr, TextObs, ImageSuiteOui, ImageSuiteNon, [this] { ImageSuiteOui_Click(); },
@@ -154,13 +148,6 @@ QWidget *K7_EnrInter::equipmentFrame()
             m_quantityControls << label << box;
     }
     return shown;
-}
-
-QWidget *K7_EnrInter::conditionsFrame()
-{
-    return parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure, [this](int index, QWidget *parent) {
-        return listEditorImage(index, parent);
-    });
 }
 
 platform::ImageButton *K7_EnrInter::listEditorImage(int index, QWidget *parent)

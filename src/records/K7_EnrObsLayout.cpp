@@ -125,9 +125,7 @@ QWidget *K7_EnrObs::dataFrame()
 
 QWidget *K7_EnrObs::conditionsFrame()
 {
-    QWidget *shown = parts::conditionsFrame(this, ComboEnr, ComboHeure, [this](int index, QWidget *parent) {
-        return parts::listEditorImage(ImagePlus, index, parent);
-    });
+    QWidget *shown = parts::conditionsFrame(this, ComboEnr, ComboHeure, ImagePlus);
     const storage::TextField fields[] = {Note::CropStage,   Note::SoilState,  Note::Weather,
                                          Note::Temperature, Note::Hygrometry, Note::Wind};
     for (int index = 2; index <= 7; ++index)

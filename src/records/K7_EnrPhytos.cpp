@@ -133,29 +133,17 @@ void K7_EnrPhytos::GridInter_DblClick()
 
 void K7_EnrPhytos::TextNb_LostFocus(int index)
 {
-    app::FocusColours(TextNb[index], false);
-    readBoxes();
-    m_work.numberBoxLeft(index);
-    showBoxes();
+    m_boxes.numberBoxLeft(TextNb[index], [&] { m_work.numberBoxLeft(index); });
 }
 
 void K7_EnrPhytos::TextNbEnrTps_LostFocus(int index)
 {
-    app::FocusColours(TextNbEnrTps[index], false);
-    readBoxes();
-    const bool accepted = m_work.timeBoxLeft(index);
-    showBoxes();
-    if (!accepted) {
-        platform::beep();
-        TextNbEnrTps[index]->setFocus();
-    }
+    m_boxes.timeBoxLeft(TextNbEnrTps[index], [&] { return m_work.timeBoxLeft(index); });
 }
 
 void K7_EnrPhytos::TextMatos_KeyPress()
 {
-    readBoxes();
-    m_work.dropEquipment();
-    showBoxes();
+    m_boxes.apply([&] { m_work.dropEquipment(); });
 }
 
 void K7_EnrPhytos::ImagePlus_Click(int index)

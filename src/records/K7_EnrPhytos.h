@@ -8,6 +8,7 @@
 #include "platform/Label.h"
 #include "platform/OptionButton.h"
 #include "platform/TextBox.h"
+#include "records/BoxCycle.h"
 #include "records/PhytoEntry.h"
 
 namespace app {
@@ -111,6 +112,7 @@ private:
     void showBoxes();
 
     PhytoWork m_work;
+    BoxCycle m_boxes{[this] { readBoxes(); }, [this] { showBoxes(); }};
     QString m_family;
     int m_mixSequence = 0;
 };

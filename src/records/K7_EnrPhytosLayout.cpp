@@ -156,19 +156,8 @@ QWidget *K7_EnrPhytos::entryFrame()
     layout->addWidget(quantityRow());
     layout->addWidget(authorisedUseRow());
 
-    auto *people = new QHBoxLayout;
-    const QStringView peopleCaptions[] = {u" Intervenant", u" Prescripteur"};
-    for (int index = 0; index < 2; ++index) {
-        people->addWidget(caption(peopleCaptions[index].toString(), FrameEnr));
-        people->addWidget(ComboEnr.add(index, FrameEnr), 1);
-        people->addWidget(parts::listEditorImage(ImagePlus, index, FrameEnr));
-    }
-    layout->addLayout(people);
-    layout->addWidget(parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure,
-                                             [this](int index, QWidget *parent) {
-                                                 return parts::listEditorImage(ImagePlus, index,
-                                                                               parent);
-                                             }));
+    layout->addLayout(parts::peopleRow(FrameEnr, ComboEnr, ImagePlus));
+    layout->addWidget(parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure, ImagePlus));
     layout->addWidget(equipmentFrame());
     layout->addLayout(parts::observationRow(
         FrameEnr, TextObs, ImageSuiteOui, ImageSuiteNon, [this] { ImageSuiteOui_Click(); },

@@ -173,41 +173,29 @@ void K7_EnrRecolte::TextNb3_Change()
 {
     if (m_showing)
         return;
-    readBoxes();
-    m_work.surfaceChanged();
-    showBoxes();
+    m_boxes.apply([&] { m_work.surfaceChanged(); });
 }
 
 void K7_EnrRecolte::TextNb_LostFocus(int index)
 {
-    app::FocusColours(TextNb[index], false);
-    readBoxes();
-    m_work.numberBoxLeft(index);
-    showBoxes();
+    m_boxes.numberBoxLeft(TextNb[index], [&] { m_work.numberBoxLeft(index); });
 }
 
 void K7_EnrRecolte::TextNbEnrTps_LostFocus(int index)
 {
-    app::FocusColours(TextNbEnrTps[index], false);
-    readBoxes();
-    const bool accepted = m_work.equipment.timeBoxLeft(index);
-    showBoxes();
-    if (!accepted) {
-        platform::beep();
-        TextNbEnrTps[index]->setFocus();
-    }
+    m_boxes.timeBoxLeft(TextNbEnrTps[index], [&] { return m_work.equipment.timeBoxLeft(index); });
 }
 
 // Drops the picked equipment; the typed key is then taken.
 void K7_EnrRecolte::TextMatos_KeyPress(int &)
 {
-    readBoxes();
-    InterventionBoxes &b = m_work.equipment.boxes;
-    b.title.clear();
-    b.times = {};
-    for (int k = box::UnitCost; k <= box::Cost; ++k)
-        b.numbers[std::size_t(k)].clear();
-    showBoxes();
+    m_boxes.apply([&] {
+        InterventionBoxes &b = m_work.equipment.boxes;
+        b.title.clear();
+        b.times = {};
+        for (int k = box::UnitCost; k <= box::Cost; ++k)
+            b.numbers[std::size_t(k)].clear();
+    });
 }
 
 void K7_EnrRecolte::GridInter_DblClick()
@@ -218,9 +206,7 @@ void K7_EnrRecolte::GridInter_DblClick()
     TextEnr[0]->setText(firstCrop());
     clearTexts();
     TextNb[box::Surface]->setEnabled(Panel->model().rows().size() == 1);
-    readBoxes();
-    m_work.pickEquipment(parts::rowCells(*GridInter, row));
-    showBoxes();
+    m_boxes.apply([&] { m_work.pickEquipment(parts::rowCells(*GridInter, row)); });
 }
 
 void K7_EnrRecolte::CommandCompl_Click()
@@ -249,9 +235,7 @@ void K7_EnrRecolte::GridCompl2_KeyDown(int keyCode, int)
 {
     if (!app::isDeletionKey(keyCode) || GridCompl2->Row() < 1)
         return;
-    readBoxes();
-    m_work.removeComplement(GridCompl2->Row());
-    showBoxes();
+    m_boxes.apply([&] { m_work.removeComplement(GridCompl2->Row()); });
 }
 
 void K7_EnrRecolte::ImagePlus_Click(int index)

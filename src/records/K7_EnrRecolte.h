@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 #include "platform/OptionButton.h"
 #include "platform/TextBox.h"
+#include "records/BoxCycle.h"
 #include "records/HarvestSave.h"
 
 namespace app {
@@ -95,6 +96,7 @@ protected:
     HarvestInput typedInput() const;
 
     HarvestWork m_work;
+    BoxCycle m_boxes{[this] { readBoxes(); }, [this] { showBoxes(); }};
 
 private:
     QWidget *buttonFrame();

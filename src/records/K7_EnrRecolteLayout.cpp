@@ -124,10 +124,7 @@ QWidget *K7_EnrRecolte::entryFrame()
     layout->addLayout(first);
     layout->addWidget(quantitiesRow());
     layout->addWidget(valuesRow());
-    layout->addWidget(parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure,
-                                             [this](int index, QWidget *parent) {
-                                                 return listEditorImage(index, parent);
-                                             }));
+    layout->addWidget(parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure, ImagePlus));
     layout->addWidget(equipmentFrame());
 
     layout->addLayout(parts::observationRow(

@@ -2,7 +2,6 @@
 
 #include "app/CampaignSelector.h"
 #include "app/DateBox.h"
-#include "app/EntryKeys.h"
 #include "app/ProcessState.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
@@ -10,7 +9,6 @@
 #include "basic/Trim.h"
 #include "catalogues/EquipmentTypes.h"
 #include "panel/ParcelSelectionPanel.h"
-#include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
@@ -146,30 +144,18 @@ void K7_EnrSemis::GridInter_DblClick()
 
 void K7_EnrSemis::TextNb_LostFocus(int index)
 {
-    app::FocusColours(TextNb[index], false);
-    readBoxes();
-    m_work.numberBoxLeft(index);
-    showBoxes();
+    m_boxes.numberBoxLeft(TextNb[index], [&] { m_work.numberBoxLeft(index); });
 }
 
 void K7_EnrSemis::TextNbEnrTps_LostFocus(int index)
 {
-    app::FocusColours(TextNbEnrTps[index], false);
-    readBoxes();
-    const bool accepted = m_work.timeBoxLeft(index);
-    showBoxes();
-    if (!accepted) {
-        platform::beep();
-        TextNbEnrTps[index]->setFocus();
-    }
+    m_boxes.timeBoxLeft(TextNbEnrTps[index], [&] { return m_work.timeBoxLeft(index); });
 }
 
 // The key then goes into the emptied box.
 void K7_EnrSemis::TextMatos_KeyPress(int &)
 {
-    readBoxes();
-    m_work.dropEquipment();
-    showBoxes();
+    m_boxes.apply([&] { m_work.dropEquipment(); });
 }
 
 void K7_EnrSemis::ImagePlus_Click(int index)

@@ -7,6 +7,7 @@
 #include "platform/ImageButton.h"
 #include "platform/Label.h"
 #include "platform/TextBox.h"
+#include "records/BoxCycle.h"
 #include "records/SowingEntry.h"
 
 namespace app {
@@ -90,7 +91,6 @@ private:
     QWidget *seedFrame();
     QWidget *entryFrame();
     QWidget *equipmentFrame();
-    QWidget *conditionsFrame();
     QWidget *costColumn();
     platform::TextBox *numberBox(platform::TextBox *created, const QString &name = {});
     void connectEntryBoxes();
@@ -101,6 +101,7 @@ private:
     void showBoxes();
 
     SowingWork m_work;
+    BoxCycle m_boxes{[this] { readBoxes(); }, [this] { showBoxes(); }};
     bool m_cipanMode = false;
 };
 

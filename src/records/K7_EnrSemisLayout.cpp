@@ -175,7 +175,8 @@ QWidget *K7_EnrSemis::entryFrame()
     labelled(QStringLiteral(" Observation"), TextObs, 5, 0, 6);
 
     layout->addWidget(equipmentFrame(), 6, 0, 1, 9);
-    layout->addWidget(conditionsFrame(), 7, 0, 1, 9);
+    QWidget *conditions = parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure, ImagePlus);
+    layout->addWidget(conditions, 7, 0, 1, 9);
     layout->addWidget(costColumn(), 0, 9, 8, 1);
     ImagePlus.connect(&platform::ImageButton::Click, this, &K7_EnrSemis::ImagePlus_Click);
 
@@ -259,13 +260,6 @@ QWidget *K7_EnrSemis::equipmentFrame()
     }
     rows->addLayout(third);
     return shown;
-}
-
-QWidget *K7_EnrSemis::conditionsFrame()
-{
-    return parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure, [this](int index, QWidget *parent) {
-        return parts::listEditorImage(ImagePlus, index, parent);
-    });
 }
 
 void K7_EnrSemis::connectEntryBoxes()

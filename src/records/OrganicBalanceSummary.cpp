@@ -1,6 +1,7 @@
 #include "records/OrganicBalanceSummary.h"
 
 #include "basic/NumberText.h"
+#include "basic/WholeNumbers.h"
 #include "storage/TextFile.h"
 #include "storage/TextValueFile.h"
 
@@ -12,6 +13,13 @@ namespace {
 
 constexpr int ValueCount = 9;
 constexpr int FirstSpreadValue = 4; // value 5, the surface spread
+
+QString totalsPath(qint16 campaign, QStringView suffix)
+{
+    QString path = QStringLiteral("Enreg/") + QString::number(campaign).rightJustified(4, u'0');
+    path += suffix;
+    return path;
+}
 
 std::optional<QStringList> readStoredValues(const QString &path)
 {
@@ -27,32 +35,55 @@ std::optional<QStringList> readStoredValues(const QString &path)
     return values;
 }
 
-QStringList readValues(const QString &path)
+// Values 5 to 8 moved by `sign` times the application; the units made whole
+// when asked.
+bool changeSpreadTotals(const QString &path, const SpreadApplication &application, int sign, bool wholeUnits)
+{
+    QStringList values = readTotalsFile(path);
+    const std::array<double, 4> moved{application.surface, application.npk[0], application.npk[1],
+                                      application.npk[2]};
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        QString &value = values[FirstSpreadValue + int(i)];
+        double changed = basic::parseNumber(value) + sign * moved[i];
+        if (wholeUnits && i > 0)
+            changed = basic::roundHalfEven(changed);
+        value = basic::bareNumberText(changed);
+    }
+    return storage::writeTextFile(path, values.join(u',') + storage::LineEnd.toString());
+}
+
+} // namespace
+
+QStringList readTotalsFile(const QString &path)
 {
     return readStoredValues(path).value_or(QStringList{QStringLiteral("0"), QStringLiteral("0"),
                                                        QStringLiteral("0"), QStringLiteral("0"),
                                                        {}, {}, {}, {}, {}});
 }
 
-} // namespace
-
 QString spreadTotalsPath(qint16 campaign)
 {
-    return QStringLiteral("Enreg/") + QString::number(campaign).rightJustified(4, u'0')
-           + QStringLiteral("-Epand.fic");
+    return totalsPath(campaign, u"-Epand.fic");
+}
+
+QString forecastTotalsPath(qint16 campaign)
+{
+    return totalsPath(campaign, u"-PrevEpand.fic");
 }
 
 bool addSpreadApplication(qint16 campaign, const SpreadApplication &application)
 {
-    const QString path = spreadTotalsPath(campaign);
-    QStringList values = readValues(path);
-    const std::array<double, 4> added{application.surface, application.npk[0],
-                                      application.npk[1], application.npk[2]};
-    for (std::size_t i = 0; i < added.size(); ++i) {
-        QString &value = values[FirstSpreadValue + int(i)];
-        value = basic::bareNumberText(basic::parseNumber(value) + added[i]);
-    }
-    return storage::writeTextFile(path, values.join(u',') + storage::LineEnd.toString());
+    return addToSpreadTotals(spreadTotalsPath(campaign), application);
+}
+
+bool addToSpreadTotals(const QString &path, const SpreadApplication &application)
+{
+    return changeSpreadTotals(path, application, 1, false);
+}
+
+bool takeFromSpreadTotals(const QString &path, const SpreadApplication &application)
+{
+    return changeSpreadTotals(path, application, -1, true);
 }
 
 std::optional<QStringList> readSpreadTotals(qint16 campaign)

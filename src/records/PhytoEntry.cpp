@@ -113,9 +113,7 @@ void PhytoWork::pickProduct(const PhytoPickInput &pick, const storage::Record &p
     const double s = surface();
     n[box::Quantity] = moneyText(s * boxValue(n[box::QuantityPerHa]));
     boxes.unitPrice = trimmed(product, Product::UnitPrice);
-    const double price = boxValue(boxes.unitPrice);
-    boxes.productCosts = {moneyText(boxValue(n[box::QuantityPerHa]) * price),
-                          moneyText(boxValue(n[box::Quantity]) * price)};
+    boxes.productCosts = productCosts(boxes.unitPrice, n[box::QuantityPerHa], n[box::Quantity]);
 
     // Shown as stored, trailing blanks included.
     n[phyto::Toxicity] = product.get(Product::Toxicity);
@@ -129,8 +127,7 @@ void PhytoWork::pickProduct(const PhytoPickInput &pick, const storage::Record &p
         return;
     if (pairing.match)
         takePairing(*pairing.match);
-    boxes.globals = {moneyText(boxValue(boxes.productCosts[0]) + boxValue(n[box::CostPerHa])),
-                     moneyText(boxValue(boxes.productCosts[1]) + boxValue(n[box::Cost]))};
+    globalCosts(equipmentBoxes());
 }
 
 void PhytoWork::takePairing(const storage::Record &pairing)
@@ -160,11 +157,7 @@ void PhytoWork::numberBoxLeft(int k)
     n[k] = moneyText(typed);
     const double s = surface();
     if (k == box::Surface) {
-        n[box::Cost] = moneyText(s * boxValue(n[box::CostPerHa]));
-        auto &t = boxes.times;
-        showTime(t[box::TotalHours], t[box::TotalMinutes],
-                 totalMinutesOn(boxValue(t[box::HoursPerHa]), boxValue(t[box::MinutesPerHa]), s));
-        remembered = {boxValue(t[box::TotalHours]), boxValue(t[box::TotalMinutes])};
+        equipmentOnSurface(equipmentBoxes(), remembered, s);
         // The stock keeps its text: only the quantity boxes move it.
         n[box::Quantity] = moneyText(s * boxValue(n[box::QuantityPerHa]));
     } else if (k == box::QuantityPerHa) {
@@ -180,17 +173,8 @@ void PhytoWork::numberBoxLeft(int k)
     } else {
         return;
     }
-    productAndGlobalCosts();
-}
-
-void PhytoWork::productAndGlobalCosts()
-{
-    const auto &n = boxes.numbers;
-    const double price = boxValue(boxes.unitPrice);
-    boxes.productCosts[0] = moneyText(price * boxValue(n[box::QuantityPerHa]));
-    boxes.globals[0] = moneyText(boxValue(boxes.productCosts[0]) + boxValue(n[box::CostPerHa]));
-    boxes.productCosts[1] = moneyText(price * boxValue(n[box::Quantity]));
-    boxes.globals[1] = moneyText(boxValue(boxes.productCosts[1]) + boxValue(n[box::Cost]));
+    productAndGlobalCosts(equipmentBoxes(), boxes.unitPrice, n[box::QuantityPerHa],
+                          n[box::Quantity]);
 }
 
 bool PhytoWork::timeBoxLeft(int k)

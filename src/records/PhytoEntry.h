@@ -124,7 +124,6 @@ public:
 
 private:
     ProductEquipmentBoxes equipmentBoxes();
-    void productAndGlobalCosts();
     void takePairing(const storage::Record &pairing);
 };
 

@@ -20,6 +20,35 @@ QString money(double value)
 
 } // namespace
 
+std::array<QString, 2> productCosts(const QString &unitPrice, const QString &quantityPerHa,
+                                    const QString &quantity)
+{
+    const double price = basic::parseNumber(unitPrice);
+    return {money(price * basic::parseNumber(quantityPerHa)),
+            money(price * basic::parseNumber(quantity))};
+}
+
+void productAndGlobalCosts(const ProductEquipmentBoxes &boxes, const QString &unitPrice,
+                           const QString &quantityPerHa, const QString &quantity)
+{
+    boxes.productCosts = productCosts(unitPrice, quantityPerHa, quantity);
+    globalCosts(boxes);
+}
+
+void globalCosts(const ProductEquipmentBoxes &boxes)
+{
+    const auto value = [](const QString &text) { return basic::parseNumber(text); };
+    boxes.globals = {money(value(boxes.productCosts[0]) + value(boxes.costPerHa)),
+                     money(value(boxes.productCosts[1]) + value(boxes.cost))};
+}
+
+void equipmentOnSurface(const ProductEquipmentBoxes &boxes, TotalTime &remembered,
+                        double surface)
+{
+    boxes.cost = money(surface * basic::parseNumber(boxes.costPerHa));
+    totalTimeOn(boxes.times, remembered, surface);
+}
+
 bool equipmentTimeLeft(const ProductEquipmentBoxes &boxes, TotalTime &remembered, int k,
                        double surface)
 {
@@ -71,14 +100,9 @@ void takeEquipment(const ProductEquipmentBoxes &boxes, TotalTime &remembered,
         boxes.times[1] = basic::formatNumber(pairing->get(P::MatAssosMn), u"00");
         boxes.unitCost = basic::trimSpaces(pairing->get(P::MatAssosCoutH));
         boxes.costPerHa = basic::trimSpaces(pairing->get(P::MatAssosCoutHa));
-        boxes.cost = money(surface * basic::parseNumber(boxes.costPerHa));
-        const double total = totalMinutesOn(basic::parseNumber(boxes.times[0]),
-                                            basic::parseNumber(boxes.times[1]), surface);
-        showTime(boxes.times[2], boxes.times[3], total);
-        remembered = {basic::parseNumber(boxes.times[2]), basic::parseNumber(boxes.times[3])};
+        equipmentOnSurface(boxes, remembered, surface);
     }
-    boxes.globals = {money(basic::parseNumber(boxes.productCosts[0]) + basic::parseNumber(boxes.costPerHa)),
-                     money(basic::parseNumber(boxes.productCosts[1]) + basic::parseNumber(boxes.cost))};
+    globalCosts(boxes);
 }
 
 void dropEquipment(const ProductEquipmentBoxes &boxes)

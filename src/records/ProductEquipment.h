@@ -22,9 +22,22 @@ struct ProductEquipmentBoxes {
     QString &costPerHa;
     QString &cost;
     TimeBoxes &times;
-    const std::array<QString, 2> &productCosts;
+    std::array<QString, 2> &productCosts;
     std::array<QString, 2> &globals;
 };
+
+// The product's costs at `unitPrice`: per hectare and in total.
+std::array<QString, 2> productCosts(const QString &unitPrice, const QString &quantityPerHa,
+                                    const QString &quantity);
+// The product's costs into their boxes, then the global costs.
+void productAndGlobalCosts(const ProductEquipmentBoxes &boxes, const QString &unitPrice,
+                           const QString &quantityPerHa, const QString &quantity);
+// The global costs: the product's costs joined to the equipment's.
+void globalCosts(const ProductEquipmentBoxes &boxes);
+// A new surface: the equipment's total cost and total time on it, the total
+// time remembered.
+void equipmentOnSurface(const ProductEquipmentBoxes &boxes, TotalTime &remembered,
+                        double surface);
 
 // Leaving time box k: a new total time shared out on the surface gives the
 // equipment's costs at its hourly cost, then the global costs. False when

@@ -314,7 +314,7 @@ void addDateBox(QHBoxLayout *row, QWidget *parent, platform::MaskEdBox *&box,
 
 QWidget *conditionsFrame(QWidget *parent, platform::ControlArray<platform::ComboBox> &combos,
                          platform::ComboBox *&hour,
-                         const std::function<platform::ImageButton *(int, QWidget *)> &editorImage)
+                         platform::ControlArray<platform::ImageButton> &images)
 {
     auto *shown = frame(QStringLiteral("FrameMeteo"), QString(), parent);
     auto *layout = new QGridLayout(shown);
@@ -336,7 +336,7 @@ QWidget *conditionsFrame(QWidget *parent, platform::ControlArray<platform::Combo
         layout->addWidget(caption(conditions[index - 2], shown), row, column);
         layout->addWidget(combos.add(index, shown), row, column + 1);
         layout->setColumnStretch(column + 1, 1);
-        layout->addWidget(editorImage(index, shown), row, column + 2);
+        layout->addWidget(listEditorImage(images, index, shown), row, column + 2);
     }
     return shown;
 }
@@ -366,6 +366,19 @@ void addWorkTimeAndCosts(QHBoxLayout *row, QWidget *parent,
         box->setMaximumWidth(NumberBoxWidth);
         row->addWidget(box);
     }
+}
+
+QHBoxLayout *peopleRow(QWidget *parent, platform::ControlArray<platform::ComboBox> &combos,
+                       platform::ControlArray<platform::ImageButton> &images)
+{
+    auto *row = new QHBoxLayout;
+    const QString captions[] = {QStringLiteral(" Intervenant"), QStringLiteral(" Prescripteur")};
+    for (int index : {0, 1}) {
+        row->addWidget(caption(captions[index], parent));
+        row->addWidget(combos.add(index, parent), 1);
+        row->addWidget(listEditorImage(images, index, parent));
+    }
+    return row;
 }
 
 QHBoxLayout *observationRow(QWidget *parent, platform::TextBox *&observation,

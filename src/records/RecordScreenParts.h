@@ -120,10 +120,10 @@ void addDateBox(QHBoxLayout *row, QWidget *parent, platform::MaskEdBox *&box,
                 const QString &label = QStringLiteral(" Date"), int index = -1);
 
 // FrameMeteo: ComboHeure (the half hours from 06:00) and ComboEnr(2) to
-// ComboEnr(7), each with the list-editor image `editorImage` makes.
+// ComboEnr(7), each with its list-editor image ImagePlus(2) to (7).
 QWidget *conditionsFrame(QWidget *parent, platform::ControlArray<platform::ComboBox> &combos,
                          platform::ComboBox *&hour,
-                         const std::function<platform::ImageButton *(int, QWidget *)> &editorImage);
+                         platform::ControlArray<platform::ImageButton> &images);
 
 // The equipment's work boxes of a FrameMatos row: " Temps/ha" and " Temps
 // total" with TextNbEnrTps(0) to (3), then " Coût horaire", " Coût/ha" and
@@ -132,6 +132,11 @@ QWidget *conditionsFrame(QWidget *parent, platform::ControlArray<platform::Combo
 void addWorkTimeAndCosts(QHBoxLayout *row, QWidget *parent,
                          platform::ControlArray<platform::TextBox> &times,
                          platform::ControlArray<platform::TextBox> &numbers);
+
+// " Intervenant" and " Prescripteur": ComboEnr(0) and (1), each with its
+// list-editor image, in one row.
+QHBoxLayout *peopleRow(QWidget *parent, platform::ControlArray<platform::ComboBox> &combos,
+                       platform::ControlArray<platform::ImageButton> &images);
 
 // The last row of an entry frame: " Observation", TextObs, then ImageSuiteOui
 // "Enregistrement" and ImageSuiteNon "Annulation", whose clicks run

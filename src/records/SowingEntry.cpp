@@ -25,19 +25,17 @@ void SowingWork::pickSeed(int seedNo, const storage::Record &seed, const QString
     boxes.gnis = field(S::GnisCode);
     n[box::QuantityPerHa] = field(S::QuantityPerHa);
     n[box::Quantity] = moneyText(boxValue(n[box::QuantityPerHa]) * s);
-    const double price = boxValue(field(S::UnitPrice));
-    boxes.seedCosts = {moneyText(boxValue(n[box::QuantityPerHa]) * price),
-                       moneyText(boxValue(n[box::Quantity]) * price)};
+    boxes.unitPrice = field(S::UnitPrice);
     // The card's densities stand in another order than the boxes.
     n[box::DensityPerMetre] = field(S::DensityPerMetre);
     n[box::DensityPerM2] = field(S::DensityPerM2);
     n[box::DensityPerHa] = field(S::DensityPerHa);
     boxes.observation = field(S::Observation);
-    boxes.unitPrice = field(S::UnitPrice);
     boxes.prescriber = field(S::Prescriber);
     boxes.stock = field(S::Stock);
     pickedSeedStock = boxValue(boxes.stock);
 
+    seedAndGlobalCosts();
     takeEquipment(equipmentBoxes(), remembered, pairing, s);
 }
 
@@ -82,11 +80,7 @@ ProductEquipmentBoxes SowingWork::equipmentBoxes()
 void SowingWork::computeOn(double s)
 {
     auto &n = boxes.numbers;
-    n[box::Cost] = moneyText(boxValue(n[box::CostPerHa]) * s);
-    const double total = totalMinutesOn(boxValue(boxes.times[box::HoursPerHa]),
-                                        boxValue(boxes.times[box::MinutesPerHa]), s);
-    showTime(boxes.times[box::TotalHours], boxes.times[box::TotalMinutes], total);
-    remembered = {boxValue(boxes.times[box::TotalHours]), boxValue(boxes.times[box::TotalMinutes])};
+    equipmentOnSurface(equipmentBoxes(), remembered, s);
     n[box::Quantity] = moneyText(boxValue(n[box::QuantityPerHa]) * s);
     seedAndGlobalCosts();
 }
@@ -94,11 +88,8 @@ void SowingWork::computeOn(double s)
 void SowingWork::seedAndGlobalCosts()
 {
     const auto &n = boxes.numbers;
-    const double price = boxValue(boxes.unitPrice);
-    boxes.seedCosts[0] = moneyText(price * boxValue(n[box::QuantityPerHa]));
-    boxes.globals[0] = moneyText(boxValue(boxes.seedCosts[0]) + boxValue(n[box::CostPerHa]));
-    boxes.seedCosts[1] = moneyText(price * boxValue(n[box::Quantity]));
-    boxes.globals[1] = moneyText(boxValue(boxes.seedCosts[1]) + boxValue(n[box::Cost]));
+    productAndGlobalCosts(equipmentBoxes(), boxes.unitPrice, n[box::QuantityPerHa],
+                          n[box::Quantity]);
 }
 
 void SowingWork::clearEntry()

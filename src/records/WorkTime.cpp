@@ -32,6 +32,13 @@ void showTime(QString &hours, QString &minutes, double wholeMinutes)
     minutes = basic::formatNumber(wholeMinutes - 60 * h, u"00");
 }
 
+void totalTimeOn(TimeBoxes &times, TotalTime &remembered, double surface)
+{
+    const auto valueOf = [](const QString &text) { return basic::parseNumber(text); };
+    showTime(times[2], times[3], totalMinutesOn(valueOf(times[0]), valueOf(times[1]), surface));
+    remembered = {valueOf(times[2]), valueOf(times[3])};
+}
+
 TimeBoxOutcome leaveTimeBox(TimeBoxes &t, TotalTime &remembered, int k, double surface,
                             double &minutes)
 {

@@ -32,6 +32,10 @@ double totalMinutesOn(double hoursPerHa, double minutesPerHa, double surface);
 // Whole minutes shown as hours "0" and minutes "00" in a pair of time boxes.
 void showTime(QString &hours, QString &minutes, double wholeMinutes);
 
+// A new surface: the time per hectare on it shown in the total boxes, which
+// become the remembered total.
+void totalTimeOn(TimeBoxes &times, TotalTime &remembered, double surface);
+
 enum class TimeBoxOutcome {
     Refused,   // total minutes above 59: the box is emptied and takes the focus back
     Unchanged, // nothing else to compute

@@ -6,6 +6,7 @@
 #include "dedod/ForecastPlanBalanceRecord.h"
 #include "dedod/K7_ConsPlan1.h"
 #include "dedod/K7_EnrPlan1.h"
+#include "dedod/K7_EnrPlan2.h"
 #include "dedod/K7_EnregSolPrairies.h"
 #include "dedod/K7_EnregSolRecap.h"
 #include "dedod/Plan1Form.h"
@@ -67,7 +68,9 @@ protected:
     }
     ~Plan1ScreenTest() override
     {
-        for (QStringView name : {dedod::K7_EnrPlan1::Name, dedod::K7_ConsPlan1::Name, dedod::K7_EnregSolRecap::EntryName,
+        // ">> Plan 2" leaves the plan 2 screen open.
+        for (QStringView name : {dedod::K7_EnrPlan1::Name, dedod::K7_ConsPlan1::Name, dedod::K7_EnrPlan2::Name,
+                                 dedod::K7_EnregSolRecap::EntryName,
                                  dedod::K7_EnregSolRecap::ConsultationName, dedod::K7_EnregSolPrairies::Name})
             app::screens().unload(name);
     }

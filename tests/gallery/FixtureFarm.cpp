@@ -8,6 +8,7 @@
 #include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/SeedRecord.h"
 #include "cropplan/CropPlanFile.h"
+#include "dedod/Plan2Save.h"
 #include "panel/SelectionFiles.h"
 #include "platform/Collation.h"
 #include "records/FertilisationRecord.h"
@@ -231,6 +232,32 @@ bool writeApplications()
            && storage::writeCount(subpath::SpreadingRegisterCounter, 1) && written;
 }
 
+// Plan 2 number 1 on the wheat parcel, the one the plan 2 consultation
+// shows: an ammonium nitrate dressing.
+bool writeForecastPlan()
+{
+    const Parcel &wheat = Parcels[0];
+    dedod::ChosenLine line;
+    line[dedod::chosen::Type] = QStringLiteral("Engrais");
+    line[dedod::chosen::Name] = QStringLiteral(" Ammonitrate 33.5");
+    line[dedod::chosen::Period] = QStringLiteral("01/03/2026_15/03/2026");
+    line[dedod::chosen::QtyPerHa] = QStringLiteral("300");
+    line[dedod::chosen::TotalQty] = QStringLiteral("3750");
+    line[dedod::chosen::CostPerHa] = QStringLiteral("135");
+    line[dedod::chosen::TotalCost] = QStringLiteral("1688");
+    for (int c = dedod::chosen::TotalN; c <= dedod::chosen::LastUnit; ++c)
+        line[std::size_t(c)] = QStringLiteral("0");
+    line[dedod::chosen::TotalN] = line[dedod::chosen::UsableN] = QStringLiteral("101");
+    line[dedod::chosen::Buried] = QStringLiteral("0");
+    line[dedod::chosen::Surface] = wheat.area.toString();
+    const dedod::PlanHead head{wheat.crop.toString(), QString(), QStringLiteral("80.00"),
+                               {QStringLiteral("240"), QStringLiteral("96"), QStringLiteral("200")}};
+    app::state().SelectedPlanNo = 1;
+    return dedod::saveNewPlan2({app::state().CurrentCampaign, head, {line}, {{1, QStringLiteral("001_001")}}},
+                               QStringLiteral("01/12/2025"))
+           == 1;
+}
+
 } // namespace
 
 bool writeFixtureFarm()
@@ -243,6 +270,7 @@ bool writeFixtureFarm()
     written = writeEquipment() && written;
     written = writeStock() && written;
     written = writeApplications() && written;
+    written = writeForecastPlan() && written;
     return writeNotes() && written;
 }
 

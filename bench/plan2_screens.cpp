@@ -1,0 +1,203 @@
+// The plan 2 screens on the large farm with 20,000 plan lines (1,000 plans
+// of 20 lines over the campaigns) and 50,000 forecast register lines:
+// opening the entry screen with every parcel retained, listing the cattle
+// manures, choosing one, saving a plan on 250 parcels; opening the
+// consultation on a plan of 250 parcels, deleting it, saving it modified.
+#include "LargeFarm.h"
+#include "OffscreenBenchmark.h"
+
+#include "app/ProcessState.h"
+#include "app/ScreenRegistry.h"
+#include "catalogues/ManureProductRecord.h"
+#include "cropplan/CropPlanFile.h"
+#include "cropplan/ForecastPlanLine.h"
+#include "dedod/K7_ConsPlan2.h"
+#include "dedod/K7_EnrPlan2.h"
+#include "dedod/Plan2Consultation.h"
+#include "dedod/Screens.h"
+#include "platform/FlexGrid.h"
+#include "platform/ScriptedDialogs.h"
+#include "records/SpreadingRegisterLine.h"
+#include "storage/CatalogueNameList.h"
+#include "storage/CountFile.h"
+#include "storage/RecordFile.h"
+#include "storage/SubPaths.h"
+
+#include "ScreenBench.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Plans = 1000;
+constexpr int LinesPerPlan = 20;
+constexpr int RegisterLines = 50000;
+constexpr int ConsultedParcels = 250;
+
+dedod::ChosenLine manureLine(const QString &product)
+{
+    dedod::ChosenLine line;
+    line[dedod::chosen::Type] = QStringLiteral("Bovins");
+    line[dedod::chosen::Name] = u' ' + product;
+    line[dedod::chosen::QtyPerHa] = QStringLiteral("20");
+    line[dedod::chosen::TotalQty] = QStringLiteral("100");
+    line[dedod::chosen::TotalN] = QStringLiteral("100");
+    line[dedod::chosen::Surface] = QStringLiteral("5.00");
+    return line;
+}
+
+const dedod::PlanHead Head{u"Blé tendre"_qs, u"Apache"_qs, u"70.00"_qs, {}};
+
+QString cattleManure()
+{
+    return storage::readNameList(catalogues::ManureSpeciesGroups[0].names).items.front().name;
+}
+
+std::vector<dedod::PlanParcel> parcels(int first, int count)
+{
+    std::vector<dedod::PlanParcel> chosen;
+    const std::vector<cropplan::CropPlanSlot> live = cropplan::liveRecords(app::state().CurrentCampaign);
+    for (int i = first; i < first + count && i < int(live.size()); ++i)
+        chosen.push_back({live[std::size_t(i)].slot, QString()});
+    return chosen;
+}
+
+// The plan lines and register lines on top of the farm, through the plan's
+// own record builders, and the consulted plan saved on the first parcels.
+bool addPlans()
+{
+    const QString product = cattleManure();
+    const dedod::ChosenLine line = manureLine(product);
+    std::vector<storage::Record> planLines;
+    std::vector<storage::SlotRecord> register_;
+    for (int plan = 1; plan <= Plans; ++plan) {
+        const auto campaign = qint16(largefarm::FirstCampaign + plan % 20);
+        for (int i = 0; i < LinesPerPlan; ++i)
+            planLines.push_back(dedod::forecastPlanLine(Head, line, qint16(plan), campaign));
+    }
+    for (int i = 1; i <= RegisterLines; ++i)
+        register_.push_back({i, dedod::forecastSpreadingLine(line, qint16(1 + i % Plans),
+                                                             qint16(largefarm::FirstCampaign + i % 20),
+                                                             largefarm::WorkingDate.toString())});
+    return cropplan::appendPlanLines(planLines) && storage::writeCount(subpath::PlanNumberCounter, Plans)
+           && storage::RecordFile(subpath::SpreadingRegister, records::SpreadingRegisterLine::SlotLength)
+                  .write(register_)
+           && storage::writeCount(subpath::SpreadingRegisterCounter, RegisterLines)
+           && dedod::saveNewPlan2({app::state().CurrentCampaign, Head, {line, line}, parcels(0, ConsultedParcels)},
+                                  largefarm::WorkingDate.toString())
+                  .has_value();
+}
+
+void useFarm()
+{
+    static QTemporaryDir folder;
+    static const bool built = largefarm::buildLargeFarm(folder.path()) && addPlans();
+    Q_UNUSED(built);
+    largefarm::useLargeFarm(folder.path());
+    dedod::registerScreens();
+    app::state().SelectedPlanNo = Plans + 1;
+}
+
+// The mixed crops of the farm's rotation warn on every load.
+platform::ScopedScriptedDialogs &dialogs()
+{
+    static platform::ScopedScriptedDialogs scripted;
+    return scripted;
+}
+
+template <typename Screen>
+void open(benchmark::State &state)
+{
+    dialogs();
+    useFarm();
+    screenbench::retainEveryParcel();
+    for (auto _ : state) {
+        screenbench::timeAction(state, [] { app::screens().show<Screen>(); });
+        app::screens().unload(Screen::Name);
+        screenbench::settle();
+    }
+}
+
+void OpenEntryWithEveryParcelRetained(benchmark::State &state)
+{
+    open<dedod::K7_EnrPlan2>(state);
+}
+
+void ListCattleManures(benchmark::State &state)
+{
+    dialogs();
+    useFarm();
+    auto *screen = app::screens().show<dedod::K7_EnrPlan2>();
+    for (auto _ : state)
+        screenbench::timeAction(state, [&] { screen->Plan->OptionChoix_Click(1); });
+    app::screens().unload(dedod::K7_EnrPlan2::Name);
+}
+
+void ChooseACattleManure(benchmark::State &state)
+{
+    dialogs();
+    useFarm();
+    auto *screen = app::screens().show<dedod::K7_EnrPlan2>();
+    dedod::Plan2Form *form = screen->Plan;
+    form->TextNb[0]->setText(u"70"_qs);
+    form->OptionChoix_Click(1);
+    for (auto _ : state) {
+        form->GridEngrais->setRow(1);
+        screenbench::timeAction(state, [&] { form->GridEngrais_DblClick(); });
+    }
+    app::screens().unload(dedod::K7_EnrPlan2::Name);
+}
+
+void SaveAPlanOn250Parcels(benchmark::State &state)
+{
+    useFarm();
+    const dedod::Plan2 plan{app::state().CurrentCampaign, Head, {manureLine(cattleManure())},
+                            parcels(ConsultedParcels, 250)};
+    const qint32 plans = storage::readCount(subpath::PlanNumberCounter);
+    for (auto _ : state) {
+        state.PauseTiming();
+        storage::writeCount(subpath::PlanNumberCounter, plans);
+        for (const dedod::PlanParcel &parcel : plan.parcels)
+            cropplan::writeForecastPlan(parcel.slot, 0, QString());
+        state.ResumeTiming();
+        if (dedod::planRefusal(plan) || !dedod::saveNewPlan2(plan, largefarm::WorkingDate.toString()))
+            state.SkipWithError("the save did not complete");
+    }
+}
+
+void OpenConsultation(benchmark::State &state)
+{
+    open<dedod::K7_ConsPlan2>(state);
+}
+
+void DeleteAndSaveModified(benchmark::State &state)
+{
+    useFarm();
+    const dedod::LoadedPlan loaded = dedod::loadPlan(Plans + 1, app::state().CurrentCampaign);
+    const std::vector<dedod::PlanParcel> planParcels = parcels(0, ConsultedParcels);
+    const dedod::Plan2 plan{app::state().CurrentCampaign, loaded.head, loaded.lines, planParcels};
+    for (auto _ : state) {
+        dedod::RecordedPlan recorded = dedod::loadPlan(Plans + 1, app::state().CurrentCampaign).recorded;
+        for (const dedod::PlanParcel &parcel : planParcels)
+            recorded.parcelSlots.push_back(parcel.slot);
+        if (dedod::planRefusal(plan, Plans + 1) || !dedod::saveModifiedPlan2(plan, recorded,
+                                                                              largefarm::WorkingDate.toString()))
+            state.SkipWithError("the save did not complete");
+    }
+}
+
+} // namespace
+
+BENCHMARK(OpenEntryWithEveryParcelRetained)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ListCattleManures)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ChooseACattleManure)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveAPlanOn250Parcels)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenConsultation)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DeleteAndSaveModified)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    return runOffscreenBenchmarks(argc, argv);
+}
