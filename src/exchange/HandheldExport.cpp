@@ -5,6 +5,7 @@
 #include "exchange/HandheldExchangeFile.h"
 #include "exchange/HandheldHistoryFiles.h"
 #include "exchange/HandheldPlanFile.h"
+#include "exchange/ReturnedOperations.h"
 #include "exchange/SyncFolderSearch.h"
 
 #include <QDir>
@@ -19,19 +20,6 @@ namespace {
 
 const QString Ok = QStringLiteral("OK");
 
-// The remembered folder, or the first of the searches that finds one.
-QString syncFolder(const QString &place, const HandheldExportView &view)
-{
-    if (const std::optional<QString> remembered = readSyncFolder())
-        return *remembered;
-    for (const SyncFolderRoot &root : syncFolderRoots(place)) {
-        view.progress(root.caption);
-        if (const QString found = searchSyncFolder(root.root, view.pending); !found.isEmpty())
-            return found;
-    }
-    return {};
-}
-
 bool hasHandheldFolders(const QString &folder)
 {
     return !folder.isEmpty() && subfolder(folder, handheld::Encours) && subfolder(folder, handheld::Prop)
@@ -41,16 +29,6 @@ bool hasHandheldFolders(const QString &folder)
 QFileInfoList currentFiles(const QString &folder)
 {
     return QDir(*subfolder(folder, handheld::Encours)).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-}
-
-// Files the handheld left for the PC: anything but the campaign file the PC
-// wrote there.
-bool holdsReturnedFiles(const QString &folder)
-{
-    for (const QFileInfo &file : currentFiles(folder))
-        if (file.fileName().compare(u"Campagne.txt", Qt::CaseInsensitive) != 0)
-            return true;
-    return false;
 }
 
 bool clearCurrentFiles(const QString &folder)
@@ -85,7 +63,8 @@ HandheldExportOutcome runExportSteps(const QString &folder, bool remember, const
         view.progress(QStringLiteral("Dossier introuvable"));
         return HandheldExportOutcome::FolderNotFound;
     }
-    if (holdsReturnedFiles(folder) && !view.clearReturnedFiles())
+    // Rows the import has integrated may go; others only when the user says so.
+    if (holdsUnintegratedRows(*subfolder(folder, handheld::Encours)) && !view.clearReturnedFiles())
         return HandheldExportOutcome::Kept;
     view.progress(folder);
 
@@ -117,7 +96,7 @@ HandheldExportOutcome runExportSteps(const QString &folder, bool remember, const
 HandheldExportOutcome runHandheldExport(const QString &place, qint16 campaign, const HandheldExportView &view)
 {
     view.progress(QStringLiteral("Recherche des Dossiers de synchronisation"));
-    const QString folder = syncFolder(place, view);
+    const QString folder = findSyncFolder(place, view.progress, view.pending);
     std::vector<HandheldExportStep> steps = cropPlanSteps(campaign, [campaign] { return handheldCropPlanFiles(campaign); });
     steps.insert(steps.end(), {
         {QStringLiteral("Historique Général des Interventions et Apports"),

@@ -13,8 +13,8 @@ namespace exchange {
 struct HandheldExportView {
     std::function<void(const QString &)> progress; // a line of the progress list
     std::function<void()> pending;                  // lets the window live during the search
-    // Asked when the handheld's current folder holds files of its own that
-    // the transfer to the PC has not cleared: true to delete them.
+    // Asked when the handheld's current folder holds returned rows the
+    // transfer to the PC has not integrated: true to delete them.
     std::function<bool()> clearReturnedFiles;
 };
 

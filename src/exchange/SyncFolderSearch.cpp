@@ -64,4 +64,17 @@ QString searchSyncFolder(const QString &root, const std::function<void()> &pendi
     return found;
 }
 
+QString findSyncFolder(const QString &place, const std::function<void(const QString &)> &progress,
+                       const std::function<void()> &pending)
+{
+    if (const std::optional<QString> remembered = readSyncFolder())
+        return *remembered;
+    for (const SyncFolderRoot &root : syncFolderRoots(place)) {
+        progress(root.caption);
+        if (const QString found = searchSyncFolder(root.root, pending); !found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
 } // namespace exchange

@@ -24,4 +24,9 @@ QList<SyncFolderRoot> syncFolderRoots(const QString &place);
 // folder so the window stays alive. Empty when none is found.
 QString searchSyncFolder(const QString &root, const std::function<void()> &pending = {});
 
+// The remembered folder (RepMobile.fic), else the first of the searches on
+// `place` that finds one, each announced through `progress`; empty when none.
+QString findSyncFolder(const QString &place, const std::function<void(const QString &)> &progress,
+                       const std::function<void()> &pending = {});
+
 } // namespace exchange

@@ -1,6 +1,12 @@
 #include "storage/LineFile.h"
 
+#include "storage/DataPath.h"
+#include "storage/FileWrite.h"
+#include "storage/SaveUndo.h"
 #include "storage/TextFile.h"
+#include "storage/Windows1252.h"
+
+#include <QFile>
 
 namespace storage {
 
@@ -34,6 +40,28 @@ bool writeLineFile(QStringView subPath, const QStringList &lines)
         text += LineEnd;
     }
     return writeTextFile(subPath, text);
+}
+
+bool appendLine(QStringView subPath, const QString &line)
+{
+    const QString path = dataPath(subPath);
+    QFile file(path);
+    const qint64 size = file.exists() ? file.size() : 0;
+    QByteArray bytes;
+    // A last line without its end would run into the new one.
+    if (size > 0) {
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(size - 1))
+            return false;
+        const QByteArray last = file.read(1);
+        if (last != "\n" && last != "\r")
+            bytes += toWindows1252(LineEnd);
+        file.close();
+    }
+    bytes += toWindows1252(line) + toWindows1252(LineEnd);
+    // Kept before the file may be created, so that an undo removes a new one.
+    if (!keepSlotsBeforeWrite(path, size, bytes.size()) || !file.open(QIODevice::ReadWrite))
+        return false;
+    return file.seek(size) && writeAll(file, bytes) && flushAll(file);
 }
 
 } // namespace storage

@@ -11,5 +11,8 @@ namespace storage {
 // cannot be read; a last line without its line end still counts.
 std::optional<QStringList> readLineFile(QStringView subPath);
 bool writeLineFile(QStringView subPath, const QStringList &lines);
+// Adds one line at the end, in place (a file that grows line after line is
+// not rewritten each time); a SaveUndo alive cuts it back on failure.
+bool appendLine(QStringView subPath, const QString &line);
 
 } // namespace storage

@@ -22,6 +22,8 @@ inline constexpr QStringView PreviousInputsFolder = u"Apports";
 inline constexpr QStringView CommuneCodes = u"K7InseeCom.fic";
 inline constexpr QStringView PostCodes = u"K7codes_postaux.txt";
 inline constexpr QStringView HandheldFolderFile = u"RepMobile.fic";
+// The fingerprints of the handheld rows already integrated, one a line.
+inline constexpr QStringView HandheldReceived = u"Enreg/K7MobileRecus.fic";
 inline constexpr QStringView MapProgram = u"Dedod.exe";
 inline constexpr QStringView DrawingProgram = u"Superficies.exe";
 inline constexpr QStringView PreviousVersionProgram = u"Orvalandrie.exe";

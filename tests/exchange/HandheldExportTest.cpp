@@ -91,8 +91,17 @@ TEST_F(HandheldExportTest, TheFirstRunFindsTheFolderWritesEveryFileAndRemembersI
     EXPECT_EQ(progress(screen).mid(18, 2), (QStringList{u"Recherche des Dossiers de synchronisation"_qs, handheld()}));
 }
 
+TEST_F(HandheldExportTest, ReturnedFilesWithoutRowsToIntegrateAreClearedWithoutAQuestion)
+{
+    put(u"EnCours/Inter.txt"_qs, "1|12/04/2009||P|Herse|1|30|2|\r\n");
+    openFromHome()->Command1_Click();
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(QDir(handheld(u"EnCours"_qs)).entryList(QDir::Files), QStringList{u"Campagne.txt"_qs});
+}
+
 TEST_F(HandheldExportTest, ReturnedFilesAreClearedOnlyAfterAYesAndAMissingFolderStopsTheRun)
 {
+    put(u"EnCours/Journal2.txt"_qs, "x|12/04/2009|001_002 P|Inter|Blé|1|2009|\r\n");
     put(u"EnCours/Inter.txt"_qs, "\"operation\"\r\n");
     K7_MobileTransfert *screen = openFromHome();
     dialogs->answerMessage(platform::MsgAnswer::No);

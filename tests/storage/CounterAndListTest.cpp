@@ -1,6 +1,7 @@
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
 #include "storage/LineFile.h"
+#include "storage/SaveUndo.h"
 
 #include "support/ProgramFolderTest.h"
 
@@ -102,4 +103,21 @@ TEST_F(CounterAndListTest, LineFilesKeepLinesWhole)
     EXPECT_EQ(readLineFile(u"Enreg/K7CourAssolListe.fic"),
               QStringList({QStringLiteral("a"), QString(), QStringLiteral("b"), QStringLiteral("c")}));
     EXPECT_EQ(readLineFile(u"Enreg/none.fic"), std::nullopt);
+}
+
+TEST_F(CounterAndListTest, AppendedLinesFollowTheLastOneAndGoOnUndo)
+{
+    makeFolder(u"Enreg");
+    ASSERT_TRUE(appendLine(u"Enreg/lines.fic", QStringLiteral("é")));
+    writeBytes(u"Enreg/other.fic", "a"); // a last line without its end
+    ASSERT_TRUE(appendLine(u"Enreg/other.fic", QStringLiteral("b")));
+    EXPECT_EQ(readBytes(u"Enreg/lines.fic"), QByteArray("\xE9\r\n"));
+    EXPECT_EQ(readBytes(u"Enreg/other.fic"), QByteArray("a\r\nb\r\n"));
+    {
+        SaveUndo undo;
+        ASSERT_TRUE(appendLine(u"Enreg/other.fic", QStringLiteral("c")));
+        ASSERT_TRUE(appendLine(u"Enreg/new.fic", QStringLiteral("d")));
+    }
+    EXPECT_EQ(readBytes(u"Enreg/other.fic"), QByteArray("a\r\nb\r\n"));
+    EXPECT_FALSE(exists(u"Enreg/new.fic"));
 }

@@ -1,0 +1,136 @@
+// The handheld import on the large farm (its journal near the 32,767 a
+// journal can number): reading and checking 1,000 returned rows, a quarter
+// of each kind, and integrating every one of them.
+#include "LargeFarm.h"
+
+#include "app/ProcessState.h"
+#include "basic/FormatPicture.h"
+#include "catalogues/PhytoProductRecord.h"
+#include "cropplan/CropPlanFile.h"
+#include "cropplan/CropPlanParcelRecord.h"
+#include "exchange/ReturnedIntegration.h"
+#include "storage/CatalogueNameList.h"
+#include "storage/CountFile.h"
+#include "storage/DataPath.h"
+#include "storage/SubPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using CP = cropplan::CropPlanParcelRecord;
+constexpr int Rows = 1000;
+
+// The default farm holds more applications than a 16-bit link numbers: this
+// one leaves room for the returned ones.
+largefarm::LargeFarmSize farmSize()
+{
+    largefarm::LargeFarmSize size;
+    size.applications = 30000;
+    return size;
+}
+
+const QString &farm()
+{
+    static QTemporaryDir folder;
+    static const bool built = largefarm::buildLargeFarm(folder.path(), farmSize());
+    Q_UNUSED(built);
+    largefarm::useLargeFarm(folder.path(), farmSize());
+    static const QString path = folder.path();
+    return path;
+}
+
+void write(const QString &folder, const QString &name, const QByteArray &bytes)
+{
+    QFile file(QDir(folder).filePath(name));
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+// The returned files of 1,000 operations over the campaign's parcels.
+void writeReturnedFiles(const QString &encours)
+{
+    const std::vector<cropplan::CropPlanSlot> parcels = cropplan::liveRecords(app::state().CurrentCampaign);
+    const QString fertiliser = storage::readNameList(subpath::FertiliserNames).items.front().name;
+    const QString fungicide =
+        storage::readNameList(catalogues::PhytoFamilies[2].names, storage::ZeroNumber::Skipped).items.front().name;
+    const QByteArray campaign = QByteArray::number(app::state().CurrentCampaign);
+    QByteArray journal;
+    QByteArray inter;
+    QByteArray sowings;
+    QByteArray applications;
+    QByteArray treatments;
+    for (int i = 0; i < Rows; ++i) {
+        const storage::Record &p = parcels[std::size_t(i) % parcels.size()].record;
+        const QByteArray number = QByteArray::number(i + 1);
+        const QByteArray parcel = (basic::formatNumber(p.get(CP::IsletNo), u"000") + u'_'
+                                   + basic::formatNumber(p.get(CP::ParcelNo), u"000") + u' '
+                                   + p.trimmed(CP::ParcelName))
+                                      .toUtf8();
+        const char *kinds[] = {"Inter", "Semis", "Engrais", "Fongicides"};
+        journal += "x|05/05/2026|" + parcel + '|' + kinds[i % 4] + '|' + p.trimmed(CP::CropName).toUtf8() + '|'
+                   + number + '|' + campaign + "|\r\n";
+        const QByteArray head = number + "|05/05/2026||" + parcel + '|';
+        switch (i % 4) {
+        case 0: inter += head + "Herse|0|30|2|\r\n"; break;
+        case 1: sowings += head + "Céréales|Blé|Apache|2|150|||||\r\n"; break;
+        case 2: applications += head + fertiliser.toUtf8() + "|100|200|30|20|10|\r\n"; break;
+        default: treatments += head + fungicide.toUtf8() + "|1|2|\r\n"; break;
+        }
+    }
+    write(encours, u"Journal2.txt"_qs, journal);
+    write(encours, u"Inter.txt"_qs, inter);
+    write(encours, u"Semis.txt"_qs, sowings);
+    write(encours, u"Engrais.txt"_qs, applications);
+    write(encours, u"Fongicides.txt"_qs, treatments);
+}
+
+void IntegrateAThousandRows(benchmark::State &state)
+{
+    farm();
+    QTemporaryDir handheld;
+    writeReturnedFiles(handheld.path());
+    const QStringView counters[] = {subpath::JournalCounter, subpath::InterventionCounter, subpath::SowingCounter,
+                                    subpath::FertilisationCounter, subpath::TreatmentCounter,
+                                    subpath::SpreadingRegisterCounter};
+    std::vector<qint32> counts;
+    for (const QStringView counter : counters)
+        counts.push_back(storage::readCount(counter));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            storage::writeCount(counters[i], counts[i]);
+        QFile::remove(storage::dataPath(subpath::HandheldReceived));
+        state.ResumeTiming();
+        const exchange::ReturnedFiles files = exchange::readReturnedFiles(handheld.path());
+        int failed = 0;
+        for (const exchange::ReturnedOperation &operation : files.operations)
+            if (exchange::integrateOperation(operation).outcome != exchange::IntegrationOutcome::Integrated)
+                ++failed;
+        if (failed > 0 || files.operations.size() != std::size_t(Rows)) {
+            state.SkipWithError("an operation was not integrated");
+            break;
+        }
+        state.counters["integrated"] = double(files.operations.size());
+        state.counters["refused"] = double(files.refusals.size());
+    }
+    state.counters["journal"] = double(storage::readCount(subpath::JournalCounter));
+}
+
+} // namespace
+
+BENCHMARK(IntegrateAThousandRows)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "catalogues/ManureProductRecord.h"
+#include "catalogues/PhytoProductRecord.h"
+#include "cropplan/CropPlanFile.h"
+#include "storage/CatalogueNameList.h"
+#include "storage/SubPaths.h"
+#include "support/ProgramFolderTest.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QMap>
+
+// A farm with one parcel 001_002 "Les Grands Champs" of blé in 2009, a few
+// listed products, and a handheld folder to put returned files into.
+class ReturnedFixture : public ProgramFolderTest {
+protected:
+    static constexpr qint16 Campaign = 2009;
+
+    ReturnedFixture()
+    {
+        makeFolder(u"Enreg");
+        makeFolder(u"Propos");
+        QDir().mkpath(encours());
+        using R = cropplan::CropPlanParcelRecord;
+        storage::Record record = cropplan::blankCropPlanRecord();
+        record.set(R::Campaign, Campaign);
+        record.set(R::IsletNo, qint16(1));
+        record.set(R::ParcelNo, qint16(2));
+        record.set(R::ParcelName, u"Les Grands Champs");
+        record.set(R::CropName, u"Blé");
+        cropplan::writeCropPlanRecord(1, record);
+        cropplan::writeCropPlanCounter(1);
+        storage::writeNameList(subpath::FertiliserNames, {{u"Ammonitrate 33.5"_qs, 1}});
+        storage::writeNameList(catalogues::ManureSpeciesGroups[1].names, {{u"Fumier de mouton"_qs, 1}});
+        storage::writeNameList(catalogues::PhytoFamilies[0].names, {{u"Glyphosate"_qs, 1}});
+        storage::writeNameList(catalogues::PhytoFamilies[2].names, {{u"Opus"_qs, 1}});
+    }
+
+    QString encours() const { return path(u"Mobile/ORVAMobile/Encours"); }
+    void put(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(QDir(encours()).filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+    }
+
+    // Every file of the program folder but the handheld's, with its bytes.
+    QMap<QString, QByteArray> dataFiles() const
+    {
+        QMap<QString, QByteArray> files;
+        for (QDirIterator it(m_folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QString file = it.next();
+            if (!file.startsWith(path(u"Mobile"))) {
+                QFile f(file);
+                f.open(QIODevice::ReadOnly);
+                files.insert(file, f.readAll());
+            }
+        }
+        return files;
+    }
+};
