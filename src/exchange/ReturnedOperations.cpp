@@ -40,11 +40,6 @@ constexpr FamilyFile SowingFile{u"Semis", 13};
 constexpr FamilyFile FertiliserFile{u"Engrais", 10};
 constexpr int TreatmentFields = 7;
 
-// The leading words that show a returned product as a manure in the grid.
-constexpr std::array<QStringView, 7> SpeciesWords{u"Bovins",   u"Ovins",          u"Equins",
-                                                  u"Porcins",  u"Volailles",      u"Autres animaux",
-                                                  u"Autres amendements"};
-
 // A number where a number must stand: digits with at most one point or comma
 // and a sign, blanks around; empty counts 0 only where `emptyIsZero`.
 std::optional<double> strictNumber(const QString &text, bool emptyIsZero = false)
@@ -114,7 +109,7 @@ QStringList gridRow(QStringView family, const SplitLine &split, const QString &o
         row += trimmedFields(split, 10, 12);
     } else if (family == FertiliserFile.word) {
         const QString product = split.field(5);
-        for (QStringView word : SpeciesWords)
+        for (QStringView word : ManureLeadingWords)
             if (product.startsWith(word))
                 row[0] = QStringLiteral("Amendement");
         row += trimmedFields(split, 2, 10);

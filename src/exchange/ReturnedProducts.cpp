@@ -5,19 +5,12 @@
 #include "catalogues/PhytoProductRecord.h"
 #include "storage/SubPaths.h"
 
-#include <array>
-
 namespace exchange {
 
 namespace {
 
 // The export cuts the caption, "_" and the name to this length.
 constexpr int ExportedNameLength = 40;
-
-// The leading words of the groups, in the order of ManureSpeciesGroups.
-constexpr std::array<QStringView, 7> LeadingWords{u"Bovins",         u"Ovins",     u"Equins",
-                                                  u"Porcins",        u"Volailles", u"Autres animaux",
-                                                  u"Autres amendements"};
 
 struct Prefixed {
     std::optional<std::size_t> species;
@@ -32,9 +25,9 @@ Prefixed splitManure(const QString &text)
         if (text.startsWith(prefix))
             return {g, text.mid(prefix.size()), text.size() >= ExportedNameLength};
     }
-    for (std::size_t g = 0; g < LeadingWords.size(); ++g)
-        if (text.size() > LeadingWords[g].size() && text.startsWith(LeadingWords[g]))
-            return {g, text.mid(LeadingWords[g].size() + 1), false};
+    for (std::size_t g = 0; g < ManureLeadingWords.size(); ++g)
+        if (text.size() > ManureLeadingWords[g].size() && text.startsWith(ManureLeadingWords[g]))
+            return {g, text.mid(ManureLeadingWords[g].size() + 1), false};
     return {std::nullopt, text, false};
 }
 

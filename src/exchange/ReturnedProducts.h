@@ -5,9 +5,16 @@
 #include <QHash>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace exchange {
+
+// The leading words of the manure groups, in the order of ManureSpeciesGroups:
+// a returned product text that begins with one names a manure.
+inline constexpr std::array<QStringView, 7> ManureLeadingWords{u"Bovins",         u"Ovins",     u"Equins",
+                                                               u"Porcins",        u"Volailles", u"Autres animaux",
+                                                               u"Autres amendements"};
 
 // A catalogue product a returned row names.
 struct ReturnedProduct {
