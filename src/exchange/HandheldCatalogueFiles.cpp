@@ -59,9 +59,8 @@ QStringList catalogueLines(QStringView nameList, QStringView records, int slotLe
 {
     QStringList lines;
     const storage::RecordFile file(records, slotLength);
-    for (const ListedItem &item : listedItems(nameList)) {
+    for (const ListedItem &item : listedItems(nameList))
         lines.append(exchangeLine(lineOf(item, file.read(item.slot))));
-    }
     return lines;
 }
 
@@ -152,12 +151,9 @@ HandheldFile seedFile()
     QStringList lines;
     for (const ListedItem &item : items) {
         const storage::Record &r = records[item.slot];
-        QStringList fields{number3(item.slot),      r.get(S::Family),       r.get(S::Crop),
-                           r.get(S::Variety),       r.get(S::QuantityPerHa), r.get(S::DensityPerHa),
-                           r.get(S::DensityPerM2),  r.get(S::DensityPerMetre)};
-        for (QString &field : fields)
-            field = exchangeField(field);
-        lines.append(fields.join(u'|'));
+        lines.append(exchangeLine({number3(item.slot), r.get(S::Family), r.get(S::Crop), r.get(S::Variety),
+                                   r.get(S::QuantityPerHa), r.get(S::DensityPerHa), r.get(S::DensityPerM2),
+                                   r.get(S::DensityPerMetre)}));
     }
     return propFile(QStringLiteral("PropSemis.txt"), lines);
 }
