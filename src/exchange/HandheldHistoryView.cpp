@@ -1,6 +1,7 @@
 #include "exchange/HandheldHistoryView.h"
 
 #include "basic/NumberText.h"
+#include "basic/Trim.h"
 #include "storage/Windows1252.h"
 
 #include <QFile>
@@ -54,7 +55,7 @@ std::vector<QStringList> readHandheldHistory(const QString &path)
         QStringList columns;
         for (int i = 0; i < 7; ++i)
             columns.append(line.mid(Starts[i], Widths[i]).toString());
-        columns[1] = columns[1].trimmed();
+        columns[1] = basic::trimSpaces(columns[1]);
         if (basic::parseNumber(columns[1]) != 0)
             rows.push_back(columns);
     }
