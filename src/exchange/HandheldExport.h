@@ -32,14 +32,14 @@ enum class HandheldExportOutcome {
 // files, then copies the images. Every file is written whole or the run stops.
 HandheldExportOutcome runHandheldExport(const QString &place, qint16 campaign, const HandheldExportView &view);
 
-// One step of an export run: the line announcing it (none when empty), its
-// files, then as many "OK" lines.
 // The export of the previous version's files (Fichiers/, Apports/) for its
 // campaign (Fichiers/Periode.fic), which the current campaign does not follow:
 // the synchronised folder is searched for in the home folder each time and
 // never remembered.
 HandheldExportOutcome runPreviousVersionExport(const HandheldExportView &view);
 
+// One step of an export run: the line announcing it (none when empty), its
+// files, then as many "OK" lines.
 struct HandheldExportStep {
     QString announce;
     std::function<std::vector<HandheldFile>()> files;
