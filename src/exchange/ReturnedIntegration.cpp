@@ -15,6 +15,7 @@
 #include "records/JournalEntry.h"
 #include "records/LinkedSave.h"
 #include "records/OperationWrite.h"
+#include "records/PhytoProducts.h"
 #include "records/PhytoRecord.h"
 #include "records/SowingRecord.h"
 #include "storage/CountFile.h"
@@ -320,11 +321,8 @@ IntegrationResult integrateTreatments(const ReturnedOperation &operation)
     const ReturnedJournalRow &journal = operation.journal;
     const ReturnedHead returned(journal);
     const OperationParcel &head = returned.operation;
-    QStringView productFile;
-    for (const catalogues::PhytoFamily &family : catalogues::PhytoFamilies)
-        if (family.word == journal.kind)
-            productFile = family.products;
-    CardStocks products(productFile, P::SlotLength, P::Length);
+    const catalogues::PhytoFamily *family = records::phytoFamily(journal.kind);
+    CardStocks products(family ? family->products : QStringView(), P::SlotLength, P::Length);
 
     const auto build = [&](std::size_t i, int recordNo, int entryNo) -> std::optional<LinkedPair> {
         const ReturnedTreatment &t = operation.treatments[i];

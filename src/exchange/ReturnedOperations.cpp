@@ -3,11 +3,10 @@
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
-#include "catalogues/ManureProductRecord.h"
-#include "catalogues/PhytoProductRecord.h"
 #include "cropplan/CropPlanFile.h"
 #include "exchange/ReturnedLines.h"
 #include "exchange/ReturnedProducts.h"
+#include "records/PhytoProducts.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/DateText.h"
 #include "storage/LineFile.h"
@@ -265,14 +264,6 @@ private:
     QHash<int, QHash<QString, std::vector<std::pair<QString, int>>>> m_parcels;
 };
 
-bool isTreatmentFamily(QStringView word)
-{
-    for (const catalogues::PhytoFamily &family : catalogues::PhytoFamilies)
-        if (family.word == word)
-            return true;
-    return false;
-}
-
 QString fingerprint(const QString &journalLine, const std::vector<const DetailLine *> &details)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -363,7 +354,7 @@ ReturnedFiles readReturnedFiles(const QString &encoursFolder)
             continue;
         }
         j.cropPlanSlot = *planSlot;
-        const bool treatment = isTreatmentFamily(j.kind);
+        const bool treatment = records::phytoFamily(j.kind) != nullptr;
         if (!treatment && j.kind != InterFile.word && j.kind != SowingFile.word && j.kind != FertiliserFile.word) {
             refuse(QStringLiteral("famille inconnue"));
             continue;

@@ -3,6 +3,7 @@
 #include "basic/Trim.h"
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/PhytoProductRecord.h"
+#include "records/PhytoProducts.h"
 #include "storage/SubPaths.h"
 
 namespace exchange {
@@ -72,10 +73,10 @@ std::optional<ReturnedProduct> ReturnedProducts::fertiliser(const QString &text)
 
 std::optional<ReturnedProduct> ReturnedProducts::treatment(const QString &family, const QString &name)
 {
-    for (const catalogues::PhytoFamily &f : catalogues::PhytoFamilies)
-        if (f.word == family)
-            return find(list(f.names), {std::nullopt, name, false});
-    return std::nullopt;
+    const catalogues::PhytoFamily *f = records::phytoFamily(family);
+    if (!f)
+        return std::nullopt;
+    return find(list(f->names), {std::nullopt, name, false});
 }
 
 } // namespace exchange
