@@ -21,14 +21,11 @@ namespace {
 
 using C = cropplan::CropPlanParcelRecord;
 
-struct PlanSlot {
-    int slot;
-    storage::Record record;
-};
-
-std::vector<PlanSlot> campaignSlots(qint16 campaign)
+// Every record of the campaign: the summary counts the areas of those
+// outside an islet too, which the parcel list leaves out.
+std::vector<cropplan::CropPlanSlot> campaignSlots(qint16 campaign)
 {
-    std::vector<PlanSlot> plans;
+    std::vector<cropplan::CropPlanSlot> plans;
     const qint32 count = cropplan::readCropPlanCounter();
     for (storage::RecordReader reader(subpath::CropPlan, C::SlotLength);
          reader.slot() < count && reader.next();)
@@ -51,7 +48,7 @@ QStringList distinctSorted(const QStringList &texts)
     return distinct;
 }
 
-QString parcelLine(const PlanSlot &plan)
+QString parcelLine(const cropplan::CropPlanSlot &plan)
 {
     const storage::Record &r = plan.record;
     const QStringList fields{
@@ -81,10 +78,10 @@ QString recapLine(const QString &label, const QString &cultivated, const QString
            + u';' + spreadable.rightJustified(6);
 }
 
-std::vector<RecapArea> recapAreas(const std::vector<PlanSlot> &plans)
+std::vector<RecapArea> recapAreas(const std::vector<cropplan::CropPlanSlot> &plans)
 {
     std::vector<RecapArea> areas;
-    for (const PlanSlot &plan : plans)
+    for (const cropplan::CropPlanSlot &plan : plans)
         areas.push_back({recapLabel(plan.record), basic::parseNumber(plan.record.get(C::CultivatedArea)),
                          basic::parseNumber(plan.record.get(C::SpreadableArea))});
     return areas;
@@ -94,24 +91,14 @@ std::vector<RecapArea> recapAreas(const std::vector<PlanSlot> &plans)
 
 HandheldCropPlanFiles handheldCropPlanFiles(qint16 campaign)
 {
-    const std::vector<PlanSlot> plans = campaignSlots(campaign);
-    std::vector<const PlanSlot *> parcels;
-    for (const PlanSlot &plan : plans)
-        if (plan.record.get(C::IsletNo) > 0)
-            parcels.push_back(&plan);
-    std::ranges::stable_sort(parcels, [](const PlanSlot *a, const PlanSlot *b) {
-        return cropplan::sortKey(a->record.get(C::IsletNo), a->record.get(C::ParcelNo))
-               < cropplan::sortKey(b->record.get(C::IsletNo), b->record.get(C::ParcelNo));
-    });
-
     QStringList parcelLines;
     QStringList crops;
-    for (const PlanSlot *plan : parcels) {
-        parcelLines.append(parcelLine(*plan));
-        crops.append(plan->record.get(C::CropName));
+    for (const cropplan::CropPlanSlot &plan : cropplan::liveRecords(campaign)) {
+        parcelLines.append(parcelLine(plan));
+        crops.append(plan.record.get(C::CropName));
     }
     return {campaignFileBytes(campaign), exchangeFileBytes(parcelLines), cropListBytes(crops),
-            cropRecapBytes(recapAreas(plans))};
+            cropRecapBytes(recapAreas(campaignSlots(campaign)))};
 }
 
 QByteArray campaignFileBytes(qint16 campaign)
