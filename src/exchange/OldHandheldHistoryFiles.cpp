@@ -24,8 +24,6 @@ const QString DeletedMark = QStringLiteral("**********");
 // Every catalogue record of the previous version begins with its number.
 constexpr storage::TextField ItemNumber{0, 3};
 
-// A number field written "00000" or "000" when its text is a number, as it
-// stands otherwise.
 bool isNumber(const QString &text)
 {
     bool ok = false;
@@ -33,6 +31,8 @@ bool isNumber(const QString &text)
     return ok;
 }
 
+// A number field written "00000" or "000" when its text is a number, as it
+// stands otherwise.
 QString numberOrText(const QString &text, QStringView picture)
 {
     return isNumber(text) ? basic::formatNumber(basic::parseNumber(text), picture) : text;
