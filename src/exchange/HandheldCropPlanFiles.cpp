@@ -66,12 +66,6 @@ QString parcelLine(const cropplan::CropPlanSlot &plan)
     return exchangeLine(fields);
 }
 
-QString recapLabel(const storage::Record &r)
-{
-    return basic::trimSpaces(r.get(C::CropFamily)) + QStringLiteral("  ")
-           + basic::trimSpaces(r.get(C::CropName));
-}
-
 QString recapLine(const QString &label, const QString &cultivated, const QString &spreadable)
 {
     return exchangeField(label, true).leftJustified(80) + u';' + cultivated.rightJustified(6)
@@ -82,8 +76,8 @@ std::vector<RecapArea> recapAreas(const std::vector<cropplan::CropPlanSlot> &pla
 {
     std::vector<RecapArea> areas;
     for (const cropplan::CropPlanSlot &plan : plans)
-        areas.push_back({recapLabel(plan.record), basic::parseNumber(plan.record.get(C::CultivatedArea)),
-                         basic::parseNumber(plan.record.get(C::SpreadableArea))});
+        areas.push_back(recapArea(plan.record.get(C::CropFamily), plan.record.get(C::CropName),
+                                  plan.record.get(C::CultivatedArea), plan.record.get(C::SpreadableArea)));
     return areas;
 }
 
@@ -112,6 +106,13 @@ QByteArray cropListBytes(const QStringList &crops)
     for (const QString &crop : distinctSorted(crops))
         bytes += storage::toWindows1252(u'"' + exchangeField(crop) + u'"' + storage::LineEnd.toString());
     return bytes;
+}
+
+RecapArea recapArea(const QString &family, const QString &crop, const QString &cultivated,
+                    const QString &spreadable)
+{
+    return {basic::trimSpaces(family) + QStringLiteral("  ") + basic::trimSpaces(crop),
+            basic::parseNumber(cultivated), basic::parseNumber(spreadable)};
 }
 
 QByteArray cropRecapBytes(const std::vector<RecapArea> &areas)

@@ -29,6 +29,9 @@ struct RecapArea {
     double cultivated = 0;
     double spreadable = 0;
 };
+// The contribution of a line with these stored texts.
+RecapArea recapArea(const QString &family, const QString &crop, const QString &cultivated,
+                    const QString &spreadable);
 // A line per distinct label in sorted order with its area totals, an empty
 // line and the "TOTAL" line; no area gives the empty file.
 QByteArray cropRecapBytes(const std::vector<RecapArea> &areas);

@@ -116,9 +116,8 @@ HandheldCropPlanFiles oldCropPlanFiles(qint16 campaign)
     for (const CropState &state : states) {
         const storage::Record &r = state.record;
         if (basic::parseNumber(r.get(S::Campaign)) == campaign)
-            areas.push_back({basic::trimSpaces(r.get(S::CropFamily)) + QStringLiteral("  ")
-                                 + basic::trimSpaces(r.get(S::CropName)),
-                             basic::parseNumber(r.get(P::CultivableArea)), basic::parseNumber(r.get(P::UsedArea))});
+            areas.push_back(recapArea(r.get(S::CropFamily), r.get(S::CropName), r.get(P::CultivableArea),
+                                      r.get(P::UsedArea)));
     }
     return {campaignFileBytes(campaign), exchangeFileBytes(parcelLines), cropListBytes(crops),
             cropRecapBytes(areas)};
