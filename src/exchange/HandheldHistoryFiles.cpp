@@ -41,10 +41,9 @@ QString historyLine(int slot, const storage::Record &record, const records::Oper
 {
     const QString key = record.get(head.ParcelKey);
     tail.append(record.get(observation).left(100));
-    return exchangeLine({number5(slot), record.get(head.Date), key.left(3) + key.mid(5, 2),
-                   record.get(head.ParcelName)},
-                  true)
-           + exchangeLine(tail, false);
+    return exchangeLine({number5(slot), record.get(head.Date), key.left(3) + key.mid(5, 2), record.get(head.ParcelName)},
+                        true)
+           + exchangeLine(tail);
 }
 
 QString journalKind(const QString &kind)
@@ -179,11 +178,11 @@ HandheldFile journalHistory()
                        if (e.get(J::Campaign) == 0 || e.get(J::Link) == 0)
                            return;
                        lines.append(exchangeLine({number5(slot), e.get(J::Date), e.get(J::ParcelName),
-                                            journalKind(e.get(J::Kind)),
-                                            (basic::trimSpaces(e.get(J::Type)) + u' ' + e.get(J::Title)).left(40),
-                                            number5(e.get(J::Link)),
-                                            basic::formatNumber(e.get(J::Campaign), u"0000") + u' '},
-                                           true));
+                                                  journalKind(e.get(J::Kind)),
+                                                  (basic::trimSpaces(e.get(J::Type)) + u' ' + e.get(J::Title)).left(40),
+                                                  number5(e.get(J::Link)),
+                                                  basic::formatNumber(e.get(J::Campaign), u"0000") + u' '},
+                                                 true));
                    });
     std::ranges::reverse(lines);
     return histoFile(QStringLiteral("Histo.txt"), lines);
@@ -216,7 +215,7 @@ HandheldFile spreadingSummaryFile(qint16 campaign, const QStringList &values, Su
         padded.append(padding == SummaryPadding::Right ? values.value(i).leftJustified(Widths[i])
                                                        : values.value(i).rightJustified(Widths[i]));
     return {handheld::Histo, QString::number(campaign) + QStringLiteral("-PlanSPE.txt"),
-            storage::toWindows1252(u'"' + exchangeLine(padded, false) + u'"' + storage::LineEnd.toString())};
+            storage::toWindows1252(u'"' + exchangeLine(padded) + u'"' + storage::LineEnd.toString())};
 }
 
 } // namespace exchange
