@@ -25,19 +25,6 @@ QString trimmed(const storage::Record &record, storage::TextField field)
     return basic::trimSpaces(record.get(field));
 }
 
-// The written fields of a run, blanks trimmed: a field of blanks gives an
-// empty item, a field never written none.
-template <std::size_t N>
-QStringList writtenItems(const storage::Record &record,
-                         const std::array<storage::TextField, N> &fields)
-{
-    QStringList items;
-    for (const storage::TextField field : fields)
-        if (!allZeroBytes(record, field))
-            items.push_back(trimmed(record, field));
-    return items;
-}
-
 } // namespace
 
 std::optional<int> untreatedZoneClass(const QString &width)
