@@ -24,7 +24,7 @@ void observationLine(SheetWriter &sheet, const storage::Record &record, storage:
                      const QString &label = u" Obs : "_qs)
 {
     const QString observation = record.trimmed(field);
-    if (!observation.isEmpty() && !neverWritten(record, field))
+    if (!observation.isEmpty() && !records::allZeroBytes(record, field))
         sheet.add(label + observation);
 }
 
@@ -68,7 +68,7 @@ void sowingSection(SheetWriter &sheet, const std::vector<NumberedRecord> &sowing
         if (r.get(S::Irrigation) > 0)
             quantities += u"   Irrig : Oui"_qs;
         sheet.add(quantities);
-        if (!neverWritten(r, S::Work.Observation))
+        if (!records::allZeroBytes(r, S::Work.Observation))
             sheet.add(u' ' + r.trimmed(S::Work.Observation));
         sheet.spacer();
     }
@@ -148,7 +148,7 @@ void fertilisationSection(SheetWriter &sheet, const std::vector<NumberedRecord> 
     sheet.add(u"   *** FERTILISATION : "_qs, SheetStyle::Title);
     sheet.add(u"         *** AMENDEMENTS ORGANIQUES : "_qs, SheetStyle::Subtitle);
     const Nutrients organic = applicationLines(sheet, applications, [&](const storage::Record &r) {
-        return !isMineral(r) && !neverWritten(r, F::ProductFamily);
+        return !isMineral(r) && !records::allZeroBytes(r, F::ProductFamily);
     });
     sheet.add(u"             TOTAL DE LA FERTILISATION ORGANIQUE"_qs + QString(40, u'_'));
     sheet.add(totalsLine(organic));

@@ -9,7 +9,6 @@
 #include "reports/SheetFiles.h"
 #include "reports/SheetWriter.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace reports {
@@ -32,12 +31,6 @@ QString masked(double value, int width)
 QString plainNumber(double value)
 {
     return basic::bareNumberText(value);
-}
-
-bool neverWritten(const storage::Record &record, storage::TextField field)
-{
-    const QByteArrayView bytes = QByteArrayView(record.bytes()).sliced(field.offset, field.width);
-    return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return byte == '\0'; });
 }
 
 SheetParcel SheetParcel::fromPanelRow(const QStringList &cells)
@@ -194,7 +187,7 @@ TraceabilitySheet BuildTraceabilitySheet(const SheetParcel &parcel, qint16 campa
     TraceabilitySheet result;
     std::vector<const storage::Record *> harvests;
     for (const records::NumberedRecord &harvest : SheetFiles::of(files.harvests, parcel.key()))
-        if (!neverWritten(harvest.record, H::Head.ParcelName)) {
+        if (!records::allZeroBytes(harvest.record, H::Head.ParcelName)) {
             harvests.push_back(&harvest.record);
             result.harvests.push_back({harvest.record.trimmed(H::Crop), harvest.slot});
         }
