@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
+#include "records/FertilisationEntry.h"
 #include "records/OrganicBalanceSummary.h"
 #include "records/RecordScreenParts.h"
 #include "storage/CountFile.h"
@@ -228,7 +229,7 @@ void Plan2Form::TextNb_LostFocus(int index)
 
 void Plan2Form::CheckEnfoui_Click()
 {
-    takeCategorySurface(spreadingCategory(productTypeWord(TextEnr[1]->Text()), CheckEnfoui->Value() == 1));
+    takeCategorySurface(records::spreadingCategoryRow(TextEnr[1]->Text(), CheckEnfoui->Value() == 1));
 }
 
 void Plan2Form::OptionN_Click(int index)

@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
+#include "records/FertilisationEntry.h"
 #include "records/RecordScreenParts.h"
 
 // The product lists of FrameChoix and the choice of a product, which
@@ -197,7 +198,7 @@ void Plan2Form::GridEngrais_DblClick()
     const PlanProduct product = readPlanProduct(mineral ? nullptr : listedSpecies(), number);
     TextEnr[0]->setText(product.name);
     TextEnr[1]->setText(product.form);
-    const int category = spreadingCategory(product.typeWord, false);
+    const int category = records::spreadingCategoryRow(product.typeWord, false);
     takeCategorySurface(mineral ? 0 : category != 0 ? category : m_panel->GridSup[0]->Row());
     TextEnr[2]->setText(product.periodType);
     for (int k = 0; k < NutrientCount; ++k)

@@ -125,25 +125,6 @@ QString productTypeWord(QStringView type)
     return type.left(8).toString().leftJustified(8, u' ');
 }
 
-int spreadingCategory(QStringView typeWord, bool buried)
-{
-    struct Category {
-        QStringView word;
-        int row;
-        int buriedRow;
-    };
-    static constexpr std::array<Category, 6> Categories{{{u"Fumier e", 1, 2},
-                                                         {u"Boues   ", 3, 3},
-                                                         {u"Lisier e", 4, 5},
-                                                         {u"Eaux bla", 6, 6},
-                                                         {u"Autres 1", 7, 7},
-                                                         {u"Autres 2", 8, 8}}};
-    for (const Category &category : Categories)
-        if (typeWord == category.word)
-            return buried ? category.buriedRow : category.row;
-    return 0;
-}
-
 ManureStock manureStock(qint16 campaign, const QString &familyWord, const QString &product,
                         const std::vector<ChosenLine> &lines)
 {

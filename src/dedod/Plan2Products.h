@@ -50,10 +50,6 @@ QStringList productGridRow(const PlanProduct &product, int number, bool mineral)
 
 // The first 8 characters of a type, blanks added up to 8.
 QString productTypeWord(QStringView type);
-// The row of GridSup(0) of a type word: 0 (mineral) for any word but the six
-// manure categories; the buried flag moves manures and slurries to their
-// buried rows.
-int spreadingCategory(QStringView typeWord, bool buried);
 
 // A manure's stock in the register of `campaign` (livestock, entries less
 // outputs) and the quantity already planned (saved forecasts and the lines

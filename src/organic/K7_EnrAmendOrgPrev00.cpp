@@ -102,6 +102,14 @@ QString trimmedCell(const platform::FlexGrid &grid, int row, int col)
     return basic::trimSpaces(grid.TextMatrix(row, col));
 }
 
+QStringList rowCells(const platform::FlexGrid &grid, int row)
+{
+    QStringList cells;
+    for (int col = 0; col < grid.Cols(); ++col)
+        cells.push_back(grid.TextMatrix(row, col));
+    return cells;
+}
+
 } // namespace
 
 K7_EnrAmendOrgPrev00::K7_EnrAmendOrgPrev00(Mode mode)
@@ -562,17 +570,23 @@ void K7_EnrAmendOrgPrev00::addLivestockRow(const QStringList &cells, QStringView
     const int row = nextRow(*Grid1, m_livestockLines);
     for (int col = 0; col < cells.size(); ++col)
         Grid1->setTextMatrix(row, col, cells[col]);
-    const auto cell = [&](int col) { return basic::parseNumber(cells.value(col)); };
+    countLivestock(cells, 1, picture, valuePicture);
+    Grid1->setTextMatrix(row, 5, text(u"Text197"));
+    Grid1->setRow(row);
+    refreshFigures();
+}
+
+void K7_EnrAmendOrgPrev00::countLivestock(const QStringList &cells, double sign, QStringView picture,
+                                          QStringView valuePicture)
+{
+    const auto cell = [&](int col) { return sign * basic::parseNumber(cells.value(col)); };
     setNumber(u"Text192", number(u"Text192") + cell(7), picture);
     setNumber(u"Text193", number(u"Text193") + cell(6), picture);
     setNumber(u"Text194", number(u"Text194") + cell(8), picture);
     setNumber(u"Text195", number(u"Text195") + cell(9), picture);
     setNumber(u"Text196", number(u"Text196") + cell(10), valuePicture);
     setNumber(u"Text197", number(u"Text192") + number(u"Text193"), picture);
-    Grid1->setTextMatrix(row, 5, text(u"Text197"));
     setNumber(u"Text191", number(u"Text191") + cell(11), picture);
-    Grid1->setRow(row);
-    refreshFigures();
 }
 
 void K7_EnrAmendOrgPrev00::addMovementRow(const QStringList &cells, QStringView picture,
@@ -581,14 +595,21 @@ void K7_EnrAmendOrgPrev00::addMovementRow(const QStringList &cells, QStringView 
     const int row = nextRow(*Grid2, m_movementLines);
     for (int col = 0; col < cells.size(); ++col)
         Grid2->setTextMatrix(row, col, cells[col]);
-    const double sign = basic::trimSpaces(cells.value(0)) == u"E" ? 1 : -1;
-    const auto cell = [&](int col) { return sign * basic::parseNumber(cells.value(col)); };
+    countMovement(cells, 1, picture, valuePicture);
+    Grid2->setRow(row);
+    refreshFigures();
+}
+
+// An entry ("E") adds to the totals, an output takes from them.
+void K7_EnrAmendOrgPrev00::countMovement(const QStringList &cells, double sign, QStringView picture,
+                                         QStringView valuePicture)
+{
+    const double kind = basic::trimSpaces(cells.value(0)) == u"E" ? 1 : -1;
+    const auto cell = [&](int col) { return sign * kind * basic::parseNumber(cells.value(col)); };
     setNumber(u"Text204", number(u"Text204") + cell(11), valuePicture);
     setNumber(u"Text201", number(u"Text201") + cell(7), picture);
     setNumber(u"Text202", number(u"Text202") + cell(8), picture);
     setNumber(u"Text203", number(u"Text203") + cell(9), picture);
-    Grid2->setRow(row);
-    refreshFigures();
 }
 
 void K7_EnrAmendOrgPrev00::loadSpreadings()
@@ -748,14 +769,7 @@ void K7_EnrAmendOrgPrev00::Grid1_KeyDown(int keyCode, int)
                                  u"Cheptel - Suppression d'un enregistrement");
         return;
     }
-    const auto cell = [&](int col) { return basic::parseNumber(Grid1->TextMatrix(row, col)); };
-    setNumber(u"Text192", number(u"Text192") - cell(7), u"###0");
-    setNumber(u"Text193", number(u"Text193") - cell(6), u"###0");
-    setNumber(u"Text194", number(u"Text194") - cell(8), u"###0");
-    setNumber(u"Text195", number(u"Text195") - cell(9), u"###0");
-    setNumber(u"Text196", number(u"Text196") - cell(10), u"###0");
-    setNumber(u"Text197", number(u"Text192") + number(u"Text193"), u"###0");
-    setNumber(u"Text191", number(u"Text191") - cell(11), u"###0");
+    countLivestock(rowCells(*Grid1, row), -1, u"###0", u"###0");
     ListProv->Clear();
     refreshFigures();
     reloadLater();
@@ -777,12 +791,7 @@ void K7_EnrAmendOrgPrev00::Grid2_KeyDown(int keyCode, int)
         records::parts::critical(this, outcomeText(outcome), title);
         return;
     }
-    const double sign = trimmedCell(*Grid2, row, 0) == u"E" ? -1 : 1;
-    const auto cell = [&](int col) { return sign * basic::parseNumber(Grid2->TextMatrix(row, col)); };
-    setNumber(u"Text201", number(u"Text201") + cell(7), u"###0");
-    setNumber(u"Text202", number(u"Text202") + cell(8), u"###0");
-    setNumber(u"Text203", number(u"Text203") + cell(9), u"###0");
-    setNumber(u"Text204", number(u"Text204") + cell(11), u"###0");
+    countMovement(rowCells(*Grid2, row), -1, u"###0", u"###0");
     Grid2->setTextMatrix(row, 0, QString()); // no longer counted by the figures
     Grid2->setTextMatrix(row, 7, QString());
     ListProv->Clear();

@@ -89,6 +89,10 @@ private:
     void setNumber(QStringView name, double value, QStringView picture);
     double number(QStringView name) const;
     QString text(QStringView name) const;
+    // The totals under a grid moved by a line's figures times `sign`: +1 as
+    // the line is added, -1 as it is deleted.
+    void countLivestock(const QStringList &cells, double sign, QStringView picture, QStringView valuePicture);
+    void countMovement(const QStringList &cells, double sign, QStringView picture, QStringView valuePicture);
     bool loadCropPlan();
     void loadLines();
     void loadSpreadings();

@@ -102,8 +102,8 @@ SaveOutcome deleteLivestockLine(qint16 campaign, int slot, const QString &specie
         return SaveOutcome::Gone;
     const storage::Record record = file.read(slot);
     if (record.get(L::Campaign) != campaign || campaign == 0
-        || record.trimmed(L::SpeciesLabel) != species.trimmed()
-        || record.trimmed(L::ProductName) != product.trimmed())
+        || record.trimmed(L::SpeciesLabel) != basic::trimSpaces(species)
+        || record.trimmed(L::ProductName) != basic::trimSpaces(product))
         return SaveOutcome::Gone;
     const QString label = record.trimmed(L::SpeciesLabel);
     const QString name = record.trimmed(L::ProductName);

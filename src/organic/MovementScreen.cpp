@@ -166,8 +166,7 @@ QWidget *MovementScreen::productFrame()
         layout->addLayout(lists);
     }
     auto *grid = new QGridLayout;
-    grid->addWidget(caption(m_view ? QStringLiteral("Campagne") : QStringLiteral("Campagne"), product), 0,
-                    0);
+    grid->addWidget(caption(QStringLiteral("Campagne"), product), 0, 0);
     platform::TextBox *campaign = addBox(m_view ? QStringLiteral("Text4") : QStringLiteral("Text100"),
                                          product);
     campaign->setEnabled(false);

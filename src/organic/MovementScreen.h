@@ -34,7 +34,6 @@ public:
     MovementScreen(QChar kind, bool view);
 
     platform::TextBox *box(QStringView name) const { return m_boxes.value(name.toString()); }
-    bool isView() const { return m_view; }
 
     void Party_Click();
     void List1_Click();

@@ -1,17 +1,10 @@
 #include "organic/OrganicSummary.h"
 
 #include "records/OrganicBalanceSummary.h"
-#include "storage/DataPath.h"
 #include "storage/TextFile.h"
 #include "storage/TextValueFile.h"
 
 namespace organic {
-
-QString forecastTotalsPath(qint16 campaign)
-{
-    return QStringLiteral("Enreg/") + QString::number(campaign).rightJustified(4, u'0')
-           + QStringLiteral("-PrevEpand.fic");
-}
 
 std::optional<SummaryValues> readSummary(const QString &path)
 {
@@ -38,7 +31,7 @@ bool writeClosingSummaries(qint16 campaign, const ClosingBoxes &boxes,
     const QString recordedPath = records::spreadTotalsPath(campaign);
     const SummaryValues recorded =
         recordedSummary(boxes, atLoad, spreadValues(readSummary(recordedPath)));
-    const QString forecastPath = forecastTotalsPath(campaign);
+    const QString forecastPath = records::forecastTotalsPath(campaign);
     const SummaryValues forecast = forecastSummary(recorded, readSummary(forecastPath));
     const bool recordedWritten =
         storage::writeTextFile(recordedPath, summaryLine(recorded) + storage::LineEnd.toString());

@@ -6,9 +6,6 @@
 
 namespace organic {
 
-// Enreg/<campaign>-PrevEpand.fic, the forecast twin of the -Epand.fic summary.
-QString forecastTotalsPath(qint16 campaign);
-
 // The nine values of a summary file, a missing value reading 0; none when
 // the file is missing.
 std::optional<SummaryValues> readSummary(const QString &path);

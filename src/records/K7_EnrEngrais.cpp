@@ -7,6 +7,7 @@
 #include "app/ScreenRegistry.h"
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
+#include "basic/Trim.h"
 #include "catalogues/PeriodGridScreen.h"
 #include "cropplan/ForecastPlanLine.h"
 #include "panel/ParcelSelectionPanel.h"
@@ -246,7 +247,7 @@ void K7_EnrEngrais::ImageInterdit_Click()
     if (!window)
         return;
     window->setOpener(nullptr);
-    window->setCaption(member.caption.toString() + u"  "_qs + TextEnr[2]->Text().trimmed());
+    window->setCaption(member.caption.toString() + u"  "_qs + basic::trimSpaces(TextEnr[2]->Text()));
     window->paintAll(*periods);
 }
 

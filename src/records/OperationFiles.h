@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -15,6 +16,18 @@ namespace records {
 
 // True when a text field holds only NUL bytes: a field no save has written.
 bool allZeroBytes(const storage::Record &record, storage::TextField field);
+
+// The written fields of a run, blanks trimmed: a field of blanks gives an
+// empty item, a field never written none.
+template <std::size_t N>
+QStringList writtenItems(const storage::Record &record, const std::array<storage::TextField, N> &fields)
+{
+    QStringList items;
+    for (const storage::TextField field : fields)
+        if (!allZeroBytes(record, field))
+            items.push_back(record.trimmed(field));
+    return items;
+}
 
 // One live record of a scan, with its slot number.
 struct NumberedRecord {

@@ -20,24 +20,6 @@ QString quantityText(double value)
     return basic::formatNumber(value, u"0.000");
 }
 
-QString trimmed(const storage::Record &record, storage::TextField field)
-{
-    return basic::trimSpaces(record.get(field));
-}
-
-// The written fields of a run, blanks trimmed: a field of blanks gives an
-// empty item, a field never written none.
-template <std::size_t N>
-QStringList writtenItems(const storage::Record &record,
-                         const std::array<storage::TextField, N> &fields)
-{
-    QStringList items;
-    for (const storage::TextField field : fields)
-        if (!allZeroBytes(record, field))
-            items.push_back(trimmed(record, field));
-    return items;
-}
-
 } // namespace
 
 std::optional<int> untreatedZoneClass(const QString &width)
@@ -63,11 +45,11 @@ std::optional<AuthorisedUseTexts> authorisedUse(const storage::Record &product,
     if (wanted.isEmpty())
         return found;
     for (const catalogues::AuthorisedUse &use : Product::Uses) {
-        if (trimmed(product, use.Crop) != wanted)
+        if (product.trimmed(use.Crop) != wanted)
             continue;
         found = AuthorisedUseTexts{basic::singleText(product.get(use.Dose)),
-                                   trimmed(product, use.Unit),
-                                   trimmed(product, use.Znt),
+                                   product.trimmed(use.Unit),
+                                   product.trimmed(use.Znt),
                                    basic::numberText(product.get(use.MaxApplications)),
                                    basic::numberText(product.get(use.Dar)),
                                    basic::numberText(product.get(use.Drb)),
@@ -92,11 +74,11 @@ void PhytoWork::pickProduct(const PhytoPickInput &pick, const storage::Record &p
     productNo = pick.productNo;
     boxes.equipment = pick.equipment;
 
-    boxes.stock = trimmed(product, Product::Stock);
+    boxes.stock = product.trimmed(Product::Stock);
     productStock = boxValue(boxes.stock);
-    boxes.product = trimmed(product, Product::ProductName);
+    boxes.product = product.trimmed(Product::ProductName);
     boxes.targets = writtenItems(product, Product::Targets);
-    n[phyto::SprayVolume] = trimmed(product, Product::SprayVolume);
+    n[phyto::SprayVolume] = product.trimmed(Product::SprayVolume);
 
     boxes.crop = pick.crop;
     if (const auto use = authorisedUse(product, pick.crop)) {
@@ -112,14 +94,14 @@ void PhytoWork::pickProduct(const PhytoPickInput &pick, const storage::Record &p
 
     const double s = surface();
     n[box::Quantity] = moneyText(s * boxValue(n[box::QuantityPerHa]));
-    boxes.unitPrice = trimmed(product, Product::UnitPrice);
+    boxes.unitPrice = product.trimmed(Product::UnitPrice);
     boxes.productCosts = productCosts(boxes.unitPrice, n[box::QuantityPerHa], n[box::Quantity]);
 
     // Shown as stored, trailing blanks included.
     n[phyto::Toxicity] = product.get(Product::Toxicity);
     boxes.risks = writtenItems(product, Product::RiskPhrases);
-    boxes.prescriber = trimmed(product, Product::Prescriber);
-    boxes.observation = trimmed(product, Product::Observation);
+    boxes.prescriber = product.trimmed(Product::Prescriber);
+    boxes.observation = product.trimmed(Product::Observation);
     boxes.bee = product.get(Product::BeeFlag) > 0;
 
     // Without a pairing file the equipment and global boxes stay empty.
@@ -135,8 +117,8 @@ void PhytoWork::takePairing(const storage::Record &pairing)
     using P = catalogues::TractorPairRecord;
     auto &n = boxes.numbers;
     const double s = surface();
-    n[box::UnitCost] = trimmed(pairing, P::MatAssosCoutH);
-    n[box::CostPerHa] = trimmed(pairing, P::MatAssosCoutHa);
+    n[box::UnitCost] = pairing.trimmed(P::MatAssosCoutH);
+    n[box::CostPerHa] = pairing.trimmed(P::MatAssosCoutHa);
     n[box::Cost] = moneyText(s * boxValue(n[box::CostPerHa]));
     const qint16 hours = pairing.get(P::MatAssosHeures);
     const qint16 minutes = pairing.get(P::MatAssosMn);

@@ -23,11 +23,6 @@ namespace {
 
 using Product = catalogues::PhytoProductRecord;
 
-QString trimmed(const storage::Record &record, storage::TextField field)
-{
-    return basic::trimSpaces(record.get(field));
-}
-
 } // namespace
 
 const catalogues::PhytoFamily *phytoFamily(QStringView word)
@@ -58,8 +53,8 @@ std::vector<ImplementRow> phytoProductRows(const catalogues::PhytoFamily &family
     for (const Listed &product : listed) {
         const storage::Record &record = products.read(product.item.number);
         rows.push_back({{QString::number(product.item.number), basic::trimSpaces(product.item.name),
-                         trimmed(record, Product::Stock), trimmed(record, Product::Equipment),
-                         trimmed(record, Product::Observation)}});
+                         record.trimmed(Product::Stock), record.trimmed(Product::Equipment),
+                         record.trimmed(Product::Observation)}});
     }
     return rows;
 }
@@ -92,8 +87,8 @@ int applicationNumber(qint16 campaign, const QString &productName, const QString
         readJournal(campaign, {QString(kind::Phyto.toString()), std::nullopt});
     const auto sameTreatment = [&](const NumberedRecord &e) {
         return e.record.get(J::ParcelKey) == parcelKey
-               && basic::trimSpaces(e.record.get(J::Title)) == product
-               && basic::trimSpaces(e.record.get(J::Crop)) == wantedCrop;
+               && e.record.trimmed(J::Title) == product
+               && e.record.trimmed(J::Crop) == wantedCrop;
     };
     const auto counted = std::count_if(entries.begin(), entries.end(), sameTreatment);
     return int(counted) + 1;

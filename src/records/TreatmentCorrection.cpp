@@ -35,18 +35,6 @@ bool deleteTreatmentRecord(QStringView recordFile, int slot)
         .write(slot, deletedOperationRecord(R::SlotLength, {R::Head.Date, R::Head.ParcelName, R::Crop}));
 }
 
-// A card's list fields, trimmed; a field never written (NUL bytes) gives
-// no item, one of spaces an empty one.
-template <std::size_t N>
-QStringList writtenItems(const storage::Record &card, const std::array<storage::TextField, N> &fields)
-{
-    QStringList items;
-    for (const storage::TextField field : fields)
-        if (!allZeroBytes(card, field))
-            items << card.trimmed(field);
-    return items;
-}
-
 } // namespace
 
 const CorrectedFile &treatmentCorrectedFile()

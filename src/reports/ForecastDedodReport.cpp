@@ -22,8 +22,6 @@ namespace {
 using L = cropplan::ForecastPlanLine;
 using P = cropplan::CropPlanParcelRecord;
 
-double number(const QString &text) { return basic::parseNumber(text); }
-
 QString productKey(const storage::Record &line)
 {
     return line.trimmed(L::Family) + u'_' + line.trimmed(L::Product);
@@ -55,7 +53,7 @@ Strip stripOf(const std::vector<QStringList> &rows)
     for (int k = 0; k < StripCells; ++k) {
         double sum = 0;
         for (const QStringList &row : rows)
-            sum += number(row[4 + k]);
+            sum += basic::parseNumber(row[4 + k]);
         strip[k] = basic::bareNumberText(sum);
     }
     return strip;
@@ -93,11 +91,11 @@ ForecastDedodReport BuildForecastDedodReport(qint16 campaign)
         if (!sums.contains(key))
             keys << key;
         ProductSums &product = sums[key];
-        const double surface = number(r.get(L::Surface));
+        const double surface = basic::parseNumber(r.get(L::Surface));
         product.surface += surface;
         product.quantity += r.get(L::TotalQuantity);
         for (int k = 0; k < StripCells; ++k)
-            product.units[k] += surface * number(r.get(L::Units[k]));
+            product.units[k] += surface * basic::parseNumber(r.get(L::Units[k]));
     }
     std::stable_sort(keys.begin(), keys.end(), caselessLess);
     for (const QString &key : std::as_const(keys))
@@ -106,8 +104,8 @@ ForecastDedodReport BuildForecastDedodReport(qint16 campaign)
     report.mineralStrip = stripOf(report.mineral);
     report.organicStrip = stripOf(report.organic);
     for (int k = 0; k < StripCells; ++k)
-        report.totals[k] =
-            basic::bareNumberText(number(report.mineralStrip[k]) + number(report.organicStrip[k]));
+        report.totals[k] = basic::bareNumberText(basic::parseNumber(report.mineralStrip[k])
+                                                 + basic::parseNumber(report.organicStrip[k]));
     return report;
 }
 

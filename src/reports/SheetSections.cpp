@@ -1,4 +1,5 @@
 #include "basic/FormatPicture.h"
+#include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "records/FertilisationRecord.h"
 #include "records/HarvestRecord.h"
@@ -24,7 +25,7 @@ void observationLine(SheetWriter &sheet, const storage::Record &record, storage:
                      const QString &label = u" Obs : "_qs)
 {
     const QString observation = record.trimmed(field);
-    if (!observation.isEmpty() && !neverWritten(record, field))
+    if (!observation.isEmpty() && !records::allZeroBytes(record, field))
         sheet.add(label + observation);
 }
 
@@ -36,7 +37,7 @@ QString hoursAndMinutes(qint16 hours, qint16 minutes)
 // The leading number in "0.000", right-aligned in 8 characters.
 QString threeDecimals(const QString &text)
 {
-    return masked(basic::formatNumber(leadingNumber(text), u"0.000"), 8);
+    return masked(basic::formatNumber(basic::parseNumber(text), u"0.000"), 8);
 }
 
 bool blank(const QString &text)
@@ -61,14 +62,14 @@ void sowingSection(SheetWriter &sheet, const std::vector<NumberedRecord> &sowing
             {u"   Dens/m2 : "_qs, S::DensityPerM2},
             {u"   Dens/ha : "_qs, S::DensityPerHa}};
         for (const auto &[label, field] : densities)
-            if (leadingNumber(r.get(field)) > 0)
+            if (basic::parseNumber(r.get(field)) > 0)
                 quantities += label + r.get(field);
         if (r.get(S::CatchCrop) > 0)
             quantities += u"   CIPAN : Oui"_qs;
         if (r.get(S::Irrigation) > 0)
             quantities += u"   Irrig : Oui"_qs;
         sheet.add(quantities);
-        if (!neverWritten(r, S::Work.Observation))
+        if (!records::allZeroBytes(r, S::Work.Observation))
             sheet.add(u' ' + r.trimmed(S::Work.Observation));
         sheet.spacer();
     }
@@ -119,8 +120,8 @@ Nutrients applicationLines(SheetWriter &sheet, const std::vector<NumberedRecord>
         if (!takes(r))
             continue;
         sheet.add(u' ' + r.trimmed(F::Head.Date) + u"   "_qs + r.get(F::ProductName) + u"   Qté/Ha :"_qs
-                  + masked(std::floor(leadingNumber(r.get(F::QtyPerHa))), 5) + u"   Qté tot :"_qs
-                  + masked(std::floor(leadingNumber(r.get(F::Qty))), 5)
+                  + masked(std::floor(basic::parseNumber(r.get(F::QtyPerHa))), 5) + u"   Qté tot :"_qs
+                  + masked(std::floor(basic::parseNumber(r.get(F::Qty))), 5)
                   + (r.get(F::Buried) == 1 ? u"       Enfoui"_qs : QString()));
         static const std::array<QString, 4> labels = {u" N/ha  : "_qs, u"   P2O5/ha  : "_qs,
                                                       u"   K2O/ha  : "_qs, u"   CaO/ha  : "_qs};
@@ -128,7 +129,7 @@ Nutrients applicationLines(SheetWriter &sheet, const std::vector<NumberedRecord>
         for (int i = 0; i < 4; ++i) {
             const QString value = r.trimmed(F::UnitsPerHa[i]);
             nutrients += labels[i] + masked(value, 6);
-            totals[i] += leadingNumber(value);
+            totals[i] += basic::parseNumber(value);
         }
         sheet.add(nutrients);
         observationLine(sheet, r, F::Work.Observation);
@@ -148,7 +149,7 @@ void fertilisationSection(SheetWriter &sheet, const std::vector<NumberedRecord> 
     sheet.add(u"   *** FERTILISATION : "_qs, SheetStyle::Title);
     sheet.add(u"         *** AMENDEMENTS ORGANIQUES : "_qs, SheetStyle::Subtitle);
     const Nutrients organic = applicationLines(sheet, applications, [&](const storage::Record &r) {
-        return !isMineral(r) && !neverWritten(r, F::ProductFamily);
+        return !isMineral(r) && !records::allZeroBytes(r, F::ProductFamily);
     });
     sheet.add(u"             TOTAL DE LA FERTILISATION ORGANIQUE"_qs + QString(40, u'_'));
     sheet.add(totalsLine(organic));
@@ -198,7 +199,7 @@ void treatmentSection(SheetWriter &sheet, const std::vector<NumberedRecord> &tre
             const std::array<QString, 5> conditions = {r.get(P::Work.SoilState), r.get(P::Work.Weather),
                                                        r.get(P::Work.Temperature), r.get(P::Work.Hygrometry),
                                                        r.get(P::Work.Wind)};
-            if (leadingNumber(hour) > 0
+            if (basic::parseNumber(hour) > 0
                 || std::any_of(conditions.begin(), conditions.end(), [](const QString &c) { return !blank(c); }))
                 sheet.add(u" METEO - Heure : "_qs + hour + u"  Sol : "_qs + conditions[0] + u"  Temps : "_qs
                           + conditions[1] + u"  Temp. : "_qs + conditions[2] + u"   Hygro : "_qs + conditions[3]
@@ -233,7 +234,7 @@ void harvestSection(SheetWriter &sheet, const std::vector<NumberedRecord> &harve
     for (const NumberedRecord &harvest : harvests) {
         const storage::Record &r = harvest.record;
         const auto amount = [&](storage::TextField field, int width) {
-            return masked(leadingNumber(r.get(field)), width);
+            return masked(basic::parseNumber(r.get(field)), width);
         };
         sheet.add(u' ' + r.trimmed(H::Head.Date) + u"   "_qs + r.get(H::HarvestType) + u"   "_qs
                   + r.get(H::Equipment));

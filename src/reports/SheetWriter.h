@@ -1,7 +1,6 @@
 #pragma once
 
 #include "reports/TraceabilitySheet.h"
-#include "storage/Record.h"
 
 #include <QString>
 
@@ -29,15 +28,9 @@ private:
     std::vector<SheetLine> m_lines;
 };
 
-// The leading number of a text (0 when none begins it).
-double leadingNumber(const QString &text);
 // A value right-aligned in `width` characters, shown whole when longer.
 QString masked(const QString &text, int width);
 QString masked(double value, int width);
-// The shortest decimal text of a number ("7.5", "75").
-QString plainNumber(double value);
-// True when the field holds NUL bytes only: a slot never written.
-bool neverWritten(const storage::Record &record, storage::TextField field);
 
 // The operation sections, from sowing to harvest, of every sheet of a parcel.
 void sowingSection(SheetWriter &sheet, const std::vector<records::NumberedRecord> &sowings);

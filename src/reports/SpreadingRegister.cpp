@@ -29,12 +29,11 @@ constexpr int FirstPerParcel = 15;
 constexpr int FamilyColumn = 21;
 using Nutrients = std::array<double, NutrientCount>;
 
-double number(const QString &text) { return basic::parseNumber(text); }
 QString whole(double value) { return basic::formatNumber(value, u"0"); }
 // A running sum kept as its cell shows it.
 void addShown(double &sum, double value, QStringView picture)
 {
-    sum = number(basic::formatNumber(sum + value, picture));
+    sum = basic::parseNumber(basic::formatNumber(sum + value, picture));
 }
 
 QStringList blankRow(int columns) { return QStringList(columns, QString()); }
@@ -44,9 +43,9 @@ QStringList registerRow(const records::NumberedRecord &numbered)
     const storage::Record &r = numbered.record;
     QStringList cells = blankRow(RegisterColumns);
     const QString surfaceText = r.trimmed(R::Work.Surface);
-    const double surface = number(surfaceText);
-    const double n = number(r.get(R::UnitsPerHa[0]));
-    const double usableN = n * number(r.get(R::CoeffN));
+    const double surface = basic::parseNumber(surfaceText);
+    const double n = basic::parseNumber(r.get(R::UnitsPerHa[0]));
+    const double usableN = n * basic::parseNumber(r.get(R::CoeffN));
     cells[0] = basic::bareNumberText(numbered.slot);
     cells[1] = r.get(R::Head.Date);
     cells[2] = r.get(R::Head.ParcelKey);
@@ -61,8 +60,8 @@ QStringList registerRow(const records::NumberedRecord &numbered)
     cells[11] = whole(usableN);
     for (int k = 1; k < 4; ++k)
         cells[11 + k] = r.trimmed(R::UnitsPerHa[k]);
-    const Nutrients perHa{n, usableN, number(r.get(R::UnitsPerHa[1])), number(r.get(R::UnitsPerHa[2])),
-                          number(r.get(R::UnitsPerHa[3]))};
+    const Nutrients perHa{n, usableN, basic::parseNumber(r.get(R::UnitsPerHa[1])),
+                          basic::parseNumber(r.get(R::UnitsPerHa[2])), basic::parseNumber(r.get(R::UnitsPerHa[3]))};
     for (int k = 0; k < NutrientCount; ++k)
         cells[FirstPerParcel + k] = whole(surface * perHa[k]);
     cells[20] = r.trimmed(R::Work.Observation);
@@ -95,10 +94,10 @@ struct Family {
             products.emplace_back().label = cells[6];
         }
         Product &product = products[*found];
-        product.parcelSurfaces.insert(cells[2], number(cells[4]));
-        addShown(product.quantity, number(cells[8]), u"0.00");
+        product.parcelSurfaces.insert(cells[2], basic::parseNumber(cells[4]));
+        addShown(product.quantity, basic::parseNumber(cells[8]), u"0.00");
         for (int k = 0; k < NutrientCount; ++k)
-            addShown(product.totals[k], number(cells[FirstPerParcel + k]), u"0");
+            addShown(product.totals[k], basic::parseNumber(cells[FirstPerParcel + k]), u"0");
     }
 
     // The product rows, then "TOTAUX"; adds the shown totals to `grand`.
@@ -112,14 +111,14 @@ struct Family {
             for (const double parcel : product.parcelSurfaces)
                 surface += parcel;
             const QString surfaceText = hundredths(surface);
-            const double shownSurface = number(surfaceText);
+            const double shownSurface = basic::parseNumber(surfaceText);
             cells[0] = product.label;
             cells[1] = surfaceText;
             cells[3] = hundredths(product.quantity);
-            cells[2] = perHectare(number(cells[3]), shownSurface);
+            cells[2] = perHectare(basic::parseNumber(cells[3]), shownSurface);
             for (int k = 0; k < NutrientCount; ++k) {
                 cells[FirstTotal + k] = whole(product.totals[k]);
-                const double total = number(cells[FirstTotal + k]);
+                const double total = basic::parseNumber(cells[FirstTotal + k]);
                 // N per hectare is rounded; the four others are cut.
                 cells[FirstPerHectare + k] = shownSurface == 0 ? QString()
                                              : k == 0          ? whole(total / shownSurface)
@@ -133,9 +132,9 @@ struct Family {
         QStringList totals = blankRow(RecapColumns);
         totals[0] = u"TOTAUX"_qs;
         totals[1] = hundredths(surface);
-        writeTotals(totals, sums, number(totals[1]));
+        writeTotals(totals, sums, basic::parseNumber(totals[1]));
         for (int k = 0; k < NutrientCount; ++k)
-            grand[k] += number(totals[FirstTotal + k]);
+            grand[k] += basic::parseNumber(totals[FirstTotal + k]);
         rows.push_back(std::move(totals));
         return rows;
     }
@@ -144,7 +143,7 @@ struct Family {
     {
         for (int k = 0; k < NutrientCount; ++k) {
             cells[FirstTotal + k] = whole(totals[k]);
-            cells[FirstPerHectare + k] = perHectare(number(cells[FirstTotal + k]), surface, u"0");
+            cells[FirstPerHectare + k] = perHectare(basic::parseNumber(cells[FirstTotal + k]), surface, u"0");
         }
     }
 };
@@ -164,7 +163,7 @@ SpreadingRegister BuildSpreadingRegister(qint16 campaign, const QStringList &sel
          listedOperations(file, R::Head.ParcelKey, campaign, selectionEntries)) {
         QStringList cells = registerRow(numbered);
         Family &family = families[cells[FamilyColumn].isEmpty() ? MineralRecap : OrganicRecap];
-        const double rowSurface = number(cells[4]);
+        const double rowSurface = basic::parseNumber(cells[4]);
         if (!family.parcels.contains(cells[2])) {
             family.parcels.insert(cells[2]);
             family.surface += rowSurface;
@@ -182,7 +181,7 @@ SpreadingRegister BuildSpreadingRegister(qint16 campaign, const QStringList &sel
     result.grandTotal = blankRow(RecapColumns);
     result.grandTotal[0] = u"TOTAL Général"_qs;
     result.grandTotal[1] = hundredths(surface);
-    Family::writeTotals(result.grandTotal, grand, number(result.grandTotal[1]));
+    Family::writeTotals(result.grandTotal, grand, basic::parseNumber(result.grandTotal[1]));
     return result;
 }
 

@@ -9,15 +9,9 @@
 #include "reports/SheetFiles.h"
 #include "reports/SheetWriter.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace reports {
-
-double leadingNumber(const QString &text)
-{
-    return basic::parseNumber(text);
-}
 
 QString masked(const QString &text, int width)
 {
@@ -26,18 +20,7 @@ QString masked(const QString &text, int width)
 
 QString masked(double value, int width)
 {
-    return masked(plainNumber(value), width);
-}
-
-QString plainNumber(double value)
-{
-    return basic::bareNumberText(value);
-}
-
-bool neverWritten(const storage::Record &record, storage::TextField field)
-{
-    const QByteArrayView bytes = QByteArrayView(record.bytes()).sliced(field.offset, field.width);
-    return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return byte == '\0'; });
+    return masked(basic::bareNumberText(value), width);
 }
 
 SheetParcel SheetParcel::fromPanelRow(const QStringList &cells)
@@ -91,7 +74,7 @@ void SheetBuild::head(int harvestIndex)
 {
     sheet.add(u"   *** PARCELLE : "_qs, SheetStyle::Title);
     QString line = u"Ilôt "_qs + parcel.key() + u"    "_qs + parcel.name;
-    if (leadingNumber(parcel.end) > 0)
+    if (basic::parseNumber(parcel.end) > 0)
         referenceDateKey = dateKey(parcel.end);
     if (harvestIndex == 0 || harvestIndex == int(harvests.size())) {
         line += u"   Cultivé : "_qs + parcel.cultivated + u" Ha   Culture : "_qs + parcel.crop;
@@ -101,7 +84,7 @@ void SheetBuild::head(int harvestIndex)
             {u"   Obj : "_qs, parcel.objective}, {u"   Rdt : "_qs, parcel.yield},
             {u"   Plan : "_qs, parcel.plan}};
         for (const auto &[label, value] : optional)
-            if (leadingNumber(value) > 0)
+            if (basic::parseNumber(value) > 0)
                 line += label + value;
     } else {
         sheet.add(line);
@@ -121,9 +104,9 @@ void SheetBuild::precedents(int harvestIndex)
         for (auto harvest = harvests.rbegin(); harvest != harvests.rend(); ++harvest)
             if (*referenceDateKey > dateKey((*harvest)->get(H::Head.Date))
                 && (*harvest)->trimmed(H::Crop) != crop)
-                sheet.add(u' ' + plainNumber((*harvest)->get(H::Head.Campaign)) + harvestLine(**harvest));
+                sheet.add(u' ' + basic::bareNumberText((*harvest)->get(H::Head.Campaign)) + harvestLine(**harvest));
 
-    const int ownRecord = int(leadingNumber(parcel.cropPlanNo));
+    const int ownRecord = int(basic::parseNumber(parcel.cropPlanNo));
     const std::vector<records::NumberedRecord> &cropPlan = SheetFiles::of(files.cropPlan, parcel.key());
     int listed = 0;
     for (auto record = cropPlan.rbegin(); record != cropPlan.rend(); ++record) {
@@ -132,9 +115,9 @@ void SheetBuild::precedents(int harvestIndex)
         if (precedentCount > 0 && listed == precedentCount)
             break;
         const storage::Record &r = record->record;
-        sheet.add(u' ' + plainNumber(r.get(C::Campaign)) + u"   "_qs + r.get(C::CropFamily).left(30)
+        sheet.add(u' ' + basic::bareNumberText(r.get(C::Campaign)) + u"   "_qs + r.get(C::CropFamily).left(30)
                   + u"   "_qs + r.get(C::CropName).left(30) + u"   Rdt : "_qs
-                  + masked(leadingNumber(r.get(C::Yield)), 3) + u"   Début : "_qs + r.get(C::StartDate)
+                  + masked(basic::parseNumber(r.get(C::Yield)), 3) + u"   Début : "_qs + r.get(C::StartDate)
                   + u"   Fin : "_qs + r.get(C::EndDate) + u"   Plan : "_qs
                   + masked(double(r.get(C::ForecastPlanNo)), 4));
         ++listed;
@@ -144,9 +127,9 @@ void SheetBuild::precedents(int harvestIndex)
 
 void SheetBuild::forecastPlan()
 {
-    const int planNo = int(leadingNumber(parcel.plan));
+    const int planNo = int(basic::parseNumber(parcel.plan));
     sheet.add(u"   *** PLAN DE FERTILISATION PREVISIONNEL (No : "_qs
-                  + (planNo > 0 ? plainNumber(planNo) : QString()) + u')',
+                  + (planNo > 0 ? basic::bareNumberText(planNo) : QString()) + u')',
               SheetStyle::Title);
     const auto lines = files.planLines.find(planNo);
     if (planNo != 0 && lines != files.planLines.end()) {
@@ -194,7 +177,7 @@ TraceabilitySheet BuildTraceabilitySheet(const SheetParcel &parcel, qint16 campa
     TraceabilitySheet result;
     std::vector<const storage::Record *> harvests;
     for (const records::NumberedRecord &harvest : SheetFiles::of(files.harvests, parcel.key()))
-        if (!neverWritten(harvest.record, H::Head.ParcelName)) {
+        if (!records::allZeroBytes(harvest.record, H::Head.ParcelName)) {
             harvests.push_back(&harvest.record);
             result.harvests.push_back({harvest.record.trimmed(H::Crop), harvest.slot});
         }

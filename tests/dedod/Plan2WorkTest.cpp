@@ -3,6 +3,7 @@
 #include "dedod/Plan2Needs.h"
 #include "dedod/Plan2Products.h"
 #include "panel/PanelFixture.h"
+#include "records/FertilisationEntry.h"
 #include "records/OrganicBalanceSummary.h"
 #include "storage/TextFile.h"
 
@@ -251,8 +252,9 @@ TEST_F(Plan2WorkTest, SpreadingCategories)
     for (const Case &c : {Case{u"Fumier e", 1, 2}, Case{u"Boues   ", 3, 3}, Case{u"Lisier e", 4, 5},
                           Case{u"Eaux bla", 6, 6}, Case{u"Autres 2", 8, 8}, Case{u"boues   ", 0, 0},
                           Case{u"Granulés", 0, 0}}) {
-        EXPECT_EQ(spreadingCategory(c.word, false), c.row) << c.word.toString().toStdString();
-        EXPECT_EQ(spreadingCategory(c.word, true), c.buriedRow) << c.word.toString().toStdString();
+        EXPECT_EQ(records::spreadingCategoryRow(c.word.toString(), false), c.row) << c.word.toString().toStdString();
+        EXPECT_EQ(records::spreadingCategoryRow(c.word.toString(), true), c.buriedRow)
+            << c.word.toString().toStdString();
     }
 }
 
