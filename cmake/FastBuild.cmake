@@ -27,8 +27,10 @@ set(ORVA_WIDGET_HEADERS ${ORVA_CORE_HEADERS}
     <QHBoxLayout> <QImage> <QKeyEvent> <QLabel> <QLineEdit> <QListView> <QMouseEvent>
     <QPixmap> <QPointer> <QPushButton> <QRadioButton> <QStandardItemModel> <QVBoxLayout>
     <QWidget>)
+# <QTest> stays out: it tests QT_NETWORK_LIB, which the test programs define and
+# test_support does not.
 set(ORVA_TEST_HEADERS ${ORVA_WIDGET_HEADERS}
-    <QApplication> <QTemporaryDir> <QTest> <gmock/gmock.h> <gtest/gtest.h>)
+    <QApplication> <QTemporaryDir> <gmock/gmock.h> <gtest/gtest.h>)
 
 # Gives the target the headers precompiled: its own (a list above) or, with
 # REUSE_FROM, the donor's.
