@@ -41,6 +41,9 @@ function(orva_tests folder)
   target_link_libraries(${target} PRIVATE test_support ${ARG_DEPENDS})
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON
                         UNITY_BUILD_BATCH_SIZE 8)
+  # Batched, a test file is an included one, where GCC would warn about every
+  # test whose fixture sits in the file's anonymous namespace.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   orva_auxiliary_code(${target} TEST)
   orva_precompile(${target} REUSE_FROM test_support)
   gtest_discover_tests(${target}
