@@ -70,6 +70,15 @@ protected:
         return file;
     }
 
+    // The three data folders of a backup and one more entry.
+    static std::vector<ZipFixtureEntry> with(ZipFixtureEntry entry)
+    {
+        std::vector<ZipFixtureEntry> entries{{"ORVA3/Enreg/", {}, 040755}, {"ORVA3/Propos/", {}, 040755},
+                                             {"ORVA3/Registre/", {}, 040755}};
+        entries.push_back(std::move(entry));
+        return entries;
+    }
+
     QTemporaryDir m_place;
 };
 
@@ -141,13 +150,6 @@ TEST_F(BackupRestoreTest, NoSourceInAnEmptyPlace)
 
 TEST_F(BackupRestoreTest, HostileArchivesChangeNothing)
 {
-    const std::vector<ZipFixtureEntry> folders{
-        {"ORVA3/Enreg/", {}, 040755}, {"ORVA3/Propos/", {}, 040755}, {"ORVA3/Registre/", {}, 040755}};
-    auto with = [&](ZipFixtureEntry entry) {
-        std::vector<ZipFixtureEntry> entries = folders;
-        entries.push_back(std::move(entry));
-        return entries;
-    };
     // A name no other test uses, for the files an escape would create.
     const QByteArray evading = QFileInfo(m_folder.path()).fileName().toUtf8() + "-evade";
     const QByteArray parentPath = "ORVA3/Enreg/../../" + evading;
@@ -224,13 +226,6 @@ TEST_F(BackupRestoreTest, FilesBesideTheDataFoldersAreLeftOutOfZipAndFolderAlike
 // Every cause the user reads is French, the archive library's included.
 TEST_F(BackupRestoreTest, TheCausesOfAFailedCopyAreFrench)
 {
-    const std::vector<ZipFixtureEntry> folders{
-        {"ORVA3/Enreg/", {}, 040755}, {"ORVA3/Propos/", {}, 040755}, {"ORVA3/Registre/", {}, 040755}};
-    auto with = [&](ZipFixtureEntry entry) {
-        std::vector<ZipFixtureEntry> entries = folders;
-        entries.push_back(std::move(entry));
-        return entries;
-    };
     const struct {
         const char *name;
         std::function<QString()> source;
@@ -245,7 +240,7 @@ TEST_F(BackupRestoreTest, TheCausesOfAFailedCopyAreFrench)
          QStringLiteral("Sauvegarde invalide : L'archive est incomplète")},
         {"not an archive",
          [&] {
-             const QString file = writeZip(folders);
+             const QString file = writeZip({}); // then overwritten
              QFile out(file);
              EXPECT_TRUE(out.open(QIODevice::WriteOnly));
              out.write("Ceci n'est pas une archive, mais une lettre assez longue pour être lue.");
