@@ -1,5 +1,10 @@
 #include "platform/Form.h"
 
+#include "platform/Control.h"
+#include "platform/KeyCodes.h"
+#include "platform/WindowPlacement.h"
+
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QPointer>
@@ -20,6 +25,19 @@ QPointer<Form> &lastActiveForm()
 {
     static QPointer<Form> form;
     return form;
+}
+
+QScrollArea *scrollAreaOf(QWidget *form, QWidget *content)
+{
+    auto *scroller = new QScrollArea(form);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(content);
+    auto *outer = new QVBoxLayout(form);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroller);
+    return scroller;
 }
 
 } // namespace
@@ -44,8 +62,22 @@ void Form::setMousePointer(int shape)
         unsetCursor();
 }
 
+void Form::setScrollingContent(QWidget *content)
+{
+    scrollAreaOf(this, content);
+    m_scrolls = true;
+}
+
 bool Form::event(QEvent *event)
 {
+    const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (moved && m_fitted && isVisible() && windowFrame(this) != m_frame) {
+        // The window manager has framed the window: its frame may be larger
+        // than the one it was placed with.
+        const bool handled = QWidget::event(event);
+        fitScreen();
+        return handled;
+    }
     if (event->type() == QEvent::LayoutRequest && m_fitted && !m_scrolls) {
         // A part shown after opening may make the window too large.
         const bool handled = QWidget::event(event);
@@ -81,14 +113,22 @@ void Form::showEvent(QShowEvent *event)
 
 void Form::fitScreen()
 {
-    const QSize area = screen()->availableGeometry().size();
-    const auto exceeds = [&area](QSize size) {
-        return size.width() > area.width() || size.height() > area.height();
+    // The frame begins where the screen placed the window before it first
+    // showed, then where it stands.
+    const QPoint frameTopLeft = geometry().topLeft() - QPoint(m_frame.left(), m_frame.top());
+    const QRect area = screen()->availableGeometry();
+    m_frame = windowFrame(this);
+    const QSize room = area.marginsRemoved(m_frame).size();
+    const auto exceeds = [&room](QSize size) {
+        return size.width() > room.width() || size.height() > room.height();
     };
-    if (layout() && exceeds(layout()->totalMinimumSize()))
-        scrollContent(area);
+    if (!m_scrolls && layout() && exceeds(layout()->totalMinimumSize()))
+        scrollContent(room);
     else if (exceeds(size()))
-        resize(size().boundedTo(area));
+        resize(size().boundedTo(room));
+    // A maximized window is the window manager's to place.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        setGeometry(placedClient(frameTopLeft, size(), m_frame, area));
 }
 
 void Form::scrollContent(QSize area)
@@ -98,18 +138,11 @@ void Form::scrollContent(QSize area)
     // focus chain.
     auto *inner = new QWidget(this);
     inner->setLayout(layout());
-    auto *scroller = new QScrollArea(this);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setFocusPolicy(Qt::NoFocus);
-    scroller->setWidgetResizable(true);
-    scroller->setWidget(inner);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroller);
+    QScrollArea *scroller = scrollAreaOf(this, inner);
     inner->show();
     scroller->show();
     // The window's minimum is now the scroll area's, no longer the content's.
-    outer->activate();
+    layout()->activate();
     QSize wanted = inner->sizeHint().expandedTo(inner->minimumSizeHint());
     if (wanted.height() > area.height())
         wanted.rwidth() += scroller->verticalScrollBar()->sizeHint().width();
@@ -126,6 +159,36 @@ void Form::closeEvent(QCloseEvent *event)
         event->ignore();
     else
         QWidget::closeEvent(event);
+}
+
+bool Form::keyUnseen() const
+{
+    // A key is typed into the focused widget, and climbs to the form past
+    // the parents that leave it.
+    const QWidget *origin = QApplication::focusWidget();
+    if (!origin || (origin != this && !isAncestorOf(origin)))
+        return false;
+    for (const QWidget *w = origin; w != this; w = w->parentWidget())
+        if (routesKeys(*w))
+            return false;
+    return true;
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    if (m_keyPreview && keyUnseen()) {
+        emit KeyDown(virtualKeyCode(*event), shiftState(event->modifiers()));
+        if (std::optional<int> typed = keyAscii(*event))
+            emit KeyPress(*typed);
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form::keyReleaseEvent(QKeyEvent *event)
+{
+    if (m_keyPreview && keyUnseen())
+        emit KeyUp(virtualKeyCode(*event), shiftState(event->modifiers()));
+    QWidget::keyReleaseEvent(event);
 }
 
 } // namespace platform
