@@ -1,6 +1,6 @@
 #include "exchange/BackupScreen.h"
 
-#include "app/StartUp.h"
+#include "app/Accueil.h"
 #include "exchange/OtherScreens.h"
 #include "exchange/Restore.h"
 #include "platform/Dialogs.h"
@@ -176,8 +176,7 @@ void BackupScreen::restore()
         const CopyOutcome swapped = staging.swapIn();
         if (!swapped.ok())
             reportFailure(swapped);
-        app::readParametersFile();
-        app::readHoldingCaption();
+        app::rereadParametersAndFarm();
     } else if (staged.status == CopyOutcome::Failed) {
         reportFailure(staged);
     }
