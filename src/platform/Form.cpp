@@ -50,7 +50,6 @@ void Form::load()
         return;
     m_loaded = true;
     Form_Load();
-    m_loadEnded = true;
 }
 
 void Form::setMousePointer(int shape)
@@ -95,20 +94,29 @@ bool Form::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void Form::showEvent(QShowEvent *event)
+// The load and the first fit come before the window shows, so that the
+// window system maps it once, where and as large as it will stay.
+void Form::setVisible(bool visible)
 {
-    load();
-    // A load that shows the window again (keeping it on top) fits it once
-    // the load has ended, with the parts it shows or hides.
-    if (m_loadEnded && !std::exchange(m_fitted, true)) {
-        // The load may have shown or hidden parts since the layout last measured.
-        if (layout()) {
-            layout()->invalidate();
-            layout()->activate();
+    if (visible) {
+        load();
+        if (!std::exchange(m_fitted, true)) {
+            // The load may have shown or hidden parts since the layout last measured.
+            if (layout()) {
+                layout()->invalidate();
+                layout()->activate();
+            }
+            // A form given no size takes its layout's, as showing would give it,
+            // before the fit places it and so fixes its size.
+            if (!testAttribute(Qt::WA_Resized))
+                adjustSize();
+            fitScreen();
         }
-        fitScreen();
     }
-    QWidget::showEvent(event);
+    QWidget::setVisible(visible);
+    // The window system may tell the frame as soon as the window shows.
+    if (visible && windowFrame(this) != m_frame)
+        fitScreen();
 }
 
 void Form::fitScreen()

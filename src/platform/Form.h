@@ -34,6 +34,8 @@ public:
 
     // Runs Form_Load unless it has run.
     void load();
+    // Showing runs the load first.
+    void setVisible(bool visible) override;
 
     bool KeyPreview() const { return m_keyPreview; }
     void setKeyPreview(bool preview) { m_keyPreview = preview; }
@@ -60,7 +62,6 @@ protected:
     virtual void Form_Unload(int &cancel) {}
 
     bool event(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
@@ -74,7 +75,6 @@ private:
 
     QMargins m_frame;
     bool m_loaded = false;
-    bool m_loadEnded = false;
     bool m_fitted = false;
     bool m_scrolls = false;
     bool m_keyPreview = false;

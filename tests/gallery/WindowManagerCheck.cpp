@@ -4,12 +4,7 @@
 // the whole screen. Usage: screen_under_window_manager <screen> <picture.png>
 // Output: "frame x y width height", "client ..." and "area ..." lines; exit
 // status 3 when the window manager never framed the window.
-#include "FixtureFarm.h"
-#include "ProgramScreens.h"
 #include "ScreenGallery.h"
-#include "platform/ScriptedDialogs.h"
-#include "platform/Shell.h"
-#include "storage/DataPath.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -17,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -50,12 +46,8 @@ int main(int argc, char *argv[])
         out << "usage: screen_under_window_manager <screen> <picture.png>\n";
         return 2;
     }
-    platform::setDialogs(std::make_unique<platform::ScriptedDialogs>());
-    platform::setShell(std::make_unique<platform::RecordingShell>());
     QTemporaryDir farm;
-    storage::setProgramFolder(farm.path());
-    gallery::writeFixtureFarm();
-    registerProgramScreens();
+    gallery::openFarm(farm.path());
     QWidget *screen = gallery::openScreen(QString::fromLocal8Bit(argv[1]));
     if (!screen)
         return 2;
@@ -66,6 +58,10 @@ int main(int argc, char *argv[])
     out << rectLine("frame", screen->frameGeometry()) << rectLine("client", screen->geometry())
         << rectLine("area", area);
     out.flush();
+    // The picture once the window has painted itself on the server.
+    waitFor([screen] { return screen->windowHandle()->isExposed(); }, 3000);
+    screen->repaint();
+    QGuiApplication::sync();
     screen->screen()->grabWindow(0).save(QString::fromLocal8Bit(argv[2]));
     return framed ? 0 : 3;
 }

@@ -42,9 +42,10 @@ TEST(WindowManagerTest, TheRegisterShowsItsTitleBarOnTheScreen)
     OwnProcess server;
     server.setProgram(QStringLiteral("Xvfb"));
     // The server picks a free display and writes its number on its output.
-    server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                         QStringLiteral("0"), QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"),
-                         QStringLiteral("tcp")});
+    // A black screen behind the windows, for the picture.
+    server.setArguments({QStringLiteral("-br"), QStringLiteral("-displayfd"), QStringLiteral("1"),
+                         QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1366x768x24"),
+                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     server.start();
     if (!server.waitForStarted(10000) || !server.waitForReadyRead(20000))
         GTEST_SKIP() << "no X server could start (Xvfb): " << server.errorString().toStdString();
@@ -74,7 +75,12 @@ TEST(WindowManagerTest, TheRegisterShowsItsTitleBarOnTheScreen)
     ASSERT_TRUE(frame && client && area) << output.toStdString();
     EXPECT_LT(frame->top(), client->top()) << "no title bar";
     EXPECT_TRUE(area->contains(*frame)) << output.toStdString();
-    EXPECT_EQ(QImage(picture).size(), QSize(1366, 768));
+    // The title bar is drawn on the screen, not left black.
+    const QImage shot(picture);
+    ASSERT_EQ(shot.size(), QSize(1366, 768));
+    const QPoint titleBar(frame->center().x(), (frame->top() + client->top()) / 2);
+    ASSERT_TRUE(shot.rect().contains(titleBar));
+    EXPECT_NE(shot.pixel(titleBar), qRgb(0, 0, 0));
 }
 
 } // namespace
