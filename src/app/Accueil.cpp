@@ -174,10 +174,23 @@ void Accueil::Form_Load()
     askFirstRunQuestions(this);
     setWorkingDateAndCampaign();
     readParametersFile();
-    showCurrentCampaign(LabelCampagne);
     readHoldingCaption();
-    setCaption(DesignCaption.toString() + state().HoldingCaption);
+    showCampaignAndFarm();
     ImageCalendrier->setVisible(noteDueToday());
+}
+
+void Accueil::showCampaignAndFarm()
+{
+    showCurrentCampaign(LabelCampagne);
+    setCaption(DesignCaption.toString() + state().HoldingCaption);
+}
+
+void rereadParametersAndFarm()
+{
+    readParametersFile();
+    readHoldingCaption();
+    if (auto *home = screens().find<Accueil>())
+        home->showCampaignAndFarm();
 }
 
 void Accueil::Form_Activate()

@@ -29,7 +29,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -130,12 +129,7 @@ InputCorrectionScreen::InputCorrectionScreen(InputCorrectionKind kind)
     layout->addLayout(bar);
     layout->addWidget(entryFrame());
     layout->addStretch();
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    setScrollingContent(content);
     FrameCalendrier = new app::CalendarFrame(this);
     FrameCalendrier->adjustSize();
     FrameCalendrier->move(10, 60);
