@@ -307,6 +307,18 @@ TEST_F(PhytoTest, EveryFailingWriteOfASaveWithAPurchaseLeavesTheFilesAsTheyWere)
     EXPECT_EQ(storage::readCount(subpath::PhytoPurchaseCounter), 1);
 }
 
+TEST_F(PhytoTest, ASaveWithAPurchaseKilledAtAnyWriteIsPutBackAtTheNextStart)
+{
+    PhytoCatalogue phytos = catalogue(Fungicides);
+    saveNew(phytos, u"Opus"_qs);
+    phytos.card().TextPhyto[0] = u"Amistar"_qs;
+    auto &stock = phytos.card().TextPhytoNb[catalogues::PhytoStockBox];
+    stock = *phytos.purchases().add({u"01/02/2024"_qs, u"12"_qs, u"5"_qs, u"2"_qs, u"10"_qs,
+                                     u"Coop"_qs, u"F1"_qs},
+                                    stock);
+    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [&] { (void)phytos.saveCard(WorkingDate); }), 4);
+}
+
 TEST_F(PhytoTest, AStockLoweredByATreatmentMeanwhileIsKeptWithTheCardsPurchases)
 {
     PhytoCatalogue phytos = catalogue(Fungicides);
