@@ -15,7 +15,7 @@ struct FileBound {
 };
 
 // A count, or the few counts of one line.
-inline constexpr FileBound CountFileBound{64, 2};
+inline constexpr FileBound CountFileBound{64};
 // A name list, a parameter line, the farm identity or any other short list:
 // no list of the program holds more than 32,767 items.
 inline constexpr int MaxListItems = 32767;

@@ -72,8 +72,8 @@ public:
     void leave();
 
     // Opens a journal left behind, with its entries and where each begins;
-    // no value when there is none. A last entry cut short was never acted on
-    // and is left out.
+    // no value when it cannot be opened. A last entry cut short was never
+    // acted on and is left out.
     struct Recorded {
         qint64 offset;
         UndoEntry entry;

@@ -257,12 +257,14 @@ bool moveEntry(const QString &from, const QString &to)
 
 InterruptedSave putBackInterruptedSave()
 {
-    SaveJournal journal;
-    std::optional<std::vector<SaveJournal::Recorded>> changes = journal.openLeftBehind();
-    if (!changes) {
+    if (!QFileInfo::exists(SaveJournal::path())) {
         removeSaveLeftovers();
         return InterruptedSave::None;
     }
+    SaveJournal journal;
+    std::optional<std::vector<SaveJournal::Recorded>> changes = journal.openLeftBehind();
+    if (!changes)
+        return InterruptedSave::NotPutBack;
     const bool changed = !changes->empty();
     if (!putBackFrom(journal, *changes, 0) || !journal.remove())
         return InterruptedSave::NotPutBack;

@@ -513,6 +513,12 @@ TEST_F(ConsPlan2Screen, AnAcceptedLineKeepsALoadedFirstLineOfTotalZero)
 // slot beyond them: both screens open at once with the real varieties.
 TEST_F(ConsPlan2Screen, ASeedCounterPastItsFileOpensBothScreensAtOnce)
 {
+    // Opened once before, so that the times are the screens' own, not the
+    // first window's of the process.
+    app::screens().show<K7_ConsPlan2>();
+    open();
+    app::screens().unload(K7_ConsPlan2::Name);
+    app::screens().unload(K7_EnrPlan2::Name);
     storage::writeCount(subpath::SeedCounter, 2000000000);
     QElapsedTimer timer;
     timer.start();
