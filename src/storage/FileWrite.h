@@ -33,9 +33,10 @@ struct FileBytes {
 // with everything the save wrote before.
 bool replaceFiles(const std::vector<FileBytes> &files);
 
-// For data thrown away afterwards (a benchmark's farm): while a scope is
-// alive, whole-file writes skip their flush to disk, which on a busy disk
-// costs far more than the writes; every other check stays. Scopes do not nest.
+// For data thrown away afterwards (a benchmark's farm), or never read back
+// after a power cut (a test): while a scope is alive, nothing is flushed to
+// disk, which on a busy disk costs far more than the writes; every other
+// check stays. Scopes do not nest.
 class SkipDiskFlushScope {
 public:
     SkipDiskFlushScope();
