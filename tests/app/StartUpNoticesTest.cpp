@@ -9,6 +9,7 @@
 #include "storage/Notices.h"
 #include "storage/RecordFile.h"
 #include "storage/SaveUndo.h"
+#include "storage/WriteFault.h"
 
 #include "support/ProgramFolderTest.h"
 #include "support/WriteFaultSweep.h"
@@ -55,6 +56,37 @@ TEST_F(StartUpNoticesTest, ASaveTheProcessDidNotFinishIsPutBackBeforeTheHomeScre
                          u"été remis dans leur état d'avant cet enregistrement.");
     EXPECT_EQ(told.icon, MsgIcon::Exclamation);
     EXPECT_EQ(told.title, app::Accueil::DesignCaption);
+    EXPECT_EQ(folderContents(m_folder.path()), before);
+}
+
+// A device gone read-only during a save fails its put-back too: the person
+// is told the files could not be put back and where their content is kept,
+// and the next start puts them back.
+TEST_F(StartUpNoticesTest, ASaveThatCannotBePutBackSaysWhereTheFilesAreKept)
+{
+    writeBytes(u"Enreg/K7Inter.fic", "AAAA");
+    writeBytes(u"Enreg/K7CourInter.fic", "1\r\n");
+    const auto before = folderContents(m_folder.path());
+    app::showStorageNotices();
+    {
+        storage::WriteFaultScope lost(2, std::numeric_limits<int>::max(), storage::WriteFault::DeviceLost);
+        storage::SaveUndo undo;
+        ASSERT_TRUE(storage::RecordFile(u"Enreg/K7Inter.fic", 4).write(2, storage::Record::fromBytes("BBBB")));
+        ASSERT_TRUE(storage::writeCount(u"Enreg/K7CourInter.fic", 2));
+        EXPECT_FALSE(undo.commit());
+    }
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text,
+              u"L'enregistrement a échoué et les fichiers de données n'ont pas pu être remis dans leur état "
+              u"d'avant. Ce qu'ils contenaient avant est conservé dans "_qs
+                  + storage::saveJournalPath()
+                  + u" et dans les fichiers cachés « .ancien » de leurs dossiers ; ils seront remis en place au "
+                    u"prochain démarrage du programme."_qs);
+    EXPECT_EQ(dialogs->messages[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(dialogs->messages[0].title, u"Enregistrement");
+
+    app::screens().show<app::Accueil>();
+    EXPECT_EQ(dialogs->messages.back().icon, MsgIcon::Exclamation);
     EXPECT_EQ(folderContents(m_folder.path()), before);
 }
 
