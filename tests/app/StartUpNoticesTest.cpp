@@ -1,4 +1,5 @@
 #include "app/Accueil.h"
+#include "app/ColumnVisibilityFile.h"
 #include "app/FarmIdentityFile.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
@@ -90,8 +91,9 @@ TEST_F(StartUpNoticesTest, ASaveThatCannotBePutBackSaysWhereTheFilesAreKept)
     EXPECT_EQ(folderContents(m_folder.path()), before);
 }
 
-// A name list, a pick list, the farm identity and a counter of 500 MB each
-// give the message of a file that cannot be read, and are never read whole.
+// A name list, a pick list, the farm identity, a counter, the parameters and
+// the column file of 500 MB each give the message of a file that cannot be
+// read, and are never read whole.
 TEST_F(StartUpNoticesTest, AHugeSmallFileGivesTheDamagedFileMessage)
 {
     app::showStorageNotices();
@@ -104,6 +106,8 @@ TEST_F(StartUpNoticesTest, AHugeSmallFileGivesTheDamagedFileMessage)
          [] { catalogues::readPickList(u"Propos/K7PropStade.fic", catalogues::PickListRule::LiveItems); }},
         {u"Propos/K7ExplAdmin.fic", [] { app::readFarmIdentity(); }},
         {u"Propos/K7ListeSem.fic", [] { storage::readCount(u"Propos/K7ListeSem.fic"); }},
+        {u"Enreg/K7Parametres.fic", [] { app::readParametersFile(); }},
+        {u"Propos/K7AffichGridCol.fic", [] { app::ColumnVisibilityFile::read(10); }},
     };
     for (const auto &c : cases) {
         const QString file = QString::fromUtf16(c.file);
