@@ -12,7 +12,7 @@
 
 namespace {
 
-storage::Record filled(char byte)
+storage::Record fourBytesOf(char byte)
 {
     return storage::Record::fromBytes(QByteArray(4, byte));
 }
@@ -32,8 +32,8 @@ protected:
     static bool writeEverything()
     {
         const storage::RecordFile file(u"Enreg/Slots.fic", 4);
-        return file.write(1, filled('x')) && file.write({{3, filled('y')}, {4, filled('z')}})
-               && storage::RecordFile(u"Enreg/New.fic", 4).write(1, filled('n'))
+        return file.write(1, fourBytesOf('x')) && file.write({{3, fourBytesOf('y')}, {4, fourBytesOf('z')}})
+               && storage::RecordFile(u"Enreg/New.fic", 4).write(1, fourBytesOf('n'))
                && storage::writeCount(u"Enreg/Count.fic", 4) && storage::deleteFile(u"Enreg/Gone.fic");
     }
     static bool savedEverything()
@@ -80,7 +80,7 @@ TEST_F(SaveUndoTest, AStepNotCommittedPutsBackItsOwnChangesOnly)
 {
     {
         storage::SaveUndo undo;
-        ASSERT_TRUE(storage::RecordFile(u"Enreg/Slots.fic", 4).write(1, filled('x')));
+        ASSERT_TRUE(storage::RecordFile(u"Enreg/Slots.fic", 4).write(1, fourBytesOf('x')));
         ASSERT_TRUE(storage::writeCount(u"Enreg/Count.fic", 3));
         {
             storage::SaveUndo refused;
