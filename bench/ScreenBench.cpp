@@ -7,6 +7,7 @@
 #include "cropplan/CropPlanFile.h"
 #include "cropplan/CropPlanParcelRecord.h"
 #include "panel/SelectionFiles.h"
+#include "storage/DiskFlush.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -111,6 +112,9 @@ void freshFarm()
     all.working = std::make_unique<QTemporaryDir>();
     if (!copyFolder(all.built.path(), all.working->path()))
         qFatal("The large farm could not be copied");
+    // On the disk before anything is timed: a save's own flush must not
+    // carry the whole farm just written.
+    storage::flushFileSystemToDisk(all.working->path());
     largefarm::useLargeFarm(all.working->path());
 }
 

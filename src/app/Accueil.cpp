@@ -165,6 +165,8 @@ void Accueil::buildToolsMenu()
 // The start-up: every step runs whatever became of the ones before.
 void Accueil::Form_Load()
 {
+    showStorageNotices();
+    putBackInterruptedSave(this, DesignCaption.toString());
     if (const QString links = linksOutMessage(); !links.isEmpty())
         platform::msgBox(this, links, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
                          DesignCaption.toString());
