@@ -517,18 +517,32 @@ bool writeRegisterLines(const LargeFarmSize &size)
            && storage::writeCount(subpath::SpreadingRegisterCounter, qint32(lines.size()));
 }
 
+bool smallFarmsOnly = false;
+
+const LargeFarmSize &sizeUsed(const LargeFarmSize &asked)
+{
+    return smallFarmsOnly ? SmallFarm : asked;
+}
+
 } // namespace
 
-void useLargeFarm(const QString &programFolder, const LargeFarmSize &size)
+void useSmallFarms()
 {
+    smallFarmsOnly = true;
+}
+
+void useLargeFarm(const QString &programFolder, const LargeFarmSize &asked)
+{
+    const LargeFarmSize &size = sizeUsed(asked);
     storage::setProgramFolder(programFolder);
     app::state() = {};
     app::state().WorkingDate = WorkingDate.toString();
     app::state().CurrentCampaign = lastCampaign(size);
 }
 
-bool buildLargeFarm(const QString &programFolder, const LargeFarmSize &size)
+bool buildLargeFarm(const QString &programFolder, const LargeFarmSize &asked)
 {
+    const LargeFarmSize &size = sizeUsed(asked);
     useLargeFarm(programFolder, size);
     // The farm is rebuilt for every run: nothing of it needs to survive a crash.
     const storage::SkipDiskFlushScope noFlush;

@@ -41,6 +41,23 @@ inline qint16 lastCampaign(const LargeFarmSize &size)
     return qint16(FirstCampaign + size.campaigns - 1);
 }
 
+// A farm of every kind of record but a few of each, built in a blink: what
+// every benchmark works on in its smoke run. Four products of each kind, as
+// some benchmarks pick one of a family.
+inline constexpr LargeFarmSize SmallFarm{.parcels = 12,
+                                         .campaigns = 3,
+                                         .equipmentCards = 16,
+                                         .products = 64,
+                                         .notes = 30,
+                                         .journalEntries = 60,
+                                         .harvests = 36,
+                                         .applications = 96,
+                                         .registerLines = 120};
+
+// From now on every farm the process builds or uses is the small one,
+// whatever size is asked: the smoke run of the benchmarks.
+void useSmallFarms();
+
 // Makes `programFolder` (existing, empty) the process's program folder,
 // writes the factory data and the farm into it, and leaves the process state
 // on the last campaign with the working date above. False when a write

@@ -7,6 +7,7 @@
 #include "cropplan/CropPlanFile.h"
 #include "cropplan/CropPlanParcelRecord.h"
 #include "panel/SelectionFiles.h"
+#include "platform/ScriptedDialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,25 +18,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 
 namespace screenbench {
 
 namespace {
 
-// The offscreen platform's notes on every window shown would bury the table.
-void dropPlatformNotes(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg && type != QtWarningMsg)
-        fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 // The farm as built once for the process, and the copy in use.
 struct Farms {
     Farms()
     {
-        qInstallMessageHandler(dropPlatformNotes);
         registerProgramScreens();
         if (!largefarm::buildLargeFarm(built.path()))
             qFatal("The large farm could not be written");
@@ -83,16 +75,22 @@ void timeAction(benchmark::State &state, const std::function<void()> &action)
 
 void timeScreenOpen(benchmark::State &state, QStringView screen)
 {
-    // Opening writes nothing that matters: the copy in use serves again.
-    if (!farms().working)
-        freshFarm();
+    // Opening writes nothing that matters.
+    farmInUse();
+    // Every open starts from the same process state, whatever the last one
+    // (the home screen's load among them) changed.
+    const app::ProcessState before = app::state();
+    platform::ScopedScriptedDialogs dialogs;
     for (auto _ : state) {
+        retainEveryParcel();
         timeAction(state, [&] { app::screens().show(screen); });
         // The screens it loaded on the way go too, so that none is found open.
         for (const QString &name : app::screens().names())
             app::screens().unload(name);
         settle();
+        app::state() = before;
     }
+    state.counters["messages"] = double(dialogs->messages.size()) / double(state.iterations());
 }
 
 void retainEveryParcel()
@@ -103,6 +101,14 @@ void retainEveryParcel()
         keys << basic::formatNumber(p.record.get(R::IsletNo), u"000") + u'_'
                     + basic::formatNumber(p.record.get(R::ParcelNo), u"000");
     panel::writeSelectionFile(keys);
+}
+
+void farmInUse()
+{
+    if (farms().working)
+        largefarm::useLargeFarm(farms().working->path());
+    else
+        freshFarm();
 }
 
 void freshFarm()

@@ -20,6 +20,10 @@ namespace screenbench {
 // makes it current, the process state as the farm leaves it. Not timed.
 void freshFarm();
 
+// The same for the benchmarks that write nothing that matters: the copy in
+// use serves again, made current as the farm leaves it.
+void farmInUse();
+
 // Retains every parcel of the current campaign in the selection file.
 void retainEveryParcel();
 
@@ -29,8 +33,10 @@ void settle();
 // Times `action` and the events it caused, as the iteration's manual time.
 void timeAction(benchmark::State &state, const std::function<void()> &action);
 
-// The benchmark of opening one screen on the farm: show() and the events
-// it caused, timed; every screen is unloaded after each run, outside the timing.
+// The benchmark of opening one screen on the farm with every parcel of the
+// campaign retained: show() and the events it caused, timed; every screen is
+// unloaded after each run, outside the timing. The messages shown on the way
+// are answered at once by their default button and counted per open.
 void timeScreenOpen(benchmark::State &state, QStringView screen);
 
 } // namespace screenbench

@@ -1,4 +1,6 @@
 // Backing up the large farm's data folders to a zip and restoring them from it.
+#include "BenchmarkRun.h"
+
 #include "LargeFarm.h"
 
 #include "exchange/Backup.h"
@@ -38,7 +40,7 @@ void BackUpTheLargeFarm(benchmark::State &state)
             state.SkipWithError(backup.cause.toUtf8().constData());
     }
 }
-BENCHMARK(BackUpTheLargeFarm)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BackUpTheLargeFarm)->Apply(benchrun::runs<3>)->Unit(benchmark::kMillisecond);
 
 void RestoreTheLargeFarm(benchmark::State &state)
 {
@@ -51,8 +53,11 @@ void RestoreTheLargeFarm(benchmark::State &state)
             state.SkipWithError("restore failed");
     }
 }
-BENCHMARK(RestoreTheLargeFarm)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RestoreTheLargeFarm)->Apply(benchrun::runs<3>)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return benchrun::runBenchmarks(argc, argv);
+}

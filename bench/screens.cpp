@@ -1,10 +1,12 @@
 // The screens on the large farm: opening every registered screen, the crop
 // plan's entry, removal and campaign step, the carry-over of the whole
-// campaign and the long prints, each from its action until the events settle.
-#include "OffscreenBenchmark.h"
+// campaign, the journals by type, and the print of every report with its
+// pages, each from its action until the events settle.
+#include "BenchmarkRun.h"
 #include "ProgramScreens.h"
 #include "ScreenBench.h"
 
+#include "app/K7_WebPage.h"
 #include "app/ParcelColourFile.h"
 #include "app/ReportPrinter.h"
 #include "app/ProcessState.h"
@@ -21,8 +23,16 @@
 #include "platform/ListBox.h"
 #include "platform/ScriptedDialogs.h"
 #include "register/K7_ProposExplParc.h"
+#include "reports/K7_ConsAmendPrev.h"
+#include "reports/K7_ConsCahierEpand.h"
+#include "reports/K7_ConsFiches.h"
+#include "reports/K7_ConsJournalGeneral.h"
+#include "reports/K7_ConsJournaux.h"
+#include "reports/OperationJournal.h"
 
 #include <benchmark/benchmark.h>
+
+#include <functional>
 
 namespace {
 
@@ -130,20 +140,65 @@ void CarryOverWholeCampaign(benchmark::State &state, bool newColours)
     }
 }
 
+// A screen opened on the farm with every parcel of the campaign retained,
+// for the benchmarks that act on it.
+template <typename Screen>
+Screen *openWithEveryParcel()
+{
+    screenbench::farmInUse();
+    screenbench::retainEveryParcel();
+    auto *screen = app::screens().show<Screen>();
+    settle();
+    return screen;
+}
+
+void unloadEveryScreen()
+{
+    for (const QString &name : app::screens().names())
+        app::screens().unload(name);
+    settle();
+}
+
+// A report's print on the recording printer, from its print command until the
+// events settle, with the pages of the job.
+template <typename Screen>
+void Print(benchmark::State &state, const std::function<void(Screen &)> &print)
+{
+    platform::ScopedScriptedDialogs dialogs;
+    Screen *screen = openWithEveryParcel<Screen>();
+    for (auto _ : state) {
+        dialogs->answerPrinter(true);
+        timeAction(state, [&] { print(*screen); });
+    }
+    state.counters["pages"] = dialogs->printJobs.empty() ? 0 : dialogs->printJobs.back()->pages;
+    unloadEveryScreen();
+}
+
 template <typename Screen>
 void PrintScreen(benchmark::State &state)
 {
-    platform::ScopedScriptedDialogs dialogs;
-    screenbench::freshFarm();
-    auto *screen = app::screens().show<Screen>();
-    settle();
-    for (auto _ : state) {
-        dialogs->answerPrinter(true);
-        timeAction(state, [&] { emit control<platform::ImageButton>(screen, u"ImageImpr")->Click(); });
+    Print<Screen>(state, [](Screen &screen) { emit control<platform::ImageButton>(&screen, u"ImageImpr")->Click(); });
+}
+
+// The journal of one type built as its option is chosen, then, with
+// `printed`, its print.
+void TypeJournal(benchmark::State &state, int type, bool printed)
+{
+    using reports::K7_ConsJournaux;
+    if (printed) {
+        Print<K7_ConsJournaux>(state, [type](K7_ConsJournaux &screen) {
+            screen.OptionJournal_Click(type);
+            screen.ImageImpr_Click();
+        });
+        return;
     }
-    state.counters["pages"] = dialogs->printJobs.empty() ? 0 : dialogs->printJobs.back()->pages;
-    app::screens().unload(Screen::Name);
-    settle();
+    platform::ScopedScriptedDialogs dialogs;
+    K7_ConsJournaux *screen = openWithEveryParcel<K7_ConsJournaux>();
+    for (auto _ : state)
+        timeAction(state, [&] { screen->OptionJournal_Click(type); });
+    state.counters["rows"] = screen->GridJournal->Rows() - 1;
+    state.counters["messages"] = double(dialogs->messages.size()) / double(state.iterations());
+    unloadEveryScreen();
 }
 
 // A report grid of register-like rows printed whole: the time grows with
@@ -151,7 +206,7 @@ void PrintScreen(benchmark::State &state)
 void PrintGridOfRows(benchmark::State &state)
 {
     platform::ScopedScriptedDialogs dialogs;
-    screenbench::freshFarm();
+    screenbench::farmInUse();
     platform::GridModel grid;
     grid.setCols(8);
     grid.setRows(int(state.range(0)) + 1);
@@ -174,19 +229,17 @@ void PrintGridOfRows(benchmark::State &state)
 
 benchmark::internal::Benchmark *measured(benchmark::internal::Benchmark *benchmark)
 {
-    return benchmark->UseManualTime()->Iterations(1)->Repetitions(11)->ReportAggregatesOnly(true)->Unit(
-        benchmark::kMillisecond);
+    benchrun::runs<1, 11>(benchmark);
+    return benchmark->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 void registerBenchmarks()
 {
-    // Every registered screen but the home screen, whose closing ends the
-    // program, and the web page, which reads no farm file.
+    // Every registered screen but the web page, which reads no farm file and
+    // opens a page of the network.
     registerProgramScreens();
     QStringList screens = app::screens().names();
-    screens.removeAll(u"Accueil"_qs);
-    screens.removeAll(u"K7_WebPage"_qs);
-    screens.sort();
+    screens.removeAll(app::K7_WebPage::Name.toString());
     for (const QString &screen : screens)
         measured(benchmark::RegisterBenchmark(("Open/" + screen).toStdString().c_str(),
                                               [screen](benchmark::State &state) {
@@ -198,10 +251,22 @@ void registerBenchmarks()
     measured(benchmark::RegisterBenchmark("CropPlan/CarryOverWholeCampaign", CarryOverWholeCampaign, false));
     measured(benchmark::RegisterBenchmark("CropPlan/CarryOverWholeCampaignNewColours", CarryOverWholeCampaign,
                                           true));
+    for (int type = 0; type < reports::JournalTypeCount; ++type) {
+        // The fertilisation journal is the spreading register's screen.
+        if (reports::JournalType(type) == reports::JournalType::Fertilisation)
+            continue;
+        const std::string name = reports::journalCaption(reports::JournalType(type)).toStdString();
+        measured(benchmark::RegisterBenchmark(("Report/Journal/" + name).c_str(), TypeJournal, type, false));
+        measured(benchmark::RegisterBenchmark(("Print/Journal/" + name).c_str(), TypeJournal, type, true));
+    }
     measured(benchmark::RegisterBenchmark("Print/Register", PrintScreen<parcels::K7_ProposExplParc>));
     measured(benchmark::RegisterBenchmark("Print/CropPlan", PrintScreen<cropplan::K7_EnrAssol>));
-    measured(benchmark::RegisterBenchmark("Print/GridRows", PrintGridOfRows))
-        ->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000);
+    measured(benchmark::RegisterBenchmark("Print/SpreadingRegister", PrintScreen<reports::K7_ConsCahierEpand>));
+    measured(benchmark::RegisterBenchmark("Print/GeneralJournal", PrintScreen<reports::K7_ConsJournalGeneral>));
+    measured(benchmark::RegisterBenchmark("Print/ForecastPlans", PrintScreen<reports::K7_ConsAmendPrev>));
+    measured(benchmark::RegisterBenchmark("Print/TraceabilitySheets", Print<reports::K7_ConsFiches>,
+                                          [](reports::K7_ConsFiches &screen) { screen.CommandImpr_Click(1); }));
+    measured(benchmark::RegisterBenchmark("Print/GridRows", PrintGridOfRows))->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000);
 }
 
 } // namespace
@@ -209,5 +274,5 @@ void registerBenchmarks()
 int main(int argc, char **argv)
 {
     registerBenchmarks();
-    return runOffscreenBenchmarks(argc, argv);
+    return benchrun::runBenchmarks(argc, argv);
 }

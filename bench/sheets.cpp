@@ -2,7 +2,7 @@
 // parcel retained and its "Lecture", one parcel's sheet built from the files,
 // and the sheets of every parcel of the campaign printed to the recording
 // printer (each file read once for the whole print).
-#include "OffscreenBenchmark.h"
+#include "BenchmarkRun.h"
 #include "ScreenBench.h"
 
 #include "app/ProcessState.h"
@@ -27,7 +27,6 @@ std::vector<reports::SheetParcel> campaignParcels()
 void OpenWithEveryParcelRetained(benchmark::State &state)
 {
     screenbench::freshFarm();
-    screenbench::retainEveryParcel();
     screenbench::timeScreenOpen(state, reports::K7_ConsFiches::Name);
 }
 
@@ -76,5 +75,5 @@ BENCHMARK(PrintEverySheet)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return runOffscreenBenchmarks(argc, argv);
+    return benchrun::runBenchmarks(argc, argv);
 }

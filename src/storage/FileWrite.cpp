@@ -17,7 +17,7 @@ namespace storage {
 
 namespace {
 
-bool skipDiskFlush = false;
+int skipDiskFlushScopes = 0;
 
 // A link is replaced through to its target, as the file it stands for.
 QString resolvedTarget(const QString &path)
@@ -53,7 +53,7 @@ std::unique_ptr<QTemporaryFile> writtenTemporary(const QString &target, QByteArr
 // ::syncfs for the whole file system it is on (one flush for a batch).
 bool flushedToDisk(const QString &path, int (*flush)(int))
 {
-    if (skipDiskFlush)
+    if (skipDiskFlushScopes > 0)
         return true;
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY);
     if (descriptor < 0)
@@ -87,12 +87,12 @@ bool putInPlace(QTemporaryFile &temporary, const QString &target)
 
 SkipDiskFlushScope::SkipDiskFlushScope()
 {
-    skipDiskFlush = true;
+    ++skipDiskFlushScopes;
 }
 
 SkipDiskFlushScope::~SkipDiskFlushScope()
 {
-    skipDiskFlush = false;
+    --skipDiskFlushScopes;
 }
 
 bool writeAll(QFileDevice &device, QByteArrayView bytes)

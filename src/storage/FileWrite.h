@@ -33,7 +33,7 @@ bool replaceFiles(const std::vector<FileBytes> &files);
 
 // For data thrown away afterwards (a benchmark's farm): while a scope is
 // alive, whole-file writes skip their flush to disk, which on a busy disk
-// costs far more than the writes; every other check stays. Scopes do not nest.
+// costs far more than the writes; every other check stays. Scopes nest.
 class SkipDiskFlushScope {
 public:
     SkipDiskFlushScope();
