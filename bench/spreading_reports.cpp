@@ -63,10 +63,10 @@ void OpenForecastPlans(benchmark::State &state)
 void MovementsList(benchmark::State &state)
 {
     screenbench::freshFarm();
-    std::size_t rows = 0;
+    platform::GridModel grid;
     for (auto _ : state)
-        rows = reports::BuildAmendmentMovements().size();
-    state.counters["rows"] = double(rows);
+        reports::BuildAmendmentMovements(grid);
+    state.counters["rows"] = grid.Rows() - 1;
 }
 
 void OpenMovements(benchmark::State &state)
