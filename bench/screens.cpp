@@ -159,53 +159,73 @@ void unloadEveryScreen()
     settle();
 }
 
-// A report's print on the recording printer, from its print command until the
-// events settle, with the pages of the job.
-template <typename Screen>
-void Print(benchmark::State &state, const std::function<void(Screen &)> &print)
+// Times `print` once a run on the recording printer, with the pages of its
+// job. Each job is let go once its pages are counted, as a printer lets go of
+// what it has printed, so that runs do not pile up pictures.
+void timePrints(benchmark::State &state, const std::function<void()> &print)
 {
     platform::ScopedScriptedDialogs dialogs;
-    Screen *screen = openWithEveryParcel<Screen>();
+    int pages = 0;
     for (auto _ : state) {
         dialogs->answerPrinter(true);
-        timeAction(state, [&] { print(*screen); });
+        timeAction(state, print);
+        pages = dialogs->printJobs.empty() ? 0 : dialogs->printJobs.back()->pages;
+        dialogs->printJobs.clear();
     }
-    state.counters["pages"] = dialogs->printJobs.empty() ? 0 : dialogs->printJobs.back()->pages;
+    state.counters["pages"] = pages;
+}
+
+// The print command of a report screen opened with every parcel retained,
+// after `prepare` has chosen what it prints.
+template <typename Screen>
+void PrintReport(benchmark::State &state, const std::function<void(Screen &)> &prepare,
+                 const std::function<void(Screen &)> &print)
+{
+    const platform::ScopedScriptedDialogs dialogs;
+    Screen *screen = openWithEveryParcel<Screen>();
+    prepare(*screen);
+    timePrints(state, [&] { print(*screen); });
     unloadEveryScreen();
 }
 
 template <typename Screen>
 void PrintScreen(benchmark::State &state)
 {
-    Print<Screen>(state, [](Screen &screen) { emit control<platform::ImageButton>(&screen, u"ImageImpr")->Click(); });
+    PrintReport<Screen>(state, [](Screen &) {}, [](Screen &screen) {
+        emit control<platform::ImageButton>(&screen, u"ImageImpr")->Click();
+    });
 }
 
-// The journal of one type built as its option is chosen, then, with
-// `printed`, its print.
-void TypeJournal(benchmark::State &state, int type, bool printed)
+void PrintTraceabilitySheets(benchmark::State &state)
 {
-    using reports::K7_ConsJournaux;
-    if (printed) {
-        Print<K7_ConsJournaux>(state, [type](K7_ConsJournaux &screen) {
-            screen.OptionJournal_Click(type);
-            screen.ImageImpr_Click();
-        });
-        return;
-    }
-    platform::ScopedScriptedDialogs dialogs;
-    K7_ConsJournaux *screen = openWithEveryParcel<K7_ConsJournaux>();
+    using reports::K7_ConsFiches;
+    PrintReport<K7_ConsFiches>(state, [](K7_ConsFiches &) {}, [](K7_ConsFiches &screen) {
+        screen.CommandImpr_Click(1);
+    });
+}
+
+// The journal of one type built as its option is chosen, and its print.
+void BuildTypeJournal(benchmark::State &state, int type)
+{
+    const platform::ScopedScriptedDialogs dialogs;
+    auto *screen = openWithEveryParcel<reports::K7_ConsJournaux>();
     for (auto _ : state)
         timeAction(state, [&] { screen->OptionJournal_Click(type); });
     state.counters["rows"] = screen->GridJournal->Rows() - 1;
-    state.counters["messages"] = double(dialogs->messages.size()) / double(state.iterations());
     unloadEveryScreen();
+}
+
+void PrintTypeJournal(benchmark::State &state, int type)
+{
+    using reports::K7_ConsJournaux;
+    PrintReport<K7_ConsJournaux>(state, [type](K7_ConsJournaux &screen) { screen.OptionJournal_Click(type); },
+                                 [](K7_ConsJournaux &screen) { screen.ImageImpr_Click(); });
 }
 
 // A report grid of register-like rows printed whole: the time grows with
 // the pages, the farm's size given as rows.
 void PrintGridOfRows(benchmark::State &state)
 {
-    platform::ScopedScriptedDialogs dialogs;
     screenbench::farmInUse();
     platform::GridModel grid;
     grid.setCols(8);
@@ -215,16 +235,7 @@ void PrintGridOfRows(benchmark::State &state)
         grid.setTextMatrix(row, 2, u" 12.50"_qs);
         grid.setTextMatrix(row, 3, u"Blé tendre d'hiver"_qs);
     }
-    for (auto _ : state) {
-        dialogs->answerPrinter(true);
-        timeAction(state, [&] {
-            app::ReportPrintJob job;
-            job.begin(nullptr);
-            job.PrintGridPages(grid, *job.ReportBanner(u"FICHES PARCELLAIRES    "_qs));
-            job.end();
-        });
-    }
-    state.counters["pages"] = dialogs->printJobs.back()->pages;
+    timePrints(state, [&] { app::printReportGrid(nullptr, grid, u"FICHES PARCELLAIRES    "_qs); });
 }
 
 benchmark::internal::Benchmark *measured(benchmark::internal::Benchmark *benchmark)
@@ -256,17 +267,17 @@ void registerBenchmarks()
         if (reports::JournalType(type) == reports::JournalType::Fertilisation)
             continue;
         const std::string name = reports::journalCaption(reports::JournalType(type)).toStdString();
-        measured(benchmark::RegisterBenchmark(("Report/Journal/" + name).c_str(), TypeJournal, type, false));
-        measured(benchmark::RegisterBenchmark(("Print/Journal/" + name).c_str(), TypeJournal, type, true));
+        measured(benchmark::RegisterBenchmark(("Report/Journal/" + name).c_str(), BuildTypeJournal, type));
+        measured(benchmark::RegisterBenchmark(("Print/Journal/" + name).c_str(), PrintTypeJournal, type));
     }
     measured(benchmark::RegisterBenchmark("Print/Register", PrintScreen<parcels::K7_ProposExplParc>));
     measured(benchmark::RegisterBenchmark("Print/CropPlan", PrintScreen<cropplan::K7_EnrAssol>));
     measured(benchmark::RegisterBenchmark("Print/SpreadingRegister", PrintScreen<reports::K7_ConsCahierEpand>));
     measured(benchmark::RegisterBenchmark("Print/GeneralJournal", PrintScreen<reports::K7_ConsJournalGeneral>));
     measured(benchmark::RegisterBenchmark("Print/ForecastPlans", PrintScreen<reports::K7_ConsAmendPrev>));
-    measured(benchmark::RegisterBenchmark("Print/TraceabilitySheets", Print<reports::K7_ConsFiches>,
-                                          [](reports::K7_ConsFiches &screen) { screen.CommandImpr_Click(1); }));
-    measured(benchmark::RegisterBenchmark("Print/GridRows", PrintGridOfRows))->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000);
+    measured(benchmark::RegisterBenchmark("Print/TraceabilitySheets", PrintTraceabilitySheets));
+    measured(benchmark::RegisterBenchmark("Print/GridRows", PrintGridOfRows))
+        ->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000);
 }
 
 } // namespace
