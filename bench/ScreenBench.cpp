@@ -7,6 +7,7 @@
 #include "cropplan/CropPlanFile.h"
 #include "cropplan/CropPlanParcelRecord.h"
 #include "panel/SelectionFiles.h"
+#include "platform/Printer.h"
 #include "platform/ScriptedDialogs.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,35 @@ bool copyFolder(const QString &from, const QString &to)
     return true;
 }
 
+// A printer that only counts the pages with output.
+class PageCountingPrinter : public platform::Printer {
+public:
+    explicit PageCountingPrinter(std::shared_ptr<int> pages) : m_pages(std::move(pages)) { *m_pages = 0; }
+
+protected:
+    void applyOrientation(Orientation) override {}
+    // An A4 sheet, as the test printer has.
+    int printableHeight() const override { return orientation() == Orientation::Landscape ? 11906 : 16838; }
+    void drawText(int, int, const QString &) override { *m_pages = m_page; }
+    void drawPicture(const QImage &, int, int, const QRect &) override { *m_pages = m_page; }
+    void startPage() override { ++m_page; }
+    bool finish() override { return true; }
+    void cancel() override {}
+
+private:
+    std::shared_ptr<int> m_pages;
+    int m_page = 1;
+};
+
+class PageCountingDialogs : public platform::ScriptedDialogs {
+public:
+    std::unique_ptr<platform::Printer> choosePrinter(QWidget *) override
+    {
+        return std::make_unique<PageCountingPrinter>(pages);
+    }
+    const std::shared_ptr<int> pages = std::make_shared<int>(0);
+};
+
 } // namespace
 
 void settle()
@@ -71,6 +101,17 @@ void timeAction(benchmark::State &state, const std::function<void()> &action)
     action();
     settle();
     state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+}
+
+void timePrints(benchmark::State &state, const std::function<void()> &print)
+{
+    auto counting = std::make_unique<PageCountingDialogs>();
+    const std::shared_ptr<int> pages = counting->pages;
+    std::unique_ptr<platform::Dialogs> previous = platform::setDialogs(std::move(counting));
+    for (auto _ : state)
+        timeAction(state, print);
+    platform::setDialogs(std::move(previous));
+    state.counters["pages"] = *pages;
 }
 
 void timeScreenOpen(benchmark::State &state, QStringView screen)

@@ -33,6 +33,13 @@ void settle();
 // Times `action` and the events it caused, as the iteration's manual time.
 void timeAction(benchmark::State &state, const std::function<void()> &action);
 
+// Times `print` once a run, every print dialog choosing a printer that counts
+// the pages it is sent and keeps nothing of them, as a real printer lets go
+// of each page: the test printer keeps every page's picture, which turns a
+// long print into a measure of memory. The pages of the last print are the
+// "pages" counter; messages take their default button.
+void timePrints(benchmark::State &state, const std::function<void()> &print);
+
 // The benchmark of opening one screen on the farm with every parcel of the
 // campaign retained: show() and the events it caused, timed; every screen is
 // unloaded after each run, outside the timing. The messages shown on the way

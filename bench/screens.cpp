@@ -159,32 +159,15 @@ void unloadEveryScreen()
     settle();
 }
 
-// Times `print` once a run on the recording printer, with the pages of its
-// job. Each job is let go once its pages are counted, as a printer lets go of
-// what it has printed, so that runs do not pile up pictures.
-void timePrints(benchmark::State &state, const std::function<void()> &print)
-{
-    platform::ScopedScriptedDialogs dialogs;
-    int pages = 0;
-    for (auto _ : state) {
-        dialogs->answerPrinter(true);
-        timeAction(state, print);
-        pages = dialogs->printJobs.empty() ? 0 : dialogs->printJobs.back()->pages;
-        dialogs->printJobs.clear();
-    }
-    state.counters["pages"] = pages;
-}
-
 // The print command of a report screen opened with every parcel retained,
 // after `prepare` has chosen what it prints.
 template <typename Screen>
 void PrintReport(benchmark::State &state, const std::function<void(Screen &)> &prepare,
                  const std::function<void(Screen &)> &print)
 {
-    const platform::ScopedScriptedDialogs dialogs;
     Screen *screen = openWithEveryParcel<Screen>();
     prepare(*screen);
-    timePrints(state, [&] { print(*screen); });
+    screenbench::timePrints(state, [&] { print(*screen); });
     unloadEveryScreen();
 }
 
@@ -207,7 +190,6 @@ void PrintTraceabilitySheets(benchmark::State &state)
 // The journal of one type built as its option is chosen, and its print.
 void BuildTypeJournal(benchmark::State &state, int type)
 {
-    const platform::ScopedScriptedDialogs dialogs;
     auto *screen = openWithEveryParcel<reports::K7_ConsJournaux>();
     for (auto _ : state)
         timeAction(state, [&] { screen->OptionJournal_Click(type); });
@@ -235,7 +217,7 @@ void PrintGridOfRows(benchmark::State &state)
         grid.setTextMatrix(row, 2, u" 12.50"_qs);
         grid.setTextMatrix(row, 3, u"Blé tendre d'hiver"_qs);
     }
-    timePrints(state, [&] { app::printReportGrid(nullptr, grid, u"FICHES PARCELLAIRES    "_qs); });
+    screenbench::timePrints(state, [&] { app::printReportGrid(nullptr, grid, u"FICHES PARCELLAIRES    "_qs); });
 }
 
 benchmark::internal::Benchmark *measured(benchmark::internal::Benchmark *benchmark)

@@ -8,7 +8,6 @@
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 #include "panel/PanelDescription.h"
-#include "platform/ScriptedDialogs.h"
 #include "reports/K7_ConsFiches.h"
 #include "reports/SheetFiles.h"
 #include "reports/SheetPrints.h"
@@ -57,13 +56,8 @@ void OneSheet(benchmark::State &state)
 void PrintEverySheet(benchmark::State &state)
 {
     const std::vector<reports::SheetParcel> parcels = campaignParcels();
-    platform::ScopedScriptedDialogs dialogs;
-    for (auto _ : state) {
-        dialogs->answerPrinter(true);
-        reports::printSheets(nullptr, parcels, app::state().CurrentCampaign, 0);
-    }
+    screenbench::timePrints(state, [&] { reports::printSheets(nullptr, parcels, app::state().CurrentCampaign, 0); });
     state.counters["sheets"] = double(parcels.size());
-    state.counters["pages"] = dialogs->printJobs.empty() ? 0 : dialogs->printJobs.back()->pages;
 }
 
 } // namespace
@@ -71,7 +65,7 @@ void PrintEverySheet(benchmark::State &state)
 BENCHMARK(OpenWithEveryParcelRetained)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadingTheFirstSheet)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(OneSheet)->Unit(benchmark::kMillisecond);
-BENCHMARK(PrintEverySheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintEverySheet)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
