@@ -29,10 +29,12 @@
 #include "reports/K7_ConsJournalGeneral.h"
 #include "reports/K7_ConsJournaux.h"
 #include "reports/OperationJournal.h"
+#include "storage/FileWrite.h"
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -121,8 +123,13 @@ void CropPlanCampaignStep(benchmark::State &state)
 // The carry-over of the current campaign: its crops are already the parcels'
 // current crops, so their colour files stay as they are. With `newColours`
 // every colour file is made to differ first, so that all of them are written.
-void CarryOverWholeCampaign(benchmark::State &state, bool newColours)
+// Without `diskFlush` the writes skip their flush to disk: the program's own
+// time, the file system's flush apart.
+void CarryOverWholeCampaign(benchmark::State &state, bool newColours, bool diskFlush)
 {
+    std::optional<storage::SkipDiskFlushScope> noFlush;
+    if (!diskFlush)
+        noFlush.emplace();
     platform::ScopedScriptedDialogs dialogs;
     for (auto _ : state) {
         screenbench::freshFarm();
@@ -241,9 +248,11 @@ void registerBenchmarks()
     measured(benchmark::RegisterBenchmark("CropPlan/EnterOneParcel", CropPlanEnterOne));
     measured(benchmark::RegisterBenchmark("CropPlan/RemoveOneParcel", CropPlanRemoveOne));
     measured(benchmark::RegisterBenchmark("CropPlan/CampaignStep", CropPlanCampaignStep));
-    measured(benchmark::RegisterBenchmark("CropPlan/CarryOverWholeCampaign", CarryOverWholeCampaign, false));
+    measured(benchmark::RegisterBenchmark("CropPlan/CarryOverWholeCampaign", CarryOverWholeCampaign, false, true));
     measured(benchmark::RegisterBenchmark("CropPlan/CarryOverWholeCampaignNewColours", CarryOverWholeCampaign,
-                                          true));
+                                          true, true));
+    measured(benchmark::RegisterBenchmark("CropPlan/CarryOverWholeCampaignNewColours/NoDiskFlush",
+                                          CarryOverWholeCampaign, true, false));
     for (int type = 0; type < reports::JournalTypeCount; ++type) {
         // The fertilisation journal is the spreading register's screen.
         if (reports::JournalType(type) == reports::JournalType::Fertilisation)
