@@ -2,7 +2,11 @@
 // from it, each timed against the common archiver doing the same work in the
 // same run: `zip -r` of the same folders, `unzip` of the same backup. The
 // ratio to the archiver is what counts (the target is 1.5 at most), as both
-// run on the same disk at the same moment.
+// run on the same disk at the same moment. The restore flushes the file
+// system before it swaps the folders in, which unzip never does: it is also
+// compared with unzip followed by the same flush (`sync -f`), and then with
+// the removal of a copy as large as the folders it replaces (`rm -r`), the
+// whole of a restore's work done by the common tools.
 #include "BenchmarkRun.h"
 
 #include "LargeFarm.h"
@@ -18,7 +22,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -95,21 +101,34 @@ void RestoreAgainstUnzip(benchmark::State &state)
     QTemporaryDir place;
     const exchange::CopyOutcome backup = exchange::writeBackup(place.path(), nth(0));
     for (auto _ : state) {
+        // Its three steps as counters too: the copy and check with the flush,
+        // the folders' swap, the removal of the old folders.
         bool restored = false;
-        const double ours = secondsOf([&] {
-            exchange::RestoreStaging staging;
-            restored = staging.stage(backup.path).ok() && staging.swapIn().ok();
-        });
-        const QTemporaryDir unzipped;
+        std::array<double, 3> steps{};
+        std::optional<exchange::RestoreStaging> staging(std::in_place);
+        steps[0] = secondsOf([&] { restored = staging->stage(backup.path).ok(); });
+        steps[1] = secondsOf([&] { restored = restored && staging->swapIn().ok(); });
+        steps[2] = secondsOf([&] { staging.reset(); });
+        const double ours = steps[0] + steps[1] + steps[2];
+        QTemporaryDir unzipped;
         bool done = false;
         const double unzip = secondsOf([&] {
             done = archive(u"unzip"_qs, {u"-q"_qs, backup.path, u"-d"_qs, unzipped.path()}, unzipped.path());
         });
+        const double flush = secondsOf([&] {
+            done = done && archive(u"sync"_qs, {u"-f"_qs, unzipped.path()}, unzipped.path());
+        });
+        const double removal = secondsOf([&] { done = done && archive(u"rm"_qs, {u"-r"_qs, unzipped.path()}, {}); });
         if (!restored || !done) {
             state.SkipWithError(restored ? "unzip failed" : "the restore failed");
             break;
         }
         compare(state, ours, unzip);
+        state.counters["ratio_flushed"] = ours / (unzip + flush);
+        state.counters["ratio_flushed_removed"] = ours / (unzip + flush + removal);
+        state.counters["stage_ms"] = steps[0] * 1e3;
+        state.counters["swap_ms"] = steps[1] * 1e3;
+        state.counters["cleanup_ms"] = steps[2] * 1e3;
     }
 }
 
