@@ -1,7 +1,8 @@
 #include "platform/FlexGrid.h"
 
+#include "support/CpuStopwatch.h"
+
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -186,8 +187,7 @@ TEST_F(FlexGridTest, AClickAfterScrollingFindsTheScrolledRow)
 // A large grid filled cell by cell must not repaint or lay out per cell.
 TEST_F(FlexGridTest, FillingALargeGridIsQuick)
 {
-    QElapsedTimer timer;
-    timer.start();
+    CpuStopwatch timer;
     grid.setCols(30);
     grid.setRows(5001);
     for (int row = 1; row < grid.Rows(); ++row) {
@@ -195,6 +195,6 @@ TEST_F(FlexGridTest, FillingALargeGridIsQuick)
             grid.setTextMatrix(row, col, QStringLiteral("cell"));
     }
     QApplication::processEvents();
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LT(timer.elapsedMs(), 1000);
     EXPECT_EQ(grid.verticalScrollBar()->maximum(), 5000 - 11);
 }
