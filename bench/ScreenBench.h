@@ -10,7 +10,7 @@ namespace benchmark {
 class State;
 }
 
-// What the screen benchmarks share, on top of runOffscreenBenchmarks: every
+// What the screen benchmarks share, on top of benchrun::runBenchmarks: every
 // screen registered, the large farm built once and copied afresh for the
 // benchmarks that write, and the timing of one action from its start until
 // the events it caused have settled (median of runs).
