@@ -8,7 +8,7 @@
 
 namespace {
 
-const QDateTime When(QDate(2026, 3, 9), QTime(7, 5, 4));
+const QDateTime BackedUpAt(QDate(2026, 3, 9), QTime(7, 5, 4));
 
 // What a 600-byte file becomes.
 struct FileChange {
@@ -38,7 +38,7 @@ protected:
 TEST_P(BackupReadBackTest, AFileChangedWhileItIsBackedUpLeavesNoBackup)
 {
     const exchange::CopyOutcome backup =
-        exchange::writeBackup(m_place.path(), When, [this](qint64 done, qint64 total) {
+        exchange::writeBackup(m_place.path(), BackedUpAt, [this](qint64 done, qint64 total) {
             if (done == total)
                 writeBytes(u"Enreg/K7Journal.fic", GetParam().bytes);
             return true;
