@@ -1,6 +1,8 @@
 // The handheld import on the large farm (its journal near the 32,767 a
 // journal can number): reading and checking 1,000 returned rows, a quarter
 // of each kind, and integrating every one of them as one save.
+#include "BenchmarkRun.h"
+
 #include "LargeFarm.h"
 
 #include "app/ProcessState.h"
@@ -14,7 +16,6 @@
 #include "storage/DataPath.h"
 #include "storage/SubPaths.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -123,13 +124,9 @@ void IntegrateAThousandRows(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(IntegrateAThousandRows)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(IntegrateAThousandRows)->Apply(benchrun::runs<2>)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchrun::runBenchmarks(argc, argv);
 }

@@ -11,11 +11,11 @@ namespace storage {
 
 namespace {
 
-bool skipDiskFlush = false;
+int skipDiskFlushScopes = 0;
 
 bool flushedThrough(const QString &path, int (*flush)(int))
 {
-    if (skipDiskFlush)
+    if (skipDiskFlushScopes > 0)
         return true;
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
@@ -29,12 +29,12 @@ bool flushedThrough(const QString &path, int (*flush)(int))
 
 SkipDiskFlushScope::SkipDiskFlushScope()
 {
-    skipDiskFlush = true;
+    ++skipDiskFlushScopes;
 }
 
 SkipDiskFlushScope::~SkipDiskFlushScope()
 {
-    skipDiskFlush = false;
+    --skipDiskFlushScopes;
 }
 
 bool flushFileToDisk(const QString &path)
@@ -49,7 +49,7 @@ bool flushFileSystemToDisk(const QString &path)
 
 bool flushDataToDisk(int descriptor)
 {
-    return skipDiskFlush || ::fdatasync(descriptor) == 0;
+    return skipDiskFlushScopes > 0 || ::fdatasync(descriptor) == 0;
 }
 
 } // namespace storage

@@ -36,7 +36,7 @@ bool replaceFiles(const std::vector<FileBytes> &files);
 // For data thrown away afterwards (a benchmark's farm), or never read back
 // after a power cut (a test): while a scope is alive, nothing is flushed to
 // disk, which on a busy disk costs far more than the writes; every other
-// check stays. Scopes do not nest.
+// check stays. Scopes nest.
 class SkipDiskFlushScope {
 public:
     SkipDiskFlushScope();
