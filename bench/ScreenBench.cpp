@@ -78,7 +78,7 @@ private:
 
 class PageCountingDialogs : public platform::ScriptedDialogs {
 public:
-    std::unique_ptr<platform::Printer> choosePrinter(QWidget *) override
+    std::unique_ptr<platform::Printer> choosePrinter(QWidget *, const platform::PrintRequest &) override
     {
         return std::make_unique<PageCountingPrinter>(pages);
     }
