@@ -1,6 +1,7 @@
 #include "catalogues/AddressBookEditor.h"
 
 #include "app/EntryKeys.h"
+#include "app/SaveRefusal.h"
 #include "basic/Trim.h"
 #include "catalogues/AddressBookRecord.h"
 #include "storage/CountFile.h"
@@ -186,7 +187,7 @@ QString AddressBookEditor::saveMessage(AddressSave outcome) const
     case AddressSave::BookFull:
         return addressbook::BookFullText.toString();
     case AddressSave::WriteFailed:
-        return addressbook::WriteFailedText.toString();
+        return app::failedSaveText(addressbook::WriteFailedText);
     case AddressSave::Saved:
         break;
     }

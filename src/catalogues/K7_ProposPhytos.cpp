@@ -3,6 +3,7 @@
 #include "app/DateBox.h"
 #include "app/EntryKeys.h"
 #include "app/ProcessState.h"
+#include "app/SaveRefusal.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "catalogues/CatalogueReferences.h"
@@ -407,7 +408,7 @@ void K7_ProposPhytos::GridStock_KeyDown(int keyCode, int)
     if (row < 0)
         return;
     if (!m_catalogue.deletePurchaseLine(row, app::state().WorkingDate))
-        refused(this, phyto::LineDeletionFailedText, m_catalogue.purchases().book().deletionTitle);
+        refused(this, app::failedSaveText(phyto::LineDeletionFailedText), m_catalogue.purchases().book().deletionTitle);
     ResetProductCard();
 }
 

@@ -3,6 +3,7 @@
 #include "app/DateBox.h"
 #include "app/EntryKeys.h"
 #include "app/ProcessState.h"
+#include "app/SaveRefusal.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "basic/FormatPicture.h"
@@ -223,7 +224,7 @@ void K7_ProposSem::showSaveOutcome(SeedSave outcome)
         TextSem[0]->setFocus();
         return;
     case SeedSave::ValueTooLong:
-        refused(this, saveMessage(outcome).toString().arg(m_catalogue.refusedValue()), seed::SaveTitle);
+        refused(this, saveMessage(outcome).arg(m_catalogue.refusedValue()), seed::SaveTitle);
         return;
     default:
         refused(this, saveMessage(outcome), seed::SaveTitle);
@@ -348,7 +349,7 @@ void K7_ProposSem::GridStock_KeyDown(int keyCode, int)
         return;
     readCard();
     if (!m_catalogue.deletePurchaseLine(row, app::state().WorkingDate))
-        refused(this, seed::LineDeletionFailedText, m_catalogue.purchases().book().deletionTitle);
+        refused(this, app::failedSaveText(seed::LineDeletionFailedText), m_catalogue.purchases().book().deletionTitle);
     ResetSeedCard();
 }
 

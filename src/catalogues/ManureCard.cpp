@@ -111,7 +111,8 @@ storage::Record manureRecordFromCard(const ManureCard &card, int number, QString
                                      QStringView speciesLetter)
 {
     storage::Record record(M::SlotLength);
-    record.set(M::RecordNumberText, QStringLiteral(" %1").arg(number));
+    // Cut to its field: from 100 on only the first two digits stand there.
+    record.set(M::RecordNumberText, storage::fieldPrefix(M::RecordNumberText, QStringLiteral(" %1").arg(number)));
     record.set(M::UpdateDate, workingDate);
     for (const BoxedField &boxed : BoxedFields)
         record.set(boxed.field, boxOf(card, boxed.box, boxed.index));

@@ -257,7 +257,8 @@ storage::Record phytoRecordFromCard(const PhytoCard &card, int number, QStringVi
     record.fill({0, P::Length}, ' ');
     record.fill({P::BeeFlag.offset, 4}, '\0'); // the bee flag and the spare integer
     record.fill({P::SpareNumber1.offset, 4}, '\0');
-    record.set(P::RecordNoText, QStringLiteral(" %1").arg(number));
+    // Cut to its field: from 100 on only the first two digits stand there.
+    record.set(P::RecordNoText, storage::fieldPrefix(P::RecordNoText, QStringLiteral(" %1").arg(number)));
     record.set(P::UpdateDate, workingDate);
     for (const PhytoBoxedField &boxed : BoxedFields)
         record.set(boxed.field, boxOf(card, boxed.box, boxed.index));

@@ -205,6 +205,8 @@ platform::TextBox *K7_EnrAmendOrgPrev00::addBox(const QString &name, QWidget *pa
     textBox->setObjectName(name);
     textBox->setEnabled(enabled);
     textBox->setMaximumWidth(75);
+    // The figures are read as numbers: no box's text is stored as it stands.
+    textBox->setUnbound();
     m_boxes.insert(name, textBox);
     return textBox;
 }
@@ -871,7 +873,8 @@ void K7_EnrAmendOrgPrev00::Form_Unload(int &)
         boxes.remainingArea = number(u"Text1");
         boxes.baseArea = m_baseArea;
         if (!writeClosingSummaries(m_loadedCampaign, boxes, m_spreadAtLoad))
-            records::parts::critical(this, WriteFailedText, u"Bilan de la fertilisation organique");
+            records::parts::critical(this, outcomeText(SaveOutcome::WriteFailed),
+                                     u"Bilan de la fertilisation organique");
     }
     closeOpenedScreens();
 }

@@ -44,6 +44,9 @@ bool writeLineFile(QStringView subPath, const QStringList &lines)
 
 bool appendLine(QStringView subPath, const QString &line)
 {
+    const std::optional<QByteArray> lineBytes = exactWindows1252(line);
+    if (!lineBytes)
+        return false;
     const QString path = dataPath(subPath);
     QFile file(path);
     const qint64 size = file.exists() ? file.size() : 0;
@@ -57,7 +60,7 @@ bool appendLine(QStringView subPath, const QString &line)
             bytes += toWindows1252(LineEnd);
         file.close();
     }
-    bytes += toWindows1252(line) + toWindows1252(LineEnd);
+    bytes += *lineBytes + toWindows1252(LineEnd);
     // Kept before the file may be created, so that an undo removes a new one.
     if (!keepSlotsBeforeWrite(path, size, bytes.size()) || !file.open(QIODevice::ReadWrite))
         return false;

@@ -18,7 +18,8 @@ std::optional<QString> readTextFile(QStringView subPath)
 
 bool writeTextFile(QStringView subPath, QStringView text)
 {
-    return replaceFile(dataPath(subPath), toWindows1252(text));
+    const std::optional<QByteArray> bytes = exactWindows1252(text);
+    return bytes && replaceFile(dataPath(subPath), *bytes);
 }
 
 } // namespace storage

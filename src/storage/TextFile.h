@@ -11,7 +11,8 @@ namespace storage {
 std::optional<QString> readTextFile(QStringView subPath);
 
 // Writes the file anew through a temporary file in the same folder that then
-// replaces it, so a failed write leaves the old file whole. True on success.
+// replaces it, so a failed write leaves the old file whole. True on success;
+// a text with a character Windows-1252 lacks is refused, nothing written.
 bool writeTextFile(QStringView subPath, QStringView text);
 
 // Every line of a text file ends with carriage return and line feed.

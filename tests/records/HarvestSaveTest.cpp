@@ -50,7 +50,7 @@ protected:
 
     static RetainedParcel parcel(const char *islet, const char *number, const char *surface)
     {
-        return {islet, number, QString("Parcelle ") + number, "", "Céréales", surface};
+        return {islet, number, QString("Parcelle ") + number, "", "Cé", surface};
     }
     storage::Record record(int slot) const
     {

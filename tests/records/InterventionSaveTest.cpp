@@ -32,7 +32,7 @@ protected:
 
     static RetainedParcel parcel(const char *islet, const char *number, const char *surface)
     {
-        return {islet, number, QString("Parcelle ") + number, "Blé", "Céréales", surface};
+        return {islet, number, QString("Parcelle ") + number, "Blé", "Cé", surface};
     }
 
     storage::Record record(int slot) const
