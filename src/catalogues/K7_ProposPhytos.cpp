@@ -311,6 +311,8 @@ void K7_ProposPhytos::ListRisk_KeyDown(int keyCode, int)
 
 void K7_ProposPhytos::ImageSuiteOui_Click()
 {
+    if (!app::acceptedDate(MaskEdBoxDate))
+        return;
     readCard();
     const QString &workingDate = app::state().WorkingDate;
     ProductSave outcome = m_catalogue.saveCard(workingDate);

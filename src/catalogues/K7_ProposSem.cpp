@@ -199,6 +199,8 @@ void K7_ProposSem::GridSem_KeyDown(int keyCode, int)
 
 void K7_ProposSem::ImageSuiteOui_Click()
 {
+    if (!app::acceptedDate(MaskEdBoxDate))
+        return;
     readCard();
     const QString &workingDate = app::state().WorkingDate;
     SeedSave outcome = m_catalogue.save(workingDate);

@@ -222,6 +222,8 @@ void ProductScreen::List1_KeyDown(int keyCode, int)
 
 void ProductScreen::ImageSuiteOui_Click()
 {
+    if (!app::acceptedDate(MaskEdBoxDate))
+        return;
     readCard();
     const QString &workingDate = app::state().WorkingDate;
     ProductSave outcome = products().save(workingDate);
