@@ -418,6 +418,7 @@ QWidget *K7_EnrAmendOrgPrev00::recapitulationFrame()
          QStringLiteral("Frame9bis"), QStringLiteral("bis"), QStringLiteral("Label1007")},
         frame4);
     for (NitrogenPressureGauge *gauge : m_gauges) {
+        gauge->box()->setUnbound(); // a figure worked out, as the boxes above
         m_boxes.insert(gauge->box()->objectName(), gauge->box());
         gauges->addWidget(gauge);
     }

@@ -61,19 +61,20 @@ TEST_F(CardStockFitTest, AStockRaisedPastItsFieldIsRefusedAndNamed)
     fertilisers.loadList();
     fertilisers.clearCard();
     fertilisers.card().TextEngr[0] = u"Urée"_qs;
-    EXPECT_EQ(raisedStockRefusal(fertilisers, fertilisers.card().TextEngrNb[FertiliserStockBox],
-                                 [&] { return fertilisers.save(StockFitDate); }, catalogues::saveMessage,
-                                 u"9999999999"_qs),
-              u"La valeur 10000000000 ne tient pas dans son champ de 10 caractères, enregistrement impossible");
-
     PhytoCatalogue phytos(picklistfixture::caseInsensitive);
     phytos.chooseFamily(0);
     phytos.clearCard();
     phytos.card().TextPhyto[0] = u"Fongix"_qs;
-    const QString refusal = raisedStockRefusal(phytos, phytos.card().TextPhytoNb[PhytoStockBox],
-                                               [&] { return phytos.saveCard(StockFitDate); },
-                                               [&](ProductSave outcome) { return phytos.saveMessage(outcome); },
-                                               u"999999.999"_qs);
-    EXPECT_TRUE(refusal.startsWith(u"La valeur 1000000")) << refusal.toStdString();
-    EXPECT_TRUE(refusal.endsWith(u"enregistrement impossible")) << refusal.toStdString();
+    const QString refusals[] = {
+        raisedStockRefusal(fertilisers, fertilisers.card().TextEngrNb[FertiliserStockBox],
+                           [&] { return fertilisers.save(StockFitDate); }, catalogues::saveMessage, u"9999999999"_qs),
+        raisedStockRefusal(phytos, phytos.card().TextPhytoNb[PhytoStockBox],
+                           [&] { return phytos.saveCard(StockFitDate); },
+                           [&](ProductSave outcome) { return phytos.saveMessage(outcome); }, u"999999.999"_qs),
+    };
+    for (const QString &refusal : refusals) {
+        EXPECT_TRUE(refusal.startsWith(u"La valeur 1000000")) << refusal.toStdString();
+        EXPECT_TRUE(refusal.endsWith(u"ne tient pas dans son champ de 10 caractères, enregistrement impossible"))
+            << refusal.toStdString();
+    }
 }

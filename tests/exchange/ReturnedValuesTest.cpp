@@ -39,7 +39,7 @@ TEST_F(ReturnedValuesTest, ADecimalCommaGivesOneFigureInTheGridTheComputationsAn
     EXPECT_EQ(inter[7], u"02:30"_qs);
     EXPECT_EQ(inter[8], u"2.5"_qs);
     const QStringList sowing = files.grids.sowings.at(0);
-    EXPECT_EQ(sowing[9], u"2.5"_qs);
+    EXPECT_EQ(sowing[8], u"2.5"_qs);
     EXPECT_EQ(sowing[10], u"450.00"_qs);
 
     const storage::Record r = slot(subpath::Interventions, R::SlotLength, 1);

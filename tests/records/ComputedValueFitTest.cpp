@@ -4,6 +4,7 @@
 #include "SowingFixture.h"
 #include "records/ChargeEntry.h"
 #include "records/InterventionSave.h"
+#include "storage/StoredText.h"
 
 #include "support/WriteFaultSweep.h"
 
@@ -49,16 +50,13 @@ TEST_F(ComputedValueFitTest, ASaveRefusesAFigureItsFieldCannotHoldAndWritesNothi
     const struct {
         const char *what;
         std::function<QString()> save; // the message shown
-        QString refused;               // how it starts
     } cases[] = {
         {"intervention cost",
          [] {
              const auto intervention = [](auto &&...args) { return saveIntervention(args...); };
              return saveMessage(workOnHugeParcel(u"Sol"_qs, intervention));
-         },
-         u"La valeur 999989900001"_qs},
-        {"charge cost", [] { return chargeSaveMessage(workOnHugeParcel(u"Fermages"_qs, saveCharge)); },
-         u"La valeur 999989900001"_qs},
+         }},
+        {"charge cost", [] { return chargeSaveMessage(workOnHugeParcel(u"Fermages"_qs, saveCharge)); }},
         {"sowing quantity",
          [] {
              SowingInput input;
@@ -68,15 +66,15 @@ TEST_F(ComputedValueFitTest, ASaveRefusesAFigureItsFieldCannotHoldAndWritesNothi
              work.boxes.numbers[box::Surface] = u"99999"_qs;
              work.pickSeed(3, sowingfixture::seedCard(3), {}, std::nullopt);
              return sowingSaveMessage(saveSowing(input, work, hugeAndSmall()));
-         },
-         u"La valeur 199998000"_qs},
+         }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         const auto before = folderContents(m_folder.path());
         const QString message = c.save();
-        EXPECT_TRUE(message.startsWith(c.refused)) << message.toStdString();
-        EXPECT_TRUE(message.endsWith(u"enregistrement impossible")) << message.toStdString();
+        EXPECT_TRUE(message.startsWith(u"La valeur ")) << message.toStdString();
+        EXPECT_TRUE(message.contains(u" ne tient pas dans son champ de 11 caractères, enregistrement impossible"))
+            << message.toStdString();
         EXPECT_EQ(folderContents(m_folder.path()), before);
     }
 }

@@ -36,7 +36,7 @@ protected:
         input.crop = "Blé tendre";
         input.harvestType = "Moisson";
         input.worker = "Jean";
-        input.qualityNotes = {"Bonne", "Très bonne qualité"};
+        input.qualityNotes = {"Bonne", "Très bonne"}; // as the boxes take them
         input.residueFate = 1;
         work.number(box::Surface) = "0.75";
         work.equipment.boxes.title = "Moissonneuse";

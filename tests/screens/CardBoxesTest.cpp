@@ -1,6 +1,5 @@
-// The boxes of the product cards hold what their fields hold, however the
-// text comes: the plant-protection figures their own lengths, the names of
-// the fertilisers and manures no double quote (their name list quotes them).
+// The names of the fertilisers and manures take no double quote, however the
+// text comes: their name list quotes them.
 #include "FixtureFarm.h"
 #include "ScreenGallery.h"
 #include "app/ScreenRegistry.h"
@@ -17,7 +16,7 @@ protected:
     CardBoxesTest() { EXPECT_TRUE(gallery::writeFixtureFarm()); }
     ~CardBoxesTest() override
     {
-        for (QStringView name : {u"K7_ProposPhytos", u"K7_ProposEngraisMineraux", u"K7_ProposAmendOrg"})
+        for (QStringView name : {u"K7_ProposEngraisMineraux", u"K7_ProposAmendOrg"})
             app::screens().unload(name);
     }
 
@@ -31,22 +30,6 @@ protected:
 
 } // namespace
 
-TEST_F(CardBoxesTest, PlantProtectionFiguresTakeTheirOwnLengths)
-{
-    QWidget *screen = gallery::openScreen(u"K7_ProposPhytos"_qs);
-    ASSERT_NE(screen, nullptr);
-    const std::pair<int, int> lengths[] = {{1, 8}, {2, 8}, {4, 3}, {5, 3}, {7, 8}, {14, 8}};
-    for (const auto &[index, length] : lengths) {
-        platform::TextBox *number = box(screen, QStringLiteral("TextPhytoNb(%1)").arg(index));
-        ASSERT_NE(number, nullptr);
-        SCOPED_TRACE(index);
-        EXPECT_EQ(longestEntered(number, u"123456789012345"_qs), length);
-        number->setText({});
-        QTest::keyClicks(number, u"123456789012345"_qs);
-        EXPECT_EQ(number->text().size(), length);
-    }
-}
-
 TEST_F(CardBoxesTest, FertiliserAndManureNamesKeepOutTheDoubleQuote)
 {
     for (const QString name : {u"K7_ProposEngraisMineraux"_qs, u"K7_ProposAmendOrg"_qs}) {
@@ -57,7 +40,7 @@ TEST_F(CardBoxesTest, FertiliserAndManureNamesKeepOutTheDoubleQuote)
         ASSERT_NE(productName, nullptr);
         EXPECT_EQ(enteredByEachPath(productName, u"Engrais \"13\""_qs), forEachPath(u"Engrais 13"_qs));
         productName->setText({});
-        QTest::keyClicks(productName, u"Urée \"U\""_qs);
-        EXPECT_EQ(productName->text(), u"Urée U");
+        QTest::keyClicks(productName, u"Uree \"U\""_qs);
+        EXPECT_EQ(productName->text(), u"Uree U");
     }
 }

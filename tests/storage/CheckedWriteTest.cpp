@@ -8,6 +8,8 @@
 
 #include "support/ProgramFolderTest.h"
 
+#include <QFile>
+
 namespace {
 
 // A record of two text fields.
@@ -53,6 +55,7 @@ TEST_F(CheckedWriteTest, ARecordWithATextItsFieldCannotHoldWritesNothing)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code.toStdString() + " / " + c.note.toStdString());
         writeBytes(u"Enreg/Sample.fic", QByteArray(CodeAndNote::Length, 'x'));
+        QFile::remove(path(u"Enreg/Other.fic"));
         EXPECT_EQ(file.write(1, record(c.code, c.note)), c.written);
         EXPECT_EQ(file.write({{2, record(c.code, c.note)}}), c.written);
         EXPECT_EQ(storage::rewriteRecordFile(u"Enreg/Other.fic", CodeAndNote::Length, {record(c.code, c.note)}), c.written);
@@ -71,9 +74,9 @@ TEST_F(CheckedWriteTest, TextFilesRefuseACharacterTheyCannotHold)
 {
     makeFolder(u"Propos");
     ASSERT_TRUE(storage::writeTextFile(u"Propos/Note.txt", u"Blé\r\n"));
-    ASSERT_TRUE(storage::appendLine(u"Propos/Lines.txt", u"Orge"));
+    ASSERT_TRUE(storage::appendLine(u"Propos/Lines.txt", u"Orge"_qs));
     EXPECT_FALSE(storage::writeTextFile(u"Propos/Note.txt", u"vent → fort\r\n"));
-    EXPECT_FALSE(storage::appendLine(u"Propos/Lines.txt", u"vent → fort"));
+    EXPECT_FALSE(storage::appendLine(u"Propos/Lines.txt", u"vent → fort"_qs));
     EXPECT_EQ(readBytes(u"Propos/Note.txt"), QByteArray("Bl\xE9\r\n"));
     EXPECT_EQ(readBytes(u"Propos/Lines.txt"), QByteArray("Orge\r\n"));
 }
