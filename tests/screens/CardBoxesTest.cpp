@@ -1,5 +1,5 @@
-// The names of the fertilisers and manures take no double quote, however the
-// text comes: their name list quotes them.
+// The names of the fertilisers take no double quote, however the text
+// comes: their name list quotes them.
 #include "FixtureFarm.h"
 #include "ScreenGallery.h"
 #include "app/ScreenRegistry.h"
@@ -16,7 +16,7 @@ protected:
     CardBoxesTest() { EXPECT_TRUE(gallery::writeFixtureFarm()); }
     ~CardBoxesTest() override
     {
-        for (QStringView name : {u"K7_ProposEngraisMineraux", u"K7_ProposAmendOrg"})
+        for (QStringView name : {u"K7_ProposEngraisMineraux"})
             app::screens().unload(name);
     }
 
@@ -30,9 +30,11 @@ protected:
 
 } // namespace
 
-TEST_F(CardBoxesTest, FertiliserAndManureNamesKeepOutTheDoubleQuote)
+TEST_F(CardBoxesTest, FertiliserNamesKeepOutTheDoubleQuote)
 {
-    for (const QString name : {u"K7_ProposEngraisMineraux"_qs, u"K7_ProposAmendOrg"_qs}) {
+    // The manure card's name box opens once a species is chosen: the test
+    // over every screen covers it by paste and input method.
+    for (const QString name : {u"K7_ProposEngraisMineraux"_qs}) {
         SCOPED_TRACE(name.toStdString());
         QWidget *screen = gallery::openScreen(name);
         ASSERT_NE(screen, nullptr);
