@@ -61,7 +61,7 @@ std::optional<QString> firstUnfitText(std::span<const FieldText> texts)
 QString withDecimalsCut(const QString &number, TextField field)
 {
     const qsizetype point = number.indexOf(u'.');
-    return point >= 0 && point < field.width ? number.left(field.width) : number;
+    return point >= 0 && point <= field.width ? number.left(field.width) : number;
 }
 
 namespace {

@@ -39,8 +39,9 @@ std::optional<QString> firstUnfitText(std::span<const FieldText> texts);
 
 // A number text as its field holds it where the file's own rule cuts it:
 // only decimals fall off ("1234.00" stands as "1234.0" in six characters,
-// 4 / 3 as "1.333333333" in eleven), so the value keeps its whole part; a
-// whole part too long for the field is left whole, for the save to refuse.
+// "123456.00" as "123456", 4 / 3 as "1.333333333" in eleven), so the value
+// keeps its whole part; a whole part too long for the field is left whole,
+// for the save to refuse.
 QString withDecimalsCut(const QString &number, TextField field);
 
 // The checked record write path: every record writer asks this before it
