@@ -155,7 +155,8 @@ storage::Record seedRecordFromCard(const SeedCard &card, QStringView workingDate
         record.set(boxed.field, boxOf(card, boxed.box, boxed.index));
     record.set(S::Stock, stock);
     record.set(S::CropColour, card.CoulCult);
-    record.set(S::CropCode, card.CodeCult);
+    // The crop pick gives the nomenclature's whole code; the card keeps its first two characters.
+    record.set(S::CropCode, storage::fieldPrefix(S::CropCode, card.CodeCult));
     record.set(S::PurchaseDate, card.MaskEdBoxDate);
     for (int box = FirstNeedsBox; box <= LastNeedsBox; ++box)
         record.set(needsField(box), needsText(card.TextSemNb[static_cast<std::size_t>(box)], needsField(box)));
