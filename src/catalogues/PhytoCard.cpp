@@ -281,7 +281,8 @@ storage::Record phytoRecordFromCard(const PhytoCard &card, int number, QStringVi
         record.set(P::SubstanceNames[entry], row[0]);
         record.set(P::SubstanceQuantities[entry],
                    basic::bareNumberText(basic::parseNumber(row[1])));
-        record.set(P::SubstanceUnits[entry], row[2]);
+        // Two characters are kept of the unit: "G/L" stands as "G/".
+        record.set(P::SubstanceUnits[entry], storage::fieldPrefix(P::SubstanceUnits[entry], row[2]));
     }
     for (std::size_t entry = 0; entry < writtenRows(card.GridPhyto); ++entry)
         if (isWritten(card.GridPhyto, entry))
