@@ -34,7 +34,10 @@ protected:
     template <typename Save>
     static InterventionSaveOutcome workOnHugeParcel(const QString &family, Save save)
     {
-        InterventionInput input{.campaign = 2024, .date = u"15/03/2024"_qs, .family = family};
+        InterventionInput input;
+        input.campaign = 2024;
+        input.date = u"15/03/2024"_qs;
+        input.family = family;
         InterventionWork work;
         work.boxes.title = u"Travail"_qs;
         work.boxes.numbers = {u""_qs, u"9999999"_qs, u""_qs, u"99999"_qs, u""_qs, u""_qs};

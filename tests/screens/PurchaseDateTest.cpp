@@ -38,7 +38,7 @@ protected:
 
 TEST_F(PurchaseDateTest, AnImpossibleDateIsRefusedByTheOkPictureAndTheSave)
 {
-    for (const QString name : {u"K7_ProposSem"_qs, u"K7_ProposEngraisMineraux"_qs, u"K7_ProposPhytos"_qs}) {
+    for (const QString &name : {u"K7_ProposSem"_qs, u"K7_ProposEngraisMineraux"_qs, u"K7_ProposPhytos"_qs}) {
         SCOPED_TRACE(name.toStdString());
         QWidget *screen = gallery::openScreen(name);
         ASSERT_NE(screen, nullptr);
@@ -48,7 +48,7 @@ TEST_F(PurchaseDateTest, AnImpossibleDateIsRefusedByTheOkPictureAndTheSave)
         ASSERT_NE(grid, nullptr);
         const int rows = grid->Rows();
 
-        for (const QString image : {u"ImageOKAchat"_qs, u"ImageSuiteOui"_qs}) {
+        for (const QString &image : {u"ImageOKAchat"_qs, u"ImageSuiteOui"_qs}) {
             const auto before = folderContents(m_folder.path());
             date->setText(u"31/02/2024"_qs);
             date->setFocus();
