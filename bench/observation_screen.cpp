@@ -38,7 +38,7 @@ void SaveNoteOnEveryParcel(benchmark::State &state)
         const records::NoteSaveOutcome outcome = records::saveNewNote(
             entry, body, records::note::DefaultFamily, app::state().CurrentCampaign, parcels);
         if (outcome != records::NoteSaveOutcome::Saved) {
-            state.SkipWithError(records::noteSaveMessage(outcome).toString().toStdString().c_str());
+            state.SkipWithError(records::noteSaveMessage(outcome).toStdString().c_str());
             break;
         }
     }

@@ -89,7 +89,7 @@ void timeSave(benchmark::State &state, QStringView counter, const std::function<
         state.ResumeTiming();
         const records::InterventionSaveOutcome outcome = save(retained);
         if (outcome != records::InterventionSaveOutcome::Saved) {
-            state.SkipWithError(records::saveMessage(outcome).toString().toStdString().c_str());
+            state.SkipWithError(records::saveMessage(outcome).toStdString().c_str());
             break;
         }
     }

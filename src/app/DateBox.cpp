@@ -31,14 +31,20 @@ void emptyDateBox(platform::MaskEdBox *box)
 void CheckDateEntry(platform::MaskEdBox *box, QWidget *focusAfterRefusal)
 {
     FocusColours(box, false);
-    if (checkDateText(box->Text()) == DateEntry::Invalid) {
-        platform::beep();
-        emptyDateBox(box);
-        if (focusAfterRefusal)
-            focusAfterRefusal->setFocus();
-        else
-            box->setFocus();
-    }
+    acceptedDate(box, focusAfterRefusal);
+}
+
+bool acceptedDate(platform::MaskEdBox *box, QWidget *focusAfterRefusal)
+{
+    if (checkDateText(box->Text()) != DateEntry::Invalid)
+        return true;
+    platform::beep();
+    emptyDateBox(box);
+    if (focusAfterRefusal)
+        focusAfterRefusal->setFocus();
+    else
+        box->setFocus();
+    return false;
 }
 
 void bindDateBox(platform::MaskEdBox *box, DateBoxEnter enter, QWidget *focusAfterRefusal)

@@ -27,6 +27,10 @@ void emptyDateBox(platform::MaskEdBox *box);
 // Black on white again; an impossible date empties the box with a beep and
 // gives it the focus back. No message is shown.
 void CheckDateEntry(platform::MaskEdBox *box, QWidget *focusAfterRefusal = nullptr);
+// The refusal alone, where a save or an OK picture takes the date: image
+// buttons take no focus, so the box may not have been left yet. False when
+// the date was impossible (the box is then empty and has the focus).
+bool acceptedDate(platform::MaskEdBox *box, QWidget *focusAfterRefusal = nullptr);
 
 // The calendar frame of a screen, hidden until a date button asks for it;
 // the day picked, or the working date, goes into the date box it serves.

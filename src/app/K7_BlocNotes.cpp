@@ -67,6 +67,8 @@ K7_BlocNotes::K7_BlocNotes()
     for (const char *size : {"8", "10", "12", "14", "16"})
         Combo1->AddItem(QString::fromLatin1(size));
     Combo1->setText(QStringLiteral("10"));
+    // A font size for the selection, read as a number.
+    Combo1->setUnbound();
     tools->addWidget(Combo1);
     Label1 = switchLabel(QStringLiteral("Label1"), QStringLiteral("G"));
     Label2 = switchLabel(QStringLiteral("Label2"), QStringLiteral("I"));

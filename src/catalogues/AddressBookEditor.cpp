@@ -1,6 +1,7 @@
 #include "catalogues/AddressBookEditor.h"
 
 #include "app/EntryKeys.h"
+#include "app/SaveRefusal.h"
 #include "basic/Trim.h"
 #include "catalogues/AddressBookRecord.h"
 #include "storage/CountFile.h"
@@ -186,7 +187,7 @@ QString AddressBookEditor::saveMessage(AddressSave outcome) const
     case AddressSave::BookFull:
         return addressbook::BookFullText.toString();
     case AddressSave::WriteFailed:
-        return addressbook::WriteFailedText.toString();
+        return app::failedSaveText(addressbook::WriteFailedText);
     case AddressSave::Saved:
         break;
     }
@@ -288,7 +289,8 @@ AddressSave AddressBookEditor::save(const AddressCard &card)
         stored.set(R::CategoryKey, m_category);
     for (std::size_t box = 0; box < m_member.boxes.size() && box < card.Text.size(); ++box)
         stored.set(m_member.boxes[box].field, card.Text[box]);
-    stored.set(R::Observation, card.observation);
+    // The observation box takes any length; the book keeps its first 200 characters.
+    stored.set(R::Observation, storage::fieldPrefix(R::Observation, card.observation));
     // The record before the counter that makes it part of the book.
     if (!storage::RecordFile(m_member.records, R::SlotLength).write(recordNo, stored)
         || (!m_modifying && !storage::writeCount(m_member.counter, recordNo)))

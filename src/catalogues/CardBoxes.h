@@ -40,6 +40,12 @@ auto &boxOf(Card &card, Box box, int index)
     return card.TextEngrNb[at];
 }
 
+// The fields of one composition line: an element and its percentage.
+struct CompositionFields {
+    storage::TextField element;
+    storage::TextField percent;
+};
+
 // The boxes of each card and the fields they fill, in file order.
 std::span<const BoxedField> fertiliserBoxedFields();
 std::span<const BoxedField> manureBoxedFields();

@@ -1,6 +1,7 @@
 #include "catalogues/ChargeCatalogue.h"
 
 #include "app/EntryKeys.h"
+#include "app/SaveRefusal.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "catalogues/ChargeRecord.h"
@@ -60,17 +61,17 @@ bool allNul(const QString &text)
 
 namespace charges {
 
-QStringView saveMessage(ChargeSave outcome)
+QString saveMessage(ChargeSave outcome)
 {
     switch (outcome) {
     case ChargeSave::NoName:
-        return NoNameText;
+        return NoNameText.toString();
     case ChargeSave::DuplicateName:
-        return DuplicateNameText;
+        return DuplicateNameText.toString();
     case ChargeSave::CatalogueFull:
-        return CatalogueFullText;
+        return CatalogueFullText.toString();
     case ChargeSave::WriteFailed:
-        return WriteFailedText;
+        return app::failedSaveText(WriteFailedText);
     case ChargeSave::Saved:
     case ChargeSave::AskModification:
     case ChargeSave::Declined:

@@ -58,7 +58,7 @@ inline constexpr QStringView DeletionFailedText =
 inline constexpr QStringView ListingTitle = u"CHARGES DIVERSES    ";
 
 // The text of a refusal or failure; empty for the other outcomes.
-QStringView saveMessage(ChargeSave outcome);
+QString saveMessage(ChargeSave outcome);
 
 } // namespace charges
 

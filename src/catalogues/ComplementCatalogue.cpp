@@ -1,5 +1,6 @@
 #include "catalogues/ComplementCatalogue.h"
 
+#include "app/SaveRefusal.h"
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
@@ -60,23 +61,23 @@ bool writeList(const EditorList &list)
 
 namespace complements {
 
-QStringView saveMessage(ComplementSave outcome)
+QString saveMessage(ComplementSave outcome)
 {
     switch (outcome) {
     case ComplementSave::BothAmounts:
-        return BothAmountsText;
+        return BothAmountsText.toString();
     case ComplementSave::NoAmount:
-        return NoAmountText;
+        return NoAmountText.toString();
     case ComplementSave::NoTitle:
-        return NoTitleText;
+        return NoTitleText.toString();
     case ComplementSave::TitleWithQuote:
-        return TitleWithQuoteText;
+        return TitleWithQuoteText.toString();
     case ComplementSave::DuplicateTitle:
-        return DuplicateTitleText;
+        return DuplicateTitleText.toString();
     case ComplementSave::CatalogueFull:
-        return CatalogueFullText;
+        return CatalogueFullText.toString();
     case ComplementSave::WriteFailed:
-        return WriteFailedText;
+        return app::failedSaveText(WriteFailedText);
     case ComplementSave::Saved:
     case ComplementSave::AskModification:
     case ComplementSave::Declined:

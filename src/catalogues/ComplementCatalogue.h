@@ -66,7 +66,7 @@ inline constexpr QStringView DeletionFailedText =
 inline constexpr QStringView ListingTitle = u"COMPLEMENTS DE RECOLTES    ";
 
 // The text of a refusal or failure; empty for the other outcomes.
-QStringView saveMessage(ComplementSave outcome);
+QString saveMessage(ComplementSave outcome);
 
 } // namespace complements
 

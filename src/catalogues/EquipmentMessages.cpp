@@ -1,8 +1,10 @@
 #include "catalogues/EquipmentMessages.h"
 
+#include "app/SaveRefusal.h"
+
 namespace catalogues {
 
-QStringView saveMessage(EquipmentSave outcome)
+QString saveMessage(EquipmentSave outcome)
 {
     switch (outcome) {
     case EquipmentSave::Saved:
@@ -10,25 +12,25 @@ QStringView saveMessage(EquipmentSave outcome)
     case EquipmentSave::Declined:
         return {};
     case EquipmentSave::NoName:
-        return matos::NoNameText;
+        return matos::NoNameText.toString();
     case EquipmentSave::NameWithQuote:
-        return matos::NameWithQuoteText;
+        return matos::NameWithQuoteText.toString();
     case EquipmentSave::DuplicateName:
-        return matos::DuplicateNameText;
+        return matos::DuplicateNameText.toString();
     case EquipmentSave::ValueTooLong:
-        return matos::ValueTooLongText;
+        return matos::ValueTooLongText.toString();
     case EquipmentSave::CardRemoved:
-        return matos::CardRemovedText;
+        return matos::CardRemovedText.toString();
     case EquipmentSave::CatalogueFull:
-        return matos::CatalogueFullText;
+        return matos::CatalogueFullText.toString();
     case EquipmentSave::PairTimeOutOfRange:
-        return matos::PairTimeOutOfRangeText;
+        return matos::PairTimeOutOfRangeText.toString();
     case EquipmentSave::LineFileFull:
-        return matos::LineFileFullText;
+        return matos::LineFileFullText.toString();
     case EquipmentSave::FolderMissing:
-        return matos::FolderMissingText;
+        return matos::FolderMissingText.toString();
     case EquipmentSave::WriteFailed:
-        return matos::WriteFailedText;
+        return app::failedSaveText(matos::WriteFailedText);
     }
     return {};
 }

@@ -74,6 +74,6 @@ inline constexpr QStringView DeletionFailedText =
 
 // The text of a refusal or failure; empty for Saved, AskModification and
 // Declined.
-QStringView saveMessage(EquipmentSave outcome);
+QString saveMessage(EquipmentSave outcome);
 
 } // namespace catalogues

@@ -263,7 +263,7 @@ void EquipmentScreen::showSaveOutcome(EquipmentSave outcome)
         MatosText[0]->setFocus();
         return;
     case EquipmentSave::ValueTooLong:
-        refused(this, saveMessage(outcome).toString().arg(*unfitValue(m_catalogue.card())),
+        refused(this, saveMessage(outcome).arg(*unfitValue(m_catalogue.card())),
                 matos::SaveTitle);
         return;
     default:

@@ -286,6 +286,7 @@ QWidget *EquipmentScreen::pairingFrame()
         if (time) {
             box->setMaxLength(2);
             box->setFixedWidth(40);
+            box->setUnbound(); // hours and minutes, whole numbers
         } else {
             box->setStored(platform::storedIn(index == 0 ? TractorPairRecord::MatAssosCoutH
                                                          : TractorPairRecord::MatAssosCoutHa));

@@ -46,7 +46,7 @@ K7_ProposAmendOrg::K7_ProposAmendOrg()
     columns->addWidget(productColumn(HelpDocument.toString(), speciesFrame()));
     columns->addWidget(cardFrame(), 1);
     columns->addWidget(supplyFrame());
-    declareStoredFields(manureBoxedFields(), M::Content);
+    declareStoredFields(manureBoxedFields(), M::Content, {M::CompositionElement[0], M::CompositionPercent[0]});
     bindBoxes();
 }
 

@@ -3,6 +3,7 @@
 #include "app/DateBox.h"
 #include "app/EntryKeys.h"
 #include "app/ProcessState.h"
+#include "app/SaveRefusal.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "catalogues/CatalogueReferences.h"
@@ -166,7 +167,7 @@ void K7_ProposEngraisMineraux::GridStock_KeyDown(int keyCode, int)
         return;
     readCard();
     if (!m_catalogue.deletePurchaseLine(row, app::state().WorkingDate))
-        refused(this, fertiliser::LineDeletionFailedText,
+        refused(this, app::failedSaveText(fertiliser::LineDeletionFailedText),
                 m_catalogue.purchases().book().deletionTitle);
     ClearFertiliserCard();
 }

@@ -47,7 +47,8 @@ K7_ProposEngraisMineraux::K7_ProposEngraisMineraux()
     card->addWidget(cardFrame());
     card->addWidget(purchaseFrame());
     columns->addLayout(card, 1);
-    declareStoredFields(fertiliserBoxedFields(), F::Content);
+    declareStoredFields(fertiliserBoxedFields(), F::Content,
+                        {F::CompositionElements[0], F::CompositionPercents[0]});
     bindBoxes();
 }
 

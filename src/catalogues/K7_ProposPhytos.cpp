@@ -3,6 +3,7 @@
 #include "app/DateBox.h"
 #include "app/EntryKeys.h"
 #include "app/ProcessState.h"
+#include "app/SaveRefusal.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "catalogues/CatalogueReferences.h"
@@ -310,6 +311,8 @@ void K7_ProposPhytos::ListRisk_KeyDown(int keyCode, int)
 
 void K7_ProposPhytos::ImageSuiteOui_Click()
 {
+    if (!app::acceptedDate(MaskEdBoxDate))
+        return;
     readCard();
     const QString &workingDate = app::state().WorkingDate;
     ProductSave outcome = m_catalogue.saveCard(workingDate);
@@ -407,7 +410,7 @@ void K7_ProposPhytos::GridStock_KeyDown(int keyCode, int)
     if (row < 0)
         return;
     if (!m_catalogue.deletePurchaseLine(row, app::state().WorkingDate))
-        refused(this, phyto::LineDeletionFailedText, m_catalogue.purchases().book().deletionTitle);
+        refused(this, app::failedSaveText(phyto::LineDeletionFailedText), m_catalogue.purchases().book().deletionTitle);
     ResetProductCard();
 }
 

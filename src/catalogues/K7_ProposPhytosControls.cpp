@@ -7,6 +7,7 @@
 #include "catalogues/CatalogueScreenParts.h"
 #include "catalogues/PhytoProductRecord.h"
 #include "catalogues/PickListWindow.h"
+#include "catalogues/PurchaseLineRecord.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/Label.h"
@@ -18,6 +19,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 // The controls of the plant-protection catalogue screen and where they stand.
 
@@ -261,19 +264,32 @@ QWidget *K7_ProposPhytos::purchaseFrame()
 // Each box takes no more than its field holds.
 void K7_ProposPhytos::declareStoredTexts()
 {
-    const std::pair<platform::TextBox *, storage::TextField> boxes[] = {
-        {TextPhyto[2], P::InvoiceRef},
-        {TextPhytoNb[PhytoAuthorisationBox], P::AuthorisationNo},
-        {TextPhytoNb[PhytoDoseBox], P::DosePerHa},
-        {TextPhytoNb[PhytoUnitPriceBox], P::UnitPrice},
-        {TextPhytoNb[PhytoCostBox], P::CostPerHa},
-        {TextPhytoNb[PhytoStockBox], P::Stock},
-        {TextPhytoNb[PhytoSprayVolumeBox], P::SprayVolume},
-        {TextStockage[0], P::StorageType},
-        {TextStockage[1], P::StorageLocation},
+    using L = PurchaseLineRecord;
+    // The dose and the spray volume take 8 characters of their fields.
+    const std::tuple<platform::TextBox *, storage::TextField, int> boxes[] = {
+        {TextPhyto[2], P::InvoiceRef, 0},
+        {TextPhytoNb[PhytoAuthorisationBox], P::AuthorisationNo, 0},
+        {TextPhytoNb[1], P::SubstanceQuantities[0], 0},
+        {TextPhytoNb[PhytoDoseBox], P::DosePerHa, 8},
+        {TextPhytoNb[PhytoUnitPriceBox], P::UnitPrice, 0},
+        {TextPhytoNb[PhytoCostBox], P::CostPerHa, 0},
+        {TextPhytoNb[PhytoContentBox], L::UnitContent, 0},
+        {TextPhytoNb[PhytoCountBox], L::PackageCount, 0},
+        {TextPhytoNb[PhytoStockBox], P::Stock, 0},
+        {TextPhytoNb[PhytoSprayVolumeBox], P::SprayVolume, 8},
+        {TextStockage[0], P::StorageType, 0},
+        {TextStockage[1], P::StorageLocation, 0},
     };
-    for (const auto &[box, field] : boxes)
-        box->setStored(platform::storedIn(field));
+    for (const auto &[box, field, limit] : boxes)
+        box->setStored(platform::storedIn(field).upTo(limit));
+    // The use's dose is stored as a number, its delays and counts as whole
+    // numbers, and the total only adds to the stock; the DAR and the DRB take
+    // 3 characters, the dose 8.
+    const std::pair<int, int> numbers[] = {{2, 8}, {3, 0}, {4, 3}, {5, 3}, {6, 0}, {PhytoTotalBox, 0}};
+    for (const auto &[index, limit] : numbers) {
+        TextPhytoNb[index]->setMaxLength(limit);
+        TextPhytoNb[index]->setUnbound();
+    }
     const std::pair<int, storage::TextField> combos[] = {
         {0, P::Maker},      {1, P::Formulation},  {2, P::Toxicity},   {10, P::Supplier},
         {11, P::Prescriber}, {12, P::StorageName}, {13, P::Equipment}, {14, P::Uses[0].Crop},
@@ -281,6 +297,7 @@ void K7_ProposPhytos::declareStoredTexts()
         {5, P::SubstanceNames[0]}, {6, P::Targets[0]}};
     for (const auto &[index, field] : combos)
         ComboPhyto[index]->setStored(platform::storedIn(field));
+    ComboPhyto[7]->setUnbound(); // never shown, no role
     RichTextPhyto->setStored(storage::TextStore::Field);
 }
 

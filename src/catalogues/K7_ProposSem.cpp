@@ -3,6 +3,7 @@
 #include "app/DateBox.h"
 #include "app/EntryKeys.h"
 #include "app/ProcessState.h"
+#include "app/SaveRefusal.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "basic/FormatPicture.h"
@@ -198,6 +199,8 @@ void K7_ProposSem::GridSem_KeyDown(int keyCode, int)
 
 void K7_ProposSem::ImageSuiteOui_Click()
 {
+    if (!app::acceptedDate(MaskEdBoxDate))
+        return;
     readCard();
     const QString &workingDate = app::state().WorkingDate;
     SeedSave outcome = m_catalogue.save(workingDate);
@@ -223,7 +226,7 @@ void K7_ProposSem::showSaveOutcome(SeedSave outcome)
         TextSem[0]->setFocus();
         return;
     case SeedSave::ValueTooLong:
-        refused(this, saveMessage(outcome).toString().arg(m_catalogue.refusedValue()), seed::SaveTitle);
+        refused(this, saveMessage(outcome).arg(m_catalogue.refusedValue()), seed::SaveTitle);
         return;
     default:
         refused(this, saveMessage(outcome), seed::SaveTitle);
@@ -348,7 +351,7 @@ void K7_ProposSem::GridStock_KeyDown(int keyCode, int)
         return;
     readCard();
     if (!m_catalogue.deletePurchaseLine(row, app::state().WorkingDate))
-        refused(this, seed::LineDeletionFailedText, m_catalogue.purchases().book().deletionTitle);
+        refused(this, app::failedSaveText(seed::LineDeletionFailedText), m_catalogue.purchases().book().deletionTitle);
     ResetSeedCard();
 }
 

@@ -154,6 +154,8 @@ QWidget *K7_ProposSem::cardFrame()
     }
     CodeCult->setObjectName(QStringLiteral("CodeCult"));
     CoulCult->setObjectName(QStringLiteral("CoulCult"));
+    CodeCult->setStored(platform::storedIn(SeedRecord::CropCode));
+    CoulCult->setStored(platform::storedIn(SeedRecord::CropColour));
 
     auto *densities = new platform::Frame(frame);
     densities->setObjectName(QStringLiteral("Frame1"));

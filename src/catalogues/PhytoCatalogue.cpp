@@ -120,7 +120,7 @@ QString PhytoCatalogue::saveMessage(ProductSave outcome) const
         return phyto::NumberOutOfRangeText.toString().arg(
             firstOutOfRangeNumber(m_card).value_or(QString()));
     default:
-        return catalogues::saveMessage(outcome).toString();
+        return catalogues::saveMessage(outcome);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "storage/DeletionMark.h"
 #include "storage/FileWrite.h"
 #include "storage/RecordFile.h"
+#include "storage/StoredText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -146,7 +147,8 @@ bool rewritePickList(QStringView subPath, int firstSlot,
                      const std::vector<storage::Record> &records)
 {
     const qint64 lastSlot = records.empty() ? 0 : firstSlot - 1 + qint64(records.size());
-    if (firstSlot < 1 || lastSlot > std::numeric_limits<qint16>::max())
+    if (firstSlot < 1 || lastSlot > std::numeric_limits<qint16>::max()
+        || !std::all_of(records.begin(), records.end(), storage::mayWrite))
         return false;
     QByteArray bytes;
     if (!records.empty()) {

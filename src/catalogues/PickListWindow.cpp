@@ -1,6 +1,7 @@
 #include "catalogues/PickListWindow.h"
 
 #include "app/EntryKeys.h"
+#include "app/SaveRefusal.h"
 #include "app/ScreenHelpers.h"
 #include "catalogues/PickListItem.h"
 #include "platform/Collation.h"
@@ -134,7 +135,7 @@ bool PickListWindow::confirm(QStringView question, QStringView title)
 void PickListWindow::reportWriteFailure(QStringView title)
 {
     platform::beep();
-    platform::msgBox(this, WriteFailedText.toString(), platform::MsgButtons::Ok,
+    platform::msgBox(this, app::failedSaveText(WriteFailedText), platform::MsgButtons::Ok,
                      platform::MsgIcon::Critical, title.toString());
 }
 

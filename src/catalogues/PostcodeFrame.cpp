@@ -36,6 +36,7 @@ PostcodeFrame::PostcodeFrame(QWidget *parent) : platform::Frame(parent)
     layout->addWidget(finderLabel(this, 2, QStringLiteral("Ville")), 0, 0);
     TextCP = new platform::TextBox(this);
     TextCP->setObjectName(QStringLiteral("TextCP"));
+    TextCP->setUnbound(); // what the finder looks for
     layout->addWidget(TextCP, 0, 1);
     layout->addWidget(finderLabel(this, 1, QStringLiteral("ou Département")), 0, 2);
     ComboCP = new platform::ComboBox(this, platform::ComboBox::DropDownList);

@@ -1,12 +1,13 @@
 #include "catalogues/ProductCatalogue.h"
 
+#include "app/SaveRefusal.h"
 #include "storage/SaveUndo.h"
 
 #include <limits>
 
 namespace catalogues {
 
-QStringView saveMessage(ProductSave outcome)
+QString saveMessage(ProductSave outcome)
 {
     switch (outcome) {
     case ProductSave::Saved:
@@ -16,17 +17,17 @@ QStringView saveMessage(ProductSave outcome)
     case ProductSave::NumberOutOfRange:
         return {};
     case ProductSave::NoName:
-        return product::NoNameText;
+        return product::NoNameText.toString();
     case ProductSave::QuoteInName:
-        return product::QuoteInNameText;
+        return product::QuoteInNameText.toString();
     case ProductSave::DuplicateName:
-        return product::DuplicateText;
+        return product::DuplicateText.toString();
     case ProductSave::CatalogueFull:
-        return product::CatalogueFullText;
+        return product::CatalogueFullText.toString();
     case ProductSave::LineFileFull:
-        return product::LineFileFullText;
+        return product::LineFileFullText.toString();
     case ProductSave::WriteFailed:
-        return product::WriteFailedText;
+        return app::failedSaveText(product::WriteFailedText);
     }
     return {};
 }

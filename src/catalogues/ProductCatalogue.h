@@ -45,7 +45,7 @@ inline constexpr QStringView DeletionFailedText =
     u"La liste n'a pas pu être écrite, la suppression n'est pas faite";
 } // namespace product
 
-QStringView saveMessage(ProductSave outcome);
+QString saveMessage(ProductSave outcome);
 QStringView saveTitle(ProductSave outcome);
 
 // A catalogue of products found through a name list (the mineral

@@ -123,7 +123,8 @@ QWidget *ProductScreen::dateBox(QWidget *parent)
 }
 
 void ProductScreen::declareStoredFields(std::span<const BoxedField> fields,
-                                        std::span<const storage::TextField> contents)
+                                        std::span<const storage::TextField> contents,
+                                        CompositionFields composition)
 {
     QHash<int, storage::TextField> widest; // by box kind and index
     for (const BoxedField &boxed : fields) {
@@ -140,7 +141,8 @@ void ProductScreen::declareStoredFields(std::span<const BoxedField> fields,
             ComboEngr[index]->setStored(stored);
             break;
         case Box::TextEngr:
-            TextEngr[index]->setStored(stored);
+            // The name also stands in the name list, between double quotes.
+            TextEngr[index]->setStored(index == 0 ? platform::quotedValue(stored.width) : stored);
             break;
         case Box::TextEngrNb:
             TextEngrNb[index]->setStored(stored);
@@ -158,6 +160,8 @@ void ProductScreen::declareStoredFields(std::span<const BoxedField> fields,
     }
     for (std::size_t element = 0; element < contents.size(); ++element)
         TextCompo[int(element)]->setStored(platform::storedIn(contents[element]));
+    ComboEngr[5]->setStored(platform::storedIn(composition.element));
+    TextEngrNb[PercentBox]->setStored(platform::storedIn(composition.percent));
 }
 
 void ProductScreen::bindProductControls()
@@ -218,6 +222,8 @@ void ProductScreen::List1_KeyDown(int keyCode, int)
 
 void ProductScreen::ImageSuiteOui_Click()
 {
+    if (!app::acceptedDate(MaskEdBoxDate))
+        return;
     readCard();
     const QString &workingDate = app::state().WorkingDate;
     ProductSave outcome = products().save(workingDate);

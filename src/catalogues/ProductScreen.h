@@ -89,9 +89,12 @@ protected:
     void showDate(const QString &date);
     QString dateText() const;
     // Each box declares the field it fills (the widest where it fills two),
-    // so that it keeps out what the field cannot hold.
+    // so that it keeps out what the field cannot hold: the name, which the
+    // name list quotes, keeps out the double quote too; the composition's
+    // element and percentage take the widths of the composition lines.
     void declareStoredFields(std::span<const BoxedField> fields,
-                             std::span<const storage::TextField> contents);
+                             std::span<const storage::TextField> contents,
+                             CompositionFields composition);
     // The focus, key and click handlers of the shared controls; the save
     // and cancel images are found by name.
     void bindProductControls();

@@ -1,5 +1,6 @@
 #include "catalogues/PurchaseGrid.h"
 
+#include "app/DateBox.h"
 #include "app/EntryKeys.h"
 #include "catalogues/CatalogueScreenParts.h"
 #include "catalogues/GridColumns.h"
@@ -118,6 +119,8 @@ int PurchaseGrid::selectedRow(std::size_t rowCount) const
 
 void PurchaseGrid::addPurchase(PurchaseLines &lines, const PurchaseBoxes &boxes)
 {
+    if (!app::acceptedDate(boxes.date))
+        return;
     const std::optional<QString> stock =
         lines.add({boxes.date->Text(), boxes.unitPrice->Text(), boxes.content->Text(),
                    boxes.count->Text(), boxes.total->Text(), boxes.supplier->Text(),

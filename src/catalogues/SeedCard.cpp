@@ -93,6 +93,11 @@ double valueOf(QStringView text)
 
 } // namespace
 
+QString needsText(QStringView box, storage::TextField field)
+{
+    return storage::withDecimalsCut(basic::formatNumber(valueOf(box), u"0.00"), field);
+}
+
 std::optional<storage::TextField> seedField(SeedBox box, int index)
 {
     if (box == SeedBox::TextSemNb && index >= FirstNeedsBox && index <= LastNeedsBox)
@@ -150,11 +155,11 @@ storage::Record seedRecordFromCard(const SeedCard &card, QStringView workingDate
         record.set(boxed.field, boxOf(card, boxed.box, boxed.index));
     record.set(S::Stock, stock);
     record.set(S::CropColour, card.CoulCult);
-    record.set(S::CropCode, card.CodeCult);
+    // The crop pick gives the nomenclature's whole code; the card keeps its first two characters.
+    record.set(S::CropCode, storage::fieldPrefix(S::CropCode, card.CodeCult));
     record.set(S::PurchaseDate, card.MaskEdBoxDate);
     for (int box = FirstNeedsBox; box <= LastNeedsBox; ++box)
-        record.set(needsField(box),
-                   basic::formatNumber(valueOf(card.TextSemNb[static_cast<std::size_t>(box)]), u"0.00"));
+        record.set(needsField(box), needsText(card.TextSemNb[static_cast<std::size_t>(box)], needsField(box)));
     for (storage::TextField spare : {S::Spare1, S::Spare2, S::Spare3, S::Spare4})
         record.fill(spare, ' ');
     record.set(S::KindLetter, u"S");

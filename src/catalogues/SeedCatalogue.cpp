@@ -1,5 +1,6 @@
 #include "catalogues/SeedCatalogue.h"
 
+#include "app/SaveRefusal.h"
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
@@ -31,7 +32,7 @@ QString shown(const storage::Record &record, storage::TextField field)
 
 } // namespace
 
-QStringView saveMessage(SeedSave outcome)
+QString saveMessage(SeedSave outcome)
 {
     switch (outcome) {
     case SeedSave::Saved:
@@ -39,17 +40,17 @@ QStringView saveMessage(SeedSave outcome)
     case SeedSave::Declined:
         return {};
     case SeedSave::NoCrop:
-        return seed::NoCropText;
+        return seed::NoCropText.toString();
     case SeedSave::DuplicateCrop:
-        return seed::DuplicateCropText;
+        return seed::DuplicateCropText.toString();
     case SeedSave::ValueTooLong:
-        return seed::ValueTooLongText;
+        return seed::ValueTooLongText.toString();
     case SeedSave::CatalogueFull:
-        return seed::CatalogueFullText;
+        return seed::CatalogueFullText.toString();
     case SeedSave::LineFileFull:
-        return seed::LineFileFullText;
+        return seed::LineFileFullText.toString();
     case SeedSave::WriteFailed:
-        return seed::WriteFailedText;
+        return app::failedSaveText(seed::WriteFailedText);
     }
     return {};
 }

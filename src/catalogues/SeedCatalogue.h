@@ -62,7 +62,7 @@ inline constexpr QStringView LineDeletionFailedText =
     u"L'achat et le stock de la Semence n'ont pas pu être écrits entièrement";
 } // namespace seed
 
-QStringView saveMessage(SeedSave outcome);
+QString saveMessage(SeedSave outcome);
 
 // The seed catalogue without its window: the seed list, the card on screen
 // with its purchases, and the stored card it was loaded from. The screen puts

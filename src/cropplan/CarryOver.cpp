@@ -1,5 +1,6 @@
 #include "cropplan/CarryOver.h"
 
+#include "app/SaveRefusal.h"
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/WholeNumbers.h"
@@ -115,7 +116,7 @@ CropPlanMessage carryOverMessage(CarryOverOutcome outcome, qint16 listTarget,
     case CarryOverOutcome::PlanFull:
         return {PlanFullText.toString(), title};
     case CarryOverOutcome::WriteFailed:
-        return {WriteFailedText.toString(), title};
+        return {app::failedSaveText(WriteFailedText), title};
     case CarryOverOutcome::Done:
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "app/EntryKeys.h"
 #include "app/ProcessState.h"
+#include "app/SaveRefusal.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "basic/NumberText.h"
@@ -102,7 +103,8 @@ void K7_AssolGroupes::ImageGroupesOui_Click()
     if (outcome != GroupCreation::Done) {
         platform::beep();
         platform::msgBox(this,
-                         (outcome == GroupCreation::GroupsFull ? GroupsFullText : GroupWriteFailedText).toString(),
+                         outcome == GroupCreation::GroupsFull ? GroupsFullText.toString()
+                                                              : app::failedSaveText(GroupWriteFailedText),
                          platform::MsgButtons::Ok, platform::MsgIcon::Critical, GroupsTitle.toString());
     }
     LoadGroups();

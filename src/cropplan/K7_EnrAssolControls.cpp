@@ -228,6 +228,7 @@ QWidget *K7_EnrAssol::declarationPart()
         layout->addWidget(TextNbDeclar.add(k, FrameDeclar), 4 + k, 1);
     }
     TextNbDeclar[0]->setStored(platform::storedIn(CropPlanParcelRecord::VarietyCode));
+    TextNbDeclar[1]->setUnbound(); // the nut trees, a whole number
     CheckIrrig = new platform::CheckBox(FrameDeclar);
     CheckIrrig->setObjectName(QStringLiteral("CheckIrrig"));
     CheckIrrig->setCaption(QStringLiteral("Aide aux Surfaces Irriguées"));

@@ -1,5 +1,6 @@
 #include "cropplan/ParcelEntry.h"
 
+#include "app/SaveRefusal.h"
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
@@ -107,12 +108,13 @@ CropPlanMessage entryMessage(EntryOutcome outcome)
         case EntryOutcome::PlanFull:
             return PlanFullText;
         case EntryOutcome::WriteFailed:
-            return WriteFailedText;
         case EntryOutcome::Done:
             break;
         }
         return {};
     }();
+    if (outcome == EntryOutcome::WriteFailed)
+        return {app::failedSaveText(WriteFailedText), EntryTitle.toString()};
     if (text.isEmpty())
         return {};
     return {text.toString(), EntryTitle.toString()};

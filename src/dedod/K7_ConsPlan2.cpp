@@ -1,6 +1,8 @@
 #include "dedod/K7_ConsPlan2.h"
 
 #include "app/ProcessState.h"
+#include "app/SaveRefusal.h"
+#include "dedod/PlanMessages.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/Dialogs.h"
 #include "storage/SaveUndo.h"
@@ -90,7 +92,7 @@ void K7_ConsPlan2::ImageSuiteOui_Click()
     if (!confirmed(this, QStringLiteral("Confirmation des Modifications"), SaveTitle))
         return;
     if (!saveModifiedPlan2(plan, m_recorded, app::state().WorkingDate)) {
-        refuse(QStringLiteral("Le plan n'a pas pu être enregistré."), SaveTitle);
+        refuse(app::failedSaveText(PlanWriteFailedText), SaveTitle);
         return;
     }
     close();

@@ -1,7 +1,9 @@
 #include "dedod/K7_EnrPlan2.h"
 
 #include "app/ProcessState.h"
+#include "app/SaveRefusal.h"
 #include "app/ScreenRegistry.h"
+#include "dedod/PlanMessages.h"
 #include "panel/ParcelSelectionPanel.h"
 
 #include <QCoreApplication>
@@ -73,7 +75,7 @@ void K7_EnrPlan2::ImageSuiteOui_Click()
         return;
     }
     if (!saveNewPlan2(plan, app::state().WorkingDate)) {
-        refuse(QStringLiteral("Le plan n'a pas pu être enregistré."));
+        refuse(app::failedSaveText(PlanWriteFailedText));
         return;
     }
     close();

@@ -169,6 +169,7 @@ private:
     QWidget *resultFrames();
     QWidget *planFrame();
     platform::TextBox *addBox(int index, QWidget *parent);
+    void declareStoredTexts();
     void connectBoxes();
 
     void setBox(int index, const QString &text);

@@ -3,9 +3,11 @@
 #include "app/DateBox.h"
 #include "app/EntryKeys.h"
 #include "app/ScreenRegistry.h"
+#include "dedod/ForecastPlanBalanceRecord.h"
 #include "platform/Frame.h"
 #include "platform/ListBox.h"
 #include "platform/MenuItem.h"
+#include "platform/TextGuard.h"
 #include "register/SoilAnalysis.h"
 
 #include <QGridLayout>
@@ -98,7 +100,25 @@ Plan1Form::Plan1Form(QWidget *screen) : QWidget(screen), m_screen(screen)
     FrameCalendrier->adjustSize();
     FrameCalendrier->move(10, 60);
     FrameCalendrier->hide();
+    declareStoredTexts();
     connectBoxes();
+}
+
+// The texts go into the balance record; every figure is stored as a number.
+void Plan1Form::declareStoredTexts()
+{
+    using R = ForecastPlanBalanceRecord;
+    using platform::storedIn;
+    const storage::TextField texts[] = {R::GrasslandType, R::GrasslandPloughing, R::DestructionProduct,
+                                        R::Observation};
+    for (int i = 0; i < 4; ++i)
+        TextEnr[i]->setStored(storedIn(texts[i]));
+    ComboPrec->setStored(storedIn(R::PreviousCrop));
+    ComboMo->setStored(storedIn(R::Manure));
+    ComboCipan[0]->setStored(storedIn(R::CatchCrop));
+    ComboCipan[1]->setStored(storedIn(R::CatchCropLevel));
+    for (int box : TextNb.indices())
+        TextNb[box]->setUnbound();
 }
 
 platform::TextBox *Plan1Form::addBox(int index, QWidget *parent)

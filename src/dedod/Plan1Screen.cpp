@@ -4,12 +4,14 @@
 #include "app/DateBox.h"
 #include "app/DocumentImages.h"
 #include "app/ProcessState.h"
+#include "app/SaveRefusal.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "basic/NumberText.h"
 #include "dedod/K7_EnregSolPrairies.h"
 #include "dedod/Plan1Form.h"
 #include "dedod/Plan1Refresh.h"
+#include "dedod/PlanMessages.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/Frame.h"
@@ -152,7 +154,7 @@ bool Plan1Screen::savePlan()
     for (const panel::PanelRow &row : model.rows())
         cropPlanSlots.push_back(row.slot);
     if (!savePlan1Balance(entry, cropPlanSlots)) {
-        balanceMessage(this, QStringLiteral("Le plan n'a pas pu être enregistré."), platform::MsgIcon::Critical);
+        balanceMessage(this, app::failedSaveText(PlanWriteFailedText), platform::MsgIcon::Critical);
         return false;
     }
     return true;

@@ -173,6 +173,7 @@ private:
     QWidget *nEquivalenceFrame();
     QWidget *budgetFrame();
     QWidget *chosenFrame();
+    void declareStoredTexts();
     void connectControls();
     // True, after the warning, when the retained parcels carry other crops
     // than PlanCrop.

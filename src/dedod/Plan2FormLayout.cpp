@@ -1,9 +1,11 @@
 #include "dedod/Plan2Form.h"
 
 #include "app/EntryKeys.h"
+#include "cropplan/ForecastPlanLine.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/Label.h"
+#include "platform/TextGuard.h"
 #include "records/RecordScreenParts.h"
 
 #include <QGridLayout>
@@ -64,7 +66,25 @@ Plan2Form::Plan2Form(const Plan2Description &description, panel::ParcelSelection
     layout->addLayout(top);
     layout->addWidget(chosenFrame());
     FrameEnr->hide();
+    declareStoredTexts();
     connectControls();
+}
+
+// The texts go into the plan's lines; the contributions only work out the
+// needs, and the quantities are stored as whole numbers.
+void Plan2Form::declareStoredTexts()
+{
+    using L = cropplan::ForecastPlanLine;
+    using platform::storedIn;
+    ComboVar->setStored(storedIn(L::Variety));
+    TextNb[0]->setStored(storedIn(L::YieldObjective).upTo(3));
+    TextNb[3]->setStored(storedIn(L::Surface));
+    ComboStade->setStored(storedIn(L::Stage));
+    TextObs->setStored(storedIn(L::Observation));
+    for (int k : TextContrib.indices())
+        TextContrib[k]->setUnbound();
+    for (int index : {4, 5})
+        TextNb[index]->setUnbound();
 }
 
 QWidget *Plan2Form::needsFrame()
@@ -206,7 +226,6 @@ QWidget *Plan2Form::entryFrame()
     boxes->addWidget(CheckEnfoui, 7, 4);
     TextObs = new platform::TextBox(FrameEnr);
     TextObs->setObjectName(QStringLiteral("TextObs"));
-    TextObs->setMaxLength(150);
     add(8, 0, QStringLiteral(" Observation"), TextObs, 5);
 
     auto *images = new QHBoxLayout;

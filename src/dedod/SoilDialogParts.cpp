@@ -7,6 +7,7 @@
 #include "platform/Frame.h"
 #include "platform/Label.h"
 #include "platform/TextBox.h"
+#include "platform/TextGuard.h"
 
 #include <QHBoxLayout>
 
@@ -54,7 +55,8 @@ platform::TextBox *tableBox(QWidget *parent, const QString &name, int maxLength,
     auto *box = new platform::TextBox(parent);
     box->setObjectName(name);
     box->setAlignment(Qt::AlignRight);
-    box->setMaxLength(maxLength);
+    // A value of the table's quoted text file.
+    box->setStored(platform::quotedValue(maxLength));
     box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QString(maxLength + 1, u'0')) + 12);
     if (auto *layout = parent->layout())
         layout->addWidget(box);

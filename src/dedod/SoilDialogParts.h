@@ -33,7 +33,8 @@ platform::Frame *cellFrame(QWidget *parent, const QString &name, const QColor &c
 // box.
 enum class TableKeys { Digits, Decimal };
 
-// A right-aligned entry box with the focus colours and the key filter.
+// A right-aligned entry box with the focus colours and the key filter, for a
+// value of a table's quoted text file of at most `maxLength` characters.
 platform::TextBox *tableBox(QWidget *parent, const QString &name, int maxLength, TableKeys keys);
 
 } // namespace dedod

@@ -24,7 +24,7 @@ ConsMobile::ConsMobile()
     GridHisto->setMinimumSize(900, 420);
     layout->addWidget(GridHisto, 0, 0, 1, 4);
 
-    // The detail of a row, never filled: each box shows its name.
+    // The detail of a row, never filled nor stored: each box shows its name.
     struct Box {
         platform::TextBox **box;
         const char *name;
@@ -45,6 +45,7 @@ ConsMobile::ConsMobile()
         *box = new platform::TextBox(this);
         (*box)->setObjectName(QString::fromLatin1(name));
         (*box)->setText(QString::fromLatin1(text));
+        (*box)->setUnbound();
         layout->addWidget(*box, 1 + index / 4, index % 4);
         ++index;
     }

@@ -1,5 +1,6 @@
 #include "exchange/K7_MobileLecture.h"
 
+#include "app/SaveRefusal.h"
 #include "platform/Dialogs.h"
 
 #include <QCoreApplication>
@@ -161,8 +162,8 @@ void K7_MobileLecture::Command1_Click()
         m_readFiles.clear();
         Command2->setVisible(false);
         platform::msgBox(this,
-                         QStringLiteral("Les fichiers n'ont pas pu être écrits entièrement : "
-                                        "la récupération est arrêtée et aucune opération n'a été récupérée."),
+                         app::failedSaveText(u"Les fichiers n'ont pas pu être écrits entièrement : "
+                                             u"la récupération est arrêtée et aucune opération n'a été récupérée."),
                          platform::MsgButtons::Ok, platform::MsgIcon::Critical, Title);
         return;
     }

@@ -22,6 +22,7 @@
 #include "storage/LineFile.h"
 #include "storage/RecordFile.h"
 #include "storage/SaveUndo.h"
+#include "storage/StoredText.h"
 #include "storage/SubPaths.h"
 
 #include <QMap>
@@ -330,7 +331,8 @@ IntegrationResult integrateTreatments(const ReturnedOperation &operation)
         const QString stock = formatNumber(basic::parseNumber(card.get(P::Stock)) - t.quantity, u"0.000");
         card.set(P::Stock, stock);
         const double unitPrice = basic::parseNumber(card.get(P::UnitPrice));
-        const QString surface = basic::plainNumberText(t.quantity / t.quantityPerHa);
+        const QString surface =
+            storage::withDecimalsCut(basic::plainNumberText(t.quantity / t.quantityPerHa), R::Work.Surface);
 
         storage::Record r = blankRecord(R::SlotLength);
         records::writeHead(r, R::Head, qint16(entryNo), head);

@@ -11,6 +11,7 @@
 #include "storage/DateText.h"
 #include "storage/LineFile.h"
 #include "storage/SubPaths.h"
+#include "storage/Windows1252.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -39,19 +40,34 @@ constexpr FamilyFile SowingFile{u"Semis", 13};
 constexpr FamilyFile FertiliserFile{u"Engrais", 10};
 constexpr int TreatmentFields = 7;
 
+// A returned number as the program takes it, the one rule for the grid, the
+// computations and the files alike: blanks trimmed, a decimal comma read as
+// the point ("2,5" is 2.5 and is stored "2.5").
+QString returnedNumberText(const QString &text)
+{
+    QString point = trimSpaces(text);
+    point.replace(u',', u'.');
+    return point;
+}
+
 // A number where a number must stand: digits with at most one point or comma
 // and a sign, blanks around; empty counts 0 only where `emptyIsZero`.
 std::optional<double> strictNumber(const QString &text, bool emptyIsZero = false)
 {
-    static const QRegularExpression form(QStringLiteral(R"(^[+-]?(\d+([.,]\d*)?|[.,]\d+)$)"));
-    const QString trimmed = trimSpaces(text);
-    if (trimmed.isEmpty())
+    static const QRegularExpression form(QStringLiteral(R"(^[+-]?(\d+(\.\d*)?|\.\d+)$)"));
+    const QString point = returnedNumberText(text);
+    if (point.isEmpty())
         return emptyIsZero ? std::optional<double>(0) : std::nullopt;
-    if (!form.match(trimmed).hasMatch())
+    if (!form.match(point).hasMatch())
         return std::nullopt;
-    QString point = trimmed;
-    point.replace(u',', u'.');
     return basic::parseNumber(point);
+}
+
+// The value the grid computes with; a field that is no number counts 0 there
+// (its row is refused all the same).
+double gridValue(const SplitLine &split, int field)
+{
+    return strictNumber(split.field(field), true).value_or(0);
 }
 
 std::optional<int> wholeNumber(const QString &text, int low, int high)
@@ -89,6 +105,15 @@ QStringList trimmedFields(const SplitLine &split, int from, int to)
     return cells;
 }
 
+// Number fields as the integration reads them and the files keep them.
+QStringList numberFields(const SplitLine &split, int from, int to)
+{
+    QStringList cells;
+    for (int f = from; f <= to; ++f)
+        cells.append(returnedNumberText(split.field(f)));
+    return cells;
+}
+
 // The grid row of a detail line, in the columns of its grid.
 QStringList gridRow(QStringView family, const SplitLine &split, const QString &observation)
 {
@@ -96,24 +121,26 @@ QStringList gridRow(QStringView family, const SplitLine &split, const QString &o
     if (family == InterFile.word) {
         row += trimmedFields(split, 2, 5);
         row.append(trimSpaces(split.field(6)) + u':' + trimSpaces(split.field(7)));
-        const double perHa = basic::parseNumber(split.field(6)) * 60 + basic::parseNumber(split.field(7));
-        const qint64 total = qint64(perHa * basic::parseNumber(split.field(8)));
+        const double perHa = gridValue(split, 6) * 60 + gridValue(split, 7);
+        const qint64 total = qint64(std::floor(perHa * gridValue(split, 8)));
         row.append(basic::formatNumber(double(total / 60), u"00") + u':'
                    + basic::formatNumber(double(total % 60), u"00"));
-        row.append(trimSpaces(split.field(8)));
+        row.append(returnedNumberText(split.field(8)));
     } else if (family == SowingFile.word) {
-        row += trimmedFields(split, 2, 9);
-        row.append(basic::formatNumber(basic::parseNumber(split.field(8)) * basic::parseNumber(split.field(9)),
-                                       u"0.00"));
+        row += trimmedFields(split, 2, 7);
+        row += numberFields(split, 8, 9);
+        row.append(basic::formatNumber(gridValue(split, 8) * gridValue(split, 9), u"0.00"));
         row += trimmedFields(split, 10, 12);
     } else if (family == FertiliserFile.word) {
         const QString product = split.field(5);
         for (QStringView word : ManureLeadingWords)
             if (product.startsWith(word))
                 row[0] = QStringLiteral("Amendement");
-        row += trimmedFields(split, 2, 10);
+        row += trimmedFields(split, 2, 5);
+        row += numberFields(split, 6, 10);
     } else {
-        row += trimmedFields(split, 2, 7);
+        row += trimmedFields(split, 2, 5);
+        row += numberFields(split, 6, 7);
     }
     row.append(trimSpaces(observation));
     return row;
@@ -161,7 +188,7 @@ public:
         const double total = std::floor((*hours * 60 + *minutes) * *surface);
         if (total / 60 > 32767)
             return Refused{QStringLiteral("temps invalide")};
-        op.interventions.push_back({trimSpaces(s.field(5)), *hours, *minutes, trimSpaces(s.field(8)), *surface,
+        op.interventions.push_back({trimSpaces(s.field(5)), *hours, *minutes, returnedNumberText(s.field(8)), *surface,
                                     int(total), d.observation});
         return std::nullopt;
     }
@@ -263,6 +290,18 @@ public:
 private:
     QHash<int, QHash<QString, std::vector<std::pair<QString, int>>>> m_parcels;
 };
+
+// The files keep Windows-1252 text: a row with a character it lacks is
+// refused whole rather than stored with "?" in its place.
+std::optional<Refused> unstorableCharacter(const QString &journalLine, const std::vector<const DetailLine *> &details)
+{
+    std::optional<QString> found = storage::firstUnencodableCharacter(journalLine);
+    for (auto detail = details.begin(); !found && detail != details.end(); ++detail)
+        found = storage::firstUnencodableCharacter((*detail)->line);
+    if (!found)
+        return std::nullopt;
+    return Refused{QStringLiteral("caractère %1 impossible à enregistrer").arg(*found)};
+}
 
 QString fingerprint(const QString &journalLine, const std::vector<const DetailLine *> &details)
 {
@@ -376,8 +415,10 @@ ReturnedFiles readReturnedFiles(const QString &encoursFolder)
             ++result.alreadyIntegrated;
             continue;
         }
-        std::optional<Refused> refused;
+        std::optional<Refused> refused = unstorableCharacter(line, matched);
         for (const DetailLine *detail : matched) {
+            if (refused)
+                break;
             if (j.kind == InterFile.word)
                 refused = check.intervention(*detail, op);
             else if (j.kind == SowingFile.word)
@@ -386,8 +427,6 @@ ReturnedFiles readReturnedFiles(const QString &encoursFolder)
                 refused = check.application(*detail, op);
             else
                 refused = check.treatment(*detail, op);
-            if (refused)
-                break;
         }
         if (refused) {
             refuse(refused->reason);

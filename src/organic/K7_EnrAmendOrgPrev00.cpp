@@ -205,6 +205,8 @@ platform::TextBox *K7_EnrAmendOrgPrev00::addBox(const QString &name, QWidget *pa
     textBox->setObjectName(name);
     textBox->setEnabled(enabled);
     textBox->setMaximumWidth(75);
+    // The figures are read as numbers: no box's text is stored as it stands.
+    textBox->setUnbound();
     m_boxes.insert(name, textBox);
     return textBox;
 }
@@ -416,6 +418,7 @@ QWidget *K7_EnrAmendOrgPrev00::recapitulationFrame()
          QStringLiteral("Frame9bis"), QStringLiteral("bis"), QStringLiteral("Label1007")},
         frame4);
     for (NitrogenPressureGauge *gauge : m_gauges) {
+        gauge->box()->setUnbound(); // a figure worked out, as the boxes above
         m_boxes.insert(gauge->box()->objectName(), gauge->box());
         gauges->addWidget(gauge);
     }
@@ -871,7 +874,8 @@ void K7_EnrAmendOrgPrev00::Form_Unload(int &)
         boxes.remainingArea = number(u"Text1");
         boxes.baseArea = m_baseArea;
         if (!writeClosingSummaries(m_loadedCampaign, boxes, m_spreadAtLoad))
-            records::parts::critical(this, WriteFailedText, u"Bilan de la fertilisation organique");
+            records::parts::critical(this, outcomeText(SaveOutcome::WriteFailed),
+                                     u"Bilan de la fertilisation organique");
     }
     closeOpenedScreens();
 }

@@ -352,7 +352,8 @@ QWidget *MovementScreen::spreadingFrame()
     for (const auto &[text, name] : numbers) {
         figures->addWidget(caption(text.toString(), Frame4));
         platform::TextBox *entry = addBox(name.toString(), Frame4, 60);
-        entry->setMaxLength(7);
+        // A cell of the spreading lines' quoted file, as the texts above.
+        entry->setStored(platform::quotedValue(7));
         entry->setAlignment(Qt::AlignRight);
         connect(entry, &platform::TextBox::GotFocus, this, [entry] { app::FocusColours(entry, true); });
         filterNumberKeys(entry);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "app/SaveRefusal.h"
+
+#include <QString>
+
 namespace organic {
 
 // How a save or a delete of the organic screens ended. A refused or failed
@@ -17,15 +21,15 @@ inline constexpr const char16_t *WriteFailedText =
     u"Les fichiers de la matière organique n'ont pas pu être écrits entièrement";
 
 // The message of an outcome that is not Saved.
-inline const char16_t *outcomeText(SaveOutcome outcome)
+inline QString outcomeText(SaveOutcome outcome)
 {
     switch (outcome) {
     case SaveOutcome::TooMany:
-        return TooManyText;
+        return QString::fromUtf16(TooManyText);
     case SaveOutcome::Gone:
-        return GoneText;
+        return QString::fromUtf16(GoneText);
     default:
-        return WriteFailedText;
+        return app::failedSaveText(WriteFailedText);
     }
 }
 

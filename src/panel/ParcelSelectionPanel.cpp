@@ -204,6 +204,8 @@ QWidget *ParcelSelectionPanel::totalsPart()
             label->setObjectName(names[k]);
         platform::TextBox *box = TextSupTot.add(k, part);
         box->setFixedWidth(90);
+        // The totals are shown, never stored (nothing typed reaches them).
+        box->setUnbound();
         boxes->addWidget(label, k, 0);
         boxes->addWidget(box, k, 1);
     }

@@ -75,6 +75,12 @@ void ComboBox::setStored(const StoredText &stored)
         guardLineEdit(lineEdit(), stored);
 }
 
+void ComboBox::setUnbound()
+{
+    if (isEditable())
+        markUnbound(lineEdit());
+}
+
 void ComboBox::setListIndex(int index)
 {
     setCurrentIndex(index >= 0 && index < ListCount() ? index : -1);

@@ -56,6 +56,8 @@ public:
     // Declares what the typed text is stored as (TextGuard.h); a drop-down
     // list only ever holds its items.
     void setStored(const StoredText &stored);
+    // Declares that the typed text reaches no file (TextGuard.h markUnbound).
+    void setUnbound();
 
     int SelStart() const;
     void setSelStart(int start);

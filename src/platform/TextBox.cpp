@@ -28,6 +28,11 @@ void TextBox::setStored(const StoredText &stored)
     guardLineEdit(this, stored);
 }
 
+void TextBox::setUnbound()
+{
+    markUnbound(this);
+}
+
 int TextBox::room() const
 {
     return m_maxLength - int(text().size() - selectedText().size());

@@ -35,6 +35,8 @@ public:
     // Declares what the text is stored as (TextGuard.h): the box then takes
     // no more than the stored width and nothing the file cannot hold.
     void setStored(const StoredText &stored);
+    // Declares that the text reaches no file (TextGuard.h markUnbound).
+    void setUnbound();
 
 signals:
     void Change();

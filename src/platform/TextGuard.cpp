@@ -18,6 +18,8 @@ class StoredTextValidator : public QValidator {
 public:
     StoredTextValidator(StoredText stored, QObject *parent) : QValidator(parent), m_stored(stored) {}
 
+    StoredText stored() const { return m_stored; }
+
     State validate(QString &input, int &position) const override
     {
         const QString stored = storage::storableText(input, m_stored.store);
@@ -76,6 +78,8 @@ private:
     bool m_removing = false;
 };
 
+constexpr char UnboundProperty[] = "unboundBox";
+
 } // namespace
 
 void guardLineEdit(QLineEdit *box, StoredText stored)
@@ -86,6 +90,25 @@ void guardLineEdit(QLineEdit *box, StoredText stored)
 void guardDocument(QTextDocument *document, storage::TextStore store)
 {
     new DocumentGuard(document, store);
+}
+
+void markUnbound(QLineEdit *box)
+{
+    box->setProperty(UnboundProperty, true);
+}
+
+std::optional<StoredText> storedTextOf(const QLineEdit *box)
+{
+    if (const auto *guard = dynamic_cast<const StoredTextValidator *>(box->validator()))
+        return guard->stored();
+    return std::nullopt;
+}
+
+BoxBinding bindingOf(const QLineEdit *box)
+{
+    if (storedTextOf(box))
+        return BoxBinding::Stored;
+    return box->property(UnboundProperty).toBool() ? BoxBinding::Unbound : BoxBinding::Undeclared;
 }
 
 } // namespace platform

@@ -2,6 +2,8 @@
 
 #include "storage/StoredText.h"
 
+#include <optional>
+
 class QLineEdit;
 class QTextDocument;
 
@@ -39,5 +41,16 @@ constexpr StoredText quotedValue(int width = 0)
 void guardLineEdit(QLineEdit *box, StoredText stored);
 // For multi-line and rich-text boxes; the width does not apply.
 void guardDocument(QTextDocument *document, storage::TextStore store);
+
+// A box whose text reaches no file (a search, a figure worked out for the
+// eye, a value the save reads as a number): it takes no guard, and says so,
+// so that a box nobody declared stands out.
+void markUnbound(QLineEdit *box);
+
+// What a box was declared to hold, for checking every screen's boxes.
+enum class BoxBinding { Undeclared, Stored, Unbound };
+BoxBinding bindingOf(const QLineEdit *box);
+// The stored text of a box bound to one.
+std::optional<StoredText> storedTextOf(const QLineEdit *box);
 
 } // namespace platform

@@ -34,10 +34,9 @@ QString pickCharge(InterventionWork &work, const QStringList &row)
     return row.value(2);
 }
 
-QStringView chargeSaveMessage(InterventionSaveOutcome outcome)
+QString chargeSaveMessage(InterventionSaveOutcome outcome)
 {
-    return outcome == InterventionSaveOutcome::WriteFailed ? charge::WriteFailedText
-                                                           : saveMessage(outcome);
+    return saveMessage(outcome, charge::WriteFailedText);
 }
 
 InterventionSaveOutcome saveCharge(const InterventionInput &input, InterventionWork &work,
@@ -46,7 +45,11 @@ InterventionSaveOutcome saveCharge(const InterventionInput &input, InterventionW
     // An empty panel leaves no surface either: the missing parcels are the reason.
     if (parcels.empty())
         return InterventionSaveOutcome::NoParcel;
-    return saveIntervention(input, work, parcels, ChargesTarget);
+    // A charge record keeps the first characters of its family caption
+    // ("Fermages, Loyers, Métayages" as its first 20), as every reader expects.
+    InterventionInput stored = input;
+    stored.family = storage::fieldPrefix(InterventionRecord::Family, input.family);
+    return saveIntervention(stored, work, parcels, ChargesTarget);
 }
 
 } // namespace records

@@ -30,7 +30,7 @@ std::vector<QStringList> chargeRows(QStringView family);
 QString pickCharge(InterventionWork &work, const QStringList &row);
 
 // The message of a refusal or failure of the charge save.
-QStringView chargeSaveMessage(InterventionSaveOutcome outcome);
+QString chargeSaveMessage(InterventionSaveOutcome outcome);
 
 // The charge save: the intervention save into the charge files, with the
 // "Divers" kind; the supplier goes where the intervention keeps its

@@ -1,6 +1,7 @@
 #include "records/CorrectionFlow.h"
 
 #include "app/ProcessState.h"
+#include "app/SaveRefusal.h"
 #include "app/ScreenRegistry.h"
 #include "platform/ControlArray.h"
 #include "platform/TextBox.h"
@@ -17,14 +18,14 @@ namespace {
 
 constexpr QStringView JournalIndex = u"K7_ConsJournal";
 
-QStringView refusalText(CorrectionOutcome outcome, QStringView writeFailed)
+QString refusalText(CorrectionOutcome outcome, QStringView writeFailed)
 {
     switch (outcome) {
-    case CorrectionOutcome::Gone: return u"Cet enregistrement n'existe plus";
-    case CorrectionOutcome::MissingDate: return inter::MissingDateText;
-    case CorrectionOutcome::IncompleteData: return inter::IncompleteDataText;
-    case CorrectionOutcome::TooBig: return u"Valeur trop grande";
-    case CorrectionOutcome::WriteFailed: return writeFailed;
+    case CorrectionOutcome::Gone: return QStringLiteral("Cet enregistrement n'existe plus");
+    case CorrectionOutcome::MissingDate: return inter::MissingDateText.toString();
+    case CorrectionOutcome::IncompleteData: return inter::IncompleteDataText.toString();
+    case CorrectionOutcome::TooBig: return QStringLiteral("Valeur trop grande");
+    case CorrectionOutcome::WriteFailed: return app::failedSaveText(writeFailed);
     case CorrectionOutcome::Done: break;
     }
     return {};

@@ -182,8 +182,12 @@ QWidget *CorrectionScreen::entryFrame()
     ComboEnr[0]->setStored(platform::storedIn(R::Operator));
     ComboEnr[1]->setStored(platform::storedIn(R::Prescriber));
     TextNb[box::Surface]->setStored(platform::storedIn(R::Work.Surface));
-    for (int k = 0; k < 4; ++k)
+    // The campaign and the times are stored as whole numbers.
+    TextCampagne->setUnbound();
+    for (int k = 0; k < 4; ++k) {
         TextNbEnrTps[k]->setMaxLength(2);
+        TextNbEnrTps[k]->setUnbound();
+    }
     ComboHeure->setStored(platform::storedIn(R::Work.Hour));
     const storage::TextField conditionFields[] = {R::Work.CropStage, R::Work.SoilState, R::Work.Weather,
                                                   R::Work.Temperature, R::Work.Hygrometry, R::Work.Wind};

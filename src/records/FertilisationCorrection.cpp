@@ -21,10 +21,6 @@ namespace {
 using R = FertilisationRecord;
 using J = JournalEntry;
 
-constexpr PeopleFields People{R::Equipment, R::Operator, R::Prescriber};
-constexpr ProductFields ProductLine{R::UnitPrice, R::QtyPerHa, R::Qty, {R::ProductCostPerHa, R::ProductCost},
-                                    {R::GlobalCostPerHa, R::GlobalCost}, R::StockAfter};
-
 bool deleteFertilisationRecord(QStringView recordFile, int slot)
 {
     const storage::RecordFile file(recordFile, R::SlotLength);
@@ -136,7 +132,7 @@ std::optional<LoadedOperation> loadFertilisation(int journalNo)
     if (!opened)
         return std::nullopt;
     const storage::Record &r = opened->record;
-    LoadedOperation loaded = loadedOperation(*opened, R::Head, People, R::Work, u"0");
+    LoadedOperation loaded = loadedOperation(*opened, R::Head, FertilisationFields.people, R::Work, u"0");
     InputForm &f = loaded.form;
     LoadedValues &v = loaded.values;
     v.family = r.trimmed(R::ProductFamily);
@@ -150,7 +146,7 @@ std::optional<LoadedOperation> loadFertilisation(int journalNo)
     }
     v.recordedUnits = {boxValue(f.units[0]), boxValue(f.units[1]), boxValue(f.units[2])};
     f.buried = r.get(R::Buried) == 1;
-    showProductLine(f, r, ProductLine);
+    showProductLine(f, r, FertilisationFields.product);
     v.productNo = r.get(R::ProductNo);
     v.recordedSurface = boxValue(f.numbers[box::Surface]);
     loadStock(loaded, fertilisationStockCard(v.family));
@@ -190,11 +186,11 @@ CorrectionResult modifyFertilisation(int journalNo, const InputForm &f, const Lo
     e.set(J::Reserved.Text1, u"214");
     e.set(J::Reserved.Text3, u"216");
 
-    storeOperation(r, R::Head, People, R::Work, campaign, f);
+    storeOperation(r, R::Head, FertilisationFields.people, R::Work, campaign, f);
     for (int k = 0; k < 12; ++k)
         r.set(R::UnitsPerHa[k], f.units[k]);
     r.set(R::Buried, qint16(f.buried ? 1 : 0));
-    storeProductLine(r, ProductLine, f, stockText);
+    storeProductLine(r, FertilisationFields.product, f, stockText);
 
     const QString parcelKey = r.trimmed(R::Head.ParcelKey);
     storage::SaveUndo undo;

@@ -6,6 +6,7 @@
 #include "cropplan/CropPlanFile.h"
 #include "platform/Collation.h"
 #include "records/FertilisationRecord.h"
+#include "records/OperationFiles.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
@@ -98,7 +99,8 @@ std::optional<PickedProduct> readProduct(const ProductCard &card, int number)
                           {},
                           record->trimmed(card.observation),
                           record->trimmed(card.prescriber),
-                          record->trimmed(card.equipment)};
+                          // A card never given equipment holds zero bytes there.
+                          allZeroBytes(*record, card.equipment) ? QString() : record->trimmed(card.equipment)};
     for (std::size_t e = 0; e < product.contents.size(); ++e)
         product.contents[e] = basic::parseNumber(record->trimmed(card.contents[e]));
     return product;

@@ -43,4 +43,13 @@ struct FertilisationRecord {
 // The family word of a mineral fertiliser application.
 inline constexpr QStringView MineralFertiliserFamily = u"Engrais";
 
+// What the input screens show of a FertilisationRecord, on entry and in correction alike.
+inline constexpr InputFields FertilisationFields = [] {
+    using R = FertilisationRecord;
+    return InputFields{{R::Equipment, R::Operator, R::Prescriber},
+                       {R::UnitPrice, R::QtyPerHa, R::Qty, {R::ProductCostPerHa, R::ProductCost},
+                        {R::GlobalCostPerHa, R::GlobalCost}, R::StockAfter},
+                       R::Work};
+}();
+
 } // namespace records

@@ -112,11 +112,9 @@ bool addToCropPlan(const FertilisationInput &input,
 
 } // namespace
 
-QStringView fertilisationSaveMessage(InterventionSaveOutcome outcome)
+QString fertilisationSaveMessage(InterventionSaveOutcome outcome)
 {
-    if (outcome == InterventionSaveOutcome::WriteFailed)
-        return fert::WriteFailedText;
-    return saveMessage(outcome);
+    return saveMessage(outcome, fert::WriteFailedText);
 }
 
 QString parcelSurface(const FertilisationParcel &parcel)

@@ -58,7 +58,7 @@ inline constexpr QStringView WriteFailedText =
 
 // The message of a refused or failed save, shown after a beep with the
 // critical icon in a box titled fert::SaveTitle.
-QStringView fertilisationSaveMessage(InterventionSaveOutcome outcome);
+QString fertilisationSaveMessage(InterventionSaveOutcome outcome);
 
 // A parcel's surface when several are retained: its cell in the chosen
 // column, or its "Cultivé" area when that cell holds no number above 0.

@@ -88,10 +88,9 @@ LinkedPair harvestPair(const HarvestInput &input, const HarvestWork &work,
 
 } // namespace
 
-QStringView harvestSaveMessage(InterventionSaveOutcome outcome)
+QString harvestSaveMessage(InterventionSaveOutcome outcome)
 {
-    return outcome == InterventionSaveOutcome::WriteFailed ? harvest::WriteFailedText
-                                                           : saveMessage(outcome);
+    return saveMessage(outcome, harvest::WriteFailedText);
 }
 
 InterventionSaveOutcome checkHarvest(const HarvestInput &input, const HarvestWork &work,

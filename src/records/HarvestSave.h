@@ -44,7 +44,7 @@ void writeHarvestFields(storage::Record &record, const HarvestInput &input,
                         const std::array<qint16, 4> &times);
 
 // The message of a refusal or failure of the harvest save.
-QStringView harvestSaveMessage(InterventionSaveOutcome outcome);
+QString harvestSaveMessage(InterventionSaveOutcome outcome);
 
 // The refusals of the harvest save, in its order: the parcels (an empty
 // panel leaves no crop either), the date, then the crop and the surface. Saved when nothing stands in the way.

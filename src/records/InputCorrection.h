@@ -97,13 +97,6 @@ void showWorkBlock(InputForm &form, const storage::Record &record, const WorkBlo
 void storeWorkBlock(storage::Record &record, const WorkBlock &work, const InputForm &form,
                     const std::array<qint16, 4> &times);
 
-// Where a record keeps its equipment and people.
-struct PeopleFields {
-    storage::TextField equipment;
-    storage::TextField operatorName;
-    storage::TextField prescriber;
-};
-
 // What every input record shows alike: the frame caption (parcel key and
 // name), the campaign, the date as stored, the equipment, the people and
 // the work block; its record number and campaign.
@@ -120,16 +113,6 @@ void storeOperation(storage::Record &record, const OperationHead &head, const Pe
 // The entry's campaign, date, equipment, people and surface from the boxes.
 void storeEntry(storage::Record &entry, qint16 campaign, const InputForm &form);
 
-// Where a record keeps its product line: unit price, quantity per hectare
-// and in all, product and global costs per hectare and in all, the stock left.
-struct ProductFields {
-    storage::TextField unitPrice;
-    storage::TextField quantityPerHa;
-    storage::TextField quantity;
-    std::array<storage::TextField, 2> productCosts;
-    std::array<storage::TextField, 2> globals;
-    storage::TextField stock;
-};
 void showProductLine(InputForm &form, const storage::Record &record, const ProductFields &fields);
 void storeProductLine(storage::Record &record, const ProductFields &fields, const InputForm &form,
                       const QString &stock);

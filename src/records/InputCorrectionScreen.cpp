@@ -13,8 +13,11 @@
 #include "platform/Label.h"
 #include "platform/MaskEdBox.h"
 #include "platform/MonthView.h"
+#include "platform/TextGuard.h"
 #include "records/CorrectionFlow.h"
 #include "records/FertilisationCorrection.h"
+#include "records/FertilisationRecord.h"
+#include "records/InputBoxBinding.h"
 #include "records/InterventionEntry.h"
 #include "records/SowingEntry.h"
 #include "records/RecordScreenParts.h"
@@ -55,6 +58,7 @@ InputCorrectionKind sowingCorrection()
     return {u"K7_ConsSemis",
             QStringLiteral(" 3Verdane - Orvalandrie - Consultation Semis - Plantation"),
             InputRows::Sowing,
+            &SowingFields,
             QStringLiteral(" Sup."),
             {QStringLiteral(" Famille"), QStringLiteral(" Culture"), QStringLiteral(" Variété")},
             2,
@@ -77,6 +81,7 @@ InputCorrectionKind treatmentCorrection()
     return {u"K7_ConsPhytos",
             QStringLiteral("Verdane - Orvalandrie 3 - Consultation Phytos"),
             InputRows::Treatment,
+            &TreatmentFields,
             QStringLiteral(" Ha HZNT"),
             {QStringLiteral(" Produit"), QStringLiteral(" Culture"), QString()},
             1,
@@ -99,6 +104,7 @@ InputCorrectionKind fertilisationCorrection()
     return {u"K7_ConsEngrais",
             QStringLiteral("Verdane - Orvalandrie 3 - Consultation Fertilisation"),
             InputRows::Fertilisation,
+            &FertilisationFields,
             QStringLiteral(" Sup."),
             {QStringLiteral(" Engrais"), QStringLiteral(" Sup/Form"), QStringLiteral(" Période")},
             -1,
@@ -133,12 +139,14 @@ InputCorrectionScreen::InputCorrectionScreen(InputCorrectionKind kind)
     FrameCalendrier = new app::CalendarFrame(this);
     FrameCalendrier->adjustSize();
     FrameCalendrier->move(10, 60);
+    declareStoredTexts();
     connectBoxes();
 }
 
-platform::TextBox *InputCorrectionScreen::numberBox(platform::TextBox *box, int maxLength)
+// At most 11 characters, or as many as the field the box is then bound to.
+platform::TextBox *InputCorrectionScreen::numberBox(platform::TextBox *box)
 {
-    box->setMaxLength(maxLength);
+    box->setMaxLength(11);
     box->setAlignment(Qt::AlignRight);
     box->setFixedWidth(90);
     return box;
@@ -283,7 +291,6 @@ void InputCorrectionScreen::sowingRows(QGridLayout *grid)
     }
     TextGnis = new platform::TextBox(FrameEnr);
     TextGnis->setObjectName(QStringLiteral("TextGnis"));
-    TextGnis->setMaxLength(12);
     grid->addWidget(caption(QStringLiteral(" GNIS"), FrameEnr), 3, 0);
     grid->addWidget(TextGnis, 3, 1);
     CheckCipan = new platform::CheckBox(FrameEnr);
@@ -356,7 +363,8 @@ void InputCorrectionScreen::fertilisationRows(QGridLayout *grid)
     auto *composition = parts::frame(QStringLiteral("Frame3"), QString(), FrameEnr);
     auto *elements = new QGridLayout(composition);
     for (int k = 0; k < 12; ++k) {
-        platform::TextBox *units = numberBox(TextCompo.add(k, composition), 5);
+        platform::TextBox *units = numberBox(TextCompo.add(k, composition));
+        units->setStored(platform::storedIn(FertilisationRecord::UnitsPerHa[std::size_t(k)]));
         units->setFixedWidth(50);
         shownOnly(units);
         elements->addWidget(caption(ElementCaptions[k], composition), k % 3, 2 * (k / 3));
@@ -405,6 +413,21 @@ QWidget *InputCorrectionScreen::equipmentFrame(QWidget *parent)
         grid->addWidget(TextNb[k], 1 + k, 3);
     }
     return frame;
+}
+
+// The texts take the guards of their fields; the campaign and the times are
+// whole numbers. The boxes of one kind only are declared with their rows.
+void InputCorrectionScreen::declareStoredTexts()
+{
+    TextCampagne->setUnbound();
+    for (int k : TextNbEnrTps.indices())
+        TextNbEnrTps[k]->setUnbound();
+    parts::bindInputBoxes(*this, *m_kind.fields);
+    switch (m_kind.rows) {
+    case InputRows::Sowing: parts::bindSowingBoxes(*this); break;
+    case InputRows::Treatment: parts::bindTreatmentBoxes(*this); break;
+    case InputRows::Fertilisation: break;
+    }
 }
 
 void InputCorrectionScreen::connectBoxes()

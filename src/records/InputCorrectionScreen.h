@@ -32,6 +32,7 @@ struct InputCorrectionKind {
     QStringView name;
     QString caption;
     InputRows rows;
+    const InputFields *fields; // where the record keeps what every kind shows
     QString surfaceCaption;                    // TextNb(3)
     std::array<QString, 3> nameCaptions;       // TextEnr(0) to (2); empty: no box
     int editableName = -1;                     // the TextEnr box that takes the focus
@@ -115,8 +116,9 @@ private:
     void treatmentRows(QGridLayout *grid);
     void fertilisationRows(QGridLayout *grid);
     void showMix(int mixSequence);
-    platform::TextBox *numberBox(platform::TextBox *box, int maxLength = 11);
+    platform::TextBox *numberBox(platform::TextBox *box);
     void shownOnly(platform::TextBox *box);
+    void declareStoredTexts();
     void connectBoxes();
     void ImagePlus_Click(int index);
 

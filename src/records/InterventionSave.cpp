@@ -1,6 +1,7 @@
 #include "records/InterventionSave.h"
 
 #include "app/DateEntry.h"
+#include "app/SaveRefusal.h"
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
@@ -65,15 +66,15 @@ LinkedPair parcelRecords(const InterventionInput &input, const InterventionWork 
 
 } // namespace
 
-QStringView saveMessage(InterventionSaveOutcome outcome)
+QString saveMessage(InterventionSaveOutcome outcome, QStringView writeFailed)
 {
     switch (outcome) {
     case InterventionSaveOutcome::Saved: return {};
-    case InterventionSaveOutcome::MissingDate: return inter::MissingDateText;
-    case InterventionSaveOutcome::IncompleteData: return inter::IncompleteDataText;
-    case InterventionSaveOutcome::NoParcel: return inter::NoParcelText;
-    case InterventionSaveOutcome::OutOfRange: return inter::OutOfRangeText;
-    case InterventionSaveOutcome::WriteFailed: return inter::WriteFailedText;
+    case InterventionSaveOutcome::MissingDate: return inter::MissingDateText.toString();
+    case InterventionSaveOutcome::IncompleteData: return inter::IncompleteDataText.toString();
+    case InterventionSaveOutcome::NoParcel: return inter::NoParcelText.toString();
+    case InterventionSaveOutcome::OutOfRange: return inter::OutOfRangeText.toString();
+    case InterventionSaveOutcome::WriteFailed: return app::failedSaveText(writeFailed);
     }
     return {};
 }

@@ -52,7 +52,9 @@ inline constexpr QStringView WriteFailedText =
     u"Les fichiers des Interventions n'ont pas pu être écrits entièrement";
 } // namespace inter
 
-QStringView saveMessage(InterventionSaveOutcome outcome);
+// The message of an outcome; a write that failed shows `writeFailed`, or the
+// value that stopped it (app::failedSaveText).
+QString saveMessage(InterventionSaveOutcome outcome, QStringView writeFailed = inter::WriteFailedText);
 
 // Where a save of the intervention layout goes, and the kind word of its
 // journal entries: the interventions, or the miscellaneous charges.

@@ -35,6 +35,7 @@ K7_ConsRecolte::K7_ConsRecolte()
     TextCampagne = new platform::TextBox(FrameEnr);
     TextCampagne->setObjectName(QStringLiteral("TextCampagne"));
     TextCampagne->setMaximumWidth(60);
+    TextCampagne->setUnbound(); // stored as a whole number
     auto *row = new QHBoxLayout;
     row->addWidget(parts::caption(QStringLiteral(" Campagne"), FrameEnr));
     row->addWidget(TextCampagne);

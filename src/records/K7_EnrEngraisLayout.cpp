@@ -9,6 +9,7 @@
 #include "platform/TabStrip.h"
 #include "platform/TextGuard.h"
 #include "records/FertilisationRecord.h"
+#include "records/InputBoxBinding.h"
 #include "records/RecordScreenParts.h"
 
 #include <QGridLayout>
@@ -237,21 +238,12 @@ QWidget *K7_EnrEngrais::equipmentFrame()
     return shown;
 }
 
-// What each box is stored in; the time boxes are 16-bit whole numbers.
+// What each box is stored in; the N coefficient besides the boxes every
+// input screen has.
 void K7_EnrEngrais::limitToStoredWidths()
 {
-    using R = FertilisationRecord;
-    using platform::storedIn;
-    const WorkBlock &work = R::Work;
-    TextMatos->setStored(storedIn(R::Equipment));
-    const storage::TextField numbers[] = {work.HourlyCost, work.CostPerHa, work.Cost,
-                                          work.Surface,    R::QtyPerHa,    R::Qty,
-                                          R::CoeffN};
-    for (int index : TextNb.indices())
-        TextNb[index]->setStored(storedIn(numbers[index]));
-    for (int index : TextNbEnrTps.indices())
-        TextNbEnrTps[index]->setMaxLength(index == 3 ? 2 : 5);
-    parts::limitWorkEntryLists(ComboEnr, ComboHeure, TextObs, work, R::Operator, R::Prescriber);
+    parts::bindInputBoxes(*this, FertilisationFields);
+    TextNb[6]->setStored(platform::storedIn(FertilisationRecord::CoeffN));
 }
 
 void K7_EnrEngrais::connectEntryBoxes()

@@ -174,10 +174,14 @@ void K7_EnrInter::limitToStoredWidths()
                                                           {box::Surface, work.Surface}};
     for (const auto &[index, field] : numbers)
         TextNb[index]->setStored(storedIn(field));
-    for (int index : {box::QuantityPerHa, box::Quantity})
+    for (int index : {box::QuantityPerHa, box::Quantity}) {
         TextNb[index]->setMaxLength(11);
-    for (int index : TextNbEnrTps.indices())
+        TextNb[index]->setUnbound();
+    }
+    for (int index : TextNbEnrTps.indices()) {
         TextNbEnrTps[index]->setMaxLength(5);
+        TextNbEnrTps[index]->setUnbound();
+    }
     parts::limitWorkEntryLists(ComboEnr, ComboHeure, TextObs, work, R::Operator, R::Prescriber);
 }
 

@@ -172,6 +172,8 @@ QWidget *K7_EnrObs::noteFrame()
     for (QStringView size : FontSizes)
         Combo1->AddItem(size.toString());
     Combo1->setText(QStringLiteral("10"));
+    // A font size for the selection, read as a number.
+    Combo1->setUnbound();
     styleRow->addWidget(Combo1);
     StatusBar1 = new platform::StatusBar(shown);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));

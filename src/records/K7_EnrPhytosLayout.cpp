@@ -8,6 +8,7 @@
 #include "platform/ListBox.h"
 #include "platform/MaskEdBox.h"
 #include "platform/TextGuard.h"
+#include "records/InputBoxBinding.h"
 #include "records/PhytoRecord.h"
 #include "records/RecordScreenParts.h"
 
@@ -249,22 +250,15 @@ QWidget *K7_EnrPhytos::equipmentFrame()
     return shown;
 }
 
-// What each box is stored in; numbers take 11 characters, the minutes 2.
+// What each box is stored in; the product's limits and counts are 16-bit
+// whole numbers of 11 characters at most, and the dose's unit is shown only.
 void K7_EnrPhytos::limitToStoredWidths()
 {
-    using R = PhytoRecord;
-    using platform::storedIn;
-    TextEnr[0]->setStored(storedIn(R::ProductName));
-    TextEnr[1]->setStored(storedIn(R::Crop));
-    TextMatos->setStored(storedIn(R::Equipment));
-    ComboEnr[8]->setStored(storedIn(R::Target));
     for (int index : TextNb.indices())
         TextNb[index]->setMaxLength(NumberLength);
-    for (platform::TextBox *box : {TextU, TextNbPxUnit, TextStock})
-        box->setMaxLength(NumberLength);
-    for (int index : TextNbEnrTps.indices())
-        TextNbEnrTps[index]->setMaxLength(index == 3 ? 2 : 5);
-    parts::limitWorkEntryLists(ComboEnr, ComboHeure, TextObs, R::Work, R::Operator, R::Prescriber);
+    parts::bindInputBoxes(*this, TreatmentFields);
+    parts::bindTreatmentBoxes(*this);
+    TextU->setUnbound();
 }
 
 void K7_EnrPhytos::connectEntryBoxes()

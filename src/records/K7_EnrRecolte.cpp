@@ -4,6 +4,7 @@
 #include "app/DateBox.h"
 #include "app/EntryKeys.h"
 #include "app/ProcessState.h"
+#include "app/SaveRefusal.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "catalogues/ComplementRecord.h"
@@ -281,7 +282,7 @@ void K7_EnrRecolte::ImageSuiteOui_Click()
         showBoxes();
         if (outcome == InterventionSaveOutcome::Saved && closing
             && !closeCampaign(cropPlanSlots, input.date, m_work.number(harvest::MainPerHa)))
-            parts::critical(this, harvest::ClosingFailedText, harvest::SaveTitle);
+            parts::critical(this, app::failedSaveText(harvest::ClosingFailedText), harvest::SaveTitle);
     }
     if (outcome == InterventionSaveOutcome::Saved)
         return;

@@ -296,8 +296,6 @@ void K7_EnrRecolte::limitToStoredWidths()
         TextNb[index]->setStored(storedIn(numbers[index]));
     TextNbPxUnit[0]->setStored(storedIn(R::MainUnitPrice));
     TextNbPxUnit[1]->setStored(storedIn(R::StrawUnitPrice));
-    for (int index : TextNbEnrTps.indices())
-        TextNbEnrTps[index]->setMaxLength(index == 3 ? 2 : 5);
     parts::limitWorkEntryLists(ComboEnr, ComboHeure, TextObs, work, R::Worker, R::HarvestType);
     ComboEnr[8]->setStored(storedIn(R::QualityNote1));
     ComboEnr[9]->setStored(storedIn(R::QualityNote2));

@@ -93,6 +93,7 @@ private:
     QWidget *equipmentFrame();
     QWidget *costColumn();
     platform::TextBox *numberBox(platform::TextBox *created, const QString &name = {});
+    void limitToStoredWidths();
     void connectEntryBoxes();
 
     void fillSeedGrid();

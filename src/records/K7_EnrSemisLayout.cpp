@@ -9,6 +9,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
+#include "records/InputBoxBinding.h"
 #include "records/RecordScreenParts.h"
 
 #include <QGridLayout>
@@ -63,6 +64,7 @@ K7_EnrSemis::K7_EnrSemis()
     FrameCalendrier->adjustSize();
     FrameCalendrier->move(10, 60);
 
+    limitToStoredWidths();
     connectEntryBoxes();
     connect(this, &platform::Form::KeyDown, this, [this](int keyCode, int) {
         app::ShowHelpDocumentOnF1(this, keyCode, HelpDocument.toString());
@@ -144,7 +146,6 @@ QWidget *K7_EnrSemis::entryFrame()
 
     TextGnis = new platform::TextBox(FrameEnr);
     TextGnis->setObjectName(QStringLiteral("TextGnis"));
-    TextGnis->setMaxLength(12);
     labelled(QStringLiteral(" GNIS"), TextGnis, 3, 0);
     const auto tick = [&](const QString &name, const QString &text) {
         auto *check = new platform::CheckBox(FrameEnr);
@@ -166,7 +167,6 @@ QWidget *K7_EnrSemis::entryFrame()
     }
     TextObs = new platform::TextBox(FrameEnr);
     TextObs->setObjectName(QStringLiteral("TextObs"));
-    TextObs->setMaxLength(150);
     labelled(QStringLiteral(" Observation"), TextObs, 5, 0, 6);
 
     layout->addWidget(equipmentFrame(), 6, 0, 1, 9);
@@ -178,8 +178,6 @@ QWidget *K7_EnrSemis::entryFrame()
     // Filled by the seed choice and the computations, never typed.
     for (platform::TextBox *shown : {TextEnr[0], TextEnr[1], TextEnr[2], TextGnis, TextNbPxUnit})
         shown->setEnabled(false);
-    for (int index : TextEnr.indices())
-        TextEnr[index]->setMaxLength(40);
     return FrameEnr;
 }
 
@@ -223,7 +221,6 @@ QWidget *K7_EnrSemis::equipmentFrame()
     first->addWidget(caption(QStringLiteral(" Matériel associé"), shown));
     TextMatos = new platform::TextBox(shown);
     TextMatos->setObjectName(QStringLiteral("TextMatos"));
-    TextMatos->setMaxLength(40);
     first->addWidget(TextMatos, 1);
     first->addWidget(parts::plusImage(ImagePlus, 8, QStringLiteral("Modification de la liiste"), shown));
     rows->addLayout(first);
@@ -255,6 +252,15 @@ QWidget *K7_EnrSemis::equipmentFrame()
     }
     rows->addLayout(third);
     return shown;
+}
+
+// What each box is stored in; the times are 16-bit whole numbers.
+void K7_EnrSemis::limitToStoredWidths()
+{
+    parts::bindInputBoxes(*this, SowingFields);
+    parts::bindSowingBoxes(*this);
+    for (int index : TextNbEnrTps.indices())
+        TextNbEnrTps[index]->setUnbound();
 }
 
 void K7_EnrSemis::connectEntryBoxes()

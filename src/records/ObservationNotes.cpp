@@ -1,5 +1,6 @@
 #include "records/ObservationNotes.h"
 
+#include "app/SaveRefusal.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "records/JournalEntry.h"
@@ -72,17 +73,17 @@ NoteSaveOutcome checkEntry(const NoteEntry &entry, const NoteBody &body)
 
 } // namespace
 
-QStringView noteSaveMessage(NoteSaveOutcome outcome)
+QString noteSaveMessage(NoteSaveOutcome outcome)
 {
     switch (outcome) {
     case NoteSaveOutcome::MissingDate:
-        return note::MissingDateText;
+        return note::MissingDateText.toString();
     case NoteSaveOutcome::IncompleteData:
-        return note::IncompleteDataText;
+        return note::IncompleteDataText.toString();
     case NoteSaveOutcome::FileFull:
-        return note::FileFullText;
+        return note::FileFullText.toString();
     case NoteSaveOutcome::WriteFailed:
-        return note::WriteFailedText;
+        return app::failedSaveText(note::WriteFailedText);
     case NoteSaveOutcome::Saved:
         break;
     }

@@ -57,7 +57,7 @@ inline constexpr QStringView DeleteTitle = u"Suppression d'une Observation";
 inline constexpr QStringView DefaultFamily = u"Obs";
 } // namespace note
 
-QStringView noteSaveMessage(NoteSaveOutcome outcome);
+QString noteSaveMessage(NoteSaveOutcome outcome);
 
 // A number the note records can have: 1 to 32767 (16-bit links).
 bool isNoteRecordNo(int recordNo);

@@ -2,6 +2,8 @@
 
 #include "storage/Record.h"
 
+#include <array>
+
 namespace records {
 
 // The fields every operation record begins with: the link to its journal
@@ -136,6 +138,32 @@ struct ReservedBlock {
         for (const storage::TextField text : {Text1, Text2, Text3, Text4})
             record.set(text, u"");
     }
+};
+
+// Where a record keeps its equipment and people.
+struct PeopleFields {
+    storage::TextField equipment;
+    storage::TextField operatorName;
+    storage::TextField prescriber;
+};
+
+// Where a record keeps its product line: unit price, quantity per hectare
+// and in all, product and global costs per hectare and in all, the stock left.
+struct ProductFields {
+    storage::TextField unitPrice;
+    storage::TextField quantityPerHa;
+    storage::TextField quantity;
+    std::array<storage::TextField, 2> productCosts;
+    std::array<storage::TextField, 2> globals;
+    storage::TextField stock;
+};
+
+// Where a kind of input record keeps what every input screen shows alike,
+// on entry and in correction: the people, the product line and the work block.
+struct InputFields {
+    PeopleFields people;
+    ProductFields product;
+    WorkBlock work;
 };
 
 } // namespace records

@@ -58,7 +58,9 @@ storage::Record journalEntry(int recordNo, const OperationParcel &operation, dou
     j.set(J::Crop, operation.parcel.crop);
     j.set(J::CropGroup, operation.parcel.group);
     j.set(J::Kind, texts.kind);
-    j.set(J::Type, texts.type);
+    // The kind text stands here as its first characters; the operation
+    // record keeps it whole.
+    j.set(J::Type, storage::fieldPrefix(J::Type, texts.type));
     j.set(J::Title, texts.title);
     j.set(J::SecondTitle, texts.secondTitle);
     j.set(J::Operator, texts.operatorName);

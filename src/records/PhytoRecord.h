@@ -39,4 +39,13 @@ struct PhytoRecord {
     static constexpr storage::Int16Field MixSequence = Reserved.Number1;
 };
 
+// What the input screens show of a PhytoRecord, on entry and in correction alike.
+inline constexpr InputFields TreatmentFields = [] {
+    using R = PhytoRecord;
+    return InputFields{{R::Equipment, R::Operator, R::Prescriber},
+                       {R::UnitPrice, R::QtyPerHa, R::Qty, {R::ProductCostPerHa, R::ProductCost},
+                        {R::GlobalCostPerHa, R::GlobalCost}, R::StockAfter},
+                       R::Work};
+}();
+
 } // namespace records

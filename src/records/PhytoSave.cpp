@@ -95,13 +95,11 @@ storage::Record treatmentRecord(const OperationParcel &operation, const PhytoInp
 
 } // namespace
 
-QStringView phytoSaveMessage(InterventionSaveOutcome outcome)
+QString phytoSaveMessage(InterventionSaveOutcome outcome)
 {
-    switch (outcome) {
-    case InterventionSaveOutcome::NoParcel: return phyto::NoParcelText;
-    case InterventionSaveOutcome::WriteFailed: return phyto::WriteFailedText;
-    default: return saveMessage(outcome);
-    }
+    if (outcome == InterventionSaveOutcome::NoParcel)
+        return phyto::NoParcelText.toString();
+    return saveMessage(outcome, phyto::WriteFailedText);
 }
 
 QString treatmentSurface(const PhytoParcel &parcel, bool single, const QString &surfaceBox,

@@ -40,7 +40,7 @@ inline constexpr QStringView WriteFailedText =
 
 // The message of a refused or failed save, shown after a beep with the
 // critical icon in a box titled phyto::SaveTitle.
-QStringView phytoSaveMessage(InterventionSaveOutcome outcome);
+QString phytoSaveMessage(InterventionSaveOutcome outcome);
 
 // A parcel's treated surface: with one parcel the surface box's text; with
 // several, its cell in the column of the product's zone width (none when the

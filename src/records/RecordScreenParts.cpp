@@ -172,8 +172,12 @@ void limitWorkEntryLists(platform::ControlArray<platform::ComboBox> &combos,
     const storage::TextField fields[] = {first,          second,         work.CropStage,
                                          work.SoilState, work.Weather,   work.Temperature,
                                          work.Hygrometry, work.Wind};
+    // A record without a crop stage stores nothing of its stage box.
     for (int index = 0; index < 8; ++index)
-        combos[index]->setStored(storedIn(fields[index]));
+        if (fields[index].width > 0)
+            combos[index]->setStored(storedIn(fields[index]));
+        else
+            combos[index]->setUnbound();
     hour->setStored(storedIn(work.Hour));
     observation->setStored(storedIn(work.Observation));
 }
@@ -218,7 +222,7 @@ std::vector<RetainedParcel> retainedParcels(const panel::PanelModel &model)
         return parcels;
     for (std::size_t i = 0; i < model.rows().size(); ++i) {
         const QStringList &cells = model.rows()[i].cells;
-        parcels.push_back({cells[1], cells[2], cells[3], cells[4], cells[27],
+        parcels.push_back({cells[1], cells[2], cells[3], cells[4], cells[27].left(2),
                            model.parcelSurface(int(i))});
     }
     return parcels;
@@ -350,6 +354,9 @@ void addWorkTimeAndCosts(QHBoxLayout *row, QWidget *parent,
         for (int index : {2 * pair, 2 * pair + 1}) {
             platform::TextBox *box = times.add(index, parent);
             box->setMaximumWidth(TimeBoxWidth);
+            // Whole numbers of 16 bits; the total minutes take 2 digits.
+            box->setMaxLength(index == 3 ? 2 : 5);
+            box->setUnbound();
             box->setEnabled(pair == 1);
             row->addWidget(box);
         }

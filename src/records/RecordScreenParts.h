@@ -138,7 +138,7 @@ QWidget *conditionsFrame(QWidget *parent, platform::ControlArray<platform::Combo
 // The equipment's work boxes of a FrameMatos row: " Temps/ha" and " Temps
 // total" with TextNbEnrTps(0) to (3), then " Coût horaire", " Coût/ha" and
 // " Coût Total" with TextNb(0) to (2), the time per hectare and the costs
-// shown only.
+// shown only. The times are whole numbers, stored as no text.
 void addWorkTimeAndCosts(QHBoxLayout *row, QWidget *parent,
                          platform::ControlArray<platform::TextBox> &times,
                          platform::ControlArray<platform::TextBox> &numbers);

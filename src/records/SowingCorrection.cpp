@@ -16,10 +16,6 @@ namespace {
 using R = SowingRecord;
 using J = JournalEntry;
 
-constexpr PeopleFields People{R::Equipment, R::Operator, R::Prescriber};
-constexpr ProductFields SeedLine{R::UnitPrice, R::QuantityPerHa, R::Quantity, {R::SeedCostPerHa, R::SeedCost},
-                                 {R::GlobalCostPerHa, R::GlobalCost}, R::Stock};
-
 bool deleteSowingRecord(QStringView recordFile, int slot)
 {
     return storage::RecordFile(recordFile, R::SlotLength)
@@ -40,7 +36,7 @@ std::optional<LoadedOperation> loadSowing(int journalNo)
     if (!opened)
         return std::nullopt;
     const storage::Record &r = opened->record;
-    LoadedOperation loaded = loadedOperation(*opened, R::Head, People, R::Work, u"00");
+    LoadedOperation loaded = loadedOperation(*opened, R::Head, SowingFields.people, R::Work, u"00");
     InputForm &f = loaded.form;
     f.gnis = r.trimmed(R::GnisCode);
     f.names = {r.trimmed(R::Family), r.trimmed(R::Crop), r.trimmed(R::Variety)};
@@ -49,7 +45,7 @@ std::optional<LoadedOperation> loadSowing(int journalNo)
     f.numbers[box::DensityPerHa] = r.trimmed(R::DensityPerHa);
     f.catchCrop = r.get(R::CatchCrop) == 1;
     f.irrigation = r.get(R::Irrigation) == 1;
-    showProductLine(f, r, SeedLine);
+    showProductLine(f, r, SowingFields.product);
     loaded.values.productNo = r.get(R::SeedNo);
     loadStock(loaded, seedStockCard());
     return loaded;
@@ -73,7 +69,7 @@ CorrectionResult modifySowing(int journalNo, const InputForm &f, const LoadedVal
     const std::optional<StockUpdate> stock = correctedStock(seedStockCard(), values, quantity);
     const QString stockText = stock ? stock->stock : basic::formatNumber(values.stockBefore - quantity, u"0.00");
 
-    storeOperation(r, R::Head, People, R::Work, campaign, f);
+    storeOperation(r, R::Head, SowingFields.people, R::Work, campaign, f);
     r.set(R::GnisCode, f.gnis);
     r.set(R::Family, f.names[0]);
     r.set(R::Crop, f.names[1]);
@@ -83,7 +79,7 @@ CorrectionResult modifySowing(int journalNo, const InputForm &f, const LoadedVal
     r.set(R::DensityPerHa, f.numbers[box::DensityPerHa]);
     r.set(R::CatchCrop, qint16(f.catchCrop ? 1 : 0));
     r.set(R::Irrigation, qint16(f.irrigation ? 1 : 0));
-    storeProductLine(r, SeedLine, f, stockText);
+    storeProductLine(r, SowingFields.product, f, stockText);
     R::Reserved.clear(r);
 
     storage::Record &e = opened->entry;

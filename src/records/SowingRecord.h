@@ -37,4 +37,13 @@ struct SowingRecord {
     static constexpr ReservedBlock Reserved = ReservedBlock::at(722);
 };
 
+// What the input screens show of a SowingRecord, on entry and in correction alike.
+inline constexpr InputFields SowingFields = [] {
+    using R = SowingRecord;
+    return InputFields{{R::Equipment, R::Operator, R::Prescriber},
+                       {R::UnitPrice, R::QuantityPerHa, R::Quantity, {R::SeedCostPerHa, R::SeedCost},
+                        {R::GlobalCostPerHa, R::GlobalCost}, R::Stock},
+                       R::Work};
+}();
+
 } // namespace records

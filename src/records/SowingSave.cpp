@@ -57,11 +57,9 @@ storage::Record sowingRecord(const OperationParcel &operation, const SowingInput
 
 } // namespace
 
-QStringView sowingSaveMessage(InterventionSaveOutcome outcome)
+QString sowingSaveMessage(InterventionSaveOutcome outcome)
 {
-    if (outcome == InterventionSaveOutcome::WriteFailed)
-        return sowing::WriteFailedText;
-    return saveMessage(outcome);
+    return saveMessage(outcome, sowing::WriteFailedText);
 }
 
 InterventionSaveOutcome saveSowing(const SowingInput &input, SowingWork &work,

@@ -30,7 +30,7 @@ inline constexpr QStringView WriteFailedText =
 
 // The message of a refused or failed save, shown after a beep with the
 // critical icon in a box titled sowing::SaveTitle.
-QStringView sowingSaveMessage(InterventionSaveOutcome outcome);
+QString sowingSaveMessage(InterventionSaveOutcome outcome);
 
 // Writes one sowing record and one journal entry per parcel, each holding
 // the other's number, then both counters, then the picked seed's card with

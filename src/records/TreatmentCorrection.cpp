@@ -19,10 +19,6 @@ using R = PhytoRecord;
 using J = JournalEntry;
 using P = catalogues::PhytoProductRecord;
 
-constexpr PeopleFields People{R::Equipment, R::Operator, R::Prescriber};
-constexpr ProductFields ProductLine{R::UnitPrice, R::QtyPerHa, R::Qty, {R::ProductCostPerHa, R::ProductCost},
-                                    {R::GlobalCostPerHa, R::GlobalCost}, R::StockAfter};
-
 // The boxes of the record's limits, in the order of R::Limits.
 constexpr int LimitBoxes[] = {phyto::MaxApplications, phyto::ApplicationNo, phyto::PreHarvestDelay,
                               phyto::UntreatedZoneWidth, phyto::DrbDelay, phyto::ReentryDelay};
@@ -49,7 +45,7 @@ std::optional<LoadedOperation> loadTreatment(int journalNo)
     if (!opened)
         return std::nullopt;
     const storage::Record &r = opened->record;
-    LoadedOperation loaded = loadedOperation(*opened, R::Head, People, R::Work, u"0");
+    LoadedOperation loaded = loadedOperation(*opened, R::Head, TreatmentFields.people, R::Work, u"0");
     InputForm &f = loaded.form;
     LoadedValues &v = loaded.values;
     f.date = r.trimmed(R::Head.Date);
@@ -60,7 +56,7 @@ std::optional<LoadedOperation> loadTreatment(int journalNo)
     f.numbers[phyto::SprayVolume] = r.trimmed(R::SprayVolumePerHa);
     for (std::size_t i = 0; i < R::Limits.size(); ++i)
         f.numbers[LimitBoxes[i]] = basic::bareNumberText(r.get(R::Limits[i]));
-    showProductLine(f, r, ProductLine);
+    showProductLine(f, r, TreatmentFields.product);
     // The stored number as it stands: ticking the box from here would count
     // the treatment as a later product of its mix.
     f.mixSequence = r.get(R::MixSequence);
@@ -94,7 +90,7 @@ CorrectionResult modifyTreatment(int journalNo, const InputForm &f, const Loaded
     const QString stockText =
         stock ? stock->stock : basic::formatNumber(values.stockBefore - quantity, TreatmentPictures.stock);
 
-    storeOperation(r, R::Head, People, R::Work, campaign, f);
+    storeOperation(r, R::Head, TreatmentFields.people, R::Work, campaign, f);
     r.set(R::ProductName, f.names[0]);
     r.set(R::Crop, f.names[1]);
     r.set(R::Target, f.target);
@@ -102,7 +98,7 @@ CorrectionResult modifyTreatment(int journalNo, const InputForm &f, const Loaded
     for (std::size_t i = 0; i < R::Limits.size(); ++i)
         if (const std::optional<qint16> whole = correctedTime(f.numbers[LimitBoxes[i]]))
             r.set(R::Limits[i], *whole);
-    storeProductLine(r, ProductLine, f, stockText);
+    storeProductLine(r, TreatmentFields.product, f, stockText);
     R::Reserved.clear(r);
     r.set(R::MixSequence, qint16(f.mixSequence));
 

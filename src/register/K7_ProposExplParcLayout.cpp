@@ -393,6 +393,16 @@ void K7_ProposExplParc::declareStoredTexts()
     TextObs->setStored(storedIn(R::Observation));
     ComboAna->setStored(storedIn(SoilAnalysisRecord::Laboratory));
     TextObsAna->setStored(storedIn(SoilAnalysisRecord::AnalysisObservation));
+    // The islet, the analysis values and the crop's colour and campaign are
+    // stored as numbers.
+    ComboIlot->setUnbound();
+    for (int i : TextAnaNb.indices())
+        TextAnaNb[i]->setUnbound();
+    TextCulture[cropbox::Family]->setStored(storedIn(R::CropFamily));
+    TextCulture[cropbox::Name]->setStored(storedIn(R::CropName));
+    TextCulture[cropbox::Code]->setStored(storedIn(R::CropCode));
+    for (int box : {cropbox::Colour, cropbox::Campaign})
+        TextCulture[box]->setUnbound();
 }
 
 void K7_ProposExplParc::bindEvents()

@@ -24,6 +24,7 @@ K7_ProposINSEECom::K7_ProposINSEECom()
     layout->addWidget(caption(frame, QStringLiteral("Ville")), 0, 0);
     TextCP = new platform::TextBox(frame);
     TextCP->setObjectName(QStringLiteral("TextCP"));
+    TextCP->setUnbound(); // what the finder looks for
     layout->addWidget(TextCP, 0, 1);
     layout->addWidget(caption(frame, QStringLiteral("ou Département")), 0, 2);
     ComboCP = new platform::ComboBox(frame, platform::ComboBox::DropDownList);

@@ -152,8 +152,12 @@ storage::TextField areaField(int box)
 
 namespace {
 
+// A record refused for a value its field could not hold whole has written
+// nothing, and what came before it was put back: the refusal names the value.
 SaveOutcome failed(qint16 slot)
 {
+    if (const std::optional<storage::FieldText> refused = storage::takeRefusedText())
+        return SaveOutcome{false, ValueTooLong, 0, refused->text};
     return SaveOutcome{false, RegisterWriteFailed, slot};
 }
 

@@ -93,6 +93,7 @@ QWidget *K7_ConsFiches::buttonStrip(QWidget *parent)
     TextNbPrec = new platform::TextBox(buttons);
     TextNbPrec->setObjectName(QStringLiteral("TextNbPrec"));
     TextNbPrec->setMaxLength(2);
+    TextNbPrec->setUnbound(); // how many sheets to step back
     TextNbPrec->setAlignment(Qt::AlignCenter);
     TextNbPrec->setFixedWidth(TextNbPrec->fontMetrics().horizontalAdvance(u"0000"_qs) + 12);
     connect(TextNbPrec, &platform::TextBox::KeyPress, this,

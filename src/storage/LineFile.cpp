@@ -44,8 +44,11 @@ bool writeLineFile(QStringView subPath, const QStringList &lines)
 
 bool appendLine(QStringView subPath, const QString &line)
 {
+    const std::optional<QByteArray> lineBytes = exactWindows1252(line);
+    if (!lineBytes)
+        return false;
     const QString path = dataPath(subPath);
-    const QByteArray added = toWindows1252(line) + toWindows1252(LineEnd);
+    const QByteArray added = *lineBytes + toWindows1252(LineEnd);
     // A last line without its end would run into the new one.
     const auto endsOpen = [](QByteArrayView last) { return last != "\n" && last != "\r"; };
     if (const QByteArray *held = heldFile(path))

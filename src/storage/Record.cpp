@@ -1,6 +1,7 @@
 #include "storage/Record.h"
 
 #include "basic/Trim.h"
+#include "storage/StoredText.h"
 #include "storage/Windows1252.h"
 
 #include <QtEndian>
@@ -48,9 +49,10 @@ float Record::get(SingleField field) const
 
 void Record::set(TextField field, QStringView value)
 {
-    // Cut after converting: composing a text can lengthen it (U+FB2C gives three
-    // characters), so only the bytes show what fits.
-    const QByteArray encoded = toWindows1252(value).left(field.width);
+    const std::optional<QByteArray> exact = exactWindows1252(value);
+    if ((!exact || !bytesFitField(*exact, field)) && !m_unfit)
+        m_unfit = FieldText{value.toString(), field};
+    const QByteArray encoded = (exact ? *exact : toWindows1252(value)).left(field.width);
     char *target = m_bytes.data() + field.offset;
     std::memcpy(target, encoded.constData(), static_cast<std::size_t>(encoded.size()));
     std::memset(target + encoded.size(), ' ', static_cast<std::size_t>(field.width - encoded.size()));
@@ -81,6 +83,11 @@ void Record::fill(TextField field, char byte)
 QString storedText(TextField field, QStringView value)
 {
     return fromWindows1252(toWindows1252(value).left(field.width));
+}
+
+QString fieldPrefix(TextField field, QStringView text)
+{
+    return text.left(field.width).toString();
 }
 
 bool FieldSpans::tile(int length) const

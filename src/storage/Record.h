@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace storage {
@@ -23,6 +24,12 @@ struct Int32Field {
 };
 struct SingleField {
     int offset;
+};
+
+// A text and the field it goes to.
+struct FieldText {
+    QString text;
+    TextField field;
 };
 
 // N text fields of one width following each other from `offset`.
@@ -60,8 +67,11 @@ public:
     qint32 get(Int32Field field) const;
     float get(SingleField field) const;
 
-    // Text is converted to Windows-1252, then padded with blanks or cut to the
-    // field's width in bytes; nothing is ever written past the field.
+    // Text is converted to Windows-1252 and padded with blanks to the field's
+    // width; nothing is ever written past the field. A text the field cannot
+    // hold whole (longer than it, or with a character Windows-1252 lacks)
+    // marks the record: the record files refuse to write it (StoredText.h),
+    // so that no value reaches a file cut or with "?" in it.
     void set(TextField field, QStringView value);
     void set(Int16Field field, qint16 value);
     void set(Int32Field field, qint32 value);
@@ -72,14 +82,23 @@ public:
     const QByteArray &bytes() const { return m_bytes; }
     int length() const { return static_cast<int>(m_bytes.size()); }
 
+    // The first text set into the record that its field could not hold whole.
+    const std::optional<FieldText> &unfitText() const { return m_unfit; }
+
 private:
     friend class RecordReader;
     QByteArray m_bytes;
+    std::optional<FieldText> m_unfit;
 };
 
 // The text a field holds once `value` is set into it, without the blanks
 // that pad it: what the other files that name it must carry too.
 QString storedText(TextField field, QStringView value);
+
+// The first characters of a text, as many as the field holds, where the
+// file's own rule keeps only them (a journal entry's 20-character kind text,
+// a crop group's two letters): a cut said aloud, which the record then takes.
+QString fieldPrefix(TextField field, QStringView text);
 
 // The byte spans of a layout's fields in declaration order, single fields and
 // runs of fields alike, for checking a layout.

@@ -3,6 +3,7 @@
 #include "storage/DataPath.h"
 #include "storage/FileWrite.h"
 #include "storage/SaveUndo.h"
+#include "storage/StoredText.h"
 
 #include <QFileInfo>
 
@@ -30,7 +31,7 @@ Record RecordFile::read(int slot) const
 
 bool RecordFile::write(int slot, const Record &record) const
 {
-    if (slot < 1 || record.length() != m_slotLength)
+    if (slot < 1 || record.length() != m_slotLength || !mayWrite(record))
         return false;
     const qint64 offset = qint64(slot - 1) * m_slotLength;
     if (!keepSlotsBeforeWrite(m_path, offset, m_slotLength))
@@ -43,7 +44,8 @@ bool RecordFile::write(int slot, const Record &record) const
 
 bool RecordFile::writeHead(int slot, const Record &record, int length) const
 {
-    if (slot < 1 || length < 0 || length > m_slotLength || record.length() != m_slotLength)
+    if (slot < 1 || length < 0 || length > m_slotLength || record.length() != m_slotLength
+        || !mayWrite(record))
         return false;
     const qint64 offset = qint64(slot - 1) * m_slotLength;
     if (!keepSlotsBeforeWrite(m_path, offset, length))
@@ -58,7 +60,7 @@ bool RecordFile::writeHead(int slot, const Record &record, int length) const
 bool RecordFile::write(const std::vector<SlotRecord> &records) const
 {
     for (const SlotRecord &entry : records)
-        if (entry.slot < 1 || entry.record.length() != m_slotLength)
+        if (entry.slot < 1 || entry.record.length() != m_slotLength || !mayWrite(entry.record))
             return false;
     // Records whose slots follow each other go out as one run of bytes.
     struct Run {
@@ -96,7 +98,7 @@ bool rewriteRecordFile(QStringView subPath, int slotLength, const std::vector<Re
 {
     QByteArray bytes;
     for (const Record &record : records) {
-        if (record.length() != slotLength)
+        if (record.length() != slotLength || !mayWrite(record))
             return false;
         bytes += record.bytes();
     }

@@ -17,7 +17,9 @@ struct SlotRecord {
 
 // A random-access file of fixed-length slots numbered from 1. A slot past the
 // end reads as zero bytes; reading never creates the file; writing creates it
-// and extends it. No slot 0 is ever read from or written to the file.
+// and extends it. No slot 0 is ever read from or written to the file. Every
+// write refuses, writing nothing, a record holding a text its field could
+// not hold whole (storage::mayWrite).
 class RecordFile {
 public:
     RecordFile(QStringView subPath, int slotLength);

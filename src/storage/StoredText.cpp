@@ -3,6 +3,7 @@
 #include "storage/Windows1252.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace storage {
 
@@ -37,7 +38,16 @@ bool isStorable(QStringView text, TextStore store)
 
 bool fitsField(QStringView text, TextField field)
 {
-    return composed(text).size() <= field.width && isStorable(text, TextStore::Field);
+    const std::optional<QByteArray> bytes = exactWindows1252(text);
+    return bytes && bytesFitField(*bytes, field);
+}
+
+bool bytesFitField(QByteArrayView bytes, TextField field)
+{
+    qsizetype length = bytes.size();
+    while (length > field.width && bytes[length - 1] == ' ')
+        --length;
+    return length <= field.width;
 }
 
 std::optional<QString> firstUnfitText(std::span<const FieldText> texts)
@@ -46,6 +56,33 @@ std::optional<QString> firstUnfitText(std::span<const FieldText> texts)
         if (!fitsField(stored.text, stored.field))
             return stored.text;
     return std::nullopt;
+}
+
+QString withDecimalsCut(const QString &number, TextField field)
+{
+    const qsizetype point = number.indexOf(u'.');
+    return point >= 0 && point <= field.width ? number.left(field.width) : number;
+}
+
+namespace {
+
+std::optional<FieldText> &refusedText()
+{
+    static std::optional<FieldText> text;
+    return text;
+}
+
+} // namespace
+
+bool mayWrite(const Record &record)
+{
+    refusedText() = record.unfitText();
+    return !refusedText();
+}
+
+std::optional<FieldText> takeRefusedText()
+{
+    return std::exchange(refusedText(), std::nullopt);
 }
 
 } // namespace storage

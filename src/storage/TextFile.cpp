@@ -47,7 +47,8 @@ std::optional<QString> readTextFile(QStringView subPath, FileBound bound)
 
 bool writeTextFile(QStringView subPath, QStringView text)
 {
-    return writeTextFiles({{dataPath(subPath), toWindows1252(text)}});
+    const std::optional<QByteArray> bytes = exactWindows1252(text);
+    return bytes && writeTextFiles({{dataPath(subPath), *bytes}});
 }
 
 bool writeTextFiles(const std::vector<FileBytes> &files)

@@ -16,7 +16,8 @@ namespace storage {
 std::optional<QString> readTextFile(QStringView subPath, FileBound bound = ListFileBound);
 
 // Writes the file anew through a temporary file in the same folder that then
-// replaces it, so a failed write leaves the old file whole. True on success.
+// replaces it, so a failed write leaves the old file whole. True on success;
+// a text with a character Windows-1252 lacks is refused, nothing written.
 // In a save, the file is held and written when the save commits.
 bool writeTextFile(QStringView subPath, QStringView text);
 

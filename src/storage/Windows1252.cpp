@@ -1,5 +1,7 @@
 #include "storage/Windows1252.h"
 
+#include <QList>
+
 #include <algorithm>
 #include <array>
 
@@ -41,7 +43,11 @@ QString fromWindows1252(QByteArrayView bytes)
     return text;
 }
 
-QByteArray toWindows1252(QStringView text)
+namespace {
+
+// Encodes the text, composed first where it may be decomposed; `missing`
+// stands for a character without a byte, or none to give up on it.
+std::optional<QByteArray> encoded(QStringView text, std::optional<char> missing)
 {
     // Text pasted in decomposed form ("e" and a combining accent) is composed
     // first so that it keeps its accented letter.
@@ -52,9 +58,37 @@ QByteArray toWindows1252(QStringView text)
     const QStringView source = mayCompose ? QStringView(composed) : text;
     QByteArray bytes(source.size(), Qt::Uninitialized);
     char *out = bytes.data();
-    for (const QChar c : source)
-        *out++ = static_cast<char>(windows1252Byte(c.unicode()).value_or('?'));
+    for (const QChar c : source) {
+        const std::optional<unsigned char> byte = windows1252Byte(c.unicode());
+        if (!byte && !missing)
+            return std::nullopt;
+        *out++ = byte ? static_cast<char>(*byte) : *missing;
+    }
     return bytes;
+}
+
+} // namespace
+
+QByteArray toWindows1252(QStringView text)
+{
+    return *encoded(text, '?');
+}
+
+std::optional<QByteArray> exactWindows1252(QStringView text)
+{
+    return encoded(text, std::nullopt);
+}
+
+std::optional<QString> firstUnencodableCharacter(QStringView text)
+{
+    const QList<uint> characters = text.toString().normalized(QString::NormalizationForm_C).toUcs4();
+    const auto found = std::find_if(characters.begin(), characters.end(), [](uint c) {
+        return c > 0xFFFF || !windows1252Byte(char16_t(c)).has_value();
+    });
+    if (found == characters.end())
+        return std::nullopt;
+    const char32_t character = *found;
+    return QString::fromUcs4(&character, 1);
 }
 
 } // namespace storage

@@ -16,6 +16,12 @@ QString fromWindows1252(QByteArrayView bytes);
 
 // A character with no Windows-1252 byte is written as "?".
 QByteArray toWindows1252(QStringView text);
+// The bytes of a text each character of which has one (once composed); none
+// otherwise, for the writers that refuse rather than write "?".
+std::optional<QByteArray> exactWindows1252(QStringView text);
+// The first character of a text (once composed) that Windows-1252 lacks, a
+// character beyond the first 65536 whole; none when every one has a byte.
+std::optional<QString> firstUnencodableCharacter(QStringView text);
 
 // One byte and one character, for code that converts character by character.
 char16_t windows1252Char(unsigned char byte);

@@ -97,7 +97,7 @@ TEST_F(EquipmentCatalogueTest, AValueThatWouldBeCutIsRefusedAndNamed)
     refusedWith([](EquipmentCard &c) {
         c.GridEntretien = {{u"E"_qs, u"01/02/2024"_qs, u"Vidange"_qs, {}, u"1234567890123"_qs, {}, {}, 0}};
     }, u"1234567890123"_qs);
-    EXPECT_EQ(saveMessage(EquipmentSave::ValueTooLong).toString().arg(u"12"_qs),
+    EXPECT_EQ(saveMessage(EquipmentSave::ValueTooLong).arg(u"12"_qs),
               u"La valeur 12 ne tient pas dans la fiche du Matériel, enregistrement impossible");
     EXPECT_FALSE(exists(u"Propos/K7MatosIrrigation.fic"));
     EXPECT_FALSE(exists(subpath::EquipmentLog));

@@ -47,6 +47,7 @@ TEST(PhytoCardTest, ARecordBuiltFromTheCardHoldsTheDocumentedBytes)
         catalogues::phytoRecordFromCard(fullCard(), 7, u"F", WorkingDate, u"12.000"_qs);
     const QByteArray bytes = record.bytes().left(P::Length);
     ASSERT_EQ(bytes.size(), 3021);
+    EXPECT_FALSE(record.unfitText()) << "a save would refuse this record";
     EXPECT_EQ(bytes.mid(0, 13), QByteArray(" 7 15/03/2024"));
     EXPECT_EQ(bytes.mid(13, 40), padded(u"Opus Maxi"_qs, 40));
     EXPECT_EQ(bytes.mid(103, 10), QByteArray("__/__/____"));

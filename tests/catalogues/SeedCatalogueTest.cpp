@@ -76,7 +76,7 @@ TEST_F(SeedTest, NeedsAreStoredInTwoDecimalsCutToSixMagnesiaBeforeSulphur)
     SeedCatalogue seeds = catalogue();
     seeds.card().TextSem[0] = u"Céréales"_qs;
     seeds.card().TextSem[1] = u"Orge"_qs;
-    seeds.card().TextSem[2] = QString(45, u'V');
+    seeds.card().TextSem[2] = QString(40, u'V');
     auto &numbers = seeds.card().TextSemNb;
     numbers[14] = u"1234.5"_qs; // N
     numbers[18] = u"12.5"_qs;   // sulphur

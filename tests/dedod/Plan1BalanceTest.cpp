@@ -30,7 +30,7 @@ Plan1Entry samplePlan()
     entry.boxes.previousCrop = PreviousCropType::Grassland;
     entry.crop = QStringLiteral("Blé tendre");
     entry.manure = QStringLiteral("Bovins Fumier");
-    entry.observation = QString(200, u'o');
+    entry.observation = QString(150, u'o'); // as much as the box takes
     return entry;
 }
 

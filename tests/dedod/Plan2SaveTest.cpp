@@ -94,6 +94,7 @@ TEST_F(Plan2SaveTest, PlanLineBytes)
     EXPECT_EQ(record.get(L::QuantityPerHa), 2);
     EXPECT_EQ(record.get(L::TotalQuantity), 4);
     EXPECT_EQ(record.get(L::Product), u' ' + QString(39, u'x'));
+    EXPECT_FALSE(record.unfitText()) << "a save would refuse a full-width product name";
     EXPECT_EQ(record.get(L::Buried), 1);
 }
 

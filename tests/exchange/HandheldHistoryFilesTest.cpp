@@ -55,7 +55,7 @@ TEST_F(HandheldHistoryFilesTest, TheGeneralHistoryListsLiveEntriesNewestFirst)
         QString title;
     };
     const Entry entries[] = {{4, 2023, u"Inter"_qs, u"Semoir"_qs, u"Semis direct"_qs},
-                             {7, 2024, u"Fertilisation"_qs, u"Bovins"_qs, u"Fumier de bovins pailleux, bien décomposé"_qs},
+                             {7, 2024, u"Fertilisation"_qs, u"Bovins"_qs, u"Fumier de bovins pailleux, bien décompos"_qs},
                              {0, 2024, u"Inter"_qs, {}, {}},
                              {3, 0, u"Inter"_qs, {}, {}},
                              {2, 2024, u"Récolte"_qs, {}, u"Blé"_qs}};

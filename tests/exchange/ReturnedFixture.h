@@ -3,13 +3,18 @@
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/PhytoProductRecord.h"
 #include "cropplan/CropPlanFile.h"
+#include "exchange/ReturnedIntegration.h"
+#include "exchange/ReturnedOperations.h"
 #include "storage/CatalogueNameList.h"
+#include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 #include "support/ProgramFolderTest.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QMap>
+
+#include <gtest/gtest.h>
 
 // A farm with one parcel 001_002 "Les Grands Champs" of blé in 2009, a few
 // listed products, and a handheld folder to put returned files into.
@@ -43,6 +48,19 @@ protected:
         QFile file(QDir(encours()).filePath(name));
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
+    }
+
+    // Reads the returned files and integrates every valid operation.
+    exchange::ReturnedFiles integrateAll() const
+    {
+        exchange::ReturnedFiles files = exchange::readReturnedFiles(encours());
+        for (const exchange::ReturnedOperation &operation : files.operations)
+            EXPECT_EQ(exchange::integrateOperation(operation).outcome, exchange::IntegrationOutcome::Integrated);
+        return files;
+    }
+    static storage::Record slot(QStringView file, int length, int number)
+    {
+        return storage::RecordFile(file, length).read(number);
     }
 
     // Every file of the program folder but the handheld's, with its bytes.

@@ -21,18 +21,6 @@ using handheldfixture::writeSlots;
 
 class ReturnedIntegrationTest : public ReturnedFixture {
 protected:
-    // Reads the returned files and integrates every valid operation.
-    ReturnedFiles integrateAll()
-    {
-        ReturnedFiles files = readReturnedFiles(encours());
-        for (const ReturnedOperation &operation : files.operations)
-            EXPECT_EQ(integrateOperation(operation).outcome, IntegrationOutcome::Integrated);
-        return files;
-    }
-    static storage::Record slot(QStringView file, int length, int number)
-    {
-        return storage::RecordFile(file, length).read(number);
-    }
     static storage::Record entry(int number)
     {
         return slot(subpath::Journal, records::JournalEntry::SlotLength, number);

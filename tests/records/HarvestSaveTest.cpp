@@ -37,7 +37,7 @@ protected:
         input.crop = "Blé tendre";
         input.harvestType = "Moisson";
         input.worker = "Jean";
-        input.qualityNotes = {"Bonne", "Très bonne qualité"};
+        input.qualityNotes = {"Bonne", "Très bonne"}; // as the boxes take them
         input.residueFate = 1;
         work.number(box::Surface) = "0.75";
         work.equipment.boxes.title = "Moissonneuse";
@@ -51,7 +51,7 @@ protected:
 
     static RetainedParcel parcel(const char *islet, const char *number, const char *surface)
     {
-        return {islet, number, QString("Parcelle ") + number, "", "Céréales", surface};
+        return {islet, number, QString("Parcelle ") + number, "", "Cé", surface};
     }
     storage::Record record(int slot) const
     {

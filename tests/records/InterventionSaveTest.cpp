@@ -32,7 +32,7 @@ protected:
 
     static RetainedParcel parcel(const char *islet, const char *number, const char *surface)
     {
-        return {islet, number, QString("Parcelle ") + number, "Blé", "Céréales", surface};
+        return {islet, number, QString("Parcelle ") + number, "Blé", "Cé", surface};
     }
 
     storage::Record record(int slot) const
@@ -241,19 +241,17 @@ TEST_F(InterventionSaveTest, AFailedWriteLeavesTheCountersAsTheyWere)
     EXPECT_FALSE(exists(u"Enreg/K7CourJournal.fic"));
 }
 
-TEST_F(InterventionSaveTest, TextsLongerThanTheirFieldsAreCut)
+TEST_F(InterventionSaveTest, TextsLongerThanTheirFieldsRefuseTheSaveAndWriteNothing)
 {
-    work.boxes.title = QString(45, u'T');
-    input.observation = QString(160, u'o');
-    ASSERT_EQ(saveIntervention(input, work, {parcel("1000", "001", "1")}),
-              InterventionSaveOutcome::Saved);
-    // The record keeps the four-digit islet's key whole; the entry has 7 characters.
-    EXPECT_EQ(record(1).get(InterventionRecord::Head.ParcelKey), u"1000_001  ");
-    EXPECT_EQ(entry(1).get(JournalEntry::ParcelKey), u"1000_00");
-    EXPECT_EQ(record(1).get(InterventionRecord::Title), QString(40, u'T'));
-    EXPECT_EQ(entry(1).get(JournalEntry::Title), QString(40, u'T'));
-    EXPECT_EQ(record(1).get(InterventionRecord::Work.Observation), QString(150, u'o'));
-    EXPECT_EQ(readBytes(u"Enreg/K7Inter.fic").size(), 707);
+    for (const auto &[title, observation] : {std::pair{QString(45, u'T'), QString()},
+                                             std::pair{u"Herse"_qs, QString(160, u'o')}}) {
+        work.boxes.title = title;
+        input.observation = observation;
+        EXPECT_EQ(saveIntervention(input, work, {parcel("001", "001", "1")}), InterventionSaveOutcome::WriteFailed);
+        EXPECT_TRUE(saveMessage(InterventionSaveOutcome::WriteFailed).startsWith(u"La valeur "_qs + (observation.isEmpty() ? title : observation).left(5)));
+        EXPECT_FALSE(exists(u"Enreg/K7Inter.fic"));
+        EXPECT_FALSE(exists(u"Enreg/K7Journal.fic"));
+    }
 }
 
 TEST_F(InterventionSaveTest, EveryFailingWriteLeavesRecordsJournalAndCountersAsTheyWere)

@@ -16,12 +16,12 @@ NoteEntry entry()
     NoteEntry e;
     e.noteDate = "05/03/2015";
     e.plannedDate = "__/__/____";
-    e.title = "Oidium sur la parcelle du bas, premiers symptômes"; // 50 characters
+    e.title = "Oidium sur la parcelle du bas, premiers "; // the 40 characters the box takes
     e.author = "Jean";
     e.thirdParties = {"Coop", "", " Labo"};
     e.hour = "06:30";
-    e.conditions = {"Montaison", "Sec", "Ensoleillé avec passages nuageux", "12", "60",
-                    "Nord-Est fort"};
+    // As the bound boxes let them be typed: no more than their fields hold.
+    e.conditions = {"Montaison", "Sec", "Ensoleillé avec pass", "12", "60", "Nord-Est f"};
     e.alert = true;
     return e;
 }
@@ -38,9 +38,9 @@ QStringList recordNumbers(const QList<AgendaRow> &rows)
 
 std::vector<RetainedParcel> threeParcels()
 {
-    return {{"001", "002", "Les Prés", "Blé tendre", "Céréales", "2.50"},
-            {"001", "003", "La Côte", "Orge", "Céréales", "1.00"},
-            {"002", "001", "Le Bois", "Colza", "Oléagineux", "3.00"}};
+    return {{"001", "002", "Les Prés", "Blé tendre", "Cé", "2.50"},
+            {"001", "003", "La Côte", "Orge", "Cé", "1.00"},
+            {"002", "001", "Le Bois", "Colza", "Ol", "3.00"}};
 }
 
 } // namespace

@@ -191,8 +191,9 @@ protected:
               records::PhytoRecord::SlotLength);
 
         using I = records::InterventionRecord;
+        // The family as a charge save stores it, cut to its field.
         storage::Record charge = intervention(u"01/12/2023"_qs, u"003_012"_qs, u"4.50"_qs, u"Fermage 2024"_qs,
-                                              {0, 0, 0, 0}, u"450.00"_qs, u"Fermages, Loyers, Métayages"_qs);
+                                              {0, 0, 0, 0}, u"450.00"_qs, u"Fermages, Loyers, Mé"_qs);
         charge.set(I::Supplier, u"M. Durand");
         store(subpath::Charges, subpath::ChargeCounter, {charge}, I::SlotLength);
 

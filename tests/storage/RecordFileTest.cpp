@@ -57,7 +57,7 @@ TEST_F(RecordFileTest, EncodesFieldsOverTheBytesItRead)
     writeBytes(u"Enreg/sample.fic", handBuiltSlot());
     storage::RecordFile file(u"Enreg/sample.fic", SampleRecord::SlotLength);
     storage::Record record = file.read(1);
-    record.set(SampleRecord::Name, QStringLiteral("Orge d'hiver")); // cut to 5
+    record.set(SampleRecord::Name, QStringLiteral("Orge"));         // padded to 5
     record.set(SampleRecord::Key, QStringLiteral("12"));             // padded with blanks
     ASSERT_TRUE(file.write(1, record));
 

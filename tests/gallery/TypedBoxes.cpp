@@ -1,0 +1,32 @@
+#include "TypedBoxes.h"
+
+#include "platform/ComboBox.h"
+#include "platform/TextBox.h"
+
+#include <QLineEdit>
+
+namespace gallery {
+
+namespace {
+
+// Disabled by its own code rather than through a frame around it.
+bool disabledOnItsOwn(const QWidget *box)
+{
+    return box->testAttribute(Qt::WA_ForceDisabled);
+}
+
+} // namespace
+
+std::vector<TypedBox> typedBoxes(QWidget *screen)
+{
+    std::vector<TypedBox> boxes;
+    for (platform::TextBox *box : screen->findChildren<platform::TextBox *>())
+        if (!box->Locked() && !disabledOnItsOwn(box))
+            boxes.push_back({box->objectName(), box});
+    for (platform::ComboBox *combo : screen->findChildren<platform::ComboBox *>())
+        if (combo->isEditable() && !disabledOnItsOwn(combo) && !combo->lineEdit()->isReadOnly())
+            boxes.push_back({combo->objectName(), combo->lineEdit()});
+    return boxes;
+}
+
+} // namespace gallery

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class QLineEdit;
+class QWidget;
+
+namespace gallery {
+
+// A box of a screen a person can type into: a text box or an editable combo
+// box, neither locked nor disabled by its own code (a box inside a frame that
+// is disabled or hidden for now counts: the screen may open it later).
+struct TypedBox {
+    QString name;       // the control's name, "TextNb(4)"
+    QLineEdit *editor;  // what edits its text: the box, or the combo's line edit
+};
+std::vector<TypedBox> typedBoxes(QWidget *screen);
+
+} // namespace gallery

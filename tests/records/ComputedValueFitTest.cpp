@@ -1,0 +1,83 @@
+// A cost, quantity or stock an operation save works out for a parcel and
+// that its field cannot hold whole refuses the whole save with a message
+// naming it; every file stays byte for byte as it was.
+#include "SowingFixture.h"
+#include "records/ChargeEntry.h"
+#include "records/InterventionSave.h"
+#include "storage/StoredText.h"
+
+#include "support/WriteFaultSweep.h"
+
+#include <functional>
+
+using namespace records;
+
+namespace {
+
+class ComputedValueFitTest : public ProgramFolderTest {
+protected:
+    ComputedValueFitTest()
+    {
+        makeFolder(u"Enreg");
+        makeFolder(u"Propos");
+        storage::writeCount(subpath::JournalCounter, 12);
+        storage::takeRefusedText();
+    }
+
+    // Two parcels, the first on 99999 ha: its figures outgrow their fields.
+    static std::vector<RetainedParcel> hugeAndSmall()
+    {
+        return {sowingfixture::parcel("001", "001", "99999"), sowingfixture::parcel("001", "002", "1.00")};
+    }
+
+    // Work of the family at 9999999 per hectare on hugeAndSmall(), saved by `save`.
+    template <typename Save>
+    static InterventionSaveOutcome workOnHugeParcel(const QString &family, Save save)
+    {
+        InterventionInput input;
+        input.campaign = 2024;
+        input.date = u"15/03/2024"_qs;
+        input.family = family;
+        InterventionWork work;
+        work.boxes.title = u"Travail"_qs;
+        work.boxes.numbers = {u""_qs, u"9999999"_qs, u""_qs, u"99999"_qs, u""_qs, u""_qs};
+        return save(input, work, hugeAndSmall());
+    }
+};
+
+} // namespace
+
+TEST_F(ComputedValueFitTest, ASaveRefusesAFigureItsFieldCannotHoldAndWritesNothing)
+{
+    sowingfixture::writeSeed(3, {.quantityPerHa = u"2000"_qs, .unitPrice = u"500"_qs});
+    const struct {
+        const char *what;
+        std::function<QString()> save; // the message shown
+    } cases[] = {
+        {"intervention cost",
+         [] {
+             const auto intervention = [](auto &&...args) { return saveIntervention(args...); };
+             return saveMessage(workOnHugeParcel(u"Sol"_qs, intervention));
+         }},
+        {"charge cost", [] { return chargeSaveMessage(workOnHugeParcel(u"Fermages"_qs, saveCharge)); }},
+        {"sowing quantity",
+         [] {
+             SowingInput input;
+             input.campaign = 2024;
+             input.date = u"15/10/2024"_qs;
+             SowingWork work;
+             work.boxes.numbers[box::Surface] = u"99999"_qs;
+             work.pickSeed(3, sowingfixture::seedCard(3), {}, std::nullopt);
+             return sowingSaveMessage(saveSowing(input, work, hugeAndSmall()));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto before = folderContents(m_folder.path());
+        const QString message = c.save();
+        EXPECT_TRUE(message.startsWith(u"La valeur ")) << message.toStdString();
+        EXPECT_TRUE(message.contains(u" ne tient pas dans son champ de 11 caractères, enregistrement impossible"))
+            << message.toStdString();
+        EXPECT_EQ(folderContents(m_folder.path()), before);
+    }
+}

@@ -1,0 +1,82 @@
+// Every registered screen, opened on the small farm: each box a person can
+// type into says what its text is stored as, or that it reaches no file; a
+// box bound to a stored text keeps out, whatever way the text comes, what
+// its file cannot hold and more characters than its field.
+#include "RegisteredScreens.h"
+#include "ScreenGallery.h"
+#include "TypedBoxes.h"
+#include "platform/TextGuard.h"
+#include "support/TextEntry.h"
+
+#include <QLineEdit>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using platform::BoxBinding;
+
+// A quote, a letter of Central Europe and a Chinese character: none of the
+// last two has a Windows-1252 byte, and a quoted value cannot hold the first.
+const QString Foreign = u"Ab\"ł漢"_qs;
+
+QStringList undeclaredBoxes(QWidget *screen)
+{
+    QStringList faults;
+    for (const gallery::TypedBox &box : gallery::typedBoxes(screen))
+        if (platform::bindingOf(box.editor) == BoxBinding::Undeclared)
+            faults.append(box.name + QStringLiteral(" says neither what it stores nor that it stores nothing"));
+    return faults;
+}
+
+// What a bound box holds after each way of entering each text that it
+// should not: the faults, one per box and text.
+QStringList leaks(const gallery::TypedBox &box, platform::StoredText stored)
+{
+    const QString digits = QString(stored.width + 3, u'7');
+    const QString before = box.editor->text();
+    QStringList faults;
+    for (const QString &entered : {Foreign, digits}) {
+        for (const auto &[path, enter] : {TextEntryPath{"paste", pasteText},
+                                          TextEntryPath{"input method", commitInputMethod}}) {
+            box.editor->setText(QString());
+            enter(box.editor, entered);
+            const QString held = box.editor->text();
+            if (!storage::isStorable(held, stored.store) || (stored.width > 0 && held.size() > stored.width))
+                faults.append(QStringLiteral("%1 holds \"%2\" once \"%3\" is entered by %4")
+                                  .arg(box.name, held, entered, QString::fromUtf8(path)));
+        }
+    }
+    box.editor->setText(before);
+    return faults;
+}
+
+QStringList guardLeaks(QWidget *screen)
+{
+    QStringList faults;
+    for (const gallery::TypedBox &box : gallery::typedBoxes(screen))
+        if (const std::optional<platform::StoredText> stored = platform::storedTextOf(box.editor))
+            faults += leaks(box, *stored);
+    return faults;
+}
+
+class EveryScreenBoxes : public EveryScreen {};
+
+TEST_P(EveryScreenBoxes, AreBoundOrSayTheyStoreNothing)
+{
+    QWidget *screen = gallery::openScreen(QString::fromStdString(GetParam()));
+    ASSERT_NE(screen, nullptr) << GetParam() << " does not open";
+    EXPECT_THAT(lines(undeclaredBoxes(screen)), ::testing::IsEmpty());
+}
+
+TEST_P(EveryScreenBoxes, KeepOutWhatTheirFieldCannotHold)
+{
+    QWidget *screen = gallery::openScreen(QString::fromStdString(GetParam()));
+    ASSERT_NE(screen, nullptr) << GetParam() << " does not open";
+    EXPECT_THAT(lines(guardLeaks(screen)), ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, EveryScreenBoxes, ::testing::ValuesIn(registeredScreenNames()),
+                         screenTestName);
+
+} // namespace
