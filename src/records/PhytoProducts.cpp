@@ -52,9 +52,14 @@ std::vector<ImplementRow> phytoProductRows(const catalogues::PhytoFamily &family
     storage::RecordReader products(family.products, Product::SlotLength);
     for (const Listed &product : listed) {
         const storage::Record &record = products.read(product.item.number);
+        // A grid cell holds its text up to the first zero byte, as the card's
+        // never-written fields are zero bytes, not a text to carry into a save.
+        const auto cell = [&record](storage::TextField field) {
+            const QString text = record.get(field);
+            return basic::trimSpaces(text.left(text.indexOf(QChar(0))));
+        };
         rows.push_back({{QString::number(product.item.number), basic::trimSpaces(product.item.name),
-                         record.trimmed(Product::Stock), record.trimmed(Product::Equipment),
-                         record.trimmed(Product::Observation)}});
+                         cell(Product::Stock), cell(Product::Equipment), cell(Product::Observation)}});
     }
     return rows;
 }

@@ -188,15 +188,17 @@ TEST_F(PickListEditorScreenTest, EveryMemberOpensUnderItsNameWithItsCaptionAndPl
                              framed.size());
         const QRect area = window->screen()->availableGeometry();
         EXPECT_TRUE(area.contains(framed));
-        if (area.contains(designed))
+        if (area.contains(designed)) {
             EXPECT_EQ(framed, designed);
+        }
         EXPECT_EQ(control<platform::TextBox>("Text1")->MaxLength(), member.entryLimit);
         const auto *entryOk = window->findChild<platform::ImageButton *>(u"ImageOKListe"_qs);
         EXPECT_EQ(entryOk != nullptr, member.places.entryOkLeft > 0);
         // Putting the entry in the list does not look like saving the list.
-        if (entryOk)
+        if (entryOk) {
             EXPECT_NE(entryOk->pixmap().toImage(),
                       control<platform::ImageButton>("ImageOK")->pixmap().toImage());
+        }
         EXPECT_TRUE(exists(member.file));
         // Showing it again brings it forward without reading the file again.
         EXPECT_EQ(app::screens().show(member.screenName), window);
