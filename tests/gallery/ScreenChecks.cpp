@@ -21,14 +21,14 @@
 
 namespace gallery {
 
-namespace {
-
 QString controlName(const QWidget *control)
 {
     const QString name = control->objectName();
     return QStringLiteral("%1 %2").arg(QString::fromLatin1(control->metaObject()->className()),
                                        name.isEmpty() ? QStringLiteral("(unnamed)") : name);
 }
+
+namespace {
 
 // The room a caption needs, one line after the other; blanks that end a
 // line show nothing, so they may be cut.
@@ -221,7 +221,7 @@ QStringList pictureFaults(const QWidget *screen)
     return faults;
 }
 
-QStringList shownPartFaults(QWidget *screen)
+QStringList withEachHiddenFrame(QWidget *screen, const std::function<QStringList(QWidget *frame)> &check)
 {
     QStringList faults;
     for (QGroupBox *part : screen->findChildren<QGroupBox *>()) {
@@ -229,12 +229,18 @@ QStringList shownPartFaults(QWidget *screen)
             continue;
         part->show();
         settle();
-        for (const QString &fault : captionFaults(screen, part) + sizeFaults(screen))
+        for (const QString &fault : check(part))
             faults << QStringLiteral("with %1 shown: %2").arg(controlName(part), fault);
         part->hide();
         settle();
     }
     return faults;
+}
+
+QStringList shownPartFaults(QWidget *screen)
+{
+    return withEachHiddenFrame(screen,
+                               [screen](QWidget *part) { return captionFaults(screen, part) + sizeFaults(screen); });
 }
 
 QStringList readabilityFaults(QWidget *screen)

@@ -1,5 +1,6 @@
 #include "ScreenGallery.h"
 
+#include "DataChecks.h"
 #include "ScreenChecks.h"
 #include "app/ScreenRegistry.h"
 
@@ -26,7 +27,7 @@ QStringList renderEveryScreen(const QString &folder, QStringList *faults)
         if (!screen || !screen->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))))
             failed.append(name);
         else if (faults)
-            for (const QString &fault : readabilityFaults(screen))
+            for (const QString &fault : readabilityFaults(screen) + dataFaults(screen))
                 faults->append(name + QStringLiteral(": ") + fault);
         app::screens().unload(name);
     }
