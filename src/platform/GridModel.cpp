@@ -83,23 +83,6 @@ bool alignsAsNumber(QStringView text)
     return i == n;
 }
 
-QStringView shownText(const QString &text)
-{
-    const qsizetype end = text.indexOf(QChar(0));
-    return end < 0 ? QStringView(text) : QStringView(text).left(end);
-}
-
-bool showsWhole(QStringView text)
-{
-    bool digits = false;
-    for (QChar c : text) {
-        if (c.isLetter())
-            return false;
-        digits = digits || isDigit(c);
-    }
-    return digits;
-}
-
 namespace {
 
 // A text whose estimate comes this close to its room is measured shaped.

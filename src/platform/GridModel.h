@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ShownText.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -36,13 +38,6 @@ enum FlexAlignment : int {
 // Whether a cell of general alignment reads as a number (put on the right):
 // optional blanks, a sign, digits with at most one point, an exponent.
 bool alignsAsNumber(QStringView text);
-
-// What a cell shows of its text: the Windows grid's texts ended at their
-// first zero byte, so what a record holds past one shows nothing.
-QStringView shownText(const QString &text);
-// Whether a shown text must never be cut: digits without a letter (an
-// amount, a date, a time, a parcel key). Other text may end in "…".
-bool showsWhole(QStringView text);
 
 // A cell's text as drawn in the room of its cell: a text that must show
 // whole draws in a smaller font when it has to, other text is elided.

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -90,9 +92,10 @@ TEST(GridText, ShowsUpToTheFirstZeroByteAndTellsNumbersFromText)
     EXPECT_EQ(platform::shownText(u"Blé\0tendre"_qs), u"Blé");
     EXPECT_EQ(platform::shownText(u"Blé tendre"_qs), u"Blé tendre");
 
-    for (const char16_t *whole : {u"1175.000", u"20/07/2026", u"001_002", u" 12.50 ", u"-3", u"12:30", u"000_000_000"})
+    for (const char16_t *whole : {u"1175.000", u"20/07/2026", u"001_002", u" 12.50 ", u"-3", u"+.5", u"12:30",
+                                  u"000_000_000", u"13 h 16mn", u"12.5t"})
         EXPECT_TRUE(platform::showsWhole(whole)) << QString::fromUtf16(whole).toStdString();
-    for (const char16_t *text : {u"", u" ", u"Blé", u"12 ha", u"Ammonitrate 33.5", u"/", u"1e5"})
+    for (const char16_t *text : {u"", u" ", u"Blé", u"Ammonitrate 33.5", u"/", u"-", u"N° 12"})
         EXPECT_FALSE(platform::showsWhole(text)) << QString::fromUtf16(text).toStdString();
 }
 
@@ -124,6 +127,12 @@ TEST(GridText, ATextTooWideEndsInAnEllipsisAndTheWholeTextIsItsToolTip)
     EXPECT_TRUE(drawn.elided);
     EXPECT_TRUE(drawn.text.endsWith(u'…'));
     EXPECT_LE(drawn.width, GridModel::textRoom(cell).width());
+
+    grid->show();
+    const QPoint at = grid->cellGeometry(0, 0).center();
+    QHelpEvent help(QEvent::ToolTip, at, grid->mapToGlobal(at));
+    QApplication::sendEvent(grid.get(), &help);
+    EXPECT_EQ(QToolTip::text(), u"Ammonitrate 33.5 Yara");
 }
 
 // On paper the columns keep their designed widths: a number too wide draws
@@ -150,8 +159,9 @@ TEST(GridText, APrintedNumberShrinksInsteadOfLosingDigits)
     ASSERT_EQ(log.cells.size(), 6u);
     for (const platform::PrintLog::Cell &cell : log.cells) {
         EXPECT_LE(cell.width, cell.room.width()) << cell.shown.toStdString();
-        if (platform::showsWhole(cell.shown))
+        if (platform::showsWhole(cell.shown)) {
             EXPECT_EQ(cell.drawn, cell.shown);
+        }
     }
     const auto cell = [&](int row, int col) {
         return *std::find_if(log.cells.begin(), log.cells.end(),
