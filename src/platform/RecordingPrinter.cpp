@@ -3,6 +3,8 @@
 #include "platform/GridModel.h"
 #include "platform/Twips.h"
 
+#include <QFontMetricsF>
+
 #include <algorithm>
 
 namespace platform {
@@ -55,7 +57,8 @@ void RecordingPrinter::markOutput()
 void RecordingPrinter::drawText(int x, int y, const QString &text)
 {
     markOutput();
-    m_log->texts.push_back({m_physicalPage, x, y, text, font()});
+    m_log->texts.push_back(
+        {m_physicalPage, x, y, text, font(), QFontMetricsF(twipsFont(font())).horizontalAdvance(text)});
 }
 
 void RecordingPrinter::drawPicture(const QImage &picture, int x, int y, const QRect &sourcePixels)

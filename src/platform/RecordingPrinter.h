@@ -17,6 +17,7 @@ struct PrintLog {
         int y;
         QString text;
         Printer::Font font;
+        double width; // twips, in its font
     };
     struct Picture {
         int page;
