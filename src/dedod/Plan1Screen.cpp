@@ -52,6 +52,9 @@ Plan1Screen::Plan1Screen(const Variant &variant, const panel::PanelDescription &
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
+    // No frame of its own: under the menu bar a framed area reads as a frame
+    // captioned by the menu.
+    scroll->setFrameShape(QFrame::NoFrame);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setMenuBar(Plan->parameterMenu());

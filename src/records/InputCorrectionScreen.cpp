@@ -29,6 +29,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -121,7 +122,6 @@ InputCorrectionScreen::InputCorrectionScreen(InputCorrectionKind kind)
     : m_kind(std::move(kind))
 {
     setObjectName(m_kind.name.toString());
-    resize(1300, 700);
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);
     auto *bar = new QHBoxLayout;
@@ -136,6 +136,9 @@ InputCorrectionScreen::InputCorrectionScreen(InputCorrectionKind kind)
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
+    // The window as large as its controls need, within the screen.
+    const int frame = 2 * scroll->frameWidth();
+    resize((content->sizeHint() + QSize(frame, frame)).boundedTo(screen()->availableSize()));
     FrameCalendrier = new app::CalendarFrame(this);
     FrameCalendrier->adjustSize();
     FrameCalendrier->move(10, 60);
