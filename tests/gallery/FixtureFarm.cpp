@@ -102,6 +102,9 @@ bool writeRegister()
         record.set(P::OwnerName, u"Martin");
         record.set(P::GrossArea, u' ' + p.area.toString());
         record.set(P::CultivableArea, u' ' + p.area.toString());
+        record.set(P::MaxN, u"170_120_050");
+        record.set(P::MaxP, u"090_060_030");
+        record.set(P::MaxK, u"120_080_040");
         written = register_.write(slot, record) && written;
     }
     return storage::writeCount(subpath::IsletCounter, 2) && storage::writeCount(subpath::ParcelCounter, slot)
