@@ -22,11 +22,6 @@ namespace {
 // A line edit keeps two pixels each side of its text, within its margins.
 constexpr int LineEditMargin = 2;
 
-bool shows(const QWidget *control, const QWidget *screen)
-{
-    return control == screen || control->isVisibleTo(screen);
-}
-
 QString tooNarrow(const QWidget *control, const QString &where, const QString &text, double needed, int room)
 {
     return QStringLiteral("%1%2: \"%3\" needs %4 px, has %5")
@@ -140,12 +135,7 @@ QRect shownRect(const QWidget *control)
 QStringList dataFaults(const QWidget *screen, const QWidget *part)
 {
     QStringList faults;
-    QList<const QWidget *> controls{part};
-    for (const QWidget *child : part->findChildren<QWidget *>())
-        controls.append(child);
-    for (const QWidget *control : controls) {
-        if (!shows(control, screen))
-            continue;
+    for (const QWidget *control : shownControls(screen, part)) {
         for (const QString &text : shownTexts(*control))
             if (text.contains(QChar(0)))
                 faults << QStringLiteral("%1: shows a zero byte").arg(controlName(control));

@@ -153,15 +153,19 @@ const QWidget *cuttingContainer(const QWidget *control, const QWidget *screen)
 
 } // namespace
 
+QList<const QWidget *> shownControls(const QWidget *screen, const QWidget *part)
+{
+    QList<const QWidget *> controls;
+    for (const QWidget *control : QList<const QWidget *>{part} + part->findChildren<const QWidget *>())
+        if (control == screen || control->isVisibleTo(screen))
+            controls.append(control);
+    return controls;
+}
+
 QStringList captionFaults(const QWidget *screen, const QWidget *part)
 {
     QStringList faults;
-    QList<const QWidget *> controls{part};
-    for (const QWidget *child : part->findChildren<QWidget *>())
-        controls.append(child);
-    for (const QWidget *control : controls) {
-        if (control != screen && !control->isVisibleTo(screen))
-            continue;
+    for (const QWidget *control : shownControls(screen, part)) {
         const std::optional<CaptionRoom> caption = captionRoom(*control);
         if (!caption)
             continue;

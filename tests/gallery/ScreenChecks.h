@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSize>
 #include <QStringList>
 
@@ -31,6 +32,8 @@ QStringList readabilityFaults(QWidget *screen);
 // the screen shows them on demand, each fault saying which frame was shown;
 // each frame is hidden again afterwards.
 QStringList withEachHiddenFrame(QWidget *screen, const std::function<QStringList(QWidget *frame)> &check);
+// `part` and the controls within it that show on the screen.
+QList<const QWidget *> shownControls(const QWidget *screen, const QWidget *part);
 // A control's class and name, as faults name it.
 QString controlName(const QWidget *control);
 
