@@ -18,6 +18,15 @@ endfunction()
 
 # One test program per tested folder, each test case run by CTest on its own
 # with the offscreen Qt platform (PLATFORM gives it options).
+#
+# The folder's files compile in unity batches of eight, one generated source
+# including them in turn, which shares their headers and templates. Helpers in a
+# file's anonymous namespace then meet those of its batch: a batch that fails
+# with "redefinition of" or "conflicting declaration" (both files named in the
+# message) has two files defining the same helper name. Rename one to say
+# what it does; if that cannot be, keep a file out of the batches with
+#   set_source_files_properties(<folder>/<file>.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+# in tests/CMakeLists.txt.
 function(orva_tests folder)
   cmake_parse_arguments(ARG "" "PLATFORM" "DEPENDS" ${ARGN})
   if(NOT ARG_PLATFORM)
@@ -30,6 +39,13 @@ function(orva_tests folder)
   set(target test_${folder})
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE test_support ${ARG_DEPENDS})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                        UNITY_BUILD_BATCH_SIZE 8)
+  # Batched, a test file is an included one, where GCC would warn about every
+  # test whose fixture sits in the file's anonymous namespace.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  orva_auxiliary_code(${target} TEST)
+  orva_precompile(${target} REUSE_FROM test_support)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

@@ -44,6 +44,14 @@ std::vector<AddressBookEntry> allThirdParties()
     return liveAddresses(subpath::ThirdParties, subpath::ThirdPartyCounter);
 }
 
+std::vector<AddressBookEntry> everyThirdPartySlot()
+{
+    std::vector<AddressBookEntry> entries;
+    for (storage::RecordReader reader(subpath::ThirdParties, R::SlotLength); reader.next();)
+        entries.push_back({reader.record().trimmed(R::Label), reader.record().get(R::RecordNo)});
+    return entries;
+}
+
 std::vector<AddressBookEntry> liveAddresses(QStringView records, QStringView counter)
 {
     return liveRecords(records, counter, [](const storage::Record &) { return true; });

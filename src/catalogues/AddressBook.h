@@ -17,6 +17,9 @@ struct AddressBookEntry {
 std::vector<AddressBookEntry> thirdPartiesOfCategory(QStringView categoryKey);
 // Every third party not deleted, whatever its category, in record order.
 std::vector<AddressBookEntry> allThirdParties();
+// Every slot of the third-party file, from 1 to its end whatever the
+// counter holds, in slot order: a deleted third party gives its "@@@".
+std::vector<AddressBookEntry> everyThirdPartySlot();
 // The same for any address-book file (third parties, storage places,
 // laboratories) and its counter.
 std::vector<AddressBookEntry> liveAddresses(QStringView records, QStringView counter);

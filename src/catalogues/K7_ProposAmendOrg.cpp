@@ -156,7 +156,7 @@ void K7_ProposAmendOrg::receivePeriods(const QStringList &rows)
 void K7_ProposAmendOrg::printCatalogue()
 {
     catalogues::printCatalogue(this, manureListingColumns(), manureListingRows(listSortsBefore),
-                   ManureListingTitle);
+                               ManureListingTitle, EmptyPrintout::Headings);
 }
 
 } // namespace catalogues

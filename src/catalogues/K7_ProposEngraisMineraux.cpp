@@ -187,7 +187,7 @@ void K7_ProposEngraisMineraux::receivePeriods(const QStringList &rows)
 void K7_ProposEngraisMineraux::printCatalogue()
 {
     catalogues::printCatalogue(this, fertiliserListingColumns(), fertiliserListingRows(listSortsBefore),
-                   FertiliserListingTitle);
+                               FertiliserListingTitle, EmptyPrintout::Nothing);
 }
 
 } // namespace catalogues

@@ -59,7 +59,7 @@ K7_ProposPhytos::K7_ProposPhytos() : m_catalogue(listSortsBefore)
     auto *column = new QVBoxLayout;
     column->addWidget(catalogueImages(this, HelpDocument.toString(), [this] {
         printCatalogue(this, phytoListingColumns(), phytoListingRows(listSortsBefore),
-                       PhytoListingTitle);
+                       PhytoListingTitle, EmptyPrintout::Headings);
     }));
     column->addWidget(familyStrip());
     List1 = new platform::ListBox(this);

@@ -89,6 +89,8 @@ public:
     QString manureName() const;
     // The consultation saves without going on to plan 2.
     void hidePlan2Command();
+    // The consultation's captions "pH" and "% Mo" say what figures they want.
+    void showPercentageTips();
     // The caption beside a box, to name it in a message.
     static QString boxCaption(int box);
     std::optional<int> soilType() const;
@@ -184,6 +186,7 @@ private:
     int m_catchCropSeed = 0;
     QWidget *m_screen = nullptr;
     platform::Label *m_plan2Caption = nullptr;
+    std::vector<platform::Label *> m_percentageCaptions; // "pH" and "% Mo"
 };
 
 } // namespace dedod

@@ -51,11 +51,13 @@ platform::Label *caption(const QString &text, QWidget *parent)
 }
 
 // Rows of a caption and its box.
-void addRow(QGridLayout *grid, const QString &text, QWidget *box)
+platform::Label *addRow(QGridLayout *grid, const QString &text, QWidget *box)
 {
     const int row = grid->rowCount();
-    grid->addWidget(caption(text, box->parentWidget()), row, 0);
+    platform::Label *shown = caption(text, box->parentWidget());
+    grid->addWidget(shown, row, 0);
     grid->addWidget(box, row, 1);
+    return shown;
 }
 
 } // namespace
@@ -121,8 +123,11 @@ QWidget *Plan1Form::soilFrame()
         ComboSol->AddItem(type.toString());
     ComboSol->setListIndex(-1);
     addRow(grid, QStringLiteral("Type de sol"), ComboSol);
-    for (int box = PhBox; box <= 30; ++box)
-        addRow(grid, boxCaption(box), addBox(box, FrameSol));
+    for (int box = PhBox; box <= 30; ++box) {
+        platform::Label *shown = addRow(grid, boxCaption(box), addBox(box, FrameSol));
+        if (box == PhBox || box == OrganicMatterBox)
+            m_percentageCaptions.push_back(shown);
+    }
     return FrameSol;
 }
 
@@ -339,6 +344,12 @@ void Plan1Form::hidePlan2Command()
 {
     ImageSuiteOui[1]->hide();
     m_plan2Caption->hide();
+}
+
+void Plan1Form::showPercentageTips()
+{
+    for (platform::Label *shown : m_percentageCaptions)
+        shown->setToolTip(QStringLiteral("Les données doivent être en pourcentage (généralement de 1.5 à 2.5)"));
 }
 
 QMenuBar *Plan1Form::parameterMenu()

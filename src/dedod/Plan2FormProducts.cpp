@@ -81,7 +81,7 @@ void Plan2Form::LoadManureList()
     if (products.empty()) {
         platform::beep();
         platform::msgBox(m_screen,
-                         QStringLiteral("Rien en Stock\nVérifiez Propositions et Gestion de la Matière organique"),
+                         QStringLiteral("Rien en Stock\rVérifiez Propositions et Gestion de la Matière organique"),
                          platform::MsgButtons::Ok, platform::MsgIcon::Critical, EntryTitle.toString());
         return;
     }

@@ -111,6 +111,18 @@ bool renameWithoutReplacing(const QString &from, const QString &to)
 
 } // namespace
 
+QString backupPlaceFault(const QString &place)
+{
+    const QFileInfo info(place);
+    if (info.isDir())
+        return {};
+    if (!info.dir().exists())
+        return QStringLiteral("Ce dossier n'existe pas : ") + place;
+    if (info.exists() || !QDir().mkdir(place))
+        return QStringLiteral("Impossible de créer le dossier ") + place;
+    return {};
+}
+
 QString backupFileName(const QDateTime &when)
 {
     return BackupTopFolder + when.toString(u"-yyyyMMdd-HHmmss") + QStringLiteral(".zip");
@@ -126,7 +138,7 @@ CopyOutcome writeBackup(const QString &place, const QDateTime &when, const CopyP
     }
     QTemporaryFile written(QDir(place).filePath(QStringLiteral(".ORVA3-XXXXXX.part")));
     if (!written.open()) {
-        outcome.cause = written.errorString();
+        outcome.cause = QStringLiteral("Écriture impossible dans le dossier ") + place;
         return outcome;
     }
     const std::vector<SourceEntry> entries = sourceEntries();
@@ -145,7 +157,7 @@ CopyOutcome writeBackup(const QString &place, const QDateTime &when, const CopyP
             }
             QFile file(entry.source);
             if (!file.open(QIODevice::ReadOnly))
-                return outcome.cause = entry.source + QStringLiteral(" : ") + file.errorString(), outcome;
+                return outcome.cause = QStringLiteral("Lecture impossible : ") + entry.source, outcome;
             const QByteArray bytes = file.readAll();
             if (!zip.startFile(entry.archive, bytes.size(), entry.modified))
                 return outcome.cause = zip.error(), outcome;

@@ -23,9 +23,15 @@ struct CopyOutcome {
     enum Status { Done, Cancelled, Failed };
     Status status = Failed;
     QString path;  // the backup written
-    QString cause; // why it failed
+    QString cause; // why it failed, in French
+    int skipped = 0; // files of a restored backup beside its data folders, left out
     bool ok() const { return status == Done; }
 };
+
+// Readies the place a backup goes: a missing last level is created; a
+// place missing further up (a drive taken out, a folder moved) is refused
+// rather than made anew elsewhere. The French cause, empty when ready.
+QString backupPlaceFault(const QString &place);
 
 // "ORVA3-AAAAMMJJ-HHMMSS.zip".
 QString backupFileName(const QDateTime &when);

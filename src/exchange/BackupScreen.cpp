@@ -21,6 +21,9 @@ namespace {
 
 const QString CopyFailedText = QStringLiteral("Erreur API SHFileOperation()");
 const QString NoFolderText = QStringLiteral("Ce dossier n'existe pas");
+const QString UnpluggedText = QStringLiteral("Ce support n'est plus branché : ");
+const QString SkippedText =
+    QStringLiteral("Fichiers laissés de côté, hors des dossiers Enreg, Propos et Registre : %1");
 const QString RestoreTitle = QStringLiteral("Récupération des Fichiers");
 const QString ReplaceQuestion =
     QStringLiteral("Les fichiers actuels seront remplacés par ceux de la sauvegarde. Continuer ?");
@@ -69,6 +72,11 @@ BackupScreen::BackupScreen(Direction direction) : m_direction(direction)
     DriveList = new platform::DriveList(FrameSauve);
     DriveList->setObjectName(QStringLiteral("DriveList"));
     row->addWidget(DriveList, 1);
+    // The restore offers every backup found in the place, newest first.
+    ComboSauve = new platform::ComboBox(FrameSauve, platform::ComboBox::DropDownList);
+    ComboSauve->setObjectName(QStringLiteral("ComboSauve"));
+    ComboSauve->setVisible(false);
+    row->addWidget(ComboSauve, 1);
     CommandSauve = new platform::CommandButton(FrameSauve);
     CommandSauve->setObjectName(QStringLiteral("CommandSauve"));
     CommandSauve->setCaption(direction == Backup ? QStringLiteral("Lancer la Sauvegarde ")
@@ -101,6 +109,7 @@ BackupScreen::BackupScreen(Direction direction) : m_direction(direction)
     showCopying(false);
 
     connect(DriveList, &platform::DriveList::Change, this, &BackupScreen::DriveList_Change);
+    connect(ComboSauve, &platform::ComboBox::Click, this, &BackupScreen::ComboSauve_Click);
     connect(LabelSauve, &platform::Label::Click, this, &BackupScreen::LabelSauve_Click);
     connect(CommandSauve, &platform::CommandButton::Click, this, &BackupScreen::CommandSauve_Click);
     connect(CommandAnnul, &platform::CommandButton::Click, this, &BackupScreen::CommandAnnul_Click);
@@ -116,8 +125,25 @@ void BackupScreen::DriveList_Change()
         LabelSauve->setCaption(QDir::toNativeSeparators(place));
         return;
     }
-    const QString source = restoreSource(place);
-    LabelSauve->setCaption(source.isEmpty() ? QDir(place).filePath(BackupTopFolder) : source);
+    m_sources = restoreSources(place);
+    {
+        const QSignalBlocker quiet(ComboSauve);
+        ComboSauve->Clear();
+        for (const QString &source : std::as_const(m_sources))
+            ComboSauve->AddItem(QFileInfo(source).fileName());
+        ComboSauve->setListIndex(m_sources.isEmpty() ? -1 : 0);
+    }
+    ComboSauve->setVisible(!m_sources.isEmpty());
+    LabelSauve->setCaption(m_sources.isEmpty() ? QDir(place).filePath(BackupTopFolder) : m_sources.first());
+}
+
+void BackupScreen::ComboSauve_Click()
+{
+    const int index = ComboSauve->ListIndex();
+    if (index < 0 || index >= m_sources.size())
+        return;
+    LabelSauve->setCaption(m_sources[index]);
+    CommandSauve->setVisible(true);
 }
 
 void BackupScreen::LabelSauve_Click()
@@ -144,12 +170,17 @@ void BackupScreen::CommandAnnul_Click()
 void BackupScreen::backUp()
 {
     const QString place = LabelSauve->Caption();
-    QDir().mkpath(place);
+    const QString fault = DriveList->placeUnmounted() ? UnpluggedText + place : backupPlaceFault(place);
+    if (!fault.isEmpty()) {
+        reportFailure(fault);
+        close();
+        return;
+    }
     const CopyOutcome outcome = runCopy([place](const CopyProgress &progress) {
         return writeBackup(place, QDateTime::currentDateTime(), progress);
     });
     if (outcome.status == CopyOutcome::Failed)
-        reportFailure(outcome);
+        reportFailure(outcome.cause);
     close();
 }
 
@@ -175,11 +206,14 @@ void BackupScreen::restore()
         closeOtherScreens(objectName());
         const CopyOutcome swapped = staging.swapIn();
         if (!swapped.ok())
-            reportFailure(swapped);
+            reportFailure(swapped.cause);
+        else if (staged.skipped > 0)
+            platform::msgBox(this, SkippedText.arg(staged.skipped), platform::MsgButtons::Ok,
+                             platform::MsgIcon::Information, RestoreTitle);
         app::readParametersFile();
         app::readHoldingCaption();
     } else if (staged.status == CopyOutcome::Failed) {
-        reportFailure(staged);
+        reportFailure(staged.cause);
     }
     close();
 }
@@ -225,9 +259,9 @@ void BackupScreen::showCopying(bool copying)
     setMousePointer(copying ? Hourglass : Default);
 }
 
-void BackupScreen::reportFailure(const CopyOutcome &outcome)
+void BackupScreen::reportFailure(const QString &cause)
 {
-    platform::msgBox(this, CopyFailedText + u'\n' + outcome.cause, platform::MsgButtons::Ok,
+    platform::msgBox(this, CopyFailedText + u'\n' + cause, platform::MsgButtons::Ok,
                      platform::MsgIcon::Exclamation, QString());
 }
 

@@ -16,8 +16,9 @@ namespace exchange {
 // The backup and restore screens: the same controls and handlers, the copy
 // going one way or the other. A place is chosen in the drive list; the label
 // shows what the copy will use (the place itself for a backup, the backup
-// found there for a restore); the button starts the copy, which runs off the
-// window thread with its progress in bytes and can be cancelled.
+// chosen among those found there for a restore); the button starts the
+// copy, which runs off the window thread with its progress in bytes and can
+// be cancelled.
 class BackupScreen : public platform::Form {
     Q_OBJECT
 
@@ -27,6 +28,7 @@ public:
     explicit BackupScreen(Direction direction);
 
     void DriveList_Change();
+    void ComboSauve_Click();
     void LabelSauve_Click();
     void CommandSauve_Click();
     void CommandAnnul_Click();
@@ -34,6 +36,7 @@ public:
     platform::Frame *FrameSauve = nullptr;
     platform::Label *LabelSauve = nullptr;
     platform::DriveList *DriveList = nullptr;
+    platform::ComboBox *ComboSauve = nullptr;
     platform::CommandButton *CommandSauve = nullptr;
     platform::Label *LabelEncours = nullptr;
     QProgressBar *ProgressSauve = nullptr;
@@ -47,9 +50,11 @@ private:
     CopyOutcome runCopy(const std::function<CopyOutcome(const CopyProgress &)> &copy);
     void showProgress(qint64 done, qint64 total);
     void showCopying(bool copying);
-    void reportFailure(const CopyOutcome &outcome);
+    void reportFailure(const QString &cause);
 
     Direction m_direction;
+    // The backups ComboSauve offers, newest first.
+    QStringList m_sources;
     std::atomic<bool> m_cancelRequested = false;
 };
 

@@ -1,9 +1,12 @@
 #include "exchange/ImportRun.h"
 
-#include "storage/CountFile.h"
+#include "exchange/HandheldHistoryFiles.h"
+#include "records/JournalEntry.h"
 #include "storage/DataPath.h"
 #include "storage/SaveUndo.h"
 #include "storage/SubPaths.h"
+
+#include <QSet>
 
 #include <algorithm>
 
@@ -20,6 +23,27 @@ QHash<int, int> newSeedNumbers(const CatalogueImports &catalogues)
     return {};
 }
 
+// A journal entry or an operation record that is not deleted, up to its
+// counter: deleted ones (link or campaign 0) are what a reset would leave.
+bool liveOperationsExist()
+{
+    using records::JournalEntry;
+    bool live = false;
+    forEachCounted(subpath::Journal, subpath::JournalCounter, JournalEntry::SlotLength,
+                   [&](int, const storage::Record &entry) { live = live || entry.get(JournalEntry::Link) != 0; });
+    QSet<QStringView> scanned; // the treatment families share one file
+    for (const OperationDescription &operation : operationDescriptions()) {
+        if (scanned.contains(operation.file.records))
+            continue;
+        scanned.insert(operation.file.records);
+        forEachCounted(operation.file.records, operation.file.counter, operation.file.slotLength,
+                       [&](int, const storage::Record &record) {
+                           live = live || record.get(operation.head.Campaign) != 0;
+                       });
+    }
+    return live;
+}
+
 } // namespace
 
 ImportStart importStart()
@@ -28,13 +52,7 @@ ImportStart importStart()
                                       subpath::PreviousFilesFolder};
     if (std::none_of(std::begin(oldFolders), std::end(oldFolders), storage::folderExists))
         return ImportStart::NoOldFiles;
-    const QStringView operationCounters[] = {subpath::JournalCounter,   subpath::InterventionCounter,
-                                             subpath::SowingCounter,    subpath::FertilisationCounter,
-                                             subpath::TreatmentCounter, subpath::HarvestCounter,
-                                             subpath::ChargeCounter};
-    const bool recordsExist = std::any_of(std::begin(operationCounters), std::end(operationCounters),
-                                          [](QStringView counter) { return storage::readCount(counter) > 0; });
-    return recordsExist ? ImportStart::RecordsExist : ImportStart::Ready;
+    return liveOperationsExist() ? ImportStart::RecordsExist : ImportStart::Ready;
 }
 
 ImportOutcome runImport()

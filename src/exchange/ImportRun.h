@@ -11,7 +11,7 @@ namespace exchange {
 enum class ImportStart {
     Ready,
     NoOldFiles,     // none of Parcelles, Apports, Fichiers
-    RecordsExist,   // journal entries or operation records would point at imported ones
+    RecordsExist,   // live journal entries or operation records would point at imported ones
 };
 ImportStart importStart();
 

@@ -14,7 +14,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <optional>
 #include <vector>
 
 namespace exchange {
@@ -29,28 +28,37 @@ QString damaged(const QString &why)
     return QStringLiteral("Sauvegarde invalide : ") + why;
 }
 
-// The path under the staging folder an archive path stands for
-// ("ORVA3/Enreg/a.fic" gives "Enreg/a.fic"; "ORVA3/" gives ""), or nothing
-// for a path outside the three data folders or one that could leave them.
-std::optional<QString> stagedEntry(const QString &archivePath)
+// Where a path of a backup, from its top folder on, leads a restore: into
+// a data folder, at the path under the staging folder it stands for
+// ("ORVA3/Enreg/a.fic" gives "Enreg/a.fic"; "ORVA3/" gives ""); beside the
+// data folders under the top folder (a Windows desktop.ini or Thumbs.db),
+// left out; or anywhere else, refused (another top folder, a path that
+// could leave its folder). A zip and a folder get the same verdict.
+struct EntryPlace {
+    enum Kind { Data, Beside, Refused };
+    Kind kind = Refused;
+    QString inside;
+};
+
+EntryPlace placeOf(const QString &backupPath)
 {
-    QStringList parts = archivePath.split(u'/');
+    QStringList parts = backupPath.split(u'/');
     if (!parts.isEmpty() && parts.last().isEmpty())
         parts.removeLast();
     if (parts.isEmpty() || parts.first().compare(BackupTopFolder, Qt::CaseInsensitive) != 0)
-        return std::nullopt;
+        return {};
     parts.removeFirst();
     for (const QString &part : parts)
         if (part.isEmpty() || part == u"." || part == u".." || part.contains(u'\\'))
-            return std::nullopt;
+            return {};
     if (parts.isEmpty())
-        return QString();
+        return {EntryPlace::Data, QString()};
     for (QStringView folder : BackedUpFolders)
         if (parts.first().compare(folder, Qt::CaseInsensitive) == 0) {
             parts.first() = folder.toString();
-            return parts.join(u'/').normalized(QString::NormalizationForm_C);
+            return {EntryPlace::Data, parts.join(u'/').normalized(QString::NormalizationForm_C)};
         }
-    return std::nullopt;
+    return {EntryPlace::Beside, QString()};
 }
 
 bool haveRoomFor(qint64 bytes)
@@ -89,6 +97,7 @@ bool copyInto(const QString &path, Read read, qint64 &copied, const std::functio
 struct Staged {
     QString error;
     bool cancelled = false;
+    int skipped = 0; // files beside the data folders
 };
 
 class Copier {
@@ -101,7 +110,8 @@ public:
     Staged fromZip(const QString &source)
     {
         qint64 total = 0;
-        if (const QString fault = checkHeaders(source, total); !fault.isEmpty())
+        int skipped = 0;
+        if (const QString fault = checkHeaders(source, total, skipped); !fault.isEmpty())
             return {fault};
         m_total = total;
         ZipReader reader(source);
@@ -109,10 +119,13 @@ public:
         for (;;) {
             const ZipReader::Step step = reader.next(entry);
             if (step == ZipReader::End)
-                return {};
+                return {{}, false, skipped};
             if (step == ZipReader::Failed)
                 return {damaged(reader.error())};
-            const QString inside = *stagedEntry(entry.path);
+            const EntryPlace place = placeOf(entry.path);
+            if (place.kind == EntryPlace::Beside)
+                continue;
+            const QString &inside = place.inside;
             if (entry.kind == ZipEntry::Folder) {
                 if (!QDir().mkpath(m_target(inside)))
                     return {QStringLiteral("Impossible de créer ") + m_target(inside)};
@@ -141,17 +154,22 @@ public:
         };
         std::vector<Item> items;
         qint64 total = 0;
+        int skipped = 0;
         QDirIterator walk(source, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                           QDirIterator::Subdirectories);
         while (walk.hasNext()) {
             const QFileInfo info = walk.nextFileInfo();
             const QString path = BackupTopFolder + u'/' + QDir(source).relativeFilePath(info.filePath());
-            const std::optional<QString> inside = stagedEntry(path);
             if (info.isSymLink() || !(info.isFile() || info.isDir()))
                 return {damaged(QStringLiteral("entrée qui n'est ni un dossier ni un fichier : ") + path)};
-            if (!inside) // other folders beside the three data folders are not part of a restore
+            const EntryPlace place = placeOf(path);
+            if (place.kind == EntryPlace::Refused)
+                return {damaged(QStringLiteral("chemin refusé : ") + path)};
+            if (place.kind == EntryPlace::Beside) {
+                skipped += info.isFile() ? 1 : 0;
                 continue;
-            items.push_back({info, *inside});
+            }
+            items.push_back({info, place.inside});
             total += info.isFile() ? info.size() : 0;
         }
         if (!haveRoomFor(total))
@@ -165,7 +183,7 @@ public:
             }
             QFile file(item.info.filePath());
             if (!file.open(QIODevice::ReadOnly))
-                return {item.info.filePath() + QStringLiteral(" : ") + file.errorString()};
+                return {QStringLiteral("Lecture impossible : ") + item.info.filePath()};
             qint64 copied = 0;
             const bool done = copyInto(
                 m_target(item.inside),
@@ -180,12 +198,13 @@ public:
                 return {QStringLiteral("Copie impossible : ") + item.info.filePath()};
             m_done += copied;
         }
-        return {};
+        return {{}, false, skipped};
     }
 
 private:
-    // Every entry checked before anything is copied: kinds, paths, room.
-    static QString checkHeaders(const QString &source, qint64 &total)
+    // Every entry checked before anything is copied: kinds, paths, room;
+    // the files beside the data folders counted.
+    static QString checkHeaders(const QString &source, qint64 &total, int &skipped)
     {
         ZipReader reader(source);
         ZipEntry entry;
@@ -197,8 +216,15 @@ private:
                 return damaged(reader.error());
             if (entry.kind == ZipEntry::Other)
                 return damaged(QStringLiteral("entrée qui n'est ni un dossier ni un fichier : ") + entry.path);
-            if (!stagedEntry(entry.path))
+            const EntryPlace place = placeOf(entry.path);
+            // The top folder itself can only be a folder.
+            if (place.kind == EntryPlace::Refused
+                || (place.kind == EntryPlace::Data && place.inside.isEmpty() && entry.kind == ZipEntry::File))
                 return damaged(QStringLiteral("chemin refusé : ") + entry.path);
+            if (place.kind == EntryPlace::Beside) {
+                skipped += entry.kind == ZipEntry::File ? 1 : 0;
+                continue;
+            }
             total += std::max<qint64>(entry.declaredSize, 0);
         }
         return haveRoomFor(total) ? QString() : QStringLiteral("Place insuffisante sur le disque");
@@ -220,16 +246,39 @@ private:
 
 } // namespace
 
-QString restoreSource(const QString &place)
+namespace {
+
+// A zip whose entries, as far as they can be read, all lie in one ORVA3
+// folder: ours, or one made by hand with a common zip tool. A damaged one is
+// offered all the same, so that the restore says what is wrong with it.
+bool holdsABackup(const QString &zip)
+{
+    ZipReader reader(zip);
+    ZipEntry entry;
+    bool any = false;
+    while (reader.next(entry) == ZipReader::Entry) {
+        if (entry.path.section(u'/', 0, 0).compare(BackupTopFolder, Qt::CaseInsensitive) != 0)
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+} // namespace
+
+QStringList restoreSources(const QString &place)
 {
     const QDir folder(place);
-    const QStringList backups =
-        folder.entryList(QStringList{BackupTopFolder + QStringLiteral("-*.zip")}, QDir::Files, QDir::Name);
-    if (!backups.isEmpty())
-        return folder.filePath(backups.last());
+    QStringList sources;
+    for (const QFileInfo &zip :
+         folder.entryInfoList(QStringList{QStringLiteral("*.zip")}, QDir::Files, QDir::Time))
+        if (holdsABackup(zip.filePath()))
+            sources.append(zip.filePath());
     const QStringList windowsBackups = folder.entryList(
         QStringList{BackupTopFolder}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::CaseSensitive);
-    return windowsBackups.isEmpty() ? QString() : folder.filePath(windowsBackups.first());
+    if (!windowsBackups.isEmpty())
+        sources.append(folder.filePath(windowsBackups.first()));
+    return sources;
 }
 
 RestoreStaging::RestoreStaging() : m_folder(storage::programFolder() + QStringLiteral("/.ORVA3-restauration-XXXXXX"))
@@ -245,13 +294,15 @@ CopyOutcome RestoreStaging::stage(const QString &source, const CopyProgress &pro
 {
     CopyOutcome outcome;
     if (!m_folder.isValid())
-        return outcome.cause = m_folder.errorString(), outcome;
+        return outcome.cause = QStringLiteral("Impossible de créer un dossier dans ") + storage::programFolder(),
+               outcome;
     Copier copier([this](QStringView inside) { return stagedPath(inside); }, progress);
     const Staged staged = QFileInfo(source).isDir() ? copier.fromFolder(source) : copier.fromZip(source);
     if (staged.cancelled)
         return outcome.status = CopyOutcome::Cancelled, outcome;
     if (!staged.error.isEmpty())
         return outcome.cause = staged.error, outcome;
+    outcome.skipped = staged.skipped;
     for (QStringView folder : BackedUpFolders)
         if (!QFileInfo(stagedPath(folder)).isDir())
             return outcome.cause = damaged(QStringLiteral("dossier absent : ") + folder.toString()), outcome;

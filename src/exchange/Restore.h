@@ -2,13 +2,15 @@
 
 #include "exchange/Backup.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace exchange {
 
-// What a restore in `place` would take: its newest ORVA3-*.zip, else its
-// ORVA3 folder (a backup made by the Windows program); empty when neither.
-QString restoreSource(const QString &place);
+// What a restore in `place` may take, newest first: every zip whose entries
+// lie in one ORVA3 folder, then its ORVA3 folder (a backup made by the
+// Windows program); empty when none.
+QStringList restoreSources(const QString &place);
 
 // A restore in two stages, so that a failure at any point leaves the data
 // folders as they were: the backup is first copied into a hidden folder
@@ -21,6 +23,7 @@ public:
     // Copies the backup `source` (a zip or an ORVA3 folder) and checks it:
     // the three data folders present, only folders and regular files, no
     // path leaving its folder, every size and CRC right, room on the disk.
+    // Files beside the data folders are left out and counted in `skipped`.
     CopyOutcome stage(const QString &source, const CopyProgress &progress = {});
     // Replaces the data folders by the staged ones. A failure puts back every
     // folder already replaced.

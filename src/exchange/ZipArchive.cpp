@@ -5,6 +5,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <cerrno>
 #include <clocale>
 #include <locale.h>
 #include <sys/stat.h>
@@ -14,6 +15,8 @@ namespace exchange {
 namespace {
 
 constexpr qsizetype ChunkSize = 1 << 20;
+
+enum class ArchiveRole { Reading, Writing };
 
 // libarchive converts names through the thread's character set: while one
 // of our calls runs, the thread works in UTF-8 whatever the user's locale,
@@ -38,10 +41,48 @@ private:
     locale_t m_previous;
 };
 
-QString archiveError(archive *a)
+// The system's errors the library passes on, in the user's words; empty
+// for an error of the archive itself. A missing path is the archive when
+// reading, its folder when writing.
+QString systemCause(int number, ArchiveRole role)
 {
-    const char *text = archive_error_string(a);
-    return text ? QString::fromUtf8(text) : QStringLiteral("erreur d'archive");
+    switch (number) {
+    case ENOENT:
+    case ENOTDIR:
+        return role == ArchiveRole::Reading ? QStringLiteral("Ce fichier n'existe pas")
+                                            : QStringLiteral("Ce dossier n'existe pas");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Accès refusé");
+    case EROFS:
+        return QStringLiteral("Le support est protégé en écriture");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("Place insuffisante sur le disque");
+    case EFBIG:
+        return QStringLiteral("Fichier trop gros pour ce support");
+    case EIO:
+        return QStringLiteral("Erreur de lecture ou d'écriture sur le support");
+    case ENAMETOOLONG:
+        return QStringLiteral("Nom de fichier trop long");
+    default:
+        return {};
+    }
+}
+
+// What the library found wrong, in French; its own English texts are only
+// read to tell the kinds of damage apart.
+QString archiveError(archive *a, ArchiveRole role)
+{
+    if (const QString system = systemCause(archive_errno(a), role); !system.isEmpty())
+        return system;
+    const QByteArray text = archive_error_string(a);
+    if (text.startsWith("Unrecognized archive format"))
+        return QStringLiteral("Ce fichier n'est pas une archive de sauvegarde");
+    if (text.contains("runcated"))
+        return QStringLiteral("L'archive est incomplète");
+    return role == ArchiveRole::Reading ? QStringLiteral("L'archive est endommagée")
+                                        : QStringLiteral("Écriture de l'archive impossible");
 }
 
 } // namespace
@@ -63,7 +104,7 @@ ZipReader::~ZipReader()
 bool ZipReader::fail()
 {
     if (m_error.isEmpty())
-        m_error = archiveError(m_archive);
+        m_error = archiveError(m_archive, ArchiveRole::Reading);
     return false;
 }
 
@@ -117,7 +158,7 @@ ZipWriter::~ZipWriter()
 bool ZipWriter::fail()
 {
     if (m_error.isEmpty())
-        m_error = archiveError(m_archive);
+        m_error = archiveError(m_archive, ArchiveRole::Writing);
     return false;
 }
 

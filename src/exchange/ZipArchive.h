@@ -20,7 +20,8 @@ struct ZipEntry {
 };
 
 // Reads a zip file entry by entry. Every damage libarchive finds (a bad
-// CRC, a truncated member) is an error, warnings included.
+// CRC, a truncated member) is an error, warnings included. The errors of
+// both classes are French, as the user reads them.
 class ZipReader {
 public:
     explicit ZipReader(const QString &path);

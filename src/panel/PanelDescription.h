@@ -2,6 +2,7 @@
 
 #include <QRgb>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <set>
@@ -55,6 +56,9 @@ struct PanelDescription {
     bool surfaceFollowsColumn = false;
     // GridSup(1), the untreated-zone totals.
     bool untreatedZoneTotals = true;
+    // The names of the captions of TextSupTot(0) to (2) where the host's own
+    // label array holds them (empty: unnamed).
+    QStringList totalCaptionNames{};
     PanelColumns columns = PanelColumns::Declarations;
     // The header of column 12 of GridParcCamp after a load.
     QString column12Header = QStringLiteral("Minéraux");

@@ -182,9 +182,12 @@ QWidget *ParcelSelectionPanel::totalsPart()
     layout->setContentsMargins(0, 0, 0, 0);
     const QString labels[TotalBoxes] = {u" Cultivé"_qs, u" SPE"_qs, u" P HSPE"_qs};
     auto *boxes = new QGridLayout;
+    const QStringList &names = m_model->description().totalCaptionNames;
     for (int k = 0; k < TotalBoxes; ++k) {
         auto *label = new platform::Label(part);
         label->setCaption(labels[k]);
+        if (k < names.size())
+            label->setObjectName(names[k]);
         platform::TextBox *box = TextSupTot.add(k, part);
         box->setFixedWidth(90);
         boxes->addWidget(label, k, 0);

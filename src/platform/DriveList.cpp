@@ -9,14 +9,15 @@ namespace platform {
 
 namespace {
 
-QStringList writablePlaces()
+// The roots of the mounted volumes that can be written.
+QStringList writableVolumes()
 {
-    QStringList places{QDir::homePath()};
+    QStringList volumes;
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes())
         if (volume.isValid() && volume.isReady() && !volume.isReadOnly()
-            && !places.contains(volume.rootPath()))
-            places.append(volume.rootPath());
-    return places;
+            && !volumes.contains(volume.rootPath()))
+            volumes.append(volume.rootPath());
+    return volumes;
 }
 
 const QString OtherFolder = QStringLiteral("Autre dossier...");
@@ -32,14 +33,20 @@ QString entryText(const QString &place)
 DriveList::DriveList(QWidget *parent) : ComboBox(parent, DropDownList)
 {
     connect(this, &ComboBox::Click, this, &DriveList::chosen);
-    setPlaces(writablePlaces());
+    const QStringList volumes = writableVolumes();
+    QStringList places{QDir::homePath()};
+    for (const QString &volume : volumes)
+        if (!places.contains(volume))
+            places.append(volume);
+    setPlaces(places, volumes);
 }
 
-void DriveList::setPlaces(const QStringList &places)
+void DriveList::setPlaces(const QStringList &places, const QStringList &volumes)
 {
     const QSignalBlocker quiet(this);
     Clear();
     m_places = places;
+    m_volumes = volumes;
     for (const QString &place : places)
         AddItem(entryText(place));
     AddItem(OtherFolder);
@@ -70,6 +77,12 @@ void DriveList::chosen()
     }
     if (folder)
         emit Change();
+}
+
+bool DriveList::placeUnmounted() const
+{
+    const QString chosen = place();
+    return m_volumes.contains(chosen) && QStorageInfo(chosen).rootPath() != chosen;
 }
 
 QString DriveList::place() const

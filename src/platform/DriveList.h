@@ -18,10 +18,15 @@ class DriveList : public ComboBox {
 public:
     explicit DriveList(QWidget *parent = nullptr);
 
-    // Replaces the places offered (tests give their own folders).
-    void setPlaces(const QStringList &places);
+    // Replaces the places offered (tests give their own folders), those of
+    // `volumes` being the roots of mounted volumes.
+    void setPlaces(const QStringList &places, const QStringList &volumes = {});
     // The folder of the chosen entry; empty when none.
     QString place() const;
+    // True when the chosen entry was listed as a mounted volume that is no
+    // longer mounted there (a removable drive taken out since): its folder,
+    // if any is left, lies on another disk.
+    bool placeUnmounted() const;
 
 signals:
     void Change();
@@ -30,6 +35,7 @@ private:
     void chosen();
 
     QStringList m_places;
+    QStringList m_volumes;
     int m_chosenIndex = -1;
 };
 

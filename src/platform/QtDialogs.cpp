@@ -78,10 +78,15 @@ QString qtFileFilter(const QString &windowsFilter)
     return filters.join(QStringLiteral(";;"));
 }
 
+QString qtMessageText(const QString &text)
+{
+    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
 MsgAnswer QtDialogs::message(QWidget *parent, const Message &message)
 {
-    QMessageBox box(qtIcon(message.icon), message.title, message.text, QMessageBox::NoButton,
-                    dialogParent(parent));
+    QMessageBox box(qtIcon(message.icon), message.title, qtMessageText(message.text),
+                    QMessageBox::NoButton, dialogParent(parent));
     const std::vector<ButtonText> buttons = buttonsOf(message.buttons);
     std::vector<QAbstractButton *> added;
     for (const ButtonText &button : buttons)

@@ -20,4 +20,8 @@ public:
 // "Textes PDF|*.pdf|Tous|*.*" as Qt's filter "Textes PDF (*.pdf);;Tous (*.*)".
 QString qtFileFilter(const QString &windowsFilter);
 
+// A message's text as a Qt box shows it: a carriage return, alone or before
+// a line feed, breaks the line as it does in a Windows message box.
+QString qtMessageText(const QString &text);
+
 } // namespace platform

@@ -230,7 +230,7 @@ void CorrectionScreen::LoadInterventionRecord()
 {
     FrameCalendrier->MonthView->setValue(storage::dateFromText(app::state().WorkingDate));
     clearBoxes();
-    loadEntryLists(ComboEnr);
+    loadEntryLists(ComboEnr, Prescribers::EverySlot);
     if (app::state().JournalRecordNo == 0)
         return;
     if (const std::optional<OpenedOperation> opened = openOperation(m_file, app::state().JournalRecordNo))

@@ -37,6 +37,7 @@ HarvestLine storedHarvestLine(const storage::Record &r)
     in.residueFate = r.get(R::ResidueFate);
 
     HarvestWork &w = line.work;
+    w.surfaceKeepsComplementTotals = true;
     InterventionBoxes &e = w.equipment.boxes;
     e.title = r.trimmed(R::Equipment);
     e.numbers[box::UnitCost] = r.trimmed(R::Work.HourlyCost);

@@ -18,7 +18,8 @@ struct HarvestLine {
 // A stored harvest as the correction screen shows it: texts trimmed, the
 // integers bare, a line per complement up to the last one kept (an empty
 // block before it a blank line, none at all one blank line), and
-// TextNbTot(8) the sum of the complement totals.
+// TextNbTot(8) the sum of the complement totals, which a change of surface
+// leaves as they are.
 HarvestLine storedHarvestLine(const storage::Record &record);
 
 // What the harvest modify would refuse.

@@ -36,7 +36,9 @@ const QString &HarvestWork::number(int k) const
 
 void HarvestWork::surfaceChanged()
 {
-    values = {};
+    const auto emptiedEnd = surfaceKeepsComplementTotals ? values.begin() + harvest::ComplementsPerUnit
+                                                         : values.end();
+    std::fill(values.begin(), emptiedEnd, QString());
     for (int k = harvest::MainPerHa; k <= harvest::StrawTotal; ++k)
         number(k).clear();
     clearComplements();

@@ -46,6 +46,9 @@ public:
     std::array<QString, 2> unitPrices; // TextNbPxUnit(0), TextNbPxUnit(1)
     std::array<QString, 9> values;     // TextNbTot(0) to TextNbTot(8)
     std::vector<ComplementLine> complements{1}; // GridCompl2's lines; one empty at least
+    // The correction keeps TextNbTot(6) to (8) when the surface changes, its
+    // modify summing the complements afresh; the entry empties them.
+    bool surfaceKeepsComplementTotals = false;
 
     HarvestWork();
 
@@ -55,7 +58,7 @@ public:
     double surface() const { return equipment.surface(); }
 
     // The surface's text changed (rule C): values, quantities and the
-    // complement lines emptied.
+    // complement lines emptied, the complement totals as the flag says.
     void surfaceChanged();
     // Leaving TextNb(k), k = 3 to 12 (rule L, then S or Q and T). True when
     // the surface's text changed on the way, after rule C has run.

@@ -46,11 +46,12 @@ void K7_EnrEngrais::Form_Load()
     LoadEntryLists();
 }
 
-// Back from a list editor the lists are read again; back from a catalogue
-// the entry starts afresh, once, so a product just added is listed.
+// Back from the seed or an equipment catalogue the entry starts afresh,
+// once, so a product just added is listed, and the lists stay as they are;
+// back from anywhere else the lists are read again.
 void K7_EnrEngrais::Form_Activate()
 {
-    if (parts::takeCatalogueTag()) {
+    if (parts::takeTag(parts::SeedCatalogueTag) || parts::takeCatalogueTag()) {
         ResetFertilisationEntry();
         return;
     }
@@ -70,7 +71,7 @@ void K7_EnrEngrais::LoadEntryLists()
 FertilisationFamily K7_EnrEngrais::family() const
 {
     const std::vector<FertilisationFamily> families = fertilisationFamilies();
-    const int index = std::max(TabFamille->SelectedIndex(), 1) - 1;
+    const int index = std::max(Onglets->SelectedIndex(), 1) - 1;
     return families[std::size_t(index)];
 }
 
@@ -121,33 +122,33 @@ void K7_EnrEngrais::ResetFertilisationEntry()
         columns[1].header = u"Nom de l'Amendement";
         columns[ProductColumnCount - 1].width = 0;
     }
-    parts::layOutGrid(*GridInter, columns, parts::headerGreen());
+    parts::layOutGrid(*GridEngrais, columns, parts::headerGreen());
     const std::vector<ImplementRow> products = productRows(*productCard(shown.word));
-    parts::showRows(*GridInter, products);
+    parts::showRows(*GridEngrais, products);
     if (!products.empty())
         showCampaignAverages();
     showBoxes();
 }
 
-void K7_EnrEngrais::TabFamille_Click()
+void K7_EnrEngrais::Onglets_Click()
 {
     ResetFertilisationEntry();
     TextNb[fert::CoeffN]->setText(coefficientOfFamily());
 }
 
-void K7_EnrEngrais::GridInter_DblClick()
+void K7_EnrEngrais::GridEngrais_DblClick()
 {
     if (!Panel->model().hasParcels()) {
         parts::critical(this, inter::NoParcelText, fert::SaveTitle);
         return;
     }
-    const int row = GridInter->Row();
-    if (row < 1 || GridInter->TextMatrix(row, 0).isEmpty())
+    const int row = GridEngrais->Row();
+    if (row < 1 || GridEngrais->TextMatrix(row, 0).isEmpty())
         return;
     const FertilisationFamily shown = family();
     const ProductCard card = *productCard(shown.word);
     const std::optional<PickedProduct> picked =
-        readProduct(card, GridInter->TextMatrix(row, 0).toInt());
+        readProduct(card, GridEngrais->TextMatrix(row, 0).toInt());
     if (!picked)
         return;
     readBoxes();
@@ -235,8 +236,8 @@ void K7_EnrEngrais::ImagePlus_Click(int index)
 // reading only; a row without a product shows nothing.
 void K7_EnrEngrais::ImageInterdit_Click()
 {
-    const int row = GridInter->Row();
-    const int number = qRound(basic::parseNumber(GridInter->TextMatrix(row, 0)));
+    const int row = GridEngrais->Row();
+    const int number = qRound(basic::parseNumber(GridEngrais->TextMatrix(row, 0)));
     if (row < 1 || number < 1)
         return;
     const std::optional<QStringList> periods = productPeriods(*productCard(family().word), number);

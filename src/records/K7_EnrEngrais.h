@@ -44,9 +44,9 @@ public:
     void ResetFertilisationEntry();
     void LoadEntryLists();
 
-    void TabFamille_Click();
+    void Onglets_Click();
     void LoadPlanNCoefficient();
-    void GridInter_DblClick();
+    void GridEngrais_DblClick();
     void CheckEnfoui_Click();
     void CommandParcPlan_Click();
     void ShowPlanView(int planNo);
@@ -62,9 +62,9 @@ public:
     platform::ControlArray<platform::Label> LabelPrecSuiv{QStringLiteral("LabelPrecSuiv")};
     platform::Label *LabelCampagne = nullptr;
     panel::ParcelSelectionPanel *Panel = nullptr;
-    platform::TabStrip *TabFamille = nullptr;
+    platform::TabStrip *Onglets = nullptr;
     platform::Frame *FrameInter = nullptr;
-    platform::FlexGrid *GridInter = nullptr;
+    platform::FlexGrid *GridEngrais = nullptr;
     platform::Frame *FrameEnr = nullptr;
     platform::MaskEdBox *MaskEdBoxDate = nullptr;
     platform::CommandButton *CommandDate = nullptr;

@@ -112,8 +112,8 @@ QWidget *K7_EnrEngrais::familyFrame()
     auto *shown = new QWidget(this);
     auto *layout = new QVBoxLayout(shown);
     layout->setContentsMargins(0, 0, 0, 0);
-    TabFamille = new platform::TabStrip(shown);
-    TabFamille->setObjectName(QStringLiteral("TabFamille"));
+    Onglets = new platform::TabStrip(shown);
+    Onglets->setObjectName(QStringLiteral("Onglets"));
     // The tabs' own captions, in the families' order.
     constexpr QStringView TabCaptions[] = {u"Engrais et amendements minéraux",
                                            u"MO Bovins",
@@ -125,12 +125,12 @@ QWidget *K7_EnrEngrais::familyFrame()
                                            u"MO Autres Amendements organiques"};
     const std::vector<FertilisationFamily> families = fertilisationFamilies();
     for (std::size_t k = 0; k < families.size(); ++k)
-        TabFamille->AddTab(families[k].word.toString(), TabCaptions[k].toString());
-    layout->addWidget(TabFamille);
-    FrameInter = parts::gridFrame(this, QStringLiteral("Liste des Produits"), GridInter,
-                                  [this] { GridInter_DblClick(); });
+        Onglets->AddTab(families[k].word.toString(), TabCaptions[k].toString());
+    layout->addWidget(Onglets);
+    FrameInter = parts::gridFrame(this, QStringLiteral("Liste des Produits"), GridEngrais,
+                                  [this] { GridEngrais_DblClick(); }, QStringLiteral("GridEngrais"));
     layout->addWidget(FrameInter);
-    connect(TabFamille, &platform::TabStrip::Click, this, &K7_EnrEngrais::TabFamille_Click);
+    connect(Onglets, &platform::TabStrip::Click, this, &K7_EnrEngrais::Onglets_Click);
     return shown;
 }
 

@@ -101,7 +101,8 @@ QWidget *K7_EnrInter::entryFrame()
     ImagePlus.connect(&platform::ImageButton::Click, this, &K7_EnrInter::ImagePlus_Click);
     layout->addLayout(second);
     layout->addWidget(equipmentFrame());
-    layout->addWidget(parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure, ImagePlus));
+    layout->addWidget(parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure, ImagePlus,
+                                             parts::EditorTips::Intervention));
 
     layout->addLayout(parts::observationRow(
         FrameEnr, TextObs, ImageSuiteOui, ImageSuiteNon, [this] { ImageSuiteOui_Click(); },

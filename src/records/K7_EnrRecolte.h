@@ -107,6 +107,7 @@ private:
     QWidget *equipmentFrame();
     void buildComplementFrame();
     platform::ImageButton *listEditorImage(int index, QWidget *parent);
+    void nameEntryCaptions();
     void limitToStoredWidths();
     void connectEntryBoxes();
 

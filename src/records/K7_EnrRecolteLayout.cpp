@@ -43,6 +43,7 @@ panel::PanelDescription harvestPanel()
     panel::PanelDescription description;
     description.headerTextWhite = true;
     description.cropsFrameToFront = true;
+    description.totalCaptionNames = {u"LabelEnr(13)"_qs, u"LabelEnr(14)"_qs, u"LabelEnr(3)"_qs};
     description.notifies = {panel::PanelEvent::AvailableClosed};
     return description;
 }
@@ -74,6 +75,7 @@ K7_EnrRecolte::K7_EnrRecolte()
     layout->addWidget(Panel);
     layout->addWidget(equipmentListFrame());
     layout->addWidget(entryFrame());
+    nameEntryCaptions();
 
     buildComplementFrame();
     FrameCalendrier = parts::frameScreen(this, content, HelpDocument.toString());
@@ -105,7 +107,9 @@ QWidget *K7_EnrRecolte::entryFrame()
 
     auto *first = new QHBoxLayout;
     parts::addDateBox(first, FrameEnr, MaskEdBoxDate, CommandDate, FrameCalendrier);
-    first->addWidget(caption(QStringLiteral(" Superficie"), FrameEnr));
+    platform::Label *surfaceCaption = caption(QStringLiteral(" Superficie"), FrameEnr);
+    surfaceCaption->setObjectName(QStringLiteral("Label(12)"));
+    first->addWidget(surfaceCaption);
     first->addWidget(TextNb.add(3, FrameEnr));
     TextNb[3]->setMaximumWidth(NumberBoxWidth);
     Panel->setSurfaceBox(TextNb[3]);
@@ -251,6 +255,21 @@ void K7_EnrRecolte::buildComplementFrame()
     shown->hide();
     connect(Image1, &platform::ImageButton::Click, shown, &QWidget::hide);
     connect(GridCompl, &platform::FlexGrid::DblClick, this, &K7_EnrRecolte::GridCompl_DblClick);
+}
+
+// The entry's other captions are the label array LabelEnr, numbered in the
+// order they are laid out; LabelEnr(3), (13) and (14) are the captions of
+// the panel's totals.
+void K7_EnrRecolte::nameEntryCaptions()
+{
+    int index = 0;
+    for (platform::Label *label : FrameEnr->findChildren<platform::Label *>()) {
+        if (!label->objectName().isEmpty())
+            continue;
+        while (index == 3 || index == 13 || index == 14)
+            ++index;
+        label->setObjectName(QStringLiteral("LabelEnr(%1)").arg(index++));
+    }
 }
 
 platform::ImageButton *K7_EnrRecolte::listEditorImage(int index, QWidget *parent)

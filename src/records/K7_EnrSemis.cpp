@@ -23,10 +23,6 @@ namespace records {
 namespace {
 
 constexpr QStringView SowingFamily = u"Semis";
-// The tags of the catalogues opened from this screen: the activation that
-// follows rebuilds the seed list, once.
-constexpr QStringView SeedCatalogueTag = u"ProposSem";
-constexpr QStringView EquipmentCatalogueTag = u"Liste";
 constexpr int EquipmentCatalogueOpener = 8;
 constexpr int SeedCatalogueOpener = 9;
 constexpr int SowingEquipmentType = 2; // "Semis" among the equipment types
@@ -65,9 +61,7 @@ void K7_EnrSemis::Form_Load()
 // once; back from anywhere else the eight lists.
 void K7_EnrSemis::Form_Activate()
 {
-    QString &tag = app::state().PickListName;
-    if (tag == SeedCatalogueTag || tag == EquipmentCatalogueTag) {
-        tag.clear();
+    if (parts::takeTag(parts::SeedCatalogueTag) || parts::takeCatalogueTag()) {
         LoadSeedList();
         return;
     }
@@ -162,12 +156,12 @@ void K7_EnrSemis::ImagePlus_Click(int index)
 {
     app::ProcessState &state = app::state();
     if (index == EquipmentCatalogueOpener) {
-        state.PickListName = EquipmentCatalogueTag.toString();
+        state.PickListName = parts::CatalogueTag.toString();
         app::screens().show(catalogues::equipmentType(SowingEquipmentType).screen);
         LoadSeedList();
     } else if (index == SeedCatalogueOpener) {
         app::screens().show(u"K7_ProposSem");
-        state.PickListName = SeedCatalogueTag.toString();
+        state.PickListName = parts::SeedCatalogueTag.toString();
     } else {
         parts::openListEditor(index);
     }

@@ -29,6 +29,7 @@ panel::PanelDescription sowingPanel()
 {
     panel::PanelDescription description;
     description.headerTextWhite = true;
+    description.emptyEnergyColumn = true;
     description.notifies = {panel::PanelEvent::AddedByCrop, panel::PanelEvent::AddedByGroup,
                              panel::PanelEvent::AvailableClosed, panel::PanelEvent::IsletsClosed};
     return description;

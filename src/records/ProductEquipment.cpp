@@ -101,6 +101,9 @@ void takeEquipment(const ProductEquipmentBoxes &boxes, TotalTime &remembered,
         boxes.unitCost = basic::trimSpaces(pairing->get(P::MatAssosCoutH));
         boxes.costPerHa = basic::trimSpaces(pairing->get(P::MatAssosCoutHa));
         equipmentOnSurface(boxes, remembered, surface);
+        // The reference is the time per hectare, not the total shown: the
+        // first time box left after the pick prices the time minute by minute.
+        remembered = {double(pairing->get(P::MatAssosHeures)), double(pairing->get(P::MatAssosMn))};
     }
     globalCosts(boxes);
 }

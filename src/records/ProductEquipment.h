@@ -55,7 +55,8 @@ std::optional<storage::Record> equipmentPairing(const QString &equipment,
                                                 std::initializer_list<QStringView> types);
 
 // A pick's equipment: the pairing's times per hectare and costs, with the
-// total time and cost on `surface`, when one matched; then the global costs.
+// total time and cost on `surface`, when one matched, its time per hectare
+// remembered; then the global costs.
 void takeEquipment(const ProductEquipmentBoxes &boxes, TotalTime &remembered,
                    const std::optional<storage::Record> &pairing, double surface);
 

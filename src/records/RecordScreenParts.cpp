@@ -61,6 +61,9 @@ constexpr QStringView ListEditorTips[] = {
     u"Modification de la liiste Hygrométrie",
     u"Modification de la liiste des Vents",
 };
+// The intervention screen's own tip for its wind list.
+constexpr int WindEditorImage = 7;
+constexpr QStringView InterventionWindTip = u"Modification de la liiste des Ventes";
 
 constexpr QStringView ConditionLists[] = {
     subpath::CropStageList,   subpath::SoilStateList,  subpath::WeatherList,
@@ -194,12 +197,12 @@ void bindFocusColours(platform::TextBox *box)
 }
 
 platform::Frame *gridFrame(QWidget *parent, const QString &title, platform::FlexGrid *&grid,
-                           const std::function<void()> &dblClick)
+                           const std::function<void()> &dblClick, const QString &gridName)
 {
     platform::Frame *shown = frame(QStringLiteral("FrameInter"), title, parent);
     auto *layout = new QVBoxLayout(shown);
     grid = new platform::FlexGrid(shown);
-    grid->setObjectName(QStringLiteral("GridInter"));
+    grid->setObjectName(gridName);
     grid->setMinimumHeight(110);
     layout->addWidget(grid);
     QObject::connect(grid, &platform::FlexGrid::DblClick, parent, dblClick);
@@ -314,7 +317,7 @@ void addDateBox(QHBoxLayout *row, QWidget *parent, platform::MaskEdBox *&box,
 
 QWidget *conditionsFrame(QWidget *parent, platform::ControlArray<platform::ComboBox> &combos,
                          platform::ComboBox *&hour,
-                         platform::ControlArray<platform::ImageButton> &images)
+                         platform::ControlArray<platform::ImageButton> &images, EditorTips tips)
 {
     auto *shown = frame(QStringLiteral("FrameMeteo"), QString(), parent);
     auto *layout = new QGridLayout(shown);
@@ -336,7 +339,7 @@ QWidget *conditionsFrame(QWidget *parent, platform::ControlArray<platform::Combo
         layout->addWidget(caption(conditions[index - 2], shown), row, column);
         layout->addWidget(combos.add(index, shown), row, column + 1);
         layout->setColumnStretch(column + 1, 1);
-        layout->addWidget(listEditorImage(images, index, shown), row, column + 2);
+        layout->addWidget(listEditorImage(images, index, shown, tips), row, column + 2);
     }
     return shown;
 }
@@ -419,9 +422,12 @@ platform::ImageButton *plusImage(platform::ControlArray<platform::ImageButton> &
 }
 
 platform::ImageButton *listEditorImage(platform::ControlArray<platform::ImageButton> &images,
-                                       int index, QWidget *parent)
+                                       int index, QWidget *parent, EditorTips tips)
 {
-    return plusImage(images, index, ListEditorTips[index].toString(), parent);
+    const QStringView tip = tips == EditorTips::Intervention && index == WindEditorImage
+                                ? InterventionWindTip
+                                : ListEditorTips[index];
+    return plusImage(images, index, tip.toString(), parent);
 }
 
 void openListEditor(int index)
@@ -429,23 +435,36 @@ void openListEditor(int index)
     showListEditor(index < 2 ? PeopleEditors[index] : ConditionEditors[index - 2]);
 }
 
-void loadEntryLists(const platform::ControlArray<platform::ComboBox> &combos)
+namespace {
+
+// The third parties' names, numbered by their records, keeping the text.
+void refillAddresses(platform::ComboBox *combo, const std::vector<catalogues::AddressBookEntry> &entries)
+{
+    QStringList names;
+    QList<qint32> numbers;
+    for (const catalogues::AddressBookEntry &entry : entries) {
+        names << entry.label;
+        numbers << entry.recordNo;
+    }
+    refill(combo, names, numbers);
+}
+
+} // namespace
+
+void loadEntryLists(const platform::ControlArray<platform::ComboBox> &combos, Prescribers prescribers)
 {
     refill(combos[0], farmContactNames());
-    refillThirdParties(combos[1], PrescriberCategory);
+    if (prescribers == Prescribers::Live)
+        refillThirdParties(combos[1], PrescriberCategory);
+    else
+        refillAddresses(combos[1], catalogues::everyThirdPartySlot());
     for (int index = 2; index <= 7; ++index)
         refill(combos[index], conditionLabels(index));
 }
 
 void refillThirdParties(platform::ComboBox *combo, QStringView category)
 {
-    QStringList names;
-    QList<qint32> numbers;
-    for (const catalogues::AddressBookEntry &entry : catalogues::thirdPartiesOfCategory(category)) {
-        names << entry.label;
-        numbers << entry.recordNo;
-    }
-    refill(combo, names, numbers);
+    refillAddresses(combo, catalogues::thirdPartiesOfCategory(category));
 }
 
 QStringList conditionLabels(int index)

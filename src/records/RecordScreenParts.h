@@ -53,6 +53,8 @@ void openRecordScreen(platform::Form *screen, const QString &designCaption,
                       app::CalendarFrame *calendar);
 // The tag of the screens that reset a record entry at their return.
 inline constexpr QStringView CatalogueTag = u"Liste";
+// The tag the seed catalogue leaves when a record screen opened it.
+inline constexpr QStringView SeedCatalogueTag = u"ProposSem";
 // True, once, when the tag of the screens that reset a record entry at
 // their return ("Liste") stands: it is cleared.
 bool takeCatalogueTag();
@@ -84,9 +86,11 @@ void limitWorkEntryLists(platform::ControlArray<platform::ComboBox> &combos,
 void showText(platform::TextBox *box, const QString &text);
 // FocusColours on a text box.
 void bindFocusColours(platform::TextBox *box);
-// FrameInter holding GridInter, whose double-click runs `dblClick`.
+// FrameInter holding GridInter (or the grid named `gridName`), whose
+// double-click runs `dblClick`.
 platform::Frame *gridFrame(QWidget *parent, const QString &title, platform::FlexGrid *&grid,
-                           const std::function<void()> &dblClick);
+                           const std::function<void()> &dblClick,
+                           const QString &gridName = QStringLiteral("GridInter"));
 // The texts of a grid row, every column.
 QStringList rowCells(const platform::FlexGrid &grid, int row);
 // The panel's retained parcels as the saves take them, with the surface
@@ -119,11 +123,17 @@ void addDateBox(QHBoxLayout *row, QWidget *parent, platform::MaskEdBox *&box,
                 platform::CommandButton *&button, app::CalendarFrame *const &calendar,
                 const QString &label = QStringLiteral(" Date"), int index = -1);
 
+// The tool tips of the list-editor images ImagePlus(0) to (7): the same on
+// every record screen but the intervention screen, whose wind list has a
+// tip of its own.
+enum class EditorTips { Standard, Intervention };
+
 // FrameMeteo: ComboHeure (the half hours from 06:00) and ComboEnr(2) to
 // ComboEnr(7), each with its list-editor image ImagePlus(2) to (7).
 QWidget *conditionsFrame(QWidget *parent, platform::ControlArray<platform::ComboBox> &combos,
                          platform::ComboBox *&hour,
-                         platform::ControlArray<platform::ImageButton> &images);
+                         platform::ControlArray<platform::ImageButton> &images,
+                         EditorTips tips = EditorTips::Standard);
 
 // The equipment's work boxes of a FrameMatos row: " Temps/ha" and " Temps
 // total" with TextNbEnrTps(0) to (3), then " Coût horaire", " Coût/ha" and
@@ -166,12 +176,17 @@ platform::ImageButton *plusImage(platform::ControlArray<platform::ImageButton> &
 // The work entries' ImagePlus(0) to ImagePlus(7), beside the operator, the
 // prescriber and the six condition lists, with their tool tips as they stand.
 platform::ImageButton *listEditorImage(platform::ControlArray<platform::ImageButton> &images,
-                                       int index, QWidget *parent);
+                                       int index, QWidget *parent,
+                                       EditorTips tips = EditorTips::Standard);
 // Their Click: the editor of that list, with the hand-over values it needs.
 void openListEditor(int index);
+// Which third parties ComboEnr(1) offers: the live prescribers, or on the
+// correction screens every slot of the third-party file as it stands.
+enum class Prescribers { Live, EverySlot };
 // Fills ComboEnr(0) to ComboEnr(7) again, each keeping its text: the farm's
 // operators, the prescribers and the six condition lists.
-void loadEntryLists(const platform::ControlArray<platform::ComboBox> &combos);
+void loadEntryLists(const platform::ControlArray<platform::ComboBox> &combos,
+                    Prescribers prescribers = Prescribers::Live);
 // The third parties of a category, numbered by their records, keeping the text.
 void refillThirdParties(platform::ComboBox *combo, QStringView category);
 

@@ -9,10 +9,9 @@
 using namespace catalogues;
 using picklistfixture::int16Bytes;
 using picklistfixture::padded;
+using picklistfixture::WorkingDate;
 
 namespace {
-
-constexpr QStringView WorkingDate = u"15/03/2024";
 
 // A charge slot laid out by hand from the documented offsets.
 QByteArray chargeSlot(int slot, const QString &type, const QString &name, const QString &cost,

@@ -11,7 +11,7 @@ namespace equipmentfixture {
 using picklistfixture::int16Bytes;
 using picklistfixture::padded;
 
-inline constexpr QStringView WorkingDate = u"15/03/2024";
+using picklistfixture::WorkingDate;
 
 // A catalogue of the type named by its word, its folders made.
 class EquipmentTest : public ProgramFolderTest {

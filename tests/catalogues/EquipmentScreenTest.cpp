@@ -4,9 +4,8 @@
 #include "app/DateBox.h"
 #include "catalogues/EquipmentRecords.h"
 #include "storage/SubPaths.h"
+#include "support/CpuStopwatch.h"
 #include "support/TextEntry.h"
-
-#include <QElapsedTimer>
 
 using catalogues::EquipmentRecord;
 using catalogues::EquipmentScreen;
@@ -492,10 +491,9 @@ TEST_F(EquipmentScreenTest, ANameListOfTwentyThousandItemsOpensInUnderASecond)
         list += "\"Machine " + QByteArray::number(n) + "\",\"" + QByteArray::number(i + 1) + "\"\r\n";
     }
     writeBytes(u"Propos/K7ListeMatosSemis.fic", list);
-    QElapsedTimer timer;
-    timer.start();
+    CpuStopwatch timer;
     EquipmentScreen *screen = open(u"Semis");
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LT(timer.elapsedMs(), 1000);
     ASSERT_EQ(screen->List1->ListCount(), 20000);
     EXPECT_EQ(screen->List1->List(0), u"Machine 0");
     EXPECT_EQ(screen->List1->List(1), u"Machine 1");

@@ -12,7 +12,7 @@ namespace fertiliserfixture {
 
 using picklistfixture::padded;
 
-inline constexpr QStringView WorkingDate = u"15/03/2024";
+using picklistfixture::WorkingDate;
 inline constexpr int Slot = catalogues::FertiliserProductRecord::SlotLength;
 inline constexpr int Written = catalogues::FertiliserProductRecord::Length;
 

@@ -8,12 +8,12 @@
 
 using namespace catalogues;
 using picklistfixture::padded;
+using picklistfixture::WorkingDate;
 
 namespace {
 
 using M = ManureProductRecord;
-constexpr QStringView WorkingDate = u"15/03/2024";
-constexpr int Slot = M::SlotLength;
+constexpr int ManureSlot = M::SlotLength;
 
 class ManureTest : public ProgramFolderTest {
 protected:
@@ -50,8 +50,8 @@ TEST_F(ManureTest, ANewManureGoldenBytesLeaveTheReservedPartsAsDocumented)
     ASSERT_EQ(manures.save(WorkingDate), ProductSave::Saved);
 
     const QByteArray file = readBytes(subpath::CattleManures);
-    ASSERT_EQ(file.size(), 4 * Slot + M::Length); // the slot's tail is never written
-    const QByteArray slot = file.mid(4 * Slot);
+    ASSERT_EQ(file.size(), 4 * ManureSlot + M::Length); // the slot's tail is never written
+    const QByteArray slot = file.mid(4 * ManureSlot);
     EXPECT_EQ(slot.left(13), " 5 " + padded(WorkingDate.toString(), 10));
     EXPECT_EQ(slot.mid(13, 40), padded(u"Lisier"_qs, 40));
     EXPECT_EQ(slot.mid(1039, 8), padded(u"100 Kg"_qs, 8));
@@ -77,7 +77,7 @@ TEST_F(ManureTest, ANewManureGoldenBytesLeaveTheReservedPartsAsDocumented)
     manures.card().ComboEngr[8] = u"100 Kg"_qs;
     ASSERT_EQ(manures.save(WorkingDate), ProductSave::AskModification);
     ASSERT_EQ(manures.answerModification(true, WorkingDate), ProductSave::Saved);
-    EXPECT_EQ(readBytes(subpath::CattleManures).mid(4 * Slot), slot);
+    EXPECT_EQ(readBytes(subpath::CattleManures).mid(4 * ManureSlot), slot);
 }
 
 // Unlike the fertiliser card, a manure card stores its stock box as typed,
@@ -91,7 +91,7 @@ TEST_F(ManureTest, AModifiedCardStoresItsStockBoxAsTyped)
     manures.loadList();
     ASSERT_TRUE(manures.loadRow(0));
 
-    const storage::RecordFile cattle(subpath::CattleManures, Slot);
+    const storage::RecordFile cattle(subpath::CattleManures, ManureSlot);
     storage::Record stored = cattle.read(1);
     stored.set(M::Stock, u"25"_qs); // an output saved meanwhile
     ASSERT_TRUE(cattle.writeHead(1, stored, M::Length));
@@ -107,7 +107,7 @@ TEST_F(ManureTest, NumbersAboveNinetyNineAreCutInTheirTextAndFilesTellTheAGroups
                                        storage::EmptyListForm::BlankLine));
     ManureCatalogue manures = opened(5);
     saveNew(manures, u"Lisier"_qs);
-    const QByteArray slot = readBytes(subpath::OtherAnimalManures).mid(122 * Slot, M::Length);
+    const QByteArray slot = readBytes(subpath::OtherAnimalManures).mid(122 * ManureSlot, M::Length);
     EXPECT_EQ(slot.left(3), " 12");
     EXPECT_EQ(slot.mid(1925, 2), "A ");
     manures.chooseSpecies(6);

@@ -9,7 +9,7 @@ namespace phytofixture {
 
 using picklistfixture::padded;
 
-inline constexpr QStringView WorkingDate = u"15/03/2024";
+using picklistfixture::WorkingDate;
 inline constexpr int Slot = catalogues::PhytoProductRecord::SlotLength;
 
 // A plant-protection catalogue in a program folder with its Propos folder.

@@ -40,6 +40,9 @@ inline QByteArray handSlot(const QByteArray &label, const QByteArray &code, qint
     return label + code + int16Bytes(number) + detail + int16Bytes(reserved) + tag;
 }
 
+// The date the catalogue tests save on.
+inline constexpr QStringView WorkingDate = u"15/03/2024";
+
 inline const QByteArray Blanks40(40, ' ');
 inline const QByteArray Nul4(4, '\0');
 
@@ -53,6 +56,12 @@ inline QByteArray savedSlot(const QString &label, qint16 slot, const QByteArray 
 inline QByteArray factorySlot(const QString &label, const QByteArray &tag = "X ")
 {
     return handSlot(padded(label, 40), "01  ", 1, Blanks40, tag);
+}
+
+// A slot of an entry a person added to a tagged list: no code, number 0.
+inline QByteArray addedSlot(const QString &label, const QByteArray &tag)
+{
+    return handSlot(padded(label, 40), "    ", 0, Blanks40, tag);
 }
 
 inline QByteArray factoryFile(const std::vector<QString> &labels)

@@ -2,9 +2,9 @@
 
 #include "catalogues/PickListWindow.h"
 #include "storage/SubPaths.h"
+#include "support/CpuStopwatch.h"
 #include "support/ProgramFolderTest.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 
 using namespace catalogues;
@@ -59,10 +59,9 @@ TEST_F(PostcodeTableTest, AMissingTableFindsNothingAndALongOneIsReadToItsLimit)
         table += "01" + QByteArray::number(100 + pair % 900).rightJustified(3, '0') + ",\"TOWN"
                  + QByteArray::number(pair) + "\"\r\n";
     writeBytes(subpath::PostCodes, table);
-    QElapsedTimer timer;
-    timer.start();
+    CpuStopwatch timer;
     const std::vector<PostcodeMatch> found = townsBeginning(u"TOWN3905"_qs, listSortsBefore);
-    const qint64 elapsed = timer.elapsed();
+    const double elapsed = timer.elapsedMs();
     // TOWN39050 and the pairs after it lie past the items read.
     EXPECT_EQ(cells(found), QStringList{u"01405 TOWN3905"_qs});
     RecordProperty("town_search_ms", int(elapsed));

@@ -12,7 +12,7 @@ namespace seedfixture {
 using picklistfixture::int16Bytes;
 using picklistfixture::padded;
 
-inline constexpr QStringView WorkingDate = u"15/03/2024";
+using picklistfixture::WorkingDate;
 
 // A seed catalogue in a program folder with its Propos folder.
 class SeedTest : public ProgramFolderTest {

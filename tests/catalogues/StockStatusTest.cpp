@@ -1,5 +1,6 @@
 #include "catalogues/StockStatus.h"
 
+#include "PickListFixture.h"
 #include "StockCatalogueFixture.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
@@ -9,12 +10,9 @@
 
 using namespace catalogues;
 
-namespace {
+using picklistfixture::caseInsensitive;
 
-bool caseInsensitive(QStringView a, QStringView b)
-{
-    return a.compare(b, Qt::CaseInsensitive) < 0;
-}
+namespace {
 
 // The visible texts of a row, columns 0 to 5, then the screen of column 9.
 QStringList visible(const StockRow &row)

@@ -13,7 +13,8 @@ protected:
     SubstanceEditorState open(const QByteArray &file, QStringView family = u"Herbicides")
     {
         writeBytes(subpath::ActiveSubstanceList, file);
-        SubstanceEditorState editor(*findPickListEditor(u"K7_PropPhytoMA"), caseInsensitive);
+        SubstanceEditorState editor(*findPickListEditor(u"K7_PropPhytoMA"),
+                                    picklistfixture::caseInsensitive);
         editor.open(family);
         return editor;
     }

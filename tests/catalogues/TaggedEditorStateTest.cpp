@@ -10,11 +10,6 @@ using namespace picklistfixture;
 
 namespace {
 
-QByteArray addedSlot(const QString &label, const QByteArray &tag)
-{
-    return handSlot(padded(label, 40), "    ", 0, Blanks40, tag);
-}
-
 const QByteArray DeletedSlot = addedSlot(u"@@@@"_qs, "  ");
 
 } // namespace
@@ -23,7 +18,7 @@ class TaggedEditorStateTest : public ProgramFolderTest {
 protected:
     TaggedEditorState editor(QStringView name) const
     {
-        return TaggedEditorState(*findPickListEditor(name), caseInsensitive);
+        return TaggedEditorState(*findPickListEditor(name), picklistfixture::caseInsensitive);
     }
 
     static EntryOutcome enter(TaggedEditorState &editor, const QString &text,

@@ -5,15 +5,6 @@ using namespace catalogues;
 using namespace picklistfixture;
 using platform::MsgAnswer;
 
-namespace {
-
-QByteArray addedSlot(const QString &label, const QByteArray &tag)
-{
-    return handSlot(padded(label, 40), "    ", 0, Blanks40, tag);
-}
-
-} // namespace
-
 using TaggedPickListEditorTest = PickListScreenTest;
 
 TEST_F(TaggedPickListEditorTest, TargetsWriteEachChangeAtOnceForTheFamilyOfTheOpening)

@@ -22,7 +22,7 @@ inline QByteArray padded(const QString &text, int width, char fill = ' ')
 
 inline void putText(QByteArray &slot, int offset, int width, const QString &text)
 {
-    slot.replace(offset, width, padded(text, width));
+    slot.replace(offset, width, fixture::padded(text, width));
 }
 
 inline void putInt16(QByteArray &slot, int offset, int value)

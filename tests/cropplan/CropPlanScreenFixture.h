@@ -3,6 +3,7 @@
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 #include "cropplan/Screens.h"
+#include "platform/FlexGrid.h"
 #include "CropPlanFixture.h"
 
 #include <QCoreApplication>
@@ -44,5 +45,14 @@ protected:
         Control *found = screen->findChild<Control *>(name);
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
+    }
+
+    // The texts of a grid's column below its fixed row.
+    static QStringList column(const platform::FlexGrid *grid, int col)
+    {
+        QStringList cells;
+        for (int row = 1; row < grid->Rows(); ++row)
+            cells << grid->TextMatrix(row, col);
+        return cells;
     }
 };

@@ -31,14 +31,6 @@ void pickFirstCrop()
     emit grid->DblClick();
 }
 
-QStringList column(const FlexGrid *grid, int col)
-{
-    QStringList cells;
-    for (int row = 1; row < grid->Rows(); ++row)
-        cells << grid->TextMatrix(row, col);
-    return cells;
-}
-
 } // namespace
 
 class EnrAssolScreenTest : public CropPlanScreenTest {

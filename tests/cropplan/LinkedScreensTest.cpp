@@ -26,14 +26,6 @@ fixture::PlanParcel parcel(qint16 registerNo, qint16 islet, qint16 number, const
     return p;
 }
 
-QStringList column(const FlexGrid *grid, int col)
-{
-    QStringList cells;
-    for (int row = 1; row < grid->Rows(); ++row)
-        cells << grid->TextMatrix(row, col);
-    return cells;
-}
-
 } // namespace
 
 using CropNomenclatureScreenTest = CropPlanScreenTest;

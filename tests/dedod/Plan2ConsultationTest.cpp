@@ -9,14 +9,9 @@
 
 using namespace dedod;
 using L = cropplan::ForecastPlanLine;
-using R = records::SpreadingRegisterLine;
+using RegisterLine = records::SpreadingRegisterLine;
 
 namespace {
-
-PlanHead head(const QString &needN = QStringLiteral("161"))
-{
-    return {u"Blé tendre"_qs, u"Apache"_qs, u"75.00"_qs, {needN, u"84"_qs, u"175"_qs}};
-}
 
 ChosenLine manure(const QString &surface = QStringLiteral("8"), const QString &n = QStringLiteral("50"))
 {
@@ -44,10 +39,10 @@ protected:
         cropplan::writeBalancePlan(1, 4);
         std::vector<storage::Record> lines;
         for (int slot = 1; slot <= 13; ++slot)
-            lines.push_back(forecastPlanLine(head(), mineral(), 3, 2024));
-        lines[6] = forecastPlanLine(head(), mineral(), 12, 2024);
-        lines[8] = forecastPlanLine(head(), mineral(), 12, 2023);
-        lines[11] = forecastPlanLine(head(), manure(), 12, 2024);
+            lines.push_back(forecastPlanLine(plan2::head(), mineral(), 3, 2024));
+        lines[6] = forecastPlanLine(plan2::head(), mineral(), 12, 2024);
+        lines[8] = forecastPlanLine(plan2::head(), mineral(), 12, 2023);
+        lines[11] = forecastPlanLine(plan2::head(), manure(), 12, 2024);
         EXPECT_TRUE(cropplan::appendPlanLines(lines));
         storage::writeCount(subpath::PlanNumberCounter, 14);
 
@@ -61,7 +56,7 @@ protected:
     static void addForecast(const ChosenLine &line, qint16 planNo, qint16 campaign)
     {
         const int next = storage::readCount(subpath::SpreadingRegisterCounter) + 1;
-        ASSERT_TRUE(storage::RecordFile(subpath::SpreadingRegister, R::SlotLength)
+        ASSERT_TRUE(storage::RecordFile(subpath::SpreadingRegister, RegisterLine::SlotLength)
                         .write(next, forecastSpreadingLine(line, planNo, campaign, u"01/12/2023"_qs)));
         ASSERT_TRUE(storage::writeCount(subpath::SpreadingRegisterCounter, next));
     }
@@ -97,10 +92,10 @@ TEST_F(Plan2ConsultationTest, BuriedAndNeedsOfTheFirstLineWithAnNNeed)
     ChosenLine buried = manure();
     buried[chosen::Buried] = QStringLiteral("O");
     ChosenLine five = manure();
-    storage::Record fifth = forecastPlanLine(head(QString()), five, 20, 2024);
+    storage::Record fifth = forecastPlanLine(plan2::head(QString()), five, 20, 2024);
     fifth.set(L::Buried, qint16(5));
     ASSERT_TRUE(cropplan::appendPlanLines(
-        {fifth, forecastPlanLine(head(u"99"_qs), buried, 20, 2024), forecastPlanLine(head(), mineral(), 20, 2024)}));
+        {fifth, forecastPlanLine(plan2::head(u"99"_qs), buried, 20, 2024), forecastPlanLine(plan2::head(), mineral(), 20, 2024)}));
     const LoadedPlan loaded = loadPlan(20, 2024);
     ASSERT_EQ(loaded.lines.size(), 3u);
     EXPECT_EQ(loaded.lines[0][chosen::Buried], u"N");
@@ -184,9 +179,9 @@ TEST_F(Plan2ConsultationTest, ModifiedSaveRewritesThePlanUnderItsNumber)
     EXPECT_EQ(cropplan::readCropPlanRecord(2).get(P::ForecastPlanNo), 0) << "removed from the panel";
     EXPECT_EQ(cropplan::readCropPlanRecord(3).get(P::ForecastPlanNo), 12) << "added to the panel";
     EXPECT_EQ(storage::readCount(subpath::SpreadingRegisterCounter), 5) << "the manure line only";
-    const storage::Record forecast = storage::RecordFile(subpath::SpreadingRegister, R::SlotLength).read(5);
-    EXPECT_EQ(forecast.get(R::Date), u"17/12/2026");
-    EXPECT_EQ(forecast.get(R::SourceNo), 12);
+    const storage::Record forecast = storage::RecordFile(subpath::SpreadingRegister, RegisterLine::SlotLength).read(5);
+    EXPECT_EQ(forecast.get(RegisterLine::Date), u"17/12/2026");
+    EXPECT_EQ(forecast.get(RegisterLine::SourceNo), 12);
     EXPECT_EQ(readBytes(u"Enreg/2024-PrevEpand.fic"), "60,9000,3000,8000,28,1500,920,2760,1\r\n")
         << "the old share off, the same share on";
 }

@@ -4,6 +4,7 @@
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/SeedRecord.h"
 #include "dedod/Plan2Lines.h"
+#include "dedod/Plan2Save.h"
 #include "records/SpreadingRegisterLine.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
@@ -17,6 +18,12 @@
 // The catalogue cards, register lines and chosen lines a plan 2 reads,
 // written through their layouts.
 namespace plan2 {
+
+// The head of a wheat plan, its N need given.
+inline dedod::PlanHead head(const QString &needN = QStringLiteral("161"))
+{
+    return {u"Blé tendre"_qs, u"Apache"_qs, u"75.00"_qs, {needN, u"84"_qs, u"175"_qs}};
+}
 
 inline const catalogues::ManureSpecies &cattle()
 {

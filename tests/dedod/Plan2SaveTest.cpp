@@ -29,11 +29,6 @@ ChosenLine manureLine()
                        {u"100"_qs, u"40"_qs, u"120"_qs});
 }
 
-PlanHead head()
-{
-    return {u"Blé tendre"_qs, u"Apache"_qs, u"75.00"_qs, {u"161"_qs, u"84"_qs, u"175"_qs}};
-}
-
 class Plan2SaveTest : public ProgramFolderTest {
 protected:
     Plan2SaveTest()
@@ -50,7 +45,7 @@ protected:
 
     Plan2 plan(std::vector<ChosenLine> lines) const
     {
-        return {2024, head(), std::move(lines),
+        return {2024, plan2::head(), std::move(lines),
                 {{1, u"001_002"_qs}, {2, u"001_003"_qs}, {3, u"002_001"_qs}}};
     }
 
@@ -87,14 +82,14 @@ TEST_F(Plan2SaveTest, PlanLineBytes)
         putText(expected, 313 + 5 * u, 5, u < 4 ? "40" : "0");
     putText(expected, 378, 150, "Avant semis");
     putText(expected, 532, 100, "");
-    EXPECT_EQ(forecastPlanLine(head(), mineralLine(), 12, 2024).bytes().toHex(' '), expected.toHex(' '));
+    EXPECT_EQ(forecastPlanLine(plan2::head(), mineralLine(), 12, 2024).bytes().toHex(' '), expected.toHex(' '));
 
     ChosenLine rounded = mineralLine();
     rounded[chosen::QtyPerHa] = QStringLiteral("2.5");
     rounded[chosen::TotalQty] = QStringLiteral("3.5");
     rounded[chosen::Name] = u' ' + QString(40, u'x');
     rounded[chosen::Buried] = QStringLiteral("1");
-    const storage::Record record = forecastPlanLine(head(), rounded, 12, 2024);
+    const storage::Record record = forecastPlanLine(plan2::head(), rounded, 12, 2024);
     using L = cropplan::ForecastPlanLine;
     EXPECT_EQ(record.get(L::QuantityPerHa), 2);
     EXPECT_EQ(record.get(L::TotalQuantity), 4);
@@ -134,7 +129,7 @@ TEST_F(Plan2SaveTest, SaveWritesLinesCountersStampsAndTheOrganicForecast)
     const std::vector<cropplan::PlanLineSlot> lines = cropplan::planLines(12, 2024);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].slot, 41);
-    EXPECT_EQ(lines[0].record.bytes(), forecastPlanLine(head(), mineralLine(), 12, 2024).bytes());
+    EXPECT_EQ(lines[0].record.bytes(), forecastPlanLine(plan2::head(), mineralLine(), 12, 2024).bytes());
     EXPECT_EQ(lines[1].slot, 42);
 
     QByteArray stamped = before;
@@ -164,7 +159,7 @@ TEST_F(Plan2SaveTest, RefusalsBeforeAnyWrite)
     cropplan::writeForecastPlan(3, 9, u"70."_qs);
     Plan2 planOfNine = plan({mineralLine()});
     planOfNine.lines[0][chosen::Surface] = QStringLiteral("1");
-    ASSERT_TRUE(cropplan::appendPlanLines({forecastPlanLine(head(), mineralLine(), 9, 2024)}));
+    ASSERT_TRUE(cropplan::appendPlanLines({forecastPlanLine(plan2::head(), mineralLine(), 9, 2024)}));
     ChosenLine tooMuch = mineralLine();
     tooMuch[chosen::TotalQty] = QStringLiteral("37000");
 

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <clocale>
+#include <functional>
 #include <string>
 
 namespace {
@@ -69,6 +70,15 @@ protected:
         return file;
     }
 
+    // The three data folders of a backup and one more entry.
+    static std::vector<ZipFixtureEntry> with(ZipFixtureEntry entry)
+    {
+        std::vector<ZipFixtureEntry> entries{{"ORVA3/Enreg/", {}, 040755}, {"ORVA3/Propos/", {}, 040755},
+                                             {"ORVA3/Registre/", {}, 040755}};
+        entries.push_back(std::move(entry));
+        return entries;
+    }
+
     QTemporaryDir m_place;
 };
 
@@ -90,7 +100,7 @@ TEST_F(BackupRestoreTest, RoundTripGivesBackEveryByteAndDropsNewerFiles)
     writeBytes(u"Enreg/K7Semis.fic", "postérieur à la sauvegarde");
     QFile::remove(path(u"Propos/K7MatosPulvés.fic"));
 
-    EXPECT_EQ(exchange::restoreSource(m_place.path()), backup.path);
+    EXPECT_EQ(exchange::restoreSources(m_place.path()), QStringList{backup.path});
     const exchange::CopyOutcome restored = restore(backup.path);
     ASSERT_TRUE(restored.ok()) << restored.cause.toStdString();
     EXPECT_EQ(tree(), before);
@@ -126,7 +136,7 @@ TEST_F(BackupRestoreTest, RestoresAWindowsBackupFolder)
     journal.write("ancien");
     journal.close();
 
-    EXPECT_EQ(exchange::restoreSource(m_place.path()), windows);
+    EXPECT_EQ(exchange::restoreSources(m_place.path()), QStringList{windows});
     ASSERT_TRUE(restore(windows).ok());
     EXPECT_EQ(readBytes(u"Enreg/K7Journal.fic"), "ancien");
     EXPECT_FALSE(exists(u"Propos/K7MatosPulvés.fic"));
@@ -135,18 +145,11 @@ TEST_F(BackupRestoreTest, RestoresAWindowsBackupFolder)
 
 TEST_F(BackupRestoreTest, NoSourceInAnEmptyPlace)
 {
-    EXPECT_TRUE(exchange::restoreSource(m_place.path()).isEmpty());
+    EXPECT_TRUE(exchange::restoreSources(m_place.path()).isEmpty());
 }
 
 TEST_F(BackupRestoreTest, HostileArchivesChangeNothing)
 {
-    const std::vector<ZipFixtureEntry> folders{
-        {"ORVA3/Enreg/", {}, 040755}, {"ORVA3/Propos/", {}, 040755}, {"ORVA3/Registre/", {}, 040755}};
-    auto with = [&](ZipFixtureEntry entry) {
-        std::vector<ZipFixtureEntry> entries = folders;
-        entries.push_back(std::move(entry));
-        return entries;
-    };
     // A name no other test uses, for the files an escape would create.
     const QByteArray evading = QFileInfo(m_folder.path()).fileName().toUtf8() + "-evade";
     const QByteArray parentPath = "ORVA3/Enreg/../../" + evading;
@@ -161,7 +164,8 @@ TEST_F(BackupRestoreTest, HostileArchivesChangeNothing)
         {"parent path", with({parentPath.constData(), "x"})},
         {"plain parent", with({plainParent.constData(), "x"})},
         {"absolute path", with({absolutePath.constData(), "x"})},
-        {"outside the data folders", with({"ORVA3/images/x", "x"})},
+        {"outside the top folder", with({"images/x", "x"})},
+        {"file as the top folder", with({"ORVA3", "x"})},
         {"bad CRC", with({"ORVA3/Enreg/K7Journal.fic", "abcdef", 0100644, 0x12345678u})},
         {"longer than declared", with({"ORVA3/Enreg/K7Journal.fic", "abcdefghij", 0100644, {}, 3u})},
         {"missing folder", {{"ORVA3/Enreg/", {}, 040755}, {"ORVA3/Propos/", {}, 040755}}},
@@ -181,6 +185,104 @@ TEST_F(BackupRestoreTest, HostileArchivesChangeNothing)
         EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(absolutePath)));
         EXPECT_FALSE(QFileInfo::exists(m_folder.path() + QStringLiteral("/../") + QString::fromUtf8(evading)));
     }
+}
+
+// A Windows backup with desktop.ini and Thumbs.db beside its data folders
+// restores the same, as a folder or zipped: those files are left out and
+// counted, and so is a folder of other files beside the data.
+TEST_F(BackupRestoreTest, FilesBesideTheDataFoldersAreLeftOutOfZipAndFolderAlike)
+{
+    const std::vector<ZipFixtureEntry> entries{
+        {"ORVA3/", {}, 040755},          {"ORVA3/desktop.ini", "[.ShellClassInfo]"},
+        {"ORVA3/Enreg/", {}, 040755},    {"ORVA3/Enreg/K7Journal.fic", "ancien"},
+        {"ORVA3/Propos/", {}, 040755},   {"ORVA3/Registre/", {}, 040755},
+        {"ORVA3/Thumbs.db", "vignettes"}, {"ORVA3/Photos/", {}, 040755},
+        {"ORVA3/Photos/champ.jpg", "jpeg"}};
+    const QString windows = m_place.filePath(QStringLiteral("ORVA3"));
+    for (const ZipFixtureEntry &entry : entries) {
+        const QString onDisk = m_place.filePath(entry.name);
+        if (entry.mode == 040755) {
+            ASSERT_TRUE(QDir().mkpath(onDisk));
+            continue;
+        }
+        QFile file(onDisk);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(entry.data);
+    }
+    for (const QString &source : {writeZip(entries), windows}) {
+        SCOPED_TRACE(source.toStdString());
+        writeBytes(u"Enreg/K7Journal.fic", "changé");
+        exchange::RestoreStaging staging;
+        const exchange::CopyOutcome staged = staging.stage(source);
+        ASSERT_TRUE(staged.ok()) << staged.cause.toStdString();
+        EXPECT_EQ(staged.skipped, 3);
+        ASSERT_TRUE(staging.swapIn().ok());
+        EXPECT_EQ(readBytes(u"Enreg/K7Journal.fic"), "ancien");
+        EXPECT_FALSE(exists(u"desktop.ini"));
+        EXPECT_FALSE(exists(u"Photos"));
+    }
+}
+
+// Every cause the user reads is French, the archive library's included.
+TEST_F(BackupRestoreTest, TheCausesOfAFailedCopyAreFrench)
+{
+    const struct {
+        const char *name;
+        std::function<QString()> source;
+        QString cause;
+    } cases[] = {
+        {"truncated",
+         [&] {
+             const QString file = writeZip(with({"ORVA3/Enreg/K7Journal.fic", QByteArray(400, 'j')}));
+             QFile::resize(file, 300);
+             return file;
+         },
+         QStringLiteral("Sauvegarde invalide : L'archive est incomplète")},
+        {"not an archive",
+         [&] {
+             const QString file = writeZip({}); // then overwritten
+             QFile out(file);
+             EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+             out.write("Ceci n'est pas une archive, mais une lettre assez longue pour être lue.");
+             return file;
+         },
+         QStringLiteral("Sauvegarde invalide : Ce fichier n'est pas une archive de sauvegarde")},
+        {"bad CRC", [&] { return writeZip(with({"ORVA3/Enreg/K7Journal.fic", "abcdef", 0100644, 0x12345678u})); },
+         QStringLiteral("Sauvegarde invalide : L'archive est endommagée")},
+        {"gone", [&] { return m_place.filePath(QStringLiteral("ORVA3-disparue.zip")); },
+         QStringLiteral("Sauvegarde invalide : Ce fichier n'existe pas")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(restore(c.source()).cause, c.cause);
+    }
+    EXPECT_EQ(exchange::writeBackup(m_place.filePath(QStringLiteral("absent")), When).cause,
+              QStringLiteral("Écriture impossible dans le dossier ") + m_place.filePath(QStringLiteral("absent")));
+}
+
+// The restore offers every zip whose entries lie in one ORVA3 folder, ours
+// or made by hand, newest first, then the Windows program's folder.
+TEST_F(BackupRestoreTest, EveryZipOfOneBackupFolderIsOfferedNewestFirst)
+{
+    const auto zipAt = [&](const char *name, const char *entry, int daysAgo) {
+        const QString file = m_place.filePath(QString::fromLatin1(name));
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::ReadWrite));
+        out.write(zipFixture({{entry, "x"}}));
+        out.flush(); // the time set last
+        EXPECT_TRUE(out.setFileTime(QDateTime::currentDateTime().addDays(-daysAgo),
+                                    QFileDevice::FileModificationTime));
+        return file;
+    };
+    const QString ours = zipAt("ORVA3-20260101-000000.zip", "ORVA3/Enreg/K7Journal.fic", 3);
+    const QString byHand = zipAt("ORVA3.zip", "ORVA3/Enreg/K7Journal.fic", 1);
+    const QString renamed = zipAt("sauvegarde de mars.ZIP", "orva3/Propos/K7Sem.fic", 2);
+    zipAt("photos.zip", "DCIM/champ.jpg", 0);
+    QFile empty(m_place.filePath(QStringLiteral("vide.zip")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    QDir(m_place.path()).mkdir(QStringLiteral("ORVA3"));
+    EXPECT_EQ(exchange::restoreSources(m_place.path()),
+              (QStringList{byHand, renamed, ours, m_place.filePath(QStringLiteral("ORVA3"))}));
 }
 
 TEST_F(BackupRestoreTest, AFailedSwapPutsEveryFolderBack)

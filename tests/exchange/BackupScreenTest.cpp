@@ -6,8 +6,11 @@
 #include "exchange/Screens.h"
 #include "support/ProgramFolderTest.h"
 
+#include "ZipFixture.h"
+
 #include <QAction>
 #include <QMenu>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -74,26 +77,106 @@ TEST_F(BackupScreenTest, TheLabelShowsThePlaceChosenAndAClickWithdrawsIt)
     EXPECT_TRUE(screen->CommandSauve->isHidden());
 }
 
-TEST_F(BackupScreenTest, TheRestoreLabelShowsTheNewestBackupElseTheWindowsFolder)
+TEST_F(BackupScreenTest, TheRestoreOffersEveryBackupNewestFirstElseTheWindowsFolder)
 {
     BackupScreen *screen = openFromHome("MenuRecup", exchange::K7_Recup::Name);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->LabelEncours->Caption(), QStringLiteral("Sauvegarde en cours"));
     choose(screen, m_place.path());
     EXPECT_EQ(screen->LabelSauve->Caption(), m_place.filePath("ORVA3"));
+    EXPECT_TRUE(screen->ComboSauve->isHidden());
 
     QDir(m_place.path()).mkdir("ORVA3");
     screen->DriveList->setListIndex(0);
     choose(screen, m_place.path());
     EXPECT_EQ(screen->LabelSauve->Caption(), m_place.filePath("ORVA3"));
 
-    for (const char *name : {"ORVA3-20250101-120000.zip", "ORVA3-20260101-080000.zip", "ORVA3-20251231-235959.zip"}) {
-        QFile file(m_place.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // Named by their dates, written a day apart; the last one made by hand.
+    const char *names[] = {"ORVA3-20250101-120000.zip", "ORVA3-20251231-235959.zip", "ORVA3.zip"};
+    for (int age = 0; age < 3; ++age) {
+        QFile file(m_place.filePath(names[age]));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.write(zipFixture({{"ORVA3/Enreg/K7Journal.fic", "j"}}));
+        file.flush(); // the time set last
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addDays(age - 3),
+                                     QFileDevice::FileModificationTime));
     }
     screen->DriveList->setListIndex(0);
     choose(screen, m_place.path());
-    EXPECT_EQ(screen->LabelSauve->Caption(), m_place.filePath("ORVA3-20260101-080000.zip"));
+    EXPECT_EQ(screen->LabelSauve->Caption(), m_place.filePath("ORVA3.zip"));
+    ASSERT_FALSE(screen->ComboSauve->isHidden());
+    QStringList offered;
+    for (int i = 0; i < screen->ComboSauve->ListCount(); ++i)
+        offered << screen->ComboSauve->List(i);
+    EXPECT_EQ(offered, (QStringList{"ORVA3.zip", "ORVA3-20251231-235959.zip", "ORVA3-20250101-120000.zip", "ORVA3"}));
+
+    QTest::mouseClick(screen->LabelSauve, Qt::LeftButton);
+    screen->ComboSauve->setListIndex(2);
+    EXPECT_EQ(screen->LabelSauve->Caption(), m_place.filePath("ORVA3-20250101-120000.zip"));
+    EXPECT_FALSE(screen->CommandSauve->isHidden());
+}
+
+// The backup creates the last level of a place that is missing; a place
+// missing further up, or a removable drive taken out since it was listed,
+// is refused with a message and nothing is written anywhere.
+TEST_F(BackupScreenTest, ABackupCreatesOneMissingLevelAndRefusesAPlaceGone)
+{
+    const QString oneLevel = m_place.filePath("Sauvegardes");
+    const QString twoLevels = m_place.filePath("Clé/ORVA");
+    const struct {
+        const char *name;
+        QString place;
+        bool volume;
+        QString message; // empty: written
+    } cases[] = {
+        {"one missing level", oneLevel, false, {}},
+        {"missing further up", twoLevels, false,
+         QStringLiteral("Erreur API SHFileOperation()\nCe dossier n'existe pas : ") + twoLevels},
+        {"drive taken out", m_place.filePath("Clé"), true,
+         QStringLiteral("Erreur API SHFileOperation()\nCe support n'est plus branché : ") + m_place.filePath("Clé")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs->messages.clear();
+        BackupScreen *screen = openFromHome("MenuSaveFic", exchange::K7_Sauvegarde::Name);
+        screen->DriveList->setPlaces({QStringLiteral("/"), c.place}, c.volume ? QStringList{c.place} : QStringList{});
+        screen->DriveList->setListIndex(1);
+        screen->CommandSauve_Click();
+        EXPECT_TRUE(closed(exchange::K7_Sauvegarde::Name));
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(dialogs->messages.empty());
+            EXPECT_EQ(QDir(c.place).entryList({"ORVA3-*.zip"}, QDir::Files).size(), 1);
+            continue;
+        }
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].text, c.message);
+        EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Exclamation);
+        EXPECT_FALSE(QFileInfo::exists(c.place));
+    }
+}
+
+// A Windows backup folder with its desktop.ini restores, and the restore
+// says how many files beside the data folders it left out.
+TEST_F(BackupScreenTest, TheRestoreCountsTheFilesItLeftOut)
+{
+    for (const char *folder : {"ORVA3/Enreg", "ORVA3/Propos", "ORVA3/Registre"})
+        QDir(m_place.path()).mkpath(folder);
+    for (const char *name : {"ORVA3/desktop.ini", "ORVA3/Propos/K7Sem.fic"}) {
+        QFile file(m_place.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("windows");
+    }
+    BackupScreen *restore = openFromHome("MenuRecup", exchange::K7_Recup::Name);
+    choose(restore, m_place.path());
+    dialogs->answerMessage(platform::MsgAnswer::Yes);
+    restore->CommandSauve_Click();
+    ASSERT_EQ(dialogs->messages.size(), 2u);
+    EXPECT_EQ(dialogs->messages[1].text,
+              QStringLiteral("Fichiers laissés de côté, hors des dossiers Enreg, Propos et Registre : 1"));
+    EXPECT_EQ(dialogs->messages[1].title, QStringLiteral("Récupération des Fichiers"));
+    EXPECT_EQ(dialogs->messages[1].icon, platform::MsgIcon::Information);
+    EXPECT_EQ(readBytes(u"Propos/K7Sem.fic"), "windows");
+    EXPECT_FALSE(exists(u"desktop.ini"));
 }
 
 TEST_F(BackupScreenTest, ARestoreFromAPlaceWithoutBackupSaysSoAndChangesNothing)

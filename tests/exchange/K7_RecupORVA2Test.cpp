@@ -3,7 +3,12 @@
 #include "app/ScreenRegistry.h"
 #include "OldFarmFixture.h"
 #include "register/K7_ProposExplParc.h"
+#include "records/HarvestRecord.h"
+#include "records/InterventionRecord.h"
+#include "records/JournalEntry.h"
 #include "reports/K7_ConsJournal.h"
+#include "storage/CountFile.h"
+#include "storage/RecordFile.h"
 #include "storage/LineFile.h"
 #include "storage/SubPaths.h"
 #include "exchange/K7_RecupORVA2.h"
@@ -60,6 +65,14 @@ protected:
         writeBytes(u"Parcelles/ListParc.fic", count);
     }
 
+    // Slot 1 of an operation file with `field` set: 0 leaves it deleted.
+    static void writeOperation(QStringView file, int slotLength, storage::Int16Field field, qint16 value)
+    {
+        storage::Record record(slotLength);
+        record.set(field, value);
+        ASSERT_TRUE(storage::RecordFile(file, slotLength).write(1, record));
+    }
+
     QByteArray dataFiles() const
     {
         return readBytes(u"Registre/K7Parcelles.fic") + readBytes(u"Registre/K7ListeParc.fic")
@@ -75,6 +88,7 @@ TEST_F(K7_RecupORVA2Test, TheImportStartsOnlyOnOldFilesWithoutRecordsAndAfterAYe
     screen->CommandRecuPropos_Click();
 
     oldFarm("3");
+    writeOperation(subpath::Journal, records::JournalEntry::SlotLength, records::JournalEntry::Link, 1);
     writeBytes(u"Enreg/K7CourJournal.fic", "2\r\n");
     screen->CommandRecuPropos_Click();
 
@@ -92,6 +106,48 @@ TEST_F(K7_RecupORVA2Test, TheImportStartsOnlyOnOldFilesWithoutRecordsAndAfterAYe
     EXPECT_EQ(dataFiles(), before);
     EXPECT_FALSE(exists(u"Sauvegardes"));
     EXPECT_EQ(screen->Label1->Caption(), QString());
+}
+
+// Counters above 0 stop the import only while a live journal entry or
+// operation record stands: after every operation was deleted, it may run.
+TEST_F(K7_RecupORVA2Test, OnlyLiveRecordsStopTheImport)
+{
+    using J = records::JournalEntry;
+    using I = records::InterventionRecord;
+    using H = records::HarvestRecord;
+    oldFarm("3");
+    const QString refused = QStringLiteral("Des enregistrements existent déjà : faites d'abord la "
+                                           "Réinitialisation des Enregistrements");
+    const QString question = QStringLiteral("La récupération remplace le registre, les propositions et "
+                                            "les enregistrements. Continuer ?");
+    const struct {
+        const char *name;
+        QStringView file;
+        int slotLength;
+        storage::Int16Field field;
+        qint16 value;
+        QString message;
+    } cases[] = {
+        {"deleted entry and records", subpath::Journal, J::SlotLength, J::Link, 0, question},
+        {"live journal entry", subpath::Journal, J::SlotLength, J::Link, 3, refused},
+        {"live intervention", subpath::Interventions, I::SlotLength, I::Head.Campaign, 2024, refused},
+        {"live harvest", subpath::Harvests, H::SlotLength, H::Head.Campaign, 2024, refused},
+    };
+    K7_RecupORVA2 *screen = openFromHome();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (QStringView counter : {subpath::JournalCounter, subpath::InterventionCounter, subpath::HarvestCounter})
+            storage::writeCount(counter, 1);
+        writeOperation(subpath::Journal, J::SlotLength, J::Link, 0);
+        writeOperation(subpath::Interventions, I::SlotLength, I::Head.Campaign, 0);
+        writeOperation(subpath::Harvests, H::SlotLength, H::Head.Campaign, 0);
+        writeOperation(c.file, c.slotLength, c.field, c.value);
+        dialogs->messages.clear();
+        dialogs->answerMessage(platform::MsgAnswer::No);
+        screen->CommandRecuPropos_Click();
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].text, c.message);
+    }
 }
 
 TEST_F(K7_RecupORVA2Test, AnOldRegisterIsImportedShownAndBackedUpFirst)

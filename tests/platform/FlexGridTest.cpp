@@ -1,8 +1,9 @@
 #include "platform/FlexGrid.h"
 #include "platform/Twips.h"
 
+#include "support/CpuStopwatch.h"
+
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -188,8 +189,7 @@ TEST_F(FlexGridTest, AClickAfterScrollingFindsTheScrolledRow)
 // A large grid filled cell by cell must not repaint or lay out per cell.
 TEST_F(FlexGridTest, FillingALargeGridIsQuick)
 {
-    QElapsedTimer timer;
-    timer.start();
+    CpuStopwatch timer;
     grid.setCols(30);
     grid.setRows(5001);
     for (int row = 1; row < grid.Rows(); ++row) {
@@ -197,7 +197,7 @@ TEST_F(FlexGridTest, FillingALargeGridIsQuick)
             grid.setTextMatrix(row, col, QStringLiteral("cell"));
     }
     QApplication::processEvents();
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LT(timer.elapsedMs(), 1000);
     // Scrolling stops when the last row shows at the bottom.
     const int rowsBelowHeader = (grid.viewport()->height() - grid.rowPixels(0)) / grid.rowPixels(1);
     EXPECT_EQ(grid.verticalScrollBar()->maximum(), 5000 - rowsBelowHeader);

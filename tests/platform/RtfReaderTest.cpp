@@ -2,8 +2,8 @@
 
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
+#include "support/CpuStopwatch.h"
 
-#include <QElapsedTimer>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -216,13 +216,12 @@ TEST(RtfReaderTest, FortyThousandFontsAndColoursReadAndWriteInUnderASecond)
         rtf += "\\f" + QByteArray::number(f) + (f < 100 ? "\\cf" + QByteArray::number(f + 1) : "\\cf0")
                + " x ";
     rtf += "\\par}";
-    QElapsedTimer timer;
-    timer.start();
+    CpuStopwatch timer;
     const std::unique_ptr<QTextDocument> document = read(rtf);
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LT(timer.elapsedMs(), 1000);
     EXPECT_EQ(paragraphText(*document).size(), 80000);
     timer.start();
     const QByteArray written = platform::writeRtf(*document);
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LT(timer.elapsedMs(), 1000);
     EXPECT_TRUE(written.contains("{\\f39999\\fnil\\fcharset0 Font39999;}"));
 }

@@ -7,7 +7,7 @@
 using namespace records;
 using planfixture::application;
 using planfixture::planLine;
-using L = cropplan::ForecastPlanLine;
+using PlanLine = cropplan::ForecastPlanLine;
 using F = records::FertilisationRecord;
 
 namespace {
@@ -21,15 +21,15 @@ protected:
                                      const QString &p2o5)
     {
         storage::Record line = planLine(4, 2024, totalN, u"40"_qs);
-        line.set(L::Crop, u"Blé");
-        line.set(L::YieldObjective, u"80");
-        line.set(L::Needs[0], u"150");
-        line.set(L::Needs[1], u"62.5");
-        line.set(L::Family, u"Engrais");
-        line.set(L::Product, QStringView(product));
-        line.set(L::Period, u"01/03/2024_15/03/2024");
-        line.set(L::QuantityPerHa, qint16(300));
-        line.set(L::Units[2], p2o5);
+        line.set(PlanLine::Crop, u"Blé");
+        line.set(PlanLine::YieldObjective, u"80");
+        line.set(PlanLine::Needs[0], u"150");
+        line.set(PlanLine::Needs[1], u"62.5");
+        line.set(PlanLine::Family, u"Engrais");
+        line.set(PlanLine::Product, QStringView(product));
+        line.set(PlanLine::Period, u"01/03/2024_15/03/2024");
+        line.set(PlanLine::QuantityPerHa, qint16(300));
+        line.set(PlanLine::Units[2], p2o5);
         return line;
     }
 

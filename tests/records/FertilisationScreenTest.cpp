@@ -83,8 +83,8 @@ protected:
 
     static void pickProduct(K7_EnrEngrais *screen, int row)
     {
-        screen->GridInter->setRow(row);
-        screen->GridInter_DblClick();
+        screen->GridEngrais->setRow(row);
+        screen->GridEngrais_DblClick();
     }
 
     void enterDose(K7_EnrEngrais *screen, const QString &perHa)
@@ -108,10 +108,10 @@ TEST_F(FertilisationScreenTest, FromTheHomeScreenAManureOnTwoParcelsIsRecordedOn
     EXPECT_EQ(text(u"TextNb(3)"_qs), u"3.50");
     EXPECT_EQ(app::state().CurrentFamily, u"Engrais");
 
-    screen->TabFamille->setSelectedIndex(2);
+    screen->Onglets->setSelectedIndex(2);
     EXPECT_EQ(app::state().CurrentFamily, u"Bov");
     EXPECT_EQ(screen->FrameInter->Caption(), u"Liste des Produits - Bovins");
-    ASSERT_EQ(screen->GridInter->TextMatrix(1, 1), u"Fumier pailleux");
+    ASSERT_EQ(screen->GridEngrais->TextMatrix(1, 1), u"Fumier pailleux");
     pickProduct(screen, 1);
     EXPECT_EQ(text(u"TextEnr(0)"_qs), u"Fumier pailleux");
     EXPECT_EQ(text(u"TextNbPxUnit"_qs), u"2.00");
@@ -154,7 +154,7 @@ TEST_F(FertilisationScreenTest, FromTheHomeScreenAManureOnTwoParcelsIsRecordedOn
 
     // The entry starts afresh on the family on show: a second save needs a new pick.
     EXPECT_EQ(text(u"TextEnr(0)"_qs), u"");
-    EXPECT_EQ(screen->GridInter->TextMatrix(1, 1), u"Fumier pailleux");
+    EXPECT_EQ(screen->GridEngrais->TextMatrix(1, 1), u"Fumier pailleux");
     emit screen->ImageSuiteOui->Click();
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, u"Vous devez compléter les données");
@@ -177,12 +177,12 @@ TEST_F(FertilisationScreenTest, ATabListsItsFamilyAndForgetsThePick)
     EXPECT_EQ(text(u"TextCompo(12)"_qs), u"5");
     EXPECT_EQ(text(u"TextCompo(15)"_qs), u"35");
 
-    ASSERT_EQ(screen->GridInter->Rows(), 3);
-    EXPECT_EQ(screen->GridInter->TextMatrix(0, 1), u"Nom de l'engrais");
-    EXPECT_EQ(screen->GridInter->TextMatrix(1, 1), u" Ammonitrate");
-    EXPECT_EQ(screen->GridInter->TextMatrix(1, 2), u"33.5");
-    EXPECT_EQ(screen->GridInter->TextMatrix(1, 14), u"1000");
-    EXPECT_EQ(screen->GridInter->TextMatrix(2, 1), u" Superphosphate");
+    ASSERT_EQ(screen->GridEngrais->Rows(), 3);
+    EXPECT_EQ(screen->GridEngrais->TextMatrix(0, 1), u"Nom de l'engrais");
+    EXPECT_EQ(screen->GridEngrais->TextMatrix(1, 1), u" Ammonitrate");
+    EXPECT_EQ(screen->GridEngrais->TextMatrix(1, 2), u"33.5");
+    EXPECT_EQ(screen->GridEngrais->TextMatrix(1, 14), u"1000");
+    EXPECT_EQ(screen->GridEngrais->TextMatrix(2, 1), u" Superphosphate");
     pickProduct(screen, 1);
     EXPECT_EQ(text(u"TextNb(3)"_qs), u"2.00"); // the mineral category's area
     enterDose(screen, u"300"_qs);
@@ -190,9 +190,9 @@ TEST_F(FertilisationScreenTest, ATabListsItsFamilyAndForgetsThePick)
     EXPECT_EQ(text(u"TextStock"_qs), u"400.00");
 
     // Another tab forgets the pick: the save is refused and writes nothing.
-    screen->TabFamille->setSelectedIndex(2);
+    screen->Onglets->setSelectedIndex(2);
     EXPECT_EQ(text(u"TextEnr(0)"_qs), u"");
-    EXPECT_EQ(screen->GridInter->Rows(), 2);
+    EXPECT_EQ(screen->GridEngrais->Rows(), 2);
     control<platform::MaskEdBox>(u"MaskEdBoxDate"_qs)->setText(u"15/03/2024"_qs);
     emit screen->ImageSuiteOui->Click();
     ASSERT_EQ(dialogs->messages.size(), 1u);
@@ -220,7 +220,7 @@ TEST_F(FertilisationScreenTest, EnfouiTakesEachParcelsAreaOfTheSpreadingCategory
     // Without a pick the box does nothing.
     screen->CheckEnfoui->setValue(platform::CheckBox::Checked);
     EXPECT_EQ(text(u"TextNb(3)"_qs), u"3.50");
-    screen->TabFamille->setSelectedIndex(2);
+    screen->Onglets->setSelectedIndex(2);
     pickProduct(screen, 1);
     enterDose(screen, u"10"_qs);
     screen->CheckEnfoui->setValue(platform::CheckBox::Checked);
@@ -260,21 +260,21 @@ TEST_F(FertilisationScreenTest, CoeffNComesFromTheFirstRetainedParcelsPlan)
     K7_EnrEngrais *screen = open<K7_EnrEngrais>();
     EXPECT_EQ(text(u"TextNb(6)"_qs), u"0.60");
 
-    screen->TabFamille->setSelectedIndex(2);
+    screen->Onglets->setSelectedIndex(2);
     EXPECT_EQ(text(u"TextNb(6)"_qs), u"0.60");
     emit screen->ImageSuiteNon->Click();
     EXPECT_EQ(text(u"TextNb(6)"_qs), u"0.60");
-    screen->TabFamille->setSelectedIndex(1);
+    screen->Onglets->setSelectedIndex(1);
     EXPECT_EQ(text(u"TextNb(6)"_qs), u"1.00");
-    screen->TabFamille->setSelectedIndex(2);
+    screen->Onglets->setSelectedIndex(2);
     EXPECT_EQ(text(u"TextNb(6)"_qs), u"0.60");
 
     // The plan is taken afresh at each load: 001_002 now comes first, plan 7.
     storage::writeLineFile(subpath::SelectionFile, {u"001_003"_qs, u"001_002"_qs});
     screen->Panel->LoadSelection();
     EXPECT_EQ(text(u"TextNb(6)"_qs), u"1.00");
-    screen->TabFamille->setSelectedIndex(1);
-    screen->TabFamille->setSelectedIndex(2);
+    screen->Onglets->setSelectedIndex(1);
+    screen->Onglets->setSelectedIndex(2);
     EXPECT_EQ(text(u"TextNb(6)"_qs), u"1.00");
 }
 
@@ -329,7 +329,7 @@ TEST_F(FertilisationScreenTest, TheChosenCategoryStaysTheSurfaceThroughAnAdd)
     storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
     writeManure();
     K7_EnrEngrais *screen = open<K7_EnrEngrais>();
-    screen->TabFamille->setSelectedIndex(2);
+    screen->Onglets->setSelectedIndex(2);
     pickProduct(screen, 1);
     EXPECT_EQ(text(u"TextEnr(0)"_qs), u"Fumier pailleux");
 
@@ -371,7 +371,7 @@ TEST_F(FertilisationScreenTest, ThePickBringsTheSpreaderAndThePeriodsShowForRead
     });
     catalogues::registerScreens();
     K7_EnrEngrais *screen = open<K7_EnrEngrais>();
-    screen->TabFamille->setSelectedIndex(2);
+    screen->Onglets->setSelectedIndex(2);
     pickProduct(screen, 1);
     EXPECT_EQ(text(u"TextMatos"_qs), u"Tonne JD 6120");
     EXPECT_EQ(text(u"TextObs"_qs), u"Bien brasser");
@@ -402,7 +402,7 @@ TEST_F(FertilisationScreenTest, ThePickBringsTheSpreaderAndThePeriodsShowForRead
     app::screens().unload(u"K7_ProposAmendGridCons");
 
     // A row without a product shows nothing.
-    screen->GridInter->setRow(0);
+    screen->GridEngrais->setRow(0);
     emit screen->ImageInterdit->Click();
     EXPECT_EQ(app::screens().find(u"K7_ProposAmendGridCons"), nullptr);
 

@@ -8,7 +8,7 @@ using namespace records;
 
 namespace {
 
-InputForm onSurface(const QString &surface)
+InputForm formOnSurface(const QString &surface)
 {
     InputForm form;
     form.numbers[box::Surface] = surface;
@@ -19,7 +19,7 @@ InputForm onSurface(const QString &surface)
 
 TEST(InputCorrectionRules, ATypedTotalTimeGivesTheTimePerHectareAndTheCosts)
 {
-    InputForm form = onSurface(u"4.00"_qs);
+    InputForm form = formOnSurface(u"4.00"_qs);
     form.numbers[box::UnitCost] = u"36.00"_qs;
     form.productCosts = {u"10.00"_qs, u"40.00"_qs};
     form.times = {QString(), QString(), u"2"_qs, u"30"_qs};
@@ -39,7 +39,7 @@ TEST(InputCorrectionRules, ATypedTotalTimeGivesTheTimePerHectareAndTheCosts)
 TEST(InputCorrectionRules, TheQuantityBoxesKeepQuantitiesTimesCostsAndStockInStep)
 {
     // A dose on 3 ha from a stock of 100 before the operation.
-    InputForm form = onSurface(u"3"_qs);
+    InputForm form = formOnSurface(u"3"_qs);
     form.numbers[box::QuantityPerHa] = u"50"_qs;
     form.unitPrice = u"2"_qs;
     TotalTime last;
@@ -49,7 +49,7 @@ TEST(InputCorrectionRules, TheQuantityBoxesKeepQuantitiesTimesCostsAndStockInSte
     EXPECT_EQ(form.productCosts[0] + u'|' + form.productCosts[1], u"100.00|300.00");
 
     // The surface gives the total time and quantity, not the stock.
-    form = onSurface(u"2.5"_qs);
+    form = formOnSurface(u"2.5"_qs);
     form.times = {u"0"_qs, u"45"_qs, QString(), QString()};
     form.numbers[box::QuantityPerHa] = u"10"_qs;
     form.stock = u"7"_qs;
@@ -61,7 +61,7 @@ TEST(InputCorrectionRules, TheQuantityBoxesKeepQuantitiesTimesCostsAndStockInSte
     EXPECT_EQ(form.stock, u"7");
 
     // A total on a zero surface keeps the dose; a density box is only formatted.
-    form = onSurface(QString());
+    form = formOnSurface(QString());
     form.numbers[box::QuantityPerHa] = u"12"_qs;
     form.numbers[box::Quantity] = u"5"_qs;
     form.numbers[6] = u"3,5"_qs;
@@ -81,7 +81,7 @@ TEST(InputCorrectionRules, AnApplicationsDoseGivesEachElementRoundedDown)
     LoadedValues values;
     values.unitsPerQuantity[0] = 120.0 / 400;
     values.unitsPerQuantity[1] = 90.0 / 400;
-    InputForm form = onSurface(u"2"_qs);
+    InputForm form = formOnSurface(u"2"_qs);
     form.units = {u"120"_qs, u"90"_qs};
     form.numbers[box::QuantityPerHa] = u"350"_qs;
     TotalTime last;

@@ -1,16 +1,10 @@
+#include "ParcelKeys.h"
 #include "JournalFixture.h"
 
 #include "records/JournalEntry.h"
 #include "reports/GeneralJournal.h"
 
 using namespace reports;
-
-namespace {
-
-const QString A = u"001_001"_qs;
-const QString B = u"001_002"_qs;
-
-} // namespace
 
 class GeneralJournal : public JournalFixture {
 protected:

@@ -85,6 +85,30 @@ TEST_F(HarvestCorrectionScreenTest, ShowsTheHarvestAndStoresAModifyRecomputedFor
     EXPECT_NE(app::screens().find(K7_ConsJournal::Name), nullptr);
 }
 
+// A new surface empties the quantities, their values and the complement
+// lines, but the complement totals stay until the modify sums them again.
+TEST_F(HarvestCorrectionScreenTest, ANewSurfaceKeepsTheComplementTotals)
+{
+    K7_ConsRecolte *screen = open();
+    ASSERT_NE(screen, nullptr);
+    const QStringList totals = {screen->TextNbTot[6]->Text(), screen->TextNbTot[7]->Text(),
+                                screen->TextNbTot[8]->Text()};
+    EXPECT_EQ(totals[2], u"3.75");
+    screen->TextNb[3]->setText(u"3"_qs);
+    screen->TextNb_LostFocus(3);
+    EXPECT_EQ(screen->TextNb[3]->Text(), u"3.00");
+    for (int k = 0; k <= 5; ++k)
+        EXPECT_EQ(screen->TextNbTot[k]->Text(), u"0.00") << k; // recomputed on no quantity
+    EXPECT_EQ(screen->TextNb[4]->Text(), u"");
+    EXPECT_EQ(screen->TextNb[5]->Text(), u"0.00");
+    EXPECT_EQ((QStringList{screen->TextNbTot[6]->Text(), screen->TextNbTot[7]->Text(),
+                           screen->TextNbTot[8]->Text()}),
+              totals);
+    const auto *complements = screen->findChild<platform::FlexGrid *>(u"GridCompl2"_qs);
+    ASSERT_EQ(complements->Rows(), 2);
+    EXPECT_EQ(complements->TextMatrix(1, 1), u"");
+}
+
 TEST_F(HarvestCorrectionScreenTest, AKeyInTheEquipmentBoxDropsTheEquipmentAndIsDiscarded)
 {
     K7_ConsRecolte *screen = open();

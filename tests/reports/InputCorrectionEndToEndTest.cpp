@@ -15,7 +15,7 @@ namespace {
 
 using records::InputCorrectionScreen;
 using reports::K7_ConsJournal;
-using R = records::SowingRecord;
+using Sowing = records::SowingRecord;
 using J = records::JournalEntry;
 
 // A seed of stock 1000 and the parcels 001_001 and 001_002 of 2.00 and
@@ -39,7 +39,7 @@ protected:
     }
     static storage::Record sowing(int slot)
     {
-        return storage::RecordFile(subpath::Sowings, R::SlotLength).read(slot);
+        return storage::RecordFile(subpath::Sowings, Sowing::SlotLength).read(slot);
     }
 };
 
@@ -81,9 +81,9 @@ TEST_F(InputCorrectionEndToEndTest, ASowingOnTwoParcelsIsModifiedThenDeleted)
     fixture::settle();
     EXPECT_TRUE(dialogs->messages.empty());
     EXPECT_EQ(sowingfixture::seedStock(1).trimmed(), first ? u"320.00" : u"380.00");
-    EXPECT_EQ(sowing(recordNo).trimmed(R::Quantity), first ? u"200.00" : u"300.00");
-    EXPECT_EQ(sowing(recordNo).trimmed(R::Stock), first ? u"320.00" : u"380.00");
-    const int journalNo = sowing(recordNo).get(R::Head.Link);
+    EXPECT_EQ(sowing(recordNo).trimmed(Sowing::Quantity), first ? u"200.00" : u"300.00");
+    EXPECT_EQ(sowing(recordNo).trimmed(Sowing::Stock), first ? u"320.00" : u"380.00");
+    const int journalNo = sowing(recordNo).get(Sowing::Head.Link);
     EXPECT_EQ(storage::RecordFile(subpath::Journal, J::SlotLength).read(journalNo).trimmed(J::Kind), u"Semis");
 
     index = app::screens().find<K7_ConsJournal>();

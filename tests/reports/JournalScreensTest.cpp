@@ -1,3 +1,4 @@
+#include "ParcelKeys.h"
 #include "JournalFixture.h"
 
 #include "app/ProcessState.h"
@@ -17,9 +18,6 @@ using namespace reports;
 using R = records::InterventionRecord;
 
 namespace {
-
-const QString A = u"001_001"_qs;
-const QString B = u"001_002"_qs;
 
 } // namespace
 

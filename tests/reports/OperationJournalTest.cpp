@@ -1,12 +1,10 @@
+#include "ParcelKeys.h"
 #include "JournalFixture.h"
 
 using namespace reports;
 using R = records::InterventionRecord;
 
 namespace {
-
-const QString A = u"001_001"_qs;
-const QString B = u"001_002"_qs;
 
 storage::Record charge(const QString &date, const QString &key, const QString &surface,
                        const QString &label, const QString &cost)

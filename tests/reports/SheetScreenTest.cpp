@@ -29,6 +29,9 @@ protected:
     SheetScreenTest()
     {
         makeFolder(u"Propos");
+        // The home screen takes the working date from the clock: fix it, so the
+        // printed date lines do not depend on the day the tests run.
+        app::setClock([] { return QDate(2026, 12, 17); });
         app::state().WorkingDate = u"17/12/2026"_qs;
         app::state().ShowAllColumns = true;
         storage::writeLineFile(subpath::MapMode, {u"0"_qs});
@@ -37,6 +40,7 @@ protected:
     }
     ~SheetScreenTest() override
     {
+        app::setClock([] { return QDate::currentDate(); });
         app::screens().unload(K7_ConsFiches::Name);
         app::screens().unload(app::Accueil::Name);
     }

@@ -1,3 +1,4 @@
+#include "ParcelKeys.h"
 #include "SpreadingFixture.h"
 
 #include "ForecastFixture.h"
@@ -25,9 +26,6 @@ using namespace reports;
 using P = cropplan::CropPlanParcelRecord;
 
 namespace {
-
-const QString A = u"001_001"_qs;
-const QString B = u"001_002"_qs;
 
 // The farm on a crop plan of three parcels of 2015: 001_001 (2.50,
 // plan 7), 001_002 (1.50, energy crop) and 002_001 (Orge); A and B retained.

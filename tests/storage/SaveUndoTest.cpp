@@ -8,7 +8,7 @@
 
 namespace {
 
-storage::Record filled(char byte)
+storage::Record fourBytesOf(char byte)
 {
     return storage::Record::fromBytes(QByteArray(4, byte));
 }
@@ -28,9 +28,9 @@ protected:
     static void writeEverything()
     {
         const storage::RecordFile file(u"Enreg/Slots.fic", 4);
-        file.write(1, filled('x'));
-        file.write({{3, filled('y')}, {4, filled('z')}});
-        storage::RecordFile(u"Enreg/New.fic", 4).write(1, filled('n'));
+        file.write(1, fourBytesOf('x'));
+        file.write({{3, fourBytesOf('y')}, {4, fourBytesOf('z')}});
+        storage::RecordFile(u"Enreg/New.fic", 4).write(1, fourBytesOf('n'));
         storage::writeCount(u"Enreg/Count.fic", 4);
         storage::deleteFile(u"Enreg/Gone.fic");
     }
