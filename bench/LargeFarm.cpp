@@ -1,10 +1,10 @@
 #include "LargeFarm.h"
+#include "LargeFarmParts.h"
 
 #include "app/FactoryDefaults.h"
 #include "app/FarmIdentityFile.h"
 #include "app/ProcessState.h"
 #include "basic/FormatPicture.h"
-#include "basic/NumberText.h"
 #include "catalogues/EquipmentCatalogue.h"
 #include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/ManureProductRecord.h"
@@ -12,14 +12,8 @@
 #include "catalogues/PickListWindow.h"
 #include "catalogues/PurchaseLineRecord.h"
 #include "catalogues/SeedRecord.h"
-#include "cropplan/CropNomenclature.h"
 #include "cropplan/ParcelEntry.h"
-#include "records/FertilisationRecord.h"
-#include "records/SpreadingRegisterLine.h"
-#include "records/HarvestRecord.h"
-#include "records/InterventionSave.h"
 #include "records/ObservationNoteRecord.h"
-#include "records/SowingSave.h"
 #include "register/ParcelSave.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
@@ -35,9 +29,6 @@
 
 namespace largefarm {
 
-namespace {
-
-constexpr int ParcelsPerIslet = 10;
 constexpr int CropsInRotation = 8;
 
 QString number3(int value)
@@ -45,11 +36,20 @@ QString number3(int value)
     return basic::formatNumber(value, u"000");
 }
 
+QString parcelKey(int index)
+{
+    return number3(index / ParcelsPerIslet + 1) + u'_' + number3(index % ParcelsPerIslet + 1);
+}
+
+namespace {
+
 // Place names that give the parcel grid and its sort some variety.
 constexpr std::array<QStringView, 12> PlaceNames = {
     u"Les Grands Champs", u"La Noue",      u"Le Pré Haut",  u"Les Vignes",
     u"La Croix",          u"Le Moulin",    u"Les Sablons",  u"La Garenne",
     u"Le Bois Rond",      u"Les Ouches",   u"La Fontaine",  u"Le Clos Neuf"};
+
+} // namespace
 
 QString parcelName(int index)
 {
@@ -66,6 +66,24 @@ QString areaText(int hundredths)
 {
     return basic::formatNumber(hundredths / 100.0, u"0.00");
 }
+
+QString dateText(int day, int month, int year)
+{
+    return basic::formatNumber(day, u"00") + u'/' + basic::formatNumber(month, u"00") + u'/'
+           + QString::number(year);
+}
+
+// Crops spread over the factory nomenclature, the same on every run.
+std::vector<cropplan::NomenclatureCrop> rotationCrops()
+{
+    const std::vector<cropplan::NomenclatureCrop> all = cropplan::readNomenclature();
+    std::vector<cropplan::NomenclatureCrop> crops;
+    for (int i = 0; i < CropsInRotation && !all.empty(); ++i)
+        crops.push_back(all[all.size() * std::size_t(i) / CropsInRotation]);
+    return crops;
+}
+
+namespace {
 
 std::vector<parcels::IsletRow> isletRows(int islets)
 {
@@ -128,16 +146,6 @@ bool writeRegister(int parcelCount)
             return false;
     }
     return true;
-}
-
-// Crops spread over the factory nomenclature, the same on every run.
-std::vector<cropplan::NomenclatureCrop> rotationCrops()
-{
-    const std::vector<cropplan::NomenclatureCrop> all = cropplan::readNomenclature();
-    std::vector<cropplan::NomenclatureCrop> crops;
-    for (int i = 0; i < CropsInRotation && !all.empty(); ++i)
-        crops.push_back(all[all.size() * std::size_t(i) / CropsInRotation]);
-    return crops;
 }
 
 cropplan::EntryFields entryFields(const cropplan::NomenclatureCrop &crop, qint16 campaign)
@@ -322,12 +330,6 @@ bool writeProducts(int products)
     return std::all_of(files.begin(), files.end(), [](const ProductFile &file) { return file.write(); });
 }
 
-QString dateText(int day, int month, int year)
-{
-    return basic::formatNumber(day, u"00") + u'/' + basic::formatNumber(month, u"00") + u'/'
-           + QString::number(year);
-}
-
 bool writeNotes(const LargeFarmSize &size)
 {
     using Note = records::ObservationNoteRecord;
@@ -341,8 +343,7 @@ bool writeNotes(const LargeFarmSize &size)
         note.set(Note::Campaign, campaign);
         note.set(Note::NoteDate, dateText(1 + i % 28, 1 + (i / 28) % 12, campaign));
         note.set(Note::PlannedDate, u"__/__/____");
-        note.set(Note::ParcelKey, number3(parcel / ParcelsPerIslet + 1) + u'_'
-                                      + number3(parcel % ParcelsPerIslet + 1));
+        note.set(Note::ParcelKey, parcelKey(parcel));
         note.set(Note::ParcelName, parcelName(parcel));
         note.set(Note::Family, u"Maladie");
         note.set(Note::Title, u"Tour de plaine "_qs + QString::number(i + 1));
@@ -356,187 +357,38 @@ bool writeNotes(const LargeFarmSize &size)
            && storage::writeCount(subpath::ObservationNoteCounter, size.notes);
 }
 
-// Saves on runs of the farm's parcels (the whole farm at most), the
-// campaigns taken in turn, until `entries` journal entries are written. Each
-// save gets its campaign, its date and the run's parcels.
-template <typename Save>
-bool writeRuns(const LargeFarmSize &size, int entries, Save save)
-{
-    const std::vector<cropplan::NomenclatureCrop> crops = rotationCrops();
-    if (crops.empty() || size.parcels <= 0)
-        return entries <= 0;
-    int start = 0;
-    for (int run = 0, written = 0; written < entries; ++run) {
-        const int c = run % size.campaigns;
-        const qint16 campaign = qint16(FirstCampaign + c);
-        const int count = std::min({size.parcels - start, entries - written});
-        std::vector<records::RetainedParcel> retained;
-        for (int index = start; index < start + count; ++index) {
-            const int area = parcelAreaHundredths(index);
-            retained.push_back({number3(index / ParcelsPerIslet + 1), number3(index % ParcelsPerIslet + 1),
-                                parcelName(index), crops[std::size_t(index + c) % crops.size()].name,
-                                QString(), areaText(area - area / 20)});
-        }
-        if (!save(campaign, dateText(1 + run % 28, 1 + run % 12, campaign), retained))
-            return false;
-        written += count;
-        start = (start + count) % size.parcels;
-    }
-    return true;
-}
+bool smallFarmsOnly = false;
 
-// One journal entry in SowingShare is a sowing, the others interventions.
-constexpr int SowingShare = 6;
-
-bool writeInterventions(const LargeFarmSize &size)
+const LargeFarmSize &sizeUsed(const LargeFarmSize &asked)
 {
-    records::InterventionWork work;
-    work.boxes.title = u"Déchaumeur"_qs;
-    work.boxes.equipment = u"Tracteur 120 ch"_qs;
-    work.boxes.times = {u"1"_qs, u"20"_qs, u""_qs, u""_qs};
-    work.boxes.numbers = {u"40.00"_qs, u"53.33"_qs, u""_qs, u"1.00"_qs, u""_qs, u""_qs};
-    const int entries = size.journalEntries - size.journalEntries / SowingShare;
-    return writeRuns(size, entries, [&](qint16 campaign, const QString &date,
-                                        const std::vector<records::RetainedParcel> &retained) {
-        records::InterventionInput input;
-        input.campaign = campaign;
-        input.date = date;
-        input.family = u"Sol"_qs;
-        input.observation = u"Déchaumage"_qs;
-        work.boxes.numbers[records::box::Surface] = retained.front().surface;
-        return records::saveIntervention(input, work, retained) == records::InterventionSaveOutcome::Saved;
-    });
-}
-
-// Sowings of no catalogue seed (the seeds' stocks stay as written), through
-// the sowing save.
-bool writeSowings(const LargeFarmSize &size)
-{
-    records::SowingWork work;
-    work.boxes.names = {u"Céréales"_qs, u"Blé tendre"_qs, u"Apache"_qs};
-    work.boxes.numbers[records::box::QuantityPerHa] = u"150.00"_qs;
-    work.boxes.numbers[records::box::CostPerHa] = u"35.00"_qs;
-    work.boxes.unitPrice = u"0.80"_qs;
-    work.boxes.times = {u"0"_qs, u"45"_qs, u""_qs, u""_qs};
-    return writeRuns(size, size.journalEntries / SowingShare,
-                     [&](qint16 campaign, const QString &date,
-                         const std::vector<records::RetainedParcel> &retained) {
-                         records::SowingInput input;
-                         input.campaign = campaign;
-                         input.date = date;
-                         work.boxes.numbers[records::box::Surface] = retained.front().surface;
-                         work.computeOn(basic::parseNumber(retained.front().surface));
-                         return records::saveSowing(input, work, retained)
-                                == records::InterventionSaveOutcome::Saved;
-                     });
-}
-
-// The parcel and campaign of the n-th operation record: every parcel of a
-// campaign, then the next campaign.
-struct OperationPlace {
-    int parcel;
-    qint16 campaign;
-};
-OperationPlace operationPlace(const LargeFarmSize &size, int n)
-{
-    return {n % size.parcels, qint16(FirstCampaign + (n / size.parcels) % size.campaigns)};
-}
-
-template <typename Head>
-void setHead(storage::Record &record, const Head &head, const OperationPlace &place, const QString &date)
-{
-    record.set(head.Campaign, place.campaign);
-    record.set(head.Date, date);
-    record.set(head.ParcelKey, number3(place.parcel / ParcelsPerIslet + 1) + u'_'
-                                   + number3(place.parcel % ParcelsPerIslet + 1));
-    record.set(head.ParcelName, parcelName(place.parcel));
-}
-
-bool writeHarvests(const LargeFarmSize &size)
-{
-    using H = records::HarvestRecord;
-    const std::vector<cropplan::NomenclatureCrop> crops = rotationCrops();
-    std::vector<storage::Record> harvests;
-    for (int n = 0; n < size.harvests && size.parcels > 0 && !crops.empty(); ++n) {
-        const OperationPlace place = operationPlace(size, n);
-        storage::Record harvest(H::SlotLength);
-        setHead(harvest, H::Head, place, dateText(15, 7, place.campaign));
-        harvest.set(H::Crop, crops[std::size_t(place.parcel + place.campaign) % crops.size()].name);
-        harvest.set(H::MainQtyPerHa, QString::number(50 + n % 40));
-        harvest.set(H::ResidueFate, qint16(n % 2));
-        harvests.push_back(std::move(harvest));
-    }
-    return storage::rewriteRecordFile(subpath::Harvests, H::SlotLength, harvests)
-           && storage::writeCount(subpath::HarvestCounter, qint32(harvests.size()));
-}
-
-bool writeApplications(const LargeFarmSize &size)
-{
-    using F = records::FertilisationRecord;
-    std::vector<storage::Record> applications;
-    for (int n = 0; n < size.applications && size.parcels > 0; ++n) {
-        const OperationPlace place = operationPlace(size, n / 4);
-        const bool mineral = n % 2 == 0;
-        storage::Record application(F::SlotLength);
-        setHead(application, F::Head, place, dateText(1 + n % 28, 3, place.campaign));
-        application.set(F::ProductName, mineral ? u"Ammonitrate 33.5"_qs : u"Fumier de bovins"_qs);
-        application.set(F::ProductFamily, mineral ? records::MineralFertiliserFamily.toString() : u"Bov"_qs);
-        application.set(F::UnitsPerHa[0], u"40"_qs);
-        application.set(F::UnitsPerHa[1], u"10"_qs);
-        application.set(F::QtyPerHa, mineral ? u"120"_qs : u"25"_qs);
-        applications.push_back(std::move(application));
-    }
-    return storage::rewriteRecordFile(subpath::Fertilisations, F::SlotLength, applications)
-           && storage::writeCount(subpath::FertilisationCounter, qint32(applications.size()));
-}
-
-// Lines of a hundred products in turn, each campaign's after the last's.
-bool writeRegisterLines(const LargeFarmSize &size)
-{
-    using L = records::SpreadingRegisterLine;
-    std::vector<storage::Record> lines;
-    for (int n = 0; n < size.registerLines; ++n) {
-        const qint16 campaign =
-            qint16(FirstCampaign + qint64(n) * size.campaigns / size.registerLines);
-        storage::Record line(L::SlotLength);
-        line.set(L::Campaign, campaign);
-        line.set(L::SourceFile, records::spreading::ApplicationSource);
-        line.set(L::SourceNo, qint16(1 + n % 30000));
-        line.set(L::Date, dateText(1 + n % 28, 4, campaign));
-        line.set(L::Act, records::spreading::SpreadAct);
-        line.set(L::Species, u"Bovins");
-        line.set(L::ProductName, QStringLiteral("Fumier ") + QString::number(n % 100));
-        line.set(L::Quantity, u"25");
-        for (const storage::TextField field : {L::Balance, L::Units[0], L::Balances[0]})
-            line.set(field, records::registerNumber(-25.0 * (n / 100 + 1), true));
-        for (const storage::TextField text : L::ReservedTexts)
-            line.set(text, u"");
-        lines.push_back(std::move(line));
-    }
-    return storage::rewriteRecordFile(subpath::SpreadingRegister, L::SlotLength, lines)
-           && storage::writeCount(subpath::SpreadingRegisterCounter, qint32(lines.size()));
+    return smallFarmsOnly ? SmallFarm : asked;
 }
 
 } // namespace
 
-void useLargeFarm(const QString &programFolder, const LargeFarmSize &size)
+void useSmallFarms()
 {
+    smallFarmsOnly = true;
+}
+
+void useLargeFarm(const QString &programFolder, const LargeFarmSize &asked)
+{
+    const LargeFarmSize &size = sizeUsed(asked);
     storage::setProgramFolder(programFolder);
     app::state() = {};
     app::state().WorkingDate = WorkingDate.toString();
     app::state().CurrentCampaign = lastCampaign(size);
 }
 
-bool buildLargeFarm(const QString &programFolder, const LargeFarmSize &size)
+bool buildLargeFarm(const QString &programFolder, const LargeFarmSize &asked)
 {
+    const LargeFarmSize &size = sizeUsed(asked);
     useLargeFarm(programFolder, size);
     // The farm is rebuilt for every run: nothing of it needs to survive a crash.
     const storage::SkipDiskFlushScope noFlush;
     return app::FactoryDefaults() && storage::createFolder(subpath::RecordsFolder) && writeFarmIdentity()
            && writeRegister(size.parcels) && writeCropPlans(size) && writeEquipment(size.equipmentCards)
-           && writeProducts(size.products) && writeNotes(size) && writeInterventions(size)
-           && writeSowings(size) && writeHarvests(size) && writeApplications(size)
-           && writeRegisterLines(size);
+           && writeProducts(size.products) && writeNotes(size) && writeOperations(size);
 }
 
 bool writePurchaseLines(QStringView lineFile, QStringView counterFile, int count,

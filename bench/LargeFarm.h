@@ -7,10 +7,11 @@
 
 // A synthetic large farm for the benchmarks: the register, the crop plan of
 // every campaign, equipment cards, catalogue products, observation notes,
-// interventions and sowings with their journal entries, harvests and
-// fertiliser applications,
-// written into a program folder through the program's own writers (and the
-// record layouts where no writer exists yet). The same sizes always give the
+// interventions, sowings, treatments and charges with their journal entries,
+// harvests, fertiliser applications, the spreading register, forecast plans,
+// livestock lines and organic matter movements, written into a program
+// folder through the program's own writers (and the record layouts where no
+// writer exists yet). The same sizes always give the
 // same bytes, whatever the day, so figures compare from run to run.
 namespace largefarm {
 
@@ -20,15 +21,22 @@ struct LargeFarmSize {
     int equipmentCards = 300;  // over the eight equipment types
     int products = 400;        // a quarter each: seeds, manures, fertilisers, plant protection
     int notes = 20000;         // observation notes, spread over the campaigns
-    // Interventions, then sowings (one entry in six), on whole-farm runs of
-    // parcels, one journal entry each, near the 32,767 a journal can number.
+    // Interventions, then sowings, treatments and charges (one entry in six
+    // each), on whole-farm runs of parcels from the last campaign back, one
+    // journal entry each, near the 32,767 a journal can number.
     int journalEntries = 30000;
     // Harvests and fertiliser applications, spread over the parcels and the
     // campaigns in turn (the applications half mineral, half cattle manure).
     int harvests = 10000;
     int applications = 40000;
-    // Spreading register lines, one product's movements after another's.
+    // Spreading register lines, one product's movements after another's
+    // (the forecast plans add their own).
     int registerLines = 50000;
+    // Forecast fertilisation plans (plan 2), as many in every campaign.
+    int forecastPlans = 200;
+    // Livestock lines and organic matter movements, spread over the campaigns.
+    int livestockLines = 200;
+    int manureMovements = 400;
 };
 
 // The first campaign; the last is the current one.
@@ -40,6 +48,26 @@ inline qint16 lastCampaign(const LargeFarmSize &size)
 {
     return qint16(FirstCampaign + size.campaigns - 1);
 }
+
+// A farm of every kind of record but a few of each, built in a blink: what
+// every benchmark works on in its smoke run. Four products of each kind, as
+// some benchmarks pick one of a family.
+inline constexpr LargeFarmSize SmallFarm{.parcels = 12,
+                                         .campaigns = 3,
+                                         .equipmentCards = 16,
+                                         .products = 64,
+                                         .notes = 30,
+                                         .journalEntries = 60,
+                                         .harvests = 36,
+                                         .applications = 96,
+                                         .registerLines = 120,
+                                         .forecastPlans = 6,
+                                         .livestockLines = 6,
+                                         .manureMovements = 12};
+
+// From now on every farm the process builds or uses is the small one,
+// whatever size is asked: the smoke run of the benchmarks.
+void useSmallFarms();
 
 // Makes `programFolder` (existing, empty) the process's program folder,
 // writes the factory data and the farm into it, and leaves the process state

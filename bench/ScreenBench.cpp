@@ -7,6 +7,9 @@
 #include "cropplan/CropPlanFile.h"
 #include "cropplan/CropPlanParcelRecord.h"
 #include "panel/SelectionFiles.h"
+#include "storage/DiskFlush.h"
+#include "platform/Printer.h"
+#include "platform/ScriptedDialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,25 +20,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 
 namespace screenbench {
 
 namespace {
 
-// The offscreen platform's notes on every window shown would bury the table.
-void dropPlatformNotes(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg && type != QtWarningMsg)
-        fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 // The farm as built once for the process, and the copy in use.
 struct Farms {
     Farms()
     {
-        qInstallMessageHandler(dropPlatformNotes);
         registerProgramScreens();
         if (!largefarm::buildLargeFarm(built.path()))
             qFatal("The large farm could not be written");
@@ -62,6 +56,35 @@ bool copyFolder(const QString &from, const QString &to)
     return true;
 }
 
+// A printer that only counts the pages with output.
+class PageCountingPrinter : public platform::Printer {
+public:
+    explicit PageCountingPrinter(std::shared_ptr<int> pages) : m_pages(std::move(pages)) { *m_pages = 0; }
+
+protected:
+    void applyOrientation(Orientation) override {}
+    // An A4 sheet, as the test printer has.
+    int printableHeight() const override { return orientation() == Orientation::Landscape ? 11906 : 16838; }
+    void drawText(int, int, const QString &) override { *m_pages = m_page; }
+    void drawPicture(const QImage &, int, int, const QRect &) override { *m_pages = m_page; }
+    void startPage() override { ++m_page; }
+    bool finish() override { return true; }
+    void cancel() override {}
+
+private:
+    std::shared_ptr<int> m_pages;
+    int m_page = 1;
+};
+
+class PageCountingDialogs : public platform::ScriptedDialogs {
+public:
+    std::unique_ptr<platform::Printer> choosePrinter(QWidget *, const platform::PrintRequest &) override
+    {
+        return std::make_unique<PageCountingPrinter>(pages);
+    }
+    const std::shared_ptr<int> pages = std::make_shared<int>(0);
+};
+
 } // namespace
 
 void settle()
@@ -81,18 +104,35 @@ void timeAction(benchmark::State &state, const std::function<void()> &action)
     state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
 }
 
+void timePrints(benchmark::State &state, const std::function<void()> &print)
+{
+    auto counting = std::make_unique<PageCountingDialogs>();
+    const std::shared_ptr<int> pages = counting->pages;
+    std::unique_ptr<platform::Dialogs> previous = platform::setDialogs(std::move(counting));
+    for (auto _ : state)
+        timeAction(state, print);
+    platform::setDialogs(std::move(previous));
+    state.counters["pages"] = *pages;
+}
+
 void timeScreenOpen(benchmark::State &state, QStringView screen)
 {
-    // Opening writes nothing that matters: the copy in use serves again.
-    if (!farms().working)
-        freshFarm();
+    // Opening writes nothing that matters.
+    farmInUse();
+    // Every open starts from the same process state, whatever the last one
+    // (the home screen's load among them) changed.
+    const app::ProcessState before = app::state();
+    platform::ScopedScriptedDialogs dialogs;
     for (auto _ : state) {
+        retainEveryParcel();
         timeAction(state, [&] { app::screens().show(screen); });
         // The screens it loaded on the way go too, so that none is found open.
         for (const QString &name : app::screens().names())
             app::screens().unload(name);
         settle();
+        app::state() = before;
     }
+    state.counters["messages"] = double(dialogs->messages.size()) / double(state.iterations());
 }
 
 void retainEveryParcel()
@@ -105,12 +145,23 @@ void retainEveryParcel()
     panel::writeSelectionFile(keys);
 }
 
+void farmInUse()
+{
+    if (farms().working)
+        largefarm::useLargeFarm(farms().working->path());
+    else
+        freshFarm();
+}
+
 void freshFarm()
 {
     Farms &all = farms();
     all.working = std::make_unique<QTemporaryDir>();
     if (!copyFolder(all.built.path(), all.working->path()))
         qFatal("The large farm could not be copied");
+    // On the disk before anything is timed: a save's own flush must not
+    // carry the whole farm just written.
+    storage::flushFileSystemToDisk(all.working->path());
     largefarm::useLargeFarm(all.working->path());
 }
 

@@ -1,25 +1,42 @@
-// Backing up the large farm's data folders to a zip and restoring them from it.
+// Backing up the large farm's three data folders to a zip and restoring them
+// from it, each timed against the common archiver doing the same work in the
+// same run: `zip -r` of the same folders, `unzip` of the same backup. The
+// ratio to the archiver is what counts (the target is 1.5 at most), as both
+// run on the same disk at the same moment. The restore flushes the file
+// system before it swaps the folders in, which unzip never does: it is also
+// compared with unzip followed by the same flush (`sync -f`), and then with
+// the removal of a copy as large as the folders it replaces (`rm -r`), the
+// whole of a restore's work done by the common tools.
+#include "BenchmarkRun.h"
+
 #include "LargeFarm.h"
 
 #include "exchange/Backup.h"
 #include "exchange/Restore.h"
+#include "storage/DataPath.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <functional>
+#include <optional>
+
 namespace {
 
-struct Farm {
-    Farm() { largefarm::buildLargeFarm(folder.path(), size); }
-    QTemporaryDir folder;
-    largefarm::LargeFarmSize size;
-};
-
-Farm &farm()
+const QString &farm()
 {
-    static Farm instance;
-    return instance;
+    static QTemporaryDir folder;
+    static const bool built = largefarm::buildLargeFarm(folder.path());
+    if (!built)
+        qFatal("The large farm could not be written");
+    largefarm::useLargeFarm(folder.path());
+    static const QString path = folder.path();
+    return path;
 }
 
 QDateTime nth(int n)
@@ -27,32 +44,100 @@ QDateTime nth(int n)
     return QDateTime(QDate(2026, 12, 17), QTime(0, 0)).addSecs(n);
 }
 
-void BackUpTheLargeFarm(benchmark::State &state)
+double secondsOf(const std::function<void()> &action)
 {
-    largefarm::useLargeFarm(farm().folder.path(), farm().size);
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+// Runs the archiver in `folder`; true when it ran to a success.
+bool archive(const QString &program, const QStringList &arguments, const QString &folder)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit
+           && process.exitCode() == 0;
+}
+
+// The program's time is the iteration's; the archiver's and the ratio are
+// counters.
+void compare(benchmark::State &state, double ours, double archiver)
+{
+    state.SetIterationTime(ours);
+    state.counters["archiver_ms"] = archiver * 1e3;
+    state.counters["ratio"] = ours / archiver;
+}
+
+void BackUpAgainstZip(benchmark::State &state)
+{
+    farm();
+    QStringList zipArguments{u"-r"_qs, u"-q"_qs, QString()};
+    for (QStringView folder : exchange::BackedUpFolders)
+        zipArguments << folder.toString();
     QTemporaryDir place;
     int n = 0;
     for (auto _ : state) {
-        const exchange::CopyOutcome backup = exchange::writeBackup(place.path(), nth(++n));
-        if (!backup.ok())
-            state.SkipWithError(backup.cause.toUtf8().constData());
+        exchange::CopyOutcome backup;
+        const double ours = secondsOf([&] { backup = exchange::writeBackup(place.path(), nth(++n)); });
+        zipArguments[2] = place.filePath(u"zip.zip"_qs);
+        bool zipped = false;
+        const double zip = secondsOf([&] { zipped = archive(u"zip"_qs, zipArguments, storage::programFolder()); });
+        if (!backup.ok() || !zipped) {
+            state.SkipWithError(backup.ok() ? "zip failed" : qPrintable(backup.cause));
+            break;
+        }
+        compare(state, ours, zip);
+        QFile::remove(backup.path);
+        QFile::remove(zipArguments[2]);
     }
 }
-BENCHMARK(BackUpTheLargeFarm)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void RestoreTheLargeFarm(benchmark::State &state)
+void RestoreAgainstUnzip(benchmark::State &state)
 {
-    largefarm::useLargeFarm(farm().folder.path(), farm().size);
+    farm();
     QTemporaryDir place;
     const exchange::CopyOutcome backup = exchange::writeBackup(place.path(), nth(0));
     for (auto _ : state) {
-        exchange::RestoreStaging staging;
-        if (!staging.stage(backup.path).ok() || !staging.swapIn().ok())
-            state.SkipWithError("restore failed");
+        // Its three steps as counters too: the copy and check with the flush,
+        // the folders' swap, the removal of the old folders.
+        bool restored = false;
+        std::array<double, 3> steps{};
+        std::optional<exchange::RestoreStaging> staging(std::in_place);
+        steps[0] = secondsOf([&] { restored = staging->stage(backup.path).ok(); });
+        steps[1] = secondsOf([&] { restored = restored && staging->swapIn().ok(); });
+        steps[2] = secondsOf([&] { staging.reset(); });
+        const double ours = steps[0] + steps[1] + steps[2];
+        QTemporaryDir unzipped;
+        bool done = false;
+        const double unzip = secondsOf([&] {
+            done = archive(u"unzip"_qs, {u"-q"_qs, backup.path, u"-d"_qs, unzipped.path()}, unzipped.path());
+        });
+        const double flush = secondsOf([&] {
+            done = done && archive(u"sync"_qs, {u"-f"_qs, unzipped.path()}, unzipped.path());
+        });
+        const double removal = secondsOf([&] { done = done && archive(u"rm"_qs, {u"-r"_qs, unzipped.path()}, {}); });
+        if (!restored || !done) {
+            state.SkipWithError(restored ? "unzip failed" : "the restore failed");
+            break;
+        }
+        compare(state, ours, unzip);
+        state.counters["ratio_flushed"] = ours / (unzip + flush);
+        state.counters["ratio_flushed_removed"] = ours / (unzip + flush + removal);
+        state.counters["stage_ms"] = steps[0] * 1e3;
+        state.counters["swap_ms"] = steps[1] * 1e3;
+        state.counters["cleanup_ms"] = steps[2] * 1e3;
     }
 }
-BENCHMARK(RestoreTheLargeFarm)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-BENCHMARK_MAIN();
+BENCHMARK(BackUpAgainstZip)->UseManualTime()->Apply(benchrun::runs<1, 5>)->Unit(benchmark::kMillisecond);
+BENCHMARK(RestoreAgainstUnzip)->UseManualTime()->Apply(benchrun::runs<1, 5>)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    return benchrun::runBenchmarks(argc, argv);
+}

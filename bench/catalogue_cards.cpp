@@ -1,6 +1,8 @@
 // The third-party, charge and complement catalogues with large files: listing
 // a category or a type as the screens do when they open, and saving a card,
 // which lists again. The target is under 50 ms each.
+#include "BenchmarkRun.h"
+
 #include "catalogues/AddressBookEditor.h"
 #include "catalogues/AddressBookRecord.h"
 #include "catalogues/ChargeCatalogue.h"
@@ -162,4 +164,7 @@ BENCHMARK(ThirdPartyModified)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChargeTypeListed)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChargeListingRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(ComplementModified)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return benchrun::runBenchmarks(argc, argv);
+}

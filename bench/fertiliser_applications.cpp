@@ -5,7 +5,7 @@
 // its 32,767 entries and 50,000 register lines none of which names the
 // product (the balance search reads the whole register).
 #include "LargeFarm.h"
-#include "OffscreenBenchmark.h"
+#include "BenchmarkRun.h"
 
 #include "ScreenBench.h"
 
@@ -153,21 +153,11 @@ void SaveOnEveryParcel(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(OpenWithEveryParcelRetained)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(11)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(PlanViewOfTheFirstParcel)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(11)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenWithEveryParcelRetained)->UseManualTime()->Apply(benchrun::runs<1, 11>)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanViewOfTheFirstParcel)->UseManualTime()->Apply(benchrun::runs<1, 11>)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveOnEveryParcel)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return runOffscreenBenchmarks(argc, argv);
+    return benchrun::runBenchmarks(argc, argv);
 }

@@ -1,6 +1,8 @@
 // The fertiliser and manure cards on the large farm: loading a card and
 // saving it, which writes the record and the name list. The target is under
 // 50 ms each.
+#include "BenchmarkRun.h"
+
 #include "LargeFarm.h"
 
 #include "catalogues/FertiliserCatalogue.h"
@@ -56,4 +58,7 @@ BENCHMARK(ManureCardLoadAndSave)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return benchrun::runBenchmarks(argc, argv);
+}

@@ -1,5 +1,7 @@
 // The handheld's general history on the large farm: a line per journal entry
 // (30,000, near the 32,767 the journal numbers allow), built whole in memory.
+#include "BenchmarkRun.h"
+
 #include "LargeFarm.h"
 
 #include "exchange/HandheldHistoryFiles.h"
@@ -28,4 +30,7 @@ void JournalHistory(benchmark::State &state)
 
 BENCHMARK(JournalHistory)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return benchrun::runBenchmarks(argc, argv);
+}

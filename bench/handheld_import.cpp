@@ -1,6 +1,8 @@
 // The handheld import on the large farm (its journal near the 32,767 a
 // journal can number): reading and checking 1,000 returned rows, a quarter
-// of each kind, and integrating every one of them.
+// of each kind, and integrating every one of them as one save.
+#include "BenchmarkRun.h"
+
 #include "LargeFarm.h"
 
 #include "app/ProcessState.h"
@@ -14,7 +16,6 @@
 #include "storage/DataPath.h"
 #include "storage/SubPaths.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -108,11 +109,10 @@ void IntegrateAThousandRows(benchmark::State &state)
         QFile::remove(storage::dataPath(subpath::HandheldReceived));
         state.ResumeTiming();
         const exchange::ReturnedFiles files = exchange::readReturnedFiles(handheld.path());
-        int failed = 0;
-        for (const exchange::ReturnedOperation &operation : files.operations)
-            if (exchange::integrateOperation(operation).outcome != exchange::IntegrationOutcome::Integrated)
-                ++failed;
-        if (failed > 0 || files.operations.size() != std::size_t(Rows)) {
+        // As the import runs them: the whole batch and its fingerprints one save.
+        const std::optional<int> integrated =
+            exchange::integrateOperations(files.operations, [](const exchange::ReturnedOperation &, const QString &) {});
+        if (integrated != Rows || files.operations.size() != std::size_t(Rows)) {
             state.SkipWithError("an operation was not integrated");
             break;
         }
@@ -124,13 +124,9 @@ void IntegrateAThousandRows(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(IntegrateAThousandRows)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(IntegrateAThousandRows)->Apply(benchrun::runs<2>)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchrun::runBenchmarks(argc, argv);
 }

@@ -2,7 +2,7 @@
 // of the newest campaign that has one, and its modify, which reads and
 // writes the seed's card, the record and its journal entry, over a journal
 // near its 32,767 entries.
-#include "OffscreenBenchmark.h"
+#include "BenchmarkRun.h"
 #include "ScreenBench.h"
 
 #include "app/ProcessState.h"
@@ -59,10 +59,10 @@ void ModifyASowing(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(OpenASowing)->UseManualTime()->Iterations(1)->Repetitions(11)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(ModifyASowing)->UseManualTime()->Iterations(1)->Repetitions(11)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenASowing)->UseManualTime()->Apply(benchrun::runs<1, 11>)->Unit(benchmark::kMillisecond);
+BENCHMARK(ModifyASowing)->UseManualTime()->Apply(benchrun::runs<1, 11>)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return runOffscreenBenchmarks(argc, argv);
+    return benchrun::runBenchmarks(argc, argv);
 }

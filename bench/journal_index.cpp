@@ -1,7 +1,7 @@
 // The journal index on the large farm: opening it with every parcel of the
 // current campaign retained, the list built over a journal near its 32,767
 // entries, from the show until the events settle.
-#include "OffscreenBenchmark.h"
+#include "BenchmarkRun.h"
 #include "ScreenBench.h"
 
 #include "app/ScreenRegistry.h"
@@ -24,9 +24,9 @@ void OpenWithEveryParcelRetained(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(OpenWithEveryParcelRetained)->UseManualTime()->Iterations(1)->Repetitions(11)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenWithEveryParcelRetained)->UseManualTime()->Apply(benchrun::runs<1, 11>)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return runOffscreenBenchmarks(argc, argv);
+    return benchrun::runBenchmarks(argc, argv);
 }

@@ -1,5 +1,7 @@
 // The journals on the large farm, every parcel retained: the journal of one
 // type with its totals, and the general journal with its results.
+#include "BenchmarkRun.h"
+
 #include "LargeFarm.h"
 
 #include "app/ProcessState.h"
@@ -53,4 +55,7 @@ void GeneralJournalWithResults(benchmark::State &state)
 
 BENCHMARK(InterventionsJournal)->Unit(benchmark::kMillisecond);
 BENCHMARK(GeneralJournalWithResults)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return benchrun::runBenchmarks(argc, argv);
+}

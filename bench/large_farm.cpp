@@ -1,4 +1,6 @@
 // Building the synthetic large farm itself: every benchmark pays it once.
+#include "BenchmarkRun.h"
+
 #include "LargeFarm.h"
 
 #include <QTemporaryDir>
@@ -18,5 +20,8 @@ void BuildLargeFarm(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BuildLargeFarm)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_MAIN();
+BENCHMARK(BuildLargeFarm)->Apply(benchrun::runs<1>)->Unit(benchmark::kMillisecond);
+int main(int argc, char **argv)
+{
+    return benchrun::runBenchmarks(argc, argv);
+}

@@ -1,7 +1,7 @@
 // The observation screen on the large farm (20,000 notes over 20 campaigns):
 // opening it with every parcel retained, which reads every note for the
 // campaign's agenda, and a note saved on every parcel, with its body files.
-#include "OffscreenBenchmark.h"
+#include "BenchmarkRun.h"
 #include "ScreenBench.h"
 
 #include "app/ProcessState.h"
@@ -47,17 +47,12 @@ void SaveNoteOnEveryParcel(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(OpenObservationScreen)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(11)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenObservationScreen)->UseManualTime()->Apply(benchrun::runs<1, 11>)->Unit(benchmark::kMillisecond);
 // One parcel, and every parcel of the farm: each save of 500 takes 500 of
 // the 32,767 records the notes may use.
-BENCHMARK(SaveNoteOnEveryParcel)->Arg(1)->Arg(500)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveNoteOnEveryParcel)->Arg(1)->Arg(500)->Apply(benchrun::runs<10>)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return runOffscreenBenchmarks(argc, argv);
+    return benchrun::runBenchmarks(argc, argv);
 }

@@ -3,7 +3,7 @@
 // balance screen's load, and the livestock, entry and output saves (the
 // 999th record each time, the register searched whole).
 #include "LargeFarm.h"
-#include "OffscreenBenchmark.h"
+#include "BenchmarkRun.h"
 #include "ScreenBench.h"
 
 #include "app/ProcessState.h"
@@ -161,5 +161,5 @@ BENCHMARK(SaveMovement)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return runOffscreenBenchmarks(argc, argv);
+    return benchrun::runBenchmarks(argc, argv);
 }

@@ -1,7 +1,7 @@
 // The parcel selection panel on the large farm: the load of a host with every
 // parcel of the campaign retained, and "Parcelles" listing them all.
 #include "LargeFarm.h"
-#include "OffscreenBenchmark.h"
+#include "BenchmarkRun.h"
 
 #include "app/ProcessState.h"
 #include "cropplan/CropPlanFile.h"
@@ -44,11 +44,12 @@ struct Host {
 void LoadSelection(benchmark::State &state)
 {
     farm();
-    panel::writeSelectionFile(everyParcelOfTheCampaign());
+    const QStringList everyParcel = everyParcelOfTheCampaign();
+    panel::writeSelectionFile(everyParcel);
     Host host;
     for (auto _ : state)
         host.panel->LoadSelection();
-    if (host.panel->model().rows().size() != 500)
+    if (host.panel->model().rows().size() != std::size_t(everyParcel.size()))
         state.SkipWithError("not every parcel was retained");
 }
 
@@ -60,7 +61,7 @@ void ListAvailableParcels(benchmark::State &state)
     host.panel->LoadSelection();
     for (auto _ : state)
         host.panel->CommandParc_Click(0);
-    if (host.panel->model().availableRows().size() != 500)
+    if (host.panel->model().availableRows().size() != std::size_t(everyParcelOfTheCampaign().size()))
         state.SkipWithError("not every parcel was listed");
 }
 
@@ -71,5 +72,5 @@ BENCHMARK(ListAvailableParcels)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return runOffscreenBenchmarks(argc, argv);
+    return benchrun::runBenchmarks(argc, argv);
 }

@@ -2,6 +2,8 @@
 // lines, the 16-bit limit of the line numbers): loading the card lists its
 // lines out of the whole file; saving it writes the card and reads the list
 // again.
+#include "BenchmarkRun.h"
+
 #include "LargeFarm.h"
 
 #include "catalogues/PhytoCatalogue.h"
@@ -79,4 +81,7 @@ BENCHMARK(PhytoCardSave)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return benchrun::runBenchmarks(argc, argv);
+}

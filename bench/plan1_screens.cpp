@@ -3,7 +3,7 @@
 // campaign retained, the refresh chain that follows the type parcel, the save
 // stamping every parcel, and opening the consultation on that plan.
 #include "LargeFarm.h"
-#include "OffscreenBenchmark.h"
+#include "BenchmarkRun.h"
 #include "ScreenBench.h"
 
 #include "app/ProcessState.h"
@@ -90,5 +90,5 @@ BENCHMARK(OpenConsultationOfThatPlan)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return runOffscreenBenchmarks(argc, argv);
+    return benchrun::runBenchmarks(argc, argv);
 }

@@ -4,7 +4,7 @@
 // manures, choosing one, saving a plan on 250 parcels; opening the
 // consultation on a plan of 250 parcels, deleting it, saving it modified.
 #include "LargeFarm.h"
-#include "OffscreenBenchmark.h"
+#include "BenchmarkRun.h"
 
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
@@ -34,7 +34,6 @@ namespace {
 constexpr int Plans = 1000;
 constexpr int LinesPerPlan = 20;
 constexpr int RegisterLines = 50000;
-constexpr int ConsultedParcels = 250;
 
 dedod::ChosenLine manureLine(const QString &product)
 {
@@ -55,12 +54,18 @@ QString cattleManure()
     return storage::readNameList(catalogues::ManureSpeciesGroups[0].names).items.front().name;
 }
 
-std::vector<dedod::PlanParcel> parcels(int first, int count)
+// The first half of the campaign's parcels carries the consulted plan, the
+// plan saved goes on the second: 250 parcels each on the large farm.
+enum class Half { First, Second };
+std::vector<dedod::PlanParcel> parcels(Half half)
 {
-    std::vector<dedod::PlanParcel> chosen;
     const std::vector<cropplan::CropPlanSlot> live = cropplan::liveRecords(app::state().CurrentCampaign);
-    for (int i = first; i < first + count && i < int(live.size()); ++i)
-        chosen.push_back({live[std::size_t(i)].slot, QString()});
+    const auto middle = live.begin() + std::ptrdiff_t(live.size() / 2);
+    const auto first = half == Half::First ? live.begin() : middle;
+    const auto last = half == Half::First ? middle : live.end();
+    std::vector<dedod::PlanParcel> chosen;
+    for (auto p = first; p != last; ++p)
+        chosen.push_back({p->slot, QString()});
     return chosen;
 }
 
@@ -85,7 +90,7 @@ bool addPlans()
            && storage::RecordFile(subpath::SpreadingRegister, records::SpreadingRegisterLine::SlotLength)
                   .write(register_)
            && storage::writeCount(subpath::SpreadingRegisterCounter, RegisterLines)
-           && dedod::saveNewPlan2({app::state().CurrentCampaign, Head, {line, line}, parcels(0, ConsultedParcels)},
+           && dedod::saveNewPlan2({app::state().CurrentCampaign, Head, {line, line}, parcels(Half::First)},
                                   largefarm::WorkingDate.toString())
                   .has_value();
 }
@@ -154,7 +159,7 @@ void SaveAPlanOn250Parcels(benchmark::State &state)
 {
     useFarm();
     const dedod::Plan2 plan{app::state().CurrentCampaign, Head, {manureLine(cattleManure())},
-                            parcels(ConsultedParcels, 250)};
+                            parcels(Half::Second)};
     const qint32 plans = storage::readCount(subpath::PlanNumberCounter);
     for (auto _ : state) {
         state.PauseTiming();
@@ -176,7 +181,7 @@ void DeleteAndSaveModified(benchmark::State &state)
 {
     useFarm();
     const dedod::LoadedPlan loaded = dedod::loadPlan(Plans + 1, app::state().CurrentCampaign);
-    const std::vector<dedod::PlanParcel> planParcels = parcels(0, ConsultedParcels);
+    const std::vector<dedod::PlanParcel> planParcels = parcels(Half::First);
     const dedod::Plan2 plan{app::state().CurrentCampaign, loaded.head, loaded.lines, planParcels};
     for (auto _ : state) {
         dedod::RecordedPlan recorded = dedod::loadPlan(Plans + 1, app::state().CurrentCampaign).recorded;
@@ -199,5 +204,5 @@ BENCHMARK(DeleteAndSaveModified)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return runOffscreenBenchmarks(argc, argv);
+    return benchrun::runBenchmarks(argc, argv);
 }

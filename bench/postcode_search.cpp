@@ -1,5 +1,7 @@
 // The postcode finder's town search over a table as long as the finder reads
 // (39,050 pairs): the target is under 50 ms a search.
+#include "BenchmarkRun.h"
+
 #include "catalogues/PickListWindow.h"
 #include "catalogues/PostcodeTable.h"
 #include "storage/DataPath.h"
@@ -57,4 +59,7 @@ void DepartmentSearch(benchmark::State &state)
 BENCHMARK(TownSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(DepartmentSearch)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return benchrun::runBenchmarks(argc, argv);
+}

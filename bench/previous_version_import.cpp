@@ -1,5 +1,7 @@
 // Importing a previous-version farm of 500 parcels, 1,000 crop states and
 // 30,000 interventions.
+#include "BenchmarkRun.h"
+
 #include "exchange/ImportRun.h"
 #include "exchange/OldCropStateRecord.h"
 #include "exchange/OldFiles.h"
@@ -103,8 +105,11 @@ void ImportThePreviousVersionFarm(benchmark::State &state)
             state.SkipWithError("import failed");
     }
 }
-BENCHMARK(ImportThePreviousVersionFarm)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ImportThePreviousVersionFarm)->Apply(benchrun::runs<3>)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return benchrun::runBenchmarks(argc, argv);
+}

@@ -1,5 +1,7 @@
 // Scanning a record file slot by slot, as every list and report does, against
 // reading the same file whole in one call.
+#include "BenchmarkRun.h"
+
 #include "storage/DataPath.h"
 #include "storage/RecordFile.h"
 
@@ -77,4 +79,7 @@ void WholeFileInOneCall(benchmark::State &state)
 
 BENCHMARK(SlotBySlot)->Unit(benchmark::kMillisecond);
 BENCHMARK(WholeFileInOneCall)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return benchrun::runBenchmarks(argc, argv);
+}

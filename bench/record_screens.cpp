@@ -3,7 +3,7 @@
 // of them against a journal near its 32,767 entries. The panel's own load and
 // parcel list are in bench_panel.
 #include "LargeFarm.h"
-#include "OffscreenBenchmark.h"
+#include "BenchmarkRun.h"
 #include "ScreenBench.h"
 
 #include "app/ProcessState.h"
@@ -165,5 +165,5 @@ BENCHMARK(SaveChargeOnEveryParcel)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return runOffscreenBenchmarks(argc, argv);
+    return benchrun::runBenchmarks(argc, argv);
 }

@@ -1,10 +1,12 @@
 // The screens on the large farm: opening every registered screen, the crop
 // plan's entry, removal and campaign step, the carry-over of the whole
-// campaign and the long prints, each from its action until the events settle.
-#include "OffscreenBenchmark.h"
+// campaign, the journals by type, and the print of every report with its
+// pages, each from its action until the events settle.
+#include "BenchmarkRun.h"
 #include "ProgramScreens.h"
 #include "ScreenBench.h"
 
+#include "app/K7_WebPage.h"
 #include "app/ParcelColourFile.h"
 #include "app/ReportPrinter.h"
 #include "app/ProcessState.h"
@@ -21,8 +23,18 @@
 #include "platform/ListBox.h"
 #include "platform/ScriptedDialogs.h"
 #include "register/K7_ProposExplParc.h"
+#include "reports/K7_ConsAmendPrev.h"
+#include "reports/K7_ConsCahierEpand.h"
+#include "reports/K7_ConsFiches.h"
+#include "reports/K7_ConsJournalGeneral.h"
+#include "reports/K7_ConsJournaux.h"
+#include "reports/OperationJournal.h"
+#include "storage/FileWrite.h"
 
 #include <benchmark/benchmark.h>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -111,8 +123,13 @@ void CropPlanCampaignStep(benchmark::State &state)
 // The carry-over of the current campaign: its crops are already the parcels'
 // current crops, so their colour files stay as they are. With `newColours`
 // every colour file is made to differ first, so that all of them are written.
-void CarryOverWholeCampaign(benchmark::State &state, bool newColours)
+// Without `diskFlush` the writes skip their flush to disk: the program's own
+// time, the file system's flush apart.
+void CarryOverWholeCampaign(benchmark::State &state, bool newColours, bool diskFlush)
 {
+    std::optional<storage::SkipDiskFlushScope> noFlush;
+    if (!diskFlush)
+        noFlush.emplace();
     platform::ScopedScriptedDialogs dialogs;
     for (auto _ : state) {
         screenbench::freshFarm();
@@ -130,28 +147,75 @@ void CarryOverWholeCampaign(benchmark::State &state, bool newColours)
     }
 }
 
+// A screen opened on the farm with every parcel of the campaign retained,
+// for the benchmarks that act on it.
+template <typename Screen>
+Screen *openWithEveryParcel()
+{
+    screenbench::farmInUse();
+    screenbench::retainEveryParcel();
+    auto *screen = app::screens().show<Screen>();
+    settle();
+    return screen;
+}
+
+void unloadEveryScreen()
+{
+    for (const QString &name : app::screens().names())
+        app::screens().unload(name);
+    settle();
+}
+
+// The print command of a report screen opened with every parcel retained,
+// after `prepare` has chosen what it prints.
+template <typename Screen>
+void PrintReport(benchmark::State &state, const std::function<void(Screen &)> &prepare,
+                 const std::function<void(Screen &)> &print)
+{
+    Screen *screen = openWithEveryParcel<Screen>();
+    prepare(*screen);
+    screenbench::timePrints(state, [&] { print(*screen); });
+    unloadEveryScreen();
+}
+
 template <typename Screen>
 void PrintScreen(benchmark::State &state)
 {
-    platform::ScopedScriptedDialogs dialogs;
-    screenbench::freshFarm();
-    auto *screen = app::screens().show<Screen>();
-    settle();
-    for (auto _ : state) {
-        dialogs->answerPrinter(true);
-        timeAction(state, [&] { emit control<platform::ImageButton>(screen, u"ImageImpr")->Click(); });
-    }
-    state.counters["pages"] = dialogs->printJobs.empty() ? 0 : dialogs->printJobs.back()->pages;
-    app::screens().unload(Screen::Name);
-    settle();
+    PrintReport<Screen>(state, [](Screen &) {}, [](Screen &screen) {
+        emit control<platform::ImageButton>(&screen, u"ImageImpr")->Click();
+    });
+}
+
+void PrintTraceabilitySheets(benchmark::State &state)
+{
+    using reports::K7_ConsFiches;
+    PrintReport<K7_ConsFiches>(state, [](K7_ConsFiches &) {}, [](K7_ConsFiches &screen) {
+        screen.CommandImpr_Click(1);
+    });
+}
+
+// The journal of one type built as its option is chosen, and its print.
+void BuildTypeJournal(benchmark::State &state, int type)
+{
+    auto *screen = openWithEveryParcel<reports::K7_ConsJournaux>();
+    for (auto _ : state)
+        timeAction(state, [&] { screen->OptionJournal_Click(type); });
+    state.counters["rows"] = screen->GridJournal->Rows() - 1;
+    unloadEveryScreen();
+}
+
+void PrintTypeJournal(benchmark::State &state, int type)
+{
+    using reports::K7_ConsJournaux;
+    PrintReport<K7_ConsJournaux>(state, [type](K7_ConsJournaux &screen) { screen.OptionJournal_Click(type); },
+                                 [](K7_ConsJournaux &screen) { screen.ImageImpr_Click(); });
 }
 
 // A report grid of register-like rows printed whole: the time grows with
 // the pages, the farm's size given as rows.
 void PrintGridOfRows(benchmark::State &state)
 {
-    platform::ScopedScriptedDialogs dialogs;
-    screenbench::freshFarm();
+    screenbench::farmInUse();
     platform::GridModel grid;
     grid.setCols(8);
     grid.setRows(int(state.range(0)) + 1);
@@ -160,33 +224,22 @@ void PrintGridOfRows(benchmark::State &state)
         grid.setTextMatrix(row, 2, u" 12.50"_qs);
         grid.setTextMatrix(row, 3, u"Blé tendre d'hiver"_qs);
     }
-    for (auto _ : state) {
-        dialogs->answerPrinter(true);
-        timeAction(state, [&] {
-            app::ReportPrintJob job;
-            job.begin(nullptr);
-            job.PrintGridPages(grid, *job.ReportBanner(u"FICHES PARCELLAIRES    "_qs));
-            job.end();
-        });
-    }
-    state.counters["pages"] = dialogs->printJobs.back()->pages;
+    screenbench::timePrints(state, [&] { app::printReportGrid(nullptr, grid, u"FICHES PARCELLAIRES    "_qs); });
 }
 
 benchmark::internal::Benchmark *measured(benchmark::internal::Benchmark *benchmark)
 {
-    return benchmark->UseManualTime()->Iterations(1)->Repetitions(11)->ReportAggregatesOnly(true)->Unit(
-        benchmark::kMillisecond);
+    benchrun::runs<1, 11>(benchmark);
+    return benchmark->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 void registerBenchmarks()
 {
-    // Every registered screen but the home screen, whose closing ends the
-    // program, and the web page, which reads no farm file.
+    // Every registered screen but the web page, which reads no farm file and
+    // opens a page of the network.
     registerProgramScreens();
     QStringList screens = app::screens().names();
-    screens.removeAll(u"Accueil"_qs);
-    screens.removeAll(u"K7_WebPage"_qs);
-    screens.sort();
+    screens.removeAll(app::K7_WebPage::Name.toString());
     for (const QString &screen : screens)
         measured(benchmark::RegisterBenchmark(("Open/" + screen).toStdString().c_str(),
                                               [screen](benchmark::State &state) {
@@ -195,13 +248,27 @@ void registerBenchmarks()
     measured(benchmark::RegisterBenchmark("CropPlan/EnterOneParcel", CropPlanEnterOne));
     measured(benchmark::RegisterBenchmark("CropPlan/RemoveOneParcel", CropPlanRemoveOne));
     measured(benchmark::RegisterBenchmark("CropPlan/CampaignStep", CropPlanCampaignStep));
-    measured(benchmark::RegisterBenchmark("CropPlan/CarryOverWholeCampaign", CarryOverWholeCampaign, false));
+    measured(benchmark::RegisterBenchmark("CropPlan/CarryOverWholeCampaign", CarryOverWholeCampaign, false, true));
     measured(benchmark::RegisterBenchmark("CropPlan/CarryOverWholeCampaignNewColours", CarryOverWholeCampaign,
-                                          true));
+                                          true, true));
+    measured(benchmark::RegisterBenchmark("CropPlan/CarryOverWholeCampaignNewColours/NoDiskFlush",
+                                          CarryOverWholeCampaign, true, false));
+    for (int type = 0; type < reports::JournalTypeCount; ++type) {
+        // The fertilisation journal is the spreading register's screen.
+        if (reports::JournalType(type) == reports::JournalType::Fertilisation)
+            continue;
+        const std::string name = reports::journalCaption(reports::JournalType(type)).toStdString();
+        measured(benchmark::RegisterBenchmark(("Report/Journal/" + name).c_str(), BuildTypeJournal, type));
+        measured(benchmark::RegisterBenchmark(("Print/Journal/" + name).c_str(), PrintTypeJournal, type));
+    }
     measured(benchmark::RegisterBenchmark("Print/Register", PrintScreen<parcels::K7_ProposExplParc>));
     measured(benchmark::RegisterBenchmark("Print/CropPlan", PrintScreen<cropplan::K7_EnrAssol>));
+    measured(benchmark::RegisterBenchmark("Print/SpreadingRegister", PrintScreen<reports::K7_ConsCahierEpand>));
+    measured(benchmark::RegisterBenchmark("Print/GeneralJournal", PrintScreen<reports::K7_ConsJournalGeneral>));
+    measured(benchmark::RegisterBenchmark("Print/ForecastPlans", PrintScreen<reports::K7_ConsAmendPrev>));
+    measured(benchmark::RegisterBenchmark("Print/TraceabilitySheets", PrintTraceabilitySheets));
     measured(benchmark::RegisterBenchmark("Print/GridRows", PrintGridOfRows))
-        ->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000);
+        ->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000);
 }
 
 } // namespace
@@ -209,5 +276,5 @@ void registerBenchmarks()
 int main(int argc, char **argv)
 {
     registerBenchmarks();
-    return runOffscreenBenchmarks(argc, argv);
+    return benchrun::runBenchmarks(argc, argv);
 }

@@ -1,6 +1,8 @@
 // The seed card on the large farm with 30,000 purchase lines, near the
 // 16-bit limit of the line numbers: loading a card lists its crop's lines out
 // of the whole line file; saving it writes the card and reads the list again.
+#include "BenchmarkRun.h"
+
 #include "LargeFarm.h"
 
 #include "catalogues/PickListWindow.h"
@@ -74,4 +76,7 @@ BENCHMARK(SeedCardSave)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return benchrun::runBenchmarks(argc, argv);
+}

@@ -2,13 +2,12 @@
 // parcel retained and its "Lecture", one parcel's sheet built from the files,
 // and the sheets of every parcel of the campaign printed to the recording
 // printer (each file read once for the whole print).
-#include "OffscreenBenchmark.h"
+#include "BenchmarkRun.h"
 #include "ScreenBench.h"
 
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 #include "panel/PanelDescription.h"
-#include "platform/ScriptedDialogs.h"
 #include "reports/K7_ConsFiches.h"
 #include "reports/SheetFiles.h"
 #include "reports/SheetPrints.h"
@@ -27,7 +26,6 @@ std::vector<reports::SheetParcel> campaignParcels()
 void OpenWithEveryParcelRetained(benchmark::State &state)
 {
     screenbench::freshFarm();
-    screenbench::retainEveryParcel();
     screenbench::timeScreenOpen(state, reports::K7_ConsFiches::Name);
 }
 
@@ -58,13 +56,8 @@ void OneSheet(benchmark::State &state)
 void PrintEverySheet(benchmark::State &state)
 {
     const std::vector<reports::SheetParcel> parcels = campaignParcels();
-    platform::ScopedScriptedDialogs dialogs;
-    for (auto _ : state) {
-        dialogs->answerPrinter(true);
-        reports::printSheets(nullptr, parcels, app::state().CurrentCampaign, 0);
-    }
+    screenbench::timePrints(state, [&] { reports::printSheets(nullptr, parcels, app::state().CurrentCampaign, 0); });
     state.counters["sheets"] = double(parcels.size());
-    state.counters["pages"] = dialogs->printJobs.empty() ? 0 : dialogs->printJobs.back()->pages;
 }
 
 } // namespace
@@ -72,9 +65,9 @@ void PrintEverySheet(benchmark::State &state)
 BENCHMARK(OpenWithEveryParcelRetained)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadingTheFirstSheet)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(OneSheet)->Unit(benchmark::kMillisecond);
-BENCHMARK(PrintEverySheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintEverySheet)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return runOffscreenBenchmarks(argc, argv);
+    return benchrun::runBenchmarks(argc, argv);
 }

@@ -3,7 +3,7 @@
 // retained, and a save on all of them against a journal near its 32,767
 // entries.
 #include "LargeFarm.h"
-#include "OffscreenBenchmark.h"
+#include "BenchmarkRun.h"
 
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
@@ -107,5 +107,5 @@ BENCHMARK(SaveOnEveryParcel)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return runOffscreenBenchmarks(argc, argv);
+    return benchrun::runBenchmarks(argc, argv);
 }

@@ -2,7 +2,7 @@
 // movements on the large farm (40,000 applications, 50,000 register lines):
 // the register built for 200 retained parcels and shown in its grids, and
 // the opening of each of the three screens, until the events settle.
-#include "OffscreenBenchmark.h"
+#include "BenchmarkRun.h"
 #include "ScreenBench.h"
 
 #include "app/ProcessState.h"
@@ -63,10 +63,10 @@ void OpenForecastPlans(benchmark::State &state)
 void MovementsList(benchmark::State &state)
 {
     screenbench::freshFarm();
-    std::size_t rows = 0;
+    platform::GridModel grid;
     for (auto _ : state)
-        rows = reports::BuildAmendmentMovements().size();
-    state.counters["rows"] = double(rows);
+        reports::BuildAmendmentMovements(grid);
+    state.counters["rows"] = grid.Rows() - 1;
 }
 
 void OpenMovements(benchmark::State &state)
@@ -78,12 +78,12 @@ void OpenMovements(benchmark::State &state)
 } // namespace
 
 BENCHMARK(RegisterOf200Parcels)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenRegisterOn200Parcels)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenForecastPlans)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenRegisterOn200Parcels)->UseManualTime()->Apply(benchrun::runs<1, 5>)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenForecastPlans)->UseManualTime()->Apply(benchrun::runs<1, 5>)->Unit(benchmark::kMillisecond);
 BENCHMARK(MovementsList)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenMovements)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenMovements)->UseManualTime()->Apply(benchrun::runs<1, 5>)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return runOffscreenBenchmarks(argc, argv);
+    return benchrun::runBenchmarks(argc, argv);
 }

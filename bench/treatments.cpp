@@ -2,7 +2,7 @@
 // product's earlier treatments over the whole journal (near its 32,767
 // entries), and the save of a treatment on every parcel of the campaign.
 #include "LargeFarm.h"
-#include "OffscreenBenchmark.h"
+#include "BenchmarkRun.h"
 
 #include "app/ProcessState.h"
 #include "basic/FormatPicture.h"
@@ -99,5 +99,5 @@ BENCHMARK(SaveOnEveryParcel)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return runOffscreenBenchmarks(argc, argv);
+    return benchrun::runBenchmarks(argc, argv);
 }

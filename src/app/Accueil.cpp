@@ -165,6 +165,8 @@ void Accueil::buildToolsMenu()
 // The start-up: every step runs whatever became of the ones before.
 void Accueil::Form_Load()
 {
+    showStorageNotices();
+    putBackInterruptedSave(this, DesignCaption.toString());
     if (const QString links = linksOutMessage(); !links.isEmpty())
         platform::msgBox(this, links, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
                          DesignCaption.toString());
@@ -174,10 +176,23 @@ void Accueil::Form_Load()
     askFirstRunQuestions(this);
     setWorkingDateAndCampaign();
     readParametersFile();
-    showCurrentCampaign(LabelCampagne);
     readHoldingCaption();
-    setCaption(DesignCaption.toString() + state().HoldingCaption);
+    showCampaignAndFarm();
     ImageCalendrier->setVisible(noteDueToday());
+}
+
+void Accueil::showCampaignAndFarm()
+{
+    showCurrentCampaign(LabelCampagne);
+    setCaption(DesignCaption.toString() + state().HoldingCaption);
+}
+
+void rereadParametersAndFarm()
+{
+    readParametersFile();
+    readHoldingCaption();
+    if (auto *home = screens().find<Accueil>())
+        home->showCampaignAndFarm();
 }
 
 void Accueil::Form_Activate()

@@ -38,6 +38,9 @@ public:
     void MenuOrvaMobileManuel_Click();
     void MenuORVA2_Click();
 
+    // The current campaign in the campaign label, and the title with the farm caption.
+    void showCampaignAndFarm();
+
     platform::ControlArray<platform::TextBox> TextPropos{QStringLiteral("TextPropos")};
     platform::ControlArray<platform::TextBox> TextEnr{QStringLiteral("TextEnr")};
     platform::ControlArray<platform::TextBox> TextCons{QStringLiteral("TextCons")};
@@ -59,5 +62,9 @@ private:
                                      platform::PictureRole picture, void (Accueil::*click)());
     void buildToolsMenu();
 };
+
+// Reads the parameters file and the farm caption again, after a restore
+// replaced them, and shows them on the home screen.
+void rereadParametersAndFarm();
 
 } // namespace app

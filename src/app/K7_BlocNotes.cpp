@@ -182,7 +182,7 @@ void K7_BlocNotes::MenuImprim_Click()
     const QString text = txt->Text();
     if (basic::trimSpaces(text).isEmpty())
         return;
-    std::unique_ptr<platform::Printer> printer = platform::dialogs().choosePrinter(this);
+    std::unique_ptr<platform::Printer> printer = choosePrinter(this);
     if (!printer) {
         setMousePointer(Default);
         return;

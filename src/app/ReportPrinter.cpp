@@ -2,9 +2,9 @@
 
 #include "app/FarmIdentityFile.h"
 #include "app/ProcessState.h"
+#include "app/ScreenHelpers.h"
 #include "basic/NumberText.h"
 #include "platform/Desktop.h"
-#include "platform/Dialogs.h"
 #include "platform/GridModel.h"
 
 namespace app {
@@ -18,7 +18,7 @@ const platform::Printer::Font ReportFont{QStringLiteral("Courier New"), 8, true,
 bool ReportPrintJob::begin(QWidget *screen)
 {
     m_screen = screen;
-    m_printer = platform::dialogs().choosePrinter(screen);
+    m_printer = choosePrinter(screen);
     if (!m_printer)
         return false;
     m_printer->setOrientation(platform::Printer::Orientation::Landscape);

@@ -2,10 +2,12 @@
 
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
+#include "basic/Trim.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
 #include "storage/DataPath.h"
+#include "storage/DateText.h"
 #include "storage/SubPaths.h"
 
 #include <QUrl>
@@ -30,6 +32,20 @@ void openDocument(QWidget *screen, const QString &fileName)
 {
     if (platform::shell().openUrl(QUrl::fromLocalFile(fileName)))
         sendBehindDocument(screen);
+}
+
+// The screen's design caption, less the product's name before it and the
+// farm caption that follows it after three blanks.
+QString documentName(const QWidget *screen)
+{
+    static const QString Product = QStringLiteral("Verdane - Orvalandrie 3 - ");
+    QString caption = screen ? screen->window()->windowTitle() : QString();
+    if (const qsizetype farm = caption.indexOf(QStringLiteral("   ")); farm >= 0)
+        caption.truncate(farm);
+    if (caption.startsWith(Product))
+        caption.remove(0, Product.size());
+    caption = basic::trimSpaces(caption);
+    return caption.isEmpty() ? QStringLiteral("Orvalandrie 3") : caption;
 }
 
 } // namespace
@@ -73,12 +89,24 @@ void startProgramOfProgramFolder(QStringView program)
         platform::shell().startDetached(storage::dataPath(program), {}, storage::programFolder());
 }
 
+std::unique_ptr<platform::Printer> choosePrinter(QWidget *screen)
+{
+    platform::PrintRequest request;
+    request.documentName = documentName(screen);
+    const QDate date = storage::dateFromText(state().WorkingDate);
+    request.pdfFileName = QString(request.documentName).replace(u'/', u'-')
+                          + (date.isValid() ? date.toString(u" yyyy-MM-dd") : QString())
+                          + QStringLiteral(".pdf");
+    request.pdfFolder = storage::programFolder();
+    return platform::dialogs().choosePrinter(screen, request);
+}
+
 void ScreenPrint(QWidget *screen)
 {
     platform::clearClipboard();
     const QImage picture = platform::captureScreen();
     platform::putOnClipboard(picture);
-    std::unique_ptr<platform::Printer> printer = platform::dialogs().choosePrinter(screen);
+    std::unique_ptr<platform::Printer> printer = choosePrinter(screen);
     if (!printer) {
         if (screen)
             platform::setHourglass(screen, false);

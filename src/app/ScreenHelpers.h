@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/Printer.h"
+
 #include <QString>
+
+#include <memory>
 
 class QWidget;
 
@@ -29,6 +33,11 @@ void OpenPdfDocument(QWidget *screen);
 // Starts a program of the program folder by its name, with no argument,
 // without waiting. A missing program or a failed start is ignored.
 void startProgramOfProgramFolder(QStringView program);
+
+// The print dialog of the screen. Printing to a PDF file proposes, in the
+// program folder, a file named after the screen's caption and the working
+// date ("Journal Général et Résultats 2026-12-17.pdf"). None when cancelled.
+std::unique_ptr<platform::Printer> choosePrinter(QWidget *screen);
 
 // Photographs the screen, leaves the picture on the clipboard and prints it
 // on one landscape page of the printer the person chooses.

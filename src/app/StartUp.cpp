@@ -4,15 +4,19 @@
 #include "app/ProcessState.h"
 #include "basic/NumberText.h"
 #include "platform/Desktop.h"
+#include "platform/Dialogs.h"
 #include "records/ObservationNoteRecord.h"
 #include "storage/CountFile.h"
 #include "storage/DataPath.h"
 #include "storage/DateText.h"
 #include "storage/LineFile.h"
+#include "storage/Notices.h"
 #include "storage/RecordFile.h"
+#include "storage/SaveUndo.h"
 #include "storage/SubPaths.h"
 #include "storage/TextValueFile.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -37,7 +41,52 @@ void moveLooseFiles(QStringView folder, const QString &extension, QStringView ex
         QFile::rename(programFolder.filePath(file), target + file);
 }
 
+// Where the old content of the files is kept when it could not be put back.
+QString keptCopiesText(const QString &journal)
+{
+    return QStringLiteral("Ce qu'ils contenaient avant est conservé dans ") + journal
+           + QStringLiteral(" et dans les fichiers cachés « .ancien » de leurs dossiers ; ils seront remis en "
+                            "place au prochain démarrage du programme.");
+}
+
 } // namespace
+
+void showStorageNotices()
+{
+    storage::setNotices({
+        [](const QString &path) {
+            platform::msgBox(QApplication::activeWindow(), QStringLiteral("Erreur lors de la lecture du fichier ") + path,
+                             platform::MsgButtons::Ok, platform::MsgIcon::None, QString());
+        },
+        [](const QString &journal) {
+            platform::msgBox(QApplication::activeWindow(),
+                             QStringLiteral("L'enregistrement a échoué et les fichiers de données n'ont pas pu être "
+                                            "remis dans leur état d'avant. ")
+                                 + keptCopiesText(journal),
+                             platform::MsgButtons::Ok, platform::MsgIcon::Critical, QStringLiteral("Enregistrement"));
+        },
+    });
+}
+
+void putBackInterruptedSave(QWidget *parent, const QString &title)
+{
+    switch (storage::putBackInterruptedSave()) {
+    case storage::InterruptedSave::None: return;
+    case storage::InterruptedSave::PutBack:
+        platform::msgBox(parent,
+                         QStringLiteral("Le dernier enregistrement a été interrompu avant sa fin : les fichiers de "
+                                        "données ont été remis dans leur état d'avant cet enregistrement."),
+                         platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, title);
+        return;
+    case storage::InterruptedSave::NotPutBack:
+        platform::msgBox(parent,
+                         QStringLiteral("Le dernier enregistrement a été interrompu avant sa fin et les fichiers de "
+                                        "données n'ont pas pu être remis dans leur état d'avant. ")
+                             + keptCopiesText(storage::saveJournalPath()),
+                         platform::MsgButtons::Ok, platform::MsgIcon::Critical, title);
+        return;
+    }
+}
 
 QString linksOutMessage()
 {

@@ -2,10 +2,21 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace app {
 
 // The steps of the start-up and shutdown that work on values and files; the
 // home screen runs them in their order.
+
+// What storage tells the person is shown by the program's message boxes: a
+// file refused as damaged gives "Erreur lors de la lecture du fichier "
+// followed by its name, as any file that cannot be read.
+void showStorageNotices();
+
+// Before anything reads the data: a save the process did not finish (a
+// crash, a power cut) is put back, and the person is told.
+void putBackInterruptedSave(QWidget *parent, const QString &title);
 
 // The message naming the data files and folders that are symbolic links out
 // of the program folder, which the program neither reads, writes nor

@@ -182,9 +182,8 @@ ComplementSave ComplementCatalogue::write()
     // A list that cannot be written takes back the record: a renamed
     // complement never shows its former title over its new card.
     storage::SaveUndo undo;
-    if (!complementFile().write(number, complementRecord(m_card, number)) || !writeList(list))
+    if (!complementFile().write(number, complementRecord(m_card, number)) || !writeList(list) || !undo.commit())
         return ComplementSave::WriteFailed;
-    undo.commit();
     if (!isOpen())
         m_highestNumber = number;
     m_list = list;

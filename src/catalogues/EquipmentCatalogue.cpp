@@ -164,9 +164,8 @@ EquipmentSave EquipmentCatalogue::write(QStringView workingDate)
                              || replacePairLines(m_type.word, retiredNames, name,
                                                  storedRows(m_card.GridTracteurs, pairEquipment)))
                          && writeList(list);
-    if (!written)
+    if (!written || !undo.commit())
         return EquipmentSave::WriteFailed;
-    undo.commit();
     resetCard();
     loadList();
     return EquipmentSave::Saved;

@@ -111,12 +111,13 @@ bool FertiliserCatalogue::deletePurchaseLine(int row, QStringView workingDate)
     const QString lowered = m_purchases.stockAfterDeletion(m_card.TextEngrNb[FertiliserStockBox], row);
     const QString withoutPending = stockText(
         basic::parseNumber(lowered) - m_purchases.pendingQuantity(), StockText::TwoDecimals);
-    storage::SaveUndo undo;
-    const bool written = m_purchases.eraseLine(row)
-                         && writeCard(productNo(), workingDate,
-                                      stockToStore(withoutPending, StockText::TwoDecimals));
-    if (written)
-        undo.commit();
+    bool written = false;
+    {
+        storage::SaveUndo undo;
+        written = m_purchases.eraseLine(row)
+                  && writeCard(productNo(), workingDate, stockToStore(withoutPending, StockText::TwoDecimals))
+                  && undo.commit();
+    }
     clearCard();
     return written;
 }

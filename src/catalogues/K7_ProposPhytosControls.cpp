@@ -220,6 +220,8 @@ QWidget *K7_ProposPhytos::purchaseFrame()
     LabelDose = label(QString(), frame);
     LabelDose->setObjectName(QStringLiteral("LabelDose"));
     grid->addWidget(LabelDose, 0, 8);
+    // The euro image beside the purchase boxes, not left over the image strip.
+    grid->addWidget(Purchases.ImageEuro, 1, 6, Qt::AlignLeft);
 
     MaskEdBoxDate = new platform::MaskEdBox(frame);
     MaskEdBoxDate->setObjectName(QStringLiteral("MaskEdBoxDate(0)"));

@@ -174,13 +174,14 @@ bool PhytoCatalogue::deletePurchaseLine(int row, QStringView workingDate)
     const QString withoutPending = stockText(
         basic::parseNumber(lowered) - m_purchases.pendingQuantity(), StockText::TwoDecimals);
     const QString inFile = productFile(*m_family).read(productNo()).trimmed(P::Stock);
-    storage::SaveUndo undo;
-    const bool written =
-        m_purchases.eraseLine(row)
-        && writeCard(productNo(), workingDate,
-                     stockToStore(withoutPending, m_loadedStock, inFile, StockText::TwoDecimals));
-    if (written)
-        undo.commit();
+    bool written = false;
+    {
+        storage::SaveUndo undo;
+        written = m_purchases.eraseLine(row)
+                  && writeCard(productNo(), workingDate,
+                               stockToStore(withoutPending, m_loadedStock, inFile, StockText::TwoDecimals))
+                  && undo.commit();
+    }
     clearCard();
     return written;
 }

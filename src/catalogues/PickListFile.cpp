@@ -2,6 +2,7 @@
 
 #include "basic/Trim.h"
 #include "catalogues/PickListItem.h"
+#include "storage/DamagedFile.h"
 #include "storage/DataPath.h"
 #include "storage/DeletionMark.h"
 #include "storage/FileWrite.h"
@@ -50,6 +51,11 @@ std::vector<PickListEntry> readPickList(QStringView subPath, PickListRule rule,
 {
     std::vector<PickListEntry> entries;
     const int records = wholeRecordCount(subPath);
+    // More items than any list holds: a damaged file, not read whole.
+    if (records > storage::MaxListItems) {
+        storage::refuseAsDamaged(storage::dataPath(subPath));
+        return entries;
+    }
     for (storage::RecordReader reader(subPath, PickListItem::SlotLength);
          reader.slot() < records && reader.next();) {
         PickListEntry entry{reader.record().get(PickListItem::Label),

@@ -35,7 +35,8 @@ struct PickListEntry {
     int slot = 0;
 };
 
-// A missing file reads as an empty list; reading never creates it.
+// A missing file reads as an empty list; reading never creates it. A file of
+// more items than any list holds is refused as damaged and reads as empty.
 std::vector<PickListEntry> readPickList(QStringView subPath, PickListRule rule,
                                         QStringView familyLetter = {});
 

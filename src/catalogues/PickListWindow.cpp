@@ -17,13 +17,13 @@ const QColor WindowColour(255, 192, 128);
 const QColor CaptionColour(255, 128, 0);
 
 platform::ImageButton *confirmationImage(QWidget *parent, const QString &name, const QRect &place,
-                                         QStringView hint)
+                                         platform::PictureRole role, QStringView hint)
 {
     auto *image = new platform::ImageButton(parent);
     image->setObjectName(name);
     image->setGeometry(place);
     image->setAlignment(Qt::AlignCenter);
-    image->setPicture(platform::PictureRole::Validate, place.width());
+    image->setPicture(role, place.width());
     image->setToolTip(hint.toString());
     return image;
 }
@@ -79,12 +79,14 @@ PickListWindow::PickListWindow(const PickListEditorMember &member) : m_member(me
         connect(Text1, &platform::TextBox::KeyDown, this, &PickListWindow::Text1_KeyDown);
     }
 
+    // Saving the list and putting the entry into it are told apart by their pictures.
     ImageOK = confirmationImage(Frame1, QStringLiteral("ImageOK"),
-                                placed(places.okLeft, places.okTop, OkSize, OkSize), member.okHint);
+                                placed(places.okLeft, places.okTop, OkSize, OkSize),
+                                platform::PictureRole::Save, member.okHint);
     if (places.entryOkLeft > 0)
         ImageOKListe = confirmationImage(Frame1, QStringLiteral("ImageOKListe"),
                                          placed(places.entryOkLeft, EntryOkTop, EntryOkSize, EntryOkSize),
-                                         member.entryOkHint);
+                                         platform::PictureRole::Validate, member.entryOkHint);
 }
 
 platform::ListBox *PickListWindow::addList()

@@ -12,11 +12,15 @@ namespace catalogues {
 
 namespace {
 
+// The table holds two items a line at most, some 40 bytes: a file beyond
+// this is damaged.
+constexpr storage::FileBound PostcodeTableBound{16 << 20, PostcodeItems};
+
 // Each item of the table in order, with its leading number (0 for a town).
 template <typename Use>
 void readItems(Use use)
 {
-    storage::TextValueReader reader(subpath::PostCodes);
+    storage::TextValueReader reader(subpath::PostCodes, PostcodeTableBound);
     QString item;
     for (int read = 0; read < PostcodeItems && !reader.atEnd() && reader.read(item); ++read)
         use(item, basic::parseNumber(item));

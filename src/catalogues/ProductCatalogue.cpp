@@ -112,9 +112,7 @@ ProductSave ProductCatalogue::write(QStringView workingDate)
         written = writeRecord(number, workingDate);
         if (written)
             m_names.put(name(), number);
-        written = written && m_names.write() && writeAfterList();
-        if (written)
-            undo.commit();
+        written = written && m_names.write() && writeAfterList() && undo.commit();
     }
     if (!written) {
         m_names.read();

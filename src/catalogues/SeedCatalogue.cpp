@@ -169,9 +169,8 @@ SeedSave SeedCatalogue::write(QStringView workingDate)
     const bool written = seedFile().write(number, record)
                          && (stored || storage::writeCount(subpath::SeedCounter, number))
                          && m_purchases.writePending(m_card.TextSem[1]);
-    if (!written)
+    if (!written || !undo.commit())
         return SeedSave::WriteFailed;
-    undo.commit();
     resetCard();
     loadList();
     return SeedSave::Saved;

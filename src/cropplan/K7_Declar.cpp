@@ -12,7 +12,6 @@
 #include "cropplan/ScreenGrids.h"
 #include "cropplan/ScreenParts.h"
 #include "platform/Desktop.h"
-#include "platform/Dialogs.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -183,7 +182,7 @@ void K7_Declar::Command_Click(int)
 // chosen, or the farm identity incomplete, the job is cancelled silently.
 void K7_Declar::ImageImpr_Click()
 {
-    std::unique_ptr<platform::Printer> printer = platform::dialogs().choosePrinter(this);
+    std::unique_ptr<platform::Printer> printer = app::choosePrinter(this);
     if (!printer)
         return;
     std::optional<ChosenCommune> commune;

@@ -64,8 +64,7 @@ bool removeParcels(const std::vector<qint32> &recordNos)
         if (!clearCurrentCrop(registerNo, campaign))
             return false;
     }
-    undo.commit();
-    return true;
+    return undo.commit();
 }
 
 } // namespace cropplan

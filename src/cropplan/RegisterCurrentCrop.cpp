@@ -59,8 +59,7 @@ bool appendCropPlanRecords(qint32 counter, const std::vector<storage::Record> &p
     if (!storage::RecordFile(subpath::CropPlan, R::SlotLength).write(appended) || !writeCropPlanCounter(slot)
         || !recordCurrentCrops(planRecords))
         return false;
-    undo.commit();
-    return true;
+    return undo.commit();
 }
 
 bool clearCurrentCrop(qint16 registerNo, qint16 campaign)

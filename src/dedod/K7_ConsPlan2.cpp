@@ -105,11 +105,10 @@ void K7_ConsPlan2::ImageSuiteNon_Click()
                    u"Suppression d'un Plan prévisionnel"))
         return;
     storage::SaveUndo undo;
-    if (!deletePlan(m_recorded)) {
+    if (!deletePlan(m_recorded) || !undo.commit()) {
         refuse(QStringLiteral("Le plan n'a pas pu être supprimé."), u"Suppression d'un Plan prévisionnel");
         return;
     }
-    undo.commit();
     Plan->RecordedShare = m_recorded.contribution;
 }
 

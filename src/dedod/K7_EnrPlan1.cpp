@@ -41,8 +41,13 @@ K7_EnrPlan1::K7_EnrPlan1()
 void K7_EnrPlan1::Form_Load()
 {
     openPlanScreen();
+    m_listsRefreshed = false;
     Panel->LoadSelection();
-    refreshLists();
+    // A loader that ran the refresh chain has just refreshed the lists from
+    // the same files: once more would read the large record files again for
+    // the same result.
+    if (!m_listsRefreshed)
+        refreshLists();
 }
 
 void K7_EnrPlan1::SelectionChanged()
@@ -53,6 +58,7 @@ void K7_EnrPlan1::SelectionChanged()
 
 void K7_EnrPlan1::refreshLists()
 {
+    m_listsRefreshed = true;
     Plan->loadPreviousCrops();
     Plan->loadManures();
     Plan->showPrefill(

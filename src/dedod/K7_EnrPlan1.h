@@ -28,6 +28,8 @@ protected:
 private:
     // The previous-crop and manure lists, then the prefill.
     void refreshLists();
+
+    bool m_listsRefreshed = false;
 };
 
 } // namespace dedod

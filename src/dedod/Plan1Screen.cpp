@@ -18,7 +18,6 @@
 
 #include <QHBoxLayout>
 #include <QMenuBar>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace dedod {
@@ -49,16 +48,8 @@ Plan1Screen::Plan1Screen(const Variant &variant, const panel::PanelDescription &
     layout->addWidget(Plan);
     Plan->LabelCampagne = LabelCampagne;
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    // No frame of its own: under the menu bar a framed area reads as a frame
-    // captioned by the menu.
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setMenuBar(Plan->parameterMenu());
-    outer->addWidget(scroll);
+    setScrollingContent(content);
+    QWidget::layout()->setMenuBar(Plan->parameterMenu());
 
     connect(Plan, &Plan1Form::recapClicked, this, &Plan1Screen::ImageCalc_Click);
     connect(this, &platform::Form::KeyDown, this, [this](int keyCode, int) {

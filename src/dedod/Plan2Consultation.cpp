@@ -138,9 +138,8 @@ bool saveModifiedPlan2(const Plan2 &plan, RecordedPlan &recorded, const QString 
 {
     storage::SaveUndo undo;
     RecordedPlan deleted = recorded;
-    if (!deletePlan(deleted) || !writePlan2(plan, qint16(recorded.planNo), workingDate))
+    if (!deletePlan(deleted) || !writePlan2(plan, qint16(recorded.planNo), workingDate) || !undo.commit())
         return false;
-    undo.commit();
     recorded = deleted;
     return true;
 }

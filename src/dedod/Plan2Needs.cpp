@@ -31,12 +31,12 @@ Variety varietyFrom(const storage::Record &seed, int slot)
 
 std::optional<std::vector<Variety>> varietiesOf(const QString &crop)
 {
-    const int count = storage::readCount(subpath::SeedCounter);
-    if (count <= 0)
+    if (storage::readCount(subpath::SeedCounter) <= 0)
         return std::nullopt;
     std::vector<Variety> varieties;
     storage::RecordReader reader(subpath::Seeds, SeedRecord::SlotLength);
-    for (int slot = count; slot >= 1; --slot) {
+    for (int slot = storage::countedSlots(subpath::SeedCounter, subpath::Seeds, SeedRecord::SlotLength); slot >= 1;
+         --slot) {
         const storage::Record &seed = reader.read(slot);
         if (!storage::hasDeletionMark(seed.get(SeedRecord::Family)) && seed.trimmed(SeedRecord::Crop) == crop)
             varieties.push_back(varietyFrom(seed, slot));

@@ -160,9 +160,9 @@ std::optional<int> saveNewPlan2(const Plan2 &plan, const QString &workingDate)
 {
     storage::SaveUndo undo;
     const auto planNo = qint16(storage::readCount(subpath::PlanNumberCounter) + 1);
-    if (!writePlan2(plan, planNo, workingDate) || !storage::writeCount(subpath::PlanNumberCounter, planNo))
+    if (!writePlan2(plan, planNo, workingDate) || !storage::writeCount(subpath::PlanNumberCounter, planNo)
+        || !undo.commit())
         return std::nullopt;
-    undo.commit();
     return planNo;
 }
 

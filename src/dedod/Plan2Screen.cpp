@@ -1,6 +1,7 @@
 #include "dedod/Plan2Screen.h"
 
 #include "app/CampaignSelector.h"
+#include "app/DocumentImages.h"
 #include "app/ProcessState.h"
 #include "app/ScreenHelpers.h"
 #include "panel/ParcelSelectionPanel.h"
@@ -31,8 +32,10 @@ Plan2Screen::Plan2Screen(const Plan2Description &description, const panel::Panel
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);
     Panel = new panel::ParcelSelectionPanel(panel, hooks, content);
-    layout->addWidget(records::parts::buttonFrame(this, LabelPrecSuiv, LabelCampagne, Panel->MapImages,
-                                                  description.helpDocument));
+    QWidget *buttons = records::parts::buttonFrame(this, LabelPrecSuiv, LabelCampagne, Panel->MapImages,
+                                                   description.helpDocument);
+    buttons->layout()->addWidget(app::documentImage(this, buttons, app::DocumentImage::ImageImprEcran));
+    layout->addWidget(buttons);
     layout->addWidget(Panel);
     Plan = new Plan2Form(description, Panel, this);
     layout->addWidget(Plan);

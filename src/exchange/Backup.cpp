@@ -4,7 +4,6 @@
 #include "storage/DataPath.h"
 #include "storage/SubPaths.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -60,16 +59,13 @@ std::vector<SourceEntry> sourceEntries()
     return entries;
 }
 
-using Digests = QHash<QString, QByteArray>;
+// Archive path -> source file, for the files of the archive.
+using Sources = QHash<QString, QString>;
 
-QByteArray digest(const QByteArray &bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-}
-
-// Reads the written archive back: the same entries, each file's bytes the
-// same as those given.
-QString checkWritten(const QString &path, const Digests &expected)
+// Reads the written archive back: the same files, each holding the bytes of
+// its source file, compared as they come (a digest of both sides cost more
+// than the compression).
+QString checkWritten(const QString &path, const Sources &sources)
 {
     ZipReader reader(path);
     ZipEntry entry;
@@ -82,18 +78,22 @@ QString checkWritten(const QString &path, const Digests &expected)
             return reader.error();
         if (entry.kind != ZipEntry::File)
             continue;
-        QCryptographicHash hash(QCryptographicHash::Sha256);
+        const QString differs = QStringLiteral("La sauvegarde relue diffère des fichiers : ") + entry.path;
+        QFile source(sources.value(entry.path));
+        if (!source.open(QIODevice::ReadOnly))
+            return differs;
         QByteArray chunk;
         do {
             if (!reader.read(chunk))
                 return reader.error();
-            hash.addData(chunk);
+            if (source.read(chunk.size()) != chunk)
+                return differs;
         } while (!chunk.isEmpty());
-        if (expected.value(entry.path) != hash.result())
-            return QStringLiteral("La sauvegarde relue diffère des fichiers : ") + entry.path;
+        if (!source.atEnd())
+            return differs;
         ++files;
     }
-    return files == expected.size() ? QString() : QStringLiteral("La sauvegarde relue est incomplète");
+    return files == sources.size() ? QString() : QStringLiteral("La sauvegarde relue est incomplète");
 }
 
 // Gives the archive its name only when the name is free. A file system
@@ -146,7 +146,7 @@ CopyOutcome writeBackup(const QString &place, const QDateTime &when, const CopyP
     for (const SourceEntry &entry : entries)
         total += entry.size;
     qint64 done = 0;
-    Digests digests;
+    Sources sources;
     {
         ZipWriter zip(written.fileName());
         for (const SourceEntry &entry : entries) {
@@ -169,14 +169,14 @@ CopyOutcome writeBackup(const QString &place, const QDateTime &when, const CopyP
                 if (progress && !progress(done, total))
                     return outcome.status = CopyOutcome::Cancelled, outcome;
             }
-            digests.insert(entry.archive, digest(bytes));
+            sources.insert(entry.archive, entry.source);
         }
         if (!zip.close())
             return outcome.cause = zip.error(), outcome;
     }
     if (::fsync(written.handle()) != 0)
         return outcome.cause = QStringLiteral("Écriture sur le disque impossible"), outcome;
-    if (const QString fault = checkWritten(written.fileName(), digests); !fault.isEmpty())
+    if (const QString fault = checkWritten(written.fileName(), sources); !fault.isEmpty())
         return outcome.cause = fault, outcome;
     if (!renameWithoutReplacing(written.fileName(), target))
         return outcome.cause = QStringLiteral("Impossible de nommer la sauvegarde ") + target, outcome;

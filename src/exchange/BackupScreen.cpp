@@ -1,6 +1,6 @@
 #include "exchange/BackupScreen.h"
 
-#include "app/StartUp.h"
+#include "app/Accueil.h"
 #include "exchange/OtherScreens.h"
 #include "exchange/Restore.h"
 #include "platform/Dialogs.h"
@@ -210,8 +210,7 @@ void BackupScreen::restore()
         else if (staged.skipped > 0)
             platform::msgBox(this, SkippedText.arg(staged.skipped), platform::MsgButtons::Ok,
                              platform::MsgIcon::Information, RestoreTitle);
-        app::readParametersFile();
-        app::readHoldingCaption();
+        app::rereadParametersAndFarm();
     } else if (staged.status == CopyOutcome::Failed) {
         reportFailure(staged.cause);
     }

@@ -31,19 +31,16 @@ HandheldImport runHandheldImport(const QString &place, const HandheldImportView 
     for (const ReturnedRefusal &refusal : run.files.refusals)
         view.progress(refusalLine(refusal));
     run.refused = int(run.files.refusals.size());
-    for (const ReturnedOperation &operation : run.files.operations) {
-        const IntegrationResult result = integrateOperation(operation);
-        if (result.outcome == IntegrationOutcome::WriteFailed) {
-            run.outcome = HandheldImportOutcome::WriteFailed;
-            return run;
-        }
-        if (result.outcome == IntegrationOutcome::Refused) {
-            view.progress(refusalLine({operation.journal, result.reason}));
+    const std::optional<int> integrated =
+        integrateOperations(run.files.operations, [&](const ReturnedOperation &operation, const QString &reason) {
+            view.progress(refusalLine({operation.journal, reason}));
             ++run.refused;
-        } else {
-            ++run.integrated;
-        }
+        });
+    if (!integrated) {
+        run.outcome = HandheldImportOutcome::WriteFailed;
+        return run;
     }
+    run.integrated = *integrated;
     view.progress(QStringLiteral(" "));
     view.progress(QStringLiteral("Récupération terminée"));
     view.progress(QStringLiteral("Opérations récupérées : ") + QString::number(run.integrated));

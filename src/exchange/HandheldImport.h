@@ -16,7 +16,7 @@ enum class HandheldImportOutcome {
     Done,
     FolderNotFound,
     NoJournal,   // no Journal2.txt: nothing read
-    WriteFailed, // the run stopped at a write that failed; that operation was put back
+    WriteFailed, // the run stopped at a write that failed; the whole run was put back
 };
 
 struct HandheldImport {
@@ -28,8 +28,8 @@ struct HandheldImport {
 
 // The import from the handheld: finds the synchronised folder (remembered,
 // else searched for on `place`), reads its returned files, lists each
-// refused row and integrates the others one after the other, then lists the
-// counts.
+// refused row and integrates the others one after the other as one save,
+// then lists the counts.
 HandheldImport runHandheldImport(const QString &place, const HandheldImportView &view);
 
 // Deletes the returned files a run read, each only when it still holds what

@@ -1,15 +1,12 @@
 #include "exchange/ImportCounts.h"
 
 #include "storage/CountFile.h"
-#include "storage/RecordFile.h"
-
-#include <algorithm>
 
 namespace exchange {
 
 int oldRecordCount(QStringView counter, QStringView recordFile, int slotLength)
 {
-    return std::clamp(storage::readCount(counter), 0, storage::RecordFile(recordFile, slotLength).slotCount());
+    return storage::countedSlots(counter, recordFile, slotLength);
 }
 
 } // namespace exchange

@@ -81,9 +81,8 @@ ImportOutcome runImport()
     storage::SaveUndo undo;
     if (!writeRegister(outcome.imported) || !writeCatalogues(outcome.catalogues)
         || !writeCropStates(outcome.cropStates)
-        || !writeOperations(outcome.operations))
+        || !writeOperations(outcome.operations) || !undo.commit())
         return outcome;
-    undo.commit();
     outcome.written = true;
     return outcome;
 }

@@ -162,7 +162,7 @@ void K7_MobileLecture::Command1_Click()
         Command2->setVisible(false);
         platform::msgBox(this,
                          QStringLiteral("Les fichiers n'ont pas pu être écrits entièrement : "
-                                        "la récupération est arrêtée."),
+                                        "la récupération est arrêtée et aucune opération n'a été récupérée."),
                          platform::MsgButtons::Ok, platform::MsgIcon::Critical, Title);
         return;
     }

@@ -2,7 +2,8 @@
 
 #include "exchange/ZipArchive.h"
 #include "storage/DataPath.h"
-#include "storage/WriteFault.h"
+#include "storage/SaveJournal.h"
+#include "storage/SaveUndo.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,7 +14,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <vector>
 
 namespace exchange {
@@ -65,12 +65,6 @@ bool haveRoomFor(qint64 bytes)
 {
     const QStorageInfo disk(storage::programFolder());
     return disk.bytesAvailable() < 0 || disk.bytesAvailable() > bytes;
-}
-
-bool renamed(const QString &from, const QString &to)
-{
-    return storage::writeMayProceed()
-           && std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 // Copies the bytes a reader gives into a new file, counting them.
@@ -281,7 +275,10 @@ QStringList restoreSources(const QString &place)
     return sources;
 }
 
-RestoreStaging::RestoreStaging() : m_folder(storage::programFolder() + QStringLiteral("/.ORVA3-restauration-XXXXXX"))
+// A hidden work folder, named as a save's new content so that the start
+// after a restore cut short removes it.
+RestoreStaging::RestoreStaging()
+    : m_folder(storage::newContentPattern(QFileInfo(storage::programFolder() + QStringLiteral("/ORVA3-restauration"))))
 {
 }
 
@@ -319,43 +316,34 @@ CopyOutcome RestoreStaging::stage(const QString &source, const CopyProgress &pro
 
 CopyOutcome RestoreStaging::swapIn()
 {
-    struct Move {
-        QString from, to;
-    };
-    std::vector<Move> moves;
     const QString old = m_folder.path() + u'/' + OldFolder;
-    bool swapped = QDir().mkpath(old);
-    for (QStringView name : BackedUpFolders) {
-        if (!swapped)
-            break;
-        const QString folder = name.toString();
-        const QString current = storage::dataPath(folder);
-        const QString target = storage::programFolder() + u'/' + folder;
-        swapped = !current.isEmpty();
-        if (swapped && QFileInfo(current).isDir()) {
-            swapped = renamed(current, old + u'/' + folder);
-            if (swapped)
-                moves.push_back({current, old + u'/' + folder});
-        }
-        if (swapped) {
-            swapped = renamed(stagedPath(folder), target);
-            if (swapped)
-                moves.push_back({stagedPath(folder), target});
-        }
-    }
     CopyOutcome outcome;
-    if (swapped) {
-        outcome.status = CopyOutcome::Done;
-        return outcome;
+    {
+        // One save: a failure, or the process ended on the way, puts every
+        // folder back; never a data folder missing.
+        storage::SaveUndo undo;
+        bool swapped = QDir().mkpath(old);
+        for (QStringView name : BackedUpFolders) {
+            if (!swapped)
+                break;
+            const QString folder = name.toString();
+            const QString current = storage::dataPath(folder);
+            swapped = !current.isEmpty()
+                      && (!QFileInfo(current).isDir() || storage::moveEntry(current, old + u'/' + folder))
+                      && storage::moveEntry(stagedPath(folder), storage::programFolder() + u'/' + folder);
+        }
+        if (swapped && undo.commit()) {
+            outcome.status = CopyOutcome::Done;
+            return outcome;
+        }
     }
     outcome.cause = QStringLiteral("Remplacement des dossiers de données impossible");
-    for (auto move = moves.rbegin(); move != moves.rend(); ++move)
-        if (std::rename(QFile::encodeName(move->to).constData(), QFile::encodeName(move->from).constData())
-            != 0) {
-            // The old data stay in the hidden folder rather than be removed with it.
-            m_folder.setAutoRemove(false);
-            outcome.cause += QStringLiteral(" ; les anciens dossiers restent dans ") + old;
-        }
+    // A journal left behind: the folders could not all be put back, and the
+    // old data stay in the hidden folder rather than be removed with it.
+    if (QFileInfo::exists(storage::saveJournalPath())) {
+        m_folder.setAutoRemove(false);
+        outcome.cause += QStringLiteral(" ; les anciens dossiers restent dans ") + old;
+    }
     return outcome;
 }
 

@@ -25,8 +25,9 @@ public:
     // path leaving its folder, every size and CRC right, room on the disk.
     // Files beside the data folders are left out and counted in `skipped`.
     CopyOutcome stage(const QString &source, const CopyProgress &progress = {});
-    // Replaces the data folders by the staged ones. A failure puts back every
-    // folder already replaced.
+    // Replaces the data folders by the staged ones, as one save: a failure,
+    // or the process ended on the way, puts back every folder already
+    // replaced (at the next start for the latter).
     CopyOutcome swapIn();
 
 private:

@@ -151,8 +151,9 @@ bool rememberIntegrated(const ReturnedOperation &operation)
     return storage::appendLine(subpath::HandheldReceived, operation.fingerprint);
 }
 
-// Runs the writes of one operation, then records its fingerprint; a failure
-// of either puts everything back.
+// Runs the writes of one operation, then records its fingerprint, as one step
+// of the run's save; a failure or a refusal puts back what the operation
+// wrote.
 IntegrationResult withFingerprint(const ReturnedOperation &operation,
                                   const std::function<IntegrationResult()> &write)
 {
@@ -160,9 +161,8 @@ IntegrationResult withFingerprint(const ReturnedOperation &operation,
     IntegrationResult result = write();
     if (result.outcome != IntegrationOutcome::Integrated)
         return result;
-    if (!rememberIntegrated(operation))
+    if (!rememberIntegrated(operation) || !undo.commit())
         return {IntegrationOutcome::WriteFailed, {}};
-    undo.commit();
     return result;
 }
 
@@ -368,6 +368,26 @@ IntegrationResult integrateOperation(const ReturnedOperation &operation)
     if (!operation.applications.empty())
         return integrateApplications(operation);
     return integrateTreatments(operation);
+}
+
+std::optional<int> integrateOperations(
+    const std::vector<ReturnedOperation> &operations,
+    const std::function<void(const ReturnedOperation &, const QString &reason)> &refused)
+{
+    storage::SaveUndo run;
+    int integrated = 0;
+    for (const ReturnedOperation &operation : operations) {
+        const IntegrationResult result = integrateOperation(operation);
+        if (result.outcome == IntegrationOutcome::WriteFailed)
+            return std::nullopt;
+        if (result.outcome == IntegrationOutcome::Refused)
+            refused(operation, result.reason);
+        else
+            ++integrated;
+    }
+    if (!run.commit())
+        return std::nullopt;
+    return integrated;
 }
 
 } // namespace exchange

@@ -2,6 +2,10 @@
 
 #include "exchange/ReturnedOperations.h"
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 namespace exchange {
 
 enum class IntegrationOutcome {
@@ -26,5 +30,14 @@ IntegrationResult integrateTreatments(const ReturnedOperation &operation);
 
 // The integration of the operation's kind.
 IntegrationResult integrateOperation(const ReturnedOperation &operation);
+
+// Integrates the operations one after the other as one save, with their
+// fingerprints: killed or failed on the way, the run leaves the files as they
+// were before it, so that no operation is ever integrated twice nor half. A
+// refused operation leaves nothing written and is told to `refused`; the
+// others go on. The count integrated, or no value when a write failed.
+std::optional<int> integrateOperations(
+    const std::vector<ReturnedOperation> &operations,
+    const std::function<void(const ReturnedOperation &, const QString &reason)> &refused);
 
 } // namespace exchange

@@ -88,9 +88,8 @@ SaveOutcome saveLivestockLine(qint16 campaign, const LivestockLine &line, int &s
     const bool written = storage::RecordFile(subpath::Livestock, L::SlotLength).write(slot, record)
                          && storage::writeCount(subpath::LivestockCounter, slot)
                          && applyStockMovement(movement);
-    if (!written)
+    if (!written || !undo.commit())
         return SaveOutcome::WriteFailed;
-    undo.commit();
     return SaveOutcome::Saved;
 }
 
@@ -126,9 +125,8 @@ SaveOutcome deleteLivestockLine(qint16 campaign, int slot, const QString &specie
 
     storage::SaveUndo undo;
     const bool written = file.write(slot, deleted) && applyStockMovement(movement);
-    if (!written)
+    if (!written || !undo.commit())
         return SaveOutcome::WriteFailed;
-    undo.commit();
     return SaveOutcome::Saved;
 }
 

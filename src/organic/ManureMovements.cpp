@@ -130,9 +130,8 @@ SaveOutcome saveMovement(qint16 campaign, const MovementInput &in, SavedMovement
                                 {saved.slot, saved.number, counter.reserved})
         && (in.kind == u'E' || writeSpreadingList(record.get(M::MovementCode), in.spreadingLines))
         && applyStockMovement(movement);
-    if (!written)
+    if (!written || !undo.commit())
         return SaveOutcome::WriteFailed;
-    undo.commit();
     return SaveOutcome::Saved;
 }
 
@@ -171,9 +170,8 @@ SaveOutcome deleteMovement(qint16 campaign, int slot, const QString &species,
 
     storage::SaveUndo undo;
     const bool written = file.write(slot, emptied) && applyStockMovement(movement);
-    if (!written)
+    if (!written || !undo.commit())
         return SaveOutcome::WriteFailed;
-    undo.commit();
     return SaveOutcome::Saved;
 }
 

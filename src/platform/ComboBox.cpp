@@ -1,6 +1,7 @@
 #include "platform/ComboBox.h"
 
 #include "platform/TextGuard.h"
+#include "platform/WheelManners.h"
 
 #include <QLineEdit>
 
@@ -9,6 +10,7 @@ namespace platform {
 ComboBox::ComboBox(QWidget *parent, Style style) : Control(parent)
 {
     setModel(&m_items);
+    ignoreWheelWithoutFocus(this);
     setEditable(style == DropDownCombo);
     if (isEditable()) {
         // No completion and no item made from the text: the screens decide

@@ -6,13 +6,23 @@ namespace platform {
 
 namespace {
 
+const char *const RoutesKeys = "platformRoutesKeys";
+
+// The form that previews the control's keys, if any; the control is marked
+// as routing its keys either way.
 Form *previewingForm(QWidget *control)
 {
+    control->setProperty(RoutesKeys, true);
     auto *form = qobject_cast<Form *>(control->window());
     return form && form != control && form->KeyPreview() ? form : nullptr;
 }
 
 } // namespace
+
+bool routesKeys(const QWidget &widget)
+{
+    return widget.property(RoutesKeys).toBool();
+}
 
 bool changesFocusInProgram(const QWidget &control, const QFocusEvent &event)
 {

@@ -34,6 +34,9 @@ struct KeyHandlers {
 void routeKeyPress(QWidget *control, QKeyEvent *event, const KeyHandlers &own,
                    const std::function<void(QKeyEvent *)> &receive);
 void routeKeyRelease(QWidget *control, QKeyEvent *event, const KeyHandlers &own);
+// True for a widget whose keys went through the routing above, so that its
+// form has seen them already.
+bool routesKeys(const QWidget &widget);
 
 // The events every control shares, raised as the Windows control raises
 // them. `Derived` declares, as signals, only the events it has among

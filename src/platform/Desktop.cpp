@@ -14,8 +14,10 @@ bool keepOnTop(QWidget *window)
     const QRect geometry = window->geometry();
     const bool wasVisible = window->isVisible();
     window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    window->setGeometry(geometry);
+    // A shown window is hidden by the change and shows again where it stood;
+    // a window not yet shown keeps the size its layout will give it.
     if (wasVisible) {
+        window->setGeometry(geometry);
         window->show();
         window->activateWindow();
     }

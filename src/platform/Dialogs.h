@@ -36,6 +36,14 @@ struct FileRequest {
     bool folder = false; // an existing folder is chosen, not a file
 };
 
+// What the print dialog proposes when the person prints to a PDF file: a file
+// of that name in `pdfFolder`, or in the folder of the last PDF file written.
+struct PrintRequest {
+    QString documentName; // the print job's name
+    QString pdfFileName;
+    QString pdfFolder;
+};
+
 // Everything that waits for a person. The program shows Qt's dialogs; tests
 // install `ScriptedDialogs`, which answers from a script and keeps what was
 // shown, so that no test ever waits.
@@ -49,8 +57,9 @@ public:
                                          const QString &title, const QString &initial) = 0;
     virtual std::optional<QString> openFile(QWidget *parent, const FileRequest &request) = 0;
     virtual std::optional<QString> saveFile(QWidget *parent, const FileRequest &request) = 0;
-    // The printer the person chose, or none when the print dialog was cancelled.
-    virtual std::unique_ptr<Printer> choosePrinter(QWidget *parent) = 0;
+    // The printer the person chose, or none when the print dialog was
+    // cancelled. A PDF file that exists is replaced only once the person said so.
+    virtual std::unique_ptr<Printer> choosePrinter(QWidget *parent, const PrintRequest &request) = 0;
     virtual void beep() = 0;
 };
 

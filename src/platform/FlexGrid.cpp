@@ -289,7 +289,10 @@ void FlexGrid::mousePressEvent(QMouseEvent *event)
         setFocus(Qt::MouseFocusReason);
         const CellPosition cell = cellAt(event->position().toPoint(), false);
         m_dragging = cell.row >= 0;
-        if (m_dragging)
+        // Shift stretches the selection from the current cell, as a drag does.
+        if (m_dragging && event->modifiers().testFlag(Qt::ShiftModifier))
+            setSelection(Row(), Col(), cell.row, cell.col);
+        else if (m_dragging)
             setSelection(cell.row, cell.col, cell.row, cell.col);
     }
     emitMouse(&FlexGrid::MouseDown, event);
@@ -355,31 +358,38 @@ int FlexGrid::nextShownCol(int col, int step) const
     return target;
 }
 
-void FlexGrid::moveCurrent(int rowStep, int colStep)
+void FlexGrid::moveCurrent(int rowStep, int colStep, bool extend)
 {
     if (FixedRows() >= Rows() || FixedCols() >= Cols())
         return;
+    if (extend) {
+        const int rowSel = nextShownRow(RowSel(), rowStep);
+        const int colSel = nextShownCol(ColSel(), colStep);
+        setSelection(Row(), Col(), rowSel, colSel);
+        ensureVisible(rowSel, colSel);
+        return;
+    }
     const int row = nextShownRow(Row(), rowStep);
     const int col = nextShownCol(Col(), colStep);
     setSelection(row, col, row, col);
-    ensureCurrentVisible();
+    ensureVisible(row, col);
 }
 
-void FlexGrid::ensureCurrentVisible()
+void FlexGrid::ensureVisible(int row, int col)
 {
-    if (Row() < shownTopRow()) {
-        setTopRow(Row());
+    if (row < shownTopRow()) {
+        setTopRow(row);
     } else {
         int top = shownTopRow();
-        while (top < Row() && rowTop(FixedRows()) + rowTop(Row() + 1) - rowTop(top) > viewport()->height())
+        while (top < row && rowTop(FixedRows()) + rowTop(row + 1) - rowTop(top) > viewport()->height())
             ++top;
         setTopRow(top);
     }
-    if (Col() < shownLeftCol()) {
-        setLeftCol(Col());
+    if (col < shownLeftCol()) {
+        setLeftCol(col);
     } else {
         int left = shownLeftCol();
-        while (left < Col() && colLeft(FixedCols()) + colLeft(Col() + 1) - colLeft(left) > viewport()->width())
+        while (left < col && colLeft(FixedCols()) + colLeft(col + 1) - colLeft(left) > viewport()->width())
             ++left;
         setLeftCol(left);
     }
@@ -399,24 +409,25 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
 void FlexGrid::navigate(QKeyEvent *event)
 {
     const int page = std::max(verticalScrollBar()->pageStep() - 1, 1);
+    const bool extend = event->modifiers().testFlag(Qt::ShiftModifier);
     switch (event->key()) {
     case Qt::Key_Up:
-        moveCurrent(-1, 0);
+        moveCurrent(-1, 0, extend);
         break;
     case Qt::Key_Down:
-        moveCurrent(1, 0);
+        moveCurrent(1, 0, extend);
         break;
     case Qt::Key_Left:
-        moveCurrent(0, -1);
+        moveCurrent(0, -1, extend);
         break;
     case Qt::Key_Right:
-        moveCurrent(0, 1);
+        moveCurrent(0, 1, extend);
         break;
     case Qt::Key_PageUp:
-        moveCurrent(-page, 0);
+        moveCurrent(-page, 0, extend);
         break;
     case Qt::Key_PageDown:
-        moveCurrent(page, 0);
+        moveCurrent(page, 0, extend);
         break;
     default:
         event->ignore();

@@ -10,7 +10,8 @@ namespace platform {
 // named): a window over its own grid model, with the Windows grid's events.
 // Fixed rows and columns stay in place while the rest scrolls by whole rows
 // and columns. The mouse and the arrow keys choose the current cell among
-// the cells that are not fixed; a drag stretches the selection from it.
+// the cells that are not fixed; a drag, Shift with a click or Shift with
+// the arrow keys stretches the selection from it.
 // RowColChange and SelChange follow every move of the current cell or the
 // selection, made by the user or by code. Mouse positions are in twips from
 // the top left corner of the grid. A cell whose text is cut shows it whole in
@@ -77,10 +78,12 @@ private:
     CellPosition cellAt(const QPoint &pos, bool clamp) const;
     int nextShownRow(int row, int step) const;
     int nextShownCol(int col, int step) const;
-    void moveCurrent(int rowStep, int colStep);
-    // Arrows and page keys move the current cell.
+    // Moves the current cell, or with `extend` the far end of the selection.
+    void moveCurrent(int rowStep, int colStep, bool extend);
+    // Arrows and page keys move the current cell; with Shift they stretch
+    // the selection.
     void navigate(QKeyEvent *event);
-    void ensureCurrentVisible();
+    void ensureVisible(int row, int col);
     void emitMouse(void (FlexGrid::*signal)(int, int, int, int), const QMouseEvent *event);
 
     bool m_paintPending = false;

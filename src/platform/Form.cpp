@@ -1,5 +1,10 @@
 #include "platform/Form.h"
 
+#include "platform/Control.h"
+#include "platform/KeyCodes.h"
+#include "platform/WindowPlacement.h"
+
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QPointer>
@@ -22,6 +27,19 @@ QPointer<Form> &lastActiveForm()
     return form;
 }
 
+QScrollArea *scrollAreaOf(QWidget *form, QWidget *content)
+{
+    auto *scroller = new QScrollArea(form);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(content);
+    auto *outer = new QVBoxLayout(form);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroller);
+    return scroller;
+}
+
 } // namespace
 
 Form::Form(QWidget *parent) : QWidget(parent, Qt::Window) {}
@@ -32,7 +50,6 @@ void Form::load()
         return;
     m_loaded = true;
     Form_Load();
-    m_loadEnded = true;
 }
 
 void Form::setMousePointer(int shape)
@@ -44,8 +61,22 @@ void Form::setMousePointer(int shape)
         unsetCursor();
 }
 
+void Form::setScrollingContent(QWidget *content)
+{
+    scrollAreaOf(this, content);
+    m_scrolls = true;
+}
+
 bool Form::event(QEvent *event)
 {
+    const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (moved && m_fitted && isVisible() && windowFrame(this) != m_frame) {
+        // The window manager has framed the window: its frame may be larger
+        // than the one it was placed with.
+        const bool handled = QWidget::event(event);
+        fitScreen();
+        return handled;
+    }
     if (event->type() == QEvent::LayoutRequest && m_fitted && !m_scrolls) {
         // A part shown after opening may make the window too large.
         const bool handled = QWidget::event(event);
@@ -63,32 +94,49 @@ bool Form::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void Form::showEvent(QShowEvent *event)
+// The load and the first fit come before the window shows, so that the
+// window system maps it once, where and as large as it will stay.
+void Form::setVisible(bool visible)
 {
-    load();
-    // A load that shows the window again (keeping it on top) fits it once
-    // the load has ended, with the parts it shows or hides.
-    if (m_loadEnded && !std::exchange(m_fitted, true)) {
-        // The load may have shown or hidden parts since the layout last measured.
-        if (layout()) {
-            layout()->invalidate();
-            layout()->activate();
+    if (visible) {
+        load();
+        if (!std::exchange(m_fitted, true)) {
+            // The load may have shown or hidden parts since the layout last measured.
+            if (layout()) {
+                layout()->invalidate();
+                layout()->activate();
+            }
+            // A form given no size takes its layout's, as showing would give it,
+            // before the fit places it and so fixes its size.
+            if (!testAttribute(Qt::WA_Resized))
+                adjustSize();
+            fitScreen();
         }
-        fitScreen();
     }
-    QWidget::showEvent(event);
+    QWidget::setVisible(visible);
+    // The window system may tell the frame as soon as the window shows.
+    if (visible && windowFrame(this) != m_frame)
+        fitScreen();
 }
 
 void Form::fitScreen()
 {
-    const QSize area = screen()->availableGeometry().size();
-    const auto exceeds = [&area](QSize size) {
-        return size.width() > area.width() || size.height() > area.height();
+    // The frame begins where the screen placed the window before it first
+    // showed, then where it stands.
+    const QPoint frameTopLeft = geometry().topLeft() - QPoint(m_frame.left(), m_frame.top());
+    const QRect area = screen()->availableGeometry();
+    m_frame = windowFrame(this);
+    const QSize room = area.marginsRemoved(m_frame).size();
+    const auto exceeds = [&room](QSize size) {
+        return size.width() > room.width() || size.height() > room.height();
     };
-    if (layout() && exceeds(layout()->totalMinimumSize()))
-        scrollContent(area);
+    if (!m_scrolls && layout() && exceeds(layout()->totalMinimumSize()))
+        scrollContent(room);
     else if (exceeds(size()))
-        resize(size().boundedTo(area));
+        resize(size().boundedTo(room));
+    // A maximized window is the window manager's to place.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        setGeometry(placedClient(frameTopLeft, size(), m_frame, area));
 }
 
 void Form::scrollContent(QSize area)
@@ -98,18 +146,11 @@ void Form::scrollContent(QSize area)
     // focus chain.
     auto *inner = new QWidget(this);
     inner->setLayout(layout());
-    auto *scroller = new QScrollArea(this);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setFocusPolicy(Qt::NoFocus);
-    scroller->setWidgetResizable(true);
-    scroller->setWidget(inner);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroller);
+    QScrollArea *scroller = scrollAreaOf(this, inner);
     inner->show();
     scroller->show();
     // The window's minimum is now the scroll area's, no longer the content's.
-    outer->activate();
+    layout()->activate();
     QSize wanted = inner->sizeHint().expandedTo(inner->minimumSizeHint());
     if (wanted.height() > area.height())
         wanted.rwidth() += scroller->verticalScrollBar()->sizeHint().width();
@@ -126,6 +167,36 @@ void Form::closeEvent(QCloseEvent *event)
         event->ignore();
     else
         QWidget::closeEvent(event);
+}
+
+bool Form::keyUnseen() const
+{
+    // A key is typed into the focused widget, and climbs to the form past
+    // the parents that leave it.
+    const QWidget *origin = QApplication::focusWidget();
+    if (!origin || (origin != this && !isAncestorOf(origin)))
+        return false;
+    for (const QWidget *w = origin; w != this; w = w->parentWidget())
+        if (routesKeys(*w))
+            return false;
+    return true;
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    if (m_keyPreview && keyUnseen()) {
+        emit KeyDown(virtualKeyCode(*event), shiftState(event->modifiers()));
+        if (std::optional<int> typed = keyAscii(*event))
+            emit KeyPress(*typed);
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form::keyReleaseEvent(QKeyEvent *event)
+{
+    if (m_keyPreview && keyUnseen())
+        emit KeyUp(virtualKeyCode(*event), shiftState(event->modifiers()));
+    QWidget::keyReleaseEvent(event);
 }
 
 } // namespace platform

@@ -12,13 +12,17 @@ namespace platform {
 // Form_Unload when the window is closed, where setting `cancel` to a non-zero
 // value keeps it open.
 //
-// A form opens within its screen's free area: when its layout cannot shrink
-// to that area, at opening or when a part shows later, its content scrolls
-// inside the window.
+// A form opens with its whole frame, title bar included, within its screen's
+// free area: the frame begins where the form was placed (at the area's top
+// left corner when it was not), moved the least that keeps it within the
+// area. When its layout cannot shrink to that area, at opening or when a
+// part shows later, its content scrolls inside the window.
 //
 // With KeyPreview on, the form's KeyDown, KeyPress and KeyUp run before those
 // of the control that has the focus; KeyPress may change or discard (0) the
-// character before the control sees it.
+// character before the control sees it. Keys that a child which is no
+// control of ours (a scroll area, a tab bar) leaves reach the form's events
+// too, so that F1 works whatever has the focus.
 class Form : public QWidget {
     Q_OBJECT
 
@@ -30,6 +34,8 @@ public:
 
     // Runs Form_Load unless it has run.
     void load();
+    // Showing runs the load first.
+    void setVisible(bool visible) override;
 
     bool KeyPreview() const { return m_keyPreview; }
     void setKeyPreview(bool preview) { m_keyPreview = preview; }
@@ -39,6 +45,11 @@ public:
 
     int MousePointer() const { return m_mousePointer; }
     void setMousePointer(int shape);
+
+    // Puts the screen's controls in a scroll area that fills the window, for
+    // screens taller than a laptop's. The scroll area never takes the focus:
+    // the first control does.
+    void setScrollingContent(QWidget *content);
 
 signals:
     void KeyDown(int keyCode, int shift);
@@ -51,15 +62,19 @@ protected:
     virtual void Form_Unload(int &cancel) {}
 
     bool event(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     void fitScreen();
     void scrollContent(QSize area);
+    // True for a key that reached the form from the focused widget with no
+    // control on its way having shown it to the form.
+    bool keyUnseen() const;
 
+    QMargins m_frame;
     bool m_loaded = false;
-    bool m_loadEnded = false;
     bool m_fitted = false;
     bool m_scrolls = false;
     bool m_keyPreview = false;

@@ -220,17 +220,18 @@ GridModel::GridModel()
 
 int GridModel::Rows() const
 {
-    return int(m_cells.size());
+    return m_rows;
 }
 
 void GridModel::setRows(int rows)
 {
     rows = std::max(rows, 0);
-    if (rows < Rows())
+    if (rows < m_rows)
         m_wholeWidthsValid = false;
-    m_cells.resize(rows, std::vector<Cell>(m_cols));
-    m_rowHeights.resize(rows, DefaultRowHeight);
-    m_fixedRows = std::min(m_fixedRows, rows);
+    m_rows = rows;
+    m_cells.resize(std::size_t(m_rows) * std::size_t(m_cols));
+    m_rowHeights.resize(m_rows, DefaultRowHeight);
+    m_fixedRows = std::min(m_fixedRows, m_rows);
     layoutChanged();
 }
 
@@ -241,10 +242,17 @@ int GridModel::Cols() const
 
 void GridModel::setCols(int cols)
 {
-    m_cols = std::max(cols, 0);
+    cols = std::max(cols, 0);
     m_wholeWidthsValid = false;
-    for (auto &cells : m_cells)
-        cells.resize(m_cols);
+    if (cols != m_cols) {
+        std::vector<Cell> cells(std::size_t(m_rows) * std::size_t(cols));
+        for (int row = 0; row < m_rows; ++row)
+            std::move(m_cells.begin() + qsizetype(row) * m_cols,
+                      m_cells.begin() + qsizetype(row) * m_cols + std::min(cols, m_cols),
+                      cells.begin() + qsizetype(row) * cols);
+        m_cells = std::move(cells);
+        m_cols = cols;
+    }
     m_colWidths.resize(m_cols, DefaultColWidth);
     m_colAlignments.resize(m_cols, flexAlignGeneral);
     m_fixedAlignments.resize(m_cols);
@@ -281,12 +289,18 @@ bool GridModel::validCell(int row, int col) const
 
 GridModel::Cell *GridModel::cell(int row, int col)
 {
-    return validCell(row, col) ? &m_cells[row][col] : nullptr;
+    return validCell(row, col) ? &m_cells[std::size_t(row) * std::size_t(m_cols) + std::size_t(col)] : nullptr;
+}
+
+const GridModel::Cell *GridModel::cell(int row, int col) const
+{
+    return const_cast<GridModel *>(this)->cell(row, col);
 }
 
 QString GridModel::TextMatrix(int row, int col) const
 {
-    return validCell(row, col) ? m_cells[row][col].text : QString();
+    const Cell *source = cell(row, col);
+    return source ? source->text : QString();
 }
 
 void GridModel::setTextMatrix(int row, int col, const QString &text)
@@ -356,50 +370,67 @@ bool GridModel::isFixed(int row, int col) const
     return row < m_fixedRows || col < m_fixedCols;
 }
 
+QColor GridModel::ownColor(int row, int col, QRgb Cell::*value, bool Cell::*own, const QColor &gridColor,
+                           const QColor &fixedColor) const
+{
+    const Cell *source = cell(row, col);
+    if (source && source->*own)
+        return QColor::fromRgba(source->*value);
+    return isFixed(row, col) ? fixedColor : gridColor;
+}
+
+void GridModel::setOwnColor(int row, int col, QRgb Cell::*value, bool Cell::*own, const QColor &color)
+{
+    if (Cell *target = cell(row, col)) {
+        target->*own = color.isValid();
+        target->*value = color.isValid() ? color.rgba() : 0;
+        gridChanged(Change::Cells);
+    }
+}
+
 QColor GridModel::CellBackColor(int row, int col) const
 {
-    const QColor own = validCell(row, col) ? m_cells[row][col].back : QColor();
-    return own.isValid() ? own : isFixed(row, col) ? m_backColorFixed : m_backColor;
+    return ownColor(row, col, &Cell::back, &Cell::ownBack, m_backColor, m_backColorFixed);
 }
 
 QColor GridModel::CellForeColor(int row, int col) const
 {
-    const QColor own = validCell(row, col) ? m_cells[row][col].fore : QColor();
-    return own.isValid() ? own : isFixed(row, col) ? m_foreColorFixed : m_foreColor;
-}
-
-void GridModel::setCellFormat(int row, int col, QColor Cell::*member, const QColor &color)
-{
-    if (Cell *target = cell(row, col)) {
-        target->*member = color;
-        gridChanged(Change::Cells);
-    }
+    return ownColor(row, col, &Cell::fore, &Cell::ownFore, m_foreColor, m_foreColorFixed);
 }
 
 void GridModel::setCellBackColor(int row, int col, const QColor &color)
 {
-    setCellFormat(row, col, &Cell::back, color);
+    setOwnColor(row, col, &Cell::back, &Cell::ownBack, color);
 }
 
 void GridModel::setCellForeColor(int row, int col, const QColor &color)
 {
-    setCellFormat(row, col, &Cell::fore, color);
+    setOwnColor(row, col, &Cell::fore, &Cell::ownFore, color);
 }
 
 QPixmap GridModel::CellPicture(int row, int col) const
 {
-    return validCell(row, col) ? m_cells[row][col].picture.value_or(QPixmap()) : QPixmap();
+    const Cell *source = cell(row, col);
+    return source && source->picture ? m_pictures[source->picture - 1] : QPixmap();
 }
 
+// A grid shows a few pictures again and again: each is listed once.
 void GridModel::setCellPicture(int row, int col, const QPixmap &picture)
 {
-    if (Cell *target = cell(row, col)) {
-        if (picture.isNull())
-            target->picture.reset();
-        else
-            target->picture = picture;
-        gridChanged(Change::Cells);
+    Cell *target = cell(row, col);
+    if (!target)
+        return;
+    if (picture.isNull()) {
+        target->picture = 0;
+    } else {
+        const auto same = std::find_if(m_pictures.begin(), m_pictures.end(), [&](const QPixmap &listed) {
+            return listed.cacheKey() == picture.cacheKey();
+        });
+        target->picture = quint32(same - m_pictures.begin() + 1);
+        if (same == m_pictures.end())
+            m_pictures.push_back(picture);
     }
+    gridChanged(Change::Cells);
 }
 
 void GridModel::setGridColor(QColor &member, const QColor &color)
@@ -452,13 +483,13 @@ void GridModel::AddItem(const QString &item, int index)
 {
     if (index < 0 || index > Rows())
         index = Rows();
-    std::vector<Cell> cells(m_cols);
+    const auto first = m_cells.insert(m_cells.begin() + qsizetype(index) * m_cols, std::size_t(m_cols), Cell());
     const QStringList parts = item.split(QLatin1Char('\t'));
     for (int col = 0; col < std::min(int(parts.size()), m_cols); ++col) {
-        cells[col].text = parts[col];
+        first[col].text = parts[col];
         noteWidth(col, parts[col]);
     }
-    m_cells.insert(m_cells.begin() + index, std::move(cells));
+    ++m_rows;
     m_rowHeights.insert(m_rowHeights.begin() + index, DefaultRowHeight);
     layoutChanged();
 }
@@ -467,7 +498,9 @@ void GridModel::RemoveItem(int index)
 {
     if (index < 0 || index >= Rows())
         return;
-    m_cells.erase(m_cells.begin() + index);
+    const auto first = m_cells.begin() + qsizetype(index) * m_cols;
+    m_cells.erase(first, first + m_cols);
+    --m_rows;
     m_rowHeights.erase(m_rowHeights.begin() + index);
     m_wholeWidthsValid = false;
     m_fixedRows = std::min(m_fixedRows, Rows());
@@ -476,8 +509,8 @@ void GridModel::RemoveItem(int index)
 
 void GridModel::Clear()
 {
-    for (auto &cells : m_cells)
-        std::fill(cells.begin(), cells.end(), Cell());
+    std::fill(m_cells.begin(), m_cells.end(), Cell());
+    m_pictures.clear();
     m_wholeWidthsValid = false;
     layoutChanged();
 }
@@ -623,9 +656,8 @@ const std::vector<int> &GridModel::wholeWidths() const
     if (!m_wholeWidthsValid) {
         m_wholeWidths.assign(std::size_t(m_cols), 0);
         m_wholeWidthsValid = true;
-        for (const auto &cells : m_cells)
-            for (std::size_t col = 0; col < cells.size(); ++col)
-                widen(m_wholeWidths[col], cells[col].text);
+        for (std::size_t i = 0; i < m_cells.size(); ++i)
+            widen(m_wholeWidths[i % std::size_t(m_cols)], m_cells[i].text);
     }
     return m_wholeWidths;
 }
@@ -709,7 +741,7 @@ void GridModel::paintCell(QPainter &painter, int row, int col, const QRect &rect
 {
     if (rect.isEmpty())
         return;
-    const Cell &source = m_cells[row][col];
+    const Cell &source = *cell(row, col);
     const bool fixed = isFixed(row, col);
     painter.fillRect(rect, highlighted ? HighlightColor : CellBackColor(row, col));
     painter.setPen(fixed ? FixedGridLineColor : GridLineColor);
@@ -718,11 +750,12 @@ void GridModel::paintCell(QPainter &painter, int row, int col, const QRect &rect
 
     const QRect inside = rect.adjusted(0, 0, -1, -1);
     if (source.picture) {
-        const QSize size = source.picture->deviceIndependentSize().toSize();
+        const QPixmap &picture = m_pictures[source.picture - 1];
+        const QSize size = picture.deviceIndependentSize().toSize();
         const QPoint at(inside.left(), inside.top() + (inside.height() - size.height()) / 2);
         painter.save();
         painter.setClipRect(inside);
-        painter.drawPixmap(at, *source.picture);
+        painter.drawPixmap(at, picture);
         painter.restore();
     }
     if (text.text.isEmpty())
@@ -763,7 +796,7 @@ std::vector<GridModel::PictureCell> GridModel::pictureCells(int firstRow, int ro
             const QRect rect(cols[std::size_t(col)], rows[std::size_t(r)], cols[std::size_t(col) + 1] - cols[std::size_t(col)],
                              rows[std::size_t(r) + 1] - rows[std::size_t(r)]);
             const int row = firstRow + r;
-            cells.push_back({row, col, rect, widths.fit(shownText(m_cells[row][col].text), textRoom(rect).width())});
+            cells.push_back({row, col, rect, widths.fit(shownText(cell(row, col)->text), textRoom(rect).width())});
         }
     }
     return cells;

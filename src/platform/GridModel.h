@@ -178,16 +178,25 @@ protected:
 
 private:
     class TextWidths;
+    // Long reports hold hundreds of thousands of cells, one block of them
+    // row after row: a cell keeps its own colours as RGB values and its
+    // picture as a number in the grid's list of pictures, so that it stays
+    // small.
     struct Cell {
         QString text;
-        QColor back;
-        QColor fore;
-        std::optional<QPixmap> picture;
+        QRgb back = 0;
+        QRgb fore = 0;
+        quint32 picture = 0; // 1 + its index in m_pictures; 0 for none
+        bool ownBack = false;
+        bool ownFore = false;
     };
 
     bool validCell(int row, int col) const;
     Cell *cell(int row, int col);
-    void setCellFormat(int row, int col, QColor Cell::*member, const QColor &color);
+    const Cell *cell(int row, int col) const;
+    QColor ownColor(int row, int col, QRgb Cell::*value, bool Cell::*own, const QColor &gridColor,
+                    const QColor &fixedColor) const;
+    void setOwnColor(int row, int col, QRgb Cell::*value, bool Cell::*own, const QColor &color);
     void setGridColor(QColor &member, const QColor &color);
     void layoutChanged();
     void keepCurrentInRange();
@@ -202,7 +211,9 @@ private:
     const std::vector<int> &colEdges() const;
     const std::vector<int> &rowEdges() const;
 
-    std::vector<std::vector<Cell>> m_cells;
+    std::vector<Cell> m_cells; // m_rows rows of m_cols cells
+    std::vector<QPixmap> m_pictures;
+    int m_rows = 0;
     std::vector<int> m_rowHeights;
     std::vector<int> m_colWidths;
     std::vector<int> m_colAlignments;

@@ -3,8 +3,11 @@
 #include "platform/DevicePrinter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -67,6 +70,25 @@ QWidget *dialogParent(QWidget *parent)
     return parent ? parent->window() : QApplication::activeWindow();
 }
 
+// Shows the file dialog, Qt's own so that it speaks the program's language.
+std::optional<QString> chosenFile(QFileDialog &dialog, const FileRequest &request)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+// Qt's print dialog names its output file box "filename"; without it the
+// dialog keeps its own proposal.
+void proposePdfFile(QPrintDialog &dialog, const QString &fileName)
+{
+    if (auto *box = dialog.findChild<QLineEdit *>(QStringLiteral("filename")))
+        box->setText(fileName);
+}
+
 } // namespace
 
 QString qtFileFilter(const QString &windowsFilter)
@@ -122,11 +144,7 @@ std::optional<QString> QtDialogs::openFile(QWidget *parent, const FileRequest &r
                                            : QFileDialog::AnyFile);
     if (request.folder)
         dialog.setOption(QFileDialog::ShowDirsOnly);
-    if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().front();
+    return chosenFile(dialog, request);
 }
 
 std::optional<QString> QtDialogs::saveFile(QWidget *parent, const FileRequest &request)
@@ -134,19 +152,21 @@ std::optional<QString> QtDialogs::saveFile(QWidget *parent, const FileRequest &r
     QFileDialog dialog(dialogParent(parent), request.title, request.initialFolder,
                        qtFileFilter(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().front();
+    return chosenFile(dialog, request);
 }
 
-std::unique_ptr<Printer> QtDialogs::choosePrinter(QWidget *parent)
+// The dialog itself asks before an existing PDF file is replaced.
+std::unique_ptr<Printer> QtDialogs::choosePrinter(QWidget *parent, const PrintRequest &request)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(request.documentName);
     QPrintDialog dialog(printer.get(), dialogParent(parent));
+    const QString folder = m_lastPdfFolder.isEmpty() ? request.pdfFolder : m_lastPdfFolder;
+    proposePdfFile(dialog, QDir(folder).filePath(request.pdfFileName));
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
+    if (printer->outputFormat() == QPrinter::PdfFormat)
+        m_lastPdfFolder = QFileInfo(printer->outputFileName()).absolutePath();
     return std::make_unique<DevicePrinter>(std::move(printer));
 }
 

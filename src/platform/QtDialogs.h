@@ -6,6 +6,8 @@ namespace platform {
 
 // The dialogs a person sees: Qt's message, input, file and print dialogs,
 // parented to the calling screen so that a window kept on top never hides them.
+// The file dialogs are Qt's own rather than the desktop's, so that they speak
+// the program's French whatever the desktop's language.
 class QtDialogs : public Dialogs {
 public:
     MsgAnswer message(QWidget *parent, const Message &message) override;
@@ -13,8 +15,11 @@ public:
                                  const QString &initial) override;
     std::optional<QString> openFile(QWidget *parent, const FileRequest &request) override;
     std::optional<QString> saveFile(QWidget *parent, const FileRequest &request) override;
-    std::unique_ptr<Printer> choosePrinter(QWidget *parent) override;
+    std::unique_ptr<Printer> choosePrinter(QWidget *parent, const PrintRequest &request) override;
     void beep() override;
+
+private:
+    QString m_lastPdfFolder;
 };
 
 // "Textes PDF|*.pdf|Tous|*.*" as Qt's filter "Textes PDF (*.pdf);;Tous (*.*)".

@@ -64,7 +64,10 @@ void RecordingPrinter::drawText(int x, int y, const QString &text)
 void RecordingPrinter::drawPicture(const QImage &picture, int x, int y, const QRect &sourcePixels)
 {
     markOutput();
-    m_log->pictures.push_back({m_physicalPage, x, y, sourcePixels, picture.copy(sourcePixels)});
+    // A whole picture is kept shared rather than copied: a long report hands
+    // over a picture of its grid for every page.
+    QImage painted = sourcePixels == picture.rect() ? picture : picture.copy(sourcePixels);
+    m_log->pictures.push_back({m_physicalPage, x, y, sourcePixels, std::move(painted)});
 }
 
 void RecordingPrinter::gridPainted(const GridModel &grid, int firstRow, int rowCount, const QImage &picture,

@@ -53,9 +53,9 @@ std::optional<QString> ScriptedDialogs::saveFile(QWidget *, const FileRequest &r
     return nextFile(request);
 }
 
-std::unique_ptr<Printer> ScriptedDialogs::choosePrinter(QWidget *)
+std::unique_ptr<Printer> ScriptedDialogs::choosePrinter(QWidget *, const PrintRequest &request)
 {
-    ++printDialogs;
+    printRequests.push_back(request);
     const PrinterAnswer answer = take(m_printerAnswers, PrinterAnswer());
     if (!answer.chosen)
         return nullptr;

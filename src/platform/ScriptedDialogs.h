@@ -26,7 +26,7 @@ public:
     std::vector<QString> inputPrompts;
     std::vector<FileRequest> fileRequests;
     std::vector<std::shared_ptr<PrintLog>> printJobs; // of the recording printers chosen
-    int printDialogs = 0;
+    std::vector<PrintRequest> printRequests;          // one per print dialog shown
     int beeps = 0;
 
     MsgAnswer message(QWidget *parent, const Message &message) override;
@@ -34,7 +34,7 @@ public:
                                  const QString &initial) override;
     std::optional<QString> openFile(QWidget *parent, const FileRequest &request) override;
     std::optional<QString> saveFile(QWidget *parent, const FileRequest &request) override;
-    std::unique_ptr<Printer> choosePrinter(QWidget *parent) override;
+    std::unique_ptr<Printer> choosePrinter(QWidget *parent, const PrintRequest &request) override;
     void beep() override { ++beeps; }
 
 private:

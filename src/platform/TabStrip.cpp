@@ -1,10 +1,13 @@
 #include "platform/TabStrip.h"
 
+#include "platform/WheelManners.h"
+
 namespace platform {
 
 TabStrip::TabStrip(QWidget *parent) : QTabBar(parent)
 {
     setFocusPolicy(Qt::TabFocus);
+    ignoreWheelWithoutFocus(this);
     connect(this, &QTabBar::currentChanged, this, [this] {
         if (!m_adding)
             emit Click();

@@ -206,9 +206,8 @@ CorrectionResult modifyFertilisation(int journalNo, const InputForm &f, const Lo
                   && addToCampaign(campaign, parcelKey, values.family, after, 1)
                   && appendRegisterLine(campaign, values.recordNo, f.date, values.family,
                                         r.trimmed(R::ProductName), after, before);
-    if (!written)
+    if (!written || !undo.commit())
         return {CorrectionOutcome::WriteFailed};
-    undo.commit();
     return {};
 }
 
@@ -227,9 +226,8 @@ CorrectionOutcome deleteFertilisation(int journalNo, const LoadedValues &values)
         written = addToCampaign(values.recordedCampaign, r.trimmed(R::Head.ParcelKey), values.family, before, -1)
                   && appendRegisterLine(values.recordedCampaign, values.recordNo, r.get(R::Head.Date),
                                         values.family, r.trimmed(R::ProductName), {}, before);
-    if (!written)
+    if (!written || !undo.commit())
         return CorrectionOutcome::WriteFailed;
-    undo.commit();
     return CorrectionOutcome::Done;
 }
 

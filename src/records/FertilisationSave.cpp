@@ -198,9 +198,8 @@ FertilisationSaveResult saveFertilisation(const FertilisationInput &input,
             || addSpreadApplication(input.campaign,
                                     {basic::parseNumber(input.surface), totals}))
         && products.writeHead(input.productNo, product, card->length);
-    if (!written)
+    if (!written || !undo.commit())
         return {Outcome::WriteFailed, {}};
-    undo.commit();
     return {Outcome::Saved, stock};
 }
 

@@ -143,8 +143,7 @@ bool closeCampaign(const std::vector<int> &cropPlanSlots, const QString &date,
         if (slot > 0 && !(cropplan::writeEndDate(slot, date) && cropplan::writeYield(slot, yield)))
             return false;
     }
-    undo.commit();
-    return true;
+    return undo.commit();
 }
 
 } // namespace records

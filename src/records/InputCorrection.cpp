@@ -198,9 +198,9 @@ CorrectionOutcome writeWithStock(const CorrectedFile &file, const OpenedOperatio
                                  const std::optional<StockCard> &card, const std::optional<StockUpdate> &stock)
 {
     storage::SaveUndo undo;
-    if ((stock && !writeStock(*card, *stock)) || writeCorrectedLine(file, opened) != CorrectionOutcome::Done)
+    if ((stock && !writeStock(*card, *stock)) || writeCorrectedLine(file, opened) != CorrectionOutcome::Done
+        || !undo.commit())
         return CorrectionOutcome::WriteFailed;
-    undo.commit();
     return CorrectionOutcome::Done;
 }
 
@@ -213,8 +213,7 @@ CorrectionOutcome deleteWithStock(const CorrectedFile &file, int journalNo, cons
         return outcome;
     if (const std::optional<StockUpdate> stock = correctedStock(card, values, 0); stock && !writeStock(*card, *stock))
         return CorrectionOutcome::WriteFailed;
-    undo.commit();
-    return CorrectionOutcome::Done;
+    return undo.commit() ? CorrectionOutcome::Done : CorrectionOutcome::WriteFailed;
 }
 
 } // namespace records

@@ -29,8 +29,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QScreen>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -130,15 +128,9 @@ InputCorrectionScreen::InputCorrectionScreen(InputCorrectionKind kind)
     layout->addLayout(bar);
     layout->addWidget(entryFrame());
     layout->addStretch();
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
-    // The window as large as its controls need, within the screen.
-    const int frame = 2 * scroll->frameWidth();
-    resize((content->sizeHint() + QSize(frame, frame)).boundedTo(screen()->availableSize()));
+    setScrollingContent(content);
+    // The window as large as its controls need; opening bounds it to the free area.
+    resize(content->sizeHint());
     FrameCalendrier = new app::CalendarFrame(this);
     FrameCalendrier->adjustSize();
     FrameCalendrier->move(10, 60);

@@ -126,9 +126,9 @@ CorrectionOutcome writeCorrectedLine(const CorrectedFile &file, const OpenedOper
     storage::SaveUndo undo;
     if (!journalFile().write(opened.journalNo, opened.entry)
         || !storage::RecordFile(file.kind.recordFile, file.slotLength)
-                .write(opened.recordNo, opened.record))
+                .write(opened.recordNo, opened.record)
+        || !undo.commit())
         return CorrectionOutcome::WriteFailed;
-    undo.commit();
     return CorrectionOutcome::Done;
 }
 
@@ -147,9 +147,8 @@ CorrectionOutcome deleteCorrectedLine(const CorrectedFile &file, int journalNo,
     }
     storage::SaveUndo undo;
     if (!journalFile().write(journalNo, entry)
-        || !file.deleteRecord(file.kind.recordFile, opened->recordNo))
+        || !file.deleteRecord(file.kind.recordFile, opened->recordNo) || !undo.commit())
         return CorrectionOutcome::WriteFailed;
-    undo.commit();
     return CorrectionOutcome::Done;
 }
 

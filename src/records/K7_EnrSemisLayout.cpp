@@ -13,7 +13,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace records {
@@ -58,12 +57,7 @@ K7_EnrSemis::K7_EnrSemis()
     layout->addWidget(seedFrame());
     layout->addWidget(entryFrame());
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    setScrollingContent(content);
 
     FrameCalendrier = new app::CalendarFrame(this);
     FrameCalendrier->adjustSize();

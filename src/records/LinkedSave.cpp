@@ -43,9 +43,8 @@ LinkedWrite writeLinked(const OperationFile &file, std::size_t count, const Buil
         && storage::writeCount(file.counter, recordCount + qint32(count))
         && storage::writeCount(subpath::JournalCounter, entryCount + qint32(count))
         && (!extras.lastWrite || extras.lastWrite());
-    if (!written)
+    if (!written || !undo.commit())
         return LinkedWrite::WriteFailed;
-    undo.commit();
     return LinkedWrite::Written;
 }
 

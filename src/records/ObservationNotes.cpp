@@ -122,9 +122,9 @@ NoteSaveOutcome saveNewNote(const NoteEntry &entry, const NoteBody &body, QStrin
     // The bodies the records name first, the counter that counts them last.
     storage::SaveUndo undo;
     if (!storage::replaceFiles(bodies) || !noteFile().write(records) ||
-        !storage::writeCount(subpath::ObservationNoteCounter, last + qint32(records.size())))
+        !storage::writeCount(subpath::ObservationNoteCounter, last + qint32(records.size())) ||
+        !undo.commit())
         return NoteSaveOutcome::WriteFailed;
-    undo.commit();
     return NoteSaveOutcome::Saved;
 }
 
@@ -141,9 +141,8 @@ NoteSaveOutcome saveNoteChange(int recordNo, const NoteEntry &entry, const NoteB
         record.set(Note::Family, *family);
     storage::SaveUndo undo;
     if (!storage::replaceFile(storage::dataPath(noteBodySubPath(recordNo)), body.rtf) ||
-        !noteFile().writeHead(recordNo, record, Note::Length))
+        !noteFile().writeHead(recordNo, record, Note::Length) || !undo.commit())
         return NoteSaveOutcome::WriteFailed;
-    undo.commit();
     return NoteSaveOutcome::Saved;
 }
 

@@ -33,7 +33,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -92,12 +91,7 @@ const ListEditor ConditionEditors[6] = {
 app::CalendarFrame *frameScreen(platform::Form *screen, QWidget *content,
                                 const QString &helpDocument)
 {
-    auto *scroll = new QScrollArea(screen);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    auto *outer = new QVBoxLayout(screen);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    screen->setScrollingContent(content);
     auto *calendar = new app::CalendarFrame(screen);
     calendar->adjustSize();
     calendar->move(10, 60);

@@ -138,9 +138,9 @@ bool saveFarmSheet(FarmSheet &sheet, const QString &workingDate)
         return false;
     FarmSheet saved = sheet;
     saved.dates[0] = workingDate;
-    if (!app::writeFarmIdentity(farmIdentityOf(saved, int(saved.contacts.size()), partnerCount)))
+    if (!app::writeFarmIdentity(farmIdentityOf(saved, int(saved.contacts.size()), partnerCount))
+        || !undo.commit())
         return false;
-    undo.commit();
     sheet = std::move(saved);
     return true;
 }

@@ -256,9 +256,8 @@ SaveOutcome saveParcel(const ParcelCard &card, const CardBinding &binding,
     if (!app::writeParcelColourFile(numbers->islet, numbers->parcel, numbers->cropColour,
                                     card.crop[cropbox::Code]))
         return failed(slot);
-    if (!binding.editingExistingParcel && !storage::writeCount(subpath::ParcelCounter, slot))
+    if ((!binding.editingExistingParcel && !storage::writeCount(subpath::ParcelCounter, slot)) || !undo.commit())
         return failed(slot);
-    undo.commit();
     return SaveOutcome{true, std::nullopt, slot};
 }
 

@@ -5,7 +5,6 @@
 #include "platform/FlexGrid.h"
 #include "platform/Form.h"
 
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace reports {
@@ -45,12 +44,7 @@ QVBoxLayout *journalScreenBody(platform::Form *screen, const QString &name,
     screen->resize(1300, 720);
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);
-    auto *scroll = new QScrollArea(screen);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    auto *outer = new QVBoxLayout(screen);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    screen->setScrollingContent(content);
     if (!helpDocument.isEmpty())
         QObject::connect(screen, &platform::Form::KeyDown, screen,
                          [screen, helpDocument](int keyCode, int) {

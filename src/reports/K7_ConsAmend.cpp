@@ -6,24 +6,11 @@
 #include "platform/ImageButton.h"
 #include "reports/AmendmentMovements.h"
 #include "reports/JournalScreenParts.h"
-#include "reports/ReportGrids.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace reports {
-
-namespace {
-
-// "Date" and "Campagne" are 1100 and 1000 twips wide, not 1000 and 500, so
-// that they show whole in the screen's font.
-const std::array<std::pair<QStringView, int>, MovementColumns> Columns{{
-    {u"N°", 0},      {u"Fichier", 0}, {u"NoFichier", 0}, {u"Date", 1100}, {u"Campagne", 1000},
-    {u"Acte", 1000}, {u"Espèce", 2000}, {u"Produit", 2000}, {u"Qte", 1000}, {u"Solde", 1000},
-    {u"N", 1000},    {u"P", 1000},    {u"K", 1000},      {u"Solde N", 1000}, {u"Solde P", 1000},
-    {u"Solde K", 1000}}};
-
-} // namespace
 
 K7_ConsAmend::K7_ConsAmend()
 {
@@ -52,17 +39,7 @@ void K7_ConsAmend::Form_Load()
 
 void K7_ConsAmend::BuildAmendmentMovements()
 {
-    const std::vector<QStringList> rows = reports::BuildAmendmentMovements();
-    platform::FlexGrid &grid = *GridAmend;
-    setUpReportGrid(grid, int(rows.size()) + 1, MovementColumns, 0);
-    grid.setBackColorFixed(QColor(0, 128, 0));
-    for (int col = 0; col < MovementColumns; ++col) {
-        grid.setTextMatrix(0, col, Columns[col].first.toString());
-        grid.setColWidth(col, Columns[col].second);
-    }
-    for (int r = 0; r < int(rows.size()); ++r)
-        for (int col = 0; col < MovementColumns; ++col)
-            grid.setTextMatrix(r + 1, col, rows[r][col]);
+    reports::BuildAmendmentMovements(*GridAmend);
 }
 
 void K7_ConsAmend::ImageImpr_Click()

@@ -19,7 +19,6 @@
 #include "storage/RecordFile.h"
 
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace reports {
@@ -88,12 +87,7 @@ K7_ConsJournal::K7_ConsJournal()
     layout->addWidget(GridJournal);
     layout->addWidget(Panel);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    setScrollingContent(content);
     addCategoryMenu();
 
     connect(GridJournal, &platform::FlexGrid::DblClick, this, &K7_ConsJournal::GridJournal_DblClick);

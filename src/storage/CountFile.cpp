@@ -20,7 +20,7 @@ bool writeCount(QStringView subPath, qint32 count)
 QList<qint32> readCounts(QStringView subPath, int numbers)
 {
     QList<qint32> counts(numbers, 0);
-    TextValueReader reader(subPath);
+    TextValueReader reader(subPath, CountFileBound);
     for (qint32 &count : counts)
         if (!reader.read(count))
             break;
@@ -33,6 +33,11 @@ bool writeCounts(QStringView subPath, const QList<qint32> &counts)
     for (const qint32 count : counts)
         line.append(TextValue(count));
     return writeTextValueFile(subPath, {line});
+}
+
+qint32 countedSlots(QStringView counter, QStringView recordFile, int slotLength)
+{
+    return std::clamp<qint32>(readCount(counter), 0, RecordFile(recordFile, slotLength).slotCount());
 }
 
 qint32 highestSlotInUse(QStringView counter, QStringView recordFile, int slotLength)

@@ -6,7 +6,9 @@
 namespace storage {
 
 // A counter file holds one whole number: the count of slots in use in its
-// companion record file. Missing, empty or unreadable, it counts 0.
+// companion record file. Missing, empty or unreadable, it counts 0; longer
+// than any count, it is refused as damaged and counts 0 (no save then writes
+// it, so no record is written over on its word).
 qint32 readCount(QStringView subPath);
 bool writeCount(QStringView subPath, qint32 count);
 
@@ -14,6 +16,11 @@ bool writeCount(QStringView subPath, qint32 count);
 // or the file's last slot when the file holds more (a counter lost or left
 // behind), so that a new record written after it overwrites none.
 qint32 highestSlotInUse(QStringView counter, QStringView recordFile, int slotLength);
+
+// The slots of a record file its counter counts, never past the file's end:
+// a counter read wrong, or lost, never sends a reader over slots that are
+// not there.
+qint32 countedSlots(QStringView counter, QStringView recordFile, int slotLength);
 
 // The one counter file that holds several numbers on its line; each missing
 // or unreadable number counts 0.

@@ -152,7 +152,8 @@ QStringList linksOutOfProgramFolder()
 
 bool fileExists(QStringView subPath)
 {
-    return QFileInfo(dataPath(subPath)).isFile();
+    const QString path = dataPath(subPath);
+    return QFileInfo(path).isFile() || heldFile(path);
 }
 
 bool folderExists(QStringView subPath)
@@ -171,7 +172,9 @@ bool deleteFile(QStringView subPath)
     const QString path = dataPath(subPath);
     if (path.isEmpty())
         return false;
-    return !QFileInfo::exists(path) || (keepFileBeforeChange(path) && QFile::remove(path));
+    dropHeldFile(path);
+    return !QFileInfo::exists(path)
+           || (keepFileBeforeChange(path) && flushSaveToDisk() && QFile::remove(path));
 }
 
 bool deleteFilesIn(QStringView subPath)

@@ -1,6 +1,8 @@
 #include "storage/FileWrite.h"
 
 #include "storage/DataPath.h"
+#include "storage/DiskFlush.h"
+#include "storage/SaveJournal.h"
 #include "storage/SaveUndo.h"
 #include "storage/WriteFault.h"
 
@@ -9,15 +11,11 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
-#include <fcntl.h>
 #include <memory>
-#include <unistd.h>
 
 namespace storage {
 
 namespace {
-
-bool skipDiskFlush = false;
 
 // A link is replaced through to its target, as the file it stands for.
 QString resolvedTarget(const QString &path)
@@ -36,8 +34,7 @@ std::unique_ptr<QTemporaryFile> writtenTemporary(const QString &target, QByteArr
     if (target.isEmpty())
         return nullptr;
     const QFileInfo targetInfo(target);
-    auto temporary = std::make_unique<QTemporaryFile>(
-        targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral(".XXXXXX"));
+    auto temporary = std::make_unique<QTemporaryFile>(newContentPattern(targetInfo));
     if (!temporary->open() || !writeAll(*temporary, bytes) || !flushAll(*temporary)
         || temporary->size() != bytes.size())
         return nullptr;
@@ -49,51 +46,63 @@ std::unique_ptr<QTemporaryFile> writtenTemporary(const QString &target, QByteArr
     return temporary;
 }
 
-// Flushes to disk through the file at `path`: ::fsync for that file,
-// ::syncfs for the whole file system it is on (one flush for a batch).
-bool flushedToDisk(const QString &path, int (*flush)(int))
-{
-    if (skipDiskFlush)
-        return true;
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    if (descriptor < 0)
-        return false;
-    const bool synced = flush(descriptor) == 0;
-    ::close(descriptor);
-    return synced;
-}
-
 bool holdsExactly(const QString &path, QByteArrayView bytes)
 {
     QFile file(path);
     return file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
 }
 
-// Keeps the file being replaced for a save's undo, then renames over it.
-bool putInPlace(QTemporaryFile &temporary, const QString &target)
+struct Replacement {
+    QString target;
+    std::unique_ptr<QTemporaryFile> temporary;
+};
+
+// The new contents reach the disk before any takes its file's place; in a
+// save, with everything the save wrote and recorded so far. One file alone
+// is flushed by itself, not with the whole file system.
+bool flushedBeforeRenames(const std::vector<Replacement> &replacements)
 {
-    if (!keepFileBeforeChange(target))
+    const QString first = replacements.front().temporary->fileName();
+    if (saveUnderWay())
+        return flushSaveToDisk(first);
+    return replacements.size() == 1 ? flushFileToDisk(first) : flushFileSystemToDisk(first);
+}
+
+// Every temporary written, the files they replace kept for a save's undo,
+// one flush, then the renames in order.
+bool replaceAll(const std::vector<FileBytes> &files, bool skipUnchanged)
+{
+    std::vector<Replacement> replacements;
+    for (const FileBytes &file : files) {
+        if (file.path.isEmpty())
+            return false;
+        QString target = resolvedTarget(file.path);
+        if (skipUnchanged && holdsExactly(target, file.bytes))
+            continue;
+        std::unique_ptr<QTemporaryFile> temporary = writtenTemporary(target, file.bytes);
+        if (!temporary)
+            return false;
+        replacements.push_back({std::move(target), std::move(temporary)});
+    }
+    if (replacements.empty())
+        return true;
+    for (const Replacement &replacement : replacements)
+        if (!keepFileBeforeChange(replacement.target))
+            return false;
+    if (!flushedBeforeRenames(replacements))
         return false;
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
-                    QFile::encodeName(target).constData())
-        != 0)
-        return false;
-    temporary.setAutoRemove(false);
-    noteFileCreated(target);
+    for (Replacement &replacement : replacements) {
+        if (std::rename(QFile::encodeName(replacement.temporary->fileName()).constData(),
+                        QFile::encodeName(replacement.target).constData())
+            != 0)
+            return false;
+        replacement.temporary->setAutoRemove(false);
+        noteFileCreated(replacement.target);
+    }
     return true;
 }
 
 } // namespace
-
-SkipDiskFlushScope::SkipDiskFlushScope()
-{
-    skipDiskFlush = true;
-}
-
-SkipDiskFlushScope::~SkipDiskFlushScope()
-{
-    skipDiskFlush = false;
-}
 
 bool writeAll(QFileDevice &device, QByteArrayView bytes)
 {
@@ -109,34 +118,12 @@ bool flushAll(QFileDevice &device)
 
 bool replaceFile(const QString &path, QByteArrayView bytes)
 {
-    const QString target = resolvedTarget(path);
-    const std::unique_ptr<QTemporaryFile> temporary = writtenTemporary(target, bytes);
-    return temporary && flushedToDisk(temporary->fileName(), ::fsync) && putInPlace(*temporary, target);
+    return replaceAll({{path, bytes.toByteArray()}}, false);
 }
 
 bool replaceFiles(const std::vector<FileBytes> &files)
 {
-    std::vector<std::pair<QString, std::unique_ptr<QTemporaryFile>>> written;
-    for (const FileBytes &file : files) {
-        if (file.path.isEmpty())
-            return false;
-        QString target = resolvedTarget(file.path);
-        if (holdsExactly(target, file.bytes))
-            continue;
-        std::unique_ptr<QTemporaryFile> temporary = writtenTemporary(target, file.bytes);
-        if (!temporary)
-            return false;
-        written.emplace_back(std::move(target), std::move(temporary));
-    }
-    if (written.empty())
-        return true;
-    // One file alone is flushed by itself, not with the whole file system.
-    if (!flushedToDisk(written.front().second->fileName(), written.size() == 1 ? ::fsync : ::syncfs))
-        return false;
-    for (auto &[target, temporary] : written)
-        if (!putInPlace(*temporary, target))
-            return false;
-    return true;
+    return replaceAll(files, true);
 }
 
 } // namespace storage

@@ -29,11 +29,14 @@ struct FileBytes {
 // is flushed once, then each takes its file's place in order. A failure
 // before the renames replaces nothing. A file that already holds exactly its
 // bytes is left as it is (a carry-over mostly rewrites what is there).
+// In a save, the files replaced are kept for its undo and flushed to disk
+// with everything the save wrote before.
 bool replaceFiles(const std::vector<FileBytes> &files);
 
-// For data thrown away afterwards (a benchmark's farm): while a scope is
-// alive, whole-file writes skip their flush to disk, which on a busy disk
-// costs far more than the writes; every other check stays. Scopes do not nest.
+// For data thrown away afterwards (a benchmark's farm), or never read back
+// after a power cut (a test): while a scope is alive, nothing is flushed to
+// disk, which on a busy disk costs far more than the writes; every other
+// check stays. Scopes nest.
 class SkipDiskFlushScope {
 public:
     SkipDiskFlushScope();

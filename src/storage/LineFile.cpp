@@ -45,19 +45,23 @@ bool writeLineFile(QStringView subPath, const QStringList &lines)
 bool appendLine(QStringView subPath, const QString &line)
 {
     const QString path = dataPath(subPath);
+    const QByteArray added = toWindows1252(line) + toWindows1252(LineEnd);
+    // A last line without its end would run into the new one.
+    const auto endsOpen = [](QByteArrayView last) { return last != "\n" && last != "\r"; };
+    if (const QByteArray *held = heldFile(path))
+        return holdFile(path, *held + (!held->isEmpty() && endsOpen(held->last(1)) ? toWindows1252(LineEnd) : QByteArray())
+                                  + added);
     QFile file(path);
     const qint64 size = file.exists() ? file.size() : 0;
     QByteArray bytes;
-    // A last line without its end would run into the new one.
     if (size > 0) {
         if (!file.open(QIODevice::ReadOnly) || !file.seek(size - 1))
             return false;
-        const QByteArray last = file.read(1);
-        if (last != "\n" && last != "\r")
+        if (endsOpen(file.read(1)))
             bytes += toWindows1252(LineEnd);
         file.close();
     }
-    bytes += toWindows1252(line) + toWindows1252(LineEnd);
+    bytes += added;
     // Kept before the file may be created, so that an undo removes a new one.
     if (!keepSlotsBeforeWrite(path, size, bytes.size()) || !file.open(QIODevice::ReadWrite))
         return false;

@@ -8,7 +8,8 @@
 namespace storage {
 
 // A line file holds one text per line, unquoted. No value when the file
-// cannot be read; a last line without its line end still counts.
+// cannot be read or is refused as damaged (more lines or bytes than any
+// list holds); a last line without its line end still counts.
 std::optional<QStringList> readLineFile(QStringView subPath);
 bool writeLineFile(QStringView subPath, const QStringList &lines);
 // Adds one line at the end, in place (a file that grows line after line is

@@ -1,162 +1,280 @@
 #include "storage/SaveUndo.h"
 
+#include "storage/DamagedFile.h"
+#include "storage/DataPath.h"
+#include "storage/DiskFlush.h"
+#include "storage/FileWrite.h"
+#include "storage/Notices.h"
+#include "storage/SaveJournal.h"
+#include "storage/WriteFault.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
 #include <unistd.h>
-#include <variant>
 
 namespace storage {
 
 namespace {
 
-// Bytes of a record file as they were before a write over them.
-struct KeptSlots {
-    QString path;
-    qint64 offset;
-    QByteArray bytes; // the part that existed before
-    qint64 oldSize;   // -1: the file did not exist
+// A SaveUndo alive: the changes before it, the held files as they were.
+struct Step {
+    std::size_t firstChange;
+    std::vector<FileBytes> heldBefore;
 };
 
-// A whole file before its replacement, under a hidden name linked to it.
-struct KeptFile {
-    QString path;
-    QString keptPath; // empty: the file did not exist
+struct Save {
+    std::vector<Step> steps;
+    std::vector<SaveJournal::Recorded> changes;
+    std::vector<FileBytes> held;
+    SaveJournal journal;
+    // Changes made since the last flush to disk.
+    bool unflushed = false;
+    // A change could not be put back: only the next start can.
+    bool broken = false;
 };
 
-using Kept = std::variant<KeptSlots, KeptFile>;
-
-struct UndoLog {
-    bool active = false;
-    std::vector<Kept> entries;
-};
-
-UndoLog &undoLog()
+Save &save()
 {
-    static UndoLog log;
-    return log;
+    static Save value;
+    return value;
 }
 
-void putBack(const KeptSlots &kept)
+bool record(Save &s, UndoEntry entry)
 {
-    if (kept.oldSize < 0) {
-        QFile::remove(kept.path);
-        return;
+    const qint64 offset = s.journal.end();
+    if (!s.journal.append(entry))
+        return false;
+    s.changes.push_back({offset, std::move(entry)});
+    s.unflushed = true;
+    return true;
+}
+
+// Puts back the changes from `first` on, last first, each forgotten by the
+// journal once back, so that a put-back cut short goes on from there.
+bool putBackFrom(SaveJournal &journal, std::vector<SaveJournal::Recorded> &changes, std::size_t first)
+{
+    while (changes.size() > first) {
+        const SaveJournal::Recorded &last = changes.back();
+        if (!putBack(last.entry) || !journal.cutTo(last.offset))
+            return false;
+        changes.pop_back();
     }
-    QFile file(kept.path);
-    if (!file.open(QIODevice::ReadWrite))
-        return;
-    if (file.seek(kept.offset))
-        file.write(kept.bytes);
-    file.flush();
-    if (file.size() > kept.oldSize)
-        file.resize(kept.oldSize);
+    return true;
 }
 
-void putBack(const KeptFile &kept)
+// The kept copies of a committed save are of no more use.
+void forgetKeptFiles(const std::vector<SaveJournal::Recorded> &changes)
 {
-    if (kept.keptPath.isEmpty())
-        QFile::remove(kept.path);
-    else
-        std::rename(QFile::encodeName(kept.keptPath).constData(),
-                    QFile::encodeName(kept.path).constData());
+    for (const SaveJournal::Recorded &change : changes)
+        if (const auto *file = std::get_if<KeptFile>(&change.entry); file && !file->keptPath.isEmpty())
+            QFile::remove(file->keptPath);
 }
 
-void forget(const Kept &kept)
+// A second link to the file's content under a free hidden name beside it
+// (link never replaces an entry, so a taken name only means trying the
+// next), or a copy on a file system without links. Empty on failure.
+QString keptContent(const QString &path)
 {
-    if (const auto *file = std::get_if<KeptFile>(&kept); file && !file->keptPath.isEmpty())
-        QFile::remove(file->keptPath);
+    const QFileInfo info(path);
+    const QByteArray source = QFile::encodeName(path);
+    static int sequence = 0;
+    bool linksWork = true;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString candidate = keptContentName(info, ++sequence);
+        if (linksWork) {
+            if (::link(source.constData(), QFile::encodeName(candidate).constData()) == 0)
+                return candidate;
+            linksWork = errno == EEXIST;
+            if (linksWork)
+                continue;
+        }
+        if (QFile::copy(path, candidate))
+            return candidate;
+        if (QFileInfo::exists(candidate))
+            continue;
+        return {};
+    }
+    return {};
+}
+
+FileBytes *findHeld(const QString &path)
+{
+    for (FileBytes &file : save().held)
+        if (file.path == path)
+            return &file;
+    return nullptr;
 }
 
 } // namespace
 
-SaveUndo::SaveUndo() : m_outermost(!undoLog().active)
+SaveUndo::SaveUndo()
 {
-    if (m_outermost)
-        undoLog() = {true, {}};
+    Save &s = save();
+    s.steps.push_back({s.changes.size(), s.held});
 }
 
 SaveUndo::~SaveUndo()
 {
-    if (!m_outermost || !undoLog().active)
-        return;
-    UndoLog log = std::move(undoLog());
-    undoLog() = {};
-    for (auto kept = log.entries.rbegin(); kept != log.entries.rend(); ++kept) {
-        std::visit([](const auto &entry) { putBack(entry); }, *kept);
-        forget(*kept);
+    Save &s = save();
+    Step step = std::move(s.steps.back());
+    s.steps.pop_back();
+    if (!m_committed) {
+        if (!s.broken)
+            s.broken = !putBackFrom(s.journal, s.changes, step.firstChange);
+        s.held = std::move(step.heldBefore);
     }
+    if (!s.steps.empty())
+        return;
+    const bool broken = s.broken;
+    // Unless a change could not be put back: then the journal stays, with
+    // what the files held, for the next start.
+    if (broken)
+        s.journal.leave();
+    else
+        s.journal.remove();
+    s.changes.clear();
+    s.held.clear();
+    s.unflushed = false;
+    s.broken = false;
+    if (broken && notices().saveNotPutBack)
+        notices().saveNotPutBack(saveJournalPath());
 }
 
-void SaveUndo::commit()
+bool SaveUndo::commit()
 {
-    if (!m_outermost)
-        return;
-    for (const Kept &kept : undoLog().entries)
-        forget(kept);
-    undoLog() = {};
+    Save &s = save();
+    if (s.broken)
+        return false;
+    if (s.steps.size() > 1) {
+        m_committed = true;
+        return true;
+    }
+    // The held files reach the disk with everything else the save wrote;
+    // without them, the slots written still must before the journal goes.
+    std::vector<FileBytes> held = std::move(s.held);
+    s.held.clear();
+    if (!replaceFiles(held) || (s.unflushed && !flushFileSystemToDisk(programFolder())))
+        return false;
+    // The commit: once the journal is gone, nothing is put back.
+    if (!s.journal.remove())
+        return false;
+    forgetKeptFiles(s.changes);
+    s.changes.clear();
+    m_committed = true;
+    return true;
+}
+
+bool saveUnderWay()
+{
+    return !save().steps.empty();
 }
 
 bool keepSlotsBeforeWrite(const QString &path, qint64 offset, qint64 length)
 {
-    UndoLog &log = undoLog();
-    if (!log.active)
+    Save &s = save();
+    if (s.steps.empty())
         return true;
+    if (isRefusedAsDamaged(path))
+        return false;
     QFile file(path);
-    if (!file.exists()) {
-        log.entries.push_back(KeptSlots{path, offset, {}, -1});
-        return true;
-    }
+    if (!file.exists())
+        return record(s, KeptSlots{path, offset, {}, -1});
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const qint64 size = file.size();
     QByteArray bytes;
     if (offset < size && file.seek(offset))
         bytes = file.read(std::min(length, size - offset));
-    log.entries.push_back(KeptSlots{path, offset, bytes, size});
-    return true;
+    return record(s, KeptSlots{path, offset, bytes, size});
 }
 
 bool keepFileBeforeChange(const QString &path)
 {
-    UndoLog &log = undoLog();
-    if (!log.active)
+    Save &s = save();
+    if (s.steps.empty())
         return true;
-    if (!QFileInfo::exists(path)) {
-        log.entries.push_back(KeptFile{path, {}});
+    if (isRefusedAsDamaged(path))
+        return false;
+    if (!QFileInfo::exists(path))
+        return record(s, KeptFile{path, {}});
+    const QString kept = keptContent(path);
+    if (kept.isEmpty())
+        return false;
+    if (record(s, KeptFile{path, kept}))
         return true;
-    }
-    // A second link to its content under a free hidden name beside it: link
-    // never replaces an entry, so a taken name only means trying the next.
-    const QFileInfo info(path);
-    const QByteArray source = QFile::encodeName(path);
-    static unsigned sequence = 0;
-    QString keptPath;
-    for (int attempt = 0; attempt < 100 && keptPath.isEmpty(); ++attempt) {
-        const QString candidate = info.absolutePath() + QStringLiteral("/.") + info.fileName()
-                                  + QStringLiteral(".undo.%1.%2").arg(::getpid()).arg(++sequence);
-        if (::link(source.constData(), QFile::encodeName(candidate).constData()) == 0)
-            keptPath = candidate;
-        else if (errno != EEXIST)
-            break;
-    }
-    // A file system without hard links (a FAT memory stick) gets a copy.
-    if (keptPath.isEmpty()) {
-        QTemporaryFile name(info.absolutePath() + QStringLiteral("/.") + info.fileName()
-                            + QStringLiteral(".undo.XXXXXX"));
-        if (!name.open())
-            return false;
-        keptPath = name.fileName();
-        name.close();
-        name.remove();
-        if (!QFile::copy(path, keptPath))
-            return false;
-    }
-    log.entries.push_back(KeptFile{path, keptPath});
+    QFile::remove(kept);
+    return false;
+}
+
+bool flushSaveToDisk(const QString &fileSystem)
+{
+    Save &s = save();
+    if (fileSystem.isEmpty())
+        return s.journal.flushToDisk();
+    if (!flushFileSystemToDisk(fileSystem))
+        return false;
+    s.unflushed = false;
+    // The journal lies in the program folder: flushed with it.
+    if (fileSystem.startsWith(programFolder() + u'/'))
+        s.journal.markFlushed();
+    return s.journal.flushToDisk();
+}
+
+bool holdFile(const QString &path, const QByteArray &bytes)
+{
+    if (path.isEmpty() || isRefusedAsDamaged(path))
+        return false;
+    if (FileBytes *held = findHeld(path))
+        held->bytes = bytes;
+    else
+        save().held.push_back({path, bytes});
     return true;
+}
+
+const QByteArray *heldFile(const QString &path)
+{
+    const FileBytes *held = findHeld(path);
+    return held ? &held->bytes : nullptr;
+}
+
+void dropHeldFile(const QString &path)
+{
+    std::erase_if(save().held, [&path](const FileBytes &file) { return file.path == path; });
+}
+
+bool moveEntry(const QString &from, const QString &to)
+{
+    if (!writeMayProceed())
+        return false;
+    Save &s = save();
+    if (!s.steps.empty() && (!record(s, MovedEntry{from, to}) || !flushSaveToDisk()))
+        return false;
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+InterruptedSave putBackInterruptedSave()
+{
+    if (!QFileInfo::exists(SaveJournal::path())) {
+        removeSaveLeftovers();
+        return InterruptedSave::None;
+    }
+    SaveJournal journal;
+    std::optional<std::vector<SaveJournal::Recorded>> changes = journal.openLeftBehind();
+    if (!changes)
+        return InterruptedSave::NotPutBack;
+    const bool changed = !changes->empty();
+    if (!putBackFrom(journal, *changes, 0) || !journal.remove())
+        return InterruptedSave::NotPutBack;
+    removeSaveLeftovers();
+    return changed ? InterruptedSave::PutBack : InterruptedSave::None;
+}
+
+QString saveJournalPath()
+{
+    return SaveJournal::path();
 }
 
 } // namespace storage

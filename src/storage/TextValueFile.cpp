@@ -87,12 +87,12 @@ bool writeTextValueFiles(const std::vector<TextValueFileLines> &files)
             return false;
         batch.push_back({dataPath(file.subPath), toWindows1252(fileText(file.lines))});
     }
-    return replaceFiles(batch);
+    return writeTextFiles(batch);
 }
 
-TextValueReader::TextValueReader(QStringView subPath)
+TextValueReader::TextValueReader(QStringView subPath, FileBound bound)
 {
-    if (std::optional<QString> text = readTextFile(subPath)) {
+    if (std::optional<QString> text = readTextFile(subPath, bound)) {
         m_text = std::move(*text);
         m_open = true;
     }

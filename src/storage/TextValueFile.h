@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/DamagedFile.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -50,10 +52,11 @@ bool writeTextValueFiles(const std::vector<TextValueFileLines> &files);
 
 // Reads values in order across line ends. A value that begins with a double
 // quote is the text up to the next double quote; any other value runs to the
-// next comma or line end and loses its surrounding blanks.
+// next comma or line end and loses its surrounding blanks. A file beyond
+// `bound` is refused as damaged and reads as missing.
 class TextValueReader {
 public:
-    explicit TextValueReader(QStringView subPath);
+    explicit TextValueReader(QStringView subPath, FileBound bound = ListFileBound);
 
     bool isOpen() const { return m_open; }
     bool atEnd() const;

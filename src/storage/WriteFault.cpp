@@ -49,4 +49,10 @@ bool writeMayProceed()
     return !faulty;
 }
 
+bool putBackMayProceed()
+{
+    const FaultState &s = state();
+    return !s.armed || s.fault != WriteFault::DeviceLost || s.attempted < s.first;
+}
+
 } // namespace storage

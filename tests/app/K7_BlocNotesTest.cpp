@@ -118,7 +118,7 @@ TEST_F(K7_BlocNotesTest, PrintingSendsThePlainTextInPortraitAndSkipsABlankDocume
     K7_BlocNotes *notepad = open();
     notepad->txt->setText(QStringLiteral("   "));
     choose(notepad, "MenuImprim");
-    EXPECT_EQ(dialogs->printDialogs, 0);
+    EXPECT_TRUE(dialogs->printRequests.empty());
 
     notepad->txt->setTextRTF(WindowsNote);
     dialogs->answerPrinter(true);

@@ -91,7 +91,7 @@ TEST_F(ReportPrinterTest, CancellingThePrintDialogPrintsAndShowsNothing)
 {
     ReportPrintJob job;
     EXPECT_FALSE(job.begin(nullptr));
-    EXPECT_EQ(dialogs->printDialogs, 1);
+    EXPECT_EQ(dialogs->printRequests.size(), 1u);
     EXPECT_TRUE(dialogs->printJobs.empty());
     EXPECT_TRUE(dialogs->messages.empty());
 }

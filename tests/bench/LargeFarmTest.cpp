@@ -6,6 +6,8 @@
 #include "catalogues/StockStatus.h"
 #include "catalogues/PickListWindow.h"
 #include "cropplan/CropPlanFile.h"
+#include "cropplan/ForecastPlanLine.h"
+#include "organic/ManureMovements.h"
 #include "records/OperationFiles.h"
 #include "register/ParcelRecord.h"
 #include "storage/CatalogueNameList.h"
@@ -22,7 +24,18 @@ namespace {
 
 using largefarm::LargeFarmSize;
 
-constexpr LargeFarmSize Small{12, 3, 10, 8, 30, 40, 36, 80};
+constexpr LargeFarmSize Small{.parcels = 12,
+                               .campaigns = 3,
+                               .equipmentCards = 10,
+                               .products = 16,
+                               .notes = 30,
+                               .journalEntries = 40,
+                               .harvests = 36,
+                               .applications = 80,
+                               .registerLines = 120,
+                               .forecastPlans = 6,
+                               .livestockLines = 6,
+                               .manureMovements = 12};
 
 // Every file of the folder with its bytes' digest, in name order.
 QStringList folderDigest(const QString &folder)
@@ -62,18 +75,31 @@ TEST_F(LargeFarmTest, SmallFarmHoldsWhatItsSizesAsk)
     int products = 0;
     for (const catalogues::StockRow &row : catalogues::stockStatusRows(catalogues::listSortsBefore))
         products += row.cells[catalogues::StockScreenColumn].isEmpty() ? 0 : 1;
-    EXPECT_EQ(products, 8);
+    EXPECT_EQ(products, 16);
     EXPECT_EQ(storage::readCount(subpath::ObservationNoteCounter), 30);
     // Prints need a whole identity for their banner.
     EXPECT_TRUE(app::readFarmIdentity().complete);
-    // One entry in six is a sowing: 34 interventions on runs of 12, 12 and
-    // 10 parcels over the three campaigns in turn, then 6 sowings in the first.
+    // One entry in six each is a sowing, a treatment and a charge: 22
+    // interventions on runs of 12 and 10 parcels, the last campaign first,
+    // then 6 of each other kind, all in the last campaign.
     EXPECT_EQ(storage::readCount(subpath::JournalCounter), 40);
-    EXPECT_EQ(storage::readCount(subpath::InterventionCounter), 34);
+    EXPECT_EQ(storage::readCount(subpath::InterventionCounter), 22);
     EXPECT_EQ(storage::readCount(subpath::SowingCounter), 6);
-    EXPECT_EQ(records::readJournal(largefarm::FirstCampaign).size(), 18u);
+    EXPECT_EQ(storage::readCount(subpath::TreatmentCounter), 6);
+    EXPECT_EQ(storage::readCount(subpath::ChargeCounter), 6);
+    EXPECT_EQ(records::readJournal(largefarm::lastCampaign(Small)).size(), 30u);
+    EXPECT_EQ(records::readJournal(largefarm::FirstCampaign).size(), 0u);
     EXPECT_EQ(storage::readCount(subpath::HarvestCounter), 36);
     EXPECT_EQ(storage::readCount(subpath::FertilisationCounter), 80);
+    // Two plans in each campaign share its parcels; their manure lines add
+    // to the register.
+    EXPECT_EQ(storage::readCount(subpath::PlanNumberCounter), 6);
+    EXPECT_EQ(cropplan::plansWithLines().size(), 6u);
+    for (const cropplan::CropPlanSlot &parcel : cropplan::liveRecords(largefarm::lastCampaign(Small)))
+        EXPECT_NE(parcel.record.get(cropplan::CropPlanParcelRecord::ForecastPlanNo), 0);
+    EXPECT_EQ(storage::readCount(subpath::SpreadingRegisterCounter), 126);
+    EXPECT_EQ(storage::readCount(subpath::LivestockCounter), 6);
+    EXPECT_EQ(organic::readMovementCounter().slotCount, 12);
 }
 
 TEST_F(LargeFarmTest, SameSizesGiveTheSameBytes)

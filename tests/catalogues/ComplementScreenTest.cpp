@@ -99,7 +99,7 @@ TEST_F(ComplementScreenTest, PrintsFortyOneComplementsOnOnePageAndFortyThreeOnTw
 {
     K7_ProposComplRec *screen = openComplements();
     click(screen, "ImageImpr");
-    EXPECT_EQ(dialogs->printDialogs, 0);
+    EXPECT_TRUE(dialogs->printRequests.empty());
 
     for (const auto &[count, pages] : {std::pair{40, 1}, std::pair{41, 1}, std::pair{43, 2}}) {
         QByteArray names;

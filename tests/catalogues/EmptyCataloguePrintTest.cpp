@@ -26,13 +26,13 @@ TEST_F(EmptyCataloguePrintTest, EmptyCataloguesPrintTheirHeadingsOrNothing)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.screen.toString().toStdString());
         dialogs->printJobs.clear();
-        const int shownBefore = dialogs->printDialogs;
+        const std::size_t shownBefore = dialogs->printRequests.size();
         if (!c.title.isEmpty())
             dialogs->answerPrinter(true);
         QWidget *screen = app::screens().show(c.screen);
         click(screen, "ImageImpr");
         if (c.title.isEmpty()) {
-            EXPECT_EQ(dialogs->printDialogs, shownBefore);
+            EXPECT_EQ(dialogs->printRequests.size(), shownBefore);
         } else {
             ASSERT_EQ(dialogs->printJobs.size(), 1u);
             const platform::PrintLog &log = *dialogs->printJobs[0];

@@ -453,7 +453,7 @@ TEST_F(EquipmentCatalogueTest, EveryFailingWriteOfANewCardLeavesTheFilesAsTheyWe
               "\"Herse\",\"002\"\r\n\"Semoir\",\"001\"\r\n");
 }
 
-TEST_F(EquipmentCatalogueTest, ASaveKilledAtAnyWriteLeavesTheOldLinesOrTheNew)
+TEST_F(EquipmentCatalogueTest, ASaveKilledAtAnyWriteIsPutBackAtTheNextStart)
 {
     const LogLine oldLine{u"E"_qs, u"12/11/2022"_qs, u"Vidange"_qs, {}, {}, {}, {}, 0};
     EquipmentCatalogue sol = catalogue(u"Sol");
@@ -471,15 +471,8 @@ TEST_F(EquipmentCatalogueTest, ASaveKilledAtAnyWriteLeavesTheOldLinesOrTheNew)
             seen.append(line.object);
         return seen;
     };
-    const int writes = killAtEveryWrite(
-        [&] { sol.answerModification(true, WorkingDate); },
-        [&](int killedAt) {
-            const QStringList seen = objects();
-            EXPECT_TRUE(seen == QStringList{u"Vidange"_qs}
-                        || seen == (QStringList{u"Graissage"_qs, u"Contrôle"_qs}))
-                << "killed at write " << killedAt << ": " << seen.join(u',').toStdString();
-            EXPECT_EQ(readPairLines(u"Sol", u"Semoir"_qs).size(), 1u);
-        });
-    EXPECT_EQ(writes, 4);
+    const int writes =
+        killAtEveryWriteThenStart(m_folder.path(), [&] { sol.answerModification(true, WorkingDate); });
+    EXPECT_EQ(writes, 3); // the name list holds the same names: not written again
     EXPECT_EQ(objects(), (QStringList{u"Graissage"_qs, u"Contrôle"_qs}));
 }

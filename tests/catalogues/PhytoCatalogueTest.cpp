@@ -289,15 +289,24 @@ TEST(PhytoCardTest, CostPerHectareAndThreeDecimalBoxes)
     EXPECT_EQ(catalogues::threeDecimalValue(u"1.5"), u"1.500"_qs);
 }
 
-TEST_F(PhytoTest, EveryFailingWriteOfASaveWithAPurchaseLeavesTheFilesAsTheyWere)
-{
+// Opus saved, then the new card Amistar with a purchase, not yet saved.
+class PhytoPurchaseSaveTest : public PhytoTest {
+protected:
+    PhytoPurchaseSaveTest()
+    {
+        saveNew(phytos, u"Opus"_qs);
+        phytos.card().TextPhyto[0] = u"Amistar"_qs;
+        auto &stock = phytos.card().TextPhytoNb[catalogues::PhytoStockBox];
+        stock = *phytos.purchases().add({u"01/02/2024"_qs, u"12"_qs, u"5"_qs, u"2"_qs, u"10"_qs,
+                                         u"Coop"_qs, u"F1"_qs},
+                                        stock);
+    }
+
     PhytoCatalogue phytos = catalogue(Fungicides);
-    saveNew(phytos, u"Opus"_qs);
-    phytos.card().TextPhyto[0] = u"Amistar"_qs;
-    auto &stock = phytos.card().TextPhytoNb[catalogues::PhytoStockBox];
-    stock = *phytos.purchases().add({u"01/02/2024"_qs, u"12"_qs, u"5"_qs, u"2"_qs, u"10"_qs,
-                                     u"Coop"_qs, u"F1"_qs},
-                                    stock);
+};
+
+TEST_F(PhytoPurchaseSaveTest, EveryFailingWriteLeavesTheFilesAsTheyWere)
+{
     const int writes = expectEveryWriteFailureUndone(m_folder.path(), [&] {
         return phytos.saveCard(WorkingDate) == ProductSave::Saved;
     });
@@ -305,6 +314,11 @@ TEST_F(PhytoTest, EveryFailingWriteOfASaveWithAPurchaseLeavesTheFilesAsTheyWere)
     EXPECT_EQ(readBytes(subpath::FungicideNames),
               QByteArray("\"Amistar\",\"002\"\r\n\"Opus\",\"001\"\r\n"));
     EXPECT_EQ(storage::readCount(subpath::PhytoPurchaseCounter), 1);
+}
+
+TEST_F(PhytoPurchaseSaveTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
+{
+    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [&] { (void)phytos.saveCard(WorkingDate); }), 4);
 }
 
 TEST_F(PhytoTest, AStockLoweredByATreatmentMeanwhileIsKeptWithTheCardsPurchases)

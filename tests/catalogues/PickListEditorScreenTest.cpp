@@ -1,10 +1,13 @@
 #include "PickListScreenFixture.h"
 #include "app/FactoryDefaults.h"
 #include "catalogues/PickListMessages.h"
+#include "platform/Twips.h"
+#include "platform/WindowPlacement.h"
 #include "storage/SubPaths.h"
 #include "support/TextEntry.h"
 
 #include <QDir>
+#include <QScreen>
 
 using namespace catalogues;
 using namespace picklistfixture;
@@ -178,13 +181,24 @@ TEST_F(PickListEditorScreenTest, EveryMemberOpensUnderItsNameWithItsCaptionAndPl
         const QString caption = member.caption.toString()
                                 + (member.captionAddsFamily ? u"Herbicides"_qs : QString());
         EXPECT_EQ(window->windowTitle(), caption);
-        EXPECT_EQ(window->geometry(), QRect(member.places.window.left / 15,
-                                            member.places.window.top / 15,
-                                            member.places.window.width / 15,
-                                            member.places.window.height / 15));
+        // The designed place is where the window's frame begins, unless the
+        // frame would then leave the screen.
+        const TwipsRect &place = member.places.window;
+        EXPECT_EQ(window->size(), platform::pixelsFromTwips(QSize(place.width, place.height), window->font()));
+        const QRect framed = window->geometry().marginsAdded(platform::windowFrame(window));
+        const QRect designed(platform::pixelsFromTwips(QPoint(place.left, place.top), window->font()),
+                             framed.size());
+        const QRect area = window->screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(framed));
+        if (area.contains(designed))
+            EXPECT_EQ(framed, designed);
         EXPECT_EQ(control<platform::TextBox>("Text1")->MaxLength(), member.entryLimit);
-        EXPECT_EQ(window->findChild<QWidget *>(u"ImageOKListe"_qs) != nullptr,
-                  member.places.entryOkLeft > 0);
+        const auto *entryOk = window->findChild<platform::ImageButton *>(u"ImageOKListe"_qs);
+        EXPECT_EQ(entryOk != nullptr, member.places.entryOkLeft > 0);
+        // Putting the entry in the list does not look like saving the list.
+        if (entryOk)
+            EXPECT_NE(entryOk->pixmap().toImage(),
+                      control<platform::ImageButton>("ImageOK")->pixmap().toImage());
         EXPECT_TRUE(exists(member.file));
         // Showing it again brings it forward without reading the file again.
         EXPECT_EQ(app::screens().show(member.screenName), window);

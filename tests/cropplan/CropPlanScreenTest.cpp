@@ -4,7 +4,10 @@
 #include "cropplan/K7_ProposCultures.h"
 
 #include "CropPlanScreenFixture.h"
+#include "support/GridMouse.h"
 #include "support/TextEntry.h"
+
+#include <QKeyEvent>
 
 using R = cropplan::CropPlanParcelRecord;
 using platform::FlexGrid;
@@ -100,6 +103,29 @@ TEST_F(EnrAssolScreenTest, RetainedParcelsEnterTheCampaignWithTheCropPicked)
     EXPECT_EQ(control<platform::TextBox>(screen, u"TextSupTot(0)"_qs)->Text(), u"3.75");
     EXPECT_FALSE(control<QWidget>(screen, u"Frame2"_qs)->isVisibleTo(screen));
     EXPECT_EQ(chosen->ListCount(), 0);
+}
+
+// Rows 1 to 3 marked with Shift, by a click or by the arrow keys, are all
+// retained by the right button.
+TEST_F(EnrAssolScreenTest, ShiftMarksARangeOfParcelsForTheRightButton)
+{
+    cropplan::K7_EnrAssol *screen = open();
+    auto *grid = control<FlexGrid>(screen, u"GridParc"_qs);
+    auto *chosen = control<platform::ListBox>(screen, u"ListParcChoix(0)"_qs);
+    clickRow(*grid, 1);
+    clickRow(*grid, 3, Qt::LeftButton, Qt::ShiftModifier);
+    clickRow(*grid, 3, Qt::RightButton);
+    EXPECT_EQ(chosen->ListCount(), 3);
+
+    emit control<platform::ImageButton>(screen, u"ImageParcNon"_qs)->Click();
+    ASSERT_EQ(chosen->ListCount(), 0);
+    clickRow(*grid, 1);
+    for (int i = 0; i < 2; ++i) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::ShiftModifier);
+        QApplication::sendEvent(grid, &down);
+    }
+    clickRow(*grid, 3, Qt::RightButton);
+    EXPECT_EQ(chosen->ListCount(), 3);
 }
 
 TEST_F(EnrAssolScreenTest, DroppingRetainedParcelsKeepsTheTotalRight)

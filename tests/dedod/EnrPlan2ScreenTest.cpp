@@ -9,6 +9,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include "Plan1ScreenFixture.h"
@@ -506,4 +507,30 @@ TEST_F(ConsPlan2Screen, AnAcceptedLineKeepsALoadedFirstLineOfTotalZero)
     EXPECT_EQ(form->GridChoix1->TextMatrix(1, 24), u"43");
     EXPECT_EQ(form->GridChoix1->TextMatrix(2, 1), u" Ammonitrate 33");
     EXPECT_EQ(form->GridChoix1->TextMatrix(2, 24), QString());
+}
+
+// A seed counter far past the cards the file holds (a damaged count) reads no
+// slot beyond them: both screens open at once with the real varieties.
+TEST_F(ConsPlan2Screen, ASeedCounterPastItsFileOpensBothScreensAtOnce)
+{
+    // Opened once before, so that the times are the screens' own, not the
+    // first window's of the process.
+    app::screens().show<K7_ConsPlan2>();
+    open();
+    app::screens().unload(K7_ConsPlan2::Name);
+    app::screens().unload(K7_EnrPlan2::Name);
+    storage::writeCount(subpath::SeedCounter, 2000000000);
+    QElapsedTimer timer;
+    timer.start();
+    auto *consultation = app::screens().show<K7_ConsPlan2>();
+    const qint64 consultationOpening = timer.restart();
+    K7_EnrPlan2 *entry = open();
+    const qint64 entryOpening = timer.elapsed();
+    EXPECT_EQ(consultation->Plan->ComboVar->Text(), u"Apache");
+    EXPECT_TRUE(entry->isVisible());
+    // Generous against a busy machine: reading every slot took minutes.
+    EXPECT_LT(consultationOpening, 1000);
+    EXPECT_LT(entryOpening, 1000);
+    RecordProperty("consultation_ms", int(consultationOpening));
+    RecordProperty("entry_ms", int(entryOpening));
 }

@@ -1,6 +1,8 @@
 #include "app/Accueil.h"
 #include "app/ProcessState.h"
+#include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
+#include "app/StartUp.h"
 #include "exchange/BackupScreen.h"
 #include "exchange/Restore.h"
 #include "exchange/Screens.h"
@@ -230,4 +232,35 @@ TEST_F(BackupScreenTest, BackUpChangeAndRestoreFromTheHomeScreen)
     ASSERT_TRUE(staging.stage(path(u"Sauvegardes/") + automatic[0]).ok());
     ASSERT_TRUE(staging.swapIn().ok());
     EXPECT_EQ(readBytes(u"Enreg/K7Semis.fic"), "nouveau");
+}
+
+// The restored farm and campaign show on the home screen at once, and in the
+// title of every screen opened afterwards.
+TEST_F(BackupScreenTest, TheHomeScreenShowsTheRestoredFarmAndCampaign)
+{
+    const auto identity = [](const char *farm) {
+        return QByteArray("\"") + farm + "\"" + QByteArray(62, ',') + "\r\n";
+    };
+    writeBytes(u"Propos/K7ExplAdmin.fic", identity("EARL Martin"));
+    app::state().CurrentCampaign = 2024;
+    ASSERT_TRUE(app::writeParametersFile());
+    BackupScreen *backup = openFromHome("MenuSaveFic", exchange::K7_Sauvegarde::Name);
+    choose(backup, m_place.path());
+    backup->CommandSauve_Click();
+    ASSERT_EQ(backups().size(), 1);
+
+    writeBytes(u"Propos/K7ExplAdmin.fic", identity("GAEC Durand"));
+    app::state().CurrentCampaign = 2026;
+    ASSERT_TRUE(app::writeParametersFile());
+    app::screens().unload(app::Accueil::Name);
+    app::Accueil *home = app::screens().show<app::Accueil>();
+    ASSERT_TRUE(home->Caption().contains(QStringLiteral("GAEC Durand")));
+
+    BackupScreen *restore = openFromHome("MenuRecup", exchange::K7_Recup::Name);
+    choose(restore, m_place.path());
+    dialogs->answerMessage(platform::MsgAnswer::Yes);
+    restore->CommandSauve_Click();
+    EXPECT_TRUE(home->Caption().contains(QStringLiteral("EARL Martin"))) << home->Caption().toStdString();
+    EXPECT_EQ(home->LabelCampagne->Caption(), QStringLiteral("2024"));
+    EXPECT_TRUE(app::farmCaption(QStringLiteral("Registre")).contains(QStringLiteral("EARL Martin")));
 }

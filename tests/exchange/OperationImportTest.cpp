@@ -426,9 +426,6 @@ TEST_F(OperationImportTest, AFailingWriteLeavesEveryFileAsItWas)
     // Under one undo, as the import runs it.
     expectEveryWriteFailureUndone(m_folder.path(), [&] {
         storage::SaveUndo undo;
-        if (!exchange::writeOperations(imports))
-            return false;
-        undo.commit();
-        return true;
+        return exchange::writeOperations(imports) && undo.commit();
     });
 }

@@ -1,14 +1,29 @@
 #include "ScreenGallery.h"
 
 #include "DataChecks.h"
+#include "FixtureFarm.h"
+#include "ProgramScreens.h"
 #include "ScreenChecks.h"
 #include "app/ScreenRegistry.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/Shell.h"
+#include "storage/DataPath.h"
 
 #include <QDir>
 #include <QPixmap>
 #include <QWidget>
 
 namespace gallery {
+
+bool openFarm(const QString &folder)
+{
+    platform::setDialogs(std::make_unique<platform::ScriptedDialogs>());
+    platform::setShell(std::make_unique<platform::RecordingShell>());
+    storage::setProgramFolder(folder);
+    const bool written = writeFixtureFarm();
+    registerProgramScreens();
+    return written;
+}
 
 QWidget *openScreen(const QString &name)
 {

@@ -7,6 +7,12 @@ class QWidget;
 
 namespace gallery {
 
+// Readies a program that shows the screens: nothing waits for a person or
+// starts another program, the small farm is written into `folder`, which
+// becomes the program folder, and every screen is registered. False when the
+// farm was not written whole.
+bool openFarm(const QString &folder);
+
 // Opens a registered screen as the program would (its load runs), lets its
 // layout settle, and returns it; null when it cannot be opened.
 QWidget *openScreen(const QString &name);

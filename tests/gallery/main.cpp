@@ -2,12 +2,7 @@
 // scratch program folder, rendered to one PNG per screen for a person to look
 // at. Usage: screen_gallery <output-folder>; scripts/screens runs it on an
 // offscreen screen the size of a laptop's (laptop-screen.json).
-#include "FixtureFarm.h"
-#include "ProgramScreens.h"
 #include "ScreenGallery.h"
-#include "platform/ScriptedDialogs.h"
-#include "platform/Shell.h"
-#include "storage/DataPath.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -23,14 +18,9 @@ int main(int argc, char *argv[])
         err << "usage: screen_gallery <output-folder>\n";
         return 2;
     }
-    // Nothing waits for a person, nothing is started or opened.
-    platform::setDialogs(std::make_unique<platform::ScriptedDialogs>());
-    platform::setShell(std::make_unique<platform::RecordingShell>());
     QTemporaryDir farm;
-    storage::setProgramFolder(farm.path());
-    if (!gallery::writeFixtureFarm())
+    if (!gallery::openFarm(farm.path()))
         err << "the fixture farm was not written whole\n";
-    registerProgramScreens();
     const QString output = QString::fromLocal8Bit(argv[1]);
     QStringList faults;
     const QStringList failed = gallery::renderEveryScreen(output, &faults);

@@ -4,9 +4,13 @@
 
 #include "app/ScreenRegistry.h"
 #include "panel/SelectionFiles.h"
+#include "support/GridMouse.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QWidget>
+
+#include <functional>
 
 namespace {
 
@@ -95,6 +99,35 @@ TEST_F(PanelWidgetTest, RightClickOnTheAvailableGridRetainsItsSelectedRows)
     EXPECT_EQ(control<platform::TextBox>(u"TextSupTot(0)"_qs)->Text(), u"0.00");
     control<platform::ImageButton>(u"ImageParcNon"_qs)->Click();
     EXPECT_FALSE(frame->isVisibleTo(&host));
+}
+
+// Rows 1 to 3 marked with Shift, by a click or by the arrow keys, are all
+// retained by the right button.
+TEST_F(PanelWidgetTest, ShiftMarksARangeOfAvailableParcelsForTheRightButton)
+{
+    host.show();
+    auto *available = control<platform::FlexGrid>(u"GridAssol"_qs);
+    const std::function<void()> marks[] = {
+        [&] { clickRow(*available, 3, Qt::LeftButton, Qt::ShiftModifier); },
+        [&] {
+            for (int i = 0; i < 2; ++i) {
+                QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::ShiftModifier);
+                QApplication::sendEvent(available, &down);
+            }
+        },
+    };
+    for (const auto &mark : marks) {
+        fixture::writeSelection({});
+        widget->LoadSelection();
+        click(u"CommandParc(0)"_qs);
+        ASSERT_EQ(available->Rows(), 4);
+        clickRow(*available, 1);
+        mark();
+        EXPECT_EQ(available->Row(), 1);
+        EXPECT_EQ(available->RowSel(), 3);
+        clickRow(*available, 3, Qt::RightButton);
+        EXPECT_EQ(fixture::selectionFile().size(), 3);
+    }
 }
 
 TEST_F(PanelWidgetTest, ListFramesRetainOnTheirCurrentItemOnly)

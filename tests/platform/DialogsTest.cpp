@@ -41,12 +41,12 @@ TEST(DialogsTest, ScriptedAnswersAreTakenInOrder)
               QStringLiteral("/tmp/a.pdf"));
     EXPECT_EQ(dialogs().openFile(nullptr, {}), std::nullopt); // nothing scripted: cancelled
     EXPECT_EQ(dialogs().input(nullptr, QStringLiteral("Nom"), {}, {}), QStringLiteral("Blé"));
-    EXPECT_NE(dialogs().choosePrinter(nullptr), nullptr);
-    EXPECT_EQ(dialogs().choosePrinter(nullptr), nullptr);
+    EXPECT_NE(dialogs().choosePrinter(nullptr, {}), nullptr);
+    EXPECT_EQ(dialogs().choosePrinter(nullptr, {}), nullptr);
     beep();
 
     EXPECT_EQ(scripted->fileRequests.at(0).filter, QStringLiteral("Textes PDF|*.pdf"));
-    EXPECT_EQ(scripted->printDialogs, 2);
+    EXPECT_EQ(scripted->printRequests.size(), 2u);
     EXPECT_EQ(scripted->printJobs.size(), 1u);
     EXPECT_EQ(scripted->beeps, 1);
 }

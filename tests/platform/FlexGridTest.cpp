@@ -54,16 +54,17 @@ protected:
         return {shownCol * width + width / 2, shownRow * height + height / 2};
     }
 
-    void mouse(QEvent::Type type, const QPoint &pos, Qt::MouseButton button, Qt::MouseButtons held)
+    void mouse(QEvent::Type type, const QPoint &pos, Qt::MouseButton button, Qt::MouseButtons held,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QMouseEvent event(type, pos, grid.viewport()->mapToGlobal(pos), button, held, Qt::NoModifier);
+        QMouseEvent event(type, pos, grid.viewport()->mapToGlobal(pos), button, held, modifiers);
         QApplication::sendEvent(grid.viewport(), &event);
     }
 
-    void click(const QPoint &pos)
+    void click(const QPoint &pos, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        mouse(QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
-        mouse(QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+        mouse(QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton, modifiers);
+        mouse(QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton, modifiers);
     }
 
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -116,6 +117,32 @@ TEST_F(FlexGridTest, ADragStretchesTheSelectionEitherWay)
     mouse(QEvent::MouseButtonRelease, middle(0, 3), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(grid.RowSel(), 1);
     EXPECT_EQ(grid.Row(), 5);
+}
+
+TEST_F(FlexGridTest, ShiftWithAClickOrTheArrowsStretchesTheSelectionFromTheCurrentCell)
+{
+    click(middle(2, 1));
+    click(middle(4, 1), Qt::ShiftModifier);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.RowSel(), 4);
+
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_EQ(grid.RowSel(), 5);
+    EXPECT_EQ(grid.ColSel(), 2);
+
+    // Upward past the current cell, the selection turns round it.
+    for (int i = 0; i < 4; ++i)
+        key(Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.RowSel(), 1);
+
+    // Without Shift, a click or an arrow starts afresh.
+    key(Qt::Key_Down);
+    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(grid.RowSel(), 3);
 }
 
 TEST_F(FlexGridTest, ADoubleClickIsOneClickAndOneDblClick)

@@ -85,6 +85,40 @@ TEST(GridModelTest, AddItemAndRemoveItemAtAnIndex)
     EXPECT_EQ(column(grid, 0), QStringList({"0,0", "x", "2,0", "a"}));
 }
 
+// A cell's own colours and picture move with it as rows come and go and the
+// columns change, and a picture set again is the one shown.
+TEST(GridModelTest, FormatsStayWithTheirCells)
+{
+    GridModel grid = labelledGrid(3, 3);
+    QPixmap tick(8, 8);
+    tick.fill(Qt::green);
+    QPixmap cross(8, 8);
+    cross.fill(Qt::red);
+    grid.setCellBackColor(2, 1, QColor(255, 255, 192));
+    grid.setCellForeColor(2, 1, Qt::blue);
+    grid.setCellPicture(2, 1, tick);
+    grid.setCellPicture(1, 1, cross);
+    grid.setCellPicture(1, 2, tick);
+
+    grid.AddItem("new", 1);
+    grid.setCols(5);
+    grid.RemoveItem(0);
+
+    EXPECT_EQ(grid.TextMatrix(2, 1), "2,1");
+    EXPECT_EQ(grid.CellBackColor(2, 1), QColor(255, 255, 192));
+    EXPECT_EQ(grid.CellForeColor(2, 1), QColor(Qt::blue));
+    EXPECT_EQ(grid.CellPicture(2, 1).cacheKey(), tick.cacheKey());
+    EXPECT_EQ(grid.CellPicture(1, 1).cacheKey(), cross.cacheKey());
+    EXPECT_EQ(grid.CellPicture(1, 2).cacheKey(), tick.cacheKey());
+    EXPECT_EQ(grid.CellBackColor(1, 1), grid.BackColor());
+    EXPECT_TRUE(grid.CellPicture(0, 1).isNull());
+
+    grid.setCellPicture(2, 1, QPixmap());
+    grid.setCellBackColor(2, 1, QColor());
+    EXPECT_TRUE(grid.CellPicture(2, 1).isNull());
+    EXPECT_EQ(grid.CellBackColor(2, 1), grid.BackColor());
+}
+
 TEST(GridModelTest, ClearEmptiesCellsAndKeepsTheLayout)
 {
     GridModel grid = labelledGrid(3, 3);

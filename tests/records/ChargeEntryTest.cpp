@@ -3,6 +3,7 @@
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
 #include "support/ProgramFolderTest.h"
+#include "support/WriteFaultSweep.h"
 
 #include <gtest/gtest.h>
 
@@ -125,4 +126,14 @@ TEST_F(ChargeEntryTest, SeveralParcelsEachTakeTheirOwnAreaLinkedBothWays)
     EXPECT_EQ(storage::readCount(u"Enreg/K7CourDivers.fic"), 7);
     EXPECT_EQ(storage::readCount(u"Enreg/K7CourJournal.fic"), 12);
     EXPECT_FALSE(exists(u"Enreg/K7Inter.fic"));
+}
+
+TEST_F(ChargeEntryTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
+{
+    storage::writeCount(u"Enreg/K7CourDivers.fic", 4);
+    work.boxes.numbers[box::Surface] = "3.50";
+    pickCharge(work, {"7", "Fermage", "", "", "", "", "100", ""});
+    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(),
+                                        [&] { saveCharge(input, work, {parcel("001", "1.50"), parcel("002", "2.00")}); }),
+              4);
 }

@@ -221,3 +221,13 @@ TEST_F(FertilisationCorrectionTest, AFailedWritePutsEveryFileBack)
     expectEveryWriteFailureUndone(m_folder.path(),
                                   [&] { return deleteFertilisation(1, loaded.values) == CorrectionOutcome::Done; });
 }
+
+// The deletion of an application is never left half reversed.
+TEST_F(FertilisationCorrectionTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
+{
+    record({});
+    const InputForm form = corrected(u"3.00"_qs, u"30.00"_qs, {u"100"_qs, u"40"_qs, u"150"_qs});
+    EXPECT_GE(killAtEveryWriteThenStart(m_folder.path(), [&] { modifyFertilisation(1, form, loaded.values); }), 5);
+    record({});
+    EXPECT_GE(killAtEveryWriteThenStart(m_folder.path(), [&] { deleteFertilisation(1, loaded.values); }), 5);
+}

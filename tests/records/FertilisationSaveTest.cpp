@@ -410,27 +410,13 @@ TEST_F(FertilisationSaveTest, EveryFailedWriteIsUndone)
     EXPECT_EQ(writes, 10);
 }
 
-// A stop at any write leaves no counter ahead of its records and lowers the
-// stock only once everything else is written.
-TEST_F(FertilisationSaveTest, AStopAtAnyWriteLeavesCountersAndStockSound)
+// A process killed at any write of the save: the next start puts every file
+// back as it was, and the save made again completes.
+TEST_F(FertilisationSaveTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
 {
-    using M = catalogues::ManureProductRecord;
-    const int writes = killAtEveryWrite(
-        [&] { save({parcel(1, "001", "2.00")}); },
-        [&](int killedAt) {
-            SCOPED_TRACE(killedAt);
-            for (const auto &[counter, file, slot] :
-                 {std::tuple{subpath::FertilisationCounter, subpath::Fertilisations,
-                             FertilisationRecord::SlotLength},
-                  std::tuple{subpath::JournalCounter, subpath::Journal, JournalEntry::SlotLength},
-                  std::tuple{subpath::SpreadingRegisterCounter, subpath::SpreadingRegister,
-                             SpreadingRegisterLine::SlotLength}})
-                EXPECT_LE(storage::readCount(counter), storage::RecordFile(file, slot).slotCount());
-            const QString stock =
-                storage::RecordFile(subpath::CattleManures, M::SlotLength).read(2).trimmed(M::Stock);
-            EXPECT_EQ(stock, killedAt <= 9 ? u"500.000"_qs : u"125.000"_qs);
-        });
-    // Record, entry, two counters, register line and counter, crop plan,
-    // totals, card.
-    EXPECT_EQ(writes, 9);
+    writeBytes(u"Enreg/2024-Epand.fic", "35.5,4200,1800,5000,10,1500,600,2000,1\r\n");
+    const int writes = killAtEveryWriteThenStart(m_folder.path(), [&] {
+        save({parcel(1, "001", "2.00"), parcel(2, "002", "3.00")});
+    });
+    EXPECT_EQ(writes, 10);
 }

@@ -3,6 +3,7 @@
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
 #include "support/ProgramFolderTest.h"
+#include "support/WriteFaultSweep.h"
 
 #include <QtEndian>
 
@@ -232,4 +233,11 @@ TEST_F(HarvestSaveTest, AFailedWriteLeavesRecordsAndCountersAsTheyWere)
     EXPECT_EQ(readBytes(u"Enreg/K7Recoltes.fic").size(), 0);
     EXPECT_EQ(storage::readCount(u"Enreg/K7CourRecoltes.fic"), 4);
     EXPECT_FALSE(exists(u"Enreg/K7CourJournal.fic"));
+}
+
+TEST_F(HarvestSaveTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
+{
+    EXPECT_GE(killAtEveryWriteThenStart(
+                  m_folder.path(), [&] { saveHarvest(input, work, {parcel("001", "001", "1.5"), parcel("001", "002", "0.5")}); }),
+              4);
 }

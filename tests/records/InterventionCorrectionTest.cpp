@@ -246,4 +246,13 @@ TEST_F(InterventionCorrectionTest, AFailedWriteLeavesBothFilesAsTheyWere)
     });
 }
 
+TEST_F(InterventionCorrectionTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
+{
+    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [&] { modifyInterventionLine(interventions, 2, line()); }),
+              2);
+    EXPECT_EQ(killAtEveryWriteThenStart(
+                  m_folder.path(), [&] { deleteCorrectedLine(interventions, 2, EntryDeletion::Emptied); }),
+              2);
+}
+
 } // namespace

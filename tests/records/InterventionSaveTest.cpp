@@ -268,3 +268,14 @@ TEST_F(InterventionSaveTest, EveryFailingWriteLeavesRecordsJournalAndCountersAsT
     EXPECT_EQ(storage::readCount(u"Enreg/K7CourInter.fic"), 3);
     EXPECT_EQ(storage::readCount(u"Enreg/K7CourJournal.fic"), 3);
 }
+
+TEST_F(InterventionSaveTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
+{
+    ASSERT_EQ(saveIntervention(input, work, {parcel("001", "001", "1")}), InterventionSaveOutcome::Saved);
+    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(),
+                                        [&] {
+                                            saveIntervention(input, work,
+                                                             {parcel("001", "001", "1"), parcel("001", "002", "2")});
+                                        }),
+              4);
+}

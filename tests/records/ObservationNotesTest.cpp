@@ -163,6 +163,14 @@ TEST_F(ObservationNotesTest, AFailedWriteLeavesEveryFileAsItWas)
     EXPECT_GE(writes, 3);
 }
 
+TEST_F(ObservationNotesTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
+{
+    storage::writeCount(u"Enreg/K7CourTexto.fic", 12);
+    EXPECT_GE(killAtEveryWriteThenStart(
+                  m_folder.path(), [] { saveNewNote(entry(), Body, note::DefaultFamily, 2015, threeParcels()); }),
+              3);
+}
+
 TEST_F(ObservationNotesTest, AChangeRewritesWhatTheEntryShowsAndKeepsNumberCampaignParcelAndFamily)
 {
     storage::writeCount(u"Enreg/K7CourTexto.fic", 12);

@@ -309,3 +309,8 @@ TEST_F(PhytoSaveTest, EveryFailedWriteIsUndone)
     EXPECT_EQ(writes, 5); // records, entries, two counters, the product
     EXPECT_EQ(stock().trimmed(), u"93.250"_qs);
 }
+
+TEST_F(PhytoSaveTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
+{
+    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [&] { save(threeParcels()); }), 5);
+}

@@ -330,16 +330,8 @@ TEST_F(SowingSaveTest, AFailedWritePutsBackEveryFile)
     EXPECT_EQ(sowingSaveMessage(InterventionSaveOutcome::WriteFailed), sowing::WriteFailedText);
 }
 
-// The seed is the last write: a save stopped at any write leaves its stock
-// as it was, whatever it left of the records and counters.
-TEST_F(SowingSaveTest, AStopAtAnyWriteLeavesTheStock)
+TEST_F(SowingSaveTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
 {
     pick(u"2.00"_qs);
-    const int writes = killAtEveryWrite([&] { save({parcel("001", "001", "2.00")}); },
-                                        [&](int killedAt) {
-                                            EXPECT_EQ(seedStock(SeedNo).trimmed(),
-                                                      killedAt <= 5 ? u"1000.00" : u"700.00")
-                                                << "killed at write " << killedAt;
-                                        });
-    EXPECT_EQ(writes, 5);
+    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [&] { save({parcel("001", "001", "2.00")}); }), 5);
 }

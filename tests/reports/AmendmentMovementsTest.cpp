@@ -1,5 +1,6 @@
 #include "reports/AmendmentMovements.h"
 
+#include "platform/GridModel.h"
 #include "records/SpreadingRegisterLine.h"
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
@@ -31,6 +32,20 @@ protected:
         }
         return r;
     }
+    // The grid's rows under its header, each as its cells.
+    static std::vector<QStringList> movementRows()
+    {
+        platform::GridModel grid;
+        reports::BuildAmendmentMovements(grid);
+        std::vector<QStringList> rows;
+        for (int row = 1; row < grid.Rows(); ++row) {
+            QStringList cells;
+            for (int col = 0; col < grid.Cols(); ++col)
+                cells << grid.TextMatrix(row, col);
+            rows.push_back(cells);
+        }
+        return rows;
+    }
     void store(const std::vector<storage::Record> &lines, int count)
     {
         makeFolder(u"Enreg");
@@ -49,7 +64,7 @@ TEST_F(AmendmentMovementsTest, OrganicDatedLinesOfEveryCampaignNewestSlotFirst)
            line(2015, u"01/03/2015"_qs, u"Engrais "_qs, u"mineral"_qs),
            line(2012, u"01/01/2012"_qs, u"Ov"_qs, u"Compost"_qs)},
           7);
-    const std::vector<QStringList> rows = reports::BuildAmendmentMovements();
+    const std::vector<QStringList> rows = movementRows();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0][7], u"Compost"_qs);
     EXPECT_EQ(rows[1], QStringList({"1", u"K7Engrais"_qs + QString(31, u' '), "12", "10/05/2015", "2015",
@@ -59,9 +74,9 @@ TEST_F(AmendmentMovementsTest, OrganicDatedLinesOfEveryCampaignNewestSlotFirst)
 
 TEST_F(AmendmentMovementsTest, NoCounterListsNothing)
 {
-    EXPECT_TRUE(reports::BuildAmendmentMovements().empty());
+    EXPECT_TRUE(movementRows().empty());
     store({line(2015, u"10/05/2015"_qs, u"Bov"_qs, u"Fumier"_qs)}, 0);
-    EXPECT_TRUE(reports::BuildAmendmentMovements().empty());
+    EXPECT_TRUE(movementRows().empty());
 }
 
 // The register may grow past the 32,767 lines a 16-bit number holds: the
@@ -71,7 +86,7 @@ TEST_F(AmendmentMovementsTest, LinesPastSlot32767AreListed)
     store({line(2015, u"10/05/2015"_qs, u"Bov"_qs, u"Fumier"_qs)}, 32770);
     ASSERT_TRUE(storage::RecordFile(subpath::SpreadingRegister, L::SlotLength)
                     .write(32770, line(2016, u"02/02/2016"_qs, u"Ov"_qs, u"Compost"_qs)));
-    const std::vector<QStringList> rows = reports::BuildAmendmentMovements();
+    const std::vector<QStringList> rows = movementRows();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0][0], u"32770");
     EXPECT_EQ(rows[0][7], u"Compost");

@@ -282,7 +282,7 @@ TEST_F(SheetScreenTest, PrintsWithoutParcelsAreRefusedBeforeTheDialog)
     EXPECT_EQ(dialogs->messages[0].text, u"Aucune parcelle retenue");
     EXPECT_EQ(dialogs->messages[1].text, u"Rien en fichier pour cette Campagne");
     EXPECT_EQ(dialogs->messages[1].title, u"Assolement");
-    EXPECT_EQ(dialogs->printDialogs, 0);
+    EXPECT_TRUE(dialogs->printRequests.empty());
     EXPECT_EQ(dialogs->beeps, 2);
 }
 

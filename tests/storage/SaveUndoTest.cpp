@@ -1,10 +1,14 @@
 #include "storage/CountFile.h"
 #include "storage/DataPath.h"
+#include "storage/Notices.h"
 #include "storage/RecordFile.h"
 #include "storage/SaveUndo.h"
+#include "storage/WriteFault.h"
 
 #include "support/ProgramFolderTest.h"
 #include "support/WriteFaultSweep.h"
+
+#include <QFile>
 
 namespace {
 
@@ -25,14 +29,17 @@ protected:
     }
     // Rewrites slot 1, appends slots 3 and 4, writes a new file and the
     // counter, deletes a file.
-    static void writeEverything()
+    static bool writeEverything()
     {
         const storage::RecordFile file(u"Enreg/Slots.fic", 4);
-        file.write(1, fourBytesOf('x'));
-        file.write({{3, fourBytesOf('y')}, {4, fourBytesOf('z')}});
-        storage::RecordFile(u"Enreg/New.fic", 4).write(1, fourBytesOf('n'));
-        storage::writeCount(u"Enreg/Count.fic", 4);
-        storage::deleteFile(u"Enreg/Gone.fic");
+        return file.write(1, fourBytesOf('x')) && file.write({{3, fourBytesOf('y')}, {4, fourBytesOf('z')}})
+               && storage::RecordFile(u"Enreg/New.fic", 4).write(1, fourBytesOf('n'))
+               && storage::writeCount(u"Enreg/Count.fic", 4) && storage::deleteFile(u"Enreg/Gone.fic");
+    }
+    static bool savedEverything()
+    {
+        storage::SaveUndo undo;
+        return writeEverything() && undo.commit();
     }
 };
 
@@ -52,16 +59,93 @@ TEST_F(SaveUndoTest, ACommitKeepsTheWritesAndLeavesNothingBehind)
     {
         storage::SaveUndo undo;
         {
-            storage::SaveUndo inner; // an inner undo leaves the work to the outer one
-            writeEverything();
+            storage::SaveUndo step; // a step commits with the save, not alone
+            ASSERT_TRUE(writeEverything());
+            ASSERT_TRUE(step.commit());
         }
-        EXPECT_EQ(readBytes(u"Enreg/Count.fic"), "4\r\n");
-        undo.commit();
+        // The counter is held until the save commits; reads see it.
+        EXPECT_EQ(readBytes(u"Enreg/Count.fic"), "2\r\n");
+        EXPECT_EQ(storage::readCount(u"Enreg/Count.fic"), 4);
+        ASSERT_TRUE(undo.commit());
     }
     const auto after = folderContents(m_folder.path());
-    EXPECT_EQ(after.size(), 3u) << "no kept copy is left";
+    EXPECT_EQ(after.size(), 3u) << "no kept copy, no journal is left";
     EXPECT_FALSE(exists(u"Enreg/Gone.fic"));
     EXPECT_EQ(readBytes(u"Enreg/Slots.fic"), "xxxxBBBByyyyzzzz");
     EXPECT_EQ(readBytes(u"Enreg/New.fic"), "nnnn");
     EXPECT_EQ(readBytes(u"Enreg/Count.fic"), "4\r\n");
+}
+
+TEST_F(SaveUndoTest, AStepNotCommittedPutsBackItsOwnChangesOnly)
+{
+    {
+        storage::SaveUndo undo;
+        ASSERT_TRUE(storage::RecordFile(u"Enreg/Slots.fic", 4).write(1, fourBytesOf('x')));
+        ASSERT_TRUE(storage::writeCount(u"Enreg/Count.fic", 3));
+        {
+            storage::SaveUndo refused;
+            ASSERT_TRUE(writeEverything());
+        }
+        EXPECT_EQ(storage::readCount(u"Enreg/Count.fic"), 3);
+        ASSERT_TRUE(undo.commit());
+    }
+    EXPECT_EQ(readBytes(u"Enreg/Slots.fic"), "xxxxBBBB");
+    EXPECT_EQ(readBytes(u"Enreg/Count.fic"), "3\r\n");
+    EXPECT_EQ(readBytes(u"Enreg/Gone.fic"), "old");
+    EXPECT_FALSE(exists(u"Enreg/New.fic"));
+}
+
+TEST_F(SaveUndoTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
+{
+    // Three slot writes, then the counter's new content at the commit.
+    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [] { savedEverything(); }), 4);
+}
+
+TEST_F(SaveUndoTest, AJournalEntryCutShortIsLeftOut)
+{
+    const auto before = folderContents(m_folder.path());
+    ASSERT_FALSE(runInChild([] { savedEverything(); }, 3));
+    QFile journal(storage::saveJournalPath());
+    ASSERT_TRUE(journal.open(QIODevice::Append));
+    journal.write(QByteArray("\0\0\0\x40\x12\x34half an entry", 19));
+    journal.close();
+    EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::PutBack);
+    EXPECT_EQ(folderContents(m_folder.path()), before);
+}
+
+// A device gone read-only fails the save and its put-back alike: the journal
+// stays with what the files held, the person is told where, and the next
+// start puts everything back.
+TEST_F(SaveUndoTest, AnUndoALostDeviceDefeatsIsPutBackAtTheNextStart)
+{
+    const auto before = folderContents(m_folder.path());
+    QString told;
+    storage::setNotices({{}, [&told](const QString &journal) { told = journal; }});
+    {
+        storage::WriteFaultScope lost(3, std::numeric_limits<int>::max(), storage::WriteFault::DeviceLost);
+        EXPECT_FALSE(savedEverything());
+    }
+    storage::setNotices({});
+    EXPECT_EQ(told, storage::saveJournalPath());
+    EXPECT_TRUE(QFile::exists(told));
+    EXPECT_NE(folderContents(m_folder.path()), before);
+    EXPECT_FALSE(savedEverything()) << "no save over a journal left for the next start";
+
+    EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::PutBack);
+    EXPECT_EQ(folderContents(m_folder.path()), before);
+    EXPECT_TRUE(savedEverything());
+}
+
+TEST_F(SaveUndoTest, TheStartRemovesWhatSavesCutShortLeftBehind)
+{
+    const auto before = folderContents(m_folder.path());
+    writeBytes(u"Enreg/.Count.fic.nouveau-a1B2c3", "5\r\n");
+    writeBytes(u"Enreg/.Slots.fic.ancien-812-3", "AAAA");
+    writeBytes(u".RepMobile.fic.nouveau-Zz9yY8", "x");
+    writeBytes(u".ORVA3-restauration.nouveau-Qw3rTy/ancien/Enreg/K7Inter.fic", "old data");
+    writeBytes(u"Propos/.cache", "a hidden file of the person's own");
+    EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::None);
+    auto expected = before;
+    expected[path(u"Propos/.cache")] = "a hidden file of the person's own";
+    EXPECT_EQ(folderContents(m_folder.path()), expected);
 }

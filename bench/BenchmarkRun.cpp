@@ -1,0 +1,103 @@
+#include "BenchmarkRun.h"
+
+#include "LargeFarm.h"
+
+#include "platform/ScriptedDialogs.h"
+#include "storage/FileWrite.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+namespace benchrun {
+
+namespace {
+
+constexpr char SmallFarmFlag[] = "--small_farm";
+
+// The benchmarks whose runs are fixed, to run once on the smoke run.
+std::vector<benchmark::internal::Benchmark *> &fixedRuns()
+{
+    static std::vector<benchmark::internal::Benchmark *> benchmarks;
+    return benchmarks;
+}
+
+// Shows the runs as the library's own display does and notes whether one
+// of them failed.
+class FailureNotingReporter : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context &context) override { return m_shown->ReportContext(context); }
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            m_failed = m_failed || run.error_occurred;
+        m_shown->ReportRuns(runs);
+    }
+    void Finalize() override { m_shown->Finalize(); }
+    bool failed() const { return m_failed; }
+
+private:
+    benchmark::BenchmarkReporter *m_shown = benchmark::CreateDefaultDisplayReporter();
+    bool m_failed = false;
+};
+
+// The offscreen platform's notes on every window shown would bury the table.
+void dropPlatformNotes(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && type != QtWarningMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// Takes the flag out of the arguments; true when it was there.
+bool takeFlag(int &argc, char **argv, const char *flag)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], flag) == 0) {
+            std::copy(argv + i + 1, argv + argc + 1, argv + i);
+            --argc;
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+void fixRuns(benchmark::internal::Benchmark *benchmark, int iterations, int repetitions)
+{
+    fixedRuns().push_back(benchmark);
+    benchmark->Iterations(iterations)->Repetitions(repetitions);
+    if (repetitions > 1)
+        benchmark->ReportAggregatesOnly(true);
+}
+
+int runBenchmarks(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::vector<char *> arguments(argv, argv + argc + 1);
+    char noLeastTime[] = "--benchmark_min_time=0";
+    std::optional<storage::SkipDiskFlushScope> noFlush;
+    if (takeFlag(argc, arguments.data(), SmallFarmFlag)) {
+        // With no least time for a benchmark, one iteration is enough.
+        arguments.insert(arguments.begin() + 1, noLeastTime);
+        ++argc;
+        for (benchmark::internal::Benchmark *benchmark : fixedRuns())
+            benchmark->Iterations(1)->Repetitions(1);
+        largefarm::useSmallFarms();
+        // The smoke run's files are thrown away: waiting for the disk would
+        // only slow it.
+        noFlush.emplace();
+    }
+    qInstallMessageHandler(dropPlatformNotes);
+    QApplication application(argc, arguments.data());
+    const platform::ScopedScriptedDialogs dialogs;
+    benchmark::Initialize(&argc, arguments.data());
+    FailureNotingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.failed() ? 1 : 0;
+}
+
+} // namespace benchrun

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+// What every benchmark program shares: its main and how often a benchmark
+// runs.
+namespace benchrun {
+
+// The main of every benchmark program: an application on the offscreen
+// platform with every dialog answered by the scripted dialogs (a message
+// takes its default button, a file or print dialog not scripted is
+// cancelled), so that no benchmark ever waits for a person; then the
+// benchmarks. With --small_farm it is the program's smoke run: every farm is
+// the small one and every benchmark runs once. The exit status is 1 when a
+// benchmark failed.
+int runBenchmarks(int argc, char **argv);
+
+// Runs `benchmark` `iterations` times per repetition, `repetitions` times;
+// with more than one repetition only their mean, median and spread are
+// reported. The smoke run runs it once.
+void fixRuns(benchmark::internal::Benchmark *benchmark, int iterations, int repetitions);
+
+// The same for a benchmark's declaration: BENCHMARK(f)->Apply(runs<1, 11>).
+template <int Iterations, int Repetitions = 1>
+void runs(benchmark::internal::Benchmark *benchmark)
+{
+    fixRuns(benchmark, Iterations, Repetitions);
+}
+
+} // namespace benchrun

@@ -1,0 +1,55 @@
+#include "storage/DiskFlush.h"
+
+#include "storage/FileWrite.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace storage {
+
+namespace {
+
+int skipDiskFlushScopes = 0;
+
+bool flushedThrough(const QString &path, int (*flush)(int))
+{
+    if (skipDiskFlushScopes > 0)
+        return true;
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = flush(descriptor) == 0;
+    ::close(descriptor);
+    return synced;
+}
+
+} // namespace
+
+SkipDiskFlushScope::SkipDiskFlushScope()
+{
+    ++skipDiskFlushScopes;
+}
+
+SkipDiskFlushScope::~SkipDiskFlushScope()
+{
+    --skipDiskFlushScopes;
+}
+
+bool flushFileToDisk(const QString &path)
+{
+    return flushedThrough(path, ::fsync);
+}
+
+bool flushFileSystemToDisk(const QString &path)
+{
+    return flushedThrough(path, ::syncfs);
+}
+
+bool flushDataToDisk(int descriptor)
+{
+    return skipDiskFlushScopes > 0 || ::fdatasync(descriptor) == 0;
+}
+
+} // namespace storage

@@ -1,0 +1,99 @@
+// The imports and the restore run as one save each: killed at any write,
+// the next start leaves the farm as it was before them, and run again they
+// complete.
+#include "exchange/Backup.h"
+#include "exchange/ImportRun.h"
+#include "exchange/Restore.h"
+#include "exchange/ReturnedIntegration.h"
+#include "storage/CountFile.h"
+#include "HandheldFixture.h"
+#include "OldFarmFixture.h"
+#include "ReturnedFixture.h"
+#include "support/WriteFaultSweep.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using handheldfixture::blank;
+using handheldfixture::writeSlots;
+
+class KilledImportTest : public ReturnedFixture {};
+
+// Three interventions and a manure application: no operation is ever left
+// without its fingerprint, nor a fingerprint without its operation.
+TEST_F(KilledImportTest, AHandheldRunKilledAtAnyWriteIsPutBackAtTheNextStart)
+{
+    using M = catalogues::ManureProductRecord;
+    storage::Record card = blank(M::SlotLength);
+    card.set(M::ProductName, u"Fumier de mouton");
+    card.set(M::Stock, u"1000");
+    writeSlots(catalogues::ManureSpeciesGroups[1].products, {card});
+    put(u"Journal2.txt"_qs, "x|12/04/2009|001_002 Les Grands Champs|Inter|Blé|1|2009|\r\n"
+                            "x|13/04/2009|001_002 Les Grands Champs|Inter|Blé|2|2009|\r\n"
+                            "x|14/04/2009|001_002 Les Grands Champs|Inter|Blé|3|2009|\r\n"
+                            "x|15/04/2009|001_002 Les Grands Champs|Engrais|Blé|4|2009|\r\n");
+    put(u"Inter.txt"_qs, "1|12/04/2009||P|Herse|0|45|2|\r\n2|13/04/2009||P|Rouleau|0|30|1|\r\n"
+                         "3|14/04/2009||P|Semoir|1|0|2|\r\n");
+    put(u"Engrais.txt"_qs, "4|15/04/2009||P|Ovins, Caprins_Fumier de mouton|50|100|30|20|10|\r\n");
+    const exchange::ReturnedFiles files = exchange::readReturnedFiles(encours());
+    ASSERT_EQ(files.operations.size(), 4u);
+    const int writes = killAtEveryWriteThenStart(m_folder.path(), [&] {
+        exchange::integrateOperations(files.operations, [](const exchange::ReturnedOperation &, const QString &) {
+            ADD_FAILURE() << "refused";
+        });
+    });
+    EXPECT_GT(writes, 12);
+}
+
+class KilledPreviousVersionImportTest : public ProgramFolderTest {};
+
+// A killed import leaves the farm as before it, so that it can run again.
+TEST_F(KilledPreviousVersionImportTest, AnImportKilledAtAnyWriteIsPutBackAtTheNextStart)
+{
+    writeBytes(u"Registre/K7ListeParc.fic", "0\r\n");
+    const OldParcel known{"3", "Un"};
+    writeBytes(u"Parcelles/Parcelles.fic", oldParcelSlot(known));
+    writeBytes(u"Parcelles/ListParc.fic", "1");
+    writeBytes(u"Fichiers/Etat.fic", oldCropStateSlot({known}));
+    writeBytes(u"Fichiers/CourEtat.fic", "1");
+    writeBytes(u"Fichiers/Inter.fic", oldInterventionSlot({}) + oldInterventionSlot({}));
+    writeBytes(u"Fichiers/CourInter.fic", "2");
+    ASSERT_EQ(exchange::importStart(), exchange::ImportStart::Ready);
+    const int writes = killAtEveryWriteThenStart(m_folder.path(), [] { exchange::runImport(); });
+    EXPECT_GT(writes, 5);
+}
+
+class KilledRestoreTest : public ProgramFolderTest {
+protected:
+    KilledRestoreTest()
+    {
+        writeBytes(u"Enreg/K7Journal.fic", "sauvegardé");
+        writeBytes(u"Propos/K7Sem.fic", "sauvegardé");
+        writeBytes(u"Registre/K7Parcelles.fic", "sauvegardé");
+        backup = exchange::writeBackup(m_place.path(), QDateTime(QDate(2026, 3, 9), QTime(7, 5, 4))).path;
+        writeBytes(u"Enreg/K7Journal.fic", "changé depuis");
+        writeBytes(u"Propos/K7Sem.fic", "changé depuis");
+        writeBytes(u"Registre/K7Parcelles.fic", "changé depuis");
+    }
+
+    QTemporaryDir m_place;
+    QString backup;
+};
+
+// Never a data folder missing: the old folders are all back, or the new ones
+// all in place.
+TEST_F(KilledRestoreTest, ARestoreKilledAtAnyMoveIsPutBackAtTheNextStart)
+{
+    ASSERT_FALSE(backup.isEmpty());
+    const int moves = killAtEveryWriteThenStart(m_folder.path(), [this] {
+        exchange::RestoreStaging staging;
+        if (staging.stage(backup).ok())
+            staging.swapIn();
+    });
+    EXPECT_EQ(moves, 6);
+}
+
+} // namespace

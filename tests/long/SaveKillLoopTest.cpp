@@ -1,0 +1,181 @@
+// Interventions, sowings and manure applications saved in a random order,
+// each killed at a random write or let complete, 400 times. After each
+// start, the files must be exactly as before the save killed, and every
+// record and its journal entry must link each other, the stocks and the
+// register count matching the operations counted. Long: not in the default
+// run (ctest -C Long -L long).
+#include "catalogues/ManureProductRecord.h"
+#include "catalogues/SeedRecord.h"
+#include "cropplan/CropPlanFile.h"
+#include "records/FertilisationRecord.h"
+#include "records/FertilisationSave.h"
+#include "records/InterventionSave.h"
+#include "records/JournalEntry.h"
+#include "records/SowingFixture.h"
+#include "records/SowingRecord.h"
+#include "storage/SaveUndo.h"
+
+#include "basic/FormatPicture.h"
+#include "basic/NumberText.h"
+#include "support/WriteFaultSweep.h"
+
+#include <QElapsedTimer>
+
+#include <random>
+
+using namespace records;
+using CP = cropplan::CropPlanParcelRecord;
+
+namespace {
+
+constexpr int SeedNo = 1;
+constexpr int ManureNo = 1;
+
+class SaveKillLoopTest : public ProgramFolderTest {
+protected:
+    SaveKillLoopTest()
+    {
+        makeFolder(u"Enreg");
+        makeFolder(u"Propos");
+        for (int slot : {1, 2}) {
+            storage::Record plan = cropplan::blankCropPlanRecord();
+            plan.set(CP::Campaign, 2024);
+            plan.set(CP::IsletNo, 1);
+            plan.set(CP::ParcelNo, qint16(slot));
+            EXPECT_TRUE(cropplan::writeCropPlanRecord(slot, plan));
+        }
+        EXPECT_TRUE(cropplan::writeCropPlanCounter(2));
+        sowingfixture::writeSeed(SeedNo, {});
+        using M = catalogues::ManureProductRecord;
+        storage::Record manure(M::SlotLength);
+        manure.set(M::Stock, u"100000.000");
+        EXPECT_TRUE(storage::RecordFile(subpath::CattleManures, M::SlotLength).writeHead(ManureNo, manure, M::Length));
+
+        intervention.campaign = 2024;
+        intervention.date = u"15/03/2024"_qs;
+        intervention.family = u"Sol"_qs;
+        interventionWork.boxes.title = u"Herse rotative"_qs;
+        interventionWork.boxes.times = {u"1"_qs, u"20"_qs, u"4"_qs, u"40"_qs};
+        interventionWork.boxes.numbers = {u"40.00"_qs, u"20.00"_qs, u"70.00"_qs, u"3.5"_qs, {}, {}};
+
+        sowing.campaign = 2024;
+        sowing.date = u"15/10/2024"_qs;
+        sowingWork.boxes.numbers[box::Surface] = u"2.00"_qs;
+        sowingWork.pickSeed(SeedNo, sowingfixture::seedCard(SeedNo), {}, std::nullopt);
+
+        manureInput.campaign = 2024;
+        manureInput.date = u"15/03/2024"_qs;
+        manureInput.family = u"Bov"_qs;
+        manureInput.familyLabel = u"Bovins"_qs;
+        manureInput.productNo = ManureNo;
+        manureInput.productName = u"Fumier pailleux"_qs;
+        manureInput.coeffN = u"0.60"_qs;
+        manureInput.unitsPerHa.fill(u"0"_qs);
+        manureInput.unitsPerHa[0] = u"165"_qs;
+        manureInput.surface = u"5.00"_qs;
+        manureInput.quantityPerHa = u"30.00"_qs;
+        manureInput.quantity = u"150.00"_qs;
+    }
+
+    static RetainedParcel parcel(int number)
+    {
+        const QString text = basic::formatNumber(number, u"000");
+        return {u"001"_qs, text, u"Parcelle "_qs + text, u"Blé"_qs, u"Céréales"_qs, u"2.50"_qs};
+    }
+
+    // The saves of the loop, each on both parcels.
+    std::vector<std::function<void()>> saves()
+    {
+        return {
+            [this] { saveIntervention(intervention, interventionWork, {parcel(1), parcel(2)}); },
+            [this] {
+                SowingWork work = sowingWork;
+                saveSowing(sowing, work, {parcel(1), parcel(2)});
+            },
+            [this] { saveFertilisation(manureInput, {{1, parcel(1), u"2.50"_qs}, {2, parcel(2), u"2.50"_qs}}); },
+        };
+    }
+
+    // What the raw files say against each other: every counted record links
+    // a counted journal entry that links it back, every entry is one of
+    // theirs, the stocks and the register follow the counted operations.
+    static QStringList disagreements()
+    {
+        QStringList found;
+        const qint32 entries = storage::readCount(subpath::JournalCounter);
+        const storage::RecordFile journal(subpath::Journal, JournalEntry::SlotLength);
+        qint32 linked = 0;
+        const auto check = [&](QStringView file, QStringView counter, int slotLength,
+                               const std::function<void(const storage::Record &)> &counted) {
+            const qint32 count = storage::readCount(counter);
+            if (count > storage::RecordFile(file, slotLength).slotCount())
+                found << file.toString() + QStringLiteral(" counts slots it does not hold");
+            for (int slot = 1; slot <= count; ++slot) {
+                const storage::Record record = storage::RecordFile(file, slotLength).read(slot);
+                const int link = record.get(OperationHead::standard().Link);
+                if (link < 1 || link > entries || journal.read(link).get(JournalEntry::Link) != slot)
+                    found << QStringLiteral("%1 record %2 -> entry %3").arg(file).arg(slot).arg(link);
+                counted(record);
+                ++linked;
+            }
+        };
+        double sown = 0;
+        check(subpath::Interventions, subpath::InterventionCounter, InterventionRecord::SlotLength,
+              [](const storage::Record &) {});
+        check(subpath::Sowings, subpath::SowingCounter, SowingRecord::SlotLength,
+              [&](const storage::Record &r) { sown += basic::parseNumber(r.get(SowingRecord::Quantity)); });
+        qint32 applications = 0;
+        check(subpath::Fertilisations, subpath::FertilisationCounter, FertilisationRecord::SlotLength,
+              [&](const storage::Record &) { ++applications; });
+        if (linked != entries)
+            found << QStringLiteral("%1 entries for %2 records").arg(entries).arg(linked);
+        if (qAbs(basic::parseNumber(sowingfixture::seedStock(SeedNo)) + sown - 1000) > 0.001)
+            found << u"seed stock "_qs + sowingfixture::seedStock(SeedNo);
+        using M = catalogues::ManureProductRecord;
+        const double spread = 150.0 * applications / 2;
+        const QString manure = storage::RecordFile(subpath::CattleManures, M::SlotLength).read(ManureNo).get(M::Stock);
+        if (qAbs(basic::parseNumber(manure) + spread - 100000) > 0.001)
+            found << u"manure stock "_qs + manure;
+        if (storage::readCount(subpath::SpreadingRegisterCounter) != applications / 2)
+            found << u"register lines"_qs;
+        return found;
+    }
+
+    InterventionInput intervention;
+    InterventionWork interventionWork;
+    SowingInput sowing;
+    SowingWork sowingWork;
+    FertilisationInput manureInput;
+};
+
+} // namespace
+
+TEST_F(SaveKillLoopTest, FourHundredRandomKillsLeaveFilesThatAgree)
+{
+    const std::vector<std::function<void()>> loop = saves();
+    std::mt19937 random(43);
+    QElapsedTimer timer;
+    timer.start();
+    int killed = 0;
+    int disagreeing = 0;
+    for (int run = 1; run <= 400; ++run) {
+        const auto before = folderContents(m_folder.path());
+        const std::size_t save = random() % loop.size();
+        // Past the most writes of any of them, some saves complete.
+        const int killing = 1 + int(random() % 14);
+        const bool completed = runInChild(loop[save], killing);
+        storage::putBackInterruptedSave();
+        QStringList found = disagreements();
+        if (!completed && folderContents(m_folder.path()) != before)
+            found << u"not as before the save"_qs;
+        killed += completed ? 0 : 1;
+        if (!found.isEmpty()) {
+            ++disagreeing;
+            ADD_FAILURE() << "run " << run << ", save " << save << " killed at write " << killing << ": "
+                          << found.join(u"; ").toStdString();
+        }
+    }
+    std::cout << "400 runs, " << killed << " killed, " << disagreeing << " leaving files that disagree, "
+              << timer.elapsed() << " ms, journal " << storage::readCount(subpath::JournalCounter) << " entries\n";
+    EXPECT_EQ(disagreeing, 0);
+}
