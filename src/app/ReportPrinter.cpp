@@ -70,27 +70,23 @@ void ReportPrintJob::PrintGridPages(const platform::GridModel &grid, const QStri
 {
     if (grid.Rows() < RowsPerPage) {
         ReportPageHeading(banner, subtitle);
-        PrintGridPicture(grid.picture(), 0, PictureTop);
+        PrintGridPicture(grid, 0, PictureTop);
         if (breakAfterSinglePage)
             pageBreak();
         return;
     }
-    const int width = grid.pictureSizeTwips().width();
-    const QImage header = grid.picture(QRect(0, 0, width, RowHeight));
     const int dataRows = grid.Rows() - 1;
     for (int first = 0; first < dataRows; first += RowsPerPage) {
-        const int rows = std::min(RowsPerPage, dataRows - first);
         ReportPageHeading(banner, subtitle);
-        PrintGridPicture(header, 0, PictureTop);
-        PrintGridPicture(grid.picture(QRect(0, RowHeight * (1 + first), width, RowHeight * rows)), 0,
-                         BodyTop);
+        m_printer->paintGrid(grid, 0, 1, 0, PictureTop);
+        m_printer->paintGrid(grid, 1 + first, std::min(RowsPerPage, dataRows - first), 0, BodyTop);
         pageBreak();
     }
 }
 
-void ReportPrintJob::PrintGridPicture(const QImage &picture, int x, int y)
+void ReportPrintJob::PrintGridPicture(const platform::GridModel &grid, int x, int y)
 {
-    m_printer->paintPicture(picture, x, y);
+    m_printer->paintGrid(grid, 0, grid.Rows(), x, y);
 }
 
 void ReportPrintJob::pageBreak()

@@ -2,7 +2,6 @@
 
 #include "platform/Printer.h"
 
-#include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -23,7 +22,6 @@ namespace app {
 class ReportPrintJob {
 public:
     static constexpr int RowsPerPage = 42;
-    static constexpr int RowHeight = 240;
     static constexpr int PictureTop = 500;
     static constexpr int BodyTop = 750;
     static constexpr int PageNumberColumn = 140;
@@ -42,11 +40,12 @@ public:
                            const QString &thirdLine = {});
     // The working date with, at print column 140, the page number, at `y`.
     void DateLine(int y, const QString &subtitle = {});
-    // The report grid (header row on top, rows of 240 twips) at its natural
-    // size; each page draws only its own rows, so the time grows with pages.
+    // The report grid (header row on top) at its designed size; each page
+    // draws only its own rows, so the time grows with pages.
     void PrintGridPages(const platform::GridModel &grid, const QString &banner,
                         const QString &subtitle = {}, bool breakAfterSinglePage = false);
-    void PrintGridPicture(const QImage &picture, int x, int y);
+    // The whole grid's picture, its top left corner at (x, y).
+    void PrintGridPicture(const platform::GridModel &grid, int x, int y);
     void pageBreak();
 
     // Ends the document; false when the printer failed.

@@ -49,7 +49,7 @@ AddressBookScreen::AddressBookScreen(const AddressBookMember &member)
     for (const AddressBookColumn &column : member.columns)
         width += column.widthTwips;
     // The storage places' wide observation column scrolls.
-    Grid1->setMinimumWidth(std::min(platform::pixelsFromTwips(width) + 24, 1000));
+    Grid1->setMinimumWidth(std::min(platform::pixelsFromTwips(width, Grid1->font()) + 24, 1000));
     top->addWidget(Grid1, 1);
     top->addWidget(images());
     layout->addLayout(top, 1);

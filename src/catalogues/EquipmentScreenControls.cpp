@@ -43,7 +43,7 @@ void makeNumberBox(platform::TextBox *box)
 // A grid as wide as its columns.
 void fitColumns(FlexGrid *grid, EquipmentGrid kind)
 {
-    grid->setMinimumWidth(platform::pixelsFromTwips(gridWidthTwips(kind)) + 24);
+    grid->setMinimumWidth(platform::pixelsFromTwips(gridWidthTwips(kind), grid->font()) + 24);
 }
 
 } // namespace
@@ -53,7 +53,7 @@ EquipmentScreen::EquipmentScreen(const EquipmentType &type)
 {
     setObjectName(type.screen.toString());
     setKeyPreview(true);
-    resize(platform::pixelsFromTwips(type.widthTwips), platform::pixelsFromTwips(type.heightTwips));
+    resize(platform::pixelsFromTwips(QSize(type.widthTwips, type.heightTwips), font()));
 
     auto *layout = new QVBoxLayout(this);
     // Narrow top and bottom margins keep the card's height for a laptop.

@@ -33,7 +33,7 @@ K7_ProposSem::K7_ProposSem() : m_catalogue(listSortsBefore)
 {
     setObjectName(Name.toString());
     setKeyPreview(true);
-    resize(platform::pixelsFromTwips(15240), platform::pixelsFromTwips(10740));
+    resize(platform::pixelsFromTwips(QSize(15240, 10740), font()));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolImages(), 0, Qt::AlignRight);

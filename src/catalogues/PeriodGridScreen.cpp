@@ -6,7 +6,8 @@
 #include "platform/ImageButton.h"
 #include "platform/Twips.h"
 
-#include <QGridLayout>
+#include <QEvent>
+#include <QVBoxLayout>
 
 namespace catalogues {
 
@@ -32,9 +33,8 @@ constexpr const char *Months[12] = {"Janvier", "Février", "Mars",      "Avril",
                                     "Septembre", "Octobre", "Novembre", "Décembre"};
 constexpr int RightButton = 2;
 constexpr int ButtonSize = 14;
-// The titles' column is wider than designed so that every title shows whole
-// in the fonts of the desktop.
-constexpr int TitleTwips = 2500;
+constexpr int ButtonGap = 4;
+constexpr int TitleTwips = 2000;
 constexpr int HalfMonthTwips = 400;
 
 } // namespace
@@ -64,15 +64,18 @@ PeriodGridScreen::PeriodGridScreen(const PeriodGridMember &member) : m_member(me
     m_rowButtons.fill(PeriodCell::Red);
     m_columnButtons.fill(PeriodCell::Red);
 
-    auto *layout = new QGridLayout(this);
-    layout->setHorizontalSpacing(0);
+    // The labels and buttons stand on the grid's own columns and rows,
+    // placed again whenever the grid's size changes.
+    m_board = new QWidget(this);
+    auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_board);
     for (int month = 0; month < 12; ++month) {
-        platform::Label *name = MonthLabel.add(month, this);
+        platform::Label *name = MonthLabel.add(month, m_board);
         name->setCaption(QString::fromUtf8(Months[month]));
-        layout->addWidget(name, 0, 1 + 2 * month, 1, 2, Qt::AlignCenter);
+        name->setAlignment(Qt::AlignCenter);
     }
-    GridFertil = new platform::FlexGrid(this);
+    GridFertil = new platform::FlexGrid(m_board);
     GridFertil->setObjectName(QStringLiteral("GridFertil"));
     GridFertil->setCols(1 + HalfMonths);
     GridFertil->setRows(PeriodRows);
@@ -81,14 +84,9 @@ PeriodGridScreen::PeriodGridScreen(const PeriodGridMember &member) : m_member(me
     GridFertil->setBackColor(periodColour(PeriodCell::Green));
     GridFertil->setBackColorFixed(Qt::white);
     GridFertil->setForeColorFixed(QColor(0, 64, 0));
-    GridFertil->setMinimumSize(platform::pixelsFromTwips(TitleTwips + HalfMonths * HalfMonthTwips) + 8,
-                               platform::pixelsFromTwips(PeriodRows * 240) + 8);
-    layout->addWidget(GridFertil, 1, 0, PeriodRows, 1 + HalfMonths);
-    // The month labels and the column buttons stand over their columns.
-    const int frame = GridFertil->frameWidth();
-    layout->setColumnMinimumWidth(0, platform::pixelsFromTwips(TitleTwips) + frame);
-    for (int column = 1; column <= HalfMonths; ++column)
-        layout->setColumnMinimumWidth(column, platform::pixelsFromTwips(HalfMonthTwips));
+    setColumnWidths();
+    GridFertil->keepContentSize();
+    GridFertil->installEventFilter(this);
     connect(GridFertil, &platform::FlexGrid::MouseUp, this, &PeriodGridScreen::GridFertil_MouseUp);
     connect(GridFertil, &platform::FlexGrid::Click, this, &PeriodGridScreen::GridFertil_Click);
 
@@ -97,20 +95,19 @@ PeriodGridScreen::PeriodGridScreen(const PeriodGridMember &member) : m_member(me
             label->setFixedSize(ButtonSize, ButtonSize);
             label->setAutoFillBackground(true);
             label->setBackColor(periodColour(PeriodCell::Red));
-            return label;
         };
         for (int row = 0; row < PeriodRows; ++row)
-            layout->addWidget(button(LabelRouge.add(row, this)), 1 + row, 1 + HalfMonths);
+            button(LabelRouge.add(row, m_board));
         for (int column = 0; column < HalfMonths; ++column)
-            layout->addWidget(button(LabelCol.add(column, this)), 1 + PeriodRows, 1 + column,
-                              Qt::AlignCenter);
+            button(LabelCol.add(column, m_board));
         LabelRouge.connect(&platform::Label::Click, this, &PeriodGridScreen::LabelRouge_Click);
         LabelCol.connect(&platform::Label::Click, this, &PeriodGridScreen::LabelCol_Click);
-        ImageOK = platform::imageButton(this, QStringLiteral("ImageOK"), QStringLiteral("Validation"),
+        ImageOK = platform::imageButton(m_board, QStringLiteral("ImageOK"), QStringLiteral("Validation"),
                                         platform::PictureRole::Validate);
-        layout->addWidget(ImageOK, 2 + PeriodRows, 1 + HalfMonths - 2, 1, 3);
+        ImageOK->adjustSize();
         connect(ImageOK, &platform::ImageButton::Click, this, &PeriodGridScreen::ImageOK_Click);
     }
+    placeOnGrid();
     connect(this, &platform::Form::KeyDown, this, [this](int keyCode, int) {
         app::ShowHelpDocumentOnF1(this, keyCode, m_member.helpDocument.toString());
     });
@@ -119,11 +116,55 @@ PeriodGridScreen::PeriodGridScreen(const PeriodGridMember &member) : m_member(me
 void PeriodGridScreen::Form_Load()
 {
     app::KeepOnTop(this);
+    setColumnWidths();
+    for (int row = 0; row < PeriodRows; ++row)
+        GridFertil->setTextMatrix(row, 0, QString::fromUtf8(RowTitles[row]));
+}
+
+void PeriodGridScreen::setColumnWidths()
+{
     GridFertil->setColWidth(0, TitleTwips);
     for (int column = 1; column <= HalfMonths; ++column)
         GridFertil->setColWidth(column, HalfMonthTwips);
-    for (int row = 0; row < PeriodRows; ++row)
-        GridFertil->setTextMatrix(row, 0, QString::fromUtf8(RowTitles[row]));
+}
+
+bool PeriodGridScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == GridFertil && event->type() == QEvent::Resize)
+        placeOnGrid();
+    return platform::Form::eventFilter(watched, event);
+}
+
+// Each month's label over its two half-months, the row buttons to the right
+// of their rows, each column button under its half-month, the OK below them.
+void PeriodGridScreen::placeOnGrid()
+{
+    const int labelHeight = MonthLabel[0]->sizeHint().height();
+    GridFertil->move(0, labelHeight);
+    const QRect grid = GridFertil->geometry();
+    // The grid shows whole: a cell stands where its row and column begin.
+    const int frame = GridFertil->frameWidth();
+    const auto cell = [&](int row, int column) {
+        return QRect(grid.left() + frame + GridFertil->colLeft(column), grid.top() + frame + GridFertil->rowTop(row),
+                     GridFertil->colPixels(column), GridFertil->rowPixels(row));
+    };
+    for (int month = 0; month < 12; ++month) {
+        const QRect first = cell(0, 1 + 2 * month);
+        MonthLabel[month]->setGeometry(first.left(), 0, cell(0, 2 + 2 * month).right() - first.left() + 1,
+                                       labelHeight);
+    }
+    QRect board = grid.united(QRect(0, 0, grid.width(), labelHeight));
+    if (m_member.painting) {
+        const int centre = ButtonSize / 2;
+        for (int row = 0; row < PeriodRows; ++row)
+            LabelRouge[row]->move(grid.right() + ButtonGap, cell(row, 1).center().y() - centre);
+        for (int column = 0; column < HalfMonths; ++column)
+            LabelCol[column]->move(cell(0, column + 1).center().x() - centre, grid.bottom() + ButtonGap);
+        const int okTop = grid.bottom() + 2 * ButtonGap + ButtonSize;
+        ImageOK->move(grid.right() - ImageOK->width() + 1, okTop);
+        board |= QRect(0, 0, grid.right() + ButtonGap + ButtonSize + 1, okTop + ImageOK->height());
+    }
+    m_board->setFixedSize(board.size());
 }
 
 void PeriodGridScreen::setOpener(QWidget *opener)

@@ -78,12 +78,16 @@ public:
 
 protected:
     void Form_Load() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void setColumnWidths();
+    void placeOnGrid();
     void setCell(int row, int column, PeriodCell cell);
     void flip(platform::Label *button, PeriodCell &colour);
 
     const PeriodGridMember &m_member;
+    QWidget *m_board = nullptr;
     std::array<PeriodRow, PeriodRows> m_cells{};
     std::array<PeriodCell, PeriodRows> m_rowButtons{};
     std::array<PeriodCell, HalfMonths> m_columnButtons{};

@@ -42,12 +42,7 @@ bool listSortsBefore(QStringView a, QStringView b)
 
 QRect PickListWindow::placed(int left, int top, int width, int height) const
 {
-    // The caption's designed height holds one line of the font and a pixel
-    // above and below it; a larger desktop font scales every place alike.
-    const int captionPixels = platform::pixelsFromTwips(CaptionHeight);
-    const double scale = std::max(1.0, double(fontMetrics().height() + 2) / captionPixels);
-    const auto pixels = [scale](int twips) { return int(platform::pixelsFromTwips(twips) * scale); };
-    return {pixels(left), pixels(top), pixels(width), pixels(height)};
+    return {platform::pixelsFromTwips(QPoint(left, top), font()), platform::pixelsFromTwips(QSize(width, height), font())};
 }
 
 PickListWindow::PickListWindow(const PickListEditorMember &member) : m_member(member)
@@ -141,8 +136,7 @@ void PickListWindow::reportWriteFailure(QStringView title)
 
 void PickListWindow::selectPressedItem(platform::ListBox *list, int x, int y)
 {
-    const QModelIndex pressed =
-        list->indexAt(QPoint(platform::pixelsFromTwips(x), platform::pixelsFromTwips(y)));
+    const QModelIndex pressed = list->indexAt(platform::pixelsFromTwips(QPoint(x, y), list->font()));
     if (pressed.isValid())
         list->setListIndex(pressed.row());
 }

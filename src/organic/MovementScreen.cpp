@@ -305,8 +305,7 @@ QWidget *MovementScreen::spreadingPart()
         Grid2->setColWidth(col, TotalsWidths[col]);
         Grid2->setColAlignment(col, 7);
     }
-    Grid2->setFixedHeight(platform::pixelsFromTwips(Grid2->RowHeight(0)) + 4);
-    Grid2->setFixedWidth(platform::pixelsFromTwips(3000) + 4);
+    Grid2->keepContentSize();
     totals->addWidget(Grid2);
     Label10 = caption(QStringLiteral("Stock restant :"), part);
     Label10->setObjectName(QStringLiteral("Label10"));

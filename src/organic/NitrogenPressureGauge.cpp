@@ -31,8 +31,6 @@ constexpr int CellWidth = 120;
 constexpr int CellHeight = 225;
 constexpr int MarkerWidth = 120;
 
-using platform::pixelsFromTwips;
-
 } // namespace
 
 NitrogenPressureGauge::NitrogenPressureGauge(const Names &names, QWidget *parent) : QWidget(parent)
@@ -51,11 +49,9 @@ NitrogenPressureGauge::NitrogenPressureGauge(const Names &names, QWidget *parent
     m_marker->setText(QStringLiteral("V"));
     m_marker->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); font-weight: bold"));
     // The "V" as the font draws it, however large.
-    const QSize marker = m_marker->sizeHint().expandedTo(
-        QSize(pixelsFromTwips(MarkerWidth), pixelsFromTwips(CellHeight)));
+    const QSize marker = m_marker->sizeHint().expandedTo(pixelsFromTwips(QSize(MarkerWidth, CellHeight)));
     m_marker->setFixedSize(marker);
-    markerRow->setFixedSize(pixelsFromTwips(StripLeft + StripWidth) + marker.width(),
-                            marker.height());
+    markerRow->setFixedSize(pixelsFromTwips(StripLeft + StripWidth) + marker.width(), marker.height());
 
     auto *row = new QHBoxLayout;
     row->setSpacing(0);
@@ -65,12 +61,12 @@ NitrogenPressureGauge::NitrogenPressureGauge(const Names &names, QWidget *parent
     m_box->setFixedWidth(pixelsFromTwips(StripLeft) - 2);
     m_cells = new QWidget(this);
     m_cells->setObjectName(names.cells);
-    m_cells->setFixedSize(pixelsFromTwips(StripWidth), pixelsFromTwips(CellHeight));
+    m_cells->setFixedSize(pixelsFromTwips(QSize(StripWidth, CellHeight)));
     for (int k = 1; k <= 20; ++k) {
         auto *cell = new platform::Label(m_cells);
         cell->setObjectName(QStringLiteral("Labelx%1%2").arg(k).arg(names.cellSuffix));
-        cell->setGeometry(pixelsFromTwips(CellStep * (21 - k)), 0, pixelsFromTwips(CellWidth),
-                          pixelsFromTwips(CellHeight));
+        cell->setGeometry(QRect(QPoint(pixelsFromTwips(CellStep * (21 - k)), 0),
+                                pixelsFromTwips(QSize(CellWidth, CellHeight))));
         const auto &rgb = CellColours[std::size_t(20 - k)];
         cell->setAutoFillBackground(true);
         QPalette palette = cell->palette();
@@ -89,6 +85,16 @@ NitrogenPressureGauge::NitrogenPressureGauge(const Names &names, QWidget *parent
             placeMarker();
     });
     m_marker->move(pixelsFromTwips(m_markerTwips), 0);
+}
+
+int NitrogenPressureGauge::pixelsFromTwips(int twips) const
+{
+    return platform::pixelsFromTwips(twips, font());
+}
+
+QSize NitrogenPressureGauge::pixelsFromTwips(QSize twips) const
+{
+    return platform::pixelsFromTwips(twips, font());
 }
 
 void NitrogenPressureGauge::placeMarker()

@@ -33,6 +33,9 @@ public:
     int MarkerLeft() const { return m_markerTwips; }
 
 private:
+    // Twips of the design in the gauge's font.
+    int pixelsFromTwips(int twips) const;
+    QSize pixelsFromTwips(QSize twips) const;
 
     platform::TextBox *m_box = nullptr;
     platform::Label *m_marker = nullptr;

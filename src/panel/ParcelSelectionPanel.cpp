@@ -30,20 +30,6 @@ constexpr QStringView JournalIndex = u"K7_ConsJournal";
 constexpr int TotalBoxes = 3;
 constexpr int RightButton = 2;
 
-// A frame's designed size, in twips.
-QSize pixelsOf(int widthTwips, int heightTwips)
-{
-    return {platform::pixelsFromTwips(widthTwips), platform::pixelsFromTwips(heightTwips)};
-}
-
-// A totals grid as wide as its caption column and its value column.
-void sizeTotalsGrid(platform::FlexGrid &grid, int captionWidth)
-{
-    grid.setColWidth(0, captionWidth);
-    grid.setFixedSize(pixelsOf(captionWidth + TotalWidth, grid.Rows() * platform::GridModel::DefaultRowHeight)
-                      + QSize(4, 4));
-}
-
 platform::Frame *popUpFrame(QWidget *parent, const QString &name, const QString &caption)
 {
     auto *frame = new platform::Frame(parent);
@@ -163,7 +149,7 @@ QWidget *ParcelSelectionPanel::retainedPart()
     islets->addWidget(ImageIlotNon, 0, Qt::AlignRight);
     ListIlots = sortedList(FrameIlots, QStringLiteral("ListIlôts"));
     islets->addWidget(ListIlots);
-    FrameIlots->resize(pixelsOf(2640, 3585));
+    FrameIlots->resize(platform::pixelsFromTwips(QSize(2640, 3585), font()));
     return Frame4;
 }
 
@@ -220,9 +206,10 @@ QWidget *ParcelSelectionPanel::totalsPart()
         grid->setBackColorFixed(QColor::fromRgb(m_model->description().totalsFixedCellColour));
         grid->setForeColorFixed(Qt::white);
         grid->setColWidth(1, TotalWidth);
-        sizeTotalsGrid(*grid, k == 0 && m_model->description().columns == PanelColumns::Fertilisation
-                                  ? LongCaptionWidth
-                                  : CaptionWidth);
+        grid->setColWidth(0, k == 0 && m_model->description().columns == PanelColumns::Fertilisation
+                                 ? LongCaptionWidth
+                                 : CaptionWidth);
+        grid->keepContentSize();
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         layout->addWidget(grid, 0, Qt::AlignTop);
@@ -332,9 +319,10 @@ void ParcelSelectionPanel::placePopUpFrames()
         frame->setGeometry(std::min(left, area.width() - fitted.width()), area.top(), fitted.width(),
                            fitted.height());
     };
-    place(FrameAssol, 0, QSize(area.width(), pixelsOf(0, 2850).height() + 60));
-    place(FrameGroupes, platform::pixelsFromTwips(840), pixelsOf(9780, 3870));
-    place(FrameCultures, platform::pixelsFromTwips(525), pixelsOf(4950, 6105));
+    const auto pixels = [this](int width, int height) { return platform::pixelsFromTwips(QSize(width, height), font()); };
+    place(FrameAssol, 0, QSize(area.width(), pixels(0, 2850).height() + 60));
+    place(FrameGroupes, pixels(840, 0).width(), pixels(9780, 3870));
+    place(FrameCultures, pixels(525, 0).width(), pixels(4950, 6105));
     FrameIlots->move(std::max(0, Frame4->width() - FrameIlots->width() - 8), 16);
 }
 
@@ -386,9 +374,9 @@ void ParcelSelectionPanel::showTotals()
         // for a caption to show whole.
         int captionWidth = k == 0 ? m_model->captionWidth() : CaptionWidth;
         for (const QString &caption : captions)
-            captionWidth = std::max(captionWidth,
-                                    platform::twipsFromPixels(grid.fontMetrics().horizontalAdvance(caption) + 8));
-        sizeTotalsGrid(grid, captionWidth);
+            captionWidth = std::max(captionWidth, platform::twipsFromPixels(
+                                                      grid.fontMetrics().horizontalAdvance(caption) + 8, grid.font()));
+        grid.setColWidth(0, captionWidth);
         for (int r = 0; r < captions.size(); ++r) {
             grid.setTextMatrix(r, 0, captions[r]);
             grid.setTextMatrix(r, 1, totals[first + r]);

@@ -165,9 +165,8 @@ private:
     template <typename Raise>
     void raiseMouse(const QMouseEvent *event, Raise raise)
     {
-        const QPoint at = event->position().toPoint();
-        raise(mouseButton(event->button()), shiftState(event->modifiers()),
-              twipsFromPixels(at.x()), twipsFromPixels(at.y()));
+        const QPoint at = twipsFromPixels(event->position().toPoint(), this->font());
+        raise(mouseButton(event->button()), shiftState(event->modifiers()), at.x(), at.y());
     }
 
     bool m_doubleClicked = false;

@@ -59,8 +59,8 @@ void DevicePrinter::drawPicture(const QImage &picture, int x, int y, const QRect
 {
     if (!ensurePainter())
         return;
-    const QRect target(x, y, twipsFromPixels(sourcePixels.width()),
-                       twipsFromPixels(sourcePixels.height()));
+    const QRectF target(x, y, sourcePixels.width() * twipsPerPixelX(picture),
+                        sourcePixels.height() * twipsPerPixelY(picture));
     m_painter.drawImage(target, picture, sourcePixels);
 }
 

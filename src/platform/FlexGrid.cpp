@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cstdlib>
@@ -70,6 +71,23 @@ void FlexGrid::gridChanged(Change change)
     }
 }
 
+QSize FlexGrid::contentSize() const
+{
+    const int frame = 2 * frameWidth();
+    return {colLeft(Cols()) + frame, rowTop(Rows()) + frame};
+}
+
+void FlexGrid::keepContentSize()
+{
+    m_keepsContentSize = true;
+    setFixedSize(contentSize());
+}
+
+QRect FlexGrid::cellGeometry(int row, int col) const
+{
+    return cellRect(row, col).translated(viewport()->pos());
+}
+
 QFont FlexGrid::cellFont() const
 {
     return font();
@@ -86,9 +104,12 @@ void FlexGrid::schedulePaint()
 void FlexGrid::syncScrollBars()
 {
     m_layoutPending = false;
+    if (m_keepsContentSize)
+        setFixedSize(contentSize());
     // The scroll area shows or hides the bars on their range signals.
     verticalScrollBar()->setRange(0, std::max(lastTopRow() - FixedRows(), 0));
-    verticalScrollBar()->setPageStep(std::max(viewport()->height() / pixelsFromTwips(DefaultRowHeight), 1));
+    verticalScrollBar()->setPageStep(
+        std::max(viewport()->height() / std::max(TwipsScale::of(font()).pixelsY(DefaultRowHeight), 1), 1));
     horizontalScrollBar()->setRange(0, std::max(lastLeftCol() - FixedCols(), 0));
     horizontalScrollBar()->setPageStep(1);
     setTopRow(shownTopRow());
@@ -166,26 +187,65 @@ FlexGrid::CellPosition FlexGrid::cellAt(const QPoint &pos, bool clamp) const
     return cell;
 }
 
+std::vector<int> FlexGrid::shownRows() const
+{
+    const int bottom = std::min(rowTop(Rows()), viewport()->height());
+    std::vector<int> rows;
+    for (int row = 0; row < FixedRows(); ++row)
+        rows.push_back(row);
+    for (int row = shownTopRow(); row < Rows() && cellRect(row, 0).top() < bottom; ++row)
+        rows.push_back(row);
+    return rows;
+}
+
+std::vector<int> FlexGrid::shownCols() const
+{
+    const int right = std::min(colLeft(Cols()), viewport()->width());
+    std::vector<int> cols;
+    for (int col = 0; col < FixedCols(); ++col)
+        cols.push_back(col);
+    for (int col = shownLeftCol(); col < Cols() && cellRect(0, col).left() < right; ++col)
+        cols.push_back(col);
+    return cols;
+}
+
+bool FlexGrid::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QAbstractScrollArea::event(event);
+    const QPoint at = viewport()->mapFrom(this, static_cast<QHelpEvent *>(event)->pos());
+    for (int row : shownRows()) {
+        for (int col : shownCols()) {
+            const QRect rect = cellRect(row, col);
+            if (!rect.contains(at))
+                continue;
+            if (drawnText(row, col, rect).elided) {
+                QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
+                                   shownText(TextMatrix(row, col)).toString(), this, rect);
+                return true;
+            }
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+}
+
+void FlexGrid::changeEvent(QEvent *event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fontChanged();
+}
+
 void FlexGrid::paintEvent(QPaintEvent *event)
 {
     m_paintPending = false;
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), BackColorBkg);
     painter.setFont(cellFont());
-
-    const QRect area = viewport()->rect();
-    const int top = std::min(rowTop(Rows()), area.height());
-    const int left = std::min(colLeft(Cols()), area.width());
-    std::vector<int> rows;
-    std::vector<int> cols;
-    for (int row = 0; row < FixedRows(); ++row)
-        rows.push_back(row);
-    for (int row = shownTopRow(); row < Rows() && cellRect(row, 0).top() < top; ++row)
-        rows.push_back(row);
-    for (int col = 0; col < FixedCols(); ++col)
-        cols.push_back(col);
-    for (int col = shownLeftCol(); col < Cols() && cellRect(0, col).left() < left; ++col)
-        cols.push_back(col);
+    const std::vector<int> rows = shownRows();
+    const std::vector<int> cols = shownCols();
 
     const int rowFrom = std::min(Row(), RowSel());
     const int rowTo = std::max(Row(), RowSel());
@@ -218,8 +278,8 @@ void FlexGrid::resizeEvent(QResizeEvent *event)
 void FlexGrid::emitMouse(void (FlexGrid::*signal)(int, int, int, int), const QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
-    emit(this->*signal)(mouseButton(event->button()), shiftState(event->modifiers()),
-                        twipsFromPixels(pos.x()), twipsFromPixels(pos.y()));
+    const QPoint twips = twipsFromPixels(pos, font());
+    emit(this->*signal)(mouseButton(event->button()), shiftState(event->modifiers()), twips.x(), twips.y());
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent *event)

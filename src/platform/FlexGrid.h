@@ -14,12 +14,20 @@ namespace platform {
 // the arrow keys stretches the selection from it.
 // RowColChange and SelChange follow every move of the current cell or the
 // selection, made by the user or by code. Mouse positions are in twips from
-// the top left corner of the grid.
+// the top left corner of the grid. A cell whose text is cut shows it whole in
+// its tool tip.
 class FlexGrid : public QAbstractScrollArea, public GridModel {
     Q_OBJECT
 
 public:
     explicit FlexGrid(QWidget *parent = nullptr);
+
+    // The size that shows every row and column without scrolling.
+    QSize contentSize() const;
+    // From now on the grid takes that size whenever its content changes.
+    void keepContentSize();
+    // Where a cell stands in the grid as it is scrolled, in its own pixels.
+    QRect cellGeometry(int row, int col) const;
 
 signals:
     void Click();
@@ -36,6 +44,8 @@ protected:
     void gridChanged(Change change) override;
     QFont cellFont() const override;
 
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -60,6 +70,9 @@ private:
     int shownTopRow() const;
     int shownLeftCol() const;
     QRect cellRect(int row, int col) const;
+    // The rows and columns shown in the viewport, fixed ones first.
+    std::vector<int> shownRows() const;
+    std::vector<int> shownCols() const;
     // The cell not fixed nearest to a viewport position; invalid outside the
     // grid when clamp is false.
     CellPosition cellAt(const QPoint &pos, bool clamp) const;
@@ -77,6 +90,7 @@ private:
     bool m_layoutPending = false;
     bool m_dragging = false;
     bool m_afterDoubleClick = false;
+    bool m_keepsContentSize = false;
     int m_shownRow;
     int m_shownCol;
     int m_shownRowSel;

@@ -2,7 +2,20 @@
 
 namespace platform {
 
-Frame::Frame(QWidget *parent) : Control(parent) {}
+Frame::Frame(QWidget *parent) : Control(parent)
+{
+    setAutoFillBackground(true);
+}
+
+void Frame::setVisible(bool visible)
+{
+    // Hidden until now, over a container already shown: a screen's handler
+    // shows it on demand.
+    const bool shownOnDemand = visible && isHidden() && parentWidget() && parentWidget()->isVisible();
+    QGroupBox::setVisible(visible);
+    if (shownOnDemand)
+        raise();
+}
 
 void Frame::showEvent(QShowEvent *event)
 {

@@ -9,12 +9,16 @@ namespace platform {
 // The frame: a captioned box grouping controls; the options it holds
 // exclude each other. A frame standing over the others, placed by the screen
 // rather than by a layout, takes the size its content needs when it first
-// shows, unless the screen sized it.
+// shows, unless the screen sized it. A frame that a screen shows while its
+// window is open comes above the controls it stands over, and covers them
+// with its own background.
 class Frame : public Control<Frame, QGroupBox> {
     Q_OBJECT
 
 public:
     explicit Frame(QWidget *parent = nullptr);
+
+    void setVisible(bool visible) override;
 
 signals:
     void DblClick();

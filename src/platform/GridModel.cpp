@@ -2,11 +2,15 @@
 
 #include "platform/Twips.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 
 namespace platform {
 
@@ -81,6 +85,88 @@ bool alignsAsNumber(QStringView text)
 
 namespace {
 
+// A text whose estimate comes this close to its room is measured shaped.
+constexpr double CloseToRoom = 2;
+constexpr int ShrinkSteps = 8;
+
+using Advances = std::array<double, 256>;
+
+// The advance of each Latin-1 character in a font, measured once.
+std::shared_ptr<const Advances> advancesOf(const QFont &font)
+{
+    static QHash<QFont, std::shared_ptr<const Advances>> known;
+    std::shared_ptr<const Advances> &advances = known[font];
+    if (!advances) {
+        const QFontMetricsF metrics(font);
+        auto measured = std::make_shared<Advances>();
+        for (int c = 0; c < int(measured->size()); ++c)
+            (*measured)[std::size_t(c)] = metrics.horizontalAdvance(QChar(c));
+        advances = std::move(measured);
+    }
+    return advances;
+}
+
+QFont scaledFont(QFont font, double ratio)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * ratio);
+    else
+        font.setPixelSize(std::max(1, int(font.pixelSize() * ratio)));
+    return font;
+}
+
+} // namespace
+
+// Texts measured in one font: most are told to fit from the sum of their
+// characters' advances, cheaply, and only those close to their room are
+// shaped, since grids of many rows measure every cell.
+class GridModel::TextWidths {
+public:
+    explicit TextWidths(const QFont &font) : m_font(font), m_metrics(font), m_advances(advancesOf(font)) {}
+
+    const QFont &font() const { return m_font; }
+
+    double estimate(QStringView text) const
+    {
+        double width = 0;
+        for (QChar c : text)
+            width += c.unicode() < m_advances->size() ? (*m_advances)[c.unicode()] : m_metrics.horizontalAdvance(c);
+        return width;
+    }
+
+    double width(QStringView text) const { return m_metrics.horizontalAdvance(text.toString()); }
+
+    DrawnText fit(QStringView shown, int room) const
+    {
+        DrawnText drawn{shown.toString(), m_font};
+        drawn.width = estimate(shown);
+        if (drawn.width + CloseToRoom <= room)
+            return drawn;
+        drawn.width = m_metrics.horizontalAdvance(drawn.text);
+        if (drawn.width <= room)
+            return drawn;
+        if (showsWhole(shown)) {
+            for (int step = 0; step < ShrinkSteps && drawn.width > room; ++step) {
+                drawn.font = scaledFont(drawn.font, std::max(room, 1) / drawn.width * 0.98);
+                drawn.width = QFontMetricsF(drawn.font).horizontalAdvance(drawn.text);
+            }
+            drawn.shrunk = true;
+            return drawn;
+        }
+        drawn.text = m_metrics.elidedText(drawn.text, Qt::ElideRight, room);
+        drawn.width = m_metrics.horizontalAdvance(drawn.text);
+        drawn.elided = true;
+        return drawn;
+    }
+
+private:
+    QFont m_font;
+    QFontMetricsF m_metrics;
+    std::shared_ptr<const Advances> m_advances;
+};
+
+namespace {
+
 // The index of the span holding position p among consecutive spans whose
 // edges (0 first, total last) are given; -1 outside.
 int spanAt(const std::vector<int> &edges, int p)
@@ -90,12 +176,32 @@ int spanAt(const std::vector<int> &edges, int p)
     return int(std::upper_bound(edges.begin(), edges.end(), p) - edges.begin()) - 1;
 }
 
-void buildEdges(std::vector<int> &edges, const std::vector<int> &twips)
+// The pixel edges of consecutive spans whose sizes are given, each converted
+// by `pixels`.
+template <typename Pixels>
+std::vector<int> edgesOf(const std::vector<int> &twips, std::size_t first, std::size_t count, Pixels pixels)
 {
-    edges.assign(1, 0);
-    edges.reserve(twips.size() + 1);
-    for (int size : twips)
-        edges.push_back(edges.back() + pixelsFromTwips(size));
+    std::vector<int> edges(1, 0);
+    edges.reserve(count + 1);
+    for (std::size_t i = first; i < first + count; ++i)
+        edges.push_back(edges.back() + pixels(i, twips[i]));
+    return edges;
+}
+
+// The twips that show of consecutive sizes: one below a pixel shows nothing.
+int shownTwips(const std::vector<int> &twips, std::size_t first, std::size_t count)
+{
+    int total = 0;
+    for (std::size_t i = first; i < first + count; ++i)
+        total += twips[i] < TwipsPerPixel ? 0 : twips[i];
+    return total;
+}
+
+// Dots per metre that make `pixels` span `twips` on paper.
+int dotsPerMeter(int pixels, int twips)
+{
+    constexpr double MetresPerInch = 0.0254;
+    return int(std::lround(pixels * double(TwipsPerInch) / twips / MetresPerInch));
 }
 
 } // namespace
@@ -119,7 +225,10 @@ int GridModel::Rows() const
 
 void GridModel::setRows(int rows)
 {
-    m_rows = std::max(rows, 0);
+    rows = std::max(rows, 0);
+    if (rows < m_rows)
+        m_wholeWidthsValid = false;
+    m_rows = rows;
     m_cells.resize(std::size_t(m_rows) * std::size_t(m_cols));
     m_rowHeights.resize(m_rows, DefaultRowHeight);
     m_fixedRows = std::min(m_fixedRows, m_rows);
@@ -134,6 +243,7 @@ int GridModel::Cols() const
 void GridModel::setCols(int cols)
 {
     cols = std::max(cols, 0);
+    m_wholeWidthsValid = false;
     if (cols != m_cols) {
         std::vector<Cell> cells(std::size_t(m_rows) * std::size_t(cols));
         for (int row = 0; row < m_rows; ++row)
@@ -197,6 +307,7 @@ void GridModel::setTextMatrix(int row, int col, const QString &text)
 {
     if (Cell *target = cell(row, col)) {
         target->text = text;
+        noteWidth(col, text);
         gridChanged(Change::Cells);
     }
 }
@@ -374,8 +485,10 @@ void GridModel::AddItem(const QString &item, int index)
         index = Rows();
     const auto first = m_cells.insert(m_cells.begin() + qsizetype(index) * m_cols, std::size_t(m_cols), Cell());
     const QStringList parts = item.split(QLatin1Char('\t'));
-    for (int col = 0; col < std::min(int(parts.size()), m_cols); ++col)
+    for (int col = 0; col < std::min(int(parts.size()), m_cols); ++col) {
         first[col].text = parts[col];
+        noteWidth(col, parts[col]);
+    }
     ++m_rows;
     m_rowHeights.insert(m_rowHeights.begin() + index, DefaultRowHeight);
     layoutChanged();
@@ -389,6 +502,7 @@ void GridModel::RemoveItem(int index)
     m_cells.erase(first, first + m_cols);
     --m_rows;
     m_rowHeights.erase(m_rowHeights.begin() + index);
+    m_wholeWidthsValid = false;
     m_fixedRows = std::min(m_fixedRows, Rows());
     layoutChanged();
 }
@@ -397,7 +511,8 @@ void GridModel::Clear()
 {
     std::fill(m_cells.begin(), m_cells.end(), Cell());
     m_pictures.clear();
-    gridChanged(Change::Cells);
+    m_wholeWidthsValid = false;
+    layoutChanged();
 }
 
 int GridModel::Row() const
@@ -499,11 +614,66 @@ void GridModel::keepCurrentInRange()
     setSelection(inRows(m_row), inCols(m_col), inRows(m_rowSel), inCols(m_colSel));
 }
 
+void GridModel::fontChanged()
+{
+    m_textWidths.reset();
+    m_wholeWidthsValid = false;
+    layoutChanged();
+}
+
+const GridModel::TextWidths &GridModel::textWidths() const
+{
+    if (!m_textWidths)
+        m_textWidths = std::make_shared<const TextWidths>(cellFont());
+    return *m_textWidths;
+}
+
+bool GridModel::widen(int &widest, const QString &text) const
+{
+    const QStringView shown = shownText(text);
+    if (!showsWhole(shown))
+        return false;
+    const TextWidths &widths = textWidths();
+    if (widths.estimate(shown) + CloseToRoom <= widest)
+        return false;
+    const int width = int(std::ceil(widths.width(shown)));
+    if (width <= widest)
+        return false;
+    widest = width;
+    return true;
+}
+
+void GridModel::noteWidth(int col, const QString &text)
+{
+    if (m_wholeWidthsValid && widen(m_wholeWidths[std::size_t(col)], text)) {
+        m_edgesValid = false;
+        gridChanged(Change::Layout);
+    }
+}
+
+const std::vector<int> &GridModel::wholeWidths() const
+{
+    if (!m_wholeWidthsValid) {
+        m_wholeWidths.assign(std::size_t(m_cols), 0);
+        m_wholeWidthsValid = true;
+        for (std::size_t i = 0; i < m_cells.size(); ++i)
+            widen(m_wholeWidths[i % std::size_t(m_cols)], m_cells[i].text);
+    }
+    return m_wholeWidths;
+}
+
 const std::vector<int> &GridModel::colEdges() const
 {
     if (!m_edgesValid) {
-        buildEdges(m_colEdges, m_colWidths);
-        buildEdges(m_rowEdges, m_rowHeights);
+        const TwipsScale scale = TwipsScale::of(cellFont());
+        const std::vector<int> &whole = wholeWidths();
+        // A column that shows widens to hold its widest number whole.
+        m_colEdges = edgesOf(m_colWidths, 0, m_colWidths.size(), [&](std::size_t col, int twips) {
+            const int pixels = scale.pixelsX(twips);
+            return pixels > 0 ? std::max(pixels, whole[col] + 1 + 2 * TextMargin) : 0;
+        });
+        m_rowEdges = edgesOf(m_rowHeights, 0, m_rowHeights.size(),
+                             [&](std::size_t, int twips) { return scale.pixelsY(twips); });
         m_edgesValid = true;
     }
     return m_colEdges;
@@ -517,22 +687,22 @@ const std::vector<int> &GridModel::rowEdges() const
 
 int GridModel::colLeft(int col) const
 {
-    return colEdges()[std::clamp(col, 0, m_cols)];
+    return colEdges()[std::size_t(std::clamp(col, 0, m_cols))];
 }
 
 int GridModel::colPixels(int col) const
 {
-    return col >= 0 && col < m_cols ? pixelsFromTwips(m_colWidths[col]) : 0;
+    return col >= 0 && col < m_cols ? colLeft(col + 1) - colLeft(col) : 0;
 }
 
 int GridModel::rowTop(int row) const
 {
-    return rowEdges()[std::clamp(row, 0, Rows())];
+    return rowEdges()[std::size_t(std::clamp(row, 0, Rows()))];
 }
 
 int GridModel::rowPixels(int row) const
 {
-    return row >= 0 && row < Rows() ? pixelsFromTwips(m_rowHeights[row]) : 0;
+    return row >= 0 && row < Rows() ? rowTop(row + 1) - rowTop(row) : 0;
 }
 
 int GridModel::rowAtPixel(int y) const
@@ -550,14 +720,30 @@ QFont GridModel::cellFont() const
     return QGuiApplication::font();
 }
 
+QRect GridModel::textRoom(const QRect &cell)
+{
+    // Lines on the right and bottom edges, inside the cell.
+    return cell.adjusted(TextMargin, 0, -1 - TextMargin, -1);
+}
+
+DrawnText GridModel::drawnText(int row, int col, const QRect &cell) const
+{
+    return textWidths().fit(shownText(TextMatrix(row, col)), textRoom(cell).width());
+}
+
 void GridModel::paintCell(QPainter &painter, int row, int col, const QRect &rect, bool highlighted) const
+{
+    paintCell(painter, row, col, rect, drawnText(row, col, rect), highlighted);
+}
+
+void GridModel::paintCell(QPainter &painter, int row, int col, const QRect &rect, const DrawnText &text,
+                          bool highlighted) const
 {
     if (rect.isEmpty())
         return;
     const Cell &source = *cell(row, col);
     const bool fixed = isFixed(row, col);
     painter.fillRect(rect, highlighted ? HighlightColor : CellBackColor(row, col));
-    // Lines on the right and bottom edges, inside the cell.
     painter.setPen(fixed ? FixedGridLineColor : GridLineColor);
     painter.drawLine(rect.topRight(), rect.bottomRight());
     painter.drawLine(rect.bottomLeft(), rect.bottomRight());
@@ -572,43 +758,72 @@ void GridModel::paintCell(QPainter &painter, int row, int col, const QRect &rect
         painter.drawPixmap(at, picture);
         painter.restore();
     }
-    if (source.text.isEmpty())
+    if (text.text.isEmpty())
         return;
     const int code = fixed ? FixedAlignment(col) : ColAlignment(col);
+    painter.save();
+    painter.setFont(text.font);
     painter.setPen(highlighted ? HighlightTextColor : CellForeColor(row, col));
-    painter.drawText(inside.adjusted(TextMargin, 0, -TextMargin, 0), int(qtAlignment(code, source.text)),
-                     source.text);
+    painter.drawText(textRoom(rect), int(qtAlignment(code, text.text)), text.text);
+    painter.restore();
 }
 
 QSize GridModel::pictureSizeTwips() const
 {
-    return QSize(twipsFromPixels(colEdges().back()), twipsFromPixels(rowEdges().back()));
+    return {shownTwips(m_colWidths, 0, m_colWidths.size()), shownTwips(m_rowHeights, 0, m_rowHeights.size())};
 }
 
 QImage GridModel::picture() const
 {
-    return picture(QRect(QPoint(0, 0), pictureSizeTwips()));
+    return picture(0, Rows());
 }
 
-QImage GridModel::picture(const QRect &twips) const
+std::vector<GridModel::PictureCell> GridModel::pictureCells(int firstRow, int rowCount) const
 {
-    const auto pixels = [](int value) { return int(std::ceil(double(value) / TwipsPerPixel)); };
-    QImage image(std::max(pixels(twips.width()), 1), std::max(pixels(twips.height()), 1),
-                 QImage::Format_RGB32);
-    // 96 dots per inch, so that the font's points give the screen's pixels.
-    const int dotsPerMeter = qRound(TwipsPerInch / double(TwipsPerPixel) / 0.0254);
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    image.fill(m_backColor);
+    firstRow = std::clamp(firstRow, 0, Rows());
+    rowCount = std::clamp(rowCount, 0, Rows() - firstRow);
+    const QFont font = cellFont();
+    const TwipsScale scale = TwipsScale::of(font);
+    const TextWidths widths(font);
+    const std::vector<int> cols = edgesOf(m_colWidths, 0, m_colWidths.size(),
+                                          [&](std::size_t, int twips) { return scale.pixelsX(twips); });
+    const std::vector<int> rows = edgesOf(m_rowHeights, std::size_t(firstRow), std::size_t(rowCount),
+                                          [&](std::size_t, int twips) { return scale.pixelsY(twips); });
+    std::vector<PictureCell> cells;
+    cells.reserve(std::size_t(rowCount * m_cols));
+    for (int r = 0; r < rowCount; ++r) {
+        for (int col = 0; col < m_cols; ++col) {
+            const QRect rect(cols[std::size_t(col)], rows[std::size_t(r)], cols[std::size_t(col) + 1] - cols[std::size_t(col)],
+                             rows[std::size_t(r) + 1] - rows[std::size_t(r)]);
+            const int row = firstRow + r;
+            cells.push_back({row, col, rect, widths.fit(shownText(cell(row, col)->text), textRoom(rect).width())});
+        }
+    }
+    return cells;
+}
 
-    QPainter painter(&image);
-    painter.setFont(cellFont());
-    painter.translate(-double(twips.x()) / TwipsPerPixel, -double(twips.y()) / TwipsPerPixel);
-    const int firstRow = std::max(rowAtPixel(twips.top() / TwipsPerPixel), 0);
-    for (int row = firstRow; row < Rows() && rowTop(row) * TwipsPerPixel < twips.bottom() + 1; ++row) {
-        for (int col = 0; col < m_cols; ++col)
-            paintCell(painter, row, col, QRect(colLeft(col), rowTop(row), colPixels(col), rowPixels(row)),
-                      false);
+QImage GridModel::picture(int firstRow, int rowCount) const
+{
+    const std::vector<PictureCell> cells = pictureCells(firstRow, rowCount);
+    QRect area;
+    for (const PictureCell &cell : cells)
+        area |= cell.rect;
+    QImage image(std::max(area.right() + 1, 1), std::max(area.bottom() + 1, 1), QImage::Format_RGB32);
+    image.fill(m_backColor);
+    {
+        QPainter painter(&image);
+        for (const PictureCell &cell : cells)
+            paintCell(painter, cell.row, cell.col, cell.rect, cell.drawn, false);
+    }
+    // Painted at the screen's resolution, so that the fonts draw as they
+    // show; printed at the grid's designed size.
+    firstRow = std::clamp(firstRow, 0, Rows());
+    const int twipsWide = shownTwips(m_colWidths, 0, m_colWidths.size());
+    const int twipsHigh = shownTwips(m_rowHeights, std::size_t(firstRow),
+                                     std::size_t(std::clamp(rowCount, 0, Rows() - firstRow)));
+    if (twipsWide > 0 && twipsHigh > 0) {
+        image.setDotsPerMeterX(dotsPerMeter(image.width(), twipsWide));
+        image.setDotsPerMeterY(dotsPerMeter(image.height(), twipsHigh));
     }
     return image;
 }

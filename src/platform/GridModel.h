@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ShownText.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -9,6 +11,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -36,12 +39,24 @@ enum FlexAlignment : int {
 // optional blanks, a sign, digits with at most one point, an exponent.
 bool alignsAsNumber(QStringView text);
 
+// A cell's text as drawn in the room of its cell: a text that must show
+// whole draws in a smaller font when it has to, other text is elided.
+struct DrawnText {
+    QString text;
+    QFont font;
+    bool elided = false;
+    bool shrunk = false;
+    double width = 0; // pixels, in its font
+};
+
 // The content and layout of a grid, with the Windows grid's names, usable
 // without a window (a grid filled only to be printed). Rows and columns are
-// numbered from 0, fixed ones first. Sizes are in twips and draw at 15 twips
-// to the pixel, each column and row truncated to whole pixels, so a width
-// below 15 twips hides a column as 0 does. Reads never move the current cell,
-// and a row or column out of range reads empty and ignores writes.
+// numbered from 0, fixed ones first. Sizes are in twips, converted to pixels
+// through the cell font's metrics (Twips.h), each column and row truncated to
+// whole pixels, so a width below 15 twips hides a column as 0 does. A column
+// shown in a window widens to hold its widest number whole. Reads never move
+// the current cell, and a row or column out of range reads empty and ignores
+// writes.
 class GridModel {
 public:
     static constexpr int DefaultRowHeight = 240;
@@ -116,26 +131,45 @@ public:
     int LeftCol() const;
     void setLeftCol(int col);
 
-    // The whole grid at its natural size, as shown but without selection or
-    // scrolling: width the sum of the column widths, height the sum of the
-    // row heights, at 15 twips to the pixel.
+    // The whole grid at its natural size, as shown but without selection,
+    // scrolling or widened columns: a number too wide for its column draws
+    // in a smaller font. Its dots per inch make it print at its designed
+    // size: the sum of the column widths by the sum of the row heights.
     QSize pictureSizeTwips() const;
     QImage picture() const;
-    // The part of that picture within a rectangle in twips.
-    QImage picture(const QRect &twips) const;
+    // The rows from `firstRow` of that picture, every column.
+    QImage picture(int firstRow, int rowCount) const;
+
+    // A cell of the picture: where it stands in the picture's pixels and its
+    // text as drawn there.
+    struct PictureCell {
+        int row;
+        int col;
+        QRect rect;
+        DrawnText drawn;
+    };
+    std::vector<PictureCell> pictureCells(int firstRow, int rowCount) const;
+
+    // Geometry as shown in a window, in pixels from the top left corner of
+    // row 0, column 0.
+    int colLeft(int col) const;
+    int colPixels(int col) const;
+    int rowTop(int row) const;
+    int rowPixels(int row) const;
+    // The room a cell gives its text, inside its lines and margins.
+    static QRect textRoom(const QRect &cell);
+    // The cell's text as drawn in a cell of that rectangle.
+    DrawnText drawnText(int row, int col, const QRect &cell) const;
 
 protected:
     enum class Change { Cells, Layout, Selection, Scroll };
     // Told after every change; a window schedules its repaint from here.
     virtual void gridChanged(Change) {}
     virtual QFont cellFont() const;
+    // The cell font changed: every size is converted again.
+    void fontChanged();
 
     bool isFixed(int row, int col) const;
-    // Geometry in pixels from the top left corner of row 0, column 0.
-    int colLeft(int col) const;
-    int colPixels(int col) const;
-    int rowTop(int row) const;
-    int rowPixels(int row) const;
     // The row or column at a pixel position, -1 past the end.
     int rowAtPixel(int y) const;
     int colAtPixel(int x) const;
@@ -143,6 +177,7 @@ protected:
     void setSelection(int row, int col, int rowSel, int colSel);
 
 private:
+    class TextWidths;
     // Long reports hold hundreds of thousands of cells, one block of them
     // row after row: a cell keeps its own colours as RGB values and its
     // picture as a number in the grid's list of pictures, so that it stays
@@ -165,6 +200,14 @@ private:
     void setGridColor(QColor &member, const QColor &color);
     void layoutChanged();
     void keepCurrentInRange();
+    const TextWidths &textWidths() const;
+    // Whether the text, to show whole, needs more than `widest` pixels,
+    // which it then becomes.
+    bool widen(int &widest, const QString &text) const;
+    void noteWidth(int col, const QString &text);
+    void paintCell(QPainter &painter, int row, int col, const QRect &rect, const DrawnText &text,
+                   bool highlighted) const;
+    const std::vector<int> &wholeWidths() const;
     const std::vector<int> &colEdges() const;
     const std::vector<int> &rowEdges() const;
 
@@ -192,6 +235,12 @@ private:
     mutable std::vector<int> m_colEdges;
     mutable std::vector<int> m_rowEdges;
     mutable bool m_edgesValid = false;
+    // Per column, the pixels its widest text that shows whole needs; kept
+    // up as cells are written, counted again after a removal.
+    mutable std::vector<int> m_wholeWidths;
+    mutable bool m_wholeWidthsValid = false;
+    // The cell font's measures, taken again when the font changes.
+    mutable std::shared_ptr<const TextWidths> m_textWidths;
 };
 
 } // namespace platform

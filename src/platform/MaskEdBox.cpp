@@ -1,5 +1,7 @@
 #include "platform/MaskEdBox.h"
 
+#include "platform/ShownText.h"
+
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -27,6 +29,7 @@ bool movesCursor(int key)
 MaskEdBox::MaskEdBox(QWidget *parent) : Control(parent)
 {
     connect(this, &QLineEdit::textChanged, this, &MaskEdBox::Change);
+    keepNumbersWhole(this);
 }
 
 bool MaskEdBox::isDigitPosition(int position) const

@@ -1,5 +1,6 @@
 #include "platform/Printer.h"
 
+#include "platform/GridModel.h"
 #include "platform/Twips.h"
 
 #include <QFontMetricsF>
@@ -63,21 +64,30 @@ void Printer::beforeOutput()
 void Printer::printText(int x, int y, const QString &text)
 {
     beforeOutput();
-    drawText(x, y, text);
+    drawText(x, y, shownText(text).toString());
 }
 
 void Printer::paintPicture(const QImage &picture, int x, int y, const QRect &source)
 {
     beforeOutput();
-    const QRect sourcePixels(pixelsFromTwips(source.x()), pixelsFromTwips(source.y()),
-                             pixelsFromTwips(source.width()), pixelsFromTwips(source.height()));
+    const double across = twipsPerPixelX(picture);
+    const double down = twipsPerPixelY(picture);
+    const QRect sourcePixels(int(source.x() / across), int(source.y() / down), int(source.width() / across),
+                             int(source.height() / down));
     drawPicture(picture, x, y, sourcePixels.intersected(picture.rect()));
 }
 
 void Printer::paintPicture(const QImage &picture, int x, int y)
 {
-    paintPicture(picture, x, y,
-                 QRect(0, 0, twipsFromPixels(picture.width()), twipsFromPixels(picture.height())));
+    beforeOutput();
+    drawPicture(picture, x, y, picture.rect());
+}
+
+void Printer::paintGrid(const GridModel &grid, int firstRow, int rowCount, int x, int y)
+{
+    const QImage picture = grid.picture(firstRow, rowCount);
+    paintPicture(picture, x, y);
+    gridPainted(grid, firstRow, rowCount, picture, x, y);
 }
 
 void Printer::newPage()

@@ -7,9 +7,11 @@
 
 namespace platform {
 
+class GridModel;
+
 // The printer as report screens drive it: positions in twips from the top
 // left corner of the printable area, one font at a time, pictures painted at
-// their natural size (15 twips to the pixel), pages counted from 1.
+// the size their dots per inch give them, pages counted from 1.
 //
 // A page break is only taken when something is printed after it, so that
 // ending the document straight after a break prints no blank page.
@@ -42,12 +44,15 @@ public:
     // The height of the printable area in the current orientation, in twips.
     int ScaleHeight() const { return printableHeight(); }
 
-    // The text with its top left corner at (x, y).
+    // The text with its top left corner at (x, y); it ends at its first
+    // zero byte, as a shown text does.
     void printText(int x, int y, const QString &text);
     // The part `source` of the picture (in twips of the picture) with its
     // top left corner at (x, y), unscaled.
     void paintPicture(const QImage &picture, int x, int y, const QRect &source);
     void paintPicture(const QImage &picture, int x, int y);
+    // The picture of a grid's rows from `firstRow`, at its designed size.
+    void paintGrid(const GridModel &grid, int firstRow, int rowCount, int x, int y);
 
     void newPage();
     int page() const { return m_page; }
@@ -62,6 +67,11 @@ protected:
     virtual int printableHeight() const = 0;
     virtual void drawText(int x, int y, const QString &text) = 0;
     virtual void drawPicture(const QImage &picture, int x, int y, const QRect &sourcePixels) = 0;
+    // Told of the cells of a grid picture just painted at (x, y).
+    virtual void gridPainted(const GridModel &, int /*firstRow*/, int /*rowCount*/, const QImage &,
+                             int /*x*/, int /*y*/)
+    {
+    }
     // Starts a page after the first one.
     virtual void startPage() = 0;
     virtual bool finish() = 0;

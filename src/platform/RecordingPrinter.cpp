@@ -1,5 +1,10 @@
 #include "platform/RecordingPrinter.h"
 
+#include "platform/GridModel.h"
+#include "platform/Twips.h"
+
+#include <QFontMetricsF>
+
 #include <algorithm>
 
 namespace platform {
@@ -52,7 +57,8 @@ void RecordingPrinter::markOutput()
 void RecordingPrinter::drawText(int x, int y, const QString &text)
 {
     markOutput();
-    m_log->texts.push_back({m_physicalPage, x, y, text, font()});
+    m_log->texts.push_back(
+        {m_physicalPage, x, y, text, font(), QFontMetricsF(twipsFont(font())).horizontalAdvance(text)});
 }
 
 void RecordingPrinter::drawPicture(const QImage &picture, int x, int y, const QRect &sourcePixels)
@@ -62,6 +68,23 @@ void RecordingPrinter::drawPicture(const QImage &picture, int x, int y, const QR
     // over a picture of its grid for every page.
     QImage painted = sourcePixels == picture.rect() ? picture : picture.copy(sourcePixels);
     m_log->pictures.push_back({m_physicalPage, x, y, sourcePixels, std::move(painted)});
+}
+
+void RecordingPrinter::gridPainted(const GridModel &grid, int firstRow, int rowCount, const QImage &picture,
+                                   int x, int y)
+{
+    const double across = twipsPerPixelX(picture);
+    const double down = twipsPerPixelY(picture);
+    for (const GridModel::PictureCell &cell : grid.pictureCells(firstRow, rowCount)) {
+        if (cell.rect.isEmpty())
+            continue;
+        const QRect room = GridModel::textRoom(cell.rect);
+        const QRectF onPage(x + room.x() * across, y + room.y() * down, room.width() * across,
+                            room.height() * down);
+        m_log->cells.push_back({m_physicalPage, cell.row, cell.col, onPage,
+                                shownText(grid.TextMatrix(cell.row, cell.col)).toString(), cell.drawn.text,
+                                cell.drawn.width * across, cell.drawn.elided, cell.drawn.shrunk});
+    }
 }
 
 void RecordingPrinter::startPage()

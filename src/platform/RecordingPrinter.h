@@ -2,6 +2,8 @@
 
 #include "platform/Printer.h"
 
+#include <QRectF>
+
 #include <memory>
 #include <vector>
 
@@ -15,6 +17,7 @@ struct PrintLog {
         int y;
         QString text;
         Printer::Font font;
+        double width; // twips, in its font
     };
     struct Picture {
         int page;
@@ -23,9 +26,23 @@ struct PrintLog {
         QRect sourcePixels;
         QImage image; // the painted part
     };
+    // A cell of a grid picture as printed: the room its text has on the
+    // page and the text drawn there, with its width, in twips.
+    struct Cell {
+        int page;
+        int row;
+        int col;
+        QRectF room;
+        QString shown; // the cell's text as far as it shows
+        QString drawn;
+        double width;
+        bool elided;
+        bool shrunk;
+    };
 
     std::vector<Text> texts;
     std::vector<Picture> pictures;
+    std::vector<Cell> cells;
     int pages = 0; // pages with output, the blank ones between them included
     std::vector<Printer::Orientation> orientations; // every orientation set, in order
     bool ended = false;
@@ -48,6 +65,8 @@ protected:
     int printableHeight() const override;
     void drawText(int x, int y, const QString &text) override;
     void drawPicture(const QImage &picture, int x, int y, const QRect &sourcePixels) override;
+    void gridPainted(const GridModel &grid, int firstRow, int rowCount, const QImage &picture, int x,
+                     int y) override;
     void startPage() override;
     bool finish() override;
     void cancel() override;

@@ -1,5 +1,6 @@
 #include "platform/TextBox.h"
 
+#include "platform/ShownText.h"
 #include "platform/TextGuard.h"
 
 #include <QClipboard>
@@ -13,6 +14,12 @@ namespace platform {
 TextBox::TextBox(QWidget *parent) : Control(parent)
 {
     connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
+    keepNumbersWhole(this);
+}
+
+void TextBox::setText(const QString &text)
+{
+    QLineEdit::setText(shownText(text).toString());
 }
 
 void TextBox::setMaxLength(int length)

@@ -9,7 +9,9 @@ namespace platform {
 struct StoredText;
 
 // The single-line text box. Change runs whenever the text changes, typed or
-// set by code; setting the text it already holds runs nothing.
+// set by code; setting the text it already holds runs nothing. As on
+// Windows, a text set by code ends at its first zero byte. A box holding a
+// number widens to show it whole (ShownText.h).
 class TextBox : public Control<TextBox, QLineEdit> {
     Q_OBJECT
 
@@ -19,7 +21,7 @@ public:
     explicit TextBox(QWidget *parent = nullptr);
 
     QString Text() const { return text(); }
-    void setText(const QString &text) { QLineEdit::setText(text); }
+    void setText(const QString &text);
 
     QString SelText() const { return selectedText(); }
 

@@ -126,7 +126,6 @@ InputCorrectionScreen::InputCorrectionScreen(InputCorrectionKind kind)
     : m_kind(std::move(kind))
 {
     setObjectName(m_kind.name.toString());
-    resize(1300, 700);
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);
     auto *bar = new QHBoxLayout;
@@ -136,6 +135,8 @@ InputCorrectionScreen::InputCorrectionScreen(InputCorrectionKind kind)
     layout->addWidget(entryFrame());
     layout->addStretch();
     setScrollingContent(content);
+    // The window as large as its controls need; opening bounds it to the free area.
+    resize(content->sizeHint());
     FrameCalendrier = new app::CalendarFrame(this);
     FrameCalendrier->adjustSize();
     FrameCalendrier->move(10, 60);

@@ -165,8 +165,7 @@ void K7_ProposExplAdmin::showPartners()
 void K7_ProposExplAdmin::List1_MouseDown(int, int, int x, int y)
 {
     Text1->setText(QString());
-    const QModelIndex entry =
-        List1->indexAt(QPoint(platform::pixelsFromTwips(x), platform::pixelsFromTwips(y)));
+    const QModelIndex entry = List1->indexAt(platform::pixelsFromTwips(QPoint(x, y), List1->font()));
     m_contacts.press(entry.isValid() ? std::optional<int>(entry.row()) : std::nullopt);
 }
 

@@ -10,6 +10,7 @@
 #include "register/IsletRecord.h"
 #include "register/ParcelRecord.h"
 #include "register/ParcelSave.h"
+#include "register/RegisterGrids.h"
 #include "register/SoilAnalysisRecord.h"
 #include "register/ScreenParts.h"
 #include "register/SoilAnalysis.h"
@@ -189,7 +190,11 @@ QWidget *K7_ProposExplParc::isletPart(QWidget *parent)
     auto *layout = new QGridLayout(part);
     GridIlot = new platform::FlexGrid(part);
     GridIlot->setObjectName(QStringLiteral("GridIlot"));
-    GridIlot->setMinimumSize(300, 120);
+    // Every column of the islet list shows beside its vertical scroll bar.
+    int isletColumns = 0;
+    for (const GridColumn &column : IsletGridColumns)
+        isletColumns += column.width;
+    GridIlot->setMinimumSize(platform::pixelsFromTwips(isletColumns, GridIlot->font()) + 24, 120);
     layout->addWidget(GridIlot, 0, 0, 1, 2);
     for (int i = 0; i < 4; ++i) {
         layout->addWidget(caption(part, QStringLiteral(" Note %1").arg(i + 1)), 1 + i, 0);

@@ -26,7 +26,7 @@ void printTypeJournal(QWidget *screen, const QString &type, platform::GridModel 
     PrintWidths totalsWidths(GridToTProduits);
     totalsWidths.set(18, 21, 0);
     job.ReportPageHeading(*banner, {}, u"     Récapitulation  "_qs + type);
-    job.PrintGridPicture(GridToTProduits.picture(), 0, app::ReportPrintJob::BodyTop);
+    job.PrintGridPicture(GridToTProduits, 0, app::ReportPrintJob::BodyTop);
     job.end();
 }
 
@@ -47,10 +47,10 @@ void printGeneralJournal(QWidget *screen, platform::GridModel &GridJournal,
     job.ReportPageHeading(*banner, {},
                           u"     Récapitulation"_qs + QString(34, u' ') + u"Apports et Charges"_qs
                               + QString(46, u' ') + u"Récoltes"_qs);
-    job.PrintGridPicture(results.GridRecap.picture(), 0, 750);
-    job.PrintGridPicture(results.GridTot.picture(), 5000, 750);
-    job.PrintGridPicture(results.GridRecoltes.picture(), 11000, 750);
-    job.PrintGridPicture(results.GridResult.picture(), 5000, 1700);
+    job.PrintGridPicture(results.GridRecap, 0, 750);
+    job.PrintGridPicture(results.GridTot, 5000, 750);
+    job.PrintGridPicture(results.GridRecoltes, 11000, 750);
+    job.PrintGridPicture(results.GridResult, 5000, 1700);
     job.end();
 }
 

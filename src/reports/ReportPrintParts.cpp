@@ -39,7 +39,7 @@ void printRecapPage(app::ReportPrintJob &job, const QString &banner, const QStri
             job.ReportPageHeading(banner, subtitle);
             top = app::ReportPrintJob::PictureTop;
         }
-        job.PrintGridPicture(picture.grid.picture(), 0, top);
+        job.PrintGridPicture(picture.grid, 0, top);
         below = top + height;
     }
 }

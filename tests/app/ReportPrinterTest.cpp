@@ -1,9 +1,11 @@
 #include "app/ProcessState.h"
 #include "app/ReportPrinter.h"
 #include "platform/GridModel.h"
+#include "platform/Twips.h"
 #include "support/ProgramFolderTest.h"
 
 #include <QFile>
+#include <QGuiApplication>
 
 using app::ReportPrintJob;
 using platform::GridModel;
@@ -11,8 +13,14 @@ using platform::PrintLog;
 
 namespace {
 
-// A grid of one column 60 pixels wide whose rows are told apart by their
-// grey level: row r is filled with the level r.
+// The pixels of a grid row of 240 twips in the grids' font.
+int rowPixels()
+{
+    return platform::TwipsScale::of(QGuiApplication::font()).pixelsY(GridModel::DefaultRowHeight);
+}
+
+// A grid of one column whose rows are told apart by their grey level: row r
+// is filled with the level r.
 GridModel gridOfRows(int rows)
 {
     GridModel grid;
@@ -125,7 +133,10 @@ TEST_F(ReportPrinterTest, GridsAreCutIntoPagesOfWholeRows)
             EXPECT_EQ(log.pages, 1);
             ASSERT_EQ(log.pictures.size(), 1u);
             EXPECT_EQ(log.pictures[0].y, 500);
-            EXPECT_EQ(log.pictures[0].image.height(), c.rows * 16);
+            EXPECT_EQ(log.pictures[0].image.height(), c.rows * rowPixels());
+            // It prints at its designed height, whatever the font.
+            EXPECT_NEAR(log.pictures[0].image.height() * platform::twipsPerPixelY(log.pictures[0].image),
+                        c.rows * GridModel::DefaultRowHeight, 1);
             continue;
         }
         EXPECT_EQ(log.pages, int(c.pages.size()));
@@ -171,9 +182,10 @@ TEST_F(ReportPrinterTest, APageShowsThePartOfTheWholeGridItStandsFor)
     for (int page = 1; page <= 3; ++page) {
         const auto pictures = log.picturesOn(page);
         ASSERT_EQ(pictures.size(), 2u);
-        EXPECT_EQ(pictures[0].image, whole.copy(0, 0, whole.width(), 16));
+        const int row = rowPixels();
+        EXPECT_EQ(pictures[0].image, whole.copy(0, 0, whole.width(), row));
         const int rows = std::min(42, 99 - firstRows[page - 1] + 1);
-        EXPECT_EQ(pictures[1].image, whole.copy(0, 16 * firstRows[page - 1], whole.width(), 16 * rows))
+        EXPECT_EQ(pictures[1].image, whole.copy(0, row * firstRows[page - 1], whole.width(), row * rows))
             << page;
     }
 }

@@ -1,6 +1,7 @@
 #include "PickListScreenFixture.h"
 #include "app/FactoryDefaults.h"
 #include "catalogues/PickListMessages.h"
+#include "platform/Twips.h"
 #include "platform/WindowPlacement.h"
 #include "storage/SubPaths.h"
 #include "support/TextEntry.h"
@@ -182,9 +183,10 @@ TEST_F(PickListEditorScreenTest, EveryMemberOpensUnderItsNameWithItsCaptionAndPl
         EXPECT_EQ(window->windowTitle(), caption);
         // The designed place is where the window's frame begins, unless the
         // frame would then leave the screen.
-        EXPECT_EQ(window->size(), QSize(member.places.window.width / 15, member.places.window.height / 15));
+        const TwipsRect &place = member.places.window;
+        EXPECT_EQ(window->size(), platform::pixelsFromTwips(QSize(place.width, place.height), window->font()));
         const QRect framed = window->geometry().marginsAdded(platform::windowFrame(window));
-        const QRect designed(QPoint(member.places.window.left / 15, member.places.window.top / 15),
+        const QRect designed(platform::pixelsFromTwips(QPoint(place.left, place.top), window->font()),
                              framed.size());
         const QRect area = window->screen()->availableGeometry();
         EXPECT_TRUE(area.contains(framed));

@@ -1,3 +1,4 @@
+#include "platform/Twips.h"
 #include "app/K7_AffichGrid.h"
 #include "app/Accueil.h"
 #include "cropplan/K7_EnrAssol.h"
@@ -246,8 +247,9 @@ TEST_F(EnrAssolScreenTest, ALongCropPlanPrintsItsRowsOnTheirPages)
     const auto second = log.picturesOn(2);
     ASSERT_EQ(first.size(), 2u);
     ASSERT_EQ(second.size(), 2u);
-    EXPECT_EQ(first[1].image.height(), 42 * 16);
-    EXPECT_EQ(second[1].image.height(), 3 * 16);
+    const int rowPixels = platform::TwipsScale::of(grid->font()).pixelsY(grid->RowHeight(1));
+    EXPECT_EQ(first[1].image.height(), 42 * rowPixels);
+    EXPECT_EQ(second[1].image.height(), 3 * rowPixels);
     EXPECT_EQ(first[0].image, second[0].image); // the header band on each page
     const int width = first[1].image.width();
     EXPECT_LT(width, grid->picture().width());

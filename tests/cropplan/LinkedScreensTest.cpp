@@ -1,3 +1,4 @@
+#include "platform/Twips.h"
 #include "app/Accueil.h"
 #include "cropplan/CropGroups.h"
 #include "cropplan/K7_AssolGroupes.h"
@@ -89,7 +90,8 @@ TEST_F(CropNomenclatureScreenTest, ThePrintListsEveryCropUnderItsFamily)
     const platform::PrintLog &log = *dialogs->printJobs[0];
     EXPECT_TRUE(log.ended);
     ASSERT_EQ(log.pictures.size(), 1u);
-    EXPECT_EQ(log.pictures[0].image.height(), 3 * 16); // the header and two crops
+    // The header and two crops, in rows of the default 240 twips.
+    EXPECT_EQ(log.pictures[0].image.height(), 3 * platform::TwipsScale::of(screen->font()).pixelsY(240));
     ASSERT_FALSE(log.texts.empty());
     EXPECT_TRUE(log.texts[0].text.startsWith(u"Verdane  Orvalandrie3     NOMENCLATURE    EARL du Chêne  "))
         << log.texts[0].text.toStdString();

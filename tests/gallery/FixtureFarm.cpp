@@ -4,15 +4,21 @@
 #include "app/FarmIdentityFile.h"
 #include "app/ProcessState.h"
 #include "app/RecordsReset.h"
+#include "basic/NumberText.h"
 #include "catalogues/EquipmentCatalogue.h"
 #include "catalogues/FertiliserProductRecord.h"
+#include "catalogues/PhytoCatalogue.h"
+#include "catalogues/PurchaseLines.h"
 #include "catalogues/SeedRecord.h"
 #include "cropplan/CropPlanFile.h"
 #include "dedod/Plan2Save.h"
 #include "panel/SelectionFiles.h"
 #include "platform/Collation.h"
 #include "records/FertilisationRecord.h"
+#include "records/HarvestSave.h"
+#include "records/JournalEntry.h"
 #include "records/ObservationNoteRecord.h"
+#include "records/OperationKinds.h"
 #include "records/SpreadingRegisterLine.h"
 #include "register/IsletRecord.h"
 #include "register/ParcelRecord.h"
@@ -37,8 +43,11 @@ struct Parcel {
     QStringView code;
 };
 
+// The values are the widest their fields allow where a farmer reads them:
+// a parcel of four-digit hectares, stocks of 1175.000, 20.000, 5000.00 and
+// ten characters, a harvest worth seven digits, dates of ten characters.
 constexpr std::array<Parcel, 4> Parcels{{
-    {1, 1, u"Les Grands Champs", u"12.50", u"Blé tendre d'hiver", u"Céréales", u"BTH"},
+    {1, 1, u"Les Grands Champs", u"1250.75", u"Blé tendre d'hiver", u"Céréales", u"BTH"},
     {1, 2, u"La Noue", u"6.20", u"Orge d'hiver", u"Céréales", u"ORH"},
     {2, 1, u"Le Pré du Moulin", u"4.80", u"Maïs grain", u"Céréales", u"MIS"},
     {2, 2, u"Les Terres Rouges", u"9.35", u"Colza d'hiver", u"Oléagineux", u"CZH"},
@@ -73,7 +82,7 @@ bool writeRegister()
     for (qint16 islet : {1, 2}) {
         storage::Record record = blankRecord(I::SlotLength, {});
         record.set(I::IsletNo, islet);
-        record.set(I::ReferenceArea, islet == 1 ? u" 18.70" : u" 14.15");
+        record.set(I::ReferenceArea, islet == 1 ? u" 1268.95" : u" 14.15");
         record.set(I::IneligibleArea, u" 0");
         record.set(I::InseeCode, u"49007");
         record.set(I::CommuneName, u"Angers");
@@ -93,6 +102,9 @@ bool writeRegister()
         record.set(P::OwnerName, u"Martin");
         record.set(P::GrossArea, u' ' + p.area.toString());
         record.set(P::CultivableArea, u' ' + p.area.toString());
+        record.set(P::MaxN, u"170_120_050");
+        record.set(P::MaxP, u"090_060_030");
+        record.set(P::MaxK, u"120_080_040");
         written = register_.write(slot, record) && written;
     }
     return storage::writeCount(subpath::IsletCounter, 2) && storage::writeCount(subpath::ParcelCounter, slot)
@@ -146,6 +158,38 @@ bool writeEquipment()
     return written;
 }
 
+const QString HarvestDate = QStringLiteral("20/07/2026");
+
+// A purchase of the item, dated, written as its catalogue writes one.
+bool writePurchase(const catalogues::PurchaseBook &book, const QString &itemKey, const QString &total)
+{
+    catalogues::PurchaseLines lines(book);
+    lines.add({HarvestDate, QStringLiteral("1234.56"), QStringLiteral("1000"), total, total,
+               QStringLiteral("Coopérative Agricole du Val de Loire"), QStringLiteral("FA-2026-000123")},
+              u"0");
+    return lines.writePending(itemKey);
+}
+
+bool writeFertiliser(int slot, QStringView name, QStringView stock)
+{
+    using F = catalogues::FertiliserProductRecord;
+    storage::Record fertiliser = blankRecord(F::SlotLength, {F::ReservedNumber1, F::ReservedNumber2});
+    fertiliser.set(F::UpdateDate, app::state().WorkingDate);
+    fertiliser.set(F::TradeName, name);
+    fertiliser.set(F::Maker, u"Yara");
+    fertiliser.set(F::Stock, stock);
+    return storage::RecordFile(subpath::FertiliserProducts, F::SlotLength).write(slot, fertiliser);
+}
+
+bool writePhyto()
+{
+    catalogues::PhytoCatalogue catalogue([](QStringView a, QStringView b) { return platform::windowsCollate(a, b) < 0; });
+    catalogue.chooseFamily(0);
+    catalogue.card().TextPhyto[0] = QStringLiteral("Glyphosate 360");
+    catalogue.card().TextPhytoNb[catalogues::PhytoStockBox] = QStringLiteral("20.000");
+    return catalogue.saveCard(app::state().WorkingDate) == catalogues::ProductSave::Saved;
+}
+
 bool writeStock()
 {
     using S = catalogues::SeedRecord;
@@ -154,17 +198,16 @@ bool writeStock()
     seed.set(S::Family, u"Céréales");
     seed.set(S::Crop, u"Blé tendre d'hiver");
     seed.set(S::Variety, u"Apache");
-    seed.set(S::Stock, u" 1200");
-    using F = catalogues::FertiliserProductRecord;
-    storage::Record fertiliser = blankRecord(F::SlotLength, {F::ReservedNumber1, F::ReservedNumber2});
-    fertiliser.set(F::UpdateDate, app::state().WorkingDate);
-    fertiliser.set(F::TradeName, u"Ammonitrate 33.5");
-    fertiliser.set(F::Maker, u"Yara");
-    fertiliser.set(F::Stock, u" 4.5");
+    seed.set(S::Stock, u"1234567.00");
     return storage::RecordFile(subpath::Seeds, S::SlotLength).write(1, seed)
-           && storage::writeCount(subpath::SeedCounter, 1)
-           && storage::RecordFile(subpath::FertiliserProducts, F::SlotLength).write(1, fertiliser)
-           && storage::writeNameList(subpath::FertiliserNames, {{QStringLiteral("Ammonitrate 33.5"), 1}});
+           && storage::writeCount(subpath::SeedCounter, 1) && writeFertiliser(1, u"Ammonitrate 33.5", u"1175.000")
+           && writeFertiliser(2, u"Super 45", u"5000.00")
+           && storage::writeNameList(subpath::FertiliserNames,
+                                     {{QStringLiteral("Ammonitrate 33.5"), 1}, {QStringLiteral("Super 45"), 2}})
+           && writePhyto()
+           && writePurchase(catalogues::SeedPurchaseBook, QStringLiteral("Blé tendre d'hiver"), u"1234567"_qs)
+           && writePurchase(catalogues::FertiliserPurchaseBook, QStringLiteral("Ammonitrate 33.5"), u"1175"_qs)
+           && writePurchase(catalogues::PhytoPurchaseBook, QStringLiteral("Glyphosate 360"), u"20"_qs);
 }
 
 bool writeNotes()
@@ -192,21 +235,31 @@ bool writeNotes()
     return storage::writeCount(subpath::ObservationNoteCounter, slot) && written;
 }
 
-// A mineral fertiliser and a manure spread on the two retained parcels, the
-// manure's movement in the spreading register.
+records::RetainedParcel retained(const Parcel &p)
+{
+    return {QStringLiteral("%1").arg(p.islet, 3, 10, QChar(u'0')), QStringLiteral("%1").arg(p.number, 3, 10, QChar(u'0')),
+            p.name.toString(), p.crop.toString(), p.family.toString(), p.area.toString()};
+}
+
+// A mineral fertiliser and a manure spread on the two retained parcels, each
+// with its journal entry, the manure's movement in the spreading register.
 bool writeApplications()
 {
     using F = records::FertilisationRecord;
     const storage::RecordFile applications(subpath::Fertilisations, F::SlotLength);
+    const storage::RecordFile journal(subpath::Journal, records::JournalEntry::SlotLength);
     bool written = true;
     int slot = 0;
     for (const Parcel &p : {Parcels[0], Parcels[3]}) {
         const bool mineral = slot == 0;
-        storage::Record application = blankRecord(F::SlotLength, {F::Head.Link, F::ProductNo});
-        application.set(F::Head.Campaign, app::state().CurrentCampaign);
-        application.set(F::Head.Date, mineral ? u"15/03/2026"_qs : u"02/02/2026"_qs);
-        application.set(F::Head.ParcelKey,
-                        QStringLiteral("%1_%2").arg(p.islet, 3, 10, QChar(u'0')).arg(p.number, 3, 10, QChar(u'0')));
+        const records::RetainedParcel parcel = retained(p);
+        const records::OperationParcel operation{app::state().CurrentCampaign,
+                                                 mineral ? u"15/03/2026"_qs : u"02/02/2026"_qs, parcel};
+        storage::Record application = blankRecord(F::SlotLength, {F::ProductNo});
+        application.set(F::Head.Link, qint16(slot + 1));
+        application.set(F::Head.Campaign, operation.campaign);
+        application.set(F::Head.Date, operation.date);
+        application.set(F::Head.ParcelKey, operation.key());
         application.set(F::Head.ParcelName, p.name);
         application.set(F::Crop, p.crop);
         application.set(F::ProductName, mineral ? u"Ammonitrate 33.5"_qs : u"Fumier bovin"_qs);
@@ -215,7 +268,11 @@ bool writeApplications()
         application.set(F::UnitsPerHa[0], mineral ? u"100"_qs : u"50"_qs);
         application.set(F::Work.Surface, p.area);
         application.set(F::QtyPerHa, mineral ? u"300"_qs : u"25"_qs);
-        written = applications.write(++slot, application) && written;
+        written = applications.write(++slot, application)
+                  && journal.write(slot, records::journalEntry(slot, operation, basic::parseNumber(p.area.toString()),
+                                                               {records::kind::Fertilisation, application.trimmed(F::ProductFamily),
+                                                                application.trimmed(F::ProductName), {}, {}, {}}))
+                  && written;
     }
     using L = records::SpreadingRegisterLine;
     storage::Record line = blankRecord(L::SlotLength, {L::SourceNo, L::Reserved1, L::Reserved2});
@@ -227,9 +284,27 @@ bool writeApplications()
     line.set(L::Species, u"Bov"_qs);
     line.set(L::ProductName, u"Fumier bovin"_qs);
     line.set(L::Quantity, u"-233.75"_qs);
-    return storage::writeCount(subpath::FertilisationCounter, slot)
+    return storage::writeCount(subpath::FertilisationCounter, slot) && storage::writeCount(subpath::JournalCounter, slot)
            && storage::RecordFile(subpath::SpreadingRegister, L::SlotLength).write(1, line)
            && storage::writeCount(subpath::SpreadingRegisterCounter, 1) && written;
+}
+
+// The wheat harvest, its journal entry holding zero bytes where a harvest
+// writes nothing, worth seven digits.
+bool writeHarvest()
+{
+    records::HarvestInput input;
+    input.campaign = app::state().CurrentCampaign;
+    input.date = HarvestDate;
+    input.crop = Parcels[0].crop.toString();
+    input.harvestType = QStringLiteral("Moisson");
+    input.worker = QStringLiteral("Jean Martin");
+    records::HarvestWork work;
+    work.number(records::box::Surface) = Parcels[0].area.toString();
+    work.equipment.boxes.title = QStringLiteral("Moissonneuse");
+    work.unitPrices = {QStringLiteral("185.50"), QStringLiteral("45")};
+    work.number(records::harvest::MainPerHa) = QStringLiteral("95");
+    return records::saveHarvest(input, work, {retained(Parcels[0])}) == records::InterventionSaveOutcome::Saved;
 }
 
 // Plan 2 number 1 on the wheat parcel, the one the plan 2 consultation
@@ -270,6 +345,7 @@ bool writeFixtureFarm()
     written = writeEquipment() && written;
     written = writeStock() && written;
     written = writeApplications() && written;
+    written = writeHarvest() && written;
     written = writeForecastPlan() && written;
     return writeNotes() && written;
 }

@@ -21,14 +21,14 @@
 
 namespace gallery {
 
-namespace {
-
 QString controlName(const QWidget *control)
 {
     const QString name = control->objectName();
     return QStringLiteral("%1 %2").arg(QString::fromLatin1(control->metaObject()->className()),
                                        name.isEmpty() ? QStringLiteral("(unnamed)") : name);
 }
+
+namespace {
 
 // The room a caption needs, one line after the other; blanks that end a
 // line show nothing, so they may be cut.
@@ -153,15 +153,19 @@ const QWidget *cuttingContainer(const QWidget *control, const QWidget *screen)
 
 } // namespace
 
+QList<const QWidget *> shownControls(const QWidget *screen, const QWidget *part)
+{
+    QList<const QWidget *> controls;
+    for (const QWidget *control : QList<const QWidget *>{part} + part->findChildren<const QWidget *>())
+        if (control == screen || control->isVisibleTo(screen))
+            controls.append(control);
+    return controls;
+}
+
 QStringList captionFaults(const QWidget *screen, const QWidget *part)
 {
     QStringList faults;
-    QList<const QWidget *> controls{part};
-    for (const QWidget *child : part->findChildren<QWidget *>())
-        controls.append(child);
-    for (const QWidget *control : controls) {
-        if (control != screen && !control->isVisibleTo(screen))
-            continue;
+    for (const QWidget *control : shownControls(screen, part)) {
         const std::optional<CaptionRoom> caption = captionRoom(*control);
         if (!caption)
             continue;
@@ -221,7 +225,7 @@ QStringList pictureFaults(const QWidget *screen)
     return faults;
 }
 
-QStringList shownPartFaults(QWidget *screen)
+QStringList withEachHiddenFrame(QWidget *screen, const std::function<QStringList(QWidget *frame)> &check)
 {
     QStringList faults;
     for (QGroupBox *part : screen->findChildren<QGroupBox *>()) {
@@ -229,12 +233,18 @@ QStringList shownPartFaults(QWidget *screen)
             continue;
         part->show();
         settle();
-        for (const QString &fault : captionFaults(screen, part) + sizeFaults(screen))
+        for (const QString &fault : check(part))
             faults << QStringLiteral("with %1 shown: %2").arg(controlName(part), fault);
         part->hide();
         settle();
     }
     return faults;
+}
+
+QStringList shownPartFaults(QWidget *screen)
+{
+    return withEachHiddenFrame(screen,
+                               [screen](QWidget *part) { return captionFaults(screen, part) + sizeFaults(screen); });
 }
 
 QStringList readabilityFaults(QWidget *screen)

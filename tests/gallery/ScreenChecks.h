@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QSize>
 #include <QStringList>
+
+#include <functional>
 
 class QWidget;
 
@@ -24,6 +27,15 @@ QStringList pictureFaults(const QWidget *screen);
 // the screen shows them on demand; each is hidden again afterwards.
 QStringList shownPartFaults(QWidget *screen);
 QStringList readabilityFaults(QWidget *screen);
+
+// What `check` finds with each hidden frame of the screen shown in turn, as
+// the screen shows them on demand, each fault saying which frame was shown;
+// each frame is hidden again afterwards.
+QStringList withEachHiddenFrame(QWidget *screen, const std::function<QStringList(QWidget *frame)> &check);
+// `part` and the controls within it that show on the screen.
+QList<const QWidget *> shownControls(const QWidget *screen, const QWidget *part);
+// A control's class and name, as faults name it.
+QString controlName(const QWidget *control);
 
 // Lets the layouts and scroll bars settle over a few rounds of events.
 void settle();

@@ -1,5 +1,6 @@
 #include "ScreenGallery.h"
 
+#include "DataChecks.h"
 #include "FixtureFarm.h"
 #include "ProgramScreens.h"
 #include "ScreenChecks.h"
@@ -41,7 +42,7 @@ QStringList renderEveryScreen(const QString &folder, QStringList *faults)
         if (!screen || !screen->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))))
             failed.append(name);
         else if (faults)
-            for (const QString &fault : readabilityFaults(screen))
+            for (const QString &fault : readabilityFaults(screen) + dataFaults(screen))
                 faults->append(name + QStringLiteral(": ") + fault);
         app::screens().unload(name);
     }

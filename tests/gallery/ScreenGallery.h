@@ -19,7 +19,8 @@ QWidget *openScreen(const QString &name);
 
 // Renders every registered screen, opened on the farm of the current program
 // folder, to "<screen name>.png" in `folder`, closing each one afterwards,
-// and adds to `faults` what keeps each from being read at a glance. Returns
+// and adds to `faults` what keeps each, or the data it shows, from being read
+// at a glance. Returns
 // the names of the screens that could not be rendered.
 QStringList renderEveryScreen(const QString &folder, QStringList *faults = nullptr);
 

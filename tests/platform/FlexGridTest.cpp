@@ -1,4 +1,5 @@
 #include "platform/FlexGrid.h"
+#include "platform/Twips.h"
 
 #include "support/CpuStopwatch.h"
 
@@ -12,9 +13,6 @@
 using platform::FlexGrid;
 
 namespace {
-
-constexpr int CellWidth = 60; // pixels of a 900-twip column
-constexpr int CellHeight = 16;
 
 // A shown grid of 1 fixed row and column, every column 900 twips wide, that
 // logs its events by name.
@@ -47,10 +45,13 @@ protected:
         });
     }
 
-    // The middle of a cell as shown, counting rows and columns on screen.
-    static QPoint middle(int shownRow, int shownCol)
+    // The middle of a cell as shown, counting rows and columns on screen:
+    // every column is 900 twips and every row 240 in the grid's font.
+    QPoint middle(int shownRow, int shownCol) const
     {
-        return {shownCol * CellWidth + CellWidth / 2, shownRow * CellHeight + CellHeight / 2};
+        const int width = grid.colPixels(0);
+        const int height = grid.rowPixels(0);
+        return {shownCol * width + width / 2, shownRow * height + height / 2};
     }
 
     void mouse(QEvent::Type type, const QPoint &pos, Qt::MouseButton button, Qt::MouseButtons held,
@@ -86,7 +87,8 @@ TEST_F(FlexGridTest, AClickMakesTheCellCurrentThenEmitsClick)
     EXPECT_EQ(grid.Col(), 2);
     EXPECT_EQ(grid.RowSel(), 3);
     EXPECT_EQ(grid.ColSel(), 2);
-    const QString down = QStringLiteral("MouseDown 1 0 %1 %2").arg(150 * 15).arg(56 * 15);
+    const QPoint twips = platform::twipsFromPixels(middle(3, 2), grid.font());
+    const QString down = QStringLiteral("MouseDown 1 0 %1 %2").arg(twips.x()).arg(twips.y());
     EXPECT_EQ(events, QStringList({"RowColChange", "SelChange", down, "MouseUp", "Click"}));
 }
 
@@ -223,5 +225,7 @@ TEST_F(FlexGridTest, FillingALargeGridIsQuick)
     }
     QApplication::processEvents();
     EXPECT_LT(timer.elapsedMs(), 1000);
-    EXPECT_EQ(grid.verticalScrollBar()->maximum(), 5000 - 11);
+    // Scrolling stops when the last row shows at the bottom.
+    const int rowsBelowHeader = (grid.viewport()->height() - grid.rowPixels(0)) / grid.rowPixels(1);
+    EXPECT_EQ(grid.verticalScrollBar()->maximum(), 5000 - rowsBelowHeader);
 }

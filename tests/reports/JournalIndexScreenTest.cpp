@@ -173,4 +173,20 @@ TEST_F(JournalIndexScreenTest, AnEmptyCropPlanLeavesTheListEmpty)
     EXPECT_EQ(screen->TextNb->Text(), u"");
 }
 
+// A harvest's entry holds zero bytes where a harvest writes no family and
+// no designation: the cells show nothing and keep the bytes as read.
+TEST_F(JournalIndexScreenTest, AHarvestRowShowsItsZeroByteCellsEmpty)
+{
+    const QString zeros(40, QChar(0));
+    fixture::writeJournal({{.date = u"20/07/2024"_qs, .kind = u"Récolte"_qs, .link = 3, .family = zeros, .title = zeros}});
+    K7_ConsJournal *screen = open();
+    const platform::FlexGrid &grid = *screen->GridJournal;
+    ASSERT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.TextMatrix(1, 1), u"20/07/2024");
+    for (int col : {6, 7}) {
+        EXPECT_TRUE(grid.TextMatrix(1, col).contains(QChar(0))) << col;
+        EXPECT_EQ(grid.drawnText(1, col, grid.cellGeometry(1, col)).text.trimmed(), u"") << col;
+    }
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/Twips.h"
 #include "ParcelKeys.h"
 #include "JournalFixture.h"
 
@@ -18,6 +19,16 @@ using namespace reports;
 using R = records::InterventionRecord;
 
 namespace {
+
+// The pixels that columns of these print widths take in the grid's font.
+int shownWidth(const platform::FlexGrid &grid, std::initializer_list<int> twips)
+{
+    const platform::TwipsScale scale = platform::TwipsScale::of(grid.font());
+    int pixels = 0;
+    for (int width : twips)
+        pixels += scale.pixelsX(width);
+    return pixels;
+}
 
 } // namespace
 
@@ -142,7 +153,8 @@ TEST_F(JournalScreens, TheGeneralJournalRebuildsOnOpeningCampaignsAndRemovals)
     }));
     // Columns 1 to 9 at their print widths: 15200 twips.
     ASSERT_EQ(log.picturesOn(1).size(), 1u);
-    EXPECT_EQ(log.picturesOn(1)[0].image.width(), 66 + 66 + 200 + 46 + 166 + 66 + 266 + 66 + 66);
+    EXPECT_EQ(log.picturesOn(1)[0].image.width(),
+              shownWidth(*grid, {1000, 1000, 3000, 700, 2500, 1000, 4000, 1000, 1000}));
     std::vector<std::pair<int, int>> places;
     for (const auto &picture : log.picturesOn(2))
         places.push_back({picture.x, picture.y});
@@ -173,7 +185,7 @@ TEST_F(JournalScreens, AHundredRowJournalPrintsThreePagesThenItsTotals)
         EXPECT_EQ(pictures[0].y, 500);
         EXPECT_EQ(pictures[1].y, 750);
         // Date, key, parcel 3000, surface, crop 2500 and label: 12200 twips.
-        EXPECT_EQ(pictures[1].image.width(), 66 + 66 + 200 + 46 + 166 + 266);
+        EXPECT_EQ(pictures[1].image.width(), shownWidth(*grid, {1000, 1000, 3000, 700, 2500, 4000}));
     }
     EXPECT_EQ(log.picturesOn(4).size(), 1u);
     EXPECT_TRUE(log.textsOn(1)[0].text.startsWith(u"Verdane  Orvalandrie3     JOURNAL Divers   "_qs));

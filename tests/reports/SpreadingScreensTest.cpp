@@ -1,3 +1,4 @@
+#include "platform/Twips.h"
 #include "ParcelKeys.h"
 #include "SpreadingFixture.h"
 
@@ -179,7 +180,7 @@ TEST_F(SpreadingScreens, ThePrintTitlesItsSectionsAndGivesTheWidthsBack)
     ASSERT_EQ(recap.size(), 3u);
     EXPECT_EQ(recap[0].y, 500);
     EXPECT_GT(recap[1].y, 3000); // below the tall organic recap
-    EXPECT_EQ(recap[1].y, 500 + recap[0].image.height() * 15);
+    EXPECT_NEAR(recap[1].y, 500 + recap[0].image.height() * platform::twipsPerPixelY(recap[0].image), 1);
     EXPECT_EQ(recap[2].y, 9000);
     EXPECT_EQ(widths(*journal), journalWidths);
     EXPECT_EQ(widths(*parcels), parcelWidths);

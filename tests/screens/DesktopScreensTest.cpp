@@ -2,8 +2,10 @@
 // framed by a window manager it stays within the screen's free area, no two
 // of its pictures overlap, and F1 works from whatever has the focus.
 #include "DesktopChecks.h"
+#include "FixtureFarm.h"
 #include "RegisteredScreens.h"
 #include "ScreenGallery.h"
+#include "app/ScreenRegistry.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,6 +13,10 @@
 #include <gmock/gmock.h>
 
 namespace {
+
+using screens::EveryScreen;
+using screens::lines;
+using screens::registeredScreens;
 
 // A title bar and thin borders, as a light window manager draws them.
 constexpr QMargins ManagerFrame{1, 20, 1, 5};

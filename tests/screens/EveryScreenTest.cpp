@@ -6,16 +6,17 @@
 #include "RegisteredScreens.h"
 #include "ScreenChecks.h"
 #include "ScreenGallery.h"
-#include "support/ProgramFolderTest.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QFont>
 #include <QImage>
 
 #include <gmock/gmock.h>
 
 namespace {
+
+using screens::EveryScreen;
+using screens::lines;
+using screens::registeredScreens;
 
 void expectReadable(const std::string &name)
 {
@@ -29,20 +30,9 @@ TEST_P(EveryScreen, ReadsAtAGlance)
     expectReadable(GetParam());
 }
 
-// Desktops often use a larger font than the bare platform (11 points on
-// GNOME); the captions must still show whole in it.
+// The captions must still show whole in a desktop's larger font.
 class EveryScreenInALargerFont : public EveryScreen {
-protected:
-    EveryScreenInALargerFont() : m_font(QApplication::font())
-    {
-        QFont larger = m_font;
-        larger.setPointSize(11);
-        QApplication::setFont(larger);
-    }
-    ~EveryScreenInALargerFont() override { QApplication::setFont(m_font); }
-
-private:
-    QFont m_font;
+    screens::LargerFont m_font;
 };
 
 TEST_P(EveryScreenInALargerFont, ReadsAtAGlance)
@@ -50,9 +40,10 @@ TEST_P(EveryScreenInALargerFont, ReadsAtAGlance)
     expectReadable(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Registered, EveryScreen, ::testing::ValuesIn(registeredScreenNames()), screenTestName);
-INSTANTIATE_TEST_SUITE_P(Registered, EveryScreenInALargerFont, ::testing::ValuesIn(registeredScreenNames()),
-                         screenTestName);
+INSTANTIATE_TEST_SUITE_P(Registered, EveryScreen, ::testing::ValuesIn(screens::registeredScreenNames()),
+                         screens::testName);
+INSTANTIATE_TEST_SUITE_P(Registered, EveryScreenInALargerFont,
+                         ::testing::ValuesIn(screens::registeredScreenNames()), screens::testName);
 
 class ScreenGallery : public ProgramFolderTest {};
 

@@ -1,62 +1,48 @@
 #pragma once
 
-// The registered screens as the parameters of the tests that go over every
-// screen; a screen registered later is covered as soon as it is registered.
-#include "FixtureFarm.h"
-#include "ProgramScreens.h"
-#include "app/ScreenRegistry.h"
+// What the tests over every registered screen share: the screens' names as
+// test parameters, a fixture that opens them on the small farm, and the
+// faults as readable lines.
 #include "support/ProgramFolderTest.h"
 
+#include <QFont>
 #include <QStringList>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+namespace screens {
+
 // The faults as plain strings, so that a failure lists them readably.
-inline std::vector<std::string> lines(const QStringList &faults)
-{
-    std::vector<std::string> out;
-    for (const QString &fault : faults)
-        out.push_back(fault.toStdString());
-    return out;
-}
+std::vector<std::string> lines(const QStringList &faults);
 
-inline const QStringList &registeredScreens()
-{
-    static const QStringList names = [] {
-        registerProgramScreens();
-        return app::screens().names();
-    }();
-    return names;
-}
-
+const QStringList &registeredScreens();
 // The names as UTF-8, as the test cases are named.
-inline std::vector<std::string> registeredScreenNames()
-{
-    return lines(registeredScreens());
-}
-
+std::vector<std::string> registeredScreenNames();
 // Test names take ASCII letters and digits only.
-inline std::string screenTestName(const ::testing::TestParamInfo<std::string> &info)
-{
-    std::string name;
-    for (char c : QString::fromStdString(info.param).normalized(QString::NormalizationForm_D).toLatin1())
-        if (std::isalnum(static_cast<unsigned char>(c)) || c == '_')
-            name += c;
-    return name;
-}
+std::string testName(const ::testing::TestParamInfo<std::string> &info);
 
-// A test of one registered screen on the small farm; every screen is closed
-// afterwards.
+// A registered screen opened on the fixture farm in a fresh program folder;
+// every screen is unloaded afterwards.
 class EveryScreen : public ProgramFolderTest, public ::testing::WithParamInterface<std::string> {
 protected:
-    EveryScreen() { EXPECT_TRUE(gallery::writeFixtureFarm()); }
-    ~EveryScreen() override
-    {
-        for (const QString &name : registeredScreens())
-            app::screens().unload(name);
-    }
+    EveryScreen();
+    ~EveryScreen() override;
 };
+
+// Desktops often use a larger font than the bare platform (11 points on
+// GNOME): the application's font for as long as the object lives.
+class LargerFont {
+public:
+    LargerFont();
+    ~LargerFont();
+    LargerFont(const LargerFont &) = delete;
+    LargerFont &operator=(const LargerFont &) = delete;
+
+private:
+    QFont m_font;
+};
+
+} // namespace screens

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/FlexGrid.h"
-#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -12,15 +11,9 @@ inline void clickRow(platform::FlexGrid &grid, int row, Qt::MouseButton button =
                      Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     int col = grid.FixedCols();
-    while (col + 1 < grid.Cols() && platform::pixelsFromTwips(grid.ColWidth(col)) == 0)
+    while (col + 1 < grid.Cols() && grid.colPixels(col) == 0)
         ++col;
-    int x = 0;
-    for (int c = 0; c < col; ++c)
-        x += platform::pixelsFromTwips(grid.ColWidth(c));
-    int y = 0;
-    for (int r = 0; r < row; ++r)
-        y += platform::pixelsFromTwips(grid.RowHeight(r));
-    const QPoint at(x + 2, y + platform::pixelsFromTwips(grid.RowHeight(row)) / 2);
+    const QPoint at(grid.colLeft(col) + 2, grid.rowTop(row) + grid.rowPixels(row) / 2);
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QMouseEvent event(type, at, grid.viewport()->mapToGlobal(at), button,
                           type == QEvent::MouseButtonPress ? button : Qt::NoButton, modifiers);

@@ -1,0 +1,68 @@
+#include "platform/ShownText.h"
+
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <cmath>
+
+namespace platform {
+
+QStringView shownText(const QString &text)
+{
+    const qsizetype end = text.indexOf(QChar(0));
+    return end < 0 ? QStringView(text) : QStringView(text).left(end);
+}
+
+bool showsWhole(QStringView text)
+{
+    qsizetype i = 0;
+    const auto skip = [&](auto accepted) {
+        if (i < text.size() && accepted(text[i]))
+            ++i;
+    };
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    skip([](QChar c) { return c == u'-' || c == u'+'; });
+    skip([](QChar c) { return c == u'.'; });
+    return i < text.size() && text[i] >= u'0' && text[i] <= u'9';
+}
+
+namespace {
+
+// A line edit keeps two pixels each side of its text and one for the cursor,
+// within its text margins and its frame.
+constexpr int AroundText = 2 * 2 + 1;
+
+int widthShowing(const QLineEdit &box, const QString &text)
+{
+    const QMargins margins = box.textMargins();
+    const QSize contents(int(std::ceil(QFontMetricsF(box.font()).horizontalAdvance(text))) + AroundText
+                             + margins.left() + margins.right(),
+                         box.fontMetrics().height());
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.rect = box.rect();
+    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    option.state |= QStyle::State_Sunken;
+    return box.style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, &box).width();
+}
+
+} // namespace
+
+void keepNumbersWhole(QLineEdit *box)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+        const QString shown = box->displayText();
+        if (!showsWhole(shown))
+            return;
+        const int width = widthShowing(*box, shown);
+        if (box->maximumWidth() < width)
+            box->setMaximumWidth(width);
+        if (box->minimumWidth() < width)
+            box->setMinimumWidth(width);
+    });
+}
+
+} // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+class QLineEdit;
+
+namespace platform {
+
+// What a control shows of a text: the Windows controls' texts ended at their
+// first zero byte, so what a record holds past one shows nothing.
+QStringView shownText(const QString &text);
+// Whether a shown text must never be cut: one that begins with a number (an
+// amount, a date, a parcel key, a time or a quantity with its unit, as
+// "13 h 16mn"). Other text may end in "…".
+bool showsWhole(QStringView text);
+// Keeps a box wide enough to show whole a number it holds, typed or set:
+// its minimum and maximum widths grow to the number's as its text changes.
+void keepNumbersWhole(QLineEdit *box);
+
+} // namespace platform

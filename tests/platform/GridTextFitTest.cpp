@@ -1,0 +1,184 @@
+// What a grid shows of its cells, on screen and on paper: every column holds
+// what it held in the original's font, a number is never cut, a text may
+// end in "…" and shows whole in its tool tip, and a stored text ends at its
+// first zero byte.
+#include "platform/FlexGrid.h"
+#include "platform/RecordingPrinter.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+using platform::DrawnText;
+using platform::GridModel;
+
+namespace {
+
+const QString Date = QStringLiteral("20/07/2026");
+
+// The fonts a desktop may give the grids.
+std::vector<QFont> desktopFonts()
+{
+    std::vector<QFont> fonts;
+    for (const int points : {8, 9, 11, 14}) {
+        QFont font = QApplication::font();
+        font.setPointSize(points);
+        fonts.push_back(font);
+        font.setBold(true);
+        fonts.push_back(font);
+    }
+    return fonts;
+}
+
+// A window grid of one row and one column of `twips`, holding `text`.
+std::unique_ptr<platform::FlexGrid> oneCell(const QFont &font, int twips, const QString &text)
+{
+    auto grid = std::make_unique<platform::FlexGrid>();
+    grid->setFont(font);
+    grid->setRows(1);
+    grid->setCols(1);
+    grid->setFixedRows(0);
+    grid->setFixedCols(0);
+    grid->setColWidth(0, twips);
+    grid->setTextMatrix(0, 0, text);
+    return grid;
+}
+
+QRect cellOf(const GridModel &grid, int col)
+{
+    return QRect(grid.colLeft(col), 0, grid.colPixels(col), grid.rowPixels(0));
+}
+
+} // namespace
+
+TEST(TwipsScale, HoldsInEveryFontTheCharactersTheOriginalHeld)
+{
+    for (const QFont &font : desktopFonts()) {
+        const auto grid = oneCell(font, 1000, Date);
+        const QFontMetricsF metrics(font);
+        const QRect room = GridModel::textRoom(cellOf(*grid, 0));
+        EXPECT_LE(metrics.horizontalAdvance(Date), room.width()) << font.toString().toStdString();
+        EXPECT_LE(metrics.height(), room.height()) << font.toString().toStdString();
+        // The designed width held it: the column did not have to widen.
+        EXPECT_EQ(grid->colPixels(0), platform::TwipsScale::of(font).pixelsX(1000));
+    }
+}
+
+TEST(TwipsScale, KeepsTheDesignedSizesInANarrowFontAndHidesWhatIsBelowAPixel)
+{
+    QFont narrow = QApplication::font();
+    narrow.setPixelSize(6);
+    const platform::TwipsScale scale = platform::TwipsScale::of(narrow);
+    EXPECT_EQ(scale.x, 1);
+    EXPECT_EQ(scale.y, 1);
+    EXPECT_EQ(scale.pixelsX(1000), 66);
+    EXPECT_EQ(scale.twipsX(66), 990);
+
+    const platform::TwipsScale wide = platform::TwipsScale::of(desktopFonts().back());
+    EXPECT_GT(wide.x, 1);
+    for (const int hidden : {0, 1, 14})
+        EXPECT_EQ(wide.pixelsX(hidden), 0) << hidden;
+    EXPECT_GT(wide.pixelsX(15), 0);
+}
+
+TEST(GridText, ShowsUpToTheFirstZeroByteAndTellsNumbersFromText)
+{
+    EXPECT_EQ(platform::shownText(QString(20, QChar(0))), u"");
+    EXPECT_EQ(platform::shownText(u" "_qs + QString(40, QChar(0))), u" ");
+    EXPECT_EQ(platform::shownText(u"Blé\0tendre"_qs), u"Blé");
+    EXPECT_EQ(platform::shownText(u"Blé tendre"_qs), u"Blé tendre");
+
+    for (const char16_t *whole : {u"1175.000", u"20/07/2026", u"001_002", u" 12.50 ", u"-3", u"+.5", u"12:30",
+                                  u"000_000_000", u"13 h 16mn", u"12.5t"})
+        EXPECT_TRUE(platform::showsWhole(whole)) << QString::fromUtf16(whole).toStdString();
+    for (const char16_t *text : {u"", u" ", u"Blé", u"Ammonitrate 33.5", u"/", u"-", u"N° 12"})
+        EXPECT_FALSE(platform::showsWhole(text)) << QString::fromUtf16(text).toStdString();
+}
+
+TEST(GridText, AWindowWidensAColumnToHoldItsNumberWholeAndNarrowsItWhenCleared)
+{
+    for (const QFont &font : desktopFonts()) {
+        const auto grid = oneCell(font, 500, QStringLiteral("1234567.00"));
+        const QRect cell = cellOf(*grid, 0);
+        EXPECT_LE(QFontMetricsF(font).horizontalAdvance(u"1234567.00"_qs), GridModel::textRoom(cell).width());
+        const DrawnText drawn = grid->drawnText(0, 0, cell);
+        EXPECT_EQ(drawn.text, u"1234567.00");
+        EXPECT_FALSE(drawn.shrunk || drawn.elided);
+
+        grid->Clear();
+        EXPECT_EQ(grid->colPixels(0), platform::TwipsScale::of(font).pixelsX(500));
+        // A hidden column stays hidden, whatever it holds.
+        grid->setColWidth(0, 0);
+        grid->setTextMatrix(0, 0, QStringLiteral("1175.000"));
+        EXPECT_EQ(grid->colPixels(0), 0);
+    }
+}
+
+TEST(GridText, ATextTooWideEndsInAnEllipsisAndTheWholeTextIsItsToolTip)
+{
+    const auto grid = oneCell(QApplication::font(), 500, QStringLiteral("Ammonitrate 33.5 Yara"));
+    const QRect cell = cellOf(*grid, 0);
+    EXPECT_EQ(grid->colPixels(0), platform::TwipsScale::of(QApplication::font()).pixelsX(500));
+    const DrawnText drawn = grid->drawnText(0, 0, cell);
+    EXPECT_TRUE(drawn.elided);
+    EXPECT_TRUE(drawn.text.endsWith(u'…'));
+    EXPECT_LE(drawn.width, GridModel::textRoom(cell).width());
+
+    grid->show();
+    const QPoint at = grid->cellGeometry(0, 0).center();
+    QHelpEvent help(QEvent::ToolTip, at, grid->mapToGlobal(at));
+    QApplication::sendEvent(grid.get(), &help);
+    EXPECT_EQ(QToolTip::text(), u"Ammonitrate 33.5 Yara");
+}
+
+// On paper the columns keep their designed widths: a number too wide draws
+// whole in a smaller font; every cell fits its column.
+TEST(GridText, APrintedNumberShrinksInsteadOfLosingDigits)
+{
+    GridModel grid;
+    grid.setRows(2);
+    grid.setCols(3);
+    grid.setColWidth(0, 1000);
+    grid.setColWidth(1, 500);
+    grid.setColWidth(2, 500);
+    grid.setTextMatrix(1, 0, Date);
+    grid.setTextMatrix(1, 1, QStringLiteral("1175.000"));
+    grid.setTextMatrix(1, 2, QStringLiteral("Fumier bovin"));
+    grid.setTextMatrix(0, 2, QString(20, QChar(0)));
+
+    platform::RecordingPrinter printer;
+    printer.paintGrid(grid, 0, 2, 0, 500);
+    const platform::PrintLog &log = *printer.log();
+    ASSERT_EQ(log.pictures.size(), 1u);
+    const QImage &picture = log.pictures[0].image;
+    EXPECT_NEAR(picture.width() * platform::twipsPerPixelX(picture), 2000, 1);
+    ASSERT_EQ(log.cells.size(), 6u);
+    for (const platform::PrintLog::Cell &cell : log.cells) {
+        EXPECT_LE(cell.width, cell.room.width()) << cell.shown.toStdString();
+        if (platform::showsWhole(cell.shown)) {
+            EXPECT_EQ(cell.drawn, cell.shown);
+        }
+    }
+    const auto cell = [&](int row, int col) {
+        return *std::find_if(log.cells.begin(), log.cells.end(),
+                             [&](const auto &c) { return c.row == row && c.col == col; });
+    };
+    EXPECT_FALSE(cell(1, 0).shrunk);
+    EXPECT_TRUE(cell(1, 1).shrunk);
+    EXPECT_TRUE(cell(1, 2).elided);
+    // The zero bytes show nothing and stay in the grid as stored.
+    EXPECT_EQ(cell(0, 2).drawn, u"");
+    EXPECT_EQ(grid.TextMatrix(0, 2).size(), 20);
+}
+
+TEST(GridText, PrintedTextEndsAtItsFirstZeroByte)
+{
+    platform::RecordingPrinter printer;
+    printer.printText(0, 0, u"Récolte"_qs + QString(13, QChar(0)));
+    ASSERT_EQ(printer.log()->texts.size(), 1u);
+    EXPECT_EQ(printer.log()->texts[0].text, u"Récolte");
+}
