@@ -177,8 +177,10 @@ TEST_F(JournalIndexScreenTest, AnEmptyCropPlanLeavesTheListEmpty)
 // no designation: the cells show nothing and keep the bytes as read.
 TEST_F(JournalIndexScreenTest, AHarvestRowShowsItsZeroByteCellsEmpty)
 {
-    const QString zeros(40, QChar(0));
-    fixture::writeJournal({{.date = u"20/07/2024"_qs, .kind = u"Récolte"_qs, .link = 3, .family = zeros, .title = zeros}});
+    // Each field full of zero bytes, as a harvest leaves them.
+    fixture::writeJournal({{.date = u"20/07/2024"_qs, .kind = u"Récolte"_qs, .link = 3,
+                            .family = QString(records::JournalEntry::Type.width, QChar(0)),
+                            .title = QString(records::JournalEntry::Title.width, QChar(0))}});
     K7_ConsJournal *screen = open();
     const platform::FlexGrid &grid = *screen->GridJournal;
     ASSERT_EQ(grid.Rows(), 2);

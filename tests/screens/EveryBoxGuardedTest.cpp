@@ -15,6 +15,8 @@
 namespace {
 
 using platform::BoxBinding;
+using screens::EveryScreen;
+using screens::lines;
 
 // A quote, a letter of Central Europe and a Chinese character: none of the
 // last two has a Windows-1252 byte, and a quoted value cannot hold the first.
@@ -76,7 +78,7 @@ TEST_P(EveryScreenBoxes, KeepOutWhatTheirFieldCannotHold)
     EXPECT_THAT(lines(guardLeaks(screen)), ::testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Registered, EveryScreenBoxes, ::testing::ValuesIn(registeredScreenNames()),
-                         screenTestName);
+INSTANTIATE_TEST_SUITE_P(Registered, EveryScreenBoxes, ::testing::ValuesIn(screens::registeredScreenNames()),
+                         screens::testName);
 
 } // namespace
