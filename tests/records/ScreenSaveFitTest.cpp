@@ -1,10 +1,11 @@
-// A figure a screen's save works out (a dose or yield over a huge area) or a
-// text a box lets through, too long for its field, refuses the whole save
-// with a message naming it: every file of the farm stays byte for byte as it
-// was, whatever screen the farmer saved from.
+// A figure a screen's save works out (a dose or yield over a huge area, the
+// livestock units of a huge herd), too long for its field, refuses the whole
+// save with a message naming it: every file of the farm stays byte for byte
+// as it was, whatever screen the farmer saved from.
 #include "InputCorrectionFixture.h"
 #include "PhytoFixture.h"
 #include "RecordScreenFixture.h"
+#include "SowingFixture.h"
 
 #include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/ManureProductRecord.h"
@@ -155,6 +156,16 @@ const SaveCase saves[] = {
          return [screen] { screen->ImageSuiteOui_Click(); };
      },
      10}, // the product's stock, lowered by the new quantity
+    {"SowingCorrection",
+     [](ScreenSaveFitTest &t) -> std::function<void()> {
+         sowingfixture::writeRecordedSowing();
+         InputCorrectionScreen *screen = t.openCorrection(u"K7_ConsSemis");
+         screen->TextNb[3]->setText(u"99999"_qs);
+         ScreenSaveFitTest::enter(screen, 4, u"9999999"_qs);
+         t.answer(platform::MsgAnswer::Yes);
+         return [screen] { screen->ImageSuiteOui_Click(); };
+     },
+     11},
     {"LivestockLineOfTheOrganicBalance",
      [](ScreenSaveFitTest &t) -> std::function<void()> {
          using M = catalogues::ManureProductRecord;
