@@ -64,14 +64,19 @@ public:
         return open<Screen>();
     }
 
-    InputCorrectionScreen *openCorrection(QStringView name)
+    // The correction screen `name` on the recorded operation, changed to
+    // 9999999 a hectare on 99999 ha; gives the confirmed modify.
+    std::function<void()> hugeCorrection(QStringView name)
     {
         app::state().JournalRecordNo = 1;
         app::state().ActivityRecordNo = 1;
         m_name = name.toString();
         auto *screen = static_cast<InputCorrectionScreen *>(app::screens().show(name));
         m_screen = screen;
-        return screen;
+        screen->TextNb[3]->setText(u"99999"_qs);
+        enter(screen, 4, u"9999999"_qs);
+        answer(platform::MsgAnswer::Yes);
+        return [screen] { screen->ImageSuiteOui_Click(); };
     }
 
     // A number typed into a box and the box left, as a user moves on.
@@ -139,31 +144,19 @@ const SaveCase saves[] = {
          using F = catalogues::FertiliserProductRecord;
          inputfixture::writeStockCard(subpath::FertiliserProducts, F::SlotLength, F::Stock);
          inputfixture::writeApplication({.family = u"Engrais"_qs});
-         InputCorrectionScreen *screen = t.openCorrection(u"K7_ConsEngrais");
-         screen->TextNb[3]->setText(u"99999"_qs);
-         ScreenSaveFitTest::enter(screen, 4, u"9999999"_qs);
-         t.answer(platform::MsgAnswer::Yes);
-         return [screen] { screen->ImageSuiteOui_Click(); };
+         return t.hugeCorrection(u"K7_ConsEngrais");
      },
      10}, // the product's stock, lowered by the new quantity
     {"TreatmentCorrection",
      [](ScreenSaveFitTest &t) -> std::function<void()> {
          inputfixture::writeTreatment();
-         InputCorrectionScreen *screen = t.openCorrection(u"K7_ConsPhytos");
-         screen->TextNb[3]->setText(u"99999"_qs);
-         ScreenSaveFitTest::enter(screen, 4, u"9999999"_qs);
-         t.answer(platform::MsgAnswer::Yes);
-         return [screen] { screen->ImageSuiteOui_Click(); };
+         return t.hugeCorrection(u"K7_ConsPhytos");
      },
      10}, // the product's stock, lowered by the new quantity
     {"SowingCorrection",
      [](ScreenSaveFitTest &t) -> std::function<void()> {
          sowingfixture::writeRecordedSowing();
-         InputCorrectionScreen *screen = t.openCorrection(u"K7_ConsSemis");
-         screen->TextNb[3]->setText(u"99999"_qs);
-         ScreenSaveFitTest::enter(screen, 4, u"9999999"_qs);
-         t.answer(platform::MsgAnswer::Yes);
-         return [screen] { screen->ImageSuiteOui_Click(); };
+         return t.hugeCorrection(u"K7_ConsSemis");
      },
      11},
     {"LivestockLineOfTheOrganicBalance",
