@@ -47,18 +47,15 @@ bool isBlank(QChar c)
 }
 
 // Draws a single-line text in `room` as the alignment puts it, through
-// `draw` (given where its baseline starts): trailing blanks hang past a right
-// edge and a text taller or wider than its room is clipped to it, as a laid
-// out line stands. Long grids draw every cell from here: a full text layout
-// per cell made their pictures slow.
+// `draw` (given where its baseline starts), a text taller or wider than its
+// room clipped to it, as a laid out line stands. Long grids draw every cell
+// from here: a full text layout per cell made their pictures slow.
 template <typename Draw>
 void drawCellText(QPainter &painter, const QRectF &room, Qt::Alignment alignment, const DrawnText &text,
                   Draw draw)
 {
     const QFontMetricsF metrics(text.font);
-    double width = text.width;
-    for (qsizetype i = text.text.size(); i > 0 && isBlank(text.text[i - 1]); --i)
-        width -= metrics.horizontalAdvance(text.text[i - 1]);
+    const double width = text.width;
     double x = room.left();
     if (alignment & Qt::AlignRight)
         x += room.width() - width;
