@@ -3,9 +3,11 @@
 #include "platform/Twips.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
+#include <QRawFont>
 
 #include <algorithm>
 #include <array>
@@ -42,6 +44,37 @@ Qt::Alignment qtAlignment(int code, const QString &text)
 bool isBlank(QChar c)
 {
     return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+// Draws a single-line text in `room` as the alignment puts it, through
+// `draw` (given where its baseline starts), a text taller or wider than its
+// room clipped to it, as a laid out line stands. Long grids draw every cell
+// from here: a full text layout per cell made their pictures slow.
+template <typename Draw>
+void drawCellText(QPainter &painter, const QRectF &room, Qt::Alignment alignment, const DrawnText &text,
+                  Draw draw)
+{
+    const QFontMetricsF metrics(text.font);
+    const double width = text.width;
+    double x = room.left();
+    if (alignment & Qt::AlignRight)
+        x += room.width() - width;
+    else if (alignment & Qt::AlignHCenter)
+        x += (room.width() - width) / 2;
+    double y = room.top();
+    if (alignment & Qt::AlignBottom)
+        y += room.height() - metrics.height();
+    else if (alignment & Qt::AlignVCenter)
+        y += (room.height() - metrics.height()) / 2;
+    const QPointF baseline(x, y + metrics.ascent());
+    if (room.contains(QRectF(x, y, width, metrics.height()))) {
+        draw(baseline);
+        return;
+    }
+    painter.save();
+    painter.setClipRect(room, Qt::IntersectClip);
+    draw(baseline);
+    painter.restore();
 }
 
 bool isDigit(QChar c)
@@ -85,25 +118,36 @@ bool alignsAsNumber(QStringView text)
 
 namespace {
 
-// A text whose estimate comes this close to its room is measured shaped.
-constexpr double CloseToRoom = 2;
 constexpr int ShrinkSteps = 8;
 
-using Advances = std::array<double, 256>;
+// The Latin-1 characters of a font, looked up once: their glyphs (0 where
+// the font has none) and advances.
+struct Latin1Glyphs {
+    QRawFont font;
+    std::array<quint32, 256> glyphs{};
+    std::array<double, 256> advances{};
+    bool decorated = false; // underlined, struck or overlined
+};
 
-// The advance of each Latin-1 character in a font, measured once.
-std::shared_ptr<const Advances> advancesOf(const QFont &font)
+std::shared_ptr<const Latin1Glyphs> latin1GlyphsOf(const QFont &font)
 {
-    static QHash<QFont, std::shared_ptr<const Advances>> known;
-    std::shared_ptr<const Advances> &advances = known[font];
-    if (!advances) {
+    static QHash<QFont, std::shared_ptr<const Latin1Glyphs>> known;
+    std::shared_ptr<const Latin1Glyphs> &glyphs = known[font];
+    if (!glyphs) {
         const QFontMetricsF metrics(font);
-        auto measured = std::make_shared<Advances>();
-        for (int c = 0; c < int(measured->size()); ++c)
-            (*measured)[std::size_t(c)] = metrics.horizontalAdvance(QChar(c));
-        advances = std::move(measured);
+        auto found = std::make_shared<Latin1Glyphs>();
+        found->font = QRawFont::fromFont(font);
+        found->decorated = font.underline() || font.strikeOut() || font.overline();
+        for (int c = 0; c < 256; ++c) {
+            const QChar character(c);
+            int count = 1;
+            if (!found->font.isValid() || !found->font.glyphIndexesForChars(&character, 1, &found->glyphs[c], &count))
+                found->glyphs[c] = 0;
+            found->advances[c] = metrics.horizontalAdvance(character);
+        }
+        glyphs = std::move(found);
     }
-    return advances;
+    return glyphs;
 }
 
 QFont scaledFont(QFont font, double ratio)
@@ -117,34 +161,42 @@ QFont scaledFont(QFont font, double ratio)
 
 } // namespace
 
-// Texts measured in one font: most are told to fit from the sum of their
-// characters' advances, cheaply, and only those close to their room are
-// shaped, since grids of many rows measure every cell.
+// Texts measured and drawn in one font. Grids of many rows measure and draw
+// every cell: a text of Latin-1 characters the font holds is set glyph after
+// glyph at their advances, cheaply, so that its width is the sum of its
+// characters' advances; any other text goes through Qt's full text shaping.
 class GridModel::TextWidths {
 public:
-    explicit TextWidths(const QFont &font) : m_font(font), m_metrics(font), m_advances(advancesOf(font)) {}
+    explicit TextWidths(const QFont &font) : m_font(font), m_metrics(font), m_glyphs(latin1GlyphsOf(font)) {}
 
     const QFont &font() const { return m_font; }
 
-    double estimate(QStringView text) const
+    bool setGlyphByGlyph(QStringView text) const
     {
-        double width = 0;
-        for (QChar c : text)
-            width += c.unicode() < m_advances->size() ? (*m_advances)[c.unicode()] : m_metrics.horizontalAdvance(c);
-        return width;
+        if (m_glyphs->decorated)
+            return false;
+        return std::all_of(text.begin(), text.end(),
+                           [&](QChar c) { return c.unicode() < 256 && m_glyphs->glyphs[c.unicode()] != 0; });
     }
 
-    double width(QStringView text) const { return m_metrics.horizontalAdvance(text.toString()); }
+    double width(QStringView text) const
+    {
+        if (!setGlyphByGlyph(text))
+            return m_metrics.horizontalAdvance(text.toString());
+        double width = 0;
+        for (QChar c : text)
+            width += m_glyphs->advances[c.unicode()];
+        return width;
+    }
 
     DrawnText fit(QStringView shown, int room) const
     {
         DrawnText drawn{shown.toString(), m_font};
-        drawn.width = estimate(shown);
-        if (drawn.width + CloseToRoom <= room)
+        drawn.width = width(shown);
+        if (drawn.width <= room) {
+            drawn.glyphByGlyph = setGlyphByGlyph(shown);
             return drawn;
-        drawn.width = m_metrics.horizontalAdvance(drawn.text);
-        if (drawn.width <= room)
-            return drawn;
+        }
         if (showsWhole(shown)) {
             for (int step = 0; step < ShrinkSteps && drawn.width > room; ++step) {
                 drawn.font = scaledFont(drawn.font, std::max(room, 1) / drawn.width * 0.98);
@@ -159,10 +211,32 @@ public:
         return drawn;
     }
 
+    // A text fit() set glyph by glyph, its baseline starting at `origin`.
+    void drawGlyphByGlyph(QPainter &painter, const QPointF &origin, const QString &text) const
+    {
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+        glyphs.reserve(text.size());
+        positions.reserve(text.size());
+        double x = 0;
+        for (QChar c : text) {
+            if (c != u' ') {
+                glyphs.push_back(m_glyphs->glyphs[c.unicode()]);
+                positions.push_back({x, 0});
+            }
+            x += m_glyphs->advances[c.unicode()];
+        }
+        QGlyphRun run;
+        run.setRawFont(m_glyphs->font);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        painter.drawGlyphRun(origin, run);
+    }
+
 private:
     QFont m_font;
     QFontMetricsF m_metrics;
-    std::shared_ptr<const Advances> m_advances;
+    std::shared_ptr<const Latin1Glyphs> m_glyphs;
 };
 
 namespace {
@@ -633,10 +707,7 @@ bool GridModel::widen(int &widest, const QString &text) const
     const QStringView shown = shownText(text);
     if (!showsWhole(shown))
         return false;
-    const TextWidths &widths = textWidths();
-    if (widths.estimate(shown) + CloseToRoom <= widest)
-        return false;
-    const int width = int(std::ceil(widths.width(shown)));
+    const int width = int(std::ceil(textWidths().width(shown)));
     if (width <= widest)
         return false;
     widest = width;
@@ -744,9 +815,11 @@ void GridModel::paintCell(QPainter &painter, int row, int col, const QRect &rect
     const Cell &source = *cell(row, col);
     const bool fixed = isFixed(row, col);
     painter.fillRect(rect, highlighted ? HighlightColor : CellBackColor(row, col));
-    painter.setPen(fixed ? FixedGridLineColor : GridLineColor);
-    painter.drawLine(rect.topRight(), rect.bottomRight());
-    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    // The lines on the right and bottom edges, filled as one-pixel
+    // rectangles: a line drawn through the pen cost more than the text.
+    const QColor &line = fixed ? FixedGridLineColor : GridLineColor;
+    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), line);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), line);
 
     const QRect inside = rect.adjusted(0, 0, -1, -1);
     if (source.picture) {
@@ -761,11 +834,16 @@ void GridModel::paintCell(QPainter &painter, int row, int col, const QRect &rect
     if (text.text.isEmpty())
         return;
     const int code = fixed ? FixedAlignment(col) : ColAlignment(col);
-    painter.save();
-    painter.setFont(text.font);
+    // Setting a font resolves it again for the device: only when it changes.
+    if (painter.font() != text.font)
+        painter.setFont(text.font);
     painter.setPen(highlighted ? HighlightTextColor : CellForeColor(row, col));
-    painter.drawText(textRoom(rect), int(qtAlignment(code, text.text)), text.text);
-    painter.restore();
+    drawCellText(painter, textRoom(rect), qtAlignment(code, text.text), text, [&](const QPointF &baseline) {
+        if (text.glyphByGlyph)
+            textWidths().drawGlyphByGlyph(painter, baseline, text.text);
+        else
+            painter.drawText(baseline, text.text);
+    });
 }
 
 QSize GridModel::pictureSizeTwips() const
@@ -796,7 +874,11 @@ std::vector<GridModel::PictureCell> GridModel::pictureCells(int firstRow, int ro
             const QRect rect(cols[std::size_t(col)], rows[std::size_t(r)], cols[std::size_t(col) + 1] - cols[std::size_t(col)],
                              rows[std::size_t(r) + 1] - rows[std::size_t(r)]);
             const int row = firstRow + r;
-            cells.push_back({row, col, rect, widths.fit(shownText(cell(row, col)->text), textRoom(rect).width())});
+            // A hidden column's cells draw nothing: measuring them would
+            // shrink every number in them for no one to see.
+            cells.push_back({row, col, rect,
+                             rect.isEmpty() ? DrawnText{{}, font}
+                                            : widths.fit(shownText(cell(row, col)->text), textRoom(rect).width())});
         }
     }
     return cells;

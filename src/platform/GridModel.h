@@ -47,6 +47,7 @@ struct DrawnText {
     bool elided = false;
     bool shrunk = false;
     double width = 0; // pixels, in its font
+    bool glyphByGlyph = false; // set from the grid font's glyphs, unshaped
 };
 
 // The content and layout of a grid, with the Windows grid's names, usable
