@@ -6,7 +6,6 @@
 #include "ProgramScreens.h"
 #include "ScreenBench.h"
 
-#include "app/K7_WebPage.h"
 #include "app/ParcelColourFile.h"
 #include "app/ReportPrinter.h"
 #include "app/ProcessState.h"
@@ -30,6 +29,7 @@
 #include "reports/K7_ConsJournaux.h"
 #include "reports/OperationJournal.h"
 #include "storage/FileWrite.h"
+#include "web/K7_WebPage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -239,7 +239,7 @@ void registerBenchmarks()
     // opens a page of the network.
     registerProgramScreens();
     QStringList screens = app::screens().names();
-    screens.removeAll(app::K7_WebPage::Name.toString());
+    screens.removeAll(web::K7_WebPage::Name.toString());
     for (const QString &screen : screens)
         measured(benchmark::RegisterBenchmark(("Open/" + screen).toStdString().c_str(),
                                               [screen](benchmark::State &state) {

@@ -11,6 +11,7 @@
 #include "records/Screens.h"
 #include "register/Screens.h"
 #include "reports/Screens.h"
+#include "web/Screens.h"
 
 void registerProgramScreens()
 {
@@ -24,4 +25,5 @@ void registerProgramScreens()
     parcels::registerScreens();
     records::registerScreens();
     reports::registerScreens();
+    web::registerScreens();
 }

@@ -2,7 +2,6 @@
 
 #include "app/K7_AffichGrid.h"
 #include "app/K7_BlocNotes.h"
-#include "app/K7_WebPage.h"
 #include "app/ScreenRegistry.h"
 
 namespace app {
@@ -11,7 +10,6 @@ void registerScreens()
 {
     screens().add(K7_AffichGrid::Name, [] { return new K7_AffichGrid; });
     screens().add(K7_BlocNotes::Name, [] { return new K7_BlocNotes; });
-    screens().add(K7_WebPage::Name, [] { return new K7_WebPage; });
 }
 
 } // namespace app

@@ -7,7 +7,7 @@
 
 class QWebEngineView;
 
-namespace app {
+namespace web {
 
 // The small web browser: an address box whose list holds the favourites,
 // read from the favourites file when the screen loads and written back whole
@@ -38,4 +38,4 @@ private:
     void browse(const QString &address);
 };
 
-} // namespace app
+} // namespace web

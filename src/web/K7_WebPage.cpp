@@ -1,4 +1,4 @@
-#include "app/K7_WebPage.h"
+#include "web/K7_WebPage.h"
 
 #include "app/ScreenHelpers.h"
 #include "app/WebFavouritesFile.h"
@@ -8,7 +8,7 @@
 #include <QUrl>
 #include <QWebEngineView>
 
-namespace app {
+namespace web {
 
 K7_WebPage::K7_WebPage()
 {
@@ -40,15 +40,15 @@ K7_WebPage::K7_WebPage()
 
 void K7_WebPage::Form_Load()
 {
-    KeepOnTop(this);
+    app::KeepOnTop(this);
     browse(StartPage.toString());
-    for (const QString &address : WebFavouritesFile::read())
+    for (const QString &address : app::WebFavouritesFile::read())
         ComboAdresse->AddItem(address);
 }
 
 void K7_WebPage::CommandAdresse_Click()
 {
-    const QString address = completeAddress(ComboAdresse->Text());
+    const QString address = app::completeAddress(ComboAdresse->Text());
     ComboAdresse->setText(address);
     ComboAdresse->AddItem(address);
     browse(address);
@@ -57,7 +57,7 @@ void K7_WebPage::CommandAdresse_Click()
 // The list keeps the favourite as it was written.
 void K7_WebPage::ComboAdresse_Click()
 {
-    browse(completeAddress(ComboAdresse->Text()));
+    browse(app::completeAddress(ComboAdresse->Text()));
 }
 
 // The whole list, changed or not; a file that cannot be written is let go.
@@ -66,7 +66,7 @@ void K7_WebPage::Form_Unload(int &)
     QStringList addresses;
     for (int index = 0; index < ComboAdresse->ListCount(); ++index)
         addresses.append(ComboAdresse->List(index));
-    WebFavouritesFile::write(addresses);
+    app::WebFavouritesFile::write(addresses);
 }
 
 void K7_WebPage::browse(const QString &address)
@@ -74,4 +74,4 @@ void K7_WebPage::browse(const QString &address)
     WebBrowser1->setUrl(QUrl(address));
 }
 
-} // namespace app
+} // namespace web

@@ -1,4 +1,4 @@
-#include "app/K7_WebPage.h"
+#include "web/K7_WebPage.h"
 
 #include "app/ScreenRegistry.h"
 #include "support/ProgramFolderTest.h"
@@ -8,7 +8,7 @@
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
-using app::K7_WebPage;
+using web::K7_WebPage;
 
 namespace {
 
