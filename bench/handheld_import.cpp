@@ -110,10 +110,14 @@ void IntegrateAThousandRows(benchmark::State &state)
         state.ResumeTiming();
         const exchange::ReturnedFiles files = exchange::readReturnedFiles(handheld.path());
         // As the import runs them: the whole batch and its fingerprints one save.
-        const std::optional<int> integrated =
-            exchange::integrateOperations(files.operations, [](const exchange::ReturnedOperation &, const QString &) {});
+        QString refusal;
+        const std::optional<int> integrated = exchange::integrateOperations(
+            files.operations, [&refusal](const exchange::ReturnedOperation &, const QString &why) {
+                if (refusal.isEmpty())
+                    refusal = why;
+            });
         if (integrated != Rows || files.operations.size() != std::size_t(Rows)) {
-            state.SkipWithError("an operation was not integrated");
+            state.SkipWithError(qPrintable(u"an operation was not integrated: "_qs + refusal));
             break;
         }
         state.counters["integrated"] = double(files.operations.size());
