@@ -44,18 +44,6 @@ Farms &farms()
     return instance;
 }
 
-bool copyFolder(const QString &from, const QString &to)
-{
-    for (QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-        const QString source = it.next();
-        const QString target = to + source.mid(from.size());
-        QDir().mkpath(target.section(u'/', 0, -2));
-        if (!QFile::copy(source, target))
-            return false;
-    }
-    return true;
-}
-
 // A printer that only counts the pages with output.
 class PageCountingPrinter : public platform::Printer {
 public:
@@ -133,6 +121,18 @@ void timeScreenOpen(benchmark::State &state, QStringView screen)
         app::state() = before;
     }
     state.counters["messages"] = double(dialogs->messages.size()) / double(state.iterations());
+}
+
+bool copyFolder(const QString &from, const QString &to)
+{
+    for (QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString source = it.next();
+        const QString target = to + source.mid(from.size());
+        QDir().mkpath(target.section(u'/', 0, -2));
+        if (!QFile::copy(source, target))
+            return false;
+    }
+    return true;
 }
 
 void retainEveryParcel()

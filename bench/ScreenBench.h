@@ -2,6 +2,7 @@
 
 #include "LargeFarm.h"
 
+#include <QString>
 #include <QStringView>
 
 #include <functional>
@@ -15,6 +16,10 @@ class State;
 // benchmarks that write, and the timing of one action from its start until
 // the events it caused have settled (median of runs).
 namespace screenbench {
+
+// Copies every file of the program folder `from` into `to`, folders made on
+// the way; false when one could not be copied.
+bool copyFolder(const QString &from, const QString &to);
 
 // Copies the farm (built on the first call) into a fresh program folder and
 // makes it current, the process state as the farm leaves it. Not timed.

@@ -4,9 +4,11 @@
 // ratio to the archiver is what counts (the target is 1.5 at most), as both
 // run on the same disk at the same moment. The restore flushes the file
 // system before it swaps the folders in, which unzip never does: it is also
-// compared with unzip followed by the same flush (`sync -f`), and then with
-// the removal of a copy as large as the folders it replaces (`rm -r`), the
-// whole of a restore's work done by the common tools.
+// compared with unzip followed by the same flush (`sync -f`). The folders it
+// replaced are removed on a thread of their own once it is over, the person
+// working meanwhile: that removal is timed apart, and the restore with it is
+// compared with the same work done by the common tools, unzip, the flush and
+// the removal of a copy as large as those folders (`rm -r`).
 #include "BenchmarkRun.h"
 
 #include "LargeFarm.h"
@@ -14,6 +16,7 @@
 #include "exchange/Backup.h"
 #include "exchange/Restore.h"
 #include "storage/DataPath.h"
+#include "storage/FolderRemoval.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -101,8 +104,9 @@ void RestoreAgainstUnzip(benchmark::State &state)
     QTemporaryDir place;
     const exchange::CopyOutcome backup = exchange::writeBackup(place.path(), nth(0));
     for (auto _ : state) {
-        // Its three steps as counters too: the copy and check with the flush,
-        // the folders' swap, the removal of the old folders.
+        // Its steps as counters too: the copy and check with the flush, the
+        // folders' swap, the old folders handed to their removal, and that
+        // removal, waited for before the archiver runs.
         bool restored = false;
         std::array<double, 3> steps{};
         std::optional<exchange::RestoreStaging> staging(std::in_place);
@@ -110,6 +114,8 @@ void RestoreAgainstUnzip(benchmark::State &state)
         steps[1] = secondsOf([&] { restored = restored && staging->swapIn().ok(); });
         steps[2] = secondsOf([&] { staging.reset(); });
         const double ours = steps[0] + steps[1] + steps[2];
+        // The removal began with the hand-off.
+        const double removalLeft = secondsOf([] { storage::waitForFolderRemovals(); });
         QTemporaryDir unzipped;
         bool done = false;
         const double unzip = secondsOf([&] {
@@ -125,10 +131,11 @@ void RestoreAgainstUnzip(benchmark::State &state)
         }
         compare(state, ours, unzip);
         state.counters["ratio_flushed"] = ours / (unzip + flush);
-        state.counters["ratio_flushed_removed"] = ours / (unzip + flush + removal);
+        state.counters["ratio_flushed_removed"] = (ours + removalLeft) / (unzip + flush + removal);
         state.counters["stage_ms"] = steps[0] * 1e3;
         state.counters["swap_ms"] = steps[1] * 1e3;
-        state.counters["cleanup_ms"] = steps[2] * 1e3;
+        state.counters["handoff_ms"] = steps[2] * 1e3;
+        state.counters["cleanup_ms"] = (steps[2] + removalLeft) * 1e3;
     }
 }
 

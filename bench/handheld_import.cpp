@@ -4,6 +4,7 @@
 #include "BenchmarkRun.h"
 
 #include "LargeFarm.h"
+#include "ScreenBench.h"
 
 #include "app/ProcessState.h"
 #include "basic/FormatPicture.h"
@@ -14,11 +15,14 @@
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
 #include "storage/DataPath.h"
+#include "storage/DiskFlush.h"
 #include "storage/SubPaths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -36,14 +40,20 @@ largefarm::LargeFarmSize farmSize()
     return size;
 }
 
-const QString &farm()
+// The farm built once, copied afresh for each run (not timed): a run moves
+// stocks, totals and the crop plan's nitrogen, which must not pile up from
+// one run to the next.
+void freshFarm()
 {
-    static QTemporaryDir folder;
-    static const bool built = largefarm::buildLargeFarm(folder.path(), farmSize());
-    Q_UNUSED(built);
-    largefarm::useLargeFarm(folder.path(), farmSize());
-    static const QString path = folder.path();
-    return path;
+    static QTemporaryDir built;
+    static const bool ready = largefarm::buildLargeFarm(built.path(), farmSize());
+    static std::unique_ptr<QTemporaryDir> working;
+    working = std::make_unique<QTemporaryDir>();
+    if (!ready || !screenbench::copyFolder(built.path(), working->path()))
+        qFatal("The large farm could not be copied");
+    // On the disk before the run: its flush must not carry the farm.
+    storage::flushFileSystemToDisk(working->path());
+    largefarm::useLargeFarm(working->path(), farmSize());
 }
 
 void write(const QString &folder, const QString &name, const QByteArray &bytes)
@@ -93,27 +103,23 @@ void writeReturnedFiles(const QString &encours)
 
 void IntegrateAThousandRows(benchmark::State &state)
 {
-    farm();
+    freshFarm();
     QTemporaryDir handheld;
     writeReturnedFiles(handheld.path());
-    const QStringView counters[] = {subpath::JournalCounter, subpath::InterventionCounter, subpath::SowingCounter,
-                                    subpath::FertilisationCounter, subpath::TreatmentCounter,
-                                    subpath::SpreadingRegisterCounter};
-    std::vector<qint32> counts;
-    for (const QStringView counter : counters)
-        counts.push_back(storage::readCount(counter));
     for (auto _ : state) {
         state.PauseTiming();
-        for (std::size_t i = 0; i < counts.size(); ++i)
-            storage::writeCount(counters[i], counts[i]);
-        QFile::remove(storage::dataPath(subpath::HandheldReceived));
+        freshFarm();
         state.ResumeTiming();
         const exchange::ReturnedFiles files = exchange::readReturnedFiles(handheld.path());
         // As the import runs them: the whole batch and its fingerprints one save.
-        const std::optional<int> integrated =
-            exchange::integrateOperations(files.operations, [](const exchange::ReturnedOperation &, const QString &) {});
+        QString refusal;
+        const std::optional<int> integrated = exchange::integrateOperations(
+            files.operations, [&refusal](const exchange::ReturnedOperation &, const QString &why) {
+                if (refusal.isEmpty())
+                    refusal = why;
+            });
         if (integrated != Rows || files.operations.size() != std::size_t(Rows)) {
-            state.SkipWithError("an operation was not integrated");
+            state.SkipWithError(qPrintable(u"an operation was not integrated: "_qs + refusal));
             break;
         }
         state.counters["integrated"] = double(files.operations.size());
@@ -124,7 +130,7 @@ void IntegrateAThousandRows(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(IntegrateAThousandRows)->Apply(benchrun::runs<2>)->Unit(benchmark::kMillisecond);
+BENCHMARK(IntegrateAThousandRows)->Apply(benchrun::runs<1, 5>)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

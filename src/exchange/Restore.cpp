@@ -2,6 +2,7 @@
 
 #include "exchange/ZipArchive.h"
 #include "storage/DataPath.h"
+#include "storage/FolderRemoval.h"
 #include "storage/SaveJournal.h"
 #include "storage/SaveUndo.h"
 
@@ -280,6 +281,13 @@ QStringList restoreSources(const QString &place)
 RestoreStaging::RestoreStaging()
     : m_folder(storage::newContentPattern(QFileInfo(storage::programFolder() + QStringLiteral("/ORVA3-restauration"))))
 {
+    m_folder.setAutoRemove(false);
+}
+
+RestoreStaging::~RestoreStaging()
+{
+    if (m_folder.isValid() && !m_keep)
+        storage::removeFolderTreeLater(m_folder.path());
 }
 
 QString RestoreStaging::stagedPath(QStringView inside) const
@@ -341,7 +349,7 @@ CopyOutcome RestoreStaging::swapIn()
     // A journal left behind: the folders could not all be put back, and the
     // old data stay in the hidden folder rather than be removed with it.
     if (QFileInfo::exists(storage::saveJournalPath())) {
-        m_folder.setAutoRemove(false);
+        m_keep = true;
         outcome.cause += QStringLiteral(" ; les anciens dossiers restent dans ") + old;
     }
     return outcome;

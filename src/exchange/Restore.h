@@ -15,10 +15,16 @@ QStringList restoreSources(const QString &place);
 // A restore in two stages, so that a failure at any point leaves the data
 // folders as they were: the backup is first copied into a hidden folder
 // beside the data and checked whole, then each data folder is replaced by
-// its copy, the old ones removed only once all three are in place.
+// its copy, the old ones moved aside into that hidden folder. Once the
+// restore is over, the hidden folder is removed on a thread of its own, the
+// person meanwhile working on the restored data; what the program's end cuts
+// short, the next start removes.
 class RestoreStaging {
 public:
     RestoreStaging();
+    ~RestoreStaging();
+    RestoreStaging(const RestoreStaging &) = delete;
+    RestoreStaging &operator=(const RestoreStaging &) = delete;
 
     // Copies the backup `source` (a zip or an ORVA3 folder) and checks it:
     // the three data folders present, only folders and regular files, no
@@ -34,6 +40,8 @@ private:
     QString stagedPath(QStringView inside) const;
 
     QTemporaryDir m_folder;
+    // The old data stay there: a swap that could not be put back.
+    bool m_keep = false;
 };
 
 } // namespace exchange

@@ -28,7 +28,7 @@ struct FileBytes {
 // whole batch: every temporary file is written and checked, the file system
 // is flushed once, then each takes its file's place in order. A failure
 // before the renames replaces nothing. A file that already holds exactly its
-// bytes is left as it is (a carry-over mostly rewrites what is there).
+// bytes is left as it is.
 // In a save, the files replaced are kept for its undo and flushed to disk
 // with everything the save wrote before.
 bool replaceFiles(const std::vector<FileBytes> &files);

@@ -2,6 +2,7 @@
 
 #include "storage/DataPath.h"
 #include "storage/DiskFlush.h"
+#include "storage/FolderRemoval.h"
 #include "storage/WriteFault.h"
 
 #include <QDataStream>
@@ -186,7 +187,7 @@ void removeSaveLeftovers()
             if (!leftoverName().match(entry.fileName()).hasMatch())
                 continue;
             if (entry.isDir() && !entry.isSymLink())
-                QDir(entry.filePath()).removeRecursively();
+                removeFolderTree(entry.filePath());
             else
                 QFile::remove(entry.filePath());
         }

@@ -100,6 +100,47 @@ QString keptContent(const QString &path)
     return {};
 }
 
+// The held files go over their old content in place, each one's old bytes
+// recorded first and the journal on the disk before any is changed: no new
+// file, link or rename each, which on a save of hundreds of small files (a
+// carry-over's colour files) cost far more than the writes. A file that
+// already holds its bytes is left as it is.
+bool writeHeldInPlace(Save &s, const std::vector<FileBytes> &held)
+{
+    std::vector<const FileBytes *> changed;
+    std::vector<bool> created;
+    for (const FileBytes &file : held) {
+        QFile old(file.path);
+        const bool existed = old.open(QIODevice::ReadOnly);
+        // A file there but unreadable would be taken for a new one.
+        if (!existed && old.exists())
+            return false;
+        const QByteArray oldBytes = existed ? old.readAll() : QByteArray();
+        if (existed && (old.error() != QFileDevice::NoError || oldBytes.size() != old.size()))
+            return false;
+        if (existed && oldBytes == file.bytes)
+            continue;
+        if (!record(s, KeptSlots{file.path, 0, oldBytes, existed ? oldBytes.size() : -1}))
+            return false;
+        changed.push_back(&file);
+        created.push_back(!existed);
+    }
+    if (changed.empty())
+        return true;
+    if (!s.journal.flushToDisk())
+        return false;
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        QFile file(changed[i]->path);
+        const qint64 size = changed[i]->bytes.size();
+        if (!file.open(QIODevice::ReadWrite) || !writeAll(file, changed[i]->bytes) || !flushAll(file)
+            || (file.size() > size && !file.resize(size)))
+            return false;
+        if (created[i])
+            noteFileCreated(changed[i]->path);
+    }
+    return true;
+}
+
 FileBytes *findHeld(const QString &path)
 {
     for (FileBytes &file : save().held)
@@ -156,7 +197,7 @@ bool SaveUndo::commit()
     // without them, the slots written still must before the journal goes.
     std::vector<FileBytes> held = std::move(s.held);
     s.held.clear();
-    if (!replaceFiles(held) || (s.unflushed && !flushFileSystemToDisk(programFolder())))
+    if (!writeHeldInPlace(s, held) || (s.unflushed && !flushFileSystemToDisk(programFolder())))
         return false;
     // The commit: once the journal is gone, nothing is put back.
     if (!s.journal.remove())

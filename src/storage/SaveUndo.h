@@ -8,8 +8,9 @@ namespace storage {
 // Makes a save one step, whatever stops it. While one is alive, every slot
 // write, whole-file write, file deletion and move of storage is first
 // recorded with what it replaces in the save's journal (SaveJournal), and
-// the whole text files the save writes are held, then written together when
-// it commits, with one flush to disk for the whole save. Unless committed,
+// the whole text files the save writes are held, then written together over
+// their old content when it commits, with one flush to disk for the whole
+// save. Unless committed,
 // the destructor puts every change back, last first; a process that ends
 // during a save leaves its journal, and the next start puts it back
 // (putBackInterruptedSave). Putting back needs no new disk space: slots are

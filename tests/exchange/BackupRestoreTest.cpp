@@ -2,6 +2,7 @@
 
 #include "exchange/Backup.h"
 #include "exchange/Restore.h"
+#include "storage/FolderRemoval.h"
 #include "storage/WriteFault.h"
 #include "support/ProgramFolderTest.h"
 
@@ -50,6 +51,7 @@ protected:
 
     QStringList hiddenLeftovers() const
     {
+        storage::waitForFolderRemovals();
         return QDir(m_folder.path()).entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot)
             .filter(QStringLiteral(".ORVA3"));
     }

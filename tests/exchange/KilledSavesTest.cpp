@@ -6,6 +6,7 @@
 #include "exchange/Restore.h"
 #include "exchange/ReturnedIntegration.h"
 #include "storage/CountFile.h"
+#include "storage/FolderRemoval.h"
 #include "HandheldFixture.h"
 #include "OldFarmFixture.h"
 #include "ReturnedFixture.h"
@@ -89,9 +90,13 @@ TEST_F(KilledRestoreTest, ARestoreKilledAtAnyMoveIsPutBackAtTheNextStart)
 {
     ASSERT_FALSE(backup.isEmpty());
     const int moves = killAtEveryWriteThenStart(m_folder.path(), [this] {
-        exchange::RestoreStaging staging;
-        if (staging.stage(backup).ok())
-            staging.swapIn();
+        {
+            exchange::RestoreStaging staging;
+            if (staging.stage(backup).ok())
+                staging.swapIn();
+        }
+        // The old folders' removal, on its own thread, is part of the restore.
+        storage::waitForFolderRemovals();
     });
     EXPECT_EQ(moves, 6);
 }

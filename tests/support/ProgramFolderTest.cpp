@@ -1,6 +1,7 @@
 #include "support/ProgramFolderTest.h"
 
 #include "storage/DataPath.h"
+#include "storage/FolderRemoval.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,12 @@
 ProgramFolderTest::ProgramFolderTest()
 {
     storage::setProgramFolder(m_folder.path());
+}
+
+ProgramFolderTest::~ProgramFolderTest()
+{
+    // A restore's old folders may still be going on their own thread.
+    storage::waitForFolderRemovals();
 }
 
 QString ProgramFolderTest::path(QStringView subPath) const

@@ -15,6 +15,7 @@
 class ProgramFolderTest : public ::testing::Test {
 protected:
     ProgramFolderTest();
+    ~ProgramFolderTest() override;
 
     QString path(QStringView subPath) const;
     // Writes raw bytes, creating the folders on the way.
