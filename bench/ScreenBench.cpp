@@ -9,6 +9,7 @@
 #include "panel/SelectionFiles.h"
 #include "storage/DiskFlush.h"
 #include "platform/Printer.h"
+#include "platform/RecordingPrinter.h"
 #include "platform/ScriptedDialogs.h"
 
 #include <QCoreApplication>
@@ -52,9 +53,10 @@ public:
 protected:
     void applyOrientation(Orientation) override {}
     // An A4 sheet, as the test printer has.
-    int printableHeight() const override { return orientation() == Orientation::Landscape ? 11906 : 16838; }
+    int printableWidth() const override { return platform::a4PrintableArea(orientation()).width(); }
+    int printableHeight() const override { return platform::a4PrintableArea(orientation()).height(); }
     void drawText(int, int, const QString &) override { *m_pages = m_page; }
-    void drawPicture(const QImage &, int, int, const QRect &) override { *m_pages = m_page; }
+    void drawPicture(const QImage &, const QRectF &, const QRect &) override { *m_pages = m_page; }
     void startPage() override { ++m_page; }
     bool finish() override { return true; }
     void cancel() override {}

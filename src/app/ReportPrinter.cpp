@@ -7,6 +7,9 @@
 #include "platform/Desktop.h"
 #include "platform/GridModel.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace app {
 
 namespace {
@@ -78,8 +81,12 @@ void ReportPrintJob::PrintGridPages(const platform::GridModel &grid, const QStri
     const int dataRows = grid.Rows() - 1;
     for (int first = 0; first < dataRows; first += RowsPerPage) {
         ReportPageHeading(banner, subtitle);
-        m_printer->paintGrid(grid, 0, 1, 0, PictureTop);
-        m_printer->paintGrid(grid, 1 + first, std::min(RowsPerPage, dataRows - first), 0, BodyTop);
+        const QRectF header = m_printer->paintGrid(grid, 0, 1, 0, PictureTop);
+        // Under a header made smaller to fit the page, the rows keep their
+        // distance to it in the same proportion.
+        const double scale = header.height() / std::max(grid.RowHeight(0), 1);
+        const int bodyTop = PictureTop + int(std::lround((BodyTop - PictureTop) * std::min(scale, 1.0)));
+        m_printer->paintGrid(grid, 1 + first, std::min(RowsPerPage, dataRows - first), 0, bodyTop);
         pageBreak();
     }
 }

@@ -40,9 +40,19 @@ void DevicePrinter::applyOrientation(Orientation orientation)
                                                                         : QPageLayout::Portrait);
 }
 
+namespace {
+
+constexpr double TwipsPerPoint = 20;
+
+} // namespace
+
+int DevicePrinter::printableWidth() const
+{
+    return int(m_printer->pageLayout().paintRect(QPageLayout::Point).width() * TwipsPerPoint);
+}
+
 int DevicePrinter::printableHeight() const
 {
-    constexpr double TwipsPerPoint = 20;
     return int(m_printer->pageLayout().paintRect(QPageLayout::Point).height() * TwipsPerPoint);
 }
 
@@ -55,12 +65,10 @@ void DevicePrinter::drawText(int x, int y, const QString &text)
     m_painter.drawText(x, y + QFontMetrics(font).ascent(), text);
 }
 
-void DevicePrinter::drawPicture(const QImage &picture, int x, int y, const QRect &sourcePixels)
+void DevicePrinter::drawPicture(const QImage &picture, const QRectF &target, const QRect &sourcePixels)
 {
     if (!ensurePainter())
         return;
-    const QRectF target(x, y, sourcePixels.width() * twipsPerPixelX(picture),
-                        sourcePixels.height() * twipsPerPixelY(picture));
     m_painter.drawImage(target, picture, sourcePixels);
 }
 

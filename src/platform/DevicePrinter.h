@@ -18,9 +18,10 @@ public:
 
 protected:
     void applyOrientation(Orientation orientation) override;
+    int printableWidth() const override;
     int printableHeight() const override;
     void drawText(int x, int y, const QString &text) override;
-    void drawPicture(const QImage &picture, int x, int y, const QRect &sourcePixels) override;
+    void drawPicture(const QImage &picture, const QRectF &target, const QRect &sourcePixels) override;
     void startPage() override;
     bool finish() override;
     void cancel() override;

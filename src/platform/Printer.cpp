@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -35,6 +36,14 @@ void Printer::setOrientation(Orientation orientation)
 void Printer::setFont(const Font &font)
 {
     m_font = font;
+    m_metrics.reset();
+}
+
+const QFontMetricsF &Printer::metrics() const
+{
+    if (!m_metrics)
+        m_metrics.emplace(twipsFont(m_font));
+    return *m_metrics;
 }
 
 QSizeF Printer::characterCell() const
@@ -53,6 +62,14 @@ int Printer::lineHeight() const
     return int(std::lround(characterCell().height()));
 }
 
+double Printer::inkWidth(const QString &text) const
+{
+    qsizetype inked = text.size();
+    while (inked > 0 && text[inked - 1].isSpace())
+        --inked;
+    return metrics().horizontalAdvance(text.left(inked));
+}
+
 void Printer::beforeOutput()
 {
     if (m_breakPending) {
@@ -64,30 +81,62 @@ void Printer::beforeOutput()
 void Printer::printText(int x, int y, const QString &text)
 {
     beforeOutput();
-    drawText(x, y, shownText(text).toString());
+    const QString shown = shownText(text).toString();
+    const double room = printableWidth() - x;
+    // Most texts are told to fit by their length alone, without shaping.
+    const double width = shown.size() * metrics().maxWidth() <= room ? 0 : inkWidth(shown);
+    if (width <= room) {
+        drawText(x, y, shown);
+        return;
+    }
+    // Whole twips of pixel size, from the ratio down until it ends within
+    // the room: advances do not shrink quite in proportion.
+    const Font font = m_font;
+    Font smaller = font;
+    double pixels = std::floor(font.size * TwipsPerPoint * std::max(room, 0.0) / width);
+    do {
+        smaller.size = std::max(pixels--, 1.0) / TwipsPerPoint;
+        setFont(smaller);
+    } while (pixels >= 1 && inkWidth(shown) > room);
+    drawText(x, y, shown);
+    setFont(font);
 }
 
-void Printer::paintPicture(const QImage &picture, int x, int y, const QRect &source)
+QRectF Printer::paintPixels(const QImage &picture, int x, int y, const QRect &sourcePixels)
 {
     beforeOutput();
+    const QSizeF natural(sourcePixels.width() * twipsPerPixelX(picture),
+                         sourcePixels.height() * twipsPerPixelY(picture));
+    double scale = 1;
+    if (natural.width() > 0)
+        scale = std::min(scale, std::max(printableWidth() - x, 0) / natural.width());
+    if (natural.height() > 0)
+        scale = std::min(scale, std::max(printableHeight() - y, 0) / natural.height());
+    const QRectF target(x, y, natural.width() * scale, natural.height() * scale);
+    drawPicture(picture, target, sourcePixels);
+    return target;
+}
+
+QRectF Printer::paintPicture(const QImage &picture, int x, int y, const QRect &source)
+{
     const double across = twipsPerPixelX(picture);
     const double down = twipsPerPixelY(picture);
     const QRect sourcePixels(int(source.x() / across), int(source.y() / down), int(source.width() / across),
                              int(source.height() / down));
-    drawPicture(picture, x, y, sourcePixels.intersected(picture.rect()));
+    return paintPixels(picture, x, y, sourcePixels.intersected(picture.rect()));
 }
 
-void Printer::paintPicture(const QImage &picture, int x, int y)
+QRectF Printer::paintPicture(const QImage &picture, int x, int y)
 {
-    beforeOutput();
-    drawPicture(picture, x, y, picture.rect());
+    return paintPixels(picture, x, y, picture.rect());
 }
 
-void Printer::paintGrid(const GridModel &grid, int firstRow, int rowCount, int x, int y)
+QRectF Printer::paintGrid(const GridModel &grid, int firstRow, int rowCount, int x, int y)
 {
     const QImage picture = grid.picture(firstRow, rowCount);
-    paintPicture(picture, x, y);
-    gridPainted(grid, firstRow, rowCount, picture, x, y);
+    const QRectF target = paintPicture(picture, x, y);
+    gridPainted(grid, firstRow, rowCount, picture, target);
+    return target;
 }
 
 void Printer::newPage()

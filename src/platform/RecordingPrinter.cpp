@@ -42,11 +42,21 @@ void RecordingPrinter::applyOrientation(Orientation orientation)
     m_log->orientations.push_back(orientation);
 }
 
+QSize a4PrintableArea(Printer::Orientation orientation)
+{
+    constexpr int Margin = 200;
+    const QSize portrait(11900 - 2 * Margin, 16840 - 2 * Margin);
+    return orientation == Printer::Orientation::Landscape ? portrait.transposed() : portrait;
+}
+
+int RecordingPrinter::printableWidth() const
+{
+    return a4PrintableArea(orientation()).width();
+}
+
 int RecordingPrinter::printableHeight() const
 {
-    constexpr int A4Width = 11906;
-    constexpr int A4Height = 16838;
-    return orientation() == Orientation::Landscape ? A4Width : A4Height;
+    return a4PrintableArea(orientation()).height();
 }
 
 void RecordingPrinter::markOutput()
@@ -61,25 +71,26 @@ void RecordingPrinter::drawText(int x, int y, const QString &text)
         {m_physicalPage, x, y, text, font(), QFontMetricsF(twipsFont(font())).horizontalAdvance(text)});
 }
 
-void RecordingPrinter::drawPicture(const QImage &picture, int x, int y, const QRect &sourcePixels)
+void RecordingPrinter::drawPicture(const QImage &picture, const QRectF &target, const QRect &sourcePixels)
 {
     markOutput();
     // A whole picture is kept shared rather than copied: a long report hands
     // over a picture of its grid for every page.
     QImage painted = sourcePixels == picture.rect() ? picture : picture.copy(sourcePixels);
-    m_log->pictures.push_back({m_physicalPage, x, y, sourcePixels, std::move(painted)});
+    m_log->pictures.push_back({m_physicalPage, int(target.x()), int(target.y()), sourcePixels, std::move(painted),
+                               target});
 }
 
 void RecordingPrinter::gridPainted(const GridModel &grid, int firstRow, int rowCount, const QImage &picture,
-                                   int x, int y)
+                                   const QRectF &target)
 {
-    const double across = twipsPerPixelX(picture);
-    const double down = twipsPerPixelY(picture);
+    const double across = target.width() / std::max(picture.width(), 1);
+    const double down = target.height() / std::max(picture.height(), 1);
     for (const GridModel::PictureCell &cell : grid.pictureCells(firstRow, rowCount)) {
         if (cell.rect.isEmpty())
             continue;
         const QRect room = GridModel::textRoom(cell.rect);
-        const QRectF onPage(x + room.x() * across, y + room.y() * down, room.width() * across,
+        const QRectF onPage(target.x() + room.x() * across, target.y() + room.y() * down, room.width() * across,
                             room.height() * down);
         m_log->cells.push_back({m_physicalPage, cell.row, cell.col, onPage,
                                 shownText(grid.TextMatrix(cell.row, cell.col)).toString(), cell.drawn.text,

@@ -25,6 +25,7 @@ struct PrintLog {
         int y;
         QRect sourcePixels;
         QImage image; // the painted part
+        QRectF target; // where it was painted, in twips
     };
     // A cell of a grid picture as printed: the room its text has on the
     // page and the text drawn there, with its width, in twips.
@@ -52,6 +53,10 @@ struct PrintLog {
     std::vector<Picture> picturesOn(int page) const;
 };
 
+// The printable area of an A4 sheet less margins of 10 points, as a PDF is
+// printed, in twips.
+QSize a4PrintableArea(Printer::Orientation orientation);
+
 // A printer that keeps what it is sent.
 class RecordingPrinter : public Printer {
 public:
@@ -61,12 +66,13 @@ public:
 
 protected:
     void applyOrientation(Orientation orientation) override;
-    // An A4 sheet printable to its edges.
+    // An A4 sheet, as a PDF is printed.
+    int printableWidth() const override;
     int printableHeight() const override;
     void drawText(int x, int y, const QString &text) override;
-    void drawPicture(const QImage &picture, int x, int y, const QRect &sourcePixels) override;
-    void gridPainted(const GridModel &grid, int firstRow, int rowCount, const QImage &picture, int x,
-                     int y) override;
+    void drawPicture(const QImage &picture, const QRectF &target, const QRect &sourcePixels) override;
+    void gridPainted(const GridModel &grid, int firstRow, int rowCount, const QImage &picture,
+                     const QRectF &target) override;
     void startPage() override;
     bool finish() override;
     void cancel() override;

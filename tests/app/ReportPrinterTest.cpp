@@ -43,16 +43,17 @@ protected:
         writeBytes(u"Propos/K7ExplAdmin.fic", QByteArray(62, ',') + "\r\n");
     }
 
-    const PrintLog &printGrid(int rows)
+    const PrintLog &printGrid(const GridModel &grid)
     {
         dialogs->answerPrinter(true);
         ReportPrintJob job;
         EXPECT_TRUE(job.begin(nullptr));
         const QString banner = job.ReportBanner(QStringLiteral("ETAT DES STOCKS   ")).value();
-        job.PrintGridPages(gridOfRows(rows), banner);
+        job.PrintGridPages(grid, banner);
         EXPECT_TRUE(job.end());
         return *dialogs->printJobs.back();
     }
+    const PrintLog &printGrid(int rows) { return printGrid(gridOfRows(rows)); }
 };
 
 // The first and last data rows a picture slice shows, read from its grey
@@ -171,12 +172,7 @@ TEST_F(ReportPrinterTest, APageShowsThePartOfTheWholeGridItStandsFor)
     }
     const QImage whole = grid.picture();
 
-    dialogs->answerPrinter(true);
-    ReportPrintJob job;
-    ASSERT_TRUE(job.begin(nullptr));
-    job.PrintGridPages(grid, job.ReportBanner(QStringLiteral("ASSOLEMENT   ")).value());
-    ASSERT_TRUE(job.end());
-    const PrintLog &log = *dialogs->printJobs.back();
+    const PrintLog &log = printGrid(grid);
     ASSERT_EQ(log.pages, 3);
     const int firstRows[] = {1, 43, 85};
     for (int page = 1; page <= 3; ++page) {
@@ -200,4 +196,22 @@ TEST_F(ReportPrinterTest, ASmallReportPrintsToAPdf)
     job.PrintGridPages(gridOfRows(5), banner, QStringLiteral("     Stocks en cours"), true);
     ASSERT_TRUE(job.end());
     EXPECT_TRUE(readBytes(u"rapport.pdf").startsWith("%PDF-"));
+}
+
+// A grid wider than the page prints smaller on every page, its rows as close
+// under its header band as at its designed size.
+TEST_F(ReportPrinterTest, AGridTooWideForThePageKeepsItsRowsUnderItsHeader)
+{
+    GridModel grid = gridOfRows(50);
+    grid.setColWidth(0, 2 * 16440);
+    const PrintLog &log = printGrid(grid);
+    for (int page = 1; page <= 2; ++page) {
+        const auto pictures = log.picturesOn(page);
+        ASSERT_EQ(pictures.size(), 2u);
+        const QRectF &header = pictures[0].target;
+        const QRectF &rows = pictures[1].target;
+        EXPECT_NEAR(header.right(), platform::a4PrintableArea(platform::Printer::Orientation::Landscape).width(), 1);
+        EXPECT_NEAR(rows.width(), header.width(), 1);
+        EXPECT_NEAR(rows.top(), 500 + 250 * header.width() / (2 * 16440), 1);
+    }
 }

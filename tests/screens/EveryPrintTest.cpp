@@ -1,7 +1,8 @@
 // The reports printed from the small farm whose values are the widest their
 // fields allow: every printed cell's text fits its column (a number, a date
 // or a key drawn whole, in a smaller font at worst, and a date never), no
-// printed text runs into the next one on its line, and the dates read whole.
+// printed text runs into the next one on its line, nothing passes the edges
+// of the printable area, and the dates read whole.
 #include "FixtureFarm.h"
 #include "ScreenGallery.h"
 #include "ProgramScreens.h"
@@ -68,20 +69,31 @@ protected:
         EXPECT_TRUE(gallery::writeFixtureFarm());
     }
     ~EveryPrint() override { app::screens().unload(QString::fromUtf8(GetParam().screen)); }
+
+    // What the report sent to the printer; null when it printed nothing to
+    // the end.
+    const platform::PrintLog *printReport()
+    {
+        const Report &report = GetParam();
+        QWidget *screen = gallery::openScreen(QString::fromUtf8(report.screen));
+        if (!screen)
+            return nullptr;
+        if (report.before)
+            click(screen, report.before);
+        dialogs->answerPrinter(true);
+        click(screen, report.print);
+        if (dialogs->printJobs.size() != 1 || !dialogs->printJobs.back()->ended)
+            return nullptr;
+        return dialogs->printJobs.back().get();
+    }
 };
 
 TEST_P(EveryPrint, PrintsEveryCellWholeInItsColumn)
 {
     const Report &report = GetParam();
-    QWidget *screen = gallery::openScreen(QString::fromUtf8(report.screen));
-    ASSERT_NE(screen, nullptr);
-    if (report.before)
-        click(screen, report.before);
-    dialogs->answerPrinter(true);
-    click(screen, report.print);
-    ASSERT_EQ(dialogs->printJobs.size(), 1u);
-    const platform::PrintLog &log = *dialogs->printJobs.back();
-    ASSERT_TRUE(log.ended);
+    const platform::PrintLog *printed = printReport();
+    ASSERT_NE(printed, nullptr);
+    const platform::PrintLog &log = *printed;
 
     bool shown = false;
     for (const platform::PrintLog::Cell &cell : log.cells) {
@@ -113,6 +125,36 @@ TEST_P(EveryPrint, PrintsEveryCellWholeInItsColumn)
                 << texts[i - 1]->text.toStdString() << " runs into " << texts[i]->text.toStdString();
     }
     EXPECT_TRUE(shown) << report.shows << " is not printed whole";
+}
+
+TEST_P(EveryPrint, PrintsNothingPastTheEdgesOfThePage)
+{
+    const platform::PrintLog *printed = printReport();
+    ASSERT_NE(printed, nullptr);
+    const platform::PrintLog &log = *printed;
+    ASSERT_FALSE(log.orientations.empty());
+    ASSERT_TRUE(std::all_of(log.orientations.begin(), log.orientations.end(),
+                            [&](auto orientation) { return orientation == log.orientations.back(); }));
+    const QSize page = platform::a4PrintableArea(log.orientations.back());
+    const auto onPage = [&](const QRectF &area) {
+        return area.left() > -0.5 && area.top() > -0.5 && area.right() < page.width() + 0.5
+               && area.bottom() < page.height() + 0.5;
+    };
+
+    for (const platform::PrintLog::Picture &picture : log.pictures)
+        EXPECT_TRUE(onPage(picture.target)) << "page " << picture.page << " picture at " << picture.x << ", "
+                                            << picture.y << " ends at " << picture.target.right() << ", "
+                                            << picture.target.bottom();
+    for (const platform::PrintLog::Cell &cell : log.cells)
+        EXPECT_TRUE(onPage(cell.room)) << "page " << cell.page << " row " << cell.row << " col " << cell.col
+                                       << " \"" << cell.shown.toStdString() << "\" ends at "
+                                       << cell.room.right();
+    platform::RecordingPrinter measure;
+    for (const platform::PrintLog::Text &text : log.texts) {
+        measure.setFont(text.font);
+        EXPECT_TRUE(onPage(QRectF(text.x, text.y, measure.inkWidth(text.text), measure.lineHeight())))
+            << "page " << text.page << " \"" << text.text.toStdString() << "\" at " << text.x << ", " << text.y;
+    }
 }
 
 std::string reportName(const ::testing::TestParamInfo<Report> &info)
