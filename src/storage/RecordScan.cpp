@@ -1,6 +1,7 @@
 #include "storage/RecordScan.h"
 
 #include "storage/DataPath.h"
+#include "storage/Windows1252.h"
 
 #include <QtEndian>
 
@@ -39,6 +40,11 @@ bool RecordScan::next()
     }
     ++m_slot;
     return true;
+}
+
+QString RecordScan::get(TextField field) const
+{
+    return fromWindows1252(QByteArrayView(m_block).sliced(m_at + field.offset, field.width));
 }
 
 qint16 RecordScan::get(Int16Field field) const

@@ -22,6 +22,8 @@ public:
 
     bool next();
     int slot() const { return m_slot; }
+    // The slot's fields, read in place as Record reads them.
+    QString get(TextField field) const;
     qint16 get(Int16Field field) const;
     // A copy of the slot.
     Record record() const;

@@ -7,6 +7,7 @@ namespace {
 
 constexpr int ScanSlotLength = 1004;
 constexpr storage::Int16Field ScanCampaign{0};
+constexpr storage::TextField ScanName{2, 5};
 
 } // namespace
 
@@ -33,6 +34,7 @@ TEST_F(RecordScanTest, ReadsEverySlotAcrossItsBlocksAsTheRecordFileDoes)
         ++read;
         ASSERT_EQ(scan.slot(), read);
         EXPECT_EQ(scan.get(ScanCampaign), read <= whole ? read : 7);
+        EXPECT_EQ(scan.get(ScanName), file.read(read).get(ScanName)) << read;
         EXPECT_EQ(scan.record().bytes(), file.read(read).bytes()) << read;
     }
     EXPECT_EQ(read, whole + 1);
