@@ -16,9 +16,11 @@ namespace dedod {
 
 namespace {
 
-bool belongsTo(const storage::Record &record, const records::OperationHead &head, const ParcelRef &parcel)
+// Looked at in place, before the slot is copied.
+bool belongsTo(const storage::RecordScan &slot, const records::OperationHead &head, const ParcelRef &parcel)
 {
-    return record.trimmed(head.ParcelKey) == parcel.key && record.trimmed(head.ParcelName) == parcel.name;
+    return basic::trimSpaces(slot.get(head.ParcelKey)) == parcel.key
+           && basic::trimSpaces(slot.get(head.ParcelName)) == parcel.name;
 }
 
 // Visits the slots of a record file up to its counter that `wanted` keeps,
@@ -51,14 +53,14 @@ std::optional<PreviousHarvest> previousHarvest(const ParcelRef &parcel, qint16 c
     std::optional<PreviousHarvest> latest;
     qint16 latestCampaign = 0;
     // Later records of the same campaign replace earlier ones.
-    const auto earlierCampaign = [&](const storage::RecordScan &harvest) {
+    const auto earlierOnTheParcel = [&](const storage::RecordScan &harvest) {
         const qint16 campaign = harvest.get(H::Head.Campaign);
-        return campaign != 0 && campaign < currentCampaign && campaign >= latestCampaign;
+        return campaign != 0 && campaign < currentCampaign && campaign >= latestCampaign
+               && belongsTo(harvest, H::Head, parcel);
     };
-    forEachCounted(subpath::Harvests, subpath::HarvestCounter, H::SlotLength, earlierCampaign,
+    forEachCounted(subpath::Harvests, subpath::HarvestCounter, H::SlotLength, earlierOnTheParcel,
                    [&](const storage::Record &harvest) {
-                       if (!(basic::parseNumber(harvest.get(H::Head.Date)) > 0)
-                           || !belongsTo(harvest, H::Head, parcel))
+                       if (!(basic::parseNumber(harvest.get(H::Head.Date)) > 0))
                            return;
                        latestCampaign = harvest.get(H::Head.Campaign);
                        latest = PreviousHarvest{harvest.trimmed(H::Crop), harvest.trimmed(H::MainQtyPerHa),
@@ -90,13 +92,11 @@ PreviousApplications previousApplications(const ParcelRef &parcel, qint16 curren
     std::array<double, 3> mineral{};
     std::array<double, 3> organic{};
     PreviousApplications result;
-    const auto previousCampaign = [&](const storage::RecordScan &application) {
-        return application.get(F::Head.Campaign) == currentCampaign - 1;
+    const auto previousOnTheParcel = [&](const storage::RecordScan &application) {
+        return application.get(F::Head.Campaign) == currentCampaign - 1 && belongsTo(application, F::Head, parcel);
     };
-    forEachCounted(subpath::Fertilisations, subpath::FertilisationCounter, F::SlotLength, previousCampaign,
+    forEachCounted(subpath::Fertilisations, subpath::FertilisationCounter, F::SlotLength, previousOnTheParcel,
                    [&](const storage::Record &application) {
-                       if (!belongsTo(application, F::Head, parcel))
-                           return;
                        const bool isMineral = application.trimmed(F::ProductFamily) == records::MineralFertiliserFamily;
                        std::array<double, 3> &sums = isMineral ? mineral : organic;
                        for (int i = 0; i < 3; ++i)
