@@ -50,12 +50,25 @@ float Record::get(SingleField field) const
 void Record::set(TextField field, QStringView value)
 {
     const std::optional<QByteArray> exact = exactWindows1252(value);
-    if ((!exact || !bytesFitField(*exact, field)) && !m_unfit)
-        m_unfit = FieldText{value.toString(), field};
+    forgetUnfit(field);
+    if (!exact || !bytesFitField(*exact, field))
+        m_unfit.push_back(FieldText{value.toString(), field});
     const QByteArray encoded = (exact ? *exact : toWindows1252(value)).left(field.width);
     char *target = m_bytes.data() + field.offset;
     std::memcpy(target, encoded.constData(), static_cast<std::size_t>(encoded.size()));
     std::memset(target + encoded.size(), ' ', static_cast<std::size_t>(field.width - encoded.size()));
+}
+
+void Record::forgetUnfit(TextField field)
+{
+    std::erase_if(m_unfit, [field](const FieldText &unfit) { return unfit.field.offset == field.offset; });
+}
+
+std::optional<FieldText> Record::unfitText() const
+{
+    if (m_unfit.empty())
+        return std::nullopt;
+    return m_unfit.front();
 }
 
 void Record::set(Int16Field field, qint16 value)
@@ -77,6 +90,7 @@ void Record::set(SingleField field, float value)
 
 void Record::fill(TextField field, char byte)
 {
+    forgetUnfit(field);
     std::memset(m_bytes.data() + field.offset, byte, static_cast<std::size_t>(field.width));
 }
 

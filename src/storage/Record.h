@@ -70,8 +70,9 @@ public:
     // Text is converted to Windows-1252 and padded with blanks to the field's
     // width; nothing is ever written past the field. A text the field cannot
     // hold whole (longer than it, or with a character Windows-1252 lacks)
-    // marks the record: the record files refuse to write it (StoredText.h),
-    // so that no value reaches a file cut or with "?" in it.
+    // marks the record until that field is set again with a text it holds:
+    // the record files refuse to write a marked record (StoredText.h), so
+    // that no value reaches a file cut or with "?" in it.
     void set(TextField field, QStringView value);
     void set(Int16Field field, qint16 value);
     void set(Int32Field field, qint32 value);
@@ -82,13 +83,17 @@ public:
     const QByteArray &bytes() const { return m_bytes; }
     int length() const { return static_cast<int>(m_bytes.size()); }
 
-    // The first text set into the record that its field could not hold whole.
-    const std::optional<FieldText> &unfitText() const { return m_unfit; }
+    // The first text, of those the record's fields now hold, that its field
+    // could not hold whole.
+    std::optional<FieldText> unfitText() const;
 
 private:
     friend class RecordReader;
+    void forgetUnfit(TextField field);
     QByteArray m_bytes;
-    std::optional<FieldText> m_unfit;
+    // The texts now in fields that could not hold them whole, in the order
+    // they were set, one per field.
+    std::vector<FieldText> m_unfit;
 };
 
 // The text a field holds once `value` is set into it, without the blanks

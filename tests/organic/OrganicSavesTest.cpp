@@ -310,3 +310,20 @@ TEST_F(OrganicSavesTest, EveryWriteFailureIsUndone)
                                             }),
               4);
 }
+
+TEST(LivestockRecordTest, LivestockUnitsOfAHundredHeadOrMoreLoseOnlyTheirDecimals)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"17.00", "17.00"}, {"170.00", "170.0"}, {"1700.00", "1700."}, {"17000.00", "17000"}};
+    for (const auto &[shown, stored] : cases) {
+        SCOPED_TRACE(shown);
+        LivestockLine line;
+        line.ugb = QString::fromLatin1(shown);
+        const storage::Record record = livestockRecord(Campaign, 1, line);
+        EXPECT_EQ(record.get(LivestockRecord::Ugb), QString::fromLatin1(stored));
+        EXPECT_FALSE(record.unfitText());
+    }
+    LivestockLine huge;
+    huge.ugb = u"170000.00"_qs;
+    EXPECT_EQ(livestockRecord(Campaign, 1, huge).unfitText()->text, u"170000.00") << "a whole part never cut";
+}

@@ -6,7 +6,7 @@
 #include "records/InterventionSave.h"
 #include "storage/StoredText.h"
 
-#include "support/WriteFaultSweep.h"
+#include "support/FitRefusal.h"
 
 #include <functional>
 
@@ -73,11 +73,6 @@ TEST_F(ComputedValueFitTest, ASaveRefusesAFigureItsFieldCannotHoldAndWritesNothi
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        const auto before = folderContents(m_folder.path());
-        const QString message = c.save();
-        EXPECT_TRUE(message.startsWith(u"La valeur ")) << message.toStdString();
-        EXPECT_TRUE(message.contains(u" ne tient pas dans son champ de 11 caractères, enregistrement impossible"))
-            << message.toStdString();
-        EXPECT_EQ(folderContents(m_folder.path()), before);
+        expectFitRefusal(m_folder.path(), 11, c.save);
     }
 }

@@ -121,15 +121,7 @@ TEST_F(InputCorrectionScreenTest, AnApplicationAsksBeforeItsModifyAndANoToItsDel
 
 TEST_F(InputCorrectionScreenTest, ASowingsNoToTheDeletionPutsTheStoredSowingBackAndItsImagesHandOver)
 {
-    sowingfixture::writeSeed(1, {.quantityPerHa = u"50"_qs, .stock = u"140.00"_qs});
-    records::SowingInput input;
-    input.campaign = 2024;
-    input.date = u"15/10/2024"_qs;
-    records::SowingWork work;
-    work.boxes.numbers[records::box::Surface] = u"2.00"_qs;
-    work.pickSeed(1, sowingfixture::seedCard(1), {}, std::nullopt);
-    ASSERT_EQ(records::saveSowing(input, work, {sowingfixture::parcel("001", "002", "2.00")}),
-              records::InterventionSaveOutcome::Saved);
+    sowingfixture::writeRecordedSowing();
     InputCorrectionScreen *screen = open(u"K7_ConsSemis");
     EXPECT_EQ(screen->TextEnr[1]->Text(), u"Blé tendre");
     EXPECT_EQ(screen->TextStock->Text(), u"40.00");

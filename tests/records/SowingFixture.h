@@ -85,4 +85,19 @@ inline records::RetainedParcel parcel(const char *islet, const char *number, con
     return {islet, number, QString("Parcelle ") + number, crop, QStringLiteral("Cé"), surface};
 }
 
+// Seed 1 (50 a hectare, 140.00 in stock) sown on 2.00 ha of parcel 001_002
+// in 2024, recorded: 40.00 left.
+inline void writeRecordedSowing()
+{
+    writeSeed(1, {.quantityPerHa = u"50"_qs, .stock = u"140.00"_qs});
+    records::SowingInput input;
+    input.campaign = 2024;
+    input.date = u"15/10/2024"_qs;
+    records::SowingWork work;
+    work.boxes.numbers[records::box::Surface] = u"2.00"_qs;
+    work.pickSeed(1, seedCard(1), {}, std::nullopt);
+    ASSERT_EQ(records::saveSowing(input, work, {parcel("001", "002", "2.00")}),
+              records::InterventionSaveOutcome::Saved);
+}
+
 } // namespace sowingfixture

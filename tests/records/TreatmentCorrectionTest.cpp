@@ -16,7 +16,7 @@ using namespace records;
 
 namespace {
 
-using R = PhytoRecord;
+using Treatment = PhytoRecord;
 using J = JournalEntry;
 using P = catalogues::PhytoProductRecord;
 
@@ -36,7 +36,7 @@ protected:
         form.numbers[box::Quantity] = quantity;
         return form;
     }
-    static storage::Record record() { return storage::RecordFile(subpath::Treatments, R::SlotLength).read(1); }
+    static storage::Record record() { return storage::RecordFile(subpath::Treatments, Treatment::SlotLength).read(1); }
     static QString stock() { return storage::RecordFile(subpath::Herbicides, P::SlotLength).read(2).trimmed(P::Stock); }
 
     LoadedOperation loaded;
@@ -93,14 +93,14 @@ TEST_F(TreatmentCorrectionTest, TheModifyMovesTheStockAndRewritesTheRecordAndEnt
         QByteArray bytes = cards;
         slotbytes::putText(bytes, P::SlotLength + 173, 10, expected.toLatin1());
         EXPECT_EQ(readBytes(subpath::Herbicides), bytes);
-        EXPECT_EQ(record().trimmed(R::StockAfter), expected);
+        EXPECT_EQ(record().trimmed(Treatment::StockAfter), expected);
         // The next correction starts from the stock it left.
         storage::Record card = storage::RecordFile(subpath::Herbicides, P::SlotLength).read(2);
         card.set(P::Stock, u"10");
         ASSERT_TRUE(storage::RecordFile(subpath::Herbicides, P::SlotLength).write(2, card));
         storage::Record r = record();
-        r.set(R::Qty, u"2.5");
-        ASSERT_TRUE(storage::RecordFile(subpath::Treatments, R::SlotLength).write(1, r));
+        r.set(Treatment::Qty, u"2.5");
+        ASSERT_TRUE(storage::RecordFile(subpath::Treatments, Treatment::SlotLength).write(1, r));
     }
 
     InputForm form = withQuantity(u"2.5"_qs);
@@ -108,16 +108,16 @@ TEST_F(TreatmentCorrectionTest, TheModifyMovesTheStockAndRewritesTheRecordAndEnt
     for (const auto &[typed, stored] : {std::pair{u"2.50"_qs, 2}, std::pair{u"3.50"_qs, 4}}) {
         form.numbers[phyto::ApplicationNo] = typed;
         ASSERT_EQ(modifyTreatment(1, form, loaded.values).outcome, CorrectionOutcome::Done);
-        EXPECT_EQ(record().get(R::Limits[1]), stored);
+        EXPECT_EQ(record().get(Treatment::Limits[1]), stored);
     }
     form.numbers[phyto::MaxApplications] = u"40000"_qs; // too big: the stored 0 stays
     form.target = u"Cible 3"_qs;
     form.names[1] = u"Orge"_qs;
     ASSERT_EQ(modifyTreatment(1, form, loaded.values).outcome, CorrectionOutcome::Done);
     const storage::Record r = record();
-    EXPECT_EQ(r.get(R::Limits[0]), 0);
-    EXPECT_EQ(r.trimmed(R::Target), u"Cible 3");
-    EXPECT_EQ(r.get(R::MixSequence), 1);
+    EXPECT_EQ(r.get(Treatment::Limits[0]), 0);
+    EXPECT_EQ(r.trimmed(Treatment::Target), u"Cible 3");
+    EXPECT_EQ(r.get(Treatment::MixSequence), 1);
     EXPECT_EQ(readBytes(subpath::Treatments).mid(0, 2), before.mid(0, 2));
     EXPECT_EQ(readBytes(subpath::Treatments).mid(14, 68 - 14), before.mid(14, 68 - 14));
     const storage::Record e = storage::RecordFile(subpath::Journal, J::SlotLength).read(1);
@@ -135,7 +135,7 @@ TEST_F(TreatmentCorrectionTest, TheDeletionEmptiesBothSlotsAndGivesTheRecordedQu
     ASSERT_TRUE(storage::RecordFile(subpath::Herbicides, P::SlotLength).write(2, card));
     ASSERT_EQ(deleteTreatment(1, loaded.values), CorrectionOutcome::Done);
     EXPECT_EQ(stock(), u"15.000");
-    QByteArray emptied(R::SlotLength, '\0');
+    QByteArray emptied(Treatment::SlotLength, '\0');
     slotbytes::putText(emptied, 4, 10, "");
     slotbytes::putText(emptied, 24, 40, "");
     slotbytes::putText(emptied, 123, 40, "");

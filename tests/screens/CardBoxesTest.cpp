@@ -1,8 +1,9 @@
-// The names of the fertilisers take no double quote, however the text
-// comes: their name list quotes them.
+// The names of the fertilisers and manures take no double quote, however the
+// text comes: their name lists quote them.
 #include "FixtureFarm.h"
 #include "ScreenGallery.h"
 #include "app/ScreenRegistry.h"
+#include "platform/OptionButton.h"
 #include "platform/TextBox.h"
 #include "support/ProgramFolderTest.h"
 #include "support/TextEntry.h"
@@ -16,7 +17,7 @@ protected:
     CardBoxesTest() { EXPECT_TRUE(gallery::writeFixtureFarm()); }
     ~CardBoxesTest() override
     {
-        for (QStringView name : {u"K7_ProposEngraisMineraux", u"K7_ProposPhytos"})
+        for (QStringView name : {u"K7_ProposEngraisMineraux", u"K7_ProposAmendOrg", u"K7_ProposPhytos"})
             app::screens().unload(name);
     }
 
@@ -32,14 +33,16 @@ protected:
 
 TEST_F(CardBoxesTest, FertiliserNamesKeepOutTheDoubleQuote)
 {
-    // The manure card's name box opens once a species is chosen: the test
-    // over every screen covers it by paste and input method.
-    for (const QString &name : {u"K7_ProposEngraisMineraux"_qs}) {
+    for (const QString &name : {u"K7_ProposEngraisMineraux"_qs, u"K7_ProposAmendOrg"_qs}) {
         SCOPED_TRACE(name.toStdString());
         QWidget *screen = gallery::openScreen(name);
         ASSERT_NE(screen, nullptr);
+        // The manure card's name box opens once a species is chosen.
+        if (auto *species = screen->findChild<platform::OptionButton *>(u"OptionAmend(0)"_qs))
+            species->setValue(true);
         platform::TextBox *productName = box(screen, u"TextEngr(0)"_qs);
         ASSERT_NE(productName, nullptr);
+        ASSERT_TRUE(productName->isEnabled());
         EXPECT_EQ(enteredByEachPath(productName, u"Engrais \"13\""_qs), forEachPath(u"Engrais 13"_qs));
         productName->setText({});
         QTest::keyClicks(productName, u"Uree \"U\""_qs);

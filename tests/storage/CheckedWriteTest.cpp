@@ -95,3 +95,31 @@ TEST_F(CheckedWriteTest, TheRefusalNamesTheValueAndItsFieldOrTheSaveOwnFailure)
     // A failure of another kind keeps the save's own text.
     EXPECT_EQ(app::failedSaveText(u"Écriture impossible"), u"Écriture impossible");
 }
+
+TEST_F(CheckedWriteTest, AFieldSetAgainWithAFittingTextForgetsItsUnfitText)
+{
+    makeFolder(u"Enreg");
+    const storage::RecordFile file(u"Enreg/Sample.fic", CodeAndNote::Length);
+
+    storage::Record mended = record(u"123456"_qs, u"Sol ł 漢"_qs);
+    mended.set(CodeAndNote::Code, u"12345");
+    mended.set(CodeAndNote::Note, u"Sol");
+    EXPECT_TRUE(file.write(1, mended));
+    EXPECT_EQ(readBytes(u"Enreg/Sample.fic"), QByteArray("12345Sol       "));
+
+    // Mending one field leaves the other field's unfit text refused.
+    storage::Record half = record(u"123456"_qs, u"vent → fort"_qs);
+    half.set(CodeAndNote::Code, u"12");
+    EXPECT_FALSE(file.write(1, half));
+    const std::optional<storage::FieldText> refused = storage::takeRefusedText();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->text, u"vent → fort");
+    EXPECT_EQ(refused->field.offset, CodeAndNote::Note.offset);
+    EXPECT_EQ(readBytes(u"Enreg/Sample.fic"), QByteArray("12345Sol       "));
+
+    // A fitting text set first does not hide an unfit one set later.
+    storage::Record late = record(u"12"_qs, u"ok"_qs);
+    late.set(CodeAndNote::Code, u"1234567");
+    EXPECT_FALSE(file.write(1, late));
+    EXPECT_EQ(storage::takeRefusedText()->text, u"1234567");
+}
