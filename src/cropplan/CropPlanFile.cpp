@@ -4,6 +4,7 @@
 #include "basic/NumberText.h"
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
+#include "storage/RecordScan.h"
 #include "storage/SubPaths.h"
 
 #include <algorithm>
@@ -53,12 +54,14 @@ std::vector<CropPlanSlot> liveRecords(qint16 campaign)
     const qint32 count = readCropPlanCounter();
     // Each record's key made once, not twice per comparison.
     std::vector<std::pair<QString, CropPlanSlot>> keyed;
-    for (storage::RecordReader reader(subpath::CropPlan, R::SlotLength);
-         reader.slot() < count && reader.next();) {
-        const storage::Record &record = reader.record();
+    for (storage::RecordScan scan(subpath::CropPlan, R::SlotLength); scan.slot() < count && scan.next();) {
+        // Most records are of other campaigns: only the campaign's are copied.
+        if (scan.get(R::Campaign) != campaign)
+            continue;
+        storage::Record record = scan.record();
         if (isLiveRecord(record, campaign))
             keyed.push_back({sortKey(record.get(R::IsletNo), record.get(R::ParcelNo)),
-                             {reader.slot(), record}});
+                             {scan.slot(), std::move(record)}});
     }
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });

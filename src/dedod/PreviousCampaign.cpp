@@ -7,7 +7,7 @@
 #include "records/FertilisationRecord.h"
 #include "records/HarvestRecord.h"
 #include "storage/CountFile.h"
-#include "storage/RecordFile.h"
+#include "storage/RecordScan.h"
 #include "storage/SubPaths.h"
 
 #include <array>
@@ -16,18 +16,28 @@ namespace dedod {
 
 namespace {
 
-bool belongsTo(const storage::Record &record, const records::OperationHead &head, const ParcelRef &parcel)
+// Looked at in place, before the slot is copied.
+bool belongsTo(const storage::RecordScan &slot, const records::OperationHead &head, const ParcelRef &parcel)
 {
-    return record.trimmed(head.ParcelKey) == parcel.key && record.trimmed(head.ParcelName) == parcel.name;
+    return basic::trimSpaces(slot.get(head.ParcelKey)) == parcel.key
+           && basic::trimSpaces(slot.get(head.ParcelName)) == parcel.name;
 }
 
-// Reads the slots of an operation file up to its counter.
-template <typename Visit>
-void forEachCounted(QStringView file, QStringView counter, int slotLength, Visit visit)
+// Visits the slots of a record file up to its counter that `wanted` keeps,
+// judged on the slot's fields in place before it is copied: the previous
+// campaign is a twentieth of a long operation file.
+template <typename Wanted, typename Visit>
+void forEachCounted(QStringView file, QStringView counter, int slotLength, Wanted wanted, Visit visit)
 {
     const int count = storage::readCount(counter);
-    for (storage::RecordReader reader(file, slotLength); reader.next() && reader.slot() <= count;)
-        visit(reader.slot(), reader.record());
+    for (storage::RecordScan scan(file, slotLength); scan.slot() < count && scan.next();)
+        if (wanted(scan))
+            visit(scan.record());
+}
+
+bool everySlot(const storage::RecordScan &)
+{
+    return true;
 }
 
 NutrientTexts plainTexts(const std::array<double, 3> &sums)
@@ -42,15 +52,17 @@ std::optional<PreviousHarvest> previousHarvest(const ParcelRef &parcel, qint16 c
     using H = records::HarvestRecord;
     std::optional<PreviousHarvest> latest;
     qint16 latestCampaign = 0;
-    forEachCounted(subpath::Harvests, subpath::HarvestCounter, H::SlotLength,
-                   [&](int, const storage::Record &harvest) {
-                       const qint16 campaign = harvest.get(H::Head.Campaign);
-                       // Later records of the same campaign replace earlier ones.
-                       if (campaign == 0 || campaign >= currentCampaign || campaign < latestCampaign
-                           || !(basic::parseNumber(harvest.get(H::Head.Date)) > 0)
-                           || !belongsTo(harvest, H::Head, parcel))
+    // Later records of the same campaign replace earlier ones.
+    const auto earlierOnTheParcel = [&](const storage::RecordScan &harvest) {
+        const qint16 campaign = harvest.get(H::Head.Campaign);
+        return campaign != 0 && campaign < currentCampaign && campaign >= latestCampaign
+               && belongsTo(harvest, H::Head, parcel);
+    };
+    forEachCounted(subpath::Harvests, subpath::HarvestCounter, H::SlotLength, earlierOnTheParcel,
+                   [&](const storage::Record &harvest) {
+                       if (!(basic::parseNumber(harvest.get(H::Head.Date)) > 0))
                            return;
-                       latestCampaign = campaign;
+                       latestCampaign = harvest.get(H::Head.Campaign);
                        latest = PreviousHarvest{harvest.trimmed(H::Crop), harvest.trimmed(H::MainQtyPerHa),
                                                 harvest.get(H::ResidueFate) == records::StrawBuried};
                    });
@@ -61,7 +73,7 @@ std::optional<NutrientTexts> previousCropRemovals(const QString &crop, double yi
 {
     using S = catalogues::SeedRecord;
     std::optional<NutrientTexts> removals;
-    forEachCounted(subpath::Seeds, subpath::SeedCounter, S::SlotLength, [&](int, const storage::Record &seed) {
+    forEachCounted(subpath::Seeds, subpath::SeedCounter, S::SlotLength, everySlot, [&](const storage::Record &seed) {
         if (seed.trimmed(S::Crop) != crop)
             return;
         const auto perUnit = [&](int i) {
@@ -80,11 +92,11 @@ PreviousApplications previousApplications(const ParcelRef &parcel, qint16 curren
     std::array<double, 3> mineral{};
     std::array<double, 3> organic{};
     PreviousApplications result;
-    forEachCounted(subpath::Fertilisations, subpath::FertilisationCounter, F::SlotLength,
-                   [&](int, const storage::Record &application) {
-                       if (application.get(F::Head.Campaign) != currentCampaign - 1
-                           || !belongsTo(application, F::Head, parcel))
-                           return;
+    const auto previousOnTheParcel = [&](const storage::RecordScan &application) {
+        return application.get(F::Head.Campaign) == currentCampaign - 1 && belongsTo(application, F::Head, parcel);
+    };
+    forEachCounted(subpath::Fertilisations, subpath::FertilisationCounter, F::SlotLength, previousOnTheParcel,
+                   [&](const storage::Record &application) {
                        const bool isMineral = application.trimmed(F::ProductFamily) == records::MineralFertiliserFamily;
                        std::array<double, 3> &sums = isMineral ? mineral : organic;
                        for (int i = 0; i < 3; ++i)

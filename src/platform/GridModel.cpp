@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace platform {
@@ -395,6 +396,8 @@ void GridModel::setColWidth(int col, int twips)
 {
     if (col >= 0 && col < m_cols) {
         m_colWidths[col] = std::max(twips, 0);
+        // The column's room is where its numbers start to be measured.
+        m_wholeWidthsValid = false;
         layoutChanged();
     }
 }
@@ -725,7 +728,16 @@ void GridModel::noteWidth(int col, const QString &text)
 const std::vector<int> &GridModel::wholeWidths() const
 {
     if (!m_wholeWidthsValid) {
-        m_wholeWidths.assign(std::size_t(m_cols), 0);
+        // Each column starts from the room its width gives a text, so that
+        // only a number that may not fit it is shaped to be measured: a grid
+        // of many rows would otherwise shape every number of a column whose
+        // numbers are all of one length. A hidden column measures none.
+        const TwipsScale scale = TwipsScale::of(cellFont());
+        m_wholeWidths.resize(std::size_t(m_cols));
+        for (std::size_t col = 0; col < m_wholeWidths.size(); ++col) {
+            const int pixels = scale.pixelsX(m_colWidths[col]);
+            m_wholeWidths[col] = pixels > 0 ? pixels - 1 - 2 * TextMargin : std::numeric_limits<int>::max();
+        }
         m_wholeWidthsValid = true;
         for (std::size_t i = 0; i < m_cells.size(); ++i)
             widen(m_wholeWidths[i % std::size_t(m_cols)], m_cells[i].text);

@@ -236,8 +236,9 @@ private:
     mutable std::vector<int> m_colEdges;
     mutable std::vector<int> m_rowEdges;
     mutable bool m_edgesValid = false;
-    // Per column, the pixels its widest text that shows whole needs; kept
-    // up as cells are written, counted again after a removal.
+    // Per column, the pixels its widest text that shows whole needs, or the
+    // room its width gives a text when that is more; kept up as cells are
+    // written, counted again after a removal or a change of width.
     mutable std::vector<int> m_wholeWidths;
     mutable bool m_wholeWidthsValid = false;
     // The cell font's measures, taken again when the font changes.

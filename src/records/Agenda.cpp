@@ -7,7 +7,7 @@
 #include "records/ObservationNoteRecord.h"
 #include "storage/CountFile.h"
 #include "storage/DateText.h"
-#include "storage/RecordFile.h"
+#include "storage/RecordScan.h"
 #include "storage/SubPaths.h"
 
 #include <algorithm>
@@ -47,15 +47,14 @@ QList<AgendaRow> agendaRows(AgendaMode mode, const QString &workingDate, qint16 
     };
     QList<Kept> kept;
     const qint32 count = storage::readCount(subpath::ObservationNoteCounter);
-    for (storage::RecordReader reader(subpath::ObservationNotes, Note::SlotLength);
-         reader.slot() < count && reader.next();) {
-        const storage::Record &note = reader.record();
-        const bool keep = mode == AgendaMode::Today ? note.get(Note::PlannedDate) == workingDate
-                                                    : note.get(Note::Campaign) == campaign &&
+    for (storage::RecordScan scan(subpath::ObservationNotes, Note::SlotLength); scan.slot() < count && scan.next();) {
+        const bool keep = mode == AgendaMode::Today ? scan.get(Note::PlannedDate) == workingDate
+                                                    : scan.get(Note::Campaign) == campaign &&
                                                           campaign != 0; // 0: a deleted note
-        if (keep)
-            kept.append({storage::chronologicalKey(note.get(Note::NoteDate)),
-                         agendaRow(reader.slot(), note)});
+        if (keep) {
+            const storage::Record note = scan.record();
+            kept.append({storage::chronologicalKey(note.get(Note::NoteDate)), agendaRow(scan.slot(), note)});
+        }
     }
     if (mode == AgendaMode::Campaign)
         std::stable_sort(kept.begin(), kept.end(),

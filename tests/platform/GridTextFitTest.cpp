@@ -109,6 +109,13 @@ TEST(GridText, AWindowWidensAColumnToHoldItsNumberWholeAndNarrowsItWhenCleared)
         EXPECT_EQ(drawn.text, u"1234567.00");
         EXPECT_FALSE(drawn.shrunk || drawn.elided);
 
+        // A column's width changed after its number was written: it holds
+        // the number whole when narrowed, and its design when wide enough.
+        grid->setColWidth(0, 5000);
+        EXPECT_EQ(grid->colPixels(0), platform::TwipsScale::of(font).pixelsX(5000));
+        grid->setColWidth(0, 500);
+        EXPECT_EQ(grid->colPixels(0), cell.width());
+
         grid->Clear();
         EXPECT_EQ(grid->colPixels(0), platform::TwipsScale::of(font).pixelsX(500));
         // A hidden column stays hidden, whatever it holds.
