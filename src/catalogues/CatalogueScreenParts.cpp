@@ -22,16 +22,8 @@ namespace catalogues {
 
 void refill(platform::ComboBox *combo, const QStringList &items, const std::vector<qint16> &data)
 {
-    if (!combo)
-        return;
-    const QString text = combo->Text();
-    combo->Clear();
-    for (int i = 0; i < items.size(); ++i) {
-        combo->AddItem(items[i]);
-        if (i < static_cast<int>(data.size()))
-            combo->setItemData(combo->NewIndex(), data[static_cast<std::size_t>(i)]);
-    }
-    combo->setText(text);
+    if (combo)
+        combo->replaceItems(items, QList<qint32>(data.begin(), data.end()));
 }
 
 void refillStoragePlaces(platform::ComboBox *places)

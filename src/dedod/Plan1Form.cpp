@@ -69,9 +69,11 @@ void Plan1Form::loadPreviousCrops()
 {
     m_previousCrops = previousCropList(OptionPrec[0]->Value());
     m_chosenPreviousCrop.reset();
-    ComboPrec->Clear();
+    QStringList crops;
     for (const PreviousCropItem &item : m_previousCrops)
-        ComboPrec->AddItem(item.crop);
+        crops << item.crop;
+    ComboPrec->Clear();
+    ComboPrec->AddItems(crops);
 }
 
 void Plan1Form::refillPreviousCrops()
@@ -88,20 +90,20 @@ void Plan1Form::loadManures()
 {
     m_manures = manureList();
     m_chosenManure.reset();
-    ComboMo->Clear();
+    QStringList names;
     for (const ManureItem &item : m_manures)
-        ComboMo->AddItem(item.listName);
+        names << item.listName;
+    ComboMo->Clear();
+    ComboMo->AddItems(names);
 }
 
 void Plan1Form::loadCatchCrops()
 {
-    platform::ComboBox *combo = ComboCipan[0];
-    const QString shown = combo->Text();
     m_catchCrops = catchCropList();
-    combo->Clear();
+    QStringList texts;
     for (const CatchCropItem &item : m_catchCrops)
-        combo->AddItem(item.text);
-    combo->setText(shown);
+        texts << item.text;
+    ComboCipan[0]->replaceItems(texts);
 }
 
 void Plan1Form::emptyNumberBoxes()

@@ -241,8 +241,8 @@ QWidget *Plan1Form::catchCropFrame()
     grid->addWidget(caption(QStringLiteral("Culture"), Frame130), 0, 0);
     grid->addLayout(cropRow, 0, 1);
     platform::ComboBox *level = ComboCipan.add(1, Frame130);
-    for (const QString &item : catchCropLevels())
-        level->AddItem(item);
+    const auto &levels = catchCropLevels();
+    level->AddItems(QStringList(levels.begin(), levels.end()));
     level->setListIndex(-1);
     addRow(grid, QStringLiteral("Végétation"), level);
     auto *exports = new QHBoxLayout;

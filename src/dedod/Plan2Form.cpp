@@ -273,8 +273,8 @@ void Plan2Form::ImagePlus_Click(int index)
 
 void Plan2Form::LoadStages()
 {
-    records::parts::refill(ComboStade, catalogues::readPickListLabels(subpath::CropStageList,
-                                                                      catalogues::PickListRule::WholeFile));
+    ComboStade->replaceItems(
+        catalogues::readPickListLabels(subpath::CropStageList, catalogues::PickListRule::WholeFile));
 }
 
 void Plan2Form::ClearApplicationEntry()

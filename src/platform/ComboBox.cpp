@@ -3,6 +3,7 @@
 #include "platform/TextGuard.h"
 #include "platform/WheelManners.h"
 
+#include <QCompleter>
 #include <QLineEdit>
 
 namespace platform {
@@ -11,11 +12,15 @@ ComboBox::ComboBox(QWidget *parent, Style style) : Control(parent)
 {
     setModel(&m_items);
     ignoreWheelWithoutFocus(this);
-    setEditable(style == DropDownCombo);
-    if (isEditable()) {
+    if (style == DropDownCombo) {
+        // A line edit of our own makes the box editable without building its
+        // drop-down list before it is first needed (setEditable builds it).
+        auto *edit = new QLineEdit(this);
+        setLineEdit(edit);
         // No completion and no item made from the text: the screens decide
-        // what goes into the list.
-        setCompleter(nullptr);
+        // what goes into the list. Deleting Qt's default completer, rather
+        // than unsetting it, also spares it building a pop-up of its own.
+        delete edit->completer();
         setInsertPolicy(NoInsert);
         connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::Change);
     }
@@ -46,6 +51,25 @@ void ComboBox::AddItem(const QString &text, int index)
         if (chosen < 0)
             setCurrentIndex(-1);
     });
+}
+
+void ComboBox::AddItems(const QStringList &texts, const QList<qint32> &data)
+{
+    keepingText([&](int chosen) {
+        const int last = m_items.addAll(texts, data, m_sorted);
+        if (last >= 0)
+            m_newIndex = last;
+        if (chosen < 0)
+            setCurrentIndex(-1);
+    });
+}
+
+void ComboBox::replaceItems(const QStringList &texts, const QList<qint32> &data)
+{
+    const QString text = Text();
+    Clear();
+    AddItems(texts, data);
+    setText(text);
 }
 
 void ComboBox::RemoveItem(int index)

@@ -27,6 +27,12 @@ public:
 
     // See ListItems::add; NewIndex is where the last item went.
     void AddItem(const QString &text, int index = -1);
+    // The texts, each with its ItemData where `data` holds one, added as
+    // AddItem would add them one by one, in one change of the list.
+    void AddItems(const QStringList &texts, const QList<qint32> &data = {});
+    // Empties the list and fills it again with AddItems, keeping the text as
+    // Clear then Text would put it back.
+    void replaceItems(const QStringList &texts, const QList<qint32> &data = {});
     // Removing the chosen item leaves none chosen; the text stays.
     void RemoveItem(int index);
     // Empties the list and the text.

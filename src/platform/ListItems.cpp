@@ -2,11 +2,23 @@
 
 #include "platform/Collation.h"
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 namespace platform {
 
 namespace {
 
 constexpr int ItemDataRole = Qt::UserRole;
+
+QStandardItem *newItem(const QString &text, qint32 data)
+{
+    auto *item = new QStandardItem(text);
+    item->setData(data, ItemDataRole);
+    item->setEditable(false);
+    return item;
+}
 
 } // namespace
 
@@ -18,11 +30,42 @@ int ListItems::add(const QString &text, int index, bool sorted)
                        ? sortedPosition(count(), [this](int i) { return this->text(i); }, text)
                        : count();
     }
-    auto *item = new QStandardItem(text);
-    item->setData(0, ItemDataRole);
-    item->setEditable(false);
-    insertRow(position, item);
+    insertRow(position, newItem(text, 0));
     return position;
+}
+
+int ListItems::addAll(const QStringList &texts, const QList<qint32> &data, bool sorted)
+{
+    if (texts.isEmpty())
+        return -1;
+    // A sorted list with items already takes each text at its own place.
+    if (sorted && count() > 0) {
+        int last = -1;
+        for (int i = 0; i < texts.size(); ++i) {
+            last = add(texts[i], -1, true);
+            setItemData(last, data.value(i));
+        }
+        return last;
+    }
+    // Each text goes after the texts that collate before it or equal to it:
+    // a stable sort gives the order of one insertion after another.
+    std::vector<int> order(texts.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (sorted) {
+        std::vector<CollationKey> keys;
+        keys.reserve(texts.size());
+        for (const QString &text : texts)
+            keys.push_back(collationKey(text));
+        std::stable_sort(order.begin(), order.end(),
+                         [&keys](int a, int b) { return windowsCollate(keys[a], keys[b]) < 0; });
+    }
+    QList<QStandardItem *> items;
+    items.reserve(texts.size());
+    for (int i : order)
+        items << newItem(texts[i], data.value(i));
+    const int first = count();
+    invisibleRootItem()->appendRows(items);
+    return first + int(std::find(order.begin(), order.end(), int(texts.size()) - 1) - order.begin());
 }
 
 void ListItems::remove(int index)

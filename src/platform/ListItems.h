@@ -17,6 +17,10 @@ public:
     // no index (-1) at its sorted place, or at the end of an unsorted list.
     // An index past the end appends. Returns where the item went.
     int add(const QString &text, int index, bool sorted);
+    // Adds the texts, each with its ItemData where `data` holds one, where
+    // as many add() calls without an index would put them, in one insertion.
+    // Returns where the last text went, -1 for none.
+    int addAll(const QStringList &texts, const QList<qint32> &data, bool sorted);
     void remove(int index);
 
     int count() const { return rowCount(); }

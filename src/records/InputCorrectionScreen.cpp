@@ -550,7 +550,7 @@ void InputCorrectionScreen::show(const InputForm &f)
         TextCompo[k]->setText(f.units[k]);
     if (ListRisk) {
         // A reload lists the product's targets and risks once, not again.
-        parts::refill(ComboEnr[8], f.targets);
+        ComboEnr[8]->replaceItems(f.targets);
         ComboEnr[8]->setText(f.target);
         ListRisk->Clear();
         for (const QString &risk : f.risks)

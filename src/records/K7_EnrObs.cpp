@@ -70,14 +70,14 @@ void K7_EnrObs::Form_Unload(int &)
 
 void K7_EnrObs::LoadEntryLists()
 {
-    parts::refill(ComboEnr[0], parts::farmContactNames());
+    ComboEnr[0]->replaceItems(parts::farmContactNames());
     QStringList thirdParties;
     for (const catalogues::AddressBookEntry &entry : catalogues::allThirdParties())
         thirdParties << entry.label;
     for (int index : {1, 8, 9})
-        parts::refill(ComboEnr[index], thirdParties);
+        ComboEnr[index]->replaceItems(thirdParties);
     for (int index = 2; index <= 7; ++index)
-        parts::refill(ComboEnr[index], parts::conditionLabels(index));
+        ComboEnr[index]->replaceItems(parts::conditionLabels(index));
 }
 
 void K7_EnrObs::ResetNoteScreen()

@@ -116,12 +116,12 @@ void K7_EnrRecolte::Form_Unload(int &)
 
 void K7_EnrRecolte::LoadEntryLists()
 {
-    parts::refill(ComboEnr[0], parts::farmContactNames());
+    ComboEnr[0]->replaceItems(parts::farmContactNames());
     for (const OwnList &list : OwnLists)
-        parts::refill(ComboEnr[list.index],
-                      catalogues::readPickListLabels(list.file, catalogues::PickListRule::WholeFile));
+        ComboEnr[list.index]->replaceItems(
+            catalogues::readPickListLabels(list.file, catalogues::PickListRule::WholeFile));
     for (int index = 2; index <= 7; ++index)
-        parts::refill(ComboEnr[index], parts::conditionLabels(index));
+        ComboEnr[index]->replaceItems(parts::conditionLabels(index));
 }
 
 QString K7_EnrRecolte::firstCrop() const

@@ -243,18 +243,6 @@ platform::Frame *frame(const QString &name, const QString &title, QWidget *paren
     return shown;
 }
 
-void refill(platform::ComboBox *combo, const QStringList &items, const QList<qint32> &data)
-{
-    const QString text = combo->Text();
-    combo->Clear();
-    for (int i = 0; i < items.size(); ++i) {
-        combo->AddItem(items[i]);
-        if (i < data.size())
-            combo->setItemData(combo->NewIndex(), data[i]);
-    }
-    combo->setText(text);
-}
-
 QWidget *buttonFrame(QWidget *screen, platform::ControlArray<platform::Label> &arrows,
                      platform::Label *&campaignLabel, QWidget *mapImages,
                      const QString &helpDocument)
@@ -322,8 +310,7 @@ QWidget *conditionsFrame(QWidget *parent, platform::ControlArray<platform::Combo
     layout->addWidget(caption(QStringLiteral("  Heure"), shown), 0, 0);
     hour = new platform::ComboBox(shown);
     hour->setObjectName(QStringLiteral("ComboHeure"));
-    for (const QString &item : halfHours())
-        hour->AddItem(item);
+    hour->AddItems(halfHours());
     layout->addWidget(hour, 0, 1);
 
     const QString conditions[] = {
@@ -447,20 +434,20 @@ void refillAddresses(platform::ComboBox *combo, const std::vector<catalogues::Ad
         names << entry.label;
         numbers << entry.recordNo;
     }
-    refill(combo, names, numbers);
+    combo->replaceItems(names, numbers);
 }
 
 } // namespace
 
 void loadEntryLists(const platform::ControlArray<platform::ComboBox> &combos, Prescribers prescribers)
 {
-    refill(combos[0], farmContactNames());
+    combos[0]->replaceItems(farmContactNames());
     if (prescribers == Prescribers::Live)
         refillThirdParties(combos[1], PrescriberCategory);
     else
         refillAddresses(combos[1], catalogues::everyThirdPartySlot());
     for (int index = 2; index <= 7; ++index)
-        refill(combos[index], conditionLabels(index));
+        combos[index]->replaceItems(conditionLabels(index));
 }
 
 void refillThirdParties(platform::ComboBox *combo, QStringView category)

@@ -100,9 +100,6 @@ std::vector<RetainedParcel> retainedParcels(const panel::PanelModel &model);
 platform::Label *caption(const QString &text, QWidget *parent);
 platform::Frame *frame(const QString &name, const QString &title, QWidget *parent);
 
-// Refills a combo, keeping the text it shows (typed or picked).
-void refill(platform::ComboBox *combo, const QStringList &items, const QList<qint32> &data = {});
-
 // The half hours of the day from 06:00 on, then those from midnight.
 QStringList halfHours();
 

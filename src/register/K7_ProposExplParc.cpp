@@ -18,6 +18,8 @@
 #include "register/SurfaceRules.h"
 #include "storage/SubPaths.h"
 
+#include <numeric>
+
 namespace parcels {
 
 void K7_ProposExplParc::Form_Load()
@@ -34,25 +36,19 @@ void K7_ProposExplParc::Form_Activate()
 {
     raise();
     const RegisterChoices choices = loadRegisterChoices(app::state().PickFieldName);
-    const auto refill = [](platform::ComboBox *combo, const QStringList &items) {
-        const QString text = combo->Text();
-        combo->Clear();
-        for (const QString &item : items)
-            combo->AddItem(item);
-        combo->setText(text);
-    };
-    refill(ComboAna, choices.laboratories);
+    ComboAna->replaceItems(choices.laboratories);
     QStringList owners;
-    for (const OwnerItem &owner : choices.owners)
+    QList<qint32> ownerRecords;
+    for (const OwnerItem &owner : choices.owners) {
         owners << owner.name;
-    refill(ComboProp, owners);
-    for (int i = 0; i < int(choices.owners.size()); ++i)
-        ComboProp->setItemData(i, choices.owners[i].recordNo);
-    for (int i : ComboMax.indices()) {
-        refill(ComboMax[i], choices.maximumInputs);
-        for (int item = 0; item < ComboMax[i]->ListCount(); ++item)
-            ComboMax[i]->setItemData(item, item + 1);
+        ownerRecords << owner.recordNo;
     }
+    ComboProp->replaceItems(owners, ownerRecords);
+    // Each maximum is numbered by its place in the list, from 1.
+    QList<qint32> places(choices.maximumInputs.size());
+    std::iota(places.begin(), places.end(), 1);
+    for (int i : ComboMax.indices())
+        ComboMax[i]->replaceItems(choices.maximumInputs, places);
 }
 
 void K7_ProposExplParc::Form_Unload(int &)
@@ -154,19 +150,24 @@ void K7_ProposExplParc::LoadRegisterLists()
     FrameIlot->hide();
     EditedIsletRow = 0;
 
-    ComboProxi->Clear();
+    QStringList proximities;
     for (QStringView item : WaterProximityItems)
-        ComboProxi->AddItem(item.toString());
+        proximities << item.toString();
+    ComboProxi->Clear();
+    ComboProxi->AddItems(proximities);
 
     lists = loadRegisterLists();
     ParcelCount = lists.parcelCount;
     showLists();
     if (lists.isletItems) {
-        ComboIlot->Clear();
+        QStringList islets;
+        QList<qint32> isletSlots;
         for (const IsletItem &item : *lists.isletItems) {
-            ComboIlot->AddItem(item.text);
-            ComboIlot->setItemData(ComboIlot->NewIndex(), item.slot);
+            islets << item.text;
+            isletSlots << item.slot;
         }
+        ComboIlot->Clear();
+        ComboIlot->AddItems(islets, isletSlots);
     }
 }
 

@@ -186,3 +186,47 @@ TEST(ComboBoxTest, FocusEventsRunBetweenControlsAndAtTheFirstShowing)
 
     EXPECT_EQ(events, QStringList({"combo got", "combo lost", "list got", "combo got"}));
 }
+
+TEST(ComboBoxTest, TypedTextIsNeverCompletedAndTheListDropsDownWhole)
+{
+    QWidget form;
+    auto *combo = new ComboBox(&form);
+    combo->AddItem("Parcelle 1");
+    combo->AddItem("Pré");
+    form.show();
+
+    typeText(combo, "Par");
+    EXPECT_EQ(combo->Text(), "Par");
+    EXPECT_EQ(combo->ListIndex(), -1);
+
+    combo->showPopup();
+    EXPECT_TRUE(combo->view()->isVisible());
+    EXPECT_EQ(combo->view()->model()->rowCount(), 2);
+    combo->hidePopup();
+    EXPECT_EQ(combo->Text(), "Par");
+}
+
+TEST(ComboBoxTest, ItemsAddedTogetherStandWhereAddedOneByOneWithTheirData)
+{
+    const QStringList texts = {"Pré", "blé", "Avoine", "pre", "Blé", "école"};
+    const QList<qint32> data = {1, 2, 3, 4, 5, 6};
+    for (bool sorted : {false, true}) {
+        ComboBox oneByOne;
+        ComboBox together;
+        oneByOne.setSorted(sorted);
+        together.setSorted(sorted);
+        together.setText("typed");
+        for (int i = 0; i < texts.size(); ++i) {
+            oneByOne.AddItem(texts[i]);
+            oneByOne.setItemData(oneByOne.NewIndex(), data[i]);
+        }
+        together.AddItems(texts, data);
+
+        EXPECT_EQ(items(together), items(oneByOne)) << sorted;
+        EXPECT_EQ(together.NewIndex(), oneByOne.NewIndex()) << sorted;
+        for (int i = 0; i < texts.size(); ++i)
+            EXPECT_EQ(together.ItemData(i), oneByOne.ItemData(i)) << sorted << i;
+        EXPECT_EQ(together.Text(), "typed");
+        EXPECT_EQ(together.ListIndex(), -1);
+    }
+}
