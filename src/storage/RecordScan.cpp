@@ -14,6 +14,10 @@ namespace {
 
 // Bytes read at once.
 constexpr qsizetype BlockBytes = 64 * 1024;
+// Bytes read at a slot gone to by number, from it on: a walk by numbers mostly
+// goes forward to a slot near the last, and one going back reads no more than
+// a buffered file would.
+constexpr qsizetype JumpBytes = 16 * 1024;
 
 } // namespace
 
@@ -31,8 +35,11 @@ bool RecordScan::next()
     m_at += m_slotLength;
     if (m_at < 0 || m_at >= m_held) {
         allocateBlock();
-        if (!fill(m_block.size()))
+        if (!fill(m_block.size())) {
+            // Still on the last slot, for a slot gone to from here.
+            m_at -= m_slotLength;
             return false;
+        }
     }
     ++m_slot;
     return true;
@@ -46,11 +53,11 @@ bool RecordScan::read(int slot)
         m_at = at;
         return true;
     }
-    // A slot away from the block is read alone: a walk by numbers reads no
-    // more than it asks for. Below slot 1, the next slot is slot 1.
+    // Below slot 1, the next slot is slot 1.
     allocateBlock();
+    const qsizetype jump = std::max<qsizetype>(1, JumpBytes / m_slotLength) * m_slotLength;
     const bool found = m_file.isOpen() && m_file.seek(qint64(std::max(slot, 1) - 1) * m_slotLength)
-                       && slot >= 1 && fill(m_slotLength);
+                       && slot >= 1 && fill(std::min(jump, m_block.size()));
     if (!found) {
         // The block then holds no slot of the file, only the zero slot read.
         std::memset(m_block.data(), 0, std::size_t(m_slotLength));

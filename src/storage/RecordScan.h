@@ -21,9 +21,9 @@ public:
     RecordScan(QStringView subPath, int slotLength);
 
     bool next();
-    // Goes to the given slot instead, read alone unless the block holds it;
-    // the next slot follows it. False, the slot reading zero bytes, below
-    // slot 1 or past the end of the file.
+    // Goes to the given slot instead, read with a few slots after it unless
+    // the block holds it; the next slot follows it. False, the slot reading
+    // zero bytes, below slot 1 or past the end of the file.
     bool read(int slot);
     int slot() const { return m_slot; }
     // The slot's fields, read in place as Record reads them.

@@ -73,6 +73,17 @@ TEST_F(RecordScanTest, GoesToAnySlotAndTheNextFollows)
             EXPECT_EQ(scan.record().bytes(), file.read(slot + 1).bytes()) << slot;
         }
     }
+    // A walk on from a slot gone to passes into the blocks after it.
+    ASSERT_TRUE(scan.read(1));
+    for (int slot = 2; slot <= 40; ++slot) {
+        ASSERT_TRUE(scan.next());
+        EXPECT_EQ(scan.get(ScanCampaign), slot);
+    }
+    // At the end, the slots of the last block are still there to go to.
+    while (scan.next()) {
+    }
+    ASSERT_TRUE(scan.read(whole));
+    EXPECT_EQ(scan.get(ScanCampaign), whole);
     const QByteArray zeroSlot(ScanSlotLength, '\0');
     for (const int slot : {whole + 2, 0, whole + 2}) {
         EXPECT_FALSE(scan.read(slot)) << slot;
