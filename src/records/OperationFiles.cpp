@@ -7,22 +7,23 @@
 #include "records/JournalEntry.h"
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
+#include "storage/RecordScan.h"
 #include "storage/SubPaths.h"
 
 #include <algorithm>
 
 namespace records {
 
-bool allZeroBytes(const storage::Record &record, storage::TextField field)
+bool allZeroBytes(QByteArrayView slot, storage::TextField field)
 {
-    const QByteArrayView bytes = QByteArrayView(record.bytes()).sliced(field.offset, field.width);
+    const QByteArrayView bytes = slot.sliced(field.offset, field.width);
     return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return byte == '\0'; });
 }
 
 namespace {
 
 // Reads slots 1 to the counter, never past the file's end, keeping those
-// `keep` accepts.
+// `keep` accepts, looked at in place.
 template <typename Keep>
 std::vector<NumberedRecord> scan(QStringView recordFile, QStringView counterFile, int slotLength,
                                  Keep keep)
@@ -30,10 +31,9 @@ std::vector<NumberedRecord> scan(QStringView recordFile, QStringView counterFile
     std::vector<NumberedRecord> kept;
     const int count = std::min<qint64>(storage::readCount(counterFile),
                                        storage::RecordFile(recordFile, slotLength).slotCount());
-    for (storage::RecordReader reader(recordFile, slotLength);
-         reader.slot() < count && reader.next();)
-        if (keep(reader.record()))
-            kept.push_back({reader.slot(), reader.record()});
+    for (storage::RecordScan slot(recordFile, slotLength); slot.slot() < count && slot.next();)
+        if (keep(slot))
+            kept.push_back({slot.slot(), slot.record()});
     return kept;
 }
 
@@ -54,8 +54,8 @@ std::vector<NumberedRecord> readJournal(qint16 campaign, const JournalSelection 
         selection.selectionEntries ? std::optional(parcelKeysOf(*selection.selectionEntries))
                                    : std::nullopt;
     return scan(subpath::Journal, subpath::JournalCounter, J::SlotLength,
-                [&](const storage::Record &entry) {
-                    if (entry.get(J::Link) == 0 || allZeroBytes(entry, J::Kind)
+                [&](const storage::RecordScan &entry) {
+                    if (entry.get(J::Link) == 0 || allZeroBytes(entry.bytes(), J::Kind)
                         || entry.get(J::Campaign) != campaign)
                         return false;
                     if (selection.kind
@@ -67,9 +67,10 @@ std::vector<NumberedRecord> readJournal(qint16 campaign, const JournalSelection 
 
 std::vector<NumberedRecord> readOperations(const OperationFile &file, qint16 campaign)
 {
-    return scan(file.records, file.counter, file.slotLength, [&](const storage::Record &record) {
-        return basic::parseNumber(record.get(file.date)) > 0
-               && record.get(file.campaign) == campaign && !allZeroBytes(record, file.written);
+    // The campaign first: most slots are of other campaigns.
+    return scan(file.records, file.counter, file.slotLength, [&](const storage::RecordScan &record) {
+        return record.get(file.campaign) == campaign && !allZeroBytes(record.bytes(), file.written)
+               && basic::parseNumber(record.get(file.date)) > 0;
     });
 }
 

@@ -15,7 +15,11 @@
 namespace records {
 
 // True when a text field holds only NUL bytes: a field no save has written.
-bool allZeroBytes(const storage::Record &record, storage::TextField field);
+bool allZeroBytes(QByteArrayView slot, storage::TextField field);
+inline bool allZeroBytes(const storage::Record &record, storage::TextField field)
+{
+    return allZeroBytes(QByteArrayView(record.bytes()), field);
+}
 
 // The written fields of a run, blanks trimmed: a field of blanks gives an
 // empty item, a field never written none.

@@ -5,6 +5,7 @@
 #include "storage/SaveUndo.h"
 #include "storage/StoredText.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstring>
@@ -105,34 +106,29 @@ bool rewriteRecordFile(QStringView subPath, int slotLength, const std::vector<Re
     return replaceFile(dataPath(subPath), bytes);
 }
 
-RecordReader::RecordReader(QStringView subPath, int slotLength)
-    : m_file(dataPath(subPath)), m_record(slotLength)
+RecordReader::RecordReader(QStringView subPath, int slotLength) : m_scan(subPath, slotLength), m_record(slotLength)
 {
-    if (m_file.exists())
-        m_file.open(QIODevice::ReadOnly);
 }
 
 bool RecordReader::next()
 {
-    if (!m_file.isOpen())
+    if (!m_scan.next())
         return false;
-    char *buffer = m_record.m_bytes.data();
-    const qint64 length = m_record.m_bytes.size();
-    const qint64 got = m_file.read(buffer, length);
-    if (got <= 0)
-        return false;
-    std::memset(buffer + got, 0, static_cast<std::size_t>(length - got));
-    ++m_slot;
+    copySlot();
     return true;
 }
 
 const Record &RecordReader::read(int slot)
 {
-    m_slot = slot - 1;
-    if (slot < 1 || !m_file.isOpen() || !m_file.seek(qint64(slot - 1) * m_record.length()) || !next())
-        m_record = Record(m_record.length());
-    m_slot = slot;
+    m_scan.read(slot);
+    copySlot();
     return m_record;
+}
+
+void RecordReader::copySlot()
+{
+    // Into the record's own bytes: no allocation unless a copy shares them.
+    std::memcpy(m_record.m_bytes.data(), m_scan.bytes().data(), m_record.m_bytes.size());
 }
 
 } // namespace storage

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "storage/Record.h"
+#include "storage/RecordScan.h"
 
-#include <QFile>
 #include <QString>
 
 #include <vector>
@@ -49,8 +49,8 @@ private:
 // the old one only once written whole.
 bool rewriteRecordFile(QStringView subPath, int slotLength, const std::vector<Record> &records);
 
-// Reads the slots of a file one after the other, from slot 1 to the end, with
-// one open file and one record buffer:
+// Reads the slots of a file one after the other, from slot 1 to the end, in
+// the blocks of a RecordScan, each slot copied into one record buffer:
 //     for (RecordReader reader(path, length); reader.next();) use(reader.record());
 class RecordReader {
 public:
@@ -61,12 +61,13 @@ public:
     // next slot follows it.
     const Record &read(int slot);
     const Record &record() const { return m_record; }
-    int slot() const { return m_slot; }
+    int slot() const { return m_scan.slot(); }
 
 private:
-    QFile m_file;
+    void copySlot();
+
+    RecordScan m_scan;
     Record m_record;
-    int m_slot = 0;
 };
 
 } // namespace storage

@@ -12,17 +12,20 @@ namespace storage {
 
 namespace {
 
-// Bytes read at once: whole slots, below what the allocator maps afresh for
-// every scan.
+// Bytes read at once.
 constexpr qsizetype BlockBytes = 64 * 1024;
+// Bytes read at a slot gone to by number, from it on: a walk by numbers mostly
+// goes forward to a slot near the last, and one going back reads no more than
+// a buffered file would.
+constexpr qsizetype JumpBytes = 16 * 1024;
 
 } // namespace
 
 RecordScan::RecordScan(QStringView subPath, int slotLength)
     : m_file(dataPath(subPath)), m_slotLength(std::max(slotLength, 1))
 {
-    if (m_file.exists() && m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        m_block = QByteArray(std::max<qsizetype>(1, BlockBytes / m_slotLength) * m_slotLength, '\0');
+    if (m_file.exists())
+        m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
 bool RecordScan::next()
@@ -31,14 +34,53 @@ bool RecordScan::next()
         return false;
     m_at += m_slotLength;
     if (m_at < 0 || m_at >= m_held) {
-        const qint64 got = m_file.read(m_block.data(), m_block.size());
-        if (got <= 0)
+        allocateBlock();
+        if (!fill(m_block.size())) {
+            // Still on the last slot, for a slot gone to from here.
+            m_at -= m_slotLength;
             return false;
-        m_held = (got + m_slotLength - 1) / m_slotLength * m_slotLength;
-        std::memset(m_block.data() + got, 0, std::size_t(m_held - got));
-        m_at = 0;
+        }
     }
     ++m_slot;
+    return true;
+}
+
+bool RecordScan::read(int slot)
+{
+    const qsizetype at = m_at + qsizetype(slot - m_slot) * m_slotLength;
+    m_slot = slot;
+    if (m_at >= 0 && at >= 0 && at < m_held) {
+        m_at = at;
+        return true;
+    }
+    // Below slot 1, the next slot is slot 1.
+    allocateBlock();
+    const qsizetype jump = std::max<qsizetype>(1, JumpBytes / m_slotLength) * m_slotLength;
+    const bool found = m_file.isOpen() && m_file.seek(qint64(std::max(slot, 1) - 1) * m_slotLength)
+                       && slot >= 1 && fill(std::min(jump, m_block.size()));
+    if (!found) {
+        // The block then holds no slot of the file, only the zero slot read.
+        std::memset(m_block.data(), 0, std::size_t(m_slotLength));
+        m_held = 0;
+        m_at = 0;
+    }
+    return found;
+}
+
+void RecordScan::allocateBlock()
+{
+    if (m_block.isEmpty())
+        m_block = QByteArray(std::max<qsizetype>(1, BlockBytes / m_slotLength) * m_slotLength, '\0');
+}
+
+bool RecordScan::fill(qsizetype bytes)
+{
+    const qint64 got = m_file.read(m_block.data(), bytes);
+    if (got <= 0)
+        return false;
+    m_held = (got + m_slotLength - 1) / m_slotLength * m_slotLength;
+    std::memset(m_block.data() + got, 0, std::size_t(m_held - got));
+    m_at = 0;
     return true;
 }
 

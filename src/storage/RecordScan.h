@@ -21,14 +21,27 @@ public:
     RecordScan(QStringView subPath, int slotLength);
 
     bool next();
+    // Goes to the given slot instead, read with a few slots after it unless
+    // the block holds it; the next slot follows it. False, the slot reading
+    // zero bytes, below slot 1 or past the end of the file.
+    bool read(int slot);
     int slot() const { return m_slot; }
     // The slot's fields, read in place as Record reads them.
     QString get(TextField field) const;
     qint16 get(Int16Field field) const;
+    // The slot's bytes, in place until the next read.
+    QByteArrayView bytes() const { return QByteArrayView(m_block).sliced(m_at, m_slotLength); }
     // A copy of the slot.
     Record record() const;
 
 private:
+    // Whole slots, below what the allocator maps afresh for every scan; not
+    // taken until a slot is read.
+    void allocateBlock();
+    // Reads up to `bytes` from where the file stands into the block, padding
+    // a last partial slot with zero bytes.
+    bool fill(qsizetype bytes);
+
     QFile m_file;
     int m_slotLength;
     QByteArray m_block;
