@@ -27,6 +27,8 @@ public:
     qint16 get(Int16Field field) const;
     // A copy of the slot.
     Record record() const;
+    // The slot's bytes, valid until the next slot is read.
+    QByteArrayView bytes() const;
 
 private:
     QFile m_file;
