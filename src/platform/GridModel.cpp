@@ -301,10 +301,14 @@ int GridModel::Rows() const
 void GridModel::setRows(int rows)
 {
     rows = std::max(rows, 0);
-    if (rows < m_rows)
+    if (rows < m_rows) {
+        makeEveryCell();
         m_wholeWidthsValid = false;
+    }
+    if (m_source)
+        m_sourceRows.resize(std::size_t(rows), -1);
     m_rows = rows;
-    m_cells.resize(std::size_t(m_rows) * std::size_t(m_cols));
+    m_cells.resize(std::size_t(m_rows));
     m_rowHeights.resize(m_rows, DefaultRowHeight);
     m_fixedRows = std::min(m_fixedRows, m_rows);
     layoutChanged();
@@ -320,12 +324,10 @@ void GridModel::setCols(int cols)
     cols = std::max(cols, 0);
     m_wholeWidthsValid = false;
     if (cols != m_cols) {
-        std::vector<Cell> cells(std::size_t(m_rows) * std::size_t(cols));
-        for (int row = 0; row < m_rows; ++row)
-            std::move(m_cells.begin() + qsizetype(row) * m_cols,
-                      m_cells.begin() + qsizetype(row) * m_cols + std::min(cols, m_cols),
-                      cells.begin() + qsizetype(row) * cols);
-        m_cells = std::move(cells);
+        makeEveryCell();
+        for (std::vector<Cell> &cells : m_cells)
+            if (!cells.empty())
+                cells.resize(std::size_t(cols));
         m_cols = cols;
     }
     m_colWidths.resize(m_cols, DefaultColWidth);
@@ -362,14 +364,48 @@ bool GridModel::validCell(int row, int col) const
     return row >= 0 && row < Rows() && col >= 0 && col < m_cols;
 }
 
-GridModel::Cell *GridModel::cell(int row, int col)
+GridModel::Cell *GridModel::cell(int row, int col) const
 {
-    return validCell(row, col) ? &m_cells[std::size_t(row) * std::size_t(m_cols) + std::size_t(col)] : nullptr;
+    if (!validCell(row, col))
+        return nullptr;
+    makeCells(row);
+    return &m_cells[std::size_t(row)][std::size_t(col)];
 }
 
-const GridModel::Cell *GridModel::cell(int row, int col) const
+void GridModel::makeCells(int row) const
 {
-    return const_cast<GridModel *>(this)->cell(row, col);
+    std::vector<Cell> &cells = m_cells[std::size_t(row)];
+    if (!cells.empty())
+        return;
+    cells.resize(std::size_t(m_cols));
+    if (m_source && m_sourceRows[std::size_t(row)] >= 0)
+        for (int col = 0; col < m_cols; ++col)
+            cells[std::size_t(col)].text = m_source->text(m_sourceRows[std::size_t(row)], col);
+}
+
+void GridModel::makeEveryCell()
+{
+    if (!m_source)
+        return;
+    for (int row = 0; row < m_rows; ++row)
+        makeCells(row);
+    m_source.reset();
+    m_sourceRows.clear();
+}
+
+void GridModel::setRowSource(int firstRow, std::shared_ptr<const GridRowSource> source)
+{
+    makeEveryCell();
+    firstRow = std::clamp(firstRow, 0, m_rows);
+    setRows(firstRow);
+    const int count = source ? source->rowCount() : 0;
+    if (count <= 0)
+        return;
+    m_source = std::move(source);
+    m_sourceRows.assign(std::size_t(firstRow), -1);
+    for (int row = 0; row < count; ++row)
+        m_sourceRows.push_back(row);
+    setRows(firstRow + count);
 }
 
 QString GridModel::TextMatrix(int row, int col) const
@@ -380,6 +416,8 @@ QString GridModel::TextMatrix(int row, int col) const
 
 void GridModel::setTextMatrix(int row, int col, const QString &text)
 {
+    if (validCell(row, col) && !m_sourceRows.empty() && m_sourceRows[std::size_t(row)] >= 0)
+        makeEveryCell(); // the source would still give the text written over
     if (Cell *target = cell(row, col)) {
         target->text = text;
         noteWidth(col, text);
@@ -560,13 +598,15 @@ void GridModel::AddItem(const QString &item, int index)
 {
     if (index < 0 || index > Rows())
         index = Rows();
-    const auto first = m_cells.insert(m_cells.begin() + qsizetype(index) * m_cols, std::size_t(m_cols), Cell());
+    std::vector<Cell> &cells = *m_cells.insert(m_cells.begin() + index, std::vector<Cell>(std::size_t(m_cols)));
     const QStringList parts = item.split(QLatin1Char('\t'));
     for (int col = 0; col < std::min(int(parts.size()), m_cols); ++col) {
-        first[col].text = parts[col];
+        cells[std::size_t(col)].text = parts[col];
         noteWidth(col, parts[col]);
     }
     ++m_rows;
+    if (m_source)
+        m_sourceRows.insert(m_sourceRows.begin() + index, -1);
     m_rowHeights.insert(m_rowHeights.begin() + index, DefaultRowHeight);
     layoutChanged();
 }
@@ -575,8 +615,8 @@ void GridModel::RemoveItem(int index)
 {
     if (index < 0 || index >= Rows())
         return;
-    const auto first = m_cells.begin() + qsizetype(index) * m_cols;
-    m_cells.erase(first, first + m_cols);
+    makeEveryCell();
+    m_cells.erase(m_cells.begin() + index);
     --m_rows;
     m_rowHeights.erase(m_rowHeights.begin() + index);
     m_wholeWidthsValid = false;
@@ -586,7 +626,10 @@ void GridModel::RemoveItem(int index)
 
 void GridModel::Clear()
 {
-    std::fill(m_cells.begin(), m_cells.end(), Cell());
+    for (std::vector<Cell> &cells : m_cells)
+        cells.clear();
+    m_source.reset();
+    m_sourceRows.clear();
     m_pictures.clear();
     m_wholeWidthsValid = false;
     layoutChanged();
@@ -739,8 +782,17 @@ const std::vector<int> &GridModel::wholeWidths() const
             m_wholeWidths[col] = pixels > 0 ? pixels - 1 - 2 * TextMargin : std::numeric_limits<int>::max();
         }
         m_wholeWidthsValid = true;
-        for (std::size_t i = 0; i < m_cells.size(); ++i)
-            widen(m_wholeWidths[i % std::size_t(m_cols)], m_cells[i].text);
+        for (std::size_t row = 0; row < std::size_t(m_rows); ++row) {
+            // A source's rows are measured from the source, made or not.
+            if (!m_sourceRows.empty() && m_sourceRows[row] >= 0)
+                continue;
+            for (std::size_t col = 0; col < m_cells[row].size(); ++col)
+                widen(m_wholeWidths[col], m_cells[row][col].text);
+        }
+        for (std::size_t col = 0; m_source && col < m_wholeWidths.size(); ++col) {
+            if (m_wholeWidths[col] != std::numeric_limits<int>::max())
+                m_source->forEachText(int(col), [&](const QString &text) { widen(m_wholeWidths[col], text); });
+        }
     }
     return m_wholeWidths;
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,6 +49,20 @@ struct DrawnText {
     bool shrunk = false;
     double width = 0; // pixels, in its font
     bool glyphByGlyph = false; // set from the grid font's glyphs, unshaped
+};
+
+// The rows of a long report, kept compactly by their owner and turned into
+// texts one cell at a time: a grid given them makes a row's cells only when
+// the row is first shown, printed or read.
+class GridRowSource {
+public:
+    virtual ~GridRowSource() = default;
+    virtual int rowCount() const = 0;
+    // The text of column `col` in the source's row `row`.
+    virtual QString text(int row, int col) const = 0;
+    // Calls `visit` with every text column `col` holds, each at least once,
+    // so that the grid measures the column without a cell per row.
+    virtual void forEachText(int col, const std::function<void(const QString &)> &visit) const = 0;
 };
 
 // The content and layout of a grid, with the Windows grid's names, usable
@@ -110,6 +125,11 @@ public:
     // Inserts a row before index (at the end when index is -1) whose cells,
     // from column 0, take the tab-separated parts of item.
     void AddItem(const QString &item, int index = -1);
+    // The rows from `firstRow` on become the rows of `source`, their cells
+    // made when first needed; the rows above keep theirs. A text written
+    // into one of them, a removal or a change of the column count first
+    // makes every cell and forgets the source.
+    void setRowSource(int firstRow, std::shared_ptr<const GridRowSource> source);
     void RemoveItem(int index);
     // Empties the texts, colours and pictures of every cell; the rows,
     // columns, widths and alignments stay.
@@ -179,10 +199,9 @@ protected:
 
 private:
     class TextWidths;
-    // Long reports hold hundreds of thousands of cells, one block of them
-    // row after row: a cell keeps its own colours as RGB values and its
-    // picture as a number in the grid's list of pictures, so that it stays
-    // small.
+    // Long reports hold hundreds of thousands of cells: a cell keeps its own
+    // colours as RGB values and its picture as a number in the grid's list
+    // of pictures, so that it stays small.
     struct Cell {
         QString text;
         QRgb back = 0;
@@ -193,8 +212,10 @@ private:
     };
 
     bool validCell(int row, int col) const;
-    Cell *cell(int row, int col);
-    const Cell *cell(int row, int col) const;
+    // A cell of a row the source gave is made with its row, when first used.
+    Cell *cell(int row, int col) const;
+    void makeCells(int row) const;
+    void makeEveryCell();
     QColor ownColor(int row, int col, QRgb Cell::*value, bool Cell::*own, const QColor &gridColor,
                     const QColor &fixedColor) const;
     void setOwnColor(int row, int col, QRgb Cell::*value, bool Cell::*own, const QColor &color);
@@ -212,7 +233,12 @@ private:
     const std::vector<int> &colEdges() const;
     const std::vector<int> &rowEdges() const;
 
-    std::vector<Cell> m_cells; // m_rows rows of m_cols cells
+    // Per row, its m_cols cells, made when first used (by reads too): a row
+    // without cells reads empty, and a source's row reads its source.
+    mutable std::vector<std::vector<Cell>> m_cells;
+    std::shared_ptr<const GridRowSource> m_source;
+    // With a source, per row: its row in the source, -1 for none.
+    std::vector<int> m_sourceRows;
     std::vector<QPixmap> m_pictures;
     int m_rows = 0;
     std::vector<int> m_rowHeights;

@@ -1,19 +1,23 @@
 #include "reports/AmendmentMovements.h"
 
 #include "basic/NumberText.h"
+#include "basic/Trim.h"
 #include "platform/GridModel.h"
 #include "records/FertilisationRecord.h"
 #include "records/SpreadingRegisterLine.h"
 #include "reports/ReportGrids.h"
 #include "storage/CountFile.h"
-#include "storage/RecordFile.h"
+#include "storage/RecordScan.h"
 #include "storage/SubPaths.h"
+#include "storage/Windows1252.h"
 
 #include <QColor>
+#include <QtEndian>
 
 #include <array>
-#include <cstring>
-#include <functional>
+#include <memory>
+#include <string_view>
+#include <unordered_set>
 
 namespace reports {
 
@@ -57,77 +61,122 @@ constexpr std::array<Column, MovementColumns> Columns{{
     {u"Solde K", 1000, Shows::Trimmed, L::Balances[2]},
 }};
 
-QString cellText(const Column &column, int slot, const storage::Record &line)
+// A register line's field, read in place.
+QString fieldText(QByteArrayView line, storage::TextField field)
+{
+    return storage::fromWindows1252(line.sliced(field.offset, field.width));
+}
+
+qint16 fieldNumber(QByteArrayView line, storage::TextField field)
+{
+    return qFromLittleEndian<qint16>(line.constData() + field.offset);
+}
+
+QString cellText(const Column &column, int slot, QByteArrayView line)
 {
     switch (column.shows) {
     case Shows::Slot:
         return basic::bareNumberText(slot);
     case Shows::Text:
-        return line.get(column.field);
+        return fieldText(line, column.field);
     case Shows::Trimmed:
-        return line.trimmed(column.field);
+        return basic::trimSpaces(fieldText(line, column.field));
     case Shows::Number:
         break;
     }
-    return basic::bareNumberText(line.get(storage::Int16Field{column.field.offset}));
-}
-
-bool sameField(const Column &column, const QByteArray &line, const QByteArray &other)
-{
-    return column.shows != Shows::Slot && !other.isEmpty()
-           && std::memcmp(line.constData() + column.field.offset, other.constData() + column.field.offset,
-                          std::size_t(column.field.width))
-                  == 0;
+    return basic::bareNumberText(fieldNumber(line, column.field));
 }
 
 // An organic movement: a line of a campaign, dated, of a species other than
 // "Engrais".
-bool isMovement(const storage::Record &line)
+bool isMovement(QByteArrayView line)
 {
-    return line.get(L::Campaign) > 0 && basic::parseNumber(line.get(L::Date)) > 0
-           && line.trimmed(L::Species) != records::MineralFertiliserFamily;
+    return fieldNumber(line, numberField(L::Campaign)) > 0 && basic::parseNumber(fieldText(line, L::Date)) > 0
+           && basic::trimSpaces(fieldText(line, L::Species)) != records::MineralFertiliserFamily;
 }
 
-// Calls `take` with the slot of every movement among slots 1 to the counter.
-// The counter is not bound to 16 bits here; the reader stops at the file's end.
-void forEachMovement(const std::function<void(int slot, const storage::Record &line)> &take)
+// The bytes of a line the columns show, from its start.
+constexpr int ShownBytes = L::Balances[2].offset + L::Balances[2].width;
+
+// Calls `take` with the slot and bytes of every movement among slots 1 to
+// the counter. The counter is not bound to 16 bits here; the scan stops at
+// the file's end.
+template <typename Take>
+void forEachMovement(Take take)
 {
     const int count = storage::readCount(subpath::SpreadingRegisterCounter);
-    storage::RecordReader reader(subpath::SpreadingRegister, L::SlotLength);
-    while (reader.slot() < count && reader.next())
-        if (isMovement(reader.record()))
-            take(reader.slot(), reader.record());
+    for (storage::RecordScan scan(subpath::SpreadingRegister, L::SlotLength); scan.slot() < count && scan.next();)
+        if (isMovement(scan.bytes()))
+            take(scan.slot(), scan.bytes());
 }
+
+// The movements as the register holds them, the last appended first, the
+// bytes they show kept: a row's texts are made when the grid needs them.
+// Counted first, so that their bytes go into memory taken once.
+class MovementRows : public platform::GridRowSource {
+public:
+    MovementRows()
+    {
+        std::size_t count = 0;
+        forEachMovement([&](int, QByteArrayView) { ++count; });
+        m_lines.reserve(count * ShownBytes);
+        m_slots.reserve(count);
+        forEachMovement([&](int slot, QByteArrayView line) {
+            m_lines.insert(m_lines.end(), line.begin(), line.begin() + ShownBytes);
+            m_slots.push_back(slot);
+        });
+    }
+
+    int rowCount() const override { return int(m_slots.size()); }
+
+    QString text(int row, int col) const override
+    {
+        const int index = rowCount() - 1 - row;
+        return cellText(Columns[std::size_t(col)], m_slots[std::size_t(index)], line(index));
+    }
+
+    // A long register repeats most of its fields from one line to the next
+    // and holds few distinct values in each: a field is made into a text only
+    // the first time its bytes are met.
+    void forEachText(int col, const std::function<void(const QString &)> &visit) const override
+    {
+        const Column &column = Columns[std::size_t(col)];
+        if (column.shows == Shows::Slot) {
+            for (const int slot : m_slots)
+                visit(basic::bareNumberText(slot));
+            return;
+        }
+        std::unordered_set<std::string_view> met;
+        QByteArrayView before;
+        for (int index = 0; index < rowCount(); ++index) {
+            const QByteArrayView field = line(index).sliced(column.field.offset, column.field.width);
+            if (field != before && met.insert(std::string_view(field.constData(), std::size_t(field.size()))).second)
+                visit(cellText(column, m_slots[std::size_t(index)], line(index)));
+            before = field;
+        }
+    }
+
+private:
+    QByteArrayView line(int index) const
+    {
+        return QByteArrayView(m_lines.data() + qsizetype(index) * ShownBytes, ShownBytes);
+    }
+
+    std::vector<char> m_lines; // the movements' bytes, slot after slot
+    std::vector<int> m_slots;
+};
 
 } // namespace
 
-// Two passes over the register, the first counting, so that the rows go
-// straight into the grid from the bottom up. A long register repeats most of
-// its fields from one line to the next: a cell whose field holds the same
-// bytes as in the line below shares that cell's text rather than reading its
-// own.
 void BuildAmendmentMovements(platform::GridModel &grid)
 {
-    int movements = 0;
-    forEachMovement([&](int, const storage::Record &) { ++movements; });
-    setUpReportGrid(grid, movements + 1, MovementColumns, 0);
+    setUpReportGrid(grid, 1, MovementColumns, 0);
     grid.setBackColorFixed(QColor(0, 128, 0));
     for (int col = 0; col < MovementColumns; ++col) {
-        grid.setTextMatrix(0, col, Columns[col].header.toString());
-        grid.setColWidth(col, Columns[col].width);
+        grid.setTextMatrix(0, col, Columns[std::size_t(col)].header.toString());
+        grid.setColWidth(col, Columns[std::size_t(col)].width);
     }
-    int row = movements;
-    std::array<QString, MovementColumns> below;
-    QByteArray lineBelow;
-    forEachMovement([&](int slot, const storage::Record &line) {
-        for (int col = 0; col < MovementColumns; ++col) {
-            if (!sameField(Columns[col], line.bytes(), lineBelow))
-                below[col] = cellText(Columns[col], slot, line);
-            grid.setTextMatrix(row, col, below[col]);
-        }
-        lineBelow = line.bytes();
-        --row;
-    });
+    grid.setRowSource(1, std::make_shared<MovementRows>());
 }
 
 } // namespace reports
