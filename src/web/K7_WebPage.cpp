@@ -3,10 +3,10 @@
 #include "app/ScreenHelpers.h"
 #include "app/WebFavouritesFile.h"
 #include "platform/TextGuard.h"
+#include "web/WebBrowser.h"
 
 #include <QGridLayout>
 #include <QUrl>
-#include <QWebEngineView>
 
 namespace web {
 
@@ -24,7 +24,7 @@ K7_WebPage::K7_WebPage()
     CommandAdresse = new platform::CommandButton(this);
     CommandAdresse->setObjectName(QStringLiteral("CommandAdresse"));
     CommandAdresse->setCaption(QStringLiteral("Ajouter à la liste"));
-    WebBrowser1 = new QWebEngineView(this);
+    WebBrowser1 = new WebBrowser(this);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     layout->addWidget(LabelAdresse, 0, 0);
     layout->addWidget(ComboAdresse, 0, 1);

@@ -5,9 +5,9 @@
 #include "platform/Form.h"
 #include "platform/Label.h"
 
-class QWebEngineView;
-
 namespace web {
+
+class WebBrowser;
 
 // The small web browser: an address box whose list holds the favourites,
 // read from the favourites file when the screen loads and written back whole
@@ -25,7 +25,7 @@ public:
     void CommandAdresse_Click();
     void ComboAdresse_Click();
 
-    QWebEngineView *WebBrowser1 = nullptr;
+    WebBrowser *WebBrowser1 = nullptr;
     platform::Label *LabelAdresse = nullptr;
     platform::ComboBox *ComboAdresse = nullptr;
     platform::CommandButton *CommandAdresse = nullptr;

@@ -24,6 +24,7 @@
 #include "register/ParcelRecord.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
+#include "storage/FileWrite.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
@@ -337,6 +338,9 @@ bool writeForecastPlan()
 
 bool writeFixtureFarm()
 {
+    // A farm to look at, never read back after a power cut: most screen tests
+    // write it afresh, and its flushes to disk cost more than its writes.
+    const storage::SkipDiskFlushScope noFlush;
     bool written = app::FactoryDefaults() && app::RecordsReset();
     written = writeIdentity() && written;
     written = writeRegister() && written;

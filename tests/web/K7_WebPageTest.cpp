@@ -1,4 +1,5 @@
 #include "web/K7_WebPage.h"
+#include "web/WebBrowser.h"
 
 #include "app/ScreenRegistry.h"
 #include "support/ProgramFolderTest.h"
@@ -6,9 +7,11 @@
 
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
-#include <QWebEngineView>
+#include <QLabel>
+#include <QTemporaryDir>
 
 using web::K7_WebPage;
+using web::WebBrowser;
 
 namespace {
 
@@ -116,4 +119,25 @@ TEST_F(K7_WebPageTest, NoQuoteReachesTheFavouritesWhateverItsWay)
     page->CommandAdresse->click();
     page->close();
     EXPECT_EQ(readBytes(u"Propos/K7Web.fic"), "\"www.ab.fr\"\r\n\"http://meteo.fr/?q=gel\"\r\n");
+}
+
+// The browser's engine is a module of its own beside the program: one missing or
+// broken leaves the screen without a page, saying why, and opens nothing.
+TEST(WebBrowser, WithoutItsEngineSaysSoAndOpensNothing)
+{
+    QTemporaryDir folder;
+    const QString broken = folder.filePath(QStringLiteral("libweb_engine_view.so"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("not a library") > 0);
+    file.close();
+    for (const QString &module : {folder.filePath(QStringLiteral("missing/libweb_engine_view.so")), broken}) {
+        WebBrowser browser(nullptr, {module});
+        const auto *message = browser.findChild<QLabel *>(QStringLiteral("MessageNavigateur"));
+        ASSERT_NE(message, nullptr) << module.toStdString();
+        EXPECT_EQ(message->text(), QStringLiteral("Le navigateur Internet n'a pas pu être chargé : le "
+                                                  "fichier libweb_engine_view.so manque à côté du "
+                                                  "programme ou ne peut pas être lu."));
+        browser.setUrl(QUrl(QStringLiteral("http://www.verdane.fr")));
+        EXPECT_TRUE(browser.url().isEmpty());
+    }
 }
