@@ -10,6 +10,11 @@ if(ORVA_HAS_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# Debug information goes to a .dwo file beside each object, where the debugger
+# finds it: the assembler writes less and no link copies it, while the program
+# keeps full debug information (-g). Without -g the flag does nothing.
+add_compile_options(-gsplit-dwarf)
+
 # The headers read precompiled. GCC takes a precompiled header only where the
 # macros it saw are defined alike, so one target makes it and only targets that
 # link that target (and so inherit its Qt macros) reuse it: basic's for the
