@@ -94,11 +94,6 @@ qint16 RecordScan::get(Int16Field field) const
     return qFromLittleEndian<qint16>(m_block.constData() + m_at + field.offset);
 }
 
-QByteArrayView RecordScan::bytes() const
-{
-    return QByteArrayView(m_block).sliced(m_at, m_slotLength);
-}
-
 Record RecordScan::record() const
 {
     return Record::fromBytes(bytes().toByteArray());

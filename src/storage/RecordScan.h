@@ -33,8 +33,6 @@ public:
     QByteArrayView bytes() const { return QByteArrayView(m_block).sliced(m_at, m_slotLength); }
     // A copy of the slot.
     Record record() const;
-    // The slot's bytes, valid until the next slot is read.
-    QByteArrayView bytes() const;
 
 private:
     // Whole slots, below what the allocator maps afresh for every scan; not
