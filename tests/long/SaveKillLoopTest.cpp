@@ -80,19 +80,33 @@ protected:
     static RetainedParcel parcel(int number)
     {
         const QString text = basic::formatNumber(number, u"000");
-        return {u"001"_qs, text, u"Parcelle "_qs + text, u"Blé"_qs, u"Céréales"_qs, u"2.50"_qs};
+        // The records keep the crop group's first two characters, as the screens give them.
+        return {u"001"_qs, text, u"Parcelle "_qs + text, u"Blé"_qs, u"Cé"_qs, u"2.50"_qs};
+    }
+
+    // A save let complete must have saved: a refused save would leave the
+    // loop nothing to kill. The child's odd end fails the run.
+    static void savedOrExit(InterventionSaveOutcome outcome)
+    {
+        if (outcome != InterventionSaveOutcome::Saved) {
+            std::cerr << "save refused: " << int(outcome) << '\n';
+            std::_Exit(3);
+        }
     }
 
     // The saves of the loop, each on both parcels.
     std::vector<std::function<void()>> saves()
     {
         return {
-            [this] { saveIntervention(intervention, interventionWork, {parcel(1), parcel(2)}); },
+            [this] { savedOrExit(saveIntervention(intervention, interventionWork, {parcel(1), parcel(2)})); },
             [this] {
                 SowingWork work = sowingWork;
-                saveSowing(sowing, work, {parcel(1), parcel(2)});
+                savedOrExit(saveSowing(sowing, work, {parcel(1), parcel(2)}));
             },
-            [this] { saveFertilisation(manureInput, {{1, parcel(1), u"2.50"_qs}, {2, parcel(2), u"2.50"_qs}}); },
+            [this] {
+                savedOrExit(
+                    saveFertilisation(manureInput, {{1, parcel(1), u"2.50"_qs}, {2, parcel(2), u"2.50"_qs}}).outcome);
+            },
         };
     }
 
@@ -178,4 +192,5 @@ TEST_F(SaveKillLoopTest, FourHundredRandomKillsLeaveFilesThatAgree)
     std::cout << "400 runs, " << killed << " killed, " << disagreeing << " leaving files that disagree, "
               << timer.elapsed() << " ms, journal " << storage::readCount(subpath::JournalCounter) << " entries\n";
     EXPECT_EQ(disagreeing, 0);
+    EXPECT_GT(killed, 0);
 }
