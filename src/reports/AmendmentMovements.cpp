@@ -9,10 +9,8 @@
 #include "storage/CountFile.h"
 #include "storage/RecordScan.h"
 #include "storage/SubPaths.h"
-#include "storage/Windows1252.h"
 
 #include <QColor>
-#include <QtEndian>
 
 #include <array>
 #include <memory>
@@ -61,38 +59,27 @@ constexpr std::array<Column, MovementColumns> Columns{{
     {u"Solde K", 1000, Shows::Trimmed, L::Balances[2]},
 }};
 
-// A register line's field, read in place.
-QString fieldText(QByteArrayView line, storage::TextField field)
-{
-    return storage::fromWindows1252(line.sliced(field.offset, field.width));
-}
-
-qint16 fieldNumber(QByteArrayView line, storage::TextField field)
-{
-    return qFromLittleEndian<qint16>(line.constData() + field.offset);
-}
-
 QString cellText(const Column &column, int slot, QByteArrayView line)
 {
     switch (column.shows) {
     case Shows::Slot:
         return basic::bareNumberText(slot);
     case Shows::Text:
-        return fieldText(line, column.field);
+        return storage::fieldText(line, column.field);
     case Shows::Trimmed:
-        return basic::trimSpaces(fieldText(line, column.field));
+        return basic::trimSpaces(storage::fieldText(line, column.field));
     case Shows::Number:
         break;
     }
-    return basic::bareNumberText(fieldNumber(line, column.field));
+    return basic::bareNumberText(storage::fieldNumber(line, storage::Int16Field{column.field.offset}));
 }
 
 // An organic movement: a line of a campaign, dated, of a species other than
 // "Engrais".
 bool isMovement(QByteArrayView line)
 {
-    return fieldNumber(line, numberField(L::Campaign)) > 0 && basic::parseNumber(fieldText(line, L::Date)) > 0
-           && basic::trimSpaces(fieldText(line, L::Species)) != records::MineralFertiliserFamily;
+    return storage::fieldNumber(line, L::Campaign) > 0 && basic::parseNumber(storage::fieldText(line, L::Date)) > 0
+           && basic::trimSpaces(storage::fieldText(line, L::Species)) != records::MineralFertiliserFamily;
 }
 
 // The bytes of a line the columns show, from its start.

@@ -19,9 +19,19 @@ Record Record::fromBytes(QByteArray bytes)
     return record;
 }
 
+QString fieldText(QByteArrayView slot, TextField field)
+{
+    return fromWindows1252(slot.sliced(field.offset, field.width));
+}
+
+qint16 fieldNumber(QByteArrayView slot, Int16Field field)
+{
+    return qFromLittleEndian<qint16>(slot.constData() + field.offset);
+}
+
 QString Record::get(TextField field) const
 {
-    return fromWindows1252(QByteArrayView(m_bytes).sliced(field.offset, field.width));
+    return fieldText(m_bytes, field);
 }
 
 QString Record::trimmed(TextField field) const
@@ -31,7 +41,7 @@ QString Record::trimmed(TextField field) const
 
 qint16 Record::get(Int16Field field) const
 {
-    return qFromLittleEndian<qint16>(m_bytes.constData() + field.offset);
+    return fieldNumber(m_bytes, field);
 }
 
 qint32 Record::get(Int32Field field) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -51,6 +52,11 @@ constexpr std::array<Int16Field, N> int16FieldRun(int offset)
         fields[i] = Int16Field{offset + i * 2};
     return fields;
 }
+
+// A field read from a slot's bytes, wherever they stand (a record, a block
+// being scanned, bytes kept by a report): the whole text, untrimmed.
+QString fieldText(QByteArrayView slot, TextField field);
+qint16 fieldNumber(QByteArrayView slot, Int16Field field);
 
 // The bytes of one slot. Fields decode from the bytes and encode back over
 // them, so bytes no field covers are kept exactly as they were read.

@@ -1,9 +1,6 @@
 #include "storage/RecordScan.h"
 
 #include "storage/DataPath.h"
-#include "storage/Windows1252.h"
-
-#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
@@ -86,12 +83,12 @@ bool RecordScan::fill(qsizetype bytes)
 
 QString RecordScan::get(TextField field) const
 {
-    return fromWindows1252(QByteArrayView(m_block).sliced(m_at + field.offset, field.width));
+    return fieldText(bytes(), field);
 }
 
 qint16 RecordScan::get(Int16Field field) const
 {
-    return qFromLittleEndian<qint16>(m_block.constData() + m_at + field.offset);
+    return fieldNumber(bytes(), field);
 }
 
 Record RecordScan::record() const
