@@ -6,6 +6,7 @@
 // product (the balance search reads the whole register).
 #include "LargeFarm.h"
 #include "BenchmarkRun.h"
+#include "FarmReset.h"
 
 #include "ScreenBench.h"
 
@@ -134,18 +135,18 @@ void SaveOnEveryParcel(benchmark::State &state)
               QString(), p.record.get(R::CultivatedArea).trimmed()},
              p.record.get(R::CultivatedArea).trimmed()});
     const records::FertilisationInput input = manure();
-    // The farm's own counts, whichever run of the benchmark this is.
-    static const qint32 entries = storage::readCount(subpath::JournalCounter);
-    static const qint32 lines = storage::readCount(subpath::SpreadingRegisterCounter);
+    // The applications numbered as a 16-bit journal link can point at them.
+    storage::writeCount(subpath::FertilisationCounter, 20000);
+    const qint32 lines = storage::readCount(subpath::SpreadingRegisterCounter);
+    benchrun::FarmReset farm;
     for (auto _ : state) {
-        state.PauseTiming();
-        storage::writeCount(subpath::FertilisationCounter, 20000);
-        storage::writeCount(subpath::JournalCounter, entries);
-        storage::writeCount(subpath::SpreadingRegisterCounter, lines);
-        state.ResumeTiming();
-        if (records::saveFertilisation(input, retained).outcome
-            != records::InterventionSaveOutcome::Saved)
-            state.SkipWithError("the save was refused");
+        if (!farm.restore(state))
+            break;
+        const records::InterventionSaveOutcome outcome = records::saveFertilisation(input, retained).outcome;
+        if (outcome != records::InterventionSaveOutcome::Saved) {
+            state.SkipWithError(qPrintable(records::fertilisationSaveMessage(outcome)));
+            break;
+        }
     }
     state.counters["parcels"] = double(retained.size());
     state.counters["register"] = double(lines);

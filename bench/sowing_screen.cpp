@@ -4,6 +4,7 @@
 // entries.
 #include "LargeFarm.h"
 #include "BenchmarkRun.h"
+#include "FarmReset.h"
 
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
@@ -80,21 +81,23 @@ void SaveOnEveryParcel(benchmark::State &state)
     records::SowingInput input;
     input.campaign = app::state().CurrentCampaign;
     input.date = u"05/10/2026"_qs;
-    const qint32 sowings = storage::readCount(subpath::SowingCounter);
-    const qint32 entries = storage::readCount(subpath::JournalCounter);
     records::SowingWork work;
+    benchrun::FarmReset farm;
     for (auto _ : state) {
+        if (!farm.restore(state))
+            break;
         state.PauseTiming();
-        storage::writeCount(subpath::SowingCounter, sowings);
-        storage::writeCount(subpath::JournalCounter, entries);
         work = {};
         work.boxes.numbers[records::box::Surface] = u"5.00"_qs;
         work.pickSeed(1, *records::liveSeed(1), u""_qs, std::nullopt);
         work.boxes.times = {u"0"_qs, u"30"_qs, u""_qs, u""_qs};
         work.boxes.numbers[records::box::CostPerHa] = u"20.00"_qs;
         state.ResumeTiming();
-        if (records::saveSowing(input, work, retained) != records::InterventionSaveOutcome::Saved)
-            state.SkipWithError("the save was refused");
+        const records::InterventionSaveOutcome outcome = records::saveSowing(input, work, retained);
+        if (outcome != records::InterventionSaveOutcome::Saved) {
+            state.SkipWithError(qPrintable(records::sowingSaveMessage(outcome)));
+            break;
+        }
     }
     state.counters["parcels"] = double(retained.size());
 }

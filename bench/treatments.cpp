@@ -3,6 +3,7 @@
 // entries), and the save of a treatment on every parcel of the campaign.
 #include "LargeFarm.h"
 #include "BenchmarkRun.h"
+#include "FarmReset.h"
 
 #include "app/ProcessState.h"
 #include "basic/FormatPicture.h"
@@ -77,17 +78,20 @@ void SaveOnEveryParcel(benchmark::State &state)
     records::PhytoWork work = picked(campaignParcels().front());
     work.boxes.numbers[records::box::QuantityPerHa] = u"1.500"_qs;
     work.boxes.times = {u"0"_qs, u"20"_qs, {}, {}};
-    // The farm's own count, whichever run of the benchmark this is.
-    static const qint32 entries = storage::readCount(subpath::JournalCounter);
+    // The treatments numbered as a 16-bit journal link can point at them.
+    storage::writeCount(subpath::TreatmentCounter, 20000);
+    benchrun::FarmReset farm;
     for (auto _ : state) {
+        if (!farm.restore(state))
+            break;
         state.PauseTiming();
-        storage::writeCount(subpath::TreatmentCounter, 20000);
-        storage::writeCount(subpath::JournalCounter, entries);
         records::PhytoWork parcelWork = work;
         state.ResumeTiming();
-        if (records::saveTreatment(input, parcelWork, retained)
-            != records::InterventionSaveOutcome::Saved)
-            state.SkipWithError("the save was refused");
+        const records::InterventionSaveOutcome outcome = records::saveTreatment(input, parcelWork, retained);
+        if (outcome != records::InterventionSaveOutcome::Saved) {
+            state.SkipWithError(qPrintable(records::phytoSaveMessage(outcome)));
+            break;
+        }
     }
     state.counters["parcels"] = double(retained.size());
 }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <ctime>
+
+namespace benchmark {
+class State;
+}
+
+namespace benchrun {
+
+// The program folder as it stands when made, put back between the runs of a
+// benchmark that saves, outside the timing, and when it goes, so that every
+// run, and the next benchmark, finds the same farm: runs piling up would
+// lower a stock or fill a total until a value no longer fits its field and
+// the save is refused.
+class FarmReset {
+public:
+    FarmReset();
+    ~FarmReset();
+    FarmReset(const FarmReset &) = delete;
+    FarmReset &operator=(const FarmReset &) = delete;
+
+    // Gives every file a run changed its bytes back, removes the files it
+    // added and copies back those it removed, each on the disk before the
+    // next run flushes its own writes. False when a file could not be put
+    // back.
+    bool restore();
+    // The same with the benchmark's timing paused. False when a file could
+    // not be put back: the benchmark then reports it as its error, and its
+    // loop must end.
+    bool restore(benchmark::State &state);
+
+private:
+    struct FileState {
+        qint64 size = 0;
+        timespec modified{};
+    };
+    bool putBack(const QString &inside, const FileState &kept);
+
+    QString m_folder;
+    QTemporaryDir m_copy;
+    QHash<QString, FileState> m_files; // path inside the folder -> as copied
+    // One buffer for each side of a comparison, kept from file to file.
+    QByteArray m_kept;
+    QByteArray m_found;
+};
+
+} // namespace benchrun
