@@ -410,12 +410,12 @@ TEST_F(FertilisationSaveTest, EveryFailedWriteIsUndone)
     EXPECT_EQ(writes, 10);
 }
 
-// A process killed at any write of the save: the next start puts every file
-// back as it was, and the save made again completes.
-TEST_F(FertilisationSaveTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
+// A process killed, or the power cut, at any write of the save: the next
+// start puts every file back as it was, and the save made again completes.
+TEST_F(FertilisationSaveTest, AKillOrAPowerCutAtAnyWriteIsPutBackAtTheNextStart)
 {
     writeBytes(u"Enreg/2024-Epand.fic", "35.5,4200,1800,5000,10,1500,600,2000,1\r\n");
-    const int writes = killAtEveryWriteThenStart(m_folder.path(), [&] {
+    const int writes = killOrCutPowerAtEveryWriteThenStart(m_folder.path(), [&] {
         save({parcel(1, "001", "2.00"), parcel(2, "002", "3.00")});
     });
     EXPECT_EQ(writes, 10);
