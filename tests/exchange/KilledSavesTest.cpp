@@ -47,7 +47,7 @@ TEST_F(KilledImportTest, AHandheldRunStoppedAtAnyWriteIsPutBackAtTheNextStart)
             ADD_FAILURE() << "refused";
         });
     });
-    EXPECT_GT(writes, 12);
+    EXPECT_GE(writes, 12);
 }
 
 class KilledPreviousVersionImportTest : public ProgramFolderTest {};

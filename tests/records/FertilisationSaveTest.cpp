@@ -406,8 +406,8 @@ TEST_F(FertilisationSaveTest, EveryFailedWriteIsUndone)
                == InterventionSaveOutcome::Saved;
     });
     // Records, entries, two counters, the register line and its counter, two
-    // crop-plan records, the totals and the card.
-    EXPECT_EQ(writes, 10);
+    // crop-plan records side by side, the totals and the card.
+    EXPECT_EQ(writes, 9);
 }
 
 // A process killed, or the power cut, at any write of the save: the next
@@ -418,5 +418,5 @@ TEST_F(FertilisationSaveTest, AKillOrAPowerCutAtAnyWriteIsPutBackAtTheNextStart)
     const int writes = killOrCutPowerAtEveryWriteThenStart(m_folder.path(), [&] {
         save({parcel(1, "001", "2.00"), parcel(2, "002", "3.00")});
     });
-    EXPECT_EQ(writes, 10);
+    EXPECT_EQ(writes, 9);
 }

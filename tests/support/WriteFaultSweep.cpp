@@ -121,12 +121,13 @@ void putFolderBack(const QString &root, const std::map<QString, QByteArray> &con
 
 namespace {
 
-// The files a person sees: the journal and the hidden copies left out.
-std::map<QString, QByteArray> dataFiles(const std::map<QString, QByteArray> &contents)
+// The files a person sees: the journal, the hidden copies and work folders
+// left out.
+std::map<QString, QByteArray> dataFiles(const QString &root, const std::map<QString, QByteArray> &contents)
 {
     std::map<QString, QByteArray> data;
     for (const auto &[path, bytes] : contents)
-        if (!QFileInfo(path).fileName().startsWith(u'.'))
+        if (const QString inside = QDir(root).relativeFilePath(path); !inside.startsWith(u'.') && !inside.contains(u"/."))
             data.emplace(path, bytes);
     return data;
 }
@@ -149,9 +150,9 @@ StoppedSaves stopAtEveryWriteThenStart(const QString &root, const std::function<
     for (int stopping = 1; stopping < 2000; ++stopping) {
         SCOPED_TRACE(testing::Message() << "stopped at write " << stopping);
         const bool completed = runInChild(save, stopping, fault);
-        const auto left = dataFiles(folderContents(root));
+        const auto left = dataFiles(root, folderContents(root));
         const storage::InterruptedSave start = storage::putBackInterruptedSave();
-        const bool changed = dataFiles(folderContents(root)) != left;
+        const bool changed = dataFiles(root, folderContents(root)) != left;
         EXPECT_EQ(start, changed ? storage::InterruptedSave::PutBack : storage::InterruptedSave::None);
         stopped.putBack += changed ? 1 : 0;
         EXPECT_EQ(differingFiles(folderContents(root), completed ? after : before), "");
