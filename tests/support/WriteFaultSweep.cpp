@@ -182,6 +182,7 @@ int killOrCutPowerAtEveryWriteThenStart(const QString &root, const std::function
     const int killed = killAtEveryWriteThenStart(root, save);
     putFolderBack(root, before);
     const StoppedSaves cut = stopAtEveryWriteThenStart(root, save, storage::WriteFault::PowerCut);
+    testing::Test::RecordProperty("powerCuts", cut.writes);
     testing::Test::RecordProperty("powerCutsPutBack", cut.putBack);
     EXPECT_EQ(cut.writes, killed);
     return killed;

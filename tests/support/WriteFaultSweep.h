@@ -38,8 +38,9 @@ StoppedSaves stopAtEveryWriteThenStart(const QString &root, const std::function<
 // The same for kills; returns the writes of a complete save.
 int killAtEveryWriteThenStart(const QString &root, const std::function<void()> &save);
 // The same for kills, then for power cuts from the same files, both making
-// the same writes; returns them. The cuts the start put files back after are
-// recorded as the test's property "powerCutsPutBack".
+// the same writes; returns them. The cuts, and those the start put files back
+// after, are recorded as the test's properties "powerCuts" and
+// "powerCutsPutBack".
 int killOrCutPowerAtEveryWriteThenStart(const QString &root, const std::function<void()> &save);
 
 // Runs `save` in a child process, stopped by `fault` at its `stopping`-th
