@@ -410,6 +410,15 @@ TEST_F(FertilisationSaveTest, EveryFailedWriteIsUndone)
     EXPECT_EQ(writes, 9);
 }
 
+// Every record, entry, counter, register line and card of the save is written
+// only once the journal holding what they replace is on the disk.
+TEST_F(FertilisationSaveTest, NoDataChangesBeforeTheJournalIsOnTheDisk)
+{
+    const storage::DiskCallTrace trace;
+    ASSERT_EQ(save({parcel(1, "001", "2.00"), parcel(2, "002", "3.00")}).outcome, InterventionSaveOutcome::Saved);
+    expectJournalBeforeData(trace.calls());
+}
+
 // A process killed, or the power cut, at any write of the save: the next
 // start puts every file back as it was, and the save made again completes.
 TEST_F(FertilisationSaveTest, AKillOrAPowerCutAtAnyWriteIsPutBackAtTheNextStart)
