@@ -21,6 +21,8 @@ namespace benchrun {
 namespace {
 
 constexpr qsizetype ChunkBytes = 1 << 20;
+// 1 January 2000.
+constexpr timespec KeptTime{946684800, 0};
 
 // The files of the folder by their paths inside it.
 QStringList filesOf(const QString &folder)
@@ -32,10 +34,10 @@ QStringList filesOf(const QString &folder)
     return files;
 }
 
-bool sameState(const struct stat &status, qint64 size, const timespec &modified)
+bool unchanged(const struct stat &status, qint64 size)
 {
-    return status.st_size == size && status.st_mtim.tv_sec == modified.tv_sec
-           && status.st_mtim.tv_nsec == modified.tv_nsec;
+    return status.st_size == size && status.st_mtim.tv_sec == KeptTime.tv_sec
+           && status.st_mtim.tv_nsec == KeptTime.tv_nsec;
 }
 
 // A descriptor closed when it goes.
@@ -87,11 +89,15 @@ FarmReset::FarmReset() : m_folder(storage::programFolder())
 {
     if (!m_copy.isValid() || !screenbench::copyFolder(m_folder, m_copy.path()))
         qFatal("The farm could not be copied");
+    // Every file's time of change set well in the past: a write of a run
+    // then shows in it even when it comes within the clock's tick of the copy.
+    const timespec times[2] = {{0, UTIME_OMIT}, KeptTime};
     for (const QString &inside : filesOf(m_folder)) {
+        const QByteArray path = QFile::encodeName(m_folder + u'/' + inside);
         struct stat status {};
-        if (::stat(QFile::encodeName(m_folder + u'/' + inside).constData(), &status) != 0)
+        if (::utimensat(AT_FDCWD, path.constData(), times, 0) != 0 || ::stat(path.constData(), &status) != 0)
             qFatal("The farm could not be read");
-        m_files.insert(inside, {status.st_size, status.st_mtim});
+        m_files.insert(inside, status.st_size);
     }
     m_kept.resize(ChunkBytes);
     m_found.resize(ChunkBytes);
@@ -117,7 +123,7 @@ bool FarmReset::restore()
         struct stat status {};
         if (::stat(QFile::encodeName(m_folder + u'/' + inside).constData(), &status) != 0)
             return false;
-        if (!sameState(status, kept->size, kept->modified) && !putBack(inside, *kept))
+        if (!unchanged(status, *kept) && !putBack(inside, *kept))
             return false;
     }
     for (auto kept = m_files.constBegin(); kept != m_files.constEnd(); ++kept)
@@ -139,13 +145,13 @@ bool FarmReset::restore(benchmark::State &state)
 
 // Writes back only the chunks that differ: a save changes a few slots of
 // files of many megabytes.
-bool FarmReset::putBack(const QString &inside, const FileState &kept)
+bool FarmReset::putBack(const QString &inside, qint64 size)
 {
     const Descriptor source(m_copy.path() + u'/' + inside, O_RDONLY);
     const Descriptor target(m_folder + u'/' + inside, O_RDWR | O_CREAT);
     if (source.fd() < 0 || target.fd() < 0)
         return false;
-    for (qint64 at = 0; at < kept.size; at += ChunkBytes) {
+    for (qint64 at = 0; at < size; at += ChunkBytes) {
         const qsizetype wanted = readAt(source.fd(), m_kept, at);
         const qsizetype found = readAt(target.fd(), m_found, at);
         if (wanted < 0 || found < 0)
@@ -154,9 +160,9 @@ bool FarmReset::putBack(const QString &inside, const FileState &kept)
             && !writeAt(target.fd(), m_kept.constData(), wanted, at))
             return false;
     }
-    // Its old time of change back, so that the next run's writes show.
-    const timespec times[2] = {{0, UTIME_OMIT}, kept.modified};
-    return ::ftruncate(target.fd(), kept.size) == 0 && storage::flushDataToDisk(target.fd())
+    // Its kept time of change back, so that the next run's writes show.
+    const timespec times[2] = {{0, UTIME_OMIT}, KeptTime};
+    return ::ftruncate(target.fd(), size) == 0 && storage::flushDataToDisk(target.fd())
            && ::futimens(target.fd(), times) == 0;
 }
 

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include <ctime>
-
 namespace benchmark {
 class State;
 }
@@ -17,7 +15,8 @@ namespace benchrun {
 // benchmark that saves, outside the timing, and when it goes, so that every
 // run, and the next benchmark, finds the same farm: runs piling up would
 // lower a stock or fill a total until a value no longer fits its field and
-// the save is refused.
+// the save is refused. Its files' times of change are set in the past, so
+// that a write shows in them.
 class FarmReset {
 public:
     FarmReset();
@@ -36,15 +35,11 @@ public:
     bool restore(benchmark::State &state);
 
 private:
-    struct FileState {
-        qint64 size = 0;
-        timespec modified{};
-    };
-    bool putBack(const QString &inside, const FileState &kept);
+    bool putBack(const QString &inside, qint64 size);
 
     QString m_folder;
     QTemporaryDir m_copy;
-    QHash<QString, FileState> m_files; // path inside the folder -> as copied
+    QHash<QString, qint64> m_files; // path inside the folder -> its size as copied
     // One buffer for each side of a comparison, kept from file to file.
     QByteArray m_kept;
     QByteArray m_found;

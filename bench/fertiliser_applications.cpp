@@ -7,12 +7,11 @@
 #include "LargeFarm.h"
 #include "BenchmarkRun.h"
 #include "FarmReset.h"
-
+#include "RetainedParcels.h"
 #include "ScreenBench.h"
 
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
-#include "basic/FormatPicture.h"
 #include "cropplan/CropPlanFile.h"
 #include "cropplan/CropPlanParcelRecord.h"
 #include "cropplan/ForecastPlanLine.h"
@@ -124,16 +123,11 @@ records::FertilisationInput manure()
 
 void SaveOnEveryParcel(benchmark::State &state)
 {
-    using R = cropplan::CropPlanParcelRecord;
     std::vector<records::FertilisationParcel> retained;
-    for (const cropplan::CropPlanSlot &p : campaignParcels())
-        retained.push_back(
-            {p.slot,
-             {basic::formatNumber(p.record.get(R::IsletNo), u"000"),
-              basic::formatNumber(p.record.get(R::ParcelNo), u"000"),
-              p.record.get(R::ParcelName).trimmed(), p.record.get(R::CropName).trimmed(),
-              p.record.get(R::CropGroup).trimmed(), p.record.get(R::CultivatedArea).trimmed()},
-             p.record.get(R::CultivatedArea).trimmed()});
+    for (const cropplan::CropPlanSlot &p : campaignParcels()) {
+        const records::RetainedParcel parcel = benchrun::retainedParcel(p);
+        retained.push_back({p.slot, parcel, parcel.surface});
+    }
     const records::FertilisationInput input = manure();
     // The applications numbered as a 16-bit journal link can point at them.
     storage::writeCount(subpath::FertilisationCounter, 20000);

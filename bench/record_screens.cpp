@@ -5,13 +5,11 @@
 #include "LargeFarm.h"
 #include "BenchmarkRun.h"
 #include "FarmReset.h"
+#include "RetainedParcels.h"
 #include "ScreenBench.h"
 
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
-#include "basic/FormatPicture.h"
-#include "cropplan/CropPlanFile.h"
-#include "cropplan/CropPlanParcelRecord.h"
 #include "platform/ScriptedDialogs.h"
 #include "records/ChargeEntry.h"
 #include "records/HarvestSave.h"
@@ -40,10 +38,10 @@ QString farmFolder()
     return folder.path();
 }
 
-std::vector<cropplan::CropPlanSlot> campaignParcels()
+std::vector<records::RetainedParcel> campaignParcels()
 {
     largefarm::useLargeFarm(farmFolder());
-    return cropplan::liveRecords(app::state().CurrentCampaign);
+    return benchrun::retainedParcelsOfTheCampaign();
 }
 
 template <typename Screen>
@@ -61,25 +59,13 @@ void OpenWithEveryParcelRetained(benchmark::State &state)
     }
 }
 
-std::vector<records::RetainedParcel> retainedParcels()
-{
-    using R = cropplan::CropPlanParcelRecord;
-    std::vector<records::RetainedParcel> retained;
-    for (const cropplan::CropPlanSlot &p : campaignParcels())
-        retained.push_back({basic::formatNumber(p.record.get(R::IsletNo), u"000"),
-                            basic::formatNumber(p.record.get(R::ParcelNo), u"000"),
-                            p.record.get(R::ParcelName).trimmed(), p.record.get(R::CropName).trimmed(),
-                            p.record.get(R::CropGroup).trimmed(), p.record.get(R::CultivatedArea).trimmed()});
-    return retained;
-}
-
 // Times `save` on every parcel, the farm put back before each run so that
 // the journal stays below its limit; `prepare` resets the entry.
 void timeSave(benchmark::State &state, const std::function<void()> &prepare,
               const std::function<records::InterventionSaveOutcome(
                   const std::vector<records::RetainedParcel> &)> &save)
 {
-    const std::vector<records::RetainedParcel> retained = retainedParcels();
+    const std::vector<records::RetainedParcel> retained = campaignParcels();
     const qint32 entries = storage::readCount(subpath::JournalCounter);
     benchrun::FarmReset farm;
     for (auto _ : state) {

@@ -5,12 +5,10 @@
 #include "LargeFarm.h"
 #include "BenchmarkRun.h"
 #include "FarmReset.h"
+#include "RetainedParcels.h"
 
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
-#include "basic/FormatPicture.h"
-#include "cropplan/CropPlanFile.h"
-#include "cropplan/CropPlanParcelRecord.h"
 #include "panel/SelectionFiles.h"
 #include "records/K7_EnrSemis.h"
 #include "records/SowingSave.h"
@@ -28,23 +26,13 @@ namespace {
 const largefarm::LargeFarmSize FarmSize{.products = 8000};
 
 // Built once per process: every benchmark works on the same farm.
-std::vector<cropplan::CropPlanSlot> campaignParcels()
+std::vector<records::RetainedParcel> campaignParcels()
 {
     static QTemporaryDir folder;
     static const bool built = largefarm::buildLargeFarm(folder.path(), FarmSize);
     Q_UNUSED(built);
     largefarm::useLargeFarm(folder.path(), FarmSize);
-    return cropplan::liveRecords(app::state().CurrentCampaign);
-}
-
-QString islet(const cropplan::CropPlanSlot &p)
-{
-    return basic::formatNumber(p.record.get(cropplan::CropPlanParcelRecord::IsletNo), u"000");
-}
-
-QString parcel(const cropplan::CropPlanSlot &p)
-{
-    return basic::formatNumber(p.record.get(cropplan::CropPlanParcelRecord::ParcelNo), u"000");
+    return benchrun::retainedParcelsOfTheCampaign();
 }
 
 void SeedListOfEverySeed(benchmark::State &state)
@@ -59,8 +47,8 @@ void SeedListOfEverySeed(benchmark::State &state)
 void OpenWithEveryParcelRetained(benchmark::State &state)
 {
     QStringList keys;
-    for (const cropplan::CropPlanSlot &p : campaignParcels())
-        keys << islet(p) + u'_' + parcel(p);
+    for (const records::RetainedParcel &p : campaignParcels())
+        keys << p.islet + u'_' + p.parcel;
     panel::writeSelectionFile(keys);
     for (auto _ : state) {
         app::screens().show<records::K7_EnrSemis>();
@@ -72,12 +60,7 @@ void OpenWithEveryParcelRetained(benchmark::State &state)
 
 void SaveOnEveryParcel(benchmark::State &state)
 {
-    using R = cropplan::CropPlanParcelRecord;
-    std::vector<records::RetainedParcel> retained;
-    for (const cropplan::CropPlanSlot &p : campaignParcels())
-        retained.push_back({islet(p), parcel(p), p.record.get(R::ParcelName).trimmed(),
-                            p.record.get(R::CropName).trimmed(), p.record.get(R::CropGroup).trimmed(),
-                            p.record.get(R::CultivatedArea).trimmed()});
+    const std::vector<records::RetainedParcel> retained = campaignParcels();
     records::SowingInput input;
     input.campaign = app::state().CurrentCampaign;
     input.date = u"05/10/2026"_qs;
