@@ -3,6 +3,7 @@
 #include "ScreenBench.h"
 
 #include "storage/DataPath.h"
+#include "storage/DescriptorIo.h"
 #include "storage/DiskFlush.h"
 
 #include <QDirIterator>
@@ -11,7 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,7 +21,7 @@ namespace benchrun {
 
 namespace {
 
-constexpr qsizetype ChunkBytes = 1 << 20;
+constexpr qint64 ChunkBytes = 1 << 20;
 // 1 January 2000.
 constexpr timespec KeptTime{946684800, 0};
 
@@ -40,47 +41,9 @@ bool unchanged(const struct stat &status, qint64 size)
            && status.st_mtim.tv_nsec == KeptTime.tv_nsec;
 }
 
-// A descriptor closed when it goes.
-class Descriptor {
-public:
-    Descriptor(const QString &path, int flags) : m_fd(::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, 0644)) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
-// Reads up to `buffer`'s size at `offset`; the bytes read, -1 on an error.
-qsizetype readAt(int fd, QByteArray &buffer, qint64 offset)
+storage::Descriptor openFile(const QString &path, int flags)
 {
-    qsizetype got = 0;
-    while (got < buffer.size()) {
-        const ssize_t n = ::pread(fd, buffer.data() + got, std::size_t(buffer.size() - got), offset + got);
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        got += n;
-    }
-    return got;
-}
-
-bool writeAt(int fd, const char *bytes, qsizetype size, qint64 offset)
-{
-    for (qsizetype done = 0; done < size;) {
-        const ssize_t n = ::pwrite(fd, bytes + done, std::size_t(size - done), offset + done);
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
+    return storage::Descriptor(::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, 0644));
 }
 
 } // namespace
@@ -99,8 +62,6 @@ FarmReset::FarmReset() : m_folder(storage::programFolder())
             qFatal("The farm could not be read");
         m_files.insert(inside, status.st_size);
     }
-    m_kept.resize(ChunkBytes);
-    m_found.resize(ChunkBytes);
 }
 
 FarmReset::~FarmReset()
@@ -147,23 +108,22 @@ bool FarmReset::restore(benchmark::State &state)
 // files of many megabytes.
 bool FarmReset::putBack(const QString &inside, qint64 size)
 {
-    const Descriptor source(m_copy.path() + u'/' + inside, O_RDONLY);
-    const Descriptor target(m_folder + u'/' + inside, O_RDWR | O_CREAT);
-    if (source.fd() < 0 || target.fd() < 0)
+    const storage::Descriptor source = openFile(m_copy.path() + u'/' + inside, O_RDONLY);
+    const storage::Descriptor target = openFile(m_folder + u'/' + inside, O_RDWR | O_CREAT);
+    if (!source.isOpen() || !target.isOpen())
         return false;
     for (qint64 at = 0; at < size; at += ChunkBytes) {
-        const qsizetype wanted = readAt(source.fd(), m_kept, at);
-        const qsizetype found = readAt(target.fd(), m_found, at);
-        if (wanted < 0 || found < 0)
+        const std::optional<QByteArray> wanted = storage::readAt(source.get(), at, ChunkBytes);
+        const std::optional<QByteArray> found = storage::readAt(target.get(), at, ChunkBytes);
+        if (!wanted || !found)
             return false;
-        if ((wanted != found || std::memcmp(m_kept.constData(), m_found.constData(), std::size_t(wanted)) != 0)
-            && !writeAt(target.fd(), m_kept.constData(), wanted, at))
+        if (*wanted != *found && !storage::writeAt(target.get(), at, *wanted))
             return false;
     }
     // Its kept time of change back, so that the next run's writes show.
     const timespec times[2] = {{0, UTIME_OMIT}, KeptTime};
-    return ::ftruncate(target.fd(), size) == 0 && storage::flushDataToDisk(target.fd())
-           && ::futimens(target.fd(), times) == 0;
+    return ::ftruncate(target.get(), size) == 0 && storage::flushDataToDisk(target.get())
+           && ::futimens(target.get(), times) == 0;
 }
 
 } // namespace benchrun

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QTemporaryDir>
@@ -40,9 +39,6 @@ private:
     QString m_folder;
     QTemporaryDir m_copy;
     QHash<QString, qint64> m_files; // path inside the folder -> its size as copied
-    // One buffer for each side of a comparison, kept from file to file.
-    QByteArray m_kept;
-    QByteArray m_found;
 };
 
 } // namespace benchrun
