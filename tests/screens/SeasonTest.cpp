@@ -77,6 +77,8 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include <functional>
+
 namespace {
 
 using CP = cropplan::CropPlanParcelRecord;
@@ -225,6 +227,28 @@ protected:
     {
         return slot(subpath::Journal, records::JournalEntry::SlotLength, number);
     }
+    // A record screen's entry: the first item of its list picked, what the
+    // step fills, the longest conditions where the screen has them, the date,
+    // then the save. The conditions picked.
+    struct Entry {
+        QString date;
+        std::function<void()> fill = {};
+        QString list = u"GridInter"_qs;
+        bool conditions = true;
+    };
+    Conditions enter(QWidget *screen, const Entry &entry)
+    {
+        auto *list = control<platform::FlexGrid>(screen, entry.list);
+        list->setRow(1);
+        emit list->DblClick();
+        if (entry.fill)
+            entry.fill();
+        const Conditions picked = entry.conditions ? pickConditions(screen) : Conditions{};
+        control<platform::MaskEdBox>(screen, u"MaskEdBoxDate"_qs)->setText(entry.date);
+        click(screen, u"ImageSuiteOui"_qs);
+        return picked;
+    }
+
     // Retains the crop plan's parcels by their crop group, in the panel.
     static void retainGroup(panel::ParcelSelectionPanel *panel)
     {
@@ -602,11 +626,7 @@ protected:
         ASSERT_NE(screen, nullptr);
         ASSERT_EQ(screen->Panel->model().rows().size(), 2u);
         screen->OptionMatos[1]->setValue(true); // "Sol"
-        screen->GridInter->setRow(1);
-        screen->GridInter_DblClick();
-        const Conditions conditions = pickConditions(screen);
-        screen->MaskEdBoxDate->setText(u"12/03/2024"_qs);
-        emit screen->ImageSuiteOui->Click();
+        const Conditions conditions = enter(screen, {u"12/03/2024"_qs});
         expectNoMessage("intervention");
         using R = records::InterventionRecord;
         using J = records::JournalEntry;
@@ -626,13 +646,10 @@ protected:
         auto *screen = showFromHome<records::K7_EnrSemis>(home()->TextEnr, 5);
         ASSERT_NE(screen, nullptr);
         ASSERT_EQ(screen->Panel->model().rows().size(), 2u);
-        screen->GridInter->setRow(1);
-        screen->GridInter_DblClick();
-        screen->TextNb[4]->setText(u"180"_qs);
-        screen->TextNb_LostFocus(4);
-        const Conditions conditions = pickConditions(screen);
-        screen->MaskEdBoxDate->setText(u"15/03/2024"_qs);
-        emit screen->ImageSuiteOui->Click();
+        const Conditions conditions = enter(screen, {u"15/03/2024"_qs, [screen] {
+                                                        screen->TextNb[4]->setText(u"180"_qs);
+                                                        screen->TextNb_LostFocus(4);
+                                                    }});
         expectNoMessage("semis");
         using R = records::SowingRecord;
         const storage::Record record = slot(subpath::Sowings, R::SlotLength, 1);
@@ -654,13 +671,13 @@ protected:
         Conditions conditions;
         for (int tab : {0, 2}) {
             screen->Onglets->setSelectedIndex(tab);
-            screen->GridEngrais->setRow(1);
-            screen->GridEngrais_DblClick();
-            screen->TextNb[4]->setText(tab == 0 ? u"200"_qs : u"30"_qs);
-            screen->TextNb_LostFocus(4);
-            conditions = pickConditions(screen);
-            screen->MaskEdBoxDate->setText(u"20/03/2024"_qs);
-            emit screen->ImageSuiteOui->Click();
+            const QString dose = tab == 0 ? u"200"_qs : u"30"_qs;
+            conditions = enter(screen, {u"20/03/2024"_qs,
+                                        [screen, dose] {
+                                            screen->TextNb[4]->setText(dose);
+                                            screen->TextNb_LostFocus(4);
+                                        },
+                                        u"GridEngrais"_qs});
             expectNoMessage(tab == 0 ? "engrais minéral" : "amendement organique");
         }
         using R = records::FertilisationRecord;
@@ -677,11 +694,7 @@ protected:
         auto *screen = showFromHome<records::K7_EnrPhytos>(home()->TextEnr, 7);
         ASSERT_NE(screen, nullptr);
         screen->OptionPhyto[0]->setValue(true);
-        screen->GridInter->setRow(1);
-        screen->GridInter_DblClick();
-        const Conditions conditions = pickConditions(screen);
-        screen->MaskEdBoxDate->setText(u"02/04/2024"_qs);
-        emit screen->ImageSuiteOui->Click();
+        const Conditions conditions = enter(screen, {u"02/04/2024"_qs});
         expectNoMessage("traitement");
         using R = records::PhytoRecord;
         const storage::Record record = slot(subpath::Treatments, R::SlotLength, 1);
@@ -699,10 +712,7 @@ protected:
         for (int index = 0; index < int(catalogues::ChargeFamily.size()); ++index)
             if (catalogues::ChargeFamily[std::size_t(index)] == ChargeType)
                 screen->OptionMatos[index]->setValue(true);
-        screen->GridInter->setRow(1);
-        screen->GridInter_DblClick();
-        screen->MaskEdBoxDate->setText(u"05/04/2024"_qs);
-        emit screen->ImageSuiteOui->Click();
+        enter(screen, {u"05/04/2024"_qs, {}, u"GridInter"_qs, false});
         expectNoMessage("charge");
         using R = records::InterventionRecord;
         const storage::Record record = slot(subpath::Charges, R::SlotLength, 1);
@@ -735,21 +745,20 @@ protected:
     {
         auto *screen = showFromHome<records::K7_EnrRecolte>(home()->TextEnr, 9);
         ASSERT_NE(screen, nullptr);
-        screen->GridInter->setRow(1);
-        screen->GridInter_DblClick();
-        screen->TextNbPxUnit[0]->setText(u"180"_qs);
-        screen->TextNb[4]->setText(u"75"_qs);
-        screen->TextNb_LostFocus(4);
-        for (int index = 8; index <= 12; ++index) {
-            screen->TextNb[index]->setText(u"100"_qs);
-            screen->TextNb_LostFocus(index);
-        }
-        const QString harvestType = pickLongest(screen->ComboEnr[1]).trimmed();
-        const QString marks[] = {pickLongest(screen->ComboEnr[8]).trimmed(), pickLongest(screen->ComboEnr[9]).trimmed()};
-        const Conditions conditions = pickConditions(screen);
-        screen->MaskEdBoxDate->setText(u"20/07/2024"_qs);
+        QString harvestType;
+        std::array<QString, 2> marks;
         dialogs->answerMessage(platform::MsgAnswer::Yes);
-        emit screen->ImageSuiteOui->Click();
+        const Conditions conditions = enter(screen, {u"20/07/2024"_qs, [&] {
+                                                        screen->TextNbPxUnit[0]->setText(u"180"_qs);
+                                                        for (int index : {4, 8, 9, 10, 11, 12}) {
+                                                            screen->TextNb[index]->setText(index == 4 ? u"75"_qs
+                                                                                                      : u"100"_qs);
+                                                            screen->TextNb_LostFocus(index);
+                                                        }
+                                                        harvestType = pickLongest(screen->ComboEnr[1]).trimmed();
+                                                        marks = {pickLongest(screen->ComboEnr[8]).trimmed(),
+                                                                 pickLongest(screen->ComboEnr[9]).trimmed()};
+                                                    }});
         ASSERT_FALSE(dialogs->messages.empty());
         EXPECT_EQ(dialogs->messages[0].text, u"Faut-il clôturer la Campagne ?");
         dialogs->messages.erase(dialogs->messages.begin());
