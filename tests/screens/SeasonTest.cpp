@@ -46,6 +46,7 @@
 #include "platform/RichTextBox.h"
 #include "platform/TabStrip.h"
 #include "platform/TextBox.h"
+#include "records/Agenda.h"
 #include "records/FertilisationRecord.h"
 #include "records/HarvestRecord.h"
 #include "records/InterventionRecord.h"
@@ -736,6 +737,21 @@ protected:
         EXPECT_EQ(note.get(N::CropGroup), u"Cé");
         EXPECT_EQ(note.get(N::CropStage), kept(conditions[0], N::CropStage));
         EXPECT_EQ(note.get(N::Wind), kept(conditions[5], N::Wind));
+
+        // The note opened again from the screen's agenda, its title changed.
+        const int notes = storage::readCount(subpath::ObservationNoteCounter);
+        screen->GridAgenda->setRow(1);
+        const int noteNo = screen->GridAgenda->TextMatrix(1, records::AgendaRecordNoColumn).toInt();
+        emit screen->GridAgenda->DblClick();
+        ASSERT_EQ(screen->Titre->Text(), note.trimmed(N::Title));
+        typeInto(screen->Titre, u"Levée"_qs);
+        pickConditions(screen);
+        emit screen->ImageSuiteOui->Click();
+        expectNoMessage("observation modifiée");
+        EXPECT_EQ(storage::readCount(subpath::ObservationNoteCounter), notes);
+        const storage::Record changed = slot(subpath::ObservationNotes, N::SlotLength, noteNo);
+        EXPECT_EQ(changed.trimmed(N::Title), u"Levée");
+        EXPECT_EQ(changed.get(N::CropGroup), u"Cé");
         app::screens().unload(records::K7_EnrObs::Name);
     }
 
