@@ -86,9 +86,7 @@ void K7_EnrObs::ResetNoteScreen()
     m_familyClicked = false;
     NoteEntry empty;
     empty.noteDate = app::state().WorkingDate;
-    empty.plannedDate = app::EmptyDateText.toString();
     showEntry(empty);
-    app::emptyDateBox(MaskEdBoxDate[1]);
     const qreal size = Texto->SelFontSize(); // emptying the body keeps the size typed in
     Texto->setText(QString());
     Texto->setSelFontSize(size);
