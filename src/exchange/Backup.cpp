@@ -123,15 +123,18 @@ QString backupPlaceFault(const QString &place)
     return {};
 }
 
-QString backupFileName(const QDateTime &when)
+QString backupFileName(const QDateTime &when, int rank)
 {
-    return BackupTopFolder + when.toString(u"-yyyyMMdd-HHmmss") + QStringLiteral(".zip");
+    const QString ranked = rank > 1 ? QStringLiteral("-%1").arg(rank) : QString();
+    return BackupTopFolder + when.toString(u"-yyyyMMdd-HHmmss") + ranked + QStringLiteral(".zip");
 }
 
-CopyOutcome writeBackup(const QString &place, const QDateTime &when, const CopyProgress &progress)
+namespace {
+
+CopyOutcome writeBackupNamed(const QString &place, const QString &fileName, const CopyProgress &progress)
 {
     CopyOutcome outcome;
-    const QString target = QDir(place).filePath(backupFileName(when));
+    const QString target = QDir(place).filePath(fileName);
     if (QFileInfo::exists(target)) {
         outcome.cause = QStringLiteral("Une sauvegarde de ce nom existe déjà : ") + target;
         return outcome;
@@ -188,6 +191,13 @@ CopyOutcome writeBackup(const QString &place, const QDateTime &when, const CopyP
     return outcome;
 }
 
+} // namespace
+
+CopyOutcome writeBackup(const QString &place, const QDateTime &when, const CopyProgress &progress)
+{
+    return writeBackupNamed(place, backupFileName(when), progress);
+}
+
 CopyOutcome writeAutomaticBackup(const QDateTime &when)
 {
     if (!storage::createFolder(AutomaticBackupFolder)) {
@@ -195,7 +205,11 @@ CopyOutcome writeAutomaticBackup(const QDateTime &when)
         outcome.cause = QStringLiteral("Impossible de créer le dossier ") + AutomaticBackupFolder;
         return outcome;
     }
-    return writeBackup(storage::dataPath(AutomaticBackupFolder), when);
+    const QDir place(storage::dataPath(AutomaticBackupFolder));
+    int rank = 1;
+    while (place.exists(backupFileName(when, rank)))
+        ++rank;
+    return writeBackupNamed(place.path(), backupFileName(when, rank), {});
 }
 
 } // namespace exchange

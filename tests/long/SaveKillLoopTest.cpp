@@ -80,8 +80,7 @@ protected:
     static RetainedParcel parcel(int number)
     {
         const QString text = basic::formatNumber(number, u"000");
-        // The records keep the crop group's first two characters, as the screens give them.
-        return {u"001"_qs, text, u"Parcelle "_qs + text, u"Blé"_qs, u"Cé"_qs, u"2.50"_qs};
+        return {u"001"_qs, text, u"Parcelle "_qs + text, u"Blé"_qs, u"Céréales"_qs, u"2.50"_qs};
     }
 
     // A save let complete must have saved: a refused save would leave the

@@ -29,7 +29,7 @@ FertilisationParcel parcel(int slot, const char *number, const char *cell,
 {
     return {slot,
             {u"001"_qs, QString::fromLatin1(number), u"Parcelle "_qs + QString::fromLatin1(number),
-             u"Blé"_qs, u"Cé"_qs, QString::fromLatin1(cell)},
+             u"Blé"_qs, u"Céréales"_qs, QString::fromLatin1(cell)},
             QString::fromLatin1(cultivated)};
 }
 
