@@ -67,7 +67,8 @@ public:
     bool operator()(const storage::RecordScan &entry) const
     {
         using J = JournalEntry;
-        if (entry.get(J::Link) == 0 || allZeroBytes(entry.bytes(), J::Kind) || entry.get(J::Campaign) != m_campaign)
+        if (entry.get(J::Link) == 0 || allZeroBytes(entry.bytes(), J::Kind)
+            || entry.get(J::Campaign) != m_campaign)
             return false;
         if (m_kind && basic::trimSpaces(entry.get(J::Kind)) != *m_kind)
             return false;

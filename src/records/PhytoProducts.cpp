@@ -92,7 +92,8 @@ int applicationNumber(qint16 campaign, const QString &productName, const QString
     int counted = 0;
     forEachJournalEntry(campaign, {QString(kind::Phyto.toString()), std::nullopt},
                         [&](const storage::RecordScan &e) {
-                            if (e.get(J::ParcelKey) == parcelKey && basic::trimSpaces(e.get(J::Title)) == product
+                            if (e.get(J::ParcelKey) == parcelKey
+                                && basic::trimSpaces(e.get(J::Title)) == product
                                 && basic::trimSpaces(e.get(J::Crop)) == wantedCrop)
                                 ++counted;
                         });
