@@ -3,6 +3,7 @@
 #include "LargeFarm.h"
 
 #include "platform/ScriptedDialogs.h"
+#include "platform/ScrollBarLook.h"
 #include "storage/FileWrite.h"
 
 #include <QApplication>
@@ -125,6 +126,7 @@ int runBenchmarks(int argc, char **argv)
     }
     qInstallMessageHandler(dropPlatformNotes);
     QApplication application(argc, arguments.data());
+    platform::drawScrollBarsAsOnWindows();
     const platform::ScopedScriptedDialogs dialogs;
     benchmark::Initialize(&argc, arguments.data());
     FailureNotingReporter reporter;

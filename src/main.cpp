@@ -2,6 +2,7 @@
 #include "app/Accueil.h"
 #include "app/ScreenRegistry.h"
 #include "app/StartUp.h"
+#include "platform/ScrollBarLook.h"
 #include "platform/ToolkitLanguage.h"
 #include "storage/DataPath.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     platform::speakFrenchInToolkit();
+    platform::drawScrollBarsAsOnWindows();
     // The program folder is the folder the program was started in.
     storage::setProgramFolder(QDir::currentPath());
     if (!app::holdProgramFolder(nullptr, app::Accueil::DesignCaption.toString()))

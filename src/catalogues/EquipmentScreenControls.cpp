@@ -403,6 +403,8 @@ QWidget *EquipmentScreen::maintenanceFrame()
     images->addWidget(save);
     images->addWidget(cancel);
     images->addStretch();
+    keepInView(save, Qt::AlignRight);
+    keepInView(cancel, Qt::AlignRight);
     layout->addLayout(images, 3, 8);
 
     connect(validate, &platform::ImageButton::Click, this, &EquipmentScreen::ImageOKInter_Click);

@@ -197,9 +197,12 @@ QWidget *K7_ProposAmendOrg::supplyFrame()
     images->addStretch();
     for (const auto &[name, tip, picture] :
          {std::tuple{"ImageSuiteOui", "Enregistrement", platform::PictureRole::Save},
-          std::tuple{"ImageSuiteNon", "Annulation", platform::PictureRole::Cancel}})
-        images->addWidget(platform::imageButton(FrameFournisseur, QString::fromUtf8(name),
-                                                QString::fromUtf8(tip), picture));
+          std::tuple{"ImageSuiteNon", "Annulation", platform::PictureRole::Cancel}}) {
+        platform::ImageButton *image =
+            platform::imageButton(FrameFournisseur, QString::fromUtf8(name), QString::fromUtf8(tip), picture);
+        images->addWidget(image);
+        keepInView(image, Qt::AlignRight);
+    }
     grid->addLayout(images, 6, 0, 1, 2);
     grid->setRowStretch(7, 1);
     return FrameFournisseur;

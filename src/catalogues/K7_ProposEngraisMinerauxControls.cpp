@@ -151,7 +151,7 @@ QWidget *K7_ProposEngraisMineraux::purchaseFrame()
 
     addPair(grid, QStringLiteral(" Observation"), TextObs.add(1, frame), 5, 0, 5);
 
-    grid->addWidget(Purchases.cardImages(frame), 6, 0, 1, 10);
+    grid->addWidget(Purchases.cardImages(frame, *this), 6, 0, 1, 10);
     return frame;
 }
 

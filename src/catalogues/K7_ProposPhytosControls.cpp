@@ -256,7 +256,7 @@ QWidget *K7_ProposPhytos::purchaseFrame()
     RichTextPhyto->setMaximumHeight(50);
     grid->addWidget(label(QStringLiteral(" Observation"), frame), 0, 9);
     grid->addWidget(RichTextPhyto, 0, 10, 2, 1);
-    grid->addWidget(Purchases.cardImages(frame), 5, 10);
+    grid->addWidget(Purchases.cardImages(frame, *this), 5, 10);
     return frame;
 }
 

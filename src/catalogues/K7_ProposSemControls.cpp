@@ -243,7 +243,7 @@ QWidget *K7_ProposSem::purchaseFrame()
 
     addPair(grid, QStringLiteral(" Observation"), TextObs.add(1, frame), 7, 0, 5);
 
-    grid->addWidget(Purchases.cardImages(frame), 8, 0, 1, 6);
+    grid->addWidget(Purchases.cardImages(frame, *this), 8, 0, 1, 6);
     return frame;
 }
 

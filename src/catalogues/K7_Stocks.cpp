@@ -78,6 +78,8 @@ void K7_Stocks::Form_Load()
     app::KeepOnTop(this);
     setCaption(app::farmCaption(QStringLiteral("Verdane - Orvalandrie 3 - Etat des Stocks")));
     fillGrid();
+    // The stocks and their dates show without a scroll.
+    GridStocks->keepColumnsInView(StockUpdateColumn);
 }
 
 void K7_Stocks::fillGrid()

@@ -8,6 +8,7 @@
 #include "platform/Frame.h"
 #include "platform/Label.h"
 #include "platform/FlexGrid.h"
+#include "platform/Form.h"
 #include "platform/ImageButton.h"
 #include "platform/MaskEdBox.h"
 #include "platform/TextBox.h"
@@ -84,9 +85,10 @@ QWidget *PurchaseGrid::stockFrame(QWidget *parent, platform::TextBox *stockBox)
     return frame;
 }
 
-QWidget *PurchaseGrid::cardImages(QWidget *parent)
+QWidget *PurchaseGrid::cardImages(QWidget *parent, platform::Form &screen)
 {
     auto *images = new QWidget(parent);
+    screen.keepInView(images);
     auto *line = new QHBoxLayout(images);
     line->setContentsMargins(0, 0, 0, 0);
     line->addWidget(ImageOKAchat);

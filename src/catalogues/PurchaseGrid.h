@@ -7,6 +7,7 @@ class QWidget;
 namespace platform {
 class ComboBox;
 class FlexGrid;
+class Form;
 class ImageButton;
 class MaskEdBox;
 class TextBox;
@@ -37,8 +38,8 @@ public:
     // The frame "Stock et Emballages": the grid, the stock box and ImageStock.
     QWidget *stockFrame(QWidget *parent, platform::TextBox *stockBox);
     // ImageOKAchat and ImageAnnulAchat, then the card's save and cancel
-    // images ImageSuiteOui and ImageSuiteNon.
-    QWidget *cardImages(QWidget *parent);
+    // images ImageSuiteOui and ImageSuiteNon, kept in view by the screen.
+    QWidget *cardImages(QWidget *parent, platform::Form &screen);
 
     // The rows under the header, one empty row when there are none.
     void show(const std::vector<PurchaseRow> &rows);

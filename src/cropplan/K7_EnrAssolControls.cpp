@@ -95,9 +95,9 @@ QWidget *K7_EnrAssol::campaignPart()
         const QStringList &rowLabels = k == 0 ? SpreadingLabels : ZntLabels;
         for (int r = 0; r < rowLabels.size(); ++r)
             grid->setTextMatrix(r, 0, rowLabels[r]);
-        grid->setFixedSize(1700 / 15 + 4, int(rowLabels.size()) * platform::GridModel::DefaultRowHeight / 15 + 4);
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid->keepContentSize();
         totals->addWidget(grid, 0, Qt::AlignTop);
     }
     totals->addStretch();

@@ -58,7 +58,8 @@ K7_ProposCultures::K7_ProposCultures()
     GridCultures->setFixedRows(0);
     GridCultures->setFixedCols(0);
     GridCultures->setCols(5);
-    GridCultures->setMinimumWidth(500);
+    // Each crop's name and colour read whole as the list opens.
+    GridCultures->keepColumnsInView(1);
     layout->addWidget(GridCultures, 0, 1);
     layout->addWidget(palettePart(), 0, 2, 2, 1);
     layout->addWidget(colourCropsPart(), 1, 1);

@@ -97,6 +97,7 @@ QWidget *K7_EnregSolPrairies::half(int h)
                                               platform::PictureRole::Save);
         connect(ImageSuiteOui, &platform::ImageButton::Click, this, &K7_EnregSolPrairies::SaveGrasslandTable);
         outer->addWidget(ImageSuiteOui, 0, Qt::AlignTop);
+        keepInView(ImageSuiteOui, Qt::AlignRight);
     }
     return frame;
 }

@@ -25,6 +25,7 @@ namespace app {
 class CalendarFrame;
 }
 namespace platform {
+class Form;
 class Frame;
 class ListBox;
 } // namespace platform
@@ -49,7 +50,7 @@ class Plan1Form : public QWidget, public GrasslandHost {
     Q_OBJECT
 
 public:
-    explicit Plan1Form(QWidget *screen);
+    explicit Plan1Form(platform::Form *screen);
 
     // The "Paramètres de calcul" menu, for the screen's layout.
     QMenuBar *parameterMenu();
@@ -185,7 +186,7 @@ private:
     std::optional<int> m_chosenPreviousCrop;
     std::optional<int> m_chosenManure;
     int m_catchCropSeed = 0;
-    QWidget *m_screen = nullptr;
+    platform::Form *m_screen = nullptr;
     platform::Label *m_plan2Caption = nullptr;
     std::vector<platform::Label *> m_percentageCaptions; // "pH" and "% Mo"
 };

@@ -4,6 +4,7 @@
 #include "app/EntryKeys.h"
 #include "app/ScreenRegistry.h"
 #include "dedod/ForecastPlanBalanceRecord.h"
+#include "platform/Form.h"
 #include "platform/Frame.h"
 #include "platform/ListBox.h"
 #include "platform/MenuItem.h"
@@ -69,7 +70,7 @@ QString Plan1Form::boxCaption(int box)
     return QString::fromUtf8(BoxCaptions[box]);
 }
 
-Plan1Form::Plan1Form(QWidget *screen) : QWidget(screen), m_screen(screen)
+Plan1Form::Plan1Form(platform::Form *screen) : QWidget(screen), m_screen(screen)
 {
     setObjectName(QStringLiteral("Frame1"));
     auto *layout = new QHBoxLayout(this);
@@ -339,7 +340,10 @@ QWidget *Plan1Form::planFrame()
     observation->setMaxLength(150);
     addRow(grid, QStringLiteral("Observation"), observation);
 
-    auto *commands = new QHBoxLayout;
+    // The commands stay in view when the plan scrolls.
+    auto *commandStrip = new QWidget(Frame2);
+    auto *commands = new QHBoxLayout(commandStrip);
+    commands->setContentsMargins(0, 0, 0, 0);
     ImageCalc = platform::imageButton(Frame2, QStringLiteral("ImageCalc"), QStringLiteral("Bilan des contributions"),
                                       platform::PictureRole::Calculator);
     commands->addWidget(ImageCalc);
@@ -356,7 +360,8 @@ QWidget *Plan1Form::planFrame()
                                           platform::PictureRole::Cancel);
     commands->addWidget(ImageSuiteNon);
     commands->addStretch();
-    grid->addLayout(commands, grid->rowCount(), 0, 1, 2);
+    grid->addWidget(commandStrip, grid->rowCount(), 0, 1, 2);
+    m_screen->keepInView(commandStrip);
     return Frame2;
 }
 

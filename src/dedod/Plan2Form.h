@@ -25,6 +25,7 @@ class ParcelSelectionPanel;
 }
 namespace platform {
 class FlexGrid;
+class Form;
 class Frame;
 } // namespace platform
 
@@ -65,7 +66,7 @@ class Plan2Form : public QWidget, public catalogues::HalfMonthReceiver {
     Q_OBJECT
 
 public:
-    Plan2Form(const Plan2Description &description, panel::ParcelSelectionPanel *panel, QWidget *screen);
+    Plan2Form(const Plan2Description &description, panel::ParcelSelectionPanel *panel, platform::Form *screen);
 
     // Needs (FrameBesoins).
     void LoadVarietyList();
@@ -197,7 +198,7 @@ private:
 
     const Plan2Description &m_description;
     panel::ParcelSelectionPanel *m_panel;
-    QWidget *m_screen;
+    platform::Form *m_screen;
     std::vector<ChosenLine> m_lines;
 };
 

@@ -3,13 +3,16 @@
 #include "app/EntryKeys.h"
 #include "cropplan/ForecastPlanLine.h"
 #include "platform/FlexGrid.h"
+#include "platform/Form.h"
 #include "platform/Frame.h"
 #include "platform/Label.h"
 #include "platform/TextGuard.h"
+#include "platform/Twips.h"
 #include "records/RecordScreenParts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace dedod {
@@ -53,7 +56,7 @@ platform::TextBox *typedBox(platform::ControlArray<platform::TextBox> &boxes, in
 
 } // namespace
 
-Plan2Form::Plan2Form(const Plan2Description &description, panel::ParcelSelectionPanel *panel, QWidget *screen)
+Plan2Form::Plan2Form(const Plan2Description &description, panel::ParcelSelectionPanel *panel, platform::Form *screen)
     : QWidget(screen), m_description(description), m_panel(panel), m_screen(screen)
 {
     setObjectName(QStringLiteral("FramePlan2"));
@@ -318,7 +321,10 @@ QWidget *Plan2Form::chosenFrame()
     GridChoix1->setMinimumHeight(110);
     GridChoix2 = new platform::FlexGrid(FrameChoisis);
     GridChoix2->setObjectName(QStringLiteral("GridChoix2"));
-    GridChoix2->setFixedHeight(28);
+    // Its row of totals over the scroll bar it takes when the columns scroll.
+    GridChoix2->setFixedHeight(platform::TwipsScale::of(GridChoix2->font()).pixelsY(platform::GridModel::DefaultRowHeight)
+                               + 2 * GridChoix2->frameWidth()
+                               + GridChoix2->horizontalScrollBar()->sizeHint().height());
     grids->addWidget(GridChoix1);
     grids->addWidget(GridChoix2);
     layout->addLayout(grids, 1);
@@ -333,6 +339,8 @@ QWidget *Plan2Form::chosenFrame()
     images->addWidget(cancel);
     images->addStretch();
     layout->addLayout(images);
+    m_screen->keepInView(save, Qt::AlignRight);
+    m_screen->keepInView(cancel, Qt::AlignRight);
     return FrameChoisis;
 }
 

@@ -32,9 +32,9 @@ FlexGrid::FlexGrid(QWidget *parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this](int value) { setTopRow(FixedRows() + value); });
+            [this](int value) { setTopRow(lineAtStep(value, FixedRows(), Rows(), &FlexGrid::rowPixels)); });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
-            [this](int value) { setLeftCol(FixedCols() + value); });
+            [this](int value) { setLeftCol(lineAtStep(value, FixedCols(), Cols(), &FlexGrid::colPixels)); });
 }
 
 void FlexGrid::gridChanged(Change change)
@@ -83,6 +83,12 @@ void FlexGrid::keepContentSize()
     setFixedSize(contentSize());
 }
 
+void FlexGrid::keepColumnsInView(int lastCol)
+{
+    m_lastColumnInView = lastCol;
+    setMinimumWidth(colLeft(lastCol + 1) + 2 * frameWidth() + verticalScrollBar()->sizeHint().width());
+}
+
 QRect FlexGrid::cellGeometry(int row, int col) const
 {
     return cellRect(row, col).translated(viewport()->pos());
@@ -106,11 +112,13 @@ void FlexGrid::syncScrollBars()
     m_layoutPending = false;
     if (m_keepsContentSize)
         setFixedSize(contentSize());
+    if (m_lastColumnInView >= 0)
+        keepColumnsInView(m_lastColumnInView);
     // The scroll area shows or hides the bars on their range signals.
-    verticalScrollBar()->setRange(0, std::max(lastTopRow() - FixedRows(), 0));
+    verticalScrollBar()->setRange(0, stepsBefore(lastTopRow(), FixedRows(), &FlexGrid::rowPixels));
     verticalScrollBar()->setPageStep(
         std::max(viewport()->height() / std::max(TwipsScale::of(font()).pixelsY(DefaultRowHeight), 1), 1));
-    horizontalScrollBar()->setRange(0, std::max(lastLeftCol() - FixedCols(), 0));
+    horizontalScrollBar()->setRange(0, stepsBefore(lastLeftCol(), FixedCols(), &FlexGrid::colPixels));
     horizontalScrollBar()->setPageStep(1);
     setTopRow(shownTopRow());
     setLeftCol(shownLeftCol());
@@ -122,8 +130,26 @@ void FlexGrid::showScrollPosition()
 {
     const QSignalBlocker verticalBlocker(verticalScrollBar());
     const QSignalBlocker horizontalBlocker(horizontalScrollBar());
-    verticalScrollBar()->setValue(shownTopRow() - FixedRows());
-    horizontalScrollBar()->setValue(shownLeftCol() - FixedCols());
+    verticalScrollBar()->setValue(stepsBefore(shownTopRow(), FixedRows(), &FlexGrid::rowPixels));
+    horizontalScrollBar()->setValue(stepsBefore(shownLeftCol(), FixedCols(), &FlexGrid::colPixels));
+}
+
+int FlexGrid::stepsBefore(int line, int fixed, int (FlexGrid::*pixels)(int) const) const
+{
+    int steps = 0;
+    for (int before = fixed; before < line; ++before)
+        steps += (this->*pixels)(before) > 0 ? 1 : 0;
+    return steps;
+}
+
+int FlexGrid::lineAtStep(int step, int fixed, int count, int (FlexGrid::*pixels)(int) const) const
+{
+    int line = fixed;
+    for (int steps = 0; line < count - 1; ++line) {
+        if ((this->*pixels)(line) > 0 && steps++ == step)
+            break;
+    }
+    return line;
 }
 
 // The last top row that still fills the window: scrolling stops when the

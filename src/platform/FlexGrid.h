@@ -26,6 +26,9 @@ public:
     QSize contentSize() const;
     // From now on the grid takes that size whenever its content changes.
     void keepContentSize();
+    // From now on the grid is at least wide enough to show its columns up to
+    // `lastCol` whole beside its vertical scroll bar, whenever they change.
+    void keepColumnsInView(int lastCol);
     // Where a cell stands in the grid as it is scrolled, in its own pixels.
     QRect cellGeometry(int row, int col) const;
 
@@ -65,6 +68,11 @@ private:
     void schedulePaint();
     void syncScrollBars();
     void showScrollPosition();
+    // The scroll bars step over the rows and columns that show, a hidden
+    // one (of no pixel) being no step: how many steps scroll to `line`, and
+    // the line that many steps show first.
+    int stepsBefore(int line, int fixed, int (FlexGrid::*pixels)(int) const) const;
+    int lineAtStep(int step, int fixed, int count, int (FlexGrid::*pixels)(int) const) const;
     int lastTopRow() const;
     int lastLeftCol() const;
     int shownTopRow() const;
@@ -91,6 +99,7 @@ private:
     bool m_dragging = false;
     bool m_afterDoubleClick = false;
     bool m_keepsContentSize = false;
+    int m_lastColumnInView = -1;
     int m_shownRow;
     int m_shownCol;
     int m_shownRowSel;

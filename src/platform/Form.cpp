@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QPointer>
 #include <QScreen>
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -34,6 +36,8 @@ QScrollArea *scrollAreaOf(QWidget *form, QWidget *content)
     scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
     scroller->setWidget(content);
+    // The form widens when its content does (Form::eventFilter).
+    content->installEventFilter(form);
     auto *outer = new QVBoxLayout(form);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroller);
@@ -65,6 +69,40 @@ void Form::setScrollingContent(QWidget *content)
 {
     scrollAreaOf(this, content);
     m_scrolls = true;
+    placeKeptParts();
+}
+
+void Form::keepInView(QWidget *part, Qt::Alignment alignment)
+{
+    m_keptInView.append({part, alignment});
+    if (m_scrolls)
+        placeKeptParts();
+}
+
+void Form::placeKeptParts()
+{
+    for (const KeptPart &kept : std::as_const(m_keptInView)) {
+        QWidget *part = kept.part;
+        if (!part || (m_keptStrip && part->parentWidget() == m_keptStrip))
+            continue;
+        if (!m_keptStrip) {
+            m_keptStrip = new QWidget(this);
+            auto *line = new QHBoxLayout(m_keptStrip);
+            line->addStretch();
+            m_keptGap = line->itemAt(0);
+            static_cast<QBoxLayout *>(layout())->addWidget(m_keptStrip);
+            m_keptStrip->show();
+        }
+        auto *line = static_cast<QHBoxLayout *>(m_keptStrip->layout());
+        // Taken from its parent, the part leaves that parent's layout.
+        const bool shown = !part->isHidden();
+        part->setParent(m_keptStrip);
+        if (kept.alignment & Qt::AlignRight)
+            line->addWidget(part);
+        else
+            line->insertWidget(line->indexOf(m_keptGap), part, 1);
+        part->setVisible(shown);
+    }
 }
 
 bool Form::event(QEvent *event)
@@ -94,6 +132,19 @@ bool Form::event(QEvent *event)
     return QWidget::event(event);
 }
 
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    // Content that widens once shown (a grid's column widening for its
+    // widest number) widens the window as far as the screen allows.
+    if (event->type() == QEvent::LayoutRequest && m_fitted && isVisible() && watched->isWidgetType()) {
+        const int before = width();
+        widenForContent();
+        if (width() != before)
+            fitScreen();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 // The load and the first fit come before the window shows, so that the
 // window system maps it once, where and as large as it will stay.
 void Form::setVisible(bool visible)
@@ -110,6 +161,7 @@ void Form::setVisible(bool visible)
             // before the fit places it and so fixes its size.
             if (!testAttribute(Qt::WA_Resized))
                 adjustSize();
+            widenForContent();
             fitScreen();
         }
     }
@@ -117,6 +169,21 @@ void Form::setVisible(bool visible)
     // The window system may tell the frame as soon as the window shows.
     if (visible && windowFrame(this) != m_frame)
         fitScreen();
+}
+
+// A window whose content scrolls opens as wide as its content needs, as far
+// as the screen allows, so that the content scrolls across only where the
+// screen is too narrow.
+void Form::widenForContent()
+{
+    const auto *scroller = findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!m_scrolls || !scroller || !scroller->widget())
+        return;
+    const QWidget *content = scroller->widget();
+    const int needed = content->minimumSizeHint().expandedTo(content->minimumSize()).width()
+                       + 2 * scroller->frameWidth() + scroller->verticalScrollBar()->sizeHint().width();
+    if (width() < needed)
+        resize(needed, height());
 }
 
 void Form::fitScreen()
@@ -147,11 +214,16 @@ void Form::scrollContent(QSize area)
     auto *inner = new QWidget(this);
     inner->setLayout(layout());
     QScrollArea *scroller = scrollAreaOf(this, inner);
+    placeKeptParts();
     inner->show();
     scroller->show();
     // The window's minimum is now the scroll area's, no longer the content's.
     layout()->activate();
     QSize wanted = inner->sizeHint().expandedTo(inner->minimumSizeHint());
+    if (m_keptStrip) {
+        wanted.rheight() += layout()->spacing() + m_keptStrip->sizeHint().height();
+        wanted.rwidth() = std::max(wanted.width(), m_keptStrip->sizeHint().width());
+    }
     if (wanted.height() > area.height())
         wanted.rwidth() += scroller->verticalScrollBar()->sizeHint().width();
     if (wanted.width() > area.width())

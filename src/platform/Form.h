@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QWidget>
+
+class QLayoutItem;
 
 namespace platform {
 
@@ -16,7 +20,9 @@ namespace platform {
 // free area: the frame begins where the form was placed (at the area's top
 // left corner when it was not), moved the least that keeps it within the
 // area. When its layout cannot shrink to that area, at opening or when a
-// part shows later, its content scrolls inside the window.
+// part shows later, its content scrolls inside the window; the parts the
+// screen keeps in view (its save and close pictures) then stand under the
+// scrolling content, across the window.
 //
 // With KeyPreview on, the form's KeyDown, KeyPress and KeyUp run before those
 // of the control that has the focus; KeyPress may change or discard (0) the
@@ -50,6 +56,11 @@ public:
     // screens taller than a laptop's. The scroll area never takes the focus:
     // the first control does.
     void setScrollingContent(QWidget *content);
+    // A part of the content that stays in view when the content scrolls, so
+    // that saving or closing never needs a scroll first. Under the content,
+    // the parts stand in one line, in their order, those aligned right at
+    // its right end.
+    void keepInView(QWidget *part, Qt::Alignment alignment = {});
 
 signals:
     void KeyDown(int keyCode, int shift);
@@ -62,17 +73,30 @@ protected:
     virtual void Form_Unload(int &cancel) {}
 
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
+    void widenForContent();
     void fitScreen();
     void scrollContent(QSize area);
+    // Puts the parts kept in view under the scrolling content.
+    void placeKeptParts();
     // True for a key that reached the form from the focused widget with no
     // control on its way having shown it to the form.
     bool keyUnseen() const;
 
+    struct KeptPart {
+        QPointer<QWidget> part;
+        Qt::Alignment alignment;
+    };
+    QList<KeptPart> m_keptInView;
+    // Under the scrolling content: the parts kept in view, those aligned
+    // right after the gap.
+    QWidget *m_keptStrip = nullptr;
+    QLayoutItem *m_keptGap = nullptr;
     QMargins m_frame;
     bool m_loaded = false;
     bool m_fitted = false;

@@ -310,7 +310,7 @@ void GridModel::setRows(int rows)
     m_rows = rows;
     m_cells.resize(std::size_t(m_rows));
     m_rowHeights.resize(m_rows, DefaultRowHeight);
-    m_fixedRows = std::min(m_fixedRows, m_rows);
+    setFixed(m_fixedRows, m_topRow, std::min(m_fixedRows, m_rows));
     layoutChanged();
 }
 
@@ -333,7 +333,7 @@ void GridModel::setCols(int cols)
     m_colWidths.resize(m_cols, DefaultColWidth);
     m_colAlignments.resize(m_cols, flexAlignGeneral);
     m_fixedAlignments.resize(m_cols);
-    m_fixedCols = std::min(m_fixedCols, m_cols);
+    setFixed(m_fixedCols, m_leftCol, std::min(m_fixedCols, m_cols));
     layoutChanged();
 }
 
@@ -344,7 +344,7 @@ int GridModel::FixedRows() const
 
 void GridModel::setFixedRows(int rows)
 {
-    m_fixedRows = std::clamp(rows, 0, Rows());
+    setFixed(m_fixedRows, m_topRow, std::clamp(rows, 0, Rows()));
     layoutChanged();
 }
 
@@ -355,8 +355,16 @@ int GridModel::FixedCols() const
 
 void GridModel::setFixedCols(int cols)
 {
-    m_fixedCols = std::clamp(cols, 0, m_cols);
+    setFixed(m_fixedCols, m_leftCol, std::clamp(cols, 0, m_cols));
     layoutChanged();
+}
+
+void GridModel::setFixed(int &fixed, int &firstShown, int count)
+{
+    // A grid not scrolled opens on its first row and column that scroll.
+    if (firstShown <= fixed)
+        firstShown = count;
+    fixed = count;
 }
 
 bool GridModel::validCell(int row, int col) const
@@ -620,7 +628,7 @@ void GridModel::RemoveItem(int index)
     --m_rows;
     m_rowHeights.erase(m_rowHeights.begin() + index);
     m_wholeWidthsValid = false;
-    m_fixedRows = std::min(m_fixedRows, Rows());
+    setFixed(m_fixedRows, m_topRow, std::min(m_fixedRows, Rows()));
     layoutChanged();
 }
 

@@ -211,6 +211,9 @@ private:
         bool ownFore = false;
     };
 
+    // Sets a count of fixed rows or columns, and the first scrolling one
+    // shown with it while the grid is not scrolled.
+    void setFixed(int &fixed, int &firstShown, int count);
     bool validCell(int row, int col) const;
     // A cell of a row the source gave is made with its row, when first used.
     Cell *cell(int row, int col) const;

@@ -239,6 +239,8 @@ QWidget *InputCorrectionScreen::entryFrame()
     images->addWidget(ImageSuiteNon);
     images->addWidget(ImageSuiteOui);
     grid->addLayout(images, people, 9, 3, 1);
+    keepInView(ImageSuiteNon, Qt::AlignRight);
+    keepInView(ImageSuiteOui, Qt::AlignRight);
     connect(ImageSuiteOui, &platform::ImageButton::Click, this, &InputCorrectionScreen::ImageSuiteOui_Click);
     connect(ImageSuiteNon, &platform::ImageButton::Click, this, &InputCorrectionScreen::ImageSuiteNon_Click);
     ImagePlus.connect(&platform::ImageButton::Click, this, [this](int index) { ImagePlus_Click(index); });

@@ -136,7 +136,7 @@ QWidget *K7_EnrDivers::entryFrame()
     second->addStretch();
     layout->addLayout(second);
     layout->addLayout(parts::observationRow(
-        FrameEnr, TextObs, ImageSuiteOui, ImageSuiteNon, [this] { ImageSuiteOui_Click(); },
+        *this, FrameEnr, TextObs, ImageSuiteOui, ImageSuiteNon, [this] { ImageSuiteOui_Click(); },
         [this] { ImageSuiteNon_Click(); }));
     TextObs->setStored(platform::storedIn(InterventionRecord::Work.Observation));
     ComboEnr[0]->setStored(platform::storedIn(InterventionRecord::Operator));

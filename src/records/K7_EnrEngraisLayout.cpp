@@ -165,7 +165,7 @@ QWidget *K7_EnrEngrais::entryFrame()
     layout->addWidget(parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure, ImagePlus));
     layout->addWidget(equipmentFrame());
     layout->addLayout(parts::observationRow(
-        FrameEnr, TextObs, ImageSuiteOui, ImageSuiteNon, [this] { ImageSuiteOui_Click(); },
+        *this, FrameEnr, TextObs, ImageSuiteOui, ImageSuiteNon, [this] { ImageSuiteOui_Click(); },
         [this] { ImageSuiteNon_Click(); }));
     return FrameEnr;
 }

@@ -105,7 +105,7 @@ QWidget *K7_EnrInter::entryFrame()
                                              parts::EditorTips::Intervention));
 
     layout->addLayout(parts::observationRow(
-        FrameEnr, TextObs, ImageSuiteOui, ImageSuiteNon, [this] { ImageSuiteOui_Click(); },
+        *this, FrameEnr, TextObs, ImageSuiteOui, ImageSuiteNon, [this] { ImageSuiteOui_Click(); },
         [this] { ImageSuiteNon_Click(); }));
     return FrameEnr;
 }

@@ -205,6 +205,8 @@ QHBoxLayout *K7_EnrObs::actionRow()
                                           QStringLiteral("Annulation"), platform::PictureRole::Cancel);
     row->addWidget(ImageSuiteOui);
     row->addWidget(ImageSuiteNon);
+    keepInView(ImageSuiteOui, Qt::AlignRight);
+    keepInView(ImageSuiteNon, Qt::AlignRight);
     return row;
 }
 

@@ -132,7 +132,7 @@ QWidget *K7_EnrRecolte::entryFrame()
     layout->addWidget(equipmentFrame());
 
     layout->addLayout(parts::observationRow(
-        FrameEnr, TextObs, ImageSuiteOui, ImageSuiteNon, [this] { ImageSuiteOui_Click(); },
+        *this, FrameEnr, TextObs, ImageSuiteOui, ImageSuiteNon, [this] { ImageSuiteOui_Click(); },
         [this] { ImageSuiteNon_Click(); }));
     return FrameEnr;
 }

@@ -111,6 +111,8 @@ void K7_EnrSemis::fillSeedGrid()
                 grid.setCellBackColor(row, col, PaleYellow);
         }
     }
+    // A seed's stock shows with its name, without a scroll.
+    grid.keepColumnsInView(SeedStockColumn);
 }
 
 void K7_EnrSemis::CheckCipan_Click()

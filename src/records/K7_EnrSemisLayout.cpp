@@ -208,6 +208,8 @@ QWidget *K7_EnrSemis::costColumn()
                                           QStringLiteral("Enregistrement"), platform::PictureRole::Save);
     layout->addWidget(ImageSuiteNon, row, 0);
     layout->addWidget(ImageSuiteOui, row, 1);
+    keepInView(ImageSuiteNon, Qt::AlignRight);
+    keepInView(ImageSuiteOui, Qt::AlignRight);
     connect(ImageSuiteOui, &platform::ImageButton::Click, this, &K7_EnrSemis::ImageSuiteOui_Click);
     connect(ImageSuiteNon, &platform::ImageButton::Click, this, &K7_EnrSemis::ImageSuiteNon_Click);
     return shown;

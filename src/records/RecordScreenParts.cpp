@@ -372,7 +372,7 @@ QHBoxLayout *peopleRow(QWidget *parent, platform::ControlArray<platform::ComboBo
     return row;
 }
 
-QHBoxLayout *observationRow(QWidget *parent, platform::TextBox *&observation,
+QHBoxLayout *observationRow(platform::Form &screen, QWidget *parent, platform::TextBox *&observation,
                             platform::ImageButton *&save, platform::ImageButton *&cancel,
                             const std::function<void()> &saveClick,
                             const std::function<void()> &cancelClick)
@@ -388,6 +388,8 @@ QHBoxLayout *observationRow(QWidget *parent, platform::TextBox *&observation,
                                    QStringLiteral("Annulation"), platform::PictureRole::Cancel);
     row->addWidget(save);
     row->addWidget(cancel);
+    screen.keepInView(save, Qt::AlignRight);
+    screen.keepInView(cancel, Qt::AlignRight);
     QObject::connect(save, &platform::ImageButton::Click, parent, saveClick);
     QObject::connect(cancel, &platform::ImageButton::Click, parent, cancelClick);
     return row;

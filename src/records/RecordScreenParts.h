@@ -147,8 +147,8 @@ QHBoxLayout *peopleRow(QWidget *parent, platform::ControlArray<platform::ComboBo
 
 // The last row of an entry frame: " Observation", TextObs, then ImageSuiteOui
 // "Enregistrement" and ImageSuiteNon "Annulation", whose clicks run
-// `saveClick` and `cancelClick`.
-QHBoxLayout *observationRow(QWidget *parent, platform::TextBox *&observation,
+// `saveClick` and `cancelClick`, kept in view by the screen.
+QHBoxLayout *observationRow(platform::Form &screen, QWidget *parent, platform::TextBox *&observation,
                             platform::ImageButton *&save, platform::ImageButton *&cancel,
                             const std::function<void()> &saveClick,
                             const std::function<void()> &cancelClick);

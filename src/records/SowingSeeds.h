@@ -15,6 +15,7 @@ namespace records {
 // equipment, observation.
 inline constexpr int SeedColumnCount = 11;
 inline constexpr int SeedNoColumn = 0;
+inline constexpr int SeedStockColumn = 6;
 inline constexpr int SeedEquipmentColumn = 9;
 
 struct SeedRow {

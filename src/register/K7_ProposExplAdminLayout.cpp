@@ -47,7 +47,9 @@ K7_ProposExplAdmin::K7_ProposExplAdmin()
     layout->addWidget(farmFrame(), 1, 0, 1, 2);
     layout->addWidget(livestockFrame(), 2, 0, 1, 2);
     layout->addWidget(companyFrame(), 3, 0, 1, 2);
-    layout->addWidget(bottomImages(), 4, 0, 1, 2);
+    QWidget *saving = bottomImages();
+    layout->addWidget(saving, 4, 0, 1, 2);
+    keepInView(saving);
     bindEvents();
 }
 

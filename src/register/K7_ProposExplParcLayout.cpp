@@ -90,7 +90,9 @@ K7_ProposExplParc::K7_ProposExplParc()
     layout->addWidget(listFrame, 1);
     layout->addWidget(parcelFrame());
     layout->addWidget(analysisFrame());
-    layout->addWidget(bottomImages());
+    QWidget *saving = bottomImages();
+    layout->addWidget(saving);
+    keepInView(saving);
     FrameCalendrier = new app::CalendarFrame(this);
     declareStoredTexts();
     bindEvents();

@@ -29,7 +29,6 @@ constexpr int PlanNoColumn = 32;
 // In pixels: the product grids' 7600 twips with their frame, the strips'
 // four cells of 600 twips, which begin 4900 twips from the grids' left.
 constexpr int ProductGridWidth = 530;
-constexpr int StripWidth = 164;
 constexpr int StripLeft = 328;
 
 platform::Label *caption(const QString &text, QWidget *parent)
@@ -167,9 +166,9 @@ QWidget *K7_ConsAmendPrev::recapPart(QWidget *parent)
         auto [products, strip] = sides[side];
         products->setFixedWidth(ProductGridWidth);
         products->setMinimumHeight(150);
-        strip->setFixedSize(StripWidth, 22);
         strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        strip->keepContentSize();
         layout->addWidget(products, 1, side, Qt::AlignLeft);
         auto *stripRow = new QHBoxLayout;
         stripRow->addSpacing(StripLeft);

@@ -322,3 +322,28 @@ TEST_F(EnrAssolScreenTest, WhateverThePathTheBoxesKeepToTheirFields)
                              u"12345678901"_qs),
               R::PhaeCode.width);
 }
+
+// The spreading and untreated-zone totals of a large farm read whole where
+// their grids stand.
+TEST_F(EnrAssolScreenTest, TheAreaTotalsReadWholeInTheirGrids)
+{
+    const auto spreading = [](qint16 parcelNo, const QString &area) {
+        storage::Record record = fixture::planRecord(fixture::planParcel(1, parcelNo));
+        record.set(R::CultivatedArea, area);
+        record.set(R::MineralArea, area);
+        record.set(R::ZntArea, area);
+        return record;
+    };
+    cropplan::writeCropPlanRecord(1, spreading(1, u"1250.75"_qs));
+    cropplan::writeCropPlanRecord(2, spreading(2, u"35.75"_qs));
+    cropplan::writeCropPlanCounter(2);
+    cropplan::K7_EnrAssol *screen = open();
+    QCoreApplication::processEvents();
+    for (const QString &name : {u"GridSup(0)"_qs, u"GridSup(1)"_qs}) {
+        auto *grid = control<FlexGrid>(screen, name);
+        EXPECT_EQ(grid->TextMatrix(0, 1), u"1286.50");
+        const QRect cell = grid->cellGeometry(0, 1);
+        EXPECT_TRUE(grid->viewport()->geometry().contains(cell)) << name.toStdString();
+        EXPECT_LE(grid->fontMetrics().horizontalAdvance(u"1286.50"_qs), FlexGrid::textRoom(cell).width());
+    }
+}

@@ -55,6 +55,17 @@ TEST_F(CropNomenclatureScreenTest, AColourChosenForACropIsSavedIntoItsRecordOnly
     EXPECT_EQ(readBytes(subpath::CropNomenclature), expected);
 }
 
+// The crop names, which every pick is made by, show as the list opens.
+TEST_F(CropNomenclatureScreenTest, TheCropListOpensOnTheCropNames)
+{
+    auto *screen = app::screens().show<cropplan::K7_ProposCultures>();
+    control<platform::ListBox>(screen, u"List1"_qs)->setListIndex(0);
+    auto *grid = control<FlexGrid>(screen, u"GridCultures"_qs);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->LeftCol(), 0);
+    EXPECT_TRUE(grid->viewport()->geometry().contains(grid->cellGeometry(0, 0)));
+}
+
 TEST_F(CropNomenclatureScreenTest, TheRightButtonListsTheCropsOfAColour)
 {
     writeBytes(subpath::CropColourList,

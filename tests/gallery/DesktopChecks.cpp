@@ -17,6 +17,16 @@ QString rectText(const QRect &rect)
     return QStringLiteral("%1,%2 %3 x %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
+// Where a control shows within the screen: a part scrolled out of its
+// parent's view, under a picture kept in view, is not shown.
+QRect shownPlace(const QWidget *control, const QWidget *screen)
+{
+    QRect place = control->rect();
+    for (const QWidget *child = control; child != screen; child = child->parentWidget())
+        place = place.translated(child->pos()) & child->parentWidget()->rect();
+    return place;
+}
+
 } // namespace
 
 QStringList frameFaults(const QWidget *screen, const QMargins &frame)
@@ -35,9 +45,7 @@ QStringList overlappingPictureFaults(const QWidget *screen)
     for (const platform::ImageButton *image : screen->findChildren<platform::ImageButton *>())
         if (image->isVisibleTo(screen) && !image->pixmap().isNull())
             shown.append(image);
-    const auto place = [screen](const QWidget *image) {
-        return QRect(image->mapTo(screen, QPoint(0, 0)), image->size());
-    };
+    const auto place = [screen](const QWidget *image) { return shownPlace(image, screen); };
     QStringList faults;
     for (qsizetype a = 0; a < shown.size(); ++a)
         for (qsizetype b = a + 1; b < shown.size(); ++b)

@@ -129,6 +129,8 @@ bool writeCropPlan()
         record.set(R::CropCode, p.code);
         record.set(R::CultivatedArea, p.area);
         record.set(R::SpreadableArea, p.area);
+        record.set(R::MineralArea, p.area);
+        record.set(R::ZntArea, p.area);
         record.set(R::AfgnCode, u"A");
         written = cropplan::writeCropPlanRecord(++slot, record) && written;
     }

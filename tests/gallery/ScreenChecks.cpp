@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTextDocument>
@@ -206,6 +207,23 @@ QStringList sizeFaults(const QWidget *screen)
     return faults;
 }
 
+QStringList scrolledPictureFaults(const QWidget *screen)
+{
+    QStringList faults;
+    for (const QAbstractScrollArea *content :
+         screen->findChildren<QAbstractScrollArea *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (content->horizontalScrollBar()->maximum() == 0 && content->verticalScrollBar()->maximum() == 0)
+            continue;
+        for (const platform::ImageButton *image : content->findChildren<platform::ImageButton *>()) {
+            const std::optional<platform::PictureRole> role = image->Role();
+            if (image->isVisibleTo(screen) && role
+                && (*role == platform::PictureRole::Save || *role == platform::PictureRole::Cancel))
+                faults << QStringLiteral("%1: scrolls with the window's content").arg(controlName(image));
+        }
+    }
+    return faults;
+}
+
 QStringList pictureFaults(const QWidget *screen)
 {
     QStringList faults;
@@ -252,6 +270,7 @@ QStringList readabilityFaults(QWidget *screen)
     // The screen as it opened first; showing its hidden parts changes it.
     QStringList faults = captionFaults(screen, screen);
     faults += sizeFaults(screen);
+    faults += scrolledPictureFaults(screen);
     faults += pictureFaults(screen);
     faults += shownPartFaults(screen);
     return faults;

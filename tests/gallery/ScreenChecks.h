@@ -17,11 +17,13 @@ inline constexpr QSize LaptopArea{1366, 740};
 // the control: a caption (label, button, check box, option, frame, or the
 // text of a locked box) wider or taller than the room its control gives it,
 // or cut by a container; a window whose minimum or opened size exceeds the
-// laptop area without scrolling; an image button whose picture comes from no
-// role (a colour swatch aside); two roles whose pictures look the same.
+// laptop area without scrolling; a save or close picture that scrolls with
+// the window's content; an image button whose picture comes from no role (a
+// colour swatch aside); two roles whose pictures look the same.
 // captionFaults looks at the controls within `part` of the screen, as shown.
 QStringList captionFaults(const QWidget *screen, const QWidget *part);
 QStringList sizeFaults(const QWidget *screen);
+QStringList scrolledPictureFaults(const QWidget *screen);
 QStringList pictureFaults(const QWidget *screen);
 // The captions and the window size with each hidden frame shown in turn, as
 // the screen shows them on demand; each is hidden again afterwards.

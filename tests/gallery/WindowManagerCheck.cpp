@@ -5,6 +5,7 @@
 // Output: "frame x y width height", "client ..." and "area ..." lines; exit
 // status 3 when the window manager never framed the window.
 #include "ScreenGallery.h"
+#include "platform/ScrollBarLook.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -41,6 +42,7 @@ bool waitFor(Done done, int milliseconds)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    platform::drawScrollBarsAsOnWindows();
     QTextStream out(stdout);
     if (argc != 3) {
         out << "usage: screen_under_window_manager <screen> <picture.png>\n";

@@ -3,6 +3,7 @@
 // at. Usage: screen_gallery <output-folder>; scripts/screens runs it on an
 // offscreen screen the size of a laptop's (laptop-screen.json).
 #include "ScreenGallery.h"
+#include "platform/ScrollBarLook.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
+    platform::drawScrollBarsAsOnWindows();
     QTextStream err(stderr);
     if (argc != 2) {
         err << "usage: screen_gallery <output-folder>\n";

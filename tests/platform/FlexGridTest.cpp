@@ -213,6 +213,43 @@ TEST_F(FlexGridTest, AClickAfterScrollingFindsTheScrolledRow)
     EXPECT_EQ(grid.TopRow(), 70);
 }
 
+// A hidden column is no step of the scroll bar: at the left edge the bar
+// stands at its start, and each step shows one more column.
+TEST_F(FlexGridTest, TheScrollBarStepsOverHiddenColumns)
+{
+    grid.setCols(12);
+    grid.setFixedCols(0);
+    for (int col = 0; col < grid.Cols(); ++col)
+        grid.setColWidth(col, col < 2 ? 0 : 900);
+    QApplication::processEvents();
+    QScrollBar &bar = *grid.horizontalScrollBar();
+    EXPECT_EQ(bar.value(), 0);
+    EXPECT_EQ(grid.cellGeometry(1, 2).left(), grid.viewport()->geometry().left());
+
+    bar.setValue(1);
+    EXPECT_EQ(grid.LeftCol(), 3);
+    // The last step shows the last column, one step fewer does not.
+    bar.setValue(bar.maximum());
+    EXPECT_LE(grid.cellGeometry(1, 11).right(), grid.viewport()->geometry().right());
+    bar.setValue(bar.maximum() - 1);
+    EXPECT_GT(grid.cellGeometry(1, 11).right(), grid.viewport()->geometry().right());
+    grid.setLeftCol(0);
+    QApplication::processEvents();
+    EXPECT_EQ(bar.value(), 0);
+}
+
+// A grid kept wide enough for its first columns follows them as they widen
+// for a number.
+TEST_F(FlexGridTest, AGridKeepsItsFirstColumnsInView)
+{
+    grid.keepColumnsInView(2);
+    const int before = grid.minimumWidth();
+    EXPECT_GE(before, grid.colLeft(3) + grid.verticalScrollBar()->sizeHint().width());
+    grid.setTextMatrix(1, 2, QStringLiteral("123456789012.50"));
+    QApplication::processEvents();
+    EXPECT_EQ(grid.minimumWidth() - before, grid.colPixels(2) - grid.colPixels(1));
+}
+
 // A large grid filled cell by cell must not repaint or lay out per cell.
 TEST_F(FlexGridTest, FillingALargeGridIsQuick)
 {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -139,5 +140,73 @@ TEST(FormTest, APartShownLaterThatOverflowsTheScreenScrolls)
     form.showBlock();
     QApplication::processEvents();
     EXPECT_NE(form.findChild<QScrollArea *>(), nullptr);
+    EXPECT_TRUE(within(form.size(), screenArea(form)));
+}
+
+namespace {
+
+// A form over a block of the given minimum size with a strip of pictures
+// under it that it keeps in view.
+class StripForm : public Form {
+public:
+    explicit StripForm(QSize block)
+    {
+        auto *layout = new QVBoxLayout(this);
+        auto *content = new QWidget(this);
+        content->setMinimumSize(block);
+        layout->addWidget(content);
+        strip = new QWidget(this);
+        strip->setFixedSize(60, 24);
+        layout->addWidget(strip);
+        keepInView(strip);
+    }
+
+    QWidget *strip = nullptr;
+};
+
+} // namespace
+
+TEST(FormTest, APartKeptInViewStaysOutOfTheScrollingContent)
+{
+    StripForm fits(QSize(200, 100));
+    fits.show();
+    QApplication::processEvents();
+    EXPECT_EQ(fits.findChild<QScrollArea *>(), nullptr);
+
+    StripForm large(QSize(3000, 2000));
+    large.show();
+    QApplication::processEvents();
+    const auto *scroller = large.findChild<QScrollArea *>();
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_FALSE(scroller->isAncestorOf(large.strip));
+    EXPECT_TRUE(large.strip->isVisible());
+    EXPECT_TRUE(large.rect().contains(QRect(large.strip->mapTo(&large, QPoint(0, 0)), large.strip->size())));
+    EXPECT_TRUE(within(large.size(), screenArea(large)));
+}
+
+// A window whose content scrolls from the start opens as wide as the
+// content needs while the screen has room, and widens with its content.
+TEST(FormTest, AScrollingFormIsAsWideAsItsContent)
+{
+    Form form;
+    auto *content = new QWidget;
+    content->setMinimumHeight(3000);
+    auto *layout = new QVBoxLayout(content);
+    auto *box = new QLineEdit(content);
+    box->setMinimumWidth(700);
+    layout->addWidget(box);
+    form.setScrollingContent(content);
+    form.resize(400, 300);
+    form.show();
+    QApplication::processEvents();
+    const auto *scroller = form.findChild<QScrollArea *>();
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_EQ(scroller->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(scroller->verticalScrollBar()->maximum(), 0);
+
+    // A part of it widens once shown, as a grid does for its widest number.
+    box->setMinimumWidth(760);
+    QApplication::processEvents();
+    EXPECT_EQ(scroller->horizontalScrollBar()->maximum(), 0);
     EXPECT_TRUE(within(form.size(), screenArea(form)));
 }

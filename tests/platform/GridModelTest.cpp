@@ -158,6 +158,28 @@ TEST(GridModelTest, SelectionRunsUpwardAndReadsLeaveTheCurrentCell)
     EXPECT_EQ(grid.RowSel(), 4);
 }
 
+// A grid shows its first scrolling row and column until it is scrolled,
+// whatever its fixed rows and columns become; once scrolled it stays.
+TEST(GridModelTest, AGridNotScrolledShowsItsFirstScrollingRowAndColumn)
+{
+    GridModel grid = labelledGrid(10, 6);
+    grid.setFixedRows(0);
+    grid.setFixedCols(0);
+    EXPECT_EQ(grid.TopRow(), 0);
+    EXPECT_EQ(grid.LeftCol(), 0);
+    grid.setFixedRows(2);
+    grid.setFixedCols(2);
+    EXPECT_EQ(grid.TopRow(), 2);
+    EXPECT_EQ(grid.LeftCol(), 2);
+
+    grid.setTopRow(5);
+    grid.setLeftCol(4);
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    EXPECT_EQ(grid.TopRow(), 5);
+    EXPECT_EQ(grid.LeftCol(), 4);
+}
+
 TEST(GridModelTest, PictureShowsEveryRowAndTheColumnsThatHaveAWidth)
 {
     GridModel grid;

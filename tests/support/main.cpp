@@ -1,4 +1,5 @@
 #include "platform/ScriptedDialogs.h"
+#include "platform/ScrollBarLook.h"
 #include "platform/Shell.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@ int main(int argc, char **argv)
     // As the program does, for the web page screen's browser.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
+    // The screens look as the program draws them.
+    platform::drawScrollBarsAsOnWindows();
     ::testing::InitGoogleMock(&argc, argv);
     // No test ever waits for a person or opens a document.
     platform::setDialogs(std::make_unique<platform::ScriptedDialogs>());
