@@ -165,7 +165,7 @@ void SaveAPlanOn250Parcels(benchmark::State &state)
         state.PauseTiming();
         storage::writeCount(subpath::PlanNumberCounter, plans);
         for (const dedod::PlanParcel &parcel : plan.parcels)
-            cropplan::writeForecastPlan(parcel.slot, 0, QString());
+            cropplan::writeForecastPlan({parcel.slot}, 0, QString());
         state.ResumeTiming();
         if (dedod::planRefusal(plan) || !dedod::saveNewPlan2(plan, largefarm::WorkingDate.toString()))
             state.SkipWithError("the save did not complete");

@@ -405,9 +405,9 @@ TEST_F(FertilisationSaveTest, EveryFailedWriteIsUndone)
         return save({parcel(1, "001", "2.00"), parcel(2, "002", "3.00")}).outcome
                == InterventionSaveOutcome::Saved;
     });
-    // Records, entries, two counters, the register line and its counter, two
-    // crop-plan records, the totals and the card.
-    EXPECT_EQ(writes, 10);
+    // Records, entries, two counters, the register line and its counter, the
+    // two adjacent crop-plan records in one write, the totals and the card.
+    EXPECT_EQ(writes, 9);
 }
 
 // A process killed at any write of the save: the next start puts every file
@@ -418,5 +418,5 @@ TEST_F(FertilisationSaveTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
     const int writes = killAtEveryWriteThenStart(m_folder.path(), [&] {
         save({parcel(1, "001", "2.00"), parcel(2, "002", "3.00")});
     });
-    EXPECT_EQ(writes, 10);
+    EXPECT_EQ(writes, 9);
 }
