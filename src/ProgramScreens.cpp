@@ -8,9 +8,11 @@
 #include "dedod/Screens.h"
 #include "exchange/Screens.h"
 #include "organic/Screens.h"
+#include "platform/ToolkitLanguage.h"
 #include "records/Screens.h"
 #include "register/Screens.h"
 #include "reports/Screens.h"
+#include "storage/DataPath.h"
 #include "web/Screens.h"
 
 void registerProgramScreens()
@@ -26,4 +28,12 @@ void registerProgramScreens()
     records::registerScreens();
     reports::registerScreens();
     web::registerScreens();
+}
+
+void startProgram(const QString &folder)
+{
+    platform::speakFrenchInToolkit();
+    storage::setProgramFolder(folder);
+    registerProgramScreens();
+    app::screens().show<app::Accueil>();
 }

@@ -1,8 +1,4 @@
 #include "ProgramScreens.h"
-#include "app/Accueil.h"
-#include "app/ScreenRegistry.h"
-#include "platform/ToolkitLanguage.h"
-#include "storage/DataPath.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,10 +9,7 @@ int main(int argc, char *argv[])
     // program's windows, which must be said before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
-    platform::speakFrenchInToolkit();
     // The program folder is the folder the program was started in.
-    storage::setProgramFolder(QDir::currentPath());
-    registerProgramScreens();
-    app::screens().show<app::Accueil>();
+    startProgram(QDir::currentPath());
     return application.exec();
 }
