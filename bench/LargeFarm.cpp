@@ -12,6 +12,7 @@
 #include "catalogues/PickListWindow.h"
 #include "catalogues/PurchaseLineRecord.h"
 #include "catalogues/SeedRecord.h"
+#include "cropplan/CropGroups.h"
 #include "cropplan/ParcelEntry.h"
 #include "records/ObservationNoteRecord.h"
 #include "register/ParcelSave.h"
@@ -156,6 +157,7 @@ cropplan::EntryFields entryFields(const cropplan::NomenclatureCrop &crop, qint16
     fields.colourText = QString::number(crop.colour);
     fields.cropCode = crop.code;
     fields.startDate = u"01/09/"_qs + QString::number(campaign - 1);
+    fields.cropGroup = crop.family;
     fields.observation = u"Semis direct"_qs;
     fields.afgn = crop.code.left(2);
     fields.nutTreesText = u"0"_qs;
@@ -163,12 +165,17 @@ cropplan::EntryFields entryFields(const cropplan::NomenclatureCrop &crop, qint16
 }
 
 // Every parcel in every campaign, a crop rotation moving by one crop a year;
-// the parcels of one crop are entered together, as the screen does.
+// the parcels of one crop are entered together, as the screen does, in the
+// crop group named after the crop's family ("Céréales"), created beforehand
+// as the groups screen does.
 bool writeCropPlans(const LargeFarmSize &size)
 {
     const std::vector<cropplan::NomenclatureCrop> crops = rotationCrops();
     if (crops.empty())
         return false;
+    for (const cropplan::NomenclatureCrop &crop : crops)
+        if (cropplan::createCropGroup(crop.family, crop.name) != cropplan::GroupCreation::Done)
+            return false;
     for (int c = 0; c < size.campaigns; ++c) {
         const qint16 campaign = qint16(FirstCampaign + c);
         std::map<std::size_t, std::vector<qint32>> parcelsByCrop;

@@ -48,10 +48,10 @@ bool writeRuns(const LargeFarmSize &size, int entries, Save save)
         const int count = std::min({size.parcels - start, entries - written});
         std::vector<records::RetainedParcel> retained;
         for (int index = start; index < start + count; ++index) {
+            const cropplan::NomenclatureCrop &crop = crops[std::size_t(index + c) % crops.size()];
             const int area = parcelAreaHundredths(index);
             retained.push_back({number3(index / ParcelsPerIslet + 1), number3(index % ParcelsPerIslet + 1),
-                                parcelName(index), crops[std::size_t(index + c) % crops.size()].name,
-                                QString(), areaText(area - area / 20)});
+                                parcelName(index), crop.name, crop.family, areaText(area - area / 20)});
         }
         if (!save(campaign, dateText(1 + run % 28, 1 + run % 12, campaign), retained))
             return false;

@@ -173,7 +173,8 @@ std::optional<int> runFirstOpen(int argc, char **argv)
     const QString screen = QString::fromLocal8Bit(argv[2]);
     QApplication application(argc, argv);
     const platform::ScopedScriptedDialogs dialogs;
-    startProgram(QString::fromLocal8Bit(argv[3]));
+    if (!startProgram(QString::fromLocal8Bit(argv[3])))
+        return 1;
     if (screen != app::Accueil::Name) {
         // The farmer clicks once the home screen has shown.
         settle();

@@ -131,7 +131,7 @@ void SaveOnEveryParcel(benchmark::State &state)
              {basic::formatNumber(p.record.get(R::IsletNo), u"000"),
               basic::formatNumber(p.record.get(R::ParcelNo), u"000"),
               p.record.get(R::ParcelName).trimmed(), p.record.get(R::CropName).trimmed(),
-              QString(), p.record.get(R::CultivatedArea).trimmed()},
+              p.record.get(R::CropGroup).trimmed(), p.record.get(R::CultivatedArea).trimmed()},
              p.record.get(R::CultivatedArea).trimmed()});
     const records::FertilisationInput input = manure();
     // The farm's own counts, whichever run of the benchmark this is.

@@ -28,7 +28,7 @@ void SaveNoteOnEveryParcel(benchmark::State &state)
     std::vector<records::RetainedParcel> parcels;
     for (int i = 0; i < state.range(0); ++i)
         parcels.push_back({QString::number(i / 10 + 1), QString::number(i % 10 + 1),
-                           u"Parcelle"_qs, u"Blé"_qs, u"Cé"_qs, u"5.00"_qs});
+                           u"Parcelle"_qs, u"Blé"_qs, u"Céréales"_qs, u"5.00"_qs});
     records::NoteEntry entry;
     entry.noteDate = u"05/10/2026"_qs;
     entry.plannedDate = u"__/__/____"_qs;

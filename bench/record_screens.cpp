@@ -68,7 +68,7 @@ std::vector<records::RetainedParcel> retainedParcels()
         retained.push_back({basic::formatNumber(p.record.get(R::IsletNo), u"000"),
                             basic::formatNumber(p.record.get(R::ParcelNo), u"000"),
                             p.record.get(R::ParcelName).trimmed(), p.record.get(R::CropName).trimmed(),
-                            QString(), p.record.get(R::CultivatedArea).trimmed()});
+                            p.record.get(R::CropGroup).trimmed(), p.record.get(R::CultivatedArea).trimmed()});
     return retained;
 }
 

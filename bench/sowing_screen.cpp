@@ -75,7 +75,7 @@ void SaveOnEveryParcel(benchmark::State &state)
     std::vector<records::RetainedParcel> retained;
     for (const cropplan::CropPlanSlot &p : campaignParcels())
         retained.push_back({islet(p), parcel(p), p.record.get(R::ParcelName).trimmed(),
-                            p.record.get(R::CropName).trimmed(), QString(),
+                            p.record.get(R::CropName).trimmed(), p.record.get(R::CropGroup).trimmed(),
                             p.record.get(R::CultivatedArea).trimmed()});
     records::SowingInput input;
     input.campaign = app::state().CurrentCampaign;

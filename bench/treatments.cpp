@@ -66,7 +66,7 @@ void SaveOnEveryParcel(benchmark::State &state)
         retained.push_back({{basic::formatNumber(p.record.get(CP::IsletNo), u"000"),
                              basic::formatNumber(p.record.get(CP::ParcelNo), u"000"),
                              p.record.get(CP::ParcelName).trimmed(),
-                             p.record.get(CP::CropName).trimmed(), QString(), cultivated},
+                             p.record.get(CP::CropName).trimmed(), p.record.get(CP::CropGroup).trimmed(), cultivated},
                             {cultivated},
                             cultivated});
     }

@@ -3,6 +3,7 @@
 #include "app/Accueil.h"
 #include "app/ScreenRegistry.h"
 #include "app/Screens.h"
+#include "app/StartUp.h"
 #include "catalogues/Screens.h"
 #include "cropplan/Screens.h"
 #include "dedod/Screens.h"
@@ -30,10 +31,13 @@ void registerProgramScreens()
     web::registerScreens();
 }
 
-void startProgram(const QString &folder)
+bool startProgram(const QString &folder)
 {
     platform::speakFrenchInToolkit();
     storage::setProgramFolder(folder);
+    if (!app::holdProgramFolder(nullptr, app::Accueil::DesignCaption.toString()))
+        return false;
     registerProgramScreens();
     app::screens().show<app::Accueil>();
+    return true;
 }

@@ -8,7 +8,9 @@
 void registerProgramScreens();
 
 // The program's start once its application exists: the toolkit speaks
-// French, `folder` is the program folder, every screen is registered and the
-// home screen shows, its load being the start-up. The program and the
-// benchmark that times the start go through this one place.
-void startProgram(const QString &folder);
+// French, `folder` is the program folder, held by this program alone, every
+// screen is registered and the home screen shows, its load being the
+// start-up. False, nothing shown, when another running program uses the
+// folder. The program and the benchmark that times the start go through
+// this one place.
+bool startProgram(const QString &folder);

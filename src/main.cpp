@@ -10,6 +10,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     // The program folder is the folder the program was started in.
-    startProgram(QDir::currentPath());
+    if (!startProgram(QDir::currentPath()))
+        return 1;
     return application.exec();
 }

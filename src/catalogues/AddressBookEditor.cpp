@@ -289,8 +289,7 @@ AddressSave AddressBookEditor::save(const AddressCard &card)
         stored.set(R::CategoryKey, m_category);
     for (std::size_t box = 0; box < m_member.boxes.size() && box < card.Text.size(); ++box)
         stored.set(m_member.boxes[box].field, card.Text[box]);
-    // The observation box takes any length; the book keeps its first 200 characters.
-    stored.set(R::Observation, storage::fieldPrefix(R::Observation, card.observation));
+    stored.set(R::Observation, card.observation);
     // The record before the counter that makes it part of the book.
     if (!storage::RecordFile(m_member.records, R::SlotLength).write(recordNo, stored)
         || (!m_modifying && !storage::writeCount(m_member.counter, recordNo)))

@@ -18,13 +18,13 @@ struct AddressBookRecord {
     static constexpr storage::TextField Name{92, 40};
     static constexpr storage::TextField Address{132, 40};
     static constexpr storage::TextField Postcode{172, 6};
-    static constexpr storage::TextField Town{178, 40};
+    static constexpr storage::TextField Town{178, 40, storage::Cut::Text};
     static constexpr storage::TextField Phone1{218, 15};
     static constexpr storage::TextField Phone2{233, 15};
     static constexpr storage::TextField Mobile{248, 15};
     static constexpr storage::TextField Fax{263, 15};
     static constexpr storage::TextField Email{278, 30};
-    static constexpr storage::TextField Observation{308, 200};
+    static constexpr storage::TextField Observation{308, 200, storage::Cut::Text}; // the box takes any length
     static constexpr storage::TextField Reserved1{508, 40};
     static constexpr storage::TextField Reserved2{548, 40};
     static constexpr storage::TextField Reserved3{588, 10};

@@ -20,11 +20,11 @@ struct ChargeRecord {
     static constexpr storage::TextField UpdateDate{2, 10};
     static constexpr storage::TextField Type{12, 40};
     static constexpr storage::TextField Name{52, 40};
-    static constexpr storage::TextField Supplier{92, 40};
+    static constexpr storage::TextField Supplier{92, 40, storage::Cut::Text};
     static constexpr auto Notes = storage::textFieldRun<4>(132, 40);
     static constexpr storage::TextField Reserved1{292, 40};
     static constexpr storage::TextField Observation{332, 150};
-    static constexpr storage::TextField CostPerHectare{482, 11};
+    static constexpr storage::TextField CostPerHectare{482, 11, storage::Cut::Decimals};
     static constexpr auto ReservedNumbers = storage::textFieldRun<4>(493, 11);
     static constexpr auto ReservedTexts = storage::textFieldRun<2>(537, 40);
     static constexpr auto ReservedCodes = storage::textFieldRun<2>(617, 10);

@@ -15,8 +15,8 @@ struct ComplementRecord {
     static constexpr storage::Int16Field RecordNo{0};
     static constexpr storage::TextField Title{2, 40};
     static constexpr storage::TextField Origin{42, 40};
-    static constexpr storage::TextField AmountPerUnit{82, 11};
-    static constexpr storage::TextField AmountPerHectare{93, 11};
+    static constexpr storage::TextField AmountPerUnit{82, 11, storage::Cut::Decimals};
+    static constexpr storage::TextField AmountPerHectare{93, 11, storage::Cut::Decimals};
     static constexpr storage::TextField Observation{104, 150};
     static constexpr auto Notes = storage::textFieldRun<4>(254, 40);
     static constexpr auto ReservedTexts = storage::textFieldRun<2>(414, 40);

@@ -18,7 +18,7 @@ struct EquipmentRecord {
     static constexpr storage::TextField MatosObs{370, 150};
     static constexpr storage::TextField MatosDateAchat{520, 10};
     static constexpr storage::TextField MatosMiseEnService{530, 10};
-    static constexpr auto MatosNb = storage::textFieldRun<13>(540, 11); // TextNb(0) to (12)
+    static constexpr auto MatosNb = storage::textFieldRun<13>(540, 11, storage::Cut::Decimals); // TextNb(0) to (12)
     // OptionA to OptionI: the chosen button's index as text, blank for none.
     static constexpr auto MatosOpt = storage::textFieldRun<9>(683, 2);
     static constexpr auto MatosCheck = storage::int16FieldRun<21>(701); // Check(0) to (20)
@@ -40,7 +40,7 @@ struct EquipmentLogRecord {
     static constexpr storage::TextField MatEntIntervenant{154, 40};
     static constexpr storage::TextField MatEntHeures{194, 11};
     static constexpr storage::TextField MatEntHa{205, 11};
-    static constexpr storage::TextField MatEntObs{216, 150};
+    static constexpr storage::TextField MatEntObs{216, 150, storage::Cut::Text};
     static constexpr auto MatEntRes40 = storage::textFieldRun<2>(366, 40);
     static constexpr auto MatEntRes10 = storage::textFieldRun<2>(446, 10);
 };
@@ -54,11 +54,11 @@ struct TractorPairRecord {
     static constexpr storage::Int16Field MatAssosNo{0};         // the line's own slot
     static constexpr storage::TextField MatAssosFamille{2, 20}; // type word, or "@@@@"
     static constexpr storage::TextField MatAssosNom{22, 40};
-    static constexpr storage::TextField MatAssosTract{62, 80};
+    static constexpr storage::TextField MatAssosTract{62, 80, storage::Cut::Text};
     static constexpr storage::Int16Field MatAssosHeures{142};
     static constexpr storage::Int16Field MatAssosMn{144};
-    static constexpr storage::TextField MatAssosCoutH{146, 11};
-    static constexpr storage::TextField MatAssosCoutHa{157, 11};
+    static constexpr storage::TextField MatAssosCoutH{146, 11, storage::Cut::Decimals};
+    static constexpr storage::TextField MatAssosCoutHa{157, 11, storage::Cut::Decimals};
     static constexpr auto MatAssosRes40 = storage::textFieldRun<2>(168, 40);
     static constexpr auto MatAssosRes10 = storage::textFieldRun<2>(248, 10);
 };

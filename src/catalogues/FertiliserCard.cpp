@@ -138,8 +138,7 @@ storage::Record fertiliserRecordFromCard(const FertiliserCard &card, int number,
     storage::Record record(F::SlotLength);
     record.fill({0, F::ReservedEquipment[0].offset}, ' ');
     record.fill({F::ReservedText1.offset, F::Length - F::ReservedText1.offset}, ' ');
-    // Cut to its field: from 100 on only the first two digits stand there.
-    record.set(F::ProductNoText, storage::fieldPrefix(F::ProductNoText, QStringLiteral(" %1").arg(number)));
+    record.set(F::ProductNoText, QStringLiteral(" %1").arg(number));
     record.set(F::UpdateDate, workingDate);
     for (const BoxedField &boxed : BoxedFields)
         record.set(boxed.field, boxOf(card, boxed.box, boxed.index));

@@ -111,14 +111,11 @@ storage::Record manureRecordFromCard(const ManureCard &card, int number, QString
                                      QStringView speciesLetter)
 {
     storage::Record record(M::SlotLength);
-    // Cut to its field: from 100 on only the first two digits stand there.
-    record.set(M::RecordNumberText, storage::fieldPrefix(M::RecordNumberText, QStringLiteral(" %1").arg(number)));
+    record.set(M::RecordNumberText, QStringLiteral(" %1").arg(number));
     record.set(M::UpdateDate, workingDate);
     for (const BoxedField &boxed : BoxedFields) {
         const QString &text = boxOf(card, boxed.box, boxed.index);
-        // The unit box fills Unit whole; UnitShort keeps the unit cut to four characters.
-        const bool cut = boxed.field.offset == M::UnitShort.offset;
-        record.set(boxed.field, cut ? storage::fieldPrefix(boxed.field, text) : text);
+        record.set(boxed.field, text);
     }
     for (std::size_t element = 0; element < M::Content.size(); ++element)
         record.set(M::Content[element], card.TextCompo[element]);

@@ -37,7 +37,7 @@ struct ManureProductRecord {
     static constexpr int Length = 1927;
     static constexpr int SlotLength = 1947;
 
-    static constexpr storage::TextField RecordNumberText{0, 3}; // " 7 ": never read back
+    static constexpr storage::TextField RecordNumberText{0, 3, storage::Cut::Text}; // " 7 ", " 10" from 100 to 109: never read back
     static constexpr storage::TextField UpdateDate{3, 10};
     static constexpr storage::TextField ProductName{13, 40};
     static constexpr storage::TextField Maker{53, 40};
@@ -49,9 +49,9 @@ struct ManureProductRecord {
     static constexpr auto Content = storage::textFieldRun<12>(151, 5);
     static constexpr storage::TextField Ph{211, 5};
     static constexpr storage::TextField DryMatter{216, 5};
-    static constexpr storage::TextField PeriodType{221, 40};
+    static constexpr storage::TextField PeriodType{221, 40, storage::Cut::Text};
     static constexpr auto CompositionElement = storage::textFieldRun<6>(261, 40);
-    static constexpr auto CompositionPercent = storage::textFieldRun<6>(501, 5);
+    static constexpr auto CompositionPercent = storage::textFieldRun<6>(501, 5, storage::Cut::Decimals);
     static constexpr storage::TextField Acidification{531, 30};
     // Rows 6 and 7 are always blank.
     static constexpr auto SpreadingPeriods = storage::textFieldRun<7>(561, 24);
@@ -69,18 +69,18 @@ struct ManureProductRecord {
     static constexpr storage::TextField UnitPrice{1103, 11};
     static constexpr storage::TextField UnitContent{1114, 6};
     static constexpr storage::TextField PackageCount{1120, 6};
-    static constexpr storage::TextField TotalQuantity{1126, 11};
-    static constexpr storage::TextField UnitShort{1137, 4};
+    static constexpr storage::TextField TotalQuantity{1126, 11, storage::Cut::Decimals};
+    static constexpr storage::TextField UnitShort{1137, 4, storage::Cut::Text}; // the unit's first four characters
     static constexpr storage::TextField AnalysisDate{1141, 10}; // "__/__/____" when none
     static constexpr storage::TextField Laboratory{1151, 40};
     static constexpr storage::TextField Invoice{1191, 20};
     static constexpr storage::TextField Prescriber{1211, 40};
-    static constexpr storage::TextField Stock{1251, 10};
-    static constexpr storage::TextField StoragePlace{1261, 20};
-    static constexpr storage::TextField StorageType{1281, 20};
-    static constexpr storage::TextField StorageLocation{1301, 20};
+    static constexpr storage::TextField Stock{1251, 10, storage::Cut::Decimals};
+    static constexpr storage::TextField StoragePlace{1261, 20, storage::Cut::Text};
+    static constexpr storage::TextField StorageType{1281, 20, storage::Cut::Text};
+    static constexpr storage::TextField StorageLocation{1301, 20, storage::Cut::Text};
     static constexpr storage::TextField SupplierObservation{1321, 100};
-    static constexpr storage::TextField Equipment{1421, 80};
+    static constexpr storage::TextField Equipment{1421, 80, storage::Cut::Text};
     static constexpr auto ReservedEquipment = storage::textFieldRun<4>(1501, 80);
     static constexpr storage::Int16Field ReservedNumber1{1821};
     static constexpr storage::Int16Field ReservedNumber2{1823};

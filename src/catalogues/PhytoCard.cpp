@@ -257,8 +257,7 @@ storage::Record phytoRecordFromCard(const PhytoCard &card, int number, QStringVi
     record.fill({0, P::Length}, ' ');
     record.fill({P::BeeFlag.offset, 4}, '\0'); // the bee flag and the spare integer
     record.fill({P::SpareNumber1.offset, 4}, '\0');
-    // Cut to its field: from 100 on only the first two digits stand there.
-    record.set(P::RecordNoText, storage::fieldPrefix(P::RecordNoText, QStringLiteral(" %1").arg(number)));
+    record.set(P::RecordNoText, QStringLiteral(" %1").arg(number));
     record.set(P::UpdateDate, workingDate);
     for (const PhytoBoxedField &boxed : BoxedFields)
         record.set(boxed.field, boxOf(card, boxed.box, boxed.index));
@@ -281,8 +280,7 @@ storage::Record phytoRecordFromCard(const PhytoCard &card, int number, QStringVi
         record.set(P::SubstanceNames[entry], row[0]);
         record.set(P::SubstanceQuantities[entry],
                    basic::bareNumberText(basic::parseNumber(row[1])));
-        // Two characters are kept of the unit: "G/L" stands as "G/".
-        record.set(P::SubstanceUnits[entry], storage::fieldPrefix(P::SubstanceUnits[entry], row[2]));
+        record.set(P::SubstanceUnits[entry], row[2]);
     }
     for (std::size_t entry = 0; entry < writtenRows(card.GridPhyto); ++entry)
         if (isWritten(card.GridPhyto, entry))

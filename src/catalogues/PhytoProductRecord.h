@@ -41,7 +41,10 @@ struct AuthorisedUse {
 
     static constexpr AuthorisedUse at(int offset)
     {
-        return {{offset, 40},  {offset + 40}, {offset + 44, 5}, {offset + 49, 5}, {offset + 54},
+        // The crop is a nomenclature name (80 characters) and the untreated
+        // zone a list item: the use keeps their first characters.
+        return {{offset, 40, storage::Cut::Text}, {offset + 40}, {offset + 44, 5},
+                {offset + 49, 5, storage::Cut::Text}, {offset + 54},
                 {offset + 56}, {offset + 58}, {offset + 60},    {offset + 62, 40}};
     }
 
@@ -68,32 +71,32 @@ struct PhytoProductRecord {
     static constexpr int Entries = 10;
 
     // " 7" from the catalogue, "7" once a stock upkeep has rewritten it.
-    static constexpr storage::TextField RecordNoText{0, 3};
+    static constexpr storage::TextField RecordNoText{0, 3, storage::Cut::Text}; // " 7", " 10" from 100 to 109
     static constexpr storage::TextField UpdateDate{3, 10};
     static constexpr storage::TextField ProductName{13, 40};
-    static constexpr storage::TextField UnitPrice{53, 11};
-    static constexpr storage::TextField DosePerHa{64, 11};
-    static constexpr storage::TextField SprayVolume{75, 11};
-    static constexpr storage::TextField CostPerHa{86, 11};
+    static constexpr storage::TextField UnitPrice{53, 11, storage::Cut::Decimals};
+    static constexpr storage::TextField DosePerHa{64, 11, storage::Cut::Decimals};
+    static constexpr storage::TextField SprayVolume{75, 11, storage::Cut::Decimals};
+    static constexpr storage::TextField CostPerHa{86, 11, storage::Cut::Decimals};
     static constexpr storage::TextField DoseUnit{97, 6};
     static constexpr storage::TextField PurchaseDate{103, 10}; // "__/__/____" when none
     static constexpr storage::TextField Supplier{113, 40};
     static constexpr storage::TextField InvoiceRef{153, 20};
-    static constexpr storage::TextField Stock{173, 10};
-    static constexpr storage::TextField StorageType{183, 20};
-    static constexpr storage::TextField StorageName{203, 20};
-    static constexpr storage::TextField StorageLocation{223, 20};
-    static constexpr storage::TextField Observation{243, 100};
+    static constexpr storage::TextField Stock{173, 10, storage::Cut::Decimals};
+    static constexpr storage::TextField StorageType{183, 20, storage::Cut::Text};
+    static constexpr storage::TextField StorageName{203, 20, storage::Cut::Text};
+    static constexpr storage::TextField StorageLocation{223, 20, storage::Cut::Text};
+    static constexpr storage::TextField Observation{243, 100, storage::Cut::Text};
     static constexpr storage::TextField AuthorisationNo{343, 12};
     static constexpr storage::TextField Maker{355, 40};
     static constexpr storage::TextField Formulation{395, 40};
-    static constexpr storage::TextField Toxicity{435, 10};
-    static constexpr auto RiskPhrases = storage::textFieldRun<Entries>(445, 10);
+    static constexpr storage::TextField Toxicity{435, 10, storage::Cut::Text};
+    static constexpr auto RiskPhrases = storage::textFieldRun<Entries>(445, 10, storage::Cut::Text);
     static constexpr storage::Int16Field BeeFlag{545};
     static constexpr storage::Int16Field SpareInt{547};
     static constexpr auto SubstanceNames = storage::textFieldRun<Entries>(549, 40);
-    static constexpr auto SubstanceQuantities = storage::textFieldRun<Entries>(949, 8);
-    static constexpr auto SubstanceUnits = storage::textFieldRun<Entries>(1029, 2);
+    static constexpr auto SubstanceQuantities = storage::textFieldRun<Entries>(949, 8, storage::Cut::Decimals);
+    static constexpr auto SubstanceUnits = storage::textFieldRun<Entries>(1029, 2, storage::Cut::Text); // "G/L" stands as "G/"
     static constexpr auto Targets = storage::textFieldRun<Entries>(1049, 40);
     static constexpr std::array<AuthorisedUse, Entries> Uses = [] {
         std::array<AuthorisedUse, Entries> uses{};
@@ -104,7 +107,7 @@ struct PhytoProductRecord {
     static constexpr storage::SingleField PackageContent{2469};
     static constexpr storage::Int16Field PackageCount{2473};
     static constexpr storage::TextField Prescriber{2475, 40};
-    static constexpr storage::TextField Equipment{2515, 80};
+    static constexpr storage::TextField Equipment{2515, 80, storage::Cut::Text};
     static constexpr auto SpareTexts = storage::textFieldRun<4>(2595, 80);
     static constexpr storage::Int16Field SpareNumber1{2915};
     static constexpr storage::Int16Field SpareNumber2{2917};

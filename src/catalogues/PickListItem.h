@@ -13,7 +13,7 @@ struct PickListItem {
     static constexpr storage::TextField Label{0, 40};
     static constexpr storage::TextField Code{40, 4};
     static constexpr storage::Int16Field Number{44};
-    static constexpr storage::TextField Detail{46, 40};
+    static constexpr storage::TextField Detail{46, 40, storage::Cut::Text};
     static constexpr storage::Int16Field Reserved{86};
     static constexpr storage::TextField Tag{88, 2};
 };

@@ -15,7 +15,7 @@ struct PurchaseLineRecord {
     static constexpr storage::Int16Field RecordNo{0}; // the line's own slot
     static constexpr storage::Int16Field LineFlag{2}; // readers list a line only when 0
     static constexpr storage::TextField PurchaseDate{4, 10}; // "__/__/____" when none
-    static constexpr storage::TextField ItemKey{14, 40};     // the crop or product name
+    static constexpr storage::TextField ItemKey{14, 40, storage::Cut::Text};     // the crop or product name
     static constexpr auto Reserved40 = storage::textFieldRun<4>(54, 40);
     static constexpr storage::TextField UnitPrice{214, 11};
     static constexpr storage::TextField UnitContent{225, 11};

@@ -93,9 +93,9 @@ double valueOf(QStringView text)
 
 } // namespace
 
-QString needsText(QStringView box, storage::TextField field)
+QString needsText(QStringView box)
 {
-    return storage::withDecimalsCut(basic::formatNumber(valueOf(box), u"0.00"), field);
+    return basic::formatNumber(valueOf(box), u"0.00");
 }
 
 std::optional<storage::TextField> seedField(SeedBox box, int index)
@@ -155,11 +155,10 @@ storage::Record seedRecordFromCard(const SeedCard &card, QStringView workingDate
         record.set(boxed.field, boxOf(card, boxed.box, boxed.index));
     record.set(S::Stock, stock);
     record.set(S::CropColour, card.CoulCult);
-    // The crop pick gives the nomenclature's whole code; the card keeps its first two characters.
-    record.set(S::CropCode, storage::fieldPrefix(S::CropCode, card.CodeCult));
+    record.set(S::CropCode, card.CodeCult);
     record.set(S::PurchaseDate, card.MaskEdBoxDate);
     for (int box = FirstNeedsBox; box <= LastNeedsBox; ++box)
-        record.set(needsField(box), needsText(card.TextSemNb[static_cast<std::size_t>(box)], needsField(box)));
+        record.set(needsField(box), needsText(card.TextSemNb[static_cast<std::size_t>(box)]));
     for (storage::TextField spare : {S::Spare1, S::Spare2, S::Spare3, S::Spare4})
         record.fill(spare, ' ');
     record.set(S::KindLetter, u"S");

@@ -46,9 +46,9 @@ enum SeedNumberBox {
 enum class SeedBox { TextSem, ComboSem, TextStockage, TextSemNb, TextObs };
 // The field a box is stored in; nothing for a box the card does not store.
 std::optional<storage::TextField> seedField(SeedBox box, int index);
-// A need as its field keeps it: the box's value formatted "0.00", its
-// decimals cut to the field's six characters.
-QString needsText(QStringView box, storage::TextField field);
+// A need as the card stores it: the box's value formatted "0.00" (its
+// six-character field lets decimals fall off).
+QString needsText(QStringView box);
 
 // The first number of the card, or the stock to store, that would not go
 // whole into its field: the save refuses it rather than store a different

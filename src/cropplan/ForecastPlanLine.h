@@ -21,27 +21,27 @@ struct ForecastPlanLine {
 
     static constexpr storage::Int16Field PlanNo{0};
     static constexpr storage::Int16Field Campaign{2};
-    static constexpr storage::TextField Crop{4, 40};
-    static constexpr storage::TextField Variety{44, 40};
-    static constexpr storage::TextField YieldObjective{84, 5};
+    static constexpr storage::TextField Crop{4, 40, storage::Cut::Text};
+    static constexpr storage::TextField Variety{44, 40, storage::Cut::Text};
+    static constexpr storage::TextField YieldObjective{84, 5, storage::Cut::Decimals};
     // N, P2O5, K2O, CaO, So, Mg, Bo, Mn, Zn, Cu, Mo, Fe per hectare.
-    static constexpr auto Needs = storage::textFieldRun<12>(89, 5);
+    static constexpr auto Needs = storage::textFieldRun<12>(89, 5, storage::Cut::Decimals);
     // "Engrais" or the manure species word.
-    static constexpr storage::TextField Family{149, 40};
+    static constexpr storage::TextField Family{149, 40, storage::Cut::Text};
     // A blank, then the product's name.
-    static constexpr storage::TextField Product{189, 40};
+    static constexpr storage::TextField Product{189, 40, storage::Cut::Text};
     // "dd/mm/yyyy_dd/mm/yyyy", or "_" alone.
-    static constexpr storage::TextField Period{229, 21};
-    static constexpr storage::TextField Stage{250, 40};
+    static constexpr storage::TextField Period{229, 21, storage::Cut::Text};
+    static constexpr storage::TextField Stage{250, 40, storage::Cut::Text};
     static constexpr storage::Int16Field Buried{290};
-    static constexpr storage::TextField Surface{292, 11};
+    static constexpr storage::TextField Surface{292, 11, storage::Cut::Decimals};
     static constexpr storage::Int16Field QuantityPerHa{303};
     static constexpr storage::Int16Field TotalQuantity{305};
     static constexpr storage::Int16Field CostPerHa{307};
     static constexpr storage::Int32Field TotalCost{309};
     // N tot, N util, P2O5, K2O, CaO, So, Mg, Bo, Mn, Zn, Cu, Mo, Fe per hectare.
-    static constexpr auto Units = storage::textFieldRun<13>(313, 5);
-    static constexpr storage::TextField Observation{378, 150};
+    static constexpr auto Units = storage::textFieldRun<13>(313, 5, storage::Cut::Decimals);
+    static constexpr storage::TextField Observation{378, 150, storage::Cut::Text};
     static constexpr auto ReservedNumbers = storage::int16FieldRun<2>(528);
     static constexpr auto ReservedDates = storage::textFieldRun<2>(532, 10);
     static constexpr auto ReservedTexts = storage::textFieldRun<2>(552, 40);

@@ -32,13 +32,6 @@ struct LineNumbers {
     bool fit() const { return qtyPerHa && totalQty && costPerHa && totalCost; }
 };
 
-// The line names its product after a blank, so a name of the full width
-// loses its last character in the plan and register fields.
-QString storedProductName(const ChosenLine &line, storage::TextField field)
-{
-    return storage::fieldPrefix(field, line[chosen::Name]);
-}
-
 LineNumbers lineNumbers(const ChosenLine &line)
 {
     const auto value = [&](int column) { return basic::parseNumber(line[column]); };
@@ -75,7 +68,7 @@ storage::Record forecastPlanLine(const PlanHead &head, const ChosenLine &line, q
     for (int k = 0; k < NutrientCount; ++k)
         record.set(L::Needs[k], head.needs[k]);
     record.set(L::Family, line[chosen::Type]);
-    record.set(L::Product, storedProductName(line, L::Product));
+    record.set(L::Product, line[chosen::Name]);
     record.set(L::Period, line[chosen::Period]);
     record.set(L::Stage, line[chosen::Stage]);
     const QString buried = line[chosen::Buried];
@@ -107,7 +100,7 @@ storage::Record forecastSpreadingLine(const ChosenLine &line, qint16 planNo, qin
     record.set(R::Date, workingDate);
     record.set(R::Act, ForecastAct);
     record.set(R::Species, line[chosen::Type]);
-    record.set(R::ProductName, storedProductName(line, R::ProductName));
+    record.set(R::ProductName, line[chosen::Name]);
     record.set(R::Quantity, line[chosen::TotalQty]);
     record.set(R::Balance, u"");
     constexpr std::array<int, MainNutrients> UnitColumns{chosen::TotalN, chosen::needColumn(1), chosen::needColumn(2)};
@@ -159,7 +152,7 @@ bool writePlan2(const Plan2 &plan, qint16 planNo, const QString &workingDate)
     std::vector<int> planSlots;
     for (const PlanParcel &parcel : plan.parcels)
         planSlots.push_back(parcel.slot);
-    return cropplan::writeForecastPlan(planSlots, planNo, plan.head.yieldObjective.left(3))
+    return cropplan::writeForecastPlan(planSlots, planNo, plan.head.yieldObjective)
            && writeSpreadingForecast(plan, planNo, workingDate);
 }
 

@@ -33,18 +33,23 @@ struct CopyOutcome {
 // rather than made anew elsewhere. The French cause, empty when ready.
 QString backupPlaceFault(const QString &place);
 
-// "ORVA3-AAAAMMJJ-HHMMSS.zip".
-QString backupFileName(const QDateTime &when);
+// "ORVA3-AAAAMMJJ-HHMMSS.zip"; from the second backup of the same second
+// on, "ORVA3-AAAAMMJJ-HHMMSS-2.zip" and so on.
+QString backupFileName(const QDateTime &when, int rank = 1);
 
 // Zips the program folder's three data folders into `place`, under the top
 // folder ORVA3. The archive is written under a hidden name, read back and
 // compared with what went in, and only then given its name, never over an
-// existing file: a failure or a cancel leaves nothing in `place`.
-// Symbolic links inside the data folders are not followed or stored.
+// existing file: a failure or a cancel leaves nothing in `place`; a backup
+// stopped on the way (a kill, a power cut) leaves its hidden archive, which
+// the next backup to `place` removes. Symbolic links inside the data folders
+// are not followed or stored.
 CopyOutcome writeBackup(const QString &place, const QDateTime &when,
                         const CopyProgress &progress = {});
 
-// A backup into the program folder's automatic backup folder.
+// A backup into the program folder's automatic backup folder, under the
+// first name of that second still free: two restores in one second each
+// keep the data they replaced.
 CopyOutcome writeAutomaticBackup(const QDateTime &when);
 
 } // namespace exchange

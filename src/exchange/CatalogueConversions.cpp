@@ -58,10 +58,10 @@ void carry(const storage::Record &old, storage::Record &fresh, std::span<const C
         fresh.set(to, form == Trimmed ? old.trimmed(from) : old.get(from));
 }
 
-// " 7" in three characters; from 100 on only the first two digits fit.
+// " 7"; from 100 on the three-character field keeps the first two digits.
 QString recordNoText(int recordNo)
 {
-    return basic::numberText(recordNo).left(3);
+    return basic::numberText(recordNo);
 }
 
 storage::Record phytoProduct(const storage::Record &old, int, const CatalogueDescription &)
@@ -195,7 +195,7 @@ storage::Record seed(const storage::Record &old, int, const CatalogueDescription
         // The new record keeps magnesium before sulphur: the fifth and sixth cross.
         constexpr int order[12] = {0, 1, 2, 3, 5, 4, 6, 7, 8, 9, 10, 11};
         for (int i = 0; i < 12; ++i)
-            fresh.set(S::CropNeeds[i], catalogues::needsText(needs.get(N::Needs[order[i]]), S::CropNeeds[i]));
+            fresh.set(S::CropNeeds[i], catalogues::needsText(needs.get(N::Needs[order[i]])));
         for (std::size_t i = 0; i < N::BuriedResidueExports.size(); ++i)
             fresh.set(S::BuriedResidueExports[i], needs.trimmed(N::BuriedResidueExports[i]));
         fresh.set(S::NeedsObservation, needs.trimmed(N::Observation));

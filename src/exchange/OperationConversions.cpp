@@ -50,8 +50,7 @@ void setWork(storage::Record &record, const records::WorkBlock &work, const QStr
     record.fill(work.HourlyCost, '\0');
     record.set(work.CostPerHa, costPerHa);
     record.set(work.Cost, cost);
-    // The old observation keeps the first characters its new field holds.
-    record.set(work.Observation, storage::fieldPrefix(work.Observation, observation));
+    record.set(work.Observation, observation);
 }
 
 bool setWhole(storage::Record &record, storage::Int16Field field, const storage::Record &old,
@@ -110,7 +109,7 @@ bool convertSowing(const OldOperation &operation, storage::Record &record, stora
     record.set(R::GlobalCostPerHa, costPerHa);
     record.set(R::GlobalCost, old.get(O::Cost));
     R::Reserved.clear(record);
-    entry.set(JournalEntry::Type, storage::fieldPrefix(JournalEntry::Type, old.get(O::Family)));
+    entry.set(JournalEntry::Type, old.get(O::Family));
     entry.set(JournalEntry::Title, old.get(O::Crop));
     entry.set(JournalEntry::Surface, area);
     return true;
@@ -145,7 +144,7 @@ bool convertFertilisation(const OldOperation &operation, storage::Record &record
     for (const storage::TextField field : {R::ProductCost, R::GlobalCost})
         record.set(field, old.get(O::Cost));
     R::Reserved.clear(record);
-    entry.set(JournalEntry::Type, storage::fieldPrefix(JournalEntry::Type, caption));
+    entry.set(JournalEntry::Type, caption);
     entry.set(JournalEntry::Title, old.get(O::ProductName));
     entry.set(JournalEntry::Surface, area);
     return true;
@@ -162,11 +161,11 @@ bool convertHarvest(const OldOperation &operation, storage::Record &record, stor
     const double yield = basic::parseNumber(old.get(O::YieldPerHa));
     const double price = basic::parseNumber(old.get(O::UnitPrice));
     // The old crop field is wider: its first 40 characters stand in both.
-    const QString crop = storage::fieldPrefix(R::Crop, old.get(O::Crop));
+    const QString crop = storage::storedText(R::Crop, old.get(O::Crop));
     record.set(R::Crop, crop);
     record.set(R::Work.Surface, area);
     clearTimes(record, R::Work);
-    record.set(R::Work.Observation, storage::fieldPrefix(R::Work.Observation, old.get(O::Observation)));
+    record.set(R::Work.Observation, old.get(O::Observation));
     record.set(R::MainUnitPrice, old.get(O::UnitPrice));
     record.set(R::MainQtyPerHa, old.get(O::YieldPerHa));
     record.set(R::MainQtyTotal, money(surface * yield));
@@ -201,7 +200,7 @@ bool convertCharge(const OldOperation &operation, storage::Record &record, stora
     record.set(R::Work.Surface, area);
     record.set(R::Work.CostPerHa, costPerHa);
     record.set(R::Work.Cost, old.get(O::Cost));
-    record.set(R::Work.Observation, storage::fieldPrefix(R::Work.Observation, old.get(O::Observation)));
+    record.set(R::Work.Observation, old.get(O::Observation));
     R::Reserved.clear(record);
     entry.set(JournalEntry::Title, old.get(O::Title));
     entry.set(JournalEntry::Surface, area);

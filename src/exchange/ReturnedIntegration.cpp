@@ -96,7 +96,7 @@ std::optional<Pairing> pairingOf(const QString &title)
     for (storage::RecordReader reader(subpath::TractorPairs, P::SlotLength); reader.next();) {
         const storage::Record &r = reader.record();
         if (r.trimmed(P::MatAssosFamille) != DeletedPairing && r.trimmed(P::MatAssosNom) == trimSpaces(title))
-            found = Pairing{r.trimmed(P::MatAssosTract).left(40), r.trimmed(P::MatAssosCoutH)};
+            found = Pairing{r.trimmed(P::MatAssosTract), r.trimmed(P::MatAssosCoutH)};
     }
     return found;
 }
@@ -331,8 +331,7 @@ IntegrationResult integrateTreatments(const ReturnedOperation &operation)
         const QString stock = formatNumber(basic::parseNumber(card.get(P::Stock)) - t.quantity, u"0.000");
         card.set(P::Stock, stock);
         const double unitPrice = basic::parseNumber(card.get(P::UnitPrice));
-        const QString surface =
-            storage::withDecimalsCut(basic::plainNumberText(t.quantity / t.quantityPerHa), R::Work.Surface);
+        const QString surface = basic::plainNumberText(t.quantity / t.quantityPerHa);
 
         storage::Record r = blankRecord(R::SlotLength);
         records::writeHead(r, R::Head, qint16(entryNo), head);

@@ -36,9 +36,7 @@ storage::Record livestockRecord(qint16 campaign, int slot, const LivestockLine &
     record.set(L::SpeciesLabel, catalogues::ManureSpeciesGroups[line.species].caption);
     record.set(L::ProductName, line.product);
     record.set(L::AnimalCount, fitted7(line.animals));
-    // A herd of a hundred head or more has a "##0.00" figure of six
-    // characters: its decimals fall off, as the field keeps it.
-    record.set(L::Ugb, storage::withDecimalsCut(line.ugb, L::Ugb));
+    record.set(L::Ugb, line.ugb);
     record.set(L::PasturePercent, line.pasturePercent);
     record.set(L::UnitCost, fitted7(line.unitCost));
     const std::array perUnit{L::NPerUnit, L::P2O5PerUnit, L::K2OPerUnit};

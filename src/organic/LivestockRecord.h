@@ -15,8 +15,8 @@ struct LivestockRecord {
     static constexpr storage::TextField SpeciesLabel{5, 40};
     static constexpr storage::TextField ProductName{45, 40};
     static constexpr storage::TextField AnimalCount{85, 7};
-    static constexpr storage::TextField Ugb{92, 5};
-    static constexpr storage::TextField PasturePercent{97, 3};
+    static constexpr storage::TextField Ugb{92, 5, storage::Cut::Decimals}; // "##0.00": from 100 head on, decimals fall off
+    static constexpr storage::TextField PasturePercent{97, 3, storage::Cut::Decimals};
     static constexpr storage::TextField UnitCost{100, 7};
     static constexpr storage::TextField NPerUnit{107, 7};
     static constexpr storage::TextField NSpreadable{114, 7};

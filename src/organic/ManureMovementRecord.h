@@ -17,8 +17,8 @@ struct ManureMovementRecord {
     static constexpr storage::TextField SpeciesName{18, 40};
     static constexpr storage::TextField ProductName{58, 40};
     static constexpr storage::TextField QuantityText{98, 7}; // "12.5t"
-    static constexpr storage::TextField UnitCost{105, 8};
-    static constexpr storage::TextField TotalCost{113, 8};
+    static constexpr storage::TextField UnitCost{105, 8, storage::Cut::Decimals};
+    static constexpr storage::TextField TotalCost{113, 8, storage::Cut::Decimals};
     static constexpr storage::TextField NPerUnit{121, 7};
     static constexpr storage::TextField NTotal{128, 7};
     static constexpr storage::TextField PPerUnit{135, 7};
@@ -32,7 +32,7 @@ struct ManureMovementRecord {
     static constexpr storage::TextField PartyName{263, 40};
     static constexpr storage::TextField PartyAddress{303, 40};
     static constexpr storage::TextField PartyPostcode{343, 7};
-    static constexpr storage::TextField PartyCity{350, 30};
+    static constexpr storage::TextField PartyCity{350, 30, storage::Cut::Text};
     static constexpr storage::TextField MovementNote{380, 40};
 };
 

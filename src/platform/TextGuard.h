@@ -14,19 +14,22 @@ namespace platform {
 struct StoredText {
     storage::TextStore store = storage::TextStore::Field;
     int width = 0; // the most characters the file holds, 0 where it sets none
+    // What the file keeps of a longer text set by code (a list item, a copy
+    // of another record's text): typing stays within the width whatever it is.
+    storage::Cut cut = storage::Cut::None;
 
     // The same store for a box the screen keeps narrower than its field; a
     // limit of 0 narrows nothing.
     constexpr StoredText upTo(int limit) const
     {
-        return {store, limit > 0 && (width == 0 || limit < width) ? limit : width};
+        return {store, limit > 0 && (width == 0 || limit < width) ? limit : width, cut};
     }
 };
 
 // A text or a number of a fixed-width record field: as wide as the field.
 constexpr StoredText storedIn(storage::TextField field)
 {
-    return {storage::TextStore::Field, field.width};
+    return {storage::TextStore::Field, field.width, field.cut};
 }
 // A value of a quoted text file or a name list.
 constexpr StoredText quotedValue(int width = 0)

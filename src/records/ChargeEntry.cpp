@@ -45,11 +45,7 @@ InterventionSaveOutcome saveCharge(const InterventionInput &input, InterventionW
     // An empty panel leaves no surface either: the missing parcels are the reason.
     if (parcels.empty())
         return InterventionSaveOutcome::NoParcel;
-    // A charge record keeps the first characters of its family caption
-    // ("Fermages, Loyers, Métayages" as its first 20), as every reader expects.
-    InterventionInput stored = input;
-    stored.family = storage::fieldPrefix(InterventionRecord::Family, input.family);
-    return saveIntervention(stored, work, parcels, ChargesTarget);
+    return saveIntervention(input, work, parcels, ChargesTarget);
 }
 
 } // namespace records

@@ -17,17 +17,17 @@ struct JournalEntry {
     static constexpr storage::Int16Field Link{0}; // 0 marks a deleted entry
     static constexpr storage::Int16Field Campaign{2};
     static constexpr storage::TextField Date{4, 10};
-    static constexpr storage::TextField ParcelKey{14, 7};
-    static constexpr storage::TextField ParcelName{21, 40};
-    static constexpr storage::TextField Crop{61, 40};
-    static constexpr storage::TextField CropGroup{101, 2}; // its first two characters
+    static constexpr storage::TextField ParcelKey{14, 7, storage::Cut::Text};
+    static constexpr storage::TextField ParcelName{21, 40, storage::Cut::Text};
+    static constexpr storage::TextField Crop{61, 40, storage::Cut::Text};
+    static constexpr storage::TextField CropGroup{101, 2, storage::Cut::Text}; // the crop group's first two characters
     static constexpr storage::TextField Kind{103, 20};     // an OperationKind word
-    static constexpr storage::TextField Type{123, 20};     // an intervention's family
-    static constexpr storage::TextField Title{143, 40};
-    static constexpr storage::TextField SecondTitle{183, 40};
+    static constexpr storage::TextField Type{123, 20, storage::Cut::Text}; // an intervention's family, its first 20 characters
+    static constexpr storage::TextField Title{143, 40, storage::Cut::Text};
+    static constexpr storage::TextField SecondTitle{183, 40, storage::Cut::Text};
     static constexpr storage::TextField Operator{223, 40};
     static constexpr storage::TextField Prescriber{263, 40};
-    static constexpr storage::TextField Surface{303, 11}; // "0.00"
+    static constexpr storage::TextField Surface{303, 11, storage::Cut::Decimals}; // "0.00"
     static constexpr ReservedBlock Reserved = ReservedBlock::at(314);
 };
 

@@ -188,16 +188,7 @@ void K7_EnrSemis::ImageSuiteOui_Click()
     input.catchCrop = CheckCipan->Value() == platform::CheckBox::Checked;
     input.irrigation = CheckIrrig->Value() == platform::CheckBox::Checked;
 
-    const panel::PanelModel &model = Panel->model();
-    std::vector<RetainedParcel> parcels;
-    if (model.hasParcels()) {
-        for (std::size_t i = 0; i < model.rows().size(); ++i) {
-            const QStringList &cells = model.rows()[i].cells;
-            parcels.push_back({cells[1], cells[2], cells[3], cells[4], cells[27],
-                               model.parcelSurface(int(i))});
-        }
-    }
-    const InterventionSaveOutcome outcome = saveSowing(input, m_work, parcels);
+    const InterventionSaveOutcome outcome = saveSowing(input, m_work, parts::retainedParcels(Panel->model()));
     if (outcome == InterventionSaveOutcome::Saved) {
         showBoxes();
         LoadSeedList();

@@ -15,11 +15,11 @@ struct OperationHead {
     storage::Int16Field Campaign; // 0 marks a deleted record
     storage::TextField Date;
     storage::TextField ParcelKey; // 7 characters followed by 3 blanks
-    storage::TextField ParcelName;
+    storage::TextField ParcelName; // a returned parcel name keeps its first 40 characters
 
-    static constexpr OperationHead standard() { return {{0}, {2}, {4, 10}, {14, 10}, {24, 40}}; }
+    static constexpr OperationHead standard() { return {{0}, {2}, {4, 10}, {14, 10}, {24, 40, storage::Cut::Text}}; }
     // The harvest record holds the same fields with the campaign first.
-    static constexpr OperationHead harvest() { return {{12}, {0}, {2, 10}, {14, 10}, {24, 40}}; }
+    static constexpr OperationHead harvest() { return {{12}, {0}, {2, 10}, {14, 10}, {24, 40, storage::Cut::Text}}; }
 
     // In byte order, for either arrangement.
     template <typename Visit>
@@ -42,7 +42,7 @@ struct OperationHead {
 // The work done on one parcel: surface, times, costs and conditions. The
 // sowing record carries it without the crop stage.
 struct WorkBlock {
-    storage::TextField Surface; // as typed or as the parcel's area cell shows it
+    storage::TextField Surface; // as typed, as the parcel's area cell shows it, or worked out
     // Irrigation: the quantity per hectare, 0, the quantity on the parcel, 0.
     storage::Int16Field HoursPerHa;
     storage::Int16Field MinutesPerHa;
@@ -93,10 +93,15 @@ private:
     {
         const int stage = offset + 57;
         const int soil = stage + stageWidth;
-        return {{offset, 11},     {offset + 11},    {offset + 13},     {offset + 15},
-                {offset + 17},    {offset + 19, 11}, {offset + 30, 11}, {offset + 41, 11},
-                {offset + 52, 5}, {stage, stageWidth}, {soil, 20},     {soil + 20, 20},
-                {soil + 40, 10},  {soil + 50, 10},  {soil + 60, 10},   {soil + 70, 150}};
+        // Numbers lose only decimals; the conditions are list items up to 40
+        // characters and the observation may come from a longer field.
+        constexpr storage::Cut Number = storage::Cut::Decimals, Text = storage::Cut::Text;
+        return {{offset, 11, Number},      {offset + 11},           {offset + 13},
+                {offset + 15},             {offset + 17},           {offset + 19, 11, Number},
+                {offset + 30, 11, Number}, {offset + 41, 11, Number}, {offset + 52, 5},
+                {stage, stageWidth, Text}, {soil, 20, Text},        {soil + 20, 20, Text},
+                {soil + 40, 10, Text},     {soil + 50, 10, Text},   {soil + 60, 10, Text},
+                {soil + 70, 150, Text}};
     }
 };
 

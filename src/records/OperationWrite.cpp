@@ -60,7 +60,7 @@ storage::Record journalEntry(int recordNo, const OperationParcel &operation, dou
     j.set(J::Kind, texts.kind);
     // The kind text stands here as its first characters; the operation
     // record keeps it whole.
-    j.set(J::Type, storage::fieldPrefix(J::Type, texts.type));
+    j.set(J::Type, texts.type);
     j.set(J::Title, texts.title);
     j.set(J::SecondTitle, texts.secondTitle);
     j.set(J::Operator, texts.operatorName);

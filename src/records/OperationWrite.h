@@ -17,7 +17,7 @@ struct RetainedParcel {
     QString parcel; // "000"
     QString name;
     QString crop;
-    QString group;   // what the records keep of the crop group: its first two characters
+    QString group;   // the crop group, as the crop plan holds it
     QString surface; // the area cell's text
 };
 

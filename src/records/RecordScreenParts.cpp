@@ -222,7 +222,7 @@ std::vector<RetainedParcel> retainedParcels(const panel::PanelModel &model)
         return parcels;
     for (std::size_t i = 0; i < model.rows().size(); ++i) {
         const QStringList &cells = model.rows()[i].cells;
-        parcels.push_back({cells[1], cells[2], cells[3], cells[4], cells[27].left(2),
+        parcels.push_back({cells[1], cells[2], cells[3], cells[4], cells[27],
                            model.parcelSurface(int(i))});
     }
     return parcels;

@@ -11,29 +11,29 @@ struct SowingRecord {
     static constexpr int SlotLength = 826;
 
     static constexpr OperationHead Head = OperationHead::standard();
-    static constexpr storage::TextField CropGroup{64, 2}; // its first two characters
+    static constexpr storage::TextField CropGroup{64, 2, storage::Cut::Text}; // the crop group's first two characters
     static constexpr storage::Int16Field SeedNo{66};      // slot in Propos/K7Sem.fic, 0: none
     static constexpr storage::TextField GnisCode{68, 12};
-    static constexpr storage::TextField Family{80, 40};
-    static constexpr storage::TextField Crop{120, 40};
-    static constexpr storage::TextField Variety{160, 40};
-    static constexpr storage::TextField Equipment{200, 40};
+    static constexpr storage::TextField Family{80, 40, storage::Cut::Text};
+    static constexpr storage::TextField Crop{120, 40, storage::Cut::Text};
+    static constexpr storage::TextField Variety{160, 40, storage::Cut::Text};
+    static constexpr storage::TextField Equipment{200, 40, storage::Cut::Text};
     static constexpr storage::TextField Operator{240, 40};
     static constexpr storage::TextField Prescriber{280, 40};
     static constexpr WorkBlock Work = WorkBlock::withoutStage(320);
-    static constexpr storage::TextField DensityPerMetre{597, 11};
-    static constexpr storage::TextField DensityPerM2{608, 11};
-    static constexpr storage::TextField DensityPerHa{619, 11};
+    static constexpr storage::TextField DensityPerMetre{597, 11, storage::Cut::Decimals};
+    static constexpr storage::TextField DensityPerM2{608, 11, storage::Cut::Decimals};
+    static constexpr storage::TextField DensityPerHa{619, 11, storage::Cut::Decimals};
     static constexpr storage::Int16Field CatchCrop{630};  // 1 ticked, 0 not
     static constexpr storage::Int16Field Irrigation{632}; // 1 ticked, 0 not
-    static constexpr storage::TextField UnitPrice{634, 11};
-    static constexpr storage::TextField QuantityPerHa{645, 11};
-    static constexpr storage::TextField Quantity{656, 11}; // on this parcel
-    static constexpr storage::TextField SeedCostPerHa{667, 11};
-    static constexpr storage::TextField SeedCost{678, 11};
-    static constexpr storage::TextField GlobalCostPerHa{689, 11};
-    static constexpr storage::TextField GlobalCost{700, 11};
-    static constexpr storage::TextField Stock{711, 11}; // the seed's stock left after the save
+    static constexpr storage::TextField UnitPrice{634, 11, storage::Cut::Decimals};
+    static constexpr storage::TextField QuantityPerHa{645, 11, storage::Cut::Decimals};
+    static constexpr storage::TextField Quantity{656, 11, storage::Cut::Decimals}; // on this parcel
+    static constexpr storage::TextField SeedCostPerHa{667, 11, storage::Cut::Decimals};
+    static constexpr storage::TextField SeedCost{678, 11, storage::Cut::Decimals};
+    static constexpr storage::TextField GlobalCostPerHa{689, 11, storage::Cut::Decimals};
+    static constexpr storage::TextField GlobalCost{700, 11, storage::Cut::Decimals};
+    static constexpr storage::TextField Stock{711, 11, storage::Cut::Decimals}; // the seed's stock left after the save
     static constexpr ReservedBlock Reserved = ReservedBlock::at(722);
 };
 

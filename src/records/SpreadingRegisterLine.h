@@ -21,11 +21,11 @@ struct SpreadingRegisterLine {
     static constexpr storage::TextField Date{44, 10};
     static constexpr storage::TextField Act{54, 10};
     static constexpr storage::TextField Species{64, 40};
-    static constexpr storage::TextField ProductName{104, 40};
-    static constexpr storage::TextField Quantity{144, 7};
-    static constexpr storage::TextField Balance{151, 7};
-    static constexpr auto Units = storage::textFieldRun<3>(158, 7);    // N, P, K moved
-    static constexpr auto Balances = storage::textFieldRun<3>(179, 7); // N, P, K after
+    static constexpr storage::TextField ProductName{104, 40, storage::Cut::Text};
+    static constexpr storage::TextField Quantity{144, 7, storage::Cut::Decimals};
+    static constexpr storage::TextField Balance{151, 7, storage::Cut::Decimals};
+    static constexpr auto Units = storage::textFieldRun<3>(158, 7, storage::Cut::Decimals);    // N, P, K moved
+    static constexpr auto Balances = storage::textFieldRun<3>(179, 7, storage::Cut::Decimals); // N, P, K after
     static constexpr storage::Int16Field Reserved1{200};
     static constexpr storage::Int16Field Reserved2{202};
     static constexpr auto ReservedTexts = std::array<storage::TextField, 4>{

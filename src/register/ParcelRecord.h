@@ -19,13 +19,13 @@ struct ParcelRecord {
     static constexpr storage::TextField UpdateDate{94, 10};
     static constexpr storage::Int16Field Tenure{104};
     static constexpr storage::TextField OwnerName{106, 40};
-    static constexpr storage::TextField GrossArea{146, 11};
+    static constexpr storage::TextField GrossArea{146, 11, storage::Cut::Decimals};
     static constexpr storage::TextField Reserved157{157, 11};
-    static constexpr storage::TextField UncultivatedArea{168, 11};
-    static constexpr storage::TextField CultivableArea{179, 11};
-    static constexpr storage::TextField OutsideZntArea{190, 11};
+    static constexpr storage::TextField UncultivatedArea{168, 11, storage::Cut::Decimals};
+    static constexpr storage::TextField CultivableArea{179, 11, storage::Cut::Decimals};
+    static constexpr storage::TextField OutsideZntArea{190, 11, storage::Cut::Decimals};
     static constexpr storage::TextField Reserved201{201, 11};
-    static constexpr auto ZntArea = storage::textFieldRun<4>(212, 11);
+    static constexpr auto ZntArea = storage::textFieldRun<4>(212, 11, storage::Cut::Decimals);
     static constexpr storage::TextField ZeroBytes256{256, 11}; // never set: zero bytes
     static constexpr storage::TextField WaterProximity{267, 40};
     static constexpr storage::TextField ZntObservation{307, 100};
@@ -35,9 +35,9 @@ struct ParcelRecord {
     static constexpr storage::TextField MaxP{418, 11};
     static constexpr storage::TextField MaxK{429, 11};
     static constexpr storage::TextField Reserved440{440, 11};
-    static constexpr storage::TextField SpeArea{451, 11};
-    static constexpr storage::TextField PastureOutsideSpeArea{462, 11};
-    static constexpr auto SpreadingArea = storage::textFieldRun<9>(473, 11);
+    static constexpr storage::TextField SpeArea{451, 11, storage::Cut::Decimals};
+    static constexpr storage::TextField PastureOutsideSpeArea{462, 11, storage::Cut::Decimals};
+    static constexpr auto SpreadingArea = storage::textFieldRun<9>(473, 11, storage::Cut::Decimals);
     static constexpr auto Reserved572 = storage::textFieldRun<5>(572, 11);
     static constexpr auto Notes = storage::textFieldRun<4>(627, 40);
     static constexpr storage::TextField Observation{787, 150};
@@ -45,7 +45,7 @@ struct ParcelRecord {
     static constexpr auto Reserved1017 = storage::textFieldRun<2>(1017, 10);
     static constexpr storage::TextField AnalysisDate{1037, 10};
     static constexpr storage::TextField CropFamily{1047, 40};
-    static constexpr storage::TextField CropName{1087, 40};
+    static constexpr storage::TextField CropName{1087, 40, storage::Cut::Text};
     static constexpr storage::Int16Field CropColour{1127};
     static constexpr storage::TextField CropCode{1129, 10};
     static constexpr storage::Int16Field CropCampaign{1139};

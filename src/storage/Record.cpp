@@ -59,11 +59,11 @@ float Record::get(SingleField field) const
 
 void Record::set(TextField field, QStringView value)
 {
-    const std::optional<QByteArray> exact = exactWindows1252(value);
+    const std::optional<QByteArray> taken = fieldBytes(value, field);
     forgetUnfit(field);
-    if (!exact || !bytesFitField(*exact, field))
+    if (!taken)
         m_unfit.push_back(FieldText{value.toString(), field});
-    const QByteArray encoded = (exact ? *exact : toWindows1252(value)).left(field.width);
+    const QByteArray encoded = (taken ? *taken : toWindows1252(value)).left(field.width);
     char *target = m_bytes.data() + field.offset;
     std::memcpy(target, encoded.constData(), static_cast<std::size_t>(encoded.size()));
     std::memset(target + encoded.size(), ' ', static_cast<std::size_t>(field.width - encoded.size()));
@@ -107,11 +107,6 @@ void Record::fill(TextField field, char byte)
 QString storedText(TextField field, QStringView value)
 {
     return fromWindows1252(toWindows1252(value).left(field.width));
-}
-
-QString fieldPrefix(TextField field, QStringView text)
-{
-    return text.left(field.width).toString();
 }
 
 bool FieldSpans::tile(int length) const

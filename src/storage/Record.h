@@ -11,11 +11,23 @@
 
 namespace storage {
 
+// How a text field takes a text longer than itself. Most fields take none:
+// the save is refused, naming the value. Where the file's own rule keeps the
+// beginning of a longer text (a crop group's two letters, a list item wider
+// than the record's field, a copy of another record's longer text), the
+// layout says so where it declares the field, and every writer follows it.
+enum class Cut : unsigned char {
+    None,
+    Text,     // its first `width` characters are kept
+    Decimals, // a number text: decimals fall off; a whole part too long is refused
+};
+
 // Field descriptors: a record layout declares each field once, by its byte
 // offset in the slot, and every read, write and test goes through them.
 struct TextField {
     int offset;
     int width;
+    Cut cut = Cut::None;
 };
 struct Int16Field {
     int offset;
@@ -35,11 +47,11 @@ struct FieldText {
 
 // N text fields of one width following each other from `offset`.
 template <int N>
-constexpr std::array<TextField, N> textFieldRun(int offset, int width)
+constexpr std::array<TextField, N> textFieldRun(int offset, int width, Cut cut = Cut::None)
 {
     std::array<TextField, N> fields{};
     for (int i = 0; i < N; ++i)
-        fields[i] = TextField{offset + i * width, width};
+        fields[i] = TextField{offset + i * width, width, cut};
     return fields;
 }
 
@@ -74,11 +86,13 @@ public:
     float get(SingleField field) const;
 
     // Text is converted to Windows-1252 and padded with blanks to the field's
-    // width; nothing is ever written past the field. A text the field cannot
-    // hold whole (longer than it, or with a character Windows-1252 lacks)
-    // marks the record until that field is set again with a text it holds:
-    // the record files refuse to write a marked record (StoredText.h), so
-    // that no value reaches a file cut or with "?" in it.
+    // width; nothing is ever written past the field. A longer text is cut
+    // only as the field's own rule says (Cut). A text the field cannot take
+    // (longer than it where it cuts nothing, a number whose whole part is too
+    // long, a character Windows-1252 lacks) marks the record until that field
+    // is set again with a text it takes: the record files refuse to write a
+    // marked record (StoredText.h), so that no value reaches a file cut
+    // otherwise or with "?" in it.
     void set(TextField field, QStringView value);
     void set(Int16Field field, qint16 value);
     void set(Int32Field field, qint32 value);
@@ -105,11 +119,6 @@ private:
 // The text a field holds once `value` is set into it, without the blanks
 // that pad it: what the other files that name it must carry too.
 QString storedText(TextField field, QStringView value);
-
-// The first characters of a text, as many as the field holds, where the
-// file's own rule keeps only them (a journal entry's 20-character kind text,
-// a crop group's two letters): a cut said aloud, which the record then takes.
-QString fieldPrefix(TextField field, QStringView text);
 
 // The byte spans of a layout's fields in declaration order, single fields and
 // runs of fields alike, for checking a layout.

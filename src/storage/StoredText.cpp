@@ -36,18 +36,52 @@ bool isStorable(QStringView text, TextStore store)
     return std::all_of(stored.begin(), stored.end(), [store](QChar c) { return canHold(store, c); });
 }
 
-bool fitsField(QStringView text, TextField field)
-{
-    const std::optional<QByteArray> bytes = exactWindows1252(text);
-    return bytes && bytesFitField(*bytes, field);
-}
+namespace {
 
-bool bytesFitField(QByteArrayView bytes, TextField field)
+bool withinWidth(QByteArrayView bytes, int width)
 {
     qsizetype length = bytes.size();
-    while (length > field.width && bytes[length - 1] == ' ')
+    while (length > width && bytes[length - 1] == ' ')
         --length;
-    return length <= field.width;
+    return length <= width;
+}
+
+// A number text keeps its whole part: it may lose decimals, and its point
+// with them, but no digit before the point.
+bool keepsWholePart(QByteArrayView bytes, int width)
+{
+    const qsizetype point = bytes.indexOf('.');
+    return point >= 0 && point <= width;
+}
+
+} // namespace
+
+std::optional<QByteArray> fieldBytes(QStringView text, TextField field)
+{
+    std::optional<QByteArray> bytes = exactWindows1252(text);
+    if (!bytes)
+        return bytes;
+    if (withinWidth(*bytes, field.width)) {
+        bytes->truncate(field.width);
+        return bytes;
+    }
+    switch (field.cut) {
+    case Cut::None:
+        return std::nullopt;
+    case Cut::Text:
+        break;
+    case Cut::Decimals:
+        if (!keepsWholePart(*bytes, field.width))
+            return std::nullopt;
+        break;
+    }
+    bytes->truncate(field.width);
+    return bytes;
+}
+
+bool fitsField(QStringView text, TextField field)
+{
+    return fieldBytes(text, field).has_value();
 }
 
 std::optional<QString> firstUnfitText(std::span<const FieldText> texts)
@@ -56,12 +90,6 @@ std::optional<QString> firstUnfitText(std::span<const FieldText> texts)
         if (!fitsField(stored.text, stored.field))
             return stored.text;
     return std::nullopt;
-}
-
-QString withDecimalsCut(const QString &number, TextField field)
-{
-    const qsizetype point = number.indexOf(u'.');
-    return point >= 0 && point <= field.width ? number.left(field.width) : number;
 }
 
 namespace {

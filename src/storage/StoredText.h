@@ -23,26 +23,21 @@ QString storableText(QStringView text, TextStore store);
 // True when storing the text keeps every character of it.
 bool isStorable(QStringView text, TextStore store);
 
-// True when the text goes into the field whole: storable and no longer than
-// the field, so that a number is never cut to a different value. Measured
-// once converted (composing a text can lengthen it: U+FB2C gives three
-// characters); blanks past the width are the field's own padding, nothing
-// is lost with them.
+// The bytes a field holds for a text under its own rule (Cut): converted
+// once composed (composing can lengthen a text: U+FB2C gives three
+// characters) and cut only where the field cuts, so that a number is never
+// cut to a different value ("1234.00" stands as "1234.0" in six characters,
+// 4 / 3 as "1.333333333" in eleven). None when the field cannot take it: a
+// character Windows-1252 lacks, a text longer than a field that cuts
+// nothing, a number whose whole part is longer than the field. Blanks past
+// the width are the field's own padding: nothing is lost with them.
+std::optional<QByteArray> fieldBytes(QStringView text, TextField field);
+// True when the field takes the text (fieldBytes).
 bool fitsField(QStringView text, TextField field);
-// The same for a text already converted to Windows-1252.
-bool bytesFitField(QByteArrayView bytes, TextField field);
 
-// The first text that would not go whole into its field: a save refuses such
-// a number, naming it, before it writes anything, where a cut would store a
-// different value.
+// The first text that its field would not take: a save refuses such a
+// value, naming it, before it writes anything.
 std::optional<QString> firstUnfitText(std::span<const FieldText> texts);
-
-// A number text as its field holds it where the file's own rule cuts it:
-// only decimals fall off ("1234.00" stands as "1234.0" in six characters,
-// "123456.00" as "123456", 4 / 3 as "1.333333333" in eleven), so the value
-// keeps its whole part; a whole part too long for the field is left whole,
-// for the save to refuse.
-QString withDecimalsCut(const QString &number, TextField field);
 
 // The checked record write path: every record writer asks this before it
 // writes anything. False for a record holding a text its field could not

@@ -70,7 +70,7 @@ TEST_F(CardStockFitTest, AStockRaisedPastItsFieldIsRefusedAndNamed)
                            [&] { return fertilisers.save(StockFitDate); }, catalogues::saveMessage, u"9999999999"_qs),
         raisedStockRefusal(phytos, phytos.card().TextPhytoNb[PhytoStockBox],
                            [&] { return phytos.saveCard(StockFitDate); },
-                           [&](ProductSave outcome) { return phytos.saveMessage(outcome); }, u"999999.999"_qs),
+                           [&](ProductSave outcome) { return phytos.saveMessage(outcome); }, u"9999999999"_qs),
     };
     for (const QString &refusal : refusals) {
         EXPECT_TRUE(refusal.startsWith(u"La valeur 1000000")) << refusal.toStdString();

@@ -82,7 +82,9 @@ TEST_F(EquipmentCatalogueTest, RefusedNamesWriteNothingAndKeepTheCard)
     EXPECT_EQ(semis.card().GridEntretien.size(), 1u);
 }
 
-TEST_F(EquipmentCatalogueTest, AValueThatWouldBeCutIsRefusedAndNamed)
+// A cost keeps its whole part: only its decimals may fall off its field; a
+// whole part too long refuses the save.
+TEST_F(EquipmentCatalogueTest, AValueWhoseWholePartWouldBeCutIsRefusedAndNamed)
 {
     EquipmentCatalogue irrigation = catalogue(u"Irrigation");
     const auto refusedWith = [&](auto change, const QString &value) {
@@ -92,7 +94,7 @@ TEST_F(EquipmentCatalogueTest, AValueThatWouldBeCutIsRefusedAndNamed)
         EXPECT_EQ(irrigation.save(WorkingDate), EquipmentSave::ValueTooLong) << value.toStdString();
         EXPECT_EQ(unfitValue(irrigation.card()), value);
     };
-    refusedWith([](EquipmentCard &c) { c.TextNb[2] = u"123456789.00"_qs; }, u"123456789.00"_qs);
+    refusedWith([](EquipmentCard &c) { c.TextNb[2] = u"123456789012.00"_qs; }, u"123456789012.00"_qs);
     refusedWith([](EquipmentCard &c) { c.TextNb[5] = u"1234567890123"_qs; }, u"1234567890123"_qs);
     refusedWith([](EquipmentCard &c) {
         c.GridEntretien = {{u"E"_qs, u"01/02/2024"_qs, u"Vidange"_qs, {}, u"1234567890123"_qs, {}, {}, 0}};
@@ -101,6 +103,12 @@ TEST_F(EquipmentCatalogueTest, AValueThatWouldBeCutIsRefusedAndNamed)
               u"La valeur 12 ne tient pas dans la fiche du Matériel, enregistrement impossible");
     EXPECT_FALSE(exists(u"Propos/K7MatosIrrigation.fic"));
     EXPECT_FALSE(exists(subpath::EquipmentLog));
+
+    irrigation.resetCard();
+    irrigation.card().MatosText[0] = u"Pivot"_qs;
+    irrigation.card().TextNb[2] = u"123456789.00"_qs;
+    ASSERT_EQ(irrigation.save(WorkingDate), EquipmentSave::Saved);
+    EXPECT_EQ(readBytes(u"Propos/K7MatosIrrigation.fic").mid(540 + 2 * 11, 11), "123456789.0");
 }
 
 // Coming back to the screen reloads the list while a card is open: the save
@@ -473,6 +481,8 @@ TEST_F(EquipmentCatalogueTest, ASaveKilledAtAnyWriteIsPutBackAtTheNextStart)
     };
     const int writes =
         killAtEveryWriteThenStart(m_folder.path(), [&] { sol.answerModification(true, WorkingDate); });
-    EXPECT_EQ(writes, 3); // the name list holds the same names: not written again
+    // The log and pair lines; the card and the name list hold the same bytes:
+    // not written again.
+    EXPECT_EQ(writes, 2);
     EXPECT_EQ(objects(), (QStringList{u"Graissage"_qs, u"Contrôle"_qs}));
 }

@@ -24,19 +24,6 @@ public:
 };
 
 const PlanSaveCase saves[] = {
-    {"Plan1ManureLabel",
-     [](PlanSaveFitTest &) -> std::function<void()> {
-         // The plan names a manure "species, a blank, card name": a card name
-         // of 37 characters gives 44.
-         const QString name = u"Fumier composté de bovins sur litière"_qs;
-         plan2::writeNames(plan2::cattle().names, {{name, 1}});
-         plan2::addManure(plan2::cattle(), 1, name, u"Fumier et fientes"_qs, {u"5"_qs, u"2"_qs, u"8"_qs});
-         Plan1Form *form = app::screens().show<K7_EnrPlan1>()->Plan;
-         form->ComboMo->setListIndex(0);
-         emit form->ComboMo->Click();
-         return [form] { emit form->ImageSuiteOui[0]->Click(); };
-     },
-     40},
     {"Plan2LineUnits",
      [](PlanSaveFitTest &t) -> std::function<void()> {
          // 99 units of N a tonne at 2000 t/ha: 198000 per hectare.

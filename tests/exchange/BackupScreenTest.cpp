@@ -3,6 +3,7 @@
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "app/StartUp.h"
+#include "exchange/Backup.h"
 #include "exchange/BackupScreen.h"
 #include "exchange/Restore.h"
 #include "exchange/Screens.h"
@@ -232,6 +233,35 @@ TEST_F(BackupScreenTest, BackUpChangeAndRestoreFromTheHomeScreen)
     ASSERT_TRUE(staging.stage(path(u"Sauvegardes/") + automatic[0]).ok());
     ASSERT_TRUE(staging.swapIn().ok());
     EXPECT_EQ(readBytes(u"Enreg/K7Semis.fic"), "nouveau");
+}
+
+// Two restores one after the other, within one second: each keeps the files
+// it replaced in an automatic backup of its own, and both succeed.
+TEST_F(BackupScreenTest, TwoRestoresInOneSecondBothSucceed)
+{
+    BackupScreen *backup = openFromHome("MenuSaveFic", exchange::K7_Sauvegarde::Name);
+    choose(backup, m_place.path());
+    backup->CommandSauve_Click();
+    ASSERT_EQ(backups().size(), 1);
+
+    for (const QByteArray &changed : {QByteArray("avant la première"), QByteArray("avant la seconde")}) {
+        writeBytes(u"Propos/K7Sem.fic", changed);
+        BackupScreen *restore = openFromHome("MenuRecup", exchange::K7_Recup::Name);
+        choose(restore, m_place.path());
+        dialogs->answerMessage(platform::MsgAnswer::Yes);
+        restore->CommandSauve_Click();
+        EXPECT_EQ(readBytes(u"Propos/K7Sem.fic"), "semences");
+        EXPECT_TRUE(closed(exchange::K7_Recup::Name));
+    }
+    EXPECT_EQ(dialogs->messages.size(), 2u) << "one question each, no failure";
+    EXPECT_EQ(QDir(path(u"Sauvegardes")).entryList({"ORVA3-*.zip"}, QDir::Files).size(), 2);
+
+    // Within one second for certain: the second takes the next name.
+    const QDateTime when(QDate(2026, 12, 18), QTime(10, 30, 5));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(exchange::writeAutomaticBackup(when).ok());
+    EXPECT_TRUE(exists(u"Sauvegardes/ORVA3-20261218-103005.zip"));
+    EXPECT_TRUE(exists(u"Sauvegardes/ORVA3-20261218-103005-2.zip"));
 }
 
 // The restored farm and campaign show on the home screen at once, and in the

@@ -239,7 +239,7 @@ bool writeNotes()
 records::RetainedParcel retained(const Parcel &p)
 {
     return {QStringLiteral("%1").arg(p.islet, 3, 10, QChar(u'0')), QStringLiteral("%1").arg(p.number, 3, 10, QChar(u'0')),
-            p.name.toString(), p.crop.toString(), p.family.left(2).toString(), p.area.toString()};
+            p.name.toString(), p.crop.toString(), p.family.toString(), p.area.toString()};
 }
 
 // A mineral fertiliser and a manure spread on the two retained parcels, each

@@ -38,7 +38,7 @@ protected:
 
     static RetainedParcel parcel(const char *number, const char *surface)
     {
-        return {"001", number, QString("Parcelle ") + number, "Blé", "Cé", surface};
+        return {"001", number, QString("Parcelle ") + number, "Blé", "Céréales", surface};
     }
     storage::Record record(int slot) const
     {

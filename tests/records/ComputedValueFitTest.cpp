@@ -49,7 +49,8 @@ protected:
 
 TEST_F(ComputedValueFitTest, ASaveRefusesAFigureItsFieldCannotHoldAndWritesNothing)
 {
-    sowingfixture::writeSeed(3, {.quantityPerHa = u"2000"_qs, .unitPrice = u"500"_qs});
+    // 2,000,000 a hectare on 99999 ha: twelve digits before the point.
+    sowingfixture::writeSeed(3, {.quantityPerHa = u"2000000"_qs, .unitPrice = u"500"_qs});
     const struct {
         const char *what;
         std::function<QString()> save; // the message shown

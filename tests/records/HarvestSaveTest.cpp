@@ -51,7 +51,7 @@ protected:
 
     static RetainedParcel parcel(const char *islet, const char *number, const char *surface)
     {
-        return {islet, number, QString("Parcelle ") + number, "", "Cé", surface};
+        return {islet, number, QString("Parcelle ") + number, "", "Céréales", surface};
     }
     storage::Record record(int slot) const
     {

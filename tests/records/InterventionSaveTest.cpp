@@ -32,7 +32,7 @@ protected:
 
     static RetainedParcel parcel(const char *islet, const char *number, const char *surface)
     {
-        return {islet, number, QString("Parcelle ") + number, "Blé", "Cé", surface};
+        return {islet, number, QString("Parcelle ") + number, "Blé", "Céréales", surface};
     }
 
     storage::Record record(int slot) const
@@ -241,17 +241,23 @@ TEST_F(InterventionSaveTest, AFailedWriteLeavesTheCountersAsTheyWere)
     EXPECT_FALSE(exists(u"Enreg/K7CourJournal.fic"));
 }
 
-TEST_F(InterventionSaveTest, TextsLongerThanTheirFieldsRefuseTheSaveAndWriteNothing)
+// A title longer than its field keeps its first 40 characters in the record
+// and in the journal, an observation its first 150; a character the files
+// cannot hold refuses the save and writes nothing.
+TEST_F(InterventionSaveTest, LongTextsKeepTheirFirstCharactersAndForeignOnesRefuseTheSave)
 {
-    for (const auto &[title, observation] : {std::pair{QString(45, u'T'), QString()},
-                                             std::pair{u"Herse"_qs, QString(160, u'o')}}) {
-        work.boxes.title = title;
-        input.observation = observation;
-        EXPECT_EQ(saveIntervention(input, work, {parcel("001", "001", "1")}), InterventionSaveOutcome::WriteFailed);
-        EXPECT_TRUE(saveMessage(InterventionSaveOutcome::WriteFailed).startsWith(u"La valeur "_qs + (observation.isEmpty() ? title : observation).left(5)));
-        EXPECT_FALSE(exists(u"Enreg/K7Inter.fic"));
-        EXPECT_FALSE(exists(u"Enreg/K7Journal.fic"));
-    }
+    work.boxes.title = QString(45, u'T');
+    input.observation = QString(160, u'o');
+    ASSERT_EQ(saveIntervention(input, work, {parcel("001", "001", "1")}), InterventionSaveOutcome::Saved);
+    EXPECT_EQ(record(1).get(InterventionRecord::Title), QString(40, u'T'));
+    EXPECT_EQ(record(1).get(InterventionRecord::Work.Observation), QString(150, u'o'));
+    EXPECT_EQ(entry(1).get(JournalEntry::Title), QString(40, u'T'));
+
+    const QByteArray records = readBytes(u"Enreg/K7Inter.fic");
+    work.boxes.title = u"Herse 中"_qs;
+    EXPECT_EQ(saveIntervention(input, work, {parcel("001", "001", "1")}), InterventionSaveOutcome::WriteFailed);
+    EXPECT_TRUE(saveMessage(InterventionSaveOutcome::WriteFailed).startsWith(u"La valeur Herse 中"_qs));
+    EXPECT_EQ(readBytes(u"Enreg/K7Inter.fic"), records);
 }
 
 TEST_F(InterventionSaveTest, EveryFailingWriteLeavesRecordsJournalAndCountersAsTheyWere)
@@ -267,10 +273,10 @@ TEST_F(InterventionSaveTest, EveryFailingWriteLeavesRecordsJournalAndCountersAsT
     EXPECT_EQ(storage::readCount(u"Enreg/K7CourJournal.fic"), 3);
 }
 
-TEST_F(InterventionSaveTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
+TEST_F(InterventionSaveTest, AKillOrAPowerCutAtAnyWriteIsPutBackAtTheNextStart)
 {
     ASSERT_EQ(saveIntervention(input, work, {parcel("001", "001", "1")}), InterventionSaveOutcome::Saved);
-    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(),
+    EXPECT_EQ(killOrCutPowerAtEveryWriteThenStart(m_folder.path(),
                                         [&] {
                                             saveIntervention(input, work,
                                                              {parcel("001", "001", "1"), parcel("001", "002", "2")});

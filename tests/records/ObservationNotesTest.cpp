@@ -38,8 +38,8 @@ QStringList recordNumbers(const QList<AgendaRow> &rows)
 
 std::vector<RetainedParcel> threeParcels()
 {
-    return {{"001", "002", "Les Prés", "Blé tendre", "Cé", "2.50"},
-            {"001", "003", "La Côte", "Orge", "Cé", "1.00"},
+    return {{"001", "002", "Les Prés", "Blé tendre", "Céréales", "2.50"},
+            {"001", "003", "La Côte", "Orge", "Céréales", "1.00"},
             {"002", "001", "Le Bois", "Colza", "Ol", "3.00"}};
 }
 

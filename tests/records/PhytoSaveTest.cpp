@@ -24,7 +24,7 @@ PhytoParcel treated(const char *number, const char *zone20, const char *cultivat
 {
     PhytoParcel p;
     const QString parcelNo = QString::fromLatin1(number);
-    p.parcel = {u"001"_qs, parcelNo, u"Parcelle "_qs + parcelNo, crop, u"Cé"_qs, {}};
+    p.parcel = {u"001"_qs, parcelNo, u"Parcelle "_qs + parcelNo, crop, u"Céréales"_qs, {}};
     p.zoneAreas = {u"9.00"_qs, u"8.00"_qs, QString::fromLatin1(zone20), u"7.00"_qs, u"6.00"_qs};
     p.cultivated = QString::fromLatin1(cultivated);
     return p;

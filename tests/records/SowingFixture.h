@@ -82,7 +82,7 @@ inline void writePairing(int slot, const QString &family, const QString &name,
 inline records::RetainedParcel parcel(const char *islet, const char *number, const char *surface,
                                       const QString &crop = QStringLiteral("Blé"))
 {
-    return {islet, number, QString("Parcelle ") + number, crop, QStringLiteral("Cé"), surface};
+    return {islet, number, QString("Parcelle ") + number, crop, QStringLiteral("Céréales"), surface};
 }
 
 // Seed 1 (50 a hectare, 140.00 in stock) sown on 2.00 ha of parcel 001_002

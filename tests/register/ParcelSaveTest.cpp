@@ -258,6 +258,8 @@ TEST_F(ParcelSaveTest, AnalysisComesBackOnTheCard)
     EXPECT_EQ(slot.mid(166, 4), QByteArray("\xFF\0\0\0", 4));
 }
 
+// An area keeps its whole part: only its decimals may fall off its field.
+// What would otherwise be cut (maxima, a longer whole part) is refused.
 TEST_F(ParcelSaveTest, AValueTooLongForItsFieldIsRefusedNeverCut)
 {
     const auto changed = [](auto change) {
@@ -266,8 +268,7 @@ TEST_F(ParcelSaveTest, AValueTooLongForItsFieldIsRefusedNeverCut)
         return card;
     };
     const std::pair<ParcelCard, QString> cases[] = {
-        {changed([](ParcelCard &c) { c.areas[areabox::Gross] = u"123456789"_qs; }), u"123456789.00"_qs},
-        {changed([](ParcelCard &c) { c.areas[areabox::Last] = u"12345678901"_qs; }), u"12345678901.00"_qs},
+        {changed([](ParcelCard &c) { c.areas[areabox::Gross] = u"123456789012"_qs; }), u"123456789012.00"_qs},
         {changed([](ParcelCard &c) { c.maxima[3] = u"1000"_qs; }), u"040_1000_010"_qs},
     };
     for (const auto &[card, value] : cases) {
@@ -285,6 +286,9 @@ TEST_F(ParcelSaveTest, AValueTooLongForItsFieldIsRefusedNeverCut)
     ParcelCard widest = changed([](ParcelCard &c) { c.areas[areabox::Gross] = u"12345678"_qs; });
     ASSERT_TRUE(saveNew(widest).saved);
     EXPECT_EQ(parcelSlot(1).get(ParcelRecord::GrossArea), u"12345678.00");
+    ParcelCard wider = changed([](ParcelCard &c) { c.areas[areabox::Gross] = u"123456789"_qs; });
+    ASSERT_TRUE(saveNew(wider).saved);
+    EXPECT_EQ(parcelSlot(2).get(ParcelRecord::GrossArea), u"123456789.0");
 }
 
 TEST_F(ParcelSaveTest, EveryFailingWriteLeavesTheFilesAsTheyWere)
@@ -292,9 +296,9 @@ TEST_F(ParcelSaveTest, EveryFailingWriteLeavesTheFilesAsTheyWere)
     ASSERT_TRUE(saveNew(newCard()).saved);
     const QByteArray firstParcel = readBytes(u"Registre/K7Parcelles.fic");
     const int writes = expectEveryWriteFailureUndone(m_folder.path(), [&] { return saveNew(newCard()).saved; });
-    // Analysis, parcel, islets and the parcel counter: the islet counter and
-    // the colour file already hold what they would be written with.
-    EXPECT_EQ(writes, 4);
+    // Analysis, parcel and the parcel counter: the islets, the islet counter
+    // and the colour file already hold what they would be written with.
+    EXPECT_EQ(writes, 3);
     // The save that went through took the next slot and overwrote nothing.
     EXPECT_EQ(storage::readCount(u"Registre/K7ListeParc.fic"), 2);
     EXPECT_EQ(readBytes(u"Registre/K7Parcelles.fic").left(ParcelRecord::SlotLength), firstParcel);

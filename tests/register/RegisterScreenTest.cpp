@@ -513,19 +513,16 @@ TEST_F(RegisterScreenTest, WhateverThePathNoBoxTakesWhatItsFieldCannotHold)
     EXPECT_LE(longestEntered(screen->ComboMax[0]->lineEdit(), u"1000"_qs), ParcelRecord::MaximumDigits);
 }
 
-TEST_F(RegisterScreenTest, AnAreaThatWouldBeCutIsRefusedWithItsValue)
+// The widest area the box takes keeps its whole part in the register: only
+// the decimals its field cannot hold fall off.
+TEST_F(RegisterScreenTest, TheWidestAreaKeepsItsWholePart)
 {
     writeFixture();
     K7_ProposExplParc *screen = openOnParcel(1);
-    const QByteArray before = readBytes(u"Registre/K7Parcelles.fic");
     screen->TextNb[areabox::Gross]->setText(u"123456789"_qs);
     screen->ImageSuiteOui_Click();
-    ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].text,
-              u"La valeur 123456789.00 est trop longue pour le registre : la parcelle n'est pas enregistrée"_qs);
-    EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Critical);
-    EXPECT_EQ(readBytes(u"Registre/K7Parcelles.fic"), before);
-    EXPECT_EQ(screen->TextNb[areabox::Gross]->Text(), u"123456789"_qs);
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(readBytes(u"Registre/K7Parcelles.fic").mid(ParcelRecord::GrossArea.offset, 11), "123456789.0");
 }
 
 TEST_F(RegisterScreenTest, EnterInTheAnalysisDateBoxKeepsTheFocusThere)

@@ -35,6 +35,44 @@ TEST(StoredTextTest, ANumberFitsItsFieldOnlyWhole)
     EXPECT_FALSE(fitsField(u"中", area));
 }
 
+// What a field keeps of a longer text depends on its own rule: nothing where
+// it cuts nothing, the first characters where the file keeps them, only
+// decimals for a number; a character Windows-1252 lacks is refused whatever
+// the rule, even past the cut.
+TEST(StoredTextTest, AFieldCutsALongerTextOnlyAsItsRuleSays)
+{
+    struct Case {
+        QString text;
+        TextField field;
+        std::optional<QByteArray> stored;
+    };
+    const TextField group{0, 2}, groupCut{0, 2, Cut::Text}, quality{0, 5, Cut::Decimals};
+    const Case cases[] = {
+        {u"Céréales"_qs, group, std::nullopt},
+        {u"Céréales"_qs, groupCut, QByteArray("C\xE9")},
+        {u"e\u0301t\u00E9"_qs, groupCut, QByteArray("\xE9t")}, // composed before it is cut
+        {u"Cé  "_qs, group, QByteArray("C\xE9")},               // blanks past the width are padding
+        {u"C€réales 😀"_qs, groupCut, std::nullopt},
+        {u"100.00"_qs, quality, QByteArray("100.0")},
+        {u" 99.5"_qs, quality, QByteArray(" 99.5")},
+        {u"12345.6"_qs, quality, QByteArray("12345")},
+        {u"123456.0"_qs, quality, std::nullopt}, // a whole part too long is never cut
+        {u"1234567"_qs, quality, std::nullopt},
+        {u"-1.33333"_qs, quality, QByteArray("-1.33")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + " into " + std::to_string(c.field.width));
+        EXPECT_EQ(fieldBytes(c.text, c.field), c.stored);
+        EXPECT_EQ(fitsField(c.text, c.field), c.stored.has_value());
+        Record record(c.field.width);
+        record.set(c.field, c.text);
+        EXPECT_EQ(record.unfitText().has_value(), !c.stored);
+        if (c.stored) {
+            EXPECT_EQ(record.bytes(), c.stored->leftJustified(c.field.width, ' '));
+        }
+    }
+}
+
 TEST(StoredTextTest, TheFirstTextThatWouldBeCutIsNamed)
 {
     const TextField area{146, 11}, code{6, 8};
