@@ -11,6 +11,7 @@
 #include "panel/SelectionFiles.h"
 #include "storage/DataPath.h"
 #include "storage/DiskFlush.h"
+#include "storage/FolderLock.h"
 #include "platform/Printer.h"
 #include "platform/RecordingPrinter.h"
 #include "platform/ScriptedDialogs.h"
@@ -142,6 +143,9 @@ void timeFirstOpen(benchmark::State &state, QStringView screen)
     // program leaves it when it ends.
     if (!app::writeParametersFile())
         qFatal("The parameters file could not be written");
+    // The program started is the one program on the farm while it runs: a
+    // save timed before in this process held the farm, and lets go of it.
+    storage::releaseProgramFolder();
     double open = 0;
     double paint = 0;
     for (auto _ : state) {
