@@ -27,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -86,6 +87,16 @@ public:
 constexpr char FirstOpenFlag[] = "--first_open";
 
 } // namespace
+
+bool saveCompleted(benchmark::State &state, platform::ScriptedDialogs &dialogs)
+{
+    const auto refusal = std::ranges::find(dialogs.messages, platform::MsgIcon::Critical, &platform::Message::icon);
+    if (refusal != dialogs.messages.end())
+        state.SkipWithError(qPrintable(refusal->text));
+    const bool completed = refusal == dialogs.messages.end();
+    dialogs.messages.clear();
+    return completed;
+}
 
 void settle()
 {

@@ -76,6 +76,7 @@ void markForRemoval(cropplan::K7_EnrAssol *screen, int row)
 
 void CropPlanRemoveOne(benchmark::State &state)
 {
+    platform::ScopedScriptedDialogs dialogs;
     for (auto _ : state) {
         screenbench::freshFarm();
         auto *screen = openCropPlan();
@@ -84,11 +85,14 @@ void CropPlanRemoveOne(benchmark::State &state)
             emit control<platform::ImageButton>(screen, u"ImageOkRetrait(0)")->Click();
         });
         closeCropPlan();
+        if (!screenbench::saveCompleted(state, *dialogs))
+            break;
     }
 }
 
 void CropPlanEnterOne(benchmark::State &state)
 {
+    platform::ScopedScriptedDialogs dialogs;
     for (auto _ : state) {
         screenbench::freshFarm();
         auto *screen = openCropPlan();
@@ -110,6 +114,8 @@ void CropPlanEnterOne(benchmark::State &state)
             emit control<platform::ImageButton>(screen, u"ImageSuiteOui")->Click();
         });
         closeCropPlan();
+        if (!screenbench::saveCompleted(state, *dialogs))
+            break;
     }
 }
 
@@ -146,6 +152,8 @@ void CarryOverWholeCampaign(benchmark::State &state, bool newColours, bool diskF
         dialogs->answerMessage(platform::MsgAnswer::Yes);
         timeAction(state, [&] { emit control<platform::CommandButton>(list, u"CommandEnr")->Click(); });
         closeCropPlan();
+        if (!screenbench::saveCompleted(state, *dialogs))
+            break;
     }
 }
 
