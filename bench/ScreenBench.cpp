@@ -1,27 +1,35 @@
 #include "ScreenBench.h"
 
 #include "ProgramScreens.h"
+#include "app/Accueil.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
+#include "app/StartUp.h"
 #include "basic/FormatPicture.h"
 #include "cropplan/CropPlanFile.h"
 #include "cropplan/CropPlanParcelRecord.h"
 #include "panel/SelectionFiles.h"
+#include "storage/DataPath.h"
 #include "storage/DiskFlush.h"
+#include "storage/FolderLock.h"
 #include "platform/Printer.h"
 #include "platform/RecordingPrinter.h"
 #include "platform/ScriptedDialogs.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPixmap>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace screenbench {
@@ -75,6 +83,8 @@ public:
     }
     const std::shared_ptr<int> pages = std::make_shared<int>(0);
 };
+
+constexpr char FirstOpenFlag[] = "--first_open";
 
 } // namespace
 
@@ -134,6 +144,65 @@ void timeScreenOpen(benchmark::State &state, QStringView screen)
         app::state() = before;
     }
     state.counters["messages"] = double(dialogs->messages.size()) / double(state.iterations());
+}
+
+void timeFirstOpen(benchmark::State &state, QStringView screen)
+{
+    farmInUse();
+    retainEveryParcel();
+    // The start takes the farm's campaign from the parameters file, as the
+    // program leaves it when it ends.
+    if (!app::writeParametersFile())
+        qFatal("The parameters file could not be written");
+    // The program started is the one program on the farm while it runs: a
+    // save timed before in this process held the farm, and lets go of it.
+    storage::releaseProgramFolder();
+    double open = 0;
+    double paint = 0;
+    for (auto _ : state) {
+        QProcess program;
+        program.start(QCoreApplication::applicationFilePath(),
+                      {QString::fromLatin1(FirstOpenFlag), screen.toString(), storage::programFolder()});
+        const bool ended = program.waitForFinished(-1) && program.exitStatus() == QProcess::NormalExit
+                           && program.exitCode() == 0;
+        const QList<QByteArray> times = program.readAllStandardOutput().trimmed().split(' ');
+        if (!ended || times.size() != 2) {
+            state.SkipWithError("the program started for the first open failed");
+            break;
+        }
+        open += times[0].toDouble() / 1e6;
+        paint += times[1].toDouble() / 1e6;
+        state.SetIterationTime((times[0].toDouble() + times[1].toDouble()) / 1e9);
+    }
+    state.counters["open_ms"] = benchmark::Counter(open, benchmark::Counter::kAvgIterations);
+    state.counters["paint_ms"] = benchmark::Counter(paint, benchmark::Counter::kAvgIterations);
+}
+
+std::optional<int> runFirstOpen(int argc, char **argv)
+{
+    if (argc != 4 || std::strcmp(argv[1], FirstOpenFlag) != 0)
+        return std::nullopt;
+    QElapsedTimer timer;
+    timer.start();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString screen = QString::fromLocal8Bit(argv[2]);
+    QApplication application(argc, argv);
+    const platform::ScopedScriptedDialogs dialogs;
+    if (!startProgram(QString::fromLocal8Bit(argv[3])))
+        return 1;
+    if (screen != app::Accueil::Name) {
+        // The farmer clicks once the home screen has shown.
+        settle();
+        timer.start();
+        app::screens().show(screen);
+    }
+    settle();
+    const qint64 open = timer.nsecsElapsed();
+    QWidget *window = app::screens().find(screen);
+    if (!window || window->grab().isNull())
+        return 1;
+    std::printf("%lld %lld\n", static_cast<long long>(open), static_cast<long long>(timer.nsecsElapsed() - open));
+    return 0;
 }
 
 bool copyFolder(const QString &from, const QString &to)

@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <optional>
 
 namespace benchmark {
 class State;
@@ -59,5 +60,17 @@ void timePrints(benchmark::State &state, const std::function<void()> &print);
 // unloaded after each run, outside the timing. The messages shown on the way
 // are answered at once by their default button and counted per open.
 void timeScreenOpen(benchmark::State &state, QStringView screen);
+
+// What the farmer waits for when a screen opens first in a process: each
+// run starts this program afresh on the farm in use, every parcel retained,
+// where it starts as the program does; the screen's show and the events it
+// caused are timed, then a grab of its window, its first paint ("open_ms"
+// and "paint_ms"). The home screen is timed from the program's start.
+void timeFirstOpen(benchmark::State &state, QStringView screen);
+
+// The started program's side of timeFirstOpen: when the arguments ask for a
+// first open, runs it, writes its times and gives the exit status; nothing
+// otherwise.
+std::optional<int> runFirstOpen(int argc, char **argv);
 
 } // namespace screenbench

@@ -163,7 +163,7 @@ void SaveAPlanOn250Parcels(benchmark::State &state)
                             parcels(Half::Second)};
     // The parcels free of any plan, as the new one needs them.
     for (const dedod::PlanParcel &parcel : plan.parcels)
-        cropplan::writeForecastPlan(parcel.slot, 0, QString());
+        cropplan::writeForecastPlan({parcel.slot}, 0, QString());
     benchrun::FarmReset farm;
     for (auto _ : state) {
         if (!farm.restore(state))

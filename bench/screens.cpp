@@ -1,7 +1,8 @@
-// The screens on the large farm: opening every registered screen, the crop
-// plan's entry, removal and campaign step, the carry-over of the whole
-// campaign, the journals by type, and the print of every report with its
-// pages, each from its action until the events settle.
+// The screens on the large farm: opening every registered screen, the first
+// open and paint of the slowest in a fresh process, the crop plan's entry,
+// removal and campaign step, the carry-over of the whole campaign, the
+// journals by type, and the print of every report with its pages, each from
+// its action until the events settle.
 #include "BenchmarkRun.h"
 #include "ProgramScreens.h"
 #include "ScreenBench.h"
@@ -33,6 +34,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -235,6 +237,11 @@ void PrintGridOfRows(benchmark::State &state)
     screenbench::timePrints(state, [&] { app::printReportGrid(nullptr, grid, u"FICHES PARCELLAIRES    "_qs); });
 }
 
+// The screens the farmer waits for longest, timed also as they first open in
+// the program, each run a process of its own.
+constexpr std::array<QStringView, 5> SlowestScreens{u"Accueil", u"K7_ConsCahierEpand", u"K7_ConsJournalGeneral",
+                                                    u"K7_ConsAmend", u"K7_EnrPlan1"};
+
 benchmark::internal::Benchmark *measured(benchmark::internal::Benchmark *benchmark)
 {
     benchrun::runs<1, 11>(benchmark);
@@ -252,6 +259,11 @@ void registerBenchmarks()
         measured(benchmark::RegisterBenchmark(("Open/" + screen).toStdString().c_str(),
                                               [screen](benchmark::State &state) {
                                                   screenbench::timeScreenOpen(state, screen);
+                                              }));
+    for (const QStringView screen : SlowestScreens)
+        measured(benchmark::RegisterBenchmark(("FirstOpen/" + screen.toString()).toStdString().c_str(),
+                                              [screen](benchmark::State &state) {
+                                                  screenbench::timeFirstOpen(state, screen);
                                               }));
     measured(benchmark::RegisterBenchmark("CropPlan/EnterOneParcel", CropPlanEnterOne));
     measured(benchmark::RegisterBenchmark("CropPlan/RemoveOneParcel", CropPlanRemoveOne));
@@ -283,6 +295,8 @@ void registerBenchmarks()
 
 int main(int argc, char **argv)
 {
+    if (const std::optional<int> status = screenbench::runFirstOpen(argc, argv))
+        return *status;
     registerBenchmarks();
     return benchrun::runBenchmarks(argc, argv);
 }

@@ -1,7 +1,8 @@
 // The spreading register, the forecast plans report and the organic
 // movements on the large farm (40,000 applications, 50,000 register lines):
 // the register built for 200 retained parcels and shown in its grids, and
-// the opening of each of the three screens, until the events settle.
+// the opening of each of the three screens, until the events settle; the
+// movements also on a register two and four times as long.
 #include "BenchmarkRun.h"
 #include "ScreenBench.h"
 
@@ -12,6 +13,10 @@
 #include "reports/AmendmentMovements.h"
 #include "reports/SpreadingRegister.h"
 #include "reports/SpreadingRegisterGrids.h"
+#include "records/SpreadingRegisterLine.h"
+#include "storage/CountFile.h"
+#include "storage/RecordFile.h"
+#include "storage/SubPaths.h"
 
 #include <QStringList>
 
@@ -69,10 +74,33 @@ void MovementsList(benchmark::State &state)
     state.counters["rows"] = grid.Rows() - 1;
 }
 
+// The register of the farm in use `multiple` times as long: its lines
+// repeated after it, the counter counting them all. The number of lines.
+int lengthenRegister(int multiple)
+{
+    using L = records::SpreadingRegisterLine;
+    const int count = storage::readCount(subpath::SpreadingRegisterCounter);
+    std::vector<storage::Record> lines;
+    for (storage::RecordReader reader(subpath::SpreadingRegister, L::SlotLength);
+         reader.slot() < count && reader.next();)
+        lines.push_back(reader.record());
+    const std::size_t once = lines.size();
+    lines.reserve(once * std::size_t(multiple));
+    for (std::size_t line = once; line < once * std::size_t(multiple); ++line)
+        lines.push_back(lines[line - once]);
+    if (!storage::rewriteRecordFile(subpath::SpreadingRegister, L::SlotLength, lines)
+        || !storage::writeCount(subpath::SpreadingRegisterCounter, int(lines.size())))
+        qFatal("The register could not be lengthened");
+    return int(lines.size());
+}
+
+// The time per line stays the same whatever the register's length.
 void OpenMovements(benchmark::State &state)
 {
     screenbench::freshFarm();
+    const int lines = lengthenRegister(int(state.range(0)));
     screenbench::timeScreenOpen(state, u"K7_ConsAmend");
+    state.counters["lines"] = lines;
 }
 
 } // namespace
@@ -81,7 +109,13 @@ BENCHMARK(RegisterOf200Parcels)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenRegisterOn200Parcels)->UseManualTime()->Apply(benchrun::runs<1, 5>)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenForecastPlans)->UseManualTime()->Apply(benchrun::runs<1, 5>)->Unit(benchmark::kMillisecond);
 BENCHMARK(MovementsList)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenMovements)->UseManualTime()->Apply(benchrun::runs<1, 5>)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenMovements)
+    ->UseManualTime()
+    ->Apply(benchrun::runs<1, 5>)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4);
 
 int main(int argc, char **argv)
 {

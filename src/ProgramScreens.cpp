@@ -3,14 +3,18 @@
 #include "app/Accueil.h"
 #include "app/ScreenRegistry.h"
 #include "app/Screens.h"
+#include "app/StartUp.h"
 #include "catalogues/Screens.h"
 #include "cropplan/Screens.h"
 #include "dedod/Screens.h"
 #include "exchange/Screens.h"
 #include "organic/Screens.h"
+#include "platform/ScrollBarLook.h"
+#include "platform/ToolkitLanguage.h"
 #include "records/Screens.h"
 #include "register/Screens.h"
 #include "reports/Screens.h"
+#include "storage/DataPath.h"
 #include "web/Screens.h"
 
 void registerProgramScreens()
@@ -26,4 +30,16 @@ void registerProgramScreens()
     records::registerScreens();
     reports::registerScreens();
     web::registerScreens();
+}
+
+bool startProgram(const QString &folder)
+{
+    platform::speakFrenchInToolkit();
+    platform::drawScrollBarsAsOnWindows();
+    storage::setProgramFolder(folder);
+    if (!app::holdProgramFolder(nullptr, app::Accueil::DesignCaption.toString()))
+        return false;
+    registerProgramScreens();
+    app::screens().show<app::Accueil>();
+    return true;
 }

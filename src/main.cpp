@@ -1,10 +1,4 @@
 #include "ProgramScreens.h"
-#include "app/Accueil.h"
-#include "app/ScreenRegistry.h"
-#include "app/StartUp.h"
-#include "platform/ScrollBarLook.h"
-#include "platform/ToolkitLanguage.h"
-#include "storage/DataPath.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,13 +9,8 @@ int main(int argc, char *argv[])
     // program's windows, which must be said before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
-    platform::speakFrenchInToolkit();
-    platform::drawScrollBarsAsOnWindows();
     // The program folder is the folder the program was started in.
-    storage::setProgramFolder(QDir::currentPath());
-    if (!app::holdProgramFolder(nullptr, app::Accueil::DesignCaption.toString()))
+    if (!startProgram(QDir::currentPath()))
         return 1;
-    registerProgramScreens();
-    app::screens().show<app::Accueil>();
     return application.exec();
 }

@@ -8,6 +8,7 @@
 #include "storage/SubPaths.h"
 
 #include <algorithm>
+#include <map>
 
 namespace cropplan {
 
@@ -72,38 +73,48 @@ std::vector<CropPlanSlot> liveRecords(qint16 campaign)
     return live;
 }
 
-bool updateCropPlanRecord(int slot, const std::function<void(storage::Record &)> &change)
+bool updateCropPlanRecords(const std::vector<int> &planSlots, const std::function<void(storage::Record &)> &change)
 {
-    if (slot < 1 || slot > readCropPlanCounter())
+    const qint32 count = readCropPlanCounter();
+    if (std::any_of(planSlots.begin(), planSlots.end(), [count](int slot) { return slot < 1 || slot > count; }))
         return false;
-    storage::Record record = readCropPlanRecord(slot);
-    change(record);
-    return writeCropPlanRecord(slot, record);
+    // By slot, so that a slot listed twice takes both changes and the slots
+    // go out in file order.
+    std::map<int, storage::Record> changed;
+    storage::RecordReader reader(subpath::CropPlan, R::SlotLength);
+    for (const int slot : planSlots) {
+        auto [at, first] = changed.try_emplace(slot);
+        if (first)
+            at->second = reader.read(slot);
+        change(at->second);
+    }
+    std::vector<storage::SlotRecord> records;
+    records.reserve(changed.size());
+    for (auto &[slot, record] : changed)
+        records.push_back({slot, std::move(record)});
+    return storage::RecordFile(subpath::CropPlan, R::SlotLength).write(records);
 }
 
-bool writeBalancePlan(int slot, qint16 balancePlanNo)
+bool writeBalancePlan(const std::vector<int> &planSlots, qint16 balancePlanNo)
 {
-    return updateCropPlanRecord(slot,
-                                [&](storage::Record &record) { record.set(R::BalancePlanNo, balancePlanNo); });
+    return updateCropPlanRecords(planSlots,
+                                 [&](storage::Record &record) { record.set(R::BalancePlanNo, balancePlanNo); });
 }
 
-bool writeForecastPlan(int slot, qint16 forecastPlanNo, const QString &yieldTarget)
+bool writeForecastPlan(const std::vector<int> &planSlots, qint16 forecastPlanNo, const QString &yieldTarget)
 {
-    return updateCropPlanRecord(slot, [&](storage::Record &record) {
+    return updateCropPlanRecords(planSlots, [&](storage::Record &record) {
         record.set(R::ForecastPlanNo, forecastPlanNo);
         record.set(R::YieldTarget, yieldTarget);
     });
 }
 
-bool writeYield(int slot, const QString &yield)
+bool writeHarvestClosing(const std::vector<int> &planSlots, const QString &endDate, const QString &yield)
 {
-    return updateCropPlanRecord(slot, [&](storage::Record &record) { record.set(R::Yield, yield); });
-}
-
-bool writeEndDate(int slot, const QString &endDate)
-{
-    return updateCropPlanRecord(slot,
-                                [&](storage::Record &record) { record.set(R::EndDate, endDate); });
+    return updateCropPlanRecords(planSlots, [&](storage::Record &record) {
+        record.set(R::EndDate, endDate);
+        record.set(R::Yield, yield);
+    });
 }
 
 namespace {
@@ -129,10 +140,10 @@ void addAppliedUnits(storage::Record &record, const AppliedUnits &units, bool or
     addToField(record, R::OrganicK, units.k, form);
 }
 
-bool addAppliedUnits(int slot, const AppliedUnits &units, bool organic, SumText form)
+bool addAppliedUnits(const std::vector<int> &planSlots, const AppliedUnits &units, bool organic, SumText form)
 {
-    return updateCropPlanRecord(
-        slot, [&](storage::Record &record) { addAppliedUnits(record, units, organic, form); });
+    return updateCropPlanRecords(
+        planSlots, [&](storage::Record &record) { addAppliedUnits(record, units, organic, form); });
 }
 
 } // namespace cropplan

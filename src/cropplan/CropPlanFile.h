@@ -36,23 +36,24 @@ QString sortKey(qint16 isletNo, qint16 parcelNo);
 // parcel; two records of one key stay in slot order.
 std::vector<CropPlanSlot> liveRecords(qint16 campaign);
 
-// The in-place update of a live parcel by another subsystem: reads the slot,
-// lets `change` set its own fields and writes the slot back, every other byte
-// as read. False for a slot outside 1 to the counter or a failed write.
-bool updateCropPlanRecord(int slot, const std::function<void(storage::Record &)> &change);
+// The in-place update of live parcels by another subsystem: reads each slot,
+// lets `change` set its own fields and writes the slots back in one pass of
+// the file, every other byte as read. A slot listed twice is changed twice.
+// False, nothing written, when a slot is outside 1 to the counter; false for
+// a failed write.
+bool updateCropPlanRecords(const std::vector<int> &planSlots, const std::function<void(storage::Record &)> &change);
 
-// The updates of the subsystems that follow a parcel through its season,
-// each over its own fields only.
+// The updates of the subsystems that follow parcels through their season,
+// each over its own fields only, all the parcels of a save in one pass.
 
 // Fertilisation plan 1: the balance's record number only (the yield
 // objective belongs to plan 2).
-bool writeBalancePlan(int slot, qint16 balancePlanNo);
+bool writeBalancePlan(const std::vector<int> &planSlots, qint16 balancePlanNo);
 // Fertilisation plan 2: its number and the yield objective; deleting the
 // plan writes 0 and a blank objective.
-bool writeForecastPlan(int slot, qint16 forecastPlanNo, const QString &yieldTarget);
-// Harvests: the harvested yield, and the closing date of the parcel.
-bool writeYield(int slot, const QString &yield);
-bool writeEndDate(int slot, const QString &endDate);
+bool writeForecastPlan(const std::vector<int> &planSlots, qint16 forecastPlanNo, const QString &yieldTarget);
+// Harvests: the closing date of the parcels and their harvested yield.
+bool writeHarvestClosing(const std::vector<int> &planSlots, const QString &endDate, const QString &yield);
 
 // The running units per hectare an application adds: to the totals always,
 // to the organic ones when the product is not a mineral fertiliser. A blank
@@ -67,7 +68,7 @@ struct AppliedUnits {
 enum class SumText { Bare, SignBlank };
 void addAppliedUnits(storage::Record &record, const AppliedUnits &units, bool organic,
                      SumText form = SumText::Bare);
-bool addAppliedUnits(int slot, const AppliedUnits &units, bool organic,
+bool addAppliedUnits(const std::vector<int> &planSlots, const AppliedUnits &units, bool organic,
                      SumText form = SumText::Bare);
 
 } // namespace cropplan

@@ -149,12 +149,9 @@ std::optional<qint16> savePlan1Balance(const Plan1Entry &entry, const std::vecto
         return std::nullopt;
     const storage::RecordFile plans(subpath::ForecastPlan1, R::SlotLength);
     if (!plans.write(*number, forecastPlanBalanceRecord(entry))
-        || !storage::writeCount(subpath::ForecastPlan1Counter, *number))
+        || !storage::writeCount(subpath::ForecastPlan1Counter, *number)
+        || !cropplan::writeBalancePlan(cropPlanSlots, *number))
         return std::nullopt;
-    for (const int slot : cropPlanSlots) {
-        if (!cropplan::writeBalancePlan(slot, *number))
-            return std::nullopt;
-    }
     return number;
 }
 

@@ -120,9 +120,8 @@ bool deletePlan(RecordedPlan &plan)
         emptied.push_back({slot, storage::Record(ForecastPlanLine::SlotLength)});
     if (!emptied.empty() && !storage::RecordFile(subpath::ForecastPlan2, ForecastPlanLine::SlotLength).write(emptied))
         return false;
-    for (int slot : plan.parcelSlots)
-        if (!cropplan::writeForecastPlan(slot, 0, QString()))
-            return false;
+    if (!cropplan::writeForecastPlan(plan.parcelSlots, 0, QString()))
+        return false;
     if (!blankForecastLines(plan.planNo, plan.campaign))
         return false;
     const OrganicShare &share = plan.contribution;

@@ -149,10 +149,11 @@ bool writePlan2(const Plan2 &plan, qint16 planNo, const QString &workingDate)
         lines.push_back(forecastPlanLine(plan.head, line, planNo, plan.campaign));
     if (!cropplan::appendPlanLines(lines))
         return false;
+    std::vector<int> planSlots;
     for (const PlanParcel &parcel : plan.parcels)
-        if (!cropplan::writeForecastPlan(parcel.slot, planNo, plan.head.yieldObjective))
-            return false;
-    return writeSpreadingForecast(plan, planNo, workingDate);
+        planSlots.push_back(parcel.slot);
+    return cropplan::writeForecastPlan(planSlots, planNo, plan.head.yieldObjective)
+           && writeSpreadingForecast(plan, planNo, workingDate);
 }
 
 std::optional<int> saveNewPlan2(const Plan2 &plan, const QString &workingDate)

@@ -88,7 +88,7 @@ bool addToCampaign(qint16 campaign, const QString &parcelKey, QStringView family
         return false;
     const int slot = cropPlanSlot(campaign, parcelKey);
     return slot == 0
-           || cropplan::addAppliedUnits(slot,
+           || cropplan::addAppliedUnits({slot},
                                         {sign * amounts.perHa[0], sign * amounts.perHa[1], sign * amounts.perHa[2]},
                                         manure, cropplan::SumText::SignBlank);
 }

@@ -99,15 +99,13 @@ bool addToCropPlan(const FertilisationInput &input,
     const cropplan::AppliedUnits units{basic::parseNumber(input.unitsPerHa[0]),
                                        basic::parseNumber(input.unitsPerHa[1]),
                                        basic::parseNumber(input.unitsPerHa[2])};
+    std::vector<int> planSlots;
     for (const FertilisationParcel &parcel : parcels) {
         // A parcel the crop plan no longer holds has nothing to add to.
-        if (parcel.cropPlanSlot < 1 || parcel.cropPlanSlot > count)
-            continue;
-        if (!cropplan::addAppliedUnits(parcel.cropPlanSlot, units, organic,
-                                       cropplan::SumText::SignBlank))
-            return false;
+        if (parcel.cropPlanSlot >= 1 && parcel.cropPlanSlot <= count)
+            planSlots.push_back(parcel.cropPlanSlot);
     }
-    return true;
+    return cropplan::addAppliedUnits(planSlots, units, organic, cropplan::SumText::SignBlank);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "records/JournalEntry.h"
 #include "storage/SaveUndo.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace records {
@@ -137,12 +139,10 @@ InterventionSaveOutcome saveHarvest(const HarvestInput &input, HarvestWork &work
 bool closeCampaign(const std::vector<int> &cropPlanSlots, const QString &date,
                    const QString &yield)
 {
+    std::vector<int> closed;
+    std::copy_if(cropPlanSlots.begin(), cropPlanSlots.end(), std::back_inserter(closed), [](int slot) { return slot > 0; });
     storage::SaveUndo undo;
-    for (const int slot : cropPlanSlots) {
-        if (slot > 0 && !(cropplan::writeEndDate(slot, date) && cropplan::writeYield(slot, yield)))
-            return false;
-    }
-    return undo.commit();
+    return cropplan::writeHarvestClosing(closed, date, yield) && undo.commit();
 }
 
 } // namespace records

@@ -114,12 +114,15 @@ NoteSaveOutcome saveNewNote(const NoteEntry &entry, const NoteBody &body, QStrin
 
     const qint16 noteNo = qint16(last + 1);
     std::vector<storage::SlotRecord> records;
-    std::vector<storage::FileBytes> bodies;
+    QStringList bodySubPaths;
     for (const RetainedParcel &parcel : noted) {
         const int slot = last + 1 + int(records.size());
         records.push_back({slot, newNoteRecord(entry, family, campaign, noteNo, parcel)});
-        bodies.push_back({storage::dataPath(noteBodySubPath(slot)), body.rtf});
+        bodySubPaths.append(noteBodySubPath(slot));
     }
+    std::vector<storage::FileBytes> bodies;
+    for (const QString &path : storage::dataPaths(bodySubPaths))
+        bodies.push_back({path, body.rtf});
     // The bodies the records name first, the counter that counts them last.
     storage::SaveUndo undo;
     if (!storage::replaceFiles(bodies) || !noteFile().write(records) ||

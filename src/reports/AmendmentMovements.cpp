@@ -11,11 +11,15 @@
 #include "storage/SubPaths.h"
 
 #include <QColor>
+#include <QHash>
 
 #include <array>
+#include <deque>
+#include <limits>
 #include <memory>
-#include <string_view>
-#include <unordered_set>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace reports {
 
@@ -59,98 +63,187 @@ constexpr std::array<Column, MovementColumns> Columns{{
     {u"Solde K", 1000, Shows::Trimmed, L::Balances[2]},
 }};
 
-QString cellText(const Column &column, int slot, QByteArrayView line)
+// The cell text of a column's field from the field's own bytes.
+QString cellText(const Column &column, QByteArrayView field)
 {
+    const storage::TextField whole{0, column.field.width};
     switch (column.shows) {
-    case Shows::Slot:
-        return basic::bareNumberText(slot);
     case Shows::Text:
-        return storage::fieldText(line, column.field);
+        return storage::fieldText(field, whole);
     case Shows::Trimmed:
-        return basic::trimSpaces(storage::fieldText(line, column.field));
+        return basic::trimSpaces(storage::fieldText(field, whole));
     case Shows::Number:
+        return basic::bareNumberText(storage::fieldNumber(field, storage::Int16Field{0}));
+    case Shows::Slot:
         break;
     }
-    return basic::bareNumberText(storage::fieldNumber(line, storage::Int16Field{column.field.offset}));
+    return {};
 }
 
-// An organic movement: a line of a campaign, dated, of a species other than
-// "Engrais".
-bool isMovement(QByteArrayView line)
-{
-    return storage::fieldNumber(line, L::Campaign) > 0 && basic::parseNumber(storage::fieldText(line, L::Date)) > 0
-           && basic::trimSpaces(storage::fieldText(line, L::Species)) != records::MineralFertiliserFamily;
-}
+// The distinct values of one column's field among the lines read, numbered
+// in the order first met, each made into its cell text once, when first
+// needed. A line whose field repeats the line before's is not looked up. A
+// number column's value is the number itself.
+class ColumnValues {
+public:
+    explicit ColumnValues(const Column &column) : m_column(column) {}
 
-// The bytes of a line the columns show, from its start.
-constexpr int ShownBytes = L::Balances[2].offset + L::Balances[2].width;
+    int numberOf(QByteArrayView line)
+    {
+        if (m_column.shows == Shows::Number)
+            return storage::fieldNumber(line, storage::Int16Field{m_column.field.offset});
+        const QByteArrayView bytes = line.sliced(m_column.field.offset, m_column.field.width);
+        if (m_last >= 0 && m_values[std::size_t(m_last)] == bytes)
+            return m_last;
+        auto found = m_numbers.constFind(bytes);
+        if (found == m_numbers.cend()) {
+            const std::string &kept = m_bytes.emplace_back(bytes.constData(), std::size_t(bytes.size()));
+            m_values.emplace_back(kept.data(), qsizetype(kept.size()));
+            m_kept.push_back(false);
+            found = m_numbers.insert(m_values.back(), int(m_values.size() - 1));
+        }
+        m_last = *found;
+        return m_last;
+    }
 
-// Calls `take` with the slot and bytes of every movement among slots 1 to
-// the counter. The counter is not bound to 16 bits here; the scan stops at
-// the file's end.
-template <typename Take>
-void forEachMovement(Take take)
-{
-    const int count = storage::readCount(subpath::SpreadingRegisterCounter);
-    for (storage::RecordScan scan(subpath::SpreadingRegister, L::SlotLength); scan.slot() < count && scan.next();)
-        if (isMovement(scan.bytes()))
-            take(scan.slot(), scan.bytes());
-}
+    // The value shows in a row of the list.
+    void keep(int value)
+    {
+        if (m_column.shows == Shows::Number)
+            m_keptNumbers[std::size_t(value - std::numeric_limits<qint16>::min())] = true;
+        else
+            m_kept[std::size_t(value)] = true;
+    }
 
-// The movements as the register holds them, the last appended first, the
-// bytes they show kept: a row's texts are made when the grid needs them.
-// Counted first, so that their bytes go into memory taken once.
+    QString text(int value) const
+    {
+        if (m_column.shows == Shows::Number)
+            return basic::bareNumberText(value);
+        m_texts.resize(m_values.size());
+        std::optional<QString> &text = m_texts[std::size_t(value)];
+        if (!text)
+            text = cellText(m_column, m_values[std::size_t(value)]);
+        return *text;
+    }
+
+    // The text of every value a row shows, each once.
+    void forEachText(const std::function<void(const QString &)> &visit) const
+    {
+        for (std::size_t number = 0; number < m_keptNumbers.size(); ++number)
+            if (m_keptNumbers[number])
+                visit(text(int(number) + std::numeric_limits<qint16>::min()));
+        for (std::size_t value = 0; value < m_values.size(); ++value)
+            if (m_kept[value])
+                visit(text(int(value)));
+    }
+
+private:
+    const Column &m_column;
+    std::deque<std::string> m_bytes;      // the values' bytes, where they stay
+    std::vector<QByteArrayView> m_values; // by number, over m_bytes
+    QHash<QByteArrayView, int> m_numbers;
+    std::vector<bool> m_kept;
+    std::vector<bool> m_keptNumbers = std::vector<bool>(std::size_t(1) << 16); // by number, from -32768
+    mutable std::vector<std::optional<QString>> m_texts;
+    int m_last = -1;
+};
+
+// The columns a field's value fills: all but the slot's.
+constexpr int FieldColumns = MovementColumns - 1;
+
+// The movements as the register holds them, the last appended first, read in
+// one pass: a row keeps the number of each of its fields' values, and a row's
+// texts are made when the grid needs them, each distinct value once. A long
+// register repeats most of its fields from one line to the next and holds
+// few distinct values in each.
 class MovementRows : public platform::GridRowSource {
 public:
     MovementRows()
     {
-        std::size_t count = 0;
-        forEachMovement([&](int, QByteArrayView) { ++count; });
-        m_lines.reserve(count * ShownBytes);
-        m_slots.reserve(count);
-        forEachMovement([&](int slot, QByteArrayView line) {
-            m_lines.insert(m_lines.end(), line.begin(), line.begin() + ShownBytes);
-            m_slots.push_back(slot);
-        });
+        m_columns.reserve(FieldColumns);
+        for (std::size_t col = 1; col < Columns.size(); ++col)
+            m_columns.emplace_back(Columns[col]);
+        // Memory for every line the register may hold, taken once: the pages
+        // of the lines that are no movements are never touched.
+        const auto lines = std::size_t(
+            storage::countedSlots(subpath::SpreadingRegisterCounter, subpath::SpreadingRegister, L::SlotLength));
+        m_slots.reserve(lines);
+        m_values.reserve(lines * FieldColumns);
+        // The counter is not bound to 16 bits here; the scan stops at the
+        // file's end.
+        for (storage::RecordScan scan(subpath::SpreadingRegister, L::SlotLength);
+             scan.slot() < int(lines) && scan.next();)
+            if (isMovement(scan.bytes()))
+                keep(scan.slot(), scan.bytes());
     }
 
     int rowCount() const override { return int(m_slots.size()); }
 
     QString text(int row, int col) const override
     {
-        const int index = rowCount() - 1 - row;
-        return cellText(Columns[std::size_t(col)], m_slots[std::size_t(index)], line(index));
+        const std::size_t index = m_slots.size() - 1 - std::size_t(row);
+        if (col == 0)
+            return basic::bareNumberText(m_slots[index]);
+        return column(col).text(m_values[index * FieldColumns + std::size_t(col - 1)]);
     }
 
-    // A long register repeats most of its fields from one line to the next
-    // and holds few distinct values in each: a field is made into a text only
-    // the first time its bytes are met.
     void forEachText(int col, const std::function<void(const QString &)> &visit) const override
     {
-        const Column &column = Columns[std::size_t(col)];
-        if (column.shows == Shows::Slot) {
-            for (const int slot : m_slots)
-                visit(basic::bareNumberText(slot));
+        if (col > 0) {
+            column(col).forEachText(visit);
             return;
         }
-        std::unordered_set<std::string_view> met;
-        QByteArrayView before;
-        for (int index = 0; index < rowCount(); ++index) {
-            const QByteArrayView field = line(index).sliced(column.field.offset, column.field.width);
-            if (field != before && met.insert(std::string_view(field.constData(), std::size_t(field.size()))).second)
-                visit(cellText(column, m_slots[std::size_t(index)], line(index)));
-            before = field;
-        }
+        for (const int slot : m_slots)
+            visit(basic::bareNumberText(slot));
     }
 
 private:
-    QByteArrayView line(int index) const
+    ColumnValues &column(int col) { return m_columns[std::size_t(col - 1)]; }
+    const ColumnValues &column(int col) const { return m_columns[std::size_t(col - 1)]; }
+
+    // An organic movement: a line of a campaign, dated, of a species other
+    // than "Engrais"; the date and the species are looked at once per value.
+    bool isMovement(QByteArrayView line)
     {
-        return QByteArrayView(m_lines.data() + qsizetype(index) * ShownBytes, ShownBytes);
+        if (storage::fieldNumber(line, L::Campaign) <= 0)
+            return false;
+        const auto decided = [](std::vector<signed char> &decisions, int value, auto decide) {
+            if (decisions.size() <= std::size_t(value))
+                decisions.resize(std::size_t(value) + 1, -1);
+            signed char &decision = decisions[std::size_t(value)];
+            if (decision < 0)
+                decision = decide() ? 1 : 0;
+            return decision == 1;
+        };
+        ColumnValues &dates = column(DateColumn);
+        const int date = dates.numberOf(line);
+        if (!decided(m_dated, date, [&] { return basic::parseNumber(dates.text(date)) > 0; }))
+            return false;
+        ColumnValues &species = column(SpeciesColumn);
+        const int family = species.numberOf(line);
+        return decided(m_organic, family,
+                       [&] { return species.text(family) != records::MineralFertiliserFamily; });
     }
 
-    std::vector<char> m_lines; // the movements' bytes, slot after slot
-    std::vector<int> m_slots;
+    void keep(int slot, QByteArrayView line)
+    {
+        m_slots.push_back(slot);
+        for (int col = 1; col < MovementColumns; ++col) {
+            ColumnValues &values = column(col);
+            const int value = values.numberOf(line);
+            values.keep(value);
+            m_values.push_back(value);
+        }
+    }
+
+    static constexpr int DateColumn = 3;
+    static constexpr int SpeciesColumn = 6;
+
+    std::vector<ColumnValues> m_columns; // columns 1 on
+    std::vector<int> m_slots;            // per row
+    std::vector<int> m_values;           // per row, its columns' value numbers
+    std::vector<signed char> m_dated;    // per date value: 1 when its day is above 0
+    std::vector<signed char> m_organic;  // per species value: 1 when not mineral
 };
 
 } // namespace

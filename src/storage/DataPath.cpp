@@ -89,6 +89,12 @@ QString matchingEntry(const QString &folder, const QString &name)
     return folderEntries(folder).value(folded(name), name);
 }
 
+bool isLink(const QString &path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
 } // namespace
 
 void noteFileCreated(const QString &path)
@@ -131,6 +137,36 @@ QString dataPath(QStringView subPath)
         path = next;
     }
     return staysInProgramFolder(path) ? path : QString();
+}
+
+QStringList dataPaths(const QStringList &subPaths)
+{
+    // A file that is no link stays where its folder does: each folder is
+    // checked once, each file only looked at for being a link.
+    QHash<QString, QString> folders;
+    QStringList paths;
+    paths.reserve(subPaths.size());
+    for (const QString &subPath : subPaths) {
+        const qsizetype slash = subPath.lastIndexOf(u'/');
+        const QString name = subPath.mid(slash + 1);
+        if (slash <= 0 || name.isEmpty() || name == u"." || name == u"..") {
+            paths.append(dataPath(subPath));
+            continue;
+        }
+        const QString folderSubPath = subPath.left(slash);
+        auto folder = folders.constFind(folderSubPath);
+        if (folder == folders.cend())
+            folder = folders.insert(folderSubPath, dataPath(folderSubPath));
+        if (folder->isEmpty()) {
+            paths.append(QString());
+            continue;
+        }
+        QString path = *folder + u'/' + name;
+        if (!QFileInfo::exists(path) && !isLink(path))
+            path = *folder + u'/' + matchingEntry(*folder, name);
+        paths.append(!isLink(path) || staysInProgramFolder(path) ? path : QString());
+    }
+    return paths;
 }
 
 QStringList linksOutOfProgramFolder()

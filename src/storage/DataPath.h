@@ -19,6 +19,9 @@ const QString &programFolder();
 // whose target is missing) is refused: the result is empty, so that nothing
 // is read, written or deleted through it.
 QString dataPath(QStringView subPath);
+// The full paths of many sub-paths, each as dataPath gives it, for a save
+// that writes many files: the folders are found and checked once.
+QStringList dataPaths(const QStringList &subPaths);
 // Storage's writers report each file they create, so that the next lookup of
 // a file not yet there needs no new listing of its folder.
 void noteFileCreated(const QString &path);

@@ -111,6 +111,7 @@ int RecordFile::slotCount() const
 bool rewriteRecordFile(QStringView subPath, int slotLength, const std::vector<Record> &records)
 {
     QByteArray bytes;
+    bytes.reserve(qsizetype(records.size()) * slotLength);
     for (const Record &record : records) {
         if (record.length() != slotLength || !mayWrite(record))
             return false;

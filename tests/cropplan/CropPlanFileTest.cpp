@@ -27,11 +27,10 @@ TEST_F(CropPlanFileTest, AnUpdateRewritesOnlyTheFieldsItSets)
     before[900] = '\x7F'; // a byte beyond the listed stays as well
     writeBytes(subpath::CropPlan, before);
 
-    ASSERT_TRUE(cropplan::writeForecastPlan(2, 12, u"75"_qs));
-    ASSERT_TRUE(cropplan::writeBalancePlan(2, 4));
-    ASSERT_TRUE(cropplan::writeYield(2, u"68.5"_qs));
-    ASSERT_TRUE(cropplan::writeEndDate(2, u"20/07/2024"_qs));
-    ASSERT_TRUE(cropplan::addAppliedUnits(2, {30.5, 0, 0}, true));
+    ASSERT_TRUE(cropplan::writeForecastPlan({2}, 12, u"75"_qs));
+    ASSERT_TRUE(cropplan::writeBalancePlan({2}, 4));
+    ASSERT_TRUE(cropplan::writeHarvestClosing({2}, u"20/07/2024"_qs, u"68.5"_qs));
+    ASSERT_TRUE(cropplan::addAppliedUnits({2}, {30.5, 0, 0}, true));
     QByteArray expected = before;
     fixture::putInt16(expected, 826 + 434, 12);
     fixture::putText(expected, 826 + 436, 3, u"75"_qs);
@@ -43,9 +42,24 @@ TEST_F(CropPlanFileTest, AnUpdateRewritesOnlyTheFieldsItSets)
     for (const int offset : {715, 726, 748, 759})
         fixture::putText(expected, 826 + offset, 11, u"0"_qs);
     EXPECT_EQ(readBytes(subpath::CropPlan), expected);
+}
 
-    EXPECT_FALSE(cropplan::updateCropPlanRecord(3, [](storage::Record &) {}));
-    EXPECT_FALSE(cropplan::updateCropPlanRecord(0, [](storage::Record &) {}));
+TEST_F(CropPlanFileTest, AnUpdateOfManySlotsTakesEveryChangeOrWritesNothing)
+{
+    writePlan({{}, {}, {}});
+    const QByteArray before = readBytes(subpath::CropPlan);
+
+    // A slot outside 1 to the counter refuses the whole update.
+    for (const std::vector<int> &planSlots : {std::vector<int>{1, 4}, {0, 2}})
+        EXPECT_FALSE(cropplan::addAppliedUnits(planSlots, {10, 0, 0}, false));
+    EXPECT_EQ(readBytes(subpath::CropPlan), before);
+
+    // A slot listed twice adds twice; the slot not listed stays as it was.
+    ASSERT_TRUE(cropplan::addAppliedUnits({3, 1, 3}, {10, 0, 0}, false));
+    const QByteArray after = readBytes(subpath::CropPlan);
+    EXPECT_EQ(after.mid(826, 826), before.mid(826, 826));
+    EXPECT_EQ(after.mid(737, 11).trimmed(), "10");
+    EXPECT_EQ(after.mid(2 * 826 + 737, 11).trimmed(), "20");
 }
 
 TEST_F(CropPlanFileTest, AppliedUnitsRunAsPlainDecimalText)

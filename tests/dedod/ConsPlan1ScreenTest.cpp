@@ -53,7 +53,7 @@ protected:
         EXPECT_TRUE(storage::RecordFile(subpath::ForecastPlan1, R::SlotLength)
                         .write(12, forecastPlanBalanceRecord(recordedPlan())));
         for (int slot : {1, 2})
-            EXPECT_TRUE(cropplan::writeBalancePlan(slot, 12));
+            EXPECT_TRUE(cropplan::writeBalancePlan({slot}, 12));
     }
 
     K7_ConsPlan1 *open() { return app::screens().show<K7_ConsPlan1>(); }
@@ -111,7 +111,7 @@ TEST_F(ConsPlan1Screen, ThePanelShowsTheParcelsOfTheFirstPlanFoundByKey)
     fixture::writeCropPlan(parcels);
     const qint16 plans[] = {0, 9, 7, 9}; // by record: the first to carry one is record 2
     for (int slot = 1; slot <= 4; ++slot)
-        EXPECT_TRUE(cropplan::writeBalancePlan(slot, plans[slot - 1]));
+        EXPECT_TRUE(cropplan::writeBalancePlan({slot}, plans[slot - 1]));
     fixture::writeSelection({u"001_004"_qs, u"001_001"_qs, u"001_002"_qs, u"001_003"_qs});
 
     K7_ConsPlan1 *screen = open();

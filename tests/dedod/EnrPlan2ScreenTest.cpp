@@ -88,7 +88,7 @@ TEST_F(EnrPlan2Screen, Plan1HandsOverAndTheSavedPlanStampsRegistersAndCloses)
 
 TEST_F(EnrPlan2Screen, RefusalsRemovalAndAbandon)
 {
-    cropplan::updateCropPlanRecord(2, [](storage::Record &record) { record.set(P::CropName, u"Orge"); });
+    cropplan::updateCropPlanRecords({2}, [](storage::Record &record) { record.set(P::CropName, u"Orge"); });
     K7_EnrPlan2 *screen = open();
     Plan2Form *form = screen->Plan;
     ASSERT_EQ(dialogs->messages.size(), 1u);
@@ -447,7 +447,7 @@ TEST_F(ConsPlan2Screen, AnAcceptedLineKeepsALoadedFirstLineOfTotalZero)
     const ChosenLine nothing = plan2::line(u"Engrais"_qs, u"Ammonitrate 33"_qs, u"3.00"_qs, u"0"_qs, u"0"_qs,
                                            {u"0"_qs, u"0"_qs, u"0"_qs});
     ASSERT_TRUE(cropplan::appendPlanLines({forecastPlanLine(head, nothing, 13, 2025)}));
-    cropplan::writeForecastPlan(2, 13, u"70."_qs);
+    cropplan::writeForecastPlan({2}, 13, u"70."_qs);
     app::state().SelectedPlanNo = 13;
     Plan2Form *form = app::screens().show<K7_ConsPlan2>()->Plan;
     ASSERT_EQ(form->GridChoix1->TextMatrix(1, 24), u"43");

@@ -45,7 +45,7 @@ protected:
         fixture::CropPlanEntry second = fixture::planned(1, 3, u"3.00"_qs);
         second.campaign = 2025;
         fixture::writeCropPlan({first, second});
-        cropplan::updateCropPlanRecord(1, [](storage::Record &record) {
+        cropplan::updateCropPlanRecords({1}, [](storage::Record &record) {
             record.set(cropplan::CropPlanParcelRecord::RegisterNo, qint16(plan1::RegisterNo));
         });
         fixture::writeSelection({u"001_002"_qs, u"001_003"_qs});

@@ -35,8 +35,8 @@ protected:
         fixture::writeCropPlan({fixture::planned(1, 2, u"8.00"_qs), fixture::planned(1, 3, u"4.00"_qs),
                                 fixture::planned(2, 1, u"3.00"_qs)});
         for (int slot : {1, 2})
-            cropplan::writeForecastPlan(slot, 12, u"75."_qs);
-        cropplan::writeBalancePlan(1, 4);
+            cropplan::writeForecastPlan({slot}, 12, u"75."_qs);
+        cropplan::writeBalancePlan({1}, 4);
         std::vector<storage::Record> lines;
         for (int slot = 1; slot <= 13; ++slot)
             lines.push_back(forecastPlanLine(plan2::head(), mineral(), 3, 2024));

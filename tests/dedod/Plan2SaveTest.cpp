@@ -156,8 +156,8 @@ TEST_F(Plan2SaveTest, MineralPlanLeavesRegisterAndTotals)
 
 TEST_F(Plan2SaveTest, RefusalsBeforeAnyWrite)
 {
-    cropplan::writeForecastPlan(2, 7, u"70."_qs);
-    cropplan::writeForecastPlan(3, 9, u"70."_qs);
+    cropplan::writeForecastPlan({2}, 7, u"70."_qs);
+    cropplan::writeForecastPlan({3}, 9, u"70."_qs);
     Plan2 planOfNine = plan({mineralLine()});
     planOfNine.lines[0][chosen::Surface] = QStringLiteral("1");
     ASSERT_TRUE(cropplan::appendPlanLines({forecastPlanLine(plan2::head(), mineralLine(), 9, 2024)}));
@@ -187,7 +187,7 @@ TEST_F(Plan2SaveTest, RefusalsBeforeAnyWrite)
               u"La parcelle 002_001 porte déjà le plan 9"_qs);
     EXPECT_EQ(planRefusal(plan({mineralLine()}), 9).value_or(QString()), QString())
         << "a modified plan keeps its number";
-    cropplan::writeForecastPlan(3, 0, u""_qs);
+    cropplan::writeForecastPlan({3}, 0, u""_qs);
     EXPECT_EQ(planRefusal(plan({mineralLine()}), 0).value_or(QString()), u"Valeur trop grande : numéro de plan"_qs);
 }
 

@@ -19,7 +19,7 @@ protected:
     {
         const std::array<QString, 2> manureAreas{u"2.00"_qs, u"1.50"_qs};
         for (int slot : {1, 2})
-            cropplan::updateCropPlanRecord(slot, [&](storage::Record &record) {
+            cropplan::updateCropPlanRecords({slot}, [&](storage::Record &record) {
                 record.set(cropplan::CropPlanParcelRecord::CropName, u"Blé tendre");
                 record.set(cropplan::CropPlanParcelRecord::MineralArea, record.get(cropplan::CropPlanParcelRecord::CultivatedArea));
                 record.set(cropplan::CropPlanParcelRecord::ManureUnburiedArea, manureAreas[std::size_t(slot - 1)]);

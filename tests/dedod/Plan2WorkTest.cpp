@@ -79,7 +79,7 @@ TEST_F(Plan2WorkTest, NeedsLessChosenLinesAndPlan1Contributions)
 TEST_F(Plan2WorkTest, Plan1ContributionsOfTheFirstParcel)
 {
     fixture::writeCropPlan({fixture::planned(1, 1, u"2.00"_qs), fixture::planned(1, 2, u"2.00"_qs)});
-    cropplan::writeBalancePlan(2, 3);
+    cropplan::writeBalancePlan({2}, 3);
     using B = ForecastPlanBalanceRecord;
     storage::Record balance(B::SlotLength);
     balance.set(B::TotalN, qint16(34));

@@ -16,7 +16,7 @@ protected:
         old.campaign = 2019;
         fixture::writeCropPlan({old, planned(1, 2, u"2.00"_qs), planned(1, 3, u"4.00"_qs), planned(1, 4, u"3.00"_qs)});
         for (int slot : {1, 3})
-            cropplan::writeForecastPlan(slot, 5, u"70"_qs);
+            cropplan::writeForecastPlan({slot}, 5, u"70"_qs);
         app::state().SelectedPlanNo = 5;
         fixture::writeSelection({u"001_002"_qs});
         panel::PanelDescription plan;

@@ -19,7 +19,7 @@ protected:
     {
         m_name = K7_EnrEngrais::Name.toString();
         fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.50"_qs)});
-        cropplan::updateCropPlanRecord(1, [](storage::Record &record) {
+        cropplan::updateCropPlanRecords({1}, [](storage::Record &record) {
             record.set(cropplan::CropPlanParcelRecord::MineralArea, u"2.50");
         });
         fixture::writeSelection({u"001_001"_qs});

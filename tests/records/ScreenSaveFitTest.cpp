@@ -51,7 +51,7 @@ public:
     {
         using P = cropplan::CropPlanParcelRecord;
         fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"99999"_qs)});
-        cropplan::updateCropPlanRecord(1, [](storage::Record &plan) {
+        cropplan::updateCropPlanRecords({1}, [](storage::Record &plan) {
             for (storage::TextField area : {P::MineralArea, P::SpreadableArea, P::Znt20Area})
                 plan.set(area, u"99999");
         });

@@ -93,4 +93,33 @@ TEST_F(AmendmentMovementsTest, LinesPastSlot32767AreListed)
     EXPECT_EQ(rows[1][0], u"1");
 }
 
+// A column narrower than its numbers widens to the widest a row shows, as
+// it would with the same texts written in its cells; a number of a line that
+// is no movement does not widen it.
+TEST_F(AmendmentMovementsTest, AColumnWidensToTheWidestNumberOfItsRowsOnly)
+{
+    std::vector<storage::Record> lines;
+    for (const char16_t *quantity : {u"25", u"-12345", u"25", u"1.5"}) {
+        lines.push_back(line(2015, u"10/05/2015"_qs, u"Bov"_qs, u"Fumier"_qs));
+        lines.back().set(L::Quantity, QString::fromUtf16(quantity));
+    }
+    lines.push_back(line(2015, u"10/05/2015"_qs, u"Engrais"_qs, u"Ammonitrate"_qs));
+    lines.back().set(L::Quantity, u"-999999"_qs);
+    store(lines, 5);
+    constexpr int Quantity = 8;
+
+    platform::GridModel built;
+    reports::BuildAmendmentMovements(built);
+    built.setColWidth(Quantity, 100);
+    platform::GridModel written;
+    written.setCols(built.Cols());
+    written.setRows(built.Rows());
+    written.setColWidth(Quantity, 100);
+    const int empty = written.colPixels(Quantity);
+    for (int row = 1; row < built.Rows(); ++row)
+        written.setTextMatrix(row, Quantity, built.TextMatrix(row, Quantity));
+    EXPECT_GT(written.colPixels(Quantity), empty);
+    EXPECT_EQ(built.colPixels(Quantity), written.colPixels(Quantity));
+}
+
 } // namespace

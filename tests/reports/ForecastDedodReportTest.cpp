@@ -71,7 +71,7 @@ TEST_F(ForecastDedodReportTest, PlannedParcelsByIsletThenParcelWithTheirPlan)
                             entry(1, 4, 2016)});
     const std::vector<qint16> plans{7, 5, 0, 9, 4};
     for (int slot = 1; slot <= 5; ++slot)
-        cropplan::updateCropPlanRecord(slot, [&](storage::Record &r) { r.set(R::ForecastPlanNo, plans[slot - 1]); });
+        cropplan::updateCropPlanRecords({slot}, [&](storage::Record &r) { r.set(R::ForecastPlanNo, plans[slot - 1]); });
     const std::vector<QStringList> rows = reports::plannedParcelRows(2015);
     EXPECT_EQ(column(rows, 0), QStringList({"4", "2", "1"}));
     EXPECT_EQ(column(rows, 32), QStringList({"9", "5", "7"}));

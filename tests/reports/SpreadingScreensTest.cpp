@@ -50,8 +50,8 @@ protected:
         };
         fixture::writeCropPlan({entry(1, 1, u"2.50"_qs, u"Blé"_qs), entry(1, 2, u"1.50"_qs, u"Blé"_qs),
                                 entry(2, 1, u"3.00"_qs, u"Orge"_qs)});
-        cropplan::updateCropPlanRecord(1, [](storage::Record &r) { r.set(P::ForecastPlanNo, qint16(7)); });
-        cropplan::updateCropPlanRecord(2, [](storage::Record &r) { r.set(P::EnergyCropAid, qint16(1)); });
+        cropplan::updateCropPlanRecords({1}, [](storage::Record &r) { r.set(P::ForecastPlanNo, qint16(7)); });
+        cropplan::updateCropPlanRecords({2}, [](storage::Record &r) { r.set(P::EnergyCropAid, qint16(1)); });
         fixture::writeSelection({A, B});
         storeApplications(registerFarm());
         reports::registerScreens();

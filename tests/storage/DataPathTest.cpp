@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 using namespace storage;
 
@@ -77,4 +78,29 @@ TEST_F(DataPathTest, LinksThatStayInTheProgramFolderAreFollowed)
     // A link whose target is missing could lead anywhere once created.
     EXPECT_TRUE(dataPath(u"Propos/perdu.fic").isEmpty());
     EXPECT_FALSE(deleteFile(u"Propos/perdu.fic"));
+}
+
+// The paths of a save's many files, their folders checked once, are the
+// paths each would have alone: a link leading out is refused either way.
+TEST_F(DataPathTest, ManyPathsAtOnceAreThePathsOneByOne)
+{
+    const QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    writeBytes(u"Propos/vrai.fic", "1\r\n");
+    makeFolder(u"Enreg");
+    ASSERT_TRUE(QFile::link(path(u"Propos/vrai.fic"), path(u"Propos/lien.fic")));
+    ASSERT_TRUE(QFile::link(path(u"Propos/absent.fic"), path(u"Propos/perdu.fic")));
+    ASSERT_TRUE(QFile::link(outside.filePath(u"dehors.fic"_qs), path(u"Propos/dehors.fic")));
+    ASSERT_TRUE(QFile::link(outside.path(), path(u"Dehors")));
+    const QStringList subPaths{u"Propos/vrai.fic"_qs,   u"PROPOS/VRAI.FIC"_qs, u"Propos/nouveau.fic"_qs,
+                               u"Propos/lien.fic"_qs,   u"Propos/perdu.fic"_qs, u"Propos/dehors.fic"_qs,
+                               u"Dehors/x.fic"_qs,      u"Enreg/../Dehors/x.fic"_qs, u"Propos/.."_qs,
+                               u"racine.fic"_qs,        u"Absent/y.fic"_qs};
+    QStringList oneByOne;
+    for (const QString &subPath : subPaths)
+        oneByOne.append(dataPath(subPath));
+    EXPECT_EQ(dataPaths(subPaths), oneByOne);
+    for (const int refused : {4, 5, 6, 7})
+        EXPECT_TRUE(oneByOne[refused].isEmpty()) << subPaths[refused].toStdString();
+    EXPECT_EQ(oneByOne[1], path(u"Propos/vrai.fic"));
 }
