@@ -303,8 +303,7 @@ public:
         u"Ne pas appliquer par vent fort ni avant une pluie annoncée ; respecter la zone non traitée "
         u"le long des cours d'eau et porter les équipements de protection individuelle."_qs;
 
-    // The harvest record screen with its baler, a yield and the widest
-    // quality figures and notes.
+    // The widest quality figures, "100" typed and left, and quality notes.
     template <typename Screen>
     static void fillQuality(Screen *screen)
     {
@@ -332,7 +331,6 @@ public:
     static void pickConditions(platform::ControlArray<platform::ComboBox> &combos, int first)
     {
         const QStringView items[] = {Stage, Soil, Weather, Temperature, Hygrometry, Wind};
-        for (int index = first; index <= 7; ++index)
         for (int index = first; index <= 7; ++index)
             EXPECT_TRUE(pickItem(combos[index], items[index - 2].toString())) << index;
     }
@@ -430,92 +428,169 @@ std::vector<Stored> placeKept(QStringView file)
             {file, Card::SlotLength, 1, Card::StorageLocation, u"Bâtiment B, étagère "_qs}};
 }
 
+// The operations, each entered on its record screen over every parcel and
+// left open before its save.
+records::K7_EnrSemis *sowingEntry(WidestValueSaveTest &t)
+{
+    t.fieldFarm();
+    t.fillDrilledSeedCard(u"Céréales", SpringWheat)->ImageSuiteOui_Click();
+    app::screens().unload(catalogues::K7_ProposSem::Name);
+    auto *screen = farmhand::show<records::K7_EnrSemis>();
+    t.retainEveryParcel(screen);
+    screen->GridInter->setRow(1);
+    screen->GridInter_DblClick();
+    screen->MaskEdBoxDate->setText(t.date("15/03"));
+    return screen;
+}
+
+// Work with the seed drill's pairing.
+records::K7_EnrInter *interventionEntry(WidestValueSaveTest &t)
+{
+    t.fieldFarm();
+    auto *screen = farmhand::show<records::K7_EnrInter>();
+    t.retainEveryParcel(screen);
+    screen->OptionMatos[2]->setValue(true); // the seed drills
+    screen->GridInter->setRow(1);
+    screen->GridInter_DblClick();
+    screen->MaskEdBoxDate->setText(t.date("10/03"));
+    return screen;
+}
+
+// The fertiliser of the card, 300 a hectare with a coefficient of 100.
+records::K7_EnrEngrais *fertilisationEntry(WidestValueSaveTest &t)
+{
+    t.fieldFarm();
+    t.storagePlace();
+    t.fillFertiliserCard()->ImageSuiteOui_Click();
+    auto *screen = farmhand::show<records::K7_EnrEngrais>();
+    t.retainEveryParcel(screen);
+    screen->Onglets->setSelectedIndex(0);
+    screen->GridEngrais->setRow(1);
+    screen->GridEngrais_DblClick();
+    screen->TextNb[4]->setText(u"300"_qs);
+    screen->TextNb_LostFocus(4);
+    screen->TextNb[6]->setText(u"100"_qs);
+    screen->TextNb_LostFocus(6);
+    screen->MaskEdBoxDate->setText(t.date("20/03"));
+    return screen;
+}
+
+// The fungicide of the card, whose toxicity, risk and buffer zone are the
+// longest items of their lists, 1 a hectare.
+records::K7_EnrPhytos *treatmentEntry(WidestValueSaveTest &t)
+{
+    t.fieldFarm();
+    t.storagePlace();
+    const std::pair<QStringView, QStringView> lists[] = {
+        {u"K7_PropPhytoTox", Toxicity}, {u"K7_PropPhytoRisk", Risk}, {u"K7_PropPhytoZNT", BufferZone}};
+    for (const auto &[editor, item] : lists)
+        farmhand::addListItem(editor, item.toString());
+    t.fillPhytoCard()->ImageSuiteOui_Click();
+    app::screens().unload(catalogues::K7_ProposPhytos::Name);
+    auto *screen = farmhand::show<records::K7_EnrPhytos>();
+    t.retainEveryParcel(screen);
+    screen->OptionPhyto[2]->setValue(true);
+    screen->GridInter->setRow(1);
+    screen->GridInter_DblClick();
+    screen->TextNb[4]->setText(u"1"_qs);
+    screen->TextNb_LostFocus(4);
+    screen->MaskEdBoxDate->setText(t.date("25/04"));
+    return screen;
+}
+
+// The baler's harvest of 72 a hectare; the save's question leaves the
+// campaign open.
+records::K7_EnrRecolte *harvestEntry(WidestValueSaveTest &t)
+{
+    t.fieldFarm();
+    auto *screen = farmhand::show<records::K7_EnrRecolte>();
+    t.retainEveryParcel(screen);
+    screen->GridInter->setRow(1);
+    screen->GridInter_DblClick();
+    screen->TextNb[records::harvest::MainPerHa]->setText(u"72"_qs);
+    screen->TextNb_LostFocus(records::harvest::MainPerHa);
+    screen->MaskEdBoxDate->setText(t.date("20/07"));
+    t.answer(platform::MsgAnswer::No);
+    return screen;
+}
+
+// The rent of the charge card whose family is "Fermages, Loyers, Métayages".
+records::K7_EnrDivers *chargeEntry(WidestValueSaveTest &t)
+{
+    t.fieldFarm();
+    auto *card = static_cast<catalogues::K7_ProposChargesDiv *>(farmhand::show(u"K7_ProposChargesDiv"));
+    EXPECT_TRUE(pickItem(card->ComboType, u"Fermages, Loyers, Métayages"_qs));
+    card->ComboType_Click();
+    card->ChargesDivText[0]->setText(u"Fermage des Grands Champs"_qs);
+    card->TextNb[0]->setText(u"180"_qs);
+    card->ImageSuiteOui_Click();
+    auto *screen = farmhand::show<records::K7_EnrDivers>();
+    t.retainEveryParcel(screen);
+    screen->OptionMatos[2]->setValue(true);
+    screen->GridInter->setRow(1);
+    screen->GridInter_DblClick();
+    screen->MaskEdBoxDate->setText(t.date("30/09"));
+    return screen;
+}
+
+using Fill = std::function<std::function<void()>(WidestValueSaveTest &)>;
+
+// The save of an entry with the longest item of each condition list from
+// ComboEnr(first), and what `also` enters.
+template <typename Screen>
+Fill entered(Screen *(*entry)(WidestValueSaveTest &), int first, void (*also)(Screen *) = nullptr)
+{
+    return [=](WidestValueSaveTest &t) -> std::function<void()> {
+        Screen *screen = entry(t);
+        if (first >= 0)
+            t.pickConditions(screen->ComboEnr, first);
+        if (also)
+            also(screen);
+        return [screen] { screen->ImageSuiteOui_Click(); };
+    };
+}
+
+// The correction of that entry, saved as entered and opened from the
+// journal: the longest condition items picked there, what `also` changes,
+// the change confirmed.
+template <typename Correction, typename Screen>
+Fill corrected(Screen *(*entry)(WidestValueSaveTest &), QStringView correction, int first,
+               void (*also)(Correction *) = nullptr)
+{
+    return [=](WidestValueSaveTest &t) -> std::function<void()> {
+        entry(t)->ImageSuiteOui_Click();
+        auto *screen = t.openCorrection<Correction>(correction);
+        t.pickConditions(screen->ComboEnr, first);
+        if (also)
+            also(screen);
+        t.answer(platform::MsgAnswer::Yes);
+        return [screen] { screen->ImageSuiteOui_Click(); };
+    };
+}
+
 const WidestSave saves[] = {
-    {"Sowing",
-     [](WidestValueSaveTest &t) -> std::function<void()> {
-         t.fieldFarm();
-         t.fillDrilledSeedCard(u"Céréales", SpringWheat)->ImageSuiteOui_Click();
-         app::screens().unload(catalogues::K7_ProposSem::Name);
-         auto *screen = farmhand::show<records::K7_EnrSemis>();
-         t.retainEveryParcel(screen);
-         screen->GridInter->setRow(1);
-         screen->GridInter_DblClick();
-         screen->MaskEdBoxDate->setText(t.date("15/03"));
-         t.pickConditions(screen->ComboEnr, 3);
-         return [screen] { screen->ImageSuiteOui_Click(); };
-     },
+    {"Sowing", entered(sowingEntry, 3),
      joined({{subpath::Sowings, Sowing::SlotLength, 1, Sowing::CropGroup, u"Cé"_qs},
              {subpath::Sowings, Sowing::SlotLength, 1, Sowing::Equipment, DrillKey.left(40)},
              {subpath::Journal, J::SlotLength, 1, J::Type, u"Blé tendre de printe"_qs}},
             journalKept(DrillKey.left(40)), conditionsKept(subpath::Sowings, Sowing::SlotLength, Sowing::Work))},
     {"SowingCorrection",
-     [](WidestValueSaveTest &t) -> std::function<void()> {
-         t.fieldFarm();
-         t.addSeed(u"Céréales", SpringWheat);
-         auto *entry = farmhand::show<records::K7_EnrSemis>();
-         t.retainEveryParcel(entry);
-         entry->GridInter->setRow(1);
-         entry->GridInter_DblClick();
-         entry->MaskEdBoxDate->setText(t.date("15/03"));
-         entry->ImageSuiteOui_Click();
-         auto *screen = t.openCorrection<records::InputCorrectionScreen>(u"K7_ConsSemis");
-         screen->TextNb[4]->setText(u"200"_qs);
-         screen->TextNb_LostFocus(4);
-         t.answer(platform::MsgAnswer::Yes);
-         return [screen] { screen->ImageSuiteOui_Click(); };
-     },
-     {{subpath::Journal, J::SlotLength, 1, J::Type, u"Blé tendre de printe"_qs},
-      {subpath::Sowings, Sowing::SlotLength, 1, Sowing::QuantityPerHa, u"200.00"_qs}}},
-    {"Intervention",
-     [](WidestValueSaveTest &t) -> std::function<void()> {
-         t.fieldFarm();
-         auto *screen = farmhand::show<records::K7_EnrInter>();
-         t.retainEveryParcel(screen);
-         screen->OptionMatos[2]->setValue(true); // the seed drills
-         screen->GridInter->setRow(1);
-         screen->GridInter_DblClick();
-         screen->MaskEdBoxDate->setText(t.date("10/03"));
-         t.pickConditions(screen->ComboEnr, 2);
-         return [screen] { screen->ImageSuiteOui_Click(); };
-     },
+     corrected<records::InputCorrectionScreen>(sowingEntry, u"K7_ConsSemis", 3,
+                                               [](records::InputCorrectionScreen *screen) {
+                                                   screen->TextNb[4]->setText(u"200"_qs);
+                                                   screen->TextNb_LostFocus(4);
+                                               }),
+     joined({{subpath::Journal, J::SlotLength, 1, J::Type, u"Blé tendre de printe"_qs},
+             {subpath::Sowings, Sowing::SlotLength, 1, Sowing::QuantityPerHa, u"200.00"_qs}},
+            conditionsKept(subpath::Sowings, Sowing::SlotLength, Sowing::Work))},
+    {"Intervention", entered(interventionEntry, 2),
      joined({{subpath::Interventions, Intervention::SlotLength, 1, Intervention::CropGroup, u"Cé"_qs},
              {subpath::Interventions, Intervention::SlotLength, 1, Intervention::Equipment, DrillPairing.left(40)}},
             journalKept(DrillPairing.left(40)),
             conditionsKept(subpath::Interventions, Intervention::SlotLength, Intervention::Work))},
-    {"InterventionCorrection",
-     [](WidestValueSaveTest &t) -> std::function<void()> {
-         t.fieldFarm();
-         auto *entry = farmhand::show<records::K7_EnrInter>();
-         t.retainEveryParcel(entry);
-         entry->OptionMatos[2]->setValue(true);
-         entry->GridInter->setRow(1);
-         entry->GridInter_DblClick();
-         entry->MaskEdBoxDate->setText(t.date("10/03"));
-         entry->ImageSuiteOui_Click();
-         auto *screen = t.openCorrection<records::CorrectionScreen>(u"K7_ConsInter");
-         t.pickConditions(screen->ComboEnr, 2);
-         t.answer(platform::MsgAnswer::Yes);
-         return [screen] { screen->ImageSuiteOui_Click(); };
-     },
+    {"InterventionCorrection", corrected<records::CorrectionScreen>(interventionEntry, u"K7_ConsInter", 2),
      conditionsKept(subpath::Interventions, Intervention::SlotLength, Intervention::Work)},
-    {"Fertilisation",
-     [](WidestValueSaveTest &t) -> std::function<void()> {
-         t.fieldFarm();
-         t.storagePlace();
-         t.fillFertiliserCard()->ImageSuiteOui_Click();
-         auto *screen = farmhand::show<records::K7_EnrEngrais>();
-         t.retainEveryParcel(screen);
-         screen->Onglets->setSelectedIndex(0);
-         screen->GridEngrais->setRow(1);
-         screen->GridEngrais_DblClick();
-         screen->TextNb[4]->setText(u"300"_qs);
-         screen->TextNb_LostFocus(4);
-         screen->TextNb[6]->setText(u"100"_qs);
-         screen->TextNb_LostFocus(6);
-         screen->MaskEdBoxDate->setText(t.date("20/03"));
-         t.pickConditions(screen->ComboEnr, 2);
-         return [screen] { screen->ImageSuiteOui_Click(); };
-     },
+    {"Fertilisation", entered(fertilisationEntry, 2),
      joined({{subpath::Fertilisations, Fertilisation::SlotLength, 1, Fertilisation::CropGroup, u"Cé"_qs},
              {subpath::Fertilisations, Fertilisation::SlotLength, 1, Fertilisation::Equipment, SpreaderKey.left(40)},
              {subpath::Fertilisations, Fertilisation::SlotLength, 1, Fertilisation::CoeffN, u"100.0"_qs},
@@ -523,85 +598,30 @@ const WidestSave saves[] = {
               u"Type 3 Engrais azotés minéraux et uréiqu"_qs}},
             journalKept(SpreaderKey.left(40)),
             conditionsKept(subpath::Fertilisations, Fertilisation::SlotLength, Fertilisation::Work))},
-    {"Treatment",
-     [](WidestValueSaveTest &t) -> std::function<void()> {
-         t.fieldFarm();
-         t.storagePlace();
-         const std::pair<QStringView, QStringView> lists[] = {
-             {u"K7_PropPhytoTox", Toxicity}, {u"K7_PropPhytoRisk", Risk}, {u"K7_PropPhytoZNT", BufferZone}};
-         for (const auto &[editor, item] : lists)
-             farmhand::addListItem(editor, item.toString());
-         t.fillPhytoCard()->ImageSuiteOui_Click();
-         app::screens().unload(catalogues::K7_ProposPhytos::Name);
-         auto *screen = farmhand::show<records::K7_EnrPhytos>();
-         t.retainEveryParcel(screen);
-         screen->OptionPhyto[2]->setValue(true);
-         screen->GridInter->setRow(1);
-         screen->GridInter_DblClick();
-         screen->TextNb[4]->setText(u"1"_qs);
-         screen->TextNb_LostFocus(4);
-         screen->MaskEdBoxDate->setText(t.date("25/04"));
-         t.pickConditions(screen->ComboEnr, 2);
-         return [screen] { screen->ImageSuiteOui_Click(); };
-     },
+    {"FertilisationCorrection",
+     corrected<records::InputCorrectionScreen>(fertilisationEntry, u"K7_ConsEngrais", 2),
+     conditionsKept(subpath::Fertilisations, Fertilisation::SlotLength, Fertilisation::Work)},
+    {"Treatment", entered(treatmentEntry, 2),
      joined({{subpath::Treatments, Treatment::SlotLength, 1, Treatment::CropGroup, u"Cé"_qs},
              {subpath::Treatments, Treatment::SlotLength, 1, Treatment::Equipment, SprayerKey.left(40)}},
             journalKept(SprayerKey.left(40)), conditionsKept(subpath::Treatments, Treatment::SlotLength, Treatment::Work))},
-    {"Harvest",
-     [](WidestValueSaveTest &t) -> std::function<void()> {
-         t.fieldFarm();
-         auto *screen = farmhand::show<records::K7_EnrRecolte>();
-         t.retainEveryParcel(screen);
-         screen->GridInter->setRow(1);
-         screen->GridInter_DblClick();
-         screen->TextNb[records::harvest::MainPerHa]->setText(u"72"_qs);
-         screen->TextNb_LostFocus(records::harvest::MainPerHa);
-         t.fillQuality(screen);
-         t.pickConditions(screen->ComboEnr, 2);
-         screen->MaskEdBoxDate->setText(t.date("20/07"));
-         t.answer(platform::MsgAnswer::No); // the campaign stays open
-         return [screen] { screen->ImageSuiteOui_Click(); };
-     },
+    {"TreatmentCorrection", corrected<records::InputCorrectionScreen>(treatmentEntry, u"K7_ConsPhytos", 2),
+     conditionsKept(subpath::Treatments, Treatment::SlotLength, Treatment::Work)},
+    {"Harvest", entered(harvestEntry, 2, WidestValueSaveTest::fillQuality<records::K7_EnrRecolte>),
      joined({{subpath::Harvests, Harvest::SlotLength, 1, Harvest::CropGroup, u"Cé"_qs}},
             journalKept(Baler.toString()), qualityKept(subpath::Harvests),
             conditionsKept(subpath::Harvests, Harvest::SlotLength, Harvest::Work))},
     {"HarvestCorrection",
-     [](WidestValueSaveTest &t) -> std::function<void()> {
-         t.fieldFarm();
-         auto *entry = farmhand::show<records::K7_EnrRecolte>();
-         t.retainEveryParcel(entry);
-         entry->GridInter->setRow(1);
-         entry->GridInter_DblClick();
-         entry->MaskEdBoxDate->setText(t.date("20/07"));
-         t.answer(platform::MsgAnswer::No);
-         entry->ImageSuiteOui_Click();
-         auto *screen = t.openCorrection<records::K7_ConsRecolte>(records::K7_ConsRecolte::Name);
-         t.fillQuality(screen);
-         t.answer(platform::MsgAnswer::Yes);
-         return [screen] { screen->ImageSuiteOui_Click(); };
-     },
-     qualityKept(subpath::Harvests)},
-    {"Charge",
-     [](WidestValueSaveTest &t) -> std::function<void()> {
-         t.fieldFarm();
-         auto *card = static_cast<catalogues::K7_ProposChargesDiv *>(farmhand::show(u"K7_ProposChargesDiv"));
-         EXPECT_TRUE(pickItem(card->ComboType, u"Fermages, Loyers, Métayages"_qs));
-         card->ComboType_Click();
-         card->ChargesDivText[0]->setText(u"Fermage des Grands Champs"_qs);
-         card->TextNb[0]->setText(u"180"_qs);
-         card->ImageSuiteOui_Click();
-         auto *screen = farmhand::show<records::K7_EnrDivers>();
-         t.retainEveryParcel(screen);
-         screen->OptionMatos[2]->setValue(true);
-         screen->GridInter->setRow(1);
-         screen->GridInter_DblClick();
-         screen->MaskEdBoxDate->setText(t.date("30/09"));
-         return [screen] { screen->ImageSuiteOui_Click(); };
-     },
+     corrected<records::K7_ConsRecolte>(harvestEntry, records::K7_ConsRecolte::Name, 2,
+                                        WidestValueSaveTest::fillQuality<records::K7_ConsRecolte>),
+     joined(qualityKept(subpath::Harvests), conditionsKept(subpath::Harvests, Harvest::SlotLength, Harvest::Work))},
+    {"Charge", entered(chargeEntry, -1),
      {{subpath::Charges, Intervention::SlotLength, 1, Intervention::Family, u"Fermages, Loyers, Mé"_qs},
       {subpath::Charges, Intervention::SlotLength, 1, Intervention::CropGroup, u"Cé"_qs},
       {subpath::Journal, J::SlotLength, 1, J::Type, u"Fermages, Loyers, Mé"_qs},
       {subpath::Journal, J::SlotLength, 1, J::CropGroup, u"Cé"_qs}}},
+    {"ChargeCorrection", corrected<records::CorrectionScreen>(chargeEntry, u"K7_ConsDivers", 2),
+     conditionsKept(subpath::Charges, Intervention::SlotLength, Intervention::Work)},
     {"ObservationNote",
      [](WidestValueSaveTest &t) -> std::function<void()> {
          t.fieldFarm();
