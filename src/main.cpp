@@ -1,6 +1,7 @@
 #include "ProgramScreens.h"
 #include "app/Accueil.h"
 #include "app/ScreenRegistry.h"
+#include "app/StartUp.h"
 #include "platform/ToolkitLanguage.h"
 #include "storage/DataPath.h"
 
@@ -16,6 +17,8 @@ int main(int argc, char *argv[])
     platform::speakFrenchInToolkit();
     // The program folder is the folder the program was started in.
     storage::setProgramFolder(QDir::currentPath());
+    if (!app::holdProgramFolder(nullptr, app::Accueil::DesignCaption.toString()))
+        return 1;
     registerProgramScreens();
     app::screens().show<app::Accueil>();
     return application.exec();

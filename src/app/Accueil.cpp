@@ -162,11 +162,13 @@ void Accueil::buildToolsMenu()
           QStringLiteral("Récupération des Fichiers de Orvalandrie version 2"), showing(u"K7_RecupORVA2"));
 }
 
-// The start-up: every step runs whatever became of the ones before.
+// The start-up: every step runs whatever became of the ones before, unless
+// another program uses the program folder.
 void Accueil::Form_Load()
 {
     showStorageNotices();
-    putBackInterruptedSave(this, DesignCaption.toString());
+    if (!putBackInterruptedSave(this, DesignCaption.toString()))
+        return;
     if (const QString links = linksOutMessage(); !links.isEmpty())
         platform::msgBox(this, links, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
                          DesignCaption.toString());

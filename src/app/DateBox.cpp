@@ -18,6 +18,16 @@ namespace {
 constexpr int BackspaceCode = 8;
 constexpr QStringView DateMask = u"##/##/####";
 
+// An impossible date is emptied with a beep; false then.
+bool keptDate(platform::MaskEdBox *box)
+{
+    if (checkDateText(box->Text()) != DateEntry::Invalid)
+        return true;
+    platform::beep();
+    emptyDateBox(box);
+    return false;
+}
+
 } // namespace
 
 void emptyDateBox(platform::MaskEdBox *box)
@@ -28,30 +38,31 @@ void emptyDateBox(platform::MaskEdBox *box)
     box->setText(EmptyDateText.toString());
 }
 
-void CheckDateEntry(platform::MaskEdBox *box, QWidget *focusAfterRefusal)
+void showDate(platform::MaskEdBox *box, const QString &date)
 {
-    FocusColours(box, false);
-    acceptedDate(box, focusAfterRefusal);
+    emptyDateBox(box);
+    box->setText(date);
 }
 
-bool acceptedDate(platform::MaskEdBox *box, QWidget *focusAfterRefusal)
+void CheckDateEntry(platform::MaskEdBox *box)
 {
-    if (checkDateText(box->Text()) != DateEntry::Invalid)
+    FocusColours(box, false);
+    keptDate(box);
+}
+
+bool acceptedDate(platform::MaskEdBox *box)
+{
+    if (keptDate(box))
         return true;
-    platform::beep();
-    emptyDateBox(box);
-    if (focusAfterRefusal)
-        focusAfterRefusal->setFocus();
-    else
-        box->setFocus();
+    box->setFocus();
     return false;
 }
 
-void bindDateBox(platform::MaskEdBox *box, DateBoxEnter enter, QWidget *focusAfterRefusal)
+void bindDateBox(platform::MaskEdBox *box, DateBoxEnter enter)
 {
+    emptyDateBox(box);
     QObject::connect(box, &platform::MaskEdBox::GotFocus, box, [box] { FocusColours(box, true); });
-    QObject::connect(box, &platform::MaskEdBox::LostFocus, box,
-                     [box, focusAfterRefusal] { CheckDateEntry(box, focusAfterRefusal); });
+    QObject::connect(box, &platform::MaskEdBox::LostFocus, box, [box] { CheckDateEntry(box); });
     QObject::connect(box, &platform::MaskEdBox::KeyPress, box, [box](int &keyAscii) {
         if (keyAscii == BackspaceCode) {
             keyAscii = 0;

@@ -12,25 +12,29 @@ class MonthView;
 
 namespace app {
 
-// What every date box does: focus colours, Backspace empties it with a
-// beep, Enter moves on where the screen wants it, and leaving it checks the
-// date (`CheckDateEntry`).
-// A refused date leaves the focus in the box, or in `focusAfterRefusal`
-// where the screen wants it elsewhere.
+// What every date box does: it carries the date mask from the start, so that
+// digits typed over a shown date replace it; focus colours; Backspace empties
+// it with a beep; Enter moves on where the screen wants it; and leaving it
+// checks the date (`CheckDateEntry`).
 enum class DateBoxEnter { NoAction, MovesOn };
-void bindDateBox(platform::MaskEdBox *box, DateBoxEnter enter,
-                 QWidget *focusAfterRefusal = nullptr);
+void bindDateBox(platform::MaskEdBox *box, DateBoxEnter enter);
 
 // Leaves no partial entry: the box reads "__/__/____".
 void emptyDateBox(platform::MaskEdBox *box);
 
-// Black on white again; an impossible date empties the box with a beep and
-// gives it the focus back. No message is shown.
-void CheckDateEntry(platform::MaskEdBox *box, QWidget *focusAfterRefusal = nullptr);
-// The refusal alone, where a save or an OK picture takes the date: image
-// buttons take no focus, so the box may not have been left yet. False when
-// the date was impossible (the box is then empty and has the focus).
-bool acceptedDate(platform::MaskEdBox *box, QWidget *focusAfterRefusal = nullptr);
+// Shows a stored date; one that does not fit the mask leaves the box empty,
+// never showing the date it showed before.
+void showDate(platform::MaskEdBox *box, const QString &date);
+
+// Black on white again; an impossible date empties the box with a beep. No
+// message is shown, and the focus stays where the person put it, so that
+// what they type next lands in the box they meant.
+void CheckDateEntry(platform::MaskEdBox *box);
+// The refusal, where a save or an OK picture takes the date: image buttons
+// take no focus, so the box may not have been left yet. False when the date
+// was impossible: the box is then empty and has the focus, for the date to
+// be typed again.
+bool acceptedDate(platform::MaskEdBox *box);
 
 // The calendar frame of a screen, hidden until a date button asks for it;
 // the day picked, or the working date, goes into the date box it serves.

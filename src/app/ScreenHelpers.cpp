@@ -28,10 +28,23 @@ void sendBehindDocument(QWidget *screen)
         platform::sendToBack(home);
 }
 
+// Said rather than left undone: the person would otherwise press F1 again and
+// again, not knowing why nothing opens.
+void tell(QWidget *screen, const QString &text)
+{
+    platform::msgBox(screen, text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                     QStringLiteral("Document PDF"));
+}
+
 void openDocument(QWidget *screen, const QString &fileName)
 {
-    if (platform::shell().openUrl(QUrl::fromLocalFile(fileName)))
+    if (platform::shell().openUrl(QUrl::fromLocalFile(fileName))) {
         sendBehindDocument(screen);
+        return;
+    }
+    tell(screen, QStringLiteral("Le document « %1 » n'a pas pu être ouvert : aucun lecteur de documents PDF "
+                                "n'est installé sur ce poste.")
+                     .arg(fileName));
 }
 
 // The screen's design caption, less the product's name before it and the
@@ -63,8 +76,14 @@ QString farmCaption(const QString &designCaption)
 void ShowHelpDocument(QWidget *screen, const QString &document)
 {
     const QString subPath = subpath::PdfFolder.toString() + u'/' + document;
-    if (storage::fileExists(subPath))
+    if (storage::fileExists(subPath)) {
         openDocument(screen, storage::dataPath(subPath));
+        return;
+    }
+    tell(screen, QStringLiteral("Le document d'aide « %1 » est introuvable dans le dossier %2.\n\n"
+                                "Les documents d'aide ne sont pas fournis avec le programme : copiez-les dans ce "
+                                "dossier pour les consulter.")
+                     .arg(document, storage::dataPath(subpath::PdfFolder)));
 }
 
 void ShowHelpDocumentOnF1(QWidget *screen, int keyCode, const QString &document)

@@ -20,14 +20,14 @@ bool KeepOnTop(QWidget *screen);
 QString farmCaption(const QString &designCaption);
 
 // Opens the help document of the help folder with the desktop's PDF reader,
-// then puts the screen and the home screen behind it. A missing document is
-// ignored.
+// then puts the screen and the home screen behind it. A missing document, or
+// a desktop without a PDF reader, is said in a message.
 void ShowHelpDocument(QWidget *screen, const QString &document);
 // F1 (key code 112), whatever Shift, Ctrl or Alt, opens the help document.
 void ShowHelpDocumentOnF1(QWidget *screen, int keyCode, const QString &document);
 
 // Lets the person pick a PDF document and opens it with the desktop's PDF
-// reader. Cancelling does nothing.
+// reader. Cancelling does nothing; a desktop without a PDF reader is said.
 void OpenPdfDocument(QWidget *screen);
 
 // Starts a program of the program folder by its name, with no argument,

@@ -9,6 +9,7 @@
 #include "storage/CountFile.h"
 #include "storage/DataPath.h"
 #include "storage/DateText.h"
+#include "storage/FolderLock.h"
 #include "storage/LineFile.h"
 #include "storage/Notices.h"
 #include "storage/RecordFile.h"
@@ -68,24 +69,47 @@ void showStorageNotices()
     });
 }
 
-void putBackInterruptedSave(QWidget *parent, const QString &title)
+bool holdProgramFolder(QWidget *parent, const QString &title)
 {
+    if (storage::holdProgramFolder())
+        return true;
+    platform::msgBox(parent,
+                     QStringLiteral("Le dossier du programme ") + storage::programFolder()
+                         + QStringLiteral(" est déjà utilisé par un autre programme en cours d'exécution. Ce "
+                                          "programme n'y modifiera rien : fermez l'autre programme avant de le "
+                                          "relancer."),
+                     platform::MsgButtons::Ok, platform::MsgIcon::Critical, title);
+    return false;
+}
+
+bool putBackInterruptedSave(QWidget *parent, const QString &title)
+{
+    const QString notPutBack = QStringLiteral("Le dernier enregistrement a été interrompu avant sa fin et les "
+                                              "fichiers de données n'ont pas pu être remis dans leur état d'avant");
+    const QString journal = storage::saveJournalPath();
     switch (storage::putBackInterruptedSave()) {
-    case storage::InterruptedSave::None: return;
+    case storage::InterruptedSave::None: return true;
     case storage::InterruptedSave::PutBack:
         platform::msgBox(parent,
                          QStringLiteral("Le dernier enregistrement a été interrompu avant sa fin : les fichiers de "
                                         "données ont été remis dans leur état d'avant cet enregistrement."),
                          platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, title);
-        return;
+        return true;
     case storage::InterruptedSave::NotPutBack:
-        platform::msgBox(parent,
-                         QStringLiteral("Le dernier enregistrement a été interrompu avant sa fin et les fichiers de "
-                                        "données n'ont pas pu être remis dans leur état d'avant. ")
-                             + keptCopiesText(storage::saveJournalPath()),
+        platform::msgBox(parent, notPutBack + QStringLiteral(". ") + keptCopiesText(journal),
                          platform::MsgButtons::Ok, platform::MsgIcon::Critical, title);
-        return;
+        return true;
+    case storage::InterruptedSave::Damaged:
+        platform::msgBox(parent,
+                         notPutBack + QStringLiteral(" : son journal, ") + journal
+                             + QStringLiteral(", est endommagé. Ce qu'ils contenaient avant est conservé dans ce "
+                                              "journal et dans les fichiers cachés « .ancien » de leurs dossiers. "
+                                              "Aucun enregistrement n'est possible tant que ce journal est présent."),
+                         platform::MsgButtons::Ok, platform::MsgIcon::Critical, title);
+        return true;
+    case storage::InterruptedSave::FolderInUse: return holdProgramFolder(parent, title);
     }
+    return true;
 }
 
 QString linksOutMessage()

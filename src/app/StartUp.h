@@ -14,9 +14,15 @@ namespace app {
 // followed by its name, as any file that cannot be read.
 void showStorageNotices();
 
+// One program per program folder: false, the person told, when another
+// running program uses it; this one then changes nothing in it.
+bool holdProgramFolder(QWidget *parent, const QString &title);
+
 // Before anything reads the data: a save the process did not finish (a
-// crash, a power cut) is put back, and the person is told.
-void putBackInterruptedSave(QWidget *parent, const QString &title);
+// crash, a power cut) is put back, and the person is told; a journal that
+// cannot be put back is kept, and the person told where. False, the person
+// told, when another running program uses the program folder.
+bool putBackInterruptedSave(QWidget *parent, const QString &title);
 
 // The message naming the data files and folders that are symbolic links out
 // of the program folder, which the program neither reads, writes nor

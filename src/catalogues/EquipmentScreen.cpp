@@ -103,17 +103,14 @@ void EquipmentScreen::ResetEquipmentCard()
 void EquipmentScreen::showCard()
 {
     const EquipmentCard &card = m_catalogue.card();
-    app::emptyDateBox(MaskEdBoxDate[3]);
-    MaskEdBoxDate[3]->setText(card.updateDate);
+    app::showDate(MaskEdBoxDate[3], card.updateDate);
     for (int index : MatosText.indices())
         MatosText[index]->setText(card.MatosText[static_cast<std::size_t>(index)]);
     if (TextObs)
         TextObs->setText(card.TextObs);
     for (int index : {0, 1}) {
-        if (platform::MaskEdBox *box = MaskEdBoxDate[index]) {
-            app::emptyDateBox(box);
-            box->setText(card.MaskEdBoxDate[static_cast<std::size_t>(index)]);
-        }
+        if (platform::MaskEdBox *box = MaskEdBoxDate[index])
+            app::showDate(box, card.MaskEdBoxDate[static_cast<std::size_t>(index)]);
     }
     for (int index : TextNb.indices())
         TextNb[index]->setText(card.TextNb[static_cast<std::size_t>(index)]);

@@ -184,7 +184,6 @@ void EquipmentScreen::addShownControl(const ShownControl &shown, QGridLayout *la
         line->setContentsMargins(0, 0, 0, 0);
         platform::MaskEdBox *box = MaskEdBoxDate.add(shown.index, dated);
         box->setMaximumWidth(NumberBoxWidth);
-        app::emptyDateBox(box);
         app::bindDateBox(box, app::DateBoxEnter::MovesOn);
         platform::CommandButton *button = CommandDate.add(shown.index, dated);
         button->setCaption(QStringLiteral("..."));
@@ -348,7 +347,6 @@ QWidget *EquipmentScreen::maintenanceFrame()
     line->setContentsMargins(0, 0, 0, 0);
     platform::MaskEdBox *date = MaskEdBoxDate.add(2, dated);
     date->setMaximumWidth(NumberBoxWidth);
-    app::emptyDateBox(date);
     app::bindDateBox(date, app::DateBoxEnter::MovesOn);
     platform::CommandButton *calendar = CommandDate.add(2, dated);
     calendar->setCaption(QStringLiteral("..."));

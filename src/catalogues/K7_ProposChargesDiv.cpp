@@ -97,7 +97,6 @@ QWidget *K7_ProposChargesDiv::card()
     layout->addWidget(cost, 2, 1);
     layout->addWidget(label(QStringLiteral(" Mise à jour "), frame), 2, 2);
     platform::MaskEdBox *date = MaskEdBoxDate.add(0, frame);
-    app::emptyDateBox(date);
     app::bindDateBox(date, app::DateBoxEnter::MovesOn);
     date->setFixedWidth(NumberWidth);
     layout->addWidget(date, 2, 3);
@@ -209,8 +208,7 @@ void K7_ProposChargesDiv::List1_DblClick()
     m_catalogue.select(row);
     m_catalogue.openSelected();
     showCard();
-    app::emptyDateBox(MaskEdBoxDate[0]);
-    MaskEdBoxDate[0]->setText(m_catalogue.card().updateDate);
+    app::showDate(MaskEdBoxDate[0], m_catalogue.card().updateDate);
 }
 
 void K7_ProposChargesDiv::List1_KeyDown(int keyCode, int)

@@ -235,8 +235,7 @@ void K7_ProposPhytos::showCard()
             list->AddItem(item, list->ListCount());
     }
     showGrids();
-    app::emptyDateBox(MaskEdBoxDate);
-    MaskEdBoxDate->setText(card.MaskEdBoxDate);
+    app::showDate(MaskEdBoxDate, card.MaskEdBoxDate);
     Purchases.show(m_catalogue.purchases().rows());
 }
 

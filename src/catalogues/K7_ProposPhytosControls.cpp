@@ -229,7 +229,6 @@ QWidget *K7_ProposPhytos::purchaseFrame()
     MaskEdBoxDate = new platform::MaskEdBox(frame);
     MaskEdBoxDate->setObjectName(QStringLiteral("MaskEdBoxDate(0)"));
     MaskEdBoxDate->setMaximumWidth(80);
-    app::emptyDateBox(MaskEdBoxDate);
     platform::CommandButton *calendar = CommandDate.add(0, frame);
     calendar->setCaption(QStringLiteral("..."));
     calendar->setFixedWidth(24);

@@ -135,8 +135,7 @@ void K7_ProposSem::showCard()
         TextSemNb[index]->setText(card.TextSemNb[static_cast<std::size_t>(index)]);
     for (int index : TextObs.indices())
         TextObs[index]->setText(card.TextObs[static_cast<std::size_t>(index)]);
-    app::emptyDateBox(MaskEdBoxDate);
-    MaskEdBoxDate->setText(card.MaskEdBoxDate);
+    app::showDate(MaskEdBoxDate, card.MaskEdBoxDate);
     TextMAJ->setText(card.TextMAJ);
     CodeCult->setText(card.CodeCult);
     CoulCult->setText(card.CoulCult);

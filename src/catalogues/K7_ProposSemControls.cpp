@@ -213,7 +213,6 @@ QWidget *K7_ProposSem::purchaseFrame()
     MaskEdBoxDate = new platform::MaskEdBox(frame);
     MaskEdBoxDate->setObjectName(QStringLiteral("MaskEdBoxDate"));
     MaskEdBoxDate->setMaximumWidth(NumberBoxWidth);
-    app::emptyDateBox(MaskEdBoxDate);
     platform::CommandButton *calendar = CommandDate.add(0, frame);
     calendar->setCaption(QStringLiteral("..."));
     calendar->setFixedWidth(24);
@@ -325,7 +324,7 @@ void K7_ProposSem::bindBoxes()
     ComboSem.connect(&platform::ComboBox::Click, this, &K7_ProposSem::ComboSem_Click);
     ImagePlus.connect(&platform::ImageButton::Click, this, &K7_ProposSem::ImagePlus_Click);
 
-    app::bindDateBox(MaskEdBoxDate, app::DateBoxEnter::MovesOn, ComboSem[3]);
+    app::bindDateBox(MaskEdBoxDate, app::DateBoxEnter::MovesOn);
     CommandDate.connect(&platform::CommandButton::Click, this,
                         [this](int) { FrameCalendrier->showFor(MaskEdBoxDate); });
     // A date taken from the calendar lets the next card box be entered quietly.

@@ -10,7 +10,6 @@
 #include "storage/StoredText.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <limits>
@@ -99,8 +98,9 @@ std::vector<ListedItem> listedItems(std::vector<PickListEntry> entries)
 
 int wholeRecordCount(QStringView subPath)
 {
-    const QFileInfo file(storage::dataPath(subPath));
-    return file.isFile() ? static_cast<int>(file.size() / PickListItem::SlotLength) : 0;
+    return storage::fileExists(subPath)
+               ? static_cast<int>(storage::RecordFile(subPath, PickListItem::SlotLength).size() / PickListItem::SlotLength)
+               : 0;
 }
 
 bool ensurePickListFile(QStringView subPath)

@@ -38,12 +38,6 @@ void ProductScreen::showComposition()
     catalogues::showComposition(GridMA, composition());
 }
 
-void ProductScreen::showDate(const QString &date)
-{
-    app::emptyDateBox(MaskEdBoxDate);
-    MaskEdBoxDate->setText(date);
-}
-
 QString ProductScreen::dateText() const
 {
     return MaskEdBoxDate->Text();
@@ -115,7 +109,6 @@ QWidget *ProductScreen::dateBox(QWidget *parent)
     MaskEdBoxDate = new platform::MaskEdBox(parent);
     MaskEdBoxDate->setObjectName(QStringLiteral("MaskEdBoxDate(0)"));
     MaskEdBoxDate->setFixedWidth(80);
-    app::emptyDateBox(MaskEdBoxDate);
     platform::CommandButton *calendar = CommandDate.add(0, parent);
     calendar->setCaption(QStringLiteral("..."));
     calendar->setFixedWidth(24);

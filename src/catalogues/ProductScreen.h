@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DateBox.h"
 #include "catalogues/CardBoxes.h"
 #include "catalogues/FertiliserCard.h"
 #include "catalogues/PeriodGridScreen.h"
@@ -86,7 +87,6 @@ protected:
     platform::ImageButton *plus(int index, QWidget *parent, const char *toolTip);
     QWidget *compositionBoxes(QWidget *parent, const char *plusToolTip);
     QWidget *dateBox(QWidget *parent);
-    void showDate(const QString &date);
     QString dateText() const;
     // Each box declares the field it fills (the widest where it fills two),
     // so that it keeps out what the field cannot hold: the name, which the
@@ -122,7 +122,7 @@ void ProductScreen::showBoxes(const Card &card)
     constexpr int TotalBox = 12;
     TextEngrNb[TotalBox]->setText(card.TextEngrNb[TotalBox]);
     TextMAJ->setText(card.TextMAJ);
-    showDate(card.MaskEdBoxDate);
+    app::showDate(MaskEdBoxDate, card.MaskEdBoxDate);
     showComposition();
 }
 

@@ -178,7 +178,6 @@ QWidget *K7_EnrAssol::entryPart()
     layout->addWidget(label(QStringLiteral(" Date d'entrée")), 3, 0);
     MaskEdBoxDate = new platform::MaskEdBox(Frame2);
     MaskEdBoxDate->setObjectName(QStringLiteral("MaskEdBoxDate"));
-    app::emptyDateBox(MaskEdBoxDate);
     app::bindDateBox(MaskEdBoxDate, app::DateBoxEnter::NoAction);
     layout->addWidget(MaskEdBoxDate, 3, 1);
     CommandDate = new platform::CommandButton(Frame2);

@@ -196,7 +196,7 @@ void Plan1Form::showEntry(const Plan1Entry &entry)
     if (entry.destructionMethod >= 0 && entry.destructionMethod < 3)
         OptionCipan[entry.destructionMethod]->setValue(true);
 
-    MaskEdBoxDate[0]->setText(entry.planDate);
+    app::showDate(MaskEdBoxDate[0], entry.planDate);
     ComboSol->setListIndex(entry.boxes.soilType);
     for (int box = 0; box < PlanBoxes::Count; ++box)
         setBox(box, entry.boxes.text[box]);
@@ -208,8 +208,8 @@ void Plan1Form::showEntry(const Plan1Entry &entry)
     chooseManure(entry.manure);
     ComboCipan[0]->setText(entry.catchCrop);
     ComboCipan[1]->setText(entry.catchCropLevel);
-    MaskEdBoxDate[1]->setText(entry.catchCropSowing);
-    MaskEdBoxDate[2]->setText(entry.catchCropDestruction);
+    app::showDate(MaskEdBoxDate[1], entry.catchCropSowing);
+    app::showDate(MaskEdBoxDate[2], entry.catchCropDestruction);
     TextEnr[2]->setText(entry.destructionProduct);
     for (int i = 0; i < ListClim->ListCount(); ++i) {
         if (ListClim->List(i) == entry.climate) {

@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <vector>
@@ -109,6 +111,28 @@ bool renameWithoutReplacing(const QString &from, const QString &to)
     return !QFileInfo::exists(to) && std::rename(source.constData(), target.constData()) == 0;
 }
 
+// The name a backup's archive has while it is written.
+const QString PartialArchive = QStringLiteral(".ORVA3-XXXXXX.part");
+
+// A backup locks its archive while it writes it: one that no live backup
+// holds was left by a backup stopped on the way (a kill, a power cut).
+void removeAbandonedArchives(const QString &place)
+{
+    const QDir folder(place);
+    const QStringList partials = folder.entryList({QStringLiteral(".ORVA3-*.part")},
+                                                  QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString &name : partials) {
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        const int descriptor = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0)
+            continue;
+        struct stat status {};
+        if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+        ::close(descriptor);
+    }
+}
+
 } // namespace
 
 QString backupPlaceFault(const QString &place)
@@ -139,11 +163,15 @@ CopyOutcome writeBackupNamed(const QString &place, const QString &fileName, cons
         outcome.cause = QStringLiteral("Une sauvegarde de ce nom existe déjà : ") + target;
         return outcome;
     }
-    QTemporaryFile written(QDir(place).filePath(QStringLiteral(".ORVA3-XXXXXX.part")));
+    removeAbandonedArchives(place);
+    QTemporaryFile written(QDir(place).filePath(PartialArchive));
     if (!written.open()) {
         outcome.cause = QStringLiteral("Écriture impossible dans le dossier ") + place;
         return outcome;
     }
+    // Held while it is written. On a file system without locks, no backup
+    // can tell it abandoned either, and none removes it.
+    ::flock(written.handle(), LOCK_EX | LOCK_NB);
     const std::vector<SourceEntry> entries = sourceEntries();
     qint64 total = 0;
     for (const SourceEntry &entry : entries)

@@ -197,6 +197,7 @@ QWidget *K7_EnrAmendOrgPrev01::sideColumn()
     date->addWidget(caption(QStringLiteral("Date maj"), part));
     MaskEdBox1 = new platform::MaskEdBox(part);
     MaskEdBox1->setObjectName(QStringLiteral("MaskEdBox1"));
+    app::bindDateBox(MaskEdBox1, app::DateBoxEnter::NoAction);
     date->addWidget(MaskEdBox1);
     if (m_mode == Mode::Entry) {
         CommandDate = new platform::CommandButton(part);
@@ -417,8 +418,7 @@ void K7_EnrAmendOrgPrev01::showLine()
     const QString perAnimal = record.trimmed(L::QuantityPerAnimal);
     box(u"Text114")->setText(perAnimal.chopped(std::min<qsizetype>(1, perAnimal.size())));
     Label114bis->setText(perAnimal.endsWith(u't') ? Tonnes.toString() : QStringLiteral("m3"));
-    const QString date = record.trimmed(L::UpdateDate);
-    MaskEdBox1->setText(date.isEmpty() ? app::EmptyDateText.toString() : date);
+    app::showDate(MaskEdBox1, record.trimmed(L::UpdateDate));
 }
 
 } // namespace organic

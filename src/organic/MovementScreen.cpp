@@ -87,6 +87,7 @@ MovementScreen::MovementScreen(QChar kind, bool view) : m_kind(kind), m_view(vie
     top->addWidget(caption(QStringLiteral("Date"), this));
     MaskEdBox1 = new platform::MaskEdBox(this);
     MaskEdBox1->setObjectName(QStringLiteral("MaskEdBox1"));
+    app::bindDateBox(MaskEdBox1, app::DateBoxEnter::NoAction);
     MaskEdBox1->setMaximumWidth(110);
     top->addWidget(MaskEdBox1);
     if (!m_view) {
@@ -599,7 +600,7 @@ void MovementScreen::Grid1_DblClick()
     Frame4->show();
     if (m_editedRow < 1 || emptyRow(*Grid1, m_editedRow))
         return;
-    MaskEdBox2->setText(Grid1->TextMatrix(m_editedRow, 0));
+    app::showDate(MaskEdBox2, Grid1->TextMatrix(m_editedRow, 0));
     for (int col = 1; col < SpreadingColumns; ++col)
         box(SpreadingBoxes[col - 1])->setText(Grid1->TextMatrix(m_editedRow, col));
 }
@@ -702,8 +703,7 @@ void MovementScreen::showMovement()
     const QString code = record.trimmed(M::MovementCode);
     const int movement = movementNumber(code);
     box(u"Text0A")->setText(movement > 0 ? QString::number(movement) + code.right(1) : code);
-    const QString date = record.trimmed(M::MovementDate);
-    MaskEdBox1->setText(date.isEmpty() ? app::EmptyDateText.toString() : date);
+    app::showDate(MaskEdBox1, record.trimmed(M::MovementDate));
     const std::pair<QStringView, storage::TextField> fields[] = {
         {u"Text5", M::SpeciesName},      {u"Text6", M::ProductName},   {u"Text2", M::UnitCost},
         {u"Text3", M::TotalCost},        {u"Text101A", M::NPerUnit},   {u"Text102A", M::PPerUnit},

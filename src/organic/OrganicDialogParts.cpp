@@ -23,7 +23,6 @@ EntryFoot addEntryFoot(QWidget *screen, QBoxLayout *layout, platform::CommandBut
     foot.calendar->hide();
     QObject::connect(dateButton, &platform::CommandButton::Click, screen,
                      [calendar = foot.calendar, date] { calendar->showFor(date); });
-    app::bindDateBox(date, app::DateBoxEnter::NoAction);
     return foot;
 }
 

@@ -18,7 +18,7 @@ class TextBox;
 namespace organic {
 
 // What the organic dialogs that record share: the save image at their foot,
-// the date box with its calendar frame, the number boxes' key filter.
+// the calendar frame of the date box, the number boxes' key filter.
 struct EntryFoot {
     platform::ImageButton *save = nullptr;
     app::CalendarFrame *calendar = nullptr;

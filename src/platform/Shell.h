@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMimeType>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -16,6 +17,7 @@ namespace platform {
 class Shell {
 public:
     virtual ~Shell() = default;
+    // False when nothing on the desktop opens it, a document included.
     virtual bool openUrl(const QUrl &url) = 0;
     virtual bool startDetached(const QString &program, const QStringList &arguments,
                                const QString &workingFolder) = 0;
@@ -23,6 +25,12 @@ public:
 
 Shell &shell();
 std::unique_ptr<Shell> setShell(std::unique_ptr<Shell> shell);
+
+// Whether an application's desktop entry (a ".desktop" file in one of the
+// folders or below, not hidden) names the type, or one of its aliases, among
+// the types it opens: the desktop's document handler finds an application
+// that way, or finds none and fails where no one sees it.
+bool desktopEntryOpens(const QStringList &applicationFolders, const QMimeType &type);
 
 struct StartedProgram {
     QString program;

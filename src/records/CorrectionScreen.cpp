@@ -249,7 +249,7 @@ void CorrectionScreen::showLine(const OpenedOperation &opened)
     FrameEnr->setCaption(u"  "_qs + family + u" - "_qs + r.trimmed(R::Head.ParcelKey) + u"  "_qs
                          + r.trimmed(R::Head.ParcelName) + u"  "_qs + r.trimmed(R::Crop));
     TextCampagne->setText(basic::bareNumberText(r.get(R::Head.Campaign)));
-    MaskEdBoxDate->setText(r.get(R::Head.Date));
+    app::showDate(MaskEdBoxDate, r.get(R::Head.Date));
     TextEnr[0]->setText(r.trimmed(R::Title));
     TextEnr[1]->setText(r.trimmed(R::Equipment));
     ComboEnr[0]->setText(r.trimmed(R::Operator));

@@ -517,7 +517,7 @@ void InputCorrectionScreen::show(const InputForm &f)
 {
     FrameEnr->setCaption(f.frameCaption);
     TextCampagne->setText(f.campaign);
-    MaskEdBoxDate->setText(f.date);
+    app::showDate(MaskEdBoxDate, f.date);
     for (int i : TextEnr.indices())
         TextEnr[i]->setText(f.names[i]);
     for (int i : TextNb.indices())

@@ -79,7 +79,7 @@ void K7_ConsRecolte::LoadHarvestRecord()
     clearTexts();
     m_work = HarvestWork();
     TextCampagne->setText(QString());
-    MaskEdBoxDate->setText(QString());
+    app::emptyDateBox(MaskEdBoxDate);
     TextEnr[0]->setText(QString());
     const std::optional<OpenedOperation> opened =
         openOperation(harvestCorrectedFile(), app::state().JournalRecordNo);
@@ -92,7 +92,7 @@ void K7_ConsRecolte::LoadHarvestRecord()
                          + r.trimmed(HarvestRecord::Head.ParcelName));
     const HarvestLine line = storedHarvestLine(r);
     TextCampagne->setText(line.campaign);
-    MaskEdBoxDate->setText(line.input.date);
+    app::showDate(MaskEdBoxDate, line.input.date);
     TextEnr[0]->setText(line.input.crop);
     ComboEnr[1]->setText(line.input.harvestType);
     ComboEnr[0]->setText(line.input.worker);

@@ -86,9 +86,7 @@ void K7_EnrObs::ResetNoteScreen()
     m_familyClicked = false;
     NoteEntry empty;
     empty.noteDate = app::state().WorkingDate;
-    empty.plannedDate = app::EmptyDateText.toString();
     showEntry(empty);
-    app::emptyDateBox(MaskEdBoxDate[1]);
     const qreal size = Texto->SelFontSize(); // emptying the body keeps the size typed in
     Texto->setText(QString());
     Texto->setSelFontSize(size);
@@ -124,8 +122,8 @@ void K7_EnrObs::openNote(int recordNo)
 
 void K7_EnrObs::showEntry(const NoteEntry &entry)
 {
-    MaskEdBoxDate[0]->setText(entry.noteDate);
-    MaskEdBoxDate[1]->setText(entry.plannedDate);
+    app::showDate(MaskEdBoxDate[0], entry.noteDate);
+    app::showDate(MaskEdBoxDate[1], entry.plannedDate);
     Titre->setText(entry.title);
     const int people[] = {0, 1, 8, 9};
     ComboEnr[people[0]]->setText(entry.author);

@@ -4,12 +4,10 @@
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "storage/CountFile.h"
-#include "storage/DataPath.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 #include "storage/Windows1252.h"
 
-#include <QFile>
 
 #include <cmath>
 
@@ -86,17 +84,13 @@ struct Balances {
 Balances previousBalances(const QString &species, const QString &product)
 {
     const qint32 count = storage::readCount(subpath::SpreadingRegisterCounter);
-    QFile file(storage::dataPath(subpath::SpreadingRegister));
-    if (count < 1 || !file.open(QIODevice::ReadOnly))
-        return {};
+    const storage::RecordFile file(subpath::SpreadingRegister, L::SlotLength);
     constexpr int LinesPerRead = 512;
     // Only a line whose product field holds the name's bytes is decoded.
     const QByteArray productBytes = storage::toWindows1252(product);
     for (qint64 last = count; last >= 1; last -= LinesPerRead) {
         const qint64 first = std::max<qint64>(1, last - LinesPerRead + 1);
-        if (!file.seek((first - 1) * L::SlotLength))
-            return {};
-        const QByteArray block = file.read((last - first + 1) * L::SlotLength);
+        const QByteArray block = file.readSlots(int(first), int(last - first + 1));
         for (qint64 slot = last; slot >= first; --slot) {
             const qint64 offset = (slot - first) * L::SlotLength;
             if (offset + L::SlotLength > block.size()

@@ -68,10 +68,8 @@ void K7_ProposExplAdmin::showSheet(const FarmSheet &sheet)
         TextNb[i]->setText(sheet.digits[i]);
     for (int i = 0; i < int(sheet.observations.size()); ++i)
         ObsRichText[i]->setText(sheet.observations[i]);
-    for (int i = 0; i < int(sheet.dates.size()); ++i) {
-        app::emptyDateBox(MaskEdBoxDate[i]);
-        MaskEdBoxDate[i]->setText(sheet.dates[i]);
-    }
+    for (int i = 0; i < int(sheet.dates.size()); ++i)
+        app::showDate(MaskEdBoxDate[i], sheet.dates[i]);
     for (int i = 0; i < int(sheet.identifiers.size()); ++i) {
         emptyIdentifier(i);
         MaskEdBoxIdent[i]->setText(sheet.identifiers[i]);

@@ -120,9 +120,7 @@ void K7_ProposExplParc::showCard(const ParcelCard &card)
     for (int i = 0; i < int(card.crop.size()); ++i)
         TextCulture[i]->setText(card.crop[i]);
     const SoilAnalysisCard &analysis = card.analysis;
-    // A stored date that does not fit the box leaves it empty.
-    app::emptyDateBox(MaskEdBoxDate);
-    MaskEdBoxDate->setText(analysis.date);
+    app::showDate(MaskEdBoxDate, analysis.date);
     ComboAna->setText(analysis.laboratory);
     for (int i = 0; i < SoilAnalysisCard::ValueCount; ++i) {
         TextAnaNb[i]->setText(analysis.values[i]);

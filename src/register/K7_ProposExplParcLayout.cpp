@@ -312,7 +312,6 @@ QWidget *K7_ProposExplParc::analysisFrame()
     MaskEdBoxDate = new platform::MaskEdBox(frame);
     MaskEdBoxDate->setObjectName(QStringLiteral("MaskEdBoxDate"));
     MaskEdBoxDate->setMaximumWidth(100);
-    app::emptyDateBox(MaskEdBoxDate);
     layout->addWidget(MaskEdBoxDate, 0, 1);
     CommandDate = new platform::CommandButton(frame);
     CommandDate->setObjectName(QStringLiteral("CommandDate"));

@@ -153,7 +153,7 @@ QStringList linksOutOfProgramFolder()
 bool fileExists(QStringView subPath)
 {
     const QString path = dataPath(subPath);
-    return QFileInfo(path).isFile() || heldFile(path);
+    return QFileInfo(path).isFile() || isHeld(path);
 }
 
 bool folderExists(QStringView subPath)
@@ -173,8 +173,7 @@ bool deleteFile(QStringView subPath)
     if (path.isEmpty())
         return false;
     dropHeldFile(path);
-    return !QFileInfo::exists(path)
-           || (keepFileBeforeChange(path) && flushSaveToDisk() && QFile::remove(path));
+    return !QFileInfo::exists(path) || removeFile(path);
 }
 
 bool deleteFilesIn(QStringView subPath)

@@ -1,6 +1,7 @@
 #include "storage/DiskFlush.h"
 
 #include "storage/FileWrite.h"
+#include "storage/WriteFault.h"
 
 #include <QFile>
 
@@ -39,12 +40,20 @@ SkipDiskFlushScope::~SkipDiskFlushScope()
 
 bool flushFileToDisk(const QString &path)
 {
+    noteDiskCall(DiskCall::DataFlush);
     return flushedThrough(path, ::fsync);
 }
 
 bool flushFileSystemToDisk(const QString &path)
 {
+    noteDiskCall(DiskCall::DataFlush);
     return flushedThrough(path, ::syncfs);
+}
+
+bool flushFolderToDisk(const QString &path)
+{
+    noteDiskCall(DiskCall::FolderFlush);
+    return flushedThrough(path, ::fsync);
 }
 
 bool flushDataToDisk(int descriptor)

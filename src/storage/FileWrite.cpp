@@ -77,6 +77,8 @@ bool replaceAll(const std::vector<FileBytes> &files, bool skipUnchanged)
         if (file.path.isEmpty())
             return false;
         QString target = resolvedTarget(file.path);
+        // What a save held for the file is replaced with it.
+        dropHeldFile(target);
         if (skipUnchanged && holdsExactly(target, file.bytes))
             continue;
         std::unique_ptr<QTemporaryFile> temporary = writtenTemporary(target, file.bytes);
@@ -92,6 +94,7 @@ bool replaceAll(const std::vector<FileBytes> &files, bool skipUnchanged)
     if (!flushedBeforeRenames(replacements))
         return false;
     for (Replacement &replacement : replacements) {
+        noteDiskCall(DiskCall::DataWrite);
         if (std::rename(QFile::encodeName(replacement.temporary->fileName()).constData(),
                         QFile::encodeName(replacement.target).constData())
             != 0)

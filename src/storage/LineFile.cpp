@@ -1,5 +1,6 @@
 #include "storage/LineFile.h"
 
+#include "storage/DamagedFile.h"
 #include "storage/DataPath.h"
 #include "storage/FileWrite.h"
 #include "storage/SaveUndo.h"
@@ -48,27 +49,38 @@ bool appendLine(QStringView subPath, const QString &line)
     if (!lineBytes)
         return false;
     const QString path = dataPath(subPath);
-    const QByteArray added = *lineBytes + toWindows1252(LineEnd);
+    if (path.isEmpty())
+        return false;
+    const QByteArray lineEnd = toWindows1252(LineEnd);
     // A last line without its end would run into the new one.
-    const auto endsOpen = [](QByteArrayView last) { return last != "\n" && last != "\r"; };
-    if (const QByteArray *held = heldFile(path))
-        return holdFile(path, *held + (!held->isEmpty() && endsOpen(held->last(1)) ? toWindows1252(LineEnd) : QByteArray())
-                                  + added);
+    const auto after = [&](QByteArrayView before) {
+        const bool open = !before.isEmpty() && !before.endsWith('\n') && !before.endsWith('\r');
+        return (open ? lineEnd : QByteArray()) + *lineBytes + lineEnd;
+    };
     QFile file(path);
+    if (saveUnderWay()) {
+        if (const QByteArray *held = heldFile(path))
+            return holdFile(path, *held + after(*held));
+        if (!file.exists())
+            return holdFile(path, after({}));
+        if (file.size() > ListFileBound.bytes) {
+            refuseAsDamaged(path);
+            return false;
+        }
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = file.readAll();
+        return file.error() == QFileDevice::NoError && holdFile(path, bytes + after(bytes));
+    }
     const qint64 size = file.exists() ? file.size() : 0;
-    QByteArray bytes;
+    QByteArray last;
     if (size > 0) {
         if (!file.open(QIODevice::ReadOnly) || !file.seek(size - 1))
             return false;
-        if (endsOpen(file.read(1)))
-            bytes += toWindows1252(LineEnd);
+        last = file.read(1);
         file.close();
     }
-    bytes += added;
-    // Kept before the file may be created, so that an undo removes a new one.
-    if (!keepSlotsBeforeWrite(path, size, bytes.size()) || !file.open(QIODevice::ReadWrite))
-        return false;
-    return file.seek(size) && writeAll(file, bytes) && flushAll(file);
+    return file.open(QIODevice::ReadWrite) && file.seek(size) && writeAll(file, after(last)) && flushAll(file);
 }
 
 } // namespace storage

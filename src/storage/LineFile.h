@@ -14,7 +14,7 @@ std::optional<QStringList> readLineFile(QStringView subPath);
 // The writers refuse a line with a character Windows-1252 lacks.
 bool writeLineFile(QStringView subPath, const QStringList &lines);
 // Adds one line at the end, in place (a file that grows line after line is
-// not rewritten each time); a SaveUndo alive cuts it back on failure.
+// not rewritten each time); in a save, with the save's other writes.
 bool appendLine(QStringView subPath, const QString &line);
 
 } // namespace storage

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 
 namespace storage {
@@ -17,30 +18,45 @@ RecordFile::RecordFile(QStringView subPath, int slotLength)
 {
 }
 
+namespace {
+
+// In a save, the bytes are held until it commits.
+bool writeSlotBytes(const QString &path, qint64 offset, QByteArrayView bytes)
+{
+    if (saveUnderWay())
+        return holdSlots(path, offset, bytes);
+    QFile file(path);
+    return !path.isEmpty() && file.open(QIODevice::ReadWrite) && file.seek(offset) && writeAll(file, bytes)
+           && flushAll(file);
+}
+
+} // namespace
+
 Record RecordFile::read(int slot) const
 {
-    Record record(m_slotLength);
+    if (slot < 1)
+        return Record(m_slotLength);
+    return Record::fromBytes(readSlots(slot, 1).leftJustified(m_slotLength, '\0'));
+}
+
+QByteArray RecordFile::readSlots(int first, int count) const
+{
+    const qint64 offset = qint64(first - 1) * m_slotLength;
+    const qint64 room = qint64(count) * m_slotLength;
+    QByteArray bytes(room, '\0');
+    qint64 fromDisk = 0;
     QFile file(m_path);
-    if (slot < 1 || !file.open(QIODevice::ReadOnly))
-        return record;
-    if (file.seek(qint64(slot - 1) * m_slotLength)) {
-        const QByteArray bytes = file.read(m_slotLength);
-        record = Record::fromBytes(bytes + QByteArray(m_slotLength - bytes.size(), '\0'));
-    }
-    return record;
+    if (first >= 1 && file.open(QIODevice::ReadOnly) && file.seek(offset))
+        fromDisk = std::max<qint64>(0, file.read(bytes.data(), room));
+    bytes.truncate(first >= 1 ? readHeld(m_path, offset, bytes.data(), fromDisk, room) : 0);
+    return bytes;
 }
 
 bool RecordFile::write(int slot, const Record &record) const
 {
     if (slot < 1 || record.length() != m_slotLength || !mayWrite(record))
         return false;
-    const qint64 offset = qint64(slot - 1) * m_slotLength;
-    if (!keepSlotsBeforeWrite(m_path, offset, m_slotLength))
-        return false;
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-    return file.seek(offset) && writeAll(file, record.bytes()) && flushAll(file);
+    return writeSlotBytes(m_path, qint64(slot - 1) * m_slotLength, record.bytes());
 }
 
 bool RecordFile::writeHead(int slot, const Record &record, int length) const
@@ -48,14 +64,7 @@ bool RecordFile::writeHead(int slot, const Record &record, int length) const
     if (slot < 1 || length < 0 || length > m_slotLength || record.length() != m_slotLength
         || !mayWrite(record))
         return false;
-    const qint64 offset = qint64(slot - 1) * m_slotLength;
-    if (!keepSlotsBeforeWrite(m_path, offset, length))
-        return false;
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-    return file.seek(offset) && writeAll(file, QByteArrayView(record.bytes()).first(length))
-           && flushAll(file);
+    return writeSlotBytes(m_path, qint64(slot - 1) * m_slotLength, QByteArrayView(record.bytes()).first(length));
 }
 
 bool RecordFile::write(const std::vector<SlotRecord> &records) const
@@ -77,9 +86,9 @@ bool RecordFile::write(const std::vector<SlotRecord> &records) const
     }
     if (runs.empty())
         return true;
-    for (const Run &run : runs)
-        if (!keepSlotsBeforeWrite(m_path, run.offset, run.bytes.size()))
-            return false;
+    if (saveUnderWay())
+        return std::all_of(runs.begin(), runs.end(),
+                           [this](const Run &run) { return holdSlots(m_path, run.offset, run.bytes); });
     QFile file(m_path);
     if (!file.open(QIODevice::ReadWrite))
         return false;
@@ -89,10 +98,14 @@ bool RecordFile::write(const std::vector<SlotRecord> &records) const
     return flushAll(file);
 }
 
+qint64 RecordFile::size() const
+{
+    return heldSize(m_path, QFileInfo(m_path).size());
+}
+
 int RecordFile::slotCount() const
 {
-    const qint64 size = QFileInfo(m_path).size();
-    return static_cast<int>((size + m_slotLength - 1) / m_slotLength);
+    return static_cast<int>((size() + m_slotLength - 1) / m_slotLength);
 }
 
 bool rewriteRecordFile(QStringView subPath, int slotLength, const std::vector<Record> &records)

@@ -17,7 +17,8 @@ struct SlotRecord {
 
 // A random-access file of fixed-length slots numbered from 1. A slot past the
 // end reads as zero bytes; reading never creates the file; writing creates it
-// and extends it. No slot 0 is ever read from or written to the file. Every
+// and extends it. In a save, writes are held until it commits, and reads see
+// them (SaveUndo). No slot 0 is ever read from or written to the file. Every
 // write refuses, writing nothing, a record holding a text its field could
 // not hold whole (storage::mayWrite).
 class RecordFile {
@@ -25,6 +26,9 @@ public:
     RecordFile(QStringView subPath, int slotLength);
 
     Record read(int slot) const;
+    // The bytes of `count` slots from `first` on, as far as the file holds
+    // them.
+    QByteArray readSlots(int first, int count) const;
     bool write(int slot, const Record &record) const;
     // Writes only the first `length` bytes of the record into the slot: the
     // records shorter than their slots leave the slot's tail as it was, and
@@ -35,7 +39,8 @@ public:
     // checked flush. Nothing is written when a slot is below 1 or a record's
     // length is not the slot length. True only when every byte was written.
     bool write(const std::vector<SlotRecord> &records) const;
-    // Slots the file holds, a last partial slot included.
+    // Bytes the file holds, and its slots, a last partial slot included.
+    qint64 size() const;
     int slotCount() const;
     int slotLength() const { return m_slotLength; }
 

@@ -1,6 +1,7 @@
 #include "storage/RecordScan.h"
 
 #include "storage/DataPath.h"
+#include "storage/SaveUndo.h"
 
 #include <algorithm>
 #include <cstring>
@@ -27,8 +28,6 @@ RecordScan::RecordScan(QStringView subPath, int slotLength)
 
 bool RecordScan::next()
 {
-    if (!m_file.isOpen())
-        return false;
     m_at += m_slotLength;
     if (m_at < 0 || m_at >= m_held) {
         allocateBlock();
@@ -53,8 +52,8 @@ bool RecordScan::read(int slot)
     // Below slot 1, the next slot is slot 1.
     allocateBlock();
     const qsizetype jump = std::max<qsizetype>(1, JumpBytes / m_slotLength) * m_slotLength;
-    const bool found = m_file.isOpen() && m_file.seek(qint64(std::max(slot, 1) - 1) * m_slotLength)
-                       && slot >= 1 && fill(std::min(jump, m_block.size()));
+    m_next = qint64(std::max(slot, 1) - 1) * m_slotLength;
+    const bool found = slot >= 1 && fill(std::min(jump, m_block.size()));
     if (!found) {
         // The block then holds no slot of the file, only the zero slot read.
         std::memset(m_block.data(), 0, std::size_t(m_slotLength));
@@ -72,9 +71,14 @@ void RecordScan::allocateBlock()
 
 bool RecordScan::fill(qsizetype bytes)
 {
-    const qint64 got = m_file.read(m_block.data(), bytes);
+    qint64 got = 0;
+    if (m_file.isOpen() && m_file.seek(m_next))
+        got = std::max<qint64>(0, m_file.read(m_block.data(), bytes));
+    // A save's held writes, the slots it appends included.
+    got = readHeld(m_file.fileName(), m_next, m_block.data(), got, bytes);
     if (got <= 0)
         return false;
+    m_next += got;
     m_held = (got + m_slotLength - 1) / m_slotLength * m_slotLength;
     std::memset(m_block.data() + got, 0, std::size_t(m_held - got));
     m_at = 0;

@@ -15,7 +15,8 @@ namespace storage {
 //     for (RecordScan scan(path, length); scan.next();)
 //         if (scan.get(field) == wanted) use(scan.record());
 // The last slot, when the file ends short of it, reads zero bytes past the
-// end, as RecordFile reads it.
+// end, as RecordFile reads it; a save's held writes are read as RecordFile
+// reads them.
 class RecordScan {
 public:
     RecordScan(QStringView subPath, int slotLength);
@@ -38,8 +39,8 @@ private:
     // Whole slots, below what the allocator maps afresh for every scan; not
     // taken until a slot is read.
     void allocateBlock();
-    // Reads up to `bytes` from where the file stands into the block, padding
-    // a last partial slot with zero bytes.
+    // Reads up to `bytes` from m_next into the block, padding a last partial
+    // slot with zero bytes.
     bool fill(qsizetype bytes);
 
     QFile m_file;
@@ -48,6 +49,7 @@ private:
     qsizetype m_held = 0; // bytes of the block read, a last partial slot padded
     qsizetype m_at = -1;  // where the slot starts in the block
     int m_slot = 0;
+    qint64 m_next = 0; // where the next block begins in the file
 };
 
 } // namespace storage

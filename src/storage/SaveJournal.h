@@ -10,7 +10,8 @@
 
 namespace storage {
 
-// What a save changed, as needed to put it back.
+// What a save changed, as needed to put it back. Every path lies inside the
+// program folder, reached through no symbolic link.
 struct KeptSlots { // bytes of a file written over in place
     QString path;
     qint64 offset = 0;
@@ -27,10 +28,15 @@ struct MovedEntry { // a file or folder renamed
 };
 using UndoEntry = std::variant<KeptSlots, KeptFile, MovedEntry>;
 
-// Puts one change back; true once it is back, or when it was never made.
-// Running it again changes nothing more, so a put-back cut short can be run
-// once more from the same entry.
-bool putBack(const UndoEntry &entry);
+// The most old bytes one entry keeps (a larger change is kept by several),
+// and the most a journal holds: a journal left behind is read as untrusted
+// input, one entry at a time.
+inline constexpr qint64 MaxKeptBytesPerEntry = qint64(1) << 20;
+inline constexpr qint64 MaxJournalBytes = qint64(256) << 20;
+
+// True when the path names an entry inside the program folder by plain
+// names: no empty name, no "." or "..".
+bool namesInsideProgramFolder(const QString &path);
 
 // The hidden names a save gives the files it leaves beside a data file while
 // it runs: the new content before it takes the file's place (a pattern for
@@ -55,35 +61,52 @@ public:
     static QString path();
 
     // Records an entry, creating the journal with the first; false when it
-    // could not be recorded (the change must then not be made) or when a
-    // journal left behind is still there.
+    // could not be recorded (the change must then not be made): a path
+    // outside the program folder, a journal grown to its bound, a journal
+    // left behind still there, the program folder held by another program.
     bool append(const UndoEntry &entry);
     // Where the next entry will begin.
     qint64 end() const { return m_end; }
-    // The entries recorded so far reach the disk.
+    // Whether the journal exists: the save recorded a change.
+    bool isOpen() const { return m_descriptor >= 0; }
+    // The entries recorded so far reach the disk, with the journal's own
+    // entry in its folder.
     bool flushToDisk();
     // They did, with their whole file system.
-    void markFlushed() { m_unflushed = false; }
+    void markFlushed();
     // Forgets the entries from `end` on, once they are put back.
     bool cutTo(qint64 end);
-    // The save is over: the journal goes. Nothing is put back after this.
+    // The save is over: the journal goes, and its going reaches the disk.
+    // Nothing is put back after this. Still open when it could not go; false
+    // too when its going could not be made sure on the disk.
     bool remove();
     // Closes the journal and leaves it for the next start to put back.
     void leave();
 
-    // Opens a journal left behind, with its entries and where each begins;
-    // no value when it cannot be opened. A last entry cut short was never
-    // acted on and is left out.
-    struct Recorded {
-        qint64 offset;
-        UndoEntry entry;
-    };
-    std::optional<std::vector<Recorded>> openLeftBehind();
+    // Opens a journal left behind and reads it through: where each entry
+    // begins. A last entry cut short was never acted on and is left out. No
+    // value when the journal must be kept as it is: not a regular file of at
+    // most MaxJournalBytes, a damaged header, or an entry damaged or naming
+    // a path outside the program folder.
+    std::optional<std::vector<qint64>> openLeftBehind();
+    // The entry that begins at `offset` of the journal opened.
+    std::optional<UndoEntry> entryAt(qint64 offset) const;
 
 private:
+    friend void loseJournalPastItsLastFlush();
+
     int m_descriptor = -1;
     qint64 m_end = 0;
+    // What the disk holds for sure: the journal's length at its last flush,
+    // and whether its entry in its folder reached the disk.
+    qint64 m_flushedEnd = 0;
+    bool m_folderFlushed = false;
+    // Entries recorded, or cut, since the last flush.
     bool m_unflushed = false;
 };
+
+// For the power cut of WriteFault: the journal being written loses what
+// reached no disk.
+void loseJournalPastItsLastFlush();
 
 } // namespace storage

@@ -4,34 +4,85 @@
 #include "storage/DataPath.h"
 #include "storage/DiskFlush.h"
 #include "storage/FileWrite.h"
+#include "storage/FolderLock.h"
+#include "storage/HeldRuns.h"
 #include "storage/Notices.h"
+#include "storage/PutBack.h"
 #include "storage/SaveJournal.h"
 #include "storage/WriteFault.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace storage {
 
 namespace {
 
+// A file a save writes, held until it commits: its whole new content, or
+// runs of bytes over what it holds.
+struct HeldFile {
+    QString path;
+    std::optional<QByteArray> whole;
+    HeldRuns runs;
+};
+
+// The held files in the order first written, which is the order their
+// writes are made in.
+class Held {
+public:
+    HeldFile *find(const QString &path)
+    {
+        const auto at = m_index.constFind(path);
+        return at == m_index.cend() ? nullptr : &m_files[*at];
+    }
+    HeldFile &at(const QString &path)
+    {
+        if (HeldFile *file = find(path))
+            return *file;
+        m_index.insert(path, m_files.size());
+        return m_files.emplace_back(HeldFile{path, std::nullopt, {}});
+    }
+    void drop(const QString &path)
+    {
+        if (!find(path))
+            return;
+        std::erase_if(m_files, [&path](const HeldFile &file) { return file.path == path; });
+        m_index.clear();
+        for (std::size_t i = 0; i < m_files.size(); ++i)
+            m_index.insert(m_files[i].path, i);
+    }
+    const std::vector<HeldFile> &files() const { return m_files; }
+
+private:
+    std::vector<HeldFile> m_files;
+    QHash<QString, std::size_t> m_index;
+};
+
+struct Recorded {
+    qint64 offset;
+    UndoEntry entry;
+};
+
 // A SaveUndo alive: the changes before it, the held files as they were.
 struct Step {
     std::size_t firstChange;
-    std::vector<FileBytes> heldBefore;
+    Held heldBefore;
 };
 
 struct Save {
     std::vector<Step> steps;
-    std::vector<SaveJournal::Recorded> changes;
-    std::vector<FileBytes> held;
+    std::vector<Recorded> changes;
+    Held held;
     SaveJournal journal;
-    // Changes made since the last flush to disk.
-    bool unflushed = false;
     // A change could not be put back: only the next start can.
     bool broken = false;
 };
@@ -42,33 +93,76 @@ Save &save()
     return value;
 }
 
-bool record(Save &s, UndoEntry entry)
+bool record(Save &s, const UndoEntry &entry)
 {
+    std::optional<UndoEntry> resolved = withoutLinks(entry);
     const qint64 offset = s.journal.end();
-    if (!s.journal.append(entry))
+    if (!resolved || !s.journal.append(*resolved))
         return false;
-    s.changes.push_back({offset, std::move(entry)});
-    s.unflushed = true;
+    s.changes.push_back({offset, std::move(*resolved)});
     return true;
 }
 
-// Puts back the changes from `first` on, last first, each forgotten by the
-// journal once back, so that a put-back cut short goes on from there.
-bool putBackFrom(SaveJournal &journal, std::vector<SaveJournal::Recorded> &changes, std::size_t first)
+// Old bytes of a file, by entries of bounded size.
+bool recordOldBytes(Save &s, const QString &path, qint64 offset, const QByteArray &bytes, qint64 oldSize)
 {
-    while (changes.size() > first) {
-        const SaveJournal::Recorded &last = changes.back();
-        if (!putBack(last.entry) || !journal.cutTo(last.offset))
+    qsizetype at = 0;
+    do {
+        const qsizetype size = std::min<qsizetype>(MaxKeptBytesPerEntry, bytes.size() - at);
+        if (!record(s, KeptSlots{path, offset + at, bytes.sliced(at, size), oldSize}))
             return false;
-        changes.pop_back();
+        at += size;
+    } while (at < bytes.size());
+    return true;
+}
+
+using EntryAt = std::function<std::optional<UndoEntry>(std::size_t)>;
+
+// Puts back the entries from `first` on, last first. Before an entry that
+// renames something back into place, what was put back after it reaches the
+// disk and leaves the journal: run again after a power cut, the put-back
+// never writes an entry meant for what the rename takes away. What is put
+// back last is not yet sure on the disk.
+bool putBackEntries(SaveJournal &journal, const std::vector<qint64> &offsets, std::size_t first,
+                    const EntryAt &entryAt, bool &changed)
+{
+    std::size_t inJournal = offsets.size();
+    for (std::size_t i = offsets.size(); i-- > first;) {
+        const std::optional<UndoEntry> entry = entryAt(i);
+        if (!entry)
+            return false;
+        if (renamesBack(*entry) && i + 1 < inJournal) {
+            if (!flushFileSystemToDisk(programFolder()) || !journal.cutTo(offsets[i + 1]) || !journal.flushToDisk())
+                return false;
+            inJournal = i + 1;
+        }
+        if (!putBack(*entry, changed))
+            return false;
     }
     return true;
 }
 
-// The kept copies of a committed save are of no more use.
-void forgetKeptFiles(const std::vector<SaveJournal::Recorded> &changes)
+// A step's changes go back, and reach the disk before they leave the
+// journal.
+bool putBackStep(Save &s, std::size_t first)
 {
-    for (const SaveJournal::Recorded &change : changes)
+    if (first == s.changes.size())
+        return true;
+    std::vector<qint64> offsets;
+    for (const Recorded &change : s.changes)
+        offsets.push_back(change.offset);
+    bool changed = false;
+    if (!putBackEntries(s.journal, offsets, first, [&s](std::size_t i) { return s.changes[i].entry; }, changed)
+        || !flushFileSystemToDisk(programFolder()) || !s.journal.cutTo(offsets[first]))
+        return false;
+    s.changes.resize(first);
+    return true;
+}
+
+// The kept copies of a committed save are of no more use.
+void forgetKeptFiles(const std::vector<Recorded> &changes)
+{
+    for (const Recorded &change : changes)
         if (const auto *file = std::get_if<KeptFile>(&change.entry); file && !file->keptPath.isEmpty())
             QFile::remove(file->keptPath);
 }
@@ -100,53 +194,89 @@ QString keptContent(const QString &path)
     return {};
 }
 
-// The held files go over their old content in place, each one's old bytes
-// recorded first and the journal on the disk before any is changed: no new
-// file, link or rename each, which on a save of hundreds of small files (a
-// carry-over's colour files) cost far more than the writes. A file that
-// already holds its bytes is left as it is.
-bool writeHeldInPlace(Save &s, const std::vector<FileBytes> &held)
+// One write of the commit: bytes at an offset, the file then cut to
+// `cutTo` unless it is -1.
+struct HeldWrite {
+    QString path;
+    qint64 offset;
+    QByteArray bytes;
+    qint64 cutTo;
+    bool creates;
+};
+
+// What the held file changes, its old bytes recorded: a whole file from its
+// first changed byte, runs that change what the file holds.
+bool planHeldFile(Save &s, const HeldFile &held, std::vector<HeldWrite> &writes)
 {
-    std::vector<const FileBytes *> changed;
-    std::vector<bool> created;
-    for (const FileBytes &file : held) {
-        QFile old(file.path);
-        const bool existed = old.open(QIODevice::ReadOnly);
-        // A file there but unreadable would be taken for a new one.
-        if (!existed && old.exists())
-            return false;
-        const QByteArray oldBytes = existed ? old.readAll() : QByteArray();
-        if (existed && (old.error() != QFileDevice::NoError || oldBytes.size() != old.size()))
-            return false;
-        if (existed && oldBytes == file.bytes)
-            continue;
-        if (!record(s, KeptSlots{file.path, 0, oldBytes, existed ? oldBytes.size() : -1}))
-            return false;
-        changed.push_back(&file);
-        created.push_back(!existed);
-    }
-    if (changed.empty())
-        return true;
-    if (!s.journal.flushToDisk())
+    QFile old(held.path);
+    const bool existed = old.open(QIODevice::ReadOnly);
+    // A file there but unreadable would be taken for a new one.
+    if (!existed && old.exists())
         return false;
-    for (std::size_t i = 0; i < changed.size(); ++i) {
-        QFile file(changed[i]->path);
-        const qint64 size = changed[i]->bytes.size();
-        if (!file.open(QIODevice::ReadWrite) || !writeAll(file, changed[i]->bytes) || !flushAll(file)
-            || (file.size() > size && !file.resize(size)))
+    const qint64 oldSize = existed ? old.size() : -1;
+    const auto oldBytes = [&](qint64 offset, qint64 length) -> std::optional<QByteArray> {
+        if (!existed || offset >= oldSize)
+            return QByteArray();
+        QByteArray bytes = old.seek(offset) ? old.read(std::min(length, oldSize - offset)) : QByteArray();
+        if (old.error() != QFileDevice::NoError || bytes.size() != std::min(length, oldSize - offset))
+            return std::nullopt;
+        return bytes;
+    };
+    if (held.whole) {
+        const std::optional<QByteArray> before = oldBytes(0, oldSize);
+        if (!before)
             return false;
-        if (created[i])
-            noteFileCreated(changed[i]->path);
+        if (existed && *before == *held.whole)
+            return true;
+        const qint64 same =
+            std::mismatch(before->cbegin(), before->cend(), held.whole->cbegin(), held.whole->cend()).first
+            - before->cbegin();
+        if (!recordOldBytes(s, held.path, same, before->sliced(same), oldSize))
+            return false;
+        writes.push_back({held.path, same, held.whole->sliced(same), held.whole->size(), !existed});
+        return true;
+    }
+    for (const auto &[offset, bytes] : held.runs.runs()) {
+        const std::optional<QByteArray> before = oldBytes(offset, bytes.size());
+        if (!before)
+            return false;
+        if (*before == bytes)
+            continue;
+        if (!recordOldBytes(s, held.path, offset, *before, oldSize))
+            return false;
+        writes.push_back({held.path, offset, bytes, -1, !existed});
     }
     return true;
 }
 
-FileBytes *findHeld(const QString &path)
+// The held writes are made: every one's old bytes recorded first, then the
+// journal on the disk, once, then the writes, each file opened once.
+bool writeHeld(Save &s)
 {
-    for (FileBytes &file : save().held)
-        if (file.path == path)
-            return &file;
-    return nullptr;
+    std::vector<HeldWrite> writes;
+    for (const HeldFile &held : s.held.files())
+        if (!planHeldFile(s, held, writes))
+            return false;
+    s.held = {};
+    if (writes.empty())
+        return true;
+    if (!s.journal.flushToDisk())
+        return false;
+    for (auto write = writes.cbegin(); write != writes.cend();) {
+        QFile file(write->path);
+        if (!file.open(QIODevice::ReadWrite))
+            return false;
+        const QString &path = write->path;
+        for (; write != writes.cend() && write->path == path; ++write) {
+            noteDiskCall(DiskCall::DataWrite);
+            if (!file.seek(write->offset) || !writeAll(file, write->bytes) || !flushAll(file)
+                || (write->cutTo >= 0 && file.size() > write->cutTo && !file.resize(write->cutTo)))
+                return false;
+        }
+        if (std::prev(write)->creates)
+            noteFileCreated(path);
+    }
+    return true;
 }
 
 } // namespace
@@ -164,21 +294,19 @@ SaveUndo::~SaveUndo()
     s.steps.pop_back();
     if (!m_committed) {
         if (!s.broken)
-            s.broken = !putBackFrom(s.journal, s.changes, step.firstChange);
+            s.broken = !putBackStep(s, step.firstChange);
         s.held = std::move(step.heldBefore);
     }
     if (!s.steps.empty())
         return;
-    const bool broken = s.broken;
-    // Unless a change could not be put back: then the journal stays, with
-    // what the files held, for the next start.
-    if (broken)
-        s.journal.leave();
-    else
+    // Unless a change could not be put back, the journal goes; otherwise it
+    // stays, with what the files held, for the next start.
+    if (!s.broken)
         s.journal.remove();
+    const bool broken = s.journal.isOpen();
+    s.journal.leave();
     s.changes.clear();
-    s.held.clear();
-    s.unflushed = false;
+    s.held = {};
     s.broken = false;
     if (broken && notices().saveNotPutBack)
         notices().saveNotPutBack(saveJournalPath());
@@ -193,43 +321,21 @@ bool SaveUndo::commit()
         m_committed = true;
         return true;
     }
-    // The held files reach the disk with everything else the save wrote;
-    // without them, the slots written still must before the journal goes.
-    std::vector<FileBytes> held = std::move(s.held);
-    s.held.clear();
-    if (!writeHeldInPlace(s, held) || (s.unflushed && !flushFileSystemToDisk(programFolder())))
+    if (!writeHeld(s) || (s.journal.isOpen() && !flushFileSystemToDisk(programFolder())))
         return false;
     // The commit: once the journal is gone, nothing is put back.
-    if (!s.journal.remove())
+    const bool removed = s.journal.remove();
+    if (s.journal.isOpen())
         return false;
     forgetKeptFiles(s.changes);
     s.changes.clear();
     m_committed = true;
-    return true;
+    return removed;
 }
 
 bool saveUnderWay()
 {
     return !save().steps.empty();
-}
-
-bool keepSlotsBeforeWrite(const QString &path, qint64 offset, qint64 length)
-{
-    Save &s = save();
-    if (s.steps.empty())
-        return true;
-    if (isRefusedAsDamaged(path))
-        return false;
-    QFile file(path);
-    if (!file.exists())
-        return record(s, KeptSlots{path, offset, {}, -1});
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 size = file.size();
-    QByteArray bytes;
-    if (offset < size && file.seek(offset))
-        bytes = file.read(std::min(length, size - offset));
-    return record(s, KeptSlots{path, offset, bytes, size});
 }
 
 bool keepFileBeforeChange(const QString &path)
@@ -253,11 +359,12 @@ bool keepFileBeforeChange(const QString &path)
 bool flushSaveToDisk(const QString &fileSystem)
 {
     Save &s = save();
+    if (s.steps.empty())
+        return true;
     if (fileSystem.isEmpty())
         return s.journal.flushToDisk();
     if (!flushFileSystemToDisk(fileSystem))
         return false;
-    s.unflushed = false;
     // The journal lies in the program folder: flushed with it.
     if (fileSystem.startsWith(programFolder() + u'/'))
         s.journal.markFlushed();
@@ -268,46 +375,115 @@ bool holdFile(const QString &path, const QByteArray &bytes)
 {
     if (path.isEmpty() || isRefusedAsDamaged(path))
         return false;
-    if (FileBytes *held = findHeld(path))
-        held->bytes = bytes;
-    else
-        save().held.push_back({path, bytes});
+    HeldFile &held = save().held.at(path);
+    held.whole = bytes;
+    held.runs = {};
+    return true;
+}
+
+bool holdSlots(const QString &path, qint64 offset, QByteArrayView bytes)
+{
+    if (path.isEmpty() || isRefusedAsDamaged(path))
+        return false;
+    HeldFile &held = save().held.at(path);
+    if (!held.whole) {
+        held.runs.write(offset, bytes);
+        return true;
+    }
+    QByteArray &whole = *held.whole;
+    if (whole.size() < offset + bytes.size())
+        whole.resize(offset + bytes.size(), '\0');
+    std::memcpy(whole.data() + offset, bytes.data(), std::size_t(bytes.size()));
     return true;
 }
 
 const QByteArray *heldFile(const QString &path)
 {
-    const FileBytes *held = findHeld(path);
-    return held ? &held->bytes : nullptr;
+    const HeldFile *held = save().held.find(path);
+    return held && held->whole ? &*held->whole : nullptr;
+}
+
+bool isHeld(const QString &path)
+{
+    return save().held.find(path) != nullptr;
 }
 
 void dropHeldFile(const QString &path)
 {
-    std::erase_if(save().held, [&path](const FileBytes &file) { return file.path == path; });
+    save().held.drop(path);
+}
+
+qint64 readHeld(const QString &path, qint64 offset, char *data, qint64 fromDisk, qint64 room)
+{
+    const HeldFile *held = saveUnderWay() ? save().held.find(path) : nullptr;
+    if (!held)
+        return fromDisk;
+    if (held->whole) {
+        const qint64 size = std::clamp<qint64>(held->whole->size() - offset, 0, room);
+        std::memcpy(data, held->whole->constData() + std::min<qint64>(offset, held->whole->size()), std::size_t(size));
+        return size;
+    }
+    const qint64 size = std::max(fromDisk, std::min(room, held->runs.end() - offset));
+    if (size > fromDisk)
+        std::memset(data + fromDisk, 0, std::size_t(size - fromDisk));
+    held->runs.layOver(offset, data, size);
+    return size;
+}
+
+qint64 heldSize(const QString &path, qint64 sizeOnDisk)
+{
+    const HeldFile *held = saveUnderWay() ? save().held.find(path) : nullptr;
+    if (!held)
+        return sizeOnDisk;
+    return held->whole ? held->whole->size() : std::max(sizeOnDisk, held->runs.end());
 }
 
 bool moveEntry(const QString &from, const QString &to)
 {
+    Save &s = save();
+    // The held writes are made first: they name the paths as they are now.
+    if (!s.steps.empty() && (!writeHeld(s) || !record(s, MovedEntry{from, to}) || !flushSaveToDisk()))
+        return false;
     if (!writeMayProceed())
         return false;
-    Save &s = save();
-    if (!s.steps.empty() && (!record(s, MovedEntry{from, to}) || !flushSaveToDisk()))
-        return false;
+    noteDiskCall(DiskCall::DataWrite);
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+bool removeFile(const QString &path)
+{
+    // The kept link's entry in the folder reaches the disk with the journal.
+    if (!keepFileBeforeChange(path) || !flushSaveToDisk(path))
+        return false;
+    noteDiskCall(DiskCall::DataWrite);
+    return QFile::remove(path);
 }
 
 InterruptedSave putBackInterruptedSave()
 {
-    if (!QFileInfo::exists(SaveJournal::path())) {
+    if (!holdProgramFolder())
+        return InterruptedSave::FolderInUse;
+    struct stat status {};
+    if (::lstat(QFile::encodeName(SaveJournal::path()).constData(), &status) != 0) {
+        if (errno != ENOENT)
+            return InterruptedSave::Damaged;
         removeSaveLeftovers();
         return InterruptedSave::None;
     }
     SaveJournal journal;
-    std::optional<std::vector<SaveJournal::Recorded>> changes = journal.openLeftBehind();
-    if (!changes)
+    const std::optional<std::vector<qint64>> offsets = journal.openLeftBehind();
+    if (!offsets)
+        return InterruptedSave::Damaged;
+    const EntryAt entryAt = [&](std::size_t i) { return journal.entryAt((*offsets)[i]); };
+    // Nothing is put back unless every entry can be.
+    for (std::size_t i = 0; i < offsets->size(); ++i)
+        if (const std::optional<UndoEntry> entry = entryAt(i); !entry || !passesNoLink(*entry))
+            return InterruptedSave::Damaged;
+    bool changed = false;
+    if (!putBackEntries(journal, *offsets, 0, entryAt, changed) || !flushFileSystemToDisk(programFolder()))
         return InterruptedSave::NotPutBack;
-    const bool changed = !changes->empty();
-    if (!putBackFrom(journal, *changes, 0) || !journal.remove())
+    journal.remove();
+    if (journal.isOpen())
         return InterruptedSave::NotPutBack;
     removeSaveLeftovers();
     return changed ? InterruptedSave::PutBack : InterruptedSave::None;

@@ -1,22 +1,25 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace storage {
 
-// Makes a save one step, whatever stops it. While one is alive, every slot
-// write, whole-file write, file deletion and move of storage is first
-// recorded with what it replaces in the save's journal (SaveJournal), and
-// the whole text files the save writes are held, then written together over
-// their old content when it commits, with one flush to disk for the whole
-// save. Unless committed,
-// the destructor puts every change back, last first; a process that ends
-// during a save leaves its journal, and the next start puts it back
-// (putBackInterruptedSave). Putting back needs no new disk space: slots are
-// rewritten in place and their file cut to its old length, a replaced or
-// deleted file comes back by rename from a link kept to its old content (a
-// copy where the file system has no links).
+// Makes a save one step, whatever stops it, a power cut included. While one
+// is alive, the files it writes are held in memory (whole text files, and
+// the slots written over record files), and reads see them. When it commits,
+// what each held write replaces is recorded in the save's journal
+// (SaveJournal), the journal reaches the disk, then the writes are made, the
+// data reach the disk, and the journal goes. A whole-file replacement,
+// deletion or move made during the save is recorded, and the journal on the
+// disk, before it is made. Unless committed, the destructor puts every
+// change back, last first; a process that ends during a save leaves its
+// journal, and the next start puts it back (putBackInterruptedSave).
+// Putting back needs no new disk space: slots are rewritten in place and
+// their file cut to its old length, a replaced or deleted file comes back by
+// rename from a link kept to its old content (a copy where the file system
+// has no links).
 //
 // An undo made while another is alive is a step of that save: committed, its
 // changes go with the save; not committed, its own changes are put back.
@@ -28,8 +31,9 @@ public:
     SaveUndo &operator=(const SaveUndo &) = delete;
 
     // The save is complete: its held files are written, everything reaches
-    // the disk, and nothing will be put back. False when a write failed; the
-    // destructor then puts everything back.
+    // the disk, and nothing will be put back. False when a write failed (the
+    // destructor then puts everything back), or when the journal's removal
+    // could not be made sure on the disk (the data are complete).
     [[nodiscard]] bool commit();
 
 private:
@@ -39,31 +43,46 @@ private:
 // True while a SaveUndo is alive.
 bool saveUnderWay();
 
-// The hooks the writers of storage call before they write, replace or delete.
-// False when what would be replaced could not be kept, or when the file was
-// refused as damaged: the change must not go ahead.
-bool keepSlotsBeforeWrite(const QString &path, qint64 offset, qint64 length);
+// The hook the writers of storage call before they replace or delete a
+// file. False when what would be replaced could not be kept, or when the
+// file was refused as damaged: the change must not go ahead.
 bool keepFileBeforeChange(const QString &path);
 // What the save recorded reaches the disk: before a change that takes effect
 // at once (a rename, a deletion), with every file written so far when
 // `fileSystem` names a path of theirs.
 bool flushSaveToDisk(const QString &fileSystem = {});
 
-// The whole files a save writes are held until it commits; reads of such a
-// file see the held bytes. False when the file may not be written.
+// The writes a save holds until it commits: the whole content of a file, or
+// bytes over part of it. False when the file may not be written.
 bool holdFile(const QString &path, const QByteArray &bytes);
+bool holdSlots(const QString &path, qint64 offset, QByteArrayView bytes);
+// The whole content held for a file, if any.
 const QByteArray *heldFile(const QString &path);
+// True when the save holds writes of the file.
+bool isHeld(const QString &path);
+// Forgets what is held for a file replaced or deleted.
 void dropHeldFile(const QString &path);
 
-// Renames a file or folder; in a save, the move is put back with it.
+// For the readers of files: what a read at `offset` sees of a file once its
+// held writes are laid over it. `data` holds the `fromDisk` bytes read there
+// and has room for `room`; returns how many bytes the file holds there.
+qint64 readHeld(const QString &path, qint64 offset, char *data, qint64 fromDisk, qint64 room);
+// The size the file has with its held writes.
+qint64 heldSize(const QString &path, qint64 sizeOnDisk);
+
+// Renames a file or folder, or deletes a file; in a save, the change is put
+// back with it.
 bool moveEntry(const QString &from, const QString &to);
+bool removeFile(const QString &path);
 
 // At start, before anything reads the data: a save that the process did not
 // finish is put back, then what saves cut short left behind is removed.
 enum class InterruptedSave {
     None,
     PutBack,
-    NotPutBack, // the journal and the kept files stay, for the next start
+    NotPutBack,  // the journal and the kept files stay, for the next start
+    Damaged,     // the journal is kept as it is: damaged, or not a journal of this folder
+    FolderInUse, // another running program holds the program folder: nothing was touched
 };
 InterruptedSave putBackInterruptedSave();
 

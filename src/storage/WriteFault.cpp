@@ -1,5 +1,7 @@
 #include "storage/WriteFault.h"
 
+#include "storage/SaveJournal.h"
+
 #include <csignal>
 
 namespace storage {
@@ -18,6 +20,12 @@ FaultState &state()
 {
     static FaultState value;
     return value;
+}
+
+DiskCallTrace *&liveTrace()
+{
+    static DiskCallTrace *trace = nullptr;
+    return trace;
 }
 
 } // namespace
@@ -40,19 +48,39 @@ int WriteFaultScope::writesAttempted() const
 bool writeMayProceed()
 {
     FaultState &s = state();
-    if (!s.armed)
-        return true;
-    ++s.attempted;
-    const bool faulty = s.attempted >= s.first && s.attempted <= s.last;
-    if (faulty && s.fault == WriteFault::KillsProcess)
-        ::raise(SIGKILL);
-    return !faulty;
+    if (s.armed) {
+        ++s.attempted;
+        const bool faulty = s.attempted >= s.first && s.attempted <= s.last;
+        if (faulty && s.fault == WriteFault::PowerCut)
+            loseJournalPastItsLastFlush();
+        if (faulty && (s.fault == WriteFault::KillsProcess || s.fault == WriteFault::PowerCut))
+            ::raise(SIGKILL);
+        if (faulty)
+            return false;
+    }
+    return true;
 }
 
 bool putBackMayProceed()
 {
     const FaultState &s = state();
     return !s.armed || s.fault != WriteFault::DeviceLost || s.attempted < s.first;
+}
+
+DiskCallTrace::DiskCallTrace()
+{
+    liveTrace() = this;
+}
+
+DiskCallTrace::~DiskCallTrace()
+{
+    liveTrace() = nullptr;
+}
+
+void noteDiskCall(DiskCall call)
+{
+    if (DiskCallTrace *trace = liveTrace())
+        trace->m_calls.push_back(call);
 }
 
 } // namespace storage

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <limits>
+#include <vector>
 
 namespace storage {
 
 // What a faulty write does: fail as on a full disk or a file that cannot be
 // written (a change put back in place still succeeds), end the process at
-// once as a kill would, or fail as on a device gone read-only, where putting
-// a change back fails too.
-enum class WriteFault { Fails, KillsProcess, DeviceLost };
+// once as a kill would, fail as on a device gone read-only, where putting a
+// change back fails too, or end the process as a power cut would: the data
+// writes made so far stay, and the save's journal loses what it held past
+// its last flush to disk (the whole journal when its entry in its folder
+// never reached the disk).
+enum class WriteFault { Fails, KillsProcess, DeviceLost, PowerCut };
 
 // For tests: while a scope is alive, the writes of storage numbered `first`
 // to `last` from its start (1 = the first) are faulty. By default every write
@@ -31,5 +35,32 @@ bool writeMayProceed();
 // Whether putting back a change of a failed save may go ahead: not once a
 // lost device has failed a write.
 bool putBackMayProceed();
+
+// The calls by which a save and a put-back reach the disk, in their order.
+enum class DiskCall {
+    JournalWrite, // an entry recorded in the journal
+    JournalFlush, // the journal, and its entry in its folder, on the disk
+    DataWrite,    // a data file written, renamed or deleted, a put-back included
+    DataFlush,    // the data files on the disk
+    JournalRemoved,
+    FolderFlush,  // the program folder's entries on the disk
+};
+
+// For tests: while a trace is alive, it records every disk call of storage.
+class DiskCallTrace {
+public:
+    DiskCallTrace();
+    ~DiskCallTrace();
+    DiskCallTrace(const DiskCallTrace &) = delete;
+    DiskCallTrace &operator=(const DiskCallTrace &) = delete;
+
+    const std::vector<DiskCall> &calls() const { return m_calls; }
+
+private:
+    friend void noteDiskCall(DiskCall call);
+    std::vector<DiskCall> m_calls;
+};
+
+void noteDiskCall(DiskCall call);
 
 } // namespace storage

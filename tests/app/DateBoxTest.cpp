@@ -3,6 +3,7 @@
 #include "platform/CommandButton.h"
 #include "platform/MaskEdBox.h"
 #include "platform/MonthView.h"
+#include "platform/TextBox.h"
 #include "support/ProgramFolderTest.h"
 
 #include <QApplication>
@@ -11,12 +12,12 @@
 
 namespace {
 
-// A window with two date boxes, the first bound to the shared behaviours,
-// and a calendar frame.
+// A window with a date box bound to the shared behaviours, the quantity box
+// a person goes to next, and a calendar frame.
 struct DateWindow {
     QWidget window;
     platform::MaskEdBox *box = new platform::MaskEdBox;
-    platform::MaskEdBox *next = new platform::MaskEdBox;
+    platform::TextBox *next = new platform::TextBox;
     app::CalendarFrame *calendar = nullptr;
 
     explicit DateWindow(app::DateBoxEnter enter)
@@ -26,8 +27,6 @@ struct DateWindow {
         layout->addWidget(next);
         calendar = new app::CalendarFrame(&window);
         layout->addWidget(calendar);
-        for (auto *b : {box, next})
-            b->setMask(QStringLiteral("##/##/####"));
         app::bindDateBox(box, enter);
         window.show();
         QApplication::setActiveWindow(&window);
@@ -35,7 +34,7 @@ struct DateWindow {
         box->setFocus();
     }
 
-    // Types the keys into the box and leaves it.
+    // Types the keys into the box and leaves it for the next box.
     void typeAndLeave(const QString &keys)
     {
         box->setFocus();
@@ -74,11 +73,40 @@ TEST_F(DateBoxTest, LeavingTheBoxChecksTheDateAndEmptiesAnImpossibleOneWithABeep
         w.typeAndLeave(QString::fromLatin1(c.keys));
         EXPECT_EQ(w.box->Text(), QString::fromLatin1(c.text)) << c.keys;
         EXPECT_EQ(dialogs->beeps - before, c.beeps) << c.keys;
-        // A rejected date gets the focus back, with the focus colours.
-        EXPECT_EQ(w.box->hasFocus(), c.beeps == 1) << c.keys;
-        EXPECT_EQ(w.box->palette().color(QPalette::Base),
-                  c.beeps ? QColor(0, 0, 128) : QColor(255, 255, 255))
-            << c.keys;
+        // Left, whatever it held: black on white, the focus where the person put it.
+        EXPECT_TRUE(w.next->hasFocus()) << c.keys;
+        EXPECT_EQ(w.box->palette().color(QPalette::Base), QColor(255, 255, 255)) << c.keys;
+    }
+}
+
+TEST_F(DateBoxTest, DigitsTypedOverAShownDateReplaceIt)
+{
+    DateWindow w(app::DateBoxEnter::NoAction);
+    EXPECT_EQ(w.box->Text(), QStringLiteral("__/__/____"));
+    w.box->setText(QStringLiteral("17/12/2026"));
+    QTest::keyClick(w.box, Qt::Key_Home);
+    QTest::keyClicks(w.box, QStringLiteral("20072026"));
+    EXPECT_EQ(w.box->Text(), QStringLiteral("20/07/2026"));
+}
+
+TEST_F(DateBoxTest, WhatIsTypedAfterARefusedDateGoesToTheBoxThePersonWentTo)
+{
+    DateWindow w(app::DateBoxEnter::NoAction);
+    w.typeAndLeave(QStringLiteral("3104"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8.5"));
+    EXPECT_EQ(w.box->Text(), QStringLiteral("__/__/____"));
+    EXPECT_EQ(w.next->Text(), QStringLiteral("8.5"));
+}
+
+TEST_F(DateBoxTest, AStoredDateThatDoesNotFitShowsAnEmptyBoxNotThePreviousDate)
+{
+    DateWindow w(app::DateBoxEnter::NoAction);
+    app::showDate(w.box, QStringLiteral("05/03/2024"));
+    EXPECT_EQ(w.box->Text(), QStringLiteral("05/03/2024"));
+    for (const QString &unfit : {QString(), QStringLiteral("          "), QStringLiteral("5/3/2024")}) {
+        app::showDate(w.box, QStringLiteral("05/03/2024"));
+        app::showDate(w.box, unfit);
+        EXPECT_EQ(w.box->Text(), QStringLiteral("__/__/____")) << unfit.toStdString();
     }
 }
 
@@ -110,15 +138,15 @@ TEST_F(DateBoxTest, TheCalendarWritesThePickedDayOrTheWorkingDateAndXWritesNothi
     EXPECT_TRUE(w.calendar->isHidden());
     EXPECT_EQ(w.calendar->MonthView->Value(), QDate(2026, 12, 17));
 
-    w.calendar->showFor(w.next);
+    w.calendar->showFor(w.box);
     EXPECT_FALSE(w.calendar->isHidden());
     w.calendar->MonthView_DateClick(QDate(2024, 3, 5));
-    EXPECT_EQ(w.next->Text(), QStringLiteral("05/03/2024"));
+    EXPECT_EQ(w.box->Text(), QStringLiteral("05/03/2024"));
     EXPECT_TRUE(w.calendar->isHidden());
 
     w.calendar->showFor(w.box);
     w.calendar->CommandCalend->click();
-    EXPECT_EQ(w.box->Text(), QStringLiteral("__/__/____"));
+    EXPECT_EQ(w.box->Text(), QStringLiteral("05/03/2024"));
     EXPECT_TRUE(w.calendar->isHidden());
 
     w.calendar->showFor(w.box);

@@ -13,17 +13,42 @@
 
 class ScreenHelpersTest : public ProgramFolderTest {};
 
-TEST_F(ScreenHelpersTest, HelpDocumentsOpenOnF1WithTheDesktopReaderAndAMissingOneIsIgnored)
+TEST_F(ScreenHelpersTest, HelpDocumentsOpenOnF1WithTheDesktopReaderAndAMissingOneIsSaid)
 {
     writeBytes(u"TextesPDF/01-Propos_Registre.pdf", "%PDF-1.4");
     QWidget screen;
     for (int key : {112, 113, 13})
         app::ShowHelpDocumentOnF1(&screen, key, QStringLiteral("01-Propos_Registre.pdf"));
-    app::ShowHelpDocument(&screen, QStringLiteral("09-Propos_FicExpl.pdf"));
-
     ASSERT_EQ(shell->openedUrls.size(), 1u);
     EXPECT_EQ(shell->openedUrls[0].toLocalFile(), path(u"TextesPDF/01-Propos_Registre.pdf"));
     EXPECT_TRUE(shell->startedPrograms.empty());
+    EXPECT_TRUE(dialogs->messages.empty());
+
+    app::ShowHelpDocumentOnF1(&screen, 112, QStringLiteral("09-Propos_FicExpl.pdf"));
+    EXPECT_EQ(shell->openedUrls.size(), 1u);
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text,
+              u"Le document d'aide « 09-Propos_FicExpl.pdf » est introuvable dans le dossier "_qs
+                  + path(u"TextesPDF")
+                  + u".\n\nLes documents d'aide ne sont pas fournis avec le programme : copiez-les dans ce dossier "
+                    "pour les consulter."_qs);
+}
+
+TEST_F(ScreenHelpersTest, ADesktopWithoutAPdfReaderIsSaidForHelpAndPickedDocumentsAlike)
+{
+    writeBytes(u"TextesPDF/01-Propos_Registre.pdf", "%PDF-1.4");
+    shell->succeeds = false;
+    QWidget screen;
+    app::ShowHelpDocument(&screen, QStringLiteral("01-Propos_Registre.pdf"));
+    dialogs->answerFile(path(u"Ailleurs/notice.pdf"));
+    app::OpenPdfDocument(&screen);
+
+    ASSERT_EQ(dialogs->messages.size(), 2u);
+    for (const auto &[message, file] : {std::pair{dialogs->messages[0], path(u"TextesPDF/01-Propos_Registre.pdf")},
+                                        std::pair{dialogs->messages[1], path(u"Ailleurs/notice.pdf")}})
+        EXPECT_EQ(message.text, u"Le document « "_qs + file
+                                    + u" » n'a pas pu être ouvert : aucun lecteur de documents PDF n'est installé "
+                                      "sur ce poste."_qs);
 }
 
 TEST_F(ScreenHelpersTest, APickedPdfOpensWithTheDesktopReaderAndCancellingOpensNothing)
@@ -34,6 +59,7 @@ TEST_F(ScreenHelpersTest, APickedPdfOpensWithTheDesktopReaderAndCancellingOpensN
     ASSERT_EQ(dialogs->fileRequests.size(), 1u);
     EXPECT_EQ(dialogs->fileRequests[0].filter, QStringLiteral("Textes PDF|*.pdf"));
     EXPECT_EQ(dialogs->fileRequests[0].initialFolder, path(u"TextesPDF"));
+    EXPECT_TRUE(dialogs->messages.empty());
 
     // No program is ever looked for beside a document the person chose.
     writeBytes(u"Ailleurs/PDF.exe", "MZ");

@@ -481,6 +481,8 @@ TEST_F(EquipmentCatalogueTest, ASaveKilledAtAnyWriteIsPutBackAtTheNextStart)
     };
     const int writes =
         killAtEveryWriteThenStart(m_folder.path(), [&] { sol.answerModification(true, WorkingDate); });
-    EXPECT_EQ(writes, 3); // the name list holds the same names: not written again
+    // The log and pair lines; the card and the name list hold the same bytes:
+    // not written again.
+    EXPECT_EQ(writes, 2);
     EXPECT_EQ(objects(), (QStringList{u"Graissage"_qs, u"Contrôle"_qs}));
 }

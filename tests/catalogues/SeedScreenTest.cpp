@@ -339,7 +339,7 @@ TEST_F(SeedScreenTest, FromHomeACropPickedAPurchaseSavedIsListedAgainAndInTheSto
     EXPECT_TRUE(listed);
 }
 
-TEST_F(SeedScreenTest, ARefusedPurchaseDateSendsTheFocusToTheSupplier)
+TEST_F(SeedScreenTest, ARefusedPurchaseDateLeavesTheFocusInTheBoxThePersonWentTo)
 {
     K7_ProposSem *screen = open();
     screen->MaskEdBoxDate->setFocus();
@@ -347,7 +347,7 @@ TEST_F(SeedScreenTest, ARefusedPurchaseDateSendsTheFocusToTheSupplier)
     screen->TextSemNb[8]->setFocus();
     EXPECT_EQ(screen->MaskEdBoxDate->Text(), u"__/__/____");
     EXPECT_EQ(dialogs->beeps, 1);
-    EXPECT_TRUE(screen->ComboSem[3]->hasFocus());
+    EXPECT_TRUE(screen->TextSemNb[8]->hasFocus());
 }
 
 TEST_F(SeedScreenTest, NoBoxTakesWhatItsFieldCannotHoldAndATotalTooLongIsRefused)

@@ -124,6 +124,7 @@ TEST_F(ParcelEntryTest, EveryFailingWriteLeavesPlanCounterAndRegisterAgreeing)
     const int writes = expectEveryWriteFailureUndone(m_folder.path(), [] {
         return cropplan::enterParcels(2024, fields(), {2, 1}) == EntryOutcome::Done;
     });
-    EXPECT_EQ(writes, 6); // the records, the counter, the register slots and colour files
+    // The records, the counter, the register slots (one run) and colour files.
+    EXPECT_EQ(writes, 5);
     EXPECT_EQ(cropplan::readCropPlanCounter(), 43);
 }

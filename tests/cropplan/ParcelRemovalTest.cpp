@@ -119,6 +119,8 @@ TEST_F(ParcelRemovalTest, EveryFailingWriteLeavesPlanRegisterAndColoursAsTheyWer
     const int writes = expectEveryWriteFailureUndone(m_folder.path(), [] {
         return cropplan::removeParcels({1, 2});
     });
-    EXPECT_EQ(writes, 4); // each record and its register slot; the colour files are deleted
+    // The records and their register slots, each pair side by side in one
+    // run; the colour files are deleted.
+    EXPECT_EQ(writes, 2);
     EXPECT_TRUE(cropplan::campaignRows(2024).empty());
 }

@@ -5,6 +5,7 @@
 #include "storage/FolderRemoval.h"
 #include "storage/WriteFault.h"
 #include "support/ProgramFolderTest.h"
+#include "support/WriteFaultSweep.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 
 #include <clocale>
+#include <csignal>
+#include <sys/file.h>
 #include <functional>
 #include <string>
 
@@ -126,6 +129,25 @@ TEST_F(BackupRestoreTest, CancelledBackupLeavesNoFile)
         exchange::writeBackup(m_place.path(), When, [](qint64, qint64) { return false; });
     EXPECT_EQ(backup.status, exchange::CopyOutcome::Cancelled);
     EXPECT_TRUE(QDir(m_place.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A backup killed on the way leaves its hidden archive in the place; the next
+// backup there removes it, never one that a live backup is writing.
+TEST_F(BackupRestoreTest, AKilledBackupsArchiveGoesWithTheNextBackupThere)
+{
+    const auto partials = [this] {
+        return QDir(m_place.path()).entryList({QStringLiteral(".ORVA3-*.part")}, QDir::Files | QDir::Hidden);
+    };
+    ASSERT_FALSE(runInChild([this] {
+        exchange::writeBackup(m_place.path(), When, [](qint64, qint64) { return ::raise(SIGKILL) == 0; });
+    }));
+    ASSERT_EQ(partials().size(), 1);
+    QFile live(m_place.filePath(QStringLiteral(".ORVA3-vivant.part")));
+    ASSERT_TRUE(live.open(QIODevice::WriteOnly));
+    ASSERT_EQ(::flock(live.handle(), LOCK_EX), 0);
+
+    ASSERT_TRUE(exchange::writeBackup(m_place.path(), When).ok());
+    EXPECT_EQ(partials(), QStringList{QStringLiteral(".ORVA3-vivant.part")});
 }
 
 TEST_F(BackupRestoreTest, RestoresAWindowsBackupFolder)

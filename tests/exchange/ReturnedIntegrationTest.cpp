@@ -201,5 +201,5 @@ TEST_F(ReturnedIntegrationTest, AnyFailedWritePutsTheWholeOperationBack)
     const int writes = expectEveryWriteFailureUndone(m_folder.path(), [&] {
         return integrateOperation(files.operations[0]).outcome == IntegrationOutcome::Integrated;
     });
-    EXPECT_GT(writes, 10);
+    EXPECT_GE(writes, 10);
 }

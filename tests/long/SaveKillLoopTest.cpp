@@ -1,6 +1,7 @@
 // Interventions, sowings and manure applications saved in a random order,
-// each killed at a random write or let complete, 400 times. After each
-// start, the files must be exactly as before the save killed, and every
+// each killed or cut by a power cut at a random write, or let complete, 400
+// times. After each start, the files must be exactly as before the save
+// stopped, and every
 // record and its journal entry must link each other, the stocks and the
 // register count matching the operations counted. Long: not in the default
 // run (ctest -C Long -L long).
@@ -13,6 +14,7 @@
 #include "records/JournalEntry.h"
 #include "records/SowingFixture.h"
 #include "records/SowingRecord.h"
+#include "storage/FileWrite.h"
 #include "storage/SaveUndo.h"
 
 #include "basic/FormatPicture.h"
@@ -163,10 +165,12 @@ protected:
 
 } // namespace
 
-TEST_F(SaveKillLoopTest, FourHundredRandomKillsLeaveFilesThatAgree)
+TEST_F(SaveKillLoopTest, FourHundredRandomKillsAndPowerCutsLeaveFilesThatAgree)
 {
     const std::vector<std::function<void()>> loop = saves();
     std::mt19937 random(43);
+    // The power cuts are played: flushes to disk would only cost time.
+    const storage::SkipDiskFlushScope noFlush;
     QElapsedTimer timer;
     timer.start();
     int killed = 0;
@@ -176,7 +180,9 @@ TEST_F(SaveKillLoopTest, FourHundredRandomKillsLeaveFilesThatAgree)
         const std::size_t save = random() % loop.size();
         // Past the most writes of any of them, some saves complete.
         const int killing = 1 + int(random() % 14);
-        const bool completed = runInChild(loop[save], killing);
+        const storage::WriteFault fault =
+            random() % 2 == 0 ? storage::WriteFault::KillsProcess : storage::WriteFault::PowerCut;
+        const bool completed = runInChild(loop[save], killing, fault);
         storage::putBackInterruptedSave();
         QStringList found = disagreements();
         if (!completed && folderContents(m_folder.path()) != before)
@@ -184,11 +190,12 @@ TEST_F(SaveKillLoopTest, FourHundredRandomKillsLeaveFilesThatAgree)
         killed += completed ? 0 : 1;
         if (!found.isEmpty()) {
             ++disagreeing;
-            ADD_FAILURE() << "run " << run << ", save " << save << " killed at write " << killing << ": "
+            ADD_FAILURE() << "run " << run << ", save " << save << " stopped (" << int(fault) << ") at write "
+                          << killing << ": "
                           << found.join(u"; ").toStdString();
         }
     }
-    std::cout << "400 runs, " << killed << " killed, " << disagreeing << " leaving files that disagree, "
+    std::cout << "400 runs, " << killed << " killed or cut, " << disagreeing << " leaving files that disagree, "
               << timer.elapsed() << " ms, journal " << storage::readCount(subpath::JournalCounter) << " entries\n";
     EXPECT_EQ(disagreeing, 0);
     EXPECT_GT(killed, 0);

@@ -81,7 +81,7 @@ TEST_F(LivestockDialogTest, SaveAppendsTheLineToTheBalanceAndItsFiles)
     // Another species clicked since: the save keeps the product picked.
     dialog->List1->setListIndex(1);
     dialog->List1_Click();
-    dialog->MaskEdBox1->setText(QStringLiteral("12/03/20"));
+    dialog->MaskEdBox1->setText(QStringLiteral("12/03/20__"));
     dialog->ImageSuiteOui_Click(); // a partial date stops the save
     EXPECT_FALSE(exists(u"Enreg/K7OrgCheptel.fic"));
     dialog->MaskEdBox1->setText(QStringLiteral("12/03/2026"));

@@ -406,17 +406,26 @@ TEST_F(FertilisationSaveTest, EveryFailedWriteIsUndone)
                == InterventionSaveOutcome::Saved;
     });
     // Records, entries, two counters, the register line and its counter, two
-    // crop-plan records, the totals and the card.
-    EXPECT_EQ(writes, 10);
+    // crop-plan records side by side, the totals and the card.
+    EXPECT_EQ(writes, 9);
 }
 
-// A process killed at any write of the save: the next start puts every file
-// back as it was, and the save made again completes.
-TEST_F(FertilisationSaveTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
+// Every record, entry, counter, register line and card of the save is written
+// only once the journal holding what they replace is on the disk.
+TEST_F(FertilisationSaveTest, NoDataChangesBeforeTheJournalIsOnTheDisk)
+{
+    const storage::DiskCallTrace trace;
+    ASSERT_EQ(save({parcel(1, "001", "2.00"), parcel(2, "002", "3.00")}).outcome, InterventionSaveOutcome::Saved);
+    expectJournalBeforeData(trace.calls());
+}
+
+// A process killed, or the power cut, at any write of the save: the next
+// start puts every file back as it was, and the save made again completes.
+TEST_F(FertilisationSaveTest, AKillOrAPowerCutAtAnyWriteIsPutBackAtTheNextStart)
 {
     writeBytes(u"Enreg/2024-Epand.fic", "35.5,4200,1800,5000,10,1500,600,2000,1\r\n");
-    const int writes = killAtEveryWriteThenStart(m_folder.path(), [&] {
+    const int writes = killOrCutPowerAtEveryWriteThenStart(m_folder.path(), [&] {
         save({parcel(1, "001", "2.00"), parcel(2, "002", "3.00")});
     });
-    EXPECT_EQ(writes, 10);
+    EXPECT_EQ(writes, 9);
 }

@@ -2,6 +2,7 @@
 #include "RecordScreenFixture.h"
 #include "SowingFixture.h"
 
+#include "app/DateBox.h"
 #include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/Screens.h"
 #include "platform/CheckBox.h"
@@ -91,7 +92,7 @@ TEST_F(InputCorrectionScreenTest, AnApplicationAsksBeforeItsModifyAndANoToItsDel
     const QByteArray records = readBytes(subpath::Fertilisations);
 
     // Checks first: with no date and no surface only the date is refused.
-    screen->MaskEdBoxDate->setText(QString());
+    app::emptyDateBox(screen->MaskEdBoxDate);
     screen->TextNb[3]->setText(u"0"_qs);
     screen->ImageSuiteOui_Click();
     ASSERT_EQ(dialogs->messages.size(), 1u);

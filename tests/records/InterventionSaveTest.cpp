@@ -273,10 +273,10 @@ TEST_F(InterventionSaveTest, EveryFailingWriteLeavesRecordsJournalAndCountersAsT
     EXPECT_EQ(storage::readCount(u"Enreg/K7CourJournal.fic"), 3);
 }
 
-TEST_F(InterventionSaveTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
+TEST_F(InterventionSaveTest, AKillOrAPowerCutAtAnyWriteIsPutBackAtTheNextStart)
 {
     ASSERT_EQ(saveIntervention(input, work, {parcel("001", "001", "1")}), InterventionSaveOutcome::Saved);
-    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(),
+    EXPECT_EQ(killOrCutPowerAtEveryWriteThenStart(m_folder.path(),
                                         [&] {
                                             saveIntervention(input, work,
                                                              {parcel("001", "001", "1"), parcel("001", "002", "2")});

@@ -196,7 +196,7 @@ TEST_F(SowingCorrectionTest, AFailedWritePutsEveryFileBack)
                                                 return modifySowing(1, form, loaded.values).outcome
                                                        == CorrectionOutcome::Done;
                                             }),
-              3); // seed, entry, record
+              2); // seed and record: the entry holds the same bytes
     EXPECT_EQ(expectEveryWriteFailureUndone(m_folder.path(),
                                             [&] { return deleteSowing(1, loaded.values) == CorrectionOutcome::Done; }),
               3);

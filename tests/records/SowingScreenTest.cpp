@@ -1,5 +1,6 @@
 #include "SowingFixture.h"
 #include "app/Accueil.h"
+#include "app/DateBox.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 #include "catalogues/Screens.h"
@@ -127,7 +128,7 @@ TEST_F(SowingScreenTest, TheTypicalRequestFromTheHomeScreen)
     EXPECT_EQ(text(u"TextNb(5)"_qs), u"800.00");
     EXPECT_EQ(text(u"TextStock"_qs), u"200.00");
 
-    m_screen->MaskEdBoxDate->setText(QString());
+    app::emptyDateBox(m_screen->MaskEdBoxDate);
     emit m_screen->ImageSuiteOui->Click();
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, u"La date doit être renseignée");

@@ -296,9 +296,9 @@ TEST_F(ParcelSaveTest, EveryFailingWriteLeavesTheFilesAsTheyWere)
     ASSERT_TRUE(saveNew(newCard()).saved);
     const QByteArray firstParcel = readBytes(u"Registre/K7Parcelles.fic");
     const int writes = expectEveryWriteFailureUndone(m_folder.path(), [&] { return saveNew(newCard()).saved; });
-    // Analysis, parcel, islets and the parcel counter: the islet counter and
-    // the colour file already hold what they would be written with.
-    EXPECT_EQ(writes, 4);
+    // Analysis, parcel and the parcel counter: the islets, the islet counter
+    // and the colour file already hold what they would be written with.
+    EXPECT_EQ(writes, 3);
     // The save that went through took the next slot and overwrote nothing.
     EXPECT_EQ(storage::readCount(u"Registre/K7ListeParc.fic"), 2);
     EXPECT_EQ(readBytes(u"Registre/K7Parcelles.fic").left(ParcelRecord::SlotLength), firstParcel);

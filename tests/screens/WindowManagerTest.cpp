@@ -1,11 +1,14 @@
 // The register on a real X server under a light window manager: its title
 // bar and close box are on the screen. Skipped, saying why, only where no X
 // server can start.
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <optional>
 
@@ -54,12 +57,22 @@ TEST(WindowManagerTest, TheRegisterShowsItsTitleBarOnTheScreen)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // The window must be mapped only once openbox manages the screen: a window
+    // it adopts later keeps its place, and Qt then never learns of its frame.
+    // Openbox runs its start-up command once it manages the screen.
+    QTemporaryDir folder;
+    const QString managing = QDir(folder.path()).filePath(QStringLiteral("managing"));
     OwnProcess manager;
     manager.setProcessEnvironment(environment);
-    manager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    manager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                                              QStringLiteral("touch '%1'").arg(managing)});
     ASSERT_TRUE(manager.waitForStarted(10000)) << "openbox: " << manager.errorString().toStdString();
+    const QDeadlineTimer managerReady(30000);
+    while (!QFileInfo::exists(managing) && !managerReady.hasExpired() && manager.state() == QProcess::Running)
+        QThread::msleep(50);
+    ASSERT_TRUE(QFileInfo::exists(managing)) << "openbox never managed the screen\n"
+                                             << manager.readAllStandardError().toStdString();
 
-    QTemporaryDir folder;
     const QString picture = QDir(folder.path()).filePath(QStringLiteral("register.png"));
     OwnProcess check;
     check.setProcessEnvironment(environment);

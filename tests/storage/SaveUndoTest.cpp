@@ -49,7 +49,10 @@ TEST_F(SaveUndoTest, WithoutCommitEveryFileComesBackAsItWas)
     {
         storage::SaveUndo undo;
         writeEverything();
-        EXPECT_EQ(readBytes(u"Enreg/Slots.fic"), "xxxxBBBByyyyzzzz");
+        // Reads see the save's slot writes; the disk has none of them yet.
+        EXPECT_EQ(storage::RecordFile(u"Enreg/Slots.fic", 4).readSlots(1, 8), "xxxxBBBByyyyzzzz");
+        EXPECT_EQ(storage::RecordFile(u"Enreg/Slots.fic", 4).slotCount(), 4);
+        EXPECT_EQ(readBytes(u"Enreg/Slots.fic"), "AAAABBBB");
     }
     EXPECT_EQ(folderContents(m_folder.path()), before);
 }
@@ -95,10 +98,34 @@ TEST_F(SaveUndoTest, AStepNotCommittedPutsBackItsOwnChangesOnly)
     EXPECT_FALSE(exists(u"Enreg/New.fic"));
 }
 
-TEST_F(SaveUndoTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
+TEST_F(SaveUndoTest, AKillOrAPowerCutAtAnyWriteIsPutBackAtTheNextStart)
 {
-    // Three slot writes, then the counter's new content at the commit.
-    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [] { savedEverything(); }), 4);
+    // Two runs of slots, a new file and the counter, at the commit.
+    EXPECT_EQ(killOrCutPowerAtEveryWriteThenStart(m_folder.path(), [] { savedEverything(); }), 4);
+}
+
+// However the save ends, no data byte changes while an entry of its journal
+// is not on the disk, and the journal goes only once the data are.
+TEST_F(SaveUndoTest, NoDataChangesBeforeItsJournalIsOnTheDisk)
+{
+    const auto before = folderContents(m_folder.path());
+    {
+        storage::DiskCallTrace saved;
+        ASSERT_TRUE(savedEverything());
+        expectJournalBeforeData(saved.calls());
+    }
+    putFolderBack(m_folder.path(), before);
+    {
+        storage::WriteFaultScope fault(3);
+        storage::DiskCallTrace putBack;
+        EXPECT_FALSE(savedEverything());
+        expectJournalBeforeData(putBack.calls());
+    }
+    ASSERT_FALSE(runInChild([] { savedEverything(); }, 3, storage::WriteFault::PowerCut));
+    storage::DiskCallTrace start;
+    EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::PutBack);
+    expectJournalBeforeData(start.calls());
+    EXPECT_EQ(folderContents(m_folder.path()), before);
 }
 
 TEST_F(SaveUndoTest, AJournalEntryCutShortIsLeftOut)

@@ -30,6 +30,9 @@ std::map<QString, QByteArray> folderContents(const QString &root)
 int expectEveryWriteFailureUndone(const QString &root, const std::function<bool()> &save,
                                   WriteFailure failure)
 {
+    // Nothing here is read back after a power cut: flushes to disk would only
+    // cost time.
+    const storage::SkipDiskFlushScope noFlush;
     for (int failing = 1; failing < 1000; ++failing) {
         const auto before = folderContents(root);
         bool saved = false;
@@ -71,15 +74,16 @@ std::string differingFiles(const std::map<QString, QByteArray> &found,
 
 } // namespace
 
-bool runInChild(const std::function<void()> &save, int killing)
+bool runInChild(const std::function<void()> &save, int stopping, storage::WriteFault fault)
 {
     const pid_t child = fork();
     if (child == 0) {
-        // A kill keeps what the kernel holds: flushes to disk play no part.
+        // A kill keeps what the kernel holds, and a power cut is played by
+        // the fault itself: flushes to disk play no part.
         const storage::SkipDiskFlushScope noFlush;
-        std::optional<storage::WriteFaultScope> fault;
-        if (killing > 0)
-            fault.emplace(killing, killing, storage::WriteFault::KillsProcess);
+        std::optional<storage::WriteFaultScope> faultScope;
+        if (stopping > 0)
+            faultScope.emplace(stopping, stopping, fault);
         save();
         _exit(0);
     }
@@ -115,29 +119,99 @@ void putFolderBack(const QString &root, const std::map<QString, QByteArray> &con
         }
 }
 
-int killAtEveryWriteThenStart(const QString &root, const std::function<void()> &save)
+namespace {
+
+// The files a person sees: the journal, the hidden copies and work folders
+// left out.
+std::map<QString, QByteArray> dataFiles(const QString &root, const std::map<QString, QByteArray> &contents)
 {
+    std::map<QString, QByteArray> data;
+    for (const auto &[path, bytes] : contents)
+        if (const QString inside = QDir(root).relativeFilePath(path); !inside.startsWith(u'.') && !inside.contains(u"/."))
+            data.emplace(path, bytes);
+    return data;
+}
+
+} // namespace
+
+StoppedSaves stopAtEveryWriteThenStart(const QString &root, const std::function<void()> &save,
+                                       storage::WriteFault fault)
+{
+    // The power cuts are played: flushes to disk would only cost time.
+    const storage::SkipDiskFlushScope noFlush;
     const auto before = folderContents(root);
     if (!runInChild(save)) {
         ADD_FAILURE() << "the save does not complete";
-        return 0;
+        return {};
     }
     const auto after = folderContents(root);
     putFolderBack(root, before);
-    for (int killing = 1; killing < 2000; ++killing) {
-        SCOPED_TRACE(testing::Message() << "killed at write " << killing);
-        const bool completed = runInChild(save, killing);
-        storage::putBackInterruptedSave();
+    StoppedSaves stopped;
+    for (int stopping = 1; stopping < 2000; ++stopping) {
+        SCOPED_TRACE(testing::Message() << "stopped at write " << stopping);
+        const bool completed = runInChild(save, stopping, fault);
+        const auto left = dataFiles(root, folderContents(root));
+        const storage::InterruptedSave start = storage::putBackInterruptedSave();
+        const bool changed = dataFiles(root, folderContents(root)) != left;
+        EXPECT_EQ(start, changed ? storage::InterruptedSave::PutBack : storage::InterruptedSave::None);
+        stopped.putBack += changed ? 1 : 0;
         EXPECT_EQ(differingFiles(folderContents(root), completed ? after : before), "");
-        if (completed)
-            return killing - 1;
+        if (completed) {
+            stopped.writes = stopping - 1;
+            return stopped;
+        }
         // In a child again, so that what the save keeps in memory stays as it was here.
         EXPECT_TRUE(runInChild(save)) << "the save after the start";
         EXPECT_EQ(differingFiles(folderContents(root), after), "") << "the save after the start";
         putFolderBack(root, before);
         if (testing::Test::HasFailure())
-            return 0;
+            return {};
     }
     ADD_FAILURE() << "the save never completed";
-    return 0;
+    return {};
+}
+
+int killAtEveryWriteThenStart(const QString &root, const std::function<void()> &save)
+{
+    return stopAtEveryWriteThenStart(root, save, storage::WriteFault::KillsProcess).writes;
+}
+
+int killOrCutPowerAtEveryWriteThenStart(const QString &root, const std::function<void()> &save)
+{
+    const auto before = folderContents(root);
+    const int killed = killAtEveryWriteThenStart(root, save);
+    putFolderBack(root, before);
+    const StoppedSaves cut = stopAtEveryWriteThenStart(root, save, storage::WriteFault::PowerCut);
+    testing::Test::RecordProperty("powerCuts", cut.writes);
+    testing::Test::RecordProperty("powerCutsPutBack", cut.putBack);
+    EXPECT_EQ(cut.writes, killed);
+    return killed;
+}
+
+void expectJournalBeforeData(const std::vector<storage::DiskCall> &calls)
+{
+    using storage::DiskCall;
+    bool entryNotOnDisk = false;
+    bool dataNotOnDisk = false;
+    bool removed = false;
+    bool removalOnDisk = false;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "disk call " << i);
+        switch (calls[i]) {
+        case DiskCall::JournalWrite: entryNotOnDisk = true; break;
+        case DiskCall::JournalFlush: entryNotOnDisk = false; break;
+        case DiskCall::DataWrite:
+            EXPECT_FALSE(entryNotOnDisk) << "data written before the journal is on the disk";
+            EXPECT_FALSE(removed) << "data written after the journal went";
+            dataNotOnDisk = true;
+            break;
+        case DiskCall::DataFlush: dataNotOnDisk = false; break;
+        case DiskCall::JournalRemoved:
+            EXPECT_FALSE(dataNotOnDisk) << "the journal removed before the data are on the disk";
+            removed = true;
+            break;
+        case DiskCall::FolderFlush: removalOnDisk = removed; break;
+        }
+    }
+    EXPECT_TRUE(removed && removalOnDisk) << "the journal's removal is not made sure on the disk";
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/WriteFault.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -20,17 +22,36 @@ enum class WriteFailure { FullDisk, OneWrite };
 int expectEveryWriteFailureUndone(const QString &root, const std::function<bool()> &save,
                                   WriteFailure failure = WriteFailure::FullDisk);
 
-// Runs `save` in a child process killed at its n-th write, for n = 1, 2 ...
-// until a child's save completes. After each kill the program's start puts
-// back what the child left here: every file under `root` must then be as
-// before the save; `save` then runs once more in a child and must leave every
-// file as a save never killed does. The folder goes back to how it was before the
-// save for the next n. Returns the writes of a complete save.
+// Runs `save` in a child process stopped at its n-th write by `fault` (a
+// kill or a power cut), for n = 1, 2 ... until a child's save completes.
+// After each stop the program's start puts back what the child left here:
+// every file under `root` must then be as before the save, the start saying
+// it put files back exactly when one changed; `save` then runs once more in a
+// child and must leave every file as a save never stopped does. The folder
+// goes back to how it was before the save for the next n.
+struct StoppedSaves {
+    int writes = 0;  // of a complete save
+    int putBack = 0; // stops after which the start changed files
+};
+StoppedSaves stopAtEveryWriteThenStart(const QString &root, const std::function<void()> &save,
+                                       storage::WriteFault fault);
+// The same for kills; returns the writes of a complete save.
 int killAtEveryWriteThenStart(const QString &root, const std::function<void()> &save);
+// The same for kills, then for power cuts from the same files, both making
+// the same writes; returns them. The cuts, and those the start put files back
+// after, are recorded as the test's properties "powerCuts" and
+// "powerCutsPutBack".
+int killOrCutPowerAtEveryWriteThenStart(const QString &root, const std::function<void()> &save);
 
-// Runs `save` in a child process, killed at its `killing`-th write (never
-// when 0); true when the child's save completed.
-bool runInChild(const std::function<void()> &save, int killing = 0);
+// Runs `save` in a child process, stopped by `fault` at its `stopping`-th
+// write (never when 0); true when the child's save completed.
+bool runInChild(const std::function<void()> &save, int stopping = 0,
+                storage::WriteFault fault = storage::WriteFault::KillsProcess);
 
 // Makes the files under `root` the given ones, removing any other.
 void putFolderBack(const QString &root, const std::map<QString, QByteArray> &contents);
+
+// The order of a save's or a put-back's calls to the disk: no data written
+// while an entry of the journal is not on the disk, the journal removed only
+// once the data are, and that removal made sure on the disk at the end.
+void expectJournalBeforeData(const std::vector<storage::DiskCall> &calls);

@@ -1,0 +1,274 @@
+#include "storage/PutBack.h"
+
+#include "storage/DataPath.h"
+#include "storage/DescriptorIo.h"
+#include "storage/WriteFault.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace storage {
+
+namespace {
+
+// The folder that holds a path of the program folder, opened from the
+// program folder down without following a link, and the path's last name.
+class ParentFolder {
+public:
+    explicit ParentFolder(const QString &path)
+    {
+        if (!namesInsideProgramFolder(path)) {
+            m_error = EINVAL;
+            return;
+        }
+        const QStringList names = path.sliced(programFolder().size() + 1).split(u'/');
+        m_name = QFile::encodeName(names.last());
+        int folder = ::open(QFile::encodeName(programFolder()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        for (qsizetype i = 0; folder >= 0 && i + 1 < names.size(); ++i) {
+            const int next = ::openat(folder, QFile::encodeName(names[i]).constData(),
+                                      O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            m_error = next < 0 ? errno : 0;
+            ::close(folder);
+            folder = next;
+        }
+        if (folder < 0 && m_error == 0)
+            m_error = errno;
+        m_folder = folder;
+    }
+    ~ParentFolder()
+    {
+        if (m_folder >= 0)
+            ::close(m_folder);
+    }
+    ParentFolder(const ParentFolder &) = delete;
+    ParentFolder &operator=(const ParentFolder &) = delete;
+
+    bool isOpen() const { return m_folder >= 0; }
+    // A folder on the way is missing: so is the path.
+    bool isMissing() const { return m_error == ENOENT; }
+    int folder() const { return m_folder; }
+    const char *name() const { return m_name.constData(); }
+
+    enum class Entry { Missing, File, Folder, Other, Unknown };
+    // What the path names, a link being Other.
+    Entry entry() const
+    {
+        if (isMissing())
+            return Entry::Missing;
+        struct stat status {};
+        if (!isOpen())
+            return Entry::Unknown;
+        if (::fstatat(m_folder, name(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            return errno == ENOENT ? Entry::Missing : Entry::Unknown;
+        if (S_ISREG(status.st_mode))
+            return Entry::File;
+        return S_ISDIR(status.st_mode) ? Entry::Folder : Entry::Other;
+    }
+
+private:
+    int m_folder = -1;
+    int m_error = 0;
+    QByteArray m_name;
+};
+
+bool renamedBack(const ParentFolder &from, const ParentFolder &to, bool &changed)
+{
+    if (!from.isOpen() || !to.isOpen() || ::renameat(from.folder(), from.name(), to.folder(), to.name()) != 0)
+        return false;
+    noteDiskCall(DiskCall::DataWrite);
+    changed = true;
+    return true;
+}
+
+// A file the save created is removed; never a folder, a link or a device.
+bool removedFile(const QString &path, bool &changed)
+{
+    const ParentFolder file(path);
+    switch (file.entry()) {
+    case ParentFolder::Entry::Missing: return true;
+    case ParentFolder::Entry::File: break;
+    default: return false;
+    }
+    if (::unlinkat(file.folder(), file.name(), 0) != 0)
+        return false;
+    noteDiskCall(DiskCall::DataWrite);
+    changed = true;
+    return true;
+}
+
+// The old bytes go back where they were, and the file back to its old
+// length; bytes already as they were are not written again.
+bool putBackSlots(const KeptSlots &kept, bool &changed)
+{
+    if (kept.oldSize < 0)
+        return removedFile(kept.path, changed);
+    const ParentFolder parent(kept.path);
+    if (!parent.isOpen())
+        return false;
+    constexpr int Flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int descriptor = ::openat(parent.folder(), parent.name(), Flags);
+    if (descriptor < 0 && errno == ENOENT) {
+        descriptor = ::openat(parent.folder(), parent.name(), Flags | O_CREAT | O_EXCL, 0666);
+        changed = changed || descriptor >= 0;
+    }
+    const Descriptor file(descriptor);
+    struct stat status {};
+    if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    if (!kept.bytes.isEmpty() && readAt(file.get(), kept.offset, kept.bytes.size()) != kept.bytes) {
+        noteDiskCall(DiskCall::DataWrite);
+        if (!writeAt(file.get(), kept.offset, kept.bytes))
+            return false;
+        changed = true;
+    }
+    if (::fstat(file.get(), &status) != 0)
+        return false;
+    if (status.st_size > kept.oldSize) {
+        noteDiskCall(DiskCall::DataWrite);
+        if (::ftruncate(file.get(), kept.oldSize) != 0)
+            return false;
+        changed = true;
+    }
+    return true;
+}
+
+bool putBackFile(const KeptFile &kept, bool &changed)
+{
+    if (kept.keptPath.isEmpty())
+        return removedFile(kept.path, changed);
+    const ParentFolder keptFile(kept.keptPath);
+    const ParentFolder file(kept.path);
+    switch (keptFile.entry()) {
+    case ParentFolder::Entry::Missing: return true; // it already took its place again
+    case ParentFolder::Entry::File: break;
+    default: return false;
+    }
+    const ParentFolder::Entry replaced = file.entry();
+    if (replaced != ParentFolder::Entry::Missing && replaced != ParentFolder::Entry::File)
+        return false;
+    return renamedBack(keptFile, file, changed);
+}
+
+bool putBackMove(const MovedEntry &moved, bool &changed)
+{
+    const ParentFolder to(moved.to);
+    const ParentFolder from(moved.from);
+    switch (to.entry()) {
+    case ParentFolder::Entry::Missing: return true;
+    case ParentFolder::Entry::File:
+    case ParentFolder::Entry::Folder: break;
+    default: return false;
+    }
+    return from.entry() == ParentFolder::Entry::Missing && renamedBack(to, from, changed);
+}
+
+bool passesLink(const QString &path)
+{
+    QString at = programFolder();
+    for (const QStringView name : QStringView(path).sliced(at.size() + 1).tokenize(u'/')) {
+        at += u'/';
+        at += name;
+        struct stat status {};
+        if (::lstat(QFile::encodeName(at).constData(), &status) != 0)
+            return false;
+        if (S_ISLNK(status.st_mode))
+            return true;
+    }
+    return false;
+}
+
+// The path reaching the same entry through no link; none out of the program
+// folder, or through a link whose target is missing.
+std::optional<QString> linkFreePath(const QString &path)
+{
+    if (namesInsideProgramFolder(path) && !passesLink(path))
+        return path;
+    QFileInfo existing(path);
+    QString missing;
+    while (!existing.exists()) {
+        if (existing.isSymLink() || existing.isRoot())
+            return std::nullopt;
+        missing.prepend(u'/' + existing.fileName());
+        existing = QFileInfo(existing.path());
+    }
+    const QString root = QFileInfo(programFolder()).canonicalFilePath();
+    const QString canonical = existing.canonicalFilePath() + missing;
+    if (root.isEmpty() || !canonical.startsWith(root + u'/'))
+        return std::nullopt;
+    const QString resolved = programFolder() + canonical.sliced(root.size());
+    if (!namesInsideProgramFolder(resolved) || passesLink(resolved))
+        return std::nullopt;
+    return resolved;
+}
+
+bool linkFree(const QString &path)
+{
+    const ParentFolder parent(path);
+    if (parent.isMissing())
+        return true;
+    const ParentFolder::Entry entry = parent.entry();
+    return entry != ParentFolder::Entry::Other && entry != ParentFolder::Entry::Unknown;
+}
+
+} // namespace
+
+std::optional<UndoEntry> withoutLinks(const UndoEntry &entry)
+{
+    if (const auto *kept = std::get_if<KeptSlots>(&entry)) {
+        const std::optional<QString> path = linkFreePath(kept->path);
+        if (!path)
+            return std::nullopt;
+        KeptSlots resolved = *kept;
+        resolved.path = *path;
+        return resolved;
+    }
+    if (const auto *file = std::get_if<KeptFile>(&entry)) {
+        const std::optional<QString> path = linkFreePath(file->path);
+        const std::optional<QString> keptPath =
+            file->keptPath.isEmpty() ? std::optional<QString>(QString()) : linkFreePath(file->keptPath);
+        if (!path || !keptPath)
+            return std::nullopt;
+        return KeptFile{*path, *keptPath};
+    }
+    const auto &moved = std::get<MovedEntry>(entry);
+    const std::optional<QString> from = linkFreePath(moved.from);
+    const std::optional<QString> to = linkFreePath(moved.to);
+    if (!from || !to)
+        return std::nullopt;
+    return MovedEntry{*from, *to};
+}
+
+bool passesNoLink(const UndoEntry &entry)
+{
+    if (const auto *kept = std::get_if<KeptSlots>(&entry))
+        return linkFree(kept->path);
+    if (const auto *file = std::get_if<KeptFile>(&entry))
+        return linkFree(file->path) && (file->keptPath.isEmpty() || linkFree(file->keptPath));
+    const auto &moved = std::get<MovedEntry>(entry);
+    return linkFree(moved.from) && linkFree(moved.to);
+}
+
+bool putBack(const UndoEntry &entry, bool &changed)
+{
+    if (!putBackMayProceed())
+        return false;
+    if (const auto *kept = std::get_if<KeptSlots>(&entry))
+        return putBackSlots(*kept, changed);
+    if (const auto *file = std::get_if<KeptFile>(&entry))
+        return putBackFile(*file, changed);
+    return putBackMove(std::get<MovedEntry>(entry), changed);
+}
+
+bool renamesBack(const UndoEntry &entry)
+{
+    if (const auto *file = std::get_if<KeptFile>(&entry))
+        return !file->keptPath.isEmpty();
+    return std::holds_alternative<MovedEntry>(entry);
+}
+
+} // namespace storage

@@ -1,0 +1,215 @@
+// A journal found at the start is untrusted input: one that would act
+// outside the program folder, through a link, or that is no plain journal of
+// bounded size is kept as it is and said, and so is a damaged one; only a
+// last entry cut short is left out.
+#include "storage/SaveUndo.h"
+
+#include "support/ProgramFolderTest.h"
+#include "support/WriteFaultSweep.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+const QByteArray Header = QByteArrayLiteral("Orvalandrie 3 : enregistrement en cours 1\n");
+
+// An entry framed as the journal frames it: length, checksum, entry.
+QByteArray framed(const std::function<void(QDataStream &)> &fields)
+{
+    QByteArray payload;
+    QDataStream out(&payload, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    fields(out);
+    QByteArray frame;
+    QDataStream head(&frame, QIODevice::WriteOnly);
+    head << quint32(payload.size()) << qChecksum(payload);
+    return frame + payload;
+}
+
+QByteArray keptSlots(const QString &path, qint64 offset, const QByteArray &bytes, qint64 oldSize)
+{
+    return framed([&](QDataStream &out) { out << quint8(1) << path << offset << oldSize << bytes; });
+}
+
+QByteArray keptFile(const QString &path, const QString &keptPath)
+{
+    return framed([&](QDataStream &out) { out << quint8(2) << path << keptPath; });
+}
+
+QByteArray moved(const QString &from, const QString &to)
+{
+    return framed([&](QDataStream &out) { out << quint8(3) << from << to; });
+}
+
+class LeftBehindJournalTest : public ProgramFolderTest {
+protected:
+    LeftBehindJournalTest()
+    {
+        writeBytes(u"Enreg/K7Inter.fic", "AAAABBBB");
+        writeBytes(u"Enreg/K7CourInter.fic", "2\r\n");
+        QFile file(outsideFile());
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("hors du dossier");
+    }
+
+    QString outsideFile() const { return m_outside.filePath(QStringLiteral("fichier.fic")); }
+    QString journal() const { return storage::saveJournalPath(); }
+    void writeJournal(const QByteArray &bytes) const
+    {
+        QFile file(journal());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray journalBytes() const
+    {
+        QFile file(journal());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Every file of both folders, the journal left unread.
+    std::map<QString, QByteArray> everything() const
+    {
+        std::map<QString, QByteArray> files;
+        for (const QString &root : {m_folder.path(), m_outside.path()}) {
+            QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                QFile file(it.next());
+                if (file.fileName() != journal())
+                    files[file.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : "<unreadable>";
+            }
+        }
+        return files;
+    }
+
+    QTemporaryDir m_outside;
+};
+
+// The start gives the "could not be put back" message, touches nothing in
+// either folder, and keeps the journal as it found it.
+TEST_F(LeftBehindJournalTest, AJournalActingOutsideTheFolderOrThroughALinkIsKeptAndChangesNothing)
+{
+    const QString outsideRelative = QDir(m_folder.path()).relativeFilePath(outsideFile());
+    const QByteArray rewrite = keptSlots(u"@/Enreg/K7Inter.fic"_qs, 0, "ZZZZ", 4);
+    const struct {
+        const char *name;
+        std::function<void()> make;
+    } cases[] = {
+        {"absolute path", [&] { writeJournal(Header + keptSlots(outsideFile(), 0, "ZZZZ", 4)); }},
+        {"@/..", [&] { writeJournal(Header + keptSlots(u"@/"_qs + outsideRelative, 0, "", -1)); }},
+        {"@/Enreg/../..", [&] { writeJournal(Header + keptSlots(u"@/Enreg/../"_qs + outsideRelative, 0, "", -1)); }},
+        {"a folder moved out", [&] { writeJournal(Header + moved(m_outside.filePath(u"Enreg"_qs), u"@/Enreg"_qs)); }},
+        {"a data file that is a link out",
+         [&] {
+             QFile::remove(path(u"Enreg/K7Inter.fic"));
+             QFile::link(outsideFile(), path(u"Enreg/K7Inter.fic"));
+             writeJournal(Header + rewrite);
+         }},
+        {"a data folder that is a link out",
+         [&] {
+             QFile::link(m_outside.path(), path(u"Registre"));
+             writeJournal(Header + keptSlots(u"@/Registre/fichier.fic"_qs, 0, "", -1));
+         }},
+        {"a kept copy that is a link out",
+         [&] {
+             QFile::link(outsideFile(), path(u"Enreg/.K7Inter.fic.ancien-1-1"));
+             writeJournal(Header + keptFile(u"@/Enreg/K7Inter.fic"_qs, u"@/Enreg/.K7Inter.fic.ancien-1-1"_qs));
+         }},
+        {"the journal a link to a journal outside",
+         [&] {
+             QFile outside(m_outside.filePath(u"journal"_qs));
+             ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+             outside.write(Header + keptSlots(u"@/Enreg/K7Inter.fic"_qs, 0, "", -1));
+             outside.close();
+             QFile::link(outside.fileName(), journal());
+         }},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(journal()).constData(), 0600), 0); }},
+        {"a link to /dev/zero", [&] { QFile::link(u"/dev/zero"_qs, journal()); }},
+        {"500 MB",
+         [&] {
+             writeJournal(Header + rewrite);
+             QFile(journal()).resize(qint64(500) << 20);
+         }},
+        {"an entry of 4 GB", [&] { writeJournal(Header + QByteArray("\xff\xff\xff\xff\0\0", 6) + rewrite); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        const auto before = everything();
+        struct stat journalBefore {};
+        ASSERT_EQ(::lstat(QFile::encodeName(journal()).constData(), &journalBefore), 0);
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::Damaged);
+        EXPECT_LT(timer.elapsed(), 2000) << "ms";
+        EXPECT_EQ(everything(), before);
+        struct stat journalAfter {};
+        ASSERT_EQ(::lstat(QFile::encodeName(journal()).constData(), &journalAfter), 0);
+        EXPECT_EQ(journalAfter.st_ino, journalBefore.st_ino);
+        EXPECT_EQ(journalAfter.st_size, journalBefore.st_size);
+        for (const QString &made : {journal(), path(u"Registre"), path(u"Enreg/.K7Inter.fic.ancien-1-1")})
+            QFile::remove(made);
+        QFile::remove(path(u"Enreg/K7Inter.fic"));
+        writeBytes(u"Enreg/K7Inter.fic", "AAAABBBB");
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    EXPECT_LT(usage.ru_maxrss / 1024, 200) << "MB at most";
+}
+
+// Damage anywhere but in a last entry cut short: the journal is kept and
+// nothing is put back, not even the entries before the damage.
+TEST_F(LeftBehindJournalTest, ADamagedJournalIsKeptAndNothingPutBack)
+{
+    const QByteArray first = keptSlots(u"@/Enreg/K7Inter.fic"_qs, 4, "BBBB", 8);
+    const QByteArray second = keptSlots(u"@/Enreg/K7CourInter.fic"_qs, 0, "2\r\n", 3);
+    const QByteArray whole = Header + first + second;
+    QByteArray cutOut = whole;
+    cutOut.remove(Header.size() + 10, 5);
+    QByteArray firstFlipped = whole;
+    firstFlipped[Header.size() + 20] = char(firstFlipped[Header.size() + 20] ^ 0x04);
+    QByteArray lastFlipped = whole;
+    lastFlipped[whole.size() - 2] = char(lastFlipped[whole.size() - 2] ^ 0x04);
+    QByteArray header = whole;
+    header[3] = 'X';
+    writeBytes(u"Enreg/K7Inter.fic", "AAAAXXXXYYYY");
+    writeBytes(u"Enreg/K7CourInter.fic", "3\r\n");
+    const auto before = folderContents(m_folder.path());
+    for (const auto &[name, bytes] : {std::pair{"bytes cut out of an entry", cutOut},
+                                      {"a flipped byte", firstFlipped},
+                                      {"a flipped byte in the last entry", lastFlipped},
+                                      {"a damaged header", header}}) {
+        SCOPED_TRACE(name);
+        writeJournal(bytes);
+        EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::Damaged);
+        EXPECT_EQ(journalBytes(), bytes);
+        auto expected = before;
+        expected[journal()] = bytes;
+        EXPECT_EQ(folderContents(m_folder.path()), expected);
+        QFile::remove(journal());
+    }
+
+    // Cut short in its last entry, as a kill or a power cut leaves it: the
+    // entries before are put back.
+    writeJournal(whole + keptSlots(u"@/Enreg/K7Inter.fic"_qs, 8, "", 8).first(9));
+    EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::PutBack);
+    EXPECT_EQ(readBytes(u"Enreg/K7Inter.fic"), "AAAABBBB");
+    EXPECT_EQ(readBytes(u"Enreg/K7CourInter.fic"), "2\r\n");
+    EXPECT_FALSE(QFile::exists(journal()));
+
+    // Cut short in its header: no entry was ever on the disk, nothing to say.
+    for (const QByteArray &cut : {Header.first(0), Header.first(12)}) {
+        writeJournal(cut);
+        EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::None);
+        EXPECT_FALSE(QFile::exists(journal()));
+    }
+}
+
+} // namespace
