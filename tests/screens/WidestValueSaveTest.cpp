@@ -147,12 +147,14 @@ struct Stored {
 
 class WidestValueSaveTest;
 
-// One save: `fill` writes the farm through the screens, opens the screen
-// under test with its widest values and gives the click that saves; `stored`
-// is what the save leaves in the files.
+// Writes the farm through the screens, opens the screen under test with its
+// widest values and gives the click that saves.
+using Fill = std::function<std::function<void()>(WidestValueSaveTest &)>;
+
+// One save, and what it leaves in the files.
 struct WidestSave {
     const char *name;
-    std::function<std::function<void()>(WidestValueSaveTest &)> fill;
+    Fill fill;
     std::vector<Stored> stored;
 };
 
@@ -532,8 +534,6 @@ records::K7_EnrDivers *chargeEntry(WidestValueSaveTest &t)
     screen->MaskEdBoxDate->setText(t.date("30/09"));
     return screen;
 }
-
-using Fill = std::function<std::function<void()>(WidestValueSaveTest &)>;
 
 // The save of an entry with the longest item of each condition list from
 // ComboEnr(first), and what `also` enters.
