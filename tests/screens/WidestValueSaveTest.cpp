@@ -280,11 +280,16 @@ public:
         return screen;
     }
 
-    // The plant-protection card of a fungicide: its toxicity and risk, the
-    // longest crop with its buffer zone, the storage place, the sprayer's
-    // pairing, and an observation longer than its field.
+    // The plant-protection card of a fungicide: its toxicity, risk and
+    // buffer zone, the longest items of their lists; the longest crop, the
+    // storage place, the sprayer's pairing, and an observation longer than
+    // its field.
     static catalogues::K7_ProposPhytos *fillPhytoCard()
     {
+        const std::pair<QStringView, QStringView> lists[] = {
+            {u"K7_PropPhytoTox", Toxicity}, {u"K7_PropPhytoRisk", Risk}, {u"K7_PropPhytoZNT", BufferZone}};
+        for (const auto &[editor, item] : lists)
+            farmhand::addListItem(editor, item.toString());
         auto *screen =
             static_cast<catalogues::K7_ProposPhytos *>(farmhand::show(catalogues::K7_ProposPhytos::Name));
         screen->OptionPhyto[2]->setValue(true);
@@ -477,16 +482,11 @@ records::K7_EnrEngrais *fertilisationEntry(WidestValueSaveTest &t)
     return screen;
 }
 
-// The fungicide of the card, whose toxicity, risk and buffer zone are the
-// longest items of their lists, 1 a hectare.
+// The fungicide of the card, 1 a hectare.
 records::K7_EnrPhytos *treatmentEntry(WidestValueSaveTest &t)
 {
     t.fieldFarm();
     t.storagePlace();
-    const std::pair<QStringView, QStringView> lists[] = {
-        {u"K7_PropPhytoTox", Toxicity}, {u"K7_PropPhytoRisk", Risk}, {u"K7_PropPhytoZNT", BufferZone}};
-    for (const auto &[editor, item] : lists)
-        farmhand::addListItem(editor, item.toString());
     t.fillPhytoCard()->ImageSuiteOui_Click();
     app::screens().unload(catalogues::K7_ProposPhytos::Name);
     auto *screen = farmhand::show<records::K7_EnrPhytos>();
@@ -568,6 +568,19 @@ Fill corrected(Screen *(*entry)(WidestValueSaveTest &), QStringView correction, 
     };
 }
 
+// The save of a catalogue card filled over the equipment and the storage
+// place.
+template <typename Card>
+Fill cardSave(Card *(*fill)())
+{
+    return [fill](WidestValueSaveTest &t) -> std::function<void()> {
+        t.equipment();
+        t.storagePlace();
+        Card *screen = fill();
+        return [screen] { screen->ImageSuiteOui_Click(); };
+    };
+}
+
 const WidestSave saves[] = {
     {"Sowing", entered(sowingEntry, 3),
      joined({{subpath::Sowings, Sowing::SlotLength, 1, Sowing::CropGroup, u"Cé"_qs},
@@ -641,48 +654,22 @@ const WidestSave saves[] = {
       {subpath::ObservationNotes, Note::SlotLength, 1, Note::Wind, u"Vent modér"_qs}}},
 
     {"SeedCard",
-     [](WidestValueSaveTest &t) -> std::function<void()> {
-         t.equipment();
-         auto *screen = t.fillDrilledSeedCard(Horticulture, LongestCrop);
-         return [screen] { screen->ImageSuiteOui_Click(); };
-     },
+     cardSave<catalogues::K7_ProposSem>([] { return WidestValueSaveTest::fillDrilledSeedCard(Horticulture, LongestCrop); }),
      {{subpath::Seeds, Seed::SlotLength, 2, Seed::Crop, LongestCrop.left(40).toString()},
       {subpath::Seeds, Seed::SlotLength, 2, Seed::Equipment, DrillKey.left(80)},
       {subpath::SeedPurchases, catalogues::PurchaseLineRecord::SlotLength, 2, catalogues::PurchaseLineRecord::ItemKey,
        LongestCrop.left(40).toString()}}},
-    {"FertiliserCard",
-     [](WidestValueSaveTest &t) -> std::function<void()> {
-         t.equipment();
-         t.storagePlace();
-         auto *screen = t.fillFertiliserCard();
-         return [screen] { screen->ImageSuiteOui_Click(); };
-     },
+    {"FertiliserCard", cardSave(WidestValueSaveTest::fillFertiliserCard),
      joined({{subpath::FertiliserProducts, Fertiliser::SlotLength, 1, Fertiliser::PeriodType,
               u"Type 3 Engrais azotés minéraux et uréiqu"_qs},
              {subpath::FertiliserProducts, Fertiliser::SlotLength, 1, Fertiliser::Equipment, SpreaderKey.left(80)}},
             placeKept<Fertiliser>(subpath::FertiliserProducts))},
-    {"ManureCard",
-     [](WidestValueSaveTest &t) -> std::function<void()> {
-         t.equipment();
-         t.storagePlace();
-         auto *screen = t.fillManureCard();
-         return [screen] { screen->ImageSuiteOui_Click(); };
-     },
+    {"ManureCard", cardSave(WidestValueSaveTest::fillManureCard),
      joined({{subpath::OtherManures, Manure::SlotLength, 1, Manure::PeriodType,
               u"Type 1B Boues de stations d'épuration C/"_qs},
              {subpath::OtherManures, Manure::SlotLength, 1, Manure::Equipment, SpreaderKey.left(80)}},
             placeKept<Manure>(subpath::OtherManures))},
-    {"PhytoCard",
-     [](WidestValueSaveTest &t) -> std::function<void()> {
-         t.equipment();
-         t.storagePlace();
-         const std::pair<QStringView, QStringView> lists[] = {
-             {u"K7_PropPhytoTox", Toxicity}, {u"K7_PropPhytoRisk", Risk}, {u"K7_PropPhytoZNT", BufferZone}};
-         for (const auto &[editor, item] : lists)
-             farmhand::addListItem(editor, item.toString());
-         auto *screen = t.fillPhytoCard();
-         return [screen] { screen->ImageSuiteOui_Click(); };
-     },
+    {"PhytoCard", cardSave(WidestValueSaveTest::fillPhytoCard),
      {{subpath::Fungicides, Phyto::SlotLength, 1, Phyto::Toxicity, u"Xn Nocif p"_qs},
       {subpath::Fungicides, Phyto::SlotLength, 1, Phyto::RiskPhrases[0], u"R50/53 Trè"_qs},
       {subpath::Fungicides, Phyto::SlotLength, 1, Phyto::Uses[0].Crop, LongestCrop.left(40).toString()},
