@@ -435,6 +435,20 @@ std::vector<Stored> placeKept(QStringView file)
             {file, Card::SlotLength, 1, Card::StorageLocation, u"Bâtiment B, étagère "_qs}};
 }
 
+// The record screen over every parcel, what it lists chosen by `choose`,
+// its first row taken.
+template <typename Screen>
+Screen *firstRowTaken(WidestValueSaveTest &t, void (*choose)(Screen *) = nullptr)
+{
+    auto *screen = farmhand::show<Screen>();
+    t.retainEveryParcel(screen);
+    if (choose)
+        choose(screen);
+    screen->GridInter->setRow(1);
+    screen->GridInter_DblClick();
+    return screen;
+}
+
 // The operations, each entered on its record screen over every parcel and
 // left open before its save.
 records::K7_EnrSemis *sowingEntry(WidestValueSaveTest &t)
@@ -442,10 +456,7 @@ records::K7_EnrSemis *sowingEntry(WidestValueSaveTest &t)
     t.fieldFarm();
     t.fillDrilledSeedCard(u"Céréales", SpringWheat)->ImageSuiteOui_Click();
     app::screens().unload(catalogues::K7_ProposSem::Name);
-    auto *screen = farmhand::show<records::K7_EnrSemis>();
-    t.retainEveryParcel(screen);
-    screen->GridInter->setRow(1);
-    screen->GridInter_DblClick();
+    auto *screen = firstRowTaken<records::K7_EnrSemis>(t);
     screen->MaskEdBoxDate->setText(t.date("15/03"));
     return screen;
 }
@@ -454,11 +465,8 @@ records::K7_EnrSemis *sowingEntry(WidestValueSaveTest &t)
 records::K7_EnrInter *interventionEntry(WidestValueSaveTest &t)
 {
     t.fieldFarm();
-    auto *screen = farmhand::show<records::K7_EnrInter>();
-    t.retainEveryParcel(screen);
-    screen->OptionMatos[2]->setValue(true); // the seed drills
-    screen->GridInter->setRow(1);
-    screen->GridInter_DblClick();
+    auto *screen = firstRowTaken<records::K7_EnrInter>(
+        t, [](records::K7_EnrInter *entry) { entry->OptionMatos[2]->setValue(true); }); // the seed drills
     screen->MaskEdBoxDate->setText(t.date("10/03"));
     return screen;
 }
@@ -489,11 +497,8 @@ records::K7_EnrPhytos *treatmentEntry(WidestValueSaveTest &t)
     t.storagePlace();
     t.fillPhytoCard()->ImageSuiteOui_Click();
     app::screens().unload(catalogues::K7_ProposPhytos::Name);
-    auto *screen = farmhand::show<records::K7_EnrPhytos>();
-    t.retainEveryParcel(screen);
-    screen->OptionPhyto[2]->setValue(true);
-    screen->GridInter->setRow(1);
-    screen->GridInter_DblClick();
+    auto *screen = firstRowTaken<records::K7_EnrPhytos>(
+        t, [](records::K7_EnrPhytos *entry) { entry->OptionPhyto[2]->setValue(true); }); // the fungicides
     screen->TextNb[4]->setText(u"1"_qs);
     screen->TextNb_LostFocus(4);
     screen->MaskEdBoxDate->setText(t.date("25/04"));
@@ -505,10 +510,7 @@ records::K7_EnrPhytos *treatmentEntry(WidestValueSaveTest &t)
 records::K7_EnrRecolte *harvestEntry(WidestValueSaveTest &t)
 {
     t.fieldFarm();
-    auto *screen = farmhand::show<records::K7_EnrRecolte>();
-    t.retainEveryParcel(screen);
-    screen->GridInter->setRow(1);
-    screen->GridInter_DblClick();
+    auto *screen = firstRowTaken<records::K7_EnrRecolte>(t);
     screen->TextNb[records::harvest::MainPerHa]->setText(u"72"_qs);
     screen->TextNb_LostFocus(records::harvest::MainPerHa);
     screen->MaskEdBoxDate->setText(t.date("20/07"));
@@ -526,11 +528,8 @@ records::K7_EnrDivers *chargeEntry(WidestValueSaveTest &t)
     card->ChargesDivText[0]->setText(u"Fermage des Grands Champs"_qs);
     card->TextNb[0]->setText(u"180"_qs);
     card->ImageSuiteOui_Click();
-    auto *screen = farmhand::show<records::K7_EnrDivers>();
-    t.retainEveryParcel(screen);
-    screen->OptionMatos[2]->setValue(true);
-    screen->GridInter->setRow(1);
-    screen->GridInter_DblClick();
+    auto *screen = firstRowTaken<records::K7_EnrDivers>(
+        t, [](records::K7_EnrDivers *entry) { entry->OptionMatos[2]->setValue(true); });
     screen->MaskEdBoxDate->setText(t.date("30/09"));
     return screen;
 }
