@@ -6,6 +6,7 @@
 #include "storage/FileWrite.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -25,16 +26,23 @@ std::vector<benchmark::internal::Benchmark *> &fixedRuns()
     return benchmarks;
 }
 
-// Shows the runs as the library's own display does and notes whether one
-// of them failed.
+// Shows the runs as the library's own display does, a repeated benchmark by
+// its mean, median and spread and any run of it that failed, and notes
+// whether a run failed. The library's own "aggregates only" would hide a
+// failed repetition from this reporter too.
 class FailureNotingReporter : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context &context) override { return m_shown->ReportContext(context); }
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &run : runs)
+        std::vector<Run> shown;
+        for (const Run &run : runs) {
             m_failed = m_failed || run.error_occurred;
-        m_shown->ReportRuns(runs);
+            if (run.repetitions <= 1 || run.run_type == Run::RT_Aggregate || run.error_occurred)
+                shown.push_back(run);
+        }
+        if (!shown.empty())
+            m_shown->ReportRuns(shown);
     }
     void Finalize() override { m_shown->Finalize(); }
     bool failed() const { return m_failed; }
@@ -68,9 +76,34 @@ bool takeFlag(int &argc, char **argv, const char *flag)
 void fixRuns(benchmark::internal::Benchmark *benchmark, int iterations, int repetitions)
 {
     fixedRuns().push_back(benchmark);
-    benchmark->Iterations(iterations)->Repetitions(repetitions);
+    benchmark->Iterations(iterations);
+    // One repetition is left to --benchmark_repetitions, which the long run
+    // raises.
     if (repetitions > 1)
-        benchmark->ReportAggregatesOnly(true);
+        benchmark->Repetitions(repetitions);
+}
+
+void timeAgainst(benchmark::State &state, const std::function<void()> &ours,
+                 const std::function<void()> &baseline)
+{
+    const auto secondsOf = [](const std::function<void()> &action) {
+        QElapsedTimer timer;
+        timer.start();
+        action();
+        return double(timer.nsecsElapsed()) / 1e9;
+    };
+    double oursTotal = 0;
+    double baselineTotal = 0;
+    for (auto _ : state) {
+        baselineTotal += secondsOf(baseline);
+        const double seconds = secondsOf(ours);
+        oursTotal += seconds;
+        state.SetIterationTime(seconds);
+    }
+    if (state.iterations() > 0) {
+        state.counters["baseline_ms"] = baselineTotal * 1e3 / double(state.iterations());
+        state.counters["ratio"] = oursTotal / baselineTotal;
+    }
 }
 
 int runBenchmarks(int argc, char **argv)

@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 // What every benchmark program shares: its main and how often a benchmark
 // runs.
 namespace benchrun {
@@ -15,9 +17,10 @@ namespace benchrun {
 // benchmark failed.
 int runBenchmarks(int argc, char **argv);
 
-// Runs `benchmark` `iterations` times per repetition, `repetitions` times;
-// with more than one repetition only their mean, median and spread are
-// reported. The smoke run runs it once.
+// Runs `benchmark` `iterations` times per repetition, `repetitions` times
+// (one: as many as --benchmark_repetitions says); with more than one
+// repetition only their mean, median and spread are shown, with any
+// repetition that failed. The smoke run runs it once.
 void fixRuns(benchmark::internal::Benchmark *benchmark, int iterations, int repetitions);
 
 // The same for a benchmark's declaration: BENCHMARK(f)->Apply(runs<1, 11>).
@@ -26,5 +29,11 @@ void runs(benchmark::internal::Benchmark *benchmark)
 {
     fixRuns(benchmark, Iterations, Repetitions);
 }
+
+// Times `ours` and `baseline`, the same work done two ways, one after the
+// other in every iteration: the iteration's time (manual) is ours, and the
+// counters give the baseline's mean time and the ratio of the two totals.
+void timeAgainst(benchmark::State &state, const std::function<void()> &ours,
+                 const std::function<void()> &baseline);
 
 } // namespace benchrun

@@ -21,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace screenbench {
@@ -76,6 +77,16 @@ public:
 };
 
 } // namespace
+
+bool saveCompleted(benchmark::State &state, platform::ScriptedDialogs &dialogs)
+{
+    const auto refusal = std::ranges::find(dialogs.messages, platform::MsgIcon::Critical, &platform::Message::icon);
+    if (refusal != dialogs.messages.end())
+        state.SkipWithError(qPrintable(refusal->text));
+    const bool completed = refusal == dialogs.messages.end();
+    dialogs.messages.clear();
+    return completed;
+}
 
 void settle()
 {

@@ -11,6 +11,10 @@ namespace benchmark {
 class State;
 }
 
+namespace platform {
+class ScriptedDialogs;
+}
+
 // What the screen benchmarks share, on top of benchrun::runBenchmarks: every
 // screen registered, the large farm built once and copied afresh for the
 // benchmarks that write, and the timing of one action from its start until
@@ -31,6 +35,11 @@ void farmInUse();
 
 // Retains every parcel of the current campaign in the selection file.
 void retainEveryParcel();
+
+// True when no message shown since the last call was critical, as every
+// refused or failed save says why in one; otherwise the benchmark reports
+// that message as its error, and its loop must end. Forgets the messages.
+bool saveCompleted(benchmark::State &state, platform::ScriptedDialogs &dialogs);
 
 // Lets posted events, deferred deletions included, run until none is left.
 void settle();

@@ -1,10 +1,11 @@
 // Backing up the large farm's three data folders to a zip and restoring them
 // from it, each timed against the common archiver doing the same work in the
 // same run: `zip -r` of the same folders, `unzip` of the same backup. The
-// ratio to the archiver is what counts (the target is 1.5 at most), as both
-// run on the same disk at the same moment. The restore flushes the file
-// system before it swaps the folders in, which unzip never does: it is also
-// compared with unzip followed by the same flush (`sync -f`). The folders it
+// ratio to the archiver is what counts (1.1 at most for the backup, its
+// read-back check included, 1.0 for the restore), as both run on the same
+// disk at the same moment. The restore flushes the file system before it
+// swaps the folders in, which unzip never does: it is also compared with
+// unzip followed by the same flush (`sync -f`). The folders it
 // replaced are removed on a thread of their own once it is over, the person
 // working meanwhile: that removal is timed apart, and the restore with it is
 // compared with the same work done by the common tools, unzip, the flush and

@@ -119,7 +119,11 @@ void ThirdPartyModified(benchmark::State &state)
     for (auto _ : state) {
         std::optional<catalogues::AddressCard> card = editor.doubleClick(3);
         card->Text[2] = QStringLiteral("Nom");
-        benchmark::DoNotOptimize(editor.save(*card));
+        const catalogues::AddressSave outcome = editor.save(*card);
+        if (outcome != catalogues::AddressSave::Saved) {
+            state.SkipWithError(qPrintable(editor.saveMessage(outcome)));
+            break;
+        }
     }
 }
 
@@ -152,8 +156,11 @@ void ComplementModified(benchmark::State &state)
         complements.select(10);
         complements.openSelected();
         complements.card().ComplText[1] = QStringLiteral("Origine");
-        complements.save();
-        benchmark::DoNotOptimize(complements.answerModification(true));
+        if (complements.save() != catalogues::ComplementSave::AskModification
+            || complements.answerModification(true) != catalogues::ComplementSave::Saved) {
+            state.SkipWithError("the save failed");
+            break;
+        }
     }
 }
 

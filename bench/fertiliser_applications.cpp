@@ -6,12 +6,12 @@
 // product (the balance search reads the whole register).
 #include "LargeFarm.h"
 #include "BenchmarkRun.h"
-
+#include "FarmReset.h"
+#include "RetainedParcels.h"
 #include "ScreenBench.h"
 
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
-#include "basic/FormatPicture.h"
 #include "cropplan/CropPlanFile.h"
 #include "cropplan/CropPlanParcelRecord.h"
 #include "cropplan/ForecastPlanLine.h"
@@ -123,29 +123,24 @@ records::FertilisationInput manure()
 
 void SaveOnEveryParcel(benchmark::State &state)
 {
-    using R = cropplan::CropPlanParcelRecord;
     std::vector<records::FertilisationParcel> retained;
-    for (const cropplan::CropPlanSlot &p : campaignParcels())
-        retained.push_back(
-            {p.slot,
-             {basic::formatNumber(p.record.get(R::IsletNo), u"000"),
-              basic::formatNumber(p.record.get(R::ParcelNo), u"000"),
-              p.record.get(R::ParcelName).trimmed(), p.record.get(R::CropName).trimmed(),
-              p.record.get(R::CropGroup).trimmed(), p.record.get(R::CultivatedArea).trimmed()},
-             p.record.get(R::CultivatedArea).trimmed()});
+    for (const cropplan::CropPlanSlot &p : campaignParcels()) {
+        const records::RetainedParcel parcel = benchrun::retainedParcel(p);
+        retained.push_back({p.slot, parcel, parcel.surface});
+    }
     const records::FertilisationInput input = manure();
-    // The farm's own counts, whichever run of the benchmark this is.
-    static const qint32 entries = storage::readCount(subpath::JournalCounter);
-    static const qint32 lines = storage::readCount(subpath::SpreadingRegisterCounter);
+    // The applications numbered as a 16-bit journal link can point at them.
+    storage::writeCount(subpath::FertilisationCounter, 20000);
+    const qint32 lines = storage::readCount(subpath::SpreadingRegisterCounter);
+    benchrun::FarmReset farm;
     for (auto _ : state) {
-        state.PauseTiming();
-        storage::writeCount(subpath::FertilisationCounter, 20000);
-        storage::writeCount(subpath::JournalCounter, entries);
-        storage::writeCount(subpath::SpreadingRegisterCounter, lines);
-        state.ResumeTiming();
-        if (records::saveFertilisation(input, retained).outcome
-            != records::InterventionSaveOutcome::Saved)
-            state.SkipWithError("the save was refused");
+        if (!farm.restore(state))
+            break;
+        const records::InterventionSaveOutcome outcome = records::saveFertilisation(input, retained).outcome;
+        if (outcome != records::InterventionSaveOutcome::Saved) {
+            state.SkipWithError(qPrintable(records::fertilisationSaveMessage(outcome)));
+            break;
+        }
     }
     state.counters["parcels"] = double(retained.size());
     state.counters["register"] = double(lines);

@@ -33,8 +33,10 @@ void timeSave(benchmark::State &state, Catalogue &catalogue)
         catalogue.loadRow(0);
         catalogue.save(largefarm::WorkingDate);
         if (catalogue.answerModification(true, largefarm::WorkingDate)
-            != catalogues::ProductSave::Saved)
+            != catalogues::ProductSave::Saved) {
             state.SkipWithError("the save failed");
+            break;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
+#include "platform/ScriptedDialogs.h"
 #include "records/InputCorrectionScreen.h"
 #include "records/JournalEntry.h"
 #include "records/OperationFiles.h"
@@ -46,9 +47,13 @@ void ModifyASowing(benchmark::State &state)
     app::state().JournalRecordNo = newestSowingEntry();
     if (app::state().JournalRecordNo == 0)
         state.SkipWithError("no sowing in the journal");
+    platform::ScopedScriptedDialogs dialogs;
     for (auto _ : state) {
         auto *screen = static_cast<records::InputCorrectionScreen *>(app::screens().show(u"K7_ConsSemis"));
+        dialogs->messages.clear();
         screenbench::timeAction(state, [screen] { screen->ImageSuiteOui_Click(); });
+        if (!screenbench::saveCompleted(state, *dialogs))
+            break;
         // The journal index comes back after the click; it is not timed here.
         screenbench::settle();
         app::screens().unload(u"K7_ConsJournal");

@@ -2,6 +2,7 @@
 // opening it with every parcel retained, which reads every note for the
 // campaign's agenda, and a note saved on every parcel, with its body files.
 #include "BenchmarkRun.h"
+#include "FarmReset.h"
 #include "ScreenBench.h"
 
 #include "app/ProcessState.h"
@@ -34,7 +35,10 @@ void SaveNoteOnEveryParcel(benchmark::State &state)
     entry.plannedDate = u"__/__/____"_qs;
     entry.title = u"Tour de plaine"_qs;
     const records::NoteBody body{u"Pucerons"_qs, "{\\rtf1 Pucerons}"};
+    benchrun::FarmReset farm;
     for (auto _ : state) {
+        if (!farm.restore(state))
+            break;
         const records::NoteSaveOutcome outcome = records::saveNewNote(
             entry, body, records::note::DefaultFamily, app::state().CurrentCampaign, parcels);
         if (outcome != records::NoteSaveOutcome::Saved) {
@@ -48,8 +52,7 @@ void SaveNoteOnEveryParcel(benchmark::State &state)
 } // namespace
 
 BENCHMARK(OpenObservationScreen)->UseManualTime()->Apply(benchrun::runs<1, 11>)->Unit(benchmark::kMillisecond);
-// One parcel, and every parcel of the farm: each save of 500 takes 500 of
-// the 32,767 records the notes may use.
+// One parcel, and every parcel of the farm.
 BENCHMARK(SaveNoteOnEveryParcel)->Arg(1)->Arg(500)->Apply(benchrun::runs<10>)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

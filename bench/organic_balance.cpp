@@ -4,6 +4,7 @@
 // 999th record each time, the register searched whole).
 #include "LargeFarm.h"
 #include "BenchmarkRun.h"
+#include "FarmReset.h"
 #include "ScreenBench.h"
 
 #include "app/ProcessState.h"
@@ -57,10 +58,17 @@ organic::MovementInput movement(QChar kind, int productRecord, const QString &pr
     return in;
 }
 
-// The file back to its 998 records, for the next save to add the 999th.
-void keepLines(QStringView file, int slotLength)
+// What the screens say of a save that did not complete.
+QString refusal(organic::SaveOutcome outcome)
 {
-    QFile(storage::dataPath(file)).resize(qint64(Lines) * slotLength);
+    switch (outcome) {
+    case organic::SaveOutcome::TooMany:
+        return QString::fromUtf16(organic::TooManyText);
+    case organic::SaveOutcome::Gone:
+        return QString::fromUtf16(organic::GoneText);
+    default:
+        return QString::fromUtf16(organic::WriteFailedText);
+    }
 }
 
 struct Farm {
@@ -120,17 +128,16 @@ void SaveLivestockLine(benchmark::State &state)
 {
     const Farm farm = organicFarm();
     const organic::LivestockLine line = livestockLine(farm.productRecord, farm.product);
-    const qint32 register_ = storage::readCount(subpath::SpreadingRegisterCounter);
+    benchrun::FarmReset reset;
     for (auto _ : state) {
-        state.PauseTiming();
-        storage::writeCount(subpath::LivestockCounter, Lines);
-        keepLines(subpath::Livestock, organic::LivestockRecord::SlotLength);
-        storage::writeCount(subpath::SpreadingRegisterCounter, register_);
-        state.ResumeTiming();
+        if (!reset.restore(state))
+            break;
         int slot = 0;
-        if (organic::saveLivestockLine(app::state().CurrentCampaign, line, slot)
-            != organic::SaveOutcome::Saved)
-            state.SkipWithError("the save failed");
+        const organic::SaveOutcome outcome = organic::saveLivestockLine(app::state().CurrentCampaign, line, slot);
+        if (outcome != organic::SaveOutcome::Saved) {
+            state.SkipWithError(qPrintable(refusal(outcome)));
+            break;
+        }
     }
 }
 
@@ -139,17 +146,16 @@ void SaveMovement(benchmark::State &state)
     const Farm farm = organicFarm();
     const QChar kind = state.range(0) ? u'S' : u'E';
     const organic::MovementInput in = movement(kind, farm.productRecord, farm.product);
-    const qint32 register_ = storage::readCount(subpath::SpreadingRegisterCounter);
+    benchrun::FarmReset reset;
     for (auto _ : state) {
-        state.PauseTiming();
-        storage::writeCounts(subpath::ManureMovementCounters, {Lines, Lines, 0});
-        keepLines(subpath::ManureMovements, organic::ManureMovementRecord::SlotLength);
-        storage::writeCount(subpath::SpreadingRegisterCounter, register_);
-        state.ResumeTiming();
+        if (!reset.restore(state))
+            break;
         organic::SavedMovement saved;
-        if (organic::saveMovement(app::state().CurrentCampaign, in, saved)
-            != organic::SaveOutcome::Saved)
-            state.SkipWithError("the save failed");
+        const organic::SaveOutcome outcome = organic::saveMovement(app::state().CurrentCampaign, in, saved);
+        if (outcome != organic::SaveOutcome::Saved) {
+            state.SkipWithError(qPrintable(refusal(outcome)));
+            break;
+        }
     }
 }
 

@@ -73,8 +73,10 @@ void PhytoCardSave(benchmark::State &state)
         phytos.loadRow(0);
         if (phytos.saveCard(largefarm::WorkingDate) != catalogues::ProductSave::AskModification
             || phytos.answerModification(true, largefarm::WorkingDate)
-                   != catalogues::ProductSave::Saved)
+                   != catalogues::ProductSave::Saved) {
             state.SkipWithError("the save failed");
+            break;
+        }
     }
 }
 BENCHMARK(PhytoCardSave)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 // stamping every parcel, and opening the consultation on that plan.
 #include "LargeFarm.h"
 #include "BenchmarkRun.h"
+#include "FarmReset.h"
 #include "ScreenBench.h"
 
 #include "app/ProcessState.h"
@@ -14,8 +15,7 @@
 #include "dedod/K7_EnrPlan1.h"
 #include "dedod/Screens.h"
 #include "panel/SelectionFiles.h"
-#include "storage/CountFile.h"
-#include "storage/SubPaths.h"
+#include "platform/ScriptedDialogs.h"
 
 #include <QTemporaryDir>
 
@@ -65,15 +65,21 @@ void SaveStampingEveryParcel(benchmark::State &state)
 {
     useFarm();
     screenbench::retainEveryParcel();
-    const qint32 plans = storage::readCount(subpath::ForecastPlan1Counter);
+    platform::ScopedScriptedDialogs dialogs;
+    benchrun::FarmReset farm;
     for (auto _ : state) {
+        if (!farm.restore(state))
+            break;
         state.PauseTiming();
-        storage::writeCount(subpath::ForecastPlan1Counter, plans);
         app::screens().unload(dedod::K7_EnrPlan1::Name);
         auto *screen = app::screens().show<dedod::K7_EnrPlan1>();
+        dialogs->messages.clear();
         state.ResumeTiming();
         screen->ImageSuiteOui_Click(0);
+        if (!screenbench::saveCompleted(state, *dialogs))
+            break;
     }
+    app::screens().unload(dedod::K7_EnrPlan1::Name);
 }
 
 void OpenConsultationOfThatPlan(benchmark::State &state)

@@ -5,6 +5,7 @@
 // consultation on a plan of 250 parcels, deleting it, saving it modified.
 #include "LargeFarm.h"
 #include "BenchmarkRun.h"
+#include "FarmReset.h"
 
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
@@ -160,15 +161,21 @@ void SaveAPlanOn250Parcels(benchmark::State &state)
     useFarm();
     const dedod::Plan2 plan{app::state().CurrentCampaign, Head, {manureLine(cattleManure())},
                             parcels(Half::Second)};
-    const qint32 plans = storage::readCount(subpath::PlanNumberCounter);
+    // The parcels free of any plan, as the new one needs them.
+    for (const dedod::PlanParcel &parcel : plan.parcels)
+        cropplan::writeForecastPlan(parcel.slot, 0, QString());
+    benchrun::FarmReset farm;
     for (auto _ : state) {
-        state.PauseTiming();
-        storage::writeCount(subpath::PlanNumberCounter, plans);
-        for (const dedod::PlanParcel &parcel : plan.parcels)
-            cropplan::writeForecastPlan(parcel.slot, 0, QString());
-        state.ResumeTiming();
-        if (dedod::planRefusal(plan) || !dedod::saveNewPlan2(plan, largefarm::WorkingDate.toString()))
-            state.SkipWithError("the save did not complete");
+        if (!farm.restore(state))
+            break;
+        if (const std::optional<QString> refusal = dedod::planRefusal(plan)) {
+            state.SkipWithError(qPrintable(*refusal));
+            break;
+        }
+        if (!dedod::saveNewPlan2(plan, largefarm::WorkingDate.toString())) {
+            state.SkipWithError("a write of the save failed");
+            break;
+        }
     }
 }
 
@@ -183,13 +190,21 @@ void DeleteAndSaveModified(benchmark::State &state)
     const dedod::LoadedPlan loaded = dedod::loadPlan(Plans + 1, app::state().CurrentCampaign);
     const std::vector<dedod::PlanParcel> planParcels = parcels(Half::First);
     const dedod::Plan2 plan{app::state().CurrentCampaign, loaded.head, loaded.lines, planParcels};
+    benchrun::FarmReset farm;
     for (auto _ : state) {
+        if (!farm.restore(state))
+            break;
         dedod::RecordedPlan recorded = dedod::loadPlan(Plans + 1, app::state().CurrentCampaign).recorded;
         for (const dedod::PlanParcel &parcel : planParcels)
             recorded.parcelSlots.push_back(parcel.slot);
-        if (dedod::planRefusal(plan, Plans + 1) || !dedod::saveModifiedPlan2(plan, recorded,
-                                                                              largefarm::WorkingDate.toString()))
-            state.SkipWithError("the save did not complete");
+        if (const std::optional<QString> refusal = dedod::planRefusal(plan, Plans + 1)) {
+            state.SkipWithError(qPrintable(*refusal));
+            break;
+        }
+        if (!dedod::saveModifiedPlan2(plan, recorded, largefarm::WorkingDate.toString())) {
+            state.SkipWithError("a write of the save failed");
+            break;
+        }
     }
 }
 

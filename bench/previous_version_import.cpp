@@ -101,8 +101,10 @@ void ImportThePreviousVersionFarm(benchmark::State &state)
         QDir(folder.filePath(u"Enreg"_qs)).removeRecursively(); // each run imports into an empty farm
         state.ResumeTiming();
         const exchange::ImportOutcome outcome = exchange::runImport();
-        if (!outcome.written || outcome.operations.steps.front().skipped != 0)
+        if (!outcome.written || outcome.operations.steps.front().skipped != 0) {
             state.SkipWithError("import failed");
+            break;
+        }
     }
 }
 BENCHMARK(ImportThePreviousVersionFarm)->Apply(benchrun::runs<3>)->Unit(benchmark::kMillisecond);

@@ -4,13 +4,12 @@
 // parcel list are in bench_panel.
 #include "LargeFarm.h"
 #include "BenchmarkRun.h"
+#include "FarmReset.h"
+#include "RetainedParcels.h"
 #include "ScreenBench.h"
 
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
-#include "basic/FormatPicture.h"
-#include "cropplan/CropPlanFile.h"
-#include "cropplan/CropPlanParcelRecord.h"
 #include "platform/ScriptedDialogs.h"
 #include "records/ChargeEntry.h"
 #include "records/HarvestSave.h"
@@ -39,10 +38,10 @@ QString farmFolder()
     return folder.path();
 }
 
-std::vector<cropplan::CropPlanSlot> campaignParcels()
+std::vector<records::RetainedParcel> campaignParcels()
 {
     largefarm::useLargeFarm(farmFolder());
-    return cropplan::liveRecords(app::state().CurrentCampaign);
+    return benchrun::retainedParcelsOfTheCampaign();
 }
 
 template <typename Screen>
@@ -60,41 +59,27 @@ void OpenWithEveryParcelRetained(benchmark::State &state)
     }
 }
 
-std::vector<records::RetainedParcel> retainedParcels()
-{
-    using R = cropplan::CropPlanParcelRecord;
-    std::vector<records::RetainedParcel> retained;
-    for (const cropplan::CropPlanSlot &p : campaignParcels())
-        retained.push_back({basic::formatNumber(p.record.get(R::IsletNo), u"000"),
-                            basic::formatNumber(p.record.get(R::ParcelNo), u"000"),
-                            p.record.get(R::ParcelName).trimmed(), p.record.get(R::CropName).trimmed(),
-                            p.record.get(R::CropGroup).trimmed(), p.record.get(R::CultivatedArea).trimmed()});
-    return retained;
-}
-
-// Times `save` on every parcel, both counters put back before each run so
-// that the journal stays below its limit; `prepare` resets the entry.
-void timeSave(benchmark::State &state, QStringView counter, const std::function<void()> &prepare,
+// Times `save` on every parcel, the farm put back before each run so that
+// the journal stays below its limit; `prepare` resets the entry.
+void timeSave(benchmark::State &state, const std::function<void()> &prepare,
               const std::function<records::InterventionSaveOutcome(
                   const std::vector<records::RetainedParcel> &)> &save)
 {
-    const std::vector<records::RetainedParcel> retained = retainedParcels();
-    const qint32 records = storage::readCount(counter);
+    const std::vector<records::RetainedParcel> retained = campaignParcels();
     const qint32 entries = storage::readCount(subpath::JournalCounter);
+    benchrun::FarmReset farm;
     for (auto _ : state) {
+        if (!farm.restore(state))
+            break;
         state.PauseTiming();
-        storage::writeCount(counter, records);
-        storage::writeCount(subpath::JournalCounter, entries);
         prepare();
         state.ResumeTiming();
         const records::InterventionSaveOutcome outcome = save(retained);
         if (outcome != records::InterventionSaveOutcome::Saved) {
-            state.SkipWithError(records::saveMessage(outcome).toStdString().c_str());
+            state.SkipWithError(qPrintable(records::saveMessage(outcome)));
             break;
         }
     }
-    storage::writeCount(counter, records);
-    storage::writeCount(subpath::JournalCounter, entries);
     state.counters["parcels"] = double(retained.size());
     state.counters["journal"] = double(entries);
 }
@@ -107,7 +92,7 @@ void SaveInterventionOnEveryParcel(benchmark::State &state)
     input.family = u"Semis"_qs;
     records::InterventionWork work;
     timeSave(
-        state, subpath::InterventionCounter,
+        state,
         [&] {
             work.boxes = {u"Semoir"_qs, u"JD 6120"_qs, {u"0"_qs, u"30"_qs, u""_qs, u""_qs},
                           {u"40.00"_qs, u"20.00"_qs, u""_qs, u"5.00"_qs, u""_qs, u""_qs}};
@@ -123,7 +108,7 @@ void SaveHarvestOnEveryParcel(benchmark::State &state)
     input.crop = u"Blé"_qs;
     records::HarvestWork work;
     timeSave(
-        state, subpath::HarvestCounter,
+        state,
         [&] {
             work = {};
             work.equipment.boxes.title = u"Moissonneuse"_qs;
@@ -144,7 +129,7 @@ void SaveChargeOnEveryParcel(benchmark::State &state)
     input.family = u"Assurances"_qs;
     records::InterventionWork work;
     timeSave(
-        state, subpath::ChargeCounter,
+        state,
         [&] {
             work.boxes = {};
             work.boxes.title = u"Grêle"_qs;

@@ -74,6 +74,7 @@ void markForRemoval(cropplan::K7_EnrAssol *screen, int row)
 
 void CropPlanRemoveOne(benchmark::State &state)
 {
+    platform::ScopedScriptedDialogs dialogs;
     for (auto _ : state) {
         screenbench::freshFarm();
         auto *screen = openCropPlan();
@@ -82,11 +83,14 @@ void CropPlanRemoveOne(benchmark::State &state)
             emit control<platform::ImageButton>(screen, u"ImageOkRetrait(0)")->Click();
         });
         closeCropPlan();
+        if (!screenbench::saveCompleted(state, *dialogs))
+            break;
     }
 }
 
 void CropPlanEnterOne(benchmark::State &state)
 {
+    platform::ScopedScriptedDialogs dialogs;
     for (auto _ : state) {
         screenbench::freshFarm();
         auto *screen = openCropPlan();
@@ -108,6 +112,8 @@ void CropPlanEnterOne(benchmark::State &state)
             emit control<platform::ImageButton>(screen, u"ImageSuiteOui")->Click();
         });
         closeCropPlan();
+        if (!screenbench::saveCompleted(state, *dialogs))
+            break;
     }
 }
 
@@ -144,6 +150,8 @@ void CarryOverWholeCampaign(benchmark::State &state, bool newColours, bool diskF
         dialogs->answerMessage(platform::MsgAnswer::Yes);
         timeAction(state, [&] { emit control<platform::CommandButton>(list, u"CommandEnr")->Click(); });
         closeCropPlan();
+        if (!screenbench::saveCompleted(state, *dialogs))
+            break;
     }
 }
 

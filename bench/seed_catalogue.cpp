@@ -68,8 +68,10 @@ void SeedCardSave(benchmark::State &state)
     for (auto _ : state) {
         seeds.loadRow(0);
         seeds.save(largefarm::WorkingDate);
-        if (seeds.answerModification(true, largefarm::WorkingDate) != catalogues::SeedSave::Saved)
+        if (seeds.answerModification(true, largefarm::WorkingDate) != catalogues::SeedSave::Saved) {
             state.SkipWithError("the save failed");
+            break;
+        }
     }
 }
 BENCHMARK(SeedCardSave)->Unit(benchmark::kMillisecond);

@@ -4,12 +4,11 @@
 // entries.
 #include "LargeFarm.h"
 #include "BenchmarkRun.h"
+#include "FarmReset.h"
+#include "RetainedParcels.h"
 
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
-#include "basic/FormatPicture.h"
-#include "cropplan/CropPlanFile.h"
-#include "cropplan/CropPlanParcelRecord.h"
 #include "panel/SelectionFiles.h"
 #include "records/K7_EnrSemis.h"
 #include "records/SowingSave.h"
@@ -27,23 +26,13 @@ namespace {
 const largefarm::LargeFarmSize FarmSize{.products = 8000};
 
 // Built once per process: every benchmark works on the same farm.
-std::vector<cropplan::CropPlanSlot> campaignParcels()
+std::vector<records::RetainedParcel> campaignParcels()
 {
     static QTemporaryDir folder;
     static const bool built = largefarm::buildLargeFarm(folder.path(), FarmSize);
     Q_UNUSED(built);
     largefarm::useLargeFarm(folder.path(), FarmSize);
-    return cropplan::liveRecords(app::state().CurrentCampaign);
-}
-
-QString islet(const cropplan::CropPlanSlot &p)
-{
-    return basic::formatNumber(p.record.get(cropplan::CropPlanParcelRecord::IsletNo), u"000");
-}
-
-QString parcel(const cropplan::CropPlanSlot &p)
-{
-    return basic::formatNumber(p.record.get(cropplan::CropPlanParcelRecord::ParcelNo), u"000");
+    return benchrun::retainedParcelsOfTheCampaign();
 }
 
 void SeedListOfEverySeed(benchmark::State &state)
@@ -58,8 +47,8 @@ void SeedListOfEverySeed(benchmark::State &state)
 void OpenWithEveryParcelRetained(benchmark::State &state)
 {
     QStringList keys;
-    for (const cropplan::CropPlanSlot &p : campaignParcels())
-        keys << islet(p) + u'_' + parcel(p);
+    for (const records::RetainedParcel &p : campaignParcels())
+        keys << p.islet + u'_' + p.parcel;
     panel::writeSelectionFile(keys);
     for (auto _ : state) {
         app::screens().show<records::K7_EnrSemis>();
@@ -71,30 +60,27 @@ void OpenWithEveryParcelRetained(benchmark::State &state)
 
 void SaveOnEveryParcel(benchmark::State &state)
 {
-    using R = cropplan::CropPlanParcelRecord;
-    std::vector<records::RetainedParcel> retained;
-    for (const cropplan::CropPlanSlot &p : campaignParcels())
-        retained.push_back({islet(p), parcel(p), p.record.get(R::ParcelName).trimmed(),
-                            p.record.get(R::CropName).trimmed(), p.record.get(R::CropGroup).trimmed(),
-                            p.record.get(R::CultivatedArea).trimmed()});
+    const std::vector<records::RetainedParcel> retained = campaignParcels();
     records::SowingInput input;
     input.campaign = app::state().CurrentCampaign;
     input.date = u"05/10/2026"_qs;
-    const qint32 sowings = storage::readCount(subpath::SowingCounter);
-    const qint32 entries = storage::readCount(subpath::JournalCounter);
     records::SowingWork work;
+    benchrun::FarmReset farm;
     for (auto _ : state) {
+        if (!farm.restore(state))
+            break;
         state.PauseTiming();
-        storage::writeCount(subpath::SowingCounter, sowings);
-        storage::writeCount(subpath::JournalCounter, entries);
         work = {};
         work.boxes.numbers[records::box::Surface] = u"5.00"_qs;
         work.pickSeed(1, *records::liveSeed(1), u""_qs, std::nullopt);
         work.boxes.times = {u"0"_qs, u"30"_qs, u""_qs, u""_qs};
         work.boxes.numbers[records::box::CostPerHa] = u"20.00"_qs;
         state.ResumeTiming();
-        if (records::saveSowing(input, work, retained) != records::InterventionSaveOutcome::Saved)
-            state.SkipWithError("the save was refused");
+        const records::InterventionSaveOutcome outcome = records::saveSowing(input, work, retained);
+        if (outcome != records::InterventionSaveOutcome::Saved) {
+            state.SkipWithError(qPrintable(records::sowingSaveMessage(outcome)));
+            break;
+        }
     }
     state.counters["parcels"] = double(retained.size());
 }

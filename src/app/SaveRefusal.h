@@ -3,14 +3,23 @@
 #include <QString>
 #include <QStringView>
 
+namespace storage {
+struct FieldText;
+}
+
 namespace app {
+
+// What is wrong with a value its field could not hold whole:
+//   "La valeur 99998990000 ne tient pas dans son champ de 10 caractères",
+// or, for a character Windows-1252 lacks,
+//   "La valeur a→b contient le caractère → que le fichier ne peut pas garder".
+QString unfitValueText(const storage::FieldText &refused);
 
 // The text a failed save shows. When a value its field could not hold whole
 // stopped the save (the record files refuse such a record, writing nothing),
-// the refusal names the value and its field:
-//   "La valeur 99998990000 ne tient pas dans son champ de 10 caractères,
-//    enregistrement impossible";
-// otherwise the save's own text for a write that failed.
+// the refusal names the value and its field, followed by
+// ", enregistrement impossible"; otherwise the save's own text for a write
+// that failed.
 QString failedSaveText(QStringView writeFailed);
 
 } // namespace app

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -66,11 +67,14 @@ using Sources = QHash<QString, QString>;
 
 // Reads the written archive back: the same files, each holding the bytes of
 // its source file, compared as they come (a digest of both sides cost more
-// than the compression).
+// than the compression). Both sides go through buffers kept from file to
+// file: a buffer taken afresh for each chunk costs its page faults again.
 QString checkWritten(const QString &path, const Sources &sources)
 {
     ZipReader reader(path);
     ZipEntry entry;
+    QByteArray chunk;
+    QByteArray expected;
     qsizetype files = 0;
     for (;;) {
         const ZipReader::Step step = reader.next(entry);
@@ -82,13 +86,15 @@ QString checkWritten(const QString &path, const Sources &sources)
             continue;
         const QString differs = QStringLiteral("La sauvegarde relue diffère des fichiers : ") + entry.path;
         QFile source(sources.value(entry.path));
-        if (!source.open(QIODevice::ReadOnly))
+        if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             return differs;
-        QByteArray chunk;
         do {
             if (!reader.read(chunk))
                 return reader.error();
-            if (source.read(chunk.size()) != chunk)
+            if (expected.size() < chunk.size())
+                expected.resize(chunk.size());
+            if (source.read(expected.data(), chunk.size()) != chunk.size()
+                || std::memcmp(expected.constData(), chunk.constData(), std::size_t(chunk.size())) != 0)
                 return differs;
         } while (!chunk.isEmpty());
         if (!source.atEnd())
@@ -180,23 +186,32 @@ CopyOutcome writeBackupNamed(const QString &place, const QString &fileName, cons
     Sources sources;
     {
         ZipWriter zip(written.fileName());
+        // Every file goes through this one buffer, chunk by chunk: a file read
+        // whole into fresh memory costs more in page faults than its deflate.
+        QByteArray chunk(ChunkSize, Qt::Uninitialized);
         for (const SourceEntry &entry : entries) {
             if (entry.folder) {
                 if (!zip.addFolder(entry.archive))
                     return outcome.cause = zip.error(), outcome;
                 continue;
             }
+            const QString unreadable = QStringLiteral("Lecture impossible : ") + entry.source;
             QFile file(entry.source);
-            if (!file.open(QIODevice::ReadOnly))
-                return outcome.cause = QStringLiteral("Lecture impossible : ") + entry.source, outcome;
-            const QByteArray bytes = file.readAll();
-            if (!zip.startFile(entry.archive, bytes.size(), entry.modified))
+            if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+                return outcome.cause = unreadable, outcome;
+            // The size as the file is opened; bytes added later are found
+            // by the read-back, bytes gone make the file unreadable.
+            const qint64 size = file.size();
+            if (!zip.startFile(entry.archive, size, entry.modified))
                 return outcome.cause = zip.error(), outcome;
-            for (qint64 at = 0; at < bytes.size(); at += ChunkSize) {
-                const qint64 size = std::min(ChunkSize, bytes.size() - at);
-                if (!zip.write(bytes.constData() + at, size))
+            for (qint64 left = size; left > 0;) {
+                const qint64 got = file.read(chunk.data(), std::min<qint64>(left, chunk.size()));
+                if (got <= 0)
+                    return outcome.cause = unreadable, outcome;
+                if (!zip.write(chunk.constData(), got))
                     return outcome.cause = zip.error(), outcome;
-                done += size;
+                left -= got;
+                done += got;
                 if (progress && !progress(done, total))
                     return outcome.status = CopyOutcome::Cancelled, outcome;
             }

@@ -21,6 +21,8 @@ namespace exchange {
 
 namespace {
 
+constexpr qsizetype FolderChunkSize = 1 << 20;
+
 const QString NewFolder = QStringLiteral("nouveau");
 const QString OldFolder = QStringLiteral("ancien");
 
@@ -68,14 +70,15 @@ bool haveRoomFor(qint64 bytes)
     return disk.bytesAvailable() < 0 || disk.bytesAvailable() > bytes;
 }
 
-// Copies the bytes a reader gives into a new file, counting them.
+// Copies the bytes a reader gives, through `chunk`, into a new file,
+// counting them.
 template <typename Read>
-bool copyInto(const QString &path, Read read, qint64 &copied, const std::function<bool()> &tick)
+bool copyInto(const QString &path, QByteArray &chunk, Read read, qint64 &copied,
+              const std::function<bool()> &tick)
 {
     QFile file(path);
-    if (!QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly))
+    if (!QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    QByteArray chunk;
     for (;;) {
         if (!read(chunk))
             return false;
@@ -128,7 +131,7 @@ public:
             }
             qint64 copied = 0;
             const bool done = copyInto(
-                m_target(inside), [&](QByteArray &chunk) { return reader.read(chunk); }, copied,
+                m_target(inside), m_chunk, [&](QByteArray &chunk) { return reader.read(chunk); }, copied,
                 [&] { return tick(copied); });
             if (m_cancelled)
                 return {{}, true};
@@ -177,14 +180,16 @@ public:
                 continue;
             }
             QFile file(item.info.filePath());
-            if (!file.open(QIODevice::ReadOnly))
+            if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
                 return {QStringLiteral("Lecture impossible : ") + item.info.filePath()};
             qint64 copied = 0;
             const bool done = copyInto(
-                m_target(item.inside),
+                m_target(item.inside), m_chunk,
                 [&](QByteArray &chunk) {
-                    chunk = file.read(1 << 20);
-                    return file.error() == QFile::NoError;
+                    chunk.resize(FolderChunkSize);
+                    const qint64 got = file.read(chunk.data(), chunk.size());
+                    chunk.resize(std::max<qint64>(got, 0));
+                    return got >= 0;
                 },
                 copied, [&] { return tick(copied); });
             if (m_cancelled)
@@ -234,6 +239,9 @@ private:
 
     std::function<QString(QStringView)> m_target;
     CopyProgress m_progress;
+    // Every file's bytes pass through this one buffer: a buffer taken afresh
+    // for each file costs its page faults again.
+    QByteArray m_chunk;
     qint64 m_total = 0;
     qint64 m_done = 0;
     bool m_cancelled = false;

@@ -1,5 +1,6 @@
 #include "exchange/ReturnedIntegration.h"
 
+#include "app/SaveRefusal.h"
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
@@ -72,6 +73,16 @@ void blankWork(storage::Record &record, const records::WorkBlock &block, const Q
                        {surface, times, {}, {}, {}, {}, QStringList(conditions, QString()), observation});
 }
 
+// A write the record files refused, for a value its field cannot take (a
+// number whose whole part is too long), wrote nothing and refuses only its
+// operation, naming the value; any other failed write stops the run.
+IntegrationResult failedWrite()
+{
+    if (const std::optional<storage::FieldText> refused = storage::takeRefusedText())
+        return {IntegrationOutcome::Refused, app::unfitValueText(*refused)};
+    return {IntegrationOutcome::WriteFailed, {}};
+}
+
 IntegrationResult linkedResult(records::LinkedWrite write)
 {
     switch (write) {
@@ -80,7 +91,7 @@ IntegrationResult linkedResult(records::LinkedWrite write)
         return {IntegrationOutcome::Refused, QStringLiteral("numéro d'enregistrement au-delà de 32767")};
     case records::LinkedWrite::WriteFailed: break;
     }
-    return {IntegrationOutcome::WriteFailed, {}};
+    return failedWrite();
 }
 
 // The pairing that gives an intervention its costs: the last one of the
@@ -304,7 +315,7 @@ IntegrationResult integrateApplications(const ReturnedOperation &operation)
             const records::FertilisationParcel parcel{journal.cropPlanSlot, retainedParcel(journal), in.surface};
             switch (records::saveFertilisation(in, {parcel}).outcome) {
             case records::InterventionSaveOutcome::Saved: break;
-            case records::InterventionSaveOutcome::WriteFailed: return {IntegrationOutcome::WriteFailed, {}};
+            case records::InterventionSaveOutcome::WriteFailed: return failedWrite();
             case records::InterventionSaveOutcome::OutOfRange:
                 return linkedResult(records::LinkedWrite::OutOfRange);
             default: return {IntegrationOutcome::Refused, QStringLiteral("produit absent du catalogue")};

@@ -10,7 +10,8 @@ namespace exchange {
 
 enum class IntegrationOutcome {
     Integrated,
-    Refused,     // a number would pass 32767, or the catalogue no longer fits
+    Refused,     // a number would pass 32767, a value does not fit its field, or the
+                 // catalogue no longer fits
     WriteFailed, // nothing of the operation stays written
 };
 

@@ -22,6 +22,16 @@ bool allZeroBytes(QByteArrayView slot, storage::TextField field)
 
 namespace {
 
+// Visits slots 1 to the counter, never past the file's end, in place.
+template <typename Visit>
+void forEachSlot(QStringView recordFile, QStringView counterFile, int slotLength, Visit visit)
+{
+    const int count = std::min<qint64>(storage::readCount(counterFile),
+                                       storage::RecordFile(recordFile, slotLength).slotCount());
+    for (storage::RecordScan slot(recordFile, slotLength); slot.slot() < count && slot.next();)
+        visit(slot);
+}
+
 // Reads slots 1 to the counter, never past the file's end, keeping those
 // `keep` accepts, looked at in place.
 template <typename Keep>
@@ -29,11 +39,10 @@ std::vector<NumberedRecord> scan(QStringView recordFile, QStringView counterFile
                                  Keep keep)
 {
     std::vector<NumberedRecord> kept;
-    const int count = std::min<qint64>(storage::readCount(counterFile),
-                                       storage::RecordFile(recordFile, slotLength).slotCount());
-    for (storage::RecordScan slot(recordFile, slotLength); slot.slot() < count && slot.next();)
+    forEachSlot(recordFile, counterFile, slotLength, [&](const storage::RecordScan &slot) {
         if (keep(slot))
             kept.push_back({slot.slot(), slot.record()});
+    });
     return kept;
 }
 
@@ -45,23 +54,49 @@ QSet<QString> parcelKeysOf(const QStringList &selectionEntries)
     return keys;
 }
 
+// Whether an entry in place is live, of the campaign and of the selection.
+class JournalFilter {
+public:
+    JournalFilter(qint16 campaign, const JournalSelection &selection)
+        : m_campaign(campaign), m_kind(selection.kind),
+          m_keys(selection.selectionEntries ? std::optional(parcelKeysOf(*selection.selectionEntries))
+                                            : std::nullopt)
+    {
+    }
+
+    bool operator()(const storage::RecordScan &entry) const
+    {
+        using J = JournalEntry;
+        if (entry.get(J::Link) == 0 || allZeroBytes(entry.bytes(), J::Kind)
+            || entry.get(J::Campaign) != m_campaign)
+            return false;
+        if (m_kind && basic::trimSpaces(entry.get(J::Kind)) != *m_kind)
+            return false;
+        return !m_keys || m_keys->contains(entry.get(J::ParcelKey));
+    }
+
+private:
+    qint16 m_campaign;
+    std::optional<QString> m_kind;
+    std::optional<QSet<QString>> m_keys;
+};
+
 } // namespace
 
 std::vector<NumberedRecord> readJournal(qint16 campaign, const JournalSelection &selection)
 {
-    using J = JournalEntry;
-    const std::optional<QSet<QString>> keys =
-        selection.selectionEntries ? std::optional(parcelKeysOf(*selection.selectionEntries))
-                                   : std::nullopt;
-    return scan(subpath::Journal, subpath::JournalCounter, J::SlotLength,
+    return scan(subpath::Journal, subpath::JournalCounter, JournalEntry::SlotLength,
+                JournalFilter(campaign, selection));
+}
+
+void forEachJournalEntry(qint16 campaign, const JournalSelection &selection,
+                         const std::function<void(const storage::RecordScan &)> &visit)
+{
+    const JournalFilter keep(campaign, selection);
+    forEachSlot(subpath::Journal, subpath::JournalCounter, JournalEntry::SlotLength,
                 [&](const storage::RecordScan &entry) {
-                    if (entry.get(J::Link) == 0 || allZeroBytes(entry.bytes(), J::Kind)
-                        || entry.get(J::Campaign) != campaign)
-                        return false;
-                    if (selection.kind
-                        && basic::trimSpaces(entry.get(J::Kind)) != *selection.kind)
-                        return false;
-                    return !keys || keys->contains(entry.get(J::ParcelKey));
+                    if (keep(entry))
+                        visit(entry);
                 });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/Record.h"
+#include "storage/RecordScan.h"
 
 #include <QSet>
 #include <QString>
@@ -8,6 +9,7 @@
 #include <QStringView>
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -50,6 +52,10 @@ struct JournalSelection {
 // The entries of slots 1 to the journal counter (capped by the file) that
 // are live (link not 0, kind written) and of the campaign, in slot order.
 std::vector<NumberedRecord> readJournal(qint16 campaign, const JournalSelection &selection = {});
+// The same entries looked at in place, for a scan that keeps none of them:
+// `visit` sees each while the scan stands on it.
+void forEachJournalEntry(qint16 campaign, const JournalSelection &selection,
+                         const std::function<void(const storage::RecordScan &)> &visit);
 
 // An operation record file: its counter, its slot length and, for a scan,
 // where its date and campaign stand and a field that is all NUL bytes in a

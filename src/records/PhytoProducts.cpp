@@ -88,15 +88,16 @@ int applicationNumber(qint16 campaign, const QString &productName, const QString
     using J = JournalEntry;
     const QString product = basic::trimSpaces(productName);
     const QString wantedCrop = basic::trimSpaces(crop);
-    const std::vector<NumberedRecord> entries =
-        readJournal(campaign, {QString(kind::Phyto.toString()), std::nullopt});
-    const auto sameTreatment = [&](const NumberedRecord &e) {
-        return e.record.get(J::ParcelKey) == parcelKey
-               && e.record.trimmed(J::Title) == product
-               && e.record.trimmed(J::Crop) == wantedCrop;
-    };
-    const auto counted = std::count_if(entries.begin(), entries.end(), sameTreatment);
-    return int(counted) + 1;
+    // Counted in place: nothing of the journal is kept.
+    int counted = 0;
+    forEachJournalEntry(campaign, {QString(kind::Phyto.toString()), std::nullopt},
+                        [&](const storage::RecordScan &e) {
+                            if (e.get(J::ParcelKey) == parcelKey
+                                && basic::trimSpaces(e.get(J::Title)) == product
+                                && basic::trimSpaces(e.get(J::Crop)) == wantedCrop)
+                                ++counted;
+                        });
+    return counted + 1;
 }
 
 bool pickTreatmentProduct(PhytoWork &work, const catalogues::PhytoFamily &family,

@@ -6,19 +6,11 @@
 #include "storage/LineFile.h"
 #include "storage/SubPaths.h"
 #include "support/ProgramFolderTest.h"
+#include "support/QStringPrinting.h"
 
 #include <QStringList>
 
-#include <ostream>
-
 #include <vector>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 // A crop plan of a few parcels written through the record layout, and a
 // panel model over it, in the test's own program folder.

@@ -1,17 +1,11 @@
 #pragma once
 
+#include "support/QStringPrinting.h"
+
 #include <QFont>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
-
-#include <ostream>
-
-// Failures show text, not code units.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // A document as a list of readable lines, one per run ("Arial 10 b: text")
 // and "¶" between paragraphs, so that a failure shows what differs.
