@@ -12,6 +12,7 @@
 #include "cropplan/K7_EnrAssol.h"
 #include "platform/ComboBox.h"
 #include "platform/FlexGrid.h"
+#include "platform/Form.h"
 #include "platform/ImageButton.h"
 #include "platform/ListBox.h"
 #include "platform/TextBox.h"
@@ -68,14 +69,20 @@ void firstRun()
     ASSERT_TRUE(app::RecordsReset());
 }
 
+void activate(QWidget *screen)
+{
+    platform::Form other;
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&other, &activation);
+    QCoreApplication::sendEvent(screen, &activation);
+}
+
 QWidget *show(QStringView name)
 {
     QWidget *screen = app::screens().show(name);
     EXPECT_NE(screen, nullptr) << name.toString().toStdString();
-    if (screen) {
-        QEvent activation(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(screen, &activation);
-    }
+    if (screen)
+        activate(screen);
     return screen;
 }
 

@@ -30,8 +30,11 @@ namespace farmhand {
 // empty records, on today's campaign.
 void firstRun();
 
-// The screen `name` shown by the registry and made the active window, as
-// the window system makes a window it maps; and one of its controls by name.
+// The screen made the active window, coming from another window of the
+// program, as the window system makes a window it maps.
+void activate(QWidget *screen);
+// The screen `name` shown by the registry and made the active window; and
+// one of its controls by name.
 QWidget *show(QStringView name);
 template <typename Screen>
 Screen *show()
@@ -41,7 +44,7 @@ Screen *show()
 template <typename Control>
 Control *control(QWidget *screen, const QString &name)
 {
-    auto *found = screen->findChild<Control *>(name);
+    Control *found = screen ? screen->findChild<Control *>(name) : nullptr;
     EXPECT_NE(found, nullptr) << name.toStdString();
     return found;
 }
