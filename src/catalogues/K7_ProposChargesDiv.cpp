@@ -43,6 +43,7 @@ K7_ProposChargesDiv::K7_ProposChargesDiv() : m_catalogue(listSortsBefore)
     top->addWidget(label(QStringLiteral(" Type"), this));
     ComboType = new platform::ComboBox(this, platform::ComboBox::DropDownList);
     ComboType->setObjectName(QStringLiteral("ComboType"));
+    ComboType->setStored(platform::storedIn(ChargeRecord::Type));
     for (QStringView type : ChargeFamily)
         ComboType->AddItem(type.toString());
     top->addWidget(ComboType);

@@ -41,6 +41,7 @@ PostcodeFrame::PostcodeFrame(QWidget *parent) : platform::Frame(parent)
     layout->addWidget(finderLabel(this, 1, QStringLiteral("ou Département")), 0, 2);
     ComboCP = new platform::ComboBox(this, platform::ComboBox::DropDownList);
     ComboCP->setObjectName(QStringLiteral("ComboCP"));
+    ComboCP->setUnbound(); // the department the finder lists
     layout->addWidget(ComboCP, 0, 3);
     CommandCP = new platform::CommandButton(this);
     CommandCP->setObjectName(QStringLiteral("CommandCP"));

@@ -36,6 +36,7 @@ K7_Declar::K7_Declar()
     top->addWidget(communes);
     ComboCommunes = new platform::ComboBox(this, platform::ComboBox::DropDownList);
     ComboCommunes->setObjectName(QStringLiteral("ComboCommunes"));
+    ComboCommunes->setUnbound(); // the commune the declaration shows
     ComboCommunes->setMinimumWidth(250);
     top->addWidget(ComboCommunes);
     top->addStretch();

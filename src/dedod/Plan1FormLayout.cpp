@@ -140,6 +140,7 @@ QWidget *Plan1Form::soilFrame()
     auto *grid = new QGridLayout(FrameSol);
     ComboSol = new platform::ComboBox(FrameSol, platform::ComboBox::DropDownList);
     ComboSol->setObjectName(QStringLiteral("ComboSol"));
+    ComboSol->setStored(platform::storedIn(ForecastPlanBalanceRecord::SoilType));
     for (QStringView type : parcels::SoilTypes)
         ComboSol->AddItem(type.toString());
     ComboSol->setListIndex(-1);

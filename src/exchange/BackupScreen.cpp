@@ -75,6 +75,7 @@ BackupScreen::BackupScreen(Direction direction) : m_direction(direction)
     // The restore offers every backup found in the place, newest first.
     ComboSauve = new platform::ComboBox(FrameSauve, platform::ComboBox::DropDownList);
     ComboSauve->setObjectName(QStringLiteral("ComboSauve"));
+    ComboSauve->setUnbound(); // the backup to restore
     ComboSauve->setVisible(false);
     row->addWidget(ComboSauve, 1);
     CommandSauve = new platform::CommandButton(FrameSauve);

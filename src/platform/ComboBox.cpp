@@ -95,14 +95,23 @@ void ComboBox::setList(int index, const QString &text)
 
 void ComboBox::setStored(const StoredText &stored)
 {
+    m_stored = stored;
     if (isEditable())
         guardLineEdit(lineEdit(), stored);
 }
 
 void ComboBox::setUnbound()
 {
+    m_unbound = true;
     if (isEditable())
         markUnbound(lineEdit());
+}
+
+BoxBinding ComboBox::binding() const
+{
+    if (m_stored)
+        return BoxBinding::Stored;
+    return m_unbound ? BoxBinding::Unbound : BoxBinding::Undeclared;
 }
 
 void ComboBox::setListIndex(int index)

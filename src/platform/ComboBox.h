@@ -2,12 +2,13 @@
 
 #include "platform/Control.h"
 #include "platform/ListItems.h"
+#include "platform/TextGuard.h"
 
 #include <QComboBox>
 
-namespace platform {
+#include <optional>
 
-struct StoredText;
+namespace platform {
 
 // The combo box, in its two styles: the drop-down combo, whose text may be
 // typed and lie outside the list, and the drop-down list, whose text is
@@ -59,11 +60,15 @@ public:
     QString Text() const { return currentText(); }
     void setText(const QString &text);
 
-    // Declares what the typed text is stored as (TextGuard.h); a drop-down
-    // list only ever holds its items.
+    // Declares what the text is stored as (TextGuard.h): what typing may
+    // bring in, and what the file keeps of a longer item picked from the
+    // list. A drop-down list only ever holds its items.
     void setStored(const StoredText &stored);
-    // Declares that the typed text reaches no file (TextGuard.h markUnbound).
+    // Declares that the text reaches no file (TextGuard.h markUnbound).
     void setUnbound();
+    // What the screen declared, for checking every screen's lists.
+    BoxBinding binding() const;
+    std::optional<StoredText> stored() const { return m_stored; }
 
     int SelStart() const;
     void setSelStart(int start);
@@ -85,6 +90,8 @@ private:
     void keepingText(Edit edit);
 
     ListItems m_items;
+    std::optional<StoredText> m_stored;
+    bool m_unbound = false;
     bool m_sorted = false;
     int m_newIndex = -1;
     bool m_quiet = false;

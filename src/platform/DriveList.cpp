@@ -32,6 +32,7 @@ QString entryText(const QString &place)
 
 DriveList::DriveList(QWidget *parent) : ComboBox(parent, DropDownList)
 {
+    setUnbound(); // a place to copy to or from, never stored
     connect(this, &ComboBox::Click, this, &DriveList::chosen);
     const QStringList volumes = writableVolumes();
     QStringList places{QDir::homePath()};

@@ -329,6 +329,7 @@ QWidget *K7_ProposExplParc::analysisFrame()
     layout->addWidget(caption(frame, QStringLiteral(" Type de sol")), 0, 9);
     ComboSol = new platform::ComboBox(frame, platform::ComboBox::DropDownList);
     ComboSol->setObjectName(QStringLiteral("ComboSol"));
+    ComboSol->setUnbound(); // the analysis keeps the type's number
     for (QStringView type : SoilTypes)
         ComboSol->AddItem(type.toString());
     layout->addWidget(ComboSol, 0, 10, 1, 3);

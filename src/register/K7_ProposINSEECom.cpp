@@ -29,6 +29,7 @@ K7_ProposINSEECom::K7_ProposINSEECom()
     layout->addWidget(caption(frame, QStringLiteral("ou Département")), 0, 2);
     ComboCP = new platform::ComboBox(frame, platform::ComboBox::DropDownList);
     ComboCP->setObjectName(QStringLiteral("ComboCP"));
+    ComboCP->setUnbound(); // the department the finder lists
     layout->addWidget(ComboCP, 0, 3);
     GridCP = new platform::FlexGrid(frame);
     GridCP->setObjectName(QStringLiteral("GridCP"));

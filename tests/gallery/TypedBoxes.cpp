@@ -7,15 +7,10 @@
 
 namespace gallery {
 
-namespace {
-
-// Disabled by its own code rather than through a frame around it.
 bool disabledOnItsOwn(const QWidget *box)
 {
     return box->testAttribute(Qt::WA_ForceDisabled);
 }
-
-} // namespace
 
 std::vector<TypedBox> typedBoxes(QWidget *screen)
 {

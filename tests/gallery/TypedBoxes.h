@@ -18,4 +18,7 @@ struct TypedBox {
 };
 std::vector<TypedBox> typedBoxes(QWidget *screen);
 
+// Disabled by its own code rather than through a frame around it.
+bool disabledOnItsOwn(const QWidget *box);
+
 } // namespace gallery

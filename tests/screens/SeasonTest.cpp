@@ -6,6 +6,7 @@
 // is one the screens offer (the widest item of each list, the whole group);
 // every save goes through without a message, and its bytes are those the
 // fields keep.
+#include "FarmByScreens.h"
 #include "ProgramScreens.h"
 #include "app/Accueil.h"
 #include "app/ProcessState.h"
@@ -29,7 +30,6 @@
 #include "cropplan/ForecastPlanLine.h"
 #include "cropplan/K7_AssolGroupes.h"
 #include "cropplan/K7_EnrAssol.h"
-#include "cropplan/K7_ProposCultures.h"
 #include "dedod/K7_EnrPlan1.h"
 #include "dedod/K7_EnrPlan2.h"
 #include "dedod/Plan1Form.h"
@@ -82,6 +82,9 @@
 
 namespace {
 
+using farmhand::activate;
+using farmhand::control;
+using farmhand::pickCrop;
 using CP = cropplan::CropPlanParcelRecord;
 
 // The longest text each list editor takes, typed in full: the box keeps what
@@ -122,13 +125,6 @@ protected:
         dialogs->messages.clear();
     }
 
-    template <typename Control>
-    static Control *control(QWidget *screen, const QString &name)
-    {
-        Control *found = screen ? screen->findChild<Control *>(name) : nullptr;
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
     static void click(QWidget *screen, const QString &image)
     {
         emit control<platform::ImageButton>(screen, image)->Click();
@@ -176,13 +172,6 @@ protected:
         if (screen)
             activate(screen);
         return screen;
-    }
-    static void activate(QWidget *screen)
-    {
-        platform::Form other;
-        QEvent activation(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(&other, &activation);
-        QCoreApplication::sendEvent(screen, &activation);
     }
     static catalogues::EquipmentScreen *showEquipment(QStringView word)
     {
@@ -277,20 +266,6 @@ protected:
         return label;
     }
 
-    // The crop picked in the nomenclature by its family and name.
-    static void pickCrop(const QString &family, const QString &crop)
-    {
-        auto *crops = app::screens().find<cropplan::K7_ProposCultures>();
-        ASSERT_NE(crops, nullptr);
-        for (int i = 0; i < crops->List1->ListCount(); ++i)
-            if (crops->List1->List(i) == family)
-                crops->List1->setListIndex(i);
-        for (int row = 0; row < crops->GridCultures->Rows(); ++row)
-            if (crops->GridCultures->TextMatrix(row, 0) == crop)
-                crops->GridCultures->setRow(row);
-        emit crops->GridCultures->DblClick();
-        settle();
-    }
 
     // The first start: both initialisations asked and answered Yes.
     void startOnAnEmptyFolder()

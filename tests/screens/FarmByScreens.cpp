@@ -1,0 +1,220 @@
+#include "FarmByScreens.h"
+
+#include "app/FirstRun.h"
+#include "app/ProcessState.h"
+#include "app/RecordsReset.h"
+#include "app/ScreenRegistry.h"
+#include "catalogues/AddressBookScreen.h"
+#include "catalogues/EquipmentScreen.h"
+#include "catalogues/EquipmentTypes.h"
+#include "catalogues/PickListEditorMembers.h"
+#include "cropplan/K7_AssolGroupes.h"
+#include "cropplan/K7_EnrAssol.h"
+#include "platform/ComboBox.h"
+#include "platform/FlexGrid.h"
+#include "platform/Form.h"
+#include "platform/ImageButton.h"
+#include "platform/ListBox.h"
+#include "platform/TextBox.h"
+#include "register/K7_ProposExplParc.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <gtest/gtest.h>
+
+namespace farmhand {
+
+namespace {
+
+// Lets the screens that closed themselves go.
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The index of the item of that text, -1 when the list has none.
+template <typename List>
+int itemIndex(const List *list, const QString &text)
+{
+    for (int index = 0; index < list->ListCount(); ++index)
+        if (list->List(index).trimmed() == text.trimmed())
+            return index;
+    return -1;
+}
+
+void choose(platform::FlexGrid *grid, int column, const QString &text)
+{
+    for (int row = grid->FixedRows(); row < grid->Rows(); ++row)
+        if (grid->TextMatrix(row, column).trimmed() == text.trimmed()) {
+            grid->setRow(row);
+            return;
+        }
+    ADD_FAILURE() << "no row " << text.toStdString();
+}
+
+} // namespace
+
+bool pickItem(platform::ComboBox *combo, const QString &text)
+{
+    const int index = itemIndex(combo, text);
+    if (index >= 0)
+        combo->setListIndex(index);
+    return index >= 0;
+}
+
+void firstRun()
+{
+    ASSERT_TRUE(app::initialiseCatalogues());
+    ASSERT_TRUE(app::RecordsReset());
+}
+
+void activate(QWidget *screen)
+{
+    platform::Form other;
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&other, &activation);
+    QCoreApplication::sendEvent(screen, &activation);
+}
+
+QWidget *show(QStringView name)
+{
+    QWidget *screen = app::screens().show(name);
+    EXPECT_NE(screen, nullptr) << name.toString().toStdString();
+    if (screen)
+        activate(screen);
+    return screen;
+}
+
+void addListItem(QStringView editor, const QString &item)
+{
+    QWidget *window = show(editor);
+    control<platform::TextBox>(window, u"Text1"_qs)->setText(item);
+    emit control<platform::ImageButton>(window, u"ImageOKListe"_qs)->Click();
+    emit control<platform::ImageButton>(window, u"ImageOK"_qs)->Click();
+    app::screens().unload(editor);
+    settle();
+}
+
+void lengthenEveryList()
+{
+    const QString words = u"Élément le plus long que cette liste accepte, lettre après lettre"_qs;
+    for (const catalogues::PickListEditorMember &member : catalogues::pickListEditorMembers())
+        if (member.kind == catalogues::EditorKind::WholeList)
+            addListItem(member.screenName, words.left(member.entryLimit));
+    const QString widest = words.left(40);
+    addAddress(u"K7_PropExplBatPhytos", u"", {{0, widest}, {2, widest}, {3, widest}});
+    for (QStringView category : {u"FournSem", u"Prescript", u"FournEngr", u"FournDiv", u"FournMatos", u"Proprios"})
+        addAddress(u"K7_ProposTiers", category, {{0, widest}, {2, widest}, {5, widest}});
+    const QString tractor = (u"Tracteur "_qs + words).left(40);
+    const QString implement = (u"Outil "_qs + words).left(40);
+    addEquipment(u"Tracteurs", tractor);
+    addEquipment(u"Sol", implement);
+    for (QStringView word : {u"Semis", u"Pulvés", u"Epandeurs", u"Récolte"})
+        addEquipment(word, (word.toString() + u' ' + words).left(40), {tractor, implement});
+}
+
+void addParcel(const QString &name, const QString &area)
+{
+    auto *screen = show<parcels::K7_ProposExplParc>();
+    screen->ComboIlot->setText(u"1"_qs);
+    screen->ComboIlot_LostFocus();
+    if (screen->FrameIlot->isVisibleTo(screen)) { // a new islet asks for its area
+        screen->TextNbIlot[0]->setText(u"150"_qs);
+        screen->ImageIlotOui_Click();
+    }
+    screen->Text[parcels::cardtext::Commune]->setText(u"Angers"_qs);
+    screen->Text[parcels::cardtext::Insee]->setText(u"49007"_qs);
+    screen->Text[parcels::cardtext::Name]->setText(name);
+    screen->TextNb[parcels::areabox::Gross]->setText(area);
+    screen->TextNb_LostFocus(parcels::areabox::Gross);
+    screen->ImageSuiteOui_Click();
+    app::screens().unload(parcels::K7_ProposExplParc::Name);
+}
+
+void pickCrop(const QString &family, const QString &crop)
+{
+    QWidget *nomenclature = app::screens().find(u"K7_ProposCultures");
+    ASSERT_NE(nomenclature, nullptr);
+    auto *families = control<platform::ListBox>(nomenclature, u"List1"_qs);
+    families->setListIndex(itemIndex(families, family));
+    auto *crops = control<platform::FlexGrid>(nomenclature, u"GridCultures"_qs);
+    choose(crops, 0, crop);
+    emit crops->DblClick();
+    settle();
+}
+
+cropplan::K7_EnrAssol *fillCropPlan(const PlannedCrop &plan)
+{
+    auto *screen = show<cropplan::K7_EnrAssol>();
+    screen->GridParc->setRow(1);
+    screen->GridParc->setRowSel(screen->GridParc->Rows() - 1);
+    screen->GridParc_MouseDown(2);
+    screen->ImageParcOui_Click();
+    pickCrop(plan.family, plan.crop);
+    screen->CommandGroupe_Click();
+    auto *groups = app::screens().find<cropplan::K7_AssolGroupes>();
+    EXPECT_NE(groups, nullptr);
+    if (!groups)
+        return screen;
+    groups->TextGroupe->setText(plan.group);
+    groups->ImageGroupesOui_Click();
+    choose(groups->GridGroupes, 1, plan.group);
+    groups->GridGroupes_MouseDown(2);
+    settle();
+    for (int k = 0; k < 4; ++k) {
+        platform::ComboBox *codes = screen->ComboDeclar[k];
+        if (k < plan.declarationCodes.size())
+            EXPECT_TRUE(pickItem(codes, plan.declarationCodes[k])) << plan.declarationCodes[k].toStdString();
+        else
+            codes->setListIndex(0);
+    }
+    return screen;
+}
+
+void planEveryParcel(const PlannedCrop &plan)
+{
+    fillCropPlan(plan)->ImageSuiteOui_Click();
+    app::screens().unload(cropplan::K7_EnrAssol::Name);
+}
+
+catalogues::EquipmentScreen *fillEquipment(QStringView word, const QString &name, const QStringList &partners)
+{
+    const catalogues::EquipmentType *type = catalogues::equipmentTypeOf(word);
+    auto *screen = static_cast<catalogues::EquipmentScreen *>(show(type->screen));
+    screen->MatosText[0]->setText(name);
+    if (!partners.isEmpty()) {
+        screen->FillAssociatedEquipment();
+        for (const QString &partner : partners) {
+            const int combo = pickItem(screen->ComboTract[0], partner) ? 0 : 1;
+            EXPECT_TRUE(combo == 0 || pickItem(screen->ComboTract[1], partner)) << partner.toStdString();
+            screen->ImageOKTract_Click(combo);
+        }
+        screen->TextNbTract[0]->setText(u"40"_qs);
+        screen->TextNbTract[1]->setText(u"0"_qs);
+        screen->TextNbTract[2]->setText(u"30"_qs);
+        screen->TextNbTract_LostFocus(2);
+        screen->ImageOKTractPlus_Click();
+    }
+    return screen;
+}
+
+void addEquipment(QStringView word, const QString &name, const QStringList &partners)
+{
+    fillEquipment(word, name, partners)->ImageSuiteOui_Click();
+    app::screens().unload(catalogues::equipmentTypeOf(word)->screen);
+    settle();
+}
+
+void addAddress(QStringView screenName, QStringView category, const QList<std::pair<int, QString>> &texts)
+{
+    app::state().PickFieldName = category.toString();
+    auto *screen = static_cast<catalogues::AddressBookScreen *>(show(screenName));
+    for (const auto &[index, text] : texts)
+        screen->Text[index]->setText(text);
+    screen->ImageSuiteOui_Click();
+    app::screens().unload(screenName);
+    settle();
+}
+
+} // namespace farmhand

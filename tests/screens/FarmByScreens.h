@@ -1,0 +1,98 @@
+#pragma once
+
+// A farm written as a farmer writes one: the first run's factory data, then
+// each list item, parcel, crop plan entry, equipment and address through the
+// screen that writes it, driven by its controls and closed afterwards. What a
+// test then saves works on data the program itself produced.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace catalogues {
+class EquipmentScreen;
+}
+namespace cropplan {
+class K7_EnrAssol;
+}
+namespace platform {
+class ComboBox;
+}
+
+namespace farmhand {
+
+// The two first-run questions answered Yes: the factory catalogues and
+// empty records, on today's campaign.
+void firstRun();
+
+// The screen made the active window, coming from another window of the
+// program, as the window system makes a window it maps.
+void activate(QWidget *screen);
+// The screen `name` shown by the registry and made the active window; and
+// one of its controls by name.
+QWidget *show(QStringView name);
+template <typename Screen>
+Screen *show()
+{
+    return static_cast<Screen *>(show(Screen::Name));
+}
+template <typename Control>
+Control *control(QWidget *screen, const QString &name)
+{
+    Control *found = screen ? screen->findChild<Control *>(name) : nullptr;
+    EXPECT_NE(found, nullptr) << name.toStdString();
+    return found;
+}
+
+// Picks the item of that text (blanks around it aside) in a combo box's
+// list, as the farmer picks it; false when the list has none.
+bool pickItem(platform::ComboBox *combo, const QString &text);
+
+// The item typed into a whole-list editor and the list saved.
+void addListItem(QStringView editor, const QString &item);
+
+// Every whole-list editor's list given the longest item it accepts, and a
+// storage place, a third party of each category and an equipment pairing of
+// the widest names their screens take: what a combo box of the program can
+// offer at its longest.
+void lengthenEveryList();
+
+// A parcel of `area` hectares typed into the register, in islet 1 (created
+// with it the first time).
+void addParcel(const QString &name, const QString &area);
+
+// In the crop nomenclature screen a screen opened: the crop of that family.
+void pickCrop(const QString &family, const QString &crop);
+
+// What the crop plan screen enters for every parcel of the register: the
+// crop picked in the nomenclature, the group created and picked in the
+// groups screen, the four declaration codes picked from their lists (the
+// first item of a list when no code is given).
+struct PlannedCrop {
+    QString family;
+    QString crop;
+    QString group;
+    QStringList declarationCodes{};
+};
+void planEveryParcel(const PlannedCrop &plan);
+// The same entry, the crop plan screen left open before its save.
+cropplan::K7_EnrAssol *fillCropPlan(const PlannedCrop &plan);
+
+// An equipment card of the type `word` ("Tracteurs", "Semis") saved with
+// its name, paired with the equipment named in `partners` (chained as the
+// screen chains them), at 0 h 30 a hectare and 40.00 an hour.
+void addEquipment(QStringView word, const QString &name, const QStringList &partners = {});
+// The same card, its screen left open before its save.
+catalogues::EquipmentScreen *fillEquipment(QStringView word, const QString &name, const QStringList &partners = {});
+
+// An address book entry of the category `category` ("FournDiv") saved in
+// the screen `screen` ("K7_ProposTiers", "K7_PropExplBatPhytos") with the
+// texts of its boxes by index.
+void addAddress(QStringView screen, QStringView category, const QList<std::pair<int, QString>> &texts);
+
+} // namespace farmhand
