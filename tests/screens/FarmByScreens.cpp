@@ -10,6 +10,7 @@
 #include "catalogues/PickListEditorMembers.h"
 #include "cropplan/K7_AssolGroupes.h"
 #include "cropplan/K7_EnrAssol.h"
+#include "dedod/Plan2Form.h"
 #include "platform/ComboBox.h"
 #include "platform/FlexGrid.h"
 #include "platform/Form.h"
@@ -215,6 +216,16 @@ void addAddress(QStringView screenName, QStringView category, const QList<std::p
     screen->ImageSuiteOui_Click();
     app::screens().unload(screenName);
     settle();
+}
+
+void typePlan2Line(dedod::Plan2Form *form, const QString &yieldObjective, const QString &dose)
+{
+    form->TextNb[0]->setText(yieldObjective);
+    form->TextNb_LostFocus(0);
+    form->GridEngrais->setRow(1);
+    form->GridEngrais_DblClick();
+    form->TextNb[4]->setText(dose);
+    form->TextNb_LostFocus(4);
 }
 
 } // namespace farmhand

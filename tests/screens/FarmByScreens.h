@@ -20,6 +20,9 @@ class EquipmentScreen;
 namespace cropplan {
 class K7_EnrAssol;
 }
+namespace dedod {
+class Plan2Form;
+}
 namespace platform {
 class ComboBox;
 }
@@ -94,5 +97,9 @@ catalogues::EquipmentScreen *fillEquipment(QStringView word, const QString &name
 // the screen `screen` ("K7_ProposTiers", "K7_PropExplBatPhytos") with the
 // texts of its boxes by index.
 void addAddress(QStringView screen, QStringView category, const QList<std::pair<int, QString>> &texts);
+
+// A plan 2 line typed as the farmer types it: the yield objective, the
+// first fertiliser of the list taken by a double click, and its dose.
+void typePlan2Line(dedod::Plan2Form *form, const QString &yieldObjective, const QString &dose);
 
 } // namespace farmhand

@@ -573,12 +573,7 @@ protected:
         ASSERT_NE(plan2, nullptr);
         activate(plan2);
         dedod::Plan2Form *form2 = plan2->Plan;
-        form2->TextNb[0]->setText(u"70"_qs);
-        form2->TextNb_LostFocus(0);
-        form2->GridEngrais->setRow(1);
-        form2->GridEngrais_DblClick();
-        form2->TextNb[4]->setText(u"150"_qs);
-        form2->TextNb_LostFocus(4);
+        farmhand::typePlan2Line(form2, u"70"_qs, u"150"_qs);
         const QString stage = pickLongest(form2->ComboStade).trimmed();
         emit form2->ImageSuiteOui[0]->Click();
         emit form2->ImageSuiteOui[1]->Click();

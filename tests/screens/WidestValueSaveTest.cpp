@@ -738,12 +738,7 @@ const WidestSave saves[] = {
          auto *screen = farmhand::show<dedod::K7_EnrPlan2>();
          t.retainEveryParcel(screen);
          dedod::Plan2Form *form = screen->Plan;
-         form->TextNb[0]->setText(u"100"_qs);
-         form->TextNb_LostFocus(0);
-         form->GridEngrais->setRow(1);
-         form->GridEngrais_DblClick();
-         form->TextNb[4]->setText(u"200"_qs);
-         form->TextNb_LostFocus(4);
+         farmhand::typePlan2Line(form, u"100"_qs, u"200"_qs);
          emit form->ImageSuiteOui[0]->Click();
          return [form] { emit form->ImageSuiteOui[1]->Click(); };
      },
