@@ -238,6 +238,8 @@ private:
 
     static constexpr int DateColumn = 3;
     static constexpr int SpeciesColumn = 6;
+    static_assert(Columns[DateColumn].field.offset == L::Date.offset
+                  && Columns[SpeciesColumn].field.offset == L::Species.offset);
 
     std::vector<ColumnValues> m_columns; // columns 1 on
     std::vector<int> m_slots;            // per row
