@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -48,9 +49,10 @@ storage::Descriptor openFile(const QString &path, int flags)
 
 } // namespace
 
-FarmReset::FarmReset() : m_folder(storage::programFolder())
+FarmReset::FarmReset()
+    : m_folder(storage::programFolder()), m_aside(m_folder + QStringLiteral("-aside-XXXXXX"))
 {
-    if (!m_copy.isValid() || !screenbench::copyFolder(m_folder, m_copy.path()))
+    if (!m_copy.isValid() || !m_aside.isValid() || !screenbench::copyFolder(m_folder, m_copy.path()))
         qFatal("The farm could not be copied");
     // Every file's time of change set well in the past: a write of a run
     // then shows in it even when it comes within the clock's tick of the copy.
@@ -73,11 +75,13 @@ FarmReset::~FarmReset()
 bool FarmReset::restore()
 {
     QSet<QString> present;
+    bool moved = false;
     for (const QString &inside : filesOf(m_folder)) {
         const auto kept = m_files.constFind(inside);
         if (kept == m_files.constEnd()) {
-            if (!QFile::remove(m_folder + u'/' + inside))
+            if (!moveAside(inside))
                 return false;
+            moved = true;
             continue;
         }
         present.insert(inside);
@@ -90,7 +94,19 @@ bool FarmReset::restore()
     for (auto kept = m_files.constBegin(); kept != m_files.constEnd(); ++kept)
         if (!present.contains(kept.key()) && !putBack(kept.key(), kept.value()))
             return false;
-    return true;
+    // The moves too: the next run's flush must not carry them.
+    return !moved || storage::flushFileSystemToDisk(m_folder);
+}
+
+// A file a run added leaves the folder for one beside it, emptied when the
+// reset goes: deleted, its inode would be one of those the file system
+// steps over for a while when it makes a file, and the next run's new files
+// would pay for every file the reset removed, which no farm does.
+bool FarmReset::moveAside(const QString &inside)
+{
+    const QString target = m_aside.path() + u'/' + QString::number(++m_movedAside);
+    return std::rename(QFile::encodeName(m_folder + u'/' + inside).constData(), QFile::encodeName(target).constData())
+           == 0;
 }
 
 bool FarmReset::restore(benchmark::State &state)

@@ -23,8 +23,8 @@ public:
     FarmReset(const FarmReset &) = delete;
     FarmReset &operator=(const FarmReset &) = delete;
 
-    // Gives every file a run changed its bytes back, removes the files it
-    // added and copies back those it removed, each on the disk before the
+    // Gives every file a run changed its bytes back, takes away the files
+    // it added and copies back those it removed, each on the disk before the
     // next run flushes its own writes. False when a file could not be put
     // back.
     bool restore();
@@ -35,9 +35,12 @@ public:
 
 private:
     bool putBack(const QString &inside, qint64 size);
+    bool moveAside(const QString &inside);
 
     QString m_folder;
     QTemporaryDir m_copy;
+    QTemporaryDir m_aside; // beside the folder, on its file system
+    int m_movedAside = 0;
     QHash<QString, qint64> m_files; // path inside the folder -> its size as copied
 };
 

@@ -74,8 +74,8 @@ const QHash<QString, QString> &folderEntries(const QString &folder)
         || index.entries.isEmpty()) {
         index.changed = changed.value_or(timespec{});
         index.entries.clear();
-        const QStringList entries =
-            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList entries = QDir(folder).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
         for (const QString &entry : entries)
             index.entries.insert(folded(entry), entry);
     }
@@ -89,23 +89,35 @@ QString matchingEntry(const QString &folder, const QString &name)
     return folderEntries(folder).value(folded(name), name);
 }
 
-bool isLink(const QString &path)
+// Whether the entry at `path` is a link; none when there is no entry.
+std::optional<bool> linkOrNot(const QString &path)
 {
     struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return S_ISLNK(status.st_mode);
 }
+
 
 } // namespace
 
-void noteFileCreated(const QString &path)
+void noteFilesCreated(const QStringList &paths)
 {
-    const QFileInfo file(path);
-    const auto index = folderIndexes().find(file.path());
-    if (index == folderIndexes().end())
-        return;
-    if (const std::optional<timespec> changed = changeTime(file.path())) {
-        index->changed = *changed;
-        index->entries.insert(folded(file.fileName()), file.fileName());
+    QHash<QString, FolderIndex *> touched;
+    for (const QString &path : paths) {
+        const qsizetype slash = path.lastIndexOf(u'/');
+        const QString folder = path.left(slash);
+        const auto index = folderIndexes().find(folder);
+        if (index == folderIndexes().end())
+            continue;
+        const QString name = path.sliced(slash + 1);
+        index->entries.insert(folded(name), name);
+        touched.insert(folder, &*index);
+    }
+    // The folder's own change is this one: its index stays in use.
+    for (auto folder = touched.cbegin(); folder != touched.cend(); ++folder) {
+        const std::optional<timespec> changed = changeTime(folder.key());
+        (*folder)->changed = changed.value_or(timespec{});
     }
 }
 
@@ -142,8 +154,13 @@ QString dataPath(QStringView subPath)
 QStringList dataPaths(const QStringList &subPaths)
 {
     // A file that is no link stays where its folder does: each folder is
-    // checked once, each file only looked at for being a link.
-    QHash<QString, QString> folders;
+    // checked and its entries looked up once, each file only looked at for
+    // being a link.
+    struct Folder {
+        QString path;
+        std::optional<QHash<QString, QString>> entries;
+    };
+    QHash<QString, Folder> folders;
     QStringList paths;
     paths.reserve(subPaths.size());
     for (const QString &subPath : subPaths) {
@@ -154,17 +171,23 @@ QStringList dataPaths(const QStringList &subPaths)
             continue;
         }
         const QString folderSubPath = subPath.left(slash);
-        auto folder = folders.constFind(folderSubPath);
-        if (folder == folders.cend())
-            folder = folders.insert(folderSubPath, dataPath(folderSubPath));
-        if (folder->isEmpty()) {
+        auto folder = folders.find(folderSubPath);
+        if (folder == folders.end())
+            folder = folders.insert(folderSubPath, {dataPath(folderSubPath), std::nullopt});
+        if (folder->path.isEmpty()) {
             paths.append(QString());
             continue;
         }
-        QString path = *folder + u'/' + name;
-        if (!QFileInfo::exists(path) && !isLink(path))
-            path = *folder + u'/' + matchingEntry(*folder, name);
-        paths.append(!isLink(path) || staysInProgramFolder(path) ? path : QString());
+        QString path = folder->path + u'/' + name;
+        std::optional<bool> link = linkOrNot(path);
+        if (!link) {
+            // A new file, unless the folder has it under another case.
+            if (!folder->entries)
+                folder->entries = folderEntries(folder->path);
+            const QString entry = folder->entries->value(folded(name), name);
+            link = entry != name && linkOrNot(path = folder->path + u'/' + entry).value_or(false);
+        }
+        paths.append(!*link || staysInProgramFolder(path) ? path : QString());
     }
     return paths;
 }

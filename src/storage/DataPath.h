@@ -22,9 +22,9 @@ QString dataPath(QStringView subPath);
 // The full paths of many sub-paths, each as dataPath gives it, for a save
 // that writes many files: the folders are found and checked once.
 QStringList dataPaths(const QStringList &subPaths);
-// Storage's writers report each file they create, so that the next lookup of
-// a file not yet there needs no new listing of its folder.
-void noteFileCreated(const QString &path);
+// Storage's writers report the files they create, so that the next lookup
+// of a file not yet there needs no new listing of its folder.
+void noteFilesCreated(const QStringList &paths);
 
 // The entries of the program folder, and of its folders, that are symbolic
 // links leading out of it, as sub-paths.

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -93,6 +94,7 @@ bool replaceAll(const std::vector<FileBytes> &files, bool skipUnchanged)
             return false;
     if (!flushedBeforeRenames(replacements))
         return false;
+    QStringList replaced;
     for (Replacement &replacement : replacements) {
         noteDiskCall(DiskCall::DataWrite);
         if (std::rename(QFile::encodeName(replacement.temporary->fileName()).constData(),
@@ -100,8 +102,9 @@ bool replaceAll(const std::vector<FileBytes> &files, bool skipUnchanged)
             != 0)
             return false;
         replacement.temporary->setAutoRemove(false);
-        noteFileCreated(replacement.target);
+        replaced.append(replacement.target);
     }
+    noteFilesCreated(replaced);
     return true;
 }
 
@@ -126,7 +129,10 @@ bool replaceFile(const QString &path, QByteArrayView bytes)
 
 bool replaceFiles(const std::vector<FileBytes> &files)
 {
-    return replaceAll(files, true);
+    if (!saveUnderWay())
+        return replaceAll(files, true);
+    return std::all_of(files.begin(), files.end(),
+                       [](const FileBytes &file) { return holdFile(file.path, file.bytes); });
 }
 
 } // namespace storage

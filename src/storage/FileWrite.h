@@ -29,8 +29,8 @@ struct FileBytes {
 // is flushed once, then each takes its file's place in order. A failure
 // before the renames replaces nothing. A file that already holds exactly its
 // bytes is left as it is.
-// In a save, the files replaced are kept for its undo and flushed to disk
-// with everything the save wrote before.
+// In a save, the files are held and written when the save commits, in
+// place behind its journal (SaveUndo).
 bool replaceFiles(const std::vector<FileBytes> &files);
 
 // For data thrown away afterwards (a benchmark's farm), or never read back

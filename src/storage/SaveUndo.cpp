@@ -2,6 +2,7 @@
 
 #include "storage/DamagedFile.h"
 #include "storage/DataPath.h"
+#include "storage/DescriptorIo.h"
 #include "storage/DiskFlush.h"
 #include "storage/FileWrite.h"
 #include "storage/FolderLock.h"
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -208,17 +210,22 @@ struct HeldWrite {
 // first changed byte, runs that change what the file holds.
 bool planHeldFile(Save &s, const HeldFile &held, std::vector<HeldWrite> &writes)
 {
-    QFile old(held.path);
-    const bool existed = old.open(QIODevice::ReadOnly);
-    // A file there but unreadable would be taken for a new one.
-    if (!existed && old.exists())
+    const Descriptor old(::open(QFile::encodeName(held.path).constData(), O_RDONLY | O_CLOEXEC));
+    // A file there but unreadable would be taken for a new one; a folder or
+    // a device there is no file to write.
+    if (!old.isOpen() && errno != ENOENT)
         return false;
-    const qint64 oldSize = existed ? old.size() : -1;
+    const bool existed = old.isOpen();
+    struct stat status {};
+    if (existed && (::fstat(old.get(), &status) != 0 || !S_ISREG(status.st_mode)))
+        return false;
+    const qint64 oldSize = existed ? status.st_size : -1;
     const auto oldBytes = [&](qint64 offset, qint64 length) -> std::optional<QByteArray> {
         if (!existed || offset >= oldSize)
             return QByteArray();
-        QByteArray bytes = old.seek(offset) ? old.read(std::min(length, oldSize - offset)) : QByteArray();
-        if (old.error() != QFileDevice::NoError || bytes.size() != std::min(length, oldSize - offset))
+        const qint64 wanted = std::min(length, oldSize - offset);
+        std::optional<QByteArray> bytes = readAt(old.get(), offset, wanted);
+        if (!bytes || bytes->size() != wanted)
             return std::nullopt;
         return bytes;
     };
@@ -233,7 +240,8 @@ bool planHeldFile(Save &s, const HeldFile &held, std::vector<HeldWrite> &writes)
             - before->cbegin();
         if (!recordOldBytes(s, held.path, same, before->sliced(same), oldSize))
             return false;
-        writes.push_back({held.path, same, held.whole->sliced(same), held.whole->size(), !existed});
+        const qint64 newSize = held.whole->size();
+        writes.push_back({held.path, same, held.whole->sliced(same), oldSize > newSize ? newSize : -1, !existed});
         return true;
     }
     for (const auto &[offset, bytes] : held.runs.runs()) {
@@ -262,20 +270,22 @@ bool writeHeld(Save &s)
         return true;
     if (!s.journal.flushToDisk())
         return false;
+    QStringList created;
     for (auto write = writes.cbegin(); write != writes.cend();) {
-        QFile file(write->path);
-        if (!file.open(QIODevice::ReadWrite))
-            return false;
         const QString &path = write->path;
+        const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+        if (!file.isOpen())
+            return false;
+        if (write->creates)
+            created.append(path);
         for (; write != writes.cend() && write->path == path; ++write) {
             noteDiskCall(DiskCall::DataWrite);
-            if (!file.seek(write->offset) || !writeAll(file, write->bytes) || !flushAll(file)
-                || (write->cutTo >= 0 && file.size() > write->cutTo && !file.resize(write->cutTo)))
+            if (!writeMayProceed() || !writeAt(file.get(), write->offset, write->bytes)
+                || (write->cutTo >= 0 && ::ftruncate(file.get(), write->cutTo) != 0))
                 return false;
         }
-        if (std::prev(write)->creates)
-            noteFileCreated(path);
     }
+    noteFilesCreated(created);
     return true;
 }
 

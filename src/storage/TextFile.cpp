@@ -48,15 +48,7 @@ std::optional<QString> readTextFile(QStringView subPath, FileBound bound)
 bool writeTextFile(QStringView subPath, QStringView text)
 {
     const std::optional<QByteArray> bytes = exactWindows1252(text);
-    return bytes && writeTextFiles({{dataPath(subPath), *bytes}});
-}
-
-bool writeTextFiles(const std::vector<FileBytes> &files)
-{
-    if (!saveUnderWay())
-        return replaceFiles(files);
-    return std::all_of(files.begin(), files.end(),
-                       [](const FileBytes &file) { return holdFile(file.path, file.bytes); });
+    return bytes && replaceFiles({{dataPath(subPath), *bytes}});
 }
 
 } // namespace storage

@@ -21,10 +21,6 @@ std::optional<QString> readTextFile(QStringView subPath, FileBound bound = ListF
 // In a save, the file is held and written when the save commits.
 bool writeTextFile(QStringView subPath, QStringView text);
 
-// Writes every file anew as writeTextFile does, with one flush to disk for
-// all of them; a failure before they take their places replaces none.
-bool writeTextFiles(const std::vector<FileBytes> &files);
-
 // Every line of a text file ends with carriage return and line feed.
 inline constexpr QStringView LineEnd = u"\r\n";
 

@@ -87,7 +87,7 @@ bool writeTextValueFiles(const std::vector<TextValueFileLines> &files)
             return false;
         batch.push_back({dataPath(file.subPath), toWindows1252(fileText(file.lines))});
     }
-    return writeTextFiles(batch);
+    return replaceFiles(batch);
 }
 
 TextValueReader::TextValueReader(QStringView subPath, FileBound bound)

@@ -6,6 +6,8 @@
 #include "support/SlotBytes.h"
 #include "support/WriteFaultSweep.h"
 
+#include <QDir>
+
 using namespace records;
 using Note = ObservationNoteRecord;
 
@@ -96,6 +98,8 @@ TEST_F(ObservationNotesTest, ANewNoteOnThreeParcelsGoesAfterTheCounterWithItsBod
     EXPECT_EQ(storage::readCount(u"Enreg/K7CourTexto.fic"), 15);
     for (int recordNo : {13, 14, 15})
         EXPECT_EQ(body(recordNo), Body.rtf);
+    // Nothing of the save is left beside them: no temporary, no kept copy.
+    EXPECT_EQ(QDir(path(u"Enreg")).entryList({u".*"_qs}, QDir::Files | QDir::Hidden), QStringList());
     EXPECT_EQ(agendaRows(AgendaMode::Campaign, "", 2015).size(), 3);
 }
 
@@ -163,12 +167,14 @@ TEST_F(ObservationNotesTest, AFailedWriteLeavesEveryFileAsItWas)
     EXPECT_GE(writes, 3);
 }
 
-TEST_F(ObservationNotesTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
+TEST_F(ObservationNotesTest, AKillOrAPowerCutAtAnyWriteIsPutBackAtTheNextStart)
 {
     storage::writeCount(u"Enreg/K7CourTexto.fic", 12);
-    EXPECT_GE(killAtEveryWriteThenStart(
+    // The three bodies are written in place behind the journal, then the
+    // records and the counter.
+    EXPECT_EQ(killOrCutPowerAtEveryWriteThenStart(
                   m_folder.path(), [] { saveNewNote(entry(), Body, note::DefaultFamily, 2015, threeParcels()); }),
-              3);
+              5);
 }
 
 TEST_F(ObservationNotesTest, AChangeRewritesWhatTheEntryShowsAndKeepsNumberCampaignParcelAndFamily)

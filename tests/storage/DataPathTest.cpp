@@ -95,12 +95,12 @@ TEST_F(DataPathTest, ManyPathsAtOnceAreThePathsOneByOne)
     const QStringList subPaths{u"Propos/vrai.fic"_qs,   u"PROPOS/VRAI.FIC"_qs, u"Propos/nouveau.fic"_qs,
                                u"Propos/lien.fic"_qs,   u"Propos/perdu.fic"_qs, u"Propos/dehors.fic"_qs,
                                u"Dehors/x.fic"_qs,      u"Enreg/../Dehors/x.fic"_qs, u"Propos/.."_qs,
-                               u"racine.fic"_qs,        u"Absent/y.fic"_qs};
+                               u"racine.fic"_qs,        u"Absent/y.fic"_qs,    u"Propos/DEHORS.FIC"_qs};
     QStringList oneByOne;
     for (const QString &subPath : subPaths)
         oneByOne.append(dataPath(subPath));
     EXPECT_EQ(dataPaths(subPaths), oneByOne);
-    for (const int refused : {4, 5, 6, 7})
+    for (const int refused : {4, 5, 6, 7, 11})
         EXPECT_TRUE(oneByOne[refused].isEmpty()) << subPaths[refused].toStdString();
     EXPECT_EQ(oneByOne[1], path(u"Propos/vrai.fic"));
 }
