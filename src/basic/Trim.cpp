@@ -20,7 +20,13 @@ QString trimTrailingSpaces(const QString &text)
 
 QString trimSpaces(const QString &text)
 {
-    return trimLeadingSpaces(trimTrailingSpaces(text));
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ')
+        --end;
+    qsizetype start = 0;
+    while (start < end && text[start] == u' ')
+        ++start;
+    return text.mid(start, end - start);
 }
 
 } // namespace basic

@@ -1,6 +1,5 @@
 #include "storage/Record.h"
 
-#include "basic/Trim.h"
 #include "storage/StoredText.h"
 #include "storage/Windows1252.h"
 
@@ -36,7 +35,14 @@ QString Record::get(TextField field) const
 
 QString Record::trimmed(TextField field) const
 {
-    return basic::trimSpaces(get(field));
+    // A blank is one byte and one character: trimmed before decoding, the
+    // text is made once.
+    QByteArrayView bytes = QByteArrayView(m_bytes).sliced(field.offset, field.width);
+    while (!bytes.isEmpty() && bytes.back() == ' ')
+        bytes.chop(1);
+    while (!bytes.isEmpty() && bytes.front() == ' ')
+        bytes = bytes.sliced(1);
+    return fromWindows1252(bytes);
 }
 
 qint16 Record::get(Int16Field field) const

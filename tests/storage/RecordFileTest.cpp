@@ -131,6 +131,27 @@ TEST_F(RecordFileTest, ReaderReadsSlotsByNumberAndZeroesPastTheEnd)
               QByteArray(SampleRecord::SlotLength, '\0'));
 }
 
+// Blanks only go: a NUL, a tab or a no-break space (0xA0) is text.
+TEST_F(RecordFileTest, ATrimmedFieldLosesItsBlanksOnly)
+{
+    struct Case {
+        QByteArray stored;
+        QString trimmed;
+    } cases[] = {
+        {"  a b  ", u"a b"_qs},
+        {"       ", u""_qs},
+        {"  \xA0x\x92  ", u"\u00A0x\u2019"_qs},
+        {QByteArray("\0 a \0\0\0", 7), QString(QChar(0)) + u" a "_qs + QString(3, QChar(0))},
+        {"\ta\t    ", u"\ta\t"_qs},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored.toHex().toStdString());
+        QByteArray slot(SampleRecord::SlotLength, 'x');
+        slot.replace(SampleRecord::Key.offset, SampleRecord::Key.width, c.stored);
+        EXPECT_EQ(storage::Record::fromBytes(slot).trimmed(SampleRecord::Key), c.trimmed);
+    }
+}
+
 TEST_F(RecordFileTest, NulFilledFieldsStayNul)
 {
     storage::Record record(SampleRecord::SlotLength);
