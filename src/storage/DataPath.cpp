@@ -98,7 +98,6 @@ std::optional<bool> linkOrNot(const QString &path)
     return S_ISLNK(status.st_mode);
 }
 
-
 } // namespace
 
 void noteFilesCreated(const QStringList &paths)
