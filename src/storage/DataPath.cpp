@@ -153,13 +153,8 @@ QString dataPath(QStringView subPath)
 QStringList dataPaths(const QStringList &subPaths)
 {
     // A file that is no link stays where its folder does: each folder is
-    // checked and its entries looked up once, each file only looked at for
-    // being a link.
-    struct Folder {
-        QString path;
-        std::optional<QHash<QString, QString>> entries;
-    };
-    QHash<QString, Folder> folders;
+    // checked once, each file only looked at for being a link.
+    QHash<QString, QString> folders;
     QStringList paths;
     paths.reserve(subPaths.size());
     for (const QString &subPath : subPaths) {
@@ -170,21 +165,19 @@ QStringList dataPaths(const QStringList &subPaths)
             continue;
         }
         const QString folderSubPath = subPath.left(slash);
-        auto folder = folders.find(folderSubPath);
-        if (folder == folders.end())
-            folder = folders.insert(folderSubPath, {dataPath(folderSubPath), std::nullopt});
-        if (folder->path.isEmpty()) {
+        auto folder = folders.constFind(folderSubPath);
+        if (folder == folders.cend())
+            folder = folders.insert(folderSubPath, dataPath(folderSubPath));
+        if (folder->isEmpty()) {
             paths.append(QString());
             continue;
         }
-        QString path = folder->path + u'/' + name;
+        QString path = *folder + u'/' + name;
         std::optional<bool> link = linkOrNot(path);
         if (!link) {
             // A new file, unless the folder has it under another case.
-            if (!folder->entries)
-                folder->entries = folderEntries(folder->path);
-            const QString entry = folder->entries->value(folded(name), name);
-            link = entry != name && linkOrNot(path = folder->path + u'/' + entry).value_or(false);
+            const QString entry = matchingEntry(*folder, name);
+            link = entry != name && linkOrNot(path = *folder + u'/' + entry).value_or(false);
         }
         paths.append(!*link || staysInProgramFolder(path) ? path : QString());
     }
