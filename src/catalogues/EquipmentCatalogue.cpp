@@ -59,7 +59,6 @@ void EquipmentCatalogue::resetCard()
 {
     m_card = EquipmentCard();
     m_openNumber = 0;
-    m_openName.clear();
 }
 
 void EquipmentCatalogue::openSelected()
@@ -71,10 +70,9 @@ void EquipmentCatalogue::openSelected()
     m_card = cardFromRecord(
         storage::RecordFile(m_type.cardFile, EquipmentRecord::SlotLength).read(number));
     m_openNumber = number;
-    m_openName = basic::trimSpaces(m_card.name());
-    m_card.GridEntretien = readLogLines(m_type.word, m_openName, m_type.logOrder);
+    m_card.GridEntretien = readLogLines(m_type.word, m_card.name(), m_type.logOrder);
     if (m_type.hasPairings)
-        m_card.GridTracteurs = readPairLines(m_type.word, m_openName);
+        m_card.GridTracteurs = readPairLines(m_type.word, m_card.name());
 }
 
 EquipmentSave EquipmentCatalogue::check() const
@@ -108,12 +106,20 @@ EquipmentSave EquipmentCatalogue::check() const
     return EquipmentSave::Saved;
 }
 
+EquipmentSave EquipmentCatalogue::checkedCard()
+{
+    const EquipmentSave refusal = check();
+    if (refusal == EquipmentSave::DuplicateName)
+        resetCard();
+    return refusal;
+}
+
 EquipmentSave EquipmentCatalogue::save(QStringView workingDate)
 {
     // The name box holds no more than its field: the list, the card and the
     // lines then all carry the same name.
     m_card.MatosText[0] = storage::storedText(EquipmentRecord::MatosText[0], m_card.MatosText[0]);
-    const EquipmentSave refusal = check();
+    const EquipmentSave refusal = checkedCard();
     if (refusal != EquipmentSave::Saved)
         return refusal;
     if (isOpen())
@@ -127,7 +133,7 @@ EquipmentSave EquipmentCatalogue::answerModification(bool yes, QStringView worki
         resetCard();
         return EquipmentSave::Declined;
     }
-    const EquipmentSave refusal = check();
+    const EquipmentSave refusal = checkedCard();
     return refusal == EquipmentSave::Saved ? write(workingDate) : refusal;
 }
 
@@ -149,19 +155,13 @@ EquipmentSave EquipmentCatalogue::write(QStringView workingDate)
         record = newCardRecord(); // a slot never written
     writeCard(m_card, m_type, workingDate, record);
 
-    // A rename retires the lines filed under the former name too.
-    QStringList retiredNames{name};
-    if (isOpen() && m_openName != basic::trimSpaces(name))
-        retiredNames.append(m_openName);
-
     // The card and its lines before the list that names it; a failure puts
     // back what was written.
     storage::SaveUndo undo;
     const bool written = cards.write(number, record)
-                         && replaceLogLines(m_type.word, retiredNames, name,
-                                            storedRows(m_card.GridEntretien, logKind))
+                         && replaceLogLines(m_type.word, name, storedRows(m_card.GridEntretien, logKind))
                          && (!m_type.hasPairings
-                             || replacePairLines(m_type.word, retiredNames, name,
+                             || replacePairLines(m_type.word, name,
                                                  storedRows(m_card.GridTracteurs, pairEquipment)))
                          && writeList(list);
     if (!written || !undo.commit())

@@ -35,9 +35,10 @@ public:
     // List1 DblClick: opens the selected card with its log and pairings.
     void openSelected();
     // ImageSuiteOui. After AskModification, answerModification follows. A
-    // refusal writes nothing and keeps the card as typed. The save writes the
-    // card, its log, its pairings, then the name list, stopping at a failed
-    // write; once done the card is empty and the list read again.
+    // refusal writes nothing; the name of another card empties the card, any
+    // other refusal keeps it as typed. The save writes the card, its log, its
+    // pairings, then the name list, stopping at a failed write; once done the
+    // card is empty and the list read again.
     EquipmentSave save(QStringView workingDate);
     EquipmentSave answerModification(bool yes, QStringView workingDate);
     // A key on List1: true when it asks matos::DeletionQuestion, whose answer
@@ -50,6 +51,8 @@ public:
 
 private:
     EquipmentSave check() const;
+    // check(), the card emptied when it bears another card's name.
+    EquipmentSave checkedCard();
     EquipmentSave write(QStringView workingDate);
     // Rewrites the name list in the list's order.
     bool writeList(const EditorList &list) const;
@@ -60,7 +63,6 @@ private:
     bool m_listStoppedAtZero = false;
     EquipmentCard m_card;
     qint32 m_openNumber = 0;
-    QString m_openName; // trimmed, as the card was opened
 };
 
 // The tractor box's text after a button of an option group is chosen (by the

@@ -32,38 +32,36 @@ constexpr LineFile PairFile{subpath::TractorPairs, TractorPairRecord::SlotLength
                             TractorPairRecord::MatAssosNo, TractorPairRecord::MatAssosFamille,
                             TractorPairRecord::MatAssosNom};
 
+// `name` trimmed.
 bool isOwnedBy(const LineFile &file, const storage::Record &record, QStringView typeWord,
-               const QStringList &names)
+               const QString &name)
 {
-    if (basic::trimSpaces(record.get(file.type)) != typeWord)
-        return false;
-    return names.contains(basic::trimSpaces(record.get(file.name)));
+    return basic::trimSpaces(record.get(file.type)) == typeWord
+           && basic::trimSpaces(record.get(file.name)) == name;
 }
 
 // Calls use(record, slot) for each line of the card, in slot order.
 template <typename Use>
 void forEachLine(const LineFile &file, QStringView typeWord, const QString &name, Use use)
 {
-    const QStringList names{basic::trimSpaces(name)};
+    const QString owner = basic::trimSpaces(name);
     for (storage::RecordReader reader(file.subPath, file.slotLength); reader.next();)
-        if (isOwnedBy(file, reader.record(), typeWord, names))
+        if (isOwnedBy(file, reader.record(), typeWord, owner))
             use(reader.record(), reader.slot());
 }
 
 // The whole file is written anew and takes the old one's place in one step,
 // so that a save cut short at any point leaves the card either its former
 // lines or its new ones, never both.
-bool replaceLines(const LineFile &file, QStringView typeWord, const QStringList &retiredNames,
+bool replaceLines(const LineFile &file, QStringView typeWord, const QString &name,
                   const std::vector<storage::Record> &rows)
 {
-    QStringList names;
-    for (const QString &retired : retiredNames)
-        names.append(basic::trimSpaces(retired));
+    const QString owner = basic::trimSpaces(name);
     std::vector<storage::Record> lines;
     bool retiredAny = false;
     for (storage::RecordReader reader(file.subPath, file.slotLength); reader.next();) {
         storage::Record line = reader.record();
-        if (isOwnedBy(file, line, typeWord, names)) {
+        if (isOwnedBy(file, line, typeWord, owner)) {
             line.set(file.number, static_cast<qint16>(reader.slot()));
             line.set(file.type, storage::DeletionMark);
             retiredAny = true;
@@ -146,8 +144,7 @@ bool pairSlotsLeft(std::size_t rows)
     return lineSlotsLeft(PairFile, rows);
 }
 
-bool replaceLogLines(QStringView typeWord, const QStringList &retiredNames, const QString &name,
-                     const std::vector<LogLine> &rows)
+bool replaceLogLines(QStringView typeWord, const QString &name, const std::vector<LogLine> &rows)
 {
     using L = EquipmentLogRecord;
     std::vector<storage::Record> records;
@@ -162,11 +159,10 @@ bool replaceLogLines(QStringView typeWord, const QStringList &retiredNames, cons
         line.set(L::MatEntObs, row.observation);
         records.push_back(std::move(line));
     }
-    return replaceLines(LogFile, typeWord, retiredNames, records);
+    return replaceLines(LogFile, typeWord, name, records);
 }
 
-bool replacePairLines(QStringView typeWord, const QStringList &retiredNames, const QString &name,
-                      const std::vector<PairLine> &rows)
+bool replacePairLines(QStringView typeWord, const QString &name, const std::vector<PairLine> &rows)
 {
     using P = TractorPairRecord;
     std::vector<storage::Record> records;
@@ -179,7 +175,7 @@ bool replacePairLines(QStringView typeWord, const QStringList &retiredNames, con
         line.set(P::MatAssosCoutHa, row.hectareCost);
         records.push_back(std::move(line));
     }
-    return replaceLines(PairFile, typeWord, retiredNames, records);
+    return replaceLines(PairFile, typeWord, name, records);
 }
 
 } // namespace catalogues

@@ -3,7 +3,6 @@
 #include "catalogues/EquipmentTypes.h"
 
 #include <QString>
-#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -54,12 +53,12 @@ bool pairSlotsLeft(std::size_t rows);
 
 // Replaces the lines of a card: the rows are written first as new lines after
 // the file's last slot, under the type word and `name`, then every earlier
-// line filed under the type word and one of `retiredNames` is marked "@@@@".
-// False at the first write that fails; nothing after it is written. A pairing
-// row's times must have passed pairTime.
-bool replaceLogLines(QStringView typeWord, const QStringList &retiredNames, const QString &name,
-                     const std::vector<LogLine> &rows);
-bool replacePairLines(QStringView typeWord, const QStringList &retiredNames, const QString &name,
-                      const std::vector<PairLine> &rows);
+// line filed under both is marked "@@@@". Lines filed under another name (a
+// card's former name after a rename, a deleted card's) stay stored, owned by
+// no card, until a card of that name is saved. False at the first write that
+// fails; nothing after it is written. A pairing row's times must have passed
+// pairTime.
+bool replaceLogLines(QStringView typeWord, const QString &name, const std::vector<LogLine> &rows);
+bool replacePairLines(QStringView typeWord, const QString &name, const std::vector<PairLine> &rows);
 
 } // namespace catalogues

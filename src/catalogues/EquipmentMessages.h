@@ -16,6 +16,7 @@ enum class EquipmentSave {
     Declined,
     NoName,
     NameWithQuote,
+    // Another card of the list bears the name: the card is emptied.
     DuplicateName,
     // A number would not go whole into its field: unfitValue.
     ValueTooLong,

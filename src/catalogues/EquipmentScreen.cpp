@@ -254,10 +254,13 @@ void EquipmentScreen::showSaveOutcome(EquipmentSave outcome)
         return;
     case EquipmentSave::NoName:
     case EquipmentSave::NameWithQuote:
-    case EquipmentSave::DuplicateName:
         // The card stays as typed, to correct the name.
         refused(this, saveMessage(outcome), matos::SaveTitle);
         MatosText[0]->setFocus();
+        return;
+    case EquipmentSave::DuplicateName:
+        refused(this, saveMessage(outcome), matos::SaveTitle);
+        ResetEquipmentCard();
         return;
     case EquipmentSave::ValueTooLong:
         refused(this, saveMessage(outcome).arg(*unfitValue(m_catalogue.card())),

@@ -47,7 +47,8 @@ TEST_F(EquipmentCatalogueTest, NewCardsTakeTheHighestNumberPlusOne)
     EXPECT_EQ(cardSlot(u"Sol", 1001).mid(10, 12), QByteArray("D\xE9\x63ompacteur"));
 }
 
-TEST_F(EquipmentCatalogueTest, RefusedNamesWriteNothingAndKeepTheCard)
+// A name to correct keeps the card as typed; another card's name empties it.
+TEST_F(EquipmentCatalogueTest, RefusedNamesWriteNothing)
 {
     EquipmentCatalogue semis = catalogue(u"Semis");
     saveNew(semis, u"Semoir  "_qs);
@@ -55,20 +56,22 @@ TEST_F(EquipmentCatalogueTest, RefusedNamesWriteNothingAndKeepTheCard)
     const struct {
         const char16_t *name;
         EquipmentSave outcome;
+        bool cardKept;
     } cases[] = {
-        {u"", EquipmentSave::NoName},
-        {u" Semoir 2", EquipmentSave::NoName},
-        {u"Semoir \"3 m\"", EquipmentSave::NameWithQuote},
-        {u"Semoir", EquipmentSave::DuplicateName},
-        {u"  Semoir ", EquipmentSave::NoName},
+        {u"", EquipmentSave::NoName, true},
+        {u" Semoir 2", EquipmentSave::NoName, true},
+        {u"Semoir \"3 m\"", EquipmentSave::NameWithQuote, true},
+        {u"Semoir", EquipmentSave::DuplicateName, false},
+        {u"  Semoir ", EquipmentSave::NoName, true},
     };
     for (const auto &c : cases) {
+        const QString name = QString::fromUtf16(c.name);
         semis.resetCard();
-        semis.card().MatosText[0] = QString::fromUtf16(c.name);
+        semis.card().MatosText[0] = name;
         semis.card().TextNb[8] = u"100"_qs;
-        EXPECT_EQ(semis.save(WorkingDate), c.outcome) << QString::fromUtf16(c.name).toStdString();
-        EXPECT_EQ(semis.card().MatosText[0], QString::fromUtf16(c.name));
-        EXPECT_EQ(semis.card().TextNb[8], u"100");
+        EXPECT_EQ(semis.save(WorkingDate), c.outcome) << name.toStdString();
+        EXPECT_EQ(semis.card().MatosText[0], c.cardKept ? name : QString()) << name.toStdString();
+        EXPECT_EQ(semis.card().TextNb[8], c.cardKept ? u"100"_qs : QString()) << name.toStdString();
         EXPECT_FALSE(saveMessage(c.outcome).isEmpty());
     }
     EXPECT_EQ(readBytes(u"Propos/K7ListeMatosSemis.fic"), list);
@@ -146,8 +149,9 @@ TEST_F(EquipmentCatalogueTest, AModificationIsCheckedAgainstTheOtherNames)
     openEntry(divers, u"Broyeur"_qs);
     divers.card().MatosText[0] = u"Fendeuse "_qs;
     EXPECT_EQ(divers.save(WorkingDate), EquipmentSave::DuplicateName);
-    EXPECT_TRUE(divers.isOpen());
-    divers.card().MatosText[0] = u"Broyeur"_qs;
+    EXPECT_FALSE(divers.isOpen()); // emptied: a new card from then on
+    EXPECT_TRUE(divers.card().MatosText[0].isEmpty());
+    openEntry(divers, u"Broyeur"_qs);
     EXPECT_EQ(divers.save(WorkingDate), EquipmentSave::AskModification);
     EXPECT_EQ(divers.answerModification(false, WorkingDate), EquipmentSave::Declined);
     EXPECT_FALSE(divers.isOpen());
@@ -333,7 +337,7 @@ TEST_F(EquipmentCatalogueTest, LogAndPairingLinesAreReplacedAtEverySave)
     const std::vector<PairLine> pairs{
         {u"JD 6120 +Herse"_qs, u"1"_qs, u"05"_qs, u"40.00"_qs, u"43.20"_qs, 0}};
     // A line of another type under the same name stays out of it.
-    ASSERT_TRUE(replaceLogLines(u"Semis", {}, u"Semoir"_qs, {log[0]}));
+    ASSERT_TRUE(replaceLogLines(u"Semis", u"Semoir"_qs, {log[0]}));
     EquipmentCatalogue sol = catalogue(u"Sol");
     saveNew(sol, u"Semoir"_qs, log, pairs);
     EXPECT_EQ(logSlots(), 4);
@@ -375,22 +379,6 @@ TEST_F(EquipmentCatalogueTest, LogAndPairingLinesAreReplacedAtEverySave)
     ASSERT_EQ(semis.answerModification(true, WorkingDate), EquipmentSave::Saved);
     EXPECT_TRUE(readLogLines(u"Semis", u"Semoir"_qs, LogOrder::NewestFirst).empty());
     EXPECT_EQ(readLogLines(u"Sol", u"Semoir"_qs, LogOrder::NewestFirst).size(), 3u);
-}
-
-TEST_F(EquipmentCatalogueTest, ARenameRetiresTheLinesOfTheFormerName)
-{
-    EquipmentCatalogue divers = catalogue(u"Divers");
-    const std::vector<LogLine> log{{u"E"_qs, u"01/01/2024"_qs, u"Vidange"_qs, {}, {}, {}, {}, 0}};
-    saveNew(divers, u"Tonne A"_qs, log, {{u"Auto"_qs, u"0"_qs, u"30"_qs, u""_qs, u"12.00"_qs, 0}});
-    openEntry(divers, u"Tonne A"_qs);
-    divers.card().MatosText[0] = u"Tonne B"_qs;
-    divers.save(WorkingDate);
-    ASSERT_EQ(divers.answerModification(true, WorkingDate), EquipmentSave::Saved);
-    EXPECT_TRUE(readLogLines(u"Divers", u"Tonne A"_qs, LogOrder::NewestFirst).empty());
-    EXPECT_TRUE(readPairLines(u"Divers", u"Tonne A"_qs).empty());
-    EXPECT_EQ(readLogLines(u"Divers", u"Tonne B"_qs, LogOrder::NewestFirst).size(), 1u);
-    EXPECT_EQ(readPairLines(u"Divers", u"Tonne B"_qs).size(), 1u);
-    EXPECT_EQ(readBytes(u"Propos/K7ListeMatosDivers.fic"), QByteArray("\"Tonne B\",\"001\"\r\n"));
 }
 
 TEST_F(EquipmentCatalogueTest, IrrigationAndTractorsKeepNoPairings)

@@ -119,31 +119,67 @@ TEST_F(EquipmentScreenTest, ANameTheFileCannotHoldNeverReachesItAsQuestionMarks)
     EXPECT_EQ(readBytes(u"Propos/K7ListeMatosTracteurs.fic"), "\"Tracteur\",\"001\"\r\n");
 }
 
-TEST_F(EquipmentScreenTest, RefusedNamesKeepTheCardAsTypedWithTheFocusOnTheName)
+TEST_F(EquipmentScreenTest, ANameToCorrectKeepsTheCardAsTypedWithTheFocusOnTheName)
 {
     EquipmentScreen *screen = open(u"Semis");
     saveNew(screen, u"Semoir"_qs);
-    const struct {
-        QString name;
-        QString message;
-    } cases[] = {
-        {u""_qs, u"Vous ne pouvez pas enregistrer un Matériel sans Nom"_qs},
-        {u" Semoir"_qs, u"Vous ne pouvez pas enregistrer un Matériel sans Nom"_qs},
-        {u"Semoir  "_qs, u"Ce matériel existe déjà, enregistrement impossible"_qs},
-    };
-    for (const auto &refused : cases) {
+    for (const QString &name : {u""_qs, u" Semoir"_qs}) {
         dialogs->messages.clear();
-        screen->MatosText[0]->setText(refused.name);
+        screen->MatosText[0]->setText(name);
         screen->TextNb[2]->setText(u"12"_qs);
         click(screen, "ImageSuiteOui");
-        ASSERT_EQ(dialogs->messages.size(), 1u) << refused.name.toStdString();
-        EXPECT_EQ(dialogs->messages[0].text, refused.message);
+        ASSERT_EQ(dialogs->messages.size(), 1u) << name.toStdString();
         EXPECT_EQ(dialogs->messages[0].title, u"Enregistrement d'un Matériel");
         EXPECT_EQ(dialogs->messages[0].icon, MsgIcon::Critical);
+        EXPECT_EQ(screen->MatosText[0]->Text(), name);
         EXPECT_EQ(screen->TextNb[2]->Text(), u"12");
         EXPECT_EQ(QApplication::focusWidget(), screen->MatosText[0]);
     }
+    EXPECT_EQ(dialogs->messages[0].text, u"Vous ne pouvez pas enregistrer un Matériel sans Nom");
     EXPECT_EQ(readBytes(u"Propos/K7ListeMatosSemis.fic"), QByteArray("\"Semoir\",\"001\"\r\n"));
+}
+
+// The name of another card of the list, both trimmed and letter case
+// counting, refuses the save and empties the card, a new one or one opened.
+TEST_F(EquipmentScreenTest, AnotherCardsNameRefusesTheSaveAndEmptiesTheCard)
+{
+    EquipmentScreen *screen = open(u"Epandeurs");
+    saveNew(screen, u"Tonne 12 m3  "_qs);
+    saveNew(screen, u"Distributeur"_qs);
+    const QByteArray list = readBytes(u"Propos/K7ListeMatosEpandeurs.fic");
+    const QByteArray cards = readBytes(u"Propos/K7MatosEpandeurs.fic");
+
+    const auto refusedAndEmptied = [&](const QString &name) {
+        dialogs->messages.clear();
+        screen->MatosText[0]->setText(name);
+        screen->TextNb[0]->setText(u"12"_qs);
+        screen->MaskEdBoxDate[2]->setText(u"01/02/2024"_qs);
+        screen->ComboInter[0]->setText(u"Vidange"_qs);
+        click(screen, "ImageOKInter");
+        click(screen, "ImageSuiteOui");
+        ASSERT_EQ(dialogs->messages.size(), 1u) << name.toStdString();
+        EXPECT_EQ(dialogs->messages[0].text, u"Ce matériel existe déjà, enregistrement impossible");
+        EXPECT_EQ(dialogs->messages[0].title, u"Enregistrement d'un Matériel");
+        EXPECT_EQ(dialogs->messages[0].icon, MsgIcon::Critical);
+        EXPECT_EQ(screen->MatosText[0]->Text(), QString());
+        EXPECT_EQ(screen->TextNb[0]->Text(), QString());
+        EXPECT_EQ(screen->GridEntretien->Rows(), 2);
+        EXPECT_EQ(screen->GridEntretien->TextMatrix(1, 2), QString());
+        EXPECT_EQ(readBytes(u"Propos/K7ListeMatosEpandeurs.fic"), list);
+        EXPECT_EQ(readBytes(u"Propos/K7MatosEpandeurs.fic"), cards);
+        EXPECT_FALSE(exists(subpath::EquipmentLog));
+    };
+    refusedAndEmptied(u"Tonne 12 m3"_qs);
+    openCard(screen, u"Distributeur"_qs);
+    refusedAndEmptied(u"Tonne 12 m3 "_qs);
+
+    // The card left the modification: the next save asks nothing and adds a
+    // card, letter case telling it apart.
+    dialogs->messages.clear();
+    saveNew(screen, u"tonne 12 m3"_qs);
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(screen->List1->ListCount(), 3);
+    EXPECT_EQ(slot(u"Propos/K7MatosEpandeurs.fic", 843, 3).mid(10, 11), "tonne 12 m3");
 }
 
 TEST_F(EquipmentScreenTest, AnUntouchedCardKeepsItsBytesHiddenFieldsIncluded)
@@ -198,6 +234,64 @@ TEST_F(EquipmentScreenTest, DeletionAsksFirstAndRemovesOnlyTheListEntry)
     EXPECT_EQ(readBytes(u"Propos/K7ListeMatosEpandeurs.fic"), "\"Distributeur\",\"002\"\r\n");
     EXPECT_EQ(readBytes(u"Propos/K7MatosEpandeurs.fic"), cards);
     EXPECT_EQ(screen->List1->ListCount(), 1);
+}
+
+// After a rename from Tonne A to Tonne B, the lines filed under Tonne A stay
+// stored, owned by no card, until the first save of a card named Tonne A
+// marks them deleted; on every type.
+TEST_F(EquipmentScreenTest, ARenamedCardsFormerLinesStayUntilACardOfThatNameIsSaved)
+{
+    for (const catalogues::EquipmentType &equipment : catalogues::equipmentTypes()) {
+        const QStringView word = equipment.word;
+        const std::string shown = word.toString().toStdString();
+        EquipmentScreen *screen = open(word);
+        screen->MatosText[0]->setText(u"Tonne A"_qs);
+        screen->MaskEdBoxDate[2]->setText(u"01/01/2024"_qs);
+        screen->ComboInter[0]->setText(u"Vidange"_qs);
+        click(screen, "ImageOKInter");
+        if (equipment.hasPairings) {
+            screen->TextNbTract[2]->setText(u"30"_qs);
+            screen->TextNbTract[3]->setText(u"12.00"_qs);
+            click(screen, "ImageOKTractPlus");
+        }
+        click(screen, "ImageSuiteOui");
+
+        openCard(screen, u"Tonne A"_qs);
+        screen->MatosText[0]->setText(u"Tonne B"_qs);
+        dialogs->answerMessage(MsgAnswer::Yes);
+        click(screen, "ImageSuiteOui");
+        using catalogues::LogOrder;
+        const auto logOf = [&](const QString &name) {
+            return catalogues::readLogLines(word, name, LogOrder::OldestFirst).size();
+        };
+        const auto pairsOf = [&](const QString &name) {
+            return catalogues::readPairLines(word, name).size();
+        };
+        const std::size_t paired = equipment.hasPairings ? 1 : 0;
+        EXPECT_EQ(logOf(u"Tonne A"_qs), 1u) << shown;
+        EXPECT_EQ(pairsOf(u"Tonne A"_qs), paired) << shown;
+        EXPECT_EQ(logOf(u"Tonne B"_qs), 1u) << shown;
+        EXPECT_EQ(pairsOf(u"Tonne B"_qs), paired) << shown;
+        ASSERT_EQ(screen->List1->ListCount(), 1) << shown;
+        EXPECT_EQ(screen->List1->List(0), u"Tonne B");
+
+        // A new card of the former name starts empty and retires them.
+        saveNew(screen, u"Tonne A"_qs);
+        EXPECT_EQ(logOf(u"Tonne A"_qs), 0u) << shown;
+        EXPECT_EQ(pairsOf(u"Tonne A"_qs), 0u) << shown;
+        EXPECT_EQ(logOf(u"Tonne B"_qs), 1u) << shown;
+        openCard(screen, u"Tonne A"_qs);
+        EXPECT_EQ(screen->GridEntretien->TextMatrix(1, 2), QString()) << shown;
+        openCard(screen, u"Tonne B"_qs);
+        EXPECT_EQ(screen->GridEntretien->TextMatrix(1, 2), u"Vidange") << shown;
+        EXPECT_EQ(screen->GridEntretien->Rows(), 2) << shown;
+    }
+    // Of each type's two log lines, the former name's was marked in place.
+    const QByteArray log = readBytes(subpath::EquipmentLog);
+    int retired = 0;
+    for (qsizetype at = 2; at < log.size(); at += 466)
+        retired += log.mid(at, 20) == padded(u"@@@@"_qs, 20) ? 1 : 0;
+    EXPECT_EQ(retired, static_cast<int>(catalogues::equipmentTypes().size()));
 }
 
 TEST_F(EquipmentScreenTest, TheTypeBarShowsTheOtherTypeAndClosesThisOne)
