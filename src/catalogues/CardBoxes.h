@@ -50,12 +50,19 @@ struct CompositionFields {
 std::span<const BoxedField> fertiliserBoxedFields();
 std::span<const BoxedField> manureBoxedFields();
 
+// Which row the first composition line fills on load: the fertiliser card
+// shows its first line that names an element in row 1; the manure card keeps
+// row 1 for line 1, empty when that line names none, so that a save after
+// the load writes every line back into its own slot.
+enum class FirstCompositionRow { FirstNamedLine, LineOne };
+
 // The composition lines of a record: each line that names an element (not
-// blanks or zero bytes only) is a row, the first one row 1; no line, one
-// empty row.
+// blanks or zero bytes only) is a row, after row 1 as `first` says; no line,
+// one empty row.
 CompositionRows compositionFromRecord(const storage::Record &record,
                                       std::span<const storage::TextField> elements,
-                                      std::span<const storage::TextField> percents);
+                                      std::span<const storage::TextField> percents,
+                                      FirstCompositionRow first);
 // Row 1 fills its line once it names an element, rows 2 to 6 whenever the
 // grid has them, the percentage as a plain number; the lines without a row
 // are left as they are, later rows are not kept.

@@ -78,13 +78,16 @@ void removeCompositionRow(CompositionRows &rows, int row)
 
 CompositionRows compositionFromRecord(const storage::Record &record,
                                       std::span<const storage::TextField> elements,
-                                      std::span<const storage::TextField> percents)
+                                      std::span<const storage::TextField> percents,
+                                      FirstCompositionRow first)
 {
     CompositionRows rows;
     for (std::size_t line = 0; line < elements.size(); ++line) {
         const QString element = record.get(elements[line]);
         if (holdsText(element))
             rows.push_back({element, record.get(percents[line])});
+        else if (line == 0 && first == FirstCompositionRow::LineOne)
+            rows.push_back({});
     }
     if (rows.empty())
         rows.push_back({});
@@ -125,7 +128,8 @@ FertiliserCard fertiliserCardFromRecord(const storage::Record &record)
         card.TextCompo[element] = record.trimmed(F::Content[element]);
     card.MaskEdBoxDate = record.trimmed(F::PurchaseDate);
     card.TextMAJ = record.get(F::UpdateDate);
-    card.GridMA = compositionFromRecord(record, F::CompositionElements, F::CompositionPercents);
+    card.GridMA = compositionFromRecord(record, F::CompositionElements, F::CompositionPercents,
+                                        FirstCompositionRow::FirstNamedLine);
     for (storage::TextField row : F::SpreadingPeriods)
         card.ListEpand.append(record.get(row));
     return card;

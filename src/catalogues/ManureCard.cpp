@@ -98,7 +98,8 @@ ManureCard manureCardFromRecord(const storage::Record &record)
     const QString analysed = record.trimmed(M::AnalysisDate);
     card.MaskEdBoxDate =
         basic::parseNumber(analysed) > 0 ? analysed : EmptyPurchaseDate.toString();
-    card.GridMA = compositionFromRecord(record, M::CompositionElement, M::CompositionPercent);
+    card.GridMA = compositionFromRecord(record, M::CompositionElement, M::CompositionPercent,
+                                        FirstCompositionRow::LineOne);
     for (std::size_t line = 0; line < 5; ++line) {
         const QString row = record.get(M::SpreadingPeriods[line]);
         if (!isZeroBytes(row))

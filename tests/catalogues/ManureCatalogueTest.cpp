@@ -127,8 +127,12 @@ TEST_F(ManureTest, TheCompositionKeepsAnEmptyFirstLineAsZeroBytes)
     EXPECT_EQ(slot.mid(501, 30), QByteArray(5, '\0') + "5    0    0    " + QByteArray(10, '\0'));
     manures.loadList();
     ASSERT_TRUE(manures.loadRow(0));
-    ASSERT_EQ(manures.card().GridMA.size(), 3u);
-    EXPECT_EQ(manures.card().GridMA[0].element.trimmed(), u"N");
+    ASSERT_EQ(manures.card().GridMA.size(), 4u); // row 1 stays for line 1
+    EXPECT_EQ(manures.card().GridMA[0], CompositionRow{});
+    EXPECT_EQ(manures.card().GridMA[1].element.trimmed(), u"N");
+    ASSERT_EQ(manures.save(WorkingDate), ProductSave::AskModification);
+    ASSERT_EQ(manures.answerModification(true, WorkingDate), ProductSave::Saved);
+    EXPECT_EQ(readBytes(subpath::CattleManures).mid(261, 270), slot.mid(261, 270));
 }
 
 TEST_F(ManureTest, DeletingTheLastProductLeavesABlankLineAndTheNumberStaysTaken)

@@ -11,6 +11,8 @@
 #include "platform/RecordingPrinter.h"
 #include "storage/RecordFile.h"
 
+#include <QTest>
+
 using catalogues::K7_ProposAmendOrg;
 using catalogues::PeriodGridScreen;
 using platform::MsgAnswer;
@@ -87,6 +89,43 @@ TEST_F(ManureScreenTest, ABovineManureWithANewLaboratoryIsSavedLoadedAndDeleted)
     emit screen->List1->KeyDown(46, 0);
     EXPECT_EQ(dialogs->messages.back().title, u"Suppression d'un Amendement");
     EXPECT_EQ(readBytes(subpath::CattleManureNames), "\r\n");
+}
+
+// Line 1 emptied and lines 2 to 4 filled: the load shows the same grid, and
+// a save after the load writes each line back into its own slot.
+TEST_F(ManureScreenTest, ACompositionWithAnEmptyFirstLineLoadsAsTheSameGrid)
+{
+    K7_ProposAmendOrg *screen = open();
+    screen->OptionAmend_Click(0);
+    screen->TextEngr[0]->setText(u"Fumier de bovins"_qs);
+    const QString elements[] = {u"MgO"_qs, u"CaO"_qs, u"SO3"_qs, u"Na2O"_qs};
+    for (const QString &element : elements) {
+        screen->ComboEngr[5]->setText(element);
+        screen->TextEngrNb[1]->setText(u"2.5"_qs);
+        click(screen, "ImageOKMA");
+    }
+    screen->GridMA->setRow(1);
+    QTest::keyClick(screen->GridMA, Qt::Key_Delete);
+    const auto shownGrid = [&] {
+        QStringList rows;
+        for (int row = 1; row < screen->GridMA->Rows(); ++row)
+            rows << screen->GridMA->TextMatrix(row, 0).trimmed() + u'|'
+                        + screen->GridMA->TextMatrix(row, 1).trimmed();
+        return rows;
+    };
+    const QStringList typed = shownGrid();
+    EXPECT_EQ(typed, QStringList({u"|"_qs, u"CaO|2.5"_qs, u"SO3|2.5"_qs, u"Na2O|2.5"_qs}));
+    click(screen, "ImageSuiteOui");
+    const QByteArray saved = readBytes(subpath::CattleManures).left(M::Length);
+    EXPECT_EQ(saved.mid(261, 40), QByteArray(40, '\0'));
+    EXPECT_EQ(saved.mid(341, 3), "SO3");
+
+    screen->List1->setListIndex(0);
+    emit screen->List1->DblClick();
+    EXPECT_EQ(shownGrid(), typed);
+    dialogs->answerMessage(MsgAnswer::Yes);
+    click(screen, "ImageSuiteOui");
+    EXPECT_EQ(readBytes(subpath::CattleManures).left(M::Length), saved);
 }
 
 TEST_F(ManureScreenTest, ThePeriodsOfTheTypeReachTheCardOnlyThroughOk)
