@@ -55,6 +55,9 @@ void K7_ConsPlan1::Form_Load()
 
 void K7_ConsPlan1::LoadRecordedPlan()
 {
+    // Whichever row was double-clicked.
+    Panel->GridParcCamp->setRow(1);
+    Panel->GridParcCamp->setCol(0);
     const int cropPlanSlot = Panel->model().rows().front().slot;
     if (cropPlanSlot <= 0)
         return;

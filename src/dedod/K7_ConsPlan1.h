@@ -16,7 +16,8 @@ public:
 
     K7_ConsPlan1();
 
-    // Shows the plan of the parcel in row 1; nothing when it has none.
+    // Makes row 1, column 0 the panel grid's current cell and shows the plan
+    // of the parcel there; nothing more when it has none.
     void LoadRecordedPlan();
     void ImageSuiteOui_Click();
     void ImageSuiteNon_Click();

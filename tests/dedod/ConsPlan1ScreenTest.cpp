@@ -7,6 +7,8 @@
 
 #include "Plan1ScreenFixture.h"
 
+#include <QTest>
+
 using namespace dedod;
 using R = ForecastPlanBalanceRecord;
 using CropPlan = cropplan::CropPlanParcelRecord;
@@ -57,6 +59,14 @@ protected:
     }
 
     K7_ConsPlan1 *open() { return app::screens().show<K7_ConsPlan1>(); }
+    // The plan the entry screen records for the two parcels, consulted.
+    K7_ConsPlan1 *openOnEnteredPlan()
+    {
+        K7_EnrPlan1 *entry = app::screens().show<K7_EnrPlan1>();
+        QTest::mouseClick(entry->findChild<QWidget *>(u"ImageSuiteOui(0)"_qs), Qt::LeftButton);
+        EXPECT_EQ(cropplan::readCropPlanRecord(1).get(CropPlan::BalancePlanNo), 13);
+        return open();
+    }
     QByteArray planBytes(int number) const
     {
         return readBytes(subpath::ForecastPlan1).mid((number - 1) * R::SlotLength, R::SlotLength);
@@ -136,6 +146,19 @@ TEST_F(ConsPlan1Screen, ItsRecapComputesIntoTheConsultationOnly)
     // previous crop 155; humus of a grassland on strong mineralisation.
     EXPECT_EQ(box(screen, 21), u"120");
     EXPECT_EQ(box(screen, 23), u"-60");
+}
+
+TEST_F(ConsPlan1Screen, ADoubleClickOnAnyRowReloadsThePlanWithRow1Column0Current)
+{
+    K7_ConsPlan1 *screen = openOnEnteredPlan();
+    platform::FlexGrid *grid = screen->Panel->GridParcCamp;
+    ASSERT_EQ(grid->Rows(), 3);
+    EXPECT_EQ(box(screen, 0), u"8"); // 7.5 entered, stored whole
+    screen->Plan->TextNb[0]->setText(u"50"_qs);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->cellGeometry(2, 4).center());
+    EXPECT_EQ(box(screen, 0), u"8");
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(grid->Col(), 0);
 }
 
 TEST_F(ConsPlan1Screen, TheResidueChoiceRefillsThePreviousCropsKeepingTheChoice)
