@@ -79,9 +79,7 @@ void Plan1Form::loadPreviousCrops()
 void Plan1Form::refillPreviousCrops()
 {
     const std::optional<int> chosen = m_chosenPreviousCrop;
-    const QString shown = ComboPrec->Text();
     loadPreviousCrops();
-    ComboPrec->setText(shown);
     if (chosen && *chosen < int(m_previousCrops.size()))
         m_chosenPreviousCrop = chosen;
 }

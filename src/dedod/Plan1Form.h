@@ -55,8 +55,9 @@ public:
     // The "Paramètres de calcul" menu, for the screen's layout.
     QMenuBar *parameterMenu();
 
-    // Lists. Each fill forgets the chosen item; a refill of the previous
-    // crops for the other residue choice keeps it.
+    // Lists. Each fill forgets the chosen item and empties the box's text; a
+    // refill of the previous crops for the other residue choice keeps the
+    // chosen item, which the computations and the save still take.
     void loadPreviousCrops();
     void refillPreviousCrops();
     void loadManures();

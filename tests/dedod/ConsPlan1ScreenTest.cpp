@@ -161,12 +161,26 @@ TEST_F(ConsPlan1Screen, ADoubleClickOnAnyRowReloadsThePlanWithRow1Column0Current
     EXPECT_EQ(grid->Col(), 0);
 }
 
-TEST_F(ConsPlan1Screen, TheResidueChoiceRefillsThePreviousCropsKeepingTheChoice)
+// "Non Enfouis" rebuilds the previous crops with their other exports: the
+// box is emptied, the chosen crop stays for the computations and the save.
+TEST_F(ConsPlan1Screen, TheResidueChoiceRefillsThePreviousCropsEmptyingTheBoxKeepingTheChoice)
 {
-    K7_ConsPlan1 *screen = open();
-    screen->Plan->OptionPrec[0]->setValue(true); // buried: 1.8 a unit
-    EXPECT_EQ(screen->Plan->ComboPrec->Text(), u"Colza");
-    EXPECT_EQ(box(screen, 1), u"155"); // kept until the yield is left
+    K7_ConsPlan1 *screen = openOnEnteredPlan();
+    Plan1Form *form = screen->Plan;
+    ASSERT_TRUE(form->OptionPrec[0]->Value()); // the straw of 2024 was buried
+    EXPECT_EQ(form->ComboPrec->Text(), u"Colza");
+    QTest::mouseClick(form->OptionPrec[1], Qt::LeftButton);
+    ASSERT_TRUE(form->OptionPrec[1]->Value());
+    EXPECT_EQ(form->ComboPrec->Text(), QString());
+    EXPECT_EQ(form->ComboPrec->ListCount(), 1);
+    EXPECT_EQ(form->chosenPreviousCrop(), 0);
+    EXPECT_EQ(box(screen, 1), u"14"); // kept until the yield is left
     leave(screen, 0, u"50"_qs);
-    EXPECT_EQ(box(screen, 1), u"90");
+    EXPECT_EQ(box(screen, 1), u"95"); // 1.9 a unit, residues not buried
+
+    emit form->ImageSuiteOui[0]->Click();
+    const storage::Record saved = plan(14);
+    EXPECT_EQ(saved.trimmed(R::PreviousCrop), u"Colza");
+    EXPECT_EQ(saved.get(R::ResiduesNotBuried), 1);
+    EXPECT_EQ(saved.get(R::PreviousCropExports[0]), 95);
 }
