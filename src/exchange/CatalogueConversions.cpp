@@ -248,7 +248,7 @@ std::vector<CatalogueDescription> describeCatalogues()
                          OldFertiliserProductRecord::SlotLength, subpath::FertiliserNames,
                          subpath::FertiliserProducts, catalogues::FertiliserProductRecord::SlotLength, {},
                          fertiliserProduct});
-    for (const QStringView word : {u"Aut", u"AutAnim", u"Bov", u"Ov", u"Equ", u"Por", u"Vol"}) {
+    for (const QStringView word : ManureImportOrder) {
         const auto species = std::find_if(catalogues::ManureSpeciesGroups.begin(), catalogues::ManureSpeciesGroups.end(),
                                           [&](const catalogues::ManureSpecies &group) { return group.word == word; });
         described.push_back({oldInputFile("ListeAmendOrg", word),

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -50,6 +51,10 @@ CatalogueImports readOldCatalogues(std::span<const CatalogueDescription> descrip
 // Rewrites each catalogue's record file and name list; false at the first
 // failing write.
 bool writeCatalogues(const CatalogueImports &imports);
+
+// The manure species by word, in the order of their import.
+inline constexpr std::array<QStringView, 7> ManureImportOrder{u"Aut", u"AutAnim", u"Bov", u"Ov",
+                                                              u"Equ", u"Por", u"Vol"};
 
 // The old catalogues in the order of the import: the four plant-protection
 // families, the mineral fertilisers, the seven manure species, the seeds

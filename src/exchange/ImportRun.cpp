@@ -1,5 +1,6 @@
 #include "exchange/ImportRun.h"
 
+#include "app/ProcessState.h"
 #include "exchange/HandheldHistoryFiles.h"
 #include "records/JournalEntry.h"
 #include "storage/DataPath.h"
@@ -84,6 +85,8 @@ ImportOutcome runImport()
         || !writeOperations(outcome.operations) || !undo.commit())
         return outcome;
     outcome.written = true;
+    // The manure step leaves the last species it imported as the current family.
+    app::state().CurrentFamily = ManureImportOrder.back().toString();
     return outcome;
 }
 

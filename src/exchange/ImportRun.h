@@ -26,6 +26,7 @@ struct ImportOutcome {
 
 // Reads every old file the import converts, checks every count and number,
 // then writes the new files; a failing write puts back every file written.
+// Once written, CurrentFamily holds the last manure species imported.
 ImportOutcome runImport();
 
 // The closing report of what was passed over: "Non récupérés :" and a line

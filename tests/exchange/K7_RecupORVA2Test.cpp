@@ -170,6 +170,24 @@ TEST_F(K7_RecupORVA2Test, AnOldRegisterIsImportedShownAndBackedUpFirst)
     EXPECT_EQ(QDir(path(u"Sauvegardes")).entryList({"ORVA3-*.zip"}, QDir::Files).size(), 1);
 }
 
+// Whichever species held products, the manure step leaves the poultry's word
+// as the current family.
+TEST_F(K7_RecupORVA2Test, TheImportLeavesThePoultryAsTheCurrentFamily)
+{
+    oldFarm("3");
+    writeBytes(u"Apports/ListeAmendOrgBov.fic", "\"Fumier\",1\r\n");
+    QByteArray manure(164, ' ');
+    slotbytes::putText(manure, 3, 40, "Fumier");
+    writeBytes(u"Apports/AmendOrgBov.fic", manure);
+    K7_RecupORVA2 *screen = openFromHome();
+    dialogs->answerMessage(platform::MsgAnswer::Yes);
+    screen->CommandRecuPropos_Click();
+
+    EXPECT_EQ(screen->Label1->Caption(), QStringLiteral("Récupération terminée"));
+    EXPECT_EQ(readBytes(u"Propos/K7ListeAmendBov.fic"), "\"Fumier\",1\r\n");
+    EXPECT_EQ(app::state().CurrentFamily, u"Vol");
+}
+
 TEST_F(K7_RecupORVA2Test, ACountBeyondTheSixteenBitRangeIsRefusedBeforeAnyWrite)
 {
     oldFarm("40000");
