@@ -1,9 +1,10 @@
 // What the farmer recorded stays as recorded through a correction: an
-// operation of each kind, recorded through its entry screen, opened from the
-// journal index, every box passed through with Tab, the date changed, then
-// saved, keeps every other byte of its record, its journal entry and its
-// product's card. A treatment keeps the three decimals its entry screen
-// stores, in a dose typed and in the total a new surface gives.
+// operation of each kind (an irrigation among the interventions), recorded
+// through its entry screen, opened from the journal index, every box passed
+// through with Tab, the date changed, then saved, keeps every other byte of
+// its record, its journal entry and its product's card. A treatment keeps the
+// three decimals its entry screen stores, in a dose typed and in the total a
+// new surface gives.
 #include "SeasonFarm.h"
 
 #include "basic/FormatPicture.h"
@@ -35,6 +36,9 @@ struct RecordedOperation {
 const RecordedOperation Recorded[] = {
     {"intervention", u"K7_ConsInter", subpath::Interventions, records::InterventionRecord::SlotLength,
      records::InterventionRecord::Head, 2},
+    // Its time boxes hold the quantities.
+    {"irrigation", u"K7_ConsInter", subpath::Interventions, records::InterventionRecord::SlotLength,
+     records::InterventionRecord::Head, 4},
     {"charge", u"K7_ConsDivers", subpath::Charges, records::InterventionRecord::SlotLength,
      records::InterventionRecord::Head, 2},
     {"semis", u"K7_ConsSemis", subpath::Sowings, records::SowingRecord::SlotLength, records::SowingRecord::Head, 2,
@@ -64,10 +68,31 @@ QString firstDifference(const QByteArray &was, const QByteArray &is)
 
 class CorrectionPassThrough : public season::SeasonFarm {
 protected:
+    // The season's operations, and an irrigation of 27 m3 a hectare at 0.12
+    // a m3 (148 on 5.5 ha, the work block's whole number).
     void recordTheSeason()
     {
         enterFarm();
         recordEveryOperation();
+        catalogues::EquipmentScreen *card = showEquipment(u"Irrigation");
+        ASSERT_NE(card, nullptr);
+        typeInto(card->MatosText[0], u"Enrouleur"_qs);
+        for (const auto &[box, figure] : {std::pair{0, u"0.12"_qs}, std::pair{1, u"300"_qs}}) {
+            card->TextNb[box]->setText(figure);
+            card->TextNb_LostFocus(box);
+        }
+        card->ImageSuiteOui_Click();
+        app::screens().unload(card->objectName());
+        auto *screen = showFromHome<records::K7_EnrInter>(home()->TextEnr, 4);
+        ASSERT_NE(screen, nullptr);
+        screen->OptionMatos[5]->setValue(true); // "Irrigation"
+        enter(screen, {u"13/03/2024"_qs, [screen] {
+                           screen->TextNb[4]->setText(u"27"_qs);
+                           screen->TextNb_LostFocus(4);
+                       }});
+        expectNoMessage("irrigation");
+        app::screens().unload(records::K7_EnrInter::Name);
+        settle();
     }
 
     // Tab from the date box on, once round the screen; the boxes passed
