@@ -85,6 +85,7 @@ K7_BlocNotes::K7_BlocNotes()
     frameLayout->addLayout(tools);
     txt = new platform::RichTextBox(FrameObs);
     txt->setObjectName(QStringLiteral("txt"));
+    txt->setUnbound(); // saved as a document file
     frameLayout->addWidget(txt);
     layout->addWidget(FrameObs);
 

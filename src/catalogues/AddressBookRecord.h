@@ -24,7 +24,7 @@ struct AddressBookRecord {
     static constexpr storage::TextField Mobile{248, 15};
     static constexpr storage::TextField Fax{263, 15};
     static constexpr storage::TextField Email{278, 30};
-    static constexpr storage::TextField Observation{308, 200, storage::Cut::Text}; // the box takes any length
+    static constexpr storage::TextField Observation{308, 200, storage::Cut::Text};
     static constexpr storage::TextField Reserved1{508, 40};
     static constexpr storage::TextField Reserved2{548, 40};
     static constexpr storage::TextField Reserved3{588, 10};

@@ -4,6 +4,7 @@
 #include "app/EntryKeys.h"
 #include "app/ProcessState.h"
 #include "app/ScreenHelpers.h"
+#include "catalogues/AddressBookRecord.h"
 #include "catalogues/CatalogueScreenParts.h"
 #include "catalogues/PickListWindow.h"
 #include "catalogues/PostcodeFrame.h"
@@ -118,7 +119,7 @@ QWidget *AddressBookScreen::entryBoxes()
     observation->setCaption(QStringLiteral(" Obs"));
     RichText = new platform::RichTextBox(area);
     RichText->setObjectName(QStringLiteral("RichText"));
-    RichText->setStored(storage::TextStore::Field);
+    RichText->setStored(platform::storedIn(catalogues::AddressBookRecord::Observation));
     RichText->setMaximumHeight(80);
     layout->addWidget(observation, 6, 0);
     layout->addWidget(RichText, 7, 0, 1, 5);

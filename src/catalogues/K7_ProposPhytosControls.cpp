@@ -297,7 +297,7 @@ void K7_ProposPhytos::declareStoredTexts()
     for (const auto &[index, field] : combos)
         ComboPhyto[index]->setStored(platform::storedIn(field));
     ComboPhyto[7]->setUnbound(); // never shown, no role
-    RichTextPhyto->setStored(storage::TextStore::Field);
+    RichTextPhyto->setStored(platform::storedIn(P::Observation));
 }
 
 void K7_ProposPhytos::bindControls()

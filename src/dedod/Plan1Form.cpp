@@ -220,13 +220,7 @@ void Plan1Form::showEntry(const Plan1Entry &entry)
 
 void Plan1Form::chooseManure(const QString &manure)
 {
-    m_chosenManure.reset();
-    for (int i = 0; i < int(m_manures.size()); ++i) {
-        if (m_manures[i].listName == manure || m_manures[i].label == manure) {
-            m_chosenManure = i;
-            return;
-        }
-    }
+    m_chosenManure = manureNamed(m_manures, manure);
 }
 
 std::optional<int> Plan1Form::soilType() const

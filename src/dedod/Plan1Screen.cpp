@@ -150,6 +150,15 @@ bool Plan1Screen::savePlan()
         Plan->TextNb[*box]->setFocus();
         return false;
     }
+    if (const std::optional<int> chosen = Plan->chosenManure())
+        if (const std::optional<int> alike = manureKeptAlike(Plan->manures(), *chosen)) {
+            balanceMessage(this,
+                           ManuresKeptAlikeText.toString().arg(Plan->manures()[*chosen].label,
+                                                               Plan->manures()[*alike].label),
+                           platform::MsgIcon::Critical);
+            Plan->ComboMo->setFocus();
+            return false;
+        }
     std::vector<int> cropPlanSlots;
     for (const panel::PanelRow &row : model.rows())
         cropPlanSlots.push_back(row.slot);

@@ -4,6 +4,7 @@
 #include "basic/Trim.h"
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/SeedRecord.h"
+#include "dedod/ForecastPlanBalanceRecord.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
@@ -79,6 +80,29 @@ std::vector<ManureItem> manureList()
         }
     }
     return items;
+}
+
+QString ManureItem::keptLabel() const
+{
+    return basic::trimSpaces(storage::storedText(ForecastPlanBalanceRecord::Manure, label));
+}
+
+std::optional<int> manureNamed(const std::vector<ManureItem> &items, const QString &text)
+{
+    const QString named = basic::trimSpaces(text);
+    for (int i = 0; i < int(items.size()); ++i)
+        if (basic::trimSpaces(items[i].listName) == named || items[i].keptLabel() == named)
+            return i;
+    return std::nullopt;
+}
+
+std::optional<int> manureKeptAlike(const std::vector<ManureItem> &items, int chosen)
+{
+    const QString kept = items[chosen].keptLabel();
+    for (int i = 0; i < int(items.size()); ++i)
+        if (i != chosen && items[i].keptLabel() == kept)
+            return i;
+    return std::nullopt;
 }
 
 std::vector<CatchCropItem> catchCropList()

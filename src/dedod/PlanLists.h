@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // The lists of the plan 1 screens, each item with the figures its
@@ -25,8 +26,18 @@ struct ManureItem {
     QString listName;   // as the name list gives it
     QString label;      // species label, a blank, the card's name
     ManureFigures figures;
+
+    // The label as a plan keeps it (its first 40 characters), by which a
+    // recorded plan finds the manure again.
+    QString keptLabel() const;
 };
 std::vector<ManureItem> manureList();
+// The first item a plan names by `text`: by its list name (the product of
+// the previous campaign's application) or by the label the plan keeps.
+std::optional<int> manureNamed(const std::vector<ManureItem> &items, const QString &text);
+// Another item whose label a plan keeps as it keeps item `chosen`'s: a plan
+// naming the one would find the first of them again.
+std::optional<int> manureKeptAlike(const std::vector<ManureItem> &items, int chosen);
 
 // A live seed as a catch crop: "family crop".
 struct CatchCropItem {

@@ -68,9 +68,22 @@ void RichTextBox::setText(const QString &text)
     });
 }
 
-void RichTextBox::setStored(storage::TextStore store)
+void RichTextBox::setStored(const StoredText &stored)
 {
-    guardDocument(document(), store);
+    m_stored = stored;
+    guardDocument(document(), stored, [this] { return m_replacingContent; });
+}
+
+void RichTextBox::setUnbound()
+{
+    m_unbound = true;
+}
+
+BoxBinding RichTextBox::binding() const
+{
+    if (m_stored)
+        return BoxBinding::Stored;
+    return m_unbound ? BoxBinding::Unbound : BoxBinding::Undeclared;
 }
 
 bool RichTextBox::LoadFile(const QString &path)

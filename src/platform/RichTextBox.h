@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/TextGuard.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTextEdit>
 
-namespace storage {
-enum class TextStore;
-}
+#include <optional>
 
 namespace platform {
 
@@ -33,9 +33,16 @@ public:
     // each end a paragraph. Hides QTextEdit::setText, which guesses at HTML.
     void setText(const QString &text);
 
-    // Declares where the plain text is stored (TextGuard.h): characters the
-    // file cannot hold are kept out.
-    void setStored(storage::TextStore store);
+    // Declares what the plain text is stored as (TextGuard.h): characters
+    // the file cannot hold are kept out, and typing, pasting or dropping
+    // takes no more than the stored width (each line end counts two, as the
+    // file holds it). As on Windows, a text set by code is not cut.
+    void setStored(const StoredText &stored);
+    // Declares that the text reaches no field (a document of its own file).
+    void setUnbound();
+    // What the screen declared, for checking every screen's boxes.
+    BoxBinding binding() const;
+    std::optional<StoredText> stored() const { return m_stored; }
 
     // Loads an RTF file. False, and the document unchanged, when the file
     // cannot be read or is not RTF.
@@ -76,6 +83,8 @@ private:
     void replaceContent(Replace replace);
 
     bool m_replacingContent = false;
+    std::optional<StoredText> m_stored;
+    bool m_unbound = false;
 };
 
 } // namespace platform

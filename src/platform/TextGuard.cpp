@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -46,35 +48,72 @@ bool isStructure(QChar c)
 
 class DocumentGuard : public QObject {
 public:
-    DocumentGuard(QTextDocument *document, storage::TextStore store)
-        : QObject(document), m_document(document), m_store(store)
+    DocumentGuard(QTextDocument *document, StoredText stored, std::function<bool()> byCode)
+        : QObject(document), m_document(document), m_stored(stored), m_byCode(std::move(byCode))
     {
         connect(document, &QTextDocument::contentsChange, this, &DocumentGuard::takeOutRefused);
     }
 
 private:
-    void takeOutRefused(int from, int, int added)
+    void takeOutRefused(int from, int removed, int added)
     {
         if (m_removing)
             return;
         const QScopedValueRollback removing(m_removing, true);
         QTextCursor cursor(m_document);
-        bool removed = false;
-        for (int at = from + added - 1; at >= from; --at) {
+        // A change may be told up to the document's last paragraph end,
+        // which no edit reaches.
+        int end = std::min(from + added, m_document->characterCount() - 1);
+        int grown = added - removed;
+        bool refused = false;
+        for (int at = end - 1; at >= from; --at) {
             const QChar c = m_document->characterAt(at);
-            if (isStructure(c) || storage::canHold(m_store, c))
+            if (isStructure(c) || storage::canHold(m_stored.store, c))
                 continue;
             cursor.setPosition(at);
             cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
             cursor.removeSelectedText();
-            removed = true;
+            --end;
+            --grown;
+            refused = true;
         }
-        if (removed)
+        if (m_stored.width > 0 && !m_byCode())
+            refused = cutPastWidth(from, end, grown) || refused;
+        if (refused)
             beep();
     }
 
+    // The file's length of the text: each line end is CR LF.
+    int storedLength() const
+    {
+        const QString plain = m_document->toPlainText();
+        return int(storage::storableText(plain, m_stored.store).size() + plain.count(u'\n')
+                   + 2 * plain.count(QChar::LineSeparator));
+    }
+
+    // Takes back the end of what came in, no more than the text grew by,
+    // until the text holds within the width.
+    bool cutPastWidth(int from, int end, int grown)
+    {
+        int over = storedLength() - m_stored.width;
+        int start = end;
+        for (int taken = 0; over > 0 && taken < grown && start > from; ++taken) {
+            --start;
+            const QChar c = m_document->characterAt(start);
+            over -= c == QChar::ParagraphSeparator || c == QChar::LineSeparator ? 2 : 1;
+        }
+        if (start == end)
+            return false;
+        QTextCursor cursor(m_document);
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        return true;
+    }
+
     QTextDocument *m_document;
-    storage::TextStore m_store;
+    StoredText m_stored;
+    std::function<bool()> m_byCode;
     bool m_removing = false;
 };
 
@@ -87,9 +126,9 @@ void guardLineEdit(QLineEdit *box, StoredText stored)
     box->setValidator(new StoredTextValidator(stored, box));
 }
 
-void guardDocument(QTextDocument *document, storage::TextStore store)
+void guardDocument(QTextDocument *document, StoredText stored, std::function<bool()> byCode)
 {
-    new DocumentGuard(document, store);
+    new DocumentGuard(document, stored, std::move(byCode));
 }
 
 void markUnbound(QLineEdit *box)

@@ -2,6 +2,7 @@
 
 #include "storage/StoredText.h"
 
+#include <functional>
 #include <optional>
 
 class QLineEdit;
@@ -42,8 +43,10 @@ constexpr StoredText quotedValue(int width = 0)
 // characters are taken out with a beep, and a change that would make the
 // text longer than the width is refused. Text set by code is not cut.
 void guardLineEdit(QLineEdit *box, StoredText stored);
-// For multi-line and rich-text boxes; the width does not apply.
-void guardDocument(QTextDocument *document, storage::TextStore store);
+// For multi-line and rich-text boxes, whose text the file holds with each
+// line end as CR LF: two characters of the width. A change made while
+// `byCode` says so is not cut.
+void guardDocument(QTextDocument *document, StoredText stored, std::function<bool()> byCode);
 
 // A box whose text reaches no file (a search, a figure worked out for the
 // eye, a value the save reads as a number): it takes no guard, and says so,

@@ -200,8 +200,9 @@ QWidget *CorrectionScreen::entryFrame()
 
 void CorrectionScreen::connectBoxes()
 {
-    bindNumberBoxes(TextNb, this, [this](int index) { TextNb_LostFocus(index); });
-    bindTimeBoxes(TextNbEnrTps, this, [this](int index) { TextNbEnrTps_LostFocus(index); });
+    bindNumberBoxes(TextNb, this, [this](int index) { TextNb_LostFocus(index); }, UnchangedBox::ChangesNothing);
+    bindTimeBoxes(TextNbEnrTps, this, [this](int index) { TextNbEnrTps_LostFocus(index); },
+                  UnchangedBox::ChangesNothing);
     connect(TextCampagne, &platform::TextBox::KeyPress, this,
             [this](int &keyAscii) { app::FilterDigitKey(TextCampagne, keyAscii); });
     connect(TextCampagne, &platform::TextBox::LostFocus, this, &CorrectionScreen::TextCampagne_LostFocus);

@@ -21,6 +21,8 @@ namespace {
 using R = FertilisationRecord;
 using J = JournalEntry;
 
+constexpr QuantityPictures FertilisationPictures{u"0.00", FertilisationStockPicture};
+
 bool deleteFertilisationRecord(QStringView recordFile, int slot)
 {
     const storage::RecordFile file(recordFile, R::SlotLength);
@@ -155,7 +157,7 @@ std::optional<LoadedOperation> loadFertilisation(int journalNo)
 
 void fertilisationBoxLeft(InputForm &f, int index, const LoadedValues &values, TotalTime &last)
 {
-    quantityBoxLeft(f, index, values.stockBefore, last);
+    quantityBoxLeft(f, index, values.stockBefore, last, FertilisationPictures);
     if ((index != box::QuantityPerHa && index != box::Quantity) || !(boxValue(f.numbers[index]) > 0))
         return;
     const double dose = boxValue(f.numbers[box::QuantityPerHa]);
@@ -179,7 +181,7 @@ CorrectionResult modifyFertilisation(int journalNo, const InputForm &f, const Lo
     const std::optional<StockCard> card = fertilisationStockCard(values.family);
     const std::optional<StockUpdate> stock = correctedStock(card, values, after.quantity);
     const QString stockText =
-        stock ? stock->stock : basic::formatNumber(values.stockBefore - after.quantity, u"0.00");
+        stock ? stock->stock : basic::formatNumber(values.stockBefore - after.quantity, FertilisationStockPicture);
 
     storage::Record &e = opened->entry;
     storeEntry(e, campaign, f);

@@ -32,7 +32,8 @@ void quantityBoxLeft(InputForm &f, int index, double stockBefore, TotalTime &las
                      const QuantityPictures &pictures)
 {
     auto &n = f.numbers;
-    n[index] = moneyText(boxValue(n[index]));
+    const bool quantityBox = index == box::QuantityPerHa || index == box::Quantity;
+    n[index] = basic::formatNumber(boxValue(n[index]), quantityBox ? pictures.quantity : u"0.00");
     if (index < box::Surface || index > box::Quantity)
         return;
     const double s = boxValue(n[box::Surface]);
@@ -40,12 +41,12 @@ void quantityBoxLeft(InputForm &f, int index, double stockBefore, TotalTime &las
     if (index == box::Surface) {
         equipmentOnSurface(equipmentBoxes(f), last, s);
         // The stock shown follows a quantity box only.
-        n[box::Quantity] = basic::formatNumber(s * dose, pictures.quantityFromSurface);
+        n[box::Quantity] = basic::formatNumber(s * dose, pictures.quantity);
     } else {
         if (index == box::QuantityPerHa)
-            n[box::Quantity] = basic::formatNumber(s * dose, pictures.quantityFromDose);
+            n[box::Quantity] = basic::formatNumber(s * dose, pictures.quantity);
         else if (s != 0)
-            n[box::QuantityPerHa] = basic::formatNumber(boxValue(n[box::Quantity]) / s, pictures.doseFromQuantity);
+            n[box::QuantityPerHa] = basic::formatNumber(boxValue(n[box::Quantity]) / s, pictures.quantity);
         f.stock = basic::formatNumber(stockBefore - boxValue(n[box::Quantity]), pictures.stock);
     }
     refreshProductTotals(f);

@@ -70,18 +70,19 @@ struct LoadedOperation {
     LoadedValues values;
 };
 
-// How a quantity handler writes the total quantity and the shown stock.
+// The pictures a kind's entry screen stores its quantity per hectare and
+// total quantity in, and its product's stock: a correction keeps them, so
+// that no quantity loses a decimal the entry screen kept.
 struct QuantityPictures {
-    QStringView quantityFromSurface = u"0.00"; // leaving the surface
-    QStringView quantityFromDose = u"0.00";    // leaving the quantity per hectare
-    QStringView doseFromQuantity = u"0.00";    // leaving the total quantity
+    QStringView quantity = u"0.00";
     QStringView stock = u"0.00";
 };
 
-// Leaving TextNb(index): the box takes "0.00"; the surface gives the
-// equipment cost, the total time (remembered in `last`) and the total
-// quantity; a quantity gives the other and the stock shown, StockBefore
-// less the total; then the product and global costs.
+// Leaving TextNb(index): the box takes its picture ("0.00" but for a
+// quantity); the surface gives the equipment cost, the total time
+// (remembered in `last`) and the total quantity; a quantity gives the other
+// and the stock shown, StockBefore less the total; then the product and
+// global costs.
 void quantityBoxLeft(InputForm &form, int index, double stockBefore, TotalTime &last,
                      const QuantityPictures &pictures = {});
 // Leaving TextNbPxUnit: the product and global costs.

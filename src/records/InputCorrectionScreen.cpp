@@ -435,12 +435,12 @@ void InputCorrectionScreen::declareStoredTexts()
 
 void InputCorrectionScreen::connectBoxes()
 {
-    parts::bindNumberBoxes(TextNb, this, [this](int index) { TextNb_LostFocus(index); });
-    parts::bindTimeBoxes(TextNbEnrTps, this, [this](int index) { TextNbEnrTps_LostFocus(index); });
-    connect(TextNbPxUnit, &platform::TextBox::GotFocus, this, [this] { app::FocusColours(TextNbPxUnit, true); });
-    connect(TextNbPxUnit, &platform::TextBox::KeyPress, this,
-            [this](int &keyAscii) { app::FilterNumberKey(TextNbPxUnit, keyAscii); });
-    connect(TextNbPxUnit, &platform::TextBox::LostFocus, this, &InputCorrectionScreen::TextNbPxUnit_LostFocus);
+    using parts::UnchangedBox;
+    parts::bindNumberBoxes(TextNb, this, [this](int index) { TextNb_LostFocus(index); },
+                           UnchangedBox::ChangesNothing);
+    parts::bindTimeBoxes(TextNbEnrTps, this, [this](int index) { TextNbEnrTps_LostFocus(index); },
+                         UnchangedBox::ChangesNothing);
+    parts::bindNumberBox(TextNbPxUnit, this, [this] { TextNbPxUnit_LostFocus(); }, UnchangedBox::ChangesNothing);
     connect(TextCampagne, &platform::TextBox::KeyPress, this,
             [this](int &keyAscii) { app::FilterDigitKey(TextCampagne, keyAscii); });
     connect(TextCampagne, &platform::TextBox::LostFocus, this, &InputCorrectionScreen::TextCampagne_LostFocus);

@@ -148,6 +148,7 @@ QWidget *K7_EnrObs::noteFrame()
     layout->addLayout(dates);
     Texto = new platform::RichTextBox(shown);
     Texto->setObjectName(QStringLiteral("Texto"));
+    Texto->setUnbound(); // the body is a document file of its own
     Texto->setMinimumHeight(120);
     layout->addWidget(Texto, 1);
 

@@ -25,6 +25,10 @@ class MaskEdBox;
 
 namespace records {
 
+namespace parts {
+enum class UnchangedBox;
+}
+
 // The harvest record screen: one harvest record and one journal entry per
 // parcel retained in its panel. The rules are HarvestWork's and the save's;
 // the screen moves texts between its boxes and them.
@@ -79,6 +83,9 @@ public:
     app::CalendarFrame *FrameCalendrier = nullptr;
 
 protected:
+    // The correction's screen: a box left unchanged changes nothing.
+    explicit K7_EnrRecolte(parts::UnchangedBox unchanged);
+
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int &cancel) override;
@@ -109,7 +116,7 @@ private:
     platform::ImageButton *listEditorImage(int index, QWidget *parent);
     void nameEntryCaptions();
     void limitToStoredWidths();
-    void connectEntryBoxes();
+    void connectEntryBoxes(parts::UnchangedBox unchanged);
 
     // "Vider": the entry emptied, the crop box too.
     void emptyEntry();

@@ -57,7 +57,9 @@ void addCaptioned(QGridLayout *grid, int column, const QString &text, QWidget *b
 
 } // namespace
 
-K7_EnrRecolte::K7_EnrRecolte()
+K7_EnrRecolte::K7_EnrRecolte() : K7_EnrRecolte(parts::UnchangedBox::Derives) {}
+
+K7_EnrRecolte::K7_EnrRecolte(parts::UnchangedBox unchanged)
 {
     setObjectName(Name.toString());
     resize(1300, 740);
@@ -81,7 +83,7 @@ K7_EnrRecolte::K7_EnrRecolte()
     FrameCalendrier = parts::frameScreen(this, content, HelpDocument.toString());
 
     limitToStoredWidths();
-    connectEntryBoxes();
+    connectEntryBoxes(unchanged);
     ImagePlus.connect(&platform::ImageButton::Click, this, &K7_EnrRecolte::ImagePlus_Click);
 }
 
@@ -301,11 +303,11 @@ void K7_EnrRecolte::limitToStoredWidths()
     ComboEnr[9]->setStored(storedIn(R::QualityNote2));
 }
 
-void K7_EnrRecolte::connectEntryBoxes()
+void K7_EnrRecolte::connectEntryBoxes(parts::UnchangedBox unchanged)
 {
-    parts::bindNumberBoxes(TextNb, this, [this](int index) { TextNb_LostFocus(index); });
+    parts::bindNumberBoxes(TextNb, this, [this](int index) { TextNb_LostFocus(index); }, unchanged);
     connect(TextNb[3], &platform::TextBox::Change, this, &K7_EnrRecolte::TextNb3_Change);
-    parts::bindTimeBoxes(TextNbEnrTps, this, [this](int index) { TextNbEnrTps_LostFocus(index); });
+    parts::bindTimeBoxes(TextNbEnrTps, this, [this](int index) { TextNbEnrTps_LostFocus(index); }, unchanged);
     connect(TextMatos, &platform::TextBox::KeyPress, this, [this](int &key) { TextMatos_KeyPress(key); });
     parts::bindFocusColours(TextObs);
 }

@@ -27,19 +27,19 @@ std::optional<storage::Record> card(const StockCard &card, int productNo)
 StockCard seedStockCard()
 {
     using S = catalogues::SeedRecord;
-    return {subpath::Seeds, S::SlotLength, S::Stock, u"0.00"};
+    return {subpath::Seeds, S::SlotLength, S::Stock, SeedStockPicture};
 }
 
 std::optional<StockCard> fertilisationStockCard(QStringView familyWord)
 {
     if (familyWord == MineralFertiliserFamily) {
         using F = catalogues::FertiliserProductRecord;
-        return StockCard{subpath::FertiliserProducts, F::SlotLength, F::Stock, u"0.00"};
+        return StockCard{subpath::FertiliserProducts, F::SlotLength, F::Stock, FertilisationStockPicture};
     }
     for (const catalogues::ManureSpecies &species : catalogues::ManureSpeciesGroups)
         if (species.word == familyWord) {
             using M = catalogues::ManureProductRecord;
-            return StockCard{species.products, M::SlotLength, M::Stock, u"0.00"};
+            return StockCard{species.products, M::SlotLength, M::Stock, FertilisationStockPicture};
         }
     return std::nullopt;
 }
@@ -49,7 +49,7 @@ std::optional<StockCard> phytoStockCard(QStringView familyWord)
     for (const catalogues::PhytoFamily &family : catalogues::PhytoFamilies)
         if (family.word == familyWord) {
             using P = catalogues::PhytoProductRecord;
-            return StockCard{family.products, P::SlotLength, P::Stock, u"0.000"};
+            return StockCard{family.products, P::SlotLength, P::Stock, PhytoStockPicture};
         }
     return std::nullopt;
 }
@@ -66,6 +66,9 @@ std::optional<StockUpdate> stockUpdate(const StockCard &stockCard, int productNo
     std::optional<storage::Record> read = card(stockCard, productNo);
     if (!read)
         return std::nullopt;
+    // A correction that leaves the quantity leaves the stock's bytes.
+    if (change == 0)
+        return StockUpdate{productNo, *read, read->trimmed(stockCard.stock)};
     const QString stock =
         basic::formatNumber(basic::parseNumber(read->get(stockCard.stock)) + change, stockCard.picture);
     read->set(stockCard.stock, stock);

@@ -9,6 +9,12 @@
 
 namespace records {
 
+// The pictures the entry screens write each kind of product's stock in; a
+// correction writes it the same.
+inline constexpr QStringView SeedStockPicture = u"0.00";
+inline constexpr QStringView FertilisationStockPicture = u"0.000";
+inline constexpr QStringView PhytoStockPicture = u"0.000";
+
 // Where a product's stock is kept: its catalogue file, the card's Stock
 // field and the picture the stock is written in.
 struct StockCard {
@@ -26,7 +32,7 @@ std::optional<StockCard> fertilisationStockCard(QStringView familyWord);
 std::optional<StockCard> phytoStockCard(QStringView familyWord);
 
 // A product's card with its stock moved by `change` from what the file
-// holds now, and that stock's text.
+// holds now, and that stock's text: with no change, the text as it stands.
 struct StockUpdate {
     int productNo = 0;
     storage::Record card{0};

@@ -128,24 +128,67 @@ bool takeTag(QStringView tag)
     return true;
 }
 
-void bindNumberBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *context,
-                     const std::function<void(int)> &lostFocus)
+namespace {
+
+constexpr char TextAtFocus[] = "textAtFocus";
+
+using KeyFilter = void (*)(QLineEdit *, int &);
+
+// A box that changes nothing when left unchanged remembers its text as it
+// takes the focus.
+void tookFocus(platform::TextBox *box, UnchangedBox unchanged)
 {
-    boxes.connect(&platform::TextBox::GotFocus, context,
-                  [&boxes](int index) { app::FocusColours(boxes[index], true); });
-    boxes.connect(&platform::TextBox::KeyPress, context,
-                  [&boxes](int index, int &keyAscii) { app::FilterNumberKey(boxes[index], keyAscii); });
-    boxes.connect(&platform::TextBox::LostFocus, context, lostFocus);
+    if (unchanged == UnchangedBox::ChangesNothing)
+        box->setProperty(TextAtFocus, box->Text());
+    app::FocusColours(box, true);
 }
 
-void bindTimeBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *context,
-                   const std::function<void(int)> &lostFocus)
+void left(platform::TextBox *box, const std::function<void()> &rule)
 {
-    boxes.connect(&platform::TextBox::GotFocus, context,
-                  [&boxes](int index) { app::FocusColours(boxes[index], true); });
-    boxes.connect(&platform::TextBox::KeyPress, context,
-                  [&boxes](int index, int &keyAscii) { app::FilterDigitKey(boxes[index], keyAscii); });
-    boxes.connect(&platform::TextBox::LostFocus, context, lostFocus);
+    if (leftUnchanged(box))
+        app::FocusColours(box, false);
+    else
+        rule();
+}
+
+void bindBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *screen, KeyFilter filter,
+               const std::function<void(int)> &lostFocus, UnchangedBox unchanged)
+{
+    boxes.connect(&platform::TextBox::GotFocus, screen,
+                  [&boxes, unchanged](int index) { tookFocus(boxes[index], unchanged); });
+    boxes.connect(&platform::TextBox::KeyPress, screen,
+                  [&boxes, filter](int index, int &keyAscii) { filter(boxes[index], keyAscii); });
+    boxes.connect(&platform::TextBox::LostFocus, screen,
+                  [&boxes, lostFocus](int index) { left(boxes[index], [&] { lostFocus(index); }); });
+}
+
+} // namespace
+
+bool leftUnchanged(const platform::TextBox *box)
+{
+    const QVariant taken = box->property(TextAtFocus);
+    return taken.isValid() && taken.toString() == box->Text();
+}
+
+void bindNumberBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *screen,
+                     const std::function<void(int)> &lostFocus, UnchangedBox unchanged)
+{
+    bindBoxes(boxes, screen, app::FilterNumberKey, lostFocus, unchanged);
+}
+
+void bindNumberBox(platform::TextBox *box, QObject *screen, const std::function<void()> &lostFocus,
+                   UnchangedBox unchanged)
+{
+    QObject::connect(box, &platform::TextBox::GotFocus, screen, [box, unchanged] { tookFocus(box, unchanged); });
+    QObject::connect(box, &platform::TextBox::KeyPress, screen,
+                     [box](int &keyAscii) { app::FilterNumberKey(box, keyAscii); });
+    QObject::connect(box, &platform::TextBox::LostFocus, screen, [box, lostFocus] { left(box, lostFocus); });
+}
+
+void bindTimeBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *screen,
+                   const std::function<void(int)> &lostFocus, UnchangedBox unchanged)
+{
+    bindBoxes(boxes, screen, app::FilterDigitKey, lostFocus, unchanged);
 }
 
 void leaveFocusedBox(QWidget *focused, platform::ControlArray<platform::TextBox> &numbers,
@@ -154,10 +197,10 @@ void leaveFocusedBox(QWidget *focused, platform::ControlArray<platform::TextBox>
                      const std::function<void(int)> &timeLeft, platform::MaskEdBox *date)
 {
     for (int index : numbers.indices())
-        if (numbers[index] == focused)
+        if (numbers[index] == focused && !leftUnchanged(numbers[index]))
             numberLeft(index);
     for (int index : times.indices())
-        if (times[index] == focused)
+        if (times[index] == focused && !leftUnchanged(times[index]))
             timeLeft(index);
     if (focused == date)
         app::CheckDateEntry(date);

@@ -60,14 +60,27 @@ inline constexpr QStringView SeedCatalogueTag = u"ProposSem";
 bool takeCatalogueTag();
 // True, once, when `tag` stands in PickListName: it is cleared.
 bool takeTag(QStringView tag);
+// What leaving a number or time box as it was when it took the focus does.
+// An entry screen runs its rule all the same; a correction changes nothing,
+// so that passing through a recorded operation's boxes keeps every figure
+// the farmer did not change as it was recorded.
+enum class UnchangedBox { Derives, ChangesNothing };
 // FocusColours and FilterNumberKey on every number box, the screen's
 // LostFocus handler for each.
 void bindNumberBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *screen,
-                     const std::function<void(int)> &lostFocus);
+                     const std::function<void(int)> &lostFocus,
+                     UnchangedBox unchanged = UnchangedBox::Derives);
+// The same for one number box.
+void bindNumberBox(platform::TextBox *box, QObject *screen, const std::function<void()> &lostFocus,
+                   UnchangedBox unchanged = UnchangedBox::Derives);
 // FocusColours and FilterDigitKey on every time box, the screen's LostFocus
 // handler for each.
 void bindTimeBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *screen,
-                   const std::function<void(int)> &lostFocus);
+                   const std::function<void(int)> &lostFocus,
+                   UnchangedBox unchanged = UnchangedBox::Derives);
+// True when a box bound to change nothing unchanged holds the text it held
+// when it last took the focus.
+bool leftUnchanged(const platform::TextBox *box);
 // What a click on a save image runs first: the number box, time box or
 // date box holding the focus runs its leave rules, as leaving it would.
 void leaveFocusedBox(QWidget *focused, platform::ControlArray<platform::TextBox> &numbers,

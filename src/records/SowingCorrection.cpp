@@ -67,7 +67,8 @@ CorrectionResult modifySowing(int journalNo, const InputForm &f, const LoadedVal
     const qint16 campaign = correctedCampaign(f.campaign, r.get(R::Head.Campaign));
     const double quantity = boxValue(f.numbers[box::Quantity]);
     const std::optional<StockUpdate> stock = correctedStock(seedStockCard(), values, quantity);
-    const QString stockText = stock ? stock->stock : basic::formatNumber(values.stockBefore - quantity, u"0.00");
+    const QString stockText =
+        stock ? stock->stock : basic::formatNumber(values.stockBefore - quantity, SeedStockPicture);
 
     storeOperation(r, R::Head, SowingFields.people, R::Work, campaign, f);
     r.set(R::GnisCode, f.gnis);

@@ -23,7 +23,8 @@ using P = catalogues::PhytoProductRecord;
 constexpr int LimitBoxes[] = {phyto::MaxApplications, phyto::ApplicationNo, phyto::PreHarvestDelay,
                               phyto::UntreatedZoneWidth, phyto::DrbDelay, phyto::ReentryDelay};
 
-constexpr QuantityPictures TreatmentPictures{u"0.00", u"0.000", u"0.000", u"0.000"};
+// The entry screen keeps a dose and its total in three decimals.
+constexpr QuantityPictures TreatmentPictures{u"0.000", PhytoStockPicture};
 
 bool deleteTreatmentRecord(QStringView recordFile, int slot)
 {

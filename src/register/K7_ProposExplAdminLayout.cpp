@@ -287,7 +287,7 @@ void K7_ProposExplAdmin::bindEvents()
     TextNb.connect(&platform::TextBox::KeyPress, this,
                    [this](int i, int &keyAscii) { app::FilterDigitKey(TextNb[i], keyAscii); });
     for (int i : ObsRichText.indices())
-        ObsRichText[i]->setStored(storage::TextStore::QuotedValue);
+        ObsRichText[i]->setStored(platform::quotedValue());
     MaskEdBoxIdent.connect(&platform::MaskEdBox::GotFocus, this,
                            [this](int i) { app::FocusColours(MaskEdBoxIdent[i], true); });
     MaskEdBoxIdent.connect(&platform::MaskEdBox::LostFocus, this,

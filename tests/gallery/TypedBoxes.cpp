@@ -1,6 +1,7 @@
 #include "TypedBoxes.h"
 
 #include "platform/ComboBox.h"
+#include "platform/RichTextBox.h"
 #include "platform/TextBox.h"
 
 #include <QLineEdit>
@@ -21,6 +22,15 @@ std::vector<TypedBox> typedBoxes(QWidget *screen)
     for (platform::ComboBox *combo : screen->findChildren<platform::ComboBox *>())
         if (combo->isEditable() && !disabledOnItsOwn(combo) && !combo->lineEdit()->isReadOnly())
             boxes.push_back({combo->objectName(), combo->lineEdit()});
+    return boxes;
+}
+
+std::vector<platform::RichTextBox *> typedRichTextBoxes(QWidget *screen)
+{
+    std::vector<platform::RichTextBox *> boxes;
+    for (platform::RichTextBox *box : screen->findChildren<platform::RichTextBox *>())
+        if (!box->isReadOnly() && !disabledOnItsOwn(box))
+            boxes.push_back(box);
     return boxes;
 }
 

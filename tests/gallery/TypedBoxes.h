@@ -7,6 +7,10 @@
 class QLineEdit;
 class QWidget;
 
+namespace platform {
+class RichTextBox;
+}
+
 namespace gallery {
 
 // A box of a screen a person can type into: a text box or an editable combo
@@ -17,6 +21,8 @@ struct TypedBox {
     QLineEdit *editor;  // what edits its text: the box, or the combo's line edit
 };
 std::vector<TypedBox> typedBoxes(QWidget *screen);
+// The rich-text boxes of a screen a person can type into, on the same terms.
+std::vector<platform::RichTextBox *> typedRichTextBoxes(QWidget *screen);
 
 // Disabled by its own code rather than through a frame around it.
 bool disabledOnItsOwn(const QWidget *box);

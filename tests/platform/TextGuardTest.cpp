@@ -95,11 +95,43 @@ TEST(TextGuardTest, RichTextBoxKeepsQuotesAndForeignCharactersOutOfAQuotedValue)
 {
     ScopedScriptedDialogs dialogs;
     RichTextBox box;
-    box.setStored(TextStore::QuotedValue);
+    box.setStored(quotedValue());
     box.setText(u"ligne \"1\"\r\nligne 2"_qs);
     EXPECT_EQ(box.Text(), u"ligne 1\r\nligne 2"_qs);
     const int beeps = dialogs->beeps;
     box.insertPlainText(u"é😀\"z"_qs);
     EXPECT_EQ(box.Text(), u"ézligne 1\r\nligne 2"_qs);
     EXPECT_GT(dialogs->beeps, beeps);
+}
+
+// The card keeps its observation in 12 characters: the box takes no more,
+// each line end counting the two characters the file holds of it.
+TEST(TextGuardTest, RichTextBoxTakesNoMoreThanItsFieldWhateverTheInputPath)
+{
+    ScopedScriptedDialogs dialogs;
+    RichTextBox box;
+    box.setStored(storedIn(storage::TextField{0, 12, storage::Cut::Text}));
+    for (const auto &[path, enter] : {TextEntryPath{"paste", pasteText}, TextEntryPath{"input method", commitInputMethod},
+                                      TextEntryPath{"typing", typeText}}) {
+        SCOPED_TRACE(path);
+        box.setText(u"ab"_qs);
+        box.moveCursor(QTextCursor::End);
+        const int beeps = dialogs->beeps;
+        enter(&box, u"cdefghijklmnop"_qs);
+        EXPECT_EQ(box.Text(), u"abcdefghijkl"_qs);
+        EXPECT_GT(dialogs->beeps, beeps);
+    }
+    box.setText(u"ligne 1"_qs);
+    box.moveCursor(QTextCursor::End);
+    pressKey(&box, Qt::Key_Return, u"\r"_qs);
+    typeText(&box, u"abcdef"_qs);
+    EXPECT_EQ(box.Text(), u"ligne 1\r\nabc"_qs);
+
+    // Neither a text set by code nor a change of format is cut.
+    box.setText(u"un texte bien plus long que douze"_qs);
+    box.selectAll();
+    box.setSelBold(true);
+    EXPECT_EQ(box.Text(), u"un texte bien plus long que douze"_qs);
+    EXPECT_EQ(box.binding(), BoxBinding::Stored);
+    EXPECT_EQ(RichTextBox().binding(), BoxBinding::Undeclared);
 }

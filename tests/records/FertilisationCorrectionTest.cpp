@@ -129,7 +129,7 @@ TEST_F(FertilisationCorrectionTest, AManuresModifyMovesEveryTotalByTheDifference
                                   loaded.values)
                   .outcome,
               CorrectionOutcome::Done);
-    EXPECT_EQ(manureStock(), u"95.00");
+    EXPECT_EQ(manureStock(), u"95.000");
     EXPECT_EQ(totals(), u"10,1,2,3,50.5,325,70,250,1\r\n");
     EXPECT_EQ(registerLine(2), u"5 75 -75 575 -30 230 -50 650");
     EXPECT_EQ(storage::readCount(subpath::SpreadingRegisterCounter), 2);
@@ -140,7 +140,7 @@ TEST_F(FertilisationCorrectionTest, AManuresModifyMovesEveryTotalByTheDifference
     EXPECT_EQ(after.mid(R::Length), before.mid(R::Length)); // the slot's tail
     EXPECT_EQ(after.mid(14, 273 - 14), before.mid(14, 273 - 14)); // parcel, crop, product, family
     const storage::Record r = storage::RecordFile(subpath::Fertilisations, R::SlotLength).read(1);
-    EXPECT_EQ(r.trimmed(R::StockAfter), u"95.00");
+    EXPECT_EQ(r.trimmed(R::StockAfter), u"95.000");
     EXPECT_EQ(r.trimmed(R::UnitsPerHa[0]), u"100");
     QByteArray entry = readBytes(subpath::Journal);
     EXPECT_EQ(entry.mid(318, 10), QByteArray("214       "));
@@ -161,7 +161,7 @@ TEST_F(FertilisationCorrectionTest, AManuresDeletionTakesTheRecordedApplicationB
     slotbytes::putText(emptiedEntry, 103, 20, "");
     EXPECT_EQ(readBytes(subpath::Journal), emptiedEntry);
 
-    EXPECT_EQ(manureStock(), u"125.00");
+    EXPECT_EQ(manureStock(), u"125.000");
     EXPECT_EQ(totals(), u"10,1,2,3,47.5,25,-50,-200,1\r\n");
     EXPECT_EQ(registerLine(2), u"-25 105 -375 875 -150 350 -500 1100");
     EXPECT_EQ(cropPlan(CP::OrganicN), u"0");
@@ -173,7 +173,7 @@ TEST_F(FertilisationCorrectionTest, AMineralOneMovesItsStockAndTotalUnitsAndNoSp
 {
     using F = catalogues::FertiliserProductRecord;
     const QString spread = totals();
-    for (const auto &[total, stockText] : {std::pair{u"20.00"_qs, u"92.50"_qs}, std::pair{u"120.00"_qs, u"-7.50"_qs}}) {
+    for (const auto &[total, stockText] : {std::pair{u"20.00"_qs, u"92.500"_qs}, std::pair{u"120.00"_qs, u"-7.500"_qs}}) {
         SCOPED_TRACE(total.toStdString());
         storage::Record card = storage::RecordFile(subpath::FertiliserProducts, F::SlotLength).read(2);
         card.set(F::Stock, u"100");

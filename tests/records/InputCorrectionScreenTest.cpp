@@ -114,10 +114,10 @@ TEST_F(InputCorrectionScreenTest, AnApplicationAsksBeforeItsModifyAndANoToItsDel
 
     screen->TextNb[5]->setText(u"20"_qs);
     screen->TextNb_LostFocus(5);
-    EXPECT_EQ(screen->TextStock->Text(), u"92.50");
+    EXPECT_EQ(screen->TextStock->Text(), u"92.500");
     dialogs->answerMessage(platform::MsgAnswer::Yes);
     screen->ImageSuiteOui_Click();
-    EXPECT_EQ(storage::RecordFile(subpath::FertiliserProducts, F::SlotLength).read(2).trimmed(F::Stock), u"92.50");
+    EXPECT_EQ(storage::RecordFile(subpath::FertiliserProducts, F::SlotLength).read(2).trimmed(F::Stock), u"92.500");
 }
 
 TEST_F(InputCorrectionScreenTest, ASowingsNoToTheDeletionPutsTheStoredSowingBackAndItsImagesHandOver)

@@ -1,10 +1,12 @@
 // Every registered screen, opened on the small farm: each box a person can
-// type into says what its text is stored as, or that it reaches no file; a
-// box bound to a stored text keeps out, whatever way the text comes, what
-// its file cannot hold and more characters than its field.
+// type into, rich-text boxes included, says what its text is stored as, or
+// that it reaches no file; a box bound to a stored text keeps out, whatever
+// way the text comes, what its file cannot hold and more characters than its
+// field, so that nothing typed is cut when it is saved.
 #include "RegisteredScreens.h"
 #include "ScreenGallery.h"
 #include "TypedBoxes.h"
+#include "platform/RichTextBox.h"
 #include "platform/TextGuard.h"
 #include "support/TextEntry.h"
 
@@ -24,32 +26,49 @@ const QString Foreign = u"Ab\"ł漢"_qs;
 
 QStringList undeclaredBoxes(QWidget *screen)
 {
+    const QString fault = QStringLiteral(" says neither what it stores nor that it stores nothing");
     QStringList faults;
     for (const gallery::TypedBox &box : gallery::typedBoxes(screen))
         if (platform::bindingOf(box.editor) == BoxBinding::Undeclared)
-            faults.append(box.name + QStringLiteral(" says neither what it stores nor that it stores nothing"));
+            faults.append(box.name + fault);
+    for (const platform::RichTextBox *box : gallery::typedRichTextBoxes(screen))
+        if (box->binding() == BoxBinding::Undeclared)
+            faults.append(box->objectName() + fault);
     return faults;
 }
 
-// What a bound box holds after each way of entering each text that it
-// should not: the faults, one per box and text.
-QStringList leaks(const gallery::TypedBox &box, platform::StoredText stored)
+QString heldText(const QLineEdit *box)
 {
+    return box->text();
+}
+QString heldText(const platform::RichTextBox *box)
+{
+    return box->Text(); // each line end as the two characters the file holds
+}
+
+// What a bound box holds after each way of entering each text that it
+// should not: the faults, one per box and text. A box stored in a field
+// takes no more than the field's width, which it must say.
+template <typename Box>
+QStringList leaks(const QString &name, Box *editor, platform::StoredText stored)
+{
+    if (stored.store == storage::TextStore::Field && stored.width == 0)
+        return {name + QStringLiteral(" is stored in a field but takes any length")};
     const QString digits = QString(stored.width + 3, u'7');
-    const QString before = box.editor->text();
+    const QString before = heldText(editor);
     QStringList faults;
     for (const QString &entered : {Foreign, digits}) {
         for (const auto &[path, enter] : {TextEntryPath{"paste", pasteText},
                                           TextEntryPath{"input method", commitInputMethod}}) {
-            box.editor->setText(QString());
-            enter(box.editor, entered);
-            const QString held = box.editor->text();
+            editor->setText(QString());
+            enter(editor, entered);
+            const QString held = heldText(editor);
             if (!storage::isStorable(held, stored.store) || (stored.width > 0 && held.size() > stored.width))
                 faults.append(QStringLiteral("%1 holds \"%2\" once \"%3\" is entered by %4")
-                                  .arg(box.name, held, entered, QString::fromUtf8(path)));
+                                  .arg(name, held, entered, QString::fromUtf8(path)));
         }
     }
-    box.editor->setText(before);
+    editor->setText(before);
     return faults;
 }
 
@@ -58,7 +77,10 @@ QStringList guardLeaks(QWidget *screen)
     QStringList faults;
     for (const gallery::TypedBox &box : gallery::typedBoxes(screen))
         if (const std::optional<platform::StoredText> stored = platform::storedTextOf(box.editor))
-            faults += leaks(box, *stored);
+            faults += leaks(box.name, box.editor, *stored);
+    for (platform::RichTextBox *box : gallery::typedRichTextBoxes(screen))
+        if (const std::optional<platform::StoredText> stored = box->stored())
+            faults += leaks(box->objectName(), box, *stored);
     return faults;
 }
 

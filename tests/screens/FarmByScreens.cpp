@@ -7,10 +7,12 @@
 #include "catalogues/AddressBookScreen.h"
 #include "catalogues/EquipmentScreen.h"
 #include "catalogues/EquipmentTypes.h"
+#include "catalogues/K7_ProposAmendOrg.h"
 #include "catalogues/PickListEditorMembers.h"
 #include "cropplan/K7_AssolGroupes.h"
 #include "cropplan/K7_EnrAssol.h"
 #include "dedod/Plan2Form.h"
+#include "panel/ParcelSelectionPanel.h"
 #include "platform/ComboBox.h"
 #include "platform/FlexGrid.h"
 #include "platform/Form.h"
@@ -177,6 +179,27 @@ void planEveryParcel(const PlannedCrop &plan)
 {
     fillCropPlan(plan)->ImageSuiteOui_Click();
     app::screens().unload(cropplan::K7_EnrAssol::Name);
+}
+
+void retainGroup(panel::ParcelSelectionPanel *panel, const QString &group)
+{
+    panel->CommandParc_Click(2);
+    const int index = itemIndex(panel->ListGroupes, group);
+    EXPECT_GE(index, 0) << group.toStdString();
+    panel->ListGroupes->setListIndex(index);
+    panel->ImageGroupesOui_Click();
+}
+
+void addManure(int species, const QString &name, const QStringList &contents)
+{
+    auto *screen = show<catalogues::K7_ProposAmendOrg>();
+    screen->OptionAmend_Click(species);
+    screen->TextEngr[0]->setText(name);
+    for (int i = 0; i < contents.size(); ++i)
+        screen->TextCompo[i]->setText(contents[i]);
+    screen->ImageSuiteOui_Click();
+    app::screens().unload(catalogues::K7_ProposAmendOrg::Name);
+    settle();
 }
 
 catalogues::EquipmentScreen *fillEquipment(QStringView word, const QString &name, const QStringList &partners)

@@ -23,6 +23,9 @@ class K7_EnrAssol;
 namespace dedod {
 class Plan2Form;
 }
+namespace panel {
+class ParcelSelectionPanel;
+}
 namespace platform {
 class ComboBox;
 }
@@ -85,6 +88,15 @@ struct PlannedCrop {
 void planEveryParcel(const PlannedCrop &plan);
 // The same entry, the crop plan screen left open before its save.
 cropplan::K7_EnrAssol *fillCropPlan(const PlannedCrop &plan);
+
+// In a screen's parcel selection panel, the crop plan's parcels of a crop
+// group retained.
+void retainGroup(panel::ParcelSelectionPanel *panel, const QString &group);
+
+// A manure card of the species `species` (the catalogue's option, 0 for
+// cattle) saved with its name and its N, P2O5 and K2O a unit; every other
+// box as the card's reset leaves it.
+void addManure(int species, const QString &name, const QStringList &contents);
 
 // An equipment card of the type `word` ("Tracteurs", "Semis") saved with
 // its name, paired with the equipment named in `partners` (chained as the
