@@ -22,10 +22,15 @@ QList<bool> ColumnVisibilityFile::read(int columns, bool absent)
 
 bool ColumnVisibilityFile::write(const QList<bool> &shown)
 {
+    return storage::writeTextValueFile(subpath::ColumnVisibilityFile, lines(shown));
+}
+
+QList<storage::TextValueLine> ColumnVisibilityFile::lines(const QList<bool> &shown)
+{
     QList<storage::TextValueLine> lines;
     for (const bool column : shown)
         lines.append(storage::TextValueLine{column ? 1 : 0}); // whole numbers, not #TRUE#/#FALSE#
-    return storage::writeTextValueFile(subpath::ColumnVisibilityFile, lines);
+    return lines;
 }
 
 ColumnChooserState::ColumnChooserState(int offered)

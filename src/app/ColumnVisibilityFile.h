@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/TextValueFile.h"
+
 #include <QList>
 
 namespace app {
@@ -14,6 +16,7 @@ struct ColumnVisibilityFile {
     static QList<bool> read(int columns, bool absent = false);
     // Replaces the file with one line per value.
     static bool write(const QList<bool> &shown);
+    static QList<storage::TextValueLine> lines(const QList<bool> &shown);
 };
 
 // The column chooser's check boxes: one per column offered, ticked from the

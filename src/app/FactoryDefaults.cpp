@@ -13,10 +13,18 @@
 #include "storage/DataPath.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
+#include "storage/SaveUndo.h"
 #include "storage/TextValueFile.h"
+#include "storage/WholeFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace app {
 
@@ -111,17 +119,14 @@ static_assert(std::size(FactoryFiles) == 63);
 
 constexpr int ColumnVisibilityLines = 50;
 
-// A record file created anew with one record per item in slots 1, 2, 3 ...
+// A record file of one record per item in slots 1, 2, 3 ...
 template <typename Items, typename Encode>
-bool writeRecordFile(QStringView subPath, int slotLength, const Items &items, Encode encode)
+std::optional<QByteArray> recordFileOf(int slotLength, const Items &items, Encode encode)
 {
-    const bool deleted = storage::deleteFile(subPath);
-    const storage::RecordFile file(subPath, slotLength);
-    int slot = 0;
+    std::vector<storage::Record> records;
     for (const auto &item : items)
-        if (!file.write(++slot, encode(item)))
-            return false;
-    return deleted;
+        records.push_back(encode(item));
+    return storage::recordFileBytes(slotLength, records);
 }
 
 storage::Record pickListRecord(const FactoryPickItem &item)
@@ -168,63 +173,151 @@ std::span<const FactoryPickItem> pickListItems(QStringView subPath)
     return list == lists.end() ? std::span<const FactoryPickItem>() : list->items;
 }
 
-bool writeFactoryFile(const FactoryFile &file, ExistingRegister existingRegister)
+std::optional<QByteArray> factoryBytes(const FactoryFile &file)
 {
     using storage::TextValueLine;
+    using storage::textValueFileBytes;
     switch (file.content) {
     case Content::ColumnVisibility:
-        return ColumnVisibilityFile::write(QList<bool>(ColumnVisibilityLines, true));
+        return textValueFileBytes(ColumnVisibilityFile::lines(QList<bool>(ColumnVisibilityLines, true)));
     case Content::HumusTable: {
         TextValueLine line;
         for (const int value : factoryHumusTable())
             line.append(value);
-        return storage::writeTextValueFile(file.subPath, {line});
+        return textValueFileBytes({line});
     }
     case Content::PickList:
-        return writeRecordFile(file.subPath, catalogues::PickListItem::SlotLength,
-                               pickListItems(file.subPath), pickListRecord);
+        return recordFileOf(catalogues::PickListItem::SlotLength, pickListItems(file.subPath), pickListRecord);
     case Content::SpreadingGrids:
-        return writeRecordFile(file.subPath, catalogues::SpreadingPeriodGrid::SlotLength,
-                               factorySpreadingGrids(), gridRecord);
+        return recordFileOf(catalogues::SpreadingPeriodGrid::SlotLength, factorySpreadingGrids(), gridRecord);
     case Content::WebFavourites: {
         QStringList addresses;
         for (const QStringView address : factoryWebFavourites())
             addresses.append(address.toString());
-        return WebFavouritesFile::write(addresses);
+        return textValueFileBytes(WebFavouritesFile::lines(addresses));
     }
     case Content::RegisterCounter:
-        if (existingRegister == ExistingRegister::Kept && storage::fileExists(file.subPath))
-            return true;
-        return storage::writeCount(file.subPath, 0);
-    case Content::ZeroCounter:
-        return storage::writeCount(file.subPath, 0);
-    case Content::EmptyNameList:
-        return storage::writeNameList(file.subPath, {});
-    case Content::MapScale:
-        return storage::writeTextValueFile(file.subPath, {{0, 0}});
+    case Content::ZeroCounter: return textValueFileBytes({storage::countLine({0})});
+    case Content::EmptyNameList: return textValueFileBytes(storage::nameListLines({}));
+    case Content::MapScale: return textValueFileBytes({{0, 0}});
     case Content::CropNomenclature:
-        return writeRecordFile(file.subPath, cropplan::CropNomenclatureRecord::SlotLength,
-                               factoryCropNomenclature(), cropRecord);
-    case Content::FarmIdentity:
-        return storage::writeTextValueFile(file.subPath, {TextValueLine(FarmIdentity::ItemCount)});
+        return recordFileOf(cropplan::CropNomenclatureRecord::SlotLength, factoryCropNomenclature(), cropRecord);
+    case Content::FarmIdentity: return textValueFileBytes({TextValueLine(FarmIdentity::ItemCount)});
     }
-    return false;
+    return std::nullopt;
+}
+
+// The file's name in Propos; empty for the files beside it.
+QString catalogueName(const FactoryFile &file)
+{
+    const QString folder = subpath::CataloguesFolder.toString() + u'/';
+    return file.subPath.startsWith(folder) ? file.subPath.sliced(folder.size()).toString() : QString();
+}
+
+// A register counter the register already has is kept (data copied in
+// beside a missing Propos must not lose its parcels).
+bool keptAsItIs(const FactoryFile &file, ExistingRegister existingRegister)
+{
+    return file.content == Content::RegisterCounter && existingRegister == ExistingRegister::Kept
+           && storage::fileExists(file.subPath);
+}
+
+// The folders beside Propos that factory files go to, or stand beside.
+bool createdFolders()
+{
+    bool ok = storage::createFolder(subpath::ImagesFolder);
+    ok = storage::createFolder(subpath::RtfFolder) && ok;
+    return storage::createFolder(subpath::RegisterFolder) && ok;
+}
+
+QByteArray heldBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
 
 bool FactoryDefaults(ExistingRegister existingRegister)
 {
-    bool ok = storage::createFolder(subpath::ImagesFolder);
-    ok = storage::createFolder(subpath::RtfFolder) && ok;
+    bool ok = createdFolders();
     ok = storage::createFolder(subpath::CataloguesFolder) && ok;
     ok = storage::deleteFilesIn(subpath::CataloguesFolder) && ok;
-    ok = storage::createFolder(subpath::RegisterFolder) && ok;
     if (existingRegister == ExistingRegister::Emptied)
         ok = storage::deleteFilesIn(subpath::RegisterFolder) && ok;
-    for (const FactoryFile &file : FactoryFiles)
-        ok = writeFactoryFile(file, existingRegister) && ok;
+    for (const FactoryFile &file : FactoryFiles) {
+        if (keptAsItIs(file, existingRegister))
+            continue;
+        const std::optional<QByteArray> bytes = factoryBytes(file);
+        ok = bytes && storage::replaceFile(storage::dataPath(file.subPath), *bytes) && ok;
+    }
     return ok;
+}
+
+bool createFactoryFiles()
+{
+    bool ok = createdFolders();
+    std::vector<storage::FileBytes> outside;
+    std::vector<storage::FileBytes> catalogues;
+    for (const FactoryFile &file : FactoryFiles) {
+        const std::optional<QByteArray> bytes = factoryBytes(file);
+        if (!bytes)
+            return false;
+        if (const QString name = catalogueName(file); !name.isEmpty())
+            catalogues.push_back({name, *bytes});
+        else if (!keptAsItIs(file, ExistingRegister::Kept))
+            outside.push_back({storage::dataPath(file.subPath), *bytes});
+    }
+    {
+        storage::SaveUndo save;
+        ok = storage::replaceFiles(outside) && save.commit() && ok;
+    }
+    return storage::createWholeFolder(subpath::CataloguesFolder, catalogues) && ok;
+}
+
+bool completeFactoryFiles()
+{
+    const QString folder = storage::dataPath(subpath::CataloguesFolder);
+    if (!QFileInfo(folder).isDir())
+        return false;
+    QSet<QString> present;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::System))
+        present.insert(name.toCaseFolded());
+    // Written one by one in their order, and stopped: the files there are
+    // the first ones of that order, and nothing else. Stopped before the
+    // first, Propos is empty beside the folders made just before it.
+    std::vector<const FactoryFile *> written;
+    std::vector<const FactoryFile *> notWritten;
+    for (const FactoryFile &file : FactoryFiles)
+        if (const QString name = catalogueName(file); !name.isEmpty())
+            (notWritten.empty() && present.remove(name.toCaseFolded()) ? written : notWritten).push_back(&file);
+    const bool foldersBefore =
+        storage::folderExists(subpath::ImagesFolder) && storage::folderExists(subpath::RtfFolder);
+    if (notWritten.empty() || !present.isEmpty() || (written.empty() && !foldersBefore))
+        return false;
+    // The file being written when it stopped may hold only the beginning of
+    // its bytes.
+    std::vector<const FactoryFile *> toWrite = notWritten;
+    if (!written.empty()) {
+        const std::optional<QByteArray> whole = factoryBytes(*written.back());
+        const QByteArray held = heldBytes(storage::dataPath(written.back()->subPath));
+        if (whole && held.size() < whole->size() && whole->startsWith(held))
+            toWrite.push_back(written.back());
+    }
+    for (const FactoryFile &file : FactoryFiles)
+        if (catalogueName(file).isEmpty() && !storage::fileExists(file.subPath))
+            toWrite.push_back(&file);
+    std::vector<storage::FileBytes> files;
+    for (const FactoryFile *file : toWrite) {
+        const std::optional<QByteArray> bytes = factoryBytes(*file);
+        if (!bytes)
+            return false;
+        files.push_back({storage::dataPath(file->subPath), *bytes});
+    }
+    if (!createdFolders())
+        return false;
+    storage::SaveUndo save;
+    return storage::replaceFiles(files) && save.commit();
 }
 
 } // namespace app

@@ -3,6 +3,8 @@
 #include "app/FactoryDefaults.h"
 #include "app/RecordsReset.h"
 #include "storage/DataPath.h"
+#include "storage/SubPaths.h"
+#include "storage/WholeFolder.h"
 
 #include <QDir>
 
@@ -34,7 +36,16 @@ bool hasRecordFolder()
 
 bool initialiseCatalogues()
 {
-    return FactoryDefaults(ExistingRegister::Kept);
+    if (storage::folderExists(subpath::CataloguesFolder))
+        return FactoryDefaults(ExistingRegister::Kept);
+    return createFactoryFiles();
+}
+
+bool repairFactoryFiles()
+{
+    if (storage::wholeFolderCutShort(subpath::CataloguesFolder))
+        return createFactoryFiles();
+    return completeFactoryFiles();
 }
 
 bool reinitialiseEverything()

@@ -18,7 +18,14 @@ bool hasRecordFolder();
 // Yes to the catalogue question: the factory catalogues, keeping whatever
 // register Registre already holds (data copied in beside a missing Propos
 // must not lose its parcels); only missing register counters are written.
+// A missing Propos is made whole in one step.
 bool initialiseCatalogues();
+
+// At the start, before the questions: factory catalogues a stopped start
+// left incomplete are made whole, Propos written afresh when its hidden work
+// folder is all there is of it, completed when it holds a part of the
+// factory files and nothing else. True when it did either.
+bool repairFactoryFiles();
 
 // The total re-initialisation after its two confirmations: the factory
 // catalogues with an emptied register, then the records reset.
@@ -28,6 +35,9 @@ bool reinitialiseEverything();
 inline constexpr QStringView FirstRunTitle = u"Verdane - Orvalandrie 3";
 inline constexpr QStringView CatalogueQuestion = u"Initialisation des Propositions ?";
 inline constexpr QStringView RecordQuestion = u"Initialisation des Fichiers ?";
+inline constexpr QStringView FactoryFilesCompleted =
+    u"Une initialisation des propositions a été interrompue avant sa fin : les fichiers d'usine qui "
+    u"manquaient (listes, nomenclature des cultures, paramètres) viennent d'être écrits.";
 
 // A re-initialisation asks twice in a box of one title; each text ends with a
 // carriage return and the confirmation line.

@@ -30,6 +30,9 @@ bool confirmed(QWidget *parent, QStringView title, QStringView text)
 
 void askFirstRunQuestions(QWidget *parent)
 {
+    if (repairFactoryFiles())
+        platform::msgBox(parent, FactoryFilesCompleted.toString(), MsgButtons::Ok, MsgIcon::Exclamation,
+                         FirstRunTitle.toString());
     if (!hasCatalogueFolder() && firstRunYes(parent, CatalogueQuestion))
         initialiseCatalogues();
     if (!hasRecordFolder() && firstRunYes(parent, RecordQuestion))

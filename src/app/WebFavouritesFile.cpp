@@ -20,11 +20,16 @@ QStringList WebFavouritesFile::read()
 
 bool WebFavouritesFile::write(const QStringList &addresses)
 {
+    return storage::writeTextValueFile(subpath::WebFavouritesFile, lines(addresses));
+}
+
+QList<storage::TextValueLine> WebFavouritesFile::lines(const QStringList &addresses)
+{
     QList<storage::TextValueLine> lines;
     // An address read from a file another program wrote is written clean.
     for (const QString &address : addresses)
         lines.append(storage::TextValueLine{storage::storableText(address, storage::TextStore::QuotedValue)});
-    return storage::writeTextValueFile(subpath::WebFavouritesFile, lines);
+    return lines;
 }
 
 QString completeAddress(const QString &address)

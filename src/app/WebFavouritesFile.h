@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/TextValueFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +15,7 @@ struct WebFavouritesFile {
     // Replaces the file with the whole list, each address without the
     // characters a quoted value cannot hold.
     static bool write(const QStringList &addresses);
+    static QList<storage::TextValueLine> lines(const QStringList &addresses);
 };
 
 // The address the browser opens: "http://" is put in front only of an

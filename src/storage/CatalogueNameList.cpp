@@ -32,16 +32,19 @@ NameList readNameList(QStringView subPath, ZeroNumber rule)
 bool writeNameList(QStringView subPath, const QList<NameListItem> &items,
                    EmptyListForm emptyForm)
 {
+    return writeTextValueFile(subPath, nameListLines(items, emptyForm));
+}
+
+QList<TextValueLine> nameListLines(const QList<NameListItem> &items, EmptyListForm emptyForm)
+{
     if (items.isEmpty())
-        return writeTextValueFile(subPath, {emptyForm == EmptyListForm::ZeroPair
-                                                ? TextValueLine{0, 0}
-                                                : TextValueLine{}});
+        return {emptyForm == EmptyListForm::ZeroPair ? TextValueLine{0, 0} : TextValueLine{}};
     QList<TextValueLine> lines;
     // A name read from a list another program wrote may hold a stray quote:
     // it is written clean rather than stop every later save of the list.
     for (const NameListItem &item : items)
         lines.append({storableText(item.name, TextStore::QuotedValue), nameListNumber(item.number)});
-    return writeTextValueFile(subPath, lines);
+    return lines;
 }
 
 QString nameListNumber(qint32 number)

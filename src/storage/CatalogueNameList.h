@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/TextValueFile.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -36,6 +38,9 @@ enum class EmptyListForm { ZeroPair, BlankLine };
 // cannot hold.
 bool writeNameList(QStringView subPath, const QList<NameListItem> &items,
                    EmptyListForm emptyForm = EmptyListForm::ZeroPair);
+// The lines such a list is written as.
+QList<TextValueLine> nameListLines(const QList<NameListItem> &items,
+                                   EmptyListForm emptyForm = EmptyListForm::ZeroPair);
 
 // "001", "012", "1000".
 QString nameListNumber(qint32 number);

@@ -29,10 +29,15 @@ QList<qint32> readCounts(QStringView subPath, int numbers)
 
 bool writeCounts(QStringView subPath, const QList<qint32> &counts)
 {
+    return writeTextValueFile(subPath, {countLine(counts)});
+}
+
+TextValueLine countLine(const QList<qint32> &counts)
+{
     TextValueLine line;
     for (const qint32 count : counts)
         line.append(TextValue(count));
-    return writeTextValueFile(subPath, {line});
+    return line;
 }
 
 qint32 countedSlots(QStringView counter, QStringView recordFile, int slotLength)

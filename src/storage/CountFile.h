@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/TextValueFile.h"
+
 #include <QList>
 #include <QStringView>
 
@@ -26,5 +28,7 @@ qint32 countedSlots(QStringView counter, QStringView recordFile, int slotLength)
 // or unreadable number counts 0.
 QList<qint32> readCounts(QStringView subPath, int numbers);
 bool writeCounts(QStringView subPath, const QList<qint32> &counts);
+// The one line of a counter file holding the counts.
+TextValueLine countLine(const QList<qint32> &counts);
 
 } // namespace storage

@@ -14,31 +14,6 @@ namespace storage {
 
 namespace {
 
-struct ProgramFolder {
-    QString path;
-    QString canonical; // links resolved, for the boundary check
-};
-
-ProgramFolder &programFolderValue()
-{
-    static ProgramFolder folder;
-    return folder;
-}
-
-// True when the path, its links resolved, stays in the program folder. The
-// deepest entry that exists stands for the path; a dangling link is refused.
-bool staysInProgramFolder(const QString &path)
-{
-    QFileInfo info(path);
-    while (!info.exists() && !info.isSymLink() && !info.isRoot())
-        info = QFileInfo(info.path());
-    if (!info.exists())
-        return false;
-    const QString &root = programFolderValue().canonical;
-    const QString canonical = info.canonicalFilePath();
-    return canonical == root || canonical.startsWith(root + u'/');
-}
-
 QString folded(const QString &name)
 {
     return name.normalized(QString::NormalizationForm_C).toCaseFolded();
@@ -120,24 +95,13 @@ void noteFilesCreated(const QStringList &paths)
     }
 }
 
-void setProgramFolder(const QString &folder)
-{
-    const QString path = QDir::cleanPath(folder);
-    programFolderValue() = {path, QFileInfo(path).canonicalFilePath()};
-}
-
-const QString &programFolder()
-{
-    return programFolderValue().path;
-}
-
 QString dataPath(QStringView subPath)
 {
     const QStringList parts = subPath.toString().split(u'/', Qt::SkipEmptyParts);
     QString path = programFolder();
     const QString exact = path + u'/' + parts.join(u'/');
     if (QFileInfo::exists(exact))
-        return staysInProgramFolder(exact) ? exact : QString();
+        return linkFreePathInside(exact) ? exact : QString();
     bool found = true;
     for (const QString &part : parts) {
         QString next = path + u'/' + part;
@@ -147,7 +111,7 @@ QString dataPath(QStringView subPath)
         }
         path = next;
     }
-    return staysInProgramFolder(path) ? path : QString();
+    return linkFreePathInside(path) ? path : QString();
 }
 
 QStringList dataPaths(const QStringList &subPaths)
@@ -179,7 +143,7 @@ QStringList dataPaths(const QStringList &subPaths)
             const QString entry = matchingEntry(*folder, name);
             link = entry != name && linkOrNot(path = *folder + u'/' + entry).value_or(false);
         }
-        paths.append(!*link || staysInProgramFolder(path) ? path : QString());
+        paths.append(!*link || linkFreePathInside(path) ? path : QString());
     }
     return paths;
 }
@@ -191,7 +155,7 @@ QStringList linksOutOfProgramFolder()
         const QFileInfoList entries = folder.entryInfoList(
             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QFileInfo &entry : entries)
-            if (entry.isSymLink() && !staysInProgramFolder(entry.filePath()))
+            if (entry.isSymLink() && !linkFreePathInside(entry.filePath()))
                 links.append(prefix + entry.fileName());
         return entries;
     };

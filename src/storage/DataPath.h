@@ -1,15 +1,12 @@
 #pragma once
 
+#include "storage/ProgramFolder.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 namespace storage {
-
-// The program folder: every data path is built from it, never from the
-// process's current directory.
-void setProgramFolder(const QString &folder);
-const QString &programFolder();
 
 // The full path of a sub-path of the program folder ("Enreg/K7Semis.fic").
 // Data copied from Windows may differ in letter case or Unicode form: when

@@ -18,11 +18,14 @@ namespace storage {
 
 namespace {
 
-// A link is replaced through to its target, as the file it stands for.
+// A file of the program folder is replaced where it is reached through no
+// link, as the file a link stands for; none leads out. Files elsewhere (the
+// handheld's folder) come from callers that refuse links themselves.
 QString resolvedTarget(const QString &path)
 {
-    const QFileInfo info(path);
-    return info.isSymLink() ? info.symLinkTarget() : path;
+    if (!path.startsWith(programFolder() + u'/'))
+        return path;
+    return linkFreePathInside(path).value_or(QString());
 }
 
 // A hidden temporary file beside the target, in the same folder so that the
@@ -75,9 +78,9 @@ bool replaceAll(const std::vector<FileBytes> &files, bool skipUnchanged)
 {
     std::vector<Replacement> replacements;
     for (const FileBytes &file : files) {
-        if (file.path.isEmpty())
-            return false;
         QString target = resolvedTarget(file.path);
+        if (target.isEmpty())
+            return false;
         // What a save held for the file is replaced with it.
         dropHeldFile(target);
         if (skipUnchanged && holdsExactly(target, file.bytes))
@@ -96,6 +99,8 @@ bool replaceAll(const std::vector<FileBytes> &files, bool skipUnchanged)
         return false;
     QStringList replaced;
     for (Replacement &replacement : replacements) {
+        if (!writeMayProceed())
+            return false;
         noteDiskCall(DiskCall::DataWrite);
         if (std::rename(QFile::encodeName(replacement.temporary->fileName()).constData(),
                         QFile::encodeName(replacement.target).constData())

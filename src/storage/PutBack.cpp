@@ -63,11 +63,20 @@ public:
         struct stat status {};
         if (!isOpen())
             return Entry::Unknown;
-        if (::fstatat(m_folder, name(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        if (!statusOf(status))
             return errno == ENOENT ? Entry::Missing : Entry::Unknown;
         if (S_ISREG(status.st_mode))
             return Entry::File;
         return S_ISDIR(status.st_mode) ? Entry::Folder : Entry::Other;
+    }
+    // The entry itself, a link not followed.
+    bool statusOf(struct stat &status) const
+    {
+        return isOpen() && ::fstatat(m_folder, name(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+    }
+    int openFile(int flags) const
+    {
+        return isOpen() ? ::openat(m_folder, name(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1;
     }
 
 private:
@@ -110,10 +119,10 @@ bool putBackSlots(const KeptSlots &kept, bool &changed)
     const ParentFolder parent(kept.path);
     if (!parent.isOpen())
         return false;
-    constexpr int Flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    int descriptor = ::openat(parent.folder(), parent.name(), Flags);
+    int descriptor = parent.openFile(O_RDWR);
     if (descriptor < 0 && errno == ENOENT) {
-        descriptor = ::openat(parent.folder(), parent.name(), Flags | O_CREAT | O_EXCL, 0666);
+        descriptor = ::openat(parent.folder(), parent.name(),
+                              O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
         changed = changed || descriptor >= 0;
     }
     const Descriptor file(descriptor);
@@ -137,6 +146,31 @@ bool putBackSlots(const KeptSlots &kept, bool &changed)
     return true;
 }
 
+// True when the kept copy holds what the file holds: it is the file itself
+// (a save stopped just before its own rename) or a copy of the same bytes.
+bool holdsTheSame(const ParentFolder &kept, const ParentFolder &file)
+{
+    struct stat keptStatus {};
+    struct stat fileStatus {};
+    if (!kept.statusOf(keptStatus) || !file.statusOf(fileStatus))
+        return false;
+    if (keptStatus.st_dev == fileStatus.st_dev && keptStatus.st_ino == fileStatus.st_ino)
+        return true;
+    if (keptStatus.st_size != fileStatus.st_size)
+        return false;
+    const Descriptor keptBytes(kept.openFile(O_RDONLY));
+    const Descriptor fileBytes(file.openFile(O_RDONLY));
+    if (!keptBytes.isOpen() || !fileBytes.isOpen())
+        return false;
+    constexpr qint64 Block = qint64(1) << 20;
+    for (qint64 offset = 0; offset < keptStatus.st_size; offset += Block) {
+        const std::optional<QByteArray> first = readAt(keptBytes.get(), offset, Block);
+        if (!first || first != readAt(fileBytes.get(), offset, Block))
+            return false;
+    }
+    return true;
+}
+
 bool putBackFile(const KeptFile &kept, bool &changed)
 {
     if (kept.keptPath.isEmpty())
@@ -151,6 +185,11 @@ bool putBackFile(const KeptFile &kept, bool &changed)
     const ParentFolder::Entry replaced = file.entry();
     if (replaced != ParentFolder::Entry::Missing && replaced != ParentFolder::Entry::File)
         return false;
+    if (replaced == ParentFolder::Entry::File && holdsTheSame(keptFile, file)) {
+        // Nothing to put back: the copy goes, and no byte of the file changes.
+        noteDiskCall(DiskCall::DataWrite);
+        return ::unlinkat(keptFile.folder(), keptFile.name(), 0) == 0;
+    }
     return renamedBack(keptFile, file, changed);
 }
 
@@ -167,52 +206,14 @@ bool putBackMove(const MovedEntry &moved, bool &changed)
     return from.entry() == ParentFolder::Entry::Missing && renamedBack(to, from, changed);
 }
 
-bool passesLink(const QString &path)
+// The path of an entry recorded in the journal: inside the program folder,
+// reached through no link.
+std::optional<QString> recordedPath(const QString &path)
 {
-    QString at = programFolder();
-    for (const QStringView name : QStringView(path).sliced(at.size() + 1).tokenize(u'/')) {
-        at += u'/';
-        at += name;
-        struct stat status {};
-        if (::lstat(QFile::encodeName(at).constData(), &status) != 0)
-            return false;
-        if (S_ISLNK(status.st_mode))
-            return true;
-    }
-    return false;
-}
-
-// The path reaching the same entry through no link; none out of the program
-// folder, or through a link whose target is missing.
-std::optional<QString> linkFreePath(const QString &path)
-{
-    if (namesInsideProgramFolder(path) && !passesLink(path))
-        return path;
-    QFileInfo existing(path);
-    QString missing;
-    while (!existing.exists()) {
-        if (existing.isSymLink() || existing.isRoot())
-            return std::nullopt;
-        missing.prepend(u'/' + existing.fileName());
-        existing = QFileInfo(existing.path());
-    }
-    const QString root = QFileInfo(programFolder()).canonicalFilePath();
-    const QString canonical = existing.canonicalFilePath() + missing;
-    if (root.isEmpty() || !canonical.startsWith(root + u'/'))
-        return std::nullopt;
-    const QString resolved = programFolder() + canonical.sliced(root.size());
-    if (!namesInsideProgramFolder(resolved) || passesLink(resolved))
+    std::optional<QString> resolved = linkFreePathInside(path);
+    if (!resolved || !namesInsideProgramFolder(*resolved))
         return std::nullopt;
     return resolved;
-}
-
-bool linkFree(const QString &path)
-{
-    const ParentFolder parent(path);
-    if (parent.isMissing())
-        return true;
-    const ParentFolder::Entry entry = parent.entry();
-    return entry != ParentFolder::Entry::Other && entry != ParentFolder::Entry::Unknown;
 }
 
 } // namespace
@@ -220,7 +221,7 @@ bool linkFree(const QString &path)
 std::optional<UndoEntry> withoutLinks(const UndoEntry &entry)
 {
     if (const auto *kept = std::get_if<KeptSlots>(&entry)) {
-        const std::optional<QString> path = linkFreePath(kept->path);
+        const std::optional<QString> path = recordedPath(kept->path);
         if (!path)
             return std::nullopt;
         KeptSlots resolved = *kept;
@@ -228,29 +229,19 @@ std::optional<UndoEntry> withoutLinks(const UndoEntry &entry)
         return resolved;
     }
     if (const auto *file = std::get_if<KeptFile>(&entry)) {
-        const std::optional<QString> path = linkFreePath(file->path);
+        const std::optional<QString> path = recordedPath(file->path);
         const std::optional<QString> keptPath =
-            file->keptPath.isEmpty() ? std::optional<QString>(QString()) : linkFreePath(file->keptPath);
+            file->keptPath.isEmpty() ? std::optional<QString>(QString()) : recordedPath(file->keptPath);
         if (!path || !keptPath)
             return std::nullopt;
         return KeptFile{*path, *keptPath};
     }
     const auto &moved = std::get<MovedEntry>(entry);
-    const std::optional<QString> from = linkFreePath(moved.from);
-    const std::optional<QString> to = linkFreePath(moved.to);
+    const std::optional<QString> from = recordedPath(moved.from);
+    const std::optional<QString> to = recordedPath(moved.to);
     if (!from || !to)
         return std::nullopt;
     return MovedEntry{*from, *to};
-}
-
-bool passesNoLink(const UndoEntry &entry)
-{
-    if (const auto *kept = std::get_if<KeptSlots>(&entry))
-        return linkFree(kept->path);
-    if (const auto *file = std::get_if<KeptFile>(&entry))
-        return linkFree(file->path) && (file->keptPath.isEmpty() || linkFree(file->keptPath));
-    const auto &moved = std::get<MovedEntry>(entry);
-    return linkFree(moved.from) && linkFree(moved.to);
 }
 
 bool putBack(const UndoEntry &entry, bool &changed)

@@ -12,9 +12,6 @@ namespace storage {
 // needs no link.
 std::optional<UndoEntry> withoutLinks(const UndoEntry &entry);
 
-// True when no path of the entry passes through a symbolic link, or is one.
-bool passesNoLink(const UndoEntry &entry);
-
 // Puts one change back, never through a symbolic link: true once it is back,
 // or when it was never made; `changed` is set when a file had to change.
 // Running it again changes nothing more, so a put-back cut short can be run

@@ -110,14 +110,20 @@ int RecordFile::slotCount() const
 
 bool rewriteRecordFile(QStringView subPath, int slotLength, const std::vector<Record> &records)
 {
+    const std::optional<QByteArray> bytes = recordFileBytes(slotLength, records);
+    return bytes && replaceFile(dataPath(subPath), *bytes);
+}
+
+std::optional<QByteArray> recordFileBytes(int slotLength, const std::vector<Record> &records)
+{
     QByteArray bytes;
     bytes.reserve(qsizetype(records.size()) * slotLength);
     for (const Record &record : records) {
         if (record.length() != slotLength || !mayWrite(record))
-            return false;
+            return std::nullopt;
         bytes += record.bytes();
     }
-    return replaceFile(dataPath(subPath), bytes);
+    return bytes;
 }
 
 RecordReader::RecordReader(QStringView subPath, int slotLength) : m_scan(subPath, slotLength), m_record(slotLength)

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace storage {
@@ -53,6 +54,8 @@ private:
 // with the last of them (no records: an empty file). The new file replaces
 // the old one only once written whole.
 bool rewriteRecordFile(QStringView subPath, int slotLength, const std::vector<Record> &records);
+// The bytes of such a file; none when a record may not be written.
+std::optional<QByteArray> recordFileBytes(int slotLength, const std::vector<Record> &records);
 
 // Reads the slots of a file one after the other, from slot 1 to the end, in
 // the blocks of a RecordScan, each slot copied into one record buffer:

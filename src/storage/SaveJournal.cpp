@@ -21,7 +21,14 @@ namespace storage {
 
 namespace {
 
-constexpr QByteArrayView Header = "Orvalandrie 3 : enregistrement en cours 1\n";
+// The header says what the file is, then how far the journal had reached
+// the disk at its last flush: an entry before that point that cannot be
+// read whole is damage, and only one past it may be a last entry cut short.
+constexpr QByteArrayView HeaderText = "Orvalandrie 3 : enregistrement en cours 2\n";
+constexpr qint64 HeaderSize = HeaderText.size() + 8;
+// The version before recorded no flushes: its journal, left by a save it did
+// not finish, reads as flushed up to its header.
+constexpr QByteArrayView FirstHeaderText = "Orvalandrie 3 : enregistrement en cours 1\n";
 // Each entry: its length, a checksum, then the entry.
 constexpr int FrameHead = 6;
 // An entry's paths and fields beside its kept bytes.
@@ -102,7 +109,9 @@ std::optional<UndoEntry> decoded(const QByteArray &payload)
         KeptSlots kept;
         in >> first >> kept.offset >> kept.oldSize >> kept.bytes;
         const std::optional<QString> path = livePath(first);
-        if (!path || kept.offset < 0 || kept.oldSize < -1)
+        // A save keeps only bytes the file held: within its old size.
+        if (!path || kept.offset < 0 || kept.oldSize < -1
+            || (!kept.bytes.isEmpty() && kept.offset > kept.oldSize - kept.bytes.size()))
             return std::nullopt;
         kept.path = *path;
         entry = std::move(kept);
@@ -133,6 +142,42 @@ std::optional<UndoEntry> decoded(const QByteArray &payload)
     return entry;
 }
 
+QByteArray flushedField(qint64 flushedEnd)
+{
+    QByteArray field;
+    QDataStream(&field, QIODevice::WriteOnly) << quint64(flushedEnd);
+    return field;
+}
+
+// How a journal left behind begins: where its entries start and how far it
+// was flushed; no value when its header is damaged, and a start of 0 when it
+// is cut short inside its header (no entry of it can have been on the disk).
+struct HeaderRead {
+    qint64 entries = 0;
+    qint64 flushedEnd = 0;
+    bool recordsFlushes = false;
+};
+
+std::optional<HeaderRead> readHeader(int descriptor, qint64 size)
+{
+    const std::optional<QByteArray> head = readAt(descriptor, 0, HeaderSize);
+    if (!head)
+        return std::nullopt;
+    if (head->startsWith(FirstHeaderText))
+        return HeaderRead{FirstHeaderText.size(), FirstHeaderText.size(), false};
+    if (head->size() < HeaderSize)
+        return HeaderText.startsWith(*head) || head->startsWith(HeaderText) || FirstHeaderText.startsWith(*head)
+                   ? std::optional(HeaderRead{})
+                   : std::nullopt;
+    if (!head->startsWith(HeaderText))
+        return std::nullopt;
+    quint64 flushedEnd = 0;
+    QDataStream(head->sliced(HeaderText.size())) >> flushedEnd;
+    if (flushedEnd < quint64(HeaderSize) || flushedEnd > quint64(size))
+        return std::nullopt;
+    return HeaderRead{HeaderSize, qint64(flushedEnd), true};
+}
+
 struct Frame {
     quint32 length = 0;
     quint16 checksum = 0;
@@ -159,17 +204,6 @@ SaveJournal *&journalBeingWritten()
 }
 
 } // namespace
-
-bool namesInsideProgramFolder(const QString &path)
-{
-    const QString &root = programFolder();
-    if (root.isEmpty() || path.size() <= root.size() + 1 || !path.startsWith(root) || path[root.size()] != u'/')
-        return false;
-    for (const QStringView name : QStringView(path).sliced(root.size() + 1).tokenize(u'/'))
-        if (name.isEmpty() || name == u"." || name == u".." || name.contains(QChar(0)))
-            return false;
-    return true;
-}
 
 QString newContentPattern(const QFileInfo &file)
 {
@@ -220,6 +254,8 @@ void SaveJournal::leave()
     m_flushedEnd = 0;
     m_folderFlushed = false;
     m_unflushed = false;
+    m_recordedFlushedEnd = 0;
+    m_recordsFlushes = false;
     if (journalBeingWritten() == this)
         journalBeingWritten() = nullptr;
 }
@@ -238,12 +274,14 @@ bool SaveJournal::append(const UndoEntry &entry)
         if (m_descriptor < 0)
             return false;
         journalBeingWritten() = this;
-        if (!writeAt(m_descriptor, 0, Header)) {
+        if (!writeAt(m_descriptor, 0, HeaderText.toByteArray() + flushedField(HeaderSize))) {
             ::unlink(QFile::encodeName(path()).constData());
             leave();
             return false;
         }
-        m_end = Header.size();
+        m_end = HeaderSize;
+        m_recordedFlushedEnd = HeaderSize;
+        m_recordsFlushes = true;
     }
     noteDiskCall(DiskCall::JournalWrite);
     if (!writeAt(m_descriptor, m_end, *frame)) {
@@ -274,11 +312,25 @@ void SaveJournal::markFlushed()
     m_folderFlushed = true;
     m_unflushed = false;
     noteDiskCall(DiskCall::JournalFlush);
+    // Said once the entries are on the disk, never before: lost in a power
+    // cut, the header only says less than is there.
+    if (m_recordsFlushes && m_recordedFlushedEnd != m_end
+        && writeAt(m_descriptor, HeaderText.size(), flushedField(m_end)))
+        m_recordedFlushedEnd = m_end;
 }
 
 bool SaveJournal::cutTo(qint64 end)
 {
-    if (m_descriptor < 0 || ::ftruncate(m_descriptor, end) != 0)
+    if (m_descriptor < 0)
+        return false;
+    // The header stops counting what goes before it goes: a header reaching
+    // past the end would make the entries recorded next look damaged.
+    if (m_recordsFlushes && end < m_recordedFlushedEnd) {
+        if (!writeAt(m_descriptor, HeaderText.size(), flushedField(end)) || !flushDataToDisk(m_descriptor))
+            return false;
+        m_recordedFlushedEnd = end;
+    }
+    if (::ftruncate(m_descriptor, end) != 0)
         return false;
     m_end = end;
     m_flushedEnd = std::min(m_flushedEnd, end);
@@ -310,40 +362,48 @@ std::optional<std::vector<qint64>> SaveJournal::openLeftBehind()
         return std::nullopt;
     }
     const qint64 size = status.st_size;
-    const std::optional<QByteArray> header = readAt(m_descriptor, 0, Header.size());
-    if (!header || !Header.startsWith(*header)) {
+    const std::optional<HeaderRead> header = readHeader(m_descriptor, size);
+    const auto damaged = [this] {
         leave();
         return std::nullopt;
-    }
+    };
+    if (!header)
+        return damaged();
     std::vector<qint64> offsets;
-    qint64 position = header->size();
-    // Only the last entry may be cut short: what a process or a power cut
-    // stopped while it was being recorded, never acted on.
-    while (header->size() == Header.size() && size - position >= FrameHead) {
-        const std::optional<QByteArray> head = readAt(m_descriptor, position, FrameHead);
-        if (!head || head->size() != FrameHead) {
-            leave();
-            return std::nullopt;
-        }
-        const Frame frame = frameAt(*head);
-        if (frame.length > MaxEntryBytes) {
-            leave();
-            return std::nullopt;
-        }
-        if (size - position - FrameHead < qint64(frame.length))
+    qint64 position = header->entries;
+    // Only an entry past the last flush may be cut short: what a process or
+    // a power cut stopped while it was being recorded, never acted on.
+    while (position > 0 && position < size) {
+        const bool flushed = position < header->flushedEnd;
+        if (size - position < FrameHead) {
+            if (flushed)
+                return damaged();
             break;
-        const std::optional<QByteArray> payload = readAt(m_descriptor, position + FrameHead, frame.length);
-        if (!payload || payload->size() != qint64(frame.length) || qChecksum(*payload) != frame.checksum
-            || !decoded(*payload)) {
-            leave();
-            return std::nullopt;
         }
+        const std::optional<QByteArray> head = readAt(m_descriptor, position, FrameHead);
+        if (!head || head->size() != FrameHead)
+            return damaged();
+        const Frame frame = frameAt(*head);
+        if (frame.length > MaxEntryBytes)
+            return damaged();
+        const qint64 end = position + FrameHead + frame.length;
+        if (end > size) {
+            if (flushed)
+                return damaged();
+            break;
+        }
+        const std::optional<QByteArray> payload = readAt(m_descriptor, position + FrameHead, frame.length);
+        if ((flushed && end > header->flushedEnd) || !payload || payload->size() != qint64(frame.length)
+            || qChecksum(*payload) != frame.checksum || !decoded(*payload))
+            return damaged();
         offsets.push_back(position);
-        position += FrameHead + frame.length;
+        position = end;
     }
     m_end = position;
     m_flushedEnd = position;
     m_folderFlushed = true;
+    m_recordedFlushedEnd = header->flushedEnd;
+    m_recordsFlushes = header->recordsFlushes;
     return offsets;
 }
 

@@ -34,10 +34,6 @@ using UndoEntry = std::variant<KeptSlots, KeptFile, MovedEntry>;
 inline constexpr qint64 MaxKeptBytesPerEntry = qint64(1) << 20;
 inline constexpr qint64 MaxJournalBytes = qint64(256) << 20;
 
-// True when the path names an entry inside the program folder by plain
-// names: no empty name, no "." or "..".
-bool namesInsideProgramFolder(const QString &path);
-
 // The hidden names a save gives the files it leaves beside a data file while
 // it runs: the new content before it takes the file's place (a pattern for
 // QTemporaryFile), and the old content kept to put it back.
@@ -84,10 +80,12 @@ public:
     void leave();
 
     // Opens a journal left behind and reads it through: where each entry
-    // begins. A last entry cut short was never acted on and is left out. No
-    // value when the journal must be kept as it is: not a regular file of at
-    // most MaxJournalBytes, a damaged header, or an entry damaged or naming
-    // a path outside the program folder.
+    // begins. A last entry cut short past the journal's last flush was never
+    // acted on and is left out. No value when the journal must be kept as it
+    // is: not a regular file of at most MaxJournalBytes, a damaged header, or
+    // an entry damaged (one before the last flush cut short among them),
+    // naming a path outside the program folder, or holding old bytes past
+    // the old size it gives.
     std::optional<std::vector<qint64>> openLeftBehind();
     // The entry that begins at `offset` of the journal opened.
     std::optional<UndoEntry> entryAt(qint64 offset) const;
@@ -103,6 +101,9 @@ private:
     bool m_folderFlushed = false;
     // Entries recorded, or cut, since the last flush.
     bool m_unflushed = false;
+    // The flushed length the journal's header gives, when its format has it.
+    qint64 m_recordedFlushedEnd = 0;
+    bool m_recordsFlushes = false;
 };
 
 // For the power cut of WriteFault: the journal being written loses what

@@ -9,6 +9,7 @@
 #include "storage/HeldRuns.h"
 #include "storage/Notices.h"
 #include "storage/PutBack.h"
+#include "storage/PutBackCheck.h"
 #include "storage/SaveJournal.h"
 #include "storage/WriteFault.h"
 
@@ -20,7 +21,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -117,8 +117,6 @@ bool recordOldBytes(Save &s, const QString &path, qint64 offset, const QByteArra
     } while (at < bytes.size());
     return true;
 }
-
-using EntryAt = std::function<std::optional<UndoEntry>(std::size_t)>;
 
 // Puts back the entries from `first` on, last first. Before an entry that
 // renames something back into place, what was put back after it reaches the
@@ -485,10 +483,8 @@ InterruptedSave putBackInterruptedSave()
     if (!offsets)
         return InterruptedSave::Damaged;
     const EntryAt entryAt = [&](std::size_t i) { return journal.entryAt((*offsets)[i]); };
-    // Nothing is put back unless every entry can be.
-    for (std::size_t i = 0; i < offsets->size(); ++i)
-        if (const std::optional<UndoEntry> entry = entryAt(i); !entry || !passesNoLink(*entry))
-            return InterruptedSave::Damaged;
+    if (!mayPutBack(offsets->size(), entryAt))
+        return InterruptedSave::Damaged;
     bool changed = false;
     if (!putBackEntries(journal, *offsets, 0, entryAt, changed) || !flushFileSystemToDisk(programFolder()))
         return InterruptedSave::NotPutBack;

@@ -73,9 +73,14 @@ bool TextValue::storable() const
 
 bool writeTextValueFile(QStringView subPath, const QList<TextValueLine> &lines)
 {
+    return writeTextValueFiles({{subPath.toString(), lines}});
+}
+
+std::optional<QByteArray> textValueFileBytes(const QList<TextValueLine> &lines)
+{
     if (!allStorable(lines))
-        return false;
-    return writeTextFile(subPath, fileText(lines));
+        return std::nullopt;
+    return exactWindows1252(fileText(lines));
 }
 
 bool writeTextValueFiles(const std::vector<TextValueFileLines> &files)
@@ -83,9 +88,10 @@ bool writeTextValueFiles(const std::vector<TextValueFileLines> &files)
     std::vector<FileBytes> batch;
     batch.reserve(files.size());
     for (const TextValueFileLines &file : files) {
-        if (!allStorable(file.lines))
+        std::optional<QByteArray> bytes = textValueFileBytes(file.lines);
+        if (!bytes)
             return false;
-        batch.push_back({dataPath(file.subPath), toWindows1252(fileText(file.lines))});
+        batch.push_back({dataPath(file.subPath), std::move(*bytes)});
     }
     return replaceFiles(batch);
 }

@@ -39,6 +39,8 @@ using TextValueLine = QList<TextValue>;
 // Writes the file anew, one line per list, values separated by commas.
 // Writes nothing and fails when a value is not storable.
 bool writeTextValueFile(QStringView subPath, const QList<TextValueLine> &lines);
+// The bytes such a file holds; none when a value is not storable.
+std::optional<QByteArray> textValueFileBytes(const QList<TextValueLine> &lines);
 
 // One file of a batch.
 struct TextValueFileLines {

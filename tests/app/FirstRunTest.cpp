@@ -1,10 +1,17 @@
 #include "app/FirstRun.h"
 
 #include "FileTestHelpers.h"
+#include "app/Accueil.h"
+#include "app/FactoryDefaults.h"
 #include "app/ProcessState.h"
 #include "app/RecordsReset.h"
+#include "app/ScreenRegistry.h"
 #include "storage/DataPath.h"
+#include "storage/FileWrite.h"
 #include "support/ProgramFolderTest.h"
+#include "support/WriteFaultSweep.h"
+
+#include <QFileInfo>
 
 class FirstRunTest : public ProgramFolderTest {
 protected:
@@ -97,4 +104,123 @@ TEST_F(FirstRunTest, TheTotalReinitialisationEmptiesTheRegisterAndTheRecords)
     EXPECT_FALSE(exists(u"Propos/K7Sem.fic"));
     EXPECT_FALSE(exists(u"Enreg/K7Semis.fic"));
     EXPECT_EQ(fileNames(path(u"Enreg")).size(), 19);
+}
+
+// The program's start on a folder, the first-run questions answered Yes.
+class FirstStartTest : public ProgramFolderTest {
+protected:
+    FirstStartTest() { app::setClock([] { return QDate(2024, 6, 1); }); }
+    ~FirstStartTest() override { app::setClock([] { return QDate::currentDate(); }); }
+
+    // What the start said.
+    QStringList start()
+    {
+        dialogs->messages.clear();
+        app::state() = {};
+        app::screens().show<app::Accueil>();
+        app::screens().unload(app::Accueil::Name);
+        QStringList told;
+        for (const platform::Message &message : dialogs->messages)
+            told.append(message.text);
+        return told;
+    }
+    void emptyTheFolder() const
+    {
+        const QFileInfoList entries =
+            QDir(m_folder.path()).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QFileInfo &entry : entries)
+            entry.isDir() ? QDir(entry.filePath()).removeRecursively() : QFile::remove(entry.filePath());
+    }
+    std::map<QString, QByteArray> catalogues() const
+    {
+        auto files = folderContents(m_folder.path());
+        std::erase_if(files, [this](const auto &file) { return !file.first.startsWith(path(u"Propos/")); });
+        return files;
+    }
+
+    const QString Completed = app::FactoryFilesCompleted.toString();
+    const QString CatalogueQuestion = app::CatalogueQuestion.toString();
+};
+
+TEST_F(FirstStartTest, StoppedAtAnyWriteItLeavesAllItsCataloguesOrNoneAndTheNextStartMakesThemWhole)
+{
+    const storage::SkipDiskFlushScope noFlush;
+    ASSERT_EQ(start(), (QStringList{CatalogueQuestion, app::RecordQuestion.toString()}));
+    const auto whole = folderContents(m_folder.path());
+    for (int stopping = 1; stopping < 200; ++stopping) {
+        SCOPED_TRACE(testing::Message() << "stopped at write " << stopping);
+        emptyTheFolder();
+        const bool completed = runInChild([] { app::initialiseCatalogues(); }, stopping);
+        EXPECT_EQ(fileNames(path(u"Propos")).size(), completed ? 60 : 0);
+        const bool cutShort = QFileInfo(path(u".Propos.en-cours")).isDir();
+        const QStringList told = start();
+        EXPECT_EQ(folderContents(m_folder.path()), whole);
+        EXPECT_EQ(told.contains(Completed), cutShort);
+        EXPECT_EQ(told.contains(CatalogueQuestion), !completed && !cutShort);
+        if (completed) {
+            // The map scale and two register counters, the 60 catalogues, the rename.
+            EXPECT_EQ(stopping, 65);
+            return;
+        }
+    }
+    ADD_FAILURE() << "the first start never completed";
+}
+
+// An earlier version, or a re-initialisation, wrote the files one by one:
+// stopped on the way, it left the first of them. The next start writes the
+// rest, the one it was writing too when that one holds only its first items.
+TEST_F(FirstStartTest, AStartFindingTheFirstFactoryFilesOnlyWritesTheRestAndSaysSo)
+{
+    const storage::SkipDiskFlushScope noFlush;
+    start();
+    const auto whole = folderContents(m_folder.path());
+    for (int stopping = 1; stopping < 300; ++stopping) {
+        SCOPED_TRACE(testing::Message() << "stopped at write " << stopping);
+        emptyTheFolder();
+        const bool completed = runInChild([] { app::FactoryDefaults(app::ExistingRegister::Kept); }, stopping);
+        // Stopped after the fertiliser compositions, its 19 items, as the
+        // earlier version wrote them, one after the other: three were written.
+        if (exists(u"Propos/K7EngrMA.fic") && !exists(u"Propos/K7PropGridEngrAmend.fic"))
+            QFile(path(u"Propos/K7EngrMA.fic")).resize(3 * 90);
+        const QStringList told = start();
+        EXPECT_EQ(folderContents(m_folder.path()), whole);
+        EXPECT_EQ(told.contains(Completed), !completed);
+        if (completed)
+            return;
+    }
+    ADD_FAILURE() << "the factory initialisation never completed";
+}
+
+TEST_F(FirstStartTest, ACatalogueFolderNotLeftByAStoppedInitialisationIsLeftAsItIs)
+{
+    const storage::SkipDiskFlushScope noFlush;
+    ASSERT_TRUE(runInChild([] { app::initialiseCatalogues(); }));
+    const auto factory = folderContents(m_folder.path());
+    const auto only = [&](const QStringList &names) {
+        emptyTheFolder();
+        makeFolder(u"Propos");
+        for (const QString &name : names)
+            writeBytes(u"Propos/"_qs + name, factory.at(path(u"Propos/"_qs + name)));
+    };
+    const struct {
+        const char *name;
+        std::function<void()> make;
+    } cases[] = {
+        {"the first files beside one of the farm's own",
+         [&] {
+             only({u"K7AffichGridCol.fic"_qs, u"K7Humus.fic"_qs});
+             writeBytes(u"Propos/K7Sem.fic", "a seed of the farm");
+         }},
+        {"files that are not the first ones", [&] { only({u"K7Humus.fic"_qs, u"K7ExplAdmin.fic"_qs}); }},
+        {"an empty folder without the folders made before it", [&] { only({}); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        const auto before = catalogues();
+        const QStringList told = start();
+        EXPECT_EQ(catalogues(), before);
+        EXPECT_FALSE(told.contains(Completed));
+        EXPECT_FALSE(told.contains(CatalogueQuestion));
+    }
 }

@@ -90,10 +90,11 @@ TEST_F(FileWriteTest, ABatchOfWholeFilesReplacesThemAllOrNone)
     EXPECT_EQ(folderEntries(), (QStringList{"A.fic", "B.fic"}));
     EXPECT_TRUE(storage::replaceFiles({}));
 
-    // A file that already holds its bytes is not written again.
+    // A file that already holds its bytes is not written again; the other is
+    // written, then renamed into place.
     storage::WriteFaultScope counting(1000);
     EXPECT_TRUE(storage::replaceFiles({{path(u"Enreg/A.fic"), "new A"}, {path(u"Enreg/B.fic"), "newer"}}));
-    EXPECT_EQ(counting.writesAttempted(), 1);
+    EXPECT_EQ(counting.writesAttempted(), 2);
     EXPECT_EQ(readBytes(u"Enreg/B.fic"), "newer");
 }
 

@@ -2,6 +2,8 @@
 // outside the program folder, through a link, or that is no plain journal of
 // bounded size is kept as it is and said, and so is a damaged one; only a
 // last entry cut short is left out.
+#include "storage/FileWrite.h"
+#include "storage/RecordFile.h"
 #include "storage/SaveUndo.h"
 
 #include "support/ProgramFolderTest.h"
@@ -20,7 +22,19 @@
 
 namespace {
 
+// The header of the version before, which recorded no flushes.
 const QByteArray Header = QByteArrayLiteral("Orvalandrie 3 : enregistrement en cours 1\n");
+
+// A journal as the program writes it now: its header says how far it had
+// reached the disk, all its entries by default.
+QByteArray journalOf(const QByteArray &entries, qint64 flushedEntries = -1)
+{
+    const QByteArray text = QByteArrayLiteral("Orvalandrie 3 : enregistrement en cours 2\n");
+    QByteArray flushed;
+    QDataStream(&flushed, QIODevice::WriteOnly)
+        << quint64(text.size() + 8 + (flushedEntries < 0 ? entries.size() : flushedEntries));
+    return text + flushed + entries;
+}
 
 // An entry framed as the journal frames it: length, checksum, entry.
 QByteArray framed(const std::function<void(QDataStream &)> &fields)
@@ -210,6 +224,121 @@ TEST_F(LeftBehindJournalTest, ADamagedJournalIsKeptAndNothingPutBack)
         EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::None);
         EXPECT_FALSE(QFile::exists(journal()));
     }
+}
+
+// An entry that would make a file larger than it is plus the old bytes the
+// journal holds for it is no save's: kept, and nothing changed. A save that
+// cut a file shorter is still put back whole.
+TEST_F(LeftBehindJournalTest, AnEntryGrowingAFileBeyondWhatTheJournalHoldsIsKeptAndChangesNothing)
+{
+    const QByteArray old41(41, 'o');
+    const struct {
+        const char *name;
+        QByteArray entry;
+    } cases[] = {
+        {"old bytes past the old size", keptSlots(u"@/Enreg/K7Inter.fic"_qs, 1000000000000, old41, 1000000000000)},
+        {"old bytes a terabyte past the end",
+         keptSlots(u"@/Enreg/K7Inter.fic"_qs, 1000000000000 - 41, old41, 1000000000000)},
+        {"an old size a terabyte past the end", keptSlots(u"@/Enreg/K7Inter.fic"_qs, 0, "ZZZZ", 1000000000000)},
+        {"old bytes for a missing file past the bytes kept",
+         keptSlots(u"@/Enreg/K7Absent.fic"_qs, 4096, old41, 4096 + 41)},
+    };
+    const QByteArray before = keptSlots(u"@/Enreg/K7CourInter.fic"_qs, 0, "1\r\n", 3);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QByteArray &journal : {journalOf(before + c.entry), Header + before + c.entry}) {
+            writeJournal(journal);
+            const auto files = everything();
+            EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::Damaged);
+            EXPECT_EQ(everything(), files);
+            EXPECT_EQ(journalBytes(), journal);
+            QFile::remove(this->journal());
+        }
+    }
+
+    // Cut from 2.5 MiB to 5 bytes, the file is put back from three entries.
+    const QByteArray large = QByteArray(5 << 19, 'L');
+    writeBytes(u"Enreg/K7Inter.fic", large);
+    ASSERT_FALSE(runInChild(
+        [this] {
+            storage::SaveUndo undo;
+            storage::replaceFiles({{path(u"Enreg/K7Inter.fic"), "court"}, {path(u"Enreg/K7CourInter.fic"), "3\r\n"}});
+            (void)undo.commit();
+        },
+        2));
+    ASSERT_EQ(readBytes(u"Enreg/K7Inter.fic"), "court");
+    EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::PutBack);
+    EXPECT_EQ(readBytes(u"Enreg/K7Inter.fic"), large);
+    EXPECT_EQ(readBytes(u"Enreg/K7CourInter.fic"), "2\r\n");
+}
+
+// The journal says how far it reached the disk: an entry before that point
+// that runs past the end is damage, even with entries after it; only one
+// past it is a last entry cut short, left out as before.
+TEST_F(LeftBehindJournalTest, OnlyAnEntryPastTheLastFlushMayBeCutShort)
+{
+    writeBytes(u"Enreg/K7Semis.fic", "SSSS");
+    const auto before = folderContents(m_folder.path());
+    // Stopped before its third write: two files changed, a journal of three
+    // entries, all on the disk.
+    ASSERT_FALSE(runInChild(
+        [this] {
+            storage::SaveUndo undo;
+            storage::RecordFile(u"Enreg/K7Inter.fic", 4).write(1, storage::Record::fromBytes("XXXX"));
+            storage::RecordFile(u"Enreg/K7Semis.fic", 4).write(2, storage::Record::fromBytes("YYYY"));
+            storage::replaceFiles({{path(u"Enreg/K7CourInter.fic"), "3\r\n"}});
+            (void)undo.commit();
+        },
+        3));
+    const QByteArray left = journalBytes();
+    auto leftFiles = folderContents(m_folder.path());
+    leftFiles.erase(journal());
+    ASSERT_NE(leftFiles, before);
+    // The frames: header, then length and checksum before each entry.
+    const qsizetype first = left.indexOf('\n') + 1 + 8;
+    const auto lengthAt = [&](qsizetype frame) {
+        quint32 length = 0;
+        QDataStream(left.sliced(frame, 4)) >> length;
+        return length;
+    };
+    const qsizetype second = first + 6 + lengthAt(first);
+    const qsizetype third = second + 6 + lengthAt(second);
+    ASSERT_EQ(third + 6 + lengthAt(third), left.size()) << "three entries";
+    const auto withLength = [&](qsizetype frame, quint32 length) {
+        QByteArray damaged = left;
+        QByteArray field;
+        QDataStream(&field, QIODevice::WriteOnly) << length;
+        return damaged.replace(frame, 4, field);
+    };
+    const auto withFlushedEnd = [&](quint64 end) {
+        QByteArray damaged = left;
+        QByteArray field;
+        QDataStream(&field, QIODevice::WriteOnly) << end;
+        return damaged.replace(first - 8, 8, field);
+    };
+    const struct {
+        const char *name;
+        QByteArray journal;
+    } damaged[] = {
+        {"a middle entry's length past the end", withLength(second, quint32(left.size()))},
+        {"the last entry's length past the end", withLength(third, lengthAt(third) + 1)},
+        {"a flushed end past the end of the journal", withFlushedEnd(left.size() + 1)},
+        {"a flushed end inside an entry", withFlushedEnd(second + 3)},
+    };
+    for (const auto &c : damaged) {
+        SCOPED_TRACE(c.name);
+        writeJournal(c.journal);
+        EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::Damaged);
+        EXPECT_EQ(journalBytes(), c.journal);
+        QFile::remove(journal());
+        EXPECT_EQ(folderContents(m_folder.path()), leftFiles);
+    }
+
+    // Past the last flush, an entry cut short was never acted on.
+    writeJournal(left + keptSlots(u"@/Enreg/K7Semis.fic"_qs, 8, "", 8).first(9));
+    EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::PutBack);
+    EXPECT_EQ(folderContents(m_folder.path()), before);
+    EXPECT_FALSE(QFile::exists(journal()));
 }
 
 } // namespace

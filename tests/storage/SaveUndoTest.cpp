@@ -1,5 +1,6 @@
 #include "storage/CountFile.h"
 #include "storage/DataPath.h"
+#include "storage/FileWrite.h"
 #include "storage/Notices.h"
 #include "storage/RecordFile.h"
 #include "storage/SaveUndo.h"
@@ -8,6 +9,7 @@
 #include "support/ProgramFolderTest.h"
 #include "support/WriteFaultSweep.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -125,6 +127,32 @@ TEST_F(SaveUndoTest, NoDataChangesBeforeItsJournalIsOnTheDisk)
     storage::DiskCallTrace start;
     EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::PutBack);
     expectJournalBeforeData(start.calls());
+    EXPECT_EQ(folderContents(m_folder.path()), before);
+}
+
+// A file a save replaces whole takes its place by a rename. Stopped just
+// before it, the file's kept copy is the file itself, or a copy of the same
+// bytes where the file system has no links: the start finds no byte
+// changed, says nothing, and leaves the folder as it was.
+TEST_F(SaveUndoTest, AKillJustBeforeASavesOwnRenameChangesNothingAndTheStartSaysNothing)
+{
+    const auto save = [] {
+        storage::SaveUndo undo;
+        storage::replaceFile(storage::dataPath(u"Enreg/Slots.fic"), "ZZZZ");
+        storage::writeCount(u"Enreg/Count.fic", 1);
+        (void)undo.commit();
+    };
+    // The new content, its rename, the counter.
+    EXPECT_EQ(killOrCutPowerAtEveryWriteThenStart(m_folder.path(), save), 3);
+
+    const auto before = folderContents(m_folder.path());
+    ASSERT_FALSE(runInChild(save, 2));
+    const QStringList kept = QDir(path(u"Enreg")).entryList({u".Slots.fic.ancien-*"_qs}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(kept.size(), 1);
+    const QString copy = path(u"Enreg/"_qs + kept.front());
+    ASSERT_TRUE(QFile::remove(copy));
+    ASSERT_TRUE(QFile::copy(path(u"Enreg/Slots.fic"), copy));
+    EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::None);
     EXPECT_EQ(folderContents(m_folder.path()), before);
 }
 
