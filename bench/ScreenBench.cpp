@@ -66,6 +66,12 @@ protected:
     int printableHeight() const override { return platform::a4PrintableArea(orientation()).height(); }
     void drawText(int, int, const QString &) override { *m_pages = m_page; }
     void drawPicture(const QImage &, const QRectF &, const QRect &) override { *m_pages = m_page; }
+    // The cells as they print, every text wrapped where it wraps.
+    void drawTable(const platform::PaperTable &table, int firstRow, int rowCount, const QPointF &) override
+    {
+        *m_pages = m_page;
+        benchmark::DoNotOptimize(table.cells(firstRow, rowCount));
+    }
     void startPage() override { ++m_page; }
     bool finish() override { return true; }
     void cancel() override {}

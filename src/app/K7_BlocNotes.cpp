@@ -194,15 +194,13 @@ void K7_BlocNotes::MenuImprim_Click()
     platform::Printer::Font font = printer->font();
     font.name = txt->FontName();
     printer->setFont(font);
-    const int lineHeight = printer->lineHeight();
     int y = 0;
     for (const QString &line : text.split(QStringLiteral("\r\n"))) {
-        if (y > 0 && y + lineHeight > printer->ScaleHeight()) {
+        if (y > 0 && y + printer->textHeight(0, line) > printer->ScaleHeight()) {
             printer->newPage();
             y = 0;
         }
-        printer->printText(0, y, line);
-        y += lineHeight;
+        y += printer->printText(0, y, line);
     }
     if (!printer->endDoc())
         printer->killDoc();

@@ -45,15 +45,16 @@ std::optional<QString> ReportPrintJob::ReportBanner(const QString &title)
            + QString::number(state().CurrentCampaign);
 }
 
-void ReportPrintJob::ReportPageHeading(const QString &banner, const QString &subtitle,
-                                       const QString &thirdLine)
+int ReportPrintJob::ReportPageHeading(const QString &banner, const QString &subtitle, const QString &thirdLine)
 {
+    m_heading = {banner, subtitle, thirdLine};
     platform::Printer &printer = *m_printer;
-    const int line = printer.lineHeight();
-    printer.printText(0, 0, banner);
-    DateLine(line, subtitle);
+    int y = printer.printText(0, 0, banner);
+    DateLine(y, subtitle);
+    y += printer.lineHeight();
     if (!thirdLine.isEmpty())
-        printer.printText(0, 2 * line, thirdLine);
+        y += printer.printText(0, y, thirdLine);
+    return y;
 }
 
 void ReportPrintJob::DateLine(int y, const QString &subtitle)
@@ -65,35 +66,56 @@ void ReportPrintJob::DateLine(int y, const QString &subtitle)
                       QStringLiteral("Page ") + basic::numberText(printer.page()));
 }
 
-// A grid short enough for one page prints whole under the heading. A longer
-// one prints, on every page, the header band and the next 42 data rows, so
-// that no row is printed twice and no page is left without rows.
 void ReportPrintJob::PrintGridPages(const platform::GridModel &grid, const QString &banner,
                                     const QString &subtitle, bool breakAfterSinglePage)
 {
-    if (grid.Rows() < RowsPerPage) {
-        ReportPageHeading(banner, subtitle);
-        PrintGridPicture(grid, 0, PictureTop);
+    const platform::PaperTable table = this->table(grid);
+    const int top = std::max(ReportPageHeading(banner, subtitle), PictureTop);
+    if (grid.Rows() < RowsPerPage && top + table.height(0, grid.Rows()) <= m_printer->ScaleHeight()) {
+        m_printer->paintGrid(table, 0, grid.Rows(), 0, top);
         if (breakAfterSinglePage)
             pageBreak();
         return;
     }
-    const int dataRows = grid.Rows() - 1;
-    for (int first = 0; first < dataRows; first += RowsPerPage) {
-        ReportPageHeading(banner, subtitle);
-        const QRectF header = m_printer->paintGrid(grid, 0, 1, 0, PictureTop);
-        // Under a header made smaller to fit the page, the rows keep their
-        // distance to it in the same proportion.
-        const double scale = header.height() / std::max(grid.RowHeight(0), 1);
-        const int bodyTop = PictureTop + int(std::lround((BodyTop - PictureTop) * std::min(scale, 1.0)));
-        m_printer->paintGrid(grid, 1 + first, std::min(RowsPerPage, dataRows - first), 0, bodyTop);
-        pageBreak();
-    }
+    printRows(table, 0, top, 1, RowsPerPage);
+    pageBreak();
 }
 
-void ReportPrintJob::PrintGridPicture(const platform::GridModel &grid, int x, int y)
+platform::PaperTable ReportPrintJob::table(const platform::GridModel &grid, int x, std::optional<int> room) const
 {
-    m_printer->paintGrid(grid, 0, grid.Rows(), x, y);
+    return m_printer->table(grid, x, room);
+}
+
+QRectF ReportPrintJob::PrintTable(const platform::PaperTable &table, int x, int y)
+{
+    const int rows = table.grid().Rows();
+    if (y + table.height(0, rows) <= m_printer->ScaleHeight())
+        return m_printer->paintGrid(table, 0, rows, x, y);
+    return printRows(table, x, y, table.grid().FixedRows() > 0 ? 1 : 0, rows);
+}
+
+// The rows keep the distance to the header row they had when the grid
+// printed as a picture: a strip of 240 twips over rows 250 twips below its
+// top.
+QRectF ReportPrintJob::printRows(const platform::PaperTable &table, int x, int top, int first, int perPage)
+{
+    constexpr int HeaderGap = BodyTop - PictureTop - platform::GridModel::DefaultRowHeight;
+    const int rows = table.grid().Rows();
+    const int foot = m_printer->ScaleHeight();
+    for (;;) {
+        int bodyTop = top;
+        if (first > 0)
+            bodyTop += int(std::ceil(m_printer->paintGrid(table, 0, 1, x, top).height())) + HeaderGap;
+        int count = 1;
+        while (first + count < rows && count < perPage && bodyTop + table.height(first, count + 1) <= foot)
+            ++count;
+        const QRectF printed = m_printer->paintGrid(table, first, count, x, bodyTop);
+        first += count;
+        if (first >= rows)
+            return printed;
+        pageBreak();
+        top = std::max(ReportPageHeading(m_heading.banner, m_heading.subtitle, m_heading.thirdLine), PictureTop);
+    }
 }
 
 void ReportPrintJob::pageBreak()

@@ -3,6 +3,7 @@
 #include "platform/Printer.h"
 
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 
@@ -17,8 +18,8 @@ namespace app {
 
 // The print job of a report screen: the print dialog, landscape in bold
 // 8-point Courier New, every page headed by the banner and the date line, the
-// report grid in slices of whole rows. Once the job has begun, any failure
-// cancels it silently and the caller stops.
+// report grids as tables in pages of whole rows. Once the job has begun, any
+// failure cancels it silently and the caller stops.
 class ReportPrintJob {
 public:
     static constexpr int RowsPerPage = 42;
@@ -35,17 +36,24 @@ public:
     std::optional<QString> ReportBanner(const QString &title);
 
     // The banner, the date line with its subtitle and page number, and the
-    // third line (blank when not given).
-    void ReportPageHeading(const QString &banner, const QString &subtitle = {},
-                           const QString &thirdLine = {});
+    // third line (blank when not given); the heading of the pages a table
+    // goes on to. Returns how far down it printed, in twips.
+    int ReportPageHeading(const QString &banner, const QString &subtitle = {}, const QString &thirdLine = {});
     // The working date with, at print column 140, the page number, at `y`.
     void DateLine(int y, const QString &subtitle = {});
-    // The report grid (header row on top) at its designed size; each page
-    // draws only its own rows, so the time grows with pages.
+    // The report grid under the heading: on one page when it holds fewer than
+    // 42 rows that fit it, else the header row and the next data rows on
+    // every page, at most 42 and as many as fit above the foot of the page,
+    // so that no row is printed twice and no page is left without rows.
     void PrintGridPages(const platform::GridModel &grid, const QString &banner,
                         const QString &subtitle = {}, bool breakAfterSinglePage = false);
-    // The whole grid's picture, its top left corner at (x, y).
-    void PrintGridPicture(const platform::GridModel &grid, int x, int y);
+    // The grid laid out for the page from `x`, within `room` twips when
+    // given, else to the right edge of the page.
+    platform::PaperTable table(const platform::GridModel &grid, int x = 0, std::optional<int> room = {}) const;
+    // The whole table, its top left corner at (x, y). Rows that would pass
+    // the foot of the page go on to the next pages, each under the page
+    // heading and the table's header row. Returns where its last rows printed.
+    QRectF PrintTable(const platform::PaperTable &table, int x, int y);
     void pageBreak();
 
     // Ends the document; false when the printer failed.
@@ -55,10 +63,19 @@ public:
     platform::Printer &printer() { return *m_printer; }
 
 private:
+    struct Heading {
+        QString banner;
+        QString subtitle;
+        QString thirdLine;
+    };
+    // The data rows from `first` under the header row, from `top` down, at
+    // most `perPage` rows a page; the next pages start under the heading.
+    QRectF printRows(const platform::PaperTable &table, int x, int top, int first, int perPage);
     void restoreCursor();
 
     std::unique_ptr<platform::Printer> m_printer;
     QPointer<QWidget> m_screen;
+    Heading m_heading;
 };
 
 // The whole print of a report grid headed by the banner `title`: the print

@@ -5,6 +5,7 @@
 #include "basic/Trim.h"
 #include "cropplan/SurfaceDeclaration.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -313,6 +314,12 @@ bool printDeclaration(const std::vector<PrintStep> &steps, platform::Printer &pr
     printer.setOrientation(platform::Printer::Orientation::Portrait);
     double x = 0;
     int y = 0;
+    // How far down the texts of the line printed, when one went on below.
+    int tallest = 0;
+    const auto nextLine = [&] {
+        y += std::max(printer.lineHeight(), tallest);
+        tallest = 0;
+    };
     for (const PrintStep &step : steps) {
         switch (step.kind) {
         case PrintStep::Kind::Font: {
@@ -327,19 +334,20 @@ bool printDeclaration(const std::vector<PrintStep> &steps, platform::Printer &pr
             printer.newPage();
             x = 0;
             y = 0;
+            tallest = 0;
             break;
         case PrintStep::Kind::Text:
             if (step.column > 0) {
                 const int columnX = printer.columnX(step.column);
                 if (columnX < x - 0.5)
-                    y += printer.lineHeight();
+                    nextLine();
                 x = columnX;
             }
             if (!step.text.isEmpty())
-                printer.printText(int(x), y, step.text);
+                tallest = std::max(tallest, printer.printText(int(x), y, step.text));
             x += step.text.size() * printer.characterCell().width();
             if (step.endsLine) {
-                y += printer.lineHeight();
+                nextLine();
                 x = 0;
             }
             break;

@@ -72,6 +72,12 @@ void DevicePrinter::drawPicture(const QImage &picture, const QRectF &target, con
     m_painter.drawImage(target, picture, sourcePixels);
 }
 
+void DevicePrinter::drawTable(const PaperTable &table, int firstRow, int rowCount, const QPointF &at)
+{
+    if (ensurePainter())
+        table.paint(m_painter, firstRow, rowCount, at);
+}
+
 void DevicePrinter::startPage()
 {
     if (ensurePainter() && !m_printer->newPage())

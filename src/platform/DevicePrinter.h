@@ -22,6 +22,7 @@ protected:
     int printableHeight() const override;
     void drawText(int x, int y, const QString &text) override;
     void drawPicture(const QImage &picture, const QRectF &target, const QRect &sourcePixels) override;
+    void drawTable(const PaperTable &table, int firstRow, int rowCount, const QPointF &at) override;
     void startPage() override;
     bool finish() override;
     void cancel() override;

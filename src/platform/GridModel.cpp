@@ -1,16 +1,13 @@
 #include "platform/GridModel.h"
 
+#include "platform/TextWidths.h"
 #include "platform/Twips.h"
 
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QGuiApplication>
-#include <QHash>
 #include <QPainter>
-#include <QRawFont>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -31,7 +28,7 @@ const QColor HighlightTextColor(255, 255, 255);
 
 constexpr int TextMargin = 2;
 
-Qt::Alignment qtAlignment(int code, const QString &text)
+Qt::Alignment qtAlignment(int code, QStringView text)
 {
     if (code < flexAlignLeftTop || code > flexAlignRightBottom) {
         const Qt::Alignment side = alignsAsNumber(text) ? Qt::AlignRight : Qt::AlignLeft;
@@ -121,36 +118,6 @@ namespace {
 
 constexpr int ShrinkSteps = 8;
 
-// The Latin-1 characters of a font, looked up once: their glyphs (0 where
-// the font has none) and advances.
-struct Latin1Glyphs {
-    QRawFont font;
-    std::array<quint32, 256> glyphs{};
-    std::array<double, 256> advances{};
-    bool decorated = false; // underlined, struck or overlined
-};
-
-std::shared_ptr<const Latin1Glyphs> latin1GlyphsOf(const QFont &font)
-{
-    static QHash<QFont, std::shared_ptr<const Latin1Glyphs>> known;
-    std::shared_ptr<const Latin1Glyphs> &glyphs = known[font];
-    if (!glyphs) {
-        const QFontMetricsF metrics(font);
-        auto found = std::make_shared<Latin1Glyphs>();
-        found->font = QRawFont::fromFont(font);
-        found->decorated = font.underline() || font.strikeOut() || font.overline();
-        for (int c = 0; c < 256; ++c) {
-            const QChar character(c);
-            int count = 1;
-            if (!found->font.isValid() || !found->font.glyphIndexesForChars(&character, 1, &found->glyphs[c], &count))
-                found->glyphs[c] = 0;
-            found->advances[c] = metrics.horizontalAdvance(character);
-        }
-        glyphs = std::move(found);
-    }
-    return glyphs;
-}
-
 QFont scaledFont(QFont font, double ratio)
 {
     if (font.pointSizeF() > 0)
@@ -160,85 +127,31 @@ QFont scaledFont(QFont font, double ratio)
     return font;
 }
 
-} // namespace
-
-// Texts measured and drawn in one font. Grids of many rows measure and draw
-// every cell: a text of Latin-1 characters the font holds is set glyph after
-// glyph at their advances, cheaply, so that its width is the sum of its
-// characters' advances; any other text goes through Qt's full text shaping.
-class GridModel::TextWidths {
-public:
-    explicit TextWidths(const QFont &font) : m_font(font), m_metrics(font), m_glyphs(latin1GlyphsOf(font)) {}
-
-    const QFont &font() const { return m_font; }
-
-    bool setGlyphByGlyph(QStringView text) const
-    {
-        if (m_glyphs->decorated)
-            return false;
-        return std::all_of(text.begin(), text.end(),
-                           [&](QChar c) { return c.unicode() < 256 && m_glyphs->glyphs[c.unicode()] != 0; });
-    }
-
-    double width(QStringView text) const
-    {
-        if (!setGlyphByGlyph(text))
-            return m_metrics.horizontalAdvance(text.toString());
-        double width = 0;
-        for (QChar c : text)
-            width += m_glyphs->advances[c.unicode()];
-        return width;
-    }
-
-    DrawnText fit(QStringView shown, int room) const
-    {
-        DrawnText drawn{shown.toString(), m_font};
-        drawn.width = width(shown);
-        if (drawn.width <= room) {
-            drawn.glyphByGlyph = setGlyphByGlyph(shown);
-            return drawn;
-        }
-        if (showsWhole(shown)) {
-            for (int step = 0; step < ShrinkSteps && drawn.width > room; ++step) {
-                drawn.font = scaledFont(drawn.font, std::max(room, 1) / drawn.width * 0.98);
-                drawn.width = QFontMetricsF(drawn.font).horizontalAdvance(drawn.text);
-            }
-            drawn.shrunk = true;
-            return drawn;
-        }
-        drawn.text = m_metrics.elidedText(drawn.text, Qt::ElideRight, room);
-        drawn.width = m_metrics.horizontalAdvance(drawn.text);
-        drawn.elided = true;
+// A cell's text in `room` pixels: a text that must show whole draws in a
+// smaller font when it has to, other text is elided.
+DrawnText fit(const TextWidths &widths, QStringView shown, int room)
+{
+    DrawnText drawn{shown.toString(), widths.font()};
+    drawn.width = widths.width(shown);
+    if (drawn.width <= room) {
+        drawn.glyphByGlyph = widths.setGlyphByGlyph(shown);
         return drawn;
     }
-
-    // A text fit() set glyph by glyph, its baseline starting at `origin`.
-    void drawGlyphByGlyph(QPainter &painter, const QPointF &origin, const QString &text) const
-    {
-        QList<quint32> glyphs;
-        QList<QPointF> positions;
-        glyphs.reserve(text.size());
-        positions.reserve(text.size());
-        double x = 0;
-        for (QChar c : text) {
-            if (c != u' ') {
-                glyphs.push_back(m_glyphs->glyphs[c.unicode()]);
-                positions.push_back({x, 0});
-            }
-            x += m_glyphs->advances[c.unicode()];
+    if (showsWhole(shown)) {
+        for (int step = 0; step < ShrinkSteps && drawn.width > room; ++step) {
+            drawn.font = scaledFont(drawn.font, std::max(room, 1) / drawn.width * 0.98);
+            drawn.width = QFontMetricsF(drawn.font).horizontalAdvance(drawn.text);
         }
-        QGlyphRun run;
-        run.setRawFont(m_glyphs->font);
-        run.setGlyphIndexes(glyphs);
-        run.setPositions(positions);
-        painter.drawGlyphRun(origin, run);
+        drawn.shrunk = true;
+        return drawn;
     }
+    drawn.text = widths.metrics().elidedText(drawn.text, Qt::ElideRight, room);
+    drawn.width = widths.metrics().horizontalAdvance(drawn.text);
+    drawn.elided = true;
+    return drawn;
+}
 
-private:
-    QFont m_font;
-    QFontMetricsF m_metrics;
-    std::shared_ptr<const Latin1Glyphs> m_glyphs;
-};
+} // namespace
 
 namespace {
 
@@ -261,22 +174,6 @@ std::vector<int> edgesOf(const std::vector<int> &twips, std::size_t first, std::
     for (std::size_t i = first; i < first + count; ++i)
         edges.push_back(edges.back() + pixels(i, twips[i]));
     return edges;
-}
-
-// The twips that show of consecutive sizes: one below a pixel shows nothing.
-int shownTwips(const std::vector<int> &twips, std::size_t first, std::size_t count)
-{
-    int total = 0;
-    for (std::size_t i = first; i < first + count; ++i)
-        total += twips[i] < TwipsPerPixel ? 0 : twips[i];
-    return total;
-}
-
-// Dots per metre that make `pixels` span `twips` on paper.
-int dotsPerMeter(int pixels, int twips)
-{
-    constexpr double MetresPerInch = 0.0254;
-    return int(std::lround(pixels * double(TwipsPerInch) / twips / MetresPerInch));
 }
 
 } // namespace
@@ -491,6 +388,16 @@ void GridModel::setFixedAlignment(int col, int alignment)
 bool GridModel::isFixed(int row, int col) const
 {
     return row < m_fixedRows || col < m_fixedCols;
+}
+
+Qt::Alignment GridModel::cellAlignment(int row, int col, QStringView text) const
+{
+    return qtAlignment(isFixed(row, col) ? FixedAlignment(col) : ColAlignment(col), text);
+}
+
+QColor GridModel::lineColor(int row, int col) const
+{
+    return isFixed(row, col) ? FixedGridLineColor : GridLineColor;
 }
 
 QColor GridModel::ownColor(int row, int col, QRgb Cell::*value, bool Cell::*own, const QColor &gridColor,
@@ -749,7 +656,7 @@ void GridModel::fontChanged()
     layoutChanged();
 }
 
-const GridModel::TextWidths &GridModel::textWidths() const
+const TextWidths &GridModel::textWidths() const
 {
     if (!m_textWidths)
         m_textWidths = std::make_shared<const TextWidths>(cellFont());
@@ -871,7 +778,7 @@ QRect GridModel::textRoom(const QRect &cell)
 
 DrawnText GridModel::drawnText(int row, int col, const QRect &cell) const
 {
-    return textWidths().fit(shownText(TextMatrix(row, col)), textRoom(cell).width());
+    return fit(textWidths(), shownText(TextMatrix(row, col)), textRoom(cell).width());
 }
 
 void GridModel::paintCell(QPainter &painter, int row, int col, const QRect &rect, bool highlighted) const
@@ -885,11 +792,10 @@ void GridModel::paintCell(QPainter &painter, int row, int col, const QRect &rect
     if (rect.isEmpty())
         return;
     const Cell &source = *cell(row, col);
-    const bool fixed = isFixed(row, col);
     painter.fillRect(rect, highlighted ? HighlightColor : CellBackColor(row, col));
     // The lines on the right and bottom edges, filled as one-pixel
     // rectangles: a line drawn through the pen cost more than the text.
-    const QColor &line = fixed ? FixedGridLineColor : GridLineColor;
+    const QColor line = lineColor(row, col);
     painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), line);
     painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), line);
 
@@ -905,81 +811,16 @@ void GridModel::paintCell(QPainter &painter, int row, int col, const QRect &rect
     }
     if (text.text.isEmpty())
         return;
-    const int code = fixed ? FixedAlignment(col) : ColAlignment(col);
     // Setting a font resolves it again for the device: only when it changes.
     if (painter.font() != text.font)
         painter.setFont(text.font);
     painter.setPen(highlighted ? HighlightTextColor : CellForeColor(row, col));
-    drawCellText(painter, textRoom(rect), qtAlignment(code, text.text), text, [&](const QPointF &baseline) {
+    drawCellText(painter, textRoom(rect), cellAlignment(row, col, text.text), text, [&](const QPointF &baseline) {
         if (text.glyphByGlyph)
             textWidths().drawGlyphByGlyph(painter, baseline, text.text);
         else
             painter.drawText(baseline, text.text);
     });
-}
-
-QSize GridModel::pictureSizeTwips() const
-{
-    return {shownTwips(m_colWidths, 0, m_colWidths.size()), shownTwips(m_rowHeights, 0, m_rowHeights.size())};
-}
-
-QImage GridModel::picture() const
-{
-    return picture(0, Rows());
-}
-
-std::vector<GridModel::PictureCell> GridModel::pictureCells(int firstRow, int rowCount) const
-{
-    firstRow = std::clamp(firstRow, 0, Rows());
-    rowCount = std::clamp(rowCount, 0, Rows() - firstRow);
-    const QFont font = cellFont();
-    const TwipsScale scale = TwipsScale::of(font);
-    const TextWidths widths(font);
-    const std::vector<int> cols = edgesOf(m_colWidths, 0, m_colWidths.size(),
-                                          [&](std::size_t, int twips) { return scale.pixelsX(twips); });
-    const std::vector<int> rows = edgesOf(m_rowHeights, std::size_t(firstRow), std::size_t(rowCount),
-                                          [&](std::size_t, int twips) { return scale.pixelsY(twips); });
-    std::vector<PictureCell> cells;
-    cells.reserve(std::size_t(rowCount * m_cols));
-    for (int r = 0; r < rowCount; ++r) {
-        for (int col = 0; col < m_cols; ++col) {
-            const QRect rect(cols[std::size_t(col)], rows[std::size_t(r)], cols[std::size_t(col) + 1] - cols[std::size_t(col)],
-                             rows[std::size_t(r) + 1] - rows[std::size_t(r)]);
-            const int row = firstRow + r;
-            // A hidden column's cells draw nothing: measuring them would
-            // shrink every number in them for no one to see.
-            cells.push_back({row, col, rect,
-                             rect.isEmpty() ? DrawnText{{}, font}
-                                            : widths.fit(shownText(cell(row, col)->text), textRoom(rect).width())});
-        }
-    }
-    return cells;
-}
-
-QImage GridModel::picture(int firstRow, int rowCount) const
-{
-    const std::vector<PictureCell> cells = pictureCells(firstRow, rowCount);
-    QRect area;
-    for (const PictureCell &cell : cells)
-        area |= cell.rect;
-    QImage image(std::max(area.right() + 1, 1), std::max(area.bottom() + 1, 1), QImage::Format_RGB32);
-    image.fill(m_backColor);
-    {
-        QPainter painter(&image);
-        for (const PictureCell &cell : cells)
-            paintCell(painter, cell.row, cell.col, cell.rect, cell.drawn, false);
-    }
-    // Painted at the screen's resolution, so that the fonts draw as they
-    // show; printed at the grid's designed size.
-    firstRow = std::clamp(firstRow, 0, Rows());
-    const int twipsWide = shownTwips(m_colWidths, 0, m_colWidths.size());
-    const int twipsHigh = shownTwips(m_rowHeights, std::size_t(firstRow),
-                                     std::size_t(std::clamp(rowCount, 0, Rows() - firstRow)));
-    if (twipsWide > 0 && twipsHigh > 0) {
-        image.setDotsPerMeterX(dotsPerMeter(image.width(), twipsWide));
-        image.setDotsPerMeterY(dotsPerMeter(image.height(), twipsHigh));
-    }
-    return image;
 }
 
 } // namespace platform

@@ -4,10 +4,8 @@
 
 #include <QColor>
 #include <QFont>
-#include <QImage>
 #include <QPixmap>
 #include <QRect>
-#include <QSize>
 #include <QString>
 #include <QStringView>
 
@@ -19,6 +17,8 @@
 class QPainter;
 
 namespace platform {
+
+class TextWidths;
 
 // Cell alignment codes of the Windows grids: horizontal position (left,
 // centre, right) times three plus vertical position (top, centre, bottom);
@@ -152,24 +152,14 @@ public:
     int LeftCol() const;
     void setLeftCol(int col);
 
-    // The whole grid at its natural size, as shown but without selection,
-    // scrolling or widened columns: a number too wide for its column draws
-    // in a smaller font. Its dots per inch make it print at its designed
-    // size: the sum of the column widths by the sum of the row heights.
-    QSize pictureSizeTwips() const;
-    QImage picture() const;
-    // The rows from `firstRow` of that picture, every column.
-    QImage picture(int firstRow, int rowCount) const;
-
-    // A cell of the picture: where it stands in the picture's pixels and its
-    // text as drawn there.
-    struct PictureCell {
-        int row;
-        int col;
-        QRect rect;
-        DrawnText drawn;
-    };
-    std::vector<PictureCell> pictureCells(int firstRow, int rowCount) const;
+    // What a cell draws, on screen and on paper alike: whether it is fixed,
+    // where its text stands (as its alignment code puts it; a general one
+    // puts a number on the right), the colour of the lines on its right and
+    // bottom edges, and the font of the cells' texts.
+    bool isFixed(int row, int col) const;
+    Qt::Alignment cellAlignment(int row, int col, QStringView text) const;
+    QColor lineColor(int row, int col) const;
+    QFont textFont() const { return cellFont(); }
 
     // Geometry as shown in a window, in pixels from the top left corner of
     // row 0, column 0.
@@ -190,7 +180,6 @@ protected:
     // The cell font changed: every size is converted again.
     void fontChanged();
 
-    bool isFixed(int row, int col) const;
     // The row or column at a pixel position, -1 past the end.
     int rowAtPixel(int y) const;
     int colAtPixel(int x) const;
@@ -198,7 +187,6 @@ protected:
     void setSelection(int row, int col, int rowSel, int colSel);
 
 private:
-    class TextWidths;
     // Long reports hold hundreds of thousands of cells: a cell keeps its own
     // colours as RGB values and its picture as a number in the grid's list
     // of pictures, so that it stays small.

@@ -1,6 +1,7 @@
 #include "platform/Printer.h"
 
-#include "platform/GridModel.h"
+#include "platform/ShownText.h"
+#include "platform/TextWidths.h"
 #include "platform/Twips.h"
 
 #include <QFontMetricsF>
@@ -35,6 +36,9 @@ void Printer::setOrientation(Orientation orientation)
 
 void Printer::setFont(const Font &font)
 {
+    // Measured again only for another font: texts set the job's font back.
+    if (font == m_font)
+        return;
     m_font = font;
     m_metrics.reset();
 }
@@ -48,8 +52,7 @@ const QFontMetricsF &Printer::metrics() const
 
 QSizeF Printer::characterCell() const
 {
-    const QFontMetricsF metrics(twipsFont(m_font));
-    return {metrics.horizontalAdvance(u'0'), metrics.height()};
+    return {metrics().horizontalAdvance(u'0'), metrics().height()};
 }
 
 int Printer::columnX(int column) const
@@ -78,28 +81,56 @@ void Printer::beforeOutput()
     }
 }
 
-void Printer::printText(int x, int y, const QString &text)
+Printer::TextLayout Printer::layOutText(int x, const QString &text)
 {
-    beforeOutput();
-    const QString shown = shownText(text).toString();
-    const double room = printableWidth() - x;
+    const Font font = m_font;
+    const int room = printableWidth() - x;
+    if (m_laidOut && m_laidOut->room == room && m_laidOut->font == font && m_laidOut->text == text)
+        return m_laidOut->layout;
+    const QStringView view = shownText(text);
+    const QString shown = view.size() == text.size() ? text : view.toString();
+    TextLayout layout{font, 0, {shown}, lineHeight()};
     // Most texts are told to fit by their length alone, without shaping.
     const double width = shown.size() * metrics().maxWidth() <= room ? 0 : inkWidth(shown);
-    if (width <= room) {
-        drawText(x, y, shown);
-        return;
+    if (width > room) {
+        // Whole twips of pixel size, from the ratio down until it ends within
+        // the room: advances do not shrink quite in proportion.
+        const double smallest = PaperTable::SmallestPoints * TwipsPerPoint;
+        double pixels = std::floor(font.size * TwipsPerPoint * std::max(room, 0) / width);
+        do {
+            layout.font.size = std::max(pixels--, smallest) / TwipsPerPoint;
+            setFont(layout.font);
+        } while (pixels >= smallest && inkWidth(shown) > room);
+        if (inkWidth(shown) > room) {
+            // At 7 points the text goes on below, each line as far in as the first.
+            const qsizetype lead =
+                std::find_if(shown.begin(), shown.end(), [](QChar c) { return !c.isSpace(); }) - shown.begin();
+            layout.indent = int(std::lround(metrics().horizontalAdvance(shown.left(lead))));
+            layout.lines =
+                TextWidths(twipsFont(layout.font)).wrapped(QStringView(shown).mid(lead), room - layout.indent);
+            layout.height = std::max(layout.height, int(layout.lines.size()) * lineHeight());
+        }
+        setFont(font);
     }
-    // Whole twips of pixel size, from the ratio down until it ends within
-    // the room: advances do not shrink quite in proportion.
+    m_laidOut = LaidOutText{room, text, font, layout};
+    return layout;
+}
+
+int Printer::printText(int x, int y, const QString &text)
+{
+    beforeOutput();
+    const TextLayout layout = layOutText(x, text);
     const Font font = m_font;
-    Font smaller = font;
-    double pixels = std::floor(font.size * TwipsPerPoint * std::max(room, 0.0) / width);
-    do {
-        smaller.size = std::max(pixels--, 1.0) / TwipsPerPoint;
-        setFont(smaller);
-    } while (pixels >= 1 && inkWidth(shown) > room);
-    drawText(x, y, shown);
+    setFont(layout.font);
+    for (qsizetype i = 0; i < layout.lines.size(); ++i)
+        drawText(x + layout.indent, y + int(i) * lineHeight(), layout.lines[i]);
     setFont(font);
+    return layout.height;
+}
+
+int Printer::textHeight(int x, const QString &text)
+{
+    return layOutText(x, text).height;
 }
 
 QRectF Printer::paintPixels(const QImage &picture, int x, int y, const QRect &sourcePixels)
@@ -131,12 +162,16 @@ QRectF Printer::paintPicture(const QImage &picture, int x, int y)
     return paintPixels(picture, x, y, picture.rect());
 }
 
-QRectF Printer::paintGrid(const GridModel &grid, int firstRow, int rowCount, int x, int y)
+PaperTable Printer::table(const GridModel &grid, int x, std::optional<int> room) const
 {
-    const QImage picture = grid.picture(firstRow, rowCount);
-    const QRectF target = paintPicture(picture, x, y);
-    gridPainted(grid, firstRow, rowCount, picture, target);
-    return target;
+    return PaperTable(grid, room.value_or(printableWidth() - x));
+}
+
+QRectF Printer::paintGrid(const PaperTable &table, int firstRow, int rowCount, int x, int y)
+{
+    beforeOutput();
+    drawTable(table, firstRow, rowCount, QPointF(x, y));
+    return {double(x), double(y), table.width(), table.height(firstRow, rowCount)};
 }
 
 void Printer::newPage()

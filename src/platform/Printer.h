@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/PaperTable.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QRect>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -15,7 +18,8 @@ class GridModel;
 
 // The printer as report screens drive it: positions in twips from the top
 // left corner of the printable area, one font at a time, pictures painted at
-// the size their dots per inch give them, pages counted from 1.
+// the size their dots per inch give them, grids printed as tables of text
+// (PaperTable), pages counted from 1.
 //
 // A page break is only taken when something is printed after it, so that
 // ending the document straight after a break prints no blank page.
@@ -57,17 +61,24 @@ public:
 
     // The text with its top left corner at (x, y); it ends at its first
     // zero byte, as a shown text does. A text whose ink would pass the right
-    // edge prints whole in a smaller font.
-    void printText(int x, int y, const QString &text);
+    // edge prints whole in a smaller font, never below 7 points: at 7 points
+    // it goes on, broken at its blanks, on the lines below. Returns how far
+    // down it printed, in twips: a line of its font, or its lines.
+    int printText(int x, int y, const QString &text);
+    // How far down the text would print from (x, y).
+    int textHeight(int x, const QString &text);
     // The part `source` of the picture (in twips of the picture) with its
     // top left corner at (x, y), unscaled unless it would pass the edges:
     // then scaled down, keeping its proportions, to end on them. Returns
     // where it was painted, in twips.
     QRectF paintPicture(const QImage &picture, int x, int y, const QRect &source);
     QRectF paintPicture(const QImage &picture, int x, int y);
-    // The picture of a grid's rows from `firstRow`, at its designed size, or
-    // smaller as any picture, its columns keeping their proportions.
-    QRectF paintGrid(const GridModel &grid, int firstRow, int rowCount, int x, int y);
+    // The grid laid out to print from `x`, within `room` twips when given,
+    // else to the right edge of the printable area.
+    PaperTable table(const GridModel &grid, int x, std::optional<int> room = std::nullopt) const;
+    // The table's rows from `firstRow`, their top left corner at (x, y);
+    // where they were printed, in twips.
+    QRectF paintGrid(const PaperTable &table, int firstRow, int rowCount, int x, int y);
 
     void newPage();
     int page() const { return m_page; }
@@ -84,11 +95,8 @@ protected:
     virtual void drawText(int x, int y, const QString &text) = 0;
     // The part `sourcePixels` of the picture, filling `target` (twips).
     virtual void drawPicture(const QImage &picture, const QRectF &target, const QRect &sourcePixels) = 0;
-    // Told of the cells of a grid picture just painted over `target`.
-    virtual void gridPainted(const GridModel &, int /*firstRow*/, int /*rowCount*/, const QImage &,
-                             const QRectF & /*target*/)
-    {
-    }
+    // The table's rows from `firstRow`, their top left corner at `at`.
+    virtual void drawTable(const PaperTable &table, int firstRow, int rowCount, const QPointF &at) = 0;
     // Starts a page after the first one.
     virtual void startPage() = 0;
     virtual bool finish() = 0;
@@ -98,6 +106,15 @@ protected:
     static QFont twipsFont(const Font &font);
 
 private:
+    // A text as it prints from x: its font, how far in and on which lines,
+    // and how far down, in twips.
+    struct TextLayout {
+        Font font;
+        int indent;
+        QStringList lines;
+        int height;
+    };
+    TextLayout layOutText(int x, const QString &text);
     void beforeOutput();
     // The current font's metrics at 1440 dots per inch, measured once.
     const QFontMetricsF &metrics() const;
@@ -106,6 +123,15 @@ private:
     Orientation m_orientation = Orientation::Portrait;
     Font m_font;
     mutable std::optional<QFontMetricsF> m_metrics;
+    // The last text laid out: a page asks how far down a line goes before
+    // it prints it.
+    struct LaidOutText {
+        int room;
+        QString text;
+        Font font;
+        TextLayout layout;
+    };
+    std::optional<LaidOutText> m_laidOut;
     int m_page = 1;
     bool m_breakPending = false;
 };

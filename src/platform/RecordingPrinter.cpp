@@ -1,7 +1,6 @@
 #include "platform/RecordingPrinter.h"
 
-#include "platform/GridModel.h"
-#include "platform/Twips.h"
+#include "platform/TextWidths.h"
 
 #include <QFontMetricsF>
 
@@ -30,6 +29,11 @@ std::vector<PrintLog::Text> PrintLog::textsOn(int page) const
 std::vector<PrintLog::Picture> PrintLog::picturesOn(int page) const
 {
     return onPage(pictures, page);
+}
+
+std::vector<PrintLog::Table> PrintLog::tablesOn(int page) const
+{
+    return onPage(tables, page);
 }
 
 RecordingPrinter::RecordingPrinter(std::shared_ptr<PrintLog> log)
@@ -81,20 +85,18 @@ void RecordingPrinter::drawPicture(const QImage &picture, const QRectF &target, 
                                target});
 }
 
-void RecordingPrinter::gridPainted(const GridModel &grid, int firstRow, int rowCount, const QImage &picture,
-                                   const QRectF &target)
+void RecordingPrinter::drawTable(const PaperTable &table, int firstRow, int rowCount, const QPointF &at)
 {
-    const double across = target.width() / std::max(picture.width(), 1);
-    const double down = target.height() / std::max(picture.height(), 1);
-    for (const GridModel::PictureCell &cell : grid.pictureCells(firstRow, rowCount)) {
-        if (cell.rect.isEmpty())
-            continue;
-        const QRect room = GridModel::textRoom(cell.rect);
-        const QRectF onPage(target.x() + room.x() * across, target.y() + room.y() * down, room.width() * across,
-                            room.height() * down);
-        m_log->cells.push_back({m_physicalPage, cell.row, cell.col, onPage,
-                                shownText(grid.TextMatrix(cell.row, cell.col)).toString(), cell.drawn.text,
-                                cell.drawn.width * across, cell.drawn.elided, cell.drawn.shrunk});
+    markOutput();
+    m_log->tables.push_back({m_physicalPage, firstRow, rowCount,
+                             QRectF(at, QSizeF(table.width(), table.height(firstRow, rowCount))), table.points()});
+    const TextWidths widths(table.font());
+    for (const PaperTable::Cell &cell : table.cells(firstRow, rowCount)) {
+        double widest = 0;
+        for (const QString &line : cell.lines)
+            widest = std::max(widest, widths.width(line));
+        m_log->cells.push_back({m_physicalPage, cell.row, cell.col, cell.room.translated(at), cell.shown, cell.lines,
+                                widest, table.points()});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Printer.h"
 
 #include <QRectF>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -27,22 +28,31 @@ struct PrintLog {
         QImage image; // the painted part
         QRectF target; // where it was painted, in twips
     };
-    // A cell of a grid picture as printed: the room its text has on the
-    // page and the text drawn there, with its width, in twips.
+    // A table as printed: its rows, where, and the size of its font.
+    struct Table {
+        int page;
+        int firstRow;
+        int rowCount;
+        QRectF target; // twips
+        double points;
+    };
+    // A cell of a table as printed: the room its text has on the page, its
+    // text as it shows and the lines it prints on, the widest of them in
+    // twips, and the size of its font.
     struct Cell {
         int page;
         int row;
         int col;
         QRectF room;
-        QString shown; // the cell's text as far as it shows
-        QString drawn;
-        double width;
-        bool elided;
-        bool shrunk;
+        QString shown;
+        QStringList lines;
+        double widest;
+        double points;
     };
 
     std::vector<Text> texts;
     std::vector<Picture> pictures;
+    std::vector<Table> tables;
     std::vector<Cell> cells;
     int pages = 0; // pages with output, the blank ones between them included
     std::vector<Printer::Orientation> orientations; // every orientation set, in order
@@ -51,6 +61,7 @@ struct PrintLog {
 
     std::vector<Text> textsOn(int page) const;
     std::vector<Picture> picturesOn(int page) const;
+    std::vector<Table> tablesOn(int page) const;
 };
 
 // The printable area of an A4 sheet less margins of 10 points, as a PDF is
@@ -71,8 +82,7 @@ protected:
     int printableHeight() const override;
     void drawText(int x, int y, const QString &text) override;
     void drawPicture(const QImage &picture, const QRectF &target, const QRect &sourcePixels) override;
-    void gridPainted(const GridModel &grid, int firstRow, int rowCount, const QImage &picture,
-                     const QRectF &target) override;
+    void drawTable(const PaperTable &table, int firstRow, int rowCount, const QPointF &at) override;
     void startPage() override;
     bool finish() override;
     void cancel() override;

@@ -11,7 +11,7 @@ namespace platform {
 // Positions and sizes of the Windows screens are given in twips: 1440 to the
 // inch, 15 to the pixel of a 96 dpi screen, in an 8-point system font whose
 // digits were 6 pixels wide and whose lines were 13 pixels high. Every twip
-// of a control, a grid and a grid picture becomes pixels here, through the
+// of a control and of a grid on screen becomes pixels here, through the
 // metrics of the font that draws it, so that a width holds the characters it
 // held then (a date of ten characters in 1000 twips).
 inline constexpr int TwipsPerInch = 1440;

@@ -5,9 +5,18 @@
 #include "reports/GeneralJournal.h"
 #include "reports/ReportPrintParts.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace reports {
+
+namespace {
+
+// Between the results and the grids above them, where those grow.
+constexpr int ResultsGap = 200;
+
+} // namespace
 
 void printTypeJournal(QWidget *screen, const QString &type, platform::GridModel &GridJournal,
                       platform::GridModel &GridToTProduits)
@@ -26,7 +35,7 @@ void printTypeJournal(QWidget *screen, const QString &type, platform::GridModel 
     PrintWidths totalsWidths(GridToTProduits);
     totalsWidths.set(18, 21, 0);
     job.ReportPageHeading(*banner, {}, u"     Récapitulation  "_qs + type);
-    job.PrintGridPicture(GridToTProduits, 0, app::ReportPrintJob::BodyTop);
+    job.PrintTable(job.table(GridToTProduits), 0, app::ReportPrintJob::BodyTop);
     job.end();
 }
 
@@ -47,10 +56,13 @@ void printGeneralJournal(QWidget *screen, platform::GridModel &GridJournal,
     job.ReportPageHeading(*banner, {},
                           u"     Récapitulation"_qs + QString(34, u' ') + u"Apports et Charges"_qs
                               + QString(46, u' ') + u"Récoltes"_qs);
-    job.PrintGridPicture(results.GridRecap, 0, 750);
-    job.PrintGridPicture(results.GridTot, 5000, 750);
-    job.PrintGridPicture(results.GridRecoltes, 11000, 750);
-    job.PrintGridPicture(results.GridResult, 5000, 1700);
+    // Side by side under their titles, each within the room up to the next;
+    // the results under the two on the right, below the taller of them.
+    job.PrintTable(job.table(results.GridRecap, 0, 5000), 0, 750);
+    const QRectF totals = job.PrintTable(job.table(results.GridTot, 5000, 6000), 5000, 750);
+    const QRectF harvests = job.PrintTable(job.table(results.GridRecoltes, 11000), 11000, 750);
+    const int below = int(std::ceil(std::max(totals.bottom(), harvests.bottom()))) + ResultsGap;
+    job.PrintTable(job.table(results.GridResult, 5000), 5000, std::max(1700, below));
     job.end();
 }
 

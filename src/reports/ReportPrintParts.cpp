@@ -4,6 +4,7 @@
 #include "platform/GridModel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace reports {
 
@@ -32,15 +33,15 @@ void printRecapPage(app::ReportPrintJob &job, const QString &banner, const QStri
     const int foot = job.printer().ScaleHeight();
     int below = 0;
     for (const RecapPicture &picture : pictures) {
-        const int height = picture.grid.pictureSizeTwips().height();
+        const platform::PaperTable table = job.table(picture.grid);
+        const double height = table.height(0, picture.grid.Rows());
         int top = std::max(picture.top, below);
         if (top + height > foot && top > app::ReportPrintJob::PictureTop) {
             job.pageBreak();
             job.ReportPageHeading(banner, subtitle);
             top = app::ReportPrintJob::PictureTop;
         }
-        job.PrintGridPicture(picture.grid, 0, top);
-        below = top + height;
+        below = int(std::ceil(job.PrintTable(table, 0, top).bottom()));
     }
 }
 

@@ -36,9 +36,9 @@ struct RecapPicture {
     int top;
 };
 
-// The recap page under its heading: each grid's picture at its height, or
-// below the picture above when that one reaches further, or at the top of a
-// new page, under the heading again, when it would pass the page's foot.
+// The recap page under its heading: each grid at its height, or below the
+// grid above when that one reaches further, or at the top of a new page,
+// under the heading again, when it would pass the page's foot.
 void printRecapPage(app::ReportPrintJob &job, const QString &banner, const QString &subtitle,
                     std::initializer_list<RecapPicture> pictures);
 

@@ -19,11 +19,7 @@ class SheetPrint {
 public:
     explicit SheetPrint(app::ReportPrintJob &job) : m_job(job), m_line(job.printer().lineHeight()) {}
 
-    void text(const QString &line)
-    {
-        m_job.printer().printText(0, m_y, line);
-        m_y += m_line;
-    }
+    void text(const QString &line) { m_y += m_job.printer().printText(0, m_y, line); }
     void skipLine() { m_y += m_line; }
     void dateLine(bool withCampaign)
     {
@@ -38,11 +34,13 @@ public:
         m_job.pageBreak();
         m_y = 0;
     }
-    // The sheet's lines, a page broken before every 55th one.
+    // The sheet's lines, a page broken before every 55th one, and before one
+    // that would pass the foot of the page after lines that wrapped.
     void sheet(const std::vector<SheetLine> &lines, bool campaignOnLaterPages)
     {
+        platform::Printer &printer = m_job.printer();
         for (std::size_t i = 1; i <= lines.size(); ++i) {
-            if (i % PageLines == 0) {
+            if (i % PageLines == 0 || m_y + printer.textHeight(0, lines[i - 1].text) > printer.ScaleHeight()) {
                 newPage();
                 dateLine(campaignOnLaterPages);
             }

@@ -3,6 +3,7 @@
 #include "app/ScreenRegistry.h"
 #include "platform/DocumentDescription.h"
 #include "platform/MenuItem.h"
+#include "support/PrintChecks.h"
 #include "support/ProgramFolderTest.h"
 
 #include <QTest>
@@ -157,4 +158,19 @@ TEST_F(K7_BlocNotesTest, ALongDocumentPrintsOverAsManyPagesAsItNeeds)
         EXPECT_LE(text.y + lineHeight, 16838) << i; // within the recording printer's A4 sheet
         EXPECT_EQ(text.y, text.page == before.page ? before.y + lineHeight : 0) << i;
     }
+}
+
+// A paragraph longer than a line even at 7 points goes on below, and the
+// next one follows it.
+TEST_F(K7_BlocNotesTest, AParagraphLongerThanALineGoesOnBelowIt)
+{
+    K7_BlocNotes *notepad = open();
+    notepad->txt->setText(QStringList(40, u"Semis de blé d'hiver"_qs).join(u' ') + u"\r\nRécolte"_qs);
+    dialogs->answerPrinter(true);
+    choose(notepad, "MenuImprim");
+    const platform::PrintLog &log = *dialogs->printJobs.at(0);
+    EXPECT_EQ(printFaults(log), std::vector<std::string>{});
+    ASSERT_GT(log.texts.size(), 2u);
+    EXPECT_EQ(log.texts.back().text, u"Récolte");
+    EXPECT_GT(log.texts.back().y, log.texts[log.texts.size() - 2].y);
 }

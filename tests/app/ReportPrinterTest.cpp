@@ -1,11 +1,10 @@
 #include "app/ProcessState.h"
 #include "app/ReportPrinter.h"
 #include "platform/GridModel.h"
-#include "platform/Twips.h"
+#include "support/PrintChecks.h"
 #include "support/ProgramFolderTest.h"
 
 #include <QFile>
-#include <QGuiApplication>
 
 using app::ReportPrintJob;
 using platform::GridModel;
@@ -13,14 +12,8 @@ using platform::PrintLog;
 
 namespace {
 
-// The pixels of a grid row of 240 twips in the grids' font.
-int rowPixels()
-{
-    return platform::TwipsScale::of(QGuiApplication::font()).pixelsY(GridModel::DefaultRowHeight);
-}
-
-// A grid of one column whose rows are told apart by their grey level: row r
-// is filled with the level r.
+// A grid of one column whose rows are told apart by their texts: row r
+// reads r.
 GridModel gridOfRows(int rows)
 {
     GridModel grid;
@@ -29,8 +22,14 @@ GridModel gridOfRows(int rows)
     grid.setColWidth(0, 900);
     grid.setRows(rows);
     for (int row = 0; row < rows; ++row)
-        grid.setCellBackColor(row, 0, QColor(row, row, row));
+        grid.setTextMatrix(row, 0, QString::number(row));
     return grid;
+}
+
+// The first and last rows of the grid a table printed.
+std::pair<int, int> rowsOf(const PrintLog::Table &table)
+{
+    return {table.firstRow, table.firstRow + table.rowCount - 1};
 }
 
 class ReportPrinterTest : public ProgramFolderTest {
@@ -55,13 +54,6 @@ protected:
     }
     const PrintLog &printGrid(int rows) { return printGrid(gridOfRows(rows)); }
 };
-
-// The first and last data rows a picture slice shows, read from its grey
-// levels (above the line that ends each row).
-std::pair<int, int> rowsShown(const QImage &slice)
-{
-    return {qRed(slice.pixel(0, 0)), qRed(slice.pixel(0, slice.height() - 2))};
-}
 
 } // namespace
 
@@ -117,7 +109,7 @@ TEST_F(ReportPrinterTest, GridsAreCutIntoPagesOfWholeRows)
 {
     struct Case {
         int rows;
-        std::vector<std::pair<int, int>> pages; // data rows of each page; none: one whole picture
+        std::vector<std::pair<int, int>> pages; // data rows of each page; none: one whole table
     };
     const Case cases[] = {
         {1, {}},
@@ -130,59 +122,26 @@ TEST_F(ReportPrinterTest, GridsAreCutIntoPagesOfWholeRows)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.rows);
         const PrintLog &log = printGrid(c.rows);
+        EXPECT_EQ(printFaults(log), std::vector<std::string>{});
         if (c.pages.empty()) {
             EXPECT_EQ(log.pages, 1);
-            ASSERT_EQ(log.pictures.size(), 1u);
-            EXPECT_EQ(log.pictures[0].y, 500);
-            EXPECT_EQ(log.pictures[0].image.height(), c.rows * rowPixels());
-            // It prints at its designed height, whatever the font.
-            EXPECT_NEAR(log.pictures[0].image.height() * platform::twipsPerPixelY(log.pictures[0].image),
-                        c.rows * GridModel::DefaultRowHeight, 1);
+            ASSERT_EQ(log.tables.size(), 1u);
+            EXPECT_EQ(log.tables[0].target.top(), 500);
+            EXPECT_EQ(rowsOf(log.tables[0]), std::make_pair(0, c.rows - 1));
+            // It prints at its designed height.
+            EXPECT_EQ(log.tables[0].target.height(), c.rows * GridModel::DefaultRowHeight);
             continue;
         }
         EXPECT_EQ(log.pages, int(c.pages.size()));
         for (int page = 1; page <= int(c.pages.size()); ++page) {
-            const auto pictures = log.picturesOn(page);
-            ASSERT_EQ(pictures.size(), 2u);
-            EXPECT_EQ(pictures[0].y, 500);
-            EXPECT_EQ(rowsShown(pictures[0].image), std::make_pair(0, 0));
-            EXPECT_EQ(pictures[1].y, 750);
-            EXPECT_EQ(rowsShown(pictures[1].image), c.pages[page - 1]);
+            const auto tables = log.tablesOn(page);
+            ASSERT_EQ(tables.size(), 2u);
+            EXPECT_EQ(tables[0].target.top(), 500);
+            EXPECT_EQ(rowsOf(tables[0]), std::make_pair(0, 0));
+            EXPECT_EQ(tables[1].target.top(), 750);
+            EXPECT_EQ(rowsOf(tables[1]), c.pages[page - 1]);
             EXPECT_EQ(log.textsOn(page).at(2).text, QStringLiteral("Page  ") + QString::number(page));
         }
-    }
-}
-
-// Each page draws its own rows; what it shows is the very part of the whole
-// grid's picture that the page used to be cut from: texts, alignments
-// (numbers to the right in a general column), colours.
-TEST_F(ReportPrinterTest, APageShowsThePartOfTheWholeGridItStandsFor)
-{
-    GridModel grid;
-    grid.setCols(3);
-    grid.setRows(100);
-    grid.setColWidth(1, 2000);
-    grid.setColAlignment(2, platform::flexAlignCenterCenter);
-    for (int row = 0; row < grid.Rows(); ++row) {
-        grid.setTextMatrix(row, 0, QString::number(row));
-        grid.setTextMatrix(row, 1, row % 3 ? QStringLiteral("Les Grands Champs") : QStringLiteral(" 12.50"));
-        grid.setTextMatrix(row, 2, QStringLiteral("Blé"));
-        if (row % 2 == 0)
-            grid.setCellBackColor(row, 1, QColor(230, 230, 230));
-    }
-    const QImage whole = grid.picture();
-
-    const PrintLog &log = printGrid(grid);
-    ASSERT_EQ(log.pages, 3);
-    const int firstRows[] = {1, 43, 85};
-    for (int page = 1; page <= 3; ++page) {
-        const auto pictures = log.picturesOn(page);
-        ASSERT_EQ(pictures.size(), 2u);
-        const int row = rowPixels();
-        EXPECT_EQ(pictures[0].image, whole.copy(0, 0, whole.width(), row));
-        const int rows = std::min(42, 99 - firstRows[page - 1] + 1);
-        EXPECT_EQ(pictures[1].image, whole.copy(0, row * firstRows[page - 1], whole.width(), row * rows))
-            << page;
     }
 }
 
@@ -198,20 +157,42 @@ TEST_F(ReportPrinterTest, ASmallReportPrintsToAPdf)
     EXPECT_TRUE(readBytes(u"rapport.pdf").startsWith("%PDF-"));
 }
 
-// A grid wider than the page prints smaller on every page, its rows as close
-// under its header band as at its designed size.
-TEST_F(ReportPrinterTest, AGridTooWideForThePageKeepsItsRowsUnderItsHeader)
+// Rows that grow as their texts wrap: a page takes fewer than 42 of them,
+// as many as fit above its foot, and every row prints once.
+TEST_F(ReportPrinterTest, RowsThatGrowGoOnToMorePages)
 {
-    GridModel grid = gridOfRows(50);
-    grid.setColWidth(0, 2 * 16440);
+    GridModel grid = gridOfRows(60);
+    grid.setCols(2);
+    grid.setColWidth(1, 2 * 16440);
+    for (int row = 1; row < 60; ++row)
+        grid.setTextMatrix(row, 1, QStringList(60, QStringLiteral("Observation")).join(u' '));
     const PrintLog &log = printGrid(grid);
-    for (int page = 1; page <= 2; ++page) {
-        const auto pictures = log.picturesOn(page);
-        ASSERT_EQ(pictures.size(), 2u);
-        const QRectF &header = pictures[0].target;
-        const QRectF &rows = pictures[1].target;
-        EXPECT_NEAR(header.right(), platform::a4PrintableArea(platform::Printer::Orientation::Landscape).width(), 1);
-        EXPECT_NEAR(rows.width(), header.width(), 1);
-        EXPECT_NEAR(rows.top(), 500 + 250 * header.width() / (2 * 16440), 1);
+    EXPECT_EQ(printFaults(log), std::vector<std::string>{});
+    int next = 1;
+    for (int page = 1; page <= log.pages; ++page) {
+        const auto tables = log.tablesOn(page);
+        ASSERT_EQ(tables.size(), 2u);
+        EXPECT_EQ(tables[1].firstRow, next);
+        EXPECT_LT(tables[1].rowCount, 42);
+        next += tables[1].rowCount;
     }
+    EXPECT_EQ(next, 60);
+}
+
+// A banner too long even at 7 points goes on below; the date line and the
+// grid follow under it.
+TEST_F(ReportPrinterTest, ALongBannerPushesTheRestOfTheHeadingDown)
+{
+    writeBytes(u"Propos/K7ExplAdmin.fic",
+               "\"" + QByteArray("GAEC de la Grande Piece du Moulin ").repeated(6) + "\"" + QByteArray(62, ',') + "\r\n");
+    const PrintLog &log = printGrid(3);
+    EXPECT_EQ(printFaults(log), std::vector<std::string>{});
+    const auto texts = log.textsOn(1);
+    ASSERT_GE(texts.size(), 4u);
+    EXPECT_EQ(texts[0].y, 0);
+    EXPECT_GT(texts[1].y, 0);
+    EXPECT_TRUE(texts[2].text.startsWith(u"17/12/2026"));
+    EXPECT_GT(texts[2].y, texts[1].y);
+    ASSERT_EQ(log.tables.size(), 1u);
+    EXPECT_GE(log.tables[0].target.top(), 500);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/RecordingPrinter.h"
 #include "platform/ScriptedDialogs.h"
+#include "support/PrintChecks.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ TEST_F(EmptyCataloguePrintTest, EmptyCataloguesPrintTheirHeadingsOrNothing)
             EXPECT_EQ(log.pages, 1);
             ASSERT_FALSE(log.texts.empty());
             EXPECT_TRUE(log.texts[0].text.contains(c.title));
-            EXPECT_EQ(log.pictures.size(), 1u); // the grid: its headings and an empty row
+            EXPECT_EQ(log.tables.size(), 1u); // the grid: its headings and an empty row
+            EXPECT_EQ(printFaults(log), std::vector<std::string>{});
         }
         app::screens().unload(c.screen);
     }

@@ -6,6 +6,7 @@
 #include "storage/SubPaths.h"
 #include "support/CpuStopwatch.h"
 #include "support/TextEntry.h"
+#include "support/PrintChecks.h"
 
 using catalogues::EquipmentRecord;
 using catalogues::EquipmentScreen;
@@ -447,8 +448,9 @@ TEST_F(EquipmentScreenTest, ThePrintoutListsTheEightTypesUnderTheMaterielBanner)
     EXPECT_EQ(job.pages, 1);
     ASSERT_FALSE(job.texts.empty());
     EXPECT_TRUE(job.texts[0].text.startsWith(u"Verdane  Orvalandrie3     MATERIEL    Ferme"));
-    ASSERT_EQ(job.pictures.size(), 1u);
-    EXPECT_EQ(job.pictures[0].y, 500);
+    ASSERT_EQ(job.tables.size(), 1u);
+    EXPECT_EQ(job.tables[0].target.top(), 500);
+    EXPECT_EQ(printFaults(job), std::vector<std::string>{});
 
     // Cancelling the print dialog prints nothing.
     click(screen, "ImageImpr");

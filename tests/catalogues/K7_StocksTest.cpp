@@ -6,6 +6,7 @@
 #include "catalogues/StockStatus.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
+#include "support/PrintChecks.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -138,9 +139,10 @@ TEST_F(K7_StocksTest, ThePrintIsTheStockReportOnOnePage)
               QStringLiteral("Verdane  Orvalandrie3     ETAT DES STOCKS   GAEC du Pré" "      "
                              "    Siret : " "   Campagne 2026"));
     EXPECT_EQ(log.texts[1].text, QStringLiteral("17/12/2026     Stocks en cours"));
-    ASSERT_EQ(log.pictures.size(), 1u);
-    EXPECT_EQ(log.pictures[0].y, 500);
-    EXPECT_EQ(log.pictures[0].image, screen->GridStocks->picture());
+    ASSERT_EQ(log.tables.size(), 1u);
+    EXPECT_EQ(log.tables[0].target.top(), 500);
+    EXPECT_EQ(log.tables[0].rowCount, screen->GridStocks->Rows());
+    EXPECT_EQ(printFaults(log), std::vector<std::string>{});
     EXPECT_EQ(screen->MousePointer(), platform::Form::Default);
 }
 

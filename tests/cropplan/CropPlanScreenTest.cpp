@@ -1,4 +1,3 @@
-#include "platform/Twips.h"
 #include "app/K7_AffichGrid.h"
 #include "app/Accueil.h"
 #include "cropplan/K7_EnrAssol.h"
@@ -6,9 +5,13 @@
 
 #include "CropPlanScreenFixture.h"
 #include "support/GridMouse.h"
+#include "support/PrintChecks.h"
 #include "support/TextEntry.h"
 
 #include <QKeyEvent>
+
+#include <algorithm>
+#include <set>
 
 using R = cropplan::CropPlanParcelRecord;
 using platform::FlexGrid;
@@ -216,9 +219,13 @@ TEST_F(EnrAssolScreenTest, TheCropPlanPrintGivesTheGridItsWidthsBack)
     ASSERT_EQ(dialogs->printJobs.size(), 1u);
     const platform::PrintLog &log = *dialogs->printJobs.back();
     EXPECT_TRUE(log.ended);
-    ASSERT_EQ(log.pictures.size(), 1u);
+    ASSERT_EQ(log.tables.size(), 1u);
+    EXPECT_EQ(printFaults(log), std::vector<std::string>{});
     // Only the report's columns are on paper.
-    EXPECT_LT(log.pictures[0].image.width(), grid->picture().width());
+    std::set<int> printed;
+    for (const auto &cell : log.cells)
+        printed.insert(cell.col);
+    EXPECT_LT(printed.size(), std::count_if(before.begin(), before.end(), [](int width) { return width >= 15; }));
     for (int c = 0; c < grid->Cols(); ++c)
         EXPECT_EQ(grid->ColWidth(c), before[c]) << c;
 
@@ -243,17 +250,21 @@ TEST_F(EnrAssolScreenTest, ALongCropPlanPrintsItsRowsOnTheirPages)
     emit control<platform::ImageButton>(screen, u"ImageImpr"_qs)->Click();
     const platform::PrintLog &log = *dialogs->printJobs.back();
     ASSERT_EQ(log.pages, 2);
-    const auto first = log.picturesOn(1);
-    const auto second = log.picturesOn(2);
+    const auto first = log.tablesOn(1);
+    const auto second = log.tablesOn(2);
     ASSERT_EQ(first.size(), 2u);
     ASSERT_EQ(second.size(), 2u);
-    const int rowPixels = platform::TwipsScale::of(grid->font()).pixelsY(grid->RowHeight(1));
-    EXPECT_EQ(first[1].image.height(), 42 * rowPixels);
-    EXPECT_EQ(second[1].image.height(), 3 * rowPixels);
-    EXPECT_EQ(first[0].image, second[0].image); // the header band on each page
-    const int width = first[1].image.width();
-    EXPECT_LT(width, grid->picture().width());
-    EXPECT_EQ(second[1].image.width(), width);
+    // The header band on each page, over the next rows.
+    for (const auto &page : {first, second}) {
+        EXPECT_EQ(page[0].firstRow, 0);
+        EXPECT_EQ(page[0].rowCount, 1);
+        EXPECT_EQ(page[1].target.width(), page[0].target.width());
+    }
+    EXPECT_EQ(first[1].firstRow, 1);
+    EXPECT_EQ(first[1].rowCount, 42);
+    EXPECT_EQ(second[1].firstRow, 43);
+    EXPECT_EQ(second[1].rowCount, 3);
+    EXPECT_EQ(printFaults(log), std::vector<std::string>{});
 }
 
 TEST_F(EnrAssolScreenTest, TheColumnModeLabelSwitchesBetweenTickedAndAllColumns)

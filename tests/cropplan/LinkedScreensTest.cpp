@@ -1,4 +1,3 @@
-#include "platform/Twips.h"
 #include "app/Accueil.h"
 #include "cropplan/CropGroups.h"
 #include "cropplan/K7_AssolGroupes.h"
@@ -10,6 +9,7 @@
 #include "register/ParcelRecord.h"
 
 #include "CropPlanScreenFixture.h"
+#include "support/PrintChecks.h"
 
 using R = cropplan::CropPlanParcelRecord;
 using platform::FlexGrid;
@@ -100,9 +100,11 @@ TEST_F(CropNomenclatureScreenTest, ThePrintListsEveryCropUnderItsFamily)
     ASSERT_EQ(dialogs->printJobs.size(), 1u);
     const platform::PrintLog &log = *dialogs->printJobs[0];
     EXPECT_TRUE(log.ended);
-    ASSERT_EQ(log.pictures.size(), 1u);
+    ASSERT_EQ(log.tables.size(), 1u);
     // The header and two crops, in rows of the default 240 twips.
-    EXPECT_EQ(log.pictures[0].image.height(), 3 * platform::TwipsScale::of(screen->font()).pixelsY(240));
+    EXPECT_EQ(log.tables[0].rowCount, 3);
+    EXPECT_EQ(log.tables[0].target.height(), 3 * 240);
+    EXPECT_EQ(printFaults(log), std::vector<std::string>{});
     ASSERT_FALSE(log.texts.empty());
     EXPECT_TRUE(log.texts[0].text.startsWith(u"Verdane  Orvalandrie3     NOMENCLATURE    EARL du Chêne  "))
         << log.texts[0].text.toStdString();

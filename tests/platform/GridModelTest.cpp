@@ -1,12 +1,6 @@
 #include "platform/GridModel.h"
-#include "platform/Twips.h"
-
-#include <QGuiApplication>
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <utility>
 
 using platform::GridModel;
 
@@ -23,22 +17,6 @@ GridModel labelledGrid(int rows, int cols)
             grid.setTextMatrix(r, c, QStringLiteral("%1,%2").arg(r).arg(c));
     }
     return grid;
-}
-
-// The leftmost and rightmost x of the dark pixels within a rectangle.
-std::pair<int, int> inkSpan(const QImage &image, const QRect &rect)
-{
-    int first = rect.right() + 1;
-    int last = -1;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            if (qGray(image.pixel(x, y)) < 128) {
-                first = std::min(first, x);
-                last = std::max(last, x);
-            }
-        }
-    }
-    return {first, last};
 }
 
 QStringList column(const GridModel &grid, int col)
@@ -178,57 +156,6 @@ TEST(GridModelTest, AGridNotScrolledShowsItsFirstScrollingRowAndColumn)
     grid.setFixedCols(1);
     EXPECT_EQ(grid.TopRow(), 5);
     EXPECT_EQ(grid.LeftCol(), 4);
-}
-
-TEST(GridModelTest, PictureShowsEveryRowAndTheColumnsThatHaveAWidth)
-{
-    GridModel grid;
-    grid.setCols(4);
-    grid.setRows(3);
-    grid.setColWidth(0, 600);
-    grid.setColWidth(1, 0);
-    grid.setColWidth(2, 1200);
-    grid.setColWidth(3, 1);
-    grid.setCellBackColor(1, 1, Qt::green);
-    grid.setCellBackColor(2, 3, Qt::green);
-    grid.setCellBackColor(1, 2, Qt::red);
-    grid.setTextMatrix(2, 2, "8");
-    grid.setTextMatrix(2, 0, "ab");
-    QPixmap square(4, 4);
-    square.fill(Qt::blue);
-    grid.setCellPicture(1, 0, square);
-    grid.setTopRow(2);
-
-    const platform::TwipsScale scale = platform::TwipsScale::of(QGuiApplication::font());
-    const int first = scale.pixelsX(600);
-    const int third = scale.pixelsX(1200);
-    const int row = scale.pixelsY(240);
-    EXPECT_EQ(grid.pictureSizeTwips(), QSize(1800, 720));
-    const QImage image = grid.picture();
-    ASSERT_EQ(image.size(), QSize(first + third, 3 * row));
-    // Drawn in the font's pixels, it prints at its designed size.
-    EXPECT_NEAR(image.width() * platform::twipsPerPixelX(image), 1800, 1);
-    EXPECT_NEAR(image.height() * platform::twipsPerPixelY(image), 720, 1);
-
-    EXPECT_EQ(image.pixelColor(first + 2, row + row / 2), QColor(Qt::red));
-    EXPECT_EQ(image.pixelColor(first + 2, row / 2), grid.BackColorFixed());
-    EXPECT_EQ(image.pixelColor(first + 2, 2 * row + row / 2), grid.BackColor());
-    EXPECT_EQ(image.pixelColor(1, row + row / 2 - 2), QColor(Qt::blue));
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            ASSERT_NE(image.pixelColor(x, y), QColor(Qt::green)) << x << "," << y;
-    }
-
-    // General alignment: a number to the right of its cell, text on the left.
-    const auto [numberFirst, numberLast] = inkSpan(image, QRect(first, 2 * row, third, row));
-    EXPECT_GT(numberFirst, first + third / 2);
-    EXPECT_LE(numberFirst, numberLast);
-    const auto [textFirst, textLast] = inkSpan(image, QRect(0, 2 * row, first, row));
-    EXPECT_LE(textFirst, textLast);
-    EXPECT_LT(textLast, first / 2);
-
-    // A slice of rows is the same part of the whole picture.
-    EXPECT_EQ(grid.picture(1, 2), image.copy(0, row, first + third, 2 * row));
 }
 
 TEST(GridModelAlignment, GeneralCellsPutNumbersOnTheRight)

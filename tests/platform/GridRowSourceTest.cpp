@@ -1,6 +1,7 @@
 // A long report's rows given to a grid by a source: cells made when first
 // used, with the same texts, widths and pictures as cells written one by one.
 #include "platform/FlexGrid.h"
+#include "support/PaperPicture.h"
 
 #include <QApplication>
 
@@ -101,8 +102,8 @@ TEST(GridRowSource, ARowIsMadeWhenReadAndPrintsAsWrittenCells)
     EXPECT_EQ(grids.source->madeRows, std::set<int>({7}));
     grids.written.setCellBackColor(8, 0, Qt::green);
 
-    EXPECT_EQ(grids.lazy.picture(), grids.written.picture());
-    EXPECT_EQ(grids.lazy.picture(30, 11), grids.written.picture(30, 11));
+    EXPECT_EQ(paperPicture(grids.lazy), paperPicture(grids.written));
+    EXPECT_EQ(paperPicture(grids.lazy, 30, 11), paperPicture(grids.written, 30, 11));
     grids.expectSame();
 }
 
@@ -154,6 +155,6 @@ TEST(GridRowSource, ChangesToTheRowsActAsOnWrittenCells)
             change(grids.written);
         }
         grids.expectSame();
-        EXPECT_EQ(grids.lazy.picture(), grids.written.picture());
+        EXPECT_EQ(paperPicture(grids.lazy), paperPicture(grids.written));
     }
 }

@@ -1,7 +1,7 @@
-// What a grid shows of its cells, on screen and on paper: every column holds
-// what it held in the original's font, a number is never cut, a text may
-// end in "…" and shows whole in its tool tip, and a stored text ends at its
-// first zero byte.
+// What a grid shows of its cells on screen: every column holds what it held
+// in the original's font, a number is never cut, a text may end in "…" and
+// shows whole in its tool tip, and a stored text ends at its first zero
+// byte, on paper too.
 #include "platform/FlexGrid.h"
 #include "platform/RecordingPrinter.h"
 #include "platform/Twips.h"
@@ -140,46 +140,6 @@ TEST(GridText, ATextTooWideEndsInAnEllipsisAndTheWholeTextIsItsToolTip)
     QHelpEvent help(QEvent::ToolTip, at, grid->mapToGlobal(at));
     QApplication::sendEvent(grid.get(), &help);
     EXPECT_EQ(QToolTip::text(), u"Ammonitrate 33.5 Yara");
-}
-
-// On paper the columns keep their designed widths: a number too wide draws
-// whole in a smaller font; every cell fits its column.
-TEST(GridText, APrintedNumberShrinksInsteadOfLosingDigits)
-{
-    GridModel grid;
-    grid.setRows(2);
-    grid.setCols(3);
-    grid.setColWidth(0, 1000);
-    grid.setColWidth(1, 500);
-    grid.setColWidth(2, 500);
-    grid.setTextMatrix(1, 0, Date);
-    grid.setTextMatrix(1, 1, QStringLiteral("1175.000"));
-    grid.setTextMatrix(1, 2, QStringLiteral("Fumier bovin"));
-    grid.setTextMatrix(0, 2, QString(20, QChar(0)));
-
-    platform::RecordingPrinter printer;
-    printer.paintGrid(grid, 0, 2, 0, 500);
-    const platform::PrintLog &log = *printer.log();
-    ASSERT_EQ(log.pictures.size(), 1u);
-    const QImage &picture = log.pictures[0].image;
-    EXPECT_NEAR(picture.width() * platform::twipsPerPixelX(picture), 2000, 1);
-    ASSERT_EQ(log.cells.size(), 6u);
-    for (const platform::PrintLog::Cell &cell : log.cells) {
-        EXPECT_LE(cell.width, cell.room.width()) << cell.shown.toStdString();
-        if (platform::showsWhole(cell.shown)) {
-            EXPECT_EQ(cell.drawn, cell.shown);
-        }
-    }
-    const auto cell = [&](int row, int col) {
-        return *std::find_if(log.cells.begin(), log.cells.end(),
-                             [&](const auto &c) { return c.row == row && c.col == col; });
-    };
-    EXPECT_FALSE(cell(1, 0).shrunk);
-    EXPECT_TRUE(cell(1, 1).shrunk);
-    EXPECT_TRUE(cell(1, 2).elided);
-    // The zero bytes show nothing and stay in the grid as stored.
-    EXPECT_EQ(cell(0, 2).drawn, u"");
-    EXPECT_EQ(grid.TextMatrix(0, 2).size(), 20);
 }
 
 TEST(GridText, PrintedTextEndsAtItsFirstZeroByte)

@@ -1,6 +1,7 @@
 // Nothing printed passes the right or bottom edge of the printable area: a
-// picture or a grid too large for the rest of the page is made smaller in
-// proportion, a text too long for its line prints in a smaller font.
+// picture too large for the rest of the page is made smaller in proportion,
+// a grid prints as a table within it, a text too long for its line prints
+// in a smaller font, down to 7 points, and goes on below beyond that.
 #include "platform/GridModel.h"
 #include "platform/RecordingPrinter.h"
 #include "platform/Twips.h"
@@ -51,7 +52,9 @@ TEST(PrinterFit, APictureTooLargeForTheRestOfThePageEndsOnItsEdge)
     }
 }
 
-TEST(PrinterFit, AGridTooWideKeepsItsColumnsProportionsAndItsCellsWithinThePage)
+// A grid prints as a table within the rest of the page, whatever its
+// designed widths.
+TEST(PrinterFit, AGridPrintsWithinTheRestOfThePage)
 {
     platform::GridModel grid;
     grid.setCols(3);
@@ -64,16 +67,20 @@ TEST(PrinterFit, AGridTooWideKeepsItsColumnsProportionsAndItsCellsWithinThePage)
 
     RecordingPrinter printer;
     printer.setOrientation(Printer::Orientation::Landscape);
-    const QRectF painted = printer.paintGrid(grid, 0, 2, 0, 500);
-    EXPECT_NEAR(painted.right(), Page.width(), 1);
-    const auto &cells = printer.log()->cells;
-    ASSERT_EQ(cells.size(), 6u);
-    for (const auto &cell : cells) {
+    const QRectF painted = printer.paintGrid(printer.table(grid, 1000), 0, 2, 1000, 500);
+    EXPECT_LE(painted.right(), Page.width());
+    EXPECT_EQ(painted.height(), 480);
+    const auto &log = *printer.log();
+    ASSERT_EQ(log.tables.size(), 1u);
+    EXPECT_EQ(log.tables[0].target, painted);
+    ASSERT_EQ(log.cells.size(), 6u);
+    for (const auto &cell : log.cells) {
         EXPECT_LE(cell.room.right(), Page.width()) << cell.col;
-        EXPECT_LE(cell.width, cell.room.width()) << cell.col;
-        EXPECT_FALSE(cell.shrunk) << cell.col; // the font is made smaller with its cell
+        EXPECT_LE(cell.widest, cell.room.width()) << cell.col;
+        EXPECT_EQ(cell.lines.join(QString()), cell.shown);
     }
-    EXPECT_NEAR(cells[4].room.width() / cells[5].room.width(), 4000. / 20000, 0.01);
+    // Within a room of its own when given one.
+    EXPECT_LE(printer.table(grid, 0, 9000).width(), 9000);
 }
 
 TEST(PrinterFit, ATextTooLongForItsLinePrintsWholeInASmallerFont)
@@ -82,15 +89,16 @@ TEST(PrinterFit, ATextTooLongForItsLinePrintsWholeInASmallerFont)
     printer.setOrientation(Printer::Orientation::Landscape);
     const Printer::Font font{QStringLiteral("Courier New"), 8, true};
     printer.setFont(font);
-    const QString line = QStringLiteral("Verdane  Orvalandrie3     ") + QString(200, u'X');
+    const QString line = QStringLiteral("Verdane  Orvalandrie3     ") + QString(150, u'X');
     const QString blanks = QStringLiteral("Stade :") + QString(300, u' ');
-    printer.printText(1000, 0, line);
-    printer.printText(0, 300, blanks);
+    EXPECT_EQ(printer.printText(1000, 0, line), printer.lineHeight());
+    EXPECT_EQ(printer.printText(0, 300, blanks), printer.lineHeight());
 
     const auto &texts = printer.log()->texts;
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, line);
     EXPECT_LT(texts[0].font.size, font.size);
+    EXPECT_GE(texts[0].font.size, platform::PaperTable::SmallestPoints);
     EXPECT_LE(1000 + texts[0].width, Page.width());
     EXPECT_GT(1000 + texts[0].width, Page.width() * 0.97); // no smaller than it needs
     // Blanks print nothing: only ink counts.
@@ -98,4 +106,34 @@ TEST(PrinterFit, ATextTooLongForItsLinePrintsWholeInASmallerFont)
     // The next text takes the job's font again.
     printer.printText(0, 600, QStringLiteral("Page  1"));
     EXPECT_EQ(printer.log()->texts.back().font, font);
+}
+
+// A text that would need less than 7 points goes on, at 7 points, on the
+// lines below, broken at its blanks, each line as far in as the first.
+TEST(PrinterFit, ATextTooLongEvenAtSevenPointsGoesOnBelow)
+{
+    RecordingPrinter printer;
+    printer.setOrientation(Printer::Orientation::Landscape);
+    const Printer::Font font{QStringLiteral("Courier New"), 8, true};
+    printer.setFont(font);
+    QStringList words;
+    for (int i = 0; i < 40; ++i)
+        words << QStringLiteral("Parcelle%1").arg(i, 2, 10, QChar(u'0'));
+    const QString line = QStringLiteral("   ") + words.join(u' ');
+    EXPECT_EQ(printer.textHeight(0, line), printer.printText(0, 1000, line));
+
+    const auto &texts = printer.log()->texts;
+    ASSERT_EQ(texts.size(), 3u);
+    QStringList printed;
+    for (const auto &text : texts) {
+        EXPECT_EQ(text.font.size, platform::PaperTable::SmallestPoints);
+        EXPECT_EQ(text.x, texts[0].x);
+        EXPECT_GT(text.x, 0);
+        EXPECT_LE(text.x + text.width, Page.width());
+        printed << text.text;
+    }
+    EXPECT_EQ(printed.join(u' '), words.join(u' '));
+    EXPECT_GT(texts[1].y, texts[0].y);
+    EXPECT_EQ(printer.textHeight(0, line), texts[2].y + (texts[1].y - texts[0].y) - 1000);
+    EXPECT_EQ(printer.font(), font);
 }

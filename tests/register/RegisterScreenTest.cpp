@@ -15,6 +15,7 @@
 #include "storage/RecordFile.h"
 #include "support/ProgramFolderTest.h"
 #include "support/TextEntry.h"
+#include "support/PrintChecks.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -316,8 +317,9 @@ TEST_F(RegisterScreenTest, TheParcelSheetsPrintTheGridUnderTheirBanner)
     const platform::PrintLog &log = *dialogs->printJobs[0];
     ASSERT_FALSE(log.texts.empty());
     EXPECT_TRUE(log.texts[0].text.contains(u"FICHES PARCELLAIRES    "_qs)) << log.texts[0].text.toStdString();
-    ASSERT_EQ(log.pictures.size(), 1u);
-    EXPECT_EQ(log.pictures[0].image.size(), screen->GridParc->picture().size());
+    ASSERT_EQ(log.tables.size(), 1u);
+    EXPECT_EQ(log.tables[0].rowCount, screen->GridParc->Rows());
+    EXPECT_EQ(printFaults(log), std::vector<std::string>{});
 
     screen->ImageImpr_Click(); // the print dialog cancelled
     EXPECT_EQ(dialogs->printJobs.size(), 1u);

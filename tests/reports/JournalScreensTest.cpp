@@ -1,4 +1,3 @@
-#include "platform/Twips.h"
 #include "ParcelKeys.h"
 #include "JournalFixture.h"
 
@@ -12,22 +11,25 @@
 #include "reports/K7_ConsJournalGeneral.h"
 #include "reports/K7_ConsJournaux.h"
 #include "storage/LineFile.h"
+#include "support/PrintChecks.h"
 
 #include <QPdfDocument>
+
+#include <set>
 
 using namespace reports;
 using R = records::InterventionRecord;
 
 namespace {
 
-// The pixels that columns of these print widths take in the grid's font.
-int shownWidth(const platform::FlexGrid &grid, std::initializer_list<int> twips)
+// The grid columns the tables of a page printed.
+std::set<int> printedColumns(const platform::PrintLog &log, int page)
 {
-    const platform::TwipsScale scale = platform::TwipsScale::of(grid.font());
-    int pixels = 0;
-    for (int width : twips)
-        pixels += scale.pixelsX(width);
-    return pixels;
+    std::set<int> cols;
+    for (const auto &cell : log.cells)
+        if (cell.page == page)
+            cols.insert(cell.col);
+    return cols;
 }
 
 } // namespace
@@ -109,9 +111,9 @@ TEST_F(JournalScreens, TheJournalsScreenBuildsOnAChoiceAndHidesOnEveryChange)
     EXPECT_TRUE(std::any_of(totalsPage.begin(), totalsPage.end(), [](const auto &t) {
         return t.text == u"     Récapitulation  Interventions"_qs;
     }));
-    ASSERT_EQ(log.picturesOn(2).size(), 1u);
-    EXPECT_EQ(log.picturesOn(2)[0].x, 0);
-    EXPECT_EQ(log.picturesOn(2)[0].y, 750);
+    ASSERT_EQ(log.tablesOn(2).size(), 1u);
+    EXPECT_EQ(log.tablesOn(2)[0].target.topLeft(), QPointF(0, 750));
+    EXPECT_EQ(printFaults(log), std::vector<std::string>{});
     EXPECT_EQ((std::vector<int>{grid->ColWidth(3), grid->ColWidth(5), grid->ColWidth(19)}), widths);
 
     screen->OptionJournal_Click(3);
@@ -152,13 +154,14 @@ TEST_F(JournalScreens, TheGeneralJournalRebuildsOnOpeningCampaignsAndRemovals)
                          u"                                              Récoltes"_qs;
     }));
     // Columns 1 to 9 at their print widths: 15200 twips.
-    ASSERT_EQ(log.picturesOn(1).size(), 1u);
-    EXPECT_EQ(log.picturesOn(1)[0].image.width(),
-              shownWidth(*grid, {1000, 1000, 3000, 700, 2500, 1000, 4000, 1000, 1000}));
-    std::vector<std::pair<int, int>> places;
-    for (const auto &picture : log.picturesOn(2))
-        places.push_back({picture.x, picture.y});
-    EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{0, 750}, {5000, 750}, {11000, 750}, {5000, 1700}}));
+    ASSERT_EQ(log.tablesOn(1).size(), 1u);
+    EXPECT_EQ(log.tablesOn(1)[0].target.width(), 15200);
+    EXPECT_EQ(printedColumns(log, 1), (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    std::vector<QPointF> places;
+    for (const auto &table : log.tablesOn(2))
+        places.push_back(table.target.topLeft());
+    EXPECT_EQ(places, (std::vector<QPointF>{{0, 750}, {5000, 750}, {11000, 750}, {5000, 1700}}));
+    EXPECT_EQ(printFaults(log), std::vector<std::string>{});
     EXPECT_EQ(grid->ColWidth(18), observationWidth);
 }
 
@@ -180,14 +183,16 @@ TEST_F(JournalScreens, AHundredRowJournalPrintsThreePagesThenItsTotals)
     const platform::PrintLog &log = *dialogs->printJobs[0];
     EXPECT_EQ(log.pages, 4);
     for (int page = 1; page <= 3; ++page) {
-        const auto pictures = log.picturesOn(page);
-        ASSERT_EQ(pictures.size(), 2u) << page;
-        EXPECT_EQ(pictures[0].y, 500);
-        EXPECT_EQ(pictures[1].y, 750);
+        const auto tables = log.tablesOn(page);
+        ASSERT_EQ(tables.size(), 2u) << page;
+        EXPECT_EQ(tables[0].target.top(), 500);
+        EXPECT_EQ(tables[1].target.top(), 750);
+        EXPECT_EQ(tables[1].firstRow, 1 + 42 * (page - 1));
         // Date, key, parcel 3000, surface, crop 2500 and label: 12200 twips.
-        EXPECT_EQ(pictures[1].image.width(), shownWidth(*grid, {1000, 1000, 3000, 700, 2500, 4000}));
+        EXPECT_EQ(tables[1].target.width(), 12200);
     }
-    EXPECT_EQ(log.picturesOn(4).size(), 1u);
+    EXPECT_EQ(log.tablesOn(4).size(), 1u);
+    EXPECT_EQ(printFaults(log), std::vector<std::string>{});
     EXPECT_TRUE(log.textsOn(1)[0].text.startsWith(u"Verdane  Orvalandrie3     JOURNAL Divers   "_qs));
     EXPECT_EQ(grid->ColWidth(3), parcelWidth);
 }

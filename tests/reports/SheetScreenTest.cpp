@@ -13,6 +13,7 @@
 #include "reports/K7_ConsFiches.h"
 #include "reports/Screens.h"
 #include "storage/LineFile.h"
+#include "support/PrintChecks.h"
 
 #include <QPdfDocument>
 
@@ -80,10 +81,13 @@ protected:
         return lines;
     }
 
+    // The one print made, read as its reader would.
     const platform::PrintLog &onlyPrint()
     {
         EXPECT_EQ(dialogs->printJobs.size(), 1u);
-        return *dialogs->printJobs.at(0);
+        const platform::PrintLog &log = *dialogs->printJobs.at(0);
+        EXPECT_EQ(printFaults(log), std::vector<std::string>{});
+        return log;
     }
 };
 

@@ -1,4 +1,3 @@
-#include "platform/Twips.h"
 #include "ParcelKeys.h"
 #include "SpreadingFixture.h"
 
@@ -18,6 +17,7 @@
 #include "reports/K7_ConsJournal.h"
 #include "reports/Screens.h"
 #include "storage/LineFile.h"
+#include "support/PrintChecks.h"
 
 #include <QFile>
 
@@ -176,12 +176,13 @@ TEST_F(SpreadingScreens, ThePrintTitlesItsSectionsAndGivesTheWidthsBack)
     EXPECT_TRUE(printed(log, u"17/12/2026     Apports de fertilisants"_qs, 2));
     EXPECT_TRUE(printed(log, u"17/12/2026     Récapitulation des Amendements et Engrais"_qs, 3));
     EXPECT_TRUE(printed(log, u"Page  3"_qs, 3));
-    const auto recap = log.picturesOn(3);
+    EXPECT_EQ(printFaults(log), std::vector<std::string>{});
+    const auto recap = log.tablesOn(3);
     ASSERT_EQ(recap.size(), 3u);
-    EXPECT_EQ(recap[0].y, 500);
-    EXPECT_GT(recap[1].y, 3000); // below the tall organic recap
-    EXPECT_NEAR(recap[1].y, 500 + recap[0].image.height() * platform::twipsPerPixelY(recap[0].image), 1);
-    EXPECT_EQ(recap[2].y, 9000);
+    EXPECT_EQ(recap[0].target.top(), 500);
+    EXPECT_GT(recap[1].target.top(), 3000); // below the tall organic recap
+    EXPECT_NEAR(recap[1].target.top(), recap[0].target.bottom(), 1);
+    EXPECT_EQ(recap[2].target.top(), 9000);
     EXPECT_EQ(widths(*journal), journalWidths);
     EXPECT_EQ(widths(*parcels), parcelWidths);
 
@@ -239,7 +240,8 @@ TEST_F(SpreadingScreens, TheForecastReportOpensAPlanAndPrintsItsRecap)
     EXPECT_EQ(screen->GridRecap->TextMatrix(3, 0), "  TOTAL");
     EXPECT_EQ(screen->GridRecap->TextMatrix(2, 1), "82");
     EXPECT_EQ(screen->GridRecap->TextMatrix(3, 1), "107");
-    EXPECT_EQ(log.picturesOn(3).size(), 3u);
+    EXPECT_EQ(log.tablesOn(3).size(), 3u);
+    EXPECT_EQ(printFaults(log), std::vector<std::string>{});
     EXPECT_EQ(widths(*screen->GridParcCamp), parcelWidths);
 
     // A campaign without plans: empty rows and zero totals.

@@ -1,27 +1,106 @@
-// The reports printed from the small farm whose values are the widest their
-// fields allow: every printed cell's text fits its column (a number, a date
-// or a key drawn whole, in a smaller font at worst, and a date never), no
-// printed text runs into the next one on its line, nothing passes the edges
-// of the printable area, and the dates read whole.
+// Every print of every registered screen, from the small farm whose values
+// are the widest their fields allow: each print control (an image of the
+// print picture, a print command) pressed in turn, and what it printed read
+// as a reader of the paper would: every cell whole in its column, never
+// elided, no table and no text under 7 points, nothing over anything else
+// nor past the edges of the page. The reports also print what matters most
+// in them whole.
 #include "FixtureFarm.h"
-#include "ScreenGallery.h"
 #include "ProgramScreens.h"
+#include "RegisteredScreens.h"
+#include "ScreenGallery.h"
 #include "app/ScreenRegistry.h"
 #include "platform/CommandButton.h"
 #include "platform/ImageButton.h"
 #include "platform/OptionButton.h"
 #include "platform/RecordingPrinter.h"
-#include "platform/ShownText.h"
-#include "support/ProgramFolderTest.h"
+#include "reports/OperationJournal.h"
+#include "support/PrintChecks.h"
 
-#include <QRegularExpression>
+#include <QCoreApplication>
 
 #include <algorithm>
-#include <map>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using screens::EveryScreen;
+
+// The print controls of a screen, hidden ones included.
+std::vector<QWidget *> printControls(QWidget *screen)
+{
+    std::vector<QWidget *> controls;
+    for (platform::ImageButton *image : screen->findChildren<platform::ImageButton *>())
+        if (image->Role() == platform::PictureRole::Print)
+            controls.push_back(image);
+    for (platform::CommandButton *command : screen->findChildren<platform::CommandButton *>())
+        if (command->objectName().startsWith(u"CommandImpr"))
+            controls.push_back(command);
+    return controls;
+}
+
+void press(QWidget *control)
+{
+    if (auto *option = qobject_cast<platform::OptionButton *>(control))
+        option->setValue(true);
+    else if (auto *image = qobject_cast<platform::ImageButton *>(control))
+        emit image->Click();
+    else
+        qobject_cast<platform::CommandButton *>(control)->click();
+}
+
+// The screens that print what the user chooses first: each choice in turn.
+std::vector<QString> choicesBeforePrint(const QString &screen)
+{
+    if (screen != u"K7_ConsJournaux")
+        return {QString()};
+    std::vector<QString> journals;
+    for (int type = 0; type < reports::JournalTypeCount; ++type)
+        journals.push_back(u"OptionJournal(%1)"_qs.arg(type));
+    return journals;
+}
+
+class EveryPrint : public EveryScreen {
+protected:
+    // The faults of every print the screen's controls make, each named by
+    // the choice made before it and the control.
+    std::vector<std::string> faultsOfEveryPrint(const QString &name)
+    {
+        std::vector<std::string> faults;
+        for (const QString &choice : choicesBeforePrint(name)) {
+            QWidget *screen = gallery::openScreen(name);
+            if (!screen) {
+                ADD_FAILURE() << name.toStdString() << " does not open";
+                return {};
+            }
+            if (!choice.isEmpty())
+                press(screen->findChild<QWidget *>(choice));
+            for (QWidget *control : printControls(screen)) {
+                const QString pressed = (choice + u' ' + control->objectName()).trimmed();
+                const std::size_t printed = dialogs->printJobs.size();
+                dialogs->answerPrinter(true);
+                press(control);
+                for (std::size_t job = printed; job < dialogs->printJobs.size(); ++job)
+                    for (const std::string &fault : printFaults(*dialogs->printJobs[job]))
+                        faults.push_back(pressed.toStdString() + ": " + fault);
+            }
+            // The next choice on the screen as it opens.
+            app::screens().unload(name);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        return faults;
+    }
+};
+
+TEST_P(EveryPrint, PrintsEveryCellWholeWithinThePage)
+{
+    EXPECT_EQ(faultsOfEveryPrint(QString::fromStdString(GetParam())), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EveryPrint, ::testing::ValuesIn(screens::registeredScreenNames()),
+                         screens::testName);
 
 // A report: its screen, the control that builds what it prints when the
 // screen does not build it as it opens, the control that prints, and a text
@@ -43,118 +122,44 @@ const Report Reports[] = {
     {"K7_EnrAssol", nullptr, "ImageImpr", "1250.75"},
 };
 
-void click(QWidget *screen, const char *name)
-{
-    QWidget *control = screen->findChild<QWidget *>(QString::fromUtf8(name));
-    ASSERT_NE(control, nullptr) << name;
-    if (auto *option = qobject_cast<platform::OptionButton *>(control))
-        option->setValue(true);
-    else if (auto *image = qobject_cast<platform::ImageButton *>(control))
-        emit image->Click();
-    else
-        qobject_cast<platform::CommandButton *>(control)->click();
-}
-
-bool isDate(const QString &text)
-{
-    static const QRegularExpression date(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}$"));
-    return date.match(text.trimmed()).hasMatch();
-}
-
-class EveryPrint : public ProgramFolderTest, public ::testing::WithParamInterface<Report> {
+class ReportPrint : public ProgramFolderTest, public ::testing::WithParamInterface<Report> {
 protected:
-    EveryPrint()
+    ReportPrint()
     {
         registerProgramScreens();
         EXPECT_TRUE(gallery::writeFixtureFarm());
     }
-    ~EveryPrint() override { app::screens().unload(QString::fromUtf8(GetParam().screen)); }
-
-    // What the report sent to the printer; null when it printed nothing to
-    // the end.
-    const platform::PrintLog *printReport()
+    ~ReportPrint() override
     {
-        const Report &report = GetParam();
-        QWidget *screen = gallery::openScreen(QString::fromUtf8(report.screen));
-        if (!screen)
-            return nullptr;
-        if (report.before)
-            click(screen, report.before);
-        dialogs->answerPrinter(true);
-        click(screen, report.print);
-        if (dialogs->printJobs.size() != 1 || !dialogs->printJobs.back()->ended)
-            return nullptr;
-        return dialogs->printJobs.back().get();
+        for (const QString &name : screens::registeredScreens())
+            app::screens().unload(name);
     }
 };
 
-TEST_P(EveryPrint, PrintsEveryCellWholeInItsColumn)
+TEST_P(ReportPrint, PrintsItsKeyValueWhole)
 {
     const Report &report = GetParam();
-    const platform::PrintLog *printed = printReport();
-    ASSERT_NE(printed, nullptr);
-    const platform::PrintLog &log = *printed;
-
-    bool shown = false;
-    for (const platform::PrintLog::Cell &cell : log.cells) {
-        const std::string where = QStringLiteral("page %1 row %2 col %3 \"%4\"")
-                                      .arg(cell.page)
-                                      .arg(cell.row)
-                                      .arg(cell.col)
-                                      .arg(cell.shown)
-                                      .toStdString();
-        EXPECT_LE(cell.width, cell.room.width() + 0.5) << where;
-        if (platform::showsWhole(cell.shown)) {
-            EXPECT_EQ(cell.drawn, cell.shown) << where;
-        }
-        if (isDate(cell.shown)) {
-            EXPECT_FALSE(cell.shrunk) << where;
-        }
-        shown = shown || (cell.drawn.trimmed() == QLatin1String(report.shows) && !cell.shrunk);
-    }
-    // Texts on one line, left to right: each ends before the next begins.
-    std::map<std::pair<int, int>, std::vector<const platform::PrintLog::Text *>> lines;
-    for (const platform::PrintLog::Text &text : log.texts) {
-        lines[{text.page, text.y}].push_back(&text);
-        shown = shown || text.text.contains(QLatin1String(report.shows));
-    }
-    for (auto &[line, texts] : lines) {
-        std::sort(texts.begin(), texts.end(), [](auto *a, auto *b) { return a->x < b->x; });
-        for (std::size_t i = 1; i < texts.size(); ++i)
-            EXPECT_LE(texts[i - 1]->x + texts[i - 1]->width, texts[i]->x + 0.5)
-                << texts[i - 1]->text.toStdString() << " runs into " << texts[i]->text.toStdString();
-    }
+    QWidget *screen = gallery::openScreen(QString::fromUtf8(report.screen));
+    ASSERT_NE(screen, nullptr);
+    if (report.before)
+        press(screen->findChild<QWidget *>(QString::fromUtf8(report.before)));
+    dialogs->answerPrinter(true);
+    press(screen->findChild<QWidget *>(QString::fromUtf8(report.print)));
+    ASSERT_EQ(dialogs->printJobs.size(), 1u);
+    const platform::PrintLog &log = *dialogs->printJobs.back();
+    ASSERT_TRUE(log.ended);
+    EXPECT_EQ(printFaults(log), std::vector<std::string>{});
+    const QString shows = QString::fromUtf8(report.shows);
+    const bool shown = std::any_of(log.cells.begin(), log.cells.end(),
+                                   [&](const auto &cell) { return cell.lines == QStringList{shows}; })
+                       || std::any_of(log.texts.begin(), log.texts.end(),
+                                      [&](const auto &text) { return text.text.contains(shows); });
     EXPECT_TRUE(shown) << report.shows << " is not printed whole";
 }
 
-TEST_P(EveryPrint, PrintsNothingPastTheEdgesOfThePage)
+void PrintTo(const Report &report, std::ostream *out)
 {
-    const platform::PrintLog *printed = printReport();
-    ASSERT_NE(printed, nullptr);
-    const platform::PrintLog &log = *printed;
-    ASSERT_FALSE(log.orientations.empty());
-    ASSERT_TRUE(std::all_of(log.orientations.begin(), log.orientations.end(),
-                            [&](auto orientation) { return orientation == log.orientations.back(); }));
-    const QSize page = platform::a4PrintableArea(log.orientations.back());
-    const auto onPage = [&](const QRectF &area) {
-        return area.left() > -0.5 && area.top() > -0.5 && area.right() < page.width() + 0.5
-               && area.bottom() < page.height() + 0.5;
-    };
-
-    for (const platform::PrintLog::Picture &picture : log.pictures)
-        EXPECT_TRUE(onPage(picture.target)) << "page " << picture.page << " picture at " << picture.x << ", "
-                                            << picture.y << " ends at " << picture.target.right() << ", "
-                                            << picture.target.bottom();
-    for (const platform::PrintLog::Cell &cell : log.cells)
-        EXPECT_TRUE(onPage(cell.room)) << "page " << cell.page << " row " << cell.row << " col " << cell.col
-                                       << " \"" << cell.shown.toStdString() << "\" ends at "
-                                       << cell.room.right();
-    platform::RecordingPrinter measure;
-    for (const platform::PrintLog::Text &text : log.texts) {
-        measure.setFont(text.font);
-        EXPECT_TRUE(onPage(QRectF(text.x, text.y, measure.inkWidth(text.text), measure.lineHeight())))
-            << "page " << text.page << " \"" << text.text.toStdString() << "\" at " << text.x << ", " << text.y;
-    }
+    *out << report.screen;
 }
 
 std::string reportName(const ::testing::TestParamInfo<Report> &info)
@@ -162,6 +167,6 @@ std::string reportName(const ::testing::TestParamInfo<Report> &info)
     return info.param.screen;
 }
 
-INSTANTIATE_TEST_SUITE_P(Reports, EveryPrint, ::testing::ValuesIn(Reports), reportName);
+INSTANTIATE_TEST_SUITE_P(Reports, ReportPrint, ::testing::ValuesIn(Reports), reportName);
 
 } // namespace
