@@ -2,7 +2,9 @@
 
 #include "exchange/ZipArchive.h"
 #include "storage/DataPath.h"
+#include "storage/DiskFlush.h"
 #include "storage/SubPaths.h"
+#include "storage/WriteFault.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -108,6 +110,9 @@ QString checkWritten(const QString &path, const Sources &sources)
 // without the no-replace rename (some removable drives) gets a check first.
 bool renameWithoutReplacing(const QString &from, const QString &to)
 {
+    storage::noteDiskCall(storage::DiskCall::DataWrite);
+    if (!storage::writeMayProceed())
+        return false;
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
     if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
@@ -220,13 +225,21 @@ CopyOutcome writeBackupNamed(const QString &place, const QString &fileName, cons
         if (!zip.close())
             return outcome.cause = zip.error(), outcome;
     }
-    if (::fsync(written.handle()) != 0)
-        return outcome.cause = QStringLiteral("Écriture sur le disque impossible"), outcome;
+    const QString notOnTheDisk = QStringLiteral("Écriture sur le disque impossible");
+    if (!storage::flushFileToDisk(written.fileName()))
+        return outcome.cause = notOnTheDisk, outcome;
     if (const QString fault = checkWritten(written.fileName(), sources); !fault.isEmpty())
         return outcome.cause = fault, outcome;
     if (!renameWithoutReplacing(written.fileName(), target))
         return outcome.cause = QStringLiteral("Impossible de nommer la sauvegarde ") + target, outcome;
     written.setAutoRemove(false);
+    // Done only once its name is on the disk too: a drive pulled out just
+    // after a backup said done must hold it. Otherwise nothing is left that
+    // a restore would offer.
+    if (!storage::writeMayProceed() || !storage::flushFolderToDisk(place)) {
+        QFile::remove(target);
+        return outcome.cause = notOnTheDisk, outcome;
+    }
     if (progress)
         progress(total, total);
     outcome.status = CopyOutcome::Done;

@@ -40,7 +40,8 @@ QString backupFileName(const QDateTime &when, int rank = 1);
 // Zips the program folder's three data folders into `place`, under the top
 // folder ORVA3. The archive is written under a hidden name, read back and
 // compared with what went in, and only then given its name, never over an
-// existing file: a failure or a cancel leaves nothing in `place`; a backup
+// existing file; it is done once that name is on the disk (`place` flushed).
+// A failure or a cancel leaves nothing in `place`; a backup
 // stopped on the way (a kill, a power cut) leaves its hidden archive, which
 // the next backup to `place` removes. Symbolic links inside the data folders
 // are not followed or stored.
