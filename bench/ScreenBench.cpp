@@ -6,6 +6,7 @@
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 #include "app/StartUp.h"
+#include "app/StartUpPreload.h"
 #include "basic/FormatPicture.h"
 #include "cropplan/CropPlanFile.h"
 #include "cropplan/CropPlanParcelRecord.h"
@@ -233,6 +234,8 @@ std::optional<int> runFirstOpen(int argc, char **argv)
     timer.start();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QString screen = QString::fromLocal8Bit(argv[2]);
+    // As the program starts.
+    const app::StartUpPreload preload;
     QApplication application(argc, argv);
     const platform::ScopedScriptedDialogs dialogs;
     if (!startProgram(QString::fromLocal8Bit(argv[3])))
