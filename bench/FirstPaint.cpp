@@ -1,12 +1,10 @@
 #include "FirstPaint.h"
 
+#include "support/XServerSession.h"
+
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <xcb/xcb.h>
@@ -24,22 +22,6 @@ namespace {
 
 constexpr int Patience = 60000; // ms
 
-// A process the benchmark started, ended by it, at once.
-struct Started {
-    void operator()(QProcess *process) const
-    {
-        process->kill();
-        process->waitForFinished(5000);
-        delete process;
-    }
-};
-using OwnProcess = std::unique_ptr<QProcess, Started>;
-
-OwnProcess newProcess()
-{
-    return OwnProcess(new QProcess);
-}
-
 // The X server and its window manager, and a connection of ours to look at
 // the windows.
 class Display {
@@ -48,7 +30,7 @@ public:
     static std::unique_ptr<Display> start();
     ~Display() { xcb_disconnect(m_connection); }
 
-    const QString &name() const { return m_name; }
+    QProcessEnvironment environment() const { return m_session.environment(); }
     // The window the window manager lists for the process, 0 while none.
     xcb_window_t windowOf(qint64 pid);
     // Whether the window shows anything at its centre: before its first
@@ -59,9 +41,7 @@ private:
     xcb_atom_t atom(const char *name);
     std::vector<quint32> property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type);
 
-    OwnProcess m_server = newProcess();
-    OwnProcess m_manager = newProcess();
-    QString m_name;
+    XServerSession m_session;
     xcb_connection_t *m_connection = nullptr;
     xcb_window_t m_root = 0;
     xcb_atom_t m_clients = 0;
@@ -71,34 +51,11 @@ private:
 std::unique_ptr<Display> Display::start()
 {
     auto display = std::make_unique<Display>();
-    // The server picks a free display and writes its number; the screen
-    // behind the windows is black.
-    display->m_server->start(QStringLiteral("Xvfb"),
-                            {QStringLiteral("-br"), QStringLiteral("-displayfd"), QStringLiteral("1"),
-                             QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1366x768x24"),
-                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!display->m_server->waitForStarted(10000) || !display->m_server->waitForReadyRead(20000))
+    if (!display->m_session.why().isEmpty())
         return nullptr;
-    display->m_name = u':' + QString::fromLatin1(display->m_server->readLine()).trimmed();
-    // A window mapped before openbox manages the screen would never be
-    // framed: openbox runs its start-up command once it does.
-    QTemporaryDir folder;
-    const QString managing = QDir(folder.path()).filePath(QStringLiteral("managing"));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display->m_name);
-    display->m_manager->setProcessEnvironment(environment);
-    display->m_manager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
-                                                         QStringLiteral("touch ") + managing});
-    if (!display->m_manager->waitForStarted(10000))
-        return nullptr;
-    const QDeadlineTimer ready(30000);
-    while (!QFileInfo::exists(managing)) {
-        if (ready.hasExpired() || display->m_manager->state() != QProcess::Running)
-            return nullptr;
-        QThread::msleep(10);
-    }
     int screen = 0;
-    display->m_connection = xcb_connect(display->m_name.toLatin1().constData(), &screen);
+    display->m_connection =
+        xcb_connect(display->environment().value(QStringLiteral("DISPLAY")).toLatin1().constData(), &screen);
     if (xcb_connection_has_error(display->m_connection))
         return nullptr;
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(display->m_connection));
@@ -179,23 +136,23 @@ Display *display()
 
 std::optional<double> watchOnScreen(const Start &start, Display &screen)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), screen.name());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    const OwnProcess program = newProcess();
-    program->setProcessEnvironment(environment);
-    program->setWorkingDirectory(start.folder);
+    OwnProcess program;
+    program.setProcessEnvironment(screen.environment());
+    program.setWorkingDirectory(start.folder);
     QElapsedTimer since;
     since.start();
-    program->start(start.onScreen.program, start.onScreen.arguments);
-    if (!program->waitForStarted(Patience))
+    program.start(start.onScreen.program, start.onScreen.arguments);
+    if (!program.waitForStarted(Patience))
         return std::nullopt;
     xcb_window_t window = 0;
-    while (since.elapsed() < Patience && !program->waitForFinished(0)) {
+    while (since.elapsed() < Patience && !program.waitForFinished(0)) {
         if (!window)
-            window = screen.windowOf(program->processId());
-        if (window && screen.painted(window))
-            return double(since.nsecsElapsed()) / 1e6;
+            window = screen.windowOf(program.processId());
+        if (window && screen.painted(window)) {
+            const double painted = double(since.nsecsElapsed()) / 1e6;
+            program.kill();
+            return painted;
+        }
         QThread::usleep(200);
     }
     return std::nullopt;
@@ -205,15 +162,15 @@ std::optional<double> watchOffscreen(const Start &start)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const OwnProcess program = newProcess();
-    program->setProcessEnvironment(environment);
-    program->setWorkingDirectory(start.folder);
+    OwnProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(start.folder);
     const long long before = steadyClockNow();
-    program->start(start.telling.program, start.telling.arguments);
-    if (!program->waitForFinished(Patience) || program->exitStatus() != QProcess::NormalExit
-        || program->exitCode() != 0)
+    program.start(start.telling.program, start.telling.arguments);
+    if (!program.waitForFinished(Patience) || program.exitStatus() != QProcess::NormalExit
+        || program.exitCode() != 0)
         return std::nullopt;
-    const QList<QByteArray> output = program->readAllStandardOutput().trimmed().split(' ');
+    const QList<QByteArray> output = program.readAllStandardOutput().trimmed().split(' ');
     bool read = false;
     const long long painted = output.last().toLongLong(&read);
     return read ? std::optional<double>(double(painted - before) / 1e6) : std::nullopt;
