@@ -1,10 +1,12 @@
 #include "ScreenBench.h"
 
+#include "FirstPaint.h"
 #include "ProgramScreens.h"
 #include "app/Accueil.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 #include "app/StartUp.h"
+#include "app/StartUpPreload.h"
 #include "basic/FormatPicture.h"
 #include "cropplan/CropPlanFile.h"
 #include "cropplan/CropPlanParcelRecord.h"
@@ -152,7 +154,11 @@ void timeScreenOpen(benchmark::State &state, QStringView screen)
     state.counters["messages"] = double(dialogs->messages.size()) / double(state.iterations());
 }
 
-void timeFirstOpen(benchmark::State &state, QStringView screen)
+namespace {
+
+// The farm in use readied for a program started on it, every parcel
+// retained.
+void farmForAStartedProgram()
 {
     farmInUse();
     retainEveryParcel();
@@ -163,6 +169,13 @@ void timeFirstOpen(benchmark::State &state, QStringView screen)
     // The program started is the one program on the farm while it runs: a
     // save timed before in this process held the farm, and lets go of it.
     storage::releaseProgramFolder();
+}
+
+} // namespace
+
+void timeFirstOpen(benchmark::State &state, QStringView screen)
+{
+    farmForAStartedProgram();
     double open = 0;
     double paint = 0;
     for (auto _ : state) {
@@ -172,7 +185,7 @@ void timeFirstOpen(benchmark::State &state, QStringView screen)
         const bool ended = program.waitForFinished(-1) && program.exitStatus() == QProcess::NormalExit
                            && program.exitCode() == 0;
         const QList<QByteArray> times = program.readAllStandardOutput().trimmed().split(' ');
-        if (!ended || times.size() != 2) {
+        if (!ended || times.size() != 3) {
             state.SkipWithError("the program started for the first open failed");
             break;
         }
@@ -184,6 +197,41 @@ void timeFirstOpen(benchmark::State &state, QStringView screen)
     state.counters["paint_ms"] = benchmark::Counter(paint, benchmark::Counter::kAvgIterations);
 }
 
+void timeStartAgainstBareWindow(benchmark::State &state)
+{
+    farmForAStartedProgram();
+    const QString folder = storage::programFolder();
+    const firstpaint::Start program{folder,
+                                    {QStringLiteral(PROGRAM_FILE), {}},
+                                    {QCoreApplication::applicationFilePath(),
+                                     {QString::fromLatin1(FirstOpenFlag), app::Accueil::Name.toString(), folder}}};
+    const firstpaint::Start bare{folder, {QStringLiteral(BARE_WINDOW_FILE), {}},
+                                 {QStringLiteral(BARE_WINDOW_FILE), {QStringLiteral("--tell_painted")}}};
+    state.SetLabel(firstpaint::watchedOn().toStdString());
+    // Each run starts the other first, so that neither always finds the
+    // files the other just read in memory.
+    static int runs = 0;
+    double programTotal = 0;
+    double bareTotal = 0;
+    for (auto _ : state) {
+        const bool bareFirst = runs++ % 2 == 0;
+        const std::optional<double> first = firstpaint::execToPaint(bareFirst ? bare : program);
+        const std::optional<double> second = firstpaint::execToPaint(bareFirst ? program : bare);
+        if (!first || !second) {
+            state.SkipWithError("a program started for its first paint failed or never painted");
+            break;
+        }
+        const double programMs = bareFirst ? *second : *first;
+        const double bareMs = bareFirst ? *first : *second;
+        programTotal += programMs;
+        bareTotal += bareMs;
+        state.SetIterationTime(programMs / 1e3);
+    }
+    state.counters["bare_window_ms"] = benchmark::Counter(bareTotal, benchmark::Counter::kAvgIterations);
+    if (bareTotal > 0)
+        state.counters["ratio"] = programTotal / bareTotal;
+}
+
 std::optional<int> runFirstOpen(int argc, char **argv)
 {
     if (argc != 4 || std::strcmp(argv[1], FirstOpenFlag) != 0)
@@ -192,6 +240,8 @@ std::optional<int> runFirstOpen(int argc, char **argv)
     timer.start();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QString screen = QString::fromLocal8Bit(argv[2]);
+    // As the program starts.
+    const app::StartUpPreload preload;
     QApplication application(argc, argv);
     const platform::ScopedScriptedDialogs dialogs;
     if (!startProgram(QString::fromLocal8Bit(argv[3])))
@@ -207,7 +257,8 @@ std::optional<int> runFirstOpen(int argc, char **argv)
     QWidget *window = app::screens().find(screen);
     if (!window || window->grab().isNull())
         return 1;
-    std::printf("%lld %lld\n", static_cast<long long>(open), static_cast<long long>(timer.nsecsElapsed() - open));
+    std::printf("%lld %lld %lld\n", static_cast<long long>(open), static_cast<long long>(timer.nsecsElapsed() - open),
+                firstpaint::steadyClockNow());
     return 0;
 }
 

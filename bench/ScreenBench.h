@@ -68,9 +68,16 @@ void timeScreenOpen(benchmark::State &state, QStringView screen);
 // and "paint_ms"). The home screen is timed from the program's start.
 void timeFirstOpen(benchmark::State &state, QStringView screen);
 
+// The farmer's wait for the home screen: from just before the program is
+// started on the farm in use, every parcel retained, to the first paint of
+// its window, against the same wait for a bare Qt Widgets window (one
+// label), the two started in turn in every run ("bare_window_ms", "ratio");
+// the label says where the windows were watched (firstpaint::watchedOn).
+void timeStartAgainstBareWindow(benchmark::State &state);
+
 // The started program's side of timeFirstOpen: when the arguments ask for a
-// first open, runs it, writes its times and gives the exit status; nothing
-// otherwise.
+// first open, runs it, writes its times and the steady clock's time once
+// painted, and gives the exit status; nothing otherwise.
 std::optional<int> runFirstOpen(int argc, char **argv);
 
 } // namespace screenbench

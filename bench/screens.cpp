@@ -238,9 +238,9 @@ void PrintGridOfRows(benchmark::State &state)
 }
 
 // The screens the farmer waits for longest, timed also as they first open in
-// the program, each run a process of its own.
-constexpr std::array<QStringView, 5> SlowestScreens{u"Accueil", u"K7_ConsCahierEpand", u"K7_ConsJournalGeneral",
-                                                    u"K7_ConsAmend", u"K7_EnrPlan1"};
+// the program once the home screen has shown, each run a process of its own.
+constexpr std::array<QStringView, 4> SlowestScreens{u"K7_ConsCahierEpand", u"K7_ConsJournalGeneral", u"K7_ConsAmend",
+                                                    u"K7_EnrPlan1"};
 
 benchmark::internal::Benchmark *measured(benchmark::internal::Benchmark *benchmark)
 {
@@ -260,6 +260,8 @@ void registerBenchmarks()
                                               [screen](benchmark::State &state) {
                                                   screenbench::timeScreenOpen(state, screen);
                                               }));
+    // The home screen from the program's start, against a bare window.
+    measured(benchmark::RegisterBenchmark("FirstOpen/Accueil", screenbench::timeStartAgainstBareWindow));
     for (const QStringView screen : SlowestScreens)
         measured(benchmark::RegisterBenchmark(("FirstOpen/" + screen.toString()).toStdString().c_str(),
                                               [screen](benchmark::State &state) {

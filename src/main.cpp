@@ -1,13 +1,16 @@
 #include "ProgramScreens.h"
+#include "app/StartUpPreload.h"
+#include "web/BrowserProcess.h"
 
 #include <QApplication>
 #include <QDir>
 
 int main(int argc, char *argv[])
 {
-    // The web page screen's browser shares its drawing contexts with the
-    // program's windows, which must be said before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web page screen's browser is this program started again.
+    if (const std::optional<int> status = web::runBrowserProcess(argc, argv))
+        return *status;
+    const app::StartUpPreload preload;
     QApplication application(argc, argv);
     // The program folder is the folder the program was started in.
     if (!startProgram(QDir::currentPath()))

@@ -12,7 +12,7 @@
 #include "storage/FolderLock.h"
 #include "storage/LineFile.h"
 #include "storage/Notices.h"
-#include "storage/RecordFile.h"
+#include "storage/RecordScan.h"
 #include "storage/SaveUndo.h"
 #include "storage/SubPaths.h"
 #include "storage/TextValueFile.h"
@@ -168,16 +168,15 @@ void readHoldingCaption()
     state().HoldingCaption = holdingCaption(readFarmIdentity());
 }
 
+// Read in place, the date only of a note with its alert set: the home
+// screen waits for it.
 bool noteDueToday()
 {
     using Note = records::ObservationNoteRecord;
     const qint32 count = storage::readCount(subpath::ObservationNoteCounter);
-    for (storage::RecordReader reader(subpath::ObservationNotes, Note::SlotLength);
-         reader.slot() < count && reader.next();) {
-        const storage::Record &note = reader.record();
-        if (note.get(Note::AgendaAlert) != 0 && note.get(Note::PlannedDate) == state().WorkingDate)
+    for (storage::RecordScan scan(subpath::ObservationNotes, Note::SlotLength); scan.slot() < count && scan.next();)
+        if (scan.get(Note::AgendaAlert) != 0 && scan.get(Note::PlannedDate) == state().WorkingDate)
             return true;
-    }
     return false;
 }
 

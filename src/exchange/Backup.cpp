@@ -1,23 +1,28 @@
 #include "exchange/Backup.h"
 
+#include "exchange/BackupReadBack.h"
 #include "exchange/ZipArchive.h"
 #include "storage/DataPath.h"
+#include "storage/DiskFlush.h"
 #include "storage/SubPaths.h"
+#include "storage/WriteFault.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QTemporaryFile>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <vector>
 
@@ -62,52 +67,95 @@ std::vector<SourceEntry> sourceEntries()
     return entries;
 }
 
-// Archive path -> source file, for the files of the archive.
-using Sources = QHash<QString, QString>;
+// A file as it went into the archive.
+struct WrittenFile {
+    QString archive;
+    QString source;
+    qint64 size = 0;
+};
 
-// Reads the written archive back: the same files, each holding the bytes of
-// its source file, compared as they come (a digest of both sides cost more
-// than the compression). Both sides go through buffers kept from file to
-// file: a buffer taken afresh for each chunk costs its page faults again.
-QString checkWritten(const QString &path, const Sources &sources)
+// The CRC-32 and size of a file's bytes as they are now, through a buffer
+// kept from file to file; nothing when it cannot be read.
+std::optional<BackedUpEntry> asItIsNow(const WrittenFile &file, QByteArray &chunk)
 {
-    ZipReader reader(path);
-    ZipEntry entry;
-    QByteArray chunk;
-    QByteArray expected;
-    qsizetype files = 0;
-    for (;;) {
-        const ZipReader::Step step = reader.next(entry);
-        if (step == ZipReader::End)
-            break;
-        if (step == ZipReader::Failed)
-            return reader.error();
-        if (entry.kind != ZipEntry::File)
-            continue;
-        const QString differs = QStringLiteral("La sauvegarde relue diffère des fichiers : ") + entry.path;
-        QFile source(sources.value(entry.path));
-        if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            return differs;
-        do {
-            if (!reader.read(chunk))
-                return reader.error();
-            if (expected.size() < chunk.size())
-                expected.resize(chunk.size());
-            if (source.read(expected.data(), chunk.size()) != chunk.size()
-                || std::memcmp(expected.constData(), chunk.constData(), std::size_t(chunk.size())) != 0)
-                return differs;
-        } while (!chunk.isEmpty());
-        if (!source.atEnd())
-            return differs;
-        ++files;
+    QFile source(file.source);
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return std::nullopt;
+    BackedUpEntry now{file.archive};
+    uLong crc = crc32_z(0, nullptr, 0);
+    for (qint64 got; (got = source.read(chunk.data(), chunk.size())) != 0; now.size += got) {
+        if (got < 0)
+            return std::nullopt;
+        crc = crc32_z(crc, reinterpret_cast<const Bytef *>(chunk.constData()), std::size_t(got));
     }
-    return files == sources.size() ? QString() : QStringLiteral("La sauvegarde relue est incomplète");
+    now.crc = quint32(crc);
+    return now;
+}
+
+// Every file as it is now, on this thread and one more: both cores of a
+// small machine, once the compression is over.
+std::vector<std::optional<BackedUpEntry>> filesAsTheyAreNow(const std::vector<WrittenFile> &files)
+{
+    std::vector<std::optional<BackedUpEntry>> now(files.size());
+    std::atomic<std::size_t> next{0};
+    const auto take = [&] {
+        QByteArray chunk(ChunkSize, Qt::Uninitialized);
+        for (std::size_t i; (i = next++) < files.size();)
+            now[i] = asItIsNow(files[i], chunk);
+    };
+    std::thread other(take);
+    take();
+    other.join();
+    return now;
+}
+
+// The check a backup keeps before it is given its name. The archive, as the
+// file system gives it back, reads back whole: every entry, read as it was
+// written, decodes to the size and CRC stored with it, and the central
+// directory, which unzip and a restore go by, lists the same entries with
+// the same sizes and CRCs, each found at its place. And every file it holds
+// is what its data file holds once the backup is written, byte for byte up
+// to their CRC-32 (zip's own check): a file changed meanwhile leaves no
+// backup. `readBack` is what BackupReadBack read.
+QString checkWritten(const QString &path, const std::vector<WrittenFile> &files,
+                     const std::vector<BackedUpEntry> &readBack)
+{
+    const QString incomplete = QStringLiteral("La sauvegarde relue est incomplète");
+    const std::optional<std::vector<ZipListed>> listed = centralDirectory(path);
+    if (!listed || listed->size() != readBack.size())
+        return incomplete;
+    std::vector<const BackedUpEntry *> read;
+    for (std::size_t i = 0; i < readBack.size(); ++i) {
+        const BackedUpEntry &entry = readBack[i];
+        const ZipListed &list = (*listed)[i];
+        if (list.path.chopped(list.path.endsWith(u'/') ? 1 : 0) != entry.path.chopped(entry.path.endsWith(u'/') ? 1 : 0)
+            || (entry.kind == ZipEntry::File && (list.size != entry.size || list.crc != entry.crc)))
+            return incomplete;
+        if (entry.kind == ZipEntry::File)
+            read.push_back(&entry);
+    }
+    if (read.size() != files.size())
+        return incomplete;
+    const std::vector<std::optional<BackedUpEntry>> now = filesAsTheyAreNow(files);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (read[i]->path != files[i].archive || read[i]->size != files[i].size || !now[i] || *now[i] != *read[i])
+            return QStringLiteral("La sauvegarde relue diffère des fichiers : ") + files[i].archive;
+    // Each entry at the place the directory gives, its local header there.
+    ZipReader directory(path);
+    ZipEntry entry;
+    for (ZipReader::Step step; (step = directory.next(entry)) != ZipReader::End;)
+        if (step == ZipReader::Failed)
+            return directory.error();
+    return {};
 }
 
 // Gives the archive its name only when the name is free. A file system
 // without the no-replace rename (some removable drives) gets a check first.
 bool renameWithoutReplacing(const QString &from, const QString &to)
 {
+    storage::noteDiskCall(storage::DiskCall::DataWrite);
+    if (!storage::writeMayProceed())
+        return false;
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
     if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
@@ -183,9 +231,11 @@ CopyOutcome writeBackupNamed(const QString &place, const QString &fileName, cons
     for (const SourceEntry &entry : entries)
         total += entry.size;
     qint64 done = 0;
-    Sources sources;
+    std::vector<WrittenFile> files;
+    // Read back on a thread of its own as it is written.
+    BackupReadBack readBack(written.fileName());
     {
-        ZipWriter zip(written.fileName());
+        ZipWriter zip(written.fileName(), [&readBack](qint64 length) { readBack.grew(length); });
         // Every file goes through this one buffer, chunk by chunk: a file read
         // whole into fresh memory costs more in page faults than its deflate.
         QByteArray chunk(ChunkSize, Qt::Uninitialized);
@@ -215,18 +265,30 @@ CopyOutcome writeBackupNamed(const QString &place, const QString &fileName, cons
                 if (progress && !progress(done, total))
                     return outcome.status = CopyOutcome::Cancelled, outcome;
             }
-            sources.insert(entry.archive, entry.source);
+            files.push_back({entry.archive, entry.source, size});
         }
         if (!zip.close())
             return outcome.cause = zip.error(), outcome;
     }
-    if (::fsync(written.handle()) != 0)
-        return outcome.cause = QStringLiteral("Écriture sur le disque impossible"), outcome;
-    if (const QString fault = checkWritten(written.fileName(), sources); !fault.isEmpty())
+    const QString notOnTheDisk = QStringLiteral("Écriture sur le disque impossible");
+    if (!storage::flushFileToDisk(written.fileName()))
+        return outcome.cause = notOnTheDisk, outcome;
+    std::vector<BackedUpEntry> readBackEntries;
+    QString fault = readBack.readToTheEnd(readBackEntries);
+    if (fault.isEmpty())
+        fault = checkWritten(written.fileName(), files, readBackEntries);
+    if (!fault.isEmpty())
         return outcome.cause = fault, outcome;
     if (!renameWithoutReplacing(written.fileName(), target))
         return outcome.cause = QStringLiteral("Impossible de nommer la sauvegarde ") + target, outcome;
     written.setAutoRemove(false);
+    // Done only once its name is on the disk too: a drive pulled out just
+    // after a backup said done must hold it. Otherwise nothing is left that
+    // a restore would offer.
+    if (!storage::writeMayProceed() || !storage::flushFolderToDisk(place)) {
+        QFile::remove(target);
+        return outcome.cause = notOnTheDisk, outcome;
+    }
     if (progress)
         progress(total, total);
     outcome.status = CopyOutcome::Done;

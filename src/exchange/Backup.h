@@ -38,12 +38,14 @@ QString backupPlaceFault(const QString &place);
 QString backupFileName(const QDateTime &when, int rank = 1);
 
 // Zips the program folder's three data folders into `place`, under the top
-// folder ORVA3. The archive is written under a hidden name, read back and
-// compared with what went in, and only then given its name, never over an
-// existing file: a failure or a cancel leaves nothing in `place`; a backup
-// stopped on the way (a kill, a power cut) leaves its hidden archive, which
-// the next backup to `place` removes. Symbolic links inside the data folders
-// are not followed or stored.
+// folder ORVA3. The archive is written under a hidden name and read back as
+// it is written; once whole it must read back whole, every file in it
+// holding what its data file then holds (compared by size and CRC-32); only
+// then is it given its name, never over an existing file, and it is done
+// once that name is on the disk (`place` flushed). A failure or a cancel
+// leaves nothing in `place`; a backup stopped on the way (a kill, a power
+// cut) leaves its hidden archive, which the next backup to `place` removes.
+// Symbolic links inside the data folders are not followed or stored.
 CopyOutcome writeBackup(const QString &place, const QDateTime &when,
                         const CopyProgress &progress = {});
 

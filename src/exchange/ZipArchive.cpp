@@ -7,8 +7,12 @@
 
 #include <cerrno>
 #include <clocale>
+#include <fcntl.h>
 #include <locale.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <utility>
 
 namespace exchange {
 
@@ -87,12 +91,106 @@ QString archiveError(archive *a, ArchiveRole role)
 
 } // namespace
 
+namespace {
+
+quint64 little(const QByteArray &bytes, qsizetype at, int width)
+{
+    quint64 value = 0;
+    for (int i = width - 1; i >= 0; --i)
+        value = (value << 8) | quint8(bytes[at + i]);
+    return value;
+}
+
+// The zip64 sizes of an entry whose 32-bit fields say 0xFFFFFFFF: its
+// extra field 0x0001 holds them in order, the uncompressed size first.
+std::optional<quint64> zip64Size(const QByteArray &extra)
+{
+    for (qsizetype at = 0; at + 4 <= extra.size();) {
+        const quint64 id = little(extra, at, 2);
+        const qsizetype length = qsizetype(little(extra, at + 2, 2));
+        if (id == 1 && length >= 8 && at + 4 + 8 <= extra.size())
+            return little(extra, at + 4, 8);
+        at += 4 + length;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::vector<ZipListed>> centralDirectory(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 22)
+        return std::nullopt;
+    // The end record, without a comment, closes the file; a zip64 one, and
+    // its locator, stand before it when the directory needs them.
+    const qint64 size = file.size();
+    const qint64 tailSize = std::min<qint64>(size, 22 + 20 + 56);
+    file.seek(size - tailSize);
+    const QByteArray tail = file.read(tailSize);
+    const qsizetype end = tail.size() - 22;
+    if (little(tail, end, 4) != 0x06054b50)
+        return std::nullopt;
+    quint64 count = little(tail, end + 10, 2);
+    quint64 directorySize = little(tail, end + 12, 4);
+    quint64 offset = little(tail, end + 16, 4);
+    if (offset == 0xFFFFFFFF && end >= 20 + 56 && little(tail, end - 20, 4) == 0x07064b50) {
+        const qsizetype zip64 = end - 20 - 56;
+        if (little(tail, zip64, 4) != 0x06064b50)
+            return std::nullopt;
+        count = little(tail, zip64 + 32, 8);
+        directorySize = little(tail, zip64 + 40, 8);
+        offset = little(tail, zip64 + 48, 8);
+    }
+    if (offset + directorySize > quint64(size) || !file.seek(qint64(offset)))
+        return std::nullopt;
+    const QByteArray directory = file.read(qint64(directorySize));
+    std::vector<ZipListed> listed;
+    qsizetype at = 0;
+    for (quint64 i = 0; i < count; ++i) {
+        if (at + 46 > directory.size() || little(directory, at, 4) != 0x02014b50)
+            return std::nullopt;
+        const qsizetype nameLength = qsizetype(little(directory, at + 28, 2));
+        const qsizetype extraLength = qsizetype(little(directory, at + 30, 2));
+        const qsizetype commentLength = qsizetype(little(directory, at + 32, 2));
+        if (at + 46 + nameLength + extraLength + commentLength > directory.size())
+            return std::nullopt;
+        ZipListed entry{QString::fromUtf8(directory.mid(at + 46, nameLength)), qint64(little(directory, at + 24, 4)),
+                        quint32(little(directory, at + 16, 4))};
+        if (entry.size == 0xFFFFFFFF) {
+            const std::optional<quint64> wide = zip64Size(directory.mid(at + 46 + nameLength, extraLength));
+            if (!wide)
+                return std::nullopt;
+            entry.size = qint64(*wide);
+        }
+        listed.push_back(std::move(entry));
+        at += 46 + nameLength + extraLength + commentLength;
+    }
+    return listed;
+}
+
 ZipReader::ZipReader(const QString &path) : m_archive(archive_read_new())
 {
     const Utf8Names names;
     archive_read_support_format_zip(m_archive);
     if (archive_read_open_filename(m_archive, QFile::encodeName(path).constData(), ChunkSize)
         != ARCHIVE_OK)
+        fail();
+}
+
+ZipReader::ZipReader(ZipSource &source) : m_archive(archive_read_new())
+{
+    const Utf8Names names;
+    archive_read_support_format_zip_streamable(m_archive);
+    const auto read = [](archive *a, void *data, const void **bytes) -> la_ssize_t {
+        const char *next = nullptr;
+        const qint64 count = static_cast<ZipSource *>(data)->next(next);
+        if (count < 0)
+            archive_set_error(a, EIO, "source unreadable");
+        *bytes = next;
+        return la_ssize_t(count);
+    };
+    if (archive_read_open(m_archive, &source, nullptr, read, nullptr) != ARCHIVE_OK)
         fail();
 }
 
@@ -141,18 +239,47 @@ bool ZipReader::read(QByteArray &chunk)
     return true;
 }
 
-ZipWriter::ZipWriter(const QString &path) : m_archive(archive_write_new())
+ZipWriter::ZipWriter(const QString &path, std::function<void(qint64)> written)
+    : m_archive(archive_write_new()), m_written(std::move(written))
 {
     const Utf8Names names;
     archive_write_set_format_zip(m_archive);
+    m_file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (m_file < 0) {
+        archive_set_error(m_archive, errno, "cannot open");
+        fail();
+        return;
+    }
+    // Every byte straight to the file, its new length told.
+    const auto write = [](archive *a, void *data, const void *bytes, size_t size) -> la_ssize_t {
+        auto *writer = static_cast<ZipWriter *>(data);
+        for (size_t done = 0; done < size;) {
+            const ssize_t count = ::write(writer->m_file, static_cast<const char *>(bytes) + done, size - done);
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0) {
+                archive_set_error(a, count < 0 ? errno : EIO, "cannot write");
+                return -1;
+            }
+            done += size_t(count);
+            writer->m_length += count;
+        }
+        if (writer->m_written)
+            writer->m_written(writer->m_length);
+        return la_ssize_t(size);
+    };
+    // The archive ends where its last entry does, not padded to a block.
     if (archive_write_set_options(m_archive, "hdrcharset=UTF-8") != ARCHIVE_OK
-        || archive_write_open_filename(m_archive, QFile::encodeName(path).constData()) != ARCHIVE_OK)
+        || archive_write_set_bytes_in_last_block(m_archive, 1) != ARCHIVE_OK
+        || archive_write_open(m_archive, this, nullptr, write, nullptr) != ARCHIVE_OK)
         fail();
 }
 
 ZipWriter::~ZipWriter()
 {
     archive_write_free(m_archive);
+    if (m_file >= 0)
+        ::close(m_file);
 }
 
 bool ZipWriter::fail()
@@ -200,7 +327,16 @@ bool ZipWriter::write(const char *data, qint64 size)
 bool ZipWriter::close()
 {
     const Utf8Names names;
-    return m_error.isEmpty() && (archive_write_close(m_archive) == ARCHIVE_OK || fail());
+    if (!m_error.isEmpty())
+        return false;
+    if (archive_write_close(m_archive) != ARCHIVE_OK)
+        return fail();
+    const int file = std::exchange(m_file, -1);
+    if (::close(file) != 0) {
+        archive_set_error(m_archive, errno, "cannot close");
+        return fail();
+    }
+    return true;
 }
 
 } // namespace exchange

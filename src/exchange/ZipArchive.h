@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 struct archive;
 
@@ -19,12 +22,36 @@ struct ZipEntry {
     qint64 declaredSize = -1; // -1 when the archive does not say
 };
 
-// Reads a zip file entry by entry. Every damage libarchive finds (a bad
-// CRC, a truncated member) is an error, warnings included. The errors of
-// both classes are French, as the user reads them.
+// An entry as a zip's central directory lists it, the list that unzip and
+// a restore go by.
+struct ZipListed {
+    QString path;
+    qint64 size = 0; // once decompressed
+    quint32 crc = 0;
+};
+
+// The central directory of the zip file, in order; nothing when it cannot
+// be read whole.
+std::optional<std::vector<ZipListed>> centralDirectory(const QString &path);
+
+// Where a reader takes a zip's bytes from when not from a whole file: in
+// order, as they come (a file still being written).
+class ZipSource {
+public:
+    virtual ~ZipSource() = default;
+    // The next bytes; 0 at the end, -1 when they cannot be read.
+    virtual qint64 next(const char *&bytes) = 0;
+};
+
+// Reads a zip entry by entry: a file, through its central directory, or the
+// bytes of a source as they come, through the entries' own headers. Every
+// damage libarchive finds (a bad CRC, a truncated member) is an error,
+// warnings included. The errors of both classes are French, as the user
+// reads them.
 class ZipReader {
 public:
     explicit ZipReader(const QString &path);
+    explicit ZipReader(ZipSource &source);
     ~ZipReader();
     ZipReader(const ZipReader &) = delete;
     ZipReader &operator=(const ZipReader &) = delete;
@@ -43,10 +70,11 @@ private:
     QString m_error;
 };
 
-// Writes a zip file entry by entry, names in UTF-8.
+// Writes a zip file entry by entry, names in UTF-8; `written`, when given,
+// hears the file's length each time bytes have gone into it.
 class ZipWriter {
 public:
-    explicit ZipWriter(const QString &path);
+    explicit ZipWriter(const QString &path, std::function<void(qint64 length)> written = {});
     ~ZipWriter();
     ZipWriter(const ZipWriter &) = delete;
     ZipWriter &operator=(const ZipWriter &) = delete;
@@ -64,6 +92,9 @@ private:
 
     archive *m_archive = nullptr;
     QString m_error;
+    int m_file = -1;
+    qint64 m_length = 0;
+    std::function<void(qint64)> m_written;
 };
 
 } // namespace exchange

@@ -1,64 +1,152 @@
 #include "web/WebBrowser.h"
 
+#include "web/BrowserProcess.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLibrary>
+#include <QProcess>
 #include <QVBoxLayout>
 
 namespace web {
 
 namespace {
 
-using CreateView = QWidget *(*)(QWidget *parent);
-
-// The first of the files that loads and has the entry point. A loaded module
-// stays loaded for the process, so a second browser finds it at once.
-CreateView loadEngine(const QStringList &moduleFiles)
-{
-    for (const QString &file : moduleFiles) {
-        if (!QFileInfo::exists(file))
-            continue;
-        QLibrary module(file);
-        if (auto create = reinterpret_cast<CreateView>(module.resolve("createWebEngineView")))
-            return create;
-        qWarning("web browser module %s: %s", qUtf8Printable(file),
-                 qUtf8Printable(module.errorString()));
-    }
-    return nullptr;
-}
+// How long a closing browser waits for its process to end by itself.
+constexpr int EndingPatience = 3000; // ms
 
 } // namespace
 
-WebBrowser::WebBrowser(QWidget *parent, const QStringList &moduleFiles) : QWidget(parent)
+WebBrowser::WebBrowser(QWidget *parent, const QStringList &moduleFiles, const QString &program)
+    : QWidget(parent), m_host(new QWidget(this)), m_moduleFiles(moduleFiles), m_program(program)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    if (const CreateView create = loadEngine(moduleFiles)) {
-        m_view = create(this);
-        layout->addWidget(m_view);
-        return;
-    }
-    auto *message = new QLabel(this);
-    message->setObjectName(QStringLiteral("MessageNavigateur"));
-    message->setText(QStringLiteral("Le navigateur Internet n'a pas pu être chargé : le fichier ")
-                     + QFileInfo(moduleFiles.value(0)).fileName()
-                     + QStringLiteral(" manque à côté du programme ou ne peut pas être lu."));
-    message->setWordWrap(true);
-    message->setAlignment(Qt::AlignCenter);
-    layout->addWidget(message);
+    layout->addWidget(m_host);
+    // A window of its own inside the screen's, and none made for the screen.
+    m_host->setAttribute(Qt::WA_DontCreateNativeAncestors);
+    m_host->setAttribute(Qt::WA_NativeWindow);
+    m_host->installEventFilter(this);
 }
 
-// The engine's view is reached through its properties, whose names Qt fixes.
+WebBrowser::~WebBrowser()
+{
+    endProcess();
+}
+
 void WebBrowser::setUrl(const QUrl &url)
 {
-    if (m_view)
-        m_view->setProperty("url", url);
+    if (m_failed)
+        return;
+    m_url = url;
+    tell(browsercommand::Open, url.toEncoded());
+}
+
+void WebBrowser::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_process && !m_failed)
+        startProcess();
+}
+
+// The process draws into the window it was given: a new one (the screen's
+// window made anew) needs a new process.
+bool WebBrowser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_host && event->type() == QEvent::WinIdChange && m_process && m_host->winId() != m_hostWindow) {
+        endProcess();
+        startProcess();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void WebBrowser::startProcess()
+{
+    m_hostWindow = m_host->winId();
+    m_process = new QProcess(this);
+    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(m_process, &QProcess::readyReadStandardOutput, this, &WebBrowser::readAnswers);
+    connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            sayNotLoaded(m_program);
+    });
+    m_process->start(m_program, QStringList{QString::fromLatin1(BrowserFlag), QString::number(m_hostWindow)}
+                                    + m_moduleFiles);
+    tellSize();
+    if (!m_url.isEmpty())
+        tell(browsercommand::Open, m_url.toEncoded());
+}
+
+// The process ends with its input, and its window with it, before the
+// window that holds it goes.
+void WebBrowser::endProcess()
+{
+    if (!m_process)
+        return;
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->closeWriteChannel();
+        if (!m_process->waitForFinished(EndingPatience)) {
+            m_process->kill();
+            m_process->waitForFinished(EndingPatience);
+        }
+    }
+    delete m_process;
+    m_process = nullptr;
 }
 
 QUrl WebBrowser::url() const
 {
-    return m_view ? m_view->property("url").toUrl() : QUrl();
+    return m_url;
+}
+
+qint64 WebBrowser::processId() const
+{
+    return m_process ? m_process->processId() : 0;
+}
+
+void WebBrowser::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    tellSize();
+}
+
+void WebBrowser::tellSize()
+{
+    tell(browsercommand::Size, QByteArray::number(m_host->width()) + ' ' + QByteArray::number(m_host->height()));
+}
+
+void WebBrowser::tell(QByteArrayView command, const QByteArray &detail)
+{
+    if (m_process && m_process->state() != QProcess::NotRunning)
+        m_process->write(command.toByteArray() + ' ' + detail + '\n');
+}
+
+void WebBrowser::readAnswers()
+{
+    while (m_process->canReadLine()) {
+        const QByteArray line = m_process->readLine().trimmed();
+        if (line == browseranswer::Failed)
+            sayNotLoaded(m_moduleFiles.value(0));
+        else if (line.startsWith(browseranswer::Shown.toByteArray() + ' '))
+            m_shown = QUrl::fromEncoded(line.mid(browseranswer::Shown.size() + 1));
+    }
+}
+
+void WebBrowser::sayNotLoaded(const QString &file)
+{
+    if (m_failed)
+        return;
+    m_failed = true;
+    m_url.clear();
+    m_host->hide();
+    auto *message = new QLabel(this);
+    message->setObjectName(QStringLiteral("MessageNavigateur"));
+    message->setText(QStringLiteral("Le navigateur Internet n'a pas pu être chargé : le fichier ")
+                     + QFileInfo(file).fileName()
+                     + QStringLiteral(" manque à côté du programme ou ne peut pas être lu."));
+    message->setWordWrap(true);
+    message->setAlignment(Qt::AlignCenter);
+    layout()->addWidget(message);
 }
 
 QStringList WebBrowser::engineModuleFiles()
@@ -67,6 +155,13 @@ QStringList WebBrowser::engineModuleFiles()
     QStringList files{QCoreApplication::applicationDirPath() + u'/' + QFileInfo(built).fileName(), built};
     files.removeDuplicates();
     return files;
+}
+
+QString WebBrowser::browserProgram()
+{
+    const QString built = QStringLiteral(BROWSER_PROGRAM);
+    const QString beside = QCoreApplication::applicationDirPath() + u'/' + QFileInfo(built).fileName();
+    return QFileInfo::exists(beside) ? beside : built;
 }
 
 } // namespace web

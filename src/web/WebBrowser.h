@@ -5,27 +5,59 @@
 #include <QWidget>
 
 class QLabel;
+class QProcess;
 
 namespace web {
 
-// The browser of the web page screen. Its engine is loaded from a module of
-// its own the first time a browser is built, so that a process that never
-// shows a page never loads Qt WebEngine. Where the module cannot be loaded,
-// the browser says so in French where the page would be, and opens nothing.
+// The browser of the web page screen. Its engine runs in a process of its
+// own (web/BrowserProcess), started when the browser first shows, which
+// draws the page inside this widget; so the program's start loads neither
+// Qt WebEngine nor GL. Where the process or its engine cannot start, the
+// browser says so in French where the page would be, and opens nothing.
 class WebBrowser : public QWidget {
 public:
-    explicit WebBrowser(QWidget *parent, const QStringList &moduleFiles = engineModuleFiles());
+    explicit WebBrowser(QWidget *parent, const QStringList &moduleFiles = engineModuleFiles(),
+                        const QString &program = browserProgram());
+    ~WebBrowser() override;
 
     void setUrl(const QUrl &url);
-    // The page opened; empty without an engine.
+    // The page last opened; empty without an engine.
     QUrl url() const;
+    // The page the browser's process last said it has shown, and the
+    // process (0 while none runs).
+    QUrl shownUrl() const { return m_shown; }
+    qint64 processId() const;
 
     // Where the engine's module is looked for, in order: beside the running
     // program, then where the build put it.
     static QStringList engineModuleFiles();
+    // The program the browser's process runs: the program itself, beside the
+    // running program (a test's) or where the build put it.
+    static QString browserProgram();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *m_view = nullptr;
+    void startProcess();
+    void endProcess();
+    void tell(QByteArrayView command, const QByteArray &detail);
+    void tellSize();
+    void readAnswers();
+    // Shows the message where the page would be, the file named the one
+    // that could not be loaded.
+    void sayNotLoaded(const QString &file);
+
+    QWidget *m_host = nullptr; // the window the process draws into
+    WId m_hostWindow = 0;
+    QStringList m_moduleFiles;
+    QString m_program;
+    QProcess *m_process = nullptr; // from the first show on
+    bool m_failed = false;
+    QUrl m_url;
+    QUrl m_shown;
 };
 
 } // namespace web

@@ -1,5 +1,9 @@
 #include "exchange/Backup.h"
+#include "exchange/BackupReadBack.h"
+#include "exchange/ZipArchive.h"
 #include "support/ProgramFolderTest.h"
+
+#include <zlib.h>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -53,5 +57,47 @@ INSTANTIATE_TEST_SUITE_P(Changes, BackupReadBackTest,
                                            FileChange{"Longer", QByteArray(601, 'j')},
                                            FileChange{"Shorter", QByteArray(599, 'j')}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The read-back follows the archive on the disk as it grows, however its
+// bytes come: whole, it gives every entry with the size and CRC-32 of its
+// content; with a byte of a member damaged on the disk, it says so.
+TEST(BackupReadBack, ReadsTheArchiveOnTheDiskAsItGrows)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("archive.zip"));
+    const QByteArray content = QByteArray("champ de blé ").repeated(20000);
+    const auto written = [&](const std::function<void(qint64)> &grew) {
+        exchange::ZipWriter zip(path, grew);
+        return zip.addFolder(QStringLiteral("ORVA3/Enreg")) && zip.startFile(u"ORVA3/Enreg/a.fic"_qs, content.size(), 0)
+               && zip.write(content.constData(), content.size()) && zip.close();
+    };
+    const quint32 crc = quint32(crc32_z(0, reinterpret_cast<const Bytef *>(content.constData()), std::size_t(content.size())));
+    {
+        QFile(path).open(QIODevice::WriteOnly);
+        exchange::BackupReadBack readBack(path);
+        ASSERT_TRUE(written([&](qint64 length) { readBack.grew(length); }));
+        std::vector<exchange::BackedUpEntry> entries;
+        EXPECT_EQ(readBack.readToTheEnd(entries), QString());
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_EQ(entries[0].kind, exchange::ZipEntry::Folder);
+        EXPECT_EQ(entries[1], (exchange::BackedUpEntry{u"ORVA3/Enreg/a.fic"_qs, exchange::ZipEntry::File,
+                                                      content.size(), crc}));
+    }
+    // A byte flipped in the member's compressed bytes, once on the disk.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const qint64 middle = file.readAll().indexOf("a.fic") + 100;
+    file.seek(middle);
+    char byte = 0;
+    file.getChar(&byte);
+    file.seek(middle);
+    file.putChar(char(byte ^ 0x55));
+    const qint64 length = file.size();
+    file.close();
+    exchange::BackupReadBack readBack(path);
+    readBack.grew(length);
+    std::vector<exchange::BackedUpEntry> entries;
+    EXPECT_EQ(readBack.readToTheEnd(entries), u"L'archive est endommagée");
+}
 
 } // namespace

@@ -123,6 +123,34 @@ TEST_F(BackupRestoreTest, BackupNeverTakesAnExistingName)
     EXPECT_EQ(existing.size(), 5);
 }
 
+// A backup is done only once its archive, then its name, are on the disk:
+// no success before the flush of its folder. Failing to give it its name or
+// to put that name on the disk fails it, leaving nothing behind.
+TEST_F(BackupRestoreTest, ABackupIsDoneOnlyOnceItsNameIsOnTheDisk)
+{
+    using storage::DiskCall;
+    {
+        const storage::DiskCallTrace trace;
+        const exchange::CopyOutcome backup = exchange::writeBackup(m_place.path(), When);
+        ASSERT_TRUE(backup.ok()) << backup.cause.toStdString();
+        EXPECT_EQ(trace.calls(), (std::vector{DiskCall::DataFlush, DiskCall::DataWrite, DiskCall::FolderFlush}));
+    }
+    QTemporaryDir place;
+    const QString name = place.filePath(exchange::backupFileName(When));
+    const struct {
+        int failing; // the rename, then the folder's flush
+        QString cause;
+    } cases[] = {{1, QStringLiteral("Impossible de nommer la sauvegarde ") + name},
+                 {2, QStringLiteral("Écriture sur le disque impossible")}};
+    for (const auto &c : cases) {
+        const storage::WriteFaultScope fault(c.failing, c.failing);
+        const exchange::CopyOutcome backup = exchange::writeBackup(place.path(), When);
+        EXPECT_EQ(backup.status, exchange::CopyOutcome::Failed) << c.failing;
+        EXPECT_EQ(backup.cause, c.cause);
+        EXPECT_TRUE(QDir(place.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << c.failing;
+    }
+}
+
 TEST_F(BackupRestoreTest, CancelledBackupLeavesNoFile)
 {
     const exchange::CopyOutcome backup =

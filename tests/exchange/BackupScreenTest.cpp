@@ -7,6 +7,7 @@
 #include "exchange/BackupScreen.h"
 #include "exchange/Restore.h"
 #include "exchange/Screens.h"
+#include "storage/WriteFault.h"
 #include "support/ProgramFolderTest.h"
 
 #include "ZipFixture.h"
@@ -156,6 +157,22 @@ TEST_F(BackupScreenTest, ABackupCreatesOneMissingLevelAndRefusesAPlaceGone)
         EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Exclamation);
         EXPECT_FALSE(QFileInfo::exists(c.place));
     }
+}
+
+// A backup whose name could not be put on the disk is a failed backup: the
+// farmer is told, and no archive is left that a restore would offer.
+TEST_F(BackupScreenTest, ABackupWhoseNameIsNotOnTheDiskIsSaidFailed)
+{
+    BackupScreen *screen = openFromHome("MenuSaveFic", exchange::K7_Sauvegarde::Name);
+    choose(screen, m_place.path());
+    {
+        // The rename, then the flush of the backup folder.
+        storage::WriteFaultScope folderFlushFails(2, 2);
+        screen->CommandSauve_Click();
+    }
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, u"Erreur API SHFileOperation()\nÉcriture sur le disque impossible");
+    EXPECT_TRUE(QDir(m_place.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 // A Windows backup folder with its desktop.ini restores, and the restore

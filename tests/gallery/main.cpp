@@ -12,7 +12,6 @@
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     platform::drawScrollBarsAsOnWindows();
     QTextStream err(stderr);

@@ -10,12 +10,12 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Tests run as root, where the web browser's sandbox cannot start; they
-    // never load a page from the network.
+    // Tests run as root, where the web browser's sandbox cannot start; its
+    // process, started by the web page screen, asks every page of a proxy
+    // that is not there, never of the network.
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // As the program does, for the web page screen's browser.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--proxy-server=127.0.0.1:9");
     QApplication application(argc, argv);
     // The screens look as the program draws them.
     platform::drawScrollBarsAsOnWindows();

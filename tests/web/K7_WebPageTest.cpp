@@ -5,32 +5,16 @@
 #include "support/ProgramFolderTest.h"
 #include "support/TextEntry.h"
 
-#include <QWebEngineProfile>
-#include <QWebEngineUrlRequestInterceptor>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 
 using web::K7_WebPage;
 using web::WebBrowser;
 
-namespace {
-
-// No test reaches the network: the browser's every request is refused.
-class RefuseEveryRequest : public QWebEngineUrlRequestInterceptor {
-public:
-    void interceptRequest(QWebEngineUrlRequestInfo &info) override { info.block(true); }
-};
-
-} // namespace
-
 class K7_WebPageTest : public ProgramFolderTest {
 protected:
-    K7_WebPageTest()
-    {
-        static RefuseEveryRequest refuse;
-        QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(&refuse);
-        writeBytes(u"Propos/K7Web.fic", Favourites);
-    }
+    K7_WebPageTest() { writeBytes(u"Propos/K7Web.fic", Favourites); }
     ~K7_WebPageTest() override { app::screens().unload(K7_WebPage::Name); }
 
     K7_WebPage *open() { return app::screens().show<K7_WebPage>(); }
@@ -121,8 +105,10 @@ TEST_F(K7_WebPageTest, NoQuoteReachesTheFavouritesWhateverItsWay)
     EXPECT_EQ(readBytes(u"Propos/K7Web.fic"), "\"www.ab.fr\"\r\n\"http://meteo.fr/?q=gel\"\r\n");
 }
 
-// The browser's engine is a module of its own beside the program: one missing or
-// broken leaves the screen without a page, saying why, and opens nothing.
+// The browser's engine is a module of its own beside the program, which the
+// browser's process loads: one missing or broken leaves the screen without a
+// page, saying why, and opens nothing; so does a browser program that cannot
+// start.
 TEST(WebBrowser, WithoutItsEngineSaysSoAndOpensNothing)
 {
     QTemporaryDir folder;
@@ -130,13 +116,26 @@ TEST(WebBrowser, WithoutItsEngineSaysSoAndOpensNothing)
     QFile file(broken);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("not a library") > 0);
     file.close();
-    for (const QString &module : {folder.filePath(QStringLiteral("missing/libweb_engine_view.so")), broken}) {
-        WebBrowser browser(nullptr, {module});
-        const auto *message = browser.findChild<QLabel *>(QStringLiteral("MessageNavigateur"));
-        ASSERT_NE(message, nullptr) << module.toStdString();
-        EXPECT_EQ(message->text(), QStringLiteral("Le navigateur Internet n'a pas pu être chargé : le "
-                                                  "fichier libweb_engine_view.so manque à côté du "
-                                                  "programme ou ne peut pas être lu."));
+    const struct {
+        QStringList moduleFiles;
+        QString program;
+        QString named;
+    } cases[] = {
+        {{folder.filePath(QStringLiteral("missing/libweb_engine_view.so"))}, WebBrowser::browserProgram(),
+         QStringLiteral("libweb_engine_view.so")},
+        {{broken}, WebBrowser::browserProgram(), QStringLiteral("libweb_engine_view.so")},
+        {WebBrowser::engineModuleFiles(), folder.filePath(QStringLiteral("missing/orvalandrie3")),
+         QStringLiteral("orvalandrie3")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.moduleFiles.join(u' ').toStdString() + ' ' + c.program.toStdString());
+        WebBrowser browser(nullptr, c.moduleFiles, c.program);
+        browser.show();
+        const auto message = [&] { return browser.findChild<QLabel *>(QStringLiteral("MessageNavigateur")); };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return message() != nullptr; }, 30000));
+        EXPECT_EQ(message()->text(), QStringLiteral("Le navigateur Internet n'a pas pu être chargé : le fichier ")
+                                         + c.named
+                                         + QStringLiteral(" manque à côté du programme ou ne peut pas être lu."));
         browser.setUrl(QUrl(QStringLiteral("http://www.verdane.fr")));
         EXPECT_TRUE(browser.url().isEmpty());
     }
