@@ -2,6 +2,8 @@
 
 #include "app/RecordsReset.h"
 #include "platform/Dialogs.h"
+#include "storage/LoneFiles.h"
+#include "storage/Save.h"
 
 namespace app {
 
@@ -30,10 +32,12 @@ bool confirmed(QWidget *parent, QStringView title, QStringView text)
 
 void askFirstRunQuestions(QWidget *parent)
 {
-    if (!hasCatalogueFolder() && firstRunYes(parent, CatalogueQuestion))
+    if (!hasCatalogueFolder() && firstRunYes(parent, CatalogueQuestion)) {
+        const storage::FirstStartScope firstStart;
         initialiseCatalogues();
+    }
     if (!hasRecordFolder() && firstRunYes(parent, RecordQuestion))
-        RecordsReset();
+        (void)storage::save(RecordsReset);
 }
 
 bool confirmTwice(QWidget *parent, const DoubleConfirmation &confirmation)

@@ -9,6 +9,7 @@
 #include "storage/HeldRuns.h"
 #include "storage/Notices.h"
 #include "storage/PutBack.h"
+#include "storage/Save.h"
 #include "storage/SaveJournal.h"
 #include "storage/WriteFault.h"
 
@@ -334,13 +335,13 @@ bool SaveUndo::commit()
     if (!writeHeld(s) || (s.journal.isOpen() && !flushFileSystemToDisk(programFolder())))
         return false;
     // The commit: once the journal is gone, nothing is put back.
-    const bool removed = s.journal.remove();
+    m_confirmed = s.journal.remove();
     if (s.journal.isOpen())
         return false;
     forgetKeptFiles(s.changes);
     s.changes.clear();
     m_committed = true;
-    return removed;
+    return true;
 }
 
 bool saveUnderWay()
@@ -451,6 +452,8 @@ qint64 heldSize(const QString &path, qint64 sizeOnDisk)
 bool moveEntry(const QString &from, const QString &to)
 {
     Save &s = save();
+    if (!mayChange(from) || !mayChange(to))
+        return false;
     // The held writes are made first: they name the paths as they are now.
     if (!s.steps.empty() && (!writeHeld(s) || !record(s, MovedEntry{from, to}) || !flushSaveToDisk()))
         return false;
@@ -462,11 +465,26 @@ bool moveEntry(const QString &from, const QString &to)
 
 bool removeFile(const QString &path)
 {
-    // The kept link's entry in the folder reaches the disk with the journal.
-    if (!keepFileBeforeChange(path) || !flushSaveToDisk(path))
+    return removeFiles({path});
+}
+
+bool removeFiles(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return true;
+    for (const QString &path : paths)
+        if (!mayChange(path) || !keepFileBeforeChange(path))
+            return false;
+    // The kept links' entries in their folders reach the disk with the
+    // journal, once for all.
+    if (!flushSaveToDisk(paths.front()))
         return false;
-    noteDiskCall(DiskCall::DataWrite);
-    return QFile::remove(path);
+    for (const QString &path : paths) {
+        noteDiskCall(DiskCall::DataWrite);
+        if (!QFile::remove(path))
+            return false;
+    }
+    return true;
 }
 
 InterruptedSave putBackInterruptedSave()

@@ -2,6 +2,7 @@
 
 #include "FileTestHelpers.h"
 #include "cropplan/CropNomenclatureRecord.h"
+#include "storage/LoneFiles.h"
 #include "storage/RecordFile.h"
 #include "support/ProgramFolderTest.h"
 
@@ -34,7 +35,11 @@ QByteArray slot(const QByteArray &file, int number, int length)
 
 } // namespace
 
-class FactoryDefaultsTest : public ProgramFolderTest {};
+class FactoryDefaultsTest : public ProgramFolderTest {
+protected:
+    // The factory files are the first start's.
+    const storage::FirstStartScope firstStart;
+};
 
 TEST_F(FactoryDefaultsTest, WritesTheFactoryFilesIntoAnEmptyProgramFolder)
 {

@@ -4,6 +4,8 @@
 #include "app/ProcessState.h"
 #include "app/RecordsReset.h"
 #include "storage/DataPath.h"
+#include "storage/LoneFiles.h"
+#include "storage/Save.h"
 #include "support/ProgramFolderTest.h"
 
 class FirstRunTest : public ProgramFolderTest {
@@ -55,8 +57,11 @@ TEST_F(FirstRunTest, BothAnswersYesOnAnEmptyFolderGiveAFreshInstallation)
 {
     app::setClock([] { return QDate(2024, 6, 1); });
 
-    EXPECT_TRUE(app::initialiseCatalogues());
-    EXPECT_TRUE(app::RecordsReset());
+    {
+        const storage::FirstStartScope firstStart;
+        EXPECT_TRUE(app::initialiseCatalogues());
+    }
+    EXPECT_TRUE(storage::save(app::RecordsReset));
     app::setClock([] { return QDate::currentDate(); });
 
     EXPECT_EQ(fileNames(path(u"Propos")).size(), 60);
@@ -72,6 +77,7 @@ TEST_F(FirstRunTest, InitialisingTheCataloguesKeepsTheRegisterItFinds)
     const auto registerBefore = folderSnapshot(path(u"Registre"));
     writeBytes(u"Propos/K7Sem.fic", "old catalogue");
 
+    const storage::FirstStartScope firstStart;
     EXPECT_TRUE(app::initialiseCatalogues());
 
     auto registerAfter = folderSnapshot(path(u"Registre"));
@@ -89,7 +95,7 @@ TEST_F(FirstRunTest, TheTotalReinitialisationEmptiesTheRegisterAndTheRecords)
     writeBytes(u"Propos/K7ExplAdmin.fic", "\"GAEC des Saules\"\r\n");
     writeBytes(u"Enreg/K7Semis.fic", "sowings");
 
-    EXPECT_TRUE(app::reinitialiseEverything());
+    EXPECT_TRUE(storage::save(app::reinitialiseEverything));
 
     EXPECT_EQ(fileNames(path(u"Registre")), QStringList({"K7ListeIlots.fic", "K7ListeParc.fic"}));
     EXPECT_EQ(readBytes(u"Registre/K7ListeParc.fic"), "0\r\n");

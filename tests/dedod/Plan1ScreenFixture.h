@@ -13,6 +13,7 @@
 #include "dedod/Screens.h"
 #include "panel/PanelFixture.h"
 #include "register/SoilAnalysisRecord.h"
+#include "storage/FixtureWrites.h"
 #include "storage/LineFile.h"
 
 #include "PlanRecordsFixture.h"
@@ -30,6 +31,7 @@ class Plan1ScreenTest : public ProgramFolderTest {
 protected:
     Plan1ScreenTest()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         for (QStringView folder : {u"Enreg", u"Propos", u"Registre"})
             makeFolder(folder);
         app::state() = {};

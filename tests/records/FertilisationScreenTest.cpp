@@ -15,6 +15,7 @@
 #include "records/FertilisationRecord.h"
 #include "records/JournalEntry.h"
 #include "records/K7_EnrEngrais.h"
+#include "storage/FixtureWrites.h"
 
 using records::K7_EnrEngrais;
 
@@ -28,6 +29,7 @@ protected:
     static void writeManure(QStringView form = u"Fumier compact",
                             const std::function<void(storage::Record &)> &more = {})
     {
+        const storage::FixtureWriteScope fixtureWrites;
         using M = catalogues::ManureProductRecord;
         storage::Record card(M::SlotLength);
         if (more)
@@ -48,6 +50,7 @@ protected:
     // over, and out of their alphabetical order.
     static void writeFertilisers()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         using F = catalogues::FertiliserProductRecord;
         for (int slot : {1, 2}) {
             storage::Record card(F::SlotLength);
@@ -65,6 +68,7 @@ protected:
     // Units already applied on a crop-plan parcel of SPE 5.
     static void writeApplied(int slot, const QString &organicN, const QString &totalN)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         using CP = cropplan::CropPlanParcelRecord;
         storage::Record plan = cropplan::readCropPlanRecord(slot);
         plan.set(CP::SpreadableArea, u"5");
@@ -76,6 +80,7 @@ protected:
     // One area of a crop-plan parcel, such as a spreading category's.
     static void setArea(int slot, storage::TextField area, const QString &hectares)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         storage::Record plan = cropplan::readCropPlanRecord(slot);
         plan.set(area, hectares);
         ASSERT_TRUE(cropplan::writeCropPlanRecord(slot, plan));

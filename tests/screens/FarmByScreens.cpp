@@ -18,6 +18,8 @@
 #include "platform/ListBox.h"
 #include "platform/TextBox.h"
 #include "register/K7_ProposExplParc.h"
+#include "storage/LoneFiles.h"
+#include "storage/Save.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -66,8 +68,11 @@ bool pickItem(platform::ComboBox *combo, const QString &text)
 
 void firstRun()
 {
-    ASSERT_TRUE(app::initialiseCatalogues());
-    ASSERT_TRUE(app::RecordsReset());
+    {
+        const storage::FirstStartScope firstStart;
+        ASSERT_TRUE(app::initialiseCatalogues());
+    }
+    ASSERT_TRUE(storage::save(app::RecordsReset));
 }
 
 void activate(QWidget *screen)

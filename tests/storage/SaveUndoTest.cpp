@@ -147,7 +147,7 @@ TEST_F(SaveUndoTest, AnUndoALostDeviceDefeatsIsPutBackAtTheNextStart)
 {
     const auto before = folderContents(m_folder.path());
     QString told;
-    storage::setNotices({{}, [&told](const QString &journal) { told = journal; }});
+    storage::setNotices({{}, [&told](const QString &journal) { told = journal; }, {}});
     {
         storage::WriteFaultScope lost(3, std::numeric_limits<int>::max(), storage::WriteFault::DeviceLost);
         EXPECT_FALSE(savedEverything());
