@@ -68,6 +68,7 @@
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
+#include "support/DataChangeWatch.h"
 #include "support/ProgramFolderTest.h"
 #include "support/QStringPrinting.h"
 
@@ -79,6 +80,7 @@
 #include <QMenu>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -117,12 +119,20 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Every save of a step went through: no message was shown.
+    // Every save of a step went through: no message was shown, and no data
+    // file changed outside a save.
     void expectNoMessage(const char *step)
     {
         for (const platform::Message &message : dialogs->messages)
             ADD_FAILURE() << step << ": " << message.title.toStdString() << " - " << message.text.toStdString();
         dialogs->messages.clear();
+        expectEveryChangeInASave(step);
+    }
+    void expectEveryChangeInASave(const char *step)
+    {
+        if (changes)
+            for (const QString &file : changes->changesOutsideSaves())
+                ADD_FAILURE() << step << ": " << file.toStdString() << " changed outside a save";
     }
 
     static void click(QWidget *screen, const QString &image)
@@ -186,6 +196,7 @@ protected:
             if (message.buttons == platform::MsgButtons::Ok)
                 ADD_FAILURE() << step << ": " << message.title.toStdString() << " - " << message.text.toStdString();
         dialogs->messages.clear();
+        expectEveryChangeInASave(step);
     }
 
     // The six conditions of a screen: the longest item of each list.
@@ -278,6 +289,9 @@ protected:
         EXPECT_EQ(dialogs->messages[1].text, u"Initialisation des Fichiers ?");
         dialogs->messages.clear();
         EXPECT_EQ(app::state().CurrentCampaign, 2024);
+        // From here on, data change in saves only; the first start wrote
+        // the factory files on its own.
+        changes.emplace(m_folder.path());
     }
 
     // Two parcels on a new islet, the first with the longest name its box takes.
@@ -924,6 +938,7 @@ protected:
         }
     }
 
+    std::optional<DataChangeWatch> changes;
     const QString Wheat = u"Blé tendre de printemps"_qs;
     QString Tractor;
     QString ChargeType;
@@ -967,4 +982,5 @@ TEST_F(SeasonTest, FromAnEmptyFolderEverySaveGoesThroughWithTheBytesItsFieldsKee
     const int screenEntries = storage::readCount(subpath::JournalCounter);
     importFromHandheld();
     expectJournalLinked(screenEntries);
+    expectEveryChangeInASave("fin de campagne");
 }
