@@ -89,6 +89,11 @@ TEST_F(ConsPlan1Screen, ARecordedPlanLoadsAndSavesBackToTheSameBytesAsANewPlan)
     EXPECT_FALSE(screen->isVisible());
 }
 
+TEST_F(ConsPlan1Screen, ASaveStoppedAtAnyWriteIsAsBeforeOrAsAfter)
+{
+    expectEveryStoppedSaveAsBeforeOrAfter(open());
+}
+
 TEST_F(ConsPlan1Screen, ANewYieldIsRecomputedAndSavedAsANewPlanKeepingTheOldOne)
 {
     const QByteArray recorded = planBytes(12);
