@@ -349,6 +349,11 @@ bool saveUnderWay()
     return !save().steps.empty();
 }
 
+namespace {
+
+// Before a file is deleted in a save: what it holds is kept. False when it
+// could not be kept, or when the file was refused as damaged: the deletion
+// must not go ahead.
 bool keepFileBeforeChange(const QString &path)
 {
     Save &s = save();
@@ -367,7 +372,10 @@ bool keepFileBeforeChange(const QString &path)
     return false;
 }
 
-bool flushSaveToDisk(const QString &fileSystem)
+// What the save recorded reaches the disk: before a change that takes effect
+// at once (a rename, a deletion), with every file written so far when
+// `fileSystem` names a path of theirs.
+bool flushSaveToDisk(const QString &fileSystem = {})
 {
     Save &s = save();
     if (s.steps.empty())
@@ -381,6 +389,8 @@ bool flushSaveToDisk(const QString &fileSystem)
         s.journal.markFlushed();
     return s.journal.flushToDisk();
 }
+
+} // namespace
 
 bool holdFile(const QString &path, const QByteArray &bytes)
 {

@@ -50,15 +50,6 @@ private:
 // True while a SaveUndo is alive.
 bool saveUnderWay();
 
-// The hook the writers of storage call before they replace or delete a
-// file. False when what would be replaced could not be kept, or when the
-// file was refused as damaged: the change must not go ahead.
-bool keepFileBeforeChange(const QString &path);
-// What the save recorded reaches the disk: before a change that takes effect
-// at once (a rename, a deletion), with every file written so far when
-// `fileSystem` names a path of theirs.
-bool flushSaveToDisk(const QString &fileSystem = {});
-
 // The writes a save holds until it commits: the whole content of a file, or
 // bytes over part of it. False when the file may not be written.
 bool holdFile(const QString &path, const QByteArray &bytes);

@@ -99,14 +99,16 @@ void DataChangeWatch::take(int folder, unsigned mask, const QString &name)
             return;
         // A data folder moved away takes its watches along: they follow it
         // no more.
-        if (mask & IN_MOVED_FROM)
-            for (auto watched = m_folders.begin(); watched != m_folders.end();)
+        if (mask & IN_MOVED_FROM) {
+            for (auto watched = m_folders.begin(); watched != m_folders.end();) {
                 if (watched->second == name || watched->second.startsWith(name + u'/')) {
                     ::inotify_rm_watch(m_descriptor, watched->first);
                     watched = m_folders.erase(watched);
                 } else {
                     ++watched;
                 }
+            }
+        }
     } else if (name.startsWith(u'.') || name.startsWith(u'#')) {
         // Storage's work files: kept copies, new contents, and a new content
         // still without its name (the kernel calls it "#" and its inode).
