@@ -20,6 +20,7 @@
 #include "storage/CountFile.h"
 #include "storage/DataPath.h"
 #include "storage/FileWrite.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
@@ -389,6 +390,7 @@ void useLargeFarm(const QString &programFolder, const LargeFarmSize &asked)
 
 bool buildLargeFarm(const QString &programFolder, const LargeFarmSize &asked)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     const LargeFarmSize &size = sizeUsed(asked);
     useLargeFarm(programFolder, size);
     // The farm is rebuilt for every run: nothing of it needs to survive a crash.
@@ -401,6 +403,7 @@ bool buildLargeFarm(const QString &programFolder, const LargeFarmSize &asked)
 bool writePurchaseLines(QStringView lineFile, QStringView counterFile, int count,
                         const std::function<QString(int)> &keyOf)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     using L = catalogues::PurchaseLineRecord;
     std::vector<storage::Record> lines;
     for (int line = 1; line <= count; ++line) {

@@ -12,6 +12,7 @@
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
 #include "storage/DataPath.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
@@ -41,6 +42,7 @@ public:
 private:
     static bool writeThirdParties()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         using R = catalogues::AddressBookRecord;
         std::vector<storage::Record> records;
         for (int number = 1; number <= ThirdParties; ++number) {
@@ -57,6 +59,7 @@ private:
     }
     static bool writeCharges()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         using C = catalogues::ChargeRecord;
         std::vector<storage::Record> records;
         for (int slot = 1; slot <= Charges; ++slot) {

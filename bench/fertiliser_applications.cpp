@@ -21,6 +21,7 @@
 #include "records/K7_EnrEngrais.h"
 #include "records/FertilisationSave.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
@@ -38,6 +39,7 @@ constexpr qint16 BenchPlanNo = 1;
 // the campaign, the first parcel carrying plan 1.
 void writeForecastPlans()
 {
+    const storage::FixtureWriteScope fixtureWrites;
     using L = cropplan::ForecastPlanLine;
     std::vector<storage::Record> lines;
     for (int n = 0; n < PlanLines; ++n) {
@@ -72,6 +74,7 @@ std::vector<cropplan::CropPlanSlot> campaignParcels()
 // Every application the file holds is counted, whatever a save left.
 void countEveryApplication()
 {
+    const storage::FixtureWriteScope fixtureWrites;
     using F = records::FertilisationRecord;
     storage::writeCount(subpath::FertilisationCounter,
                         storage::RecordFile(subpath::Fertilisations, F::SlotLength).slotCount());
@@ -123,6 +126,7 @@ records::FertilisationInput manure()
 
 void SaveOnEveryParcel(benchmark::State &state)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     std::vector<records::FertilisationParcel> retained;
     for (const cropplan::CropPlanSlot &p : campaignParcels()) {
         const records::RetainedParcel parcel = benchrun::retainedParcel(p);

@@ -17,6 +17,7 @@
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
 #include "storage/DataPath.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
@@ -80,6 +81,7 @@ struct Farm {
 // livestock lines and movements.
 Farm organicFarm()
 {
+    const storage::FixtureWriteScope fixtureWrites;
     screenbench::freshFarm();
     const qint16 campaign = app::state().CurrentCampaign;
     using C = cropplan::CropPlanParcelRecord;

@@ -21,6 +21,7 @@
 #include "records/SpreadingRegisterLine.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
@@ -74,6 +75,7 @@ std::vector<dedod::PlanParcel> parcels(Half half)
 // own record builders, and the consulted plan saved on the first parcels.
 bool addPlans()
 {
+    const storage::FixtureWriteScope fixtureWrites;
     const QString product = cattleManure();
     const dedod::ChosenLine line = manureLine(product);
     std::vector<storage::Record> planLines;
@@ -158,6 +160,7 @@ void ChooseACattleManure(benchmark::State &state)
 
 void SaveAPlanOn250Parcels(benchmark::State &state)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     useFarm();
     const dedod::Plan2 plan{app::state().CurrentCampaign, Head, {manureLine(cattleManure())},
                             parcels(Half::Second)};

@@ -30,6 +30,7 @@
 #include "reports/K7_ConsJournaux.h"
 #include "reports/OperationJournal.h"
 #include "storage/FileWrite.h"
+#include "storage/FixtureWrites.h"
 #include "web/K7_WebPage.h"
 
 #include <benchmark/benchmark.h>
@@ -135,6 +136,7 @@ void CropPlanCampaignStep(benchmark::State &state)
 // time, the file system's flush apart.
 void CarryOverWholeCampaign(benchmark::State &state, bool newColours, bool diskFlush)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     std::optional<storage::SkipDiskFlushScope> noFlush;
     if (!diskFlush)
         noFlush.emplace();

@@ -15,6 +15,7 @@
 #include "reports/SpreadingRegisterGrids.h"
 #include "records/SpreadingRegisterLine.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
@@ -78,6 +79,7 @@ void MovementsList(benchmark::State &state)
 // repeated after it, the counter counting them all. The number of lines.
 int lengthenRegister(int multiple)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     using L = records::SpreadingRegisterLine;
     const int count = storage::readCount(subpath::SpreadingRegisterCounter);
     std::vector<storage::Record> lines;

@@ -11,6 +11,7 @@
 #include "records/PhytoProducts.h"
 #include "records/PhytoSave.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/SubPaths.h"
 
 #include <QTemporaryDir>
@@ -55,6 +56,7 @@ void PickAProduct(benchmark::State &state)
 
 void SaveOnEveryParcel(benchmark::State &state)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     std::vector<records::PhytoParcel> retained;
     for (const records::RetainedParcel &parcel : campaignParcels())
         retained.push_back({parcel, {parcel.surface}, parcel.surface});

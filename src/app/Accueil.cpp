@@ -10,6 +10,7 @@
 #include "app/StartUpQuestions.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 
 #include <QApplication>
@@ -254,13 +255,13 @@ void Accueil::ImageOutils_Click()
 void Accueil::MenuFlotInit_Click()
 {
     if (confirmTwice(this, TotalReinitialisation))
-        reinitialiseEverything();
+        (void)storage::save(reinitialiseEverything);
 }
 
 void Accueil::MenuFlotInitFic_Click()
 {
     if (confirmTwice(this, RecordsReinitialisation))
-        RecordsReset();
+        (void)storage::save(RecordsReset);
 }
 
 void Accueil::MenuOrvaMobileManuel_Click()

@@ -12,8 +12,8 @@
 #include "storage/CountFile.h"
 #include "storage/DataPath.h"
 #include "storage/RecordFile.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
-#include "storage/SaveUndo.h"
 #include "storage/TextValueFile.h"
 #include "storage/WholeFolder.h"
 
@@ -256,7 +256,6 @@ bool FactoryDefaults(ExistingRegister existingRegister)
 
 bool createFactoryFiles()
 {
-    bool ok = createdFolders();
     std::vector<storage::FileBytes> outside;
     std::vector<storage::FileBytes> catalogues;
     for (const FactoryFile &file : FactoryFiles) {
@@ -268,11 +267,8 @@ bool createFactoryFiles()
         else if (!keptAsItIs(file, ExistingRegister::Kept))
             outside.push_back({storage::dataPath(file.subPath), *bytes});
     }
-    {
-        storage::SaveUndo save;
-        ok = storage::replaceFiles(outside) && save.commit() && ok;
-    }
-    return storage::createWholeFolder(subpath::CataloguesFolder, catalogues) && ok;
+    const bool outsideWritten = storage::save([&outside] { return createdFolders() && storage::replaceFiles(outside); });
+    return storage::createWholeFolder(subpath::CataloguesFolder, catalogues) && outsideWritten;
 }
 
 bool completeFactoryFiles()
@@ -314,10 +310,7 @@ bool completeFactoryFiles()
             return false;
         files.push_back({storage::dataPath(file->subPath), *bytes});
     }
-    if (!createdFolders())
-        return false;
-    storage::SaveUndo save;
-    return storage::replaceFiles(files) && save.commit();
+    return storage::save([&files] { return createdFolders() && storage::replaceFiles(files); });
 }
 
 } // namespace app

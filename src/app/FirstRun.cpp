@@ -3,6 +3,7 @@
 #include "app/FactoryDefaults.h"
 #include "app/RecordsReset.h"
 #include "storage/DataPath.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 #include "storage/WholeFolder.h"
 
@@ -37,7 +38,7 @@ bool hasRecordFolder()
 bool initialiseCatalogues()
 {
     if (storage::folderExists(subpath::CataloguesFolder))
-        return FactoryDefaults(ExistingRegister::Kept);
+        return storage::save([] { return FactoryDefaults(ExistingRegister::Kept); });
     return createFactoryFiles();
 }
 

@@ -9,7 +9,8 @@ namespace app {
 // off every parcel slot of the register (its five crop fields only) and
 // deletes the parcels' colour files. The catalogues and the rest of the
 // register stay. Every step runs whatever became of the ones before; the
-// result is true when every step succeeded.
+// result is true when every step succeeded (its save then puts back the
+// others when one failed).
 bool RecordsReset();
 
 } // namespace app

@@ -66,6 +66,14 @@ void showStorageNotices()
                                  + keptCopiesText(journal),
                              platform::MsgButtons::Ok, platform::MsgIcon::Critical, QStringLiteral("Enregistrement"));
         },
+        [] {
+            platform::msgBox(QApplication::activeWindow(),
+                             QStringLiteral("L'enregistrement a été fait mais n'a pas pu être confirmé sur le disque : "
+                                            "si l'ordinateur s'arrête avant le prochain enregistrement, il pourrait "
+                                            "être annulé au démarrage suivant."),
+                             platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                             QStringLiteral("Enregistrement"));
+        },
     });
 }
 

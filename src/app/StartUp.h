@@ -11,7 +11,9 @@ namespace app {
 
 // What storage tells the person is shown by the program's message boxes: a
 // file refused as damaged gives "Erreur lors de la lecture du fichier "
-// followed by its name, as any file that cannot be read.
+// followed by its name, as any file that cannot be read; a save made but
+// not confirmed on the disk, and one that could not be put back, say so
+// for every save of the program.
 void showStorageNotices();
 
 // One program per program folder: false, the person told, when another

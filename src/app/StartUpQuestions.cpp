@@ -2,6 +2,7 @@
 
 #include "app/RecordsReset.h"
 #include "platform/Dialogs.h"
+#include "storage/Save.h"
 
 namespace app {
 
@@ -36,7 +37,7 @@ void askFirstRunQuestions(QWidget *parent)
     if (!hasCatalogueFolder() && firstRunYes(parent, CatalogueQuestion))
         initialiseCatalogues();
     if (!hasRecordFolder() && firstRunYes(parent, RecordQuestion))
-        RecordsReset();
+        (void)storage::save(RecordsReset);
 }
 
 bool confirmTwice(QWidget *parent, const DoubleConfirmation &confirmation)

@@ -7,6 +7,7 @@
 #include "storage/CountFile.h"
 #include "storage/DeletionMark.h"
 #include "storage/RecordFile.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 
 #include <algorithm>
@@ -291,8 +292,10 @@ AddressSave AddressBookEditor::save(const AddressCard &card)
         stored.set(m_member.boxes[box].field, card.Text[box]);
     stored.set(R::Observation, card.observation);
     // The record before the counter that makes it part of the book.
-    if (!storage::RecordFile(m_member.records, R::SlotLength).write(recordNo, stored)
-        || (!m_modifying && !storage::writeCount(m_member.counter, recordNo)))
+    if (!storage::save([&] {
+            return storage::RecordFile(m_member.records, R::SlotLength).write(recordNo, stored)
+                   && (m_modifying || storage::writeCount(m_member.counter, recordNo));
+        }))
         return AddressSave::WriteFailed;
     m_recordNo = recordNo;
     m_modifying = false;
@@ -318,7 +321,7 @@ AddressDeletion AddressBookEditor::answerDeletion(bool yes)
         return AddressDeletion::Declined;
     storage::Record mark = blankRecord(m_member, m_recordNo);
     mark.set(R::Label, storage::ThirdPartyDeletionMark);
-    if (!storage::RecordFile(m_member.records, R::SlotLength).write(m_recordNo, mark))
+    if (!storage::save([&] { return storage::RecordFile(m_member.records, R::SlotLength).write(m_recordNo, mark); }))
         return AddressDeletion::WriteFailed;
     m_modifying = false;
     list();

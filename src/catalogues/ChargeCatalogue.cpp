@@ -7,6 +7,7 @@
 #include "catalogues/ChargeRecord.h"
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 
 #include <algorithm>
@@ -163,8 +164,11 @@ ChargeSave ChargeCatalogue::write(QStringView workingDate)
     const qint16 slot = isOpen()
                             ? m_openSlot
                             : static_cast<qint16>(storage::readCount(subpath::MiscChargeCounter) + 1);
-    if (!chargeFile().write(slot, chargeRecord(m_card, slot, m_type, workingDate))
-        || (!isOpen() && !storage::writeCount(subpath::MiscChargeCounter, slot)))
+    // The card before the counter that makes it count.
+    if (!storage::save([&] {
+            return chargeFile().write(slot, chargeRecord(m_card, slot, m_type, workingDate))
+                   && (isOpen() || storage::writeCount(subpath::MiscChargeCounter, slot));
+        }))
         return ChargeSave::WriteFailed;
     if (isOpen()) {
         m_list.select(m_list.rowOfSlot(slot));
@@ -194,7 +198,7 @@ bool ChargeCatalogue::answerDeletion(bool yes)
     storage::Record record = chargeFile().read(slot);
     record.set(C::Type, DeletedChargeType);
     record.set(C::CostPerHectare, {});
-    if (!chargeFile().write(slot, record))
+    if (!storage::save([&] { return chargeFile().write(slot, record); }))
         return false;
     m_list.removeSelected();
     if (slot == m_openSlot)

@@ -9,7 +9,7 @@
 #include "storage/CatalogueNameList.h"
 #include "storage/DeletionMark.h"
 #include "storage/RecordFile.h"
-#include "storage/SaveUndo.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 
 #include <algorithm>
@@ -182,8 +182,8 @@ ComplementSave ComplementCatalogue::write()
     }
     // A list that cannot be written takes back the record: a renamed
     // complement never shows its former title over its new card.
-    storage::SaveUndo undo;
-    if (!complementFile().write(number, complementRecord(m_card, number)) || !writeList(list) || !undo.commit())
+    if (!storage::save(
+            [&] { return complementFile().write(number, complementRecord(m_card, number)) && writeList(list); }))
         return ComplementSave::WriteFailed;
     if (!isOpen())
         m_highestNumber = number;
@@ -206,12 +206,11 @@ bool ComplementCatalogue::answerDeletion(bool yes)
     const qint32 number = entry->slot;
     EditorList list = m_list;
     list.removeSelected();
-    if (!writeList(list))
-        return false;
-    m_list = list;
     storage::Record mark = blankComplement(number);
     mark.set(C::Title, storage::DeletionMark);
-    complementFile().write(number, mark);
+    if (!storage::save([&] { return writeList(list) && complementFile().write(number, mark); }))
+        return false;
+    m_list = list;
     clearCard();
     return true;
 }

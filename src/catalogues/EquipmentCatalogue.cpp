@@ -6,7 +6,7 @@
 #include "storage/CatalogueNameList.h"
 #include "storage/DataPath.h"
 #include "storage/RecordFile.h"
-#include "storage/SaveUndo.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 
 #include <algorithm>
@@ -157,14 +157,14 @@ EquipmentSave EquipmentCatalogue::write(QStringView workingDate)
 
     // The card and its lines before the list that names it; a failure puts
     // back what was written.
-    storage::SaveUndo undo;
-    const bool written = cards.write(number, record)
-                         && replaceLogLines(m_type.word, name, storedRows(m_card.GridEntretien, logKind))
-                         && (!m_type.hasPairings
-                             || replacePairLines(m_type.word, name,
-                                                 storedRows(m_card.GridTracteurs, pairEquipment)))
-                         && writeList(list);
-    if (!written || !undo.commit())
+    const bool written = storage::save([&] {
+        return cards.write(number, record)
+               && replaceLogLines(m_type.word, name, storedRows(m_card.GridEntretien, logKind))
+               && (!m_type.hasPairings
+                   || replacePairLines(m_type.word, name, storedRows(m_card.GridTracteurs, pairEquipment)))
+               && writeList(list);
+    });
+    if (!written)
         return EquipmentSave::WriteFailed;
     resetCard();
     loadList();
@@ -192,7 +192,7 @@ bool EquipmentCatalogue::answerDeletion(bool yes)
     }
     EditorList list = m_list;
     list.removeSelected();
-    if (!writeList(list))
+    if (!storage::save([&] { return writeList(list); }))
         return false;
     // The highest number stays: the next new card takes a number no card had.
     m_list = list;

@@ -6,7 +6,7 @@
 #include "catalogues/SpreadingPeriods.h"
 #include "platform/GridModel.h"
 #include "storage/RecordFile.h"
-#include "storage/SaveUndo.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 
 
@@ -111,13 +111,10 @@ bool FertiliserCatalogue::deletePurchaseLine(int row, QStringView workingDate)
     const QString lowered = m_purchases.stockAfterDeletion(m_card.TextEngrNb[FertiliserStockBox], row);
     const QString withoutPending = stockText(
         basic::parseNumber(lowered) - m_purchases.pendingQuantity(), StockText::TwoDecimals);
-    bool written = false;
-    {
-        storage::SaveUndo undo;
-        written = m_purchases.eraseLine(row)
-                  && writeCard(productNo(), workingDate, stockToStore(withoutPending, StockText::TwoDecimals))
-                  && undo.commit();
-    }
+    const bool written = storage::save([&] {
+        return m_purchases.eraseLine(row)
+               && writeCard(productNo(), workingDate, stockToStore(withoutPending, StockText::TwoDecimals));
+    });
     clearCard();
     return written;
 }

@@ -5,7 +5,7 @@
 #include "catalogues/PhytoProductRecord.h"
 #include "platform/GridModel.h"
 #include "storage/RecordFile.h"
-#include "storage/SaveUndo.h"
+#include "storage/Save.h"
 
 namespace catalogues {
 
@@ -174,14 +174,11 @@ bool PhytoCatalogue::deletePurchaseLine(int row, QStringView workingDate)
     const QString withoutPending = stockText(
         basic::parseNumber(lowered) - m_purchases.pendingQuantity(), StockText::TwoDecimals);
     const QString inFile = productFile(*m_family).read(productNo()).trimmed(P::Stock);
-    bool written = false;
-    {
-        storage::SaveUndo undo;
-        written = m_purchases.eraseLine(row)
-                  && writeCard(productNo(), workingDate,
-                               stockToStore(withoutPending, m_loadedStock, inFile, StockText::TwoDecimals))
-                  && undo.commit();
-    }
+    const bool written = storage::save([&] {
+        return m_purchases.eraseLine(row)
+               && writeCard(productNo(), workingDate,
+                            stockToStore(withoutPending, m_loadedStock, inFile, StockText::TwoDecimals));
+    });
     clearCard();
     return written;
 }

@@ -7,9 +7,9 @@
 #include "storage/DeletionMark.h"
 #include "storage/FileWrite.h"
 #include "storage/RecordFile.h"
+#include "storage/Save.h"
 #include "storage/StoredText.h"
 
-#include <QFile>
 
 #include <algorithm>
 #include <limits>
@@ -107,8 +107,7 @@ bool ensurePickListFile(QStringView subPath)
 {
     if (storage::fileExists(subPath))
         return true;
-    QFile file(storage::dataPath(subPath));
-    return file.open(QIODevice::WriteOnly);
+    return storage::save([subPath] { return storage::replaceFile(storage::dataPath(subPath), {}); });
 }
 
 storage::Record rewrittenItem(QStringView label, int slot, std::optional<QStringView> tag)
@@ -157,7 +156,7 @@ bool rewritePickList(QStringView subPath, int firstSlot,
         for (const storage::Record &record : records)
             bytes += record.bytes();
     }
-    return storage::replaceFile(storage::dataPath(subPath), bytes);
+    return storage::save([&] { return storage::replaceFile(storage::dataPath(subPath), bytes); });
 }
 
 } // namespace catalogues

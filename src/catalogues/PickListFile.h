@@ -74,8 +74,8 @@ storage::Record taggedItem(QStringView label, QStringView tag);
 storage::Record deletedItem();
 
 // Writes the file anew with `records` from `firstSlot` on, the slots before
-// it as zero bytes (no records: an empty file). The new file replaces the old
-// one only once written whole, so a failure leaves the list as it was. False
+// it as zero bytes (no records: an empty file), as a save of its own (or a
+// step of the save under way), so a failure leaves the list as it was. False
 // on failure, and without writing when the last slot number would not fit the
 // 16-bit Number field.
 bool rewritePickList(QStringView subPath, int firstSlot,

@@ -1,7 +1,7 @@
 #include "catalogues/ProductCatalogue.h"
 
 #include "app/SaveRefusal.h"
-#include "storage/SaveUndo.h"
+#include "storage/Save.h"
 
 #include <limits>
 
@@ -67,7 +67,7 @@ bool ProductCatalogue::deleteRow(int row)
     const int number = m_names.numberAt(row);
     if (!m_names.removeAt(row))
         return false;
-    const bool written = m_names.write();
+    const bool written = storage::save([this] { return m_names.write(); });
     // No later save may write into a slot no name points at.
     if (number == m_productNo)
         clearCard();
@@ -107,14 +107,12 @@ ProductSave ProductCatalogue::write(QStringView workingDate)
     // The record before the list entry that points at it, and before its
     // lines; a failure puts back what was written, and the list is read
     // again as it stands then.
-    bool written = false;
-    {
-        storage::SaveUndo undo;
-        written = writeRecord(number, workingDate);
-        if (written)
-            m_names.put(name(), number);
-        written = written && m_names.write() && writeAfterList() && undo.commit();
-    }
+    const bool written = storage::save([&] {
+        if (!writeRecord(number, workingDate))
+            return false;
+        m_names.put(name(), number);
+        return m_names.write() && writeAfterList();
+    });
     if (!written) {
         m_names.read();
         return ProductSave::WriteFailed;

@@ -8,7 +8,7 @@
 #include "storage/CountFile.h"
 #include "storage/DeletionMark.h"
 #include "storage/RecordFile.h"
-#include "storage/SaveUndo.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 
 #include <algorithm>
@@ -116,7 +116,7 @@ bool SeedCatalogue::deleteRow(int row)
     if (row < 0 || row >= static_cast<int>(m_rows.size()))
         return false;
     const int number = m_rows[static_cast<std::size_t>(row)].recordNo;
-    if (number < 1 || !seedFile().write(number, deletedSeedRecord()))
+    if (number < 1 || !storage::save([number] { return seedFile().write(number, deletedSeedRecord()); }))
         return false;
     resetCard();
     loadList();
@@ -166,11 +166,11 @@ SeedSave SeedCatalogue::write(QStringView workingDate)
         m_card, workingDate, stockToStore(m_card.TextSemNb[StockBox]));
     // The seed before the counter that counts it, and before its lines; a
     // failure puts back what was written.
-    storage::SaveUndo undo;
-    const bool written = seedFile().write(number, record)
-                         && (stored || storage::writeCount(subpath::SeedCounter, number))
-                         && m_purchases.writePending(m_card.TextSem[1]);
-    if (!written || !undo.commit())
+    const bool written = storage::save([&] {
+        return seedFile().write(number, record) && (stored || storage::writeCount(subpath::SeedCounter, number))
+               && m_purchases.writePending(m_card.TextSem[1]);
+    });
+    if (!written)
         return SeedSave::WriteFailed;
     resetCard();
     loadList();
@@ -195,10 +195,10 @@ bool SeedCatalogue::deletePurchaseLine(int row, QStringView workingDate)
     const QString lowered = m_purchases.stockAfterDeletion(m_card.TextSemNb[StockBox], row);
     const QString withoutPending = stockText(
         basic::parseNumber(lowered) - m_purchases.pendingQuantity(), StockText::TwoDecimals);
-    const bool written =
-        m_purchases.eraseLine(row)
-        && seedFile().write(m_seedNo,
-                            seedRecordFromCard(m_card, workingDate, stockToStore(withoutPending)));
+    const bool written = storage::save([&] {
+        return m_purchases.eraseLine(row)
+               && seedFile().write(m_seedNo, seedRecordFromCard(m_card, workingDate, stockToStore(withoutPending)));
+    });
     resetCard();
     loadList();
     return written;

@@ -2,6 +2,7 @@
 
 #include "catalogues/SpreadingPeriodGrid.h"
 #include "storage/RecordFile.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 
 #include <QDate>
@@ -105,7 +106,7 @@ bool writeMineralPeriodGrid(const QStringList &rows)
     for (int row = 0; row < G::RowCount; ++row)
         grid.set(G::Rows[std::size_t(row)],
                  row < PeriodRows ? rows.value(row) : QString(HalfMonths, u'V'));
-    return gridFile().write(MineralPeriodGrid, grid);
+    return storage::save([&grid] { return gridFile().write(MineralPeriodGrid, grid); });
 }
 
 HalfMonthDates HalfMonthRange(int column, int campaign)

@@ -4,6 +4,7 @@
 #include "basic/Trim.h"
 #include "catalogues/PickListItem.h"
 #include "storage/RecordFile.h"
+#include "storage/Save.h"
 
 namespace catalogues {
 
@@ -11,7 +12,7 @@ namespace {
 
 bool writeRecord(QStringView file, int slot, const storage::Record &record)
 {
-    return storage::RecordFile(file, PickListItem::SlotLength).write(slot, record);
+    return storage::save([&] { return storage::RecordFile(file, PickListItem::SlotLength).write(slot, record); });
 }
 
 } // namespace
@@ -94,11 +95,10 @@ EntryOutcome TaggedEditorState::answerModification(bool yes, QStringView familyW
     if (!yes)
         return EntryOutcome::Done;
     if (const ListedItem *item = m_list.selectedItem()) {
-        const storage::RecordFile file(m_member.file, PickListItem::SlotLength);
-        storage::Record record = file.read(item->slot);
+        storage::Record record = storage::RecordFile(m_member.file, PickListItem::SlotLength).read(item->slot);
         record.set(PickListItem::Label, m_entry);
         record.set(PickListItem::Tag, familyLetter(familyWord));
-        if (!file.write(item->slot, record))
+        if (!writeRecord(m_member.file, item->slot, record))
             return EntryOutcome::WriteFailed;
         m_list.renameSelected(m_entry);
     }

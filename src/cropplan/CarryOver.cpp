@@ -7,7 +7,6 @@
 #include "cropplan/CropPlanColumns.h"
 #include "cropplan/CropPlanFile.h"
 #include "cropplan/RegisterCurrentCrop.h"
-#include "storage/SaveUndo.h"
 
 #include <set>
 

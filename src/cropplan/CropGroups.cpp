@@ -7,6 +7,7 @@
 #include "platform/Collation.h"
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 
 #include <algorithm>
@@ -62,9 +63,11 @@ GroupCreation createCropGroup(const QString &name, const QString &crop)
     const qint32 slot = storage::readCount(subpath::CropGroupCounter) + 1;
     if (slot > LastCropPlanSlot)
         return GroupCreation::GroupsFull;
-    const bool written =
-        storage::RecordFile(subpath::CropGroups, G::SlotLength).write(slot, groupSlot(name, crop))
-        && storage::writeCount(subpath::CropGroupCounter, slot);
+    // The group before the counter that makes it count.
+    const bool written = storage::save([&] {
+        return storage::RecordFile(subpath::CropGroups, G::SlotLength).write(slot, groupSlot(name, crop))
+               && storage::writeCount(subpath::CropGroupCounter, slot);
+    });
     return written ? GroupCreation::Done : GroupCreation::WriteFailed;
 }
 
@@ -72,7 +75,8 @@ bool deleteCropGroup(int slot)
 {
     if (slot < 1 || slot > storage::readCount(subpath::CropGroupCounter))
         return false;
-    return storage::RecordFile(subpath::CropGroups, G::SlotLength).write(slot, groupSlot({}, {}));
+    return storage::save(
+        [slot] { return storage::RecordFile(subpath::CropGroups, G::SlotLength).write(slot, groupSlot({}, {})); });
 }
 
 QStringList parcelsOfGroup(qint16 campaign, const QString &groupName)

@@ -7,6 +7,7 @@
 #include "platform/Collation.h"
 #include "storage/DataPath.h"
 #include "storage/RecordFile.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 #include "storage/TextValueFile.h"
 
@@ -78,7 +79,7 @@ bool saveCropColour(const CropRow &row)
     const storage::RecordFile file(subpath::CropNomenclature, N::SlotLength);
     storage::Record record = file.read(slot);
     record.set(N::CropColour, row.colour());
-    return file.write(slot, record);
+    return storage::save([&] { return file.write(slot, record); });
 }
 
 PickTarget pickTarget(const QString &pickListName)

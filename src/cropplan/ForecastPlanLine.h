@@ -67,7 +67,7 @@ std::vector<PlanLineSlot> campaignPlanLines(int campaign);
 std::set<int> plansWithLines();
 
 // Writes the lines in the slots after the counter's count, then the new
-// count. False when a write failed (the caller's SaveUndo puts things back).
+// count. False when a write failed (the caller's save puts things back).
 bool appendPlanLines(const std::vector<storage::Record> &lines);
 
 // Usable N over total N of the last line of the plan where both are above 0;

@@ -10,7 +10,6 @@
 #include "cropplan/RegisterCurrentCrop.h"
 #include "register/ParcelRecord.h"
 #include "storage/RecordFile.h"
-#include "storage/SaveUndo.h"
 #include "storage/SubPaths.h"
 
 #include <optional>

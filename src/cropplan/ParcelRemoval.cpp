@@ -4,7 +4,7 @@
 #include "cropplan/CropPlanFile.h"
 #include "cropplan/RegisterCurrentCrop.h"
 #include "platform/Collation.h"
-#include "storage/SaveUndo.h"
+#include "storage/Save.h"
 
 #include <algorithm>
 
@@ -43,28 +43,29 @@ QString removalWarning()
 bool removeParcels(const std::vector<qint32> &recordNos)
 {
     // A failure puts back every record and register slot already changed.
-    storage::SaveUndo undo;
-    const qint32 counter = readCropPlanCounter();
-    for (const qint32 recordNo : recordNos) {
-        if (recordNo < 1 || recordNo > counter)
-            continue;
-        storage::Record record = readCropPlanRecord(recordNo);
-        const qint16 campaign = record.get(R::Campaign);
-        if (!isLiveRecord(record, campaign))
-            continue;
-        const qint16 registerNo = record.get(R::RegisterNo);
-        for (const storage::Int16Field field : {R::Campaign, R::IsletNo, R::ParcelNo, R::CropColour})
-            record.set(field, 0);
-        for (const storage::TextField field :
-             {R::ParcelName, R::CropFamily, R::CropName, R::CropCode, R::StartDate})
-            record.set(field, u"");
-        if (!writeCropPlanRecord(recordNo, record))
-            return false;
+    return storage::save([&recordNos] {
+        const qint32 counter = readCropPlanCounter();
+        for (const qint32 recordNo : recordNos) {
+            if (recordNo < 1 || recordNo > counter)
+                continue;
+            storage::Record record = readCropPlanRecord(recordNo);
+            const qint16 campaign = record.get(R::Campaign);
+            if (!isLiveRecord(record, campaign))
+                continue;
+            const qint16 registerNo = record.get(R::RegisterNo);
+            for (const storage::Int16Field field : {R::Campaign, R::IsletNo, R::ParcelNo, R::CropColour})
+                record.set(field, 0);
+            for (const storage::TextField field :
+                 {R::ParcelName, R::CropFamily, R::CropName, R::CropCode, R::StartDate})
+                record.set(field, u"");
+            if (!writeCropPlanRecord(recordNo, record))
+                return false;
 
-        if (!clearCurrentCrop(registerNo, campaign))
-            return false;
-    }
-    return undo.commit();
+            if (!clearCurrentCrop(registerNo, campaign))
+                return false;
+        }
+        return true;
+    });
 }
 
 } // namespace cropplan

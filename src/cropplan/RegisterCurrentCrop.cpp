@@ -4,7 +4,7 @@
 #include "app/ParcelColourFile.h"
 #include "register/ParcelRecord.h"
 #include "storage/RecordFile.h"
-#include "storage/SaveUndo.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 
 namespace cropplan {
@@ -55,11 +55,10 @@ bool appendCropPlanRecords(qint32 counter, const std::vector<storage::Record> &p
         appended.push_back({++slot, record});
     // Records, then the counter that counts them, then the register's current
     // crop that points at them; a failure puts back what was written.
-    storage::SaveUndo undo;
-    if (!storage::RecordFile(subpath::CropPlan, R::SlotLength).write(appended) || !writeCropPlanCounter(slot)
-        || !recordCurrentCrops(planRecords))
-        return false;
-    return undo.commit();
+    return storage::save([&] {
+        return storage::RecordFile(subpath::CropPlan, R::SlotLength).write(appended) && writeCropPlanCounter(slot)
+               && recordCurrentCrops(planRecords);
+    });
 }
 
 bool clearCurrentCrop(qint16 registerNo, qint16 campaign)

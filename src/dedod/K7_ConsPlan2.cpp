@@ -5,7 +5,7 @@
 #include "dedod/PlanMessages.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/Dialogs.h"
-#include "storage/SaveUndo.h"
+#include "storage/Save.h"
 
 namespace dedod {
 
@@ -106,11 +106,12 @@ void K7_ConsPlan2::ImageSuiteNon_Click()
                                   "toutes les Parcelles concernées"),
                    u"Suppression d'un Plan prévisionnel"))
         return;
-    storage::SaveUndo undo;
-    if (!deletePlan(m_recorded) || !undo.commit()) {
+    RecordedPlan deleted = m_recorded;
+    if (!storage::save([&deleted] { return deletePlan(deleted); })) {
         refuse(QStringLiteral("Le plan n'a pas pu être supprimé."), u"Suppression d'un Plan prévisionnel");
         return;
     }
+    m_recorded = deleted;
     Plan->RecordedShare = m_recorded.contribution;
 }
 

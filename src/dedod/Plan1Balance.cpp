@@ -7,6 +7,7 @@
 #include "register/SoilAnalysis.h"
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 
 #include <cmath>
@@ -147,10 +148,15 @@ std::optional<qint16> savePlan1Balance(const Plan1Entry &entry, const std::vecto
     const std::optional<qint16> number = basic::toInt16(storage::readCount(subpath::ForecastPlan1Counter) + 1.0);
     if (!number)
         return std::nullopt;
-    const storage::RecordFile plans(subpath::ForecastPlan1, R::SlotLength);
-    if (!plans.write(*number, forecastPlanBalanceRecord(entry))
-        || !storage::writeCount(subpath::ForecastPlan1Counter, *number)
-        || !cropplan::writeBalancePlan(cropPlanSlots, *number))
+    // The plan, then the counter that counts it, then the crop plan's
+    // parcels that point at it.
+    const bool saved = storage::save([&] {
+        return storage::RecordFile(subpath::ForecastPlan1, R::SlotLength)
+                   .write(*number, forecastPlanBalanceRecord(entry))
+               && storage::writeCount(subpath::ForecastPlan1Counter, *number)
+               && cropplan::writeBalancePlan(cropPlanSlots, *number);
+    });
+    if (!saved)
         return std::nullopt;
     return number;
 }

@@ -44,9 +44,9 @@ storage::Record forecastPlanBalanceRecord(const Plan1Entry &entry);
 Plan1Entry plan1EntryFromRecord(const storage::Record &record);
 
 // Appends the plan after the last one counted, counts it and stamps its
-// number into the crop-plan records of the retained parcels. Returns the new
-// record's number, or nothing when a write failed (a record written past
-// the counter is written again by the next save).
+// number into the crop-plan records of the retained parcels, as one save.
+// Returns the new record's number, or nothing when a write failed (nothing
+// is left written then).
 std::optional<qint16> savePlan1Balance(const Plan1Entry &entry, const std::vector<int> &cropPlanSlots);
 
 } // namespace dedod

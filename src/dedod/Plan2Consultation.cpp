@@ -8,7 +8,7 @@
 #include "records/SpreadingRegisterLine.h"
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
-#include "storage/SaveUndo.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 
 #include <QPair>
@@ -135,9 +135,8 @@ bool deletePlan(RecordedPlan &plan)
 
 bool saveModifiedPlan2(const Plan2 &plan, RecordedPlan &recorded, const QString &workingDate)
 {
-    storage::SaveUndo undo;
     RecordedPlan deleted = recorded;
-    if (!deletePlan(deleted) || !writePlan2(plan, qint16(recorded.planNo), workingDate) || !undo.commit())
+    if (!storage::save([&] { return deletePlan(deleted) && writePlan2(plan, qint16(recorded.planNo), workingDate); }))
         return false;
     recorded = deleted;
     return true;

@@ -38,7 +38,7 @@ OrganicShare recordedContribution(int planNo, qint16 campaign, const std::vector
 // parcels without plan number or yield objective, its forecast register
 // lines without source and kind, its contribution off the forecast totals.
 // The contribution becomes zero, so a second delete takes nothing more.
-// False when a write failed (the caller's SaveUndo puts things back).
+// False when a write failed (the caller's save puts things back).
 bool deletePlan(RecordedPlan &plan);
 
 // Saves the plan shown in place of the recorded one, under its number and

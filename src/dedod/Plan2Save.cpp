@@ -10,7 +10,7 @@
 #include "records/SpreadingRegisterLine.h"
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
-#include "storage/SaveUndo.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 
 namespace dedod {
@@ -158,10 +158,10 @@ bool writePlan2(const Plan2 &plan, qint16 planNo, const QString &workingDate)
 
 std::optional<int> saveNewPlan2(const Plan2 &plan, const QString &workingDate)
 {
-    storage::SaveUndo undo;
     const auto planNo = qint16(storage::readCount(subpath::PlanNumberCounter) + 1);
-    if (!writePlan2(plan, planNo, workingDate) || !storage::writeCount(subpath::PlanNumberCounter, planNo)
-        || !undo.commit())
+    if (!storage::save([&] {
+            return writePlan2(plan, planNo, workingDate) && storage::writeCount(subpath::PlanNumberCounter, planNo);
+        }))
         return std::nullopt;
     return planNo;
 }

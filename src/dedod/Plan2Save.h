@@ -53,7 +53,7 @@ std::optional<QString> planRefusal(const Plan2 &plan, int keptPlanNo = 0);
 std::optional<int> saveNewPlan2(const Plan2 &plan, const QString &workingDate);
 
 // The writes of a plan under `planNo`, without the plan number counter; for
-// the callers that hold a SaveUndo.
+// the saves that make it (storage::save).
 bool writePlan2(const Plan2 &plan, qint16 planNo, const QString &workingDate);
 
 } // namespace dedod

@@ -2,9 +2,9 @@
 
 #include "app/FactoryTables.h"
 #include "basic/NumberText.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 #include "storage/TextValueFile.h"
-
 
 namespace dedod {
 
@@ -24,13 +24,14 @@ std::optional<std::array<Value, N>> readLine(QStringView subPath)
     return values;
 }
 
+// A table is saved alone.
 template <typename Value, std::size_t N>
 bool writeLine(QStringView subPath, const std::array<Value, N> &values)
 {
     storage::TextValueLine line;
     for (const Value &value : values)
         line.append(storage::TextValue(value));
-    return storage::writeTextValueFile(subPath, {line});
+    return storage::save([&] { return storage::writeTextValueFile(subPath, {line}); });
 }
 
 } // namespace

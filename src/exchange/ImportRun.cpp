@@ -4,7 +4,7 @@
 #include "exchange/HandheldHistoryFiles.h"
 #include "records/JournalEntry.h"
 #include "storage/DataPath.h"
-#include "storage/SaveUndo.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 
 #include <QSet>
@@ -76,17 +76,16 @@ ImportOutcome runImport()
     outcome.refusedFile = outcome.operations.refusedFile;
     if (!outcome.refusedFile.isEmpty())
         return outcome;
-    for (const QStringView folder : {subpath::RegisterFolder, subpath::CataloguesFolder, subpath::RecordsFolder})
-        if (!storage::createFolder(folder))
-            return outcome;
-    storage::SaveUndo undo;
-    if (!writeRegister(outcome.imported) || !writeCatalogues(outcome.catalogues)
-        || !writeCropStates(outcome.cropStates)
-        || !writeOperations(outcome.operations) || !undo.commit())
-        return outcome;
-    outcome.written = true;
+    outcome.written = storage::save([&outcome] {
+        for (const QStringView folder : {subpath::RegisterFolder, subpath::CataloguesFolder, subpath::RecordsFolder})
+            if (!storage::createFolder(folder))
+                return false;
+        return writeRegister(outcome.imported) && writeCatalogues(outcome.catalogues)
+               && writeCropStates(outcome.cropStates) && writeOperations(outcome.operations);
+    });
     // The manure step leaves the last species it imported as the current family.
-    app::state().CurrentFamily = ManureImportOrder.back().toString();
+    if (outcome.written)
+        app::state().CurrentFamily = ManureImportOrder.back().toString();
     return outcome;
 }
 

@@ -3,6 +3,7 @@
 #include "exchange/ZipArchive.h"
 #include "storage/DataPath.h"
 #include "storage/FolderRemoval.h"
+#include "storage/Save.h"
 #include "storage/SaveJournal.h"
 #include "storage/SaveUndo.h"
 
@@ -334,24 +335,24 @@ CopyOutcome RestoreStaging::swapIn()
 {
     const QString old = m_folder.path() + u'/' + OldFolder;
     CopyOutcome outcome;
-    {
-        // One save: a failure, or the process ended on the way, puts every
-        // folder back; never a data folder missing.
-        storage::SaveUndo undo;
-        bool swapped = QDir().mkpath(old);
+    // One save: a failure, or the process ended on the way, puts every
+    // folder back; never a data folder missing.
+    const bool swapped = storage::save([&] {
+        if (!QDir().mkpath(old))
+            return false;
         for (QStringView name : BackedUpFolders) {
-            if (!swapped)
-                break;
             const QString folder = name.toString();
             const QString current = storage::dataPath(folder);
-            swapped = !current.isEmpty()
-                      && (!QFileInfo(current).isDir() || storage::moveEntry(current, old + u'/' + folder))
-                      && storage::moveEntry(stagedPath(folder), storage::programFolder() + u'/' + folder);
+            if (current.isEmpty()
+                || (QFileInfo(current).isDir() && !storage::moveEntry(current, old + u'/' + folder))
+                || !storage::moveEntry(stagedPath(folder), storage::programFolder() + u'/' + folder))
+                return false;
         }
-        if (swapped && undo.commit()) {
-            outcome.status = CopyOutcome::Done;
-            return outcome;
-        }
+        return true;
+    });
+    if (swapped) {
+        outcome.status = CopyOutcome::Done;
+        return outcome;
     }
     outcome.cause = QStringLiteral("Remplacement des dossiers de données impossible");
     // A journal left behind: the folders could not all be put back, and the

@@ -22,7 +22,7 @@
 #include "storage/CountFile.h"
 #include "storage/LineFile.h"
 #include "storage/RecordFile.h"
-#include "storage/SaveUndo.h"
+#include "storage/Save.h"
 #include "storage/StoredText.h"
 #include "storage/SubPaths.h"
 
@@ -169,11 +169,14 @@ bool rememberIntegrated(const ReturnedOperation &operation)
 IntegrationResult withFingerprint(const ReturnedOperation &operation,
                                   const std::function<IntegrationResult()> &write)
 {
-    storage::SaveUndo undo;
-    IntegrationResult result = write();
+    IntegrationResult result;
+    const bool saved = storage::save([&] {
+        result = write();
+        return result.outcome == IntegrationOutcome::Integrated && rememberIntegrated(operation);
+    });
     if (result.outcome != IntegrationOutcome::Integrated)
         return result;
-    if (!rememberIntegrated(operation) || !undo.commit())
+    if (!saved)
         return {IntegrationOutcome::WriteFailed, {}};
     return result;
 }
@@ -386,18 +389,20 @@ std::optional<int> integrateOperations(
     const std::vector<ReturnedOperation> &operations,
     const std::function<void(const ReturnedOperation &, const QString &reason)> &refused)
 {
-    storage::SaveUndo run;
     int integrated = 0;
-    for (const ReturnedOperation &operation : operations) {
-        const IntegrationResult result = integrateOperation(operation);
-        if (result.outcome == IntegrationOutcome::WriteFailed)
-            return std::nullopt;
-        if (result.outcome == IntegrationOutcome::Refused)
-            refused(operation, result.reason);
-        else
-            ++integrated;
-    }
-    if (!run.commit())
+    const bool saved = storage::save([&] {
+        for (const ReturnedOperation &operation : operations) {
+            const IntegrationResult result = integrateOperation(operation);
+            if (result.outcome == IntegrationOutcome::WriteFailed)
+                return false;
+            if (result.outcome == IntegrationOutcome::Refused)
+                refused(operation, result.reason);
+            else
+                ++integrated;
+        }
+        return true;
+    });
+    if (!saved)
         return std::nullopt;
     return integrated;
 }

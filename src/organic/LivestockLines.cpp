@@ -9,7 +9,7 @@
 #include "organic/OrganicFigures.h"
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
-#include "storage/SaveUndo.h"
+#include "storage/Save.h"
 #include "storage/StoredText.h"
 #include "storage/SubPaths.h"
 
@@ -85,13 +85,11 @@ SaveOutcome saveLivestockLine(qint16 campaign, const LivestockLine &line, int &s
         basic::trimSpaces(line.quantity) + unitMarker(line.quantityPerAnimal);
     movement.nutrients = nutrients;
 
-    storage::SaveUndo undo;
-    const bool written = storage::RecordFile(subpath::Livestock, L::SlotLength).write(slot, record)
-                         && storage::writeCount(subpath::LivestockCounter, slot)
-                         && applyStockMovement(movement);
-    if (!written || !undo.commit())
-        return SaveOutcome::WriteFailed;
-    return SaveOutcome::Saved;
+    const bool saved = storage::save([&] {
+        return storage::RecordFile(subpath::Livestock, L::SlotLength).write(slot, record)
+               && storage::writeCount(subpath::LivestockCounter, slot) && applyStockMovement(movement);
+    });
+    return saved ? SaveOutcome::Saved : SaveOutcome::WriteFailed;
 }
 
 SaveOutcome deleteLivestockLine(qint16 campaign, int slot, const QString &species,
@@ -124,11 +122,8 @@ SaveOutcome deleteLivestockLine(qint16 campaign, int slot, const QString &specie
         basic::bareNumberText(-quantity) + unitMarker(record.get(L::QuantityPerAnimal));
     movement.nutrients = nutrients;
 
-    storage::SaveUndo undo;
-    const bool written = file.write(slot, deleted) && applyStockMovement(movement);
-    if (!written || !undo.commit())
-        return SaveOutcome::WriteFailed;
-    return SaveOutcome::Saved;
+    const bool saved = storage::save([&] { return file.write(slot, deleted) && applyStockMovement(movement); });
+    return saved ? SaveOutcome::Saved : SaveOutcome::WriteFailed;
 }
 
 std::vector<std::pair<int, storage::Record>> campaignLivestock(qint16 campaign)

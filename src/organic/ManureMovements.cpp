@@ -9,7 +9,7 @@
 #include "organic/OrganicFigures.h"
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
-#include "storage/SaveUndo.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 #include "storage/TextValueFile.h"
 
@@ -123,16 +123,13 @@ SaveOutcome saveMovement(qint16 campaign, const MovementInput &in, SavedMovement
     movement.nutrients = nutrients;
     movement.increases = in.kind == u'E';
 
-    storage::SaveUndo undo;
-    const bool written =
-        storage::RecordFile(subpath::ManureMovements, M::SlotLength).write(saved.slot, record)
-        && storage::writeCounts(subpath::ManureMovementCounters,
-                                {saved.slot, saved.number, counter.reserved})
-        && (in.kind == u'E' || writeSpreadingList(record.get(M::MovementCode), in.spreadingLines))
-        && applyStockMovement(movement);
-    if (!written || !undo.commit())
-        return SaveOutcome::WriteFailed;
-    return SaveOutcome::Saved;
+    const bool written = storage::save([&] {
+        return storage::RecordFile(subpath::ManureMovements, M::SlotLength).write(saved.slot, record)
+               && storage::writeCounts(subpath::ManureMovementCounters, {saved.slot, saved.number, counter.reserved})
+               && (in.kind == u'E' || writeSpreadingList(record.get(M::MovementCode), in.spreadingLines))
+               && applyStockMovement(movement);
+    });
+    return written ? SaveOutcome::Saved : SaveOutcome::WriteFailed;
 }
 
 SaveOutcome deleteMovement(qint16 campaign, int slot, const QString &species,
@@ -168,11 +165,8 @@ SaveOutcome deleteMovement(qint16 campaign, int slot, const QString &species,
     movement.nutrients = nutrients;
     movement.increases = kind == u'E';
 
-    storage::SaveUndo undo;
-    const bool written = file.write(slot, emptied) && applyStockMovement(movement);
-    if (!written || !undo.commit())
-        return SaveOutcome::WriteFailed;
-    return SaveOutcome::Saved;
+    const bool written = storage::save([&] { return file.write(slot, emptied) && applyStockMovement(movement); });
+    return written ? SaveOutcome::Saved : SaveOutcome::WriteFailed;
 }
 
 std::vector<std::pair<int, storage::Record>> campaignMovements(qint16 campaign)

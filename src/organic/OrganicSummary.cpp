@@ -1,6 +1,7 @@
 #include "organic/OrganicSummary.h"
 
 #include "records/OrganicBalanceSummary.h"
+#include "storage/Save.h"
 #include "storage/TextFile.h"
 #include "storage/TextValueFile.h"
 
@@ -33,12 +34,11 @@ bool writeClosingSummaries(qint16 campaign, const ClosingBoxes &boxes,
         recordedSummary(boxes, atLoad, spreadValues(readSummary(recordedPath)));
     const QString forecastPath = records::forecastTotalsPath(campaign);
     const SummaryValues forecast = forecastSummary(recorded, readSummary(forecastPath));
-    const bool recordedWritten =
-        storage::writeTextFile(recordedPath, summaryLine(recorded) + storage::LineEnd.toString());
-    // Each file stands alone: a failed one does not keep the other back.
-    const bool forecastWritten =
-        storage::writeTextFile(forecastPath, summaryLine(forecast) + storage::LineEnd.toString());
-    return recordedWritten && forecastWritten;
+    // The forecast follows from the recorded totals: both or neither.
+    return storage::save([&] {
+        return storage::writeTextFile(recordedPath, summaryLine(recorded) + storage::LineEnd.toString())
+               && storage::writeTextFile(forecastPath, summaryLine(forecast) + storage::LineEnd.toString());
+    });
 }
 
 } // namespace organic

@@ -10,7 +10,7 @@
 #include "records/OrganicBalanceSummary.h"
 #include "records/SpreadingRegisterLine.h"
 #include "storage/RecordFile.h"
-#include "storage/SaveUndo.h"
+#include "storage/Save.h"
 
 #include <cmath>
 
@@ -195,16 +195,17 @@ CorrectionResult modifyFertilisation(int journalNo, const InputForm &f, const Lo
     storeProductLine(r, FertilisationFields.product, f, stockText);
 
     const QString parcelKey = r.trimmed(R::Head.ParcelKey);
-    storage::SaveUndo undo;
-    bool written = writeWithStock(file, *opened, card, stock) == CorrectionOutcome::Done;
     // What the recording put on its campaign comes off; the corrected
     // application goes on the campaign it now belongs to.
-    if (written && card)
-        written = addToCampaign(values.recordedCampaign, parcelKey, values.family, before, -1)
-                  && addToCampaign(campaign, parcelKey, values.family, after, 1)
-                  && appendRegisterLine(campaign, values.recordNo, f.date, values.family,
-                                        r.trimmed(R::ProductName), after, before);
-    if (!written || !undo.commit())
+    const bool saved = storage::save([&] {
+        return writeWithStock(file, *opened, card, stock) == CorrectionOutcome::Done
+               && (!card
+                   || (addToCampaign(values.recordedCampaign, parcelKey, values.family, before, -1)
+                       && addToCampaign(campaign, parcelKey, values.family, after, 1)
+                       && appendRegisterLine(campaign, values.recordNo, f.date, values.family,
+                                             r.trimmed(R::ProductName), after, before)));
+    });
+    if (!saved)
         return {CorrectionOutcome::WriteFailed};
     return {};
 }
@@ -218,15 +219,15 @@ CorrectionOutcome deleteFertilisation(int journalNo, const LoadedValues &values)
     const storage::Record &r = opened->record;
     const std::optional<StockCard> card = fertilisationStockCard(values.family);
     const Amounts before = recorded(values);
-    storage::SaveUndo undo;
-    bool written = deleteWithStock(file, journalNo, card, values) == CorrectionOutcome::Done;
-    if (written && card)
-        written = addToCampaign(values.recordedCampaign, r.trimmed(R::Head.ParcelKey), values.family, before, -1)
-                  && appendRegisterLine(values.recordedCampaign, values.recordNo, r.get(R::Head.Date),
-                                        values.family, r.trimmed(R::ProductName), {}, before);
-    if (!written || !undo.commit())
-        return CorrectionOutcome::WriteFailed;
-    return CorrectionOutcome::Done;
+    const bool saved = storage::save([&] {
+        return deleteWithStock(file, journalNo, card, values) == CorrectionOutcome::Done
+               && (!card
+                   || (addToCampaign(values.recordedCampaign, r.trimmed(R::Head.ParcelKey), values.family, before,
+                                     -1)
+                       && appendRegisterLine(values.recordedCampaign, values.recordNo, r.get(R::Head.Date),
+                                             values.family, r.trimmed(R::ProductName), {}, before)));
+    });
+    return saved ? CorrectionOutcome::Done : CorrectionOutcome::WriteFailed;
 }
 
 } // namespace records

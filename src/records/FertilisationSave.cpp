@@ -9,12 +9,11 @@
 #include "records/FertilisationProducts.h"
 #include "records/FertilisationRecord.h"
 #include "records/JournalEntry.h"
+#include "records/LinkedSave.h"
 #include "records/OrganicBalanceSummary.h"
 #include "records/SpreadingRegisterLine.h"
 #include "records/WorkTime.h"
-#include "storage/CountFile.h"
 #include "storage/RecordFile.h"
-#include "storage/SaveUndo.h"
 #include "storage/SubPaths.h"
 
 #include <optional>
@@ -137,11 +136,6 @@ FertilisationSaveResult saveFertilisation(const FertilisationInput &input,
     if (input.productNo > products.slotCount())
         return {Outcome::IncompleteData, {}};
 
-    const qint32 recordCount = storage::readCount(subpath::FertilisationCounter);
-    const qint32 entryCount = storage::readCount(subpath::JournalCounter);
-    if (!linksFit(recordCount, parcels.size()) || !linksFit(entryCount, parcels.size()))
-        return {Outcome::OutOfRange, {}};
-
     // Read now, so that purchases and other applications since the pick count.
     storage::Record product = products.read(input.productNo);
     const QString stock = basic::formatNumber(
@@ -150,52 +144,44 @@ FertilisationSaveResult saveFertilisation(const FertilisationInput &input,
     product.set(card->stock, stock);
 
     const bool several = parcels.size() > 1;
-    std::vector<storage::SlotRecord> records;
-    std::vector<storage::SlotRecord> entries;
-    records.reserve(parcels.size());
-    entries.reserve(parcels.size());
-    for (std::size_t i = 0; i < parcels.size(); ++i) {
+    int lastRecord = 0;
+    const auto build = [&](std::size_t i, int recordNo, int entryNo) -> std::optional<LinkedPair> {
         const QString surfaceText = several ? parcelSurface(parcels[i]) : input.surface;
         const double surface = basic::parseNumber(surfaceText);
         const auto times = workTimes(input, surface);
         if (!times)
-            return {Outcome::OutOfRange, {}};
+            return std::nullopt;
         const OperationParcel operation{input.campaign, input.date, parcels[i].parcel};
-        const int recordNo = recordCount + int(i) + 1;
-        const int entryNo = entryCount + int(i) + 1;
-        records.push_back(
-            {recordNo, fertilisationRecord(operation, input, surfaceText, *times, entryNo, stock)});
-        entries.push_back({entryNo, journalEntry(recordNo, operation, surface,
-                                                 {kind::Fertilisation, input.familyLabel,
-                                                  input.productName, input.equipment,
-                                                  input.operatorName, input.prescriber})});
-    }
+        lastRecord = recordNo;
+        return LinkedPair{fertilisationRecord(operation, input, surfaceText, *times, entryNo, stock),
+                          journalEntry(recordNo, operation, surface,
+                                       {kind::Fertilisation, input.familyLabel, input.productName,
+                                        input.equipment, input.operatorName, input.prescriber})};
+    };
 
+    // After the records and their counters, the register line, the crop
+    // plan and the spread totals, then the product's stock last: a stock is
+    // never lowered for an application not recorded.
     const bool organic = input.family != MineralFertiliserFamily;
     const std::array<double, 3> totals = totalUnits(input);
-    const qint32 lastRecord = recordCount + qint32(parcels.size());
-    const SpreadingMovement movement{input.campaign,    spreading::ApplicationSource,
-                                     lastRecord,        input.date,
-                                     spreading::SpreadAct, input.familyLabel,
-                                     input.productName, input.quantity,
-                                     totals,            false};
-
-    // Records before the counters that count them, the product's stock last:
-    // a stock is never lowered for an application not recorded. A failure
-    // puts back what was written.
-    storage::SaveUndo undo;
-    const bool written =
-        storage::RecordFile(subpath::Fertilisations, R::SlotLength).write(records)
-        && storage::RecordFile(subpath::Journal, JournalEntry::SlotLength).write(entries)
-        && storage::writeCount(subpath::FertilisationCounter, lastRecord)
-        && storage::writeCount(subpath::JournalCounter, entryCount + qint32(parcels.size()))
-        && appendSpreadingLine(movement) && addToCropPlan(input, parcels, organic)
-        && (!organic
-            || addSpreadApplication(input.campaign,
-                                    {basic::parseNumber(input.surface), totals}))
-        && products.writeHead(input.productNo, product, card->length);
-    if (!written || !undo.commit())
-        return {Outcome::WriteFailed, {}};
+    LinkedExtras extras;
+    extras.lastWrite = [&] {
+        const SpreadingMovement movement{input.campaign,       spreading::ApplicationSource,
+                                         lastRecord,           input.date,
+                                         spreading::SpreadAct, input.familyLabel,
+                                         input.productName,    input.quantity,
+                                         totals,               false};
+        return appendSpreadingLine(movement) && addToCropPlan(input, parcels, organic)
+               && (!organic
+                   || addSpreadApplication(input.campaign, {basic::parseNumber(input.surface), totals}))
+               && products.writeHead(input.productNo, product, card->length);
+    };
+    const OperationFile applications{subpath::Fertilisations, subpath::FertilisationCounter, R::SlotLength};
+    switch (writeLinked(applications, parcels.size(), build, extras)) {
+    case LinkedWrite::OutOfRange: return {Outcome::OutOfRange, {}};
+    case LinkedWrite::WriteFailed: return {Outcome::WriteFailed, {}};
+    case LinkedWrite::Written: break;
+    }
     return {Outcome::Saved, stock};
 }
 

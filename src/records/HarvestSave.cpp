@@ -7,7 +7,7 @@
 #include "cropplan/CropPlanFile.h"
 #include "records/HarvestRecord.h"
 #include "records/JournalEntry.h"
-#include "storage/SaveUndo.h"
+#include "storage/Save.h"
 
 #include <algorithm>
 #include <iterator>
@@ -141,8 +141,7 @@ bool closeCampaign(const std::vector<int> &cropPlanSlots, const QString &date,
 {
     std::vector<int> closed;
     std::copy_if(cropPlanSlots.begin(), cropPlanSlots.end(), std::back_inserter(closed), [](int slot) { return slot > 0; });
-    storage::SaveUndo undo;
-    return cropplan::writeHarvestClosing(closed, date, yield) && undo.commit();
+    return storage::save([&] { return cropplan::writeHarvestClosing(closed, date, yield); });
 }
 
 } // namespace records

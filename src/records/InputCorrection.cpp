@@ -8,7 +8,7 @@
 #include "records/InterventionEntry.h"
 #include "records/OperationWrite.h"
 #include "records/ProductEquipment.h"
-#include "storage/SaveUndo.h"
+#include "storage/Save.h"
 
 namespace records {
 
@@ -198,23 +198,26 @@ namespace records {
 CorrectionOutcome writeWithStock(const CorrectedFile &file, const OpenedOperation &opened,
                                  const std::optional<StockCard> &card, const std::optional<StockUpdate> &stock)
 {
-    storage::SaveUndo undo;
-    if ((stock && !writeStock(*card, *stock)) || writeCorrectedLine(file, opened) != CorrectionOutcome::Done
-        || !undo.commit())
-        return CorrectionOutcome::WriteFailed;
-    return CorrectionOutcome::Done;
+    const bool saved = storage::save([&] {
+        return (!stock || writeStock(*card, *stock)) && writeCorrectedLine(file, opened) == CorrectionOutcome::Done;
+    });
+    return saved ? CorrectionOutcome::Done : CorrectionOutcome::WriteFailed;
 }
 
 CorrectionOutcome deleteWithStock(const CorrectedFile &file, int journalNo, const std::optional<StockCard> &card,
                                   const LoadedValues &values)
 {
-    storage::SaveUndo undo;
-    if (const CorrectionOutcome outcome = deleteCorrectedLine(file, journalNo, EntryDeletion::Emptied);
-        outcome != CorrectionOutcome::Done)
+    CorrectionOutcome outcome = CorrectionOutcome::Done;
+    const bool saved = storage::save([&] {
+        outcome = deleteCorrectedLine(file, journalNo, EntryDeletion::Emptied);
+        if (outcome != CorrectionOutcome::Done)
+            return false;
+        const std::optional<StockUpdate> stock = correctedStock(card, values, 0);
+        return !stock || writeStock(*card, *stock);
+    });
+    if (outcome != CorrectionOutcome::Done)
         return outcome;
-    if (const std::optional<StockUpdate> stock = correctedStock(card, values, 0); stock && !writeStock(*card, *stock))
-        return CorrectionOutcome::WriteFailed;
-    return undo.commit() ? CorrectionOutcome::Done : CorrectionOutcome::WriteFailed;
+    return saved ? CorrectionOutcome::Done : CorrectionOutcome::WriteFailed;
 }
 
 } // namespace records

@@ -9,7 +9,7 @@
 #include "records/OperationFiles.h"
 #include "records/OperationWrite.h"
 #include "storage/RecordFile.h"
-#include "storage/SaveUndo.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 
 namespace records {
@@ -123,13 +123,11 @@ CorrectionResult modifyInterventionLine(const CorrectedFile &file, int journalNo
 
 CorrectionOutcome writeCorrectedLine(const CorrectedFile &file, const OpenedOperation &opened)
 {
-    storage::SaveUndo undo;
-    if (!journalFile().write(opened.journalNo, opened.entry)
-        || !storage::RecordFile(file.kind.recordFile, file.slotLength)
-                .write(opened.recordNo, opened.record)
-        || !undo.commit())
-        return CorrectionOutcome::WriteFailed;
-    return CorrectionOutcome::Done;
+    const bool saved = storage::save([&] {
+        return journalFile().write(opened.journalNo, opened.entry)
+               && storage::RecordFile(file.kind.recordFile, file.slotLength).write(opened.recordNo, opened.record);
+    });
+    return saved ? CorrectionOutcome::Done : CorrectionOutcome::WriteFailed;
 }
 
 CorrectionOutcome deleteCorrectedLine(const CorrectedFile &file, int journalNo,
@@ -145,11 +143,10 @@ CorrectionOutcome deleteCorrectedLine(const CorrectedFile &file, int journalNo,
         entry.set(J::Campaign, qint16(0));
         entry.set(J::Kind, u"");
     }
-    storage::SaveUndo undo;
-    if (!journalFile().write(journalNo, entry)
-        || !file.deleteRecord(file.kind.recordFile, opened->recordNo) || !undo.commit())
-        return CorrectionOutcome::WriteFailed;
-    return CorrectionOutcome::Done;
+    const bool saved = storage::save([&] {
+        return journalFile().write(journalNo, entry) && file.deleteRecord(file.kind.recordFile, opened->recordNo);
+    });
+    return saved ? CorrectionOutcome::Done : CorrectionOutcome::WriteFailed;
 }
 
 } // namespace records

@@ -3,7 +3,7 @@
 #include "records/JournalEntry.h"
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
-#include "storage/SaveUndo.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 
 #include <vector>
@@ -36,16 +36,14 @@ LinkedWrite writeLinked(const OperationFile &file, std::size_t count, const Buil
         extras.beforeWrite(records);
     // A failure puts back what was written: no counter counts records that
     // were not all written.
-    storage::SaveUndo undo;
-    const bool written =
-        storage::RecordFile(file.records, file.slotLength).write(records)
-        && storage::RecordFile(subpath::Journal, JournalEntry::SlotLength).write(entries)
-        && storage::writeCount(file.counter, recordCount + qint32(count))
-        && storage::writeCount(subpath::JournalCounter, entryCount + qint32(count))
-        && (!extras.lastWrite || extras.lastWrite());
-    if (!written || !undo.commit())
-        return LinkedWrite::WriteFailed;
-    return LinkedWrite::Written;
+    const bool saved = storage::save([&] {
+        return storage::RecordFile(file.records, file.slotLength).write(records)
+               && storage::RecordFile(subpath::Journal, JournalEntry::SlotLength).write(entries)
+               && storage::writeCount(file.counter, recordCount + qint32(count))
+               && storage::writeCount(subpath::JournalCounter, entryCount + qint32(count))
+               && (!extras.lastWrite || extras.lastWrite());
+    });
+    return saved ? LinkedWrite::Written : LinkedWrite::WriteFailed;
 }
 
 } // namespace records

@@ -9,7 +9,7 @@
 #include "storage/DataPath.h"
 #include "storage/FileWrite.h"
 #include "storage/RecordFile.h"
-#include "storage/SaveUndo.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 
 namespace records {
@@ -124,12 +124,11 @@ NoteSaveOutcome saveNewNote(const NoteEntry &entry, const NoteBody &body, QStrin
     for (const QString &path : storage::dataPaths(bodySubPaths))
         bodies.push_back({path, body.rtf});
     // The bodies the records name first, the counter that counts them last.
-    storage::SaveUndo undo;
-    if (!storage::replaceFiles(bodies) || !noteFile().write(records) ||
-        !storage::writeCount(subpath::ObservationNoteCounter, last + qint32(records.size())) ||
-        !undo.commit())
-        return NoteSaveOutcome::WriteFailed;
-    return NoteSaveOutcome::Saved;
+    const bool saved = storage::save([&] {
+        return storage::replaceFiles(bodies) && noteFile().write(records)
+               && storage::writeCount(subpath::ObservationNoteCounter, last + qint32(records.size()));
+    });
+    return saved ? NoteSaveOutcome::Saved : NoteSaveOutcome::WriteFailed;
 }
 
 NoteSaveOutcome saveNoteChange(int recordNo, const NoteEntry &entry, const NoteBody &body,
@@ -143,11 +142,11 @@ NoteSaveOutcome saveNoteChange(int recordNo, const NoteEntry &entry, const NoteB
     setEntryFields(record, entry);
     if (family)
         record.set(Note::Family, *family);
-    storage::SaveUndo undo;
-    if (!storage::replaceFile(storage::dataPath(noteBodySubPath(recordNo)), body.rtf) ||
-        !noteFile().writeHead(recordNo, record, Note::Length) || !undo.commit())
-        return NoteSaveOutcome::WriteFailed;
-    return NoteSaveOutcome::Saved;
+    const bool saved = storage::save([&] {
+        return storage::replaceFile(storage::dataPath(noteBodySubPath(recordNo)), body.rtf)
+               && noteFile().writeHead(recordNo, record, Note::Length);
+    });
+    return saved ? NoteSaveOutcome::Saved : NoteSaveOutcome::WriteFailed;
 }
 
 NoteEntry readNote(int recordNo)
@@ -183,8 +182,9 @@ QString noteBodyPath(int recordNo)
 
 bool deleteNote(int recordNo)
 {
-    return isNoteRecordNo(recordNo) &&
-           noteFile().writeHead(recordNo, storage::Record(Note::SlotLength), Note::Length);
+    return isNoteRecordNo(recordNo) && storage::save([recordNo] {
+               return noteFile().writeHead(recordNo, storage::Record(Note::SlotLength), Note::Length);
+           });
 }
 
 } // namespace records

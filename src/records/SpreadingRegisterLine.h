@@ -66,7 +66,7 @@ inline constexpr QStringView SpreadAct = u"Epandage";
 storage::Record spreadingLine(const SpreadingMovement &movement);
 
 // Appends the movement's line after the counter's last and moves the counter
-// on. False when a write failed (the caller's SaveUndo puts things back).
+// on. False when a write failed (the caller's save puts things back).
 bool appendSpreadingLine(const SpreadingMovement &movement);
 
 } // namespace records

@@ -4,6 +4,7 @@
 #include "basic/FormatPicture.h"
 #include "basic/Trim.h"
 #include "register/BoxValues.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 #include "storage/TextValueFile.h"
 
@@ -34,13 +35,17 @@ std::optional<RegisterMessage> handOffParcel(ParcelCard &card, bool editingExist
     if (basic::trimSpaces(card.text[cardtext::Name]).isEmpty() || !islet || *islet == 0 || !parcel
         || *parcel == 0)
         return DrawingNeedsIsletAndName;
-    if (!colour || !storage::writeTextValueFile(subpath::DrawingHandOff,
-                                                {{drawingHandOffValue(card, cardSlotNo)}}))
+    if (!colour)
         return DrawingHandOffFailed;
+    const QString handedOff = drawingHandOffValue(card, cardSlotNo);
     QString &code = card.crop[cropbox::Code];
     if (basic::trimSpaces(code).isEmpty())
         code = QStringLiteral("XX");
-    if (!app::writeParcelColourFile(*islet, *parcel, *colour, code))
+    // The parcel the drawing program opens, and its colour, together.
+    if (!storage::save([&] {
+            return storage::writeTextValueFile(subpath::DrawingHandOff, {{handedOff}})
+                   && app::writeParcelColourFile(*islet, *parcel, *colour, code);
+        }))
         return DrawingHandOffFailed;
     return std::nullopt;
 }

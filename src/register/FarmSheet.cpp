@@ -2,7 +2,7 @@
 
 #include "basic/WholeNumbers.h"
 #include "register/BoxValues.h"
-#include "storage/SaveUndo.h"
+#include "storage/Save.h"
 
 #include <algorithm>
 
@@ -127,19 +127,13 @@ bool saveFarmSheet(FarmSheet &sheet, const QString &workingDate)
 {
     // The contacts and partners, then the identity that counts them; a
     // failure puts back what was written.
-    storage::SaveUndo undo;
-    int partnerCount = 0;
-    if (hasPartners(sheet.partners)) {
-        if (!writePartners(sheet.partners))
-            return false;
-        partnerCount = int(sheet.partners.size());
-    }
-    if (!writeContacts(sheet.contacts))
-        return false;
+    const int partnerCount = hasPartners(sheet.partners) ? int(sheet.partners.size()) : 0;
     FarmSheet saved = sheet;
     saved.dates[0] = workingDate;
-    if (!app::writeFarmIdentity(farmIdentityOf(saved, int(saved.contacts.size()), partnerCount))
-        || !undo.commit())
+    if (!storage::save([&] {
+            return (partnerCount == 0 || writePartners(sheet.partners)) && writeContacts(sheet.contacts)
+                   && app::writeFarmIdentity(farmIdentityOf(saved, int(saved.contacts.size()), partnerCount));
+        }))
         return false;
     sheet = std::move(saved);
     return true;

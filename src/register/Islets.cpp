@@ -3,6 +3,7 @@
 #include "register/BoxValues.h"
 #include "register/IsletRecord.h"
 #include "storage/RecordFile.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 
 #include <algorithm>
@@ -149,7 +150,7 @@ bool eraseIslet(const IsletRow &row)
     for (const storage::TextField field :
          {I::ReferenceArea, I::IneligibleArea, I::InseeCode, I::CommuneName, I::Reserved72, I::Reserved112})
         record.set(field, u"");
-    return storage::RecordFile(subpath::Islets, I::SlotLength).write(*slot, record);
+    return storage::save([&] { return storage::RecordFile(subpath::Islets, I::SlotLength).write(*slot, record); });
 }
 
 } // namespace parcels

@@ -10,7 +10,7 @@
 #include "storage/CountFile.h"
 #include "storage/DeletionMark.h"
 #include "storage/RecordFile.h"
-#include "storage/SaveUndo.h"
+#include "storage/Save.h"
 #include "storage/StoredText.h"
 #include "storage/SubPaths.h"
 
@@ -241,26 +241,22 @@ SaveOutcome saveParcel(const ParcelCard &card, const CardBinding &binding,
 
     // A write that fails puts back every file the save had written. The
     // parcel's own records come before the counter that makes it count.
-    storage::SaveUndo undo;
-    const storage::RecordFile analyses(subpath::SoilAnalyses, SoilAnalysisRecord::SlotLength);
-    if (!analyses.write(slot, analysisRecordOf(card.analysis, card.text[cardtext::Name], parcelCount)))
-        return failed(slot);
-    const storage::RecordFile parcels(subpath::Parcels, R::SlotLength);
-    if (!parcels.write(slot, parcelRecordOf(card, *numbers, slot, workingDate)))
-        return failed(slot);
-
     std::vector<storage::SlotRecord> islets;
     for (storage::Record &record :
          isletRecords(isletRows, card.text[cardtext::Commune], card.text[cardtext::Insee]))
         islets.push_back({int(islets.size()) + 1, std::move(record)});
-    if (!storage::RecordFile(subpath::Islets, IsletRecord::SlotLength).write(islets)
-        || !storage::writeCount(subpath::IsletCounter, qint32(islets.size())))
-        return failed(slot);
-
-    if (!app::writeParcelColourFile(numbers->islet, numbers->parcel, numbers->cropColour,
-                                    card.crop[cropbox::Code]))
-        return failed(slot);
-    if ((!binding.editingExistingParcel && !storage::writeCount(subpath::ParcelCounter, slot)) || !undo.commit())
+    const bool saved = storage::save([&] {
+        return storage::RecordFile(subpath::SoilAnalyses, SoilAnalysisRecord::SlotLength)
+                   .write(slot, analysisRecordOf(card.analysis, card.text[cardtext::Name], parcelCount))
+               && storage::RecordFile(subpath::Parcels, R::SlotLength)
+                      .write(slot, parcelRecordOf(card, *numbers, slot, workingDate))
+               && storage::RecordFile(subpath::Islets, IsletRecord::SlotLength).write(islets)
+               && storage::writeCount(subpath::IsletCounter, qint32(islets.size()))
+               && app::writeParcelColourFile(numbers->islet, numbers->parcel, numbers->cropColour,
+                                             card.crop[cropbox::Code])
+               && (binding.editingExistingParcel || storage::writeCount(subpath::ParcelCounter, slot));
+    });
+    if (!saved)
         return failed(slot);
     return SaveOutcome{true, std::nullopt, slot};
 }
@@ -274,7 +270,7 @@ bool deleteParcel(const QString &registerNoText)
     record.set(R::InseeCode, u"");
     record.set(R::CommuneName, u"");
     record.set(R::ParcelName, storage::DeletionMark);
-    return storage::RecordFile(subpath::Parcels, R::SlotLength).write(*slot, record);
+    return storage::save([&] { return storage::RecordFile(subpath::Parcels, R::SlotLength).write(*slot, record); });
 }
 
 } // namespace parcels

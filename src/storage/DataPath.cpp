@@ -1,5 +1,6 @@
 #include "storage/DataPath.h"
 
+#include "storage/Save.h"
 #include "storage/SaveUndo.h"
 
 #include <QDir>
@@ -179,7 +180,7 @@ bool folderExists(QStringView subPath)
 bool createFolder(QStringView subPath)
 {
     const QString path = dataPath(subPath);
-    return !path.isEmpty() && QDir().mkpath(path);
+    return !path.isEmpty() && (QFileInfo(path).isDir() || (mayChange(path) && QDir().mkpath(path)));
 }
 
 bool deleteFile(QStringView subPath)
@@ -196,13 +197,14 @@ bool deleteFilesIn(QStringView subPath)
     const QString path = dataPath(subPath);
     if (path.isEmpty())
         return false;
-    // A link in the folder is removed itself, never what it points at.
-    QDir folder(path);
-    bool all = true;
-    const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    // Links stay, as every link does that a save would change through; and
+    // so do the hidden files, a save's own work files.
+    QStringList files;
+    for (const QFileInfo &file : QDir(path).entryInfoList(QDir::Files | QDir::NoSymLinks))
+        files.append(file.filePath());
     for (const QString &file : files)
-        all = folder.remove(file) && all;
-    return all;
+        dropHeldFile(file);
+    return removeFiles(files);
 }
 
 } // namespace storage

@@ -33,8 +33,8 @@ bool folderExists(QStringView subPath);
 bool createFolder(QStringView subPath);
 // True when the file is gone afterwards; a refused path is never gone.
 bool deleteFile(QStringView subPath);
-// Deletes the files directly in the folder, keeping its subfolders; true
-// when every file could be deleted.
+// Deletes the files directly in the folder, keeping its subfolders, its
+// links and its hidden files; true when every file could be deleted.
 bool deleteFilesIn(QStringView subPath);
 
 } // namespace storage

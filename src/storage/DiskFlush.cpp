@@ -41,19 +41,19 @@ SkipDiskFlushScope::~SkipDiskFlushScope()
 bool flushFileToDisk(const QString &path)
 {
     noteDiskCall(DiskCall::DataFlush);
-    return flushedThrough(path, ::fsync);
+    return flushMayProceed(DiskCall::DataFlush) && flushedThrough(path, ::fsync);
 }
 
 bool flushFileSystemToDisk(const QString &path)
 {
     noteDiskCall(DiskCall::DataFlush);
-    return flushedThrough(path, ::syncfs);
+    return flushMayProceed(DiskCall::DataFlush) && flushedThrough(path, ::syncfs);
 }
 
 bool flushFolderToDisk(const QString &path)
 {
     noteDiskCall(DiskCall::FolderFlush);
-    return flushedThrough(path, ::fsync);
+    return flushMayProceed(DiskCall::FolderFlush) && flushedThrough(path, ::fsync);
 }
 
 bool flushDataToDisk(int descriptor)

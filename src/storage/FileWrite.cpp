@@ -2,6 +2,7 @@
 
 #include "storage/DataPath.h"
 #include "storage/DiskFlush.h"
+#include "storage/Save.h"
 #include "storage/SaveJournal.h"
 #include "storage/SaveUndo.h"
 #include "storage/WriteFault.h"
@@ -61,29 +62,17 @@ struct Replacement {
     std::unique_ptr<QTemporaryFile> temporary;
 };
 
-// The new contents reach the disk before any takes its file's place; in a
-// save, with everything the save wrote and recorded so far. One file alone
-// is flushed by itself, not with the whole file system.
-bool flushedBeforeRenames(const std::vector<Replacement> &replacements)
-{
-    const QString first = replacements.front().temporary->fileName();
-    if (saveUnderWay())
-        return flushSaveToDisk(first);
-    return replacements.size() == 1 ? flushFileToDisk(first) : flushFileSystemToDisk(first);
-}
-
-// Every temporary written, the files they replace kept for a save's undo,
-// one flush, then the renames in order.
-bool replaceAll(const std::vector<FileBytes> &files, bool skipUnchanged)
+// Outside a save: every temporary written, one flush (one file alone is
+// flushed by itself, not with the whole file system), then the renames in
+// order.
+bool replaceAll(const std::vector<FileBytes> &files)
 {
     std::vector<Replacement> replacements;
     for (const FileBytes &file : files) {
         QString target = resolvedTarget(file.path);
         if (target.isEmpty())
             return false;
-        // What a save held for the file is replaced with it.
-        dropHeldFile(target);
-        if (skipUnchanged && holdsExactly(target, file.bytes))
+        if (holdsExactly(target, file.bytes))
             continue;
         std::unique_ptr<QTemporaryFile> temporary = writtenTemporary(target, file.bytes);
         if (!temporary)
@@ -92,10 +81,8 @@ bool replaceAll(const std::vector<FileBytes> &files, bool skipUnchanged)
     }
     if (replacements.empty())
         return true;
-    for (const Replacement &replacement : replacements)
-        if (!keepFileBeforeChange(replacement.target))
-            return false;
-    if (!flushedBeforeRenames(replacements))
+    const QString first = replacements.front().temporary->fileName();
+    if (!(replacements.size() == 1 ? flushFileToDisk(first) : flushFileSystemToDisk(first)))
         return false;
     QStringList replaced;
     for (Replacement &replacement : replacements) {
@@ -129,15 +116,20 @@ bool flushAll(QFileDevice &device)
 
 bool replaceFile(const QString &path, QByteArrayView bytes)
 {
-    return replaceAll({{path, bytes.toByteArray()}}, false);
+    return replaceFiles({{path, bytes.toByteArray()}});
 }
 
 bool replaceFiles(const std::vector<FileBytes> &files)
 {
-    if (!saveUnderWay())
-        return replaceAll(files, true);
-    return std::all_of(files.begin(), files.end(),
-                       [](const FileBytes &file) { return holdFile(file.path, file.bytes); });
+    if (saveUnderWay())
+        return std::all_of(files.begin(), files.end(),
+                           [](const FileBytes &file) { return holdFile(file.path, file.bytes); });
+    // Outside a save, only a lone file may be replaced.
+    const bool allowed = files.size() == 1 ? mayReplaceAlone(files.front().path)
+                                           : std::all_of(files.begin(), files.end(), [](const FileBytes &file) {
+                                                 return mayChange(file.path);
+                                             });
+    return allowed && replaceAll(files);
 }
 
 } // namespace storage

@@ -10,12 +10,14 @@ class QFileDevice;
 
 namespace storage {
 
-// Replaces the whole file at `path` with `bytes`: they go to a temporary
-// file in the same folder, every write and the flush are checked, the file
-// is flushed to disk and its size checked, and only then does it take the
-// old file's place. On any failure (a full disk among them) the old file is
-// left untouched and false is returned. An empty path (a refused data path)
-// is a failure.
+// Replaces the whole file at `path` with `bytes`. In a save, the file is
+// held and written when the save commits, in place behind its journal
+// (SaveUndo). Outside a save, only a lone file (LoneFiles.h) is replaced:
+// the bytes go to a temporary file in the same folder, every write and the
+// flush are checked, the file is flushed to disk and its size checked, and
+// only then does it take the old file's place. On any failure (a full disk
+// among them) the old file is left untouched and false is returned. An
+// empty path (a refused data path) is a failure.
 bool replaceFile(const QString &path, QByteArrayView bytes);
 
 // One file of a batch replacement.
@@ -24,13 +26,10 @@ struct FileBytes {
     QByteArray bytes;
 };
 
-// Replaces every file as replaceFile does, with one flush to disk for the
-// whole batch: every temporary file is written and checked, the file system
-// is flushed once, then each takes its file's place in order. A failure
-// before the renames replaces nothing. A file that already holds exactly its
-// bytes is left as it is.
-// In a save, the files are held and written when the save commits, in
-// place behind its journal (SaveUndo).
+// Replaces every file as replaceFile does; a batch of several is a save's
+// (outside one, only a FixtureWriteScope lets it through, with one flush for
+// the whole batch). A file that already holds exactly its bytes is left as
+// it is.
 bool replaceFiles(const std::vector<FileBytes> &files);
 
 // For data thrown away afterwards (a benchmark's farm), or never read back

@@ -3,6 +3,7 @@
 #include "storage/DamagedFile.h"
 #include "storage/DataPath.h"
 #include "storage/FileWrite.h"
+#include "storage/Save.h"
 #include "storage/SaveUndo.h"
 #include "storage/TextFile.h"
 #include "storage/Windows1252.h"
@@ -72,6 +73,8 @@ bool appendLine(QStringView subPath, const QString &line)
         const QByteArray bytes = file.readAll();
         return file.error() == QFileDevice::NoError && holdFile(path, bytes + after(bytes));
     }
+    if (!mayChange(path))
+        return false;
     const qint64 size = file.exists() ? file.size() : 0;
     QByteArray last;
     if (size > 0) {

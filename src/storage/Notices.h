@@ -15,6 +15,9 @@ struct Notices {
     // A failed save could not be put back; the journal (its full path) keeps
     // what the files held, for the next start.
     std::function<void(const QString &journal)> saveNotPutBack;
+    // A save was made, but the journal's removal could not be confirmed on
+    // the disk.
+    std::function<void()> saveNotConfirmed;
 };
 
 void setNotices(Notices notices);

@@ -2,6 +2,7 @@
 
 #include "storage/DataPath.h"
 #include "storage/FileWrite.h"
+#include "storage/Save.h"
 #include "storage/SaveUndo.h"
 #include "storage/StoredText.h"
 
@@ -26,8 +27,8 @@ bool writeSlotBytes(const QString &path, qint64 offset, QByteArrayView bytes)
     if (saveUnderWay())
         return holdSlots(path, offset, bytes);
     QFile file(path);
-    return !path.isEmpty() && file.open(QIODevice::ReadWrite) && file.seek(offset) && writeAll(file, bytes)
-           && flushAll(file);
+    return !path.isEmpty() && mayChange(path) && file.open(QIODevice::ReadWrite) && file.seek(offset)
+           && writeAll(file, bytes) && flushAll(file);
 }
 
 } // namespace
@@ -90,7 +91,7 @@ bool RecordFile::write(const std::vector<SlotRecord> &records) const
         return std::all_of(runs.begin(), runs.end(),
                            [this](const Run &run) { return holdSlots(m_path, run.offset, run.bytes); });
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadWrite))
+    if (!mayChange(m_path) || !file.open(QIODevice::ReadWrite))
         return false;
     for (const Run &run : runs)
         if (!file.seek(run.offset) || !writeAll(file, run.bytes))

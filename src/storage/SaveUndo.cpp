@@ -10,6 +10,7 @@
 #include "storage/Notices.h"
 #include "storage/PutBack.h"
 #include "storage/PutBackCheck.h"
+#include "storage/Save.h"
 #include "storage/SaveJournal.h"
 #include "storage/WriteFault.h"
 
@@ -332,13 +333,13 @@ bool SaveUndo::commit()
     if (!writeHeld(s) || (s.journal.isOpen() && !flushFileSystemToDisk(programFolder())))
         return false;
     // The commit: once the journal is gone, nothing is put back.
-    const bool removed = s.journal.remove();
+    m_confirmed = s.journal.remove();
     if (s.journal.isOpen())
         return false;
     forgetKeptFiles(s.changes);
     s.changes.clear();
     m_committed = true;
-    return removed;
+    return true;
 }
 
 bool saveUnderWay()
@@ -346,6 +347,11 @@ bool saveUnderWay()
     return !save().steps.empty();
 }
 
+namespace {
+
+// Before a file is deleted in a save: what it holds is kept. False when it
+// could not be kept, or when the file was refused as damaged: the deletion
+// must not go ahead.
 bool keepFileBeforeChange(const QString &path)
 {
     Save &s = save();
@@ -364,7 +370,10 @@ bool keepFileBeforeChange(const QString &path)
     return false;
 }
 
-bool flushSaveToDisk(const QString &fileSystem)
+// What the save recorded reaches the disk: before a change that takes effect
+// at once (a rename, a deletion), with every file written so far when
+// `fileSystem` names a path of theirs.
+bool flushSaveToDisk(const QString &fileSystem = {})
 {
     Save &s = save();
     if (s.steps.empty())
@@ -378,6 +387,8 @@ bool flushSaveToDisk(const QString &fileSystem)
         s.journal.markFlushed();
     return s.journal.flushToDisk();
 }
+
+} // namespace
 
 bool holdFile(const QString &path, const QByteArray &bytes)
 {
@@ -449,6 +460,8 @@ qint64 heldSize(const QString &path, qint64 sizeOnDisk)
 bool moveEntry(const QString &from, const QString &to)
 {
     Save &s = save();
+    if (!mayChange(from) || !mayChange(to))
+        return false;
     // The held writes are made first: they name the paths as they are now.
     if (!s.steps.empty() && (!writeHeld(s) || !record(s, MovedEntry{from, to}) || !flushSaveToDisk()))
         return false;
@@ -460,11 +473,28 @@ bool moveEntry(const QString &from, const QString &to)
 
 bool removeFile(const QString &path)
 {
-    // The kept link's entry in the folder reaches the disk with the journal.
-    if (!keepFileBeforeChange(path) || !flushSaveToDisk(path))
+    return removeFiles({path});
+}
+
+bool removeFiles(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return true;
+    for (const QString &path : paths)
+        if (!mayChange(path) || !keepFileBeforeChange(path))
+            return false;
+    // The kept links' entries in their folders reach the disk with the
+    // journal, once for all.
+    if (!flushSaveToDisk(paths.front()))
         return false;
-    noteDiskCall(DiskCall::DataWrite);
-    return QFile::remove(path);
+    for (const QString &path : paths) {
+        if (!writeMayProceed())
+            return false;
+        noteDiskCall(DiskCall::DataWrite);
+        if (!QFile::remove(path))
+            return false;
+    }
+    return true;
 }
 
 InterruptedSave putBackInterruptedSave()

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 namespace storage {
 
@@ -23,6 +24,7 @@ namespace storage {
 //
 // An undo made while another is alive is a step of that save: committed, its
 // changes go with the save; not committed, its own changes are put back.
+// The program's saves open one through storage::save (Save.h) only.
 class SaveUndo {
 public:
     SaveUndo();
@@ -32,25 +34,21 @@ public:
 
     // The save is complete: its held files are written, everything reaches
     // the disk, and nothing will be put back. False when a write failed (the
-    // destructor then puts everything back), or when the journal's removal
-    // could not be made sure on the disk (the data are complete).
+    // destructor then puts everything back).
     [[nodiscard]] bool commit();
+    // After a commit: whether the journal's removal was made sure on the
+    // disk. When it was not, the data are complete, but a power cut before
+    // the folder reaches the disk may bring the journal back, and with it
+    // the save's put-back at the next start.
+    bool confirmedOnDisk() const { return m_confirmed; }
 
 private:
     bool m_committed = false;
+    bool m_confirmed = true;
 };
 
 // True while a SaveUndo is alive.
 bool saveUnderWay();
-
-// The hook the writers of storage call before they replace or delete a
-// file. False when what would be replaced could not be kept, or when the
-// file was refused as damaged: the change must not go ahead.
-bool keepFileBeforeChange(const QString &path);
-// What the save recorded reaches the disk: before a change that takes effect
-// at once (a rename, a deletion), with every file written so far when
-// `fileSystem` names a path of theirs.
-bool flushSaveToDisk(const QString &fileSystem = {});
 
 // The writes a save holds until it commits: the whole content of a file, or
 // bytes over part of it. False when the file may not be written.
@@ -70,10 +68,11 @@ qint64 readHeld(const QString &path, qint64 offset, char *data, qint64 fromDisk,
 // The size the file has with its held writes.
 qint64 heldSize(const QString &path, qint64 sizeOnDisk);
 
-// Renames a file or folder, or deletes a file; in a save, the change is put
-// back with it.
+// Renames a file or folder, or deletes files (the journal on the disk once
+// for all of them); in a save, the change is put back with it.
 bool moveEntry(const QString &from, const QString &to);
 bool removeFile(const QString &path);
+bool removeFiles(const QStringList &paths);
 
 // At start, before anything reads the data: a save that the process did not
 // finish is put back, then what saves cut short left behind is removed.

@@ -3,6 +3,7 @@
 #include "storage/SaveJournal.h"
 
 #include <csignal>
+#include <optional>
 
 namespace storage {
 
@@ -14,6 +15,8 @@ struct FaultState {
     int last = 0;
     WriteFault fault = WriteFault::Fails;
     int attempted = 0;
+    // Set: the flushes of that kind are counted and fail, not the writes.
+    std::optional<DiskCall> flush;
 };
 
 FaultState &state()
@@ -32,7 +35,12 @@ DiskCallTrace *&liveTrace()
 
 WriteFaultScope::WriteFaultScope(int first, int last, WriteFault fault)
 {
-    state() = {true, first, last, fault, 0};
+    state() = {true, first, last, fault, 0, std::nullopt};
+}
+
+WriteFaultScope::WriteFaultScope(DiskCall flush, int nth)
+{
+    state() = {true, nth, nth, WriteFault::Fails, 0, flush};
 }
 
 WriteFaultScope::~WriteFaultScope()
@@ -48,7 +56,7 @@ int WriteFaultScope::writesAttempted() const
 bool writeMayProceed()
 {
     FaultState &s = state();
-    if (s.armed) {
+    if (s.armed && !s.flush) {
         ++s.attempted;
         const bool faulty = s.attempted >= s.first && s.attempted <= s.last;
         if (faulty && s.fault == WriteFault::PowerCut)
@@ -59,6 +67,15 @@ bool writeMayProceed()
             return false;
     }
     return true;
+}
+
+bool flushMayProceed(DiskCall flush)
+{
+    FaultState &s = state();
+    if (!s.armed || s.flush != flush)
+        return true;
+    ++s.attempted;
+    return s.attempted < s.first || s.attempted > s.last;
 }
 
 bool putBackMayProceed()

@@ -14,6 +14,16 @@ namespace storage {
 // never reached the disk).
 enum class WriteFault { Fails, KillsProcess, DeviceLost, PowerCut };
 
+// The calls by which a save and a put-back reach the disk, in their order.
+enum class DiskCall {
+    JournalWrite, // an entry recorded in the journal
+    JournalFlush, // the journal, and its entry in its folder, on the disk
+    DataWrite,    // a data file written, renamed or deleted, a put-back included
+    DataFlush,    // the data files on the disk
+    JournalRemoved,
+    FolderFlush,  // the program folder's entries on the disk
+};
+
 // For tests: while a scope is alive, the writes of storage numbered `first`
 // to `last` from its start (1 = the first) are faulty. By default every write
 // from `first` on fails. Scopes do not nest.
@@ -21,6 +31,9 @@ class WriteFaultScope {
 public:
     explicit WriteFaultScope(int first, int last = std::numeric_limits<int>::max(),
                              WriteFault fault = WriteFault::Fails);
+    // The `nth` flush to disk of the kind `flush` (DataFlush or FolderFlush)
+    // fails instead; the writes go ahead.
+    WriteFaultScope(DiskCall flush, int nth);
     ~WriteFaultScope();
     WriteFaultScope(const WriteFaultScope &) = delete;
     WriteFaultScope &operator=(const WriteFaultScope &) = delete;
@@ -31,20 +44,13 @@ public:
 
 // Counts one write and says whether it may go ahead.
 bool writeMayProceed();
+// The same for a flush to disk of that kind.
+bool flushMayProceed(DiskCall flush);
 
 // Whether putting back a change of a failed save may go ahead: not once a
 // lost device has failed a write.
 bool putBackMayProceed();
 
-// The calls by which a save and a put-back reach the disk, in their order.
-enum class DiskCall {
-    JournalWrite, // an entry recorded in the journal
-    JournalFlush, // the journal, and its entry in its folder, on the disk
-    DataWrite,    // a data file written, renamed or deleted, a put-back included
-    DataFlush,    // the data files on the disk
-    JournalRemoved,
-    FolderFlush,  // the program folder's entries on the disk
-};
 
 // For tests: while a trace is alive, it records every disk call of storage.
 class DiskCallTrace {

@@ -1,6 +1,7 @@
 #include "app/ColumnVisibilityFile.h"
 
 #include "app/FactoryDefaults.h"
+#include "storage/FixtureWrites.h"
 #include "support/ProgramFolderTest.h"
 
 using app::ColumnChooserState;
@@ -21,7 +22,10 @@ protected:
 
 TEST_F(ColumnVisibilityFileTest, TheFactoryFileTicksEveryOfferedColumn)
 {
-    app::FactoryDefaults();
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        app::FactoryDefaults();
+    }
     const ColumnChooserState chooser(43);
     ASSERT_EQ(chooser.count(), 43);
     for (int i = 1; i <= 43; ++i)
@@ -30,7 +34,10 @@ TEST_F(ColumnVisibilityFileTest, TheFactoryFileTicksEveryOfferedColumn)
 
 TEST_F(ColumnVisibilityFileTest, ConfirmingWritesOneLinePerOfferedColumn)
 {
-    app::FactoryDefaults();
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        app::FactoryDefaults();
+    }
     ColumnChooserState chooser(10);
     chooser.setTicked(3, false);
     chooser.setTicked(7, false);

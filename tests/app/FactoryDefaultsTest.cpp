@@ -3,6 +3,7 @@
 #include "FileTestHelpers.h"
 #include "cropplan/CropNomenclatureRecord.h"
 #include "storage/RecordFile.h"
+#include "storage/Save.h"
 #include "support/ProgramFolderTest.h"
 
 #include <map>
@@ -34,11 +35,18 @@ QByteArray slot(const QByteArray &file, int number, int length)
 
 } // namespace
 
-class FactoryDefaultsTest : public ProgramFolderTest {};
+class FactoryDefaultsTest : public ProgramFolderTest {
+protected:
+    // As the re-initialisations run it: one save.
+    static bool factoryDefaults(app::ExistingRegister existingRegister = app::ExistingRegister::Emptied)
+    {
+        return storage::save([existingRegister] { return app::FactoryDefaults(existingRegister); });
+    }
+};
 
 TEST_F(FactoryDefaultsTest, WritesTheFactoryFilesIntoAnEmptyProgramFolder)
 {
-    EXPECT_TRUE(FactoryDefaults());
+    EXPECT_TRUE(factoryDefaults());
 
     EXPECT_EQ(fileNames(path(u"Propos")).size(), 60);
     EXPECT_EQ(fileNames(path(u"Registre")), QStringList({"K7ListeIlots.fic", "K7ListeParc.fic"}));
@@ -60,7 +68,7 @@ TEST_F(FactoryDefaultsTest, EachPickListHoldsItsItemsInNinetyByteSlots)
         {"K7DeclarAFGN.fic", 4},     {"K7DeclarPHAE.fic", 4},        {"K7DeclarCAD.fic", 3},
         {"K7DeclarBIO.fic", 4},
     };
-    FactoryDefaults();
+    factoryDefaults();
 
     int total = 0;
     for (const auto &[name, count] : itemCounts) {
@@ -100,7 +108,7 @@ TEST_F(FactoryDefaultsTest, PickListItemsMatchTheFactoryTable)
         {u"Propos/K7PropParcUN.fic", 2, pickListSlot("140", "02", 2, "X")},
         {u"Propos/K7DeclarBIO.fic", 4, pickListSlot("AB", "01", 1, "X")},
     };
-    FactoryDefaults();
+    factoryDefaults();
 
     for (const Case &c : cases)
         EXPECT_EQ(slot(readBytes(c.file), c.item, 90), c.slot)
@@ -109,7 +117,7 @@ TEST_F(FactoryDefaultsTest, PickListItemsMatchTheFactoryTable)
 
 TEST_F(FactoryDefaultsTest, CropNomenclatureHoldsTheHundredAndTenFactoryCrops)
 {
-    FactoryDefaults();
+    factoryDefaults();
     const QByteArray file = readBytes(u"Propos/K7Nomenclature.fic");
     ASSERT_EQ(file.size(), 110 * 136);
 
@@ -133,7 +141,7 @@ TEST_F(FactoryDefaultsTest, CropNomenclatureHoldsTheHundredAndTenFactoryCrops)
 TEST_F(FactoryDefaultsTest, CropNomenclatureFamiliesAndGroupsFollowTheFactoryTable)
 {
     using N = cropplan::CropNomenclatureRecord;
-    FactoryDefaults();
+    factoryDefaults();
 
     // Each family is one run of records: its first record, in file order.
     const std::pair<int, QString> familyStarts[] = {
@@ -173,7 +181,7 @@ TEST_F(FactoryDefaultsTest, CropNomenclatureFamiliesAndGroupsFollowTheFactoryTab
 
 TEST_F(FactoryDefaultsTest, SpreadingPeriodGridsHoldTheFourFactoryGrids)
 {
-    FactoryDefaults();
+    factoryDefaults();
     const QByteArray file = readBytes(u"Propos/K7PropGridEngrAmend.fic");
     ASSERT_EQ(file.size(), 4 * 208);
 
@@ -193,7 +201,7 @@ TEST_F(FactoryDefaultsTest, SpreadingPeriodGridsHoldTheFourFactoryGrids)
 
 TEST_F(FactoryDefaultsTest, WritesTheTextFilesLineForLine)
 {
-    FactoryDefaults();
+    factoryDefaults();
 
     QByteArray allColumns;
     for (int i = 0; i < 50; ++i)
@@ -232,7 +240,7 @@ TEST_F(FactoryDefaultsTest, CountersReadZeroAndNameListsAreEmpty)
         u"Propos/K7ListeAmendEqu.fic", u"Propos/K7ListeAmendPor.fic", u"Propos/K7ListeAmendVol.fic",
         u"Propos/K7ListeAmendAutAnim.fic", u"Propos/K7ListeAmendAut.fic", u"Propos/K7ListeCompl.fic",
     };
-    FactoryDefaults();
+    factoryDefaults();
 
     for (const char16_t *counter : counters)
         EXPECT_EQ(readBytes(counter), "0\r\n") << QString::fromUtf16(counter).toStdString();
@@ -253,7 +261,7 @@ TEST_F(FactoryDefaultsTest, EmptiesProposAndRegistreButKeepsSubfoldersImagesAndE
     writeBytes(u"images/plan.jpg", "picture");
     writeBytes(u"Enreg/K7Semis.fic", "sowings");
 
-    EXPECT_TRUE(FactoryDefaults());
+    EXPECT_TRUE(factoryDefaults());
 
     EXPECT_FALSE(exists(u"Propos/K7Sem.fic"));
     EXPECT_FALSE(exists(u"Propos/K7ParcLabos.fic"));
@@ -269,19 +277,20 @@ TEST_F(FactoryDefaultsTest, EmptiesProposAndRegistreButKeepsSubfoldersImagesAndE
 
 TEST_F(FactoryDefaultsTest, TwiceInARowGivesTheSameBytes)
 {
-    FactoryDefaults();
+    factoryDefaults();
     const auto first = folderSnapshot(path(u""));
-    FactoryDefaults();
+    factoryDefaults();
     EXPECT_EQ(folderSnapshot(path(u"")), first);
     EXPECT_EQ(first.size(), 63u);
 }
 
-TEST_F(FactoryDefaultsTest, AStepThatFailsDoesNotStopTheOthers)
+TEST_F(FactoryDefaultsTest, AStepThatFailsLeavesNoFileWritten)
 {
     writeBytes(u"Propos", "a file where the catalogue folder should be");
 
-    EXPECT_FALSE(FactoryDefaults());
+    EXPECT_FALSE(factoryDefaults());
 
-    EXPECT_EQ(readBytes(u"Registre/K7ListeParc.fic"), "0\r\n");
-    EXPECT_EQ(readBytes(u"images/Echelle.txt"), "0,0\r\n");
+    EXPECT_FALSE(exists(u"Registre/K7ListeParc.fic"));
+    EXPECT_FALSE(exists(u"images/Echelle.txt"));
+    EXPECT_EQ(readBytes(u"Propos"), "a file where the catalogue folder should be");
 }

@@ -1,5 +1,6 @@
 #include "app/FarmIdentityFile.h"
 
+#include "storage/Save.h"
 #include "support/ProgramFolderTest.h"
 
 class FarmIdentityFileTest : public ProgramFolderTest {
@@ -19,7 +20,7 @@ TEST_F(FarmIdentityFileTest, WriteAndReadBack)
     identity.items[53] = u"1"_qs;
     identity.items[61] = u"1"_qs;                  // one contact
     identity.items[62] = u"0"_qs;                  // no partner
-    ASSERT_TRUE(app::writeFarmIdentity(identity));
+    ASSERT_TRUE(storage::save([&identity] { return app::writeFarmIdentity(identity); }));
 
     const QByteArray bytes = readBytes(u"Propos/K7ExplAdmin.fic");
     EXPECT_TRUE(bytes.startsWith("\"GAEC du Pr\xE9, Fils\",\"\","));

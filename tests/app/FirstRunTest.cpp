@@ -8,6 +8,8 @@
 #include "app/ScreenRegistry.h"
 #include "storage/DataPath.h"
 #include "storage/FileWrite.h"
+#include "storage/FixtureWrites.h"
+#include "storage/Save.h"
 #include "support/ProgramFolderTest.h"
 #include "support/WriteFaultSweep.h"
 
@@ -63,7 +65,7 @@ TEST_F(FirstRunTest, BothAnswersYesOnAnEmptyFolderGiveAFreshInstallation)
     app::setClock([] { return QDate(2024, 6, 1); });
 
     EXPECT_TRUE(app::initialiseCatalogues());
-    EXPECT_TRUE(app::RecordsReset());
+    EXPECT_TRUE(storage::save(app::RecordsReset));
     app::setClock([] { return QDate::currentDate(); });
 
     EXPECT_EQ(fileNames(path(u"Propos")).size(), 60);
@@ -96,7 +98,7 @@ TEST_F(FirstRunTest, TheTotalReinitialisationEmptiesTheRegisterAndTheRecords)
     writeBytes(u"Propos/K7ExplAdmin.fic", "\"GAEC des Saules\"\r\n");
     writeBytes(u"Enreg/K7Semis.fic", "sowings");
 
-    EXPECT_TRUE(app::reinitialiseEverything());
+    EXPECT_TRUE(storage::save(app::reinitialiseEverything));
 
     EXPECT_EQ(fileNames(path(u"Registre")), QStringList({"K7ListeIlots.fic", "K7ListeParc.fic"}));
     EXPECT_EQ(readBytes(u"Registre/K7ListeParc.fic"), "0\r\n");
@@ -166,8 +168,8 @@ TEST_F(FirstStartTest, StoppedAtAnyWriteItLeavesAllItsCataloguesOrNoneAndTheNext
     ADD_FAILURE() << "the first start never completed";
 }
 
-// An earlier version, or a re-initialisation, wrote the files one by one:
-// stopped on the way, it left the first of them. The next start writes the
+// An earlier version wrote the files one by one, outside any save: stopped
+// on the way, it left the first of them. The next start writes the
 // rest, the one it was writing too when that one holds only its first items.
 TEST_F(FirstStartTest, AStartFindingTheFirstFactoryFilesOnlyWritesTheRestAndSaysSo)
 {
@@ -177,7 +179,12 @@ TEST_F(FirstStartTest, AStartFindingTheFirstFactoryFilesOnlyWritesTheRestAndSays
     for (int stopping = 1; stopping < 300; ++stopping) {
         SCOPED_TRACE(testing::Message() << "stopped at write " << stopping);
         emptyTheFolder();
-        const bool completed = runInChild([] { app::FactoryDefaults(app::ExistingRegister::Kept); }, stopping);
+        const bool completed = runInChild(
+            [] {
+                const storage::FixtureWriteScope earlierVersion;
+                app::FactoryDefaults(app::ExistingRegister::Kept);
+            },
+            stopping);
         // Stopped after the fertiliser compositions, its 19 items, as the
         // earlier version wrote them, one after the other: three were written.
         if (exists(u"Propos/K7EngrMA.fic") && !exists(u"Propos/K7PropGridEngrAmend.fic"))

@@ -4,6 +4,7 @@
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 #include "support/ProgramFolderTest.h"
+#include "storage/FixtureWrites.h"
 
 #include <QTest>
 
@@ -13,6 +14,7 @@ class K7_AffichGridTest : public ProgramFolderTest {
 protected:
     K7_AffichGridTest()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         app::state() = {};
         app::FactoryDefaults();
     }

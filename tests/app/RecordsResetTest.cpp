@@ -3,6 +3,7 @@
 #include "FileTestHelpers.h"
 #include "app/ProcessState.h"
 #include "app/StartUp.h"
+#include "storage/Save.h"
 #include "storage/TextFile.h"
 #include "storage/TextValueFile.h"
 #include "support/ProgramFolderTest.h"
@@ -55,7 +56,7 @@ TEST_F(RecordsResetTest, WritesTheInitialRecordFolderAndTodaysCampaign)
     writeBytes(u"Enreg/K7CourSemis.fic", "12\r\n");
     writeBytes(u"Enreg/Sauvegarde/K7Semis.fic", "kept");
 
-    EXPECT_TRUE(RecordsReset());
+    EXPECT_TRUE(storage::save(RecordsReset));
 
     EXPECT_EQ(app::state().CurrentCampaign, 2024);
     EXPECT_EQ(app::state().WorkingDate, u"15/03/2024");
@@ -80,7 +81,7 @@ TEST_F(RecordsResetTest, WritesTheInitialRecordFolderAndTodaysCampaign)
 
 TEST_F(RecordsResetTest, ParametersReadBackAsAllColumnsAndTheYear)
 {
-    RecordsReset();
+    ASSERT_TRUE(storage::save(RecordsReset));
 
     bool showAllColumns = false;
     qint16 campaign = 0;
@@ -104,7 +105,7 @@ TEST_F(RecordsResetTest, TakesOnlyTheCurrentCropOffEveryRegisterSlot)
                                        u"Registre/003_012.coulparc", u"Registre/009_009.coulparc"})
         writeBytes(colourFile, "\"07BH\"\r\n");
 
-    EXPECT_TRUE(RecordsReset());
+    EXPECT_TRUE(storage::save(RecordsReset));
 
     EXPECT_EQ(readBytes(u"Registre/K7Parcelles.fic"),
               withoutCrop(parcelSlot(1, 4, 'a')) + withoutCrop(deleted)
@@ -127,7 +128,7 @@ TEST_F(RecordsResetTest, LeavesTheRegisterAloneWhenItsCounterIsZeroOrMissing)
     for (const QByteArray &counter : {QByteArray(), QByteArray("0\r\n")}) {
         if (!counter.isNull())
             writeBytes(u"Registre/K7ListeParc.fic", counter);
-        EXPECT_TRUE(RecordsReset());
+        EXPECT_TRUE(storage::save(RecordsReset));
         EXPECT_EQ(readBytes(u"Registre/K7Parcelles.fic"), parcels);
         EXPECT_TRUE(exists(u"Registre/001_004.coulparc"));
     }
@@ -138,7 +139,7 @@ TEST_F(RecordsResetTest, NeverLengthensTheRegisterPastItsLastSlot)
     writeBytes(u"Registre/K7Parcelles.fic", parcelSlot(1, 1, 'a') + parcelSlot(1, 2, 'b'));
     writeBytes(u"Registre/K7ListeParc.fic", "5\r\n");
 
-    EXPECT_TRUE(RecordsReset());
+    EXPECT_TRUE(storage::save(RecordsReset));
 
     EXPECT_EQ(readBytes(u"Registre/K7Parcelles.fic"),
               withoutCrop(parcelSlot(1, 1, 'a')) + withoutCrop(parcelSlot(1, 2, 'b')));
@@ -165,8 +166,8 @@ TEST_F(RecordsResetTest, LinksOutOfTheProgramFolderAreNamedAndNeverWrittenOrDele
     makeFolder(u"Propos");
     ASSERT_TRUE(QFile::link(outsideFile(u"params.fic"_qs), path(u"Propos/K7Listes.fic")));
 
-    EXPECT_FALSE(RecordsReset());
-    EXPECT_FALSE(storage::writeTextFile(u"Propos/K7Listes.fic", u"0,0\r\n"));
+    EXPECT_FALSE(storage::save(RecordsReset));
+    EXPECT_FALSE(storage::save([] { return storage::writeTextFile(u"Propos/K7Listes.fic", u"0,0\r\n"); }));
     EXPECT_FALSE(storage::readTextFile(u"Enreg/K7Semis.fic"));
 
     EXPECT_EQ(fileNames(outsideFile(u"Enreg"_qs)), QStringList{u"K7Semis.fic"_qs});

@@ -1,6 +1,7 @@
 #include "app/WebFavouritesFile.h"
 
 #include "app/FactoryDefaults.h"
+#include "storage/FixtureWrites.h"
 #include "support/ProgramFolderTest.h"
 
 using app::WebFavouritesFile;
@@ -12,7 +13,10 @@ protected:
 
 TEST_F(WebFavouritesFileTest, ReadAndRewrittenWithTheSameBytes)
 {
-    app::FactoryDefaults();
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        app::FactoryDefaults();
+    }
     const QByteArray factory = readBytes(u"Propos/K7Web.fic");
     const QStringList addresses = WebFavouritesFile::read();
     ASSERT_EQ(addresses.size(), 3);

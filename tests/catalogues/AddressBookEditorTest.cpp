@@ -4,6 +4,7 @@
 #include "PickListFixture.h"
 #include "catalogues/PickListWindow.h"
 #include "storage/SubPaths.h"
+#include "support/WriteFaultSweep.h"
 
 using namespace catalogues;
 using picklistfixture::int16Bytes;
@@ -68,6 +69,37 @@ TEST_F(AddressBookEditorTest, ANewThirdPartyGoldenBytesThenItsDeletionMark)
     // The next one is appended after the deleted one.
     ASSERT_EQ(editor.save(card(u"Suivant"_qs)), AddressSave::Saved);
     EXPECT_EQ(editor.rows()[0].recordNo, 2);
+}
+
+// A new third party, and a new storage place as the fertiliser card's "+"
+// makes one, stopped at any write by a kill, a power cut or a full disk,
+// then the start: the record and its counter as before or as after; the save
+// made again counts the one record more.
+TEST_F(AddressBookEditorTest, ANewRecordStoppedAtAnyWriteIsAsBeforeOrAsAfter)
+{
+    struct Book {
+        const AddressBookMember &member;
+        QString category;
+        QStringView counter;
+    };
+    const Book books[] = {{thirdPartyBook(), u"FournDiv"_qs, subpath::ThirdPartyCounter},
+                          {storagePlaceBook(), {}, subpath::StoragePlaceCounter}};
+    for (const Book &book : books) {
+        SCOPED_TRACE(book.counter.toString().toStdString());
+        AddressBookEditor editor(book.member, listSortsBefore);
+        editor.open(book.category);
+        AddressCard typed;
+        typed.Text.assign(book.member.boxes.size(), QString());
+        typed.Text[0] = u"Hangar"_qs;
+        ASSERT_EQ(editor.save(typed), AddressSave::Saved);
+        typed.Text[0] = u"Silo"_qs;
+        const auto before = folderContents(m_folder.path());
+        const auto save = [&] { return editor.save(typed) == AddressSave::Saved; };
+        EXPECT_GE(killOrCutPowerAtEveryWriteThenStart(m_folder.path(), [&] { save(); }), 2);
+        putFolderBack(m_folder.path(), before);
+        expectEveryWriteFailureUndone(m_folder.path(), save);
+        EXPECT_EQ(readBytes(book.counter), "2\r\n");
+    }
 }
 
 TEST_F(AddressBookEditorTest, ListsItsCategoryInLabelOrderAndCopiesFromAnother)

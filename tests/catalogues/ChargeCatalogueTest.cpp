@@ -5,6 +5,7 @@
 #include "catalogues/PickListWindow.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
+#include "support/WriteFaultSweep.h"
 
 using namespace catalogues;
 using picklistfixture::int16Bytes;
@@ -79,6 +80,22 @@ TEST_F(ChargeCatalogueTest, ANewChargeGoldenBytesAndItsCounter)
     EXPECT_FALSE(charges.isOpen());
     EXPECT_TRUE(charges.card().name.isEmpty());
     EXPECT_EQ(charges.card().updateDate, u"__/__/____"); // the date box keeps its content
+}
+
+// A kill, a power cut or a full disk at any write of a new card, then the
+// start: the card and its counter as before or as after; the save made again
+// counts the one card more.
+TEST_F(ChargeCatalogueTest, ANewChargeStoppedAtAnyWriteIsAsBeforeOrAsAfter)
+{
+    ChargeCatalogue charges = catalogue();
+    ASSERT_EQ(saveNew(charges, u"Grêle"_qs), ChargeSave::Saved);
+    const auto before = folderContents(m_folder.path());
+    const auto save = [&] { return saveNew(charges, u"Incendie"_qs) == ChargeSave::Saved; };
+    EXPECT_GE(killOrCutPowerAtEveryWriteThenStart(m_folder.path(), [&] { save(); }), 2);
+    putFolderBack(m_folder.path(), before);
+    expectEveryWriteFailureUndone(m_folder.path(), save);
+    EXPECT_EQ(readBytes(subpath::MiscChargeCounter), "2\r\n");
+    EXPECT_EQ(readBytes(subpath::MiscCharges).mid(ChargeRecord::SlotLength + 52, 8), "Incendie");
 }
 
 TEST_F(ChargeCatalogueTest, TheListShowsTheTypeTrimmedAndExactly)

@@ -1,7 +1,9 @@
 #include "catalogues/EquipmentCatalogue.h"
 
 #include "EquipmentFixture.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 #include "support/WriteFaultSweep.h"
 
@@ -337,7 +339,7 @@ TEST_F(EquipmentCatalogueTest, LogAndPairingLinesAreReplacedAtEverySave)
     const std::vector<PairLine> pairs{
         {u"JD 6120 +Herse"_qs, u"1"_qs, u"05"_qs, u"40.00"_qs, u"43.20"_qs, 0}};
     // A line of another type under the same name stays out of it.
-    ASSERT_TRUE(replaceLogLines(u"Semis", u"Semoir"_qs, {log[0]}));
+    ASSERT_TRUE(storage::save([&] { return replaceLogLines(u"Semis", u"Semoir"_qs, {log[0]}); }));
     EquipmentCatalogue sol = catalogue(u"Sol");
     saveNew(sol, u"Semoir"_qs, log, pairs);
     EXPECT_EQ(logSlots(), 4);
@@ -406,7 +408,10 @@ TEST_F(EquipmentCatalogueTest, ChoosingTheOwnTypeFollowsEachType)
         EquipmentCatalogue equipment = catalogue(c.word);
         saveNew(equipment, u"Bbb"_qs);
         QList<storage::NameListItem> items{{u"Aaa"_qs, 7}, {u"Bbb"_qs, 1}};
-        ASSERT_TRUE(storage::writeNameList(type(c.word).nameList, items));
+        {
+            const storage::FixtureWriteScope fixtureWrites;
+            ASSERT_TRUE(storage::writeNameList(type(c.word).nameList, items));
+        }
         equipment.card().MatosText[1] = u"typed"_qs;
         equipment.chooseOwnType();
         const std::string word = QString::fromUtf16(c.word).toStdString();
@@ -442,7 +447,7 @@ TEST_F(EquipmentCatalogueTest, EveryFailingWriteOfANewCardLeavesTheFilesAsTheyWe
     const int writes = expectEveryWriteFailureUndone(m_folder.path(), [&] {
         return semis.save(WorkingDate) == EquipmentSave::Saved;
     });
-    EXPECT_EQ(writes, 6);
+    EXPECT_EQ(writes, 4);
     EXPECT_EQ(cardSlot(u"Semis", 1), firstCard);
     EXPECT_EQ(cardSlot(u"Semis", 2).mid(10, 5), "Herse");
     EXPECT_EQ(readBytes(u"Propos/K7ListeMatosSemis.fic"),
@@ -469,10 +474,8 @@ TEST_F(EquipmentCatalogueTest, ASaveKilledAtAnyWriteIsPutBackAtTheNextStart)
     };
     const int writes =
         killAtEveryWriteThenStart(m_folder.path(), [&] { sol.answerModification(true, WorkingDate); });
-    // The log and pair lines, each written whole then renamed into place (a
-    // kill just before a rename leaves the files as they were, and the start
-    // says nothing); the card and the name list hold the same bytes: not
-    // written again.
-    EXPECT_EQ(writes, 4);
+    // The log and pair lines; the card and the name list hold the same bytes:
+    // not written again.
+    EXPECT_EQ(writes, 2);
     EXPECT_EQ(objects(), (QStringList{u"Graissage"_qs, u"Contrôle"_qs}));
 }

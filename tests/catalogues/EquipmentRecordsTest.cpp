@@ -4,6 +4,7 @@
 #include "catalogues/EquipmentCard.h"
 #include "catalogues/EquipmentLines.h"
 #include "storage/RecordFile.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 
 using namespace catalogues;
@@ -76,17 +77,21 @@ TEST_F(EquipmentRecordsTest, CardDecodesTheDocumentedOffsets)
 
 TEST_F(EquipmentRecordsTest, LinesAreWrittenAtTheDocumentedOffsets)
 {
-    ASSERT_TRUE(replaceLogLines(u"Semis", u"Semoir"_qs,
-                                {{u"E"_qs, u"03/04/2024"_qs, u"Vidange"_qs, u"Garage"_qs, u"2"_qs,
-                                  u"10.5"_qs, u"RAS"_qs, 0}}));
+    ASSERT_TRUE(storage::save([] {
+        return replaceLogLines(u"Semis", u"Semoir"_qs,
+                               {{u"E"_qs, u"03/04/2024"_qs, u"Vidange"_qs, u"Garage"_qs, u"2"_qs, u"10.5"_qs,
+                                 u"RAS"_qs, 0}});
+    }));
     QByteArray log = int16Bytes(1) + padded(u"Semis"_qs, 20) + padded(u"Semoir"_qs, 40)
                      + padded(u"E"_qs, 2) + padded(u"03/04/2024"_qs, 10) + padded(u"Vidange"_qs, 80)
                      + padded(u"Garage"_qs, 40) + padded(u"2"_qs, 11) + padded(u"10.5"_qs, 11)
                      + padded(u"RAS"_qs, 150) + QByteArray(100, ' ');
     EXPECT_EQ(readBytes(subpath::EquipmentLog), log);
 
-    ASSERT_TRUE(replacePairLines(u"Récolte", u"Moissonneuse"_qs,
-                                 {{u"Auto"_qs, u"1"_qs, u"05"_qs, u"40.00"_qs, u"42.00"_qs, 0}}));
+    ASSERT_TRUE(storage::save([] {
+        return replacePairLines(u"Récolte", u"Moissonneuse"_qs,
+                                {{u"Auto"_qs, u"1"_qs, u"05"_qs, u"40.00"_qs, u"42.00"_qs, 0}});
+    }));
     QByteArray pair = int16Bytes(1) + padded(u"Récolte"_qs, 20) + padded(u"Moissonneuse"_qs, 40)
                       + padded(u"Auto"_qs, 80) + int16Bytes(1) + int16Bytes(5)
                       + padded(u"40.00"_qs, 11) + padded(u"42.00"_qs, 11) + QByteArray(100, ' ');

@@ -2,6 +2,7 @@
 #include "catalogues/PurchaseLineRecord.h"
 #include "catalogues/SeedCard.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 
 using catalogues::CompositionRow;
 using catalogues::FertiliserCatalogue;
@@ -187,7 +188,10 @@ TEST_F(FertiliserTest, PurchasesMoveTheStockAndTheSaveKeepsWhatTheFileGainedMean
     ASSERT_TRUE(fertilisers.loadRow(0));
     storage::Record stored = products.read(1);
     stored.set(F::Stock, u"125");
-    ASSERT_TRUE(products.writeHead(1, stored, Written));
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        ASSERT_TRUE(products.writeHead(1, stored, Written));
+    }
     fertilisers.card().TextEngrNb[FertiliserStockBox] = u"150"_qs;
     ASSERT_EQ(fertilisers.save(WorkingDate), ProductSave::AskModification);
     ASSERT_EQ(fertilisers.answerModification(true, WorkingDate), ProductSave::Saved);

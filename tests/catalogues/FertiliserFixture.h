@@ -5,6 +5,7 @@
 #include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/SpreadingPeriodGrid.h"
 #include "storage/CatalogueNameList.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
@@ -19,6 +20,7 @@ inline constexpr int Written = catalogues::FertiliserProductRecord::Length;
 // Record 4 of the period grids with its seven rows.
 inline void writeMineralGrid(const QStringList &rows)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     using G = catalogues::SpreadingPeriodGrid;
     storage::Record grid(G::SlotLength);
     grid.set(G::Name, u"Type3");
@@ -61,6 +63,7 @@ protected:
     }
     static void writeNames(const QList<storage::NameListItem> &items)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         ASSERT_TRUE(storage::writeNameList(subpath::FertiliserNames, items));
     }
     QByteArray productSlot(int number) const

@@ -13,6 +13,7 @@
 #include "catalogues/PickListWindow.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 
 using catalogues::K7_ProposEngraisMineraux;
@@ -42,6 +43,7 @@ protected:
     }
     static void writePlace(int number, const QString &name, const QString &type)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         using R = catalogues::AddressBookRecord;
         storage::Record record(R::SlotLength);
         record.set(R::RecordNo, static_cast<qint16>(number));
@@ -186,7 +188,10 @@ TEST_F(FertiliserScreenTest, ThePrintoutListsTheSavedProductsByListedName)
         names.append({QStringLiteral("Engrais %1").arg(number), number});
     // Whole rows on each page: the header and 42 products at the most.
     for (const auto &[count, pages] : {std::pair{40, 1}, std::pair{42, 1}, std::pair{43, 2}}) {
-        ASSERT_TRUE(storage::writeNameList(subpath::FertiliserNames, names.mid(0, count)));
+        {
+            const storage::FixtureWriteScope fixtureWrites;
+            ASSERT_TRUE(storage::writeNameList(subpath::FertiliserNames, names.mid(0, count)));
+        }
         dialogs->answerPrinter(true);
         click(screen, "ImageImpr");
         const platform::PrintLog &log = *dialogs->printJobs.back();

@@ -6,6 +6,7 @@
 #include "catalogues/StockStatus.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "support/PrintChecks.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,7 @@ protected:
     // empty, which must keep its row.
     void writeOneOfEach()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         writeSeed(1, "Prairie", "Luzerne", "40");
         writeSeed(2, "", "Moutarde", "1");
         storage::writeCount(u"Propos/K7ListeSem.fic", 2);
@@ -91,8 +93,11 @@ TEST_F(K7_StocksTest, MissingSectionsLeaveOneBlankRowEachAtTheEnd)
     EXPECT_EQ(screen->GridStocks->Rows(), 4); // empty catalogues: the header and three blank rows
     app::screens().unload(K7_Stocks::Name);
 
-    writeFertiliser(1, "Ammonitre", "7");
-    storage::writeNameList(u"Propos/K7ListeEngr.fic", {{"Ammonitre", 1}});
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        writeFertiliser(1, "Ammonitre", "7");
+        storage::writeNameList(u"Propos/K7ListeEngr.fic", {{"Ammonitre", 1}});
+    }
     screen = open();
     EXPECT_EQ(column(*screen->GridStocks, 1),
               QStringList({"Famille", "ENGRAIS ET AMENDEMENTS MINERAUX", "Ammonitre", "", "", ""}));

@@ -3,6 +3,7 @@
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/PickListWindow.h"
 #include "storage/CatalogueNameList.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
@@ -41,8 +42,11 @@ protected:
 
 TEST_F(ManureTest, ANewManureGoldenBytesLeaveTheReservedPartsAsDocumented)
 {
-    ASSERT_TRUE(storage::writeNameList(subpath::CattleManureNames, {{u"Fumier"_qs, 4}},
-                                       storage::EmptyListForm::BlankLine));
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        ASSERT_TRUE(storage::writeNameList(subpath::CattleManureNames, {{u"Fumier"_qs, 4}},
+                                           storage::EmptyListForm::BlankLine));
+    }
     ManureCatalogue manures = opened(0);
     manures.card().TextEngr[0] = u"Lisier"_qs;
     manures.card().ComboEngr[8] = u"100 Kg"_qs;
@@ -94,7 +98,10 @@ TEST_F(ManureTest, AModifiedCardStoresItsStockBoxAsTyped)
     const storage::RecordFile cattle(subpath::CattleManures, ManureSlot);
     storage::Record stored = cattle.read(1);
     stored.set(M::Stock, u"25"_qs); // an output saved meanwhile
-    ASSERT_TRUE(cattle.writeHead(1, stored, M::Length));
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        ASSERT_TRUE(cattle.writeHead(1, stored, M::Length));
+    }
     manures.card().TextEngrNb[ManureStockBox] = u"30"_qs;
     ASSERT_EQ(manures.save(WorkingDate), ProductSave::AskModification);
     ASSERT_EQ(manures.answerModification(true, WorkingDate), ProductSave::Saved);
@@ -103,8 +110,11 @@ TEST_F(ManureTest, AModifiedCardStoresItsStockBoxAsTyped)
 
 TEST_F(ManureTest, NumbersAboveNinetyNineAreCutInTheirTextAndFilesTellTheAGroupsApart)
 {
-    ASSERT_TRUE(storage::writeNameList(subpath::OtherAnimalManureNames, {{u"Fumier"_qs, 122}},
-                                       storage::EmptyListForm::BlankLine));
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        ASSERT_TRUE(storage::writeNameList(subpath::OtherAnimalManureNames, {{u"Fumier"_qs, 122}},
+                                           storage::EmptyListForm::BlankLine));
+    }
     ManureCatalogue manures = opened(5);
     saveNew(manures, u"Lisier"_qs);
     const QByteArray slot = readBytes(subpath::OtherAnimalManures).mid(122 * ManureSlot, M::Length);

@@ -9,6 +9,7 @@
 #include "platform/Frame.h"
 #include "platform/ListBox.h"
 #include "platform/RecordingPrinter.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 
 #include <QTest>
@@ -135,7 +136,10 @@ TEST_F(ManureScreenTest, ThePeriodsOfTheTypeReachTheCardOnlyThroughOk)
     grid.set({0, 40}, u"Type2");
     for (int row = 0; row < 7; ++row)
         grid.set({40 + 24 * row, 24}, purin);
-    ASSERT_TRUE(storage::RecordFile(subpath::SpreadingPeriodGrids, 208).write(3, grid));
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        ASSERT_TRUE(storage::RecordFile(subpath::SpreadingPeriodGrids, 208).write(3, grid));
+    }
 
     K7_ProposAmendOrg *screen = open();
     screen->OptionAmend_Click(0);

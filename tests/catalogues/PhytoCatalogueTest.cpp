@@ -1,5 +1,6 @@
 #include "PhytoFixture.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "support/WriteFaultSweep.h"
 
@@ -338,7 +339,10 @@ TEST_F(PhytoTest, AStockLoweredByATreatmentMeanwhileIsKeptWithTheCardsPurchases)
     const storage::RecordFile file(subpath::Fungicides, Slot);
     storage::Record stored = file.read(1);
     stored.set(P::Stock, u"6.000");
-    ASSERT_TRUE(file.writeHead(1, stored, P::Length));
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        ASSERT_TRUE(file.writeHead(1, stored, P::Length));
+    }
     ASSERT_EQ(phytos.saveCard(WorkingDate), ProductSave::AskModification);
     ASSERT_EQ(phytos.answerModification(true, WorkingDate), ProductSave::Saved);
     EXPECT_EQ(file.read(1).trimmed(P::Stock), u"9.000");

@@ -4,6 +4,7 @@
 #include "catalogues/PhytoCatalogue.h"
 #include "catalogues/PhytoProductRecord.h"
 #include "storage/CatalogueNameList.h"
+#include "storage/FixtureWrites.h"
 
 namespace phytofixture {
 
@@ -38,6 +39,7 @@ protected:
     }
     static void writeNames(int family, const QList<storage::NameListItem> &items)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         ASSERT_TRUE(storage::writeNameList(
             catalogues::PhytoFamilies[static_cast<std::size_t>(family)].names, items));
     }

@@ -10,6 +10,7 @@
 #include "catalogues/PickListWindow.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 
 using catalogues::K7_ProposPhytos;
@@ -155,17 +156,23 @@ TEST_F(PhytoScreenTest, ThePrintListsTheFamiliesInOrderAndTheirProductsByName)
     EXPECT_EQ(rows[2][1], u"opus");
 
     QList<storage::NameListItem> names;
-    for (int number = 1; number <= 43; ++number) {
-        names.append({QStringLiteral("Phyto %1").arg(number), number});
-        storage::Record record(P::SlotLength);
-        record.set(P::ProductName, names.back().name);
-        ASSERT_TRUE(storage::RecordFile(subpath::Insecticides, P::SlotLength).write(number, record));
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        for (int number = 1; number <= 43; ++number) {
+            names.append({QStringLiteral("Phyto %1").arg(number), number});
+            storage::Record record(P::SlotLength);
+            record.set(P::ProductName, names.back().name);
+            ASSERT_TRUE(storage::RecordFile(subpath::Insecticides, P::SlotLength).write(number, record));
+        }
+        ASSERT_TRUE(storage::writeNameList(subpath::FungicideNames, {}));
+        ASSERT_TRUE(storage::writeNameList(subpath::HerbicideNames, {}));
     }
-    ASSERT_TRUE(storage::writeNameList(subpath::FungicideNames, {}));
-    ASSERT_TRUE(storage::writeNameList(subpath::HerbicideNames, {}));
     // Whole rows on each page: the header and 42 products at the most.
     for (const auto &[count, pages] : {std::pair{41, 1}, std::pair{43, 2}}) {
-        ASSERT_TRUE(storage::writeNameList(subpath::InsecticideNames, names.mid(0, count)));
+        {
+            const storage::FixtureWriteScope fixtureWrites;
+            ASSERT_TRUE(storage::writeNameList(subpath::InsecticideNames, names.mid(0, count)));
+        }
         dialogs->answerPrinter(true);
         click(screen, "ImageImpr");
         const platform::PrintLog &log = *dialogs->printJobs.back();

@@ -3,6 +3,7 @@
 #include "catalogues/PickListMessages.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlacement.h"
+#include "storage/FixtureWrites.h"
 #include "storage/SubPaths.h"
 #include "support/TextEntry.h"
 
@@ -212,7 +213,10 @@ TEST_F(PickListEditorScreenTest, EveryMemberOpensUnderItsNameWithItsCaptionAndPl
 
 TEST_F(PickListEditorScreenTest, FactoryListsOpenInTheirOrderAndSaveUnchangedRenumbered)
 {
-    ASSERT_TRUE(app::FactoryDefaults());
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        ASSERT_TRUE(app::FactoryDefaults());
+    }
     open(u"K7_PropDeclarBIO");
     EXPECT_EQ(shownLabels(), QStringList({u"AB"_qs, u"C1"_qs, u"C2"_qs, u"C3"_qs}));
     click("ImageOK");

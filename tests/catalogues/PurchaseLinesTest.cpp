@@ -2,6 +2,8 @@
 #include "catalogues/PurchaseLineRecord.h"
 #include "catalogues/PurchaseLines.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
+#include "storage/Save.h"
 #include "support/ProgramFolderTest.h"
 
 #include <QFile>
@@ -38,6 +40,7 @@ protected:
 
     void writeLines(const QList<QByteArray> &lines)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         QByteArray bytes;
         for (const QByteArray &line : lines)
             bytes += line;
@@ -69,7 +72,7 @@ TEST_F(PurchaseLinesTest, TwoAddsRaiseTheStockTwiceAndTheSaveWritesOneLinePerAdd
     EXPECT_EQ(lines.rows()[1].supplier, u"Semences de l'Ouest");
     EXPECT_DOUBLE_EQ(lines.pendingQuantity(), 150);
 
-    ASSERT_TRUE(lines.writePending(u" Blé tendre "_qs));
+    ASSERT_TRUE(storage::save([&] { return lines.writePending(u" Blé tendre "_qs); }));
     EXPECT_EQ(readBytes(subpath::SeedPurchases),
               lineSlot(1, 0, u"12/03/2024"_qs, u"Blé tendre"_qs, u"3.5"_qs, u"25"_qs, u"4"_qs,
                        u"Semences de l'Ouest"_qs, u"F 102"_qs)
@@ -92,7 +95,7 @@ TEST_F(PurchaseLinesTest, AZeroTotalAddsNothingAndACancelTakesBackWhatItsRowAdde
     EXPECT_EQ(lines.cancel(u"140.00"), u"40.00");
     EXPECT_EQ(lines.cancel(u"40.00"), std::nullopt);
     EXPECT_FALSE(lines.hasPending());
-    EXPECT_TRUE(lines.writePending(u"Blé"_qs));
+    EXPECT_TRUE(storage::save([&] { return lines.writePending(u"Blé"_qs); }));
     EXPECT_FALSE(exists(subpath::SeedPurchases));
 }
 
@@ -115,7 +118,10 @@ TEST_F(PurchaseLinesTest, TheStockTextOfEachCatalogue)
     }
     PurchaseLines phyto(catalogues::PhytoPurchaseBook);
     writeBytes(subpath::PhytoPurchases, lineSlot(1, 0, {}, u"Karate"_qs, {}, u"2"_qs, u"1"_qs, {}, {}));
-    storage::writeCount(subpath::PhytoPurchaseCounter, 1);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(subpath::PhytoPurchaseCounter, 1);
+    }
     phyto.list(u"Karate"_qs);
     EXPECT_EQ(phyto.stockAfterDeletion(u"10.126", 0), u"8.13");
 }
@@ -139,7 +145,7 @@ TEST_F(PurchaseLinesTest, AnItemListsItsLinesNewestFirstAndADeletionEmptiesTheSl
     EXPECT_FALSE(lines.isStoredLine(-1));
     EXPECT_FALSE(lines.isStoredLine(2));
     EXPECT_EQ(lines.stockAfterDeletion(u"140", 0), u"90.00");
-    ASSERT_TRUE(lines.eraseLine(0));
+    ASSERT_TRUE(storage::save([&] { return lines.eraseLine(0); }));
     EXPECT_EQ(readBytes(subpath::SeedPurchases).mid(4 * 569),
               QByteArray(4, '\0') + QByteArray(565, ' '));
     lines.list(u"Blé"_qs);
@@ -149,7 +155,7 @@ TEST_F(PurchaseLinesTest, AnItemListsItsLinesNewestFirstAndADeletionEmptiesTheSl
     // only one written; the counter never goes down.
     lines.add(entry(u"1"_qs, u"1"_qs, u"1"_qs), u"0");
     EXPECT_FALSE(lines.isStoredLine(1));
-    ASSERT_TRUE(lines.writePending(u"Blé"_qs));
+    ASSERT_TRUE(storage::save([&] { return lines.writePending(u"Blé"_qs); }));
     EXPECT_EQ(storage::readCount(subpath::SeedPurchaseCounter), 6);
     lines.list(u"Blé"_qs);
     EXPECT_EQ(lines.rows()[0].lineNo, 6);
@@ -157,13 +163,16 @@ TEST_F(PurchaseLinesTest, AnItemListsItsLinesNewestFirstAndADeletionEmptiesTheSl
     // A counter lost: the next line still goes after the last one.
     QFile::remove(path(subpath::SeedPurchaseCounter));
     lines.add(entry(u"1"_qs, u"1"_qs, u"1"_qs), u"0");
-    ASSERT_TRUE(lines.writePending(u"Blé"_qs));
+    ASSERT_TRUE(storage::save([&] { return lines.writePending(u"Blé"_qs); }));
     EXPECT_EQ(storage::readCount(subpath::SeedPurchaseCounter), 7);
 }
 
 TEST_F(PurchaseLinesTest, NoLineNumberPast32767)
 {
-    storage::writeCount(subpath::SeedPurchaseCounter, 32766);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(subpath::SeedPurchaseCounter, 32766);
+    }
     lines.add(entry(u"1"_qs, u"1"_qs, u"1"_qs), u"0");
     EXPECT_TRUE(lines.pendingFit());
     lines.add(entry(u"1"_qs, u"1"_qs, u"1"_qs), u"0");

@@ -3,6 +3,7 @@
 #include "catalogues/EquipmentRecords.h"
 #include "catalogues/PurchaseLineRecord.h"
 #include "catalogues/SeedReferences.h"
+#include "storage/FixtureWrites.h"
 
 using catalogues::SeedCatalogue;
 using catalogues::SeedSave;
@@ -123,7 +124,10 @@ TEST_F(SeedTest, TheListSortsFamilyAndCropAndADeletedSlotKeepsItsNumber)
     EXPECT_EQ(seeds.rows()[rowOf(seeds, u"Orge"_qs)].recordNo, 4);
 
     // A counter left behind the file overwrites no card.
-    storage::writeCount(subpath::SeedCounter, 1);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(subpath::SeedCounter, 1);
+    }
     saveNew(seeds, u"Céréales"_qs, u"Avoine"_qs);
     EXPECT_EQ(storage::readCount(subpath::SeedCounter), 5);
     EXPECT_EQ(seedSlot(4).mid(52, 4), "Orge");
@@ -146,7 +150,10 @@ TEST_F(SeedTest, ADuplicateOrAFullCatalogueIsRefusedAndTheCardKept)
     EXPECT_EQ(seeds.save(WorkingDate), SeedSave::NoCrop);
     seeds.card().TextSem[0] = u"Céréales"_qs;
     seeds.card().TextSem[1] = u"Orge"_qs;
-    storage::writeCount(subpath::SeedCounter, 32767);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(subpath::SeedCounter, 32767);
+    }
     EXPECT_EQ(seeds.save(WorkingDate), SeedSave::CatalogueFull);
     EXPECT_EQ(readBytes(subpath::Seeds), before);
     EXPECT_EQ(seeds.card().TextSem[2], u"Apache");
@@ -260,7 +267,10 @@ TEST_F(SeedTest, ALineDeletionStoresTheLoweredStockWithoutThePendingPurchases)
         line.set(catalogues::PurchaseLineRecord::ItemKey, u"Blé");
         line.set(catalogues::PurchaseLineRecord::UnitContent, u"25");
         line.set(catalogues::PurchaseLineRecord::PackageCount, u"2");
-        storage::RecordFile(subpath::SeedPurchases, 569).write(1, line);
+        {
+            const storage::FixtureWriteScope fixtureWrites;
+            storage::RecordFile(subpath::SeedPurchases, 569).write(1, line);
+        }
     }
 }
 
@@ -318,6 +328,7 @@ TEST_F(SeedTest, TheReferenceCombosReadTheirFiles)
         const char *tractor;
     } written[] = {{"Semis", "Semoir", "Fendt"}, {"@@@@", "Semoir", "Deutz"},
                    {"Sol", "Herse", "Fendt"},    {"Semis", "Semoir", "Claas + Herse"}};
+    const storage::FixtureWriteScope fixtureWrites; // the lists only read what is written here
     int slot = 0;
     for (const auto &pair : written) {
         storage::Record record(P::SlotLength);

@@ -4,6 +4,7 @@
 #include "catalogues/SeedCatalogue.h"
 #include "catalogues/SeedRecord.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
@@ -49,6 +50,7 @@ protected:
     // Changes the stored stock behind the catalogue's back, as a sowing does.
     static void setStoredStock(int number, const QString &stock)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         const storage::RecordFile file(subpath::Seeds, catalogues::SeedRecord::SlotLength);
         storage::Record record = file.read(number);
         record.set(catalogues::SeedRecord::Stock, stock);

@@ -12,6 +12,7 @@
 #include "platform/ListBox.h"
 #include "platform/MaskEdBox.h"
 #include "support/TextEntry.h"
+#include "storage/FixtureWrites.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -77,6 +78,7 @@ protected:
     }
     void writeSupplier(int number, const QString &label)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         using R = catalogues::AddressBookRecord;
         storage::Record record(R::SlotLength);
         record.set(R::RecordNo, static_cast<qint16>(number));

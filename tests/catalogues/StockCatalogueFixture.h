@@ -4,6 +4,7 @@
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/PhytoProductRecord.h"
 #include "catalogues/SeedRecord.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "support/ProgramFolderTest.h"
 
@@ -16,6 +17,7 @@ protected:
     void writeCard(QStringView subPath, int slotLength, int number,
                    std::initializer_list<std::pair<storage::TextField, QString>> fields)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         storage::Record card(slotLength);
         for (const auto &[field, text] : fields)
             card.set(field, text);

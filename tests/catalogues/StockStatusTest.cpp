@@ -5,6 +5,7 @@
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
 #include "storage/DataPath.h"
+#include "storage/FixtureWrites.h"
 
 #include <gmock/gmock.h>
 
@@ -24,7 +25,11 @@ QStringList visible(const StockRow &row)
 
 } // namespace
 
-class StockStatusTest : public StockCatalogueTest {};
+class StockStatusTest : public StockCatalogueTest {
+protected:
+    // The stock status only reads: its catalogues are written as they stand.
+    const storage::FixtureWriteScope fixtureWrites;
+};
 
 TEST_F(StockStatusTest, EmptyCataloguesGiveNoRow)
 {

@@ -2,6 +2,7 @@
 
 #include "cropplan/CropPlanGrids.h"
 #include "CropPlanFixture.h"
+#include "storage/FixtureWrites.h"
 
 using R = cropplan::CropPlanParcelRecord;
 using P = parcels::ParcelRecord;
@@ -11,6 +12,7 @@ class CarryOverTest : public CropPlanTest {
 protected:
     void SetUp() override
     {
+        const storage::FixtureWriteScope fixtureWrites;
         writeThreeParcelsIn2024();
         storage::Record first = cropplan::readCropPlanRecord(1);
         first.set(R::IrrigatedAid, 1);

@@ -1,6 +1,7 @@
 #include "cropplan/CropGroups.h"
 
 #include "CropPlanFixture.h"
+#include "support/WriteFaultSweep.h"
 
 class CropGroupsTest : public CropPlanTest {};
 
@@ -29,6 +30,22 @@ TEST_F(CropGroupsTest, CreationWritesNulCodeAndTagAndDeletionKeepsABlankSlot)
     EXPECT_EQ(groups[0].slot, 2);
     EXPECT_EQ(groups[1].slot, 3);
     EXPECT_EQ(groups[1].crop, u"Orge");
+}
+
+// A kill, a power cut or a full disk at any write of a new group, then the
+// start: the group and its counter as before or as after; the group made
+// again is counted.
+TEST_F(CropGroupsTest, ACreationStoppedAtAnyWriteIsAsBeforeOrAsAfter)
+{
+    using cropplan::GroupCreation;
+    ASSERT_EQ(cropplan::createCropGroup(u"Blés de force"_qs, u"Blé tendre"_qs), GroupCreation::Done);
+    const auto before = folderContents(m_folder.path());
+    const auto create = [] { return cropplan::createCropGroup(u"Avoines"_qs, u"Avoine"_qs) == GroupCreation::Done; };
+    EXPECT_GE(killOrCutPowerAtEveryWriteThenStart(m_folder.path(), [&] { create(); }), 2);
+    putFolderBack(m_folder.path(), before);
+    expectEveryWriteFailureUndone(m_folder.path(), create);
+    EXPECT_EQ(readBytes(subpath::CropGroupCounter), "2\r\n");
+    EXPECT_EQ(cropplan::readCropGroups().size(), 2u);
 }
 
 TEST_F(CropGroupsTest, NoSlotBeyondTheSixteenBitRange)

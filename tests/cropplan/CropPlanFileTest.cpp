@@ -2,6 +2,8 @@
 #include "app/ParcelColourFile.h"
 
 #include "CropPlanFixture.h"
+#include "storage/FixtureWrites.h"
+#include "storage/Save.h"
 
 using R = cropplan::CropPlanParcelRecord;
 
@@ -12,7 +14,10 @@ TEST_F(CropPlanFileTest, LiveRecordsComeByIsletThenParcelWhateverTheSlotOrder)
     using fixture::planParcel;
     writePlan({planParcel(10, 1), planParcel(2, 7), planParcel(1, 1, 2023), planParcel(0, 0, 0),
                planParcel(2, 3)});
-    cropplan::writeCropPlanRecord(6, fixture::planRecord(planParcel(1, 1))); // beyond the counter
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        cropplan::writeCropPlanRecord(6, fixture::planRecord(planParcel(1, 1))); // beyond the counter
+    }
 
     std::vector<int> listed;
     for (const cropplan::CropPlanSlot &live : cropplan::liveRecords(2024))
@@ -27,10 +32,10 @@ TEST_F(CropPlanFileTest, AnUpdateRewritesOnlyTheFieldsItSets)
     before[900] = '\x7F'; // a byte beyond the listed stays as well
     writeBytes(subpath::CropPlan, before);
 
-    ASSERT_TRUE(cropplan::writeForecastPlan({2}, 12, u"75"_qs));
-    ASSERT_TRUE(cropplan::writeBalancePlan({2}, 4));
-    ASSERT_TRUE(cropplan::writeHarvestClosing({2}, u"20/07/2024"_qs, u"68.5"_qs));
-    ASSERT_TRUE(cropplan::addAppliedUnits({2}, {30.5, 0, 0}, true));
+    ASSERT_TRUE(storage::save([&] { return cropplan::writeForecastPlan({2}, 12, u"75"_qs); }));
+    ASSERT_TRUE(storage::save([&] { return cropplan::writeBalancePlan({2}, 4); }));
+    ASSERT_TRUE(storage::save([&] { return cropplan::writeHarvestClosing({2}, u"20/07/2024"_qs, u"68.5"_qs); }));
+    ASSERT_TRUE(storage::save([&] { return cropplan::addAppliedUnits({2}, {30.5, 0, 0}, true); }));
     QByteArray expected = before;
     fixture::putInt16(expected, 826 + 434, 12);
     fixture::putText(expected, 826 + 436, 3, u"75"_qs);
@@ -51,11 +56,11 @@ TEST_F(CropPlanFileTest, AnUpdateOfManySlotsTakesEveryChangeOrWritesNothing)
 
     // A slot outside 1 to the counter refuses the whole update.
     for (const std::vector<int> &planSlots : {std::vector<int>{1, 4}, {0, 2}})
-        EXPECT_FALSE(cropplan::addAppliedUnits(planSlots, {10, 0, 0}, false));
+        EXPECT_FALSE(storage::save([&] { return cropplan::addAppliedUnits(planSlots, {10, 0, 0}, false); }));
     EXPECT_EQ(readBytes(subpath::CropPlan), before);
 
     // A slot listed twice adds twice; the slot not listed stays as it was.
-    ASSERT_TRUE(cropplan::addAppliedUnits({3, 1, 3}, {10, 0, 0}, false));
+    ASSERT_TRUE(storage::save([&] { return cropplan::addAppliedUnits({3, 1, 3}, {10, 0, 0}, false); }));
     const QByteArray after = readBytes(subpath::CropPlan);
     EXPECT_EQ(after.mid(826, 826), before.mid(826, 826));
     EXPECT_EQ(after.mid(737, 11).trimmed(), "10");
@@ -76,11 +81,11 @@ TEST_F(CropPlanFileTest, AppliedUnitsRunAsPlainDecimalText)
 
 TEST_F(CropPlanFileTest, ColourFileHoldsTwoDigitsAndTheTrimmedCode)
 {
-    ASSERT_TRUE(app::writeParcelColourFile(3, 12, 7, u"BH        "_qs));
+    ASSERT_TRUE(storage::save([&] { return app::writeParcelColourFile(3, 12, 7, u"BH        "_qs); }));
     EXPECT_EQ(readBytes(u"Registre/003_012.coulparc"), "\"07BH\"\r\n");
-    ASSERT_TRUE(app::writeParcelColourFile(3, 12, 12, u" GE+GCE "_qs));
+    ASSERT_TRUE(storage::save([&] { return app::writeParcelColourFile(3, 12, 12, u" GE+GCE "_qs); }));
     EXPECT_EQ(readBytes(u"Registre/003_012.coulparc"), "\"12GE+GCE\"\r\n");
-    EXPECT_TRUE(app::deleteParcelColourFile(3, 12));
+    EXPECT_TRUE(storage::save([&] { return app::deleteParcelColourFile(3, 12); }));
     EXPECT_FALSE(exists(u"Registre/003_012.coulparc"));
-    EXPECT_TRUE(app::deleteParcelColourFile(3, 12));
+    EXPECT_TRUE(storage::save([&] { return app::deleteParcelColourFile(3, 12); }));
 }

@@ -3,6 +3,7 @@
 #include "cropplan/CropPlanFile.h"
 #include "cropplan/ParcelEntry.h"
 #include "register/ParcelRecord.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 #include "storage/Windows1252.h"
@@ -158,6 +159,7 @@ protected:
 
     void writePlan(const std::vector<fixture::PlanParcel> &parcels)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         int slot = 0;
         for (const fixture::PlanParcel &p : parcels)
             cropplan::writeCropPlanRecord(++slot, fixture::planRecord(p));

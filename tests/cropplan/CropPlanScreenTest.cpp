@@ -4,6 +4,7 @@
 #include "cropplan/K7_ProposCultures.h"
 
 #include "CropPlanScreenFixture.h"
+#include "storage/FixtureWrites.h"
 #include "support/GridMouse.h"
 #include "support/PrintChecks.h"
 #include "support/TextEntry.h"
@@ -345,9 +346,12 @@ TEST_F(EnrAssolScreenTest, TheAreaTotalsReadWholeInTheirGrids)
         record.set(R::ZntArea, area);
         return record;
     };
-    cropplan::writeCropPlanRecord(1, spreading(1, u"1250.75"_qs));
-    cropplan::writeCropPlanRecord(2, spreading(2, u"35.75"_qs));
-    cropplan::writeCropPlanCounter(2);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        cropplan::writeCropPlanRecord(1, spreading(1, u"1250.75"_qs));
+        cropplan::writeCropPlanRecord(2, spreading(2, u"35.75"_qs));
+        cropplan::writeCropPlanCounter(2);
+    }
     cropplan::K7_EnrAssol *screen = open();
     QCoreApplication::processEvents();
     for (const QString &name : {u"GridSup(0)"_qs, u"GridSup(1)"_qs}) {

@@ -3,6 +3,7 @@
 #include "CropPlanFixture.h"
 
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 
 using cropplan::ForecastPlanLine;
 using L = ForecastPlanLine;
@@ -26,6 +27,7 @@ class ForecastPlanLineTest : public ProgramFolderTest {
 protected:
     void writeLines(const QList<QByteArray> &lines, int count)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         writeBytes(subpath::ForecastPlan2, lines.join());
         storage::writeCount(subpath::ForecastPlan2Counter, count);
     }

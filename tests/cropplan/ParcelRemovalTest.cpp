@@ -4,6 +4,7 @@
 #include "app/ParcelColourFile.h"
 #include "cropplan/ParcelEntry.h"
 #include "CropPlanFixture.h"
+#include "storage/FixtureWrites.h"
 #include "support/WriteFaultSweep.h"
 
 using R = cropplan::CropPlanParcelRecord;
@@ -35,8 +36,11 @@ TEST_F(ParcelRemovalTest, RemovalBlanksItsFieldsKeepsTheSlotAndTheCounter)
     storage::Record withDate = cropplan::readCropPlanRecord(2);
     withDate.set(R::StartDate, u"01/03/2024");
     withDate.set(R::CropColour, 7);
-    cropplan::writeCropPlanRecord(2, withDate);
-    app::writeParcelColourFile(3, 2, 7, u"BH"_qs);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        cropplan::writeCropPlanRecord(2, withDate);
+        app::writeParcelColourFile(3, 2, 7, u"BH"_qs);
+    }
     const QByteArray planBefore = readBytes(subpath::CropPlan);
     const QByteArray registerBefore = readBytes(subpath::Parcels);
 
@@ -70,7 +74,10 @@ TEST_F(ParcelRemovalTest, ANewerCampaignsCropStaysInTheRegister)
 {
     writeRegister({{.isletNo = 1, .parcelNo = 1, .cropCampaign = 2025, .cropName = u"Colza"_qs}});
     writePlan({fixture::planParcel(1, 1, 2024)});
-    app::writeParcelColourFile(1, 1, 5, u"CZH"_qs);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        app::writeParcelColourFile(1, 1, 5, u"CZH"_qs);
+    }
     const QByteArray registerBefore = readBytes(subpath::Parcels);
     ASSERT_TRUE(cropplan::removeParcels({1}));
     EXPECT_EQ(cropplan::readCropPlanRecord(1).get(R::Campaign), 0);
@@ -114,13 +121,16 @@ TEST_F(ParcelRemovalTest, EveryFailingWriteLeavesPlanRegisterAndColoursAsTheyWer
     writeRegister({{.isletNo = 1, .parcelNo = 1, .cropCampaign = 2024, .cropName = u"Blé"_qs},
                    {.isletNo = 3, .parcelNo = 2, .cropCampaign = 2024, .cropName = u"Blé"_qs}});
     writePlan({first, second});
-    app::writeParcelColourFile(1, 1, 7, u"BH"_qs);
-    app::writeParcelColourFile(3, 2, 7, u"BH"_qs);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        app::writeParcelColourFile(1, 1, 7, u"BH"_qs);
+        app::writeParcelColourFile(3, 2, 7, u"BH"_qs);
+    }
     const int writes = expectEveryWriteFailureUndone(m_folder.path(), [] {
         return cropplan::removeParcels({1, 2});
     });
-    // The records and their register slots, each pair side by side in one
-    // run; the colour files are deleted.
-    EXPECT_EQ(writes, 2);
+    // The two colour files deleted; the records and their register slots,
+    // each pair side by side in one run.
+    EXPECT_EQ(writes, 4);
     EXPECT_TRUE(cropplan::campaignRows(2024).empty());
 }

@@ -1,6 +1,7 @@
 #include "cropplan/SurfaceDeclaration.h"
 
 #include "CropPlanFixture.h"
+#include "storage/FixtureWrites.h"
 
 using R = cropplan::CropPlanParcelRecord;
 
@@ -78,7 +79,10 @@ TEST_F(SurfaceDeclarationTest, RowsByIsletThenParcelWithTheReferenceAreaOnce)
                parcel(3, 1, u"6"_qs), parcel(7, 3, u"9"_qs, 2023)});
     storage::Record irrigated = cropplan::readCropPlanRecord(3);
     irrigated.set(R::IrrigatedAid, 1);
-    cropplan::writeCropPlanRecord(3, irrigated);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        cropplan::writeCropPlanRecord(3, irrigated);
+    }
 
     const cropplan::IsletTable table = cropplan::readIsletTable();
     const std::vector<QStringList> rows = *cropplan::declarationRows(2024, u"Rennes"_qs, table);

@@ -4,6 +4,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/ListBox.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 
 #include "Plan1ScreenFixture.h"
 
@@ -52,6 +53,7 @@ class ConsPlan1Screen : public Plan1ScreenTest {
 protected:
     ConsPlan1Screen()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         EXPECT_TRUE(storage::RecordFile(subpath::ForecastPlan1, R::SlotLength)
                         .write(12, forecastPlanBalanceRecord(recordedPlan())));
         for (int slot : {1, 2})
@@ -97,6 +99,11 @@ TEST_F(ConsPlan1Screen, ARecordedPlanLoadsAndSavesBackToTheSameBytesAsANewPlan)
     EXPECT_FALSE(screen->isVisible());
 }
 
+TEST_F(ConsPlan1Screen, ASaveStoppedAtAnyWriteIsAsBeforeOrAsAfter)
+{
+    expectEveryStoppedSaveAsBeforeOrAfter(open());
+}
+
 TEST_F(ConsPlan1Screen, ANewYieldIsRecomputedAndSavedAsANewPlanKeepingTheOldOne)
 {
     const QByteArray recorded = planBytes(12);
@@ -120,8 +127,11 @@ TEST_F(ConsPlan1Screen, ThePanelShowsTheParcelsOfTheFirstPlanFoundByKey)
     }
     fixture::writeCropPlan(parcels);
     const qint16 plans[] = {0, 9, 7, 9}; // by record: the first to carry one is record 2
-    for (int slot = 1; slot <= 4; ++slot)
-        EXPECT_TRUE(cropplan::writeBalancePlan({slot}, plans[slot - 1]));
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        for (int slot = 1; slot <= 4; ++slot)
+            EXPECT_TRUE(cropplan::writeBalancePlan({slot}, plans[slot - 1]));
+    }
     fixture::writeSelection({u"001_004"_qs, u"001_001"_qs, u"001_002"_qs, u"001_003"_qs});
 
     K7_ConsPlan1 *screen = open();

@@ -63,6 +63,11 @@ TEST_F(EnrPlan1Screen, OpensOnTheTypeParcelAndEndsInAStampedPlanHandedToPlan2)
     EXPECT_FALSE(screen->isVisible());
 }
 
+TEST_F(EnrPlan1Screen, ASaveStoppedAtAnyWriteIsAsBeforeOrAsAfter)
+{
+    expectEveryStoppedSaveAsBeforeOrAfter(open());
+}
+
 TEST_F(EnrPlan1Screen, RecapWarnsOfMissingInputsInOrderAndDisablesCalculer)
 {
     K7_EnrPlan1 *screen = open();

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "Plan2ScreenFixture.h"
+#include "storage/FixtureWrites.h"
 
 using namespace dedod;
 using P = cropplan::CropPlanParcelRecord;
@@ -88,7 +89,10 @@ TEST_F(EnrPlan2Screen, Plan1HandsOverAndTheSavedPlanStampsRegistersAndCloses)
 
 TEST_F(EnrPlan2Screen, RefusalsRemovalAndAbandon)
 {
-    cropplan::updateCropPlanRecords({2}, [](storage::Record &record) { record.set(P::CropName, u"Orge"); });
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        cropplan::updateCropPlanRecords({2}, [](storage::Record &record) { record.set(P::CropName, u"Orge"); });
+    }
     K7_EnrPlan2 *screen = open();
     Plan2Form *form = screen->Plan;
     ASSERT_EQ(dialogs->messages.size(), 1u);
@@ -300,10 +304,13 @@ TEST_F(ConsPlan2Screen, DeleteKeepsTheScreenOnThePlan)
 TEST_F(EnrPlan2Screen, StagesRefillAtEachActivationKeepingTheText)
 {
     using I = catalogues::PickListItem;
-    for (auto [slot, label] : {std::pair{1, u" Tallage "_qs}, std::pair{2, u"Epiaison"_qs}}) {
-        storage::Record item(I::SlotLength);
-        item.set(I::Label, label);
-        ASSERT_TRUE(storage::RecordFile(subpath::CropStageList, I::SlotLength).write(slot, item));
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        for (auto [slot, label] : {std::pair{1, u" Tallage "_qs}, std::pair{2, u"Epiaison"_qs}}) {
+            storage::Record item(I::SlotLength);
+            item.set(I::Label, label);
+            ASSERT_TRUE(storage::RecordFile(subpath::CropStageList, I::SlotLength).write(slot, item));
+        }
     }
     K7_EnrPlan2 *screen = open();
     Plan2Form *form = screen->Plan;
@@ -446,8 +453,11 @@ TEST_F(ConsPlan2Screen, AnAcceptedLineKeepsALoadedFirstLineOfTotalZero)
     const PlanHead head{u"Blé tendre"_qs, u"Apache"_qs, u"70.00"_qs, {u"161"_qs, u"84"_qs, u"175"_qs}};
     const ChosenLine nothing = plan2::line(u"Engrais"_qs, u"Ammonitrate 33"_qs, u"3.00"_qs, u"0"_qs, u"0"_qs,
                                            {u"0"_qs, u"0"_qs, u"0"_qs});
-    ASSERT_TRUE(cropplan::appendPlanLines({forecastPlanLine(head, nothing, 13, 2025)}));
-    cropplan::writeForecastPlan({2}, 13, u"70."_qs);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        ASSERT_TRUE(cropplan::appendPlanLines({forecastPlanLine(head, nothing, 13, 2025)}));
+        cropplan::writeForecastPlan({2}, 13, u"70."_qs);
+    }
     app::state().SelectedPlanNo = 13;
     Plan2Form *form = app::screens().show<K7_ConsPlan2>()->Plan;
     ASSERT_EQ(form->GridChoix1->TextMatrix(1, 24), u"43");
@@ -469,7 +479,10 @@ TEST_F(ConsPlan2Screen, ASeedCounterPastItsFileOpensBothScreensAtOnce)
     open();
     app::screens().unload(K7_ConsPlan2::Name);
     app::screens().unload(K7_EnrPlan2::Name);
-    storage::writeCount(subpath::SeedCounter, 2000000000);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(subpath::SeedCounter, 2000000000);
+    }
     QElapsedTimer timer;
     timer.start();
     auto *consultation = app::screens().show<K7_ConsPlan2>();

@@ -3,6 +3,7 @@
 
 #include "cropplan/CropPlanFixture.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 
 #include <QtEndian>
 
@@ -94,7 +95,10 @@ using Plan1Save = CropPlanTest;
 TEST_F(Plan1Save, AppendsCountsAndStampsOnlyTheBalanceNumber)
 {
     writePlan({fixture::planParcel(1, 1), fixture::planParcel(1, 2), fixture::planParcel(1, 3)});
-    ASSERT_TRUE(storage::writeCount(subpath::ForecastPlan1Counter, 12));
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        ASSERT_TRUE(storage::writeCount(subpath::ForecastPlan1Counter, 12));
+    }
     QByteArray before = readBytes(subpath::CropPlan);
 
     EXPECT_EQ(savePlan1Balance(samplePlan(), {1, 3}), 13);

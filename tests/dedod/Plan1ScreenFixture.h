@@ -13,7 +13,9 @@
 #include "dedod/Screens.h"
 #include "panel/PanelFixture.h"
 #include "register/SoilAnalysisRecord.h"
+#include "storage/FixtureWrites.h"
 #include "storage/LineFile.h"
+#include "support/WriteFaultSweep.h"
 
 #include "PlanRecordsFixture.h"
 
@@ -30,6 +32,7 @@ class Plan1ScreenTest : public ProgramFolderTest {
 protected:
     Plan1ScreenTest()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         for (QStringView folder : {u"Enreg", u"Propos", u"Registre"})
             makeFolder(folder);
         app::state() = {};
@@ -91,6 +94,26 @@ protected:
     static storage::Record plan(int number)
     {
         return storage::RecordFile(subpath::ForecastPlan1, dedod::ForecastPlanBalanceRecord::SlotLength).read(number);
+    }
+
+    // The screen's save stopped at each of its writes by a kill or a power
+    // cut, then the start; then each write failing as on a full disk: the
+    // plan, its counter and the crop plan's parcels are as before or as after,
+    // and the save made again counts the one plan more.
+    void expectEveryStoppedSaveAsBeforeOrAfter(dedod::Plan1Screen *screen)
+    {
+        const auto click = [screen] { emit screen->Plan->ImageSuiteOui[0]->Click(); };
+        const auto before = folderContents(m_folder.path());
+        EXPECT_GE(killOrCutPowerAtEveryWriteThenStart(m_folder.path(), click), 3);
+        putFolderBack(m_folder.path(), before);
+        expectEveryWriteFailureUndone(m_folder.path(), [&] {
+            const qint32 counted = storage::readCount(subpath::ForecastPlan1Counter);
+            click();
+            return storage::readCount(subpath::ForecastPlan1Counter) == counted + 1;
+        });
+        EXPECT_EQ(storage::readCount(subpath::ForecastPlan1Counter), 13);
+        for (int slot : {1, 2})
+            EXPECT_EQ(cropplan::readCropPlanRecord(slot).get(cropplan::CropPlanParcelRecord::BalancePlanNo), 13);
     }
 };
 

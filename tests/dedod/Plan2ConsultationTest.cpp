@@ -6,6 +6,8 @@
 #include "support/WriteFaultSweep.h"
 
 #include "Plan2Fixture.h"
+#include "storage/FixtureWrites.h"
+#include "storage/Save.h"
 
 using namespace dedod;
 using L = cropplan::ForecastPlanLine;
@@ -30,6 +32,7 @@ class Plan2ConsultationTest : public ProgramFolderTest {
 protected:
     Plan2ConsultationTest()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         makeFolder(u"Enreg");
         makeFolder(u"Propos");
         fixture::writeCropPlan({fixture::planned(1, 2, u"8.00"_qs), fixture::planned(1, 3, u"4.00"_qs),
@@ -55,6 +58,7 @@ protected:
 
     static void addForecast(const ChosenLine &line, qint16 planNo, qint16 campaign)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         const int next = storage::readCount(subpath::SpreadingRegisterCounter) + 1;
         ASSERT_TRUE(storage::RecordFile(subpath::SpreadingRegister, RegisterLine::SlotLength)
                         .write(next, forecastSpreadingLine(line, planNo, campaign, u"01/12/2023"_qs)));
@@ -94,8 +98,11 @@ TEST_F(Plan2ConsultationTest, BuriedAndNeedsOfTheFirstLineWithAnNNeed)
     ChosenLine five = manure();
     storage::Record fifth = forecastPlanLine(plan2::head(QString()), five, 20, 2024);
     fifth.set(L::Buried, qint16(5));
-    ASSERT_TRUE(cropplan::appendPlanLines(
-        {fifth, forecastPlanLine(plan2::head(u"99"_qs), buried, 20, 2024), forecastPlanLine(plan2::head(), mineral(), 20, 2024)}));
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        ASSERT_TRUE(cropplan::appendPlanLines(
+            {fifth, forecastPlanLine(plan2::head(u"99"_qs), buried, 20, 2024), forecastPlanLine(plan2::head(), mineral(), 20, 2024)}));
+    }
     const LoadedPlan loaded = loadPlan(20, 2024);
     ASSERT_EQ(loaded.lines.size(), 3u);
     EXPECT_EQ(loaded.lines[0][chosen::Buried], u"N");
@@ -123,7 +130,7 @@ TEST_F(Plan2ConsultationTest, DeleteUndoesThePlanInEveryFile)
     const QByteArray parcel = slot(subpath::CropPlan, 826, 1);
     const QByteArray registerBefore = readBytes(subpath::SpreadingRegister);
 
-    ASSERT_TRUE(deletePlan(loaded.recorded));
+    ASSERT_TRUE(storage::save([&] { return deletePlan(loaded.recorded); }));
     for (int number : {7, 12})
         EXPECT_EQ(slot(subpath::ForecastPlan2, 632, number), QByteArray(632, '\0'));
     EXPECT_EQ(slot(subpath::ForecastPlan2, 632, 9).mid(0, 2), QByteArray::fromHex("0C00")) << "2023's line stays";
@@ -142,7 +149,7 @@ TEST_F(Plan2ConsultationTest, DeleteUndoesThePlanInEveryFile)
         << "the application, the other plan's and the other campaign's lines untouched";
     EXPECT_EQ(readBytes(u"Enreg/2024-PrevEpand.fic"), "60,9000,3000,8000,20,1100,600,1800,1\r\n");
 
-    ASSERT_TRUE(deletePlan(loaded.recorded));
+    ASSERT_TRUE(storage::save([&] { return deletePlan(loaded.recorded); }));
     EXPECT_EQ(readBytes(u"Enreg/2024-PrevEpand.fic"), "60,9000,3000,8000,20,1100,600,1800,1\r\n")
         << "a second delete takes nothing more";
 }
@@ -151,7 +158,7 @@ TEST_F(Plan2ConsultationTest, DeleteRoundsTheUnitsHalfToEven)
 {
     writeBytes(u"Enreg/2024-PrevEpand.fic", "60,9000,3000,8000,28,2300,40000,2760,1\r\n");
     RecordedPlan plan{40, 2024, {}, {}, {8, {382.5, 450, 0}}};
-    ASSERT_TRUE(deletePlan(plan));
+    ASSERT_TRUE(storage::save([&] { return deletePlan(plan); }));
     EXPECT_EQ(readBytes(u"Enreg/2024-PrevEpand.fic"), "60,9000,3000,8000,20,1918,39550,2760,1\r\n");
 }
 

@@ -8,6 +8,7 @@
 #include "records/SpreadingRegisterLine.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
@@ -39,6 +40,7 @@ inline const catalogues::ManureSpecies &pigs()
 inline void addSeed(int slot, const QString &crop, const QString &variety, const std::array<QString, 12> &needs,
                     const QString &name = QStringLiteral("Semence"))
 {
+    const storage::FixtureWriteScope fixtureWrites;
     using S = catalogues::SeedRecord;
     storage::Record record(S::SlotLength);
     record.set(S::Family, name);
@@ -55,6 +57,7 @@ inline void addSeed(int slot, const QString &crop, const QString &variety, const
 inline void addMineral(int number, const QString &name, const std::array<QString, 3> &npk,
                        const QString &price = QStringLiteral("0.45"), const QString &stock = QStringLiteral("500"))
 {
+    const storage::FixtureWriteScope fixtureWrites;
     using F = catalogues::FertiliserProductRecord;
     storage::Record record(F::SlotLength);
     record.set(F::TradeName, name);
@@ -70,6 +73,7 @@ inline void addManure(const catalogues::ManureSpecies &species, int number, cons
                       const QString &type, const std::array<QString, 3> &npk,
                       const QString &price = QStringLiteral("2"))
 {
+    const storage::FixtureWriteScope fixtureWrites;
     using M = catalogues::ManureProductRecord;
     storage::Record record(M::SlotLength);
     record.set(M::ProductName, name);
@@ -86,6 +90,7 @@ inline void addManure(const catalogues::ManureSpecies &species, int number, cons
 
 inline void writeNames(QStringView list, const QList<storage::NameListItem> &items)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     ASSERT_TRUE(storage::writeNameList(list, items));
 }
 
@@ -93,6 +98,7 @@ inline void writeNames(QStringView list, const QList<storage::NameListItem> &ite
 inline void addRegisterLine(qint16 campaign, const QString &act, const QString &species, const QString &product,
                             const QString &quantity)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     using R = records::SpreadingRegisterLine;
     storage::Record record(R::SlotLength);
     record.set(R::Campaign, campaign);

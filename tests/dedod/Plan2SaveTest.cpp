@@ -3,6 +3,7 @@
 #include "dedod/Plan2Save.h"
 #include "panel/PanelFixture.h"
 #include "records/OrganicBalanceSummary.h"
+#include "storage/FixtureWrites.h"
 #include "storage/TextFile.h"
 #include "support/SlotBytes.h"
 #include "support/WriteFaultSweep.h"
@@ -33,6 +34,7 @@ class Plan2SaveTest : public ProgramFolderTest {
 protected:
     Plan2SaveTest()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         makeFolder(u"Enreg");
         makeFolder(u"Propos");
         fixture::writeCropPlan({fixture::planned(1, 2, u"2.00"_qs), fixture::planned(1, 3, u"3.00"_qs),
@@ -156,6 +158,7 @@ TEST_F(Plan2SaveTest, MineralPlanLeavesRegisterAndTotals)
 
 TEST_F(Plan2SaveTest, RefusalsBeforeAnyWrite)
 {
+    const storage::FixtureWriteScope fixtureWrites; // the refusals only read
     cropplan::writeForecastPlan({2}, 7, u"70."_qs);
     cropplan::writeForecastPlan({3}, 9, u"70."_qs);
     Plan2 planOfNine = plan({mineralLine()});

@@ -9,6 +9,7 @@
 
 #include "Plan1ScreenFixture.h"
 #include "Plan2Fixture.h"
+#include "storage/FixtureWrites.h"
 
 // The plan 1 farm of 2025 with both parcels in "Blé tendre" (2.00 and 3.00
 // ha, manure areas 2.00 and 1.50), a variety of it, a mineral fertiliser, a
@@ -17,6 +18,7 @@ class EnrPlan2Screen : public Plan1ScreenTest {
 protected:
     EnrPlan2Screen()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         const std::array<QString, 2> manureAreas{u"2.00"_qs, u"1.50"_qs};
         for (int slot : {1, 2})
             cropplan::updateCropPlanRecords({slot}, [&](storage::Record &record) {

@@ -5,6 +5,7 @@
 #include "panel/PanelFixture.h"
 #include "records/FertilisationEntry.h"
 #include "records/OrganicBalanceSummary.h"
+#include "storage/FixtureWrites.h"
 #include "storage/TextFile.h"
 
 #include "Plan2Fixture.h"
@@ -78,6 +79,7 @@ TEST_F(Plan2WorkTest, NeedsLessChosenLinesAndPlan1Contributions)
 
 TEST_F(Plan2WorkTest, Plan1ContributionsOfTheFirstParcel)
 {
+    const storage::FixtureWriteScope fixtureWrites; // the contributions only read
     fixture::writeCropPlan({fixture::planned(1, 1, u"2.00"_qs), fixture::planned(1, 2, u"2.00"_qs)});
     cropplan::writeBalancePlan({2}, 3);
     using B = ForecastPlanBalanceRecord;

@@ -5,6 +5,7 @@
 #include "records/FertilisationRecord.h"
 #include "records/HarvestRecord.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
@@ -16,6 +17,7 @@ namespace fixture {
 
 inline void appendCounted(QStringView file, QStringView counter, const storage::Record &record)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     const int next = storage::readCount(counter) + 1;
     ASSERT_TRUE(storage::RecordFile(file, record.length()).write(next, record));
     ASSERT_TRUE(storage::writeCount(counter, next));

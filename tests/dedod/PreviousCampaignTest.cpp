@@ -4,6 +4,7 @@
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/SeedRecord.h"
 #include "storage/CatalogueNameList.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 #include "support/ProgramFolderTest.h"
@@ -105,6 +106,7 @@ TEST_F(PreviousCampaignTest, ListsSkipDeletedSeedsAndInvalidManures)
     EXPECT_EQ(catchCropExports(3, 4), (NutrientTexts{u"12"_qs, u"13"_qs, u"14"_qs}));
     EXPECT_FALSE(catchCropExports(3, 6));
 
+    const storage::FixtureWriteScope fixtureWrites; // the list only reads
     using M = catalogues::ManureProductRecord;
     const auto writeCard = [](QStringView file, int slot, const QString &name, const QString &n) {
         storage::Record card(M::SlotLength);

@@ -9,6 +9,7 @@
 #include "exchange/OldInputRecords.h"
 #include "exchange/OldPhytoProductRecord.h"
 #include "storage/RecordFile.h"
+#include "storage/Save.h"
 #include "support/ProgramFolderTest.h"
 #include "support/SlotBytes.h"
 
@@ -55,7 +56,7 @@ TEST_F(CatalogueImportTest, PhytoListsAreCopiedAsReadAndRecordsConvertedUpToTheH
 
     const exchange::CatalogueImports imports = exchange::readOldCatalogues(exchange::numberedCatalogues());
     ASSERT_TRUE(imports.refusedFile.isEmpty());
-    ASSERT_TRUE(exchange::writeCatalogues(imports));
+    ASSERT_TRUE(storage::save([&] { return exchange::writeCatalogues(imports); }));
 
     EXPECT_EQ(readBytes(u"Propos/K7ListePhytosHerbicides.fic"), "\"Alpha\",1\r\n\"Gamma\",\"3\"\r\n\"Beta\",2\r\n");
     EXPECT_EQ(readBytes(u"Propos/K7PhytosHerbicides.fic").size(), 3 * 3041);
@@ -119,7 +120,8 @@ TEST_F(CatalogueImportTest, FertilisersAndManuresCarryTheirNumberTextUnitAndLett
     writeBytes(u"Apports/ListeAmendOrgAutAnim.fic", "\"Fumier\",1\r\n\"Lisier\",2\r\n\"Compost\",3\r\n");
     writeBytes(u"Apports/AmendOrgAutAnim.fic", manures);
 
-    ASSERT_TRUE(exchange::writeCatalogues(exchange::readOldCatalogues(exchange::numberedCatalogues())));
+    ASSERT_TRUE(storage::save(
+        [] { return exchange::writeCatalogues(exchange::readOldCatalogues(exchange::numberedCatalogues())); }));
 
     using F = catalogues::FertiliserProductRecord;
     const storage::RecordFile fertiliserFile(u"Propos/K7Engrais.fic", F::SlotLength);
@@ -163,7 +165,8 @@ TEST_F(CatalogueImportTest, ComplementsConvertUpToTheHighestNumberListed)
     writeBytes(u"Apports/ListeCompl.fic", "\"Paille\",1\r\n\"Menue paille\",2\r\n\"Son\",4\r\n");
     writeBytes(u"Apports/Compl.fic", complements);
 
-    ASSERT_TRUE(exchange::writeCatalogues(exchange::readOldCatalogues(exchange::numberedCatalogues())));
+    ASSERT_TRUE(storage::save(
+        [] { return exchange::writeCatalogues(exchange::readOldCatalogues(exchange::numberedCatalogues())); }));
 
     using C = catalogues::ComplementRecord;
     const storage::RecordFile file(u"Propos/K7Compl.fic", C::SlotLength);
@@ -193,7 +196,8 @@ TEST_F(CatalogueImportTest, ChargeTypesDropDeletedOnesAndAreNumberedAnew)
     writeBytes(u"Apports/Structure.fic", types);
     writeBytes(u"Propos/K7ChargesDiv.fic", QByteArray(5 * 637, 'c'));
 
-    ASSERT_TRUE(exchange::writeCatalogues(exchange::readOldCatalogues(exchange::numberedCatalogues())));
+    ASSERT_TRUE(storage::save(
+        [] { return exchange::writeCatalogues(exchange::readOldCatalogues(exchange::numberedCatalogues())); }));
 
     using C = catalogues::ChargeRecord;
     const storage::RecordFile file(u"Propos/K7ChargesDiv.fic", C::SlotLength);
@@ -242,7 +246,7 @@ TEST_F(CatalogueImportTest, SeedsAreNumberedAnewAndJoinedWithTheirCropNeeds)
     writeBytes(u"Apports/CourBesoinsCultures.fic", "1\r\n");
 
     const exchange::CatalogueImports imports = exchange::readOldCatalogues(exchange::numberedCatalogues());
-    ASSERT_TRUE(exchange::writeCatalogues(imports));
+    ASSERT_TRUE(storage::save([&] { return exchange::writeCatalogues(imports); }));
     const auto seedCatalogue = std::find_if(imports.catalogues.begin(), imports.catalogues.end(), [](const auto &c) {
         return c.description->newRecords == u"Propos/K7Sem.fic";
     });

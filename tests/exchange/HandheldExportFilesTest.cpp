@@ -2,6 +2,7 @@
 #include "exchange/HandheldCropPlanFiles.h"
 #include "exchange/HandheldExchangeFile.h"
 #include "exchange/SyncFolderSearch.h"
+#include "storage/FixtureWrites.h"
 #include "storage/SubPaths.h"
 #include "support/ProgramFolderTest.h"
 
@@ -118,6 +119,7 @@ protected:
     };
     void writePlan(const std::vector<Plan> &plans)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         using R = cropplan::CropPlanParcelRecord;
         makeFolder(u"Enreg");
         int slot = 0;

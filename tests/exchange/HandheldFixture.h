@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 
 #include <QByteArray>
@@ -34,6 +35,7 @@ inline storage::Record blank(int slotLength)
 inline void writeSlots(QStringView subPath, const std::vector<storage::Record> &records,
                        QStringView counter = {})
 {
+    const storage::FixtureWriteScope fixtureWrites;
     std::vector<storage::SlotRecord> numbered;
     for (const storage::Record &record : records)
         numbered.push_back({int(numbered.size()) + 1, record});

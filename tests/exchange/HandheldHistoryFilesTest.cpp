@@ -8,6 +8,7 @@
 #include "records/PhytoRecord.h"
 #include "records/SowingRecord.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 #include "storage/TextFile.h"
@@ -22,6 +23,9 @@ using namespace handheldfixture;
 class HandheldHistoryFilesTest : public ProgramFolderTest {
 protected:
     HandheldHistoryFilesTest() { makeFolder(u"Enreg"); }
+
+    // The files for the handheld are only read from the data.
+    const storage::FixtureWriteScope fixtureWrites;
 
     template <typename Layout>
     storage::Record operation(qint16 campaign, const QString &key = u"003_012"_qs)

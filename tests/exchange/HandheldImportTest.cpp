@@ -7,6 +7,7 @@
 #include "exchange/Screens.h"
 #include "records/FertilisationRecord.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/WriteFault.h"
 #include "HandheldFixture.h"
 #include "ReturnedFixture.h"
@@ -132,7 +133,10 @@ TEST_F(HandheldImportTest, ExportReturnImportAndASecondImportWritingNothing)
 
 TEST_F(HandheldImportTest, NoJournalReadsNothing)
 {
-    storage::writeCount(subpath::JournalCounter, 0);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(subpath::JournalCounter, 0);
+    }
     putReturned(u"Engrais.txt"_qs, "3|12/04/2009||P|x|50|100|30|20|10|\r\n");
     K7_MobileLecture *screen = openFromHome<K7_MobileLecture>("MenuTransMobileVersPC");
     exchange::writeSyncFolder(handheld());

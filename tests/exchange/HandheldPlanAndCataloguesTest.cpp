@@ -9,6 +9,7 @@
 #include "exchange/HandheldPlanFile.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 #include "support/ProgramFolderTest.h"
@@ -104,6 +105,9 @@ TEST_F(HandheldPlanFileTest, APlanLineHoldsItsHeadingTotalsAndFirstTenProducts)
 class HandheldCatalogueFilesTest : public ProgramFolderTest {
 protected:
     HandheldCatalogueFilesTest() { makeFolder(u"Propos"); }
+
+    // The files for the handheld are only read from the data.
+    const storage::FixtureWriteScope fixtureWrites;
 
     std::map<QString, QByteArray> files() const
     {

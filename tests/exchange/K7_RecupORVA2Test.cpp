@@ -8,6 +8,7 @@
 #include "records/JournalEntry.h"
 #include "reports/K7_ConsJournal.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/LineFile.h"
 #include "storage/SubPaths.h"
@@ -68,6 +69,7 @@ protected:
     // Slot 1 of an operation file with `field` set: 0 leaves it deleted.
     static void writeOperation(QStringView file, int slotLength, storage::Int16Field field, qint16 value)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         storage::Record record(slotLength);
         record.set(field, value);
         ASSERT_TRUE(storage::RecordFile(file, slotLength).write(1, record));
@@ -136,8 +138,11 @@ TEST_F(K7_RecupORVA2Test, OnlyLiveRecordsStopTheImport)
     K7_RecupORVA2 *screen = openFromHome();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        for (QStringView counter : {subpath::JournalCounter, subpath::InterventionCounter, subpath::HarvestCounter})
-            storage::writeCount(counter, 1);
+        {
+            const storage::FixtureWriteScope fixtureWrites;
+            for (QStringView counter : {subpath::JournalCounter, subpath::InterventionCounter, subpath::HarvestCounter})
+                storage::writeCount(counter, 1);
+        }
         writeOperation(subpath::Journal, J::SlotLength, J::Link, 0);
         writeOperation(subpath::Interventions, I::SlotLength, I::Head.Campaign, 0);
         writeOperation(subpath::Harvests, H::SlotLength, H::Head.Campaign, 0);

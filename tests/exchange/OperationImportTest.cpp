@@ -8,7 +8,7 @@
 #include "records/PhytoRecord.h"
 #include "records/SowingRecord.h"
 #include "storage/RecordFile.h"
-#include "storage/SaveUndo.h"
+#include "storage/Save.h"
 #include "support/ProgramFolderTest.h"
 #include "support/SlotBytes.h"
 #include "support/WriteFaultSweep.h"
@@ -63,7 +63,7 @@ protected:
     {
         const exchange::OperationImports imports = readOld();
         EXPECT_TRUE(imports.refusedFile.isEmpty());
-        EXPECT_TRUE(exchange::writeOperations(imports));
+        EXPECT_TRUE(storage::save([&imports] { return exchange::writeOperations(imports); }));
         return imports;
     }
     QByteArray slot(QStringView subPath, int slotLength, int slotNo) const
@@ -423,9 +423,7 @@ TEST_F(OperationImportTest, AFailingWriteLeavesEveryFileAsItWas)
     writeBytes(u"Enreg/K7Inter.fic", QByteArray(3 * 707, 'x'));
     writeBytes(u"Enreg/K7CourJournal.fic", "1\r\n");
     const exchange::OperationImports imports = readOld();
-    // Under one undo, as the import runs it.
-    expectEveryWriteFailureUndone(m_folder.path(), [&] {
-        storage::SaveUndo undo;
-        return exchange::writeOperations(imports) && undo.commit();
-    });
+    // As one save, as the import runs it.
+    expectEveryWriteFailureUndone(m_folder.path(),
+                                  [&] { return storage::save([&] { return exchange::writeOperations(imports); }); });
 }

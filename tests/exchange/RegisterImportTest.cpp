@@ -7,6 +7,7 @@
 #include "register/ParcelRecord.h"
 #include "register/SoilAnalysisRecord.h"
 #include "storage/RecordFile.h"
+#include "storage/Save.h"
 #include "support/ProgramFolderTest.h"
 #include "support/SlotBytes.h"
 #include "support/WriteFaultSweep.h"
@@ -83,7 +84,7 @@ TEST_F(RegisterImportTest, DeletedParcelsDropOutAndIsletsAreBuiltInFileOrder)
 
     const exchange::RegisterImport imported = exchange::readOldRegister();
     ASSERT_TRUE(imported.refusedFile.isEmpty());
-    ASSERT_TRUE(exchange::writeRegister(imported));
+    ASSERT_TRUE(storage::save([&] { return exchange::writeRegister(imported); }));
 
     EXPECT_EQ(readBytes(u"Registre/K7Parcelles.fic").size(), 3 * 1141); // written anew
     const struct {

@@ -1,6 +1,7 @@
 #include "exchange/ReturnedLines.h"
 #include "exchange/ReturnedIntegration.h"
 #include "exchange/ReturnedOperations.h"
+#include "storage/FixtureWrites.h"
 #include "storage/LineFile.h"
 #include "ReturnedFixture.h"
 
@@ -43,7 +44,11 @@ TEST(ReturnedLines, SplitKeepsTheRestAndEmptiesMissingFields)
     EXPECT_EQ(split.field(9), QString());
 }
 
-class ReturnedOperationsTest : public ReturnedFixture {};
+class ReturnedOperationsTest : public ReturnedFixture {
+protected:
+    // The returned files are only read.
+    const storage::FixtureWriteScope fixtureWrites;
+};
 
 TEST_F(ReturnedOperationsTest, GridsShowTheReturnedRows)
 {

@@ -6,6 +6,7 @@
 #include "exchange/ReturnedIntegration.h"
 #include "exchange/ReturnedOperations.h"
 #include "storage/CatalogueNameList.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 #include "support/ProgramFolderTest.h"
@@ -24,6 +25,7 @@ protected:
 
     ReturnedFixture()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         makeFolder(u"Enreg");
         makeFolder(u"Propos");
         QDir().mkpath(encours());

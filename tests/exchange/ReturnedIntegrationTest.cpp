@@ -9,6 +9,7 @@
 #include "records/SowingRecord.h"
 #include "records/SpreadingRegisterLine.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "HandheldFixture.h"
 #include "support/WriteFaultSweep.h"
 #include "ReturnedFixture.h"
@@ -41,7 +42,10 @@ TEST_F(ReturnedIntegrationTest, InterventionTakesItsPairingCosts)
     deleted.set(P::MatAssosFamille, u"@@@@");
     deleted.set(P::MatAssosCoutH, u"99");
     writeSlots(subpath::TractorPairs, {pair, deleted});
-    storage::writeCount(subpath::JournalCounter, 4);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(subpath::JournalCounter, 4);
+    }
     put(u"Journal2.txt"_qs, "x|12/04/2009|001_002 Les Grands Champs|Inter|Blé|7|2009|\r\n");
     put(u"Inter.txt"_qs, "7|12/04/2009||P|Herse|0|45|2|hersage\r\n");
     integrateAll();
@@ -140,7 +144,10 @@ TEST_F(ReturnedIntegrationTest, TreatmentsOfOneRowEachLowerTheirProduct)
     using P = catalogues::PhytoProductRecord;
     using R = records::PhytoRecord;
     using J = records::JournalEntry;
-    storage::writeNameList(catalogues::PhytoFamilies[0].names, {{u"Glyphosate"_qs, 1}, {u"Roundup"_qs, 2}});
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeNameList(catalogues::PhytoFamilies[0].names, {{u"Glyphosate"_qs, 1}, {u"Roundup"_qs, 2}});
+    }
     storage::Record glyphosate = blank(P::SlotLength);
     glyphosate.set(P::Stock, u"1.000");
     glyphosate.set(P::UnitPrice, u"10");
@@ -177,7 +184,10 @@ TEST_F(ReturnedIntegrationTest, TreatmentsOfOneRowEachLowerTheirProduct)
 
 TEST_F(ReturnedIntegrationTest, CountersPastTheLinkLimitRefuseAndWriteNothing)
 {
-    storage::writeCount(subpath::JournalCounter, 32767);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(subpath::JournalCounter, 32767);
+    }
     put(u"Journal2.txt"_qs, "x|12/04/2009|001_002 P|Inter|Blé|7|2009|\r\n");
     put(u"Inter.txt"_qs, "7|12/04/2009||P|Herse|0|45|2|\r\n");
     const auto before = dataFiles();

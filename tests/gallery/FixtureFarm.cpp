@@ -25,6 +25,7 @@
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
 #include "storage/FileWrite.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
@@ -340,6 +341,7 @@ bool writeForecastPlan()
 
 bool writeFixtureFarm()
 {
+    const storage::FixtureWriteScope fixtureWrites;
     // A farm to look at, never read back after a power cut: most screen tests
     // write it afresh, and its flushes to disk cost more than its writes.
     const storage::SkipDiskFlushScope noFlush;

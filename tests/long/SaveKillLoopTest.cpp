@@ -15,6 +15,7 @@
 #include "records/SowingFixture.h"
 #include "records/SowingRecord.h"
 #include "storage/FileWrite.h"
+#include "storage/FixtureWrites.h"
 #include "storage/SaveUndo.h"
 
 #include "basic/FormatPicture.h"
@@ -37,6 +38,7 @@ class SaveKillLoopTest : public ProgramFolderTest {
 protected:
     SaveKillLoopTest()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         makeFolder(u"Enreg");
         makeFolder(u"Propos");
         for (int slot : {1, 2}) {

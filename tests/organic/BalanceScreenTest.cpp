@@ -8,6 +8,7 @@
 #include "platform/OptionButton.h"
 #include "platform/TextBox.h"
 #include "records/OrganicBalanceSummary.h"
+#include "storage/FixtureWrites.h"
 #include "storage/TextFile.h"
 
 using organic::K7_EnrAmendOrgPrev00;
@@ -61,7 +62,10 @@ TEST_F(BalanceScreenTest, LoadFillsCeilingsSurfacesLinesAndFigures)
     line.unitCost = QStringLiteral("2");
     line.ugb = QStringLiteral("17.00");
     ASSERT_EQ(organic::saveLivestockLine(Campaign, line, slot), organic::SaveOutcome::Saved);
-    storage::writeTextFile(records::spreadTotalsPath(Campaign), u"39,1,1,1,9,100,50,20,1\r\n");
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeTextFile(records::spreadTotalsPath(Campaign), u"39,1,1,1,9,100,50,20,1\r\n");
+    }
 
     app::screens().show(K7_EnrAmendOrgPrev00::Name);
     K7_EnrAmendOrgPrev00 *screen = balance();
@@ -143,7 +147,10 @@ TEST_F(BalanceScreenTest, OpeningAndClosingKeepsTheSurfaceSpread)
 {
     writeCropPlan({{Campaign, "30", "25", "5", "170"}});
     for (QStringView summary : {u"30,0,0,0,4.5,60,0,0,1\r\n", u"21,0,0,0,4.5,60,0,0,2\r\n"}) {
-        storage::writeTextFile(records::spreadTotalsPath(Campaign), summary);
+        {
+            const storage::FixtureWriteScope fixtureWrites;
+            storage::writeTextFile(records::spreadTotalsPath(Campaign), summary);
+        }
         for (int run = 0; run < 2; ++run) {
             app::screens().show(K7_EnrAmendOrgPrev00::Name);
             K7_EnrAmendOrgPrev00 *screen = balance();

@@ -7,6 +7,7 @@
 #include "platform/ListBox.h"
 #include "platform/MaskEdBox.h"
 #include "platform/TextBox.h"
+#include "storage/FixtureWrites.h"
 
 using organic::K7_EnrAmendOrgPrev00;
 using organic::K7_EnrAmendOrgPrev01;
@@ -17,6 +18,7 @@ class LivestockDialogTest : public OrganicFixture {
 protected:
     LivestockDialogTest()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         storage::writeNameList(subpath::CattleManureNames,
                                {{QStringLiteral("Lisier"), 0}, {QStringLiteral("Fumier"), 1}});
         writeCropPlan({{Campaign, "30", "25", "5", "170"}});

@@ -10,6 +10,7 @@
 #include "platform/ListBox.h"
 #include "platform/MaskEdBox.h"
 #include "platform/TextBox.h"
+#include "storage/FixtureWrites.h"
 
 using namespace organic;
 
@@ -19,6 +20,7 @@ class MovementScreenTest : public OrganicFixture {
 protected:
     MovementScreenTest()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         writeCropPlan({{Campaign, "30", "25", "5", "170"}});
         writeProduct(1, u"Fumier", u"6", u"2.3", u"8.1", u"T", u"10", u"0.85", u" 40");
         storage::writeCounts(subpath::ManureMovementCounters, {10, 10, 0});

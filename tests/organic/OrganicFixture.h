@@ -8,6 +8,7 @@
 #include "platform/Form.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 #include "support/ProgramFolderTest.h"
@@ -22,6 +23,7 @@ protected:
 
     OrganicFixture()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         makeFolder(u"Enreg");
         makeFolder(u"Propos");
         app::state() = {};
@@ -46,6 +48,7 @@ protected:
                              QStringView unit, QStringView perAnimal, QStringView ugb,
                              QStringView stock)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         using P = catalogues::ManureProductRecord;
         storage::Record card(P::SlotLength);
         card.set(P::ProductName, name);
@@ -69,6 +72,7 @@ protected:
     };
     static void writeCropPlan(const std::vector<Parcel> &parcels)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         using C = cropplan::CropPlanParcelRecord;
         int slot = 0;
         for (const Parcel &parcel : parcels) {

@@ -14,6 +14,7 @@
 #include "records/OrganicBalanceSummary.h"
 #include "records/SpreadingRegisterLine.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/TextFile.h"
 
 using namespace organic;
@@ -24,6 +25,7 @@ class OrganicRoadTest : public OrganicFixture {
 protected:
     OrganicRoadTest()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         writeCropPlan({{Campaign, "50", "40", "5", "170"}, {Campaign, "10", "0", "", ""}});
         storage::writeCounts(subpath::ManureMovementCounters, {0, 0, 0});
     }
@@ -117,7 +119,10 @@ TEST_F(OrganicRoadTest, FromTheHomeScreenALivestockLineAnEntryAnOutputAndTheClos
 
 TEST_F(OrganicRoadTest, ConsultationShowsThePressuresOfTheNitrogenSpreadAndWritesNothing)
 {
-    storage::writeTextFile(records::spreadTotalsPath(Campaign), u"45,1,1,1,9,12000.4,3000,5000,1\r\n");
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeTextFile(records::spreadTotalsPath(Campaign), u"45,1,1,1,9,12000.4,3000,5000,1\r\n");
+    }
     auto *consultation = static_cast<K7_EnrAmendOrgPrev00 *>(app::screens().show(K7_ConsBilanOrg::Name));
     ASSERT_NE(consultation, nullptr);
     EXPECT_FALSE(consultation->Frame1->isVisibleTo(consultation));

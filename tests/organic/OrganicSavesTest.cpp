@@ -11,7 +11,9 @@
 #include "records/SpreadingRegisterLine.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 #include "storage/TextFile.h"
 #include "support/ProgramFolderTest.h"
@@ -30,6 +32,7 @@ class OrganicSavesTest : public ProgramFolderTest {
 protected:
     OrganicSavesTest()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         makeFolder(u"Enreg");
         makeFolder(u"Propos");
         storage::writeNameList(subpath::CattleManureNames,
@@ -38,6 +41,7 @@ protected:
     }
     void setStock(int record, const QString &stock)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         storage::Record card(P::SlotLength);
         card.set(P::ProductName, u"Fumier");
         card.set(P::Stock, stock);
@@ -165,26 +169,29 @@ TEST_F(OrganicSavesTest, DeletesActOnlyOnTheLineTheRowShows)
 TEST_F(OrganicSavesTest, ForecastLinesFoundPlacedAndFreed)
 {
     // Slot 1 taken by another campaign: a new key goes after the last slot.
-    ASSERT_TRUE(changeForecast(2025, "Bovins", "Fumier", 5, false));
-    ASSERT_TRUE(changeForecast(Campaign, "Bovins", "Fumier", 12, false));
-    ASSERT_TRUE(changeForecast(Campaign, "Bovins", "Fumier", 3, false));
+    ASSERT_TRUE(storage::save([] { return changeForecast(2025, "Bovins", "Fumier", 5, false); }));
+    ASSERT_TRUE(storage::save([] { return changeForecast(Campaign, "Bovins", "Fumier", 12, false); }));
+    ASSERT_TRUE(storage::save([] { return changeForecast(Campaign, "Bovins", "Fumier", 3, false); }));
     EXPECT_EQ(forecast(2).trimmed(ManureForecastRecord::RunningQuantity), u"15");
     EXPECT_EQ(findForecastLine(Campaign, "Ovins, Caprins", "Fumier").slot, 3);
     // Falling to 0 frees a line other than slot 1.
-    ASSERT_TRUE(changeForecast(Campaign, "Bovins", "Fumier", -15, true));
+    ASSERT_TRUE(storage::save([] { return changeForecast(Campaign, "Bovins", "Fumier", -15, true); }));
     EXPECT_EQ(forecast(2).get(ManureForecastRecord::Campaign), 0);
     EXPECT_EQ(forecast(2).get(ManureForecastRecord::RunningQuantity), u" 0     ");
     // No line of the key: a freed line of minus the quantity at the end.
-    ASSERT_TRUE(changeForecast(Campaign, "Porcins", "Lisier", -12, true));
+    ASSERT_TRUE(storage::save([] { return changeForecast(Campaign, "Porcins", "Lisier", -12, true); }));
     EXPECT_EQ(forecast(3).get(ManureForecastRecord::Campaign), 0);
     EXPECT_EQ(forecast(3).trimmed(ManureForecastRecord::RunningQuantity), u"-12");
-    ASSERT_TRUE(changeForecast(Campaign, "Bovins", "Fumier", 1234.56, false));
+    ASSERT_TRUE(storage::save([] { return changeForecast(Campaign, "Bovins", "Fumier", 1234.56, false); }));
     EXPECT_EQ(forecast(4).get(ManureForecastRecord::RunningQuantity), u" 1234.6");
 }
 
 TEST_F(OrganicSavesTest, EntryGoldenBytesAndEmptiedSlot)
 {
-    storage::writeCounts(subpath::ManureMovementCounters, {6, 6, 4});
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCounts(subpath::ManureMovementCounters, {6, 6, 4});
+    }
     SavedMovement saved;
     ASSERT_EQ(saveMovement(Campaign, entry(), saved), SaveOutcome::Saved);
     EXPECT_EQ(saved.slot, 7);
@@ -246,7 +253,10 @@ TEST_F(OrganicSavesTest, OutputLowersStockAndWritesItsSpreadingList)
 
 TEST_F(OrganicSavesTest, ScreensOpenTogetherTakeTwoSlotsAndNumbers)
 {
-    storage::writeCounts(subpath::ManureMovementCounters, {10, 10, 0});
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCounts(subpath::ManureMovementCounters, {10, 10, 0});
+    }
     MovementInput output = entry();
     output.kind = u'S';
     output.shownNumber = 11;
@@ -260,9 +270,15 @@ TEST_F(OrganicSavesTest, ScreensOpenTogetherTakeTwoSlotsAndNumbers)
     EXPECT_EQ(saved.number, 12);
     EXPECT_TRUE(exists(u"Enreg/12SortieOrg"));
 
-    storage::writeCounts(subpath::ManureMovementCounters, {12, 999, 0});
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCounts(subpath::ManureMovementCounters, {12, 999, 0});
+    }
     EXPECT_EQ(saveMovement(Campaign, entry(), saved), SaveOutcome::TooMany);
-    storage::writeCount(subpath::LivestockCounter, 999);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(subpath::LivestockCounter, 999);
+    }
     int slot = 0;
     EXPECT_EQ(saveLivestockLine(Campaign, cattle(), slot), SaveOutcome::TooMany);
 }
@@ -276,9 +292,15 @@ TEST_F(OrganicSavesTest, ClosingKeepsWhatTheFileGainedSinceTheLoad)
     boxes.remainingArea = 32.5;
     boxes.baseArea = 40;
     boxes.spread = {80.6, 20, 41.99};
-    storage::writeTextFile(records::spreadTotalsPath(Campaign), u"1,2,3,4,5,80.6,20,41.99,1\r\n");
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeTextFile(records::spreadTotalsPath(Campaign), u"1,2,3,4,5,80.6,20,41.99,1\r\n");
+    }
     const auto atLoad = spreadValues(readSummary(records::spreadTotalsPath(Campaign)));
-    storage::writeTextFile(records::spreadTotalsPath(Campaign), u"1,2,3,4,7.5,100.6,30,56.99,1\r\n");
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeTextFile(records::spreadTotalsPath(Campaign), u"1,2,3,4,7.5,100.6,30,56.99,1\r\n");
+    }
     ASSERT_TRUE(writeClosingSummaries(Campaign, boxes, atLoad));
     EXPECT_EQ(readBytes(u"Enreg/2026-Epand.fic"), "52.5,120,35,-4,10,100,30,56,1\r\n");
     EXPECT_EQ(readBytes(u"Enreg/2026-PrevEpand.fic"), "52.5,120,35,-4,0,0,0,0,1\r\n");
@@ -287,7 +309,10 @@ TEST_F(OrganicSavesTest, ClosingKeepsWhatTheFileGainedSinceTheLoad)
 TEST_F(OrganicSavesTest, EveryWriteFailureIsUndone)
 {
     const QString root = m_folder.path();
-    storage::writeCounts(subpath::ManureMovementCounters, {0, 0, 0});
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCounts(subpath::ManureMovementCounters, {0, 0, 0});
+    }
     int slot = 0;
     EXPECT_EQ(expectEveryWriteFailureUndone(root,
                                             [&] {

@@ -1,6 +1,7 @@
 #include "PanelFixture.h"
 
 #include "cropplan/CropPlanFile.h"
+#include "storage/FixtureWrites.h"
 
 using fixture::planned;
 
@@ -12,6 +13,7 @@ class PanelConsultedPlanTest : public PanelTest {
 protected:
     PanelConsultedPlanTest()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         fixture::CropPlanEntry old = planned(1, 1, u"1.00"_qs);
         old.campaign = 2019;
         fixture::writeCropPlan({old, planned(1, 2, u"2.00"_qs), planned(1, 3, u"4.00"_qs), planned(1, 4, u"3.00"_qs)});

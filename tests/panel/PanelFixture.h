@@ -3,6 +3,7 @@
 #include "app/ProcessState.h"
 #include "cropplan/CropPlanFile.h"
 #include "panel/PanelModel.h"
+#include "storage/FixtureWrites.h"
 #include "storage/LineFile.h"
 #include "storage/SubPaths.h"
 #include "support/ProgramFolderTest.h"
@@ -41,6 +42,7 @@ inline CropPlanEntry planned(qint16 islet, qint16 parcel, const QString &cultiva
 
 inline void writeCropPlan(const std::vector<CropPlanEntry> &entries)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     using R = cropplan::CropPlanParcelRecord;
     int slot = 0;
     for (const CropPlanEntry &e : entries) {
@@ -95,6 +97,9 @@ protected:
     }
     QString total(int index) const { return model.totals()[index]; }
 
+    // The panel writes only its selection, a lone file: the crop plans it
+    // reads are written as they stand.
+    const storage::FixtureWriteScope fixtureWrites;
     panel::PlainSurfaceBox surface;
     panel::PanelModel model{panel::PanelDescription{}};
 };

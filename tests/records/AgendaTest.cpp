@@ -3,6 +3,7 @@
 #include "ObservationNoteFixture.h"
 #include "app/ProcessState.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 
 using namespace records;
 
@@ -15,6 +16,9 @@ protected:
             texts.append(row[c]);
         return texts;
     }
+
+    // The agenda only reads: its notes are written as they stand.
+    const storage::FixtureWriteScope fixtureWrites;
 };
 
 TEST_F(AgendaTest, TodaysAgendaKeepsTheNotesPlannedForTheWorkingDateOnly)

@@ -1,6 +1,7 @@
 #include "catalogues/ChargeRecord.h"
 #include "records/ChargeEntry.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "support/ProgramFolderTest.h"
 #include "support/WriteFaultSweep.h"
@@ -26,6 +27,7 @@ protected:
 
     static void writeCharge(int slot, const char *family, const char *name, const char *cost)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         using C = catalogues::ChargeRecord;
         storage::Record charge(C::SlotLength);
         charge.set(C::Type, QString(family));
@@ -62,7 +64,10 @@ TEST_F(ChargeEntryTest, TheListHoldsTheCountedChargesOfTheFamily)
     writeCharge(3, "Impôts et taxes", "Taxe", "4");
     writeCharge(4, "@@@@", "", "");
     writeCharge(5, "Impôts et taxes", "Au-delà du compte", "1");
-    storage::writeCount(u"Propos/K7ListeChargesDiv.fic", 4);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(u"Propos/K7ListeChargesDiv.fic", 4);
+    }
 
     const auto rows = chargeRows(u"Impôts et taxes");
     ASSERT_EQ(rows.size(), 2u);
@@ -71,7 +76,10 @@ TEST_F(ChargeEntryTest, TheListHoldsTheCountedChargesOfTheFamily)
     EXPECT_TRUE(chargeRows(u"impôts et taxes").empty());
 
     // A count beyond the file reads what the file holds.
-    storage::writeCount(u"Propos/K7ListeChargesDiv.fic", 900);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(u"Propos/K7ListeChargesDiv.fic", 900);
+    }
     EXPECT_EQ(chargeRows(u"Impôts et taxes").size(), 3u);
 }
 
@@ -107,8 +115,11 @@ TEST_F(ChargeEntryTest, OneParcelTakesTheSurfaceBoxAndStoresThePair)
 
 TEST_F(ChargeEntryTest, SeveralParcelsEachTakeTheirOwnAreaLinkedBothWays)
 {
-    storage::writeCount(u"Enreg/K7CourDivers.fic", 4);
-    storage::writeCount(u"Enreg/K7CourJournal.fic", 9);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(u"Enreg/K7CourDivers.fic", 4);
+        storage::writeCount(u"Enreg/K7CourJournal.fic", 9);
+    }
     work.boxes.numbers[box::Surface] = "6.00";
     pickCharge(work, {"7", "Fermage", "", "", "", "", "100", ""});
     ASSERT_EQ(saveCharge(input, work, {parcel("001", "1.50"), parcel("002", "2.00"), parcel("003", "2.50")}),
@@ -130,7 +141,10 @@ TEST_F(ChargeEntryTest, SeveralParcelsEachTakeTheirOwnAreaLinkedBothWays)
 
 TEST_F(ChargeEntryTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
 {
-    storage::writeCount(u"Enreg/K7CourDivers.fic", 4);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(u"Enreg/K7CourDivers.fic", 4);
+    }
     work.boxes.numbers[box::Surface] = "3.50";
     pickCharge(work, {"7", "Fermage", "", "", "", "", "100", ""});
     EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(),

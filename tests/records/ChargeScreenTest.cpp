@@ -8,6 +8,7 @@
 #include "records/InterventionRecord.h"
 #include "records/JournalEntry.h"
 #include "records/K7_EnrDivers.h"
+#include "storage/FixtureWrites.h"
 
 using records::K7_EnrDivers;
 
@@ -21,6 +22,7 @@ protected:
 
     static void writeCharges(const std::vector<std::array<QString, 3>> &familyNameCost)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         using C = catalogues::ChargeRecord;
         int slot = 0;
         for (const auto &[family, name, cost] : familyNameCost) {

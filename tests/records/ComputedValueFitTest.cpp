@@ -4,6 +4,7 @@
 #include "SowingFixture.h"
 #include "records/ChargeEntry.h"
 #include "records/InterventionSave.h"
+#include "storage/FixtureWrites.h"
 #include "storage/StoredText.h"
 
 #include "support/FitRefusal.h"
@@ -18,6 +19,7 @@ class ComputedValueFitTest : public ProgramFolderTest {
 protected:
     ComputedValueFitTest()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         makeFolder(u"Enreg");
         makeFolder(u"Propos");
         storage::writeCount(subpath::JournalCounter, 12);

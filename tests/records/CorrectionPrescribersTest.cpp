@@ -1,6 +1,7 @@
 #include "RecordScreenFixture.h"
 
 #include "platform/ComboBox.h"
+#include "storage/FixtureWrites.h"
 
 namespace {
 
@@ -16,7 +17,10 @@ TEST_F(CorrectionPrescribersTest, TheCorrectionScreensListEveryThirdPartySlot)
     writeThirdParties({{u"Fournisseur"_qs, u"Coop"_qs},
                        {u"Prescript"_qs, u"@@@"_qs},
                        {u"Prescript"_qs, u"Agro Conseil"_qs}});
-    storage::writeCount(subpath::ThirdPartyCounter, 2); // the last slot past the counter
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(subpath::ThirdPartyCounter, 2); // the last slot past the counter
+    }
     records::registerScreens();
     const struct {
         QStringView screen;

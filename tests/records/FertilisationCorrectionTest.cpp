@@ -9,6 +9,7 @@
 #include "records/OrganicBalanceSummary.h"
 #include "records/SpreadingRegisterLine.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 #include "support/ProgramFolderTest.h"
@@ -36,6 +37,7 @@ class FertilisationCorrectionTest : public ProgramFolderTest {
 protected:
     FertilisationCorrectionTest()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         makeFolder(u"Enreg");
         makeFolder(u"Propos");
         inputfixture::writeStockCard(subpath::CattleManures, catalogues::ManureProductRecord::SlotLength,
@@ -178,6 +180,7 @@ TEST_F(FertilisationCorrectionTest, AMineralOneMovesItsStockAndTotalUnitsAndNoSp
         storage::Record card = storage::RecordFile(subpath::FertiliserProducts, F::SlotLength).read(2);
         card.set(F::Stock, u"100");
         const QByteArray cards = [&] {
+            const storage::FixtureWriteScope fixtureWrites;
             EXPECT_TRUE(storage::RecordFile(subpath::FertiliserProducts, F::SlotLength).write(2, card));
             return readBytes(subpath::FertiliserProducts);
         }();

@@ -5,6 +5,7 @@
 #include "cropplan/ForecastPlanLine.h"
 #include "records/FertilisationRecord.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
@@ -48,6 +49,7 @@ inline storage::Record application(qint16 campaign, const QString &key, const QS
 inline void writeSlots(QStringView file, QStringView counter, int slotLength,
                        const std::vector<storage::Record> &records)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     const storage::RecordFile target(file, slotLength);
     for (std::size_t i = 0; i < records.size(); ++i)
         ASSERT_TRUE(target.write(int(i) + 1, records[i]));
@@ -66,6 +68,7 @@ inline void writeApplications(const std::vector<storage::Record> &records)
 
 inline void givePlan(int cropPlanSlot, qint16 planNo)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     storage::Record plan = cropplan::readCropPlanRecord(cropPlanSlot);
     plan.set(cropplan::CropPlanParcelRecord::ForecastPlanNo, planNo);
     ASSERT_TRUE(cropplan::writeCropPlanRecord(cropPlanSlot, plan));

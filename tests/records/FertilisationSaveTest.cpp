@@ -7,6 +7,7 @@
 #include "records/JournalEntry.h"
 #include "records/SpreadingRegisterLine.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
@@ -37,6 +38,7 @@ class FertilisationSaveTest : public ProgramFolderTest {
 protected:
     FertilisationSaveTest()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         makeFolder(u"Enreg");
         makeFolder(u"Propos");
         in.campaign = 2024;
@@ -72,6 +74,7 @@ protected:
     // write them: the record without the slot's tail.
     static void writeCards(QStringView file, int slotLength, int length, storage::TextField stock)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         const storage::RecordFile cards(file, slotLength);
         for (int slot : {1, 2}) {
             storage::Record card(slotLength);
@@ -168,8 +171,11 @@ TEST_F(FertilisationSaveTest, OneParcelWritesTheDocumentedBytes)
     in.conditions = {u"Levée"_qs, u"Sec"_qs, u"Beau"_qs, u"12"_qs, u"Humide"_qs, u"Nul"_qs};
     in.observation = u"RAS"_qs;
     in.buried = true;
-    storage::writeCount(subpath::FertilisationCounter, 6);
-    storage::writeCount(subpath::JournalCounter, 30);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(subpath::FertilisationCounter, 6);
+        storage::writeCount(subpath::JournalCounter, 30);
+    }
     const FertilisationSaveResult saved = save({parcel(2, "002", "9.99")});
     ASSERT_EQ(saved.outcome, InterventionSaveOutcome::Saved);
     EXPECT_EQ(saved.stock, u"425.000"_qs);
@@ -256,10 +262,13 @@ TEST_F(FertilisationSaveTest, ManureOnTwoParcelsWritesEveryFile)
 {
     in.family = u"Aut"_qs;
     in.familyLabel = u"Autres amendements organiques"_qs;
-    writeCards(subpath::OtherManures, catalogues::ManureProductRecord::SlotLength,
-               catalogues::ManureProductRecord::Length, catalogues::ManureProductRecord::Stock);
-    storage::writeCount(subpath::FertilisationCounter, 10);
-    storage::writeCount(subpath::JournalCounter, 40);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        writeCards(subpath::OtherManures, catalogues::ManureProductRecord::SlotLength,
+                   catalogues::ManureProductRecord::Length, catalogues::ManureProductRecord::Stock);
+        storage::writeCount(subpath::FertilisationCounter, 10);
+        storage::writeCount(subpath::JournalCounter, 40);
+    }
     writeBytes(u"Enreg/2024-Epand.fic", "35.5,4200,1800,5000,10,1500,600,2000,1\r\n");
     ASSERT_EQ(save({parcel(1, "001", "7.50"), parcel(2, "002", "", "5.00")}).outcome,
               InterventionSaveOutcome::Saved);
@@ -388,12 +397,16 @@ TEST_F(FertilisationSaveTest, RefusalsWriteNothing)
 TEST_F(FertilisationSaveTest, RefusesLinksBeyondSixteenBits)
 {
     const std::vector<FertilisationParcel> two{parcel(1, "001", "2.00"), parcel(2, "002", "2.00")};
-    storage::writeCount(subpath::FertilisationCounter, 32766);
+    const auto counters = [](qint32 applications, qint32 entries) {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(subpath::FertilisationCounter, applications);
+        storage::writeCount(subpath::JournalCounter, entries);
+    };
+    counters(32766, 0);
     EXPECT_EQ(save(two).outcome, InterventionSaveOutcome::OutOfRange);
-    storage::writeCount(subpath::FertilisationCounter, 32765);
-    storage::writeCount(subpath::JournalCounter, 32766);
+    counters(32765, 32766);
     EXPECT_EQ(save(two).outcome, InterventionSaveOutcome::OutOfRange);
-    storage::writeCount(subpath::JournalCounter, 32765);
+    counters(32765, 32765);
     EXPECT_EQ(save(two).outcome, InterventionSaveOutcome::Saved);
     EXPECT_EQ(storage::readCount(subpath::JournalCounter), 32767);
 }

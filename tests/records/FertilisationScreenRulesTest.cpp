@@ -5,6 +5,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/TabStrip.h"
 #include "records/K7_EnrEngrais.h"
+#include "storage/FixtureWrites.h"
 
 using records::K7_EnrEngrais;
 
@@ -17,6 +18,7 @@ class FertilisationScreenRulesTest : public RecordScreenTest {
 protected:
     FertilisationScreenRulesTest()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         m_name = K7_EnrEngrais::Name.toString();
         fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.50"_qs)});
         cropplan::updateCropPlanRecords({1}, [](storage::Record &record) {

@@ -2,6 +2,7 @@
 #include "RecordScreenFixture.h"
 
 #include "app/ScreenRegistry.h"
+#include "app/StartUp.h"
 #include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/PeriodGridScreen.h"
 #include "catalogues/Screens.h"
@@ -15,6 +16,10 @@
 #include "records/FertilisationRecord.h"
 #include "records/JournalEntry.h"
 #include "records/K7_EnrEngrais.h"
+#include "storage/FixtureWrites.h"
+#include "storage/Notices.h"
+#include "storage/SaveUndo.h"
+#include "storage/WriteFault.h"
 
 using records::K7_EnrEngrais;
 
@@ -28,6 +33,7 @@ protected:
     static void writeManure(QStringView form = u"Fumier compact",
                             const std::function<void(storage::Record &)> &more = {})
     {
+        const storage::FixtureWriteScope fixtureWrites;
         using M = catalogues::ManureProductRecord;
         storage::Record card(M::SlotLength);
         if (more)
@@ -48,6 +54,7 @@ protected:
     // over, and out of their alphabetical order.
     static void writeFertilisers()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         using F = catalogues::FertiliserProductRecord;
         for (int slot : {1, 2}) {
             storage::Record card(F::SlotLength);
@@ -65,6 +72,7 @@ protected:
     // Units already applied on a crop-plan parcel of SPE 5.
     static void writeApplied(int slot, const QString &organicN, const QString &totalN)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         using CP = cropplan::CropPlanParcelRecord;
         storage::Record plan = cropplan::readCropPlanRecord(slot);
         plan.set(CP::SpreadableArea, u"5");
@@ -76,6 +84,7 @@ protected:
     // One area of a crop-plan parcel, such as a spreading category's.
     static void setArea(int slot, storage::TextField area, const QString &hectares)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         storage::Record plan = cropplan::readCropPlanRecord(slot);
         plan.set(area, hectares);
         ASSERT_TRUE(cropplan::writeCropPlanRecord(slot, plan));
@@ -159,6 +168,40 @@ TEST_F(FertilisationScreenTest, FromTheHomeScreenAManureOnTwoParcelsIsRecordedOn
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, u"Vous devez compléter les données");
     EXPECT_EQ(dialogs->messages[0].title, u"Enregistrement Fertilisation");
+}
+
+// The application is on the disk but the flush of the folder after the
+// journal's removal fails: the farmer reads that the save was made but not
+// confirmed, and the screen goes on as after any save, its entry started
+// afresh, so that the application is not entered, and its stock lowered, twice.
+TEST_F(FertilisationScreenTest, ASaveNotConfirmedOnTheDiskIsSaidMadeAndStartsTheEntryAfresh)
+{
+    app::showStorageNotices();
+    fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs)});
+    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
+    writeManure();
+    K7_EnrEngrais *screen = openFromHome<K7_EnrEngrais>(6);
+    ASSERT_NE(screen, nullptr);
+    screen->Onglets->setSelectedIndex(2);
+    pickProduct(screen, 1);
+    enterDose(screen, u"30"_qs);
+    control<platform::MaskEdBox>(u"MaskEdBoxDate"_qs)->setText(u"15/03/2024"_qs);
+    {
+        // Its journal's entry in the folder, then its removal.
+        const storage::WriteFaultScope removalFlush(storage::DiskCall::FolderFlush, 2);
+        emit screen->ImageSuiteOui->Click();
+    }
+    storage::setNotices({});
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text,
+              u"L'enregistrement a été fait mais n'a pas pu être confirmé sur le disque : si l'ordinateur "
+              u"s'arrête avant le prochain enregistrement, il pourrait être annulé au démarrage suivant.");
+    EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Exclamation);
+    EXPECT_FALSE(QFile::exists(storage::saveJournalPath()));
+    EXPECT_EQ(storage::readCount(subpath::FertilisationCounter), 1);
+    using M = catalogues::ManureProductRecord;
+    EXPECT_EQ(storage::RecordFile(subpath::CattleManures, M::SlotLength).read(1).trimmed(M::Stock), u"440.000");
+    EXPECT_EQ(text(u"TextEnr(0)"_qs), u"");
 }
 
 TEST_F(FertilisationScreenTest, ATabListsItsFamilyAndForgetsThePick)

@@ -1,6 +1,7 @@
 #include "cropplan/CropPlanFile.h"
 #include "records/HarvestSave.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "support/ProgramFolderTest.h"
 #include "support/WriteFaultSweep.h"
@@ -114,8 +115,11 @@ TEST_F(HarvestSaveTest, RecordAndEntryBytesStandAtTheirOffsets)
 
 TEST_F(HarvestSaveTest, ParcelsAreNumberedAfterTheCountersAndLinked)
 {
-    storage::writeCount(u"Enreg/K7CourRecoltes.fic", 10);
-    storage::writeCount(u"Enreg/K7CourJournal.fic", 25);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(u"Enreg/K7CourRecoltes.fic", 10);
+        storage::writeCount(u"Enreg/K7CourJournal.fic", 25);
+    }
     ASSERT_EQ(saveHarvest(input, work, {parcel("001", "001", "1.5"), parcel("001", "002", "0.5")}),
               InterventionSaveOutcome::Saved);
     EXPECT_EQ(record(11).get(HarvestRecord::Head.Link), 26);
@@ -157,7 +161,10 @@ TEST_F(HarvestSaveTest, EachParcelHoldsItsOwnFigures)
     EXPECT_EQ(work.values[1], "250.00");
     EXPECT_EQ(work.number(box::Surface), "2.00");
 
-    storage::writeCount(u"Enreg/K7CourRecoltes.fic", 0);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(u"Enreg/K7CourRecoltes.fic", 0);
+    }
     ASSERT_EQ(saveHarvest(input, work, {parcel("001", "001", "0.75"), parcel("001", "002", "0.25")}),
               InterventionSaveOutcome::Saved);
     // 67.5 minutes round to 68, 22.5 to 22 (halves to even).
@@ -199,7 +206,10 @@ TEST_F(HarvestSaveTest, RefusalsWriteNothing)
         EXPECT_FALSE(exists(u"Enreg/K7Journal.fic"));
         EXPECT_FALSE(exists(u"Enreg/K7CourRecoltes.fic"));
     }
-    storage::writeCount(u"Enreg/K7CourJournal.fic", 32767);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(u"Enreg/K7CourJournal.fic", 32767);
+    }
     EXPECT_EQ(saveHarvest(input, work, {parcel("001", "001", "")}), InterventionSaveOutcome::OutOfRange);
     EXPECT_FALSE(exists(u"Enreg/K7Recoltes.fic"));
 }
@@ -211,9 +221,12 @@ TEST_F(HarvestSaveTest, ClosingWritesOnlyTheEndDateAndYield)
     for (int i = 0; i < bytes.size(); ++i)
         bytes[i] = char('A' + i % 26);
     const storage::Record filled = storage::Record::fromBytes(bytes);
-    ASSERT_TRUE(cropplan::writeCropPlanRecord(1, filled));
-    ASSERT_TRUE(cropplan::writeCropPlanRecord(2, filled));
-    ASSERT_TRUE(cropplan::writeCropPlanCounter(2));
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        ASSERT_TRUE(cropplan::writeCropPlanRecord(1, filled));
+        ASSERT_TRUE(cropplan::writeCropPlanRecord(2, filled));
+        ASSERT_TRUE(cropplan::writeCropPlanCounter(2));
+    }
     const QByteArray before = readBytes(u"Enreg/K7Assol.fic");
 
     ASSERT_TRUE(closeCampaign({2}, "20/07/2024", "80.00"));
@@ -225,7 +238,10 @@ TEST_F(HarvestSaveTest, ClosingWritesOnlyTheEndDateAndYield)
 
 TEST_F(HarvestSaveTest, AFailedWriteLeavesRecordsAndCountersAsTheyWere)
 {
-    storage::writeCount(u"Enreg/K7CourRecoltes.fic", 4);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(u"Enreg/K7CourRecoltes.fic", 4);
+    }
     makeFolder(u"Enreg/K7Journal.fic"); // a folder where the journal should be
     EXPECT_EQ(saveHarvest(input, work, {parcel("001", "001", "")}), InterventionSaveOutcome::WriteFailed);
     EXPECT_EQ(harvestSaveMessage(InterventionSaveOutcome::WriteFailed),

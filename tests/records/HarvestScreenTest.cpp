@@ -9,6 +9,7 @@
 #include "records/HarvestRecord.h"
 #include "records/JournalEntry.h"
 #include "records/K7_EnrRecolte.h"
+#include "storage/FixtureWrites.h"
 
 using records::K7_EnrRecolte;
 
@@ -30,6 +31,7 @@ protected:
     static void writeComplement(int number, const QString &title, const QString &perUnit,
                                 const QString &perHa)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         using C = catalogues::ComplementRecord;
         storage::Record record(C::SlotLength);
         record.set(C::Title, title);
@@ -92,7 +94,10 @@ TEST_F(HarvestScreenTest, TheSurfaceRulesFollowThePanelAndTheBoxes)
     writeCombine();
     writeComplement(1, u"Prime"_qs, u"3.00"_qs, u""_qs);
     // A number past the record file names no complement.
-    storage::writeNameList(subpath::ComplementNames, {{u"Prime"_qs, 1}, {u"Perdu"_qs, 7}});
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeNameList(subpath::ComplementNames, {{u"Prime"_qs, 1}, {u"Perdu"_qs, 7}});
+    }
     K7_EnrRecolte *screen = open();
     EXPECT_TRUE(dialogs->messages.empty());
 
@@ -190,7 +195,10 @@ TEST_F(HarvestScreenTest, FromTheHomeScreenAHarvestOnTwoParcelsClosesTheirCampai
                             planned(2, 1, u"Blé"_qs, u"0.50"_qs)});
     writeCombine();
     writeComplement(1, u"Aide"_qs, u""_qs, u"50.00"_qs);
-    storage::writeNameList(subpath::ComplementNames, {{u"Aide"_qs, 1}});
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeNameList(subpath::ComplementNames, {{u"Aide"_qs, 1}});
+    }
     const QByteArray planBefore = readBytes(u"Enreg/K7Assol.fic");
     K7_EnrRecolte *screen = openFromHome<K7_EnrRecolte>(9);
     ASSERT_NE(screen, nullptr);

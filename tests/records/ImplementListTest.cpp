@@ -1,6 +1,7 @@
 #include "catalogues/EquipmentRecords.h"
 #include "catalogues/EquipmentTypes.h"
 #include "records/ImplementList.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "support/ProgramFolderTest.h"
 
@@ -18,6 +19,7 @@ protected:
     void card(const catalogues::EquipmentType &family, int slot, const QString &name,
               const QStringList &numbers = {})
     {
+        const storage::FixtureWriteScope fixtureWrites;
         using E = catalogues::EquipmentRecord;
         storage::Record record(E::SlotLength);
         record.set(E::MatosText[0], name);
@@ -29,6 +31,7 @@ protected:
     void pair(int slot, const QString &family, const QString &name, const QString &partner,
               qint16 hours, qint16 minutes)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         using P = catalogues::TractorPairRecord;
         storage::Record record(P::SlotLength);
         record.set(P::MatAssosFamille, family);

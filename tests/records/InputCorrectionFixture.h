@@ -5,6 +5,7 @@
 #include "records/FertilisationRecord.h"
 #include "records/JournalEntry.h"
 #include "records/PhytoRecord.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
@@ -18,6 +19,7 @@ namespace inputfixture {
 
 inline void writeEntry(QStringView kind)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     using J = records::JournalEntry;
     storage::Record e(J::SlotLength);
     e.set(J::Link, qint16(1));
@@ -35,6 +37,7 @@ inline void writeEntry(QStringView kind)
 // phrases (the others never written).
 inline void writeTreatment()
 {
+    const storage::FixtureWriteScope fixtureWrites;
     using P = catalogues::PhytoProductRecord;
     using R = records::PhytoRecord;
     storage::Record card(P::SlotLength);
@@ -77,6 +80,7 @@ struct Application {
 // The application of product 2 ("Fumier"), the slot's tail bytes 't'.
 inline void writeApplication(const Application &a)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     using R = records::FertilisationRecord;
     storage::Record r(R::SlotLength);
     r.fill(storage::TextField{R::Length, R::SlotLength - R::Length}, 't');
@@ -101,6 +105,7 @@ inline void writeApplication(const Application &a)
 // Product 2 of a catalogue file, its stock 100 and every other byte 'c'.
 inline void writeStockCard(QStringView file, int slotLength, storage::TextField stock)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     storage::Record card(slotLength);
     card.fill(storage::TextField{0, slotLength}, 'c');
     card.set(stock, u"100");

@@ -2,6 +2,7 @@
 #include "records/InterventionSave.h"
 #include "records/JournalEntry.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "support/ProgramFolderTest.h"
 #include "support/SlotBytes.h"
@@ -118,8 +119,11 @@ TEST_F(InterventionSaveTest, OneParcelWritesTheDocumentedBytes)
 
 TEST_F(InterventionSaveTest, RecordsAndEntriesFollowTheCountersLinkedBothWays)
 {
-    storage::writeCount(u"Enreg/K7CourInter.fic", 10);
-    storage::writeCount(u"Enreg/K7CourJournal.fic", 40);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(u"Enreg/K7CourInter.fic", 10);
+        storage::writeCount(u"Enreg/K7CourJournal.fic", 40);
+    }
     ASSERT_EQ(saveIntervention(input, work,
                                {parcel("001", "001", "1"), parcel("001", "002", "2"),
                                 parcel("002", "001", "3")}),
@@ -222,7 +226,10 @@ TEST_F(InterventionSaveTest, RefusalsWriteNothing)
 
 TEST_F(InterventionSaveTest, TheJournalNeverPassesTheLastLinkableNumber)
 {
-    storage::writeCount(u"Enreg/K7CourJournal.fic", 32766);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(u"Enreg/K7CourJournal.fic", 32766);
+    }
     const std::vector two{parcel("001", "001", "1"), parcel("001", "002", "2")};
     EXPECT_EQ(saveIntervention(input, work, two), InterventionSaveOutcome::OutOfRange);
     EXPECT_FALSE(exists(u"Enreg/K7Inter.fic"));
@@ -233,7 +240,10 @@ TEST_F(InterventionSaveTest, TheJournalNeverPassesTheLastLinkableNumber)
 
 TEST_F(InterventionSaveTest, AFailedWriteLeavesTheCountersAsTheyWere)
 {
-    storage::writeCount(u"Enreg/K7CourInter.fic", 4);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(u"Enreg/K7CourInter.fic", 4);
+    }
     makeFolder(u"Enreg/K7Journal.fic"); // a folder where the journal should be
     EXPECT_EQ(saveIntervention(input, work, {parcel("001", "001", "1")}),
               InterventionSaveOutcome::WriteFailed);

@@ -12,6 +12,7 @@
 #include "records/InterventionRecord.h"
 #include "records/JournalEntry.h"
 #include "records/Screens.h"
+#include "storage/FixtureWrites.h"
 #include "support/TextEntry.h"
 
 #include "platform/KeyTyping.h"
@@ -307,8 +308,11 @@ TEST_F(InterventionScreenTest, IrrigationCountsQuantitiesInPlaceOfTimes)
     card.set(E::MatosNb[0], u"0.50");
     card.set(E::MatosNb[1], u"30");
     card.set(E::MatosNb[2], u"15.00");
-    ASSERT_TRUE(storage::RecordFile(subpath::IrrigationEquipmentCards, E::SlotLength).write(1, card));
-    ASSERT_TRUE(storage::writeNameList(subpath::IrrigationEquipmentNames, {{u"Enrouleur"_qs, 1}}));
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        ASSERT_TRUE(storage::RecordFile(subpath::IrrigationEquipmentCards, E::SlotLength).write(1, card));
+        ASSERT_TRUE(storage::writeNameList(subpath::IrrigationEquipmentNames, {{u"Enrouleur"_qs, 1}}));
+    }
     K7_EnrInter *screen = open();
 
     screen->OptionMatos[5]->setValue(true);

@@ -3,6 +3,7 @@
 #include "app/ProcessState.h"
 #include "records/ObservationNoteRecord.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "support/ProgramFolderTest.h"
 
@@ -20,6 +21,7 @@ protected:
     void addNote(qint16 campaign, const QString &noteDate, const QString &plannedDate,
                  const QString &title = "Titre")
     {
+        const storage::FixtureWriteScope fixtureWrites;
         using Note = records::ObservationNoteRecord;
         storage::Record note(Note::SlotLength);
         ++m_slots;

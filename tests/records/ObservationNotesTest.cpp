@@ -3,6 +3,7 @@
 #include "ObservationNoteFixture.h"
 #include "records/Agenda.h"
 #include "storage/DataPath.h"
+#include "storage/FixtureWrites.h"
 #include "support/SlotBytes.h"
 #include "support/WriteFaultSweep.h"
 
@@ -58,7 +59,10 @@ protected:
 
 TEST_F(ObservationNotesTest, ANewNoteOnThreeParcelsGoesAfterTheCounterWithItsBodyUnderEachRecord)
 {
-    storage::writeCount(u"Enreg/K7CourTexto.fic", 12);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(u"Enreg/K7CourTexto.fic", 12);
+    }
     ASSERT_EQ(saveNewNote(entry(), Body, note::DefaultFamily, 2015, threeParcels()),
               NoteSaveOutcome::Saved);
 
@@ -118,7 +122,10 @@ TEST_F(ObservationNotesTest, ANewNoteNeverOverwritesRecordsPastALaggingCounter)
 {
     addNote(2015, "01/03/2015", "__/__/____");
     addNote(2015, "02/03/2015", "__/__/____");
-    storage::writeCount(u"Enreg/K7CourTexto.fic", 1);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(u"Enreg/K7CourTexto.fic", 1);
+    }
     ASSERT_EQ(saveNewNote(entry(), Body, note::DefaultFamily, 2015, {}), NoteSaveOutcome::Saved);
     EXPECT_EQ(storage::readCount(u"Enreg/K7CourTexto.fic"), 3);
     EXPECT_EQ(slot(2).mid(4, 10), "02/03/2015");
@@ -142,7 +149,10 @@ TEST_F(ObservationNotesTest, RefusalsWriteNothing)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        storage::writeCount(u"Enreg/K7CourTexto.fic", c.counter);
+        {
+            const storage::FixtureWriteScope fixtureWrites;
+            storage::writeCount(u"Enreg/K7CourTexto.fic", c.counter);
+        }
         NoteEntry e = entry();
         e.noteDate = c.noteDate;
         e.title = c.title;
@@ -159,7 +169,10 @@ TEST_F(ObservationNotesTest, RefusalsWriteNothing)
 
 TEST_F(ObservationNotesTest, AFailedWriteLeavesEveryFileAsItWas)
 {
-    storage::writeCount(u"Enreg/K7CourTexto.fic", 12);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(u"Enreg/K7CourTexto.fic", 12);
+    }
     const int writes = expectEveryWriteFailureUndone(m_folder.path(), [] {
         return saveNewNote(entry(), Body, note::DefaultFamily, 2015, threeParcels()) ==
                NoteSaveOutcome::Saved;
@@ -169,7 +182,10 @@ TEST_F(ObservationNotesTest, AFailedWriteLeavesEveryFileAsItWas)
 
 TEST_F(ObservationNotesTest, AKillOrAPowerCutAtAnyWriteIsPutBackAtTheNextStart)
 {
-    storage::writeCount(u"Enreg/K7CourTexto.fic", 12);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(u"Enreg/K7CourTexto.fic", 12);
+    }
     // The three bodies are written in place behind the journal, then the
     // records and the counter.
     EXPECT_EQ(killOrCutPowerAtEveryWriteThenStart(
@@ -179,7 +195,10 @@ TEST_F(ObservationNotesTest, AKillOrAPowerCutAtAnyWriteIsPutBackAtTheNextStart)
 
 TEST_F(ObservationNotesTest, AChangeRewritesWhatTheEntryShowsAndKeepsNumberCampaignParcelAndFamily)
 {
-    storage::writeCount(u"Enreg/K7CourTexto.fic", 12);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(u"Enreg/K7CourTexto.fic", 12);
+    }
     ASSERT_EQ(saveNewNote(entry(), Body, u"Commandes", 2023, threeParcels()), NoteSaveOutcome::Saved);
     const QByteArray before = slot(14);
 
@@ -210,7 +229,10 @@ TEST_F(ObservationNotesTest, AChangeRewritesWhatTheEntryShowsAndKeepsNumberCampa
 
 TEST_F(ObservationNotesTest, ReadingANoteGivesTheEntryAndTheBodyOfItsOwnOrItsFirstRecord)
 {
-    storage::writeCount(u"Enreg/K7CourTexto.fic", 12);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(u"Enreg/K7CourTexto.fic", 12);
+    }
     ASSERT_EQ(saveNewNote(entry(), Body, note::DefaultFamily, 2015, threeParcels()),
               NoteSaveOutcome::Saved);
     const NoteEntry read = readNote(15);
@@ -232,7 +254,10 @@ TEST_F(ObservationNotesTest, ReadingANoteGivesTheEntryAndTheBodyOfItsOwnOrItsFir
 
 TEST_F(ObservationNotesTest, ADeletionWritesZeroBytesAndKeepsCounterBodyAndTheOtherRecords)
 {
-    storage::writeCount(u"Enreg/K7CourTexto.fic", 12);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(u"Enreg/K7CourTexto.fic", 12);
+    }
     ASSERT_EQ(saveNewNote(entry(), Body, note::DefaultFamily, 2015, threeParcels()),
               NoteSaveOutcome::Saved);
     const QByteArray last = slot(15);

@@ -4,7 +4,9 @@
 #include "records/JournalEntry.h"
 #include "records/OperationFiles.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
+#include "storage/Save.h"
 #include "support/ProgramFolderTest.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +113,9 @@ protected:
             numbers.push_back(r.slot);
         return numbers;
     }
+
+    // The journal is read as it stands; its deletions are saves of their own.
+    const storage::FixtureWriteScope fixtureWrites;
 };
 
 } // namespace
@@ -154,8 +159,8 @@ TEST_F(JournalFiles, DeletionWritesBothSlotsInPlaceAndKeepsTheCounters)
     ASSERT_TRUE(inter.write(2, record));
     storage::writeCount(u"Enreg/K7CourInter.fic", 2);
 
-    ASSERT_TRUE(deleteJournalEntry(1));
-    ASSERT_TRUE(deleteInterventionRecord(u"Enreg/K7Inter.fic", 1));
+    ASSERT_TRUE(storage::save([&] { return deleteJournalEntry(1); }));
+    ASSERT_TRUE(storage::save([&] { return deleteInterventionRecord(u"Enreg/K7Inter.fic", 1); }));
 
     EXPECT_EQ(slotNumbers(readJournal(2024)), (std::vector{2}));
     EXPECT_EQ(slotNumbers(readInterventions(u"Enreg/K7Inter.fic", u"Enreg/K7CourInter.fic", 2024)),

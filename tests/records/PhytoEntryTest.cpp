@@ -2,6 +2,7 @@
 #include "records/PhytoProducts.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "support/ProgramFolderTest.h"
 
@@ -277,6 +278,9 @@ protected:
         makeFolder(u"Propos");
         makeFolder(u"Enreg");
     }
+
+    // The products, pairings and journal are only read.
+    const storage::FixtureWriteScope fixtureWrites;
 };
 
 TEST_F(PhytoProductsTest, ApplicationNumberCountsLiveEntriesOfTheCampaign)

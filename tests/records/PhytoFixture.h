@@ -3,6 +3,7 @@
 #include "catalogues/EquipmentRecords.h"
 #include "catalogues/PhytoProductRecord.h"
 #include "records/JournalEntry.h"
+#include "storage/FixtureWrites.h"
 #include "storage/Record.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
@@ -48,6 +49,7 @@ inline storage::Record product(const QString &name = u"Fongi"_qs)
 inline bool writeProduct(const catalogues::PhytoFamily &family, int slot,
                          const storage::Record &record)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     return storage::RecordFile(family.products, Product::SlotLength).write(slot, record);
 }
 

@@ -3,6 +3,7 @@
 #include "records/PhytoRecord.h"
 #include "records/PhytoSave.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 #include "support/ProgramFolderTest.h"
@@ -100,8 +101,11 @@ protected:
 // follow the counters and name each other.
 TEST_F(PhytoSaveTest, ThreeParcelsWriteTheDocumentedBytes)
 {
-    ASSERT_TRUE(storage::writeCount(subpath::TreatmentCounter, 41));
-    ASSERT_TRUE(storage::writeCount(subpath::JournalCounter, 300));
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        ASSERT_TRUE(storage::writeCount(subpath::TreatmentCounter, 41));
+        ASSERT_TRUE(storage::writeCount(subpath::JournalCounter, 300));
+    }
     const QByteArray productBefore = readBytes(fungicides().products);
     ASSERT_EQ(save(threeParcels()), InterventionSaveOutcome::Saved);
 
@@ -254,7 +258,10 @@ TEST_F(PhytoSaveTest, SurfaceRuleByZoneWidth)
 TEST_F(PhytoSaveTest, RefusalsWriteNothing)
 {
     using Outcome = InterventionSaveOutcome;
-    ASSERT_TRUE(storage::writeCount(subpath::JournalCounter, 32765));
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        ASSERT_TRUE(storage::writeCount(subpath::JournalCounter, 32765));
+    }
     const auto before = folderContents(m_folder.path());
     struct Case {
         const char *name;

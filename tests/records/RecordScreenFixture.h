@@ -13,6 +13,7 @@
 #include "records/Screens.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/LineFile.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
@@ -70,6 +71,7 @@ protected:
     // One implement of a family, paired 0 h 30/ha at 40.00/h and 20.00/ha.
     void writeImplement(QStringView family, QStringView cards, QStringView names, const QString &name)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         using E = catalogues::EquipmentRecord;
         using P = catalogues::TractorPairRecord;
         storage::Record card(E::SlotLength);
@@ -90,6 +92,7 @@ protected:
 
     void writePickList(QStringView file, const QStringList &labels)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         using I = catalogues::PickListItem;
         for (int slot = 1; slot <= labels.size(); ++slot) {
             storage::Record item(I::SlotLength);
@@ -100,6 +103,7 @@ protected:
 
     void writeThirdParties(const std::vector<std::pair<QString, QString>> &categoryAndName)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         using A = catalogues::AddressBookRecord;
         int slot = 0;
         for (const auto &[category, name] : categoryAndName) {

@@ -24,6 +24,7 @@
 #include "records/K7_EnrRecolte.h"
 #include "records/PhytoProducts.h"
 
+#include "storage/FixtureWrites.h"
 #include "support/FitRefusal.h"
 
 #include <functional>
@@ -49,6 +50,7 @@ public:
     // digits gives a total of twelve.
     static void writeHugeParcel()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         using P = cropplan::CropPlanParcelRecord;
         fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"99999"_qs)});
         cropplan::updateCropPlanRecords({1}, [](storage::Record &plan) {
@@ -103,8 +105,12 @@ const SaveCase saves[] = {
          storage::Record card(F::SlotLength);
          card.set(F::TradeName, u"Chaux");
          card.set(F::Stock, u"1000");
-         EXPECT_TRUE(storage::RecordFile(subpath::FertiliserProducts, F::SlotLength).writeHead(1, card, F::Length));
-         EXPECT_TRUE(storage::writeNameList(subpath::FertiliserNames, {{u"Chaux"_qs, 1}}));
+         {
+             const storage::FixtureWriteScope fixtureWrites;
+             EXPECT_TRUE(
+                 storage::RecordFile(subpath::FertiliserProducts, F::SlotLength).writeHead(1, card, F::Length));
+             EXPECT_TRUE(storage::writeNameList(subpath::FertiliserNames, {{u"Chaux"_qs, 1}}));
+         }
          auto *screen = t.openRecordScreen<K7_EnrEngrais>();
          screen->GridEngrais->setRow(1);
          screen->GridEngrais_DblClick();
@@ -117,8 +123,11 @@ const SaveCase saves[] = {
      [](ScreenSaveFitTest &t) -> std::function<void()> {
          t.writeHugeParcel();
          const catalogues::PhytoFamily &fungicides = *phytoFamily(u"Fongicides");
-         EXPECT_TRUE(phytofixture::writeProduct(fungicides, 1, phytofixture::product()));
-         EXPECT_TRUE(storage::writeNameList(fungicides.names, {{u"Fongi"_qs, 1}}));
+         {
+             const storage::FixtureWriteScope fixtureWrites;
+             EXPECT_TRUE(phytofixture::writeProduct(fungicides, 1, phytofixture::product()));
+             EXPECT_TRUE(storage::writeNameList(fungicides.names, {{u"Fongi"_qs, 1}}));
+         }
          auto *screen = t.openRecordScreen<K7_EnrPhytos>();
          screen->OptionPhyto[2]->setValue(true);
          screen->GridInter->setRow(1);
@@ -169,8 +178,11 @@ const SaveCase saves[] = {
          card.set(M::Unit, u"T");
          card.set(M::QuantityPerAnimal, u"10");
          card.set(M::LivestockUnitCoefficient, u"0.85");
-         EXPECT_TRUE(storage::RecordFile(subpath::CattleManures, M::SlotLength).writeHead(1, card, M::Length));
-         EXPECT_TRUE(storage::writeNameList(subpath::CattleManureNames, {{u"Fumier"_qs, 1}}));
+         {
+             const storage::FixtureWriteScope fixtureWrites;
+             EXPECT_TRUE(storage::RecordFile(subpath::CattleManures, M::SlotLength).writeHead(1, card, M::Length));
+             EXPECT_TRUE(storage::writeNameList(subpath::CattleManureNames, {{u"Fumier"_qs, 1}}));
+         }
          organic::registerScreens();
          t.m_alsoOpen = {organic::K7_EnrAmendOrgPrev00::Name.toString(), organic::K7_EnrAmendOrgPrev01::Name.toString()};
          app::screens().show(organic::K7_EnrAmendOrgPrev00::Name);

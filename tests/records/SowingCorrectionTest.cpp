@@ -3,6 +3,7 @@
 #include "records/SowingCorrection.h"
 #include "records/SowingRecord.h"
 
+#include "storage/FixtureWrites.h"
 #include "support/SlotBytes.h"
 #include "support/WriteFaultSweep.h"
 
@@ -67,7 +68,10 @@ TEST_F(SowingCorrectionTest, LoadingShowsTheRecordAndTheSeedsStockNow)
     // A seed number past the seed file: no stock, StockBefore the quantity.
     storage::Record r = record();
     r.set(R::SeedNo, qint16(9));
-    ASSERT_TRUE(storage::RecordFile(subpath::Sowings, R::SlotLength).write(1, r));
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        ASSERT_TRUE(storage::RecordFile(subpath::Sowings, R::SlotLength).write(1, r));
+    }
     const LoadedOperation noSeed = *loadSowing(1);
     EXPECT_EQ(noSeed.form.stock, u"");
     EXPECT_DOUBLE_EQ(noSeed.values.stockBefore, 100);

@@ -4,6 +4,7 @@
 #include "platform/FlexGrid.h"
 #include "records/K7_EnrInter.h"
 #include "records/K7_EnrSemis.h"
+#include "storage/FixtureWrites.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ class SowingEnergyColumnTest : public RecordScreenTest {
 protected:
     SowingEnergyColumnTest()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         fixture::CropPlanEntry grouped = planned(1, 2, u"Blé"_qs, u"3.00"_qs);
         grouped.group = u"Grain"_qs;
         fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs), grouped,

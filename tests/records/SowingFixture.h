@@ -4,6 +4,7 @@
 #include "catalogues/SeedRecord.h"
 #include "records/SowingSave.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 #include "support/ProgramFolderTest.h"
@@ -27,6 +28,7 @@ struct Seed {
 // equipment as NUL bytes) and counts it.
 inline void writeSeed(int slot, const Seed &seed)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     using S = catalogues::SeedRecord;
     storage::Record record(S::SlotLength);
     record.set(S::Family, seed.family);
@@ -56,6 +58,7 @@ inline QString seedStock(int slot)
 
 inline void setSeedStock(int slot, const QString &stock)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     storage::Record card = seedCard(slot);
     card.set(catalogues::SeedRecord::Stock, stock);
     ASSERT_TRUE(storage::RecordFile(subpath::Seeds, catalogues::SeedRecord::SlotLength).write(slot, card));
@@ -66,6 +69,7 @@ inline void writePairing(int slot, const QString &family, const QString &name,
                          const QString &partner, qint16 hours, qint16 minutes,
                          const QString &hourlyCost, const QString &costPerHa)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     using P = catalogues::TractorPairRecord;
     storage::Record pair(P::SlotLength);
     pair.set(P::MatAssosNo, qint16(slot));

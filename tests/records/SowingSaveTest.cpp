@@ -3,6 +3,7 @@
 #include "records/SowingRecord.h"
 #include "records/SowingSeeds.h"
 
+#include "storage/FixtureWrites.h"
 #include "support/SlotBytes.h"
 #include "support/WriteFaultSweep.h"
 
@@ -80,10 +81,16 @@ TEST_F(SowingSaveTest, OneParcelWritesTheDocumentedBytes)
     card.set(S::DensityPerHa, u"2500000");
     card.set(S::Observation, u"RAS");
     card.set(S::Prescriber, u"Coop");
-    ASSERT_TRUE(storage::RecordFile(subpath::Seeds, S::SlotLength).write(SeedNo, card));
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        ASSERT_TRUE(storage::RecordFile(subpath::Seeds, S::SlotLength).write(SeedNo, card));
+    }
     writePairing(1, u"Semis"_qs, u"Semoir"_qs, u"JD"_qs, 0, 30, u"40.00"_qs, u"20.00"_qs);
-    storage::writeCount(subpath::SowingCounter, 41);
-    storage::writeCount(subpath::JournalCounter, 120);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(subpath::SowingCounter, 41);
+        storage::writeCount(subpath::JournalCounter, 120);
+    }
 
     work.boxes.numbers[box::Surface] = u"2.50"_qs;
     work.pickSeed(SeedNo, seedCard(SeedNo), u"Semoir JD"_qs, sowingPairing(u"Semoir JD"_qs));
@@ -168,8 +175,11 @@ TEST_F(SowingSaveTest, OneParcelWritesTheDocumentedBytes)
 
 TEST_F(SowingSaveTest, RecordsAndEntriesFollowTheCountersAndPointAtEachOther)
 {
-    storage::writeCount(subpath::SowingCounter, 41);
-    storage::writeCount(subpath::JournalCounter, 120);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(subpath::SowingCounter, 41);
+        storage::writeCount(subpath::JournalCounter, 120);
+    }
     pick(u"5.00"_qs);
     ASSERT_EQ(save({parcel("001", "001", "2.00"), parcel("001", "002", "3.00")}),
               InterventionSaveOutcome::Saved);
@@ -261,7 +271,10 @@ TEST_F(SowingSaveTest, WithoutALiveSeedNoSeedByteChanges)
     pick(u"2.00"_qs);
     storage::Record card = seedCard(SeedNo);
     card.set(catalogues::SeedRecord::Family, u"@@@@");
-    ASSERT_TRUE(storage::RecordFile(subpath::Seeds, 1883).write(SeedNo, card));
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        ASSERT_TRUE(storage::RecordFile(subpath::Seeds, 1883).write(SeedNo, card));
+    }
     const QByteArray deleted = readBytes(subpath::Seeds);
     ASSERT_EQ(save({parcel("001", "001", "2.00")}), InterventionSaveOutcome::Saved);
     EXPECT_EQ(readBytes(subpath::Seeds), deleted);
@@ -271,8 +284,11 @@ TEST_F(SowingSaveTest, WithoutALiveSeedNoSeedByteChanges)
 TEST_F(SowingSaveTest, EachRefusalWritesNoByte)
 {
     using Outcome = InterventionSaveOutcome;
-    storage::writeCount(subpath::SowingCounter, 41);
-    storage::writeCount(subpath::JournalCounter, 120);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(subpath::SowingCounter, 41);
+        storage::writeCount(subpath::JournalCounter, 120);
+    }
     const struct {
         const char *what;
         std::function<void(SowingInput &, SowingWork &)> change;
@@ -291,7 +307,11 @@ TEST_F(SowingSaveTest, EachRefusalWritesNoByte)
         {"no surface", [](SowingInput &, SowingWork &w) { w.boxes.numbers[box::Surface] = u"0.00"_qs; },
          false, Outcome::IncompleteData},
         {"journal full",
-         [](SowingInput &, SowingWork &) { storage::writeCount(subpath::JournalCounter, 32767); }, false,
+         [](SowingInput &, SowingWork &) {
+             const storage::FixtureWriteScope fixtureWrites;
+             storage::writeCount(subpath::JournalCounter, 32767);
+         },
+         false,
          Outcome::OutOfRange},
         {"time too long", [](SowingInput &, SowingWork &w) { w.boxes.times[box::TotalHours] = u"40000"_qs; },
          false, Outcome::OutOfRange},
@@ -301,7 +321,10 @@ TEST_F(SowingSaveTest, EachRefusalWritesNoByte)
         work = {};
         pick(u"2.00"_qs);
         input.date = u"15/10/2024"_qs;
-        storage::writeCount(subpath::JournalCounter, 120);
+        {
+            const storage::FixtureWriteScope fixtureWrites;
+            storage::writeCount(subpath::JournalCounter, 120);
+        }
         c.change(input, work);
         const QByteArray seeds = readBytes(subpath::Seeds);
         const QByteArray journalCounter = readBytes(subpath::JournalCounter);

@@ -14,6 +14,7 @@
 #include "records/K7_EnrSemis.h"
 #include "records/Screens.h"
 #include "records/SowingRecord.h"
+#include "storage/FixtureWrites.h"
 #include "storage/LineFile.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,7 @@ class SowingScreenTest : public ProgramFolderTest {
 protected:
     SowingScreenTest()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         makeFolder(u"Enreg");
         makeFolder(u"Propos");
         app::state() = {};

@@ -1,5 +1,6 @@
 #include "SowingFixture.h"
 #include "records/SowingSeeds.h"
+#include "storage/FixtureWrites.h"
 
 using namespace records;
 using namespace sowingfixture;
@@ -46,7 +47,10 @@ TEST_F(SowingSeedsTest, TheFirstParcelsCropChoosesTheSeedsUnlessCatchCrop)
     EXPECT_EQ(listed(u""_qs), all);
     EXPECT_EQ(listed(u"Maïs"_qs, true), all);
     // Slots past the counter are not read.
-    storage::writeCount(subpath::SeedCounter, 2);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(subpath::SeedCounter, 2);
+    }
     EXPECT_EQ(listed(u""_qs), (QStringList{u"Céréales/Blé tendre"_qs, u"Céréales/Orge"_qs}));
 }
 
@@ -68,10 +72,16 @@ TEST_F(SowingSeedsTest, FurtherEquipmentRowsFollowTheirSeedUnlessAllNul)
     storage::Record spaces = seeds.read(1);
     for (const storage::TextField field : S::FurtherEquipment)
         spaces.set(field, u"");
-    ASSERT_TRUE(seeds.write(1, spaces));
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        ASSERT_TRUE(seeds.write(1, spaces));
+    }
     storage::Record third = seeds.read(2);
     third.set(S::FurtherEquipment[1], u"Semoir Tracteur B");
-    ASSERT_TRUE(seeds.write(2, third));
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        ASSERT_TRUE(seeds.write(2, third));
+    }
 
     EXPECT_EQ(listed(u""_qs), (QStringList{u"A/Avoine"_qs, u"+"_qs, u"+"_qs, u"+"_qs, u"+"_qs,
                                            u"B/Betterave"_qs, u"+Semoir Tracteur B"_qs,

@@ -4,6 +4,7 @@
 #include "records/PhytoEntry.h"
 #include "records/PhytoRecord.h"
 #include "records/TreatmentCorrection.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 #include "support/ProgramFolderTest.h"
@@ -101,10 +102,16 @@ TEST_F(TreatmentCorrectionTest, TheModifyMovesTheStockAndRewritesTheRecordAndEnt
         // The next correction starts from the stock it left.
         storage::Record card = storage::RecordFile(subpath::Herbicides, P::SlotLength).read(2);
         card.set(P::Stock, u"10");
-        ASSERT_TRUE(storage::RecordFile(subpath::Herbicides, P::SlotLength).write(2, card));
+        {
+            const storage::FixtureWriteScope fixtureWrites;
+            ASSERT_TRUE(storage::RecordFile(subpath::Herbicides, P::SlotLength).write(2, card));
+        }
         storage::Record r = record();
         r.set(Treatment::Qty, u"2.5");
-        ASSERT_TRUE(storage::RecordFile(subpath::Treatments, Treatment::SlotLength).write(1, r));
+        {
+            const storage::FixtureWriteScope fixtureWrites;
+            ASSERT_TRUE(storage::RecordFile(subpath::Treatments, Treatment::SlotLength).write(1, r));
+        }
     }
 
     InputForm form = withQuantity(u"2.5"_qs);
@@ -136,7 +143,10 @@ TEST_F(TreatmentCorrectionTest, TheDeletionEmptiesBothSlotsAndGivesTheRecordedQu
 {
     storage::Record card = storage::RecordFile(subpath::Herbicides, P::SlotLength).read(2);
     card.set(P::Stock, u"12.5");
-    ASSERT_TRUE(storage::RecordFile(subpath::Herbicides, P::SlotLength).write(2, card));
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        ASSERT_TRUE(storage::RecordFile(subpath::Herbicides, P::SlotLength).write(2, card));
+    }
     ASSERT_EQ(deleteTreatment(1, loaded.values), CorrectionOutcome::Done);
     EXPECT_EQ(stock(), u"15.000");
     QByteArray emptied(Treatment::SlotLength, '\0');

@@ -10,6 +10,7 @@
 #include "records/K7_EnrPhytos.h"
 #include "records/PhytoProducts.h"
 #include "records/PhytoRecord.h"
+#include "storage/FixtureWrites.h"
 
 using records::K7_EnrPhytos;
 
@@ -28,6 +29,7 @@ protected:
     // of the fungicides, and its sprayer pairing.
     static void writeFungicide()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         ASSERT_TRUE(phytofixture::writeProduct(fungicides(), 1, phytofixture::product()));
         ASSERT_TRUE(storage::writeNameList(fungicides().names, {{u"Fongi"_qs, 1}}));
         ASSERT_TRUE(storage::RecordFile(subpath::TractorPairs,
@@ -39,6 +41,7 @@ protected:
     // area in the 20 m class.
     static void writeTwoCrops()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         fixture::writeCropPlan(
             {planned(1, 1, u"Blé"_qs, u"2.00"_qs), planned(1, 2, u"Orge"_qs, u"1.50"_qs)});
         using CP = cropplan::CropPlanParcelRecord;
@@ -73,10 +76,13 @@ TEST_F(TreatmentScreenTest, FromTheHomeScreenATreatmentIsRecordedOnEachParcel)
     writeTwoCrops();
     writeFungicide();
     // One treatment already recorded with it on the first parcel.
-    ASSERT_TRUE(storage::RecordFile(subpath::Journal, records::JournalEntry::SlotLength)
-                    .write(1, phytofixture::treatmentEntry(2024, u"Fongi"_qs, u"001_001"_qs,
-                                                           u"Blé"_qs)));
-    storage::writeCount(subpath::JournalCounter, 1);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        ASSERT_TRUE(storage::RecordFile(subpath::Journal, records::JournalEntry::SlotLength)
+                        .write(1, phytofixture::treatmentEntry(2024, u"Fongi"_qs, u"001_001"_qs,
+                                                               u"Blé"_qs)));
+        storage::writeCount(subpath::JournalCounter, 1);
+    }
     K7_EnrPhytos *screen = openFromHome<K7_EnrPhytos>(7);
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->windowTitle().startsWith(
@@ -210,8 +216,11 @@ TEST_F(TreatmentScreenTest, ActivationByTag)
     EXPECT_EQ(text(u"TextEnr(0)"_qs), u"Fongi");
     EXPECT_EQ(app::state().PickListName, u"Liste");
 
-    ASSERT_TRUE(phytofixture::writeProduct(fungicides(), 2, phytofixture::product(u"Alto"_qs)));
-    ASSERT_TRUE(storage::writeNameList(fungicides().names, {{u"Fongi"_qs, 1}, {u"Alto"_qs, 2}}));
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        ASSERT_TRUE(phytofixture::writeProduct(fungicides(), 2, phytofixture::product(u"Alto"_qs)));
+        ASSERT_TRUE(storage::writeNameList(fungicides().names, {{u"Fongi"_qs, 1}, {u"Alto"_qs, 2}}));
+    }
     emit screen->ImagePlus[9]->Click();
     EXPECT_EQ(app::state().PickListName, u"ProposPhytos");
     app::state().CurrentFamily = u"Herbicides"_qs; // the catalogue's own choice

@@ -3,6 +3,7 @@
 #include "register/ParcelRecord.h"
 #include "register/SoilAnalysisRecord.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "support/ProgramFolderTest.h"
 #include "support/WriteFaultSweep.h"
@@ -118,7 +119,10 @@ TEST_F(ParcelSaveTest, LoadedParcelIsRewrittenInPlaceAndKeepsItsCrop)
     stored.set(ParcelRecord::CropColour, qint16(7));
     stored.set(ParcelRecord::CropCode, u"BTH");
     stored.set(ParcelRecord::CropCampaign, qint16(2026));
-    storage::RecordFile(u"Registre/K7Parcelles.fic", 1141).write(3, stored);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::RecordFile(u"Registre/K7Parcelles.fic", 1141).write(3, stored);
+    }
 
     std::optional<ParcelCard> card = loadParcelCard(u"3"_qs);
     ASSERT_TRUE(card);
@@ -251,7 +255,10 @@ TEST_F(ParcelSaveTest, AnalysisComesBackOnTheCard)
     // A blank analysis date shows as an empty date box.
     storage::Record analysis = storage::RecordFile(u"Registre/Ana.fic", 744).read(1);
     analysis.set(SoilAnalysisRecord::AnalysisDate, u"");
-    storage::RecordFile(u"Registre/Ana.fic", 744).write(1, analysis);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::RecordFile(u"Registre/Ana.fic", 744).write(1, analysis);
+    }
     EXPECT_EQ(loadParcelCard(u"1"_qs)->analysis.date, u"__/__/____");
     // Pair 6 of the file holds box 11.
     const QByteArray slot = readBytes(u"Registre/Ana.fic");

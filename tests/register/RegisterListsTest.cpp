@@ -3,6 +3,7 @@
 #include "catalogues/PickListItem.h"
 #include "register/IsletRecord.h"
 #include "register/ParcelRecord.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "support/ProgramFolderTest.h"
 
@@ -15,6 +16,7 @@ protected:
     void putParcel(int slot, int islet, int number, const char16_t *gross,
                    const char16_t *commune = u"AMBRONAY")
     {
+        const storage::FixtureWriteScope fixtureWrites;
         storage::Record record(ParcelRecord::SlotLength);
         record.set(ParcelRecord::IsletNo, qint16(islet));
         record.set(ParcelRecord::ParcelNo, qint16(number));
@@ -27,6 +29,7 @@ protected:
     }
     void putIslet(int slot, int islet, const char16_t *reference)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         storage::Record record(IsletRecord::SlotLength);
         record.set(IsletRecord::IsletNo, qint16(islet));
         record.set(IsletRecord::ReferenceArea, reference);

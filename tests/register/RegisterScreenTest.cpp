@@ -12,6 +12,7 @@
 #include "register/Screens.h"
 #include "register/SoilAnalysis.h"
 #include "register/SoilAnalysisRecord.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "support/ProgramFolderTest.h"
 #include "support/TextEntry.h"
@@ -45,6 +46,7 @@ protected:
 
     void putParcel(int slot, int islet, const char16_t *name, const char16_t *gross)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         storage::Record record(ParcelRecord::SlotLength);
         record.set(ParcelRecord::RegisterNo, qint16(slot));
         record.set(ParcelRecord::IsletNo, qint16(islet));
@@ -61,6 +63,7 @@ protected:
     }
     void putIslet(int slot, int islet, const char16_t *reference)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         storage::Record record(IsletRecord::SlotLength);
         record.set(IsletRecord::IsletNo, qint16(islet));
         record.set(IsletRecord::ReferenceArea, reference);
@@ -69,6 +72,7 @@ protected:
     }
     void writeFixture()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         putParcel(1, 1, u"Les Prés", u"5.00");
         putParcel(2, 2, u"La Vigne", u"3.00");
         writeBytes(u"Registre/K7ListeParc.fic", "2\r\n");
@@ -405,6 +409,7 @@ TEST_F(RegisterScreenTest, ActivationRefillsThePickListsAndKeepsTheTextsShown)
 {
     K7_ProposExplParc *screen = open();
     const auto putItems = [](QStringView file, std::initializer_list<const char16_t *> labels) {
+        const storage::FixtureWriteScope fixtureWrites;
         int slot = 0;
         for (const char16_t *label : labels) {
             storage::Record record(catalogues::PickListItem::SlotLength);

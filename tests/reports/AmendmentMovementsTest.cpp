@@ -3,6 +3,7 @@
 #include "platform/GridModel.h"
 #include "records/SpreadingRegisterLine.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 #include "support/ProgramFolderTest.h"
@@ -13,6 +14,9 @@ using L = records::SpreadingRegisterLine;
 
 class AmendmentMovementsTest : public ProgramFolderTest {
 protected:
+    // The report only reads the register.
+    const storage::FixtureWriteScope fixtureWrites;
+
     static storage::Record line(qint16 campaign, const QString &date, const QString &species,
                                 const QString &product)
     {

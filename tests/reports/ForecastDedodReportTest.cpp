@@ -1,6 +1,7 @@
 #include "reports/ForecastDedodReport.h"
 
 #include "ForecastFixture.h"
+#include "storage/FixtureWrites.h"
 
 namespace {
 
@@ -9,6 +10,9 @@ using reports::BuildForecastDedodReport;
 class ForecastDedodReportTest : public ProgramFolderTest {
 protected:
     ForecastDedodReportTest() { makeFolder(u"Enreg"); }
+
+    // The report only reads the crop plan.
+    const storage::FixtureWriteScope fixtureWrites;
 };
 
 QStringList column(const std::vector<QStringList> &rows, int col)

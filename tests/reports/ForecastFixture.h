@@ -3,6 +3,7 @@
 #include "cropplan/ForecastPlanLine.h"
 #include "panel/PanelFixture.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 
 #include <vector>
@@ -21,6 +22,7 @@ struct PlanLine {
 
 inline void writePlanLines(const std::vector<PlanLine> &lines)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     using L = cropplan::ForecastPlanLine;
     const storage::RecordFile out(subpath::ForecastPlan2, L::SlotLength);
     int slot = 0;

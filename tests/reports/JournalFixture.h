@@ -8,6 +8,7 @@
 #include "records/SowingRecord.h"
 #include "reports/OperationJournal.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 #include "support/ProgramFolderTest.h"
@@ -42,6 +43,7 @@ protected:
     void store(QStringView file, QStringView counter, const std::vector<storage::Record> &records,
                int slotLength) const
     {
+        const storage::FixtureWriteScope fixtureWrites;
         makeFolder(u"Enreg");
         const storage::RecordFile out(file, slotLength);
         for (int i = 0; i < int(records.size()); ++i)

@@ -4,6 +4,7 @@
 
 #include "records/JournalEntry.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
@@ -28,6 +29,7 @@ struct Journaled {
 
 inline void writeJournal(const std::vector<Journaled> &entries)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     using J = records::JournalEntry;
     std::vector<storage::SlotRecord> records;
     for (const Journaled &e : entries) {

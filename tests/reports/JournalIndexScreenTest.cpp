@@ -7,6 +7,7 @@
 #include "platform/RecordingPrinter.h"
 #include "platform/TextBox.h"
 #include "reports/K7_ConsJournal.h"
+#include "storage/FixtureWrites.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ class JournalIndexScreenTest : public PanelTest {
 protected:
     JournalIndexScreenTest()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         // Stand-ins for the correction screens: the index only opens them by name.
         for (QStringView name : CorrectionScreens)
             if (!app::screens().has(name))

@@ -1,6 +1,7 @@
 #include "JournalIndexFixture.h"
 
 #include "reports/JournalList.h"
+#include "storage/FixtureWrites.h"
 
 namespace {
 
@@ -43,7 +44,10 @@ TEST_F(JournalListTest, NoSelectionOrNoCounterListsNothing)
 {
     fixture::writeJournal(fixture::mixedJournal());
     EXPECT_TRUE(journalRows(2024, {}, {}).empty());
-    storage::writeCount(subpath::JournalCounter, 0);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(subpath::JournalCounter, 0);
+    }
     EXPECT_TRUE(journalRows(2024, {}, retained).empty());
 }
 

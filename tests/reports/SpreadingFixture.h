@@ -2,6 +2,7 @@
 
 #include "records/FertilisationRecord.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 #include "support/ProgramFolderTest.h"
@@ -44,6 +45,7 @@ protected:
 
     void storeApplications(const std::vector<storage::Record> &records) const
     {
+        const storage::FixtureWriteScope fixtureWrites;
         using R = records::FertilisationRecord;
         makeFolder(u"Enreg");
         const storage::RecordFile out(subpath::Fertilisations, R::SlotLength);

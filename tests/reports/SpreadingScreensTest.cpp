@@ -16,6 +16,7 @@
 #include "reports/K7_ConsCahierEpand.h"
 #include "reports/K7_ConsJournal.h"
 #include "reports/Screens.h"
+#include "storage/FixtureWrites.h"
 #include "storage/LineFile.h"
 #include "support/PrintChecks.h"
 
@@ -34,6 +35,7 @@ class SpreadingScreens : public SpreadingFixture {
 protected:
     SpreadingScreens()
     {
+        const storage::FixtureWriteScope fixtureWrites;
         makeFolder(u"Propos");
         makeFolder(u"Enreg");
         app::state() = {};
@@ -261,8 +263,11 @@ TEST_F(SpreadingScreens, TheMovementsReportListsAndPrints)
     line.set(L::Date, u"02/01/2015"_qs);
     line.set(L::Species, u"Bov"_qs);
     const storage::RecordFile out(subpath::SpreadingRegister, L::SlotLength);
-    ASSERT_TRUE(out.write(1, line));
-    ASSERT_TRUE(storage::writeCount(subpath::SpreadingRegisterCounter, 1));
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        ASSERT_TRUE(out.write(1, line));
+        ASSERT_TRUE(storage::writeCount(subpath::SpreadingRegisterCounter, 1));
+    }
     auto *screen = app::screens().show<K7_ConsAmend>();
     EXPECT_EQ(screen->GridAmend->Rows(), 2);
     EXPECT_EQ(screen->GridAmend->TextMatrix(1, 6), "Bov");

@@ -8,6 +8,8 @@
 #include "ScreenGallery.h"
 #include "TypedBoxes.h"
 #include "platform/ComboBox.h"
+#include "support/DataChangeWatch.h"
+#include "support/QStringPrinting.h"
 
 #include <gmock/gmock.h>
 
@@ -18,7 +20,12 @@ using screens::lines;
 
 class EveryList : public screens::EveryScreen {
 protected:
-    EveryList() { farmhand::lengthenEveryList(); }
+    EveryList()
+    {
+        DataChangeWatch changes(m_folder.path());
+        farmhand::lengthenEveryList();
+        EXPECT_EQ(changes.changesOutsideSaves(), QStringList()) << "the list editors changed them outside a save";
+    }
 };
 
 QStringList undeclaredLists(QWidget *screen)

@@ -20,6 +20,7 @@
 #include "platform/ListBox.h"
 #include "platform/TextBox.h"
 #include "register/K7_ProposExplParc.h"
+#include "storage/Save.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -69,7 +70,7 @@ bool pickItem(platform::ComboBox *combo, const QString &text)
 void firstRun()
 {
     ASSERT_TRUE(app::initialiseCatalogues());
-    ASSERT_TRUE(app::RecordsReset());
+    ASSERT_TRUE(storage::save(app::RecordsReset));
 }
 
 void activate(QWidget *screen)

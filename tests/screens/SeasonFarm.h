@@ -69,6 +69,7 @@
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
+#include "support/DataChangeWatch.h"
 #include "support/ProgramFolderTest.h"
 #include "support/QStringPrinting.h"
 
@@ -80,6 +81,7 @@
 #include <QMenu>
 
 #include <functional>
+#include <optional>
 
 
 namespace season {
@@ -120,12 +122,20 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Every save of a step went through: no message was shown.
+    // Every save of a step went through: no message was shown, and no data
+    // file changed outside a save.
     void expectNoMessage(const char *step)
     {
         for (const platform::Message &message : dialogs->messages)
             ADD_FAILURE() << step << ": " << message.title.toStdString() << " - " << message.text.toStdString();
         dialogs->messages.clear();
+        expectEveryChangeInASave(step);
+    }
+    void expectEveryChangeInASave(const char *step)
+    {
+        if (changes)
+            for (const QString &file : changes->changesOutsideSaves())
+                ADD_FAILURE() << step << ": " << file.toStdString() << " changed outside a save";
     }
 
     static void click(QWidget *screen, const QString &image)
@@ -189,6 +199,7 @@ protected:
             if (message.buttons == platform::MsgButtons::Ok)
                 ADD_FAILURE() << step << ": " << message.title.toStdString() << " - " << message.text.toStdString();
         dialogs->messages.clear();
+        expectEveryChangeInASave(step);
     }
 
     // The six conditions of a screen: the longest item of each list.
@@ -271,6 +282,9 @@ protected:
         EXPECT_EQ(dialogs->messages[1].text, u"Initialisation des Fichiers ?");
         dialogs->messages.clear();
         EXPECT_EQ(app::state().CurrentCampaign, 2024);
+        // From here on, data change in saves only; the first start made its
+        // catalogue folder whole on its own.
+        changes.emplace(m_folder.path());
     }
 
     // Two parcels on a new islet, the first with the longest name its box takes.
@@ -971,6 +985,7 @@ protected:
         saveHarvest();
     }
 
+    std::optional<DataChangeWatch> changes;
     const QString Wheat = u"Blé tendre de printemps"_qs;
     QString Tractor;
     QString ChargeType;

@@ -22,4 +22,5 @@ TEST_F(SeasonTest, FromAnEmptyFolderEverySaveGoesThroughWithTheBytesItsFieldsKee
     const int screenEntries = storage::readCount(subpath::JournalCounter);
     importFromHandheld();
     expectJournalLinked(screenEntries);
+    expectEveryChangeInASave("fin de campagne");
 }

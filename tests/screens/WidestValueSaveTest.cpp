@@ -65,11 +65,14 @@
 #include "register/ParcelRecord.h"
 #include "storage/SubPaths.h"
 #include "storage/Windows1252.h"
+#include "support/DataChangeWatch.h"
 #include "support/ProgramFolderTest.h"
+#include "support/QStringPrinting.h"
 
 #include <QCoreApplication>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -171,6 +174,9 @@ public:
         registerProgramScreens();
         farmhand::firstRun();
         app::state().ShowAllColumns = true;
+        // The farm and the save change their data in saves only; the first
+        // start wrote the factory files on its own.
+        changes.emplace(m_folder.path());
     }
     ~WidestValueSaveTest() override
     {
@@ -359,6 +365,8 @@ public:
         return readBytes(stored.file).mid((stored.slot - 1) * stored.slotLength + stored.field.offset,
                                           stored.field.width);
     }
+
+    std::optional<DataChangeWatch> changes;
 };
 
 using J = records::JournalEntry;
@@ -781,6 +789,7 @@ TEST_P(WidestValueSaveTest, GoesThroughAndKeepsWhatTheFileKeeps)
     for (const Stored &stored : GetParam().stored)
         EXPECT_EQ(storedBytes(stored), storage::toWindows1252(stored.text).leftJustified(stored.field.width, ' '))
             << stored.file.toString().toStdString() << " at " << stored.field.offset;
+    EXPECT_EQ(changes->changesOutsideSaves(), QStringList()) << "changed outside a save";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WidestValueSaveTest, ::testing::ValuesIn(saves),

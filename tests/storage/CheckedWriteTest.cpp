@@ -1,6 +1,7 @@
 // The writers of storage refuse, writing nothing, a text their file could not
 // keep whole; the refusal then names the value and its field.
 #include "app/SaveRefusal.h"
+#include "storage/FixtureWrites.h"
 #include "storage/LineFile.h"
 #include "storage/RecordFile.h"
 #include "storage/StoredText.h"
@@ -22,6 +23,9 @@ struct CodeAndNote {
 class CheckedWriteTest : public ProgramFolderTest {
 protected:
     CheckedWriteTest() { storage::takeRefusedText(); }
+
+    // The writers' own checks: each write made at once, as a fixture makes it.
+    const storage::FixtureWriteScope fixtureWrites;
 
     static storage::Record record(const QString &code, const QString &note)
     {

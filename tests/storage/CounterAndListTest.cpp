@@ -1,5 +1,6 @@
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
 #include "storage/LineFile.h"
 #include "storage/SaveUndo.h"
 
@@ -7,7 +8,11 @@
 
 using namespace storage;
 
-class CounterAndListTest : public ProgramFolderTest {};
+class CounterAndListTest : public ProgramFolderTest {
+protected:
+    // The writers' own checks: each write made at once, as a fixture makes it.
+    const storage::FixtureWriteScope fixtureWrites;
+};
 
 TEST_F(CounterAndListTest, CounterReadsZeroWhenMissingEmptyOrUnreadable)
 {

@@ -29,7 +29,7 @@ class DamagedFileTest : public ProgramFolderTest {
 protected:
     DamagedFileTest()
     {
-        storage::setNotices({[this](const QString &path) { told.append(path); }, {}});
+        storage::setNotices({[this](const QString &path) { told.append(path); }, {}, {}});
     }
     ~DamagedFileTest() override { storage::setNotices({}); }
 

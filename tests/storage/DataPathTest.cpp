@@ -1,6 +1,7 @@
 #include "storage/DataPath.h"
 #include "storage/DateText.h"
 #include "storage/DeletionMark.h"
+#include "storage/FixtureWrites.h"
 #include "storage/TextFile.h"
 
 #include "support/ProgramFolderTest.h"
@@ -12,7 +13,11 @@
 
 using namespace storage;
 
-class DataPathTest : public ProgramFolderTest {};
+class DataPathTest : public ProgramFolderTest {
+protected:
+    // The writers' own checks: each write made at once, as a fixture makes it.
+    const storage::FixtureWriteScope fixtureWrites;
+};
 
 TEST_F(DataPathTest, FindsNamesCopiedWithAnotherCaseOrUnicodeForm)
 {

@@ -1,5 +1,6 @@
 #include "storage/CountFile.h"
 #include "storage/FileWrite.h"
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 #include "storage/TextFile.h"
 #include "storage/WriteFault.h"
@@ -45,6 +46,9 @@ storage::Record filled(char byte)
 
 class FileWriteTest : public ProgramFolderTest {
 protected:
+    // The writers' own checks: each write made at once, as a fixture makes it.
+    const storage::FixtureWriteScope fixtureWrites;
+
     QStringList folderEntries() const
     {
         return QDir(path(u"Enreg")).entryList(QDir::Files | QDir::Hidden);

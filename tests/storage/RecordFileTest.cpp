@@ -1,3 +1,4 @@
+#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
 
 #include "support/ProgramFolderTest.h"
@@ -33,7 +34,11 @@ QByteArray handBuiltSlot()
 
 } // namespace
 
-class RecordFileTest : public ProgramFolderTest {};
+class RecordFileTest : public ProgramFolderTest {
+protected:
+    // The writers' own checks: each write made at once, as a fixture makes it.
+    const storage::FixtureWriteScope fixtureWrites;
+};
 
 TEST_F(RecordFileTest, DecodesAHandBuiltSlot)
 {

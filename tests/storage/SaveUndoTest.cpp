@@ -3,6 +3,7 @@
 #include "storage/FileWrite.h"
 #include "storage/Notices.h"
 #include "storage/RecordFile.h"
+#include "storage/Save.h"
 #include "storage/SaveUndo.h"
 #include "storage/WriteFault.h"
 
@@ -102,8 +103,9 @@ TEST_F(SaveUndoTest, AStepNotCommittedPutsBackItsOwnChangesOnly)
 
 TEST_F(SaveUndoTest, AKillOrAPowerCutAtAnyWriteIsPutBackAtTheNextStart)
 {
-    // Two runs of slots, a new file and the counter, at the commit.
-    EXPECT_EQ(killOrCutPowerAtEveryWriteThenStart(m_folder.path(), [] { savedEverything(); }), 4);
+    // The deletion as it is asked for; two runs of slots, a new file and the
+    // counter, at the commit.
+    EXPECT_EQ(killOrCutPowerAtEveryWriteThenStart(m_folder.path(), [] { savedEverything(); }), 5);
 }
 
 // However the save ends, no data byte changes while an entry of its journal
@@ -130,30 +132,37 @@ TEST_F(SaveUndoTest, NoDataChangesBeforeItsJournalIsOnTheDisk)
     EXPECT_EQ(folderContents(m_folder.path()), before);
 }
 
-// A file a save replaces whole takes its place by a rename. Stopped just
-// before it, the file's kept copy is the file itself, or a copy of the same
-// bytes where the file system has no links: the start finds no byte
+// A file a save deletes is kept first, by a link to it (or a copy of the same
+// bytes where the file system has no links). Stopped just before the
+// deletion, the kept copy is the file itself: the start finds no byte
 // changed, says nothing, and leaves the folder as it was.
-TEST_F(SaveUndoTest, AKillJustBeforeASavesOwnRenameChangesNothingAndTheStartSaysNothing)
+TEST_F(SaveUndoTest, AKillJustBeforeASavesOwnDeletionChangesNothingAndTheStartSaysNothing)
 {
     const auto save = [] {
-        storage::SaveUndo undo;
-        storage::replaceFile(storage::dataPath(u"Enreg/Slots.fic"), "ZZZZ");
-        storage::writeCount(u"Enreg/Count.fic", 1);
-        (void)undo.commit();
+        (void)storage::save([] {
+            return storage::removeFile(storage::dataPath(u"Enreg/Slots.fic"))
+                   && storage::writeCount(u"Enreg/Count.fic", 1);
+        });
     };
-    // The new content, its rename, the counter.
-    EXPECT_EQ(killOrCutPowerAtEveryWriteThenStart(m_folder.path(), save), 3);
+    // The deletion, the counter.
+    EXPECT_EQ(killOrCutPowerAtEveryWriteThenStart(m_folder.path(), save), 2);
 
+    writeBytes(u"Enreg/Slots.fic", "AAAABBBB");
     const auto before = folderContents(m_folder.path());
-    ASSERT_FALSE(runInChild(save, 2));
-    const QStringList kept = QDir(path(u"Enreg")).entryList({u".Slots.fic.ancien-*"_qs}, QDir::Files | QDir::Hidden);
-    ASSERT_EQ(kept.size(), 1);
-    const QString copy = path(u"Enreg/"_qs + kept.front());
-    ASSERT_TRUE(QFile::remove(copy));
-    ASSERT_TRUE(QFile::copy(path(u"Enreg/Slots.fic"), copy));
-    EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::None);
-    EXPECT_EQ(folderContents(m_folder.path()), before);
+    for (const bool byteCopy : {false, true}) {
+        SCOPED_TRACE(byteCopy ? "kept as a copy" : "kept as a link");
+        ASSERT_FALSE(runInChild(save, 1));
+        const QStringList kept =
+            QDir(path(u"Enreg")).entryList({u".Slots.fic.ancien-*"_qs}, QDir::Files | QDir::Hidden);
+        ASSERT_EQ(kept.size(), 1);
+        if (byteCopy) {
+            const QString copy = path(u"Enreg/"_qs + kept.front());
+            ASSERT_TRUE(QFile::remove(copy));
+            ASSERT_TRUE(QFile::copy(path(u"Enreg/Slots.fic"), copy));
+        }
+        EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::None);
+        EXPECT_EQ(folderContents(m_folder.path()), before);
+    }
 }
 
 TEST_F(SaveUndoTest, AJournalEntryCutShortIsLeftOut)
@@ -175,7 +184,7 @@ TEST_F(SaveUndoTest, AnUndoALostDeviceDefeatsIsPutBackAtTheNextStart)
 {
     const auto before = folderContents(m_folder.path());
     QString told;
-    storage::setNotices({{}, [&told](const QString &journal) { told = journal; }});
+    storage::setNotices({{}, [&told](const QString &journal) { told = journal; }, {}});
     {
         storage::WriteFaultScope lost(3, std::numeric_limits<int>::max(), storage::WriteFault::DeviceLost);
         EXPECT_FALSE(savedEverything());

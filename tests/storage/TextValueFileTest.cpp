@@ -1,10 +1,15 @@
+#include "storage/FixtureWrites.h"
 #include "storage/TextValueFile.h"
 
 #include "support/ProgramFolderTest.h"
 
 using namespace storage;
 
-class TextValueFileTest : public ProgramFolderTest {};
+class TextValueFileTest : public ProgramFolderTest {
+protected:
+    // The writers' own checks: each write made at once, as a fixture makes it.
+    const storage::FixtureWriteScope fixtureWrites;
+};
 
 TEST_F(TextValueFileTest, WritesQuotedTextsBareNumbersAndTokens)
 {

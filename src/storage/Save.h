@@ -1,0 +1,40 @@
+#pragma once
+
+#include "storage/SubPaths.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <functional>
+
+namespace storage {
+
+// The one save sequence of the program: `writes` makes every change of one
+// save (records, counters, lines, files, moves, removals), and the save is
+// one step whatever stops it (SaveUndo). When `writes` returns true, what it
+// wrote reaches the disk behind the save's journal; when it returns false,
+// or a write fails, everything it changed is put back. True when the save
+// was made. A save made whose journal's removal could not be confirmed on
+// the disk is made (its data are complete): the person is told so
+// (Notices::saveNotConfirmed), and the caller goes on as after any save
+// made. A save run within another is a step of it: made, its changes go
+// with the other; not made, its own are put back and the other goes on.
+[[nodiscard]] bool save(const std::function<bool()> &writes);
+
+// The data folders of the program folder, the ones a backup saves. Its
+// other folders hold documents, pictures and backups, and the folders the
+// person chooses lie anywhere.
+inline constexpr std::array<QStringView, 3> DataFolders{subpath::RecordsFolder, subpath::CataloguesFolder,
+                                                        subpath::RegisterFolder};
+
+// For the writers of storage: whether the entry at `path` may change now. A
+// data folder and what it holds change in a save only, unless a
+// FixtureWriteScope is alive; nothing else is a save's concern.
+bool mayChange(const QString &path);
+// The same for a file replaced alone, whole and atomically (a temporary
+// file flushed, then renamed over it): outside a save too, for the files
+// of LoneFiles.h.
+bool mayReplaceAlone(const QString &path);
+
+} // namespace storage

@@ -1,0 +1,130 @@
+// The one save sequence, and the rule it stands for: the data folders change
+// in a save only, but for the lone files.
+#include "storage/CountFile.h"
+#include "storage/DataPath.h"
+#include "storage/FileWrite.h"
+#include "storage/LineFile.h"
+#include "storage/LoneFiles.h"
+#include "storage/Notices.h"
+#include "storage/RecordFile.h"
+#include "storage/Save.h"
+#include "storage/SaveUndo.h"
+#include "storage/TextFile.h"
+#include "storage/WriteFault.h"
+
+#include "support/ProgramFolderTest.h"
+#include "support/WriteFaultSweep.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <functional>
+
+class SaveTest : public ProgramFolderTest {
+protected:
+    SaveTest()
+    {
+        writeBytes(u"Enreg/Slots.fic", "AAAABBBB");
+        writeBytes(u"Enreg/Count.fic", "2\r\n");
+        writeBytes(u"Enreg/Lines.fic", "a\r\n");
+        writeBytes(u"Enreg/Gone.fic", "old");
+        writeBytes(u"Enreg/Moving.fic", "moving");
+    }
+    ~SaveTest() override { storage::setNotices({}); }
+};
+
+// Every writer of storage, on a data folder: outside a save each refuses and
+// changes nothing; in a save, each goes through.
+TEST_F(SaveTest, OutsideASaveEveryWriterOfTheDataRefusesAndChangesNothing)
+{
+    const storage::RecordFile file(u"Enreg/Slots.fic", 4);
+    const std::pair<const char *, std::function<bool()>> writes[] = {
+        {"a slot", [&] { return file.write(1, storage::Record::fromBytes("xxxx")); }},
+        {"the head of a slot", [&] { return file.writeHead(2, storage::Record::fromBytes("yyyy"), 2); }},
+        {"slots at once",
+         [&] { return file.write({{3, storage::Record::fromBytes("zzzz")}, {4, storage::Record::fromBytes("tttt")}}); }},
+        {"a record file anew",
+         [] { return storage::rewriteRecordFile(u"Enreg/Other.fic", 4, {storage::Record::fromBytes("oooo")}); }},
+        {"a line appended", [] { return storage::appendLine(u"Enreg/Lines.fic", u"b"_qs); }},
+        {"a counter", [] { return storage::writeCount(u"Enreg/Count.fic", 3); }},
+        {"a text file", [] { return storage::writeTextFile(u"Enreg/Text.fic", u"t"); }},
+        {"files at once",
+         [&] { return storage::replaceFiles({{path(u"Enreg/A.fic"), "a"}, {path(u"Enreg/B.fic"), "b"}}); }},
+        {"a folder", [] { return storage::createFolder(u"Enreg/Inside"); }},
+        {"a data folder", [] { return storage::createFolder(u"Registre"); }},
+        {"a move", [&] { return storage::moveEntry(path(u"Enreg/Moving.fic"), path(u"Enreg/Moved.fic")); }},
+        {"a deletion", [] { return storage::deleteFile(u"Enreg/Gone.fic"); }},
+        {"a folder emptied", [] { return storage::deleteFilesIn(u"Enreg"); }},
+    };
+    const auto before = folderContents(m_folder.path());
+    for (const auto &[what, write] : writes) {
+        EXPECT_FALSE(write()) << what;
+        EXPECT_EQ(folderContents(m_folder.path()), before) << what;
+    }
+    EXPECT_FALSE(QFileInfo::exists(path(u"Enreg/Inside")));
+    EXPECT_FALSE(QFileInfo::exists(path(u"Registre")));
+
+    for (const auto &[what, write] : writes)
+        EXPECT_TRUE(storage::save(write)) << what;
+    EXPECT_TRUE(QFileInfo::exists(path(u"Registre")));
+    EXPECT_EQ(folderContents(path(u"Enreg")), (std::map<QString, QByteArray>{}));
+}
+
+// The lone files are replaced alone outside a save, and nothing outside the
+// data folders is a save's concern; a lone file with another, or under
+// another folder, is data like any other.
+TEST_F(SaveTest, OutsideASaveOnlyTheLoneFilesAndWhatLiesOutsideTheDataAreWritten)
+{
+    makeFolder(u"Propos");
+    makeFolder(u"TextesRTF");
+    for (const QStringView lone : storage::LoneFiles)
+        EXPECT_TRUE(storage::writeTextFile(lone, u"1\r\n")) << lone.toString().toStdString();
+    EXPECT_EQ(readBytes(subpath::SelectionFile), "1\r\n");
+    EXPECT_TRUE(storage::writeTextFile(u"TextesRTF/Note.rtf", u"{\\rtf1}"));
+    EXPECT_TRUE(storage::createFolder(u"Sauvegardes"));
+
+    EXPECT_FALSE(storage::replaceFiles(
+        {{storage::dataPath(subpath::SelectionFile), "2\r\n"}, {storage::dataPath(subpath::MapMode), "2\r\n"}}));
+    EXPECT_FALSE(storage::writeTextFile(u"Propos/K7Parametres.fic", u"1\r\n"));
+    EXPECT_EQ(readBytes(subpath::SelectionFile), "1\r\n");
+    EXPECT_FALSE(exists(u"Propos/K7Parametres.fic"));
+}
+
+// Only the flush of the program folder after the journal's removal fails:
+// the data are complete, the save is made, the person is told once that it
+// could not be confirmed on the disk, and nothing is put back. Any earlier
+// flush failing fails the save and puts everything back.
+TEST_F(SaveTest, ASaveWhoseEndCannotBeConfirmedOnTheDiskIsMadeAndSaidSo)
+{
+    int told = 0;
+    storage::setNotices({{}, {}, [&told] { ++told; }});
+    const auto count = [](qint32 count) {
+        // A step within the save: only the save's own end can go unconfirmed.
+        return storage::save([count] {
+            return storage::save([count] { return storage::writeCount(u"Enreg/Count.fic", count); });
+        });
+    };
+    int folderFlushes = 0;
+    {
+        const storage::DiskCallTrace trace;
+        ASSERT_TRUE(count(3));
+        folderFlushes = int(std::count(trace.calls().begin(), trace.calls().end(), storage::DiskCall::FolderFlush));
+    }
+    ASSERT_GE(folderFlushes, 2) << "the journal's entry, then its removal";
+    {
+        const storage::WriteFaultScope lastFolderFlush(storage::DiskCall::FolderFlush, folderFlushes);
+        EXPECT_TRUE(count(4));
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(readBytes(u"Enreg/Count.fic"), "4\r\n");
+    EXPECT_FALSE(QFile::exists(storage::saveJournalPath()));
+
+    for (const storage::DiskCall flush : {storage::DiskCall::FolderFlush, storage::DiskCall::DataFlush}) {
+        const storage::WriteFaultScope firstFlush(flush, 1);
+        EXPECT_FALSE(count(5));
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(readBytes(u"Enreg/Count.fic"), "4\r\n");
+    EXPECT_FALSE(QFile::exists(storage::saveJournalPath()));
+}

@@ -1,0 +1,140 @@
+#include "support/DataChangeWatch.h"
+
+#include "storage/LoneFiles.h"
+#include "storage/Save.h"
+#include "storage/SaveUndo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr unsigned Changes =
+    IN_CREATE | IN_DELETE | IN_MODIFY | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB | IN_DELETE_SELF;
+
+bool sameName(QStringView a, QStringView b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool isDataFolder(QStringView name)
+{
+    return std::any_of(storage::DataFolders.begin(), storage::DataFolders.end(),
+                       [name](QStringView folder) { return sameName(name, folder); });
+}
+
+bool isLoneFile(QStringView subPath)
+{
+    return std::any_of(storage::LoneFiles.begin(), storage::LoneFiles.end(),
+                       [subPath](QStringView file) { return sameName(subPath, file); });
+}
+
+} // namespace
+
+DataChangeWatch::DataChangeWatch(const QString &programFolder)
+    : m_programFolder(programFolder), m_descriptor(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+{
+    if (m_descriptor < 0) {
+        m_changes.append(QStringLiteral("<no inotify: %1>").arg(errno));
+        return;
+    }
+    watch({});
+    m_journalThere = QFileInfo::exists(storage::saveJournalPath());
+    for (const QString &entry : QDir(programFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (isDataFolder(entry))
+            watch(entry);
+}
+
+DataChangeWatch::~DataChangeWatch()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+}
+
+void DataChangeWatch::watch(const QString &subPath)
+{
+    const QString path = subPath.isEmpty() ? m_programFolder : m_programFolder + u'/' + subPath;
+    const int folder = ::inotify_add_watch(m_descriptor, QFile::encodeName(path).constData(),
+                                           subPath.isEmpty() ? IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO
+                                                             : Changes | IN_ONLYDIR);
+    if (folder < 0)
+        return;
+    m_folders[folder] = subPath;
+    if (subPath.isEmpty())
+        return;
+    // A folder moved in whole is watched with what it holds.
+    for (const QString &inner : QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (!inner.startsWith(u'.'))
+            watch(subPath + u'/' + inner);
+}
+
+void DataChangeWatch::take(int folder, unsigned mask, const QString &name)
+{
+    if (mask & IN_Q_OVERFLOW) {
+        m_changes.append(QStringLiteral("<too many changes at once to follow>"));
+        return;
+    }
+    if (mask & IN_IGNORED) {
+        m_folders.erase(folder);
+        return;
+    }
+    const auto found = m_folders.find(folder);
+    if (found == m_folders.end() || name.isEmpty())
+        return;
+    const QString &inside = found->second;
+    if (inside.isEmpty()) {
+        // The program folder: the journal comes and goes with each save, and
+        // the data folders themselves are created, moved and removed there.
+        if (name == QFileInfo(storage::saveJournalPath()).fileName()) {
+            m_journalThere = (mask & (IN_CREATE | IN_MOVED_TO)) != 0;
+            return;
+        }
+        if (!isDataFolder(name))
+            return;
+        // A data folder moved away takes its watches along: they follow it
+        // no more.
+        if (mask & IN_MOVED_FROM) {
+            for (auto watched = m_folders.begin(); watched != m_folders.end();) {
+                if (watched->second == name || watched->second.startsWith(name + u'/')) {
+                    ::inotify_rm_watch(m_descriptor, watched->first);
+                    watched = m_folders.erase(watched);
+                } else {
+                    ++watched;
+                }
+            }
+        }
+    } else if (name.startsWith(u'.') || name.startsWith(u'#')) {
+        // Storage's work files: kept copies, new contents, and a new content
+        // still without its name (the kernel calls it "#" and its inode).
+        return;
+    }
+    const QString subPath = inside.isEmpty() ? name : inside + u'/' + name;
+    if ((mask & IN_ISDIR) && (mask & (IN_CREATE | IN_MOVED_TO)))
+        watch(subPath);
+    if (!m_journalThere && !isLoneFile(subPath) && !m_changes.contains(subPath))
+        m_changes.append(subPath);
+}
+
+QStringList DataChangeWatch::changesOutsideSaves()
+{
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t length = ::read(m_descriptor, buffer, sizeof buffer);
+        if (length <= 0)
+            break;
+        for (ssize_t at = 0; at < length;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+            take(event->wd, event->mask, event->len > 0 ? QFile::decodeName(event->name) : QString());
+            at += ssize_t(sizeof(inotify_event)) + event->len;
+        }
+    }
+    QStringList changes;
+    changes.swap(m_changes);
+    return changes;
+}
