@@ -18,6 +18,7 @@
 #include "exchange/Restore.h"
 #include "storage/DataPath.h"
 #include "storage/FolderRemoval.h"
+#include "storage/Save.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -79,7 +80,7 @@ void BackUpAgainstZip(benchmark::State &state)
 {
     farm();
     QStringList zipArguments{u"-r"_qs, u"-q"_qs, QString()};
-    for (QStringView folder : exchange::BackedUpFolders)
+    for (QStringView folder : storage::DataFolders)
         zipArguments << folder.toString();
     QTemporaryDir place;
     int n = 0;

@@ -4,7 +4,7 @@
 #include "exchange/ZipArchive.h"
 #include "storage/DataPath.h"
 #include "storage/DiskFlush.h"
-#include "storage/SubPaths.h"
+#include "storage/Save.h"
 #include "storage/WriteFault.h"
 
 #include <QDir>
@@ -28,9 +28,6 @@
 
 namespace exchange {
 
-const std::array<QStringView, 3> BackedUpFolders{subpath::RecordsFolder, subpath::CataloguesFolder,
-                                                 subpath::RegisterFolder};
-
 namespace {
 
 constexpr qint64 ChunkSize = 1 << 20;
@@ -47,7 +44,7 @@ struct SourceEntry {
 std::vector<SourceEntry> sourceEntries()
 {
     std::vector<SourceEntry> entries;
-    for (QStringView folder : BackedUpFolders) {
+    for (QStringView folder : storage::DataFolders) {
         const QString top = BackupTopFolder + u'/' + folder.toString();
         entries.push_back({{}, top, true});
         const QString onDisk = storage::dataPath(folder);

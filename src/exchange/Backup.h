@@ -4,15 +4,12 @@
 #include <QString>
 #include <QStringView>
 
-#include <array>
 #include <functional>
 
 namespace exchange {
 
 // The folder at the top of every backup, as the Windows program names it.
 inline const QString BackupTopFolder = QStringLiteral("ORVA3");
-// The data folders a backup holds, under their documented names.
-extern const std::array<QStringView, 3> BackedUpFolders;
 // Where the automatic backups before an import or a restore go.
 inline const QString AutomaticBackupFolder = QStringLiteral("Sauvegardes");
 

@@ -57,7 +57,7 @@ EntryPlace placeOf(const QString &backupPath)
             return {};
     if (parts.isEmpty())
         return {EntryPlace::Data, QString()};
-    for (QStringView folder : BackedUpFolders)
+    for (QStringView folder : storage::DataFolders)
         if (parts.first().compare(folder, Qt::CaseInsensitive) == 0) {
             parts.first() = folder.toString();
             return {EntryPlace::Data, parts.join(u'/').normalized(QString::NormalizationForm_C)};
@@ -317,7 +317,7 @@ CopyOutcome RestoreStaging::stage(const QString &source, const CopyProgress &pro
     if (!staged.error.isEmpty())
         return outcome.cause = staged.error, outcome;
     outcome.skipped = staged.skipped;
-    for (QStringView folder : BackedUpFolders)
+    for (QStringView folder : storage::DataFolders)
         if (!QFileInfo(stagedPath(folder)).isDir())
             return outcome.cause = damaged(QStringLiteral("dossier absent : ") + folder.toString()), outcome;
     const int descriptor = ::open(QFile::encodeName(m_folder.path()).constData(), O_RDONLY);
@@ -340,7 +340,7 @@ CopyOutcome RestoreStaging::swapIn()
     const bool swapped = storage::save([&] {
         if (!QDir().mkpath(old))
             return false;
-        for (QStringView name : BackedUpFolders) {
+        for (QStringView name : storage::DataFolders) {
             const QString folder = name.toString();
             const QString current = storage::dataPath(folder);
             if (current.isEmpty()
