@@ -31,6 +31,9 @@ public:
     void keepColumnsInView(int lastCol);
     // Where a cell stands in the grid as it is scrolled, in its own pixels.
     QRect cellGeometry(int row, int col) const;
+    // The rows and columns shown in the viewport, fixed ones first.
+    std::vector<int> shownRows() const;
+    std::vector<int> shownCols() const;
 
 signals:
     void Click();
@@ -78,9 +81,6 @@ private:
     int shownTopRow() const;
     int shownLeftCol() const;
     QRect cellRect(int row, int col) const;
-    // The rows and columns shown in the viewport, fixed ones first.
-    std::vector<int> shownRows() const;
-    std::vector<int> shownCols() const;
     // The cell not fixed nearest to a viewport position; invalid outside the
     // grid when clamp is false.
     CellPosition cellAt(const QPoint &pos, bool clamp) const;

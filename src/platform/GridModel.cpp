@@ -47,13 +47,9 @@ bool isBlank(QChar c)
     return c == u' ' || (c >= u'\t' && c <= u'\r');
 }
 
-// Draws a single-line text in `room` as the alignment puts it, through
-// `draw` (given where its baseline starts), a text taller or wider than its
-// room clipped to it, as a laid out line stands. Long grids draw every cell
-// from here: a full text layout per cell made their pictures slow.
-template <typename Draw>
-void drawCellText(QPainter &painter, const QRectF &room, Qt::Alignment alignment, const DrawnText &text,
-                  Draw draw)
+// Where a single-line text stands in `room` as the alignment puts it: its
+// width and the height of its font.
+QRectF placedText(const QRectF &room, Qt::Alignment alignment, const DrawnText &text)
 {
     const QFontMetricsF metrics(text.font);
     const double width = text.width;
@@ -67,8 +63,20 @@ void drawCellText(QPainter &painter, const QRectF &room, Qt::Alignment alignment
         y += room.height() - metrics.height();
     else if (alignment & Qt::AlignVCenter)
         y += (room.height() - metrics.height()) / 2;
-    const QPointF baseline(x, y + metrics.ascent());
-    if (room.contains(QRectF(x, y, width, metrics.height()))) {
+    return {x, y, width, metrics.height()};
+}
+
+// Draws a single-line text in `room` as the alignment puts it, through
+// `draw` (given where its baseline starts), a text taller or wider than its
+// room clipped to it, as a laid out line stands. Long grids draw every cell
+// from here: a full text layout per cell made their pictures slow.
+template <typename Draw>
+void drawCellText(QPainter &painter, const QRectF &room, Qt::Alignment alignment, const DrawnText &text,
+                  Draw draw)
+{
+    const QRectF placed = placedText(room, alignment, text);
+    const QPointF baseline(placed.left(), placed.top() + QFontMetricsF(text.font).ascent());
+    if (room.contains(placed)) {
         draw(baseline);
         return;
     }
@@ -872,6 +880,13 @@ QRect GridModel::textRoom(const QRect &cell)
 DrawnText GridModel::drawnText(int row, int col, const QRect &cell) const
 {
     return textWidths().fit(shownText(TextMatrix(row, col)), textRoom(cell).width());
+}
+
+QRectF GridModel::textRect(int row, int col, const QRect &cell) const
+{
+    const DrawnText drawn = drawnText(row, col, cell);
+    const int code = isFixed(row, col) ? FixedAlignment(col) : ColAlignment(col);
+    return placedText(textRoom(cell), qtAlignment(code, drawn.text), drawn);
 }
 
 void GridModel::paintCell(QPainter &painter, int row, int col, const QRect &rect, bool highlighted) const

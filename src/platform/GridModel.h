@@ -181,6 +181,8 @@ public:
     static QRect textRoom(const QRect &cell);
     // The cell's text as drawn in a cell of that rectangle.
     DrawnText drawnText(int row, int col, const QRect &cell) const;
+    // Where that text stands in the cell: its width and its font's height.
+    QRectF textRect(int row, int col, const QRect &cell) const;
 
 protected:
     enum class Change { Cells, Layout, Selection, Scroll };

@@ -20,9 +20,6 @@ namespace gallery {
 
 namespace {
 
-// A line edit keeps two pixels each side of its text, within its margins.
-constexpr int LineEditMargin = 2;
-
 QString tooNarrow(const QWidget *control, const QString &where, const QString &text, double needed, int room)
 {
     return QStringLiteral("%1%2: \"%3\" needs %4 px, has %5")
@@ -77,17 +74,6 @@ QStringList gridFaults(const platform::FlexGrid &grid)
         }
     }
     return faults;
-}
-
-int lineEditRoom(const QLineEdit &box)
-{
-    QStyleOptionFrame option;
-    option.initFrom(&box);
-    option.rect = box.rect();
-    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
-    option.state |= QStyle::State_Sunken;
-    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
-    return contents.marginsRemoved(box.textMargins()).width() - 2 * LineEditMargin;
 }
 
 int comboRoom(const QComboBox &combo)
@@ -145,15 +131,6 @@ bool drawnOver(const QWidget *above, const QWidget *below)
     return false;
 }
 
-// The part of a control its containers let show, in global coordinates.
-QRect shownRect(const QWidget *control)
-{
-    QRect shown(control->mapToGlobal(QPoint(0, 0)), control->size());
-    for (const QWidget *w = control->parentWidget(); w; w = w->parentWidget())
-        shown &= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-    return shown;
-}
-
 } // namespace
 
 QStringList dataFaults(const QWidget *screen, const QWidget *part)
@@ -179,11 +156,11 @@ QStringList dataFaults(const QWidget *screen, const QWidget *part)
 QStringList coverFaults(const QWidget *screen, const QWidget *frame)
 {
     QStringList faults;
-    const QRect area = shownRect(frame);
+    const QRect area = shownArea(frame);
     for (const QWidget *control : screen->findChildren<QWidget *>()) {
         if (control == frame || control->window() != frame->window() || !control->isVisibleTo(screen)
             || frame->isAncestorOf(control)
-            || control->isAncestorOf(frame) || !shownRect(control).intersects(area))
+            || control->isAncestorOf(frame) || !shownArea(control).intersects(area))
             continue;
         if (!drawnOver(frame, control) || !frame->autoFillBackground())
             faults << QStringLiteral("%1 stands over %2 without covering it")
