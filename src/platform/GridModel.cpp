@@ -534,6 +534,11 @@ void GridModel::setCellBackColor(int row, int col, const QColor &color)
     setOwnColor(row, col, &Cell::back, &Cell::ownBack, color);
 }
 
+QColor GridModel::drawnTextColor(int row, int col) const
+{
+    return CellForeColor(row, col);
+}
+
 void GridModel::setCellForeColor(int row, int col, const QColor &color)
 {
     setOwnColor(row, col, &Cell::fore, &Cell::ownFore, color);
@@ -924,7 +929,7 @@ void GridModel::paintCell(QPainter &painter, int row, int col, const QRect &rect
     // Setting a font resolves it again for the device: only when it changes.
     if (painter.font() != text.font)
         painter.setFont(text.font);
-    painter.setPen(highlighted ? HighlightTextColor : CellForeColor(row, col));
+    painter.setPen(highlighted ? HighlightTextColor : drawnTextColor(row, col));
     drawCellText(painter, textRoom(rect), qtAlignment(code, text.text), text, [&](const QPointF &baseline) {
         if (text.glyphByGlyph)
             textWidths().drawGlyphByGlyph(painter, baseline, text.text);

@@ -110,6 +110,8 @@ public:
     void setCellBackColor(int row, int col, const QColor &color);
     QColor CellForeColor(int row, int col) const;
     void setCellForeColor(int row, int col, const QColor &color);
+    // The colour the cell's text is drawn in.
+    QColor drawnTextColor(int row, int col) const;
     QPixmap CellPicture(int row, int col) const;
     void setCellPicture(int row, int col, const QPixmap &picture);
 

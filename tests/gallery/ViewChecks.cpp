@@ -1,6 +1,7 @@
 #include "ViewChecks.h"
 
 #include "ScreenChecks.h"
+#include "platform/Contrast.h"
 #include "platform/FlexGrid.h"
 #include "platform/ImageButton.h"
 
@@ -10,6 +11,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace gallery {
@@ -81,6 +83,34 @@ QStringList gridViewFaults(const platform::FlexGrid &grid)
     return faults;
 }
 
+// A heading reads with ease: its text stands out from its background, and
+// its letters stand clear of its lines, two pixels above and below them.
+QStringList headingFaults(const platform::FlexGrid &grid)
+{
+    QStringList faults;
+    const int letters = int(std::ceil(QFontMetricsF(grid.font()).height()));
+    for (int row : grid.shownRows()) {
+        for (int col : grid.shownCols()) {
+            const QString text = platform::shownText(grid.TextMatrix(row, col)).toString().trimmed();
+            if (text.isEmpty() || grid.colPixels(col) == 0 || grid.rowPixels(row) == 0
+                || (row >= grid.FixedRows() && col >= grid.FixedCols()))
+                continue;
+            const QString cell = QStringLiteral("%1 row %2 col %3: %4").arg(controlName(&grid)).arg(row).arg(col).arg(quoted(text));
+            const QColor ink = grid.drawnTextColor(row, col);
+            const QColor paper = grid.CellBackColor(row, col);
+            const double contrast = platform::contrastRatio(ink, paper);
+            if (contrast < platform::ReadableContrast)
+                faults << QStringLiteral("%1 reads %2 on %3, a contrast of %4")
+                              .arg(cell, ink.name(), paper.name())
+                              .arg(contrast, 0, 'f', 1);
+            const int height = platform::GridModel::textRoom(grid.cellGeometry(row, col)).height();
+            if (row < grid.FixedRows() && height < letters + 4)
+                faults << QStringLiteral("%1 has %2 px of height for letters of %3").arg(cell).arg(height).arg(letters);
+        }
+    }
+    return faults;
+}
+
 // Where the box's text stands, and whether its start is out of its room:
 // a box keeps its cursor in view, so one left at the end of a long text
 // shows its end.
@@ -139,7 +169,7 @@ QStringList viewFaults(const QWidget *screen)
     QStringList faults;
     for (const QWidget *control : shownControls(screen, screen)) {
         if (const auto *grid = qobject_cast<const platform::FlexGrid *>(control))
-            faults += gridViewFaults(*grid);
+            faults += gridViewFaults(*grid) + headingFaults(*grid);
         else if (const auto *box = qobject_cast<const QLineEdit *>(control))
             faults += boxViewFaults(*box);
         else if (const auto *image = qobject_cast<const platform::ImageButton *>(control))

@@ -12,6 +12,9 @@ namespace gallery {
 // - a grid cell's text, or a box's, that the visible edge of its window
 //   cuts (a grid draws nothing cut by its own edge: there the fault is a
 //   text its grid could not show whole while its window could open larger);
+// - a grid heading that reads poorly: its text of too little contrast with
+//   its background, or its letters without two pixels' room above and
+//   below in their row;
 // - a box filled with a text too long for it that shows it without its start;
 // - a save or purchase picture, or a stock box with its picture, not whole
 //   in view.
