@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace platform {
 
@@ -77,6 +78,16 @@ QSize FlexGrid::contentSize() const
     return {colLeft(Cols()) + frame, rowTop(Rows()) + frame};
 }
 
+QSize FlexGrid::sizeHint() const
+{
+    QSize hint = contentSize();
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        hint.rwidth() += verticalScrollBar()->sizeHint().width();
+    if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        hint.rheight() += horizontalScrollBar()->sizeHint().height();
+    return hint;
+}
+
 void FlexGrid::keepContentSize()
 {
     m_keepsContentSize = true;
@@ -110,6 +121,8 @@ void FlexGrid::schedulePaint()
 void FlexGrid::syncScrollBars()
 {
     m_layoutPending = false;
+    if (sizeHint() != std::exchange(m_hinted, sizeHint()))
+        updateGeometry();
     if (m_keepsContentSize)
         setFixedSize(contentSize());
     if (m_lastColumnInView >= 0)
@@ -245,7 +258,8 @@ bool FlexGrid::event(QEvent *event)
             const QRect rect = cellRect(row, col);
             if (!rect.contains(at))
                 continue;
-            if (drawnText(row, col, rect).elided) {
+            QRect room;
+            if (drawnTextInView(row, col, rect, viewport()->rect(), room).elided) {
                 QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
                                    shownText(TextMatrix(row, col)).toString(), this, rect);
                 return true;
@@ -286,7 +300,7 @@ void FlexGrid::paintEvent(QPaintEvent *event)
             const bool current = row == Row() && col == Col();
             const bool highlighted = manyCells && !current && !isFixed(row, col) && row >= rowFrom
                                      && row <= rowTo && col >= colFrom && col <= colTo;
-            paintCell(painter, row, col, rect, highlighted);
+            paintCell(painter, row, col, rect, viewport()->rect(), highlighted);
             if (current && hasFocus() && !isFixed(row, col)) {
                 painter.setPen(QPen(CellForeColor(row, col), 1, Qt::DotLine));
                 painter.drawRect(rect.adjusted(1, 1, -3, -3));

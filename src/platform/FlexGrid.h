@@ -24,6 +24,10 @@ public:
 
     // The size that shows every row and column without scrolling.
     QSize contentSize() const;
+    // A window opens large enough for what its grids hold: every row and
+    // column, beside and above the scroll bars for when the screen is too
+    // small for them all.
+    QSize sizeHint() const override;
     // From now on the grid takes that size whenever its content changes.
     void keepContentSize();
     // From now on the grid is at least wide enough to show its columns up to
@@ -100,6 +104,7 @@ private:
     bool m_afterDoubleClick = false;
     bool m_keepsContentSize = false;
     int m_lastColumnInView = -1;
+    QSize m_hinted;
     int m_shownRow;
     int m_shownCol;
     int m_shownRowSel;

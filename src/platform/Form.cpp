@@ -152,15 +152,13 @@ void Form::setVisible(bool visible)
     if (visible) {
         load();
         if (!std::exchange(m_fitted, true)) {
-            // The load may have shown or hidden parts since the layout last measured.
-            if (layout()) {
-                layout()->invalidate();
+            // The load may have shown or hidden parts, and filled grids,
+            // since the layouts last measured them.
+            for (QLayout *each : findChildren<QLayout *>())
+                each->invalidate();
+            if (layout())
                 layout()->activate();
-            }
-            // A form given no size takes its layout's, as showing would give it,
-            // before the fit places it and so fixes its size.
-            if (!testAttribute(Qt::WA_Resized))
-                adjustSize();
+            openLargeEnough();
             widenForContent();
             fitScreen();
         }
@@ -169,6 +167,26 @@ void Form::setVisible(bool visible)
     // The window system may tell the frame as soon as the window shows.
     if (visible && windowFrame(this) != m_frame)
         fitScreen();
+}
+
+// A window opens large enough for what it shows, as far as the screen
+// allows (the fit bounds it): at its layout's preferred size, or at the size
+// the screen gave it where that is larger. This comes before the fit places
+// the window and so fixes its size.
+void Form::openLargeEnough()
+{
+    if (!layout()) {
+        if (!testAttribute(Qt::WA_Resized))
+            adjustSize();
+        return;
+    }
+    const QSize room = screen()->availableGeometry().marginsRemoved(windowFrame(this)).size();
+    QSize wanted = (m_scrolls ? scrollingSize(room) : layout()->totalSizeHint()).boundedTo(room);
+    if (!m_scrolls && layout()->hasHeightForWidth())
+        wanted.setHeight(layout()->totalHeightForWidth(wanted.width()));
+    if (testAttribute(Qt::WA_Resized))
+        wanted = wanted.expandedTo(size());
+    resize(wanted);
 }
 
 // A window whose content scrolls opens as wide as its content needs, as far
@@ -219,7 +237,14 @@ void Form::scrollContent(QSize area)
     scroller->show();
     // The window's minimum is now the scroll area's, no longer the content's.
     layout()->activate();
-    QSize wanted = inner->sizeHint().expandedTo(inner->minimumSizeHint());
+    resize(scrollingSize(area).boundedTo(area));
+}
+
+QSize Form::scrollingSize(QSize area) const
+{
+    const auto *scroller = findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+    const QWidget *content = scroller->widget();
+    QSize wanted = content->sizeHint().expandedTo(content->minimumSizeHint());
     if (m_keptStrip) {
         wanted.rheight() += layout()->spacing() + m_keptStrip->sizeHint().height();
         wanted.rwidth() = std::max(wanted.width(), m_keptStrip->sizeHint().width());
@@ -228,7 +253,7 @@ void Form::scrollContent(QSize area)
         wanted.rwidth() += scroller->verticalScrollBar()->sizeHint().width();
     if (wanted.width() > area.width())
         wanted.rheight() += scroller->horizontalScrollBar()->sizeHint().height();
-    resize(wanted.boundedTo(area));
+    return wanted;
 }
 
 void Form::closeEvent(QCloseEvent *event)

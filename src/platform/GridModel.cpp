@@ -1,5 +1,6 @@
 #include "platform/GridModel.h"
 
+#include "platform/Contrast.h"
 #include "platform/Twips.h"
 
 #include <QFontMetricsF>
@@ -30,6 +31,8 @@ const QColor HighlightColor(0, 120, 215);
 const QColor HighlightTextColor(255, 255, 255);
 
 constexpr int TextMargin = 2;
+// The pixels a heading keeps free above and below its letters.
+constexpr int HeadingLeading = 2;
 
 Qt::Alignment qtAlignment(int code, const QString &text)
 {
@@ -536,7 +539,17 @@ void GridModel::setCellBackColor(int row, int col, const QColor &color)
 
 QColor GridModel::drawnTextColor(int row, int col) const
 {
-    return CellForeColor(row, col);
+    // A heading whose colours read poorly takes black or white, whichever
+    // stands out more from its background.
+    const QColor fore = CellForeColor(row, col);
+    if (!isFixed(row, col))
+        return fore;
+    const QColor back = CellBackColor(row, col);
+    if (contrastRatio(fore, back) >= ReadableContrast)
+        return fore;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrastRatio(black, back) >= contrastRatio(white, back) ? black : white;
 }
 
 void GridModel::setCellForeColor(int row, int col, const QColor &color)
@@ -828,8 +841,12 @@ const std::vector<int> &GridModel::colEdges() const
             const int pixels = scale.pixelsX(twips);
             return pixels > 0 ? std::max(pixels, whole[col] + 1 + 2 * TextMargin) : 0;
         });
-        m_rowEdges = edgesOf(m_rowHeights, 0, m_rowHeights.size(),
-                             [&](std::size_t, int twips) { return scale.pixelsY(twips); });
+        // A heading row that shows keeps its letters clear of its lines.
+        const int heading = int(std::ceil(QFontMetricsF(cellFont()).height())) + 2 * HeadingLeading + 1;
+        m_rowEdges = edgesOf(m_rowHeights, 0, m_rowHeights.size(), [&](std::size_t row, int twips) {
+            const int pixels = scale.pixelsY(twips);
+            return pixels > 0 && int(row) < m_fixedRows ? std::max(pixels, heading) : pixels;
+        });
         m_edgesValid = true;
     }
     return m_colEdges;
@@ -889,18 +906,45 @@ DrawnText GridModel::drawnText(int row, int col, const QRect &cell) const
 
 QRectF GridModel::textRect(int row, int col, const QRect &cell) const
 {
-    const DrawnText drawn = drawnText(row, col, cell);
-    const int code = isFixed(row, col) ? FixedAlignment(col) : ColAlignment(col);
-    return placedText(textRoom(cell), qtAlignment(code, drawn.text), drawn);
+    return placedIn(row, col, textRoom(cell), drawnText(row, col, cell));
 }
 
-void GridModel::paintCell(QPainter &painter, int row, int col, const QRect &rect, bool highlighted) const
+QRectF GridModel::placedIn(int row, int col, const QRect &room, const DrawnText &drawn) const
 {
-    paintCell(painter, row, col, rect, drawnText(row, col, rect), highlighted);
+    return placedText(room, qtAlignment(cellAlignment(row, col), drawn.text), drawn);
 }
 
-void GridModel::paintCell(QPainter &painter, int row, int col, const QRect &rect, const DrawnText &text,
+int GridModel::cellAlignment(int row, int col) const
+{
+    return isFixed(row, col) ? FixedAlignment(col) : ColAlignment(col);
+}
+
+DrawnText GridModel::drawnTextInView(int row, int col, const QRect &cell, const QRect &view, QRect &room) const
+{
+    room = textRoom(cell);
+    DrawnText drawn = drawnText(row, col, cell);
+    if (drawn.text.isEmpty() || QRectF(view).contains(placedIn(row, col, room, drawn)))
+        return drawn;
+    room &= view;
+    const QStringView shown = shownText(TextMatrix(row, col));
+    if (showsWhole(shown) || room.height() < QFontMetricsF(drawn.font).height())
+        drawn = DrawnText{{}, drawn.font};
+    else
+        drawn = textWidths().fit(shown, room.width());
+    drawn.elided = true;
+    return drawn;
+}
+
+void GridModel::paintCell(QPainter &painter, int row, int col, const QRect &rect, const QRect &view,
                           bool highlighted) const
+{
+    QRect room;
+    const DrawnText text = drawnTextInView(row, col, rect, view, room);
+    paintCell(painter, row, col, rect, room, text, highlighted);
+}
+
+void GridModel::paintCell(QPainter &painter, int row, int col, const QRect &rect, const QRect &room,
+                          const DrawnText &text, bool highlighted) const
 {
     if (rect.isEmpty())
         return;
@@ -925,12 +969,11 @@ void GridModel::paintCell(QPainter &painter, int row, int col, const QRect &rect
     }
     if (text.text.isEmpty())
         return;
-    const int code = fixed ? FixedAlignment(col) : ColAlignment(col);
     // Setting a font resolves it again for the device: only when it changes.
     if (painter.font() != text.font)
         painter.setFont(text.font);
     painter.setPen(highlighted ? HighlightTextColor : drawnTextColor(row, col));
-    drawCellText(painter, textRoom(rect), qtAlignment(code, text.text), text, [&](const QPointF &baseline) {
+    drawCellText(painter, room, qtAlignment(cellAlignment(row, col), text.text), text, [&](const QPointF &baseline) {
         if (text.glyphByGlyph)
             textWidths().drawGlyphByGlyph(painter, baseline, text.text);
         else
@@ -987,7 +1030,7 @@ QImage GridModel::picture(int firstRow, int rowCount) const
     {
         QPainter painter(&image);
         for (const PictureCell &cell : cells)
-            paintCell(painter, cell.row, cell.col, cell.rect, cell.drawn, false);
+            paintCell(painter, cell.row, cell.col, cell.rect, textRoom(cell.rect), cell.drawn, false);
     }
     // Painted at the screen's resolution, so that the fonts draw as they
     // show; printed at the grid's designed size.

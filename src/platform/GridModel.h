@@ -198,7 +198,12 @@ protected:
     // The row or column at a pixel position, -1 past the end.
     int rowAtPixel(int y) const;
     int colAtPixel(int x) const;
-    void paintCell(QPainter &painter, int row, int col, const QRect &rect, bool highlighted) const;
+    // A cell of a window, of which only `view` shows: a text the view cuts
+    // is drawn elided within the part in view, a number or a key not at all,
+    // so that nothing reads cut by the window's edge. `room` is where the
+    // text then stands; `elided` says the text does not show whole.
+    DrawnText drawnTextInView(int row, int col, const QRect &cell, const QRect &view, QRect &room) const;
+    void paintCell(QPainter &painter, int row, int col, const QRect &rect, const QRect &view, bool highlighted) const;
     void setSelection(int row, int col, int rowSel, int colSel);
 
 private:
@@ -227,6 +232,9 @@ private:
                     const QColor &fixedColor) const;
     void setOwnColor(int row, int col, QRgb Cell::*value, bool Cell::*own, const QColor &color);
     void setGridColor(QColor &member, const QColor &color);
+    int cellAlignment(int row, int col) const;
+    // Where a text drawn so stands in that room.
+    QRectF placedIn(int row, int col, const QRect &room, const DrawnText &drawn) const;
     void layoutChanged();
     void keepCurrentInRange();
     const TextWidths &textWidths() const;
@@ -234,8 +242,8 @@ private:
     // which it then becomes.
     bool widen(int &widest, const QString &text) const;
     void noteWidth(int col, const QString &text);
-    void paintCell(QPainter &painter, int row, int col, const QRect &rect, const DrawnText &text,
-                   bool highlighted) const;
+    void paintCell(QPainter &painter, int row, int col, const QRect &rect, const QRect &room,
+                   const DrawnText &text, bool highlighted) const;
     const std::vector<int> &wholeWidths() const;
     const std::vector<int> &colEdges() const;
     const std::vector<int> &rowEdges() const;

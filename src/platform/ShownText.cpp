@@ -51,6 +51,12 @@ int widthShowing(const QLineEdit &box, const QString &text)
 
 } // namespace
 
+void showFromStart(QLineEdit *box)
+{
+    if (!box->hasFocus())
+        box->setCursorPosition(0);
+}
+
 void keepNumbersWhole(QLineEdit *box)
 {
     QObject::connect(box, &QLineEdit::textChanged, box, [box] {

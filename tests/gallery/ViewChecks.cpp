@@ -60,12 +60,36 @@ std::optional<QString> cutText(const QRectF &text, const QRectF &seen, const QRe
     return std::nullopt;
 }
 
+// Whether a column holds a text that shows.
+bool holdsText(const platform::FlexGrid &grid, int col)
+{
+    if (grid.colPixels(col) == 0)
+        return false;
+    for (int row = 0; row < grid.Rows(); ++row)
+        if (grid.rowPixels(row) > 0 && !platform::shownText(grid.TextMatrix(row, col)).trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+// A column past the view that holds a text, where the window could open
+// wider to show it (rows past the view are a list's to scroll).
+QStringList outOfViewFaults(const platform::FlexGrid &grid, const RoomLeft &room)
+{
+    const std::vector<int> shown = grid.shownCols();
+    for (int col = shown.empty() ? 0 : shown.back() + 1; room.across && col < grid.Cols(); ++col)
+        if (holdsText(grid, col))
+            return {QStringLiteral("%1: col %2 out of view, where the window could open wider")
+                        .arg(controlName(&grid))
+                        .arg(col)};
+    return {};
+}
+
 QStringList gridViewFaults(const platform::FlexGrid &grid)
 {
-    QStringList faults;
     const QRectF ownView(grid.viewport()->geometry());
     const QRectF seen = seenPart(&grid) & ownView;
     const RoomLeft room = roomLeft(&grid);
+    QStringList faults = outOfViewFaults(grid, room);
     for (int row : grid.shownRows()) {
         for (int col : grid.shownCols()) {
             const QString text = platform::shownText(grid.TextMatrix(row, col)).toString();

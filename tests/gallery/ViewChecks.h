@@ -11,7 +11,8 @@ namespace gallery {
 // bring the thing whole:
 // - a grid cell's text, or a box's, that the visible edge of its window
 //   cuts (a grid draws nothing cut by its own edge: there the fault is a
-//   text its grid could not show whole while its window could open larger);
+//   text its grid could not show whole while its window could open larger),
+//   and a grid's column out of view while its window could open wider;
 // - a grid heading that reads poorly: its text of too little contrast with
 //   its background, or its letters without two pixels' room above and
 //   below in their row;

@@ -210,3 +210,43 @@ TEST(FormTest, AScrollingFormIsAsWideAsItsContent)
     EXPECT_EQ(scroller->horizontalScrollBar()->maximum(), 0);
     EXPECT_TRUE(within(form.size(), screenArea(form)));
 }
+
+namespace {
+
+// A part that would like more room than it needs.
+class Roomy : public QWidget {
+public:
+    explicit Roomy(QSize wanted) : m_wanted(wanted) { setMinimumSize(50, 50); }
+    QSize sizeHint() const override { return m_wanted; }
+
+private:
+    QSize m_wanted;
+};
+
+} // namespace
+
+// A window opens large enough for what it shows, even over a smaller size
+// it was given, and no larger than its screen allows, without scrolling
+// while its parts can shrink.
+TEST(FormTest, AWindowOpensLargeEnoughForWhatItShows)
+{
+    Form form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *part = new Roomy(QSize(500, 300));
+    layout->addWidget(part);
+    form.resize(200, 100);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_GE(part->width(), 500);
+    EXPECT_GE(part->height(), 300);
+
+    Form large;
+    (new QVBoxLayout(&large))->addWidget(new Roomy(QSize(5000, 4000)));
+    large.show();
+    QApplication::processEvents();
+    EXPECT_EQ(large.findChild<QScrollArea *>(), nullptr);
+    EXPECT_TRUE(within(large.frameGeometry().size(), screenArea(large)));
+    // Beyond the two thirds of the screen Qt gives a window by itself.
+    EXPECT_GT(large.width(), screenArea(large).width() * 9 / 10);
+    EXPECT_GT(large.height(), screenArea(large).height() * 9 / 10);
+}

@@ -22,6 +22,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 class OpeningView : public ProgramFolderTest {
 protected:
@@ -91,13 +92,12 @@ protected:
     }
 };
 
-TEST_F(OpeningView, ListsWhatTheWindowsCutAsTheyOpen)
+TEST_F(OpeningView, NothingIsCutAsTheWindowsOpen)
 {
     dialogs->answerMessage(platform::MsgAnswer::Yes);
-    const std::vector<std::string> carryOverList = carriedOver();
-    EXPECT_THAT(opened(farmhand::show(u"K7_Assolement")), Contains(HasSubstr("\"4336.50\" cut")));
-    EXPECT_THAT(opened(farmhand::show(u"K7_EnrAssol")), Contains(HasSubstr("\"2026\" cut")));
-    EXPECT_THAT(carryOverList, Contains(HasSubstr("\"La Grande Pièce du Moulin de l'Étang Bas\" cut")));
+    EXPECT_THAT(carriedOver(), IsEmpty());
+    EXPECT_THAT(opened(farmhand::show(u"K7_Assolement")), IsEmpty());
+    EXPECT_THAT(opened(farmhand::show(u"K7_EnrAssol")), IsEmpty());
     const std::vector<std::string> card = fertiliserCard();
     EXPECT_THAT(card, Contains(HasSubstr("TextEngrNb(13) with platform::ImageButton ImageStock: out of view")));
     EXPECT_THAT(card, Contains(HasSubstr("GridStock row 1 col 7: \"0.35\" cut")));
