@@ -5,9 +5,13 @@
 #include "platform/WindowPlacement.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -219,9 +223,64 @@ void Form::fitScreen()
         scrollContent(room);
     else if (exceeds(size()))
         resize(size().boundedTo(room));
+    if (m_scrolls)
+        endViewBetweenControls();
     // A maximized window is the window manager's to place.
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         setGeometry(placedClient(frameTopLeft, size(), m_frame, area));
+}
+
+namespace {
+
+// A control a cut shows in part: a box, a caption, a button. (A list or a
+// grid shows its rows whole within itself.)
+bool showsText(const QWidget &control)
+{
+    return qobject_cast<const QLineEdit *>(&control) || qobject_cast<const QComboBox *>(&control)
+           || qobject_cast<const QLabel *>(&control) || qobject_cast<const QAbstractButton *>(&control);
+}
+
+// The line, as far as `edge`, that crosses none of the controls: the top of
+// the first one `edge` crosses, until none does; `edge` itself when that
+// would give up more than `most` pixels.
+int lineBetween(const QList<QRect> &controls, int edge, int most)
+{
+    int line = edge;
+    for (bool moved = true; moved && edge - line <= most;) {
+        moved = false;
+        for (const QRect &control : controls) {
+            if (control.top() < line && control.bottom() >= line) {
+                line = control.top();
+                moved = true;
+            }
+        }
+    }
+    return edge - line <= most ? line : edge;
+}
+
+} // namespace
+
+// A window whose content scrolls down ends its view between its controls,
+// never through one, so that no box shows cut by the window's edge as it
+// opens: it gives up the part of a row of controls it could only show in
+// part, at most a quarter of its view.
+void Form::endViewBetweenControls()
+{
+    const auto *scroller = findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!scroller || !scroller->widget())
+        return;
+    for (QLayout *each : findChildren<QLayout *>())
+        each->activate();
+    const QWidget *content = scroller->widget();
+    const QSize view = scroller->viewport()->size();
+    QList<QRect> controls;
+    for (const QWidget *control : content->findChildren<QWidget *>()) {
+        if (!control->isVisibleTo(content) || !showsText(*control))
+            continue;
+        controls.append(QRect(control->mapTo(content, QPoint(0, 0)), control->size()));
+    }
+    if (content->height() > view.height())
+        resize(width(), height() - (view.height() - lineBetween(controls, view.height(), view.height() / 4)));
 }
 
 void Form::scrollContent(QSize area)

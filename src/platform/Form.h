@@ -80,6 +80,7 @@ protected:
 
 private:
     void openLargeEnough();
+    void endViewBetweenControls();
     void widenForContent();
     void fitScreen();
     void scrollContent(QSize area);

@@ -250,3 +250,29 @@ TEST(FormTest, AWindowOpensLargeEnoughForWhatItShows)
     EXPECT_GT(large.width(), screenArea(large).width() * 9 / 10);
     EXPECT_GT(large.height(), screenArea(large).height() * 9 / 10);
 }
+
+// A window whose content scrolls down ends its view between two rows of
+// boxes as it opens, never through one.
+TEST(FormTest, AScrollingWindowEndsItsViewBetweenItsControls)
+{
+    Form form;
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    std::vector<QLineEdit *> boxes;
+    for (int row = 0; row < 80; ++row) {
+        boxes.push_back(new QLineEdit(QStringLiteral("%1").arg(row), content));
+        boxes.back()->setFixedHeight(23);
+        layout->addWidget(boxes.back());
+    }
+    form.setScrollingContent(content);
+    form.show();
+    QApplication::processEvents();
+    const auto *scroller = form.findChild<QScrollArea *>();
+    ASSERT_NE(scroller, nullptr);
+    const int view = scroller->viewport()->height();
+    EXPECT_GT(view, screenArea(form).height() * 3 / 4);
+    for (const QLineEdit *box : boxes) {
+        const QRect shown(box->mapTo(scroller->viewport(), QPoint(0, 0)), box->size());
+        EXPECT_TRUE(shown.bottom() < view || shown.top() >= view) << box->text().toStdString();
+    }
+}
