@@ -161,15 +161,15 @@ QStringList boxViewFaults(const QLineEdit &box)
     return faults;
 }
 
-// What a farmer opens a card or a record to act on or read: its save and
-// purchase pictures, and its stock box with its picture.
+// What a farmer opens a card or a record to act on or read: its save
+// picture, its purchase prices picture, and its stock box with its picture.
 const QWidget *keptInView(const platform::ImageButton &image)
 {
     using platform::PictureRole;
     const std::optional<PictureRole> role = image.Role();
     if (role == PictureRole::Stock)
         return image.parentWidget();
-    if (role == PictureRole::Save || role == PictureRole::Validate)
+    if (role == PictureRole::Save || role == PictureRole::Prices)
         return &image;
     return nullptr;
 }

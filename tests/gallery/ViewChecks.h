@@ -17,8 +17,8 @@ namespace gallery {
 //   its background, or its letters without two pixels' room above and
 //   below in their row;
 // - a box filled with a text too long for it that shows it without its start;
-// - a save or purchase picture, or a stock box with its picture, not whole
-//   in view.
+// - a save picture, a purchase prices picture, or a stock box with its
+//   picture, not whole in view.
 QStringList viewFaults(const QWidget *screen);
 
 } // namespace gallery

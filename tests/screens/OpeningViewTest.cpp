@@ -20,8 +20,6 @@
 
 namespace {
 
-using ::testing::Contains;
-using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 class OpeningView : public ProgramFolderTest {
@@ -98,9 +96,7 @@ TEST_F(OpeningView, NothingIsCutAsTheWindowsOpen)
     EXPECT_THAT(carriedOver(), IsEmpty());
     EXPECT_THAT(opened(farmhand::show(u"K7_Assolement")), IsEmpty());
     EXPECT_THAT(opened(farmhand::show(u"K7_EnrAssol")), IsEmpty());
-    const std::vector<std::string> card = fertiliserCard();
-    EXPECT_THAT(card, Contains(HasSubstr("TextEngrNb(13) with platform::ImageButton ImageStock: out of view")));
-    EXPECT_THAT(card, Contains(HasSubstr("GridStock row 1 col 7: \"0.35\" cut")));
+    EXPECT_THAT(fertiliserCard(), IsEmpty());
 }
 
 } // namespace
