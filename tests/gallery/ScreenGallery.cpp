@@ -76,9 +76,9 @@ QStringList renderEveryScreen(const QString &folder, QStringList *faults)
         else if (faults) {
             // What the window shows as it opens first: the other checks
             // show its hidden frames in turn.
-            QStringList found = viewFaults(screen);
-            found += readabilityFaults(screen);
+            QStringList found = viewFaults(screen, screen);
             found += dataFaults(screen);
+            found += readabilityFaults(screen);
             for (const QString &fault : found)
                 faults->append(name + QStringLiteral(": ") + fault);
         }

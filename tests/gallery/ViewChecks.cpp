@@ -188,10 +188,10 @@ QStringList keptInViewFaults(const QWidget *screen, const platform::ImageButton 
 
 } // namespace
 
-QStringList viewFaults(const QWidget *screen)
+QStringList viewFaults(const QWidget *screen, const QWidget *part)
 {
     QStringList faults;
-    for (const QWidget *control : shownControls(screen, screen)) {
+    for (const QWidget *control : shownControls(screen, part)) {
         if (const auto *grid = qobject_cast<const platform::FlexGrid *>(control))
             faults += gridViewFaults(*grid) + headingFaults(*grid);
         else if (const auto *box = qobject_cast<const QLineEdit *>(control))

@@ -19,6 +19,7 @@ namespace gallery {
 // - a box filled with a text too long for it that shows it without its start;
 // - a save picture, a purchase prices picture, or a stock box with its
 //   picture, not whole in view.
-QStringList viewFaults(const QWidget *screen);
+// viewFaults looks at the controls within `part` of the screen, as shown.
+QStringList viewFaults(const QWidget *screen, const QWidget *part);
 
 } // namespace gallery

@@ -1,10 +1,12 @@
 // The catalogue cards opened on the small farm's products, whose stocks,
 // purchase dates and totals are the widest their fields allow, show them
-// whole: the check of every screen, once the card is loaded.
+// whole, and in view on a laptop's screen: the checks of every screen, once
+// the card is loaded.
 #include "DataChecks.h"
 #include "RegisteredScreens.h"
 #include "ScreenChecks.h"
 #include "ScreenGallery.h"
+#include "ViewChecks.h"
 #include "app/ScreenRegistry.h"
 #include "platform/FlexGrid.h"
 #include "platform/ListBox.h"
@@ -27,7 +29,10 @@ const Card Cards[] = {
     {"K7_ProposPhytos", "List1", 0},
 };
 
-void expectCardsWhole()
+// `asOpened`: nothing cut by the edge of its grid or window, its stock
+// and prices pictures in view, as the checks read it on a laptop's screen
+// in the platform's font.
+void expectCardsWhole(bool asOpened)
 {
     for (const Card &card : Cards) {
         SCOPED_TRACE(std::string(card.screen) + " row " + std::to_string(card.row));
@@ -44,22 +49,25 @@ void expectCardsWhole()
             emit box->DblClick();
         }
         gallery::settle();
-        EXPECT_THAT(screens::lines(gallery::dataFaults(screen, screen)), ::testing::IsEmpty());
+        QStringList faults = gallery::dataFaults(screen, screen);
+        if (asOpened)
+            faults += gallery::viewFaults(screen, screen);
+        EXPECT_THAT(screens::lines(faults), ::testing::IsEmpty());
         app::screens().unload(QString::fromUtf8(card.screen));
     }
 }
 
 class CardData : public screens::EveryScreen {};
 
-TEST_F(CardData, ACardShowsItsStockPurchasesAndDatesWhole)
+TEST_F(CardData, ACardShowsItsStockPurchasesAndDatesWholeAndInView)
 {
-    expectCardsWhole();
+    expectCardsWhole(true);
 }
 
 TEST_F(CardData, ACardShowsItsStockPurchasesAndDatesWholeInALargerFont)
 {
     const screens::LargerFont font;
-    expectCardsWhole();
+    expectCardsWhole(false);
 }
 
 } // namespace

@@ -61,7 +61,7 @@ protected:
         if (!screen)
             return {};
         gallery::settle();
-        return screens::lines(gallery::viewFaults(screen));
+        return screens::lines(gallery::viewFaults(screen, screen));
     }
 
     // The crop plan carried over: the list of the parcels to carry as it
