@@ -80,10 +80,12 @@ QSize FlexGrid::contentSize() const
 
 QSize FlexGrid::sizeHint() const
 {
-    QSize hint = contentSize();
-    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+    const QSize content = contentSize();
+    const QSize room = screen()->availableGeometry().size();
+    QSize hint = content;
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && content.height() > room.height())
         hint.rwidth() += verticalScrollBar()->sizeHint().width();
-    if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+    if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && content.width() > room.width())
         hint.rheight() += horizontalScrollBar()->sizeHint().height();
     return hint;
 }

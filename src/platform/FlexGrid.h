@@ -25,8 +25,8 @@ public:
     // The size that shows every row and column without scrolling.
     QSize contentSize() const;
     // A window opens large enough for what its grids hold: every row and
-    // column, beside and above the scroll bars for when the screen is too
-    // small for them all.
+    // column, beside and above the scroll bars a screen too small for them
+    // all brings.
     QSize sizeHint() const override;
     // From now on the grid takes that size whenever its content changes.
     void keepContentSize();

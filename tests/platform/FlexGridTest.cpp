@@ -276,16 +276,18 @@ public:
 
 } // namespace
 
-// A window opens large enough for its grid: every row and column beside the
-// scroll bars it may need where the screen is smaller.
+// A window opens large enough for its grid: every row and column, beside
+// the scroll bar a screen too low for them brings.
 TEST_F(FlexGridTest, ItsSizeHintHoldsEveryRowAndColumn)
 {
-    const QSize content = grid.contentSize();
-    EXPECT_EQ(grid.sizeHint(), content + QSize(grid.verticalScrollBar()->sizeHint().width(),
-                                               grid.horizontalScrollBar()->sizeHint().height()));
+    grid.setRows(10);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.sizeHint(), grid.contentSize());
+    grid.setRows(2000);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.sizeHint(), grid.contentSize() + QSize(grid.verticalScrollBar()->sizeHint().width(), 0));
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(grid.sizeHint(), content);
+    EXPECT_EQ(grid.sizeHint(), grid.contentSize());
 }
 
 // The edge of the grid's window never cuts what it draws: a text the view
