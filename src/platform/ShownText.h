@@ -21,5 +21,8 @@ void showFromStart(QLineEdit *box);
 // Keeps a box wide enough to show whole a number it holds, typed or set:
 // its minimum and maximum widths grow to the number's as its text changes.
 void keepNumbersWhole(QLineEdit *box);
+// Keeps a box that shows a text no one types into it wide enough to show it
+// whole, as a number is.
+void keepShownTextWhole(QLineEdit *box);
 
 } // namespace platform

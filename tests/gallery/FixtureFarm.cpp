@@ -261,7 +261,9 @@ bool writeApplications()
         const records::RetainedParcel parcel = retained(p);
         const records::OperationParcel operation{app::state().CurrentCampaign,
                                                  mineral ? u"15/03/2026"_qs : u"02/02/2026"_qs, parcel};
-        storage::Record application = blankRecord(F::SlotLength, {F::ProductNo});
+        storage::Record application = blankRecord(
+            F::SlotLength, {F::ProductNo, F::Work.HoursPerHa, F::Work.MinutesPerHa, F::Work.TotalHours,
+                            F::Work.TotalMinutes, F::Buried});
         application.set(F::Head.Link, qint16(slot + 1));
         application.set(F::Head.Campaign, operation.campaign);
         application.set(F::Head.Date, operation.date);

@@ -151,6 +151,8 @@ QStringList boxViewFaults(const QLineEdit &box)
     QStringList faults;
     if (width > room && metrics.horizontalAdvance(text.left(box.cursorPosition())) > room)
         faults << QStringLiteral("%1: %2 shown without its start").arg(controlName(named), quoted(text));
+    else if (width > room && (box.isReadOnly() || !box.isEnabled()))
+        faults << QStringLiteral("%1: %2 shown without its end").arg(controlName(named), quoted(text));
     const QRect contents = box.contentsRect().marginsRemoved(box.textMargins());
     const double shown = std::min<double>(width, room);
     const double left = box.alignment() & Qt::AlignRight ? contents.right() - LineEditMargin - shown

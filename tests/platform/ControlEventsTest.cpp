@@ -4,6 +4,7 @@
 #include "platform/Form.h"
 #include "platform/Frame.h"
 #include "platform/MultiLineTextBox.h"
+#include "platform/ShownText.h"
 #include "platform/TextBox.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,24 @@ TEST(TextBoxTest, ATextSetByCodeShowsFromItsStart)
     combo->setText(text);
     EXPECT_EQ(box->cursorPosition(), 0);
     EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0);
+}
+
+// A box no one types into widens to show its whole text, as any box does
+// for a number; a box one types into keeps its width for a text.
+TEST(TextBoxTest, ABoxThatOnlyShowsItsTextWidensToShowItWhole)
+{
+    TextBox shown;
+    TextBox typed;
+    for (TextBox *box : {&shown, &typed})
+        box->setMaximumWidth(60);
+    platform::keepShownTextWhole(&shown);
+    const QString text = QStringLiteral("Engrais  Ammonitrate 33.5");
+    shown.setText(text);
+    typed.setText(text);
+    EXPECT_GT(shown.minimumWidth(), shown.fontMetrics().horizontalAdvance(text));
+    EXPECT_EQ(typed.maximumWidth(), 60);
+    typed.setText(QStringLiteral("1234567.50"));
+    EXPECT_GT(typed.minimumWidth(), typed.fontMetrics().horizontalAdvance(QStringLiteral("1234567.50")));
 }
 
 TEST(TextBoxTest, KeyPressMayDiscardOrReplaceTheCharacter)
