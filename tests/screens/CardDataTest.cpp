@@ -10,23 +10,26 @@
 #include "app/ScreenRegistry.h"
 #include "platform/FlexGrid.h"
 #include "platform/ListBox.h"
+#include "platform/OptionButton.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 
-// A card opened by a double-click on the row of a grid or a list.
+// A card opened by a double-click on the row of a grid or a list, once the
+// family option that fills the list, if any, is chosen.
 struct Card {
     const char *screen;
     const char *list;
     int row;
+    const char *family = nullptr;
 };
 
 const Card Cards[] = {
     {"K7_ProposSem", "GridSem", 1},
     {"K7_ProposEngraisMineraux", "List1", 0},
     {"K7_ProposEngraisMineraux", "List1", 1},
-    {"K7_ProposPhytos", "List1", 0},
+    {"K7_ProposPhytos", "List1", 0, "OptionPhyto(0)"},
 };
 
 // `asOpened`: nothing cut by the edge of its grid or window, its stock
@@ -38,6 +41,11 @@ void expectCardsWhole(bool asOpened)
         SCOPED_TRACE(std::string(card.screen) + " row " + std::to_string(card.row));
         QWidget *screen = gallery::openScreen(QString::fromUtf8(card.screen));
         ASSERT_NE(screen, nullptr);
+        if (card.family) {
+            auto *family = screen->findChild<platform::OptionButton *>(QString::fromUtf8(card.family));
+            ASSERT_NE(family, nullptr);
+            family->setValue(true);
+        }
         QWidget *list = screen->findChild<QWidget *>(QString::fromUtf8(card.list));
         if (auto *grid = qobject_cast<platform::FlexGrid *>(list)) {
             grid->setRow(card.row);
@@ -45,6 +53,7 @@ void expectCardsWhole(bool asOpened)
         } else {
             auto *box = qobject_cast<platform::ListBox *>(list);
             ASSERT_NE(box, nullptr);
+            ASSERT_GT(box->ListCount(), card.row);
             box->setListIndex(card.row);
             emit box->DblClick();
         }
