@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <utility>
 
 namespace platform {
 
@@ -46,9 +45,12 @@ void FlexGrid::gridChanged(Change change)
         break;
     case Change::Layout:
         // Filling a grid changes its layout many times: the scroll bars
-        // follow once, when the filling is over.
+        // follow once, when the filling is over. The layouts around it
+        // measure it afresh from the first change on, so that a window
+        // shown right after its filling opens large enough for it.
         if (!m_layoutPending) {
             m_layoutPending = true;
+            updateGeometry();
             QMetaObject::invokeMethod(this, &FlexGrid::syncScrollBars, Qt::QueuedConnection);
         }
         break;
@@ -123,8 +125,6 @@ void FlexGrid::schedulePaint()
 void FlexGrid::syncScrollBars()
 {
     m_layoutPending = false;
-    if (sizeHint() != std::exchange(m_hinted, sizeHint()))
-        updateGeometry();
     if (m_keepsContentSize)
         setFixedSize(contentSize());
     if (m_lastColumnInView >= 0)

@@ -104,7 +104,6 @@ private:
     bool m_afterDoubleClick = false;
     bool m_keepsContentSize = false;
     int m_lastColumnInView = -1;
-    QSize m_hinted;
     int m_shownRow;
     int m_shownCol;
     int m_shownRowSel;

@@ -156,12 +156,11 @@ void Form::setVisible(bool visible)
     if (visible) {
         load();
         if (!std::exchange(m_fitted, true)) {
-            // The load may have shown or hidden parts, and filled grids,
-            // since the layouts last measured them.
-            for (QLayout *each : findChildren<QLayout *>())
-                each->invalidate();
-            if (layout())
+            // The load may have shown or hidden parts since the layout last measured.
+            if (layout()) {
+                layout()->invalidate();
                 layout()->activate();
+            }
             openLargeEnough();
             widenForContent();
             fitScreen();
