@@ -45,12 +45,13 @@ void FlexGrid::gridChanged(Change change)
         break;
     case Change::Layout:
         // Filling a grid changes its layout many times: the scroll bars
-        // follow once, when the filling is over. The layouts around it
-        // measure it afresh from the first change on, so that a window
-        // shown right after its filling opens large enough for it.
+        // follow once, when the filling is over. Until its window shows,
+        // the layouts around it measure it afresh from the first change
+        // on, so that the window opens large enough for it.
         if (!m_layoutPending) {
             m_layoutPending = true;
-            updateGeometry();
+            if (!window()->isVisible())
+                updateGeometry();
             QMetaObject::invokeMethod(this, &FlexGrid::syncScrollBars, Qt::QueuedConnection);
         }
         break;
