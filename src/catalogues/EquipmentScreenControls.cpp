@@ -298,7 +298,9 @@ QWidget *EquipmentScreen::pairingFrame()
     GridTracteurs = new FlexGrid(frame);
     GridTracteurs->setObjectName(QStringLiteral("GridTracteurs"));
     fitColumns(GridTracteurs, EquipmentGrid::Pairs);
-    layout->addWidget(GridTracteurs, 1, 6, 2, 1);
+    // Under the boxes, across the frame: beside them its columns would not
+    // all show on a laptop's screen.
+    layout->addWidget(GridTracteurs, 3, 0, 1, 7);
 
     ImageOKTract.connect(&platform::ImageButton::Click, this, &EquipmentScreen::ImageOKTract_Click);
     connect(ImageOKTractPlus, &platform::ImageButton::Click, this,

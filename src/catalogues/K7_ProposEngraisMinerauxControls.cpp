@@ -141,17 +141,18 @@ QWidget *K7_ProposEngraisMineraux::purchaseFrame()
             2, 2, 3);
     addPair(grid, QStringLiteral(" Matériel"), combo(13, frame, false), 2, 6, 3);
 
-    grid->addWidget(storagePlaceFrame(frame, ComboEngr.add(12, frame),
-                                      plus(12, frame,
-                                           "Modification de la liiste des Lieux de Stockage des "
-                                           "Produits phytosanitaires"),
-                                      TextStockage.add(0, frame), TextStockage.add(1, frame)),
-                    3, 0, 2, 4);
-    grid->addWidget(Purchases.stockFrame(frame, numberBox(FertiliserStockBox, frame)), 3, 4, 2, 6);
+    // The storage place stands under the list, so that the stock and its
+    // purchases show whole across the card on a laptop's screen.
+    placeUnderList(storagePlaceFrame(frame, ComboEngr.add(12, frame),
+                                     plus(12, frame,
+                                          "Modification de la liiste des Lieux de Stockage des "
+                                          "Produits phytosanitaires"),
+                                     TextStockage.add(0, frame), TextStockage.add(1, frame)));
+    grid->addWidget(Purchases.stockFrame(frame, numberBox(FertiliserStockBox, frame)), 3, 0, 1, 10);
 
-    addPair(grid, QStringLiteral(" Observation"), TextObs.add(1, frame), 5, 0, 5);
+    addPair(grid, QStringLiteral(" Observation"), TextObs.add(1, frame), 4, 0, 5);
 
-    grid->addWidget(Purchases.cardImages(frame, *this), 6, 0, 1, 10);
+    grid->addWidget(Purchases.cardImages(frame, *this), 5, 0, 1, 10);
     return frame;
 }
 

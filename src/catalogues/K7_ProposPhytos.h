@@ -97,6 +97,7 @@ private:
     QWidget *familyStrip();
     QWidget *cardFrame();
     QWidget *purchaseFrame();
+    QWidget *storageFrame();
     platform::TextBox *numberBox(int index, QWidget *parent);
     platform::ComboBox *combo(int index, QWidget *parent, bool sorted);
     platform::ImageButton *plus(int index, QWidget *parent, const char *toolTip);

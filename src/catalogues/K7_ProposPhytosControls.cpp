@@ -73,6 +73,9 @@ K7_ProposPhytos::K7_ProposPhytos() : m_catalogue(listSortsBefore)
     upper->addWidget(cardFrame(), 1);
     layout->addLayout(upper, 1);
     layout->addWidget(purchaseFrame());
+    // The storage place stands under the list, so that the stock and its
+    // purchases show on a laptop's screen under the card.
+    column->addWidget(storageFrame());
     FrameCalendrier = new app::CalendarFrame(this);
     FrameCalendrier->move(10, 40);
     FrameCalendrier->adjustSize();
@@ -81,13 +84,14 @@ K7_ProposPhytos::K7_ProposPhytos() : m_catalogue(listSortsBefore)
 
 QWidget *K7_ProposPhytos::familyStrip()
 {
+    // Two by two, so that the list's column leaves the card its room.
     auto *strip = new QWidget(this);
-    auto *line = new QHBoxLayout(strip);
-    line->setContentsMargins(0, 0, 0, 0);
+    auto *lines = new QGridLayout(strip);
+    lines->setContentsMargins(0, 0, 0, 0);
     for (int index = 0; index < static_cast<int>(PhytoFamilies.size()); ++index) {
         platform::OptionButton *option = OptionPhyto.add(index, strip);
         option->setCaption(PhytoFamilies[static_cast<std::size_t>(index)].word.toString());
-        line->addWidget(option);
+        lines->addWidget(option, index / 2, index % 2);
     }
     return strip;
 }
@@ -232,32 +236,40 @@ QWidget *K7_ProposPhytos::purchaseFrame()
     platform::CommandButton *calendar = CommandDate.add(0, frame);
     calendar->setCaption(QStringLiteral("..."));
     calendar->setFixedWidth(24);
-    addPair(grid, QStringLiteral(" Date achat"), withImage(MaskEdBoxDate, calendar, frame), 2, 0);
-    addPair(grid, QStringLiteral(" Fournisseur"),
-            withImage(combo(10, frame, false),
-                      plus(10, frame, "Modification de la liiste des Fournisseurs"), frame),
-            2, 2, 3);
-    addPair(grid, QStringLiteral(" Facture"), TextPhyto.add(2, frame), 2, 6);
-    addPair(grid, QStringLiteral(" Prescripteur"),
-            withImage(combo(11, frame, false),
-                      plus(11, frame, "Modification de la liiste des Prescripteurs"), frame),
-            3, 2, 3);
-    addPair(grid, QStringLiteral(" Matériel"), combo(13, frame, false), 3, 6, 3);
+    // The purchase's date, parties, invoice and equipment on one line, so
+    // that the stock shows under them on a laptop's screen.
+    auto *line = new QHBoxLayout;
+    const auto pair = [&](const QString &caption, QWidget *box, int stretch) {
+        line->addWidget(label(caption, frame));
+        line->addWidget(box, stretch);
+    };
+    pair(QStringLiteral(" Date achat"), withImage(MaskEdBoxDate, calendar, frame), 0);
+    pair(QStringLiteral(" Fournisseur"),
+         withImage(combo(10, frame, false), plus(10, frame, "Modification de la liiste des Fournisseurs"), frame), 1);
+    pair(QStringLiteral(" Prescripteur"),
+         withImage(combo(11, frame, false), plus(11, frame, "Modification de la liiste des Prescripteurs"), frame),
+         1);
+    pair(QStringLiteral(" Facture"), TextPhyto.add(2, frame), 1);
+    pair(QStringLiteral(" Matériel"), combo(13, frame, false), 1);
+    grid->addLayout(line, 2, 0, 1, 11);
 
-    grid->addWidget(storagePlaceFrame(frame, combo(12, frame, false),
-                                      plus(12, frame,
-                                           "Modification de la liiste des Lieux de Stockage des "
-                                           "Produits phytosanitaires"),
-                                      TextStockage.add(0, frame), TextStockage.add(1, frame)),
-                    4, 0, 2, 4);
-    grid->addWidget(Purchases.stockFrame(frame, numberBox(PhytoStockBox, frame)), 4, 4, 2, 6);
+    grid->addWidget(Purchases.stockFrame(frame, numberBox(PhytoStockBox, frame)), 3, 0, 1, 10);
     RichTextPhyto = new platform::RichTextBox(frame);
     RichTextPhyto->setObjectName(QStringLiteral("RichTextPhyto"));
     RichTextPhyto->setMaximumHeight(50);
     grid->addWidget(label(QStringLiteral(" Observation"), frame), 0, 9);
     grid->addWidget(RichTextPhyto, 0, 10, 2, 1);
-    grid->addWidget(Purchases.cardImages(frame, *this), 5, 10);
+    grid->addWidget(Purchases.cardImages(frame, *this), 3, 10, Qt::AlignBottom);
     return frame;
+}
+
+QWidget *K7_ProposPhytos::storageFrame()
+{
+    return storagePlaceFrame(this, combo(12, this, false),
+                             plus(12, this,
+                                  "Modification de la liiste des Lieux de Stockage des "
+                                  "Produits phytosanitaires"),
+                             TextStockage.add(0, this), TextStockage.add(1, this));
 }
 
 // Each box takes no more than its field holds.

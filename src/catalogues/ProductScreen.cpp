@@ -62,6 +62,11 @@ QWidget *ProductScreen::productColumn(const QString &helpDocument, QWidget *abov
     return column;
 }
 
+void ProductScreen::placeUnderList(QWidget *part)
+{
+    List1->parentWidget()->layout()->addWidget(part);
+}
+
 platform::TextBox *ProductScreen::numberBox(int index, QWidget *parent)
 {
     platform::TextBox *box = TextEngrNb.add(index, parent);

@@ -82,6 +82,8 @@ protected:
 
     // Where the screens place their controls.
     QWidget *productColumn(const QString &helpDocument, QWidget *above);
+    // A part of the card placed under the list, where the column has room.
+    void placeUnderList(QWidget *part);
     platform::TextBox *numberBox(int index, QWidget *parent);
     platform::ComboBox *combo(int index, QWidget *parent, bool sorted);
     platform::ImageButton *plus(int index, QWidget *parent, const char *toolTip);

@@ -57,7 +57,7 @@ PurchaseGrid::PurchaseGrid(QWidget *parent)
     GridStock->setObjectName(QStringLiteral("GridStock"));
     GridStock->setBackColorFixed(QColor(0, 128, 0));
     GridStock->setForeColorFixed(Qt::white);
-    GridStock->setMinimumSize(platform::pixelsFromTwips(gridWidthTwips(Columns), GridStock->font()) + 24, 90);
+    GridStock->setMinimumSize(platform::pixelsFromTwips(gridWidthTwips(Columns), GridStock->font()) + 24, 70);
 
     ImageOKAchat = platform::imageButton(parent, QStringLiteral("ImageOKAchat"),
                                          QStringLiteral("Validation d'un achat"),

@@ -41,8 +41,6 @@ K7_EnrAssol::K7_EnrAssol()
     auto *layout = new QGridLayout(this);
     layout->addWidget(campaignPart(), 0, 0);
     layout->addWidget(registerPart(), 1, 0);
-    layout->setRowStretch(0, 3);
-    layout->setRowStretch(1, 2);
     auto *side = new QVBoxLayout;
     side->addWidget(choicePart());
     side->addWidget(entryPart());

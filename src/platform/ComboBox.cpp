@@ -1,5 +1,6 @@
 #include "platform/ComboBox.h"
 
+#include "platform/ShownText.h"
 #include "platform/TextGuard.h"
 #include "platform/WheelManners.h"
 
@@ -131,6 +132,7 @@ void ComboBox::setText(const QString &text)
     m_quiet = true;
     setCurrentIndex(-1);
     setEditText(text);
+    showFromStart(lineEdit());
     m_quiet = false;
     emit Change();
 }

@@ -45,9 +45,13 @@ void FlexGrid::gridChanged(Change change)
         break;
     case Change::Layout:
         // Filling a grid changes its layout many times: the scroll bars
-        // follow once, when the filling is over.
+        // follow once, when the filling is over. Until its window shows,
+        // the layouts around it measure it afresh from the first change
+        // on, so that the window opens large enough for it.
         if (!m_layoutPending) {
             m_layoutPending = true;
+            if (!window()->isVisible())
+                updateGeometry();
             QMetaObject::invokeMethod(this, &FlexGrid::syncScrollBars, Qt::QueuedConnection);
         }
         break;
@@ -75,6 +79,18 @@ QSize FlexGrid::contentSize() const
 {
     const int frame = 2 * frameWidth();
     return {colLeft(Cols()) + frame, rowTop(Rows()) + frame};
+}
+
+QSize FlexGrid::sizeHint() const
+{
+    const QSize content = contentSize();
+    const QSize room = screen()->availableGeometry().size();
+    QSize hint = content;
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && content.height() > room.height())
+        hint.rwidth() += verticalScrollBar()->sizeHint().width();
+    if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && content.width() > room.width())
+        hint.rheight() += horizontalScrollBar()->sizeHint().height();
+    return hint;
 }
 
 void FlexGrid::keepContentSize()
@@ -245,7 +261,8 @@ bool FlexGrid::event(QEvent *event)
             const QRect rect = cellRect(row, col);
             if (!rect.contains(at))
                 continue;
-            if (drawnText(row, col, rect).elided) {
+            QRect room;
+            if (drawnTextInView(row, col, rect, viewport()->rect(), room).elided) {
                 QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
                                    shownText(TextMatrix(row, col)).toString(), this, rect);
                 return true;
@@ -286,7 +303,7 @@ void FlexGrid::paintEvent(QPaintEvent *event)
             const bool current = row == Row() && col == Col();
             const bool highlighted = manyCells && !current && !isFixed(row, col) && row >= rowFrom
                                      && row <= rowTo && col >= colFrom && col <= colTo;
-            paintCell(painter, row, col, rect, highlighted);
+            paintCell(painter, row, col, rect, viewport()->rect(), highlighted);
             if (current && hasFocus() && !isFixed(row, col)) {
                 painter.setPen(QPen(CellForeColor(row, col), 1, Qt::DotLine));
                 painter.drawRect(rect.adjusted(1, 1, -3, -3));

@@ -24,6 +24,10 @@ public:
 
     // The size that shows every row and column without scrolling.
     QSize contentSize() const;
+    // A window opens large enough for what its grids hold: every row and
+    // column, beside and above the scroll bars a screen too small for them
+    // all brings.
+    QSize sizeHint() const override;
     // From now on the grid takes that size whenever its content changes.
     void keepContentSize();
     // From now on the grid is at least wide enough to show its columns up to
@@ -31,6 +35,9 @@ public:
     void keepColumnsInView(int lastCol);
     // Where a cell stands in the grid as it is scrolled, in its own pixels.
     QRect cellGeometry(int row, int col) const;
+    // The rows and columns shown in the viewport, fixed ones first.
+    std::vector<int> shownRows() const;
+    std::vector<int> shownCols() const;
 
 signals:
     void Click();
@@ -78,9 +85,6 @@ private:
     int shownTopRow() const;
     int shownLeftCol() const;
     QRect cellRect(int row, int col) const;
-    // The rows and columns shown in the viewport, fixed ones first.
-    std::vector<int> shownRows() const;
-    std::vector<int> shownCols() const;
     // The cell not fixed nearest to a viewport position; invalid outside the
     // grid when clamp is false.
     CellPosition cellAt(const QPoint &pos, bool clamp) const;

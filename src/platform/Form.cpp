@@ -5,9 +5,13 @@
 #include "platform/WindowPlacement.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -157,10 +161,7 @@ void Form::setVisible(bool visible)
                 layout()->invalidate();
                 layout()->activate();
             }
-            // A form given no size takes its layout's, as showing would give it,
-            // before the fit places it and so fixes its size.
-            if (!testAttribute(Qt::WA_Resized))
-                adjustSize();
+            openLargeEnough();
             widenForContent();
             fitScreen();
         }
@@ -169,6 +170,26 @@ void Form::setVisible(bool visible)
     // The window system may tell the frame as soon as the window shows.
     if (visible && windowFrame(this) != m_frame)
         fitScreen();
+}
+
+// A window opens large enough for what it shows, as far as the screen
+// allows (the fit bounds it): at its layout's preferred size, or at the size
+// the screen gave it where that is larger. This comes before the fit places
+// the window and so fixes its size.
+void Form::openLargeEnough()
+{
+    if (!layout()) {
+        if (!testAttribute(Qt::WA_Resized))
+            adjustSize();
+        return;
+    }
+    const QSize room = screen()->availableGeometry().marginsRemoved(windowFrame(this)).size();
+    QSize wanted = (m_scrolls ? scrollingSize(room) : layout()->totalSizeHint()).boundedTo(room);
+    if (!m_scrolls && layout()->hasHeightForWidth())
+        wanted.setHeight(layout()->totalHeightForWidth(wanted.width()));
+    if (testAttribute(Qt::WA_Resized))
+        wanted = wanted.expandedTo(size());
+    resize(wanted);
 }
 
 // A window whose content scrolls opens as wide as its content needs, as far
@@ -201,9 +222,64 @@ void Form::fitScreen()
         scrollContent(room);
     else if (exceeds(size()))
         resize(size().boundedTo(room));
+    if (m_scrolls)
+        endViewBetweenControls();
     // A maximized window is the window manager's to place.
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         setGeometry(placedClient(frameTopLeft, size(), m_frame, area));
+}
+
+namespace {
+
+// A control a cut shows in part: a box, a caption, a button. (A list or a
+// grid shows its rows whole within itself.)
+bool showsText(const QWidget &control)
+{
+    return qobject_cast<const QLineEdit *>(&control) || qobject_cast<const QComboBox *>(&control)
+           || qobject_cast<const QLabel *>(&control) || qobject_cast<const QAbstractButton *>(&control);
+}
+
+// The line, as far as `edge`, that crosses none of the controls: the top of
+// the first one `edge` crosses, until none does; `edge` itself when that
+// would give up more than `most` pixels.
+int lineBetween(const QList<QRect> &controls, int edge, int most)
+{
+    int line = edge;
+    for (bool moved = true; moved && edge - line <= most;) {
+        moved = false;
+        for (const QRect &control : controls) {
+            if (control.top() < line && control.bottom() >= line) {
+                line = control.top();
+                moved = true;
+            }
+        }
+    }
+    return edge - line <= most ? line : edge;
+}
+
+} // namespace
+
+// A window whose content scrolls down ends its view between its controls,
+// never through one, so that no box shows cut by the window's edge as it
+// opens: it gives up the part of a row of controls it could only show in
+// part, at most a quarter of its view.
+void Form::endViewBetweenControls()
+{
+    const auto *scroller = findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!scroller || !scroller->widget())
+        return;
+    for (QLayout *each : findChildren<QLayout *>())
+        each->activate();
+    const QWidget *content = scroller->widget();
+    const QSize view = scroller->viewport()->size();
+    QList<QRect> controls;
+    for (const QWidget *control : content->findChildren<QWidget *>()) {
+        if (!control->isVisibleTo(content) || !showsText(*control))
+            continue;
+        controls.append(QRect(control->mapTo(content, QPoint(0, 0)), control->size()));
+    }
+    if (content->height() > view.height())
+        resize(width(), height() - (view.height() - lineBetween(controls, view.height(), view.height() / 4)));
 }
 
 void Form::scrollContent(QSize area)
@@ -219,7 +295,14 @@ void Form::scrollContent(QSize area)
     scroller->show();
     // The window's minimum is now the scroll area's, no longer the content's.
     layout()->activate();
-    QSize wanted = inner->sizeHint().expandedTo(inner->minimumSizeHint());
+    resize(scrollingSize(area).boundedTo(area));
+}
+
+QSize Form::scrollingSize(QSize area) const
+{
+    const auto *scroller = findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+    const QWidget *content = scroller->widget();
+    QSize wanted = content->sizeHint().expandedTo(content->minimumSizeHint());
     if (m_keptStrip) {
         wanted.rheight() += layout()->spacing() + m_keptStrip->sizeHint().height();
         wanted.rwidth() = std::max(wanted.width(), m_keptStrip->sizeHint().width());
@@ -228,7 +311,7 @@ void Form::scrollContent(QSize area)
         wanted.rwidth() += scroller->verticalScrollBar()->sizeHint().width();
     if (wanted.width() > area.width())
         wanted.rheight() += scroller->horizontalScrollBar()->sizeHint().height();
-    resize(wanted.boundedTo(area));
+    return wanted;
 }
 
 void Form::closeEvent(QCloseEvent *event)

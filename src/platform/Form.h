@@ -79,9 +79,14 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
+    void openLargeEnough();
+    void endViewBetweenControls();
     void widenForContent();
     void fitScreen();
     void scrollContent(QSize area);
+    // The size that shows the scrolling content whole where `area` allows,
+    // with the parts kept in view and the scroll bars it then needs.
+    QSize scrollingSize(QSize area) const;
     // Puts the parts kept in view under the scrolling content.
     void placeKeptParts();
     // True for a key that reached the form from the focused widget with no

@@ -1,5 +1,6 @@
 #include "platform/GridModel.h"
 
+#include "platform/Contrast.h"
 #include "platform/TextWidths.h"
 #include "platform/Twips.h"
 
@@ -27,6 +28,8 @@ const QColor HighlightColor(0, 120, 215);
 const QColor HighlightTextColor(255, 255, 255);
 
 constexpr int TextMargin = 2;
+// The pixels a heading keeps free above and below its letters.
+constexpr int HeadingLeading = 2;
 
 Qt::Alignment qtAlignment(int code, QStringView text)
 {
@@ -44,13 +47,9 @@ bool isBlank(QChar c)
     return c == u' ' || (c >= u'\t' && c <= u'\r');
 }
 
-// Draws a single-line text in `room` as the alignment puts it, through
-// `draw` (given where its baseline starts), a text taller or wider than its
-// room clipped to it, as a laid out line stands. Long grids draw every cell
-// from here: a full text layout per cell made their pictures slow.
-template <typename Draw>
-void drawCellText(QPainter &painter, const QRectF &room, Qt::Alignment alignment, const DrawnText &text,
-                  Draw draw)
+// Where a single-line text stands in `room` as the alignment puts it: its
+// width and the height of its font.
+QRectF placedText(const QRectF &room, Qt::Alignment alignment, const DrawnText &text)
 {
     const QFontMetricsF metrics(text.font);
     const double width = text.width;
@@ -64,8 +63,20 @@ void drawCellText(QPainter &painter, const QRectF &room, Qt::Alignment alignment
         y += room.height() - metrics.height();
     else if (alignment & Qt::AlignVCenter)
         y += (room.height() - metrics.height()) / 2;
-    const QPointF baseline(x, y + metrics.ascent());
-    if (room.contains(QRectF(x, y, width, metrics.height()))) {
+    return {x, y, width, metrics.height()};
+}
+
+// Draws a single-line text in `room` as the alignment puts it, through
+// `draw` (given where its baseline starts), a text taller or wider than its
+// room clipped to it, as a laid out line stands. Long grids draw every cell
+// from here: a full text layout per cell made their pictures slow.
+template <typename Draw>
+void drawCellText(QPainter &painter, const QRectF &room, Qt::Alignment alignment, const DrawnText &text,
+                  Draw draw)
+{
+    const QRectF placed = placedText(room, alignment, text);
+    const QPointF baseline(placed.left(), placed.top() + QFontMetricsF(text.font).ascent());
+    if (room.contains(placed)) {
         draw(baseline);
         return;
     }
@@ -433,6 +444,21 @@ void GridModel::setCellBackColor(int row, int col, const QColor &color)
     setOwnColor(row, col, &Cell::back, &Cell::ownBack, color);
 }
 
+QColor GridModel::drawnTextColor(int row, int col) const
+{
+    // A heading whose colours read poorly takes black or white, whichever
+    // stands out more from its background.
+    const QColor fore = CellForeColor(row, col);
+    if (!isFixed(row, col))
+        return fore;
+    const QColor back = CellBackColor(row, col);
+    if (contrastRatio(fore, back) >= ReadableContrast)
+        return fore;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrastRatio(black, back) >= contrastRatio(white, back) ? black : white;
+}
+
 void GridModel::setCellForeColor(int row, int col, const QColor &color)
 {
     setOwnColor(row, col, &Cell::fore, &Cell::ownFore, color);
@@ -722,8 +748,12 @@ const std::vector<int> &GridModel::colEdges() const
             const int pixels = scale.pixelsX(twips);
             return pixels > 0 ? std::max(pixels, whole[col] + 1 + 2 * TextMargin) : 0;
         });
-        m_rowEdges = edgesOf(m_rowHeights, 0, m_rowHeights.size(),
-                             [&](std::size_t, int twips) { return scale.pixelsY(twips); });
+        // A heading row that shows keeps its letters clear of its lines.
+        const int heading = int(std::ceil(QFontMetricsF(cellFont()).height())) + 2 * HeadingLeading + 1;
+        m_rowEdges = edgesOf(m_rowHeights, 0, m_rowHeights.size(), [&](std::size_t row, int twips) {
+            const int pixels = scale.pixelsY(twips);
+            return pixels > 0 && int(row) < m_fixedRows ? std::max(pixels, heading) : pixels;
+        });
         m_edgesValid = true;
     }
     return m_colEdges;
@@ -781,13 +811,42 @@ DrawnText GridModel::drawnText(int row, int col, const QRect &cell) const
     return fit(textWidths(), shownText(TextMatrix(row, col)), textRoom(cell).width());
 }
 
-void GridModel::paintCell(QPainter &painter, int row, int col, const QRect &rect, bool highlighted) const
+QRectF GridModel::textRect(int row, int col, const QRect &cell) const
 {
-    paintCell(painter, row, col, rect, drawnText(row, col, rect), highlighted);
+    return placedIn(row, col, textRoom(cell), drawnText(row, col, cell));
 }
 
-void GridModel::paintCell(QPainter &painter, int row, int col, const QRect &rect, const DrawnText &text,
+QRectF GridModel::placedIn(int row, int col, const QRect &room, const DrawnText &drawn) const
+{
+    return placedText(room, cellAlignment(row, col, drawn.text), drawn);
+}
+
+DrawnText GridModel::drawnTextInView(int row, int col, const QRect &cell, const QRect &view, QRect &room) const
+{
+    room = textRoom(cell);
+    DrawnText drawn = drawnText(row, col, cell);
+    if (drawn.text.isEmpty() || QRectF(view).contains(placedIn(row, col, room, drawn)))
+        return drawn;
+    room &= view;
+    const QStringView shown = shownText(TextMatrix(row, col));
+    if (showsWhole(shown) || room.height() < QFontMetricsF(drawn.font).height())
+        drawn = DrawnText{{}, drawn.font};
+    else
+        drawn = fit(textWidths(), shown, room.width());
+    drawn.elided = true;
+    return drawn;
+}
+
+void GridModel::paintCell(QPainter &painter, int row, int col, const QRect &rect, const QRect &view,
                           bool highlighted) const
+{
+    QRect room;
+    const DrawnText text = drawnTextInView(row, col, rect, view, room);
+    paintCell(painter, row, col, rect, room, text, highlighted);
+}
+
+void GridModel::paintCell(QPainter &painter, int row, int col, const QRect &rect, const QRect &room,
+                          const DrawnText &text, bool highlighted) const
 {
     if (rect.isEmpty())
         return;
@@ -814,8 +873,8 @@ void GridModel::paintCell(QPainter &painter, int row, int col, const QRect &rect
     // Setting a font resolves it again for the device: only when it changes.
     if (painter.font() != text.font)
         painter.setFont(text.font);
-    painter.setPen(highlighted ? HighlightTextColor : CellForeColor(row, col));
-    drawCellText(painter, textRoom(rect), cellAlignment(row, col, text.text), text, [&](const QPointF &baseline) {
+    painter.setPen(highlighted ? HighlightTextColor : drawnTextColor(row, col));
+    drawCellText(painter, room, cellAlignment(row, col, text.text), text, [&](const QPointF &baseline) {
         if (text.glyphByGlyph)
             textWidths().drawGlyphByGlyph(painter, baseline, text.text);
         else

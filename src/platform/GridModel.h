@@ -110,6 +110,8 @@ public:
     void setCellBackColor(int row, int col, const QColor &color);
     QColor CellForeColor(int row, int col) const;
     void setCellForeColor(int row, int col, const QColor &color);
+    // The colour the cell's text is drawn in.
+    QColor drawnTextColor(int row, int col) const;
     QPixmap CellPicture(int row, int col) const;
     void setCellPicture(int row, int col, const QPixmap &picture);
 
@@ -171,6 +173,8 @@ public:
     static QRect textRoom(const QRect &cell);
     // The cell's text as drawn in a cell of that rectangle.
     DrawnText drawnText(int row, int col, const QRect &cell) const;
+    // Where that text stands in the cell: its width and its font's height.
+    QRectF textRect(int row, int col, const QRect &cell) const;
 
 protected:
     enum class Change { Cells, Layout, Selection, Scroll };
@@ -183,7 +187,12 @@ protected:
     // The row or column at a pixel position, -1 past the end.
     int rowAtPixel(int y) const;
     int colAtPixel(int x) const;
-    void paintCell(QPainter &painter, int row, int col, const QRect &rect, bool highlighted) const;
+    // A cell of a window, of which only `view` shows: a text the view cuts
+    // is drawn elided within the part in view, a number or a key not at all,
+    // so that nothing reads cut by the window's edge. `room` is where the
+    // text then stands; `elided` says the text does not show whole.
+    DrawnText drawnTextInView(int row, int col, const QRect &cell, const QRect &view, QRect &room) const;
+    void paintCell(QPainter &painter, int row, int col, const QRect &rect, const QRect &view, bool highlighted) const;
     void setSelection(int row, int col, int rowSel, int colSel);
 
 private:
@@ -211,6 +220,8 @@ private:
                     const QColor &fixedColor) const;
     void setOwnColor(int row, int col, QRgb Cell::*value, bool Cell::*own, const QColor &color);
     void setGridColor(QColor &member, const QColor &color);
+    // Where a text drawn so stands in that room.
+    QRectF placedIn(int row, int col, const QRect &room, const DrawnText &drawn) const;
     void layoutChanged();
     void keepCurrentInRange();
     const TextWidths &textWidths() const;
@@ -218,8 +229,8 @@ private:
     // which it then becomes.
     bool widen(int &widest, const QString &text) const;
     void noteWidth(int col, const QString &text);
-    void paintCell(QPainter &painter, int row, int col, const QRect &rect, const DrawnText &text,
-                   bool highlighted) const;
+    void paintCell(QPainter &painter, int row, int col, const QRect &rect, const QRect &room,
+                   const DrawnText &text, bool highlighted) const;
     const std::vector<int> &wholeWidths() const;
     const std::vector<int> &colEdges() const;
     const std::vector<int> &rowEdges() const;

@@ -51,11 +51,21 @@ int widthShowing(const QLineEdit &box, const QString &text)
 
 } // namespace
 
-void keepNumbersWhole(QLineEdit *box)
+void showFromStart(QLineEdit *box)
 {
-    QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+    if (!box->hasFocus())
+        box->setCursorPosition(0);
+}
+
+namespace {
+
+// The box's minimum and maximum widths grow to show whole each text it
+// takes that `whole` says must show whole.
+void keepWide(QLineEdit *box, bool (*whole)(QStringView))
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, whole] {
         const QString shown = box->displayText();
-        if (!showsWhole(shown))
+        if (!whole(shown))
             return;
         const int width = widthShowing(*box, shown);
         if (box->maximumWidth() < width)
@@ -63,6 +73,18 @@ void keepNumbersWhole(QLineEdit *box)
         if (box->minimumWidth() < width)
             box->setMinimumWidth(width);
     });
+}
+
+} // namespace
+
+void keepNumbersWhole(QLineEdit *box)
+{
+    keepWide(box, showsWhole);
+}
+
+void keepShownTextWhole(QLineEdit *box)
+{
+    keepWide(box, [](QStringView) { return true; });
 }
 
 } // namespace platform

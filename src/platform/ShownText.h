@@ -14,8 +14,15 @@ QStringView shownText(const QString &text);
 // amount, a date, a parcel key, a time or a quantity with its unit, as
 // "13 h 16mn"). Other text may end in "…".
 bool showsWhole(QStringView text);
+// A box whose text code has set shows it from its start, as on Windows,
+// unless the person is typing in it: a long text would otherwise show its
+// end, its start cut.
+void showFromStart(QLineEdit *box);
 // Keeps a box wide enough to show whole a number it holds, typed or set:
 // its minimum and maximum widths grow to the number's as its text changes.
 void keepNumbersWhole(QLineEdit *box);
+// Keeps a box that shows a text no one types into it wide enough to show it
+// whole, as a number is.
+void keepShownTextWhole(QLineEdit *box);
 
 } // namespace platform

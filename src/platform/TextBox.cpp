@@ -20,6 +20,7 @@ TextBox::TextBox(QWidget *parent) : Control(parent)
 void TextBox::setText(const QString &text)
 {
     QLineEdit::setText(shownText(text).toString());
+    showFromStart(this);
 }
 
 void TextBox::setMaxLength(int length)

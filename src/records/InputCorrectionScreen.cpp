@@ -13,6 +13,7 @@
 #include "platform/Label.h"
 #include "platform/MaskEdBox.h"
 #include "platform/MonthView.h"
+#include "platform/ShownText.h"
 #include "platform/TextGuard.h"
 #include "records/CorrectionFlow.h"
 #include "records/FertilisationCorrection.h"
@@ -157,6 +158,7 @@ platform::TextBox *InputCorrectionScreen::numberBox(platform::TextBox *box)
 void InputCorrectionScreen::shownOnly(platform::TextBox *box)
 {
     box->setEnabled(false);
+    platform::keepShownTextWhole(box);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, DisabledGrey);
     box->setPalette(palette);

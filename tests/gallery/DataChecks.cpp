@@ -20,9 +20,6 @@ namespace gallery {
 
 namespace {
 
-// A line edit keeps two pixels each side of its text, within its margins.
-constexpr int LineEditMargin = 2;
-
 QString tooNarrow(const QWidget *control, const QString &where, const QString &text, double needed, int room)
 {
     return QStringLiteral("%1%2: \"%3\" needs %4 px, has %5")
@@ -31,43 +28,22 @@ QString tooNarrow(const QWidget *control, const QString &where, const QString &t
         .arg(room);
 }
 
-// The pixels of a line (a column or a row) that the grid can bring into its
-// view of `view` pixels: a fixed line where it stands, before the scrolling
-// part, which begins at `scrollingStart`; a scrolling line beside the fixed
-// ones when the grid can scroll, else where it stands now (`shownAt`).
-int reachableSpan(int size, bool fixed, bool scrolls, int shownAt, int scrollingStart, int view)
-{
-    if (!fixed && scrolls)
-        return std::clamp(view - scrollingStart, 0, size);
-    const int from = fixed ? 0 : scrollingStart;
-    return std::clamp(std::min(shownAt + size, view) - std::max(shownAt, from), 0, size);
-}
-
-// Each cell is read within what the grid lets show of it, scrolled as far as
-// its scroll bars go: a number must fit there whole, and any text must have
-// the height of its font.
+// Each cell is read in its own room, where it stands in view or not (what
+// the view cuts of it is the view checks'): a number must fit there whole,
+// and any text must have the height of its font.
 QStringList gridFaults(const platform::FlexGrid &grid)
 {
     QStringList faults;
     const QFontMetricsF metrics(grid.font());
-    const QSize view = grid.viewport()->size();
-    const bool scrollsAcross = grid.horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
-    const bool scrollsDown = grid.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
     for (int row = 0; row < grid.Rows(); ++row) {
         for (int col = 0; col < grid.Cols(); ++col) {
             const QString text = platform::shownText(grid.TextMatrix(row, col)).toString();
             if (grid.colPixels(col) == 0 || grid.rowPixels(row) == 0 || text.trimmed().isEmpty())
                 continue;
-            const QRect shown = grid.cellGeometry(row, col).translated(-grid.viewport()->pos());
-            const QSize reachable(
-                reachableSpan(grid.colPixels(col), col < grid.FixedCols(), scrollsAcross, shown.x(),
-                              grid.colLeft(grid.FixedCols()), view.width()),
-                reachableSpan(grid.rowPixels(row), row < grid.FixedRows(), scrollsDown, shown.y(),
-                              grid.rowTop(grid.FixedRows()), view.height()));
-            const QRect room = platform::GridModel::textRoom(QRect(QPoint(0, 0), reachable));
+            const QRect room = platform::GridModel::textRoom(QRect(0, 0, grid.colPixels(col), grid.rowPixels(row)));
             const QString where = QStringLiteral(" row %1 col %2").arg(row).arg(col);
             if (metrics.height() > room.height())
-                faults << QStringLiteral("%1%2: %3 px high in view for a font of %4 px")
+                faults << QStringLiteral("%1%2: %3 px high for a font of %4 px")
                               .arg(controlName(&grid), where)
                               .arg(std::max(room.height(), 0))
                               .arg(metrics.height());
@@ -77,17 +53,6 @@ QStringList gridFaults(const platform::FlexGrid &grid)
         }
     }
     return faults;
-}
-
-int lineEditRoom(const QLineEdit &box)
-{
-    QStyleOptionFrame option;
-    option.initFrom(&box);
-    option.rect = box.rect();
-    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
-    option.state |= QStyle::State_Sunken;
-    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
-    return contents.marginsRemoved(box.textMargins()).width() - 2 * LineEditMargin;
 }
 
 int comboRoom(const QComboBox &combo)
@@ -145,15 +110,6 @@ bool drawnOver(const QWidget *above, const QWidget *below)
     return false;
 }
 
-// The part of a control its containers let show, in global coordinates.
-QRect shownRect(const QWidget *control)
-{
-    QRect shown(control->mapToGlobal(QPoint(0, 0)), control->size());
-    for (const QWidget *w = control->parentWidget(); w; w = w->parentWidget())
-        shown &= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-    return shown;
-}
-
 } // namespace
 
 QStringList dataFaults(const QWidget *screen, const QWidget *part)
@@ -179,11 +135,11 @@ QStringList dataFaults(const QWidget *screen, const QWidget *part)
 QStringList coverFaults(const QWidget *screen, const QWidget *frame)
 {
     QStringList faults;
-    const QRect area = shownRect(frame);
+    const QRect area = shownArea(frame);
     for (const QWidget *control : screen->findChildren<QWidget *>()) {
         if (control == frame || control->window() != frame->window() || !control->isVisibleTo(screen)
             || frame->isAncestorOf(control)
-            || control->isAncestorOf(frame) || !shownRect(control).intersects(area))
+            || control->isAncestorOf(frame) || !shownArea(control).intersects(area))
             continue;
         if (!drawnOver(frame, control) || !frame->autoFillBackground())
             faults << QStringLiteral("%1 stands over %2 without covering it")
@@ -194,9 +150,12 @@ QStringList coverFaults(const QWidget *screen, const QWidget *frame)
 
 QStringList dataFaults(QWidget *screen)
 {
-    return dataFaults(screen, screen) + withEachHiddenFrame(screen, [screen](QWidget *frame) {
-               return dataFaults(screen, frame) + coverFaults(screen, frame);
-           });
+    // The screen as it opens first: showing its hidden frames changes it.
+    QStringList faults = dataFaults(screen, screen);
+    faults += withEachHiddenFrame(screen, [screen](QWidget *frame) {
+        return dataFaults(screen, frame) + coverFaults(screen, frame);
+    });
+    return faults;
 }
 
 } // namespace gallery

@@ -15,10 +15,13 @@
 #include "panel/SelectionFiles.h"
 #include "platform/Collation.h"
 #include "records/FertilisationRecord.h"
+#include "records/ChargeEntry.h"
 #include "records/HarvestSave.h"
 #include "records/JournalEntry.h"
 #include "records/ObservationNoteRecord.h"
 #include "records/OperationKinds.h"
+#include "records/PhytoSave.h"
+#include "records/SowingSave.h"
 #include "records/SpreadingRegisterLine.h"
 #include "register/IsletRecord.h"
 #include "register/ParcelRecord.h"
@@ -259,7 +262,9 @@ bool writeApplications()
         const records::RetainedParcel parcel = retained(p);
         const records::OperationParcel operation{app::state().CurrentCampaign,
                                                  mineral ? u"15/03/2026"_qs : u"02/02/2026"_qs, parcel};
-        storage::Record application = blankRecord(F::SlotLength, {F::ProductNo});
+        storage::Record application = blankRecord(
+            F::SlotLength, {F::ProductNo, F::Work.HoursPerHa, F::Work.MinutesPerHa, F::Work.TotalHours,
+                            F::Work.TotalMinutes, F::Buried});
         application.set(F::Head.Link, qint16(slot + 1));
         application.set(F::Head.Campaign, operation.campaign);
         application.set(F::Head.Date, operation.date);
@@ -311,6 +316,68 @@ bool writeHarvest()
     return records::saveHarvest(input, work, {retained(Parcels[0])}) == records::InterventionSaveOutcome::Saved;
 }
 
+// The work boxes of an operation on the wheat parcel: its whole surface, an
+// hour and a half a hectare, costs of four digits.
+records::InterventionWork wheatWork(const QString &title)
+{
+    records::InterventionWork work;
+    work.boxes.title = title;
+    work.boxes.equipment = QStringLiteral("John Deere 6130R");
+    work.boxes.times = {QStringLiteral("1"), QStringLiteral("30"), QStringLiteral("1876"), QStringLiteral("08")};
+    work.boxes.numbers = {QStringLiteral("1234.56"), QStringLiteral("1234.56"), QStringLiteral("1544126.42"),
+                          Parcels[0].area.toString(), QStringLiteral("0"), QStringLiteral("0")};
+    return work;
+}
+
+records::InterventionInput wheatInput()
+{
+    records::InterventionInput input;
+    input.campaign = app::state().CurrentCampaign;
+    input.date = QStringLiteral("12/10/2025");
+    input.operatorName = QStringLiteral("Jean Martin");
+    input.observation = QStringLiteral("Passage croisé avant semis, sol ressuyé");
+    return input;
+}
+
+// An intervention, a charge, a sowing and a treatment of the wheat parcel,
+// each saved as its screen saves it: what the correction screens open on,
+// with the harvest and the fertiliser.
+bool writeRecordedOperations()
+{
+    using records::InterventionSaveOutcome;
+    const std::vector<records::RetainedParcel> wheat{retained(Parcels[0])};
+    records::InterventionWork tillage = wheatWork(QStringLiteral("Déchaumeur Horsch Terrano 4.3 FM"));
+    records::InterventionWork charge = wheatWork(QStringLiteral("Assurance grêle"));
+    records::SowingInput sowingInput;
+    sowingInput.campaign = app::state().CurrentCampaign;
+    sowingInput.date = QStringLiteral("15/10/2025");
+    sowingInput.operatorName = QStringLiteral("Jean Martin");
+    records::SowingWork sowing;
+    sowing.boxes.names = {Parcels[0].family.toString(), Parcels[0].crop.toString(), QStringLiteral("Apache")};
+    sowing.boxes.numbers[records::box::Surface] = Parcels[0].area.toString();
+    sowing.boxes.numbers[records::box::QuantityPerHa] = QStringLiteral("180");
+    sowing.boxes.numbers[records::box::Quantity] = QStringLiteral("225135.00");
+    sowing.boxes.unitPrice = QStringLiteral("1234.56");
+    records::PhytoInput phytoInput;
+    phytoInput.campaign = app::state().CurrentCampaign;
+    phytoInput.date = QStringLiteral("20/10/2025");
+    phytoInput.family = QStringLiteral("Herbicides");
+    phytoInput.operatorName = QStringLiteral("Jean Martin");
+    records::PhytoWork treatment;
+    treatment.productNo = 1;
+    treatment.boxes.product = QStringLiteral("Glyphosate 360");
+    treatment.boxes.crop = Parcels[0].crop.toString();
+    treatment.boxes.numbers[records::box::Surface] = Parcels[0].area.toString();
+    treatment.boxes.numbers[records::box::QuantityPerHa] = QStringLiteral(".002");
+    treatment.boxes.numbers[records::box::Quantity] = QStringLiteral("2.500");
+    treatment.boxes.unit = QStringLiteral("L");
+    return records::saveIntervention(wheatInput(), tillage, wheat) == InterventionSaveOutcome::Saved
+           && records::saveCharge(wheatInput(), charge, wheat) == InterventionSaveOutcome::Saved
+           && records::saveSowing(sowingInput, sowing, wheat) == InterventionSaveOutcome::Saved
+           && records::saveTreatment(phytoInput, treatment, {{wheat[0], {}, Parcels[0].area.toString()}})
+                  == InterventionSaveOutcome::Saved;
+}
+
 // Plan 2 number 1 on the wheat parcel, the one the plan 2 consultation
 // shows: an ammonium nitrate dressing.
 bool writeForecastPlan()
@@ -354,6 +421,7 @@ bool writeFixtureFarm()
     written = writeStock() && written;
     written = writeApplications() && written;
     written = writeHarvest() && written;
+    written = writeRecordedOperations() && written;
     written = writeForecastPlan() && written;
     return writeNotes() && written;
 }

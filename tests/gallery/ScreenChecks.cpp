@@ -12,8 +12,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTextDocument>
 
@@ -161,6 +163,27 @@ QList<const QWidget *> shownControls(const QWidget *screen, const QWidget *part)
         if (control == screen || control->isVisibleTo(screen))
             controls.append(control);
     return controls;
+}
+
+QRect shownArea(const QWidget *control)
+{
+    QRect shown(control->mapToGlobal(QPoint(0, 0)), control->size());
+    for (const QWidget *w = control->parentWidget(); w; w = w->parentWidget())
+        shown &= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    if (const QScreen *screen = control->screen())
+        shown &= screen->availableGeometry();
+    return shown;
+}
+
+int lineEditRoom(const QLineEdit &box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.rect = box.rect();
+    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+    return contents.marginsRemoved(box.textMargins()).width() - 2 * LineEditMargin;
 }
 
 QStringList captionFaults(const QWidget *screen, const QWidget *part)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 #include <QSize>
 #include <QStringList>
 
 #include <functional>
 
+class QLineEdit;
 class QWidget;
 
 namespace gallery {
@@ -38,6 +40,14 @@ QStringList withEachHiddenFrame(QWidget *screen, const std::function<QStringList
 QList<const QWidget *> shownControls(const QWidget *screen, const QWidget *part);
 // A control's class and name, as faults name it.
 QString controlName(const QWidget *control);
+// The part of a control its containers and its screen let show, in global
+// coordinates.
+QRect shownArea(const QWidget *control);
+
+// A line edit keeps two pixels each side of its text, within its margins.
+inline constexpr int LineEditMargin = 2;
+// The pixels a line edit gives its text.
+int lineEditRoom(const QLineEdit &box);
 
 // Lets the layouts and scroll bars settle over a few rounds of events.
 void settle();

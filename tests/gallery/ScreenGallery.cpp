@@ -4,14 +4,21 @@
 #include "FixtureFarm.h"
 #include "ProgramScreens.h"
 #include "ScreenChecks.h"
+#include "ViewChecks.h"
 #include "app/ScreenRegistry.h"
+#include "platform/FlexGrid.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/Shell.h"
+#include "records/OperationKinds.h"
+#include "reports/JournalList.h"
+#include "reports/K7_ConsJournal.h"
 #include "storage/DataPath.h"
 
 #include <QDir>
 #include <QPixmap>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace gallery {
 
@@ -25,9 +32,34 @@ bool openFarm(const QString &folder)
     return written;
 }
 
+namespace {
+
+// The correction screen of a kind, opened as the farmer opens it: its
+// operation double-clicked in the journal index, which stays open behind it
+// (closing the index closes its correction screens).
+QWidget *openCorrection(const records::OperationKind &kind)
+{
+    auto *index = app::screens().show<reports::K7_ConsJournal>();
+    settle();
+    platform::FlexGrid &grid = *index->GridJournal;
+    const int kindColumn = int(reports::journalHeaders().indexOf(QStringLiteral("Type")));
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        if (grid.TextMatrix(row, kindColumn).trimmed() != kind.word)
+            continue;
+        grid.setRow(row);
+        index->GridJournal_DblClick();
+        break;
+    }
+    return app::screens().find(kind.correctionScreen);
+}
+
+} // namespace
+
 QWidget *openScreen(const QString &name)
 {
-    QWidget *screen = app::screens().show(name);
+    const auto corrects = [&name](const records::OperationKind &kind) { return kind.correctionScreen == name; };
+    const auto kind = std::find_if(records::OperationKinds.begin(), records::OperationKinds.end(), corrects);
+    QWidget *screen = kind != records::OperationKinds.end() ? openCorrection(*kind) : app::screens().show(name);
     if (screen)
         settle();
     return screen;
@@ -41,9 +73,15 @@ QStringList renderEveryScreen(const QString &folder, QStringList *faults)
         QWidget *screen = openScreen(name);
         if (!screen || !screen->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))))
             failed.append(name);
-        else if (faults)
-            for (const QString &fault : readabilityFaults(screen) + dataFaults(screen))
+        else if (faults) {
+            // What the window shows as it opens first: the other checks
+            // show its hidden frames in turn.
+            QStringList found = viewFaults(screen, screen);
+            found += dataFaults(screen);
+            found += readabilityFaults(screen);
+            for (const QString &fault : found)
                 faults->append(name + QStringLiteral(": ") + fault);
+        }
         app::screens().unload(name);
     }
     return failed;

@@ -14,7 +14,9 @@ namespace gallery {
 bool openFarm(const QString &folder);
 
 // Opens a registered screen as the program would (its load runs), lets its
-// layout settle, and returns it; null when it cannot be opened.
+// layout settle, and returns it; null when it cannot be opened. A correction
+// screen opens on the farm's operation of its kind, as the journal index
+// opens it.
 QWidget *openScreen(const QString &name);
 
 // Renders every registered screen, opened on the farm of the current program

@@ -1,14 +1,17 @@
 #include "KeyTyping.h"
 
+#include "platform/ComboBox.h"
 #include "platform/Form.h"
 #include "platform/Frame.h"
 #include "platform/MultiLineTextBox.h"
+#include "platform/ShownText.h"
 #include "platform/TextBox.h"
 
 #include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTest>
 
@@ -25,9 +28,45 @@ TEST(TextBoxTest, ChangeRunsWhenCodeOrTypingChangesTheText)
     EXPECT_EQ(changes, 1);
     box.setText("12");
     EXPECT_EQ(changes, 1);
+    pressKey(&box, Qt::Key_End);
     typeText(&box, "3");
     EXPECT_EQ(box.Text(), "123");
     EXPECT_EQ(changes, 2);
+}
+
+// A text set by code shows from its start, as on Windows, in a text box and
+// in an editable combo box, however long it is.
+TEST(TextBoxTest, ATextSetByCodeShowsFromItsStart)
+{
+    Form form;
+    auto *box = new TextBox(&form);
+    auto *combo = new platform::ComboBox(&form);
+    box->setFixedWidth(60);
+    combo->setFixedWidth(60);
+    form.show();
+    const QString text = QStringLiteral("Engrais  Ammonitrate 33.5");
+    box->setText(text);
+    combo->setText(text);
+    EXPECT_EQ(box->cursorPosition(), 0);
+    EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0);
+}
+
+// A box no one types into widens to show its whole text, as any box does
+// for a number; a box one types into keeps its width for a text.
+TEST(TextBoxTest, ABoxThatOnlyShowsItsTextWidensToShowItWhole)
+{
+    TextBox shown;
+    TextBox typed;
+    for (TextBox *box : {&shown, &typed})
+        box->setMaximumWidth(60);
+    platform::keepShownTextWhole(&shown);
+    const QString text = QStringLiteral("Engrais  Ammonitrate 33.5");
+    shown.setText(text);
+    typed.setText(text);
+    EXPECT_GT(shown.minimumWidth(), shown.fontMetrics().horizontalAdvance(text));
+    EXPECT_EQ(typed.maximumWidth(), 60);
+    typed.setText(QStringLiteral("1234567.50"));
+    EXPECT_GT(typed.minimumWidth(), typed.fontMetrics().horizontalAdvance(QStringLiteral("1234567.50")));
 }
 
 TEST(TextBoxTest, KeyPressMayDiscardOrReplaceTheCharacter)
@@ -139,11 +178,13 @@ TEST(TextBoxTest, MaxLengthLimitsTypingButNotTextSetByCode)
     EXPECT_EQ(box.Text(), "123");
     box.setText("123456");
     EXPECT_EQ(box.Text(), "123456");
+    pressKey(&box, Qt::Key_End);
     pressKey(&box, Qt::Key_Backspace, "\b");
     typeText(&box, "7");
     EXPECT_EQ(box.Text(), "12345");
 
     box.setText("1");
+    pressKey(&box, Qt::Key_End);
     QGuiApplication::clipboard()->setText("abcd\r\nef");
     pressKey(&box, Qt::Key_V, "\x16", Qt::ControlModifier);
     EXPECT_EQ(box.Text(), "1ab");

@@ -45,13 +45,12 @@ protected:
         });
     }
 
-    // The middle of a cell as shown, counting rows and columns on screen:
-    // every column is 900 twips and every row 240 in the grid's font.
+    // The middle of a cell as shown, counting rows and columns on screen
+    // (the grid not scrolled).
     QPoint middle(int shownRow, int shownCol) const
     {
-        const int width = grid.colPixels(0);
-        const int height = grid.rowPixels(0);
-        return {shownCol * width + width / 2, shownRow * height + height / 2};
+        return {grid.colLeft(shownCol) + grid.colPixels(shownCol) / 2,
+                grid.rowTop(shownRow) + grid.rowPixels(shownRow) / 2};
     }
 
     void mouse(QEvent::Type type, const QPoint &pos, Qt::MouseButton button, Qt::MouseButtons held,
@@ -265,4 +264,68 @@ TEST_F(FlexGridTest, FillingALargeGridIsQuick)
     // Scrolling stops when the last row shows at the bottom.
     const int rowsBelowHeader = (grid.viewport()->height() - grid.rowPixels(0)) / grid.rowPixels(1);
     EXPECT_EQ(grid.verticalScrollBar()->maximum(), 5000 - rowsBelowHeader);
+}
+
+namespace {
+
+// A grid whose drawing of a cell in its view tests read.
+class ShownGrid : public FlexGrid {
+public:
+    using FlexGrid::drawnTextInView;
+};
+
+} // namespace
+
+// A window opens large enough for its grid: every row and column, beside
+// the scroll bar a screen too low for them brings.
+TEST_F(FlexGridTest, ItsSizeHintHoldsEveryRowAndColumn)
+{
+    grid.setRows(10);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.sizeHint(), grid.contentSize());
+    grid.setRows(2000);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.sizeHint(), grid.contentSize() + QSize(grid.verticalScrollBar()->sizeHint().width(), 0));
+    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(grid.sizeHint(), grid.contentSize());
+}
+
+// The edge of the grid's window never cuts what it draws: a text the view
+// cuts is elided within the part in view, a number or a key is not drawn;
+// both say they do not show whole, so that the tool tip shows them.
+TEST(FlexGridView, ACellTheViewCutsShowsNothingCut)
+{
+    ShownGrid grid;
+    grid.setCols(3);
+    grid.setRows(3);
+    grid.setColWidth(2, 3000);
+    grid.setTextMatrix(1, 2, QStringLiteral("2026"));
+    grid.setTextMatrix(2, 2, QStringLiteral("La Grande Pièce du Moulin de l'Étang Bas"));
+    grid.setColAlignment(2, platform::flexAlignRightCenter);
+    grid.resize(grid.colLeft(2) + grid.colPixels(2) / 2 + 2 * grid.frameWidth(), 200);
+    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid.show();
+    QApplication::processEvents();
+    const QRect view = grid.viewport()->rect();
+    ASSERT_LT(view.width(), grid.colLeft(3));
+
+    QRect room;
+    const platform::DrawnText number =
+        grid.drawnTextInView(1, 2, grid.cellGeometry(1, 2).translated(-grid.viewport()->pos()), view, room);
+    EXPECT_TRUE(number.text.isEmpty());
+    EXPECT_TRUE(number.elided);
+    const platform::DrawnText name =
+        grid.drawnTextInView(2, 2, grid.cellGeometry(2, 2).translated(-grid.viewport()->pos()), view, room);
+    EXPECT_TRUE(name.text.endsWith(u'…')) << name.text.toStdString();
+    EXPECT_TRUE(name.elided);
+    EXPECT_LE(room.right(), view.right());
+    EXPECT_LE(name.width, room.width());
+
+    // Whole in view, a cell draws as it would anywhere.
+    grid.resize(grid.colLeft(3) + 2 * grid.frameWidth(), 200);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.drawnTextInView(1, 2, grid.cellGeometry(1, 2).translated(-grid.viewport()->pos()),
+                                   grid.viewport()->rect(), room)
+                  .text,
+              u"2026");
 }

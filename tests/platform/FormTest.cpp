@@ -210,3 +210,69 @@ TEST(FormTest, AScrollingFormIsAsWideAsItsContent)
     EXPECT_EQ(scroller->horizontalScrollBar()->maximum(), 0);
     EXPECT_TRUE(within(form.size(), screenArea(form)));
 }
+
+namespace {
+
+// A part that would like more room than it needs.
+class Roomy : public QWidget {
+public:
+    explicit Roomy(QSize wanted) : m_wanted(wanted) { setMinimumSize(50, 50); }
+    QSize sizeHint() const override { return m_wanted; }
+
+private:
+    QSize m_wanted;
+};
+
+} // namespace
+
+// A window opens large enough for what it shows, even over a smaller size
+// it was given, and no larger than its screen allows, without scrolling
+// while its parts can shrink.
+TEST(FormTest, AWindowOpensLargeEnoughForWhatItShows)
+{
+    Form form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *part = new Roomy(QSize(500, 300));
+    layout->addWidget(part);
+    form.resize(200, 100);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_GE(part->width(), 500);
+    EXPECT_GE(part->height(), 300);
+
+    Form large;
+    (new QVBoxLayout(&large))->addWidget(new Roomy(QSize(5000, 4000)));
+    large.show();
+    QApplication::processEvents();
+    EXPECT_EQ(large.findChild<QScrollArea *>(), nullptr);
+    EXPECT_TRUE(within(large.frameGeometry().size(), screenArea(large)));
+    // Beyond the two thirds of the screen Qt gives a window by itself.
+    EXPECT_GT(large.width(), screenArea(large).width() * 9 / 10);
+    EXPECT_GT(large.height(), screenArea(large).height() * 9 / 10);
+}
+
+// A window whose content scrolls down ends its view between two rows of
+// boxes as it opens, never through one.
+TEST(FormTest, AScrollingWindowEndsItsViewBetweenItsControls)
+{
+    Form form;
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    std::vector<QLineEdit *> boxes;
+    for (int row = 0; row < 80; ++row) {
+        boxes.push_back(new QLineEdit(QStringLiteral("%1").arg(row), content));
+        boxes.back()->setFixedHeight(23);
+        layout->addWidget(boxes.back());
+    }
+    form.setScrollingContent(content);
+    form.show();
+    QApplication::processEvents();
+    const auto *scroller = form.findChild<QScrollArea *>();
+    ASSERT_NE(scroller, nullptr);
+    const int view = scroller->viewport()->height();
+    EXPECT_GT(view, screenArea(form).height() * 3 / 4);
+    for (const QLineEdit *box : boxes) {
+        const QRect shown(box->mapTo(scroller->viewport(), QPoint(0, 0)), box->size());
+        EXPECT_TRUE(shown.bottom() < view || shown.top() >= view) << box->text().toStdString();
+    }
+}

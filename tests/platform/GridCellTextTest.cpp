@@ -27,7 +27,7 @@ QRect inkBounds(const QImage &image, const QRect &within)
 // A grid that paints its cells where a test reads them.
 class PaintedGrid : public GridModel {
 public:
-    void paintFirstCell(QPainter &painter, const QRect &cell) const { paintCell(painter, 0, 0, cell, false); }
+    void paintFirstCell(QPainter &painter, const QRect &cell) const { paintCell(painter, 0, 0, cell, cell, false); }
 };
 
 } // namespace

@@ -1,6 +1,14 @@
 #include "platform/GridModel.h"
+#include "platform/Twips.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 using platform::GridModel;
 
@@ -165,4 +173,36 @@ TEST(GridModelAlignment, GeneralCellsPutNumbersOnTheRight)
     for (const char16_t *text : {u"", u" ", u".", u"-", u"1e", u"1.2.3", u"12 ha", u"001_002", u"1,5",
                                  u"e5", u"+-1", u"\u00a012", u"\u0663"})
         EXPECT_FALSE(platform::alignsAsNumber(text)) << QString::fromUtf16(text).toStdString();
+}
+
+// A heading reads at a glance: its row keeps two pixels above and below its
+// letters, and a colour of too little contrast with its background gives
+// way to black or white; a body cell keeps the colours it was given.
+TEST(GridModelTest, AHeadingReadsClearOfItsLinesAndOfItsBackground)
+{
+    GridModel grid = labelledGrid(3, 3);
+    const int letters = int(std::ceil(QFontMetricsF(QGuiApplication::font()).height()));
+    EXPECT_GE(grid.rowPixels(0), letters + 2 * 2 + 1);
+    EXPECT_EQ(grid.rowPixels(1), platform::TwipsScale::of(QGuiApplication::font()).pixelsY(GridModel::DefaultRowHeight));
+
+    const struct {
+        QColor fore;
+        QColor back;
+        QColor drawn;
+    } headings[] = {
+        {Qt::black, QColor(0, 0, 255), Qt::white},       // the journal index
+        {Qt::black, QColor(128, 0, 0), Qt::white},       // the harvest correction
+        {Qt::white, QColor(0, 192, 0), Qt::black},       // the crop plan totals
+        {Qt::white, QColor(0, 128, 0), Qt::white},       // kept: it reads well
+        {Qt::black, QColor(255, 255, 0), Qt::black},     // kept
+        {QColor(0, 64, 0), Qt::white, QColor(0, 64, 0)}, // kept
+    };
+    for (const auto &heading : headings) {
+        grid.setForeColorFixed(heading.fore);
+        grid.setBackColorFixed(heading.back);
+        EXPECT_EQ(grid.drawnTextColor(0, 1), heading.drawn) << heading.back.name().toStdString();
+        EXPECT_EQ(grid.drawnTextColor(1, 0), heading.drawn) << heading.back.name().toStdString();
+    }
+    grid.setCellForeColor(1, 1, QColor(255, 0, 0));
+    EXPECT_EQ(grid.drawnTextColor(1, 1), QColor(255, 0, 0));
 }

@@ -2,10 +2,14 @@
 // widest their fields allow, shows its data whole: no number, date or key
 // cut in a grid cell or a box, no zero byte shown, and no frame a handler
 // shows standing over other controls without covering them; in the
-// platform's font and in a desktop's larger one.
+// platform's font and in a desktop's larger one. In the platform's font, on
+// a laptop's screen, nothing the farmer reads is cut by the edge of its grid
+// or window as the window opens, and its save, prices and stock pictures
+// are in view.
 #include "DataChecks.h"
 #include "RegisteredScreens.h"
 #include "ScreenGallery.h"
+#include "ViewChecks.h"
 
 #include <gmock/gmock.h>
 
@@ -13,18 +17,23 @@ namespace {
 
 using screens::EveryScreen;
 
-void expectWhole(const std::string &name)
+QWidget *opened(const std::string &name)
 {
     QWidget *screen = gallery::openScreen(QString::fromStdString(name));
-    ASSERT_NE(screen, nullptr) << name << " does not open";
-    EXPECT_THAT(screens::lines(gallery::dataFaults(screen)), ::testing::IsEmpty());
+    EXPECT_NE(screen, nullptr) << name << " does not open";
+    return screen;
 }
 
 class EveryScreenData : public EveryScreen {};
 
-TEST_P(EveryScreenData, ShowsItsDataWhole)
+TEST_P(EveryScreenData, ShowsItsDataWholeAndUncutAsItOpens)
 {
-    expectWhole(GetParam());
+    QWidget *screen = opened(GetParam());
+    ASSERT_NE(screen, nullptr);
+    // As it opens first: showing its hidden frames changes it.
+    QStringList faults = gallery::viewFaults(screen, screen);
+    faults += gallery::dataFaults(screen);
+    EXPECT_THAT(screens::lines(faults), ::testing::IsEmpty());
 }
 
 class EveryScreenDataInALargerFont : public EveryScreen {
@@ -33,7 +42,9 @@ class EveryScreenDataInALargerFont : public EveryScreen {
 
 TEST_P(EveryScreenDataInALargerFont, ShowsItsDataWhole)
 {
-    expectWhole(GetParam());
+    QWidget *screen = opened(GetParam());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_THAT(screens::lines(gallery::dataFaults(screen)), ::testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, EveryScreenData, ::testing::ValuesIn(screens::registeredScreenNames()),

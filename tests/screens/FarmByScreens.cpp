@@ -118,13 +118,13 @@ void lengthenEveryList()
         addEquipment(word, (word.toString() + u' ' + words).left(40), {tractor, implement});
 }
 
-void addParcel(const QString &name, const QString &area)
+void addParcel(const QString &name, const QString &area, const QString &isletArea)
 {
     auto *screen = show<parcels::K7_ProposExplParc>();
     screen->ComboIlot->setText(u"1"_qs);
     screen->ComboIlot_LostFocus();
     if (screen->FrameIlot->isVisibleTo(screen)) { // a new islet asks for its area
-        screen->TextNbIlot[0]->setText(u"150"_qs);
+        screen->TextNbIlot[0]->setText(isletArea);
         screen->ImageIlotOui_Click();
     }
     screen->Text[parcels::cardtext::Commune]->setText(u"Angers"_qs);

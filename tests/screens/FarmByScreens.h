@@ -69,8 +69,8 @@ void addListItem(QStringView editor, const QString &item);
 void lengthenEveryList();
 
 // A parcel of `area` hectares typed into the register, in islet 1 (created
-// with it the first time).
-void addParcel(const QString &name, const QString &area);
+// with it the first time, of `isletArea` hectares).
+void addParcel(const QString &name, const QString &area, const QString &isletArea = QStringLiteral("150"));
 
 // In the crop nomenclature screen a screen opened: the crop of that family.
 void pickCrop(const QString &family, const QString &crop);
