@@ -168,11 +168,8 @@ void Accueil::buildToolsMenu()
 void Accueil::Form_Load()
 {
     showStorageNotices();
-    if (!putBackInterruptedSave(this, DesignCaption.toString()))
+    if (!checkProgramFolder(this, DesignCaption.toString()))
         return;
-    if (const QString links = linksOutMessage(); !links.isEmpty())
-        platform::msgBox(this, links, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
-                         DesignCaption.toString());
     recordDecimalSeparator();
     setWorkingDateAndCampaign();
     moveLooseDocuments();
