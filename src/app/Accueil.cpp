@@ -38,6 +38,11 @@ void showEntry(std::span<const HomeEntry> entries, int index)
 Accueil::Accueil()
 {
     setObjectName(Name.toString());
+    // The tool strip first, its pictures decoded on another core while the
+    // columns are built.
+    platform::PicturesAhead pictures;
+    QWidget *strip = toolStrip();
+    pictures.decode();
     auto *layout = new QGridLayout(this);
     layout->addWidget(entryColumn(TextPropos, QStringLiteral("PROPOSITIONS"), QStringLiteral("LabelPropos"),
                                   CatalogueEntries),
@@ -50,7 +55,7 @@ Accueil::Accueil()
                       0, 2);
     layout->addWidget(app::campaignSelector(LabelPrecSuiv, LabelCampagne), 1, 2,
                       Qt::AlignRight | Qt::AlignBottom);
-    layout->addWidget(toolStrip(), 2, 0, 1, 3);
+    layout->addWidget(strip, 2, 0, 1, 3);
     buildToolsMenu();
     TextPropos.connect(&platform::TextBox::Click, this, &Accueil::TextPropos_Click);
     TextEnr.connect(&platform::TextBox::Click, this, &Accueil::TextEnr_Click);
