@@ -19,6 +19,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace app {
 
 namespace {
@@ -120,6 +122,9 @@ QWidget *Accueil::toolStrip()
                                 platform::PictureRole::Photo, &Accueil::ImagePhoto_Click));
     ImageCalendrier = toolImage(QStringLiteral("ImageCalendrier"), QString(),
                                 platform::PictureRole::Agenda, &Accueil::ImageCalendrier_Click);
+    QSizePolicy keepsItsRoom = ImageCalendrier->sizePolicy();
+    keepsItsRoom.setRetainSizeWhenHidden(true);
+    ImageCalendrier->setSizePolicy(keepsItsRoom);
     ImageCalendrier->hide();
     layout->addWidget(ImageCalendrier);
     layout->addStretch();
@@ -183,7 +188,17 @@ void Accueil::Form_Load()
     readParametersFile();
     readHoldingCaption();
     showCampaignAndFarm();
-    ImageCalendrier->setVisible(noteDueToday());
+    m_agendaToLookFor = true;
+}
+
+void Accueil::setVisible(bool visible)
+{
+    Form::setVisible(visible);
+    // The notes are read while the window system puts the window on the
+    // screen, before its first paint: the agenda's picture has its room in
+    // the strip, shown or not, so that showing it moves nothing.
+    if (visible && std::exchange(m_agendaToLookFor, false))
+        ImageCalendrier->setVisible(noteDueToday());
 }
 
 void Accueil::showCampaignAndFarm()
