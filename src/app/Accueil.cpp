@@ -19,6 +19,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace app {
 
 namespace {
@@ -38,6 +40,11 @@ void showEntry(std::span<const HomeEntry> entries, int index)
 Accueil::Accueil()
 {
     setObjectName(Name.toString());
+    // The tool strip first, its pictures decoded on another core while the
+    // columns are built.
+    platform::PicturesAhead pictures;
+    QWidget *strip = toolStrip();
+    pictures.decode();
     auto *layout = new QGridLayout(this);
     layout->addWidget(entryColumn(TextPropos, QStringLiteral("PROPOSITIONS"), QStringLiteral("LabelPropos"),
                                   CatalogueEntries),
@@ -50,7 +57,7 @@ Accueil::Accueil()
                       0, 2);
     layout->addWidget(app::campaignSelector(LabelPrecSuiv, LabelCampagne), 1, 2,
                       Qt::AlignRight | Qt::AlignBottom);
-    layout->addWidget(toolStrip(), 2, 0, 1, 3);
+    layout->addWidget(strip, 2, 0, 1, 3);
     buildToolsMenu();
     TextPropos.connect(&platform::TextBox::Click, this, &Accueil::TextPropos_Click);
     TextEnr.connect(&platform::TextBox::Click, this, &Accueil::TextEnr_Click);
@@ -115,6 +122,9 @@ QWidget *Accueil::toolStrip()
                                 platform::PictureRole::Photo, &Accueil::ImagePhoto_Click));
     ImageCalendrier = toolImage(QStringLiteral("ImageCalendrier"), QString(),
                                 platform::PictureRole::Agenda, &Accueil::ImageCalendrier_Click);
+    QSizePolicy keepsItsRoom = ImageCalendrier->sizePolicy();
+    keepsItsRoom.setRetainSizeWhenHidden(true);
+    ImageCalendrier->setSizePolicy(keepsItsRoom);
     ImageCalendrier->hide();
     layout->addWidget(ImageCalendrier);
     layout->addStretch();
@@ -168,11 +178,8 @@ void Accueil::buildToolsMenu()
 void Accueil::Form_Load()
 {
     showStorageNotices();
-    if (!putBackInterruptedSave(this, DesignCaption.toString()))
+    if (!checkProgramFolder(this, DesignCaption.toString()))
         return;
-    if (const QString links = linksOutMessage(); !links.isEmpty())
-        platform::msgBox(this, links, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
-                         DesignCaption.toString());
     recordDecimalSeparator();
     setWorkingDateAndCampaign();
     moveLooseDocuments();
@@ -181,7 +188,17 @@ void Accueil::Form_Load()
     readParametersFile();
     readHoldingCaption();
     showCampaignAndFarm();
-    ImageCalendrier->setVisible(noteDueToday());
+    m_agendaToLookFor = true;
+}
+
+void Accueil::setVisible(bool visible)
+{
+    Form::setVisible(visible);
+    // The notes are read while the window system puts the window on the
+    // screen, before its first paint: the agenda's picture has its room in
+    // the strip, shown or not, so that showing it moves nothing.
+    if (visible && std::exchange(m_agendaToLookFor, false))
+        ImageCalendrier->setVisible(noteDueToday());
 }
 
 void Accueil::showCampaignAndFarm()

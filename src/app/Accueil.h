@@ -25,6 +25,8 @@ public:
 
     Accueil();
 
+    void setVisible(bool visible) override;
+
     void TextPropos_Click(int index);
     void TextEnr_Click(int index);
     void TextCons_Click(int index);
@@ -61,6 +63,9 @@ private:
     platform::ImageButton *toolImage(const QString &name, const QString &toolTip,
                                      platform::PictureRole picture, void (Accueil::*click)());
     void buildToolsMenu();
+
+    // Set by the load: the notes are read once the window shows.
+    bool m_agendaToLookFor = false;
 };
 
 // Reads the parameters file and the farm caption again, after a restore

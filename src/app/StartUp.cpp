@@ -90,12 +90,14 @@ bool holdProgramFolder(QWidget *parent, const QString &title)
     return false;
 }
 
-bool putBackInterruptedSave(QWidget *parent, const QString &title)
+namespace {
+
+bool tellInterruptedSave(QWidget *parent, const QString &title, storage::InterruptedSave save)
 {
     const QString notPutBack = QStringLiteral("Le dernier enregistrement a été interrompu avant sa fin et les "
                                               "fichiers de données n'ont pas pu être remis dans leur état d'avant");
     const QString journal = storage::saveJournalPath();
-    switch (storage::putBackInterruptedSave()) {
+    switch (save) {
     case storage::InterruptedSave::None: return true;
     case storage::InterruptedSave::PutBack:
         platform::msgBox(parent,
@@ -120,14 +122,26 @@ bool putBackInterruptedSave(QWidget *parent, const QString &title)
     return true;
 }
 
-QString linksOutMessage()
+void tellLinksOut(QWidget *parent, const QString &title, const QStringList &links)
 {
-    const QStringList links = storage::linksOutOfProgramFolder();
     if (links.isEmpty())
-        return {};
-    return u"Ces fichiers ou dossiers sont des liens hors du dossier du programme ; "
-           u"ils ne seront ni lus, ni modifiés, ni supprimés :\r\n"_qs
-           + links.join(u"\r\n");
+        return;
+    platform::msgBox(parent,
+                     u"Ces fichiers ou dossiers sont des liens hors du dossier du programme ; "
+                     u"ils ne seront ni lus, ni modifiés, ni supprimés :\r\n"_qs
+                         + links.join(u"\r\n"),
+                     platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, title);
+}
+
+} // namespace
+
+bool checkProgramFolder(QWidget *parent, const QString &title)
+{
+    const storage::StartCheck check = storage::checkProgramFolderAtStart();
+    if (!tellInterruptedSave(parent, title, check.save))
+        return false;
+    tellLinksOut(parent, title, check.linksOut);
+    return true;
 }
 
 void recordDecimalSeparator()

@@ -22,14 +22,12 @@ bool holdProgramFolder(QWidget *parent, const QString &title);
 
 // Before anything reads the data: a save the process did not finish (a
 // crash, a power cut) is put back, and the person is told; a journal that
-// cannot be put back is kept, and the person told where. False, the person
-// told, when another running program uses the program folder.
-bool putBackInterruptedSave(QWidget *parent, const QString &title);
-
-// The message naming the data files and folders that are symbolic links out
-// of the program folder, which the program neither reads, writes nor
-// deletes through; empty when there are none.
-QString linksOutMessage();
+// cannot be put back is kept, and the person told where. Then the person is
+// told of the data files and folders that are symbolic links out of the
+// program folder, which the program neither reads, writes nor deletes
+// through. False, the person told, when another running program uses the
+// program folder.
+bool checkProgramFolder(QWidget *parent, const QString &title);
 
 // LocaleDecimalSeparator := the user's decimal separator; DecimalSwitched :=
 // 1 when it is a comma. The regional settings themselves are never changed:

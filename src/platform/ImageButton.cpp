@@ -12,7 +12,10 @@ void ImageButton::setPicture(PictureRole role, int pixels)
 {
     m_role = role;
     m_swatch = false;
-    setPixmap(rolePicture(role, pixels));
+    if (PicturesAhead *ahead = PicturesAhead::current())
+        ahead->m_asked.push_back({this, {role, pixels}});
+    else
+        setPixmap(rolePicture(role, pixels));
 }
 
 void ImageButton::setSwatch(const QPixmap &swatch)
@@ -27,6 +30,34 @@ ImageButton *withPicture(ImageButton *image, const QString &toolTip, PictureRole
     image->setToolTip(toolTip);
     image->setPicture(role, pixels);
     return image;
+}
+
+PicturesAhead::PicturesAhead()
+{
+    current() = this;
+}
+
+PicturesAhead::~PicturesAhead()
+{
+    current() = nullptr;
+    for (const Asked &asked : m_asked)
+        // Unless it took another picture since.
+        if (asked.button && asked.button->Role() == asked.picture.role)
+            asked.button->setPicture(asked.picture.role, asked.picture.pixels);
+}
+
+void PicturesAhead::decode()
+{
+    std::vector<PictureSize> pictures;
+    for (const Asked &asked : m_asked)
+        pictures.push_back(asked.picture);
+    decodeAhead(pictures);
+}
+
+PicturesAhead *&PicturesAhead::current()
+{
+    static PicturesAhead *ahead = nullptr;
+    return ahead;
 }
 
 ImageButton *imageButton(QWidget *parent, const QString &name, const QString &toolTip, PictureRole role,

@@ -5,8 +5,10 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -45,5 +47,29 @@ private:
 ImageButton *withPicture(ImageButton *image, const QString &toolTip, PictureRole role, int pixels = 24);
 ImageButton *imageButton(QWidget *parent, const QString &name, const QString &toolTip, PictureRole role,
                          int pixels = 24);
+
+// The image buttons given a picture while one lives take it when it ends:
+// from `decode` on, the pictures asked for so far are decoded on another
+// core (decodeAhead) while the screen builds its other controls. Until it
+// ends, the screen asks Qt for no icon (no message box).
+class PicturesAhead {
+public:
+    PicturesAhead();
+    ~PicturesAhead();
+    PicturesAhead(const PicturesAhead &) = delete;
+    PicturesAhead &operator=(const PicturesAhead &) = delete;
+
+    void decode();
+
+private:
+    friend class ImageButton;
+    static PicturesAhead *&current();
+
+    struct Asked {
+        QPointer<ImageButton> button;
+        PictureSize picture;
+    };
+    std::vector<Asked> m_asked;
+};
 
 } // namespace platform

@@ -4,10 +4,14 @@
 #include <QDir>
 #include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QStyle>
 
 #include <array>
+#include <future>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -68,10 +72,19 @@ const RoleLook &look(PictureRole role)
     return Looks[std::size_t(role)];
 }
 
-// The decoded pictures by role and size, and the theme they came from.
+quint64 pictureKey(PictureRole role, int pixels)
+{
+    return (quint64(role) << 32) | quint32(pixels);
+}
+
+using Decoded = std::vector<std::pair<quint64, QImage>>;
+
+// The decoded pictures by role and size, the theme they came from, and the
+// pictures being decoded ahead.
 struct PictureCache {
     QString theme;
     QHash<quint64, QPixmap> pictures;
+    std::future<Decoded> ahead;
 };
 
 PictureCache &cache()
@@ -95,8 +108,18 @@ void useTheme(const QString &theme)
     cache().pictures.clear();
 }
 
+// Waits for the pictures decoded ahead, and keeps them.
+void takeDecodedAhead()
+{
+    if (!cache().ahead.valid())
+        return;
+    for (const auto &[key, image] : cache().ahead.get())
+        cache().pictures.insert(key, QPixmap::fromImage(image));
+}
+
 void ensureTheme()
 {
+    takeDecodedAhead();
     if (cache().theme.isEmpty())
         useTheme(PictureTheme.toString());
 }
@@ -122,7 +145,7 @@ bool themeHasPicture(PictureRole role)
 QPixmap rolePicture(PictureRole role, int pixels)
 {
     ensureTheme();
-    const quint64 key = (quint64(role) << 32) | quint32(pixels);
+    const quint64 key = pictureKey(role, pixels);
     auto found = cache().pictures.constFind(key);
     if (found != cache().pictures.constEnd())
         return *found;
@@ -135,7 +158,29 @@ QPixmap rolePicture(PictureRole role, int pixels)
 
 void selectPictureTheme(const QString &theme)
 {
+    takeDecodedAhead();
     useTheme(theme);
+}
+
+void decodeAhead(std::span<const PictureSize> pictures)
+{
+    // The theme is named on this thread, the one its windows live on.
+    ensureTheme();
+    std::vector<PictureSize> wanted;
+    for (const PictureSize &picture : pictures)
+        if (!cache().pictures.contains(pictureKey(picture.role, picture.pixels)))
+            wanted.push_back(picture);
+    // A picture the theme lacks comes from the style, here, when asked for.
+    cache().ahead = std::async(std::launch::async, [wanted = std::move(wanted)] {
+        Decoded decoded;
+        for (const PictureSize &picture : wanted)
+            if (QIcon::hasThemeIcon(pictureIconName(picture.role)))
+                decoded.emplace_back(pictureKey(picture.role, picture.pixels),
+                                     QIcon::fromTheme(pictureIconName(picture.role))
+                                         .pixmap(picture.pixels, picture.pixels)
+                                         .toImage());
+        return decoded;
+    });
 }
 
 } // namespace platform

@@ -60,4 +60,16 @@ QPixmap rolePicture(PictureRole role, int pixels);
 // so far; the program never needs it, tests do.
 void selectPictureTheme(const QString &theme);
 
+struct PictureSize {
+    PictureRole role;
+    int pixels;
+};
+
+// Decodes the theme's pictures on another core, the theme's set-up on the
+// way, while the caller goes on; the functions above wait for them. The
+// theme serves one thread at a time: only this file asks Qt for icons, and
+// until the caller next calls one of the functions above, it asks Qt for
+// none in any other way (a message box would).
+void decodeAhead(std::span<const PictureSize> pictures);
+
 } // namespace platform

@@ -149,23 +149,6 @@ QStringList dataPaths(const QStringList &subPaths)
     return paths;
 }
 
-QStringList linksOutOfProgramFolder()
-{
-    QStringList links;
-    const auto visit = [&links](const QDir &folder, const QString &prefix) {
-        const QFileInfoList entries = folder.entryInfoList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        for (const QFileInfo &entry : entries)
-            if (entry.isSymLink() && !linkFreePathInside(entry.filePath()))
-                links.append(prefix + entry.fileName());
-        return entries;
-    };
-    for (const QFileInfo &entry : visit(QDir(programFolder()), QString()))
-        if (entry.isDir() && !entry.isSymLink())
-            visit(QDir(entry.filePath()), entry.fileName() + u'/');
-    return links;
-}
-
 bool fileExists(QStringView subPath)
 {
     const QString path = dataPath(subPath);

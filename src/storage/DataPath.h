@@ -23,10 +23,6 @@ QStringList dataPaths(const QStringList &subPaths);
 // of a file not yet there needs no new listing of its folder.
 void noteFilesCreated(const QStringList &paths);
 
-// The entries of the program folder, and of its folders, that are symbolic
-// links leading out of it, as sub-paths.
-QStringList linksOutOfProgramFolder();
-
 bool fileExists(QStringView subPath);
 bool folderExists(QStringView subPath);
 // True when the folder exists afterwards.

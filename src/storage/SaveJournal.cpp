@@ -4,11 +4,9 @@
 #include "storage/DescriptorIo.h"
 #include "storage/DiskFlush.h"
 #include "storage/FolderLock.h"
-#include "storage/FolderRemoval.h"
 #include "storage/WriteFault.h"
 
 #include <QDataStream>
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -191,12 +189,6 @@ Frame frameAt(const QByteArray &head)
     return frame;
 }
 
-const QRegularExpression &leftoverName()
-{
-    static const QRegularExpression name(QStringLiteral(R"(^\..+\.(nouveau|ancien)-[A-Za-z0-9-]+$)"));
-    return name;
-}
-
 SaveJournal *&journalBeingWritten()
 {
     static SaveJournal *journal = nullptr;
@@ -216,23 +208,11 @@ QString keptContentName(const QFileInfo &file, int attempt)
            + QStringLiteral(".ancien-%1-%2").arg(::getpid()).arg(attempt);
 }
 
-void removeSaveLeftovers()
+bool isSaveLeftover(const QString &name)
 {
-    const QDir root(programFolder());
-    QList<QDir> folders{root};
-    for (const QFileInfo &folder : root.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
-        if (!folder.isSymLink() && !leftoverName().match(folder.fileName()).hasMatch())
-            folders.append(QDir(folder.filePath()));
-    for (const QDir &folder : folders)
-        for (const QFileInfo &entry :
-             folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-            if (!leftoverName().match(entry.fileName()).hasMatch())
-                continue;
-            if (entry.isDir() && !entry.isSymLink())
-                removeFolderTree(entry.filePath());
-            else
-                QFile::remove(entry.filePath());
-        }
+    static const QRegularExpression leftover(QStringLiteral(R"(^\..+\.(nouveau|ancien)-[A-Za-z0-9-]+$)"));
+    // Most names are no hidden ones: the pattern is not tried on them.
+    return name.startsWith(u'.') && leftover.match(name).hasMatch();
 }
 
 SaveJournal::~SaveJournal()

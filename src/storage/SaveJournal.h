@@ -39,10 +39,9 @@ inline constexpr qint64 MaxJournalBytes = qint64(256) << 20;
 // QTemporaryFile), and the old content kept to put it back.
 QString newContentPattern(const QFileInfo &file);
 QString keptContentName(const QFileInfo &file, int attempt);
-// Removes what saves cut short left behind: the hidden files named above,
-// and hidden work folders named as new content, in the program folder and
-// its folders.
-void removeSaveLeftovers();
+// Whether an entry's name is one of those above, or a hidden work folder's
+// named as new content: what a save cut short leaves behind.
+bool isSaveLeftover(const QString &name);
 
 // The hidden file of the program folder where a save records each change
 // before making it. Left behind by a process that ended during a save, it is

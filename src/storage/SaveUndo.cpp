@@ -5,6 +5,7 @@
 #include "storage/DescriptorIo.h"
 #include "storage/DiskFlush.h"
 #include "storage/FileWrite.h"
+#include "storage/FolderRemoval.h"
 #include "storage/FolderLock.h"
 #include "storage/HeldRuns.h"
 #include "storage/Notices.h"
@@ -14,6 +15,7 @@
 #include "storage/SaveJournal.h"
 #include "storage/WriteFault.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -497,17 +499,15 @@ bool removeFiles(const QStringList &paths)
     return true;
 }
 
+namespace {
+
 InterruptedSave putBackInterruptedSave()
 {
     if (!holdProgramFolder())
         return InterruptedSave::FolderInUse;
     struct stat status {};
-    if (::lstat(QFile::encodeName(SaveJournal::path()).constData(), &status) != 0) {
-        if (errno != ENOENT)
-            return InterruptedSave::Damaged;
-        removeSaveLeftovers();
-        return InterruptedSave::None;
-    }
+    if (::lstat(QFile::encodeName(SaveJournal::path()).constData(), &status) != 0)
+        return errno == ENOENT ? InterruptedSave::None : InterruptedSave::Damaged;
     SaveJournal journal;
     const std::optional<std::vector<qint64>> offsets = journal.openLeftBehind();
     if (!offsets)
@@ -521,8 +521,59 @@ InterruptedSave putBackInterruptedSave()
     journal.remove();
     if (journal.isOpen())
         return InterruptedSave::NotPutBack;
-    removeSaveLeftovers();
     return changed ? InterruptedSave::PutBack : InterruptedSave::None;
+}
+
+enum class Leftovers { Removed, Kept };
+
+// The pass over the program folder and the folders in it, those reached
+// through a link left out: each entry is looked at once, its kind taken
+// from its folder's listing (no stat of each file). Gives the links leading
+// out, in name order, the program folder's own first.
+QStringList passOverProgramFolder(Leftovers leftovers)
+{
+    QStringList linksOut;
+    // The folders the entries of `prefix` hold, when it is the program folder.
+    const auto visit = [&](const QString &prefix) {
+        QStringList folders;
+        QStringList links;
+        for (QDirIterator entries(programFolder() + u'/' + prefix,
+                                  QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+             entries.hasNext();) {
+            const QFileInfo entry = entries.nextFileInfo();
+            const QString name = entry.fileName();
+            if (leftovers == Leftovers::Removed && isSaveLeftover(name)) {
+                if (entry.isDir() && !entry.isSymLink())
+                    removeFolderTree(entry.filePath());
+                else
+                    QFile::remove(entry.filePath());
+            } else if (entry.isSymLink()) {
+                if (!linkFreePathInside(entry.filePath()))
+                    links.append(prefix + name);
+            } else if (prefix.isEmpty() && entry.isDir()) {
+                folders.append(name + u'/');
+            }
+        }
+        links.sort(Qt::CaseInsensitive);
+        linksOut += links;
+        folders.sort(Qt::CaseInsensitive);
+        return folders;
+    };
+    for (const QString &folder : visit(QString()))
+        visit(folder);
+    return linksOut;
+}
+
+} // namespace
+
+StartCheck checkProgramFolderAtStart()
+{
+    const InterruptedSave save = putBackInterruptedSave();
+    if (save == InterruptedSave::FolderInUse)
+        return {save, {}};
+    // A journal kept needs the files it names kept beside it.
+    const bool journalKept = save == InterruptedSave::NotPutBack || save == InterruptedSave::Damaged;
+    return {save, passOverProgramFolder(journalKept ? Leftovers::Kept : Leftovers::Removed)};
 }
 
 QString saveJournalPath()

@@ -16,7 +16,7 @@ namespace storage {
 // deletion or move made during the save is recorded, and the journal on the
 // disk, before it is made. Unless committed, the destructor puts every
 // change back, last first; a process that ends during a save leaves its
-// journal, and the next start puts it back (putBackInterruptedSave).
+// journal, and the next start puts it back (checkProgramFolderAtStart).
 // Putting back needs no new disk space: slots are rewritten in place and
 // their file cut to its old length, a replaced or deleted file comes back by
 // rename from a link kept to its old content (a copy where the file system
@@ -74,8 +74,10 @@ bool moveEntry(const QString &from, const QString &to);
 bool removeFile(const QString &path);
 bool removeFiles(const QStringList &paths);
 
-// At start, before anything reads the data: a save that the process did not
-// finish is put back, then what saves cut short left behind is removed.
+// At start, before anything reads the data (checkProgramFolderAtStart): a
+// save that the process did not finish is put back, then one pass over the
+// program folder and its folders removes what saves cut short left behind
+// and finds the symbolic links that lead out of the program folder.
 enum class InterruptedSave {
     None,
     PutBack,
@@ -83,7 +85,14 @@ enum class InterruptedSave {
     Damaged,     // the journal is kept as it is: damaged, or not a journal of this folder
     FolderInUse, // another running program holds the program folder: nothing was touched
 };
-InterruptedSave putBackInterruptedSave();
+struct StartCheck {
+    InterruptedSave save = InterruptedSave::None;
+    // The entries of the program folder, and of its folders, that are links
+    // leading out of it, as sub-paths; none looked for when the folder is in
+    // use. What a save left behind stays with a journal that is kept.
+    QStringList linksOut;
+};
+StartCheck checkProgramFolderAtStart();
 
 // Where a save records its changes, and where they stay when they could not
 // be put back.

@@ -133,7 +133,7 @@ TEST_F(StartUpNoticesTest, ASecondProgramOnTheFolderLeavesTheFirstOnesSaveAlone)
     const pid_t first = fork();
     if (first == 0) {
         storage::releaseProgramFolder();
-        bool saved = app::putBackInterruptedSave(nullptr, title);
+        bool saved = app::checkProgramFolder(nullptr, title);
         {
             storage::SaveUndo undo;
             saved = saved && storage::RecordFile(u"Enreg/K7Inter.fic", 4).write(2, storage::Record::fromBytes("BBBB"))
@@ -149,7 +149,7 @@ TEST_F(StartUpNoticesTest, ASecondProgramOnTheFolderLeavesTheFirstOnesSaveAlone)
     const pid_t second = fork();
     if (second == 0) {
         storage::releaseProgramFolder();
-        const bool started = app::holdProgramFolder(nullptr, title) || app::putBackInterruptedSave(nullptr, title);
+        const bool started = app::holdProgramFolder(nullptr, title) || app::checkProgramFolder(nullptr, title);
         bool saved = true;
         {
             storage::SaveUndo undo;

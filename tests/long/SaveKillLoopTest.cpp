@@ -185,7 +185,7 @@ TEST_F(SaveKillLoopTest, FourHundredRandomKillsAndPowerCutsLeaveFilesThatAgree)
         const storage::WriteFault fault =
             random() % 2 == 0 ? storage::WriteFault::KillsProcess : storage::WriteFault::PowerCut;
         const bool completed = runInChild(loop[save], killing, fault);
-        storage::putBackInterruptedSave();
+        storage::checkProgramFolderAtStart();
         QStringList found = disagreements();
         if (!completed && folderContents(m_folder.path()) != before)
             found << u"not as before the save"_qs;

@@ -70,4 +70,41 @@ TEST(Pictures, AnImageButtonKnowsTheRoleOfItsPicture)
     EXPECT_TRUE(image->isSwatch());
 }
 
+// Decoded on another core, the pictures a screen's image buttons take when
+// the decoding ends are those of their roles; a button that took a swatch
+// meanwhile keeps it.
+TEST(Pictures, ImageButtonsTakeThePicturesDecodedAheadWhenTheDecodingEnds)
+{
+    platform::selectPictureTheme(platform::PictureTheme.toString());
+    const std::vector<PictureRole> roles{PictureRole::Mail, PictureRole::Agenda, PictureRole::Photo};
+    QWidget parent;
+    std::vector<platform::ImageButton *> images;
+    platform::ImageButton *swatched = nullptr;
+    {
+        platform::PicturesAhead ahead;
+        for (PictureRole role : roles)
+            images.push_back(platform::imageButton(&parent, QString(), QString(), role, 32));
+        swatched = platform::imageButton(&parent, QString(), QString(), PictureRole::Map);
+        ahead.decode();
+        for (const platform::ImageButton *image : images)
+            EXPECT_TRUE(image->Picture().isNull());
+        QPixmap swatch(8, 8);
+        swatch.fill(Qt::red);
+        swatched->setSwatch(swatch);
+    }
+    for (std::size_t i = 0; i < roles.size(); ++i) {
+        EXPECT_EQ(images[i]->Role(), roles[i]);
+        EXPECT_EQ(images[i]->Picture().cacheKey(), platform::rolePicture(roles[i], 32).cacheKey());
+    }
+    EXPECT_TRUE(swatched->isSwatch());
+    EXPECT_EQ(swatched->Picture().size(), QSize(8, 8));
+    // The same pictures as decoded here, once the decoded ones are forgotten.
+    std::vector<QImage> ahead;
+    for (PictureRole role : roles)
+        ahead.push_back(platform::rolePicture(role, 32).toImage());
+    platform::selectPictureTheme(platform::PictureTheme.toString());
+    for (std::size_t i = 0; i < roles.size(); ++i)
+        EXPECT_EQ(platform::rolePicture(roles[i], 32).toImage(), ahead[i]) << int(roles[i]);
+}
+
 } // namespace

@@ -161,7 +161,7 @@ TEST_F(LeftBehindJournalTest, AJournalActingOutsideTheFolderOrThroughALinkIsKept
         ASSERT_EQ(::lstat(QFile::encodeName(journal()).constData(), &journalBefore), 0);
         QElapsedTimer timer;
         timer.start();
-        EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::Damaged);
+        EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::Damaged);
         EXPECT_LT(timer.elapsed(), 2000) << "ms";
         EXPECT_EQ(everything(), before);
         struct stat journalAfter {};
@@ -202,7 +202,7 @@ TEST_F(LeftBehindJournalTest, ADamagedJournalIsKeptAndNothingPutBack)
                                       {"a damaged header", header}}) {
         SCOPED_TRACE(name);
         writeJournal(bytes);
-        EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::Damaged);
+        EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::Damaged);
         EXPECT_EQ(journalBytes(), bytes);
         auto expected = before;
         expected[journal()] = bytes;
@@ -213,7 +213,7 @@ TEST_F(LeftBehindJournalTest, ADamagedJournalIsKeptAndNothingPutBack)
     // Cut short in its last entry, as a kill or a power cut leaves it: the
     // entries before are put back.
     writeJournal(whole + keptSlots(u"@/Enreg/K7Inter.fic"_qs, 8, "", 8).first(9));
-    EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::PutBack);
+    EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::PutBack);
     EXPECT_EQ(readBytes(u"Enreg/K7Inter.fic"), "AAAABBBB");
     EXPECT_EQ(readBytes(u"Enreg/K7CourInter.fic"), "2\r\n");
     EXPECT_FALSE(QFile::exists(journal()));
@@ -221,7 +221,7 @@ TEST_F(LeftBehindJournalTest, ADamagedJournalIsKeptAndNothingPutBack)
     // Cut short in its header: no entry was ever on the disk, nothing to say.
     for (const QByteArray &cut : {Header.first(0), Header.first(12)}) {
         writeJournal(cut);
-        EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::None);
+        EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::None);
         EXPECT_FALSE(QFile::exists(journal()));
     }
 }
@@ -249,7 +249,7 @@ TEST_F(LeftBehindJournalTest, AnEntryGrowingAFileBeyondWhatTheJournalHoldsIsKept
         for (const QByteArray &journal : {journalOf(before + c.entry), Header + before + c.entry}) {
             writeJournal(journal);
             const auto files = everything();
-            EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::Damaged);
+            EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::Damaged);
             EXPECT_EQ(everything(), files);
             EXPECT_EQ(journalBytes(), journal);
             QFile::remove(this->journal());
@@ -267,7 +267,7 @@ TEST_F(LeftBehindJournalTest, AnEntryGrowingAFileBeyondWhatTheJournalHoldsIsKept
         },
         2));
     ASSERT_EQ(readBytes(u"Enreg/K7Inter.fic"), "court");
-    EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::PutBack);
+    EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::PutBack);
     EXPECT_EQ(readBytes(u"Enreg/K7Inter.fic"), large);
     EXPECT_EQ(readBytes(u"Enreg/K7CourInter.fic"), "2\r\n");
 }
@@ -328,7 +328,7 @@ TEST_F(LeftBehindJournalTest, OnlyAnEntryPastTheLastFlushMayBeCutShort)
     for (const auto &c : damaged) {
         SCOPED_TRACE(c.name);
         writeJournal(c.journal);
-        EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::Damaged);
+        EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::Damaged);
         EXPECT_EQ(journalBytes(), c.journal);
         QFile::remove(journal());
         EXPECT_EQ(folderContents(m_folder.path()), leftFiles);
@@ -336,7 +336,7 @@ TEST_F(LeftBehindJournalTest, OnlyAnEntryPastTheLastFlushMayBeCutShort)
 
     // Past the last flush, an entry cut short was never acted on.
     writeJournal(left + keptSlots(u"@/Enreg/K7Semis.fic"_qs, 8, "", 8).first(9));
-    EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::PutBack);
+    EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::PutBack);
     EXPECT_EQ(folderContents(m_folder.path()), before);
     EXPECT_FALSE(QFile::exists(journal()));
 }

@@ -127,7 +127,7 @@ TEST_F(SaveUndoTest, NoDataChangesBeforeItsJournalIsOnTheDisk)
     }
     ASSERT_FALSE(runInChild([] { savedEverything(); }, 3, storage::WriteFault::PowerCut));
     storage::DiskCallTrace start;
-    EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::PutBack);
+    EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::PutBack);
     expectJournalBeforeData(start.calls());
     EXPECT_EQ(folderContents(m_folder.path()), before);
 }
@@ -160,7 +160,7 @@ TEST_F(SaveUndoTest, AKillJustBeforeASavesOwnDeletionChangesNothingAndTheStartSa
             ASSERT_TRUE(QFile::remove(copy));
             ASSERT_TRUE(QFile::copy(path(u"Enreg/Slots.fic"), copy));
         }
-        EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::None);
+        EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::None);
         EXPECT_EQ(folderContents(m_folder.path()), before);
     }
 }
@@ -173,7 +173,7 @@ TEST_F(SaveUndoTest, AJournalEntryCutShortIsLeftOut)
     ASSERT_TRUE(journal.open(QIODevice::Append));
     journal.write(QByteArray("\0\0\0\x40\x12\x34half an entry", 19));
     journal.close();
-    EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::PutBack);
+    EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::PutBack);
     EXPECT_EQ(folderContents(m_folder.path()), before);
 }
 
@@ -195,7 +195,7 @@ TEST_F(SaveUndoTest, AnUndoALostDeviceDefeatsIsPutBackAtTheNextStart)
     EXPECT_NE(folderContents(m_folder.path()), before);
     EXPECT_FALSE(savedEverything()) << "no save over a journal left for the next start";
 
-    EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::PutBack);
+    EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::PutBack);
     EXPECT_EQ(folderContents(m_folder.path()), before);
     EXPECT_TRUE(savedEverything());
 }
@@ -208,7 +208,7 @@ TEST_F(SaveUndoTest, TheStartRemovesWhatSavesCutShortLeftBehind)
     writeBytes(u".RepMobile.fic.nouveau-Zz9yY8", "x");
     writeBytes(u".ORVA3-restauration.nouveau-Qw3rTy/ancien/Enreg/K7Inter.fic", "old data");
     writeBytes(u"Propos/.cache", "a hidden file of the person's own");
-    EXPECT_EQ(storage::putBackInterruptedSave(), storage::InterruptedSave::None);
+    EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::None);
     auto expected = before;
     expected[path(u"Propos/.cache")] = "a hidden file of the person's own";
     EXPECT_EQ(folderContents(m_folder.path()), expected);

@@ -151,7 +151,7 @@ StoppedSaves stopAtEveryWriteThenStart(const QString &root, const std::function<
         SCOPED_TRACE(testing::Message() << "stopped at write " << stopping);
         const bool completed = runInChild(save, stopping, fault);
         const auto left = dataFiles(root, folderContents(root));
-        const storage::InterruptedSave start = storage::putBackInterruptedSave();
+        const storage::InterruptedSave start = storage::checkProgramFolderAtStart().save;
         const bool changed = dataFiles(root, folderContents(root)) != left;
         EXPECT_EQ(start, changed ? storage::InterruptedSave::PutBack : storage::InterruptedSave::None);
         stopped.putBack += changed ? 1 : 0;
