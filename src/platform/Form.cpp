@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include "platform/Control.h"
+#include "platform/FlexGrid.h"
 #include "platform/KeyCodes.h"
 #include "platform/WindowPlacement.h"
 
@@ -163,6 +164,7 @@ void Form::setVisible(bool visible)
             }
             openLargeEnough();
             widenForContent();
+            widenForScrollingGrids();
             fitScreen();
         }
     }
@@ -205,6 +207,31 @@ void Form::widenForContent()
                        + 2 * scroller->frameWidth() + scroller->verticalScrollBar()->sizeHint().width();
     if (width() < needed)
         resize(needed, height());
+}
+
+// A grid shorter than the screen may still be taller than the room the
+// window leaves it, and then scrolls down: the window widens by what its
+// scroll bar would cover of its columns, as far as the screen allows.
+void Form::widenForScrollingGrids()
+{
+    if (m_scrolls || !layout())
+        return;
+    // The layout places the parts now: a window not yet shown places them
+    // only as it shows.
+    layout()->setGeometry(rect());
+    int covered = 0;
+    for (const FlexGrid *grid : findChildren<FlexGrid *>()) {
+        if (!grid->isVisibleTo(this) || grid->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+            continue;
+        const QSize content = grid->contentSize();
+        const int needed = content.width() + grid->verticalScrollBar()->sizeHint().width();
+        if (content.height() > grid->height() && grid->width() < needed)
+            covered = std::max(covered, needed - grid->width());
+    }
+    if (covered == 0)
+        return;
+    const int room = screen()->availableGeometry().marginsRemoved(windowFrame(this)).width();
+    resize(std::min(width() + covered, std::max(room, width())), height());
 }
 
 void Form::fitScreen()

@@ -82,6 +82,7 @@ private:
     void openLargeEnough();
     void endViewBetweenControls();
     void widenForContent();
+    void widenForScrollingGrids();
     void fitScreen();
     void scrollContent(QSize area);
     // The size that shows the scrolling content whole where `area` allows,

@@ -1,4 +1,5 @@
 #include "platform/Form.h"
+#include "platform/FlexGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -275,4 +276,26 @@ TEST(FormTest, AScrollingWindowEndsItsViewBetweenItsControls)
         const QRect shown(box->mapTo(scroller->viewport(), QPoint(0, 0)), box->size());
         EXPECT_TRUE(shown.bottom() < view || shown.top() >= view) << box->text().toStdString();
     }
+}
+
+// A grid shorter than the screen but taller than the room the window leaves
+// it scrolls down: the window opens wide enough for its scroll bar too, so
+// that the bar covers no column.
+TEST(FormTest, AGridThatScrollsInItsWindowKeepsEveryColumnInView)
+{
+    Form form;
+    auto *layout = new QVBoxLayout(&form);
+    layout->addWidget(new Roomy(QSize(100, 300)));
+    auto *grid = new platform::FlexGrid;
+    grid->setCols(3);
+    grid->setRows(1);
+    const int rowHeight = grid->rowTop(1);
+    const int screenHeight = screenArea(form).height();
+    grid->setRows((screenHeight - 150) / rowHeight);
+    layout->addWidget(grid);
+    form.show();
+    QApplication::processEvents();
+    ASSERT_LT(grid->height(), grid->contentSize().height());
+    EXPECT_TRUE(grid->verticalScrollBar()->isVisible());
+    EXPECT_GE(grid->viewport()->width(), grid->colLeft(grid->Cols()));
 }
