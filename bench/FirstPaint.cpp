@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 
@@ -134,7 +135,7 @@ Display *display()
     return shared;
 }
 
-std::optional<double> watchOnScreen(const Start &start, Display &screen)
+std::optional<Paint> watchOnScreen(const Start &start, Display &screen)
 {
     OwnProcess program;
     program.setProcessEnvironment(screen.environment());
@@ -150,15 +151,17 @@ std::optional<double> watchOnScreen(const Start &start, Display &screen)
             window = screen.windowOf(program.processId());
         if (window && screen.painted(window)) {
             const double painted = double(since.nsecsElapsed()) / 1e6;
+            QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
+            const QByteArray mapped = maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
             program.kill();
-            return painted;
+            return Paint{painted, mapped};
         }
         QThread::usleep(200);
     }
     return std::nullopt;
 }
 
-std::optional<double> watchOffscreen(const Start &start)
+std::optional<Paint> watchOffscreen(const Start &start)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -173,7 +176,7 @@ std::optional<double> watchOffscreen(const Start &start)
     const QList<QByteArray> output = program.readAllStandardOutput().trimmed().split(' ');
     bool read = false;
     const long long painted = output.last().toLongLong(&read);
-    return read ? std::optional<double>(double(painted - before) / 1e6) : std::nullopt;
+    return read ? std::optional<Paint>(Paint{double(painted - before) / 1e6, {}}) : std::nullopt;
 }
 
 } // namespace
@@ -183,7 +186,7 @@ QString watchedOn()
     return display() ? QStringLiteral("Xvfb+openbox") : QStringLiteral("offscreen");
 }
 
-std::optional<double> execToPaint(const Start &start)
+std::optional<Paint> execToPaint(const Start &start)
 {
     if (Display *screen = display())
         return watchOnScreen(start, *screen);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -32,10 +33,17 @@ struct Start {
 // "Xvfb+openbox" or "offscreen": where the programs are watched.
 QString watchedOn();
 
-// Milliseconds from just before the program is started to its first paint;
-// nothing when it ended or never painted within a minute. The program is
-// ended once painted.
-std::optional<double> execToPaint(const Start &start);
+// Milliseconds from just before the program is started to its first paint,
+// and the files the program had mapped by then (its /proc maps; empty
+// offscreen, where it has ended before it is read).
+struct Paint {
+    double ms = 0;
+    QByteArray mapped;
+};
+
+// Nothing when the program ended or never painted within a minute. The
+// program is ended once painted.
+std::optional<Paint> execToPaint(const Start &start);
 
 // The steady clock's time, as a started program writes it.
 long long steadyClockNow();

@@ -215,14 +215,22 @@ void timeStartAgainstBareWindow(benchmark::State &state)
     double bareTotal = 0;
     for (auto _ : state) {
         const bool bareFirst = runs++ % 2 == 0;
-        const std::optional<double> first = firstpaint::execToPaint(bareFirst ? bare : program);
-        const std::optional<double> second = firstpaint::execToPaint(bareFirst ? program : bare);
+        const std::optional<firstpaint::Paint> first = firstpaint::execToPaint(bareFirst ? bare : program);
+        const std::optional<firstpaint::Paint> second = firstpaint::execToPaint(bareFirst ? program : bare);
         if (!first || !second) {
             state.SkipWithError("a program started for its first paint failed or never painted");
             break;
         }
-        const double programMs = bareFirst ? *second : *first;
-        const double bareMs = bareFirst ? *first : *second;
+        const firstpaint::Paint &started = bareFirst ? *second : *first;
+        // The home screen needs neither the web engine nor a GL driver (the
+        // GL dispatch libraries Qt links to are no driver).
+        if (started.mapped.contains("libQt6WebEngineCore") || started.mapped.contains("libGLX_mesa")
+            || started.mapped.contains("libEGL_mesa")) {
+            state.SkipWithError("the program loaded the web engine or a GL driver before its first paint");
+            break;
+        }
+        const double programMs = started.ms;
+        const double bareMs = (bareFirst ? *first : *second).ms;
         programTotal += programMs;
         bareTotal += bareMs;
         state.SetIterationTime(programMs / 1e3);

@@ -1,7 +1,9 @@
 // Qt WebEngine weighs a tenth of a second on the start of every process that
 // loads it, and the GL contexts it draws with as much again: the program
-// loads neither. The web page screen's browser is a process of its own,
-// started when the screen opens, and shows its page.
+// loads neither (the home screen's first-paint benchmark, run with the tests,
+// checks the real program on an X server for both). The web page screen's
+// browser is a process of its own, started when the screen opens, and shows
+// its page.
 #include "RegisteredScreens.h"
 
 #include "app/ScreenRegistry.h"
@@ -45,7 +47,6 @@ TEST_F(WebEngineOnDemand, OnlyTheWebPagesOwnProcessLoadsItAndShowsThePage)
 
     const QByteArray program = mapsOf(QStringLiteral("self"));
     EXPECT_FALSE(program.contains("libQt6WebEngineCore"));
-    EXPECT_FALSE(program.contains("libGLX_mesa") || program.contains("libEGL_mesa")) << "a GL context was made";
     EXPECT_TRUE(mapsOf(QString::number(page->WebBrowser1->processId())).contains("libQt6WebEngineCore"));
 }
 
