@@ -10,7 +10,6 @@
 #include "app/StartUpQuestions.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
-#include "storage/Save.h"
 #include "storage/SubPaths.h"
 
 #include <QApplication>
@@ -272,13 +271,13 @@ void Accueil::ImageOutils_Click()
 void Accueil::MenuFlotInit_Click()
 {
     if (confirmTwice(this, TotalReinitialisation))
-        (void)storage::save(reinitialiseEverything);
+        reinitialise(this, reinitialiseEverything, TotalReinitialisation.title);
 }
 
 void Accueil::MenuFlotInitFic_Click()
 {
     if (confirmTwice(this, RecordsReinitialisation))
-        (void)storage::save(RecordsReset);
+        reinitialise(this, RecordsReset, RecordsReinitialisation.title);
 }
 
 void Accueil::MenuOrvaMobileManuel_Click()

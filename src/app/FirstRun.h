@@ -36,8 +36,12 @@ inline constexpr QStringView FirstRunTitle = u"Verdane - Orvalandrie 3";
 inline constexpr QStringView CatalogueQuestion = u"Initialisation des Propositions ?";
 inline constexpr QStringView RecordQuestion = u"Initialisation des Fichiers ?";
 inline constexpr QStringView FactoryFilesCompleted =
-    u"Une initialisation des propositions a été interrompue avant sa fin : les fichiers d'usine qui "
+    u"Une initialisation des Propositions a été interrompue avant sa fin : les fichiers d'origine qui "
     u"manquaient (listes, nomenclature des cultures, paramètres) viennent d'être écrits.";
+
+// What a re-initialisation that could not be written shows; nothing of it
+// stays.
+inline constexpr QStringView ReinitialisationFailedText = u"Les fichiers n'ont pas pu être écrits entièrement";
 
 // A re-initialisation asks twice in a box of one title; each text ends with a
 // carriage return and the confirmation line.

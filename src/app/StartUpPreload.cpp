@@ -23,21 +23,27 @@ void readyFonts()
     FcPatternDestroy(any);
 }
 
+// Found on the main thread before the thread starts: the application's
+// construction reads the same library settings, which are not shared safely.
+QByteArray pictureEnginePlugin()
+{
+    return QFile::encodeName(QLibraryInfo::path(QLibraryInfo::PluginsPath)
+                             + QStringLiteral("/iconengines/libqsvgicon.so"));
+}
+
 // Loaded and linked once here, the plugin is found loaded when the first
 // picture is asked for. It stays for the process, as Qt keeps its plugins.
-void readyPictureEngine()
+void readyPictureEngine(const QByteArray &plugin)
 {
-    const QByteArray plugin =
-        QFile::encodeName(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/iconengines/libqsvgicon.so"));
     ::dlopen(plugin.constData(), RTLD_NOW | RTLD_LOCAL);
 }
 
 } // namespace
 
 StartUpPreload::StartUpPreload()
-    : m_thread([] {
+    : m_thread([plugin = pictureEnginePlugin()] {
           readyFonts();
-          readyPictureEngine();
+          readyPictureEngine(plugin);
       })
 {
 }

@@ -9,7 +9,8 @@ namespace app {
 // the font configuration (its files parsed, the font list built) and the
 // picture engine the icon theme's pictures are drawn with. Made before the
 // application; its work only ever makes later calls find things ready, so
-// nothing waits for it but its own end.
+// nothing waits for it but its own end. The other core makes no Qt call:
+// what it needs of Qt is found before it starts.
 class StartUpPreload {
 public:
     StartUpPreload();

@@ -1,5 +1,6 @@
 #include "app/StartUpQuestions.h"
 
+#include "app/ProcessState.h"
 #include "app/RecordsReset.h"
 #include "platform/Dialogs.h"
 #include "storage/Save.h"
@@ -37,7 +38,7 @@ void askFirstRunQuestions(QWidget *parent)
     if (!hasCatalogueFolder() && firstRunYes(parent, CatalogueQuestion))
         initialiseCatalogues();
     if (!hasRecordFolder() && firstRunYes(parent, RecordQuestion))
-        (void)storage::save(RecordsReset);
+        reinitialise(parent, RecordsReset, FirstRunTitle);
 }
 
 bool confirmTwice(QWidget *parent, const DoubleConfirmation &confirmation)
@@ -45,6 +46,16 @@ bool confirmTwice(QWidget *parent, const DoubleConfirmation &confirmation)
     platform::beep();
     return confirmed(parent, confirmation.title, confirmation.first)
            && confirmed(parent, confirmation.title, confirmation.second);
+}
+
+void reinitialise(QWidget *parent, bool (*reset)(), QStringView title)
+{
+    const ProcessState before = state();
+    if (storage::save(reset))
+        return;
+    state() = before;
+    platform::msgBox(parent, ReinitialisationFailedText.toString(), MsgButtons::Ok, MsgIcon::Critical,
+                     title.toString());
 }
 
 } // namespace app

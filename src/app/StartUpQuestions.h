@@ -16,4 +16,10 @@ void askFirstRunQuestions(QWidget *parent);
 // critical icon and No as the default. True when both were answered Yes.
 bool confirmTwice(QWidget *parent, const DoubleConfirmation &confirmation);
 
+// Runs a re-initialisation (RecordsReset, reinitialiseEverything) as one
+// save. When it fails, everything it changed is put back, the process-wide
+// working date and campaign with the files, and the person is told in a box
+// of `title`.
+void reinitialise(QWidget *parent, bool (*reset)(), QStringView title);
+
 } // namespace app

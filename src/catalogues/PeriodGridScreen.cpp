@@ -2,6 +2,8 @@
 
 #include "app/ProcessState.h"
 #include "app/ScreenHelpers.h"
+#include "catalogues/CatalogueScreenParts.h"
+#include "catalogues/ProductCatalogue.h"
 #include "platform/FlexGrid.h"
 #include "platform/ImageButton.h"
 #include "platform/Twips.h"
@@ -255,8 +257,12 @@ void PeriodGridScreen::LabelCol_Click(int index)
 void PeriodGridScreen::ImageOK_Click()
 {
     const QStringList letters = rows();
-    if (m_member.storesMineralDefaults)
-        writeMineralPeriodGrid(letters);
+    // Defaults that could not be written are put back: the grid stays as
+    // painted, for another OK.
+    if (m_member.storesMineralDefaults && !writeMineralPeriodGrid(letters)) {
+        refused(this, product::WriteFailedText, product::SaveTitle);
+        return;
+    }
     if (auto *receiver = dynamic_cast<PeriodRowsReceiver *>(m_opener.data()))
         receiver->receivePeriods(letters);
     close();

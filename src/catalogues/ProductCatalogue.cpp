@@ -67,11 +67,14 @@ bool ProductCatalogue::deleteRow(int row)
     const int number = m_names.numberAt(row);
     if (!m_names.removeAt(row))
         return false;
-    const bool written = storage::save([this] { return m_names.write(); });
+    if (!storage::save([this] { return m_names.write(); })) {
+        m_names.read(); // the list as it stands again
+        return false;
+    }
     // No later save may write into a slot no name points at.
     if (number == m_productNo)
         clearCard();
-    return written;
+    return true;
 }
 
 ProductSave ProductCatalogue::save(QStringView workingDate)

@@ -98,11 +98,8 @@ std::optional<int> manureNamed(const std::vector<ManureItem> &items, const QStri
 
 std::optional<int> manureKeptAlike(const std::vector<ManureItem> &items, int chosen)
 {
-    const QString kept = items[chosen].keptLabel();
-    for (int i = 0; i < int(items.size()); ++i)
-        if (i != chosen && items[i].keptLabel() == kept)
-            return i;
-    return std::nullopt;
+    const std::optional<int> found = manureNamed(items, items[chosen].keptLabel());
+    return found == chosen ? std::nullopt : found;
 }
 
 std::vector<CatchCropItem> catchCropList()

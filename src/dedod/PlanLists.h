@@ -35,8 +35,9 @@ std::vector<ManureItem> manureList();
 // The first item a plan names by `text`: by its list name (the product of
 // the previous campaign's application) or by the label the plan keeps.
 std::optional<int> manureNamed(const std::vector<ManureItem> &items, const QString &text);
-// Another item whose label a plan keeps as it keeps item `chosen`'s: a plan
-// naming the one would find the first of them again.
+// The other item a plan naming item `chosen` by the label it keeps would
+// find first (by its list name or its kept label); nothing when it finds
+// `chosen` again.
 std::optional<int> manureKeptAlike(const std::vector<ManureItem> &items, int chosen);
 
 // A live seed as a catch crop: "family crop".

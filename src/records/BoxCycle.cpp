@@ -1,8 +1,8 @@
 #include "records/BoxCycle.h"
 
 #include "app/EntryKeys.h"
-#include "platform/Dialogs.h"
 #include "platform/TextBox.h"
+#include "records/RecordScreenParts.h"
 
 namespace records {
 
@@ -25,10 +25,8 @@ void BoxCycle::timeBoxLeft(platform::TextBox *box, const std::function<bool()> &
     read();
     const bool accepted = rule();
     show();
-    if (!accepted) {
-        platform::beep();
-        box->setFocus();
-    }
+    if (!accepted)
+        parts::refuseTimeBox(box);
 }
 
 } // namespace records

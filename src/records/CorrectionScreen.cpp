@@ -10,7 +10,6 @@
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "platform/CommandButton.h"
-#include "platform/Dialogs.h"
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
 #include "platform/MonthView.h"
@@ -332,8 +331,7 @@ void CorrectionScreen::TextNbEnrTps_LostFocus(int index)
     const bool accepted = changed.timeBoxLeft(index);
     showWork(changed);
     if (!accepted) {
-        platform::beep();
-        TextNbEnrTps[index]->setFocus();
+        refuseTimeBox(TextNbEnrTps[index]);
         return;
     }
     app::FocusColours(TextNbEnrTps[index], false);

@@ -11,6 +11,7 @@
 #include "records/JournalEntry.h"
 #include "records/LinkedSave.h"
 #include "records/OrganicBalanceSummary.h"
+#include "records/ProductStock.h"
 #include "records/SpreadingRegisterLine.h"
 #include "records/WorkTime.h"
 #include "storage/RecordFile.h"
@@ -140,7 +141,7 @@ FertilisationSaveResult saveFertilisation(const FertilisationInput &input,
     storage::Record product = products.read(input.productNo);
     const QString stock = basic::formatNumber(
         basic::parseNumber(product.get(card->stock)) - basic::parseNumber(input.quantity),
-        u"0.000");
+        FertilisationStockPicture);
     product.set(card->stock, stock);
 
     const bool several = parcels.size() > 1;

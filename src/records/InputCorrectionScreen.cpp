@@ -8,7 +8,6 @@
 #include "app/ScreenRegistry.h"
 #include "basic/NumberText.h"
 #include "platform/CommandButton.h"
-#include "platform/Dialogs.h"
 #include "platform/Frame.h"
 #include "platform/Label.h"
 #include "platform/MaskEdBox.h"
@@ -593,8 +592,7 @@ void InputCorrectionScreen::TextNbEnrTps_LostFocus(int index)
     const bool accepted = inputTimeBoxLeft(f, index, m_lastTotal);
     show(f);
     if (!accepted) {
-        platform::beep();
-        TextNbEnrTps[index]->setFocus();
+        parts::refuseTimeBox(TextNbEnrTps[index]);
         return;
     }
     app::FocusColours(TextNbEnrTps[index], false);

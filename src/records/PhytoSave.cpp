@@ -10,6 +10,7 @@
 #include "records/LinkedSave.h"
 #include "records/PhytoProducts.h"
 #include "records/PhytoRecord.h"
+#include "records/ProductStock.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
@@ -158,7 +159,7 @@ InterventionSaveOutcome saveTreatment(const PhytoInput &input, PhytoWork &work,
         // The panel changes the surface without recomputing the total
         // quantity, so several parcels count what their records hold.
         const double quantity = single ? boxValue(b.numbers[box::Quantity]) : parcelQuantities;
-        stock = basic::formatNumber(boxValue(product->get(Product::Stock)) - quantity, u"0.000");
+        stock = basic::formatNumber(boxValue(product->get(Product::Stock)) - quantity, PhytoStockPicture);
         product->set(Product::Stock, stock);
         for (storage::SlotRecord &record : records)
             record.record.set(R::StockAfter, stock);

@@ -170,6 +170,13 @@ bool leftUnchanged(const platform::TextBox *box)
     return taken.isValid() && taken.toString() == box->Text();
 }
 
+void refuseTimeBox(platform::TextBox *box)
+{
+    platform::beep();
+    box->setFocus();
+    box->setProperty(TextAtFocus, QVariant());
+}
+
 void bindNumberBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *screen,
                      const std::function<void(int)> &lostFocus, UnchangedBox unchanged)
 {

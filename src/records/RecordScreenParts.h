@@ -81,6 +81,10 @@ void bindTimeBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *sc
 // True when a box bound to change nothing unchanged holds the text it held
 // when it last took the focus.
 bool leftUnchanged(const platform::TextBox *box);
+// A time box whose total its rule refused: a beep, and the box takes the
+// focus back, counted as changed when next left, so that its rule runs on
+// the emptied text.
+void refuseTimeBox(platform::TextBox *box);
 // What a click on a save image runs first: the number box, time box or
 // date box holding the focus runs its leave rules, as leaving it would.
 void leaveFocusedBox(QWidget *focused, platform::ControlArray<platform::TextBox> &numbers,

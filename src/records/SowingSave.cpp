@@ -7,6 +7,7 @@
 #include "catalogues/SeedRecord.h"
 #include "records/JournalEntry.h"
 #include "records/LinkedSave.h"
+#include "records/ProductStock.h"
 #include "records/SowingRecord.h"
 #include "records/SowingSeeds.h"
 #include "storage/RecordFile.h"
@@ -102,7 +103,7 @@ InterventionSaveOutcome saveSowing(const SowingInput &input, SowingWork &work,
         extras.beforeWrite = [&](std::vector<storage::SlotRecord> &records) {
             using S = catalogues::SeedRecord;
             const QString stock = basic::formatNumber(
-                basic::parseNumber(seed->get(S::Stock)) - quantity, u"0.00");
+                basic::parseNumber(seed->get(S::Stock)) - quantity, SeedStockPicture);
             seed->set(S::Stock, stock);
             for (storage::SlotRecord &record : records)
                 record.record.set(SowingRecord::Stock, stock);

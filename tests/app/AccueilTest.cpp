@@ -1,10 +1,12 @@
 #include "app/Accueil.h"
+#include "app/FirstRun.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 #include "platform/FlexGrid.h"
 #include "records/ObservationNoteRecord.h"
 #include "records/Screens.h"
 #include "storage/Record.h"
+#include "storage/WriteFault.h"
 #include "support/ProgramFolderTest.h"
 
 #include <QAction>
@@ -197,6 +199,40 @@ TEST_F(AccueilTest, ARefusedSecondConfirmationLeavesEveryFileAsItWas)
     EXPECT_EQ(dialogs->messages[0].defaultButton, 1);
     EXPECT_EQ(dialogs->beeps, 1);
     EXPECT_EQ(readBytes(u"Enreg/K7Parametres.fic"), QByteArray("#FALSE#,2024\r\n"));
+}
+
+TEST_F(AccueilTest, AReinitialisationThatCannotBeWrittenIsToldAndLeavesFilesAndCampaignAsTheyWere)
+{
+    const struct {
+        const char *menu;
+        const app::DoubleConfirmation &confirmation;
+    } reinitialisations[] = {{"MenuFlotInit", app::TotalReinitialisation},
+                             {"MenuFlotInitFic", app::RecordsReinitialisation}};
+    writeBytes(u"Enreg/K7Parametres.fic", "#FALSE#,2024\r\n");
+    writeBytes(u"Enreg/K7Semis.fic", "sowings");
+    app::Accueil *home = open();
+    for (const auto &reinitialisation : reinitialisations) {
+        SCOPED_TRACE(reinitialisation.menu);
+        // The farmer moved to another campaign and date since the start.
+        app::state().CurrentCampaign = 2023;
+        app::state().WorkingDate = QStringLiteral("14/09/2023");
+        dialogs->messages.clear();
+        dialogs->answerMessage(MsgAnswer::Yes);
+        dialogs->answerMessage(MsgAnswer::Yes);
+        {
+            const storage::WriteFaultScope fullDisk(1);
+            home->MenuFlotOutils->findChild<QAction *>(QString::fromUtf8(reinitialisation.menu))->trigger();
+        }
+
+        ASSERT_EQ(dialogs->messages.size(), 3u);
+        EXPECT_EQ(dialogs->messages[2].title, reinitialisation.confirmation.title);
+        EXPECT_EQ(dialogs->messages[2].text, app::ReinitialisationFailedText);
+        EXPECT_EQ(dialogs->messages[2].icon, platform::MsgIcon::Critical);
+        EXPECT_EQ(app::state().CurrentCampaign, 2023);
+        EXPECT_EQ(app::state().WorkingDate, QStringLiteral("14/09/2023"));
+        EXPECT_EQ(readBytes(u"Enreg/K7Parametres.fic"), QByteArray("#FALSE#,2024\r\n"));
+        EXPECT_EQ(readBytes(u"Enreg/K7Semis.fic"), QByteArray("sowings"));
+    }
 }
 
 TEST_F(AccueilTest, ADataFileLinkedOutOfTheProgramFolderIsNamedAtStart)

@@ -3,6 +3,7 @@
 #include "catalogues/SeedCard.h"
 #include "storage/CountFile.h"
 #include "storage/FixtureWrites.h"
+#include "storage/WriteFault.h"
 
 using catalogues::CompositionRow;
 using catalogues::FertiliserCatalogue;
@@ -157,6 +158,23 @@ TEST_F(FertiliserTest, DeletingAProductDropsItsNameOnlyAndEmptiesTheCardShowingI
     // The numbers of the deleted products are not given again.
     saveNew(fertilisers, u"Urée"_qs);
     EXPECT_EQ(fertilisers.items()[0].slot, 3);
+}
+
+TEST_F(FertiliserTest, ADeletionThatCannotBeWrittenKeepsTheProductListedForTheNextSave)
+{
+    FertiliserCatalogue fertilisers = catalogue();
+    saveNew(fertilisers, u"Ammonitrate"_qs);
+    saveNew(fertilisers, u"Urée"_qs);
+    {
+        const storage::WriteFaultScope fullDisk(1);
+        EXPECT_FALSE(fertilisers.deleteRow(rowOf(fertilisers, u"Urée"_qs)));
+    }
+    EXPECT_EQ(rowOf(fertilisers, u"Urée"_qs), 1);
+
+    saveNew(fertilisers, u"Soufre"_qs);
+    EXPECT_EQ(readBytes(subpath::FertiliserNames),
+              QByteArray("\"Ammonitrate\",\"001\"\r\n\"Soufre\",\"003\"\r\n\"Ur\xE9"
+                         "e\",\"002\"\r\n"));
 }
 
 TEST_F(FertiliserTest, PurchasesMoveTheStockAndTheSaveKeepsWhatTheFileGainedMeanwhile)

@@ -15,6 +15,7 @@
 #include "storage/CountFile.h"
 #include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
+#include "storage/WriteFault.h"
 
 using catalogues::K7_ProposEngraisMineraux;
 using platform::MsgAnswer;
@@ -275,6 +276,31 @@ TEST_F(FertiliserScreenTest, EndToEndANewCardWithPeriodsPlaceAndPurchaseComesBac
                  || (stocks->GridStocks->TextMatrix(row, 1) == u"Ammonitrate 33.5"
                      && stocks->GridStocks->TextMatrix(row, 4).contains(u"1000"));
     EXPECT_TRUE(listed);
+}
+
+TEST_F(FertiliserScreenTest, PeriodsThatCannotBeStoredAsTheDefaultsAreToldAndStayPainted)
+{
+    K7_ProposEngraisMineraux *screen = open();
+    const QStringList cardPeriods = screen->catalogue().card().ListEpand;
+    QTest::mouseClick(screen->ImageInterdit, Qt::LeftButton);
+    auto *periods = static_cast<catalogues::PeriodGridScreen *>(
+        app::screens().find(u"K7_ProposEngraisGrid"));
+    ASSERT_NE(periods, nullptr);
+    periods->LabelRouge_Click(0);
+    const QStringList painted = periods->rows();
+    const QByteArray grids = readBytes(subpath::SpreadingPeriodGrids);
+    {
+        const storage::WriteFaultScope fullDisk(1);
+        click(periods, "ImageOK");
+    }
+
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, catalogues::product::WriteFailedText);
+    EXPECT_EQ(dialogs->messages[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(app::screens().find(u"K7_ProposEngraisGrid"), periods);
+    EXPECT_EQ(periods->rows(), painted);
+    EXPECT_EQ(screen->catalogue().card().ListEpand, cardPeriods);
+    EXPECT_EQ(readBytes(subpath::SpreadingPeriodGrids), grids);
 }
 
 TEST_F(FertiliserScreenTest, ClosingTheCatalogueClosesTheWindowsItOpened)

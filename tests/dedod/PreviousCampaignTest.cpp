@@ -129,3 +129,26 @@ TEST_F(PreviousCampaignTest, ListsSkipDeletedSeedsAndInvalidManures)
     EXPECT_EQ(manures[0].figures.otherCoefficient, 0.15);
     EXPECT_EQ(manures[1].label, u"Autres MO Compost");
 }
+
+TEST(ManureKeptAlike, NamesTheManureAPlanWouldFindInPlaceOfTheChosenOne)
+{
+    const auto item = [](const char *listName, const char *label) {
+        return ManureItem{QString::fromUtf8(listName), QString::fromUtf8(label), {}};
+    };
+    const ManureItem compost = item("Compost", "Autres MO Compost");
+    const ManureItem litterA = item("A", "Bovins Fumier composté de bovins sur litière A");
+    const ManureItem litterB = item("B", "Bovins Fumier composté de bovins sur litière B");
+    const struct {
+        const char *what;
+        std::vector<ManureItem> items;
+        int chosen;
+        std::optional<int> found;
+    } cases[] = {
+        {"labels apart", {item("Fumier", "Bovins Fumier"), compost}, 1, std::nullopt},
+        {"the later of two labels kept alike", {litterA, litterB}, 1, 0},
+        {"the first of two labels kept alike", {litterA, litterB}, 0, std::nullopt},
+        {"an earlier list name equal to the kept label", {item("Autres MO Compost", "Bovins Fumier"), compost}, 1, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(manureKeptAlike(c.items, c.chosen), c.found) << c.what;
+}

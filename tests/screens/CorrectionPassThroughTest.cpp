@@ -4,7 +4,8 @@
 // through with Tab, the date changed, then saved, keeps every other byte of
 // its record, its journal entry and its product's card. A treatment keeps the
 // three decimals its entry screen stores, in a dose typed and in the total a
-// new surface gives.
+// new surface gives. A total of minutes refused and emptied takes its rule
+// when left again, as on the entry screen.
 #include "SeasonFarm.h"
 
 #include "basic/FormatPicture.h"
@@ -163,6 +164,34 @@ TEST_F(CorrectionPassThrough, EveryKindKeepsWhatTheFarmerDidNotChange)
         EXPECT_EQ(firstDifference(expectedEntry.bytes(), entry(journalNo).bytes()), QString());
         if (!operation.card.isEmpty())
             EXPECT_EQ(firstDifference(card, readBytes(operation.card)), QString());
+    }
+}
+
+TEST_F(CorrectionPassThrough, RefusedMinutesAreWrittenAgainWhenTheBoxIsLeftAgain)
+{
+    recordTheSeason();
+    for (const RecordedOperation &operation : Recorded) {
+        SCOPED_TRACE(operation.kind);
+        const int journalNo = slot(operation.file, operation.slotLength, operation.recordNo).get(operation.head.Link);
+        QWidget *screen = openCorrection(operation.screen, journalNo);
+        ASSERT_NE(screen, nullptr);
+        auto *minutes = control<platform::TextBox>(screen, u"TextNbEnrTps(3)"_qs);
+        if (!minutes->isVisibleTo(screen))
+            continue;
+        QApplication::setActiveWindow(screen);
+        minutes->setFocus(Qt::TabFocusReason);
+        const auto typeAndTab = [&](const QString &text) {
+            if (!text.isNull())
+                typeInto(minutes, text);
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(minutes, &tab);
+        };
+        typeAndTab(u"75"_qs);
+        EXPECT_EQ(minutes->Text(), QString());
+        EXPECT_EQ(QApplication::focusWidget(), minutes);
+        typeAndTab(QString());
+        EXPECT_EQ(minutes->Text(), u"00");
+        app::screens().unload(screen->objectName());
     }
 }
 
