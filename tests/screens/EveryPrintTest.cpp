@@ -124,9 +124,6 @@ protected:
 
 TEST_P(EveryPrint, PrintsEveryCellWholeWithinThePage)
 {
-    if (GetParam() == "K7_Declar")
-        GTEST_SKIP() << "the declaration's foot steps down a line at each total of its aid groups and runs past "
-                        "the page";
     EXPECT_EQ(faultsOfEveryPrint(QString::fromStdString(GetParam())), std::vector<std::string>{});
 }
 

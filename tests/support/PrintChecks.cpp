@@ -75,7 +75,8 @@ std::vector<std::string> printFaults(const PrintLog &log)
     // Each text's whole advance, its blanks included, down its line's height.
     std::map<int, std::vector<std::pair<QRectF, const PrintLog::Text *>>> byPage;
     for (const PrintLog::Text &text : log.texts) {
-        if (text.font.size < Smallest)
+        // A blank inks nothing: a narrow one may space the characters of a box.
+        if (text.font.size < Smallest && !text.text.trimmed().isEmpty())
             faults << textName(text) + QStringLiteral(" prints at %1 points").arg(text.font.size);
         measure.setFont(text.font);
         const QRectF area(text.x, text.y, measure.inkWidth(text.text), measure.lineHeight());
