@@ -52,7 +52,7 @@ private:
 std::unique_ptr<Display> Display::start()
 {
     auto display = std::make_unique<Display>();
-    if (!display->m_session.why().isEmpty())
+    if (!display->m_session.why().isEmpty() || !display->m_session.fault().isEmpty())
         return nullptr;
     int screen = 0;
     display->m_connection =

@@ -93,19 +93,21 @@ public:
         steps.push_back(step);
     }
 
+    // The box's column counts characters of the body's size, as its figures
+    // do: set before the narrow blank that may lead them, the boxes of a
+    // line stay on it.
     void boxed(int column, double total, int width, bool endsLine)
     {
         const std::vector<BoxedCharacter> characters = boxedTotal(total, width);
+        font(BodySize);
+        text(column, QString());
         for (std::size_t i = 0; i < characters.size(); ++i) {
             if (characters[i].blankBefore) {
                 font(6);
-                text(column, u" "_qs);
-                column = 0;
+                text(0, u" "_qs);
             }
             font(BodySize);
-            text(column, characters[i].character,
-                 endsLine && i + 1 == characters.size());
-            column = 0;
+            text(0, characters[i].character, endsLine && i + 1 == characters.size());
         }
     }
 

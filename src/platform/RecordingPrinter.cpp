@@ -91,12 +91,14 @@ void RecordingPrinter::drawTable(const PaperTable &table, int firstRow, int rowC
     m_log->tables.push_back({m_physicalPage, firstRow, rowCount,
                              QRectF(at, QSizeF(table.width(), table.height(firstRow, rowCount))), table.points()});
     const TextWidths widths(table.font());
+    const QFontMetricsF &metrics = widths.metrics();
     for (const PaperTable::Cell &cell : table.cells(firstRow, rowCount)) {
         double widest = 0;
         for (const QString &line : cell.lines)
             widest = std::max(widest, widths.width(line));
+        const double tall = cell.lines.isEmpty() ? 0 : (cell.lines.size() - 1) * metrics.lineSpacing() + metrics.height();
         m_log->cells.push_back({m_physicalPage, cell.row, cell.col, cell.room.translated(at), cell.shown, cell.lines,
-                                widest, table.points()});
+                                widest, tall, table.points()});
     }
 }
 

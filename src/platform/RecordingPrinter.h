@@ -37,8 +37,8 @@ struct PrintLog {
         double points;
     };
     // A cell of a table as printed: the room its text has on the page, its
-    // text as it shows and the lines it prints on, the widest of them in
-    // twips, and the size of its font.
+    // text as it shows and the lines it prints on, the widest of them and
+    // the height they take together in twips, and the size of its font.
     struct Cell {
         int page;
         int row;
@@ -47,6 +47,7 @@ struct PrintLog {
         QString shown;
         QStringList lines;
         double widest;
+        double tall;
         double points;
     };
 

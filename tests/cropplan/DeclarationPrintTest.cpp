@@ -2,6 +2,7 @@
 
 #include "cropplan/SurfaceDeclaration.h"
 #include "platform/RecordingPrinter.h"
+#include "support/PrintChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -231,4 +232,6 @@ TEST(DeclarationPrintTest, TheRecordingPrinterGetsPortraitSheetsWithTheRowsBelow
     ASSERT_NE(crop, log.texts.end());
     EXPECT_EQ(crop->y, islet->y);
     EXPECT_GT(crop->x, islet->x);
+    // The boxed totals of the aid groups stand on one line of the sheet.
+    EXPECT_EQ(printFaults(log), std::vector<std::string>{});
 }

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QStyleOptionComboBox>
-#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <cmath>

@@ -5,6 +5,7 @@
 #include "app/ProcessState.h"
 #include "app/RecordsReset.h"
 #include "basic/NumberText.h"
+#include "catalogues/ComplementCatalogue.h"
 #include "catalogues/EquipmentCatalogue.h"
 #include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/PhytoCatalogue.h"
@@ -197,6 +198,16 @@ bool writePhyto()
     return catalogue.saveCard(app::state().WorkingDate) == catalogues::ProductSave::Saved;
 }
 
+bool writeComplement()
+{
+    catalogues::ComplementCatalogue catalogue([](QStringView a, QStringView b) { return platform::windowsCollate(a, b) < 0; });
+    catalogue.open();
+    catalogue.card().ComplText[0] = QStringLiteral("Prime de qualité protéines blés de force");
+    catalogue.card().ComplText[1] = QStringLiteral("Coopérative agricole du Val de Loire Est");
+    catalogue.card().TextNb[0] = QStringLiteral("12345678.50");
+    return catalogue.save() == catalogues::ComplementSave::Saved;
+}
+
 bool writeStock()
 {
     using S = catalogues::SeedRecord;
@@ -211,7 +222,7 @@ bool writeStock()
            && writeFertiliser(2, u"Super 45", u"5000.00")
            && storage::writeNameList(subpath::FertiliserNames,
                                      {{QStringLiteral("Ammonitrate 33.5"), 1}, {QStringLiteral("Super 45"), 2}})
-           && writePhyto()
+           && writePhyto() && writeComplement()
            && writePurchase(catalogues::SeedPurchaseBook, QStringLiteral("Blé tendre d'hiver"), u"1234567"_qs)
            && writePurchase(catalogues::FertiliserPurchaseBook, QStringLiteral("Ammonitrate 33.5"), u"1175"_qs)
            && writePurchase(catalogues::PhytoPurchaseBook, QStringLiteral("Glyphosate 360"), u"20"_qs);

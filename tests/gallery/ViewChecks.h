@@ -16,7 +16,9 @@ namespace gallery {
 // - a grid heading that reads poorly: its text of too little contrast with
 //   its background, or its letters without two pixels' room above and
 //   below in their row;
-// - a box filled with a text too long for it that shows it without its start;
+// - a box filled with a text too long for it that shows it without its
+//   start, or, for a box no one types into (read-only or disabled), without
+//   its end;
 // - a save picture, a purchase prices picture, or a stock box with its
 //   picture, not whole in view.
 // viewFaults looks at the controls within `part` of the screen, as shown.

@@ -2,8 +2,8 @@
 // window manager of DISPLAY, its browser on the page given, and waits until
 // that page shows on the screen inside the screen's window: its colour at
 // the centre of the browser. Usage: web_page_on_screen <page.html> <rgb>
-// (rgb as "ff0000"). Exit status 0 once shown, 3 when it never showed
-// within a minute.
+// (rgb as "ff0000"). Exit status 0 once shown, 2 on a wrong usage or a
+// screen that does not open, 3 when it never showed within a minute.
 #include "ScreenGallery.h"
 #include "web/K7_WebPage.h"
 #include "web/WebBrowser.h"

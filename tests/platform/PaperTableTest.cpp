@@ -22,7 +22,8 @@ const QString LongParcel = QStringLiteral("La Grande Pièce du Moulin de l'Étan
 const QString Observation = QStringLiteral("Passage en bordure du fossé côté étang, sol ressuyé, vent faible");
 
 // A journal of `rows` data rows as the reports lay one out: date, parcel,
-// surface, family and observation.
+// surface, family and observation, the first observation a stored field of
+// zero bytes.
 GridModel journal(int rows)
 {
     GridModel grid;
@@ -41,6 +42,8 @@ GridModel journal(int rows)
         grid.setTextMatrix(row, 3, QStringLiteral("12.50"));
         grid.setTextMatrix(row, 4, QStringLiteral("Insecticides  "));
     }
+    if (rows > 0)
+        grid.setTextMatrix(1, 5, QString(150, QChar(0)));
     return grid;
 }
 
@@ -73,6 +76,10 @@ TEST(PaperTable, ColumnsKeepTheirDesignedWidthsOrWidenToTheirTexts)
     EXPECT_EQ(cellAt(cells, 1, 2).lines, QStringList{LongParcel});
     // Blanks that print nothing take no room.
     EXPECT_EQ(cellAt(cells, 1, 4).lines, QStringList{u"Insecticides"_qs});
+    // Nor do zero bytes, which stay in the grid as stored.
+    EXPECT_EQ(cellAt(cells, 1, 5).shown, QString());
+    EXPECT_EQ(cellAt(cells, 1, 5).lines, QStringList());
+    EXPECT_EQ(grid.TextMatrix(1, 5).size(), 150);
     for (const PaperTable::Cell &cell : cells) {
         EXPECT_NEAR(cell.room.width(), cell.rect.width() - 75, 0.01);
         EXPECT_EQ(cell.rect.height(), GridModel::DefaultRowHeight);

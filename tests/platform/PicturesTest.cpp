@@ -76,6 +76,9 @@ TEST(Pictures, AnImageButtonKnowsTheRoleOfItsPicture)
 TEST(Pictures, ImageButtonsTakeThePicturesDecodedAheadWhenTheDecodingEnds)
 {
     platform::selectPictureTheme(platform::PictureTheme.toString());
+    // Only the theme's pictures are decoded ahead; the style's are drawn when asked.
+    if (!platform::themeHasPicture(PictureRole::Mail))
+        GTEST_SKIP() << "the " << platform::PictureTheme.toString().toStdString() << " icon theme is not installed";
     const std::vector<PictureRole> roles{PictureRole::Mail, PictureRole::Agenda, PictureRole::Photo};
     QWidget parent;
     std::vector<platform::ImageButton *> images;

@@ -17,8 +17,12 @@ protected:
         return texts;
     }
 
-    // The agenda only reads: its notes are written as they stand.
-    const storage::FixtureWriteScope fixtureWrites;
+    // The agenda only reads: the count of its notes is written as it stands.
+    static void writeNoteCount(qint32 count)
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(u"Enreg/K7CourTexto.fic", count);
+    }
 };
 
 TEST_F(AgendaTest, TodaysAgendaKeepsTheNotesPlannedForTheWorkingDateOnly)
@@ -60,11 +64,11 @@ TEST_F(AgendaTest, OnlyTheCountedNotesAreRead)
 
     addNote(2024, "12/01/2024", "17/12/2026");
     addNote(2024, "13/01/2024", "17/12/2026");
-    storage::writeCount(u"Enreg/K7CourTexto.fic", 1);
+    writeNoteCount(1);
     EXPECT_EQ(agendaRows(AgendaMode::Today, "17/12/2026", 2024).size(), 1);
-    storage::writeCount(u"Enreg/K7CourTexto.fic", 0);
+    writeNoteCount(0);
     EXPECT_TRUE(agendaRows(AgendaMode::Campaign, "17/12/2026", 2024).isEmpty());
-    storage::writeCount(u"Enreg/K7CourTexto.fic", 9); // the file is shorter
+    writeNoteCount(9); // the file is shorter
     EXPECT_EQ(agendaRows(AgendaMode::Campaign, "17/12/2026", 2024).size(), 2);
     // Campaign 0 lists no deleted note.
     addNote(0, "", "");

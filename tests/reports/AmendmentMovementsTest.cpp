@@ -14,9 +14,6 @@ using L = records::SpreadingRegisterLine;
 
 class AmendmentMovementsTest : public ProgramFolderTest {
 protected:
-    // The report only reads the register.
-    const storage::FixtureWriteScope fixtureWrites;
-
     static storage::Record line(qint16 campaign, const QString &date, const QString &species,
                                 const QString &product)
     {
@@ -50,8 +47,10 @@ protected:
         }
         return rows;
     }
+    // The register as it stands: the report only reads it.
     void store(const std::vector<storage::Record> &lines, int count)
     {
+        const storage::FixtureWriteScope fixtureWrites;
         makeFolder(u"Enreg");
         const storage::RecordFile out(subpath::SpreadingRegister, L::SlotLength);
         for (int i = 0; i < int(lines.size()); ++i)
@@ -88,8 +87,11 @@ TEST_F(AmendmentMovementsTest, NoCounterListsNothing)
 TEST_F(AmendmentMovementsTest, LinesPastSlot32767AreListed)
 {
     store({line(2015, u"10/05/2015"_qs, u"Bov"_qs, u"Fumier"_qs)}, 32770);
-    ASSERT_TRUE(storage::RecordFile(subpath::SpreadingRegister, L::SlotLength)
-                    .write(32770, line(2016, u"02/02/2016"_qs, u"Ov"_qs, u"Compost"_qs)));
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        ASSERT_TRUE(storage::RecordFile(subpath::SpreadingRegister, L::SlotLength)
+                        .write(32770, line(2016, u"02/02/2016"_qs, u"Ov"_qs, u"Compost"_qs)));
+    }
     const std::vector<QStringList> rows = movementRows();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0][0], u"32770");

@@ -10,9 +10,6 @@ using reports::BuildForecastDedodReport;
 class ForecastDedodReportTest : public ProgramFolderTest {
 protected:
     ForecastDedodReportTest() { makeFolder(u"Enreg"); }
-
-    // The report only reads the crop plan.
-    const storage::FixtureWriteScope fixtureWrites;
 };
 
 QStringList column(const std::vector<QStringList> &rows, int col)
@@ -74,8 +71,12 @@ TEST_F(ForecastDedodReportTest, PlannedParcelsByIsletThenParcelWithTheirPlan)
     fixture::writeCropPlan({entry(2, 1, 2015), entry(1, 3, 2015), entry(1, 1, 2015), entry(1, 2, 2015),
                             entry(1, 4, 2016)});
     const std::vector<qint16> plans{7, 5, 0, 9, 4};
-    for (int slot = 1; slot <= 5; ++slot)
-        cropplan::updateCropPlanRecords({slot}, [&](storage::Record &r) { r.set(R::ForecastPlanNo, plans[slot - 1]); });
+    {
+        // The report only reads the crop plan.
+        const storage::FixtureWriteScope fixtureWrites;
+        for (int slot = 1; slot <= 5; ++slot)
+            cropplan::updateCropPlanRecords({slot}, [&](storage::Record &r) { r.set(R::ForecastPlanNo, plans[slot - 1]); });
+    }
     const std::vector<QStringList> rows = reports::plannedParcelRows(2015);
     EXPECT_EQ(column(rows, 0), QStringList({"4", "2", "1"}));
     EXPECT_EQ(column(rows, 32), QStringList({"9", "5", "7"}));

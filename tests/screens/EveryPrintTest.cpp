@@ -10,6 +10,7 @@
 #include "RegisteredScreens.h"
 #include "ScreenGallery.h"
 #include "app/ScreenRegistry.h"
+#include "platform/ComboBox.h"
 #include "platform/CommandButton.h"
 #include "platform/ImageButton.h"
 #include "platform/OptionButton.h"
@@ -45,20 +46,41 @@ void press(QWidget *control)
 {
     if (auto *option = qobject_cast<platform::OptionButton *>(control))
         option->setValue(true);
+    else if (auto *list = qobject_cast<platform::ComboBox *>(control))
+        list->setListIndex(0);
     else if (auto *image = qobject_cast<platform::ImageButton *>(control))
         emit image->Click();
     else
         qobject_cast<platform::CommandButton *>(control)->click();
 }
 
-// The screens that print what the user chooses first: each choice in turn.
+// Presses the screen's control of that name; a control renamed fails the
+// test, not the run.
+bool pressNamed(QWidget *screen, const QString &name)
+{
+    QWidget *control = screen->findChild<QWidget *>(name);
+    if (!control) {
+        ADD_FAILURE() << "no control named " << name.toStdString();
+        return false;
+    }
+    press(control);
+    return true;
+}
+
+// The screens that print what the user chooses first: each choice in turn
+// (a list: its first item).
 std::vector<QString> choicesBeforePrint(const QString &screen)
 {
+    if (screen == u"K7_Declar")
+        return {QStringLiteral("ComboCommunes")};
     if (screen != u"K7_ConsJournaux")
         return {QString()};
     std::vector<QString> journals;
+    // The fertilisation journal is the spreading register's, which opens in
+    // the journals' place and prints it.
     for (int type = 0; type < reports::JournalTypeCount; ++type)
-        journals.push_back(u"OptionJournal(%1)"_qs.arg(type));
+        if (reports::JournalType(type) != reports::JournalType::Fertilisation)
+            journals.push_back(u"OptionJournal(%1)"_qs.arg(type));
     return journals;
 }
 
@@ -75,16 +97,22 @@ protected:
                 ADD_FAILURE() << name.toStdString() << " does not open";
                 return {};
             }
-            if (!choice.isEmpty())
-                press(screen->findChild<QWidget *>(choice));
+            if (!choice.isEmpty() && !pressNamed(screen, choice))
+                return {};
             for (QWidget *control : printControls(screen)) {
-                const QString pressed = (choice + u' ' + control->objectName()).trimmed();
+                const std::string pressed = (choice + u' ' + control->objectName()).trimmed().toStdString();
                 const std::size_t printed = dialogs->printJobs.size();
                 dialogs->answerPrinter(true);
                 press(control);
-                for (std::size_t job = printed; job < dialogs->printJobs.size(); ++job)
-                    for (const std::string &fault : printFaults(*dialogs->printJobs[job]))
-                        faults.push_back(pressed.toStdString() + ": " + fault);
+                if (dialogs->printJobs.size() == printed)
+                    faults.push_back(pressed + ": printed nothing");
+                for (std::size_t job = printed; job < dialogs->printJobs.size(); ++job) {
+                    const platform::PrintLog &log = *dialogs->printJobs[job];
+                    if (!log.ended || log.cancelled)
+                        faults.push_back(pressed + ": the print stopped part-way");
+                    for (const std::string &fault : printFaults(log))
+                        faults.push_back(pressed + ": " + fault);
+                }
             }
             // The next choice on the screen as it opens.
             app::screens().unload(name);
@@ -141,13 +169,14 @@ TEST_P(ReportPrint, PrintsItsKeyValueWhole)
     const Report &report = GetParam();
     QWidget *screen = gallery::openScreen(QString::fromUtf8(report.screen));
     ASSERT_NE(screen, nullptr);
-    if (report.before)
-        press(screen->findChild<QWidget *>(QString::fromUtf8(report.before)));
+    if (report.before && !pressNamed(screen, QString::fromUtf8(report.before)))
+        return;
     dialogs->answerPrinter(true);
-    press(screen->findChild<QWidget *>(QString::fromUtf8(report.print)));
+    if (!pressNamed(screen, QString::fromUtf8(report.print)))
+        return;
     ASSERT_EQ(dialogs->printJobs.size(), 1u);
     const platform::PrintLog &log = *dialogs->printJobs.back();
-    ASSERT_TRUE(log.ended);
+    ASSERT_TRUE(log.ended && !log.cancelled);
     EXPECT_EQ(printFaults(log), std::vector<std::string>{});
     const QString shows = QString::fromUtf8(report.shows);
     const bool shown = std::any_of(log.cells.begin(), log.cells.end(),

@@ -42,6 +42,7 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -84,11 +85,18 @@ QString pdfText(const QString &file)
 {
     QProcess pdftotext;
     pdftotext.start(u"pdftotext"_qs, {u"-raw"_qs, u"-enc"_qs, u"UTF-8"_qs, file, u"-"_qs});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) {
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitStatus() != QProcess::NormalExit
+        || pdftotext.exitCode() != 0) {
         ADD_FAILURE() << "pdftotext (poppler-utils, installed by scripts/setup) did not read " << file.toStdString();
         return {};
     }
     return oneLine(QString::fromUtf8(pdftotext.readAllStandardOutput()));
+}
+
+// How many times the PDF's text holds `shown` whole, between blanks.
+qsizetype wholeCount(const QString &pdf, const QString &shown)
+{
+    return (u' ' + pdf + u' ').count(u' ' + oneLine(shown).trimmed() + u' ');
 }
 
 class PrintedWhole : public ProgramFolderTest {
@@ -283,9 +291,16 @@ protected:
         dialogs->answerPdfPrinter(path(pdf));
         command();
         const QString text = pdfText(path(pdf));
-        // Every cell of its tables reads whole in the PDF.
+        // Every cell of its tables and every text reads whole in the PDF, as
+        // many times as they print it: a whole copy hides no cut one.
+        std::map<QString, qsizetype> printed;
         for (const platform::PrintLog::Cell &cell : log.cells)
-            EXPECT_TRUE(text.contains(oneLine(cell.shown))) << pdf.toStdString() << ": " << cell.shown.toStdString();
+            ++printed[oneLine(cell.shown).trimmed()];
+        for (const platform::PrintLog::Text &line : log.texts)
+            ++printed[oneLine(line.text).trimmed()];
+        printed.erase(QString());
+        for (const auto &[shown, times] : printed)
+            EXPECT_GE(wholeCount(text, shown), times) << pdf.toStdString() << ": " << shown.toStdString();
         return text;
     }
 
@@ -298,7 +313,7 @@ TEST_F(PrintedWhole, TheRegistersPrintEveryNameAndFamilyWhole)
     recordSeason();
     const auto expectWhole = [](const QString &text, const QStringList &words, const char *print) {
         for (const QString &word : words)
-            EXPECT_TRUE(text.contains(u' ' + word.trimmed() + u' ')) << print << ": " << word.toStdString();
+            EXPECT_GE(wholeCount(text, word), 1) << print << ": " << word.toStdString();
     };
     const QStringList kinds{u"Inter"_qs, u"Semis"_qs, u"Fertil"_qs, u"Récolte"_qs, u"Divers"_qs};
 

@@ -31,6 +31,7 @@ TEST(WindowManagerTest, TheRegisterShowsItsTitleBarOnTheScreen)
     const XServerSession session;
     if (!session.why().isEmpty())
         GTEST_SKIP() << session.why().toStdString();
+    ASSERT_TRUE(session.fault().isEmpty()) << session.fault().toStdString();
     QTemporaryDir folder;
     const QString picture = QDir(folder.path()).filePath(QStringLiteral("register.png"));
     OwnProcess check;

@@ -63,8 +63,13 @@ void DataChangeWatch::watch(const QString &subPath)
     const int folder = ::inotify_add_watch(m_descriptor, QFile::encodeName(path).constData(),
                                            subPath.isEmpty() ? IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO
                                                              : Changes | IN_ONLYDIR);
-    if (folder < 0)
+    if (folder < 0) {
+        // A folder gone before its watch was set: its parent's watch reports
+        // its removal.
+        if (errno != ENOENT || subPath.isEmpty())
+            m_changes.append(QStringLiteral("<no watch on %1: errno %2>").arg(path).arg(errno));
         return;
+    }
     m_folders[folder] = subPath;
     if (subPath.isEmpty())
         return;
@@ -78,6 +83,8 @@ void DataChangeWatch::take(int folder, unsigned mask, const QString &name)
 {
     if (mask & IN_Q_OVERFLOW) {
         m_changes.append(QStringLiteral("<too many changes at once to follow>"));
+        // The journal's own coming or going may be among those lost.
+        m_journalThere = QFileInfo::exists(storage::saveJournalPath());
         return;
     }
     if (mask & IN_IGNORED) {

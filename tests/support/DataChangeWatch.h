@@ -10,7 +10,9 @@
 // while no save's journal existed. A save holds its journal from its first
 // change to its end, so a data file that changes without one changes outside
 // a save. The lone files (storage/LoneFiles.h) and storage's hidden work
-// files are left out.
+// files are left out. A data folder missing at the start is followed once a
+// read sees it created: what is written in it before that read goes unseen.
+// A folder that cannot be watched is itself reported among the changes.
 class DataChangeWatch {
 public:
     explicit DataChangeWatch(const QString &programFolder);

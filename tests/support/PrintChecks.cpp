@@ -65,30 +65,38 @@ std::vector<std::string> printFaults(const PrintLog &log)
             faults << cellName(cell) + QStringLiteral(" prints as \"%1\"").arg(cell.lines.join(u'|'));
         if (cell.widest > cell.room.width() + 0.5)
             faults << cellName(cell) + QStringLiteral(" runs past its column");
+        if (cell.tall > cell.room.height() + 0.5)
+            faults << cellName(cell) + QStringLiteral(" runs past its row");
         if (cell.lines.size() > 1 && platform::showsWhole(cell.shown))
             faults << cellName(cell) + QStringLiteral(" is broken over %1 lines").arg(cell.lines.size());
     }
 
     platform::RecordingPrinter measure;
-    std::map<std::pair<int, int>, std::vector<const PrintLog::Text *>> lines;
+    // Each text's whole advance, its blanks included, down its line's height.
+    std::map<int, std::vector<std::pair<QRectF, const PrintLog::Text *>>> byPage;
     for (const PrintLog::Text &text : log.texts) {
-        lines[{text.page, text.y}].push_back(&text);
-        if (text.font.size < Smallest)
+        // A blank inks nothing: a narrow one may space the characters of a box.
+        if (text.font.size < Smallest && !text.text.trimmed().isEmpty())
             faults << textName(text) + QStringLiteral(" prints at %1 points").arg(text.font.size);
         measure.setFont(text.font);
         const QRectF area(text.x, text.y, measure.inkWidth(text.text), measure.lineHeight());
+        byPage[text.page].push_back({QRectF(text.x, text.y, text.width, area.height()), &text});
         if (!onPage(area))
             faults << textName(text) + QStringLiteral(" passes the edge of the page");
         for (const PrintLog::Table &table : log.tables)
             if (table.page == text.page && !text.text.trimmed().isEmpty() && overlaps(area, table.target))
                 faults << textName(text) + QStringLiteral(" prints over a table");
     }
-    // Texts on one line, left to right: each ends before the next begins.
-    for (auto &[line, texts] : lines) {
-        std::sort(texts.begin(), texts.end(), [](auto *a, auto *b) { return a->x < b->x; });
-        for (std::size_t i = 1; i < texts.size(); ++i)
-            if (texts[i - 1]->x + texts[i - 1]->width > texts[i]->x + 0.5)
-                faults << textName(*texts[i - 1]) + QStringLiteral(" runs into \"%1\"").arg(texts[i]->text);
+    // Each text of a page against those that begin above its foot.
+    for (auto &[page, texts] : byPage) {
+        std::sort(texts.begin(), texts.end(), [](const auto &a, const auto &b) {
+            return std::pair(a.first.top(), a.first.left()) < std::pair(b.first.top(), b.first.left());
+        });
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t j = i + 1; j < texts.size() && texts[j].first.top() < texts[i].first.bottom(); ++j)
+                if (const QRectF both = texts[i].first.intersected(texts[j].first);
+                    both.width() > 0.5 && both.height() > 0.5)
+                    faults << textName(*texts[i].second) + QStringLiteral(" runs into \"%1\"").arg(texts[j].second->text);
     }
     for (const PrintLog::Picture &picture : log.pictures)
         if (!onPage(picture.target))

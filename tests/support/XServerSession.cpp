@@ -3,7 +3,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QThread>
 
 XServerSession::XServerSession()
 {
@@ -25,14 +24,17 @@ XServerSession::XServerSession()
     m_manager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
                                                 QStringLiteral("touch '%1'").arg(managing)});
     if (!m_manager.waitForStarted(10000)) {
-        m_why = QStringLiteral("openbox: ") + m_manager.errorString();
+        m_fault = QStringLiteral("openbox: ") + m_manager.errorString();
         return;
     }
+    // Waiting on the process itself notices at once an openbox that ended.
     const QDeadlineTimer ready(30000);
-    while (!QFileInfo::exists(managing) && !ready.hasExpired() && m_manager.state() == QProcess::Running)
-        QThread::msleep(50);
+    while (!QFileInfo::exists(managing) && !ready.hasExpired() && m_manager.state() == QProcess::Running
+           && !m_manager.waitForFinished(50)) {
+    }
     if (!QFileInfo::exists(managing))
-        m_why = QStringLiteral("openbox never managed the screen\n") + QString::fromLocal8Bit(m_manager.readAllStandardError());
+        m_fault =
+            QStringLiteral("openbox never managed the screen\n") + QString::fromLocal8Bit(m_manager.readAllStandardError());
 }
 
 QProcessEnvironment XServerSession::environment() const

@@ -13,6 +13,7 @@ TEST(WebPageOnScreen, ThePageShowsInsideTheScreen)
     const XServerSession session;
     if (!session.why().isEmpty())
         GTEST_SKIP() << session.why().toStdString();
+    ASSERT_TRUE(session.fault().isEmpty()) << session.fault().toStdString();
     QTemporaryDir folder;
     QFile page(folder.filePath(QStringLiteral("page.html")));
     ASSERT_TRUE(page.open(QIODevice::WriteOnly)
