@@ -338,7 +338,11 @@ bool SaveUndo::commit()
     m_confirmed = s.journal.remove();
     if (s.journal.isOpen())
         return false;
-    forgetKeptFiles(s.changes);
+    // Unconfirmed, the journal may come back after a power cut, and its
+    // put-back needs the kept copies: the next start removes them as what
+    // a save left behind.
+    if (m_confirmed)
+        forgetKeptFiles(s.changes);
     s.changes.clear();
     m_committed = true;
     return true;

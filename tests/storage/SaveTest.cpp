@@ -15,6 +15,7 @@
 #include "support/ProgramFolderTest.h"
 #include "support/WriteFaultSweep.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -127,4 +128,38 @@ TEST_F(SaveTest, ASaveWhoseEndCannotBeConfirmedOnTheDiskIsMadeAndSaidSo)
     EXPECT_EQ(told, 1);
     EXPECT_EQ(readBytes(u"Enreg/Count.fic"), "4\r\n");
     EXPECT_FALSE(QFile::exists(storage::saveJournalPath()));
+}
+
+// Unconfirmed, the journal's removal may be lost with a power cut, the
+// journal then coming back with its put-back: the old content of a file the
+// save deleted stays beside it until the next start, which removes it once
+// no journal is there. A later save in the process keeps its own.
+TEST_F(SaveTest, ASaveNotConfirmedOnTheDiskKeepsTheOldContentsItsPutBackNeedsUntilTheNextStart)
+{
+    storage::setNotices({{}, {}, [] {}});
+    const auto keptCopies = [this] {
+        return QDir(path(u"Enreg")).entryList({u".*.ancien-*"_qs}, QDir::Files | QDir::Hidden);
+    };
+    int folderFlushes = 0;
+    {
+        const storage::DiskCallTrace trace;
+        ASSERT_TRUE(storage::save([] { return storage::deleteFile(u"Enreg/Moving.fic"); }));
+        folderFlushes = int(std::count(trace.calls().begin(), trace.calls().end(), storage::DiskCall::FolderFlush));
+    }
+    EXPECT_EQ(keptCopies(), QStringList()) << "a save confirmed keeps nothing";
+    {
+        const storage::WriteFaultScope lastFolderFlush(storage::DiskCall::FolderFlush, folderFlushes);
+        ASSERT_TRUE(storage::save([] { return storage::deleteFile(u"Enreg/Gone.fic"); }));
+    }
+    const QStringList kept = keptCopies();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(readBytes(u"Enreg/"_qs + kept.front()), "old");
+
+    writeBytes(u"Enreg/Gone.fic", "new");
+    ASSERT_TRUE(storage::save([] { return storage::deleteFile(u"Enreg/Gone.fic"); }));
+    EXPECT_EQ(keptCopies(), kept);
+    EXPECT_EQ(readBytes(u"Enreg/"_qs + kept.front()), "old");
+
+    EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::None);
+    EXPECT_EQ(keptCopies(), QStringList());
 }
