@@ -163,3 +163,29 @@ TEST_F(SaveTest, ASaveNotConfirmedOnTheDiskKeepsTheOldContentsItsPutBackNeedsUnt
     EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::None);
     EXPECT_EQ(keptCopies(), QStringList());
 }
+
+// A save put back removes the folders it made, the deepest first, once what
+// it moved into them is back: those still empty. A folder there before, or
+// one that something was put in outside the save, stays. A step put back
+// removes its own.
+TEST_F(SaveTest, ASavePutBackRemovesTheFoldersItMadeThatAreStillEmpty)
+{
+    EXPECT_FALSE(storage::save([this] {
+        const bool made = storage::createFolder(u"Propos/Un/Deux") && storage::createFolder(u"Enreg/Trois")
+                          && storage::save([] { return storage::createFolder(u"Registre"); })
+                          && storage::moveEntry(path(u"Enreg/Moving.fic"), path(u"Propos/Un/Deux/Moving.fic"));
+        writeBytes(u"Enreg/Trois/Hors.fic", "x");
+        return made && false;
+    }));
+    EXPECT_EQ(readBytes(u"Enreg/Moving.fic"), "moving");
+    for (const QStringView gone : {u"Propos", u"Registre"})
+        EXPECT_FALSE(exists(gone)) << gone.toString().toStdString();
+    EXPECT_EQ(readBytes(u"Enreg/Trois/Hors.fic"), "x");
+
+    EXPECT_TRUE(storage::save([] {
+        return !storage::save([] { return storage::createFolder(u"Registre/Cinq") && false; })
+               && storage::createFolder(u"Propos");
+    }));
+    EXPECT_FALSE(exists(u"Registre"));
+    EXPECT_TRUE(exists(u"Propos"));
+}
