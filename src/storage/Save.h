@@ -30,9 +30,15 @@ namespace storage {
 inline constexpr std::array<QStringView, 3> DataFolders{subpath::RecordsFolder, subpath::CataloguesFolder,
                                                         subpath::RegisterFolder};
 
-// For the writers of storage: whether the entry at `path` may change now. A
-// data folder and what it holds change in a save only, unless a
-// FixtureWriteScope is alive; nothing else is a save's concern.
+// Whether a sub-path of the program folder names a data folder or an entry
+// in one; whether it names one of the files of LoneFiles.h.
+bool isDataSubPath(QStringView subPath);
+bool isLoneFile(QStringView subPath);
+
+// For the writers of storage: whether the entry at `path` may change now,
+// judged as the entry the write reaches (links and "." or ".." names
+// resolved). A data folder and what it holds change in a save only, unless
+// a FixtureWriteScope is alive; nothing else is a save's concern.
 bool mayChange(const QString &path);
 // The same for a file replaced alone, whole and atomically (a temporary
 // file flushed, then renamed over it): outside a save too, for the files

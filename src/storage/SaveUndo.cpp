@@ -15,6 +15,7 @@
 #include "storage/SaveJournal.h"
 #include "storage/WriteFault.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -498,7 +499,7 @@ bool moveEntry(const QString &from, const QString &to)
 
 bool makeFolders(const QString &path)
 {
-    if (!mayChange(path))
+    if (!QDir::isAbsolutePath(path) || !mayChange(path))
         return false;
     QStringList missing;
     for (QFileInfo folder(path); !folder.exists() && !folder.isRoot(); folder = QFileInfo(folder.path()))

@@ -92,6 +92,27 @@ TEST_F(SaveTest, OutsideASaveOnlyTheLoneFilesAndWhatLiesOutsideTheDataAreWritten
     EXPECT_FALSE(exists(u"Propos/K7Parametres.fic"));
 }
 
+// Outside a save, a write is judged by the entry it reaches: through a link
+// of the program folder, or by a path with "." or ".." names, a data file is
+// data, and a lone file is a lone file.
+TEST_F(SaveTest, OutsideASaveAWriteIsJudgedByTheFileItReaches)
+{
+    makeFolder(u"TextesRTF");
+    writeBytes(subpath::SelectionFile, "1\r\n");
+    ASSERT_TRUE(QFile::link(path(u"Enreg/Count.fic"), path(u"TextesRTF/Compte.rtf")));
+    ASSERT_TRUE(QFile::link(path(u"Enreg/Count.fic"), path(subpath::ParametersFile)));
+    ASSERT_TRUE(QFile::link(path(subpath::SelectionFile), path(u"TextesRTF/Liste.rtf")));
+    for (const QString &data : {path(u"TextesRTF/Compte.rtf"), path(subpath::ParametersFile),
+                                path(u"./Enreg/Count.fic"), path(u"TextesRTF/../Enreg/Count.fic")})
+        EXPECT_FALSE(storage::replaceFiles({{data, "9\r\n"}})) << data.toStdString();
+    EXPECT_EQ(readBytes(u"Enreg/Count.fic"), "2\r\n");
+    EXPECT_FALSE(storage::moveEntry(path(u"./Enreg/Moving.fic"), path(u"Moved.fic")));
+    EXPECT_EQ(readBytes(u"Enreg/Moving.fic"), "moving");
+
+    EXPECT_TRUE(storage::replaceFiles({{path(u"TextesRTF/Liste.rtf"), "2\r\n"}}));
+    EXPECT_EQ(readBytes(subpath::SelectionFile), "2\r\n");
+}
+
 // Only the flush of the program folder after the journal's removal fails:
 // the data are complete, the save is made, the person is told once that it
 // could not be confirmed on the disk, and nothing is put back. Any earlier
