@@ -267,8 +267,10 @@ bool createFactoryFiles()
         else if (!keptAsItIs(file, ExistingRegister::Kept))
             outside.push_back({storage::dataPath(file.subPath), *bytes});
     }
-    const bool outsideWritten = storage::save([&outside] { return createdFolders() && storage::replaceFiles(outside); });
-    return storage::createWholeFolder(subpath::CataloguesFolder, catalogues) && outsideWritten;
+    // Propos whole stands for the files beside it: without them, it is not
+    // made, and the next start asks again.
+    return storage::save([&outside] { return createdFolders() && storage::replaceFiles(outside); })
+           && storage::createWholeFolder(subpath::CataloguesFolder, catalogues);
 }
 
 bool completeFactoryFiles()

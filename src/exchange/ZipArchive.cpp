@@ -123,7 +123,9 @@ std::optional<std::vector<ZipListed>> centralDirectory(const QString &path)
     if (!file.open(QIODevice::ReadOnly) || file.size() < 22)
         return std::nullopt;
     // The end record, without a comment, closes the file; a zip64 one, and
-    // its locator, stand before it when the directory needs them.
+    // its locator, stand before it when the directory needs them (more
+    // entries than 0xFFFF, or offsets past 4 GiB), and then hold the true
+    // figures.
     const qint64 size = file.size();
     const qint64 tailSize = std::min<qint64>(size, 22 + 20 + 56);
     file.seek(size - tailSize);
@@ -134,7 +136,7 @@ std::optional<std::vector<ZipListed>> centralDirectory(const QString &path)
     quint64 count = little(tail, end + 10, 2);
     quint64 directorySize = little(tail, end + 12, 4);
     quint64 offset = little(tail, end + 16, 4);
-    if (offset == 0xFFFFFFFF && end >= 20 + 56 && little(tail, end - 20, 4) == 0x07064b50) {
+    if (end >= 20 + 56 && little(tail, end - 20, 4) == 0x07064b50) {
         const qsizetype zip64 = end - 20 - 56;
         if (little(tail, zip64, 4) != 0x06064b50)
             return std::nullopt;

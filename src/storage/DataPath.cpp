@@ -163,7 +163,7 @@ bool folderExists(QStringView subPath)
 bool createFolder(QStringView subPath)
 {
     const QString path = dataPath(subPath);
-    return !path.isEmpty() && (QFileInfo(path).isDir() || (mayChange(path) && QDir().mkpath(path)));
+    return !path.isEmpty() && (QFileInfo(path).isDir() || makeFolders(path));
 }
 
 bool deleteFile(QStringView subPath)

@@ -75,7 +75,8 @@ bool reachedThroughNoLink(const QString &path)
 std::optional<QString> linkFreePathInside(const QString &path)
 {
     const QString &root = programFolder();
-    if (root.isEmpty())
+    // A relative path would be taken from the current folder.
+    if (root.isEmpty() || !QDir::isAbsolutePath(path))
         return std::nullopt;
     if (path == root || (namesInsideProgramFolder(path) && reachedThroughNoLink(path)))
         return path;

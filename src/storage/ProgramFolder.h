@@ -30,8 +30,8 @@ bool reachedThroughNoLink(const QString &path);
 // The path by which the entry is reached through no link: the path itself
 // when it names an entry inside by plain names and passes no link, the
 // links on its way resolved otherwise. None when it leads out of the program
-// folder, or through a link whose target is missing. The program folder
-// itself is its own path.
+// folder, or through a link whose target is missing, or is not absolute. The
+// program folder itself is its own path.
 std::optional<QString> linkFreePathInside(const QString &path);
 
 } // namespace storage

@@ -4,6 +4,7 @@
 #include "storage/FixtureWrites.h"
 #include "storage/LoneFiles.h"
 #include "storage/Notices.h"
+#include "storage/ProgramFolder.h"
 #include "storage/SaveUndo.h"
 
 #include <algorithm>
@@ -15,40 +16,38 @@ namespace {
 
 int fixtureScopes = 0;
 
-// The path inside the program folder; none outside it.
-std::optional<QString> insideProgramFolder(const QString &path)
+// The sub-path of the entry a write of `path` reaches, links and "." or
+// ".." names resolved as the writers resolve them; none outside the program
+// folder.
+std::optional<QString> reachedSubPath(const QString &path)
 {
-    const QString &root = programFolder();
-    if (!path.startsWith(root + u'/'))
+    const std::optional<QString> reached = linkFreePathInside(path);
+    if (!reached || *reached == programFolder())
         return std::nullopt;
-    return path.sliced(root.size() + 1);
+    return reached->sliced(programFolder().size() + 1);
 }
 
-bool isDataFolder(QStringView name)
-{
-    return std::any_of(DataFolders.begin(), DataFolders.end(),
-                       [name](QStringView folder) { return name.compare(folder, Qt::CaseInsensitive) == 0; });
-}
-
-// A data folder, or an entry in one.
 bool isData(const QString &path)
 {
-    const std::optional<QString> inside = insideProgramFolder(path);
-    if (!inside)
-        return false;
-    const qsizetype slash = inside->indexOf(u'/');
-    return isDataFolder(slash >= 0 ? QStringView(*inside).first(slash) : QStringView(*inside));
-}
-
-bool isLoneFile(const QString &path)
-{
-    const std::optional<QString> inside = insideProgramFolder(path);
-    return inside && std::any_of(LoneFiles.begin(), LoneFiles.end(), [&inside](QStringView file) {
-               return inside->compare(file, Qt::CaseInsensitive) == 0;
-           });
+    const std::optional<QString> subPath = reachedSubPath(path);
+    return subPath && isDataSubPath(*subPath);
 }
 
 } // namespace
+
+bool isDataSubPath(QStringView subPath)
+{
+    const qsizetype slash = subPath.indexOf(u'/');
+    const QStringView folder = slash >= 0 ? subPath.first(slash) : subPath;
+    return std::any_of(DataFolders.begin(), DataFolders.end(),
+                       [folder](QStringView data) { return folder.compare(data, Qt::CaseInsensitive) == 0; });
+}
+
+bool isLoneFile(QStringView subPath)
+{
+    return std::any_of(LoneFiles.begin(), LoneFiles.end(),
+                       [subPath](QStringView file) { return subPath.compare(file, Qt::CaseInsensitive) == 0; });
+}
 
 bool save(const std::function<bool()> &writes)
 {
@@ -67,7 +66,8 @@ bool mayChange(const QString &path)
 
 bool mayReplaceAlone(const QString &path)
 {
-    return isLoneFile(path) || mayChange(path);
+    const std::optional<QString> subPath = reachedSubPath(path);
+    return (subPath && isLoneFile(*subPath)) || mayChange(path);
 }
 
 FixtureWriteScope::FixtureWriteScope()

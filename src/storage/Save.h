@@ -14,8 +14,10 @@ namespace storage {
 // save (records, counters, lines, files, moves, removals), and the save is
 // one step whatever stops it (SaveUndo). When `writes` returns true, what it
 // wrote reaches the disk behind the save's journal; when it returns false,
-// or a write fails, everything it changed is put back. True when the save
-// was made. A save made whose journal's removal could not be confirmed on
+// or a write fails, everything it changed is put back, and the folders it
+// made go, those still empty then. A process ended during the save leaves
+// its journal, and the next start puts back what it changed, but the
+// folders it made stay. True when the save was made. A save made whose journal's removal could not be confirmed on
 // the disk is made (its data are complete): the person is told so
 // (Notices::saveNotConfirmed), and the caller goes on as after any save
 // made. A save run within another is a step of it: made, its changes go
@@ -28,9 +30,15 @@ namespace storage {
 inline constexpr std::array<QStringView, 3> DataFolders{subpath::RecordsFolder, subpath::CataloguesFolder,
                                                         subpath::RegisterFolder};
 
-// For the writers of storage: whether the entry at `path` may change now. A
-// data folder and what it holds change in a save only, unless a
-// FixtureWriteScope is alive; nothing else is a save's concern.
+// Whether a sub-path of the program folder names a data folder or an entry
+// in one; whether it names one of the files of LoneFiles.h.
+bool isDataSubPath(QStringView subPath);
+bool isLoneFile(QStringView subPath);
+
+// For the writers of storage: whether the entry at `path` may change now,
+// judged as the entry the write reaches (links and "." or ".." names
+// resolved). A data folder and what it holds change in a save only, unless
+// a FixtureWriteScope is alive; nothing else is a save's concern.
 bool mayChange(const QString &path);
 // The same for a file replaced alone, whole and atomically (a temporary
 // file flushed, then renamed over it): outside a save too, for the files

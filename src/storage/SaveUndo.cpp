@@ -15,6 +15,7 @@
 #include "storage/SaveJournal.h"
 #include "storage/WriteFault.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -77,9 +78,11 @@ struct Recorded {
     UndoEntry entry;
 };
 
-// A SaveUndo alive: the changes before it, the held files as they were.
+// A SaveUndo alive: the changes and folders made before it, the held files
+// as they were.
 struct Step {
     std::size_t firstChange;
+    qsizetype firstFolder;
     Held heldBefore;
 };
 
@@ -87,6 +90,9 @@ struct Save {
     std::vector<Step> steps;
     std::vector<Recorded> changes;
     Held held;
+    // The folders the save made, in order: not in the journal, they go when
+    // the save is put back in the process, if empty then.
+    QStringList madeFolders;
     SaveJournal journal;
     // A change could not be put back: only the next start can.
     bool broken = false;
@@ -160,6 +166,15 @@ bool putBackStep(Save &s, std::size_t first)
         return false;
     s.changes.resize(first);
     return true;
+}
+
+// The folders made from `first` on, last first, those still empty; a folder
+// that holds something stays.
+void removeMadeFolders(Save &s, qsizetype first)
+{
+    for (qsizetype i = s.madeFolders.size(); i-- > first;)
+        ::rmdir(QFile::encodeName(s.madeFolders[i]).constData());
+    s.madeFolders.resize(first);
 }
 
 // The kept copies of a committed save are of no more use.
@@ -295,7 +310,7 @@ bool writeHeld(Save &s)
 SaveUndo::SaveUndo()
 {
     Save &s = save();
-    s.steps.push_back({s.changes.size(), s.held});
+    s.steps.push_back({s.changes.size(), s.madeFolders.size(), s.held});
 }
 
 SaveUndo::~SaveUndo()
@@ -306,6 +321,9 @@ SaveUndo::~SaveUndo()
     if (!m_committed) {
         if (!s.broken)
             s.broken = !putBackStep(s, step.firstChange);
+        // A change not put back may need its folder at the next start.
+        if (!s.broken)
+            removeMadeFolders(s, step.firstFolder);
         s.held = std::move(step.heldBefore);
     }
     if (!s.steps.empty())
@@ -317,6 +335,7 @@ SaveUndo::~SaveUndo()
     const bool broken = s.journal.isOpen();
     s.journal.leave();
     s.changes.clear();
+    s.madeFolders.clear();
     s.held = {};
     s.broken = false;
     if (broken && notices().saveNotPutBack)
@@ -338,8 +357,13 @@ bool SaveUndo::commit()
     m_confirmed = s.journal.remove();
     if (s.journal.isOpen())
         return false;
-    forgetKeptFiles(s.changes);
+    // Unconfirmed, the journal may come back after a power cut, and its
+    // put-back needs the kept copies: the next start removes them as what
+    // a save left behind.
+    if (m_confirmed)
+        forgetKeptFiles(s.changes);
     s.changes.clear();
+    s.madeFolders.clear();
     m_committed = true;
     return true;
 }
@@ -471,6 +495,23 @@ bool moveEntry(const QString &from, const QString &to)
         return false;
     noteDiskCall(DiskCall::DataWrite);
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+bool makeFolders(const QString &path)
+{
+    if (!QDir::isAbsolutePath(path) || !mayChange(path))
+        return false;
+    QStringList missing;
+    for (QFileInfo folder(path); !folder.exists() && !folder.isRoot(); folder = QFileInfo(folder.path()))
+        missing.prepend(folder.filePath());
+    Save &s = save();
+    for (const QString &folder : missing) {
+        if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0)
+            return false;
+        if (!s.steps.empty())
+            s.madeFolders.append(folder);
+    }
+    return QFileInfo(path).isDir();
 }
 
 bool removeFile(const QString &path)

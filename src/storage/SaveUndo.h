@@ -15,8 +15,10 @@ namespace storage {
 // data reach the disk, and the journal goes. A whole-file replacement,
 // deletion or move made during the save is recorded, and the journal on the
 // disk, before it is made. Unless committed, the destructor puts every
-// change back, last first; a process that ends during a save leaves its
-// journal, and the next start puts it back (checkProgramFolderAtStart).
+// change back, last first, then removes the folders the save made that are
+// empty again (makeFolders); a process that ends during a save leaves its
+// journal, and the next start puts it back (checkProgramFolderAtStart), but
+// not the folders it made.
 // Putting back needs no new disk space: slots are rewritten in place and
 // their file cut to its old length, a replaced or deleted file comes back by
 // rename from a link kept to its old content (a copy where the file system
@@ -68,6 +70,9 @@ qint64 readHeld(const QString &path, qint64 offset, char *data, qint64 fromDisk,
 // The size the file has with its held writes.
 qint64 heldSize(const QString &path, qint64 sizeOnDisk);
 
+// Makes a folder and those missing above it; in a save, those it made go
+// when the save is put back in the process, the ones still empty.
+bool makeFolders(const QString &path);
 // Renames a file or folder, or deletes files (the journal on the disk once
 // for all of them); in a save, the change is put back with it.
 bool moveEntry(const QString &from, const QString &to);

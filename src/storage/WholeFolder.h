@@ -15,7 +15,9 @@ namespace storage {
 // name, that rename flushed too. A process stopped on the way leaves no
 // folder, only the work folder. `files` name each file by its name in the
 // folder. False, with no folder made, when the folder is there already or a
-// write fails.
+// write fails; false too when the folder has taken its name, whole, but its
+// rename could not be made sure on the disk: a power cut may then bring
+// back the work folder in its place (wholeFolderCutShort).
 bool createWholeFolder(QStringView subPath, const std::vector<FileBytes> &files);
 
 // True when a creation of the folder was cut short: its work folder is there

@@ -168,6 +168,22 @@ TEST_F(FirstStartTest, StoppedAtAnyWriteItLeavesAllItsCataloguesOrNoneAndTheNext
     ADD_FAILURE() << "the first start never completed";
 }
 
+// The files beside the catalogues not saved, no catalogue folder is made:
+// the next start asks again, and makes the whole installation.
+TEST_F(FirstStartTest, AFirstStartWhoseSaveFailsMakesNoCatalogueFolderAndTheNextStartAsksAgain)
+{
+    start();
+    const auto whole = folderContents(m_folder.path());
+    emptyTheFolder();
+    {
+        const storage::WriteFaultScope firstWrite(1, 1);
+        EXPECT_FALSE(app::initialiseCatalogues());
+    }
+    EXPECT_FALSE(exists(u"Propos"));
+    EXPECT_TRUE(start().contains(CatalogueQuestion));
+    EXPECT_EQ(folderContents(m_folder.path()), whole);
+}
+
 // An earlier version wrote the files one by one, outside any save: stopped
 // on the way, it left the first of them. The next start writes the
 // rest, the one it was writing too when that one holds only its first items.

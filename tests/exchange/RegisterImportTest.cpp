@@ -159,3 +159,16 @@ TEST_F(RegisterImportTest, AFailingWriteLeavesEveryFileAsItWas)
     const int writes = expectEveryWriteFailureUndone(m_folder.path(), [] { return exchange::runImport().written; });
     EXPECT_GE(writes, 5);
 }
+
+// A failed import leaves none of the data folders it made: the next start
+// still finds no catalogues nor records, and asks its first questions.
+TEST_F(RegisterImportTest, AFailedImportLeavesNoDataFolderItMade)
+{
+    oldRegister({{"12", "Un"}}, "1\r\n");
+    {
+        const storage::WriteFaultScope firstWrite(1);
+        EXPECT_FALSE(exchange::runImport().written);
+    }
+    for (const QStringView folder : {u"Registre", u"Propos", u"Enreg"})
+        EXPECT_FALSE(exists(folder)) << folder.toString().toStdString();
+}

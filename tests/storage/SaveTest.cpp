@@ -15,6 +15,7 @@
 #include "support/ProgramFolderTest.h"
 #include "support/WriteFaultSweep.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -91,6 +92,27 @@ TEST_F(SaveTest, OutsideASaveOnlyTheLoneFilesAndWhatLiesOutsideTheDataAreWritten
     EXPECT_FALSE(exists(u"Propos/K7Parametres.fic"));
 }
 
+// Outside a save, a write is judged by the entry it reaches: through a link
+// of the program folder, or by a path with "." or ".." names, a data file is
+// data, and a lone file is a lone file.
+TEST_F(SaveTest, OutsideASaveAWriteIsJudgedByTheFileItReaches)
+{
+    makeFolder(u"TextesRTF");
+    writeBytes(subpath::SelectionFile, "1\r\n");
+    ASSERT_TRUE(QFile::link(path(u"Enreg/Count.fic"), path(u"TextesRTF/Compte.rtf")));
+    ASSERT_TRUE(QFile::link(path(u"Enreg/Count.fic"), path(subpath::ParametersFile)));
+    ASSERT_TRUE(QFile::link(path(subpath::SelectionFile), path(u"TextesRTF/Liste.rtf")));
+    for (const QString &data : {path(u"TextesRTF/Compte.rtf"), path(subpath::ParametersFile),
+                                path(u"./Enreg/Count.fic"), path(u"TextesRTF/../Enreg/Count.fic")})
+        EXPECT_FALSE(storage::replaceFiles({{data, "9\r\n"}})) << data.toStdString();
+    EXPECT_EQ(readBytes(u"Enreg/Count.fic"), "2\r\n");
+    EXPECT_FALSE(storage::moveEntry(path(u"./Enreg/Moving.fic"), path(u"Moved.fic")));
+    EXPECT_EQ(readBytes(u"Enreg/Moving.fic"), "moving");
+
+    EXPECT_TRUE(storage::replaceFiles({{path(u"TextesRTF/Liste.rtf"), "2\r\n"}}));
+    EXPECT_EQ(readBytes(subpath::SelectionFile), "2\r\n");
+}
+
 // Only the flush of the program folder after the journal's removal fails:
 // the data are complete, the save is made, the person is told once that it
 // could not be confirmed on the disk, and nothing is put back. Any earlier
@@ -127,4 +149,64 @@ TEST_F(SaveTest, ASaveWhoseEndCannotBeConfirmedOnTheDiskIsMadeAndSaidSo)
     EXPECT_EQ(told, 1);
     EXPECT_EQ(readBytes(u"Enreg/Count.fic"), "4\r\n");
     EXPECT_FALSE(QFile::exists(storage::saveJournalPath()));
+}
+
+// Unconfirmed, the journal's removal may be lost with a power cut, the
+// journal then coming back with its put-back: the old content of a file the
+// save deleted stays beside it until the next start, which removes it once
+// no journal is there. A later save in the process keeps its own.
+TEST_F(SaveTest, ASaveNotConfirmedOnTheDiskKeepsTheOldContentsItsPutBackNeedsUntilTheNextStart)
+{
+    storage::setNotices({{}, {}, [] {}});
+    const auto keptCopies = [this] {
+        return QDir(path(u"Enreg")).entryList({u".*.ancien-*"_qs}, QDir::Files | QDir::Hidden);
+    };
+    int folderFlushes = 0;
+    {
+        const storage::DiskCallTrace trace;
+        ASSERT_TRUE(storage::save([] { return storage::deleteFile(u"Enreg/Moving.fic"); }));
+        folderFlushes = int(std::count(trace.calls().begin(), trace.calls().end(), storage::DiskCall::FolderFlush));
+    }
+    EXPECT_EQ(keptCopies(), QStringList()) << "a save confirmed keeps nothing";
+    {
+        const storage::WriteFaultScope lastFolderFlush(storage::DiskCall::FolderFlush, folderFlushes);
+        ASSERT_TRUE(storage::save([] { return storage::deleteFile(u"Enreg/Gone.fic"); }));
+    }
+    const QStringList kept = keptCopies();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(readBytes(u"Enreg/"_qs + kept.front()), "old");
+
+    writeBytes(u"Enreg/Gone.fic", "new");
+    ASSERT_TRUE(storage::save([] { return storage::deleteFile(u"Enreg/Gone.fic"); }));
+    EXPECT_EQ(keptCopies(), kept);
+    EXPECT_EQ(readBytes(u"Enreg/"_qs + kept.front()), "old");
+
+    EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::None);
+    EXPECT_EQ(keptCopies(), QStringList());
+}
+
+// A save put back removes the folders it made, the deepest first, once what
+// it moved into them is back: those still empty. A folder there before, or
+// one that something was put in outside the save, stays. A step put back
+// removes its own.
+TEST_F(SaveTest, ASavePutBackRemovesTheFoldersItMadeThatAreStillEmpty)
+{
+    EXPECT_FALSE(storage::save([this] {
+        const bool made = storage::createFolder(u"Propos/Un/Deux") && storage::createFolder(u"Enreg/Trois")
+                          && storage::save([] { return storage::createFolder(u"Registre"); })
+                          && storage::moveEntry(path(u"Enreg/Moving.fic"), path(u"Propos/Un/Deux/Moving.fic"));
+        writeBytes(u"Enreg/Trois/Hors.fic", "x");
+        return made && false;
+    }));
+    EXPECT_EQ(readBytes(u"Enreg/Moving.fic"), "moving");
+    for (const QStringView gone : {u"Propos", u"Registre"})
+        EXPECT_FALSE(exists(gone)) << gone.toString().toStdString();
+    EXPECT_EQ(readBytes(u"Enreg/Trois/Hors.fic"), "x");
+
+    EXPECT_TRUE(storage::save([] {
+        return !storage::save([] { return storage::createFolder(u"Registre/Cinq") && false; })
+               && storage::createFolder(u"Propos");
+    }));
+    EXPECT_FALSE(exists(u"Registre"));
+    EXPECT_TRUE(exists(u"Propos"));
 }

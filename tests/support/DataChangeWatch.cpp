@@ -18,23 +18,6 @@ namespace {
 constexpr unsigned Changes =
     IN_CREATE | IN_DELETE | IN_MODIFY | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB | IN_DELETE_SELF;
 
-bool sameName(QStringView a, QStringView b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-bool isDataFolder(QStringView name)
-{
-    return std::any_of(storage::DataFolders.begin(), storage::DataFolders.end(),
-                       [name](QStringView folder) { return sameName(name, folder); });
-}
-
-bool isLoneFile(QStringView subPath)
-{
-    return std::any_of(storage::LoneFiles.begin(), storage::LoneFiles.end(),
-                       [subPath](QStringView file) { return sameName(subPath, file); });
-}
-
 } // namespace
 
 DataChangeWatch::DataChangeWatch(const QString &programFolder)
@@ -47,7 +30,7 @@ DataChangeWatch::DataChangeWatch(const QString &programFolder)
     watch({});
     m_journalThere = QFileInfo::exists(storage::saveJournalPath());
     for (const QString &entry : QDir(programFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (isDataFolder(entry))
+        if (storage::isDataSubPath(entry))
             watch(entry);
 }
 
@@ -102,7 +85,7 @@ void DataChangeWatch::take(int folder, unsigned mask, const QString &name)
             m_journalThere = (mask & (IN_CREATE | IN_MOVED_TO)) != 0;
             return;
         }
-        if (!isDataFolder(name))
+        if (!storage::isDataSubPath(name))
             return;
         // A data folder moved away takes its watches along: they follow it
         // no more.
@@ -124,7 +107,7 @@ void DataChangeWatch::take(int folder, unsigned mask, const QString &name)
     const QString subPath = inside.isEmpty() ? name : inside + u'/' + name;
     if ((mask & IN_ISDIR) && (mask & (IN_CREATE | IN_MOVED_TO)))
         watch(subPath);
-    if (!m_journalThere && !isLoneFile(subPath) && !m_changes.contains(subPath))
+    if (!m_journalThere && !storage::isLoneFile(subPath) && !m_changes.contains(subPath))
         m_changes.append(subPath);
 }
 
