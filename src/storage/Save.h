@@ -17,10 +17,10 @@ namespace storage {
 // or a write fails, everything it changed is put back, and the folders it
 // made go, those still empty then. A process ended during the save leaves
 // its journal, and the next start puts back what it changed, but the
-// folders it made stay. True when the save was made. A save made whose journal's removal could not be confirmed on
-// the disk is made (its data are complete): the person is told so
-// (Notices::saveNotConfirmed), and the caller goes on as after any save
-// made. A save run within another is a step of it: made, its changes go
+// folders it made stay. True when the save was made. A save made whose
+// journal's removal could not be confirmed on the disk is made (its data are
+// complete): the person is told so (Notices::saveNotConfirmed), and the
+// caller goes on as after any save made. A save run within another is a step of it: made, its changes go
 // with the other; not made, its own are put back and the other goes on.
 [[nodiscard]] bool save(const std::function<bool()> &writes);
 

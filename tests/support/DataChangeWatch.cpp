@@ -1,6 +1,5 @@
 #include "support/DataChangeWatch.h"
 
-#include "storage/LoneFiles.h"
 #include "storage/Save.h"
 #include "storage/SaveUndo.h"
 
