@@ -236,7 +236,7 @@ void PaperTable::paint(QPainter &painter, int firstRow, int rowCount, const QPoi
             y += room.height() - block;
         else if (alignment & Qt::AlignVCenter)
             y += (room.height() - block) / 2;
-        painter.setPen(m_grid->CellForeColor(cell.row, cell.col));
+        painter.setPen(m_grid->drawnTextColor(cell.row, cell.col));
         for (const QString &text : cell.lines) {
             const double width = m_widths->width(text);
             double x = room.left();
