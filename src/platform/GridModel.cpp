@@ -829,12 +829,12 @@ DrawnText GridModel::drawnTextInView(int row, int col, const QRect &cell, const 
         return drawn;
     room &= view;
     const QStringView shown = shownText(TextMatrix(row, col));
-    if (showsWhole(shown) || room.height() < QFontMetricsF(drawn.font).height())
+    if (showsWhole(shown) || room.height() < QFontMetricsF(drawn.font).height()) {
         drawn = DrawnText{{}, drawn.font};
-    else
-        drawn = fit(textWidths(), shown, room.width());
-    drawn.elided = true;
-    return drawn;
+        drawn.elided = true;
+        return drawn;
+    }
+    return fit(textWidths(), shown, room.width());
 }
 
 void GridModel::paintCell(QPainter &painter, int row, int col, const QRect &rect, const QRect &view,
