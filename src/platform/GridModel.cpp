@@ -153,7 +153,6 @@ DrawnText fit(const TextWidths &widths, QStringView shown, int room)
             drawn.font = scaledFont(drawn.font, std::max(room, 1) / drawn.width * 0.98);
             drawn.width = QFontMetricsF(drawn.font).horizontalAdvance(drawn.text);
         }
-        drawn.shrunk = true;
         return drawn;
     }
     drawn.text = widths.metrics().elidedText(drawn.text, Qt::ElideRight, room);
