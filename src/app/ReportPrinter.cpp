@@ -77,7 +77,7 @@ void ReportPrintJob::PrintGridPages(const platform::GridModel &grid, const QStri
             pageBreak();
         return;
     }
-    printRows(table, 0, top, 1, RowsPerPage);
+    printRows(table, 0, top, RowsPerPage);
     pageBreak();
 }
 
@@ -91,20 +91,22 @@ QRectF ReportPrintJob::PrintTable(const platform::PaperTable &table, int x, int 
     const int rows = table.grid().Rows();
     if (y + table.height(0, rows) <= m_printer->ScaleHeight())
         return m_printer->paintGrid(table, 0, rows, x, y);
-    return printRows(table, x, y, table.grid().FixedRows() > 0 ? 1 : 0, rows);
+    return printRows(table, x, y, rows);
 }
 
 // The rows keep the distance to the header row they had when the grid
 // printed as a picture: a strip of 240 twips over rows 250 twips below its
 // top.
-QRectF ReportPrintJob::printRows(const platform::PaperTable &table, int x, int top, int first, int perPage)
+QRectF ReportPrintJob::printRows(const platform::PaperTable &table, int x, int top, int perPage)
 {
     constexpr int HeaderGap = BodyTop - PictureTop - platform::GridModel::DefaultRowHeight;
+    const bool header = table.grid().FixedRows() > 0;
     const int rows = table.grid().Rows();
+    int first = header ? 1 : 0;
     const int foot = m_printer->ScaleHeight();
     for (;;) {
         int bodyTop = top;
-        if (first > 0)
+        if (header)
             bodyTop += int(std::ceil(m_printer->paintGrid(table, 0, 1, x, top).height())) + HeaderGap;
         int count = 1;
         while (first + count < rows && count < perPage && bodyTop + table.height(first, count + 1) <= foot)

@@ -68,9 +68,10 @@ private:
         QString subtitle;
         QString thirdLine;
     };
-    // The data rows from `first` under the header row, from `top` down, at
-    // most `perPage` rows a page; the next pages start under the heading.
-    QRectF printRows(const platform::PaperTable &table, int x, int top, int first, int perPage);
+    // The data rows under the header row (row 0, where the grid has a fixed
+    // row), from `top` down, at most `perPage` rows a page; the next pages
+    // start under the heading.
+    QRectF printRows(const platform::PaperTable &table, int x, int top, int perPage);
     void restoreCursor();
 
     std::unique_ptr<platform::Printer> m_printer;

@@ -40,12 +40,6 @@ void DevicePrinter::applyOrientation(Orientation orientation)
                                                                         : QPageLayout::Portrait);
 }
 
-namespace {
-
-constexpr double TwipsPerPoint = 20;
-
-} // namespace
-
 int DevicePrinter::printableWidth() const
 {
     return int(m_printer->pageLayout().paintRect(QPageLayout::Point).width() * TwipsPerPoint);

@@ -153,7 +153,6 @@ DrawnText fit(const TextWidths &widths, QStringView shown, int room)
             drawn.font = scaledFont(drawn.font, std::max(room, 1) / drawn.width * 0.98);
             drawn.width = QFontMetricsF(drawn.font).horizontalAdvance(drawn.text);
         }
-        drawn.shrunk = true;
         return drawn;
     }
     drawn.text = widths.metrics().elidedText(drawn.text, Qt::ElideRight, room);
@@ -829,12 +828,12 @@ DrawnText GridModel::drawnTextInView(int row, int col, const QRect &cell, const 
         return drawn;
     room &= view;
     const QStringView shown = shownText(TextMatrix(row, col));
-    if (showsWhole(shown) || room.height() < QFontMetricsF(drawn.font).height())
+    if (showsWhole(shown) || room.height() < QFontMetricsF(drawn.font).height()) {
         drawn = DrawnText{{}, drawn.font};
-    else
-        drawn = fit(textWidths(), shown, room.width());
-    drawn.elided = true;
-    return drawn;
+        drawn.elided = true;
+        return drawn;
+    }
+    return fit(textWidths(), shown, room.width());
 }
 
 void GridModel::paintCell(QPainter &painter, int row, int col, const QRect &rect, const QRect &view,

@@ -46,7 +46,6 @@ struct DrawnText {
     QString text;
     QFont font;
     bool elided = false;
-    bool shrunk = false;
     double width = 0; // pixels, in its font
     bool glyphByGlyph = false; // set from the grid font's glyphs, unshaped
 };

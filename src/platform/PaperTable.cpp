@@ -15,7 +15,6 @@ namespace platform {
 
 namespace {
 
-constexpr double TwipsPerPoint = 20;
 // As a grid draws on screen, in twips: a line on the right and bottom edges
 // of each cell, and a margin between the text and the lines on either side.
 constexpr double Line = TwipsPerPixel;
@@ -23,12 +22,6 @@ constexpr double Margin = 2 * TwipsPerPixel;
 constexpr double Across = Margin + Line + Margin;
 constexpr double Down = Line + Margin;
 constexpr double FontSizes[] = {PaperTable::DesignedPoints, 7.5, PaperTable::SmallestPoints};
-
-QFont paperFont(QFont font, double points)
-{
-    font.setPixelSize(int(std::lround(points * TwipsPerPoint)));
-    return font;
-}
 
 double widestWord(const TextWidths &widths, QStringView text)
 {
@@ -91,7 +84,7 @@ PaperTable::Measures PaperTable::measure()
 bool PaperTable::layOut(double points, double room, bool breakWords)
 {
     m_points = points;
-    m_widths = std::make_shared<const TextWidths>(paperFont(m_grid->textFont(), points));
+    m_widths = std::make_shared<const TextWidths>(fontInTwips(m_grid->textFont(), points));
     const Measures measures = measure();
     const std::size_t count = m_cols.size();
     m_colWidths.assign(count, 0);
@@ -236,7 +229,7 @@ void PaperTable::paint(QPainter &painter, int firstRow, int rowCount, const QPoi
             y += room.height() - block;
         else if (alignment & Qt::AlignVCenter)
             y += (room.height() - block) / 2;
-        painter.setPen(m_grid->CellForeColor(cell.row, cell.col));
+        painter.setPen(m_grid->drawnTextColor(cell.row, cell.col));
         for (const QString &text : cell.lines) {
             const double width = m_widths->width(text);
             double x = room.left();

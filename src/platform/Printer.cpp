@@ -11,16 +11,9 @@
 
 namespace platform {
 
-namespace {
-
-constexpr int TwipsPerPoint = 20;
-
-} // namespace
-
 QFont Printer::twipsFont(const Font &font)
 {
-    QFont result(font.name);
-    result.setPixelSize(int(std::lround(font.size * TwipsPerPoint)));
+    QFont result = fontInTwips(QFont(font.name), font.size);
     result.setBold(font.bold);
     result.setItalic(font.italic);
     result.setUnderline(font.underline);

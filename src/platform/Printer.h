@@ -56,8 +56,10 @@ public:
     int ScaleWidth() const { return printableWidth(); }
     int ScaleHeight() const { return printableHeight(); }
 
-    // Nothing is printed past the right or bottom edge of the printable
-    // area, where it would be cut.
+    // Texts and pictures print within the right edge of the printable area,
+    // where they would be cut, and pictures within its bottom edge too; a
+    // table laid out by `table` holds within the right edge, and its rows
+    // print where they are told: the caller keeps them above the bottom edge.
 
     // The text with its top left corner at (x, y); it ends at its first
     // zero byte, as a shown text does. A text whose ink would pass the right

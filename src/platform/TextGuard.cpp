@@ -83,12 +83,12 @@ private:
             beep();
     }
 
-    // The file's length of the text: each line end is CR LF.
+    // The file's length of the text: each line end is CR LF (the plain text
+    // has every paragraph and line end as \n).
     int storedLength() const
     {
         const QString plain = m_document->toPlainText();
-        return int(storage::storableText(plain, m_stored.store).size() + plain.count(u'\n')
-                   + 2 * plain.count(QChar::LineSeparator));
+        return int(storage::storableText(plain, m_stored.store).size() + plain.count(u'\n'));
     }
 
     // Takes back the end of what came in, no more than the text grew by,

@@ -98,4 +98,10 @@ double twipsPerPixelY(const QImage &picture)
     return TwipsPerInch / (picture.dotsPerMeterY() * MetresPerInch);
 }
 
+QFont fontInTwips(QFont font, double points)
+{
+    font.setPixelSize(int(std::lround(points * TwipsPerPoint)));
+    return font;
+}
+
 } // namespace platform

@@ -16,6 +16,8 @@ namespace platform {
 // held then (a date of ten characters in 1000 twips).
 inline constexpr int TwipsPerInch = 1440;
 inline constexpr int TwipsPerPixel = 15;
+// Fonts on paper are sized in twips.
+inline constexpr int TwipsPerPoint = TwipsPerInch / 72;
 
 // How much wider and taller than the original's a font draws; never below 1,
 // so a narrower font keeps the designed sizes.
@@ -44,5 +46,9 @@ QPoint twipsFromPixels(QPoint pixels, const QFont &font);
 // inch, across and down.
 double twipsPerPixelX(const QImage &picture);
 double twipsPerPixelY(const QImage &picture);
+
+// The font at `points`, sized in pixels of a twip so that its metrics read
+// in twips.
+QFont fontInTwips(QFont font, double points);
 
 } // namespace platform

@@ -34,8 +34,8 @@ void printTypeJournal(QWidget *screen, const QString &type, platform::GridModel 
     job.PrintGridPages(GridJournal, *banner, {}, true);
     PrintWidths totalsWidths(GridToTProduits);
     totalsWidths.set(18, 21, 0);
-    job.ReportPageHeading(*banner, {}, u"     Récapitulation  "_qs + type);
-    job.PrintTable(job.table(GridToTProduits), 0, app::ReportPrintJob::BodyTop);
+    const int top = job.ReportPageHeading(*banner, {}, u"     Récapitulation  "_qs + type);
+    job.PrintTable(job.table(GridToTProduits), 0, std::max(top, app::ReportPrintJob::BodyTop));
     job.end();
 }
 
@@ -53,14 +53,16 @@ void printGeneralJournal(QWidget *screen, platform::GridModel &GridJournal,
     if (!banner)
         return;
     job.PrintGridPages(GridJournal, *banner, {}, true);
-    job.ReportPageHeading(*banner, {},
-                          u"     Récapitulation"_qs + QString(34, u' ') + u"Apports et Charges"_qs
-                              + QString(46, u' ') + u"Récoltes"_qs);
+    const int top = std::max(job.ReportPageHeading(*banner, {},
+                                                   u"     Récapitulation"_qs + QString(34, u' ')
+                                                       + u"Apports et Charges"_qs + QString(46, u' ')
+                                                       + u"Récoltes"_qs),
+                             app::ReportPrintJob::BodyTop);
     // Side by side under their titles, each within the room up to the next;
     // the results under the two on the right, below the taller of them.
-    job.PrintTable(job.table(results.GridRecap, 0, 5000), 0, 750);
-    const QRectF totals = job.PrintTable(job.table(results.GridTot, 5000, 6000), 5000, 750);
-    const QRectF harvests = job.PrintTable(job.table(results.GridRecoltes, 11000), 11000, 750);
+    job.PrintTable(job.table(results.GridRecap, 0, 5000), 0, top);
+    const QRectF totals = job.PrintTable(job.table(results.GridTot, 5000, 6000), 5000, top);
+    const QRectF harvests = job.PrintTable(job.table(results.GridRecoltes, 11000), 11000, top);
     const int below = int(std::ceil(std::max(totals.bottom(), harvests.bottom()))) + ResultsGap;
     job.PrintTable(job.table(results.GridResult, 5000), 5000, std::max(1700, below));
     job.end();

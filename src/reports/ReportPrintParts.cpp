@@ -29,17 +29,15 @@ void PrintWidths::set(int first, int last, int width)
 void printRecapPage(app::ReportPrintJob &job, const QString &banner, const QString &subtitle,
                     std::initializer_list<RecapPicture> pictures)
 {
-    job.ReportPageHeading(banner, subtitle);
     const int foot = job.printer().ScaleHeight();
-    int below = 0;
+    int below = job.ReportPageHeading(banner, subtitle);
     for (const RecapPicture &picture : pictures) {
         const platform::PaperTable table = job.table(picture.grid);
         const double height = table.height(0, picture.grid.Rows());
         int top = std::max(picture.top, below);
         if (top + height > foot && top > app::ReportPrintJob::PictureTop) {
             job.pageBreak();
-            job.ReportPageHeading(banner, subtitle);
-            top = app::ReportPrintJob::PictureTop;
+            top = std::max(job.ReportPageHeading(banner, subtitle), app::ReportPrintJob::PictureTop);
         }
         below = int(std::ceil(job.PrintTable(table, 0, top).bottom()));
     }

@@ -122,10 +122,8 @@ std::optional<int> runBrowserProcess(int argc, char **argv)
     for (int i = 3; i < argc; ++i)
         moduleFiles.append(QFile::decodeName(argv[i]));
     const CreateView create = loadEngine(moduleFiles);
-    if (!create) {
-        answer(browseranswer::Failed);
+    if (!create)
         return 1;
-    }
     QWidget *view = create(nullptr);
     // Inside the screen's window, as one of its own.
     if (insideTheScreen) {

@@ -13,7 +13,8 @@
 //
 // The screen's side (WebBrowser) and the process talk in lines: the screen
 // writes commands to its standard input, the process answers on its
-// standard output; the end of its input ends it.
+// standard output; the end of its input ends it. A process that cannot
+// load its engine ends without saying it is ready.
 namespace web {
 
 // `program --navigateur <host window> <engine module files...>`
@@ -25,9 +26,8 @@ inline constexpr QByteArrayView Size = "size";   // size <width> <height>
 }
 
 namespace browseranswer {
-inline constexpr QByteArrayView Ready = "ready";   // the engine is loaded
-inline constexpr QByteArrayView Failed = "failed"; // no engine: nothing will show
-inline constexpr QByteArrayView Shown = "shown";   // shown <address>: a page has loaded
+inline constexpr QByteArrayView Ready = "ready"; // the engine is loaded
+inline constexpr QByteArrayView Shown = "shown"; // shown <address>: a page has loaded
 }
 
 // When the arguments ask for the browser, runs it until its input ends and

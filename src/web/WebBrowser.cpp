@@ -53,7 +53,8 @@ void WebBrowser::showEvent(QShowEvent *event)
 // window made anew) needs a new process.
 bool WebBrowser::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_host && event->type() == QEvent::WinIdChange && m_process && m_host->winId() != m_hostWindow) {
+    if (watched == m_host && event->type() == QEvent::WinIdChange && m_process && !m_failed
+        && m_host->winId() != m_hostWindow) {
         endProcess();
         startProcess();
     }
@@ -62,6 +63,10 @@ bool WebBrowser::eventFilter(QObject *watched, QEvent *event)
 
 void WebBrowser::startProcess()
 {
+    if (m_message)
+        m_message->hide();
+    m_host->show();
+    m_ready = false;
     m_hostWindow = m_host->winId();
     m_process = new QProcess(this);
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -70,6 +75,7 @@ void WebBrowser::startProcess()
         if (error == QProcess::FailedToStart)
             sayNotLoaded(m_program);
     });
+    connect(m_process, &QProcess::finished, this, &WebBrowser::processEnded);
     m_process->start(m_program, QStringList{QString::fromLatin1(BrowserFlag), QString::number(m_hostWindow)}
                                     + m_moduleFiles);
     tellSize();
@@ -83,6 +89,7 @@ void WebBrowser::endProcess()
 {
     if (!m_process)
         return;
+    disconnect(m_process, nullptr, this, nullptr); // an end asked for
     if (m_process->state() != QProcess::NotRunning) {
         m_process->closeWriteChannel();
         if (!m_process->waitForFinished(EndingPatience)) {
@@ -125,11 +132,24 @@ void WebBrowser::readAnswers()
 {
     while (m_process->canReadLine()) {
         const QByteArray line = m_process->readLine().trimmed();
-        if (line == browseranswer::Failed)
-            sayNotLoaded(m_moduleFiles.value(0));
+        if (line == browseranswer::Ready)
+            m_ready = true;
         else if (line.startsWith(browseranswer::Shown.toByteArray() + ' '))
             m_shown = QUrl::fromEncoded(line.mid(browseranswer::Shown.size() + 1));
     }
+}
+
+// A process that ends before its engine is ready could not load it, for
+// good; one that ends later has gone while showing pages: the next show
+// starts another, on the page last opened.
+void WebBrowser::processEnded()
+{
+    if (m_ready)
+        showMessage(m_program);
+    else
+        sayNotLoaded(m_moduleFiles.value(0));
+    m_process->deleteLater();
+    m_process = nullptr;
 }
 
 void WebBrowser::sayNotLoaded(const QString &file)
@@ -138,15 +158,23 @@ void WebBrowser::sayNotLoaded(const QString &file)
         return;
     m_failed = true;
     m_url.clear();
+    showMessage(file);
+}
+
+void WebBrowser::showMessage(const QString &file)
+{
     m_host->hide();
-    auto *message = new QLabel(this);
-    message->setObjectName(QStringLiteral("MessageNavigateur"));
-    message->setText(QStringLiteral("Le navigateur Internet n'a pas pu être chargé : le fichier ")
-                     + QFileInfo(file).fileName()
-                     + QStringLiteral(" manque à côté du programme ou ne peut pas être lu."));
-    message->setWordWrap(true);
-    message->setAlignment(Qt::AlignCenter);
-    layout()->addWidget(message);
+    if (!m_message) {
+        m_message = new QLabel(this);
+        m_message->setObjectName(QStringLiteral("MessageNavigateur"));
+        m_message->setWordWrap(true);
+        m_message->setAlignment(Qt::AlignCenter);
+        layout()->addWidget(m_message);
+    }
+    m_message->setText(QStringLiteral("Le navigateur Internet n'a pas pu être chargé : le fichier ")
+                       + QFileInfo(file).fileName()
+                       + QStringLiteral(" manque à côté du programme ou ne peut pas être lu."));
+    m_message->show();
 }
 
 QStringList WebBrowser::engineModuleFiles()

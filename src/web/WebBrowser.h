@@ -13,7 +13,9 @@ namespace web {
 // own (web/BrowserProcess), started when the browser first shows, which
 // draws the page inside this widget; so the program's start loads neither
 // Qt WebEngine nor GL. Where the process or its engine cannot start, the
-// browser says so in French where the page would be, and opens nothing.
+// browser says so in French where the page would be, and opens nothing; a
+// process that goes later is said the same way, and started again at the
+// next show.
 class WebBrowser : public QWidget {
 public:
     explicit WebBrowser(QWidget *parent, const QStringList &moduleFiles = engineModuleFiles(),
@@ -46,15 +48,19 @@ private:
     void tell(QByteArrayView command, const QByteArray &detail);
     void tellSize();
     void readAnswers();
+    void processEnded();
     // Shows the message where the page would be, the file named the one
-    // that could not be loaded.
+    // that could not be loaded, and opens nothing from then on.
     void sayNotLoaded(const QString &file);
+    void showMessage(const QString &file);
 
     QWidget *m_host = nullptr; // the window the process draws into
     WId m_hostWindow = 0;
     QStringList m_moduleFiles;
     QString m_program;
-    QProcess *m_process = nullptr; // from the first show on
+    QLabel *m_message = nullptr;
+    QProcess *m_process = nullptr; // from the first show on, until it ends by itself
+    bool m_ready = false;          // its engine is loaded
     bool m_failed = false;
     QUrl m_url;
     QUrl m_shown;

@@ -145,6 +145,29 @@ TEST_F(ReportPrinterTest, GridsAreCutIntoPagesOfWholeRows)
     }
 }
 
+// A grid without a fixed row has no header to repeat: over several pages,
+// each of its rows prints once.
+TEST_F(ReportPrinterTest, AGridWithoutAHeaderPrintsEachRowOnceOverItsPages)
+{
+    GridModel grid = gridOfRows(100);
+    grid.setFixedRows(0);
+    dialogs->answerPrinter(true);
+    ReportPrintJob job;
+    ASSERT_TRUE(job.begin(nullptr));
+    job.ReportPageHeading(job.ReportBanner(QStringLiteral("ETAT DES STOCKS   ")).value());
+    job.PrintTable(job.table(grid), 0, ReportPrintJob::PictureTop);
+    ASSERT_TRUE(job.end());
+    const PrintLog &log = *dialogs->printJobs.back();
+    EXPECT_EQ(printFaults(log), std::vector<std::string>{});
+    ASSERT_GT(log.pages, 1);
+    int next = 0;
+    for (const PrintLog::Table &table : log.tables) {
+        EXPECT_EQ(table.firstRow, next);
+        next += table.rowCount;
+    }
+    EXPECT_EQ(next, 100);
+}
+
 TEST_F(ReportPrinterTest, ASmallReportPrintsToAPdf)
 {
     const QString pdf = path(u"rapport.pdf");

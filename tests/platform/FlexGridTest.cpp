@@ -329,3 +329,24 @@ TEST(FlexGridView, ACellTheViewCutsShowsNothingCut)
                   .text,
               u"2026");
 }
+
+// A view that cuts only the bottom of a tall cell while its line still shows
+// whole draws the text whole, with no tool tip to show.
+TEST(FlexGridView, ACellCutBelowItsWholeLineShowsItWhole)
+{
+    ShownGrid grid;
+    grid.setCols(3);
+    grid.setRows(3);
+    grid.setColWidth(2, 3000);
+    grid.setRowHeight(2, 720);
+    grid.setTextMatrix(2, 2, QStringLiteral("La Noue"));
+    const QRect cell = grid.cellGeometry(2, 2);
+    const int line = int(std::ceil(QFontMetricsF(grid.font()).height()));
+    const QRect view(cell.topLeft(), QSize(cell.width(), cell.height() / 2 + 2));
+    ASSERT_GE(view.height(), line + 1);
+    QRect room;
+    const platform::DrawnText name = grid.drawnTextInView(2, 2, cell, view, room);
+    EXPECT_EQ(name.text, u"La Noue");
+    EXPECT_FALSE(name.elided);
+    EXPECT_LE(room.bottom(), view.bottom());
+}

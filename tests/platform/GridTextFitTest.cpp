@@ -107,7 +107,8 @@ TEST(GridText, AWindowWidensAColumnToHoldItsNumberWholeAndNarrowsItWhenCleared)
         EXPECT_LE(QFontMetricsF(font).horizontalAdvance(u"1234567.00"_qs), GridModel::textRoom(cell).width());
         const DrawnText drawn = grid->drawnText(0, 0, cell);
         EXPECT_EQ(drawn.text, u"1234567.00");
-        EXPECT_FALSE(drawn.shrunk || drawn.elided);
+        EXPECT_FALSE(drawn.elided);
+        EXPECT_EQ(drawn.font, font); // not made smaller
 
         // A column's width changed after its number was written: it holds
         // the number whole when narrowed, and its design when wide enough.

@@ -212,3 +212,24 @@ TEST(PaperTable, DrawsItsCellsAsTheGridShowsThem)
 
     EXPECT_EQ(paperPicture(grid, 1, 2), image.copy(0, row, image.width(), 2 * row));
 }
+
+// A heading whose designed colours read poorly prints in black or white,
+// whichever stands out more, as the screen draws it.
+TEST(PaperTable, AHeadingOnADarkBackgroundPrintsInWhite)
+{
+    for (const QColor back : {QColor(Qt::blue), QColor(Qt::darkRed)}) {
+        GridModel grid;
+        grid.setCols(1);
+        grid.setRows(2);
+        grid.setColWidth(0, 1500);
+        grid.setTextMatrix(0, 0, QStringLiteral("Parcelle"));
+        grid.setCellBackColor(0, 0, back);
+        grid.setCellForeColor(0, 0, Qt::black);
+        const QImage heading = paperPicture(grid, 0, 1);
+        int white = 0;
+        for (int y = 0; y < heading.height(); ++y)
+            for (int x = 0; x < heading.width(); ++x)
+                white += heading.pixelColor(x, y) == QColor(Qt::white);
+        EXPECT_GT(white, 0) << back.name().toStdString();
+    }
+}

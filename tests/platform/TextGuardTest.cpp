@@ -121,11 +121,14 @@ TEST(TextGuardTest, RichTextBoxTakesNoMoreThanItsFieldWhateverTheInputPath)
         EXPECT_EQ(box.Text(), u"abcdefghijkl"_qs);
         EXPECT_GT(dialogs->beeps, beeps);
     }
-    box.setText(u"ligne 1"_qs);
-    box.moveCursor(QTextCursor::End);
-    pressKey(&box, Qt::Key_Return, u"\r"_qs);
-    typeText(&box, u"abcdef"_qs);
-    EXPECT_EQ(box.Text(), u"ligne 1\r\nabc"_qs);
+    // A new paragraph and a line break within one (Shift+Enter) alike.
+    for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+        box.setText(u"ligne 1"_qs);
+        box.moveCursor(QTextCursor::End);
+        pressKey(&box, Qt::Key_Return, u"\r"_qs, modifiers);
+        typeText(&box, u"abcdef"_qs);
+        EXPECT_EQ(box.Text(), u"ligne 1\r\nabc"_qs) << int(modifiers);
+    }
 
     // Neither a text set by code nor a change of format is cut.
     box.setText(u"un texte bien plus long que douze"_qs);

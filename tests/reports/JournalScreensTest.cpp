@@ -165,6 +165,24 @@ TEST_F(JournalScreens, TheGeneralJournalRebuildsOnOpeningCampaignsAndRemovals)
     EXPECT_EQ(grid->ColWidth(18), observationWidth);
 }
 
+// A banner that wraps pushes the totals and the results down under the
+// heading of their page.
+TEST_F(JournalScreens, ALongFarmNameLeavesTheTotalsUnderTheirHeading)
+{
+    writeBytes(subpath::FarmIdentityFile, "\"" + QByteArray("GAEC de la Grande Piece du Moulin ").repeated(10) + "\""
+                                              + QByteArray(62, ',') + "\r\n");
+    auto *journals = app::screens().show<K7_ConsJournaux>();
+    journals->OptionJournal_Click(0);
+    dialogs->answerPrinter(true);
+    journals->ImageImpr_Click();
+    auto *general = app::screens().show<K7_ConsJournalGeneral>();
+    dialogs->answerPrinter(true);
+    general->ImageImpr_Click();
+    ASSERT_EQ(dialogs->printJobs.size(), 2u);
+    for (const auto &log : dialogs->printJobs)
+        EXPECT_EQ(printFaults(*log), std::vector<std::string>{});
+}
+
 TEST_F(JournalScreens, AHundredRowJournalPrintsThreePagesThenItsTotals)
 {
     std::vector<storage::Record> charges;

@@ -197,6 +197,20 @@ TEST_F(SpreadingScreens, ThePrintTitlesItsSectionsAndGivesTheWidthsBack)
     EXPECT_EQ(widths(*parcels), parcelWidths);
 }
 
+// A banner that wraps pushes the recap page's grids down under its heading.
+TEST_F(SpreadingScreens, ALongFarmNameLeavesTheRecapUnderItsHeading)
+{
+    writeBytes(subpath::FarmIdentityFile, "\"" + QByteArray("GAEC de la Grande Piece du Moulin ").repeated(10) + "\""
+                                              + QByteArray(62, ',') + "\r\n");
+    auto *screen = app::screens().show<K7_ConsCahierEpand>();
+    dialogs->answerPrinter(true);
+    screen->ImageImpr_Click();
+    ASSERT_EQ(dialogs->printJobs.size(), 1u);
+    const platform::PrintLog &log = *dialogs->printJobs[0];
+    EXPECT_EQ(printFaults(log), std::vector<std::string>{});
+    EXPECT_TRUE(printed(log, u"17/12/2026     Récapitulation des Amendements et Engrais"_qs, log.pages));
+}
+
 TEST_F(SpreadingScreens, TheForecastReportOpensAPlanAndPrintsItsRecap)
 {
     writePlanLines({{.plan = 7, .family = u"Engrais"_qs, .surface = u"2.50"_qs, .nTotal = u"33"_qs},

@@ -105,10 +105,33 @@ TEST_F(K7_WebPageTest, NoQuoteReachesTheFavouritesWhateverItsWay)
     EXPECT_EQ(readBytes(u"Propos/K7Web.fic"), "\"www.ab.fr\"\r\n\"http://meteo.fr/?q=gel\"\r\n");
 }
 
+namespace {
+
+// A browser program that notes each of its runs in the file beside it, then
+// writes what it is given and ends.
+QString goingBrowser(const QTemporaryDir &folder, const QString &name, const QByteArray &says)
+{
+    const QString program = folder.filePath(name);
+    QFile file(program);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)
+                && file.write("#!/bin/sh\necho run >> \"$0.runs\"\n" + says + "exit 1\n") > 0);
+    file.close();
+    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    return program;
+}
+
+int runs(const QString &program)
+{
+    QFile file(program + QStringLiteral(".runs"));
+    return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
+}
+
+} // namespace
+
 // The browser's engine is a module of its own beside the program, which the
 // browser's process loads: one missing or broken leaves the screen without a
 // page, saying why, and opens nothing; so does a browser program that cannot
-// start.
+// start, or that ends before its engine is ready.
 TEST(WebBrowser, WithoutItsEngineSaysSoAndOpensNothing)
 {
     QTemporaryDir folder;
@@ -116,6 +139,7 @@ TEST(WebBrowser, WithoutItsEngineSaysSoAndOpensNothing)
     QFile file(broken);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("not a library") > 0);
     file.close();
+    const QString silent = goingBrowser(folder, QStringLiteral("muet"), {});
     const struct {
         QStringList moduleFiles;
         QString program;
@@ -126,6 +150,7 @@ TEST(WebBrowser, WithoutItsEngineSaysSoAndOpensNothing)
         {{broken}, WebBrowser::browserProgram(), QStringLiteral("libweb_engine_view.so")},
         {WebBrowser::engineModuleFiles(), folder.filePath(QStringLiteral("missing/orvalandrie3")),
          QStringLiteral("orvalandrie3")},
+        {{broken}, silent, QStringLiteral("libweb_engine_view.so")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.moduleFiles.join(u' ').toStdString() + ' ' + c.program.toStdString());
@@ -139,4 +164,30 @@ TEST(WebBrowser, WithoutItsEngineSaysSoAndOpensNothing)
         browser.setUrl(QUrl(QStringLiteral("http://www.verdane.fr")));
         EXPECT_TRUE(browser.url().isEmpty());
     }
+    EXPECT_EQ(runs(silent), 1);
+}
+
+// A browser process that goes once its engine is ready leaves the same
+// message where the page was; the next show starts another on the page.
+TEST(WebBrowser, AProcessThatGoesSaysSoAndTheNextShowStartsAnother)
+{
+    QTemporaryDir folder;
+    const QString program = goingBrowser(folder, QStringLiteral("orvalandrie3"), "echo ready\n");
+    WebBrowser browser(nullptr, WebBrowser::engineModuleFiles(), program);
+    const auto message = [&] { return browser.findChild<QLabel *>(QStringLiteral("MessageNavigateur")); };
+    const auto said = [&] { return message() && message()->isVisible(); };
+    const QUrl page(QStringLiteral("http://www.verdane.fr"));
+    browser.setUrl(page);
+    browser.show();
+    ASSERT_TRUE(QTest::qWaitFor(said, 30000));
+    EXPECT_EQ(message()->text(), QStringLiteral("Le navigateur Internet n'a pas pu être chargé : le fichier "
+                                                "orvalandrie3 manque à côté du programme ou ne peut pas être lu."));
+    EXPECT_EQ(browser.url(), page);
+    EXPECT_EQ(browser.processId(), 0);
+
+    browser.hide();
+    browser.show();
+    ASSERT_TRUE(QTest::qWaitFor(said, 30000));
+    EXPECT_EQ(runs(program), 2);
+    EXPECT_EQ(browser.findChildren<QLabel *>().size(), 1);
 }
