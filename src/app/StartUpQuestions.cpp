@@ -35,8 +35,9 @@ void askFirstRunQuestions(QWidget *parent)
     if (repairFactoryFiles())
         platform::msgBox(parent, FactoryFilesCompleted.toString(), MsgButtons::Ok, MsgIcon::Exclamation,
                          FirstRunTitle.toString());
-    if (!hasCatalogueFolder() && firstRunYes(parent, CatalogueQuestion))
-        initialiseCatalogues();
+    if (!hasCatalogueFolder() && firstRunYes(parent, CatalogueQuestion) && !initialiseCatalogues())
+        platform::msgBox(parent, ReinitialisationFailedText.toString(), MsgButtons::Ok, MsgIcon::Critical,
+                         FirstRunTitle.toString());
     if (!hasRecordFolder() && firstRunYes(parent, RecordQuestion))
         reinitialise(parent, RecordsReset, FirstRunTitle);
 }

@@ -7,7 +7,8 @@ class QWidget;
 namespace app {
 
 // The first-run questions of the start-up: when no catalogue folder (then no
-// record folder) is found, a beep and a question; Yes initialises it. Before
+// record folder) is found, a beep and a question; Yes initialises it, the
+// person told when it could not be written (nothing of it stays). Before
 // them, factory catalogues a stopped start left incomplete are made whole,
 // and the person told.
 void askFirstRunQuestions(QWidget *parent);

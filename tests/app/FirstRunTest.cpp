@@ -182,6 +182,17 @@ TEST_F(FirstStartTest, AFirstStartWhoseSaveFailsMakesNoCatalogueFolderAndTheNext
     EXPECT_FALSE(exists(u"Propos"));
     EXPECT_TRUE(start().contains(CatalogueQuestion));
     EXPECT_EQ(folderContents(m_folder.path()), whole);
+
+    // The start that asked says that neither the catalogues nor the records
+    // could be written.
+    emptyTheFolder();
+    QStringList told;
+    {
+        const storage::WriteFaultScope everyWrite(1);
+        told = start();
+    }
+    EXPECT_EQ(told.count(app::ReinitialisationFailedText.toString()), 2) << told.join(u" | ").toStdString();
+    EXPECT_FALSE(exists(u"Propos"));
 }
 
 // An earlier version wrote the files one by one, outside any save: stopped
