@@ -144,6 +144,8 @@ void WebBrowser::readAnswers()
 // starts another, on the page last opened.
 void WebBrowser::processEnded()
 {
+    // Its last answers may come with its end.
+    readAnswers();
     if (m_ready)
         showMessage(m_program);
     else
