@@ -4,10 +4,7 @@
 // and every fertiliser and manure kind, and every kind of operation. The
 // PDF's text holds every name and family whole and no table prints under
 // 7 points.
-#include "FarmByScreens.h"
-#include "ProgramScreens.h"
-#include "app/ProcessState.h"
-#include "app/ScreenRegistry.h"
+#include "SeasonFarm.h"
 #include "catalogues/K7_ProposAmendOrg.h"
 #include "catalogues/K7_ProposChargesDiv.h"
 #include "catalogues/K7_ProposEngraisMineraux.h"
@@ -35,7 +32,6 @@
 #include "reports/K7_ConsFiches.h"
 #include "reports/K7_ConsJournalGeneral.h"
 #include "support/PrintChecks.h"
-#include "support/ProgramFolderTest.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -51,27 +47,6 @@ using farmhand::control;
 const QString LongParcel = u"La Grande Pièce du Moulin de l'Étang Bas"_qs;
 const QString Wheat = u"Blé tendre de printemps"_qs;
 const QStringList PhytoFamilies{u"Herbicides"_qs, u"Insecticides"_qs, u"Fongicides"_qs, u"Divers"_qs};
-
-void settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void pickLongest(platform::ComboBox *combo)
-{
-    int longest = 0;
-    for (int i = 1; i < combo->ListCount(); ++i)
-        if (combo->List(i).trimmed().size() > combo->List(longest).trimmed().size())
-            longest = i;
-    if (combo->ListCount() > 0)
-        combo->setListIndex(longest);
-}
-
-void click(QWidget *screen, const QString &image)
-{
-    emit control<platform::ImageButton>(screen, image)->Click();
-}
 
 // Blanks and line ends of any length as one blank, so that a text wrapped in
 // its cell reads as one line.
@@ -99,34 +74,18 @@ qsizetype wholeCount(const QString &pdf, const QString &shown)
     return (u' ' + pdf + u' ').count(u' ' + oneLine(shown).trimmed() + u' ');
 }
 
-class PrintedWhole : public ProgramFolderTest {
+// The season's farm and its helpers, in the campaign the registers print.
+class PrintedWhole : public season::SeasonFarm {
 protected:
-    PrintedWhole()
-    {
-        app::state() = {};
-        app::setClock([] { return QDate(2026, 3, 1); });
-        registerProgramScreens();
-    }
-    ~PrintedWhole() override
-    {
-        for (const QString &name : app::screens().names())
-            app::screens().unload(name);
-        settle();
-        app::setClock([] { return QDate::currentDate(); });
-    }
-
-    void expectNoMessage(const char *step)
-    {
-        for (const platform::Message &message : dialogs->messages)
-            ADD_FAILURE() << step << ": " << message.title.toStdString() << " - " << message.text.toStdString();
-        dialogs->messages.clear();
-    }
+    PrintedWhole() { app::setClock([] { return QDate(2026, 3, 1); }); }
 
     // The register, the crop plan, one product of each family and kind, and
     // one operation of each kind on both parcels.
     void recordSeason()
     {
         farmhand::firstRun();
+        // From here on, data change in saves only.
+        changes.emplace(m_folder.path());
         auto *identity = farmhand::show<parcels::K7_ProposExplAdmin>();
         identity->Text[0]->setText(u"GAEC de la Grande Pièce du Moulin de l'Étang"_qs);
         identity->Text[2]->setText(u"Lieu-dit La Croix des Trois Chemins"_qs);
