@@ -1,5 +1,6 @@
 #include "app/K7_BlocNotes.h"
 
+#include "app/SaveRefusal.h"
 #include "app/ScreenHelpers.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
@@ -168,13 +169,20 @@ void K7_BlocNotes::MenuOuvrir_Click()
     m_fileName = *chosen;
 }
 
-// An existing file is replaced without a question; a failed save is silent.
+// An existing file is replaced without a question. The document is the
+// person's: a save that fails says so, the file left as it was.
 void K7_BlocNotes::MenuEnregistrer_Click()
 {
     const std::optional<QString> chosen =
         platform::dialogs().saveFile(this, rtfRequest(m_fileName, false));
-    if (chosen && !chosen->isEmpty())
-        txt->SaveFile(*chosen);
+    if (!chosen || chosen->isEmpty() || txt->SaveFile(*chosen))
+        return;
+    platform::msgBox(this,
+                     failedSaveText(QStringLiteral("Le document n'a pas pu être enregistré dans le fichier %1, "
+                                                        "qui reste tel qu'il était")
+                                             .arg(*chosen)),
+                     platform::MsgButtons::Ok, platform::MsgIcon::Critical,
+                     QStringLiteral("Enregistrement du document"));
 }
 
 // The plain text, line after line, in the printer's font under the name of

@@ -10,8 +10,9 @@
 namespace app {
 
 // The notepad: one free RTF document at a time, by default in TextesRTF,
-// with a font size choice and bold, italic and underline switches. It
-// touches no data file and never asks to save.
+// with a font size choice and bold, italic and underline switches. It never
+// asks to save. A document saved into a data folder is written within a
+// save, as any change there.
 class K7_BlocNotes : public platform::Form {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include "app/SaveRefusal.h"
 
+#include "storage/Save.h"
 #include "storage/StoredText.h"
 #include "storage/Windows1252.h"
 
@@ -17,6 +18,10 @@ QString unfitValueText(const storage::FieldText &refused)
 
 QString failedSaveText(QStringView writeFailed)
 {
+    if (const std::optional<storage::RefusedWrite> refusedWrite = storage::takeRefusedWrite())
+        return QStringLiteral("L'enregistrement n'a pas pu être fait à cause d'une erreur interne du programme "
+                              "(le disque n'est pas en cause) : le fichier %1 n'a pas été modifié")
+            .arg(refusedWrite->path);
     const std::optional<storage::FieldText> refused = storage::takeRefusedText();
     if (!refused)
         return writeFailed.toString();

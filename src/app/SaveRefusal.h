@@ -15,11 +15,15 @@ namespace app {
 //   "La valeur a→b contient le caractère → que le fichier ne peut pas garder".
 QString unfitValueText(const storage::FieldText &refused);
 
-// The text a failed save shows. When a value its field could not hold whole
-// stopped the save (the record files refuse such a record, writing nothing),
-// the refusal names the value and its field, followed by
-// ", enregistrement impossible"; otherwise the save's own text for a write
-// that failed.
+// The text a failed save shows. When a write storage's gate refused caused
+// it, an internal fault of the program, not the disk's:
+//   "L'enregistrement n'a pas pu être fait à cause d'une erreur interne du
+//    programme (le disque n'est pas en cause) : le fichier …/Enreg/K7Inter.fic
+//    n'a pas été modifié";
+// when a value its field could not hold whole stopped the save (the record
+// files refuse such a record, writing nothing), the refusal names the value
+// and its field, followed by ", enregistrement impossible"; otherwise the
+// save's own text for a write that failed.
 QString failedSaveText(QStringView writeFailed);
 
 } // namespace app

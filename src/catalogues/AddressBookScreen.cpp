@@ -3,6 +3,7 @@
 #include "app/DocumentImages.h"
 #include "app/EntryKeys.h"
 #include "app/ProcessState.h"
+#include "app/SaveRefusal.h"
 #include "app/ScreenHelpers.h"
 #include "catalogues/AddressBookRecord.h"
 #include "catalogues/CatalogueScreenParts.h"
@@ -297,7 +298,7 @@ void AddressBookScreen::Grid1_KeyDown(int keyCode, int)
     emptyBoxes();
     switch (m_editor.answerDeletion(true)) {
     case AddressDeletion::WriteFailed:
-        refused(this, addressbook::DeletionFailedText, addressbook::DeletionTitle);
+        refused(this, app::failedSaveText(addressbook::DeletionFailedText), addressbook::DeletionTitle);
         return;
     case AddressDeletion::BookEmptied:
         close();

@@ -4,6 +4,7 @@
 #include "app/EntryKeys.h"
 #include "app/ProcessState.h"
 #include "app/ReportPrinter.h"
+#include "app/SaveRefusal.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "catalogues/AddressBook.h"
@@ -225,7 +226,7 @@ void EquipmentScreen::List1_KeyDown(int keyCode, int)
         return;
     const bool yes = confirmed(this, matos::DeletionQuestion, matos::DeletionTitle);
     if (!m_catalogue.answerDeletion(yes))
-        refused(this, matos::DeletionFailedText, matos::DeletionTitle);
+        refused(this, app::failedSaveText(matos::DeletionFailedText), matos::DeletionTitle);
     if (!yes)
         ResetEquipmentCard();
     showList();

@@ -4,6 +4,7 @@
 #include "app/EntryKeys.h"
 #include "app/ProcessState.h"
 #include "app/ReportPrinter.h"
+#include "app/SaveRefusal.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "basic/FormatPicture.h"
@@ -219,7 +220,7 @@ void K7_ProposChargesDiv::List1_KeyDown(int keyCode, int)
     readCard();
     const bool yes = confirmed(this, charges::DeletionQuestion, charges::DeletionTitle);
     if (!m_catalogue.answerDeletion(yes))
-        refused(this, charges::DeletionFailedText, charges::DeletionTitle);
+        refused(this, app::failedSaveText(charges::DeletionFailedText), charges::DeletionTitle);
     if (!yes || !m_catalogue.isOpen())
         resetCard();
     showList();

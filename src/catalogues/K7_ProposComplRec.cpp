@@ -2,6 +2,7 @@
 
 #include "app/EntryKeys.h"
 #include "app/ReportPrinter.h"
+#include "app/SaveRefusal.h"
 #include "app/ScreenHelpers.h"
 #include "catalogues/CatalogueScreenParts.h"
 #include "catalogues/ComplementRecord.h"
@@ -150,7 +151,7 @@ void K7_ProposComplRec::List1_KeyPress(int &keyAscii)
         return;
     const bool yes = confirmed(this, complements::DeletionQuestion, complements::DeletionTitle);
     if (!m_catalogue.answerDeletion(yes))
-        refused(this, complements::DeletionFailedText, complements::DeletionTitle);
+        refused(this, app::failedSaveText(complements::DeletionFailedText), complements::DeletionTitle);
     if (yes)
         showCard();
     showList();

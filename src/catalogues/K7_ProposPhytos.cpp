@@ -291,7 +291,7 @@ void K7_ProposPhytos::List1_KeyDown(int keyCode, int)
     // The card keeps what it shows, unless it is the deleted product.
     readCard();
     if (!m_catalogue.deleteRow(row))
-        refused(this, product::DeletionFailedText, DeletionTitle);
+        refused(this, app::failedSaveText(product::DeletionFailedText), DeletionTitle);
     showItems(List1, m_catalogue.items(), -1);
     showCard();
 }

@@ -192,7 +192,7 @@ void K7_ProposSem::GridSem_KeyDown(int keyCode, int)
     if (row < 0 || row >= static_cast<int>(m_catalogue.rows().size()))
         return;
     if (!m_catalogue.deleteRow(row))
-        refused(this, seed::DeletionFailedText, seed::DeletionTitle);
+        refused(this, app::failedSaveText(seed::DeletionFailedText), seed::DeletionTitle);
     ResetSeedCard();
 }
 

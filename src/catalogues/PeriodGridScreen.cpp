@@ -1,6 +1,7 @@
 #include "catalogues/PeriodGridScreen.h"
 
 #include "app/ProcessState.h"
+#include "app/SaveRefusal.h"
 #include "app/ScreenHelpers.h"
 #include "catalogues/CatalogueScreenParts.h"
 #include "catalogues/ProductCatalogue.h"
@@ -260,7 +261,7 @@ void PeriodGridScreen::ImageOK_Click()
     // Defaults that could not be written are put back: the grid stays as
     // painted, for another OK.
     if (m_member.storesMineralDefaults && !writeMineralPeriodGrid(letters)) {
-        refused(this, product::WriteFailedText, product::SaveTitle);
+        refused(this, app::failedSaveText(product::WriteFailedText), product::SaveTitle);
         return;
     }
     if (auto *receiver = dynamic_cast<PeriodRowsReceiver *>(m_opener.data()))

@@ -3,6 +3,7 @@
 #include "app/DateBox.h"
 #include "app/EntryKeys.h"
 #include "app/ProcessState.h"
+#include "app/SaveRefusal.h"
 #include "app/ScreenHelpers.h"
 #include "catalogues/CatalogueScreenParts.h"
 #include "platform/FlexGrid.h"
@@ -213,7 +214,7 @@ void ProductScreen::List1_KeyDown(int keyCode, int)
         return;
     readCard();
     if (!products().deleteRow(row))
-        refused(this, product::DeletionFailedText, m_deletionTitle);
+        refused(this, app::failedSaveText(product::DeletionFailedText), m_deletionTitle);
     showList();
     showCard();
 }

@@ -124,7 +124,7 @@ void K7_AssolGroupes::GridGroupes_KeyDown(int keyCode)
         return;
     if (!deleteCropGroup(slot)) {
         platform::beep();
-        platform::msgBox(this, GroupWriteFailedText.toString(), platform::MsgButtons::Ok,
+        platform::msgBox(this, app::failedSaveText(GroupWriteFailedText), platform::MsgButtons::Ok,
                          platform::MsgIcon::Critical, GroupDeletionTitle.toString());
     }
     LoadGroups();

@@ -6,6 +6,7 @@
 #include "app/K7_AffichGrid.h"
 #include "app/ProcessState.h"
 #include "app/ReportPrinter.h"
+#include "app/SaveRefusal.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "cropplan/CropPlanFile.h"
@@ -318,7 +319,7 @@ void K7_EnrAssol::ImageOkRetrait_Click()
         recordNos.push_back(entry.recordNo);
     if (!removeParcels(recordNos)) {
         platform::beep();
-        platform::msgBox(this, WriteFailedText.toString(), platform::MsgButtons::Ok,
+        platform::msgBox(this, app::failedSaveText(WriteFailedText), platform::MsgButtons::Ok,
                          platform::MsgIcon::Critical, RemovalTitle.toString());
     }
     Init();

@@ -3,6 +3,7 @@
 #include "app/DocumentImages.h"
 #include "app/ProcessState.h"
 #include "app/ReportPrinter.h"
+#include "app/SaveRefusal.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "cropplan/CropPalette.h"
@@ -247,7 +248,7 @@ void K7_ProposCultures::ImageOK_Click()
     const CropRow *crop = selectedRow();
     if (crop && !saveCropColour(*crop)) {
         platform::beep();
-        platform::msgBox(this, QStringLiteral("La couleur de la culture n'a pas pu être enregistrée"),
+        platform::msgBox(this, app::failedSaveText(u"La couleur de la culture n'a pas pu être enregistrée"),
                          platform::MsgButtons::Ok, platform::MsgIcon::Critical, Caption());
         return;
     }

@@ -108,7 +108,7 @@ void K7_ConsPlan2::ImageSuiteNon_Click()
         return;
     RecordedPlan deleted = m_recorded;
     if (!storage::save([&deleted] { return deletePlan(deleted); })) {
-        refuse(QStringLiteral("Le plan n'a pas pu être supprimé."), u"Suppression d'un Plan prévisionnel");
+        refuse(app::failedSaveText(u"Le plan n'a pas pu être supprimé."), u"Suppression d'un Plan prévisionnel");
         return;
     }
     m_recorded = deleted;

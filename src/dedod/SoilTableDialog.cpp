@@ -1,5 +1,6 @@
 #include "dedod/SoilTableDialog.h"
 
+#include "app/SaveRefusal.h"
 #include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Frame.h"
@@ -118,7 +119,7 @@ void SoilTableDialog::Command1_Click()
 {
     if (!m_description.write(values())) {
         // The edits stay on screen for another try.
-        platform::msgBox(this, QStringLiteral("Le tableau n'a pas pu être enregistré."), platform::MsgButtons::Ok,
+        platform::msgBox(this, app::failedSaveText(u"Le tableau n'a pas pu être enregistré."), platform::MsgButtons::Ok,
                          platform::MsgIcon::Critical, m_description.frameCaption);
         return;
     }

@@ -39,7 +39,7 @@ CatalogueImports readOldCatalogues(std::span<const CatalogueDescription> descrip
         CatalogueImport &imported = imports.catalogues.emplace_back();
         imported.description = &description;
         const int oldSlots = storage::RecordFile(description.oldRecords, description.oldSlotLength).slotCount();
-        int highest = 0;
+        int &highest = imported.oldRecords;
         storage::TextValueReader list(description.oldList);
         while (list.isOpen() && !list.atEnd()) {
             const auto name = list.nextRaw();
@@ -75,9 +75,10 @@ bool writeCatalogues(const CatalogueImports &imports)
     for (const CatalogueImport &imported : imports.catalogues) {
         const CatalogueDescription &description = *imported.description;
         const bool renumbered = !description.newCounter.isEmpty();
-        if (renumbered && imported.listText.isEmpty())
-            continue; // an old list without items leaves the catalogue as it is
-        if (!storage::rewriteRecordFile(description.newRecords, description.newSlotLength, imported.records))
+        if (renumbered && imported.oldRecords == 0)
+            continue; // nothing to count: the catalogue stays as it is
+        if (!imported.records.empty()
+            && !storage::rewriteRecordFile(description.newRecords, description.newSlotLength, imported.records))
             return false;
         const bool listed = renumbered ? storage::writeCount(description.newCounter, qint32(imported.records.size()))
                                        : storage::writeTextFile(description.newList, imported.listText);

@@ -34,6 +34,7 @@ struct CatalogueDescription {
 struct CatalogueImport {
     const CatalogueDescription *description = nullptr;
     QString listText;                     // the pairs as read, one line each
+    int oldRecords = 0;                   // the old records the list names: 1 to this
     std::vector<storage::Record> records; // from slot 1
     QHash<int, int> newNumbers;           // renumbered: old record number to new
 };
@@ -48,8 +49,10 @@ struct CatalogueImports {
 // to the highest number left converted. Writes nothing.
 CatalogueImports readOldCatalogues(std::span<const CatalogueDescription> descriptions);
 
-// Rewrites each catalogue's record file and name list; false at the first
-// failing write.
+// Writes what each catalogue has: its record file rewritten when it has
+// records, a copied name list as read, a counter when its list names old
+// records. A renumbered catalogue whose list names none keeps its file and
+// its counter; no record file is emptied. False at the first failing write.
 bool writeCatalogues(const CatalogueImports &imports);
 
 // The manure species by word, in the order of their import.

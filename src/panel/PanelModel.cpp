@@ -4,6 +4,7 @@
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
+#include "basic/WholeNumbers.h"
 #include "cropplan/CropGroups.h"
 #include "cropplan/CropPlanFile.h"
 #include "cropplan/CropPlanParcelRecord.h"
@@ -16,6 +17,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 
 namespace panel {
 
@@ -61,11 +63,12 @@ void hideUnchosen(PanelWidths &widths, const cropplan::ColumnFlags &flags)
     cropplan::hideUnticked(widths, flags);
 }
 
-void sortCaseless(QStringList &texts)
+// The whole number nearest an area, a half to the even neighbour, as a
+// list's 32-bit item data holds it: an area past its range holds its bound.
+qint32 wholeArea(double area)
 {
-    std::stable_sort(texts.begin(), texts.end(), [](const QString &a, const QString &b) {
-        return platform::windowsCollate(a, b) < 0;
-    });
+    return basic::toInt32(area).value_or(area < 0 ? std::numeric_limits<qint32>::min()
+                                                  : std::numeric_limits<qint32>::max());
 }
 
 // The records of any campaign that carry a plan-2 number, by parcel key.
@@ -316,16 +319,22 @@ bool PanelModel::listCrops()
 {
     if (cropplan::readCropPlanCounter() <= 0)
         return false;
-    QSet<QString> seen;
+    QHash<QString, std::size_t> listed;
     m_crops.clear();
     for (const cropplan::CropPlanSlot &live : cropplan::liveRecords(currentCampaign())) {
         const QString crop = basic::trimSpaces(live.record.get(R::CropName));
-        if (!seen.contains(crop)) {
-            seen.insert(crop);
-            m_crops << crop;
+        const double area = numberOf(live.record.get(R::CultivatedArea));
+        if (const auto found = listed.constFind(crop); found != listed.cend()) {
+            qint32 &sum = m_crops[*found].area;
+            sum = wholeArea(sum + area);
+        } else {
+            listed.insert(crop, m_crops.size());
+            m_crops.push_back({crop, wholeArea(area)});
         }
     }
-    sortCaseless(m_crops);
+    std::stable_sort(m_crops.begin(), m_crops.end(), [](const PanelCrop &a, const PanelCrop &b) {
+        return platform::windowsCollate(a.name, b.name) < 0;
+    });
     return true;
 }
 

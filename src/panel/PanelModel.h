@@ -31,6 +31,16 @@ private:
     bool m_enabled = true;
 };
 
+// A crop of the campaign as "Cultures" lists it: its trimmed name and the
+// whole number its parcels' cultivated areas come to, rounded half to even
+// at each addition, so not always the rounded sum (the list's item data).
+struct PanelCrop {
+    QString name;
+    qint32 area = 0;
+
+    bool operator==(const PanelCrop &) const = default;
+};
+
 // One row of either panel grid below its header.
 struct PanelRow {
     int slot = 0;         // crop-plan slot; 0 for the empty placeholder row
@@ -125,7 +135,7 @@ public:
     const PanelWidths &availableWidths() const { return m_availableWidths; }
 
     const QStringList &islets() const { return m_islets; }
-    const QStringList &crops() const { return m_crops; }
+    const std::vector<PanelCrop> &crops() const { return m_crops; }
     const QStringList &groups() const { return m_groups; }
     const QStringList &groupPreview() const { return m_groupPreview; }
 
@@ -182,7 +192,7 @@ private:
     PanelWidths m_availableWidths{};
 
     QStringList m_islets;
-    QStringList m_crops;
+    std::vector<PanelCrop> m_crops;
     QStringList m_groups;
     QStringList m_groupPreview;
 

@@ -489,7 +489,11 @@ void ParcelSelectionPanel::CommandParc_Click(int index)
         FrameCultures->show();
         if (host.cropsFrameToFront)
             FrameCultures->raise();
-        showList(ListCult, m_model->crops());
+        ListCult->Clear();
+        for (const PanelCrop &crop : m_model->crops()) {
+            ListCult->AddItem(crop.name);
+            ListCult->setItemData(ListCult->NewIndex(), crop.area);
+        }
         break;
     case 4:
         if (!m_model->emptySelection())

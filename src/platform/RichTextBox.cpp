@@ -1,7 +1,7 @@
 #include "platform/RichTextBox.h"
 
 #include "platform/Control.h"
-#include "storage/FileWrite.h"
+#include "storage/Save.h"
 #include "storage/Windows1252.h"
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
@@ -100,7 +100,7 @@ bool RichTextBox::LoadFile(const QString &path)
 
 bool RichTextBox::SaveFile(const QString &path) const
 {
-    return storage::replaceFile(path, TextRTF());
+    return storage::replaceChosenFile(path, TextRTF());
 }
 
 QFont RichTextBox::selectionFont() const

@@ -47,7 +47,8 @@ public:
     // Loads an RTF file. False, and the document unchanged, when the file
     // cannot be read or is not RTF.
     bool LoadFile(const QString &path);
-    // Saves the document as an RTF file, replacing any file of that name.
+    // Saves the document as an RTF file, replacing any file of that name,
+    // wherever the person chose to put it (storage::replaceChosenFile).
     bool SaveFile(const QString &path) const;
 
     // The formatting at the typing position; a setter changes the selection,

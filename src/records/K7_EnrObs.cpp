@@ -4,6 +4,7 @@
 #include "app/DateBox.h"
 #include "app/DateEntry.h"
 #include "app/ProcessState.h"
+#include "app/SaveRefusal.h"
 #include "basic/NumberText.h"
 #include "basic/WholeNumbers.h"
 #include "catalogues/AddressBook.h"
@@ -209,7 +210,7 @@ void K7_EnrObs::GridAgenda_KeyDown(int keyCode, int)
         platform::MsgAnswer::Yes)
         return;
     if (!deleteNote(recordNo))
-        parts::critical(this, note::WriteFailedText, note::DeleteTitle);
+        parts::critical(this, app::failedSaveText(note::WriteFailedText), note::DeleteTitle);
     ResetNoteScreen();
 }
 

@@ -6,10 +6,12 @@
 namespace parcels {
 
 // A message the register shows after a beep, with the critical icon unless
-// it is a question (yes/no, exclamation icon, "No" the default button).
+// it is a question (yes/no, exclamation icon, "No" the default button). The
+// text of a write that failed goes through app::failedSaveText.
 struct RegisterMessage {
     QStringView text;
     QStringView title;
+    bool failedWrite = false;
 };
 
 inline constexpr RegisterMessage IncompleteCard{u"Vous devez compléter les données",
@@ -20,12 +22,12 @@ inline constexpr RegisterMessage ValueTooLong{
     u"Enregistrement d'une parcelle"};
 inline constexpr RegisterMessage RegisterWriteFailed{
     u"Le registre n'a pas pu être écrit : l'enregistrement est interrompu",
-    u"Enregistrement d'une parcelle"};
+    u"Enregistrement d'une parcelle", true};
 inline constexpr RegisterMessage ParcelDeletionQuestion{
     u"CONFIRMATION DE LA SUPPRESSION DE LA PARCELLE ?", u"Suppression d'une Parcelle du Registre"};
 inline constexpr RegisterMessage ParcelDeletionFailed{
     u"Le registre n'a pas pu être écrit : la parcelle n'est pas supprimée",
-    u"Suppression d'une Parcelle du Registre"};
+    u"Suppression d'une Parcelle du Registre", true};
 
 inline constexpr RegisterMessage MissingIsletNumber{u"Veuillez rentrer un numéro d'Ilôt",
                                                     u"Création d'un Ilôt"};
@@ -37,7 +39,8 @@ inline constexpr RegisterMessage IsletHasParcels{
 inline constexpr RegisterMessage IsletDeletionQuestion{
     u"CONFIRMATION DE LA SUPPRESSION DE L'ILOT ?", u"Suppression d'un Ilôt du Registre"};
 inline constexpr RegisterMessage IsletDeletionFailed{
-    u"Le registre n'a pas pu être écrit : l'Ilôt n'est pas supprimé", u"Suppression d'un Ilôt du Registre"};
+    u"Le registre n'a pas pu être écrit : l'Ilôt n'est pas supprimé", u"Suppression d'un Ilôt du Registre",
+    true};
 
 inline constexpr RegisterMessage IsletCapacityWarning{
     u"Attention ! La superficie de la parcelle est supérieure à la superficie disponible de l'ilôt",
@@ -53,7 +56,7 @@ inline constexpr RegisterMessage ParcelNotSavedForDrawing{
 inline constexpr RegisterMessage DrawingNeedsIsletAndName{
     u"Vous devez déterminer un Ilôt et un Nom de Parcelle", u"Images parcellaires"};
 inline constexpr RegisterMessage DrawingHandOffFailed{
-    u"Les fichiers du tracé n'ont pas pu être écrits", u"Tracé d'une parcelle"};
+    u"Les fichiers du tracé n'ont pas pu être écrits", u"Tracé d'une parcelle", true};
 
 inline constexpr RegisterMessage CalculatorChainRefused{
     u"Vous devez cliquer sur le signe égal entre deux opérations", u"Calculatrice"};
@@ -66,6 +69,6 @@ inline constexpr RegisterMessage ContactModificationQuestion{u"Confirmation de l
 inline constexpr RegisterMessage ContactDeletionQuestion{u"CONFIRMATION DE LA SUPPRESSION ?",
                                                          u"Suppression d'un élément de la liste"};
 inline constexpr RegisterMessage FarmSheetWriteFailed{
-    u"La fiche d'exploitation n'a pas pu être écrite", u"Fiche d'Exploitation"};
+    u"La fiche d'exploitation n'a pas pu être écrite", u"Fiche d'Exploitation", true};
 
 } // namespace parcels

@@ -1,5 +1,6 @@
 #include "register/ScreenParts.h"
 
+#include "app/SaveRefusal.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageButton.h"
 #include "platform/Label.h"
@@ -18,7 +19,9 @@ platform::Label *caption(QWidget *parent, const QString &text)
 void showMessage(QWidget *screen, const RegisterMessage &message, const QString &value)
 {
     platform::beep();
-    const QString text = value.isEmpty() ? message.text.toString() : message.text.toString().arg(value);
+    const QString text = message.failedWrite    ? app::failedSaveText(message.text)
+                         : value.isEmpty()      ? message.text.toString()
+                                                : message.text.toString().arg(value);
     platform::msgBox(screen, text, platform::MsgButtons::Ok,
                      platform::MsgIcon::Critical, message.title.toString());
 }

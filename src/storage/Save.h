@@ -2,11 +2,13 @@
 
 #include "storage/SubPaths.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace storage {
 
@@ -35,14 +37,34 @@ inline constexpr std::array<QStringView, 3> DataFolders{subpath::RecordsFolder, 
 bool isDataSubPath(QStringView subPath);
 bool isLoneFile(QStringView subPath);
 
-// For the writers of storage: whether the entry at `path` may change now,
-// judged as the entry the write reaches (links and "." or ".." names
-// resolved). A data folder and what it holds change in a save only, unless
-// a FixtureWriteScope is alive; nothing else is a save's concern.
+// The gate, for the writers of storage: whether the entry at `path` may
+// change now, judged as the entry the write reaches (links and "." or ".."
+// names resolved). A data folder and what it holds change in a save only,
+// unless a FixtureWriteScope is alive; nothing else is a save's concern.
+// A refusal is a fault of the program, never of the disk: see RefusedWrite.
 bool mayChange(const QString &path);
 // The same for a file replaced alone, whole and atomically (a temporary
 // file flushed, then renamed over it): outside a save too, for the files
 // of LoneFiles.h.
 bool mayReplaceAlone(const QString &path);
+
+// A write the gate refused: code that forgot its save. The refusal is
+// logged (qCritical) with the file and the calls that led to it, kept for
+// the message of the failure it causes (takeRefusedWrite), and handed to
+// the hook; without a hook, a debug build stops on it.
+struct RefusedWrite {
+    QString path;
+    QString caller; // the calls that led to the write, innermost first
+};
+// For the tests' main: what a refusal does besides failing its write.
+void setWriteRefusalHook(std::function<void(const RefusedWrite &)> hook);
+// The write last refused, given once: the failure it caused is an internal
+// fault, not the disk's.
+std::optional<RefusedWrite> takeRefusedWrite();
+
+// Replaces a file the person chose to write, such as a document saved where
+// they said: in a data folder, within a save of its own, journaled as any
+// change there; elsewhere, replaced alone. False when it was not written.
+bool replaceChosenFile(const QString &path, QByteArrayView bytes);
 
 } // namespace storage

@@ -3,8 +3,11 @@
 #include "app/ScreenRegistry.h"
 #include "platform/DocumentDescription.h"
 #include "platform/MenuItem.h"
+#include "storage/WriteFault.h"
+#include "support/DataChangeWatch.h"
 #include "support/PrintChecks.h"
 #include "support/ProgramFolderTest.h"
+#include "support/WriteFaultSweep.h"
 
 #include <QTest>
 
@@ -67,6 +70,54 @@ TEST_F(K7_BlocNotesTest, AWindowsDocumentOpensAndSavesToRtfThatReadsBackTheSame)
     dialogs->answerFile(path(u"TextesRTF/copie.rtf"));
     choose(notepad, "MenuOuvrir");
     EXPECT_EQ(describe(*notepad->txt->document()), opened);
+}
+
+// The document is the person's wherever they save it: into a data folder it
+// is written within a save (its journal there while it changes, as the data
+// watch sees), elsewhere replaced alone; nothing else changes.
+TEST_F(K7_BlocNotesTest, ADocumentSavedIntoAnyFolderIsWrittenThereAndNothingElseChanges)
+{
+    writeBytes(u"Enreg/K7Inter.fic", QByteArray(370, 'i'));
+    writeBytes(u"Propos/K7ListeSem.fic", "3\r\n");
+    writeBytes(u"Registre/K7Parcelles.fic", QByteArray(1141, 'p'));
+    writeBytes(u"images/Accueil.jpg", "jpeg");
+    DataChangeWatch watch(m_folder.path());
+    K7_BlocNotes *notepad = open();
+    notepad->txt->setTextRTF(WindowsNote);
+    for (const QStringView folder : {u"Enreg", u"Propos", u"Registre", u"TextesRTF", u"images"}) {
+        const QString note = path(folder.toString() + u"/note.rtf"_qs);
+        std::map<QString, QByteArray> expected = folderContents(m_folder.path());
+        expected[note] = notepad->txt->TextRTF();
+        dialogs->answerFile(note);
+        choose(notepad, "MenuEnregistrer");
+        EXPECT_TRUE(dialogs->messages.empty()) << note.toStdString();
+        EXPECT_EQ(folderContents(m_folder.path()), expected) << note.toStdString();
+    }
+    EXPECT_EQ(watch.changesOutsideSaves(), QStringList{});
+}
+
+// A save that cannot write says so and leaves the file as it was.
+TEST_F(K7_BlocNotesTest, ADocumentThatCannotBeWrittenIsSaidAndTheFileStaysAsItWas)
+{
+    K7_BlocNotes *notepad = open();
+    notepad->txt->setTextRTF(WindowsNote);
+    for (const QStringView note : {u"Enreg/note.rtf", u"TextesRTF/note.rtf"}) {
+        writeBytes(note, "{\\rtf1 avant}");
+        const std::map<QString, QByteArray> before = folderContents(m_folder.path());
+        dialogs->answerFile(path(note));
+        {
+            const storage::WriteFaultScope fullDisk(1);
+            choose(notepad, "MenuEnregistrer");
+        }
+        EXPECT_EQ(folderContents(m_folder.path()), before) << note.toString().toStdString();
+        ASSERT_EQ(dialogs->messages.size(), 1u) << note.toString().toStdString();
+        EXPECT_EQ(dialogs->messages[0].text, QStringLiteral("Le document n'a pas pu être enregistré dans le fichier "
+                                                            "%1, qui reste tel qu'il était")
+                                                 .arg(path(note)));
+        EXPECT_EQ(dialogs->messages[0].title, u"Enregistrement du document");
+        EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Critical);
+        dialogs->messages.clear();
+    }
 }
 
 TEST_F(K7_BlocNotesTest, AFileThatIsNotRtfIsReportedAndACancelDoesNothing)

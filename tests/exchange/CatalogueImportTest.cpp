@@ -1,13 +1,17 @@
 #include "app/ProcessState.h"
+#include "catalogues/ChargeCatalogue.h"
 #include "catalogues/ChargeRecord.h"
+#include "catalogues/ComplementCatalogue.h"
 #include "catalogues/ComplementRecord.h"
 #include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/PhytoProductRecord.h"
+#include "catalogues/SeedCatalogue.h"
 #include "catalogues/SeedRecord.h"
 #include "exchange/CatalogueImport.h"
 #include "exchange/OldInputRecords.h"
 #include "exchange/OldPhytoProductRecord.h"
+#include "platform/Collation.h"
 #include "storage/RecordFile.h"
 #include "storage/Save.h"
 #include "support/ProgramFolderTest.h"
@@ -63,7 +67,7 @@ TEST_F(CatalogueImportTest, PhytoListsAreCopiedAsReadAndRecordsConvertedUpToTheH
     EXPECT_EQ(readBytes(u"Propos/K7ListePhytosDivers.fic"), "\"Un\",1\r\n"); // pair 3 beyond the 2-slot file
     EXPECT_EQ(readBytes(u"Propos/K7PhytosDivers.fic").size(), 3041);
     EXPECT_EQ(readBytes(u"Propos/K7ListePhytosInsecticides.fic"), "");
-    EXPECT_EQ(readBytes(u"Propos/K7PhytosInsecticides.fic"), "");
+    EXPECT_EQ(readBytes(u"Propos/K7PhytosInsecticides.fic"), QByteArray(3 * 3041, 'x')); // not emptied
 
     const storage::Record gamma =
         storage::RecordFile(u"Propos/K7PhytosHerbicides.fic", PhytoProductRecord::SlotLength).read(3);
@@ -269,4 +273,57 @@ TEST_F(CatalogueImportTest, SeedsAreNumberedAnewAndJoinedWithTheirCropNeeds)
     EXPECT_EQ(barley.get(S::CropNeeds[4]), "0.70  "); // magnesium first
     EXPECT_EQ(barley.get(S::CropNeeds[5]), "0.40  ");
     EXPECT_EQ(barley.get(S::BuriedResidueExports[0]), "9     ");
+}
+
+// The seeds, charge types and complements have nothing to import when their
+// old list names no record: a list without pairs, the empty-list line 0,0,
+// or pairs all numbered 0 (a number that does not read as one reads as 0).
+// The catalogues then stay byte for byte as their screens wrote them; only
+// the complements' list is copied, as read.
+TEST_F(CatalogueImportTest, ACatalogueWhoseOldListNamesNoRecordStaysAsItWas)
+{
+    app::state().WorkingDate = QStringLiteral("17/12/2026");
+    const catalogues::SortsBefore sortsBefore = [](QStringView a, QStringView b) {
+        return platform::windowsCollate(a, b) < 0;
+    };
+    catalogues::SeedCatalogue seeds(sortsBefore);
+    seeds.loadList();
+    seeds.resetCard();
+    seeds.card().TextSem[0] = QStringLiteral("Céréales");
+    seeds.card().TextSem[1] = QStringLiteral("Blé tendre");
+    ASSERT_EQ(seeds.save(app::state().WorkingDate), catalogues::SeedSave::Saved);
+    catalogues::ChargeCatalogue charges(sortsBefore);
+    charges.chooseType(QStringLiteral("Assurances"));
+    charges.card().name = QStringLiteral("Grêle");
+    charges.card().cost = QStringLiteral("12");
+    ASSERT_EQ(charges.save(app::state().WorkingDate), catalogues::ChargeSave::Saved);
+    catalogues::ComplementCatalogue complements(sortsBefore);
+    complements.open();
+    complements.card().ComplText[0] = QStringLiteral("Paille");
+    complements.card().TextNb = {QStringLiteral("1.5"), QString()};
+    ASSERT_EQ(complements.save(), catalogues::ComplementSave::Saved);
+    const QStringView kept[] = {u"Propos/K7Sem.fic",        u"Propos/K7ListeSem.fic",
+                                u"Propos/K7ChargesDiv.fic", u"Propos/K7ListeChargesDiv.fic",
+                                u"Propos/K7Compl.fic"};
+    std::map<QString, QByteArray> before;
+    for (const QStringView file : kept)
+        before[file.toString()] = readBytes(file);
+    ASSERT_EQ(before[u"Propos/K7Sem.fic"_qs].size(), catalogues::SeedRecord::SlotLength);
+    ASSERT_EQ(before[u"Propos/K7ListeSem.fic"_qs], "1\r\n");
+    ASSERT_EQ(before[u"Propos/K7ChargesDiv.fic"_qs].size(), catalogues::ChargeRecord::SlotLength);
+    ASSERT_EQ(before[u"Propos/K7Compl.fic"_qs].size(), catalogues::ComplementRecord::SlotLength);
+    // Old records a list that named them would import.
+    writeBytes(u"Apports/Semis.fic", QByteArray(exchange::OldSeedRecord::Length, 's'));
+    writeBytes(u"Apports/Structure.fic", QByteArray(exchange::OldChargeTypeRecord::SlotLength, 't'));
+    writeBytes(u"Apports/Compl.fic", QByteArray(exchange::OldComplementRecord::Length, 'c'));
+
+    for (const QByteArray &list : {QByteArray(), QByteArray("0,0\r\n"), QByteArray("\"A\",\"0\"\r\n\"B\",\"x\"\r\n")}) {
+        for (const QStringView old : {u"Apports/ListeSemis.fic", u"Apports/ListeStructure.fic", u"Apports/ListeCompl.fic"})
+            writeBytes(old, list);
+        ASSERT_TRUE(storage::save(
+            [] { return exchange::writeCatalogues(exchange::readOldCatalogues(exchange::numberedCatalogues())); }));
+        for (const QStringView file : kept)
+            EXPECT_EQ(readBytes(file), before[file.toString()]) << file.toString().toStdString() << " " << list.toStdString();
+        EXPECT_EQ(readBytes(u"Propos/K7ListeCompl.fic"), list.isEmpty() ? "" : list);
+    }
 }

@@ -75,7 +75,10 @@ TEST_F(PanelAdderTest, ButtonListsComeFromTheLiveRecordsOfTheCampaign)
     EXPECT_TRUE(model.listIslets());
     EXPECT_EQ(model.islets(), (QStringList{u"001"_qs, u"002"_qs, u"003"_qs}));
     EXPECT_TRUE(model.listCrops());
-    EXPECT_EQ(model.crops(), (QStringList{u"Blé"_qs, u"blé"_qs, u"Maïs"_qs}));
+    // Each crop's area rounded half to even at each parcel: Blé 12.50 gives
+    // 12, + 4.25 gives 16, + 3.5 gives 20 (the rounded sum is 20.25's 20, a
+    // half rounded away from zero would give 13, 17 and 21).
+    EXPECT_EQ(model.crops(), (std::vector<panel::PanelCrop>{{u"Blé"_qs, 20}, {u"blé"_qs, 1}, {u"Maïs"_qs, 8}}));
     model.previewGroup(u"Grain"_qs);
     EXPECT_EQ(model.groupPreview(),
               (QStringList{u"001002   Parcelle 1-2"_qs, u"002003   Parcelle 2-3"_qs}));

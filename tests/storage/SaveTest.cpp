@@ -12,8 +12,12 @@
 #include "storage/TextFile.h"
 #include "storage/WriteFault.h"
 
+#include "app/SaveRefusal.h"
 #include "support/ProgramFolderTest.h"
 #include "support/WriteFaultSweep.h"
+#include "support/WriteRefusals.h"
+
+#include <gtest/gtest-spi.h>
 
 #include <QDir>
 #include <QFile>
@@ -35,8 +39,34 @@ protected:
     ~SaveTest() override { storage::setNotices({}); }
 };
 
+namespace refusedwrites {
+
+QStringList criticalLog;
+
+void keepCritical(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtCriticalMsg)
+        criticalLog << text;
+}
+
+// The caller a refusal's log must name (outside any anonymous namespace, so
+// that the test program exports its name).
+bool writeOfTheCase(const std::function<bool()> &write)
+{
+    return write();
+}
+
+// A write outside a save that the tests' hook does not expect.
+void unexpectedWrite()
+{
+    storage::writeCount(u"Enreg/Count.fic", 7);
+}
+
+} // namespace refusedwrites
+
 // Every writer of storage, on a data folder: outside a save each refuses and
-// changes nothing; in a save, each goes through.
+// changes nothing, its refusal logged with the file and its caller and said
+// as an internal fault; in a save, each goes through.
 TEST_F(SaveTest, OutsideASaveEveryWriterOfTheDataRefusesAndChangesNothing)
 {
     const storage::RecordFile file(u"Enreg/Slots.fic", 4);
@@ -59,9 +89,30 @@ TEST_F(SaveTest, OutsideASaveEveryWriterOfTheDataRefusesAndChangesNothing)
         {"a folder emptied", [] { return storage::deleteFilesIn(u"Enreg"); }},
     };
     const auto before = folderContents(m_folder.path());
-    for (const auto &[what, write] : writes) {
-        EXPECT_FALSE(write()) << what;
-        EXPECT_EQ(folderContents(m_folder.path()), before) << what;
+    {
+        const ExpectedWriteRefusals refusals;
+        refusedwrites::criticalLog.clear();
+        const QtMessageHandler previousHandler = qInstallMessageHandler(refusedwrites::keepCritical);
+        for (const auto &[what, write] : writes) {
+            const std::size_t refusedBefore = refusals.refusals().size();
+            EXPECT_FALSE(refusedwrites::writeOfTheCase(write)) << what;
+            EXPECT_EQ(folderContents(m_folder.path()), before) << what;
+            ASSERT_EQ(refusals.refusals().size(), refusedBefore + 1) << what;
+            const storage::RefusedWrite &refused = refusals.refusals().back();
+            EXPECT_TRUE(refused.path.startsWith(m_folder.path() + u'/')) << what;
+            EXPECT_THAT(refused.caller.toStdString(), testing::HasSubstr("refusedwrites::writeOfTheCase")) << what;
+            ASSERT_FALSE(refusedwrites::criticalLog.isEmpty()) << what;
+            EXPECT_THAT(refusedwrites::criticalLog.last().toStdString(),
+                        testing::AllOf(testing::HasSubstr(refused.path.toStdString()),
+                                       testing::HasSubstr("refusedwrites::writeOfTheCase")))
+                << what;
+            EXPECT_EQ(app::failedSaveText(u"Les fichiers n'ont pas pu être écrits entièrement"),
+                      QStringLiteral("L'enregistrement n'a pas pu être fait à cause d'une erreur interne du programme "
+                                     "(le disque n'est pas en cause) : le fichier %1 n'a pas été modifié")
+                          .arg(refused.path))
+                << what;
+        }
+        qInstallMessageHandler(previousHandler);
     }
     EXPECT_FALSE(QFileInfo::exists(path(u"Enreg/Inside")));
     EXPECT_FALSE(QFileInfo::exists(path(u"Registre")));
@@ -70,6 +121,21 @@ TEST_F(SaveTest, OutsideASaveEveryWriterOfTheDataRefusesAndChangesNothing)
         EXPECT_TRUE(storage::save(write)) << what;
     EXPECT_TRUE(QFileInfo::exists(path(u"Registre")));
     EXPECT_EQ(folderContents(path(u"Enreg")), (std::map<QString, QByteArray>{}));
+    // A failure once the refusal was said is the disk's again.
+    EXPECT_EQ(app::failedSaveText(u"Les fichiers n'ont pas pu être écrits entièrement"),
+              u"Les fichiers n'ont pas pu être écrits entièrement");
+}
+
+// The tests' main makes a refused write fail the running test, naming the
+// file and its caller.
+TEST_F(SaveTest, ARefusedWriteFailsTheRunningTest)
+{
+    EXPECT_NONFATAL_FAILURE(refusedwrites::unexpectedWrite(), "Enreg/Count.fic\n  by ");
+    EXPECT_NONFATAL_FAILURE(refusedwrites::unexpectedWrite(), "refusedwrites::unexpectedWrite()");
+    EXPECT_EQ(readBytes(u"Enreg/Count.fic"), "2\r\n");
+    const std::optional<storage::RefusedWrite> refused = storage::takeRefusedWrite();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->path, path(u"Enreg/Count.fic"));
 }
 
 // The lone files are replaced alone outside a save, and nothing outside the
@@ -77,6 +143,7 @@ TEST_F(SaveTest, OutsideASaveEveryWriterOfTheDataRefusesAndChangesNothing)
 // another folder, is data like any other.
 TEST_F(SaveTest, OutsideASaveOnlyTheLoneFilesAndWhatLiesOutsideTheDataAreWritten)
 {
+    const ExpectedWriteRefusals refusals;
     makeFolder(u"Propos");
     makeFolder(u"TextesRTF");
     for (const QStringView lone : storage::LoneFiles)
@@ -90,6 +157,7 @@ TEST_F(SaveTest, OutsideASaveOnlyTheLoneFilesAndWhatLiesOutsideTheDataAreWritten
     EXPECT_FALSE(storage::writeTextFile(u"Propos/K7Parametres.fic", u"1\r\n"));
     EXPECT_EQ(readBytes(subpath::SelectionFile), "1\r\n");
     EXPECT_FALSE(exists(u"Propos/K7Parametres.fic"));
+    EXPECT_EQ(refusals.refusals().size(), 2u);
 }
 
 // Outside a save, a write is judged by the entry it reaches: through a link
@@ -97,6 +165,7 @@ TEST_F(SaveTest, OutsideASaveOnlyTheLoneFilesAndWhatLiesOutsideTheDataAreWritten
 // data, and a lone file is a lone file.
 TEST_F(SaveTest, OutsideASaveAWriteIsJudgedByTheFileItReaches)
 {
+    const ExpectedWriteRefusals refusals;
     makeFolder(u"TextesRTF");
     writeBytes(subpath::SelectionFile, "1\r\n");
     ASSERT_TRUE(QFile::link(path(u"Enreg/Count.fic"), path(u"TextesRTF/Compte.rtf")));
@@ -111,6 +180,7 @@ TEST_F(SaveTest, OutsideASaveAWriteIsJudgedByTheFileItReaches)
 
     EXPECT_TRUE(storage::replaceFiles({{path(u"TextesRTF/Liste.rtf"), "2\r\n"}}));
     EXPECT_EQ(readBytes(subpath::SelectionFile), "2\r\n");
+    EXPECT_EQ(refusals.refusals().size(), 5u);
 }
 
 // Only the flush of the program folder after the journal's removal fails:

@@ -1,6 +1,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/ScrollBarLook.h"
 #include "platform/Shell.h"
+#include "support/WriteRefusals.h"
 
 #include <QApplication>
 
@@ -23,5 +24,7 @@ int main(int argc, char **argv)
     // No test ever waits for a person or opens a document.
     platform::setDialogs(std::make_unique<platform::ScriptedDialogs>());
     platform::setShell(std::make_unique<platform::RecordingShell>());
+    // A write outside a save is a fault of the code under test.
+    storage::setWriteRefusalHook(failOnWriteRefusal);
     return RUN_ALL_TESTS();
 }
