@@ -1,6 +1,7 @@
 #include "platform/QtDialogs.h"
 
 #include "platform/DevicePrinter.h"
+#include "platform/DialogOwner.h"
 
 #include <QApplication>
 #include <QDir>
@@ -65,11 +66,6 @@ std::vector<ButtonText> buttonsOf(MsgButtons buttons)
     return {ok};
 }
 
-QWidget *dialogParent(QWidget *parent)
-{
-    return parent ? parent->window() : QApplication::activeWindow();
-}
-
 // Shows the file dialog, Qt's own so that it speaks the program's language.
 std::optional<QString> chosenFile(QFileDialog &dialog, const FileRequest &request)
 {
@@ -107,8 +103,8 @@ QString qtMessageText(const QString &text)
 
 MsgAnswer QtDialogs::message(QWidget *parent, const Message &message)
 {
-    QMessageBox box(qtIcon(message.icon), message.title, qtMessageText(message.text),
-                    QMessageBox::NoButton, dialogParent(parent));
+    QMessageBox box(qtIcon(message.icon), message.title, qtMessageText(message.text));
+    keepAboveProgram(&box);
     const std::vector<ButtonText> buttons = buttonsOf(message.buttons);
     std::vector<QAbstractButton *> added;
     for (const ButtonText &button : buttons)
@@ -128,16 +124,20 @@ MsgAnswer QtDialogs::message(QWidget *parent, const Message &message)
 std::optional<QString> QtDialogs::input(QWidget *parent, const QString &prompt,
                                         const QString &title, const QString &initial)
 {
-    bool accepted = false;
-    const QString text = QInputDialog::getText(dialogParent(parent), title, prompt,
-                                               QLineEdit::Normal, initial, &accepted);
-    return accepted ? std::optional(text) : std::nullopt;
+    QInputDialog dialog;
+    keepAboveProgram(&dialog);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(initial);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }
 
 std::optional<QString> QtDialogs::openFile(QWidget *parent, const FileRequest &request)
 {
-    QFileDialog dialog(dialogParent(parent), request.title, request.initialFolder,
-                       qtFileFilter(request.filter));
+    QFileDialog dialog(nullptr, request.title, request.initialFolder, qtFileFilter(request.filter));
+    keepAboveProgram(&dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(request.folder      ? QFileDialog::Directory
                        : request.mustExist ? QFileDialog::ExistingFile
@@ -149,8 +149,8 @@ std::optional<QString> QtDialogs::openFile(QWidget *parent, const FileRequest &r
 
 std::optional<QString> QtDialogs::saveFile(QWidget *parent, const FileRequest &request)
 {
-    QFileDialog dialog(dialogParent(parent), request.title, request.initialFolder,
-                       qtFileFilter(request.filter));
+    QFileDialog dialog(nullptr, request.title, request.initialFolder, qtFileFilter(request.filter));
+    keepAboveProgram(&dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     return chosenFile(dialog, request);
 }
@@ -160,7 +160,8 @@ std::unique_ptr<Printer> QtDialogs::choosePrinter(QWidget *parent, const PrintRe
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(request.documentName);
-    QPrintDialog dialog(printer.get(), dialogParent(parent));
+    QPrintDialog dialog(printer.get());
+    keepAboveProgram(&dialog);
     const QString folder = m_lastPdfFolder.isEmpty() ? request.pdfFolder : m_lastPdfFolder;
     proposePdfFile(dialog, QDir(folder).filePath(request.pdfFileName));
     if (dialog.exec() != QDialog::Accepted)

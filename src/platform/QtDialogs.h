@@ -5,7 +5,7 @@
 namespace platform {
 
 // The dialogs a person sees: Qt's message, input, file and print dialogs,
-// parented to the calling screen so that a window kept on top never hides them.
+// each owned and stacked by `ownDialog`, so that no window of the program hides them.
 // The file dialogs are Qt's own rather than the desktop's, so that they speak
 // the program's French whatever the desktop's language.
 class QtDialogs : public Dialogs {

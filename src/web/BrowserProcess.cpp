@@ -5,12 +5,14 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QLocale>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QStringList>
 #include <QUrl>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
@@ -20,6 +22,9 @@ namespace web {
 namespace {
 
 using CreateView = QWidget *(*)(QWidget *parent);
+
+// An address the screen opens is a line of the address box, well under this.
+constexpr qsizetype LongestCommand = 1 << 20;
 
 // The first of the files that loads and has the entry point.
 CreateView loadEngine(const QStringList &moduleFiles)
@@ -78,6 +83,9 @@ private:
             return;
         }
         m_pending.append(bytes, got);
+        // A line longer than any command is no command.
+        if (m_pending.indexOf('\n') < 0 && m_pending.size() > LongestCommand)
+            m_pending.clear();
         for (qsizetype end = m_pending.indexOf('\n'); end >= 0; end = m_pending.indexOf('\n')) {
             run(m_pending.left(end));
             m_pending.remove(0, end + 1);
@@ -90,7 +98,21 @@ private:
         if (words.size() == 2 && words[0] == browsercommand::Open)
             m_view->setProperty("url", QUrl::fromEncoded(words[1]));
         else if (words.size() == 3 && words[0] == browsercommand::Size)
-            m_view->setGeometry(0, 0, words[1].toInt(), words[2].toInt());
+            resize(words[1], words[2]);
+    }
+
+    // The engine cannot draw a view larger than the screen can show; a size
+    // that is no number leaves the view as it is.
+    void resize(const QByteArray &widthText, const QByteArray &heightText)
+    {
+        bool numbers[2] = {false, false};
+        const int width = widthText.toInt(&numbers[0]);
+        const int height = heightText.toInt(&numbers[1]);
+        if (!numbers[0] || !numbers[1])
+            return;
+        const QScreen *screen = m_view->screen() ? m_view->screen() : QGuiApplication::primaryScreen();
+        const QSize largest = screen ? screen->virtualSize() : QSize(1, 1);
+        m_view->setGeometry(0, 0, std::clamp(width, 0, largest.width()), std::clamp(height, 0, largest.height()));
     }
 
     QWidget *m_view;
@@ -122,8 +144,11 @@ std::optional<int> runBrowserProcess(int argc, char **argv)
     for (int i = 3; i < argc; ++i)
         moduleFiles.append(QFile::decodeName(argv[i]));
     const CreateView create = loadEngine(moduleFiles);
-    if (!create)
+    if (!create) {
+        answer(browseranswer::NoModule);
         return 1;
+    }
+    answer(browseranswer::Engine);
     QWidget *view = create(nullptr);
     // Inside the screen's window, as one of its own.
     if (insideTheScreen) {

@@ -14,7 +14,8 @@
 // The screen's side (WebBrowser) and the process talk in lines: the screen
 // writes commands to its standard input, the process answers on its
 // standard output; the end of its input ends it. A process that cannot
-// load its engine ends without saying it is ready.
+// load its engine ends without saying it is ready, having said how far it
+// went.
 namespace web {
 
 // `program --navigateur <host window> <engine module files...>`
@@ -26,7 +27,9 @@ inline constexpr QByteArrayView Size = "size";   // size <width> <height>
 }
 
 namespace browseranswer {
-inline constexpr QByteArrayView Ready = "ready"; // the engine is loaded
+inline constexpr QByteArrayView NoModule = "nomodule"; // no engine module file loads
+inline constexpr QByteArrayView Engine = "engine";     // the module is loaded, its engine starts
+inline constexpr QByteArrayView Ready = "ready";       // the engine runs
 inline constexpr QByteArrayView Shown = "shown"; // shown <address>: a page has loaded
 }
 

@@ -8,12 +8,34 @@
 #include <QProcess>
 #include <QVBoxLayout>
 
+#include <unistd.h>
+
 namespace web {
 
 namespace {
 
-// How long a closing browser waits for its process to end by itself.
-constexpr int EndingPatience = 3000; // ms
+// How long a closing browser waits for its process to end by itself before
+// it ends it: the screen closes at once, whether the process still runs or
+// was stopped; the process keeps nothing of the farm's.
+constexpr int EndingPatience = 40; // ms
+
+QString missingFileText(const QString &file)
+{
+    return QStringLiteral("Le navigateur Internet n'a pas pu être chargé : le fichier ") + QFileInfo(file).fileName()
+           + QStringLiteral(" manque à côté du programme ou ne peut pas être lu.");
+}
+
+} // namespace
+
+bool sandboxRefusesAdministrator(uid_t user, const QProcessEnvironment &environment)
+{
+    return user == 0 && !environment.contains(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"))
+           && !environment.value(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"))
+                   .split(u' ', Qt::SkipEmptyParts)
+                   .contains(QStringLiteral("--no-sandbox"));
+}
+
+namespace {
 
 } // namespace
 
@@ -67,13 +89,15 @@ void WebBrowser::startProcess()
         m_message->hide();
     m_host->show();
     m_ready = false;
+    m_engineLoaded = false;
+    m_moduleRefused = false;
     m_hostWindow = m_host->winId();
     m_process = new QProcess(this);
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(m_process, &QProcess::readyReadStandardOutput, this, &WebBrowser::readAnswers);
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            sayNotLoaded(m_program);
+            sayNotLoaded(missingFileText(m_program));
     });
     connect(m_process, &QProcess::finished, this, &WebBrowser::processEnded);
     m_process->start(m_program, QStringList{QString::fromLatin1(BrowserFlag), QString::number(m_hostWindow)}
@@ -93,8 +117,9 @@ void WebBrowser::endProcess()
     if (m_process->state() != QProcess::NotRunning) {
         m_process->closeWriteChannel();
         if (!m_process->waitForFinished(EndingPatience)) {
+            // Its end can be waited for: a stopped process ends too.
             m_process->kill();
-            m_process->waitForFinished(EndingPatience);
+            m_process->waitForFinished(1000);
         }
     }
     delete m_process;
@@ -134,36 +159,46 @@ void WebBrowser::readAnswers()
         const QByteArray line = m_process->readLine().trimmed();
         if (line == browseranswer::Ready)
             m_ready = true;
+        else if (line == browseranswer::Engine)
+            m_engineLoaded = true;
+        else if (line == browseranswer::NoModule)
+            m_moduleRefused = true;
         else if (line.startsWith(browseranswer::Shown.toByteArray() + ' '))
             m_shown = QUrl::fromEncoded(line.mid(browseranswer::Shown.size() + 1));
     }
 }
 
-// A process that ends before its engine is ready could not load it, for
-// good; one that ends later has gone while showing pages: the next show
-// starts another, on the page last opened.
+// A process that ends before its engine is ready could not start it, for
+// good, and the browser says what stopped it; one that ends later has gone
+// while showing pages: the next show starts another, on the page last opened.
 void WebBrowser::processEnded()
 {
     // Its last answers may come with its end.
     readAnswers();
     if (m_ready)
-        showMessage(m_program);
+        showMessage(QStringLiteral("Le navigateur Internet s'est arrêté : il repartira à la prochaine ouverture "
+                                   "de la page."));
+    else if (m_moduleRefused)
+        sayNotLoaded(missingFileText(m_moduleFiles.value(0)));
+    else if (m_engineLoaded && sandboxRefusesAdministrator(::getuid(), QProcessEnvironment::systemEnvironment()))
+        sayNotLoaded(QStringLiteral("La page Internet ne peut pas être affichée sous un compte administrateur "
+                                    "(root) : démarrez le programme avec votre compte d'utilisateur habituel."));
     else
-        sayNotLoaded(m_moduleFiles.value(0));
+        sayNotLoaded(QStringLiteral("Le navigateur Internet n'a pas pu démarrer."));
     m_process->deleteLater();
     m_process = nullptr;
 }
 
-void WebBrowser::sayNotLoaded(const QString &file)
+void WebBrowser::sayNotLoaded(const QString &text)
 {
     if (m_failed)
         return;
     m_failed = true;
     m_url.clear();
-    showMessage(file);
+    showMessage(text);
 }
 
-void WebBrowser::showMessage(const QString &file)
+void WebBrowser::showMessage(const QString &text)
 {
     m_host->hide();
     if (!m_message) {
@@ -173,9 +208,7 @@ void WebBrowser::showMessage(const QString &file)
         m_message->setAlignment(Qt::AlignCenter);
         layout()->addWidget(m_message);
     }
-    m_message->setText(QStringLiteral("Le navigateur Internet n'a pas pu être chargé : le fichier ")
-                       + QFileInfo(file).fileName()
-                       + QStringLiteral(" manque à côté du programme ou ne peut pas être lu."));
+    m_message->setText(text);
     m_message->show();
 }
 

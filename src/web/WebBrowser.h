@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QUrl>
 #include <QWidget>
+
+#include <sys/types.h>
 
 class QLabel;
 class QProcess;
@@ -16,6 +19,10 @@ namespace web {
 // browser says so in French where the page would be, and opens nothing; a
 // process that goes later is said the same way, and started again at the
 // next show.
+// The engine's sandbox, on unless a person turned it off, refuses to run for
+// an administrator (root); the program never turns it off itself.
+bool sandboxRefusesAdministrator(uid_t user, const QProcessEnvironment &environment);
+
 class WebBrowser : public QWidget {
 public:
     explicit WebBrowser(QWidget *parent, const QStringList &moduleFiles = engineModuleFiles(),
@@ -49,10 +56,9 @@ private:
     void tellSize();
     void readAnswers();
     void processEnded();
-    // Shows the message where the page would be, the file named the one
-    // that could not be loaded, and opens nothing from then on.
-    void sayNotLoaded(const QString &file);
-    void showMessage(const QString &file);
+    // Shows the text where the page would be, and opens nothing from then on.
+    void sayNotLoaded(const QString &text);
+    void showMessage(const QString &text);
 
     QWidget *m_host = nullptr; // the window the process draws into
     WId m_hostWindow = 0;
@@ -60,7 +66,9 @@ private:
     QString m_program;
     QLabel *m_message = nullptr;
     QProcess *m_process = nullptr; // from the first show on, until it ends by itself
-    bool m_ready = false;          // its engine is loaded
+    bool m_engineLoaded = false;   // it loaded the engine's module
+    bool m_moduleRefused = false;  // no module file loaded
+    bool m_ready = false;          // its engine runs
     bool m_failed = false;
     QUrl m_url;
     QUrl m_shown;

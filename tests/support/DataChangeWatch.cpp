@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -31,12 +33,50 @@ DataChangeWatch::DataChangeWatch(const QString &programFolder)
     for (const QString &entry : QDir(programFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         if (storage::isDataSubPath(entry))
             watch(entry);
+    m_stop = ::eventfd(0, EFD_CLOEXEC);
+    if (m_stop >= 0)
+        m_reader = std::thread([this] { drain(); });
 }
 
 DataChangeWatch::~DataChangeWatch()
 {
+    if (m_reader.joinable()) {
+        const uint64_t one = 1;
+        if (::write(m_stop, &one, sizeof one) == ssize_t(sizeof one))
+            m_reader.join();
+        else
+            m_reader.detach();
+    }
+    if (m_stop >= 0)
+        ::close(m_stop);
     if (m_descriptor >= 0)
         ::close(m_descriptor);
+}
+
+void DataChangeWatch::drain()
+{
+    pollfd waits[2] = {{m_descriptor, POLLIN, 0}, {m_stop, POLLIN, 0}};
+    while (::poll(waits, 2, -1) >= 0 || errno == EINTR) {
+        if (waits[1].revents != 0)
+            return;
+        const std::lock_guard lock(m_mutex);
+        while (readQueue()) {
+        }
+    }
+}
+
+bool DataChangeWatch::readQueue()
+{
+    alignas(inotify_event) char buffer[64 * 1024];
+    const ssize_t length = ::read(m_descriptor, buffer, sizeof buffer);
+    if (length <= 0)
+        return false;
+    for (ssize_t at = 0; at < length;) {
+        const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+        take(event->wd, event->mask, event->len > 0 ? QFile::decodeName(event->name) : QString());
+        at += ssize_t(sizeof(inotify_event)) + event->len;
+    }
+    return true;
 }
 
 void DataChangeWatch::watch(const QString &subPath)
@@ -64,7 +104,9 @@ void DataChangeWatch::watch(const QString &subPath)
 void DataChangeWatch::take(int folder, unsigned mask, const QString &name)
 {
     if (mask & IN_Q_OVERFLOW) {
-        m_changes.append(QStringLiteral("<too many changes at once to follow>"));
+        m_overflowed = true;
+        if (!m_changes.contains(Overflow))
+            m_changes.append(Overflow.toString());
         // The journal's own coming or going may be among those lost.
         m_journalThere = QFileInfo::exists(storage::saveJournalPath());
         return;
@@ -112,18 +154,17 @@ void DataChangeWatch::take(int folder, unsigned mask, const QString &name)
 
 QStringList DataChangeWatch::changesOutsideSaves()
 {
-    alignas(inotify_event) char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t length = ::read(m_descriptor, buffer, sizeof buffer);
-        if (length <= 0)
-            break;
-        for (ssize_t at = 0; at < length;) {
-            const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
-            take(event->wd, event->mask, event->len > 0 ? QFile::decodeName(event->name) : QString());
-            at += ssize_t(sizeof(inotify_event)) + event->len;
-        }
+    const std::lock_guard lock(m_mutex);
+    // What the thread has not read yet, in its order.
+    while (m_descriptor >= 0 && readQueue()) {
     }
     QStringList changes;
     changes.swap(m_changes);
     return changes;
+}
+
+bool DataChangeWatch::overflowed()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_overflowed;
 }

@@ -5,9 +5,15 @@
 #include "support/ProgramFolderTest.h"
 #include "support/TextEntry.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <unistd.h>
 
 using web::K7_WebPage;
 using web::WebBrowser;
@@ -140,17 +146,22 @@ TEST(WebBrowser, WithoutItsEngineSaysSoAndOpensNothing)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("not a library") > 0);
     file.close();
     const QString silent = goingBrowser(folder, QStringLiteral("muet"), {});
+    const auto missing = [](const char *file) {
+        return QStringLiteral("Le navigateur Internet n'a pas pu être chargé : le fichier ") + QString::fromLatin1(file)
+               + QStringLiteral(" manque à côté du programme ou ne peut pas être lu.");
+    };
     const struct {
         QStringList moduleFiles;
         QString program;
-        QString named;
+        QString said;
     } cases[] = {
         {{folder.filePath(QStringLiteral("missing/libweb_engine_view.so"))}, WebBrowser::browserProgram(),
-         QStringLiteral("libweb_engine_view.so")},
-        {{broken}, WebBrowser::browserProgram(), QStringLiteral("libweb_engine_view.so")},
+         missing("libweb_engine_view.so")},
+        {{broken}, WebBrowser::browserProgram(), missing("libweb_engine_view.so")},
         {WebBrowser::engineModuleFiles(), folder.filePath(QStringLiteral("missing/orvalandrie3")),
-         QStringLiteral("orvalandrie3")},
-        {{broken}, silent, QStringLiteral("libweb_engine_view.so")},
+         missing("orvalandrie3")},
+        // A process that ends saying nothing blames no file.
+        {{broken}, silent, QStringLiteral("Le navigateur Internet n'a pas pu démarrer.")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.moduleFiles.join(u' ').toStdString() + ' ' + c.program.toStdString());
@@ -158,17 +169,15 @@ TEST(WebBrowser, WithoutItsEngineSaysSoAndOpensNothing)
         browser.show();
         const auto message = [&] { return browser.findChild<QLabel *>(QStringLiteral("MessageNavigateur")); };
         ASSERT_TRUE(QTest::qWaitFor([&] { return message() != nullptr; }, 30000));
-        EXPECT_EQ(message()->text(), QStringLiteral("Le navigateur Internet n'a pas pu être chargé : le fichier ")
-                                         + c.named
-                                         + QStringLiteral(" manque à côté du programme ou ne peut pas être lu."));
+        EXPECT_EQ(message()->text(), c.said);
         browser.setUrl(QUrl(QStringLiteral("http://www.verdane.fr")));
         EXPECT_TRUE(browser.url().isEmpty());
     }
     EXPECT_EQ(runs(silent), 1);
 }
 
-// A browser process that goes once its engine is ready leaves the same
-// message where the page was; the next show starts another on the page.
+// A browser process that goes once its engine is ready is said to have
+// stopped where the page was; the next show starts another on the page.
 TEST(WebBrowser, AProcessThatGoesSaysSoAndTheNextShowStartsAnother)
 {
     QTemporaryDir folder;
@@ -180,8 +189,8 @@ TEST(WebBrowser, AProcessThatGoesSaysSoAndTheNextShowStartsAnother)
     browser.setUrl(page);
     browser.show();
     ASSERT_TRUE(QTest::qWaitFor(said, 30000));
-    EXPECT_EQ(message()->text(), QStringLiteral("Le navigateur Internet n'a pas pu être chargé : le fichier "
-                                                "orvalandrie3 manque à côté du programme ou ne peut pas être lu."));
+    EXPECT_EQ(message()->text(),
+              QStringLiteral("Le navigateur Internet s'est arrêté : il repartira à la prochaine ouverture de la page."));
     EXPECT_EQ(browser.url(), page);
     EXPECT_EQ(browser.processId(), 0);
 
@@ -190,4 +199,68 @@ TEST(WebBrowser, AProcessThatGoesSaysSoAndTheNextShowStartsAnother)
     ASSERT_TRUE(QTest::qWaitFor(said, 30000));
     EXPECT_EQ(runs(program), 2);
     EXPECT_EQ(browser.findChildren<QLabel *>().size(), 1);
+}
+
+// The engine's sandbox refuses an administrator unless a person turned it
+// off, by either of the engine's own settings.
+TEST(WebBrowser, KnowsWhenTheSandboxRefusesAnAdministrator)
+{
+    const auto environment = [](const QString &name, const QString &value) {
+        QProcessEnvironment set;
+        if (!name.isEmpty())
+            set.insert(name, value);
+        return set;
+    };
+    const struct {
+        uid_t user;
+        QProcessEnvironment environment;
+        bool refuses;
+    } cases[] = {
+        {0, environment({}, {}), true},
+        {0, environment(u"QTWEBENGINE_DISABLE_SANDBOX"_qs, u"1"_qs), false},
+        {0, environment(u"QTWEBENGINE_CHROMIUM_FLAGS"_qs, u"--disable-gpu --no-sandbox"_qs), false},
+        {0, environment(u"QTWEBENGINE_CHROMIUM_FLAGS"_qs, u"--no-sandboxes"_qs), true},
+        {1000, environment({}, {}), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(web::sandboxRefusesAdministrator(c.user, c.environment), c.refuses)
+            << c.user << ' ' << c.environment.toStringList().join(u' ').toStdString();
+}
+
+// Started by an administrator with the engine's sandbox on, as the program
+// is started for a person, the real browser refuses to run: the page says
+// so, and blames no file.
+TEST(WebBrowser, ForAnAdministratorSaysThePageCannotBeShown)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "not run by an administrator (root)";
+    const QByteArray sandbox = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    WebBrowser browser(nullptr);
+    browser.show();
+    const auto message = [&] { return browser.findChild<QLabel *>(QStringLiteral("MessageNavigateur")); };
+    const bool said = QTest::qWaitFor([&] { return message() != nullptr; }, 30000);
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", sandbox);
+    ASSERT_TRUE(said);
+    EXPECT_EQ(message()->text(), QStringLiteral("La page Internet ne peut pas être affichée sous un compte "
+                                                "administrateur (root) : démarrez le programme avec votre compte "
+                                                "d'utilisateur habituel."));
+}
+
+// A browser whose process was stopped (it reads nothing more) closes at
+// once: the close does not wait on it, and the process is gone after.
+TEST(WebBrowser, ClosesAtOnceOverAStoppedProcess)
+{
+    QTemporaryDir folder;
+    const QString program = goingBrowser(folder, QStringLiteral("orvalandrie3"), "echo ready\nexec cat\n");
+    auto browser = std::make_unique<WebBrowser>(nullptr, WebBrowser::engineModuleFiles(), program);
+    browser->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return browser->processId() != 0; }, 30000));
+    const pid_t process = pid_t(browser->processId());
+    ASSERT_EQ(::kill(process, SIGSTOP), 0);
+    QElapsedTimer closing;
+    closing.start();
+    browser.reset();
+    EXPECT_LT(closing.elapsed(), 100);
+    EXPECT_NE(::kill(process, 0), 0) << "the stopped process still runs";
 }
