@@ -5,9 +5,24 @@
 #include "platform/WheelManners.h"
 
 #include <QCompleter>
+#include <QEvent>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace platform {
+
+namespace {
+
+// The text a box without items is sized for, as Qt sizes one; a box still
+// shows as much where its layout is short of room.
+const QString ShortText(7, u'x');
+
+} // namespace
 
 ComboBox::ComboBox(QWidget *parent, Style style) : Control(parent)
 {
@@ -30,6 +45,96 @@ ComboBox::ComboBox(QWidget *parent, Style style) : Control(parent)
         if (!m_quiet)
             emit Click();
     });
+    // The box's width follows its items.
+    const auto itemsChanged = [this] {
+        m_itemWidths.reset();
+        updateGeometry();
+    };
+    for (auto change : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(&m_items, change, this, itemsChanged);
+    connect(&m_items, &QAbstractItemModel::dataChanged, this, itemsChanged);
+    connect(&m_items, &QAbstractItemModel::modelReset, this, itemsChanged);
+}
+
+int ComboBox::widthShowing(int text) const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QSize contents(text, std::max(fontMetrics().height(), 14) + 2);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this).width();
+}
+
+const ComboBox::ItemWidths &ComboBox::itemWidths() const
+{
+    if (!m_itemWidths) {
+        ItemWidths widths;
+        const QFontMetrics metrics = fontMetrics();
+        for (int index = 0; index < m_items.count(); ++index) {
+            const QString text = m_items.text(index);
+            const int width = metrics.horizontalAdvance(text);
+            widths.any = std::max(widths.any, width);
+            if (showsWhole(text))
+                widths.number = std::max(widths.number, width);
+        }
+        m_itemWidths = widths;
+    }
+    return *m_itemWidths;
+}
+
+QSize ComboBox::sizeHint() const
+{
+    // As wide as its longest item, as Qt would make it, but after every
+    // change of the items rather than once.
+    QSize hint = QComboBox::sizeHint();
+    hint.setWidth(widthShowing(std::max(itemWidths().any, fontMetrics().horizontalAdvance(ShortText))));
+    return hint;
+}
+
+QSize ComboBox::minimumSizeHint() const
+{
+    const int shortText = fontMetrics().horizontalAdvance(ShortText);
+    QSize hint = QComboBox::minimumSizeHint();
+    hint.setWidth(std::min(sizeHint().width(), widthShowing(std::max(shortText, itemWidths().number))));
+    return hint;
+}
+
+int ComboBox::textRoom() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    // The style's label keeps a pixel each side of the text.
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width() - 2;
+}
+
+bool ComboBox::event(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_itemWidths.reset();
+    // A text the box cannot show whole shows whole in its tool tip, unless
+    // the screen gave the box a tip of its own.
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        const QString text = currentText();
+        if (!text.isEmpty() && fontMetrics().horizontalAdvance(text) > textRoom())
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), text, this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return Control::event(event);
+}
+
+void ComboBox::paintEvent(QPaintEvent *)
+{
+    // As Qt paints the box, a drop-down list's text ended in "…" where it
+    // is wider than its field; a drop-down combo's line edit shows its own.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (!isEditable())
+        option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, textRoom());
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 template <typename Edit>

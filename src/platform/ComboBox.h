@@ -16,6 +16,13 @@ namespace platform {
 // in the list or set by code through ListIndex; Change only when the text of
 // a drop-down combo is typed or set by code through Text. Adding,
 // removing and renaming items run nothing and leave the text alone.
+//
+// A box takes the width its layout gives it, as wide as its longest item
+// where there is room, down to the width of a short text (or of its widest
+// number, which never shows cut) where there is not: a list of long items
+// never pushes its window past the screen. A text wider than the box shows
+// its start, a drop-down list's ending in "…", and whole in the box's tool
+// tip; the drop-down shows every item whole.
 class ComboBox : public Control<ComboBox, QComboBox> {
     Q_OBJECT
 
@@ -75,6 +82,9 @@ public:
     int SelLength() const;
     void setSelLength(int length);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void Change();
     void Click();
@@ -84,7 +94,23 @@ signals:
     void KeyPress(int &keyAscii);
     void KeyUp(int keyCode, int shift);
 
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    // The pixels the box's field gives its text.
+    int textRoom() const;
+    // The width of the box that gives `text` pixels to its text.
+    int widthShowing(int text) const;
+    // The widest of the items, and of those that show whole (numbers), in
+    // pixels, worked out again after a change of the items or the font.
+    struct ItemWidths {
+        int any = 0;
+        int number = 0;
+    };
+    const ItemWidths &itemWidths() const;
+
     // Runs a change that raises neither Click nor Change, keeping the text.
     template <typename Edit>
     void keepingText(Edit edit);
@@ -95,6 +121,7 @@ private:
     bool m_sorted = false;
     int m_newIndex = -1;
     bool m_quiet = false;
+    mutable std::optional<ItemWidths> m_itemWidths;
 };
 
 } // namespace platform

@@ -157,7 +157,10 @@ void Form::setVisible(bool visible)
     if (visible) {
         load();
         if (!std::exchange(m_fitted, true)) {
-            // The load may have shown or hidden parts since the layout last measured.
+            // The load may have shown or hidden parts, filled lists and
+            // boxes since the layouts last measured them.
+            for (QWidget *child : findChildren<QWidget *>())
+                child->updateGeometry();
             if (layout()) {
                 layout()->invalidate();
                 layout()->activate();

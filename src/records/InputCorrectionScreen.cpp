@@ -44,6 +44,23 @@ using parts::caption;
 const QColor DisabledGrey(239, 239, 239);
 
 constexpr int EquipmentCatalogueOpener = 8;
+
+// The columns of the entry frame, the totals' captions and boxes in the
+// last two.
+constexpr int EntryColumns = 10;
+constexpr int ColumnsBeforeTotals = EntryColumns - 2;
+
+// A block of the entry frame's rows from `row` on, left of the totals, with
+// columns of its own: its frames do not widen the columns of the rows
+// above, where a product's name shows whole, so that the totals stay in view
+// on a laptop's screen.
+QGridLayout *blockOfRows(QGridLayout *grid, int row, int rows)
+{
+    auto *block = new QGridLayout;
+    block->setContentsMargins(0, 0, 0, 0);
+    grid->addLayout(block, row, 0, rows, ColumnsBeforeTotals);
+    return block;
+}
 constexpr int SeedCatalogueOpener = 9;
 
 const QString ElementCaptions[12] = {
@@ -230,16 +247,14 @@ QWidget *InputCorrectionScreen::entryFrame()
     TextObs->setMaxLength(150);
     grid->addWidget(caption(QStringLiteral(" Observation"), FrameEnr), people + 2, 0);
     grid->addWidget(TextObs, people + 2, 1, 1, 3);
+    // The conditions take the frame's width: the pictures stand under the
+    // content, kept in view.
     grid->addWidget(parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure, ImagePlus),
-                    people, 4, 3, 5);
-    auto *images = new QVBoxLayout;
+                    people, 4, 3, EntryColumns - 4);
     ImageSuiteNon = platform::imageButton(FrameEnr, QStringLiteral("ImageSuiteNon"), QStringLiteral("Supprimer"),
                                           platform::PictureRole::Delete);
     ImageSuiteOui = platform::imageButton(FrameEnr, QStringLiteral("ImageSuiteOui"), QStringLiteral("Modifier"),
                                           platform::PictureRole::Save);
-    images->addWidget(ImageSuiteNon);
-    images->addWidget(ImageSuiteOui);
-    grid->addLayout(images, people, 9, 3, 1);
     keepInView(ImageSuiteNon, Qt::AlignRight);
     keepInView(ImageSuiteOui, Qt::AlignRight);
     connect(ImageSuiteOui, &platform::ImageButton::Click, this, &InputCorrectionScreen::ImageSuiteOui_Click);
@@ -329,23 +344,27 @@ void InputCorrectionScreen::treatmentRows(QGridLayout *grid)
     } limits[] = {{u" Bouillie/ha", 6, 2, 0},  {u" Nb maxi", 7, 2, 2}, {u" No Inter", 8, 2, 4},
                   {u" DAR", 9, 2, 6},          {u" ZNT Produit", 10, 3, 0}, {u" Toxi", 11, 3, 2},
                   {u" DRB", 12, 4, 0},         {u" Rentrée", 13, 4, 2}};
+    constexpr int LowerRows = 3;
+    QGridLayout *lower = blockOfRows(grid, LowerRows, 3);
     for (const auto &limit : limits) {
         platform::TextBox *box = numberBox(TextNb.add(limit.box, FrameEnr));
         if (limit.box != phyto::SprayVolume && limit.box != phyto::ApplicationNo)
             shownOnly(box);
-        grid->addWidget(caption(limit.caption.toString(), FrameEnr), limit.row, limit.column);
-        grid->addWidget(box, limit.row, limit.column + 1);
+        QGridLayout *rows = limit.row < LowerRows ? grid : lower;
+        const int row = limit.row < LowerRows ? limit.row : limit.row - LowerRows;
+        rows->addWidget(caption(limit.caption.toString(), FrameEnr), row, limit.column);
+        rows->addWidget(box, row, limit.column + 1);
     }
     ListRisk = new platform::ListBox(FrameEnr);
     ListRisk->setObjectName(QStringLiteral("ListRisk"));
     ListRisk->setMaximumHeight(50);
-    grid->addWidget(caption(QStringLiteral(" Risques"), FrameEnr), 3, 4);
-    grid->addWidget(ListRisk, 3, 5, 2, 1);
+    lower->addWidget(caption(QStringLiteral(" Risques"), FrameEnr), 0, 4);
+    lower->addWidget(ListRisk, 0, 5, 2, 1);
     CheckMelange = new platform::CheckBox(FrameEnr);
     CheckMelange->setObjectName(QStringLiteral("CheckMelange"));
     CheckMelange->setCaption(QStringLiteral("Mélange"));
     grid->addWidget(CheckMelange, 5, 8, 1, 2);
-    grid->addWidget(equipmentFrame(FrameEnr), 3, 6, 3, 2);
+    lower->addWidget(equipmentFrame(FrameEnr), 0, 6, 3, 2);
     connect(CheckMelange, &platform::CheckBox::Click, this, &InputCorrectionScreen::CheckMelange_Click);
     connect(TextEnr[1], &platform::TextBox::Click, this,
             [this] { TextEnr[1]->setText(app::state().ConsultedCrop); });
@@ -374,8 +393,9 @@ void InputCorrectionScreen::fertilisationRows(QGridLayout *grid)
         elements->addWidget(caption(ElementCaptions[k], composition), k % 3, 2 * (k / 3));
         elements->addWidget(units, k % 3, 2 * (k / 3) + 1);
     }
-    grid->addWidget(composition, 2, 0, 3, 6);
-    grid->addWidget(equipmentFrame(FrameEnr), 2, 6, 3, 2);
+    QGridLayout *lower = blockOfRows(grid, 2, 3);
+    lower->addWidget(composition, 0, 0);
+    lower->addWidget(equipmentFrame(FrameEnr), 0, 1);
 }
 
 QWidget *InputCorrectionScreen::equipmentFrame(QWidget *parent)

@@ -7,6 +7,7 @@
 #include "platform/Frame.h"
 #include "platform/ListBox.h"
 #include "platform/MaskEdBox.h"
+#include "platform/ShownText.h"
 #include "platform/TextGuard.h"
 #include "records/InputBoxBinding.h"
 #include "records/PhytoRecord.h"
@@ -144,6 +145,10 @@ QWidget *K7_EnrPhytos::entryFrame()
         first->addWidget(TextEnr.add(index, FrameEnr), 1);
     }
     shownOnly(TextEnr[0]);
+    // The product and the crop the picks fill show whole, the target's list
+    // taking the room left.
+    for (int index = 0; index < 2; ++index)
+        platform::keepShownTextWhole(TextEnr[index]);
     first->addWidget(caption(QStringLiteral(" Cible"), FrameEnr));
     first->addWidget(ComboEnr.add(8, FrameEnr), 1);
     CheckMelange = new platform::CheckBox(FrameEnr);

@@ -53,6 +53,9 @@ constexpr std::array<QStringView, SoilAnalysisCard::ValueCount> AnalysisCaptions
     u"Manganèse", u"Zinc", u"Cuivre",   u"Molybdène",  u"Fer",
 };
 
+// A maximum is three digits: its box needs no more, whatever its list holds.
+constexpr int MaximumBoxWidth = 64;
+
 // Stones and depth keep a mark the frame never shows.
 bool marksShown(int index)
 {
@@ -147,10 +150,13 @@ QWidget *K7_ProposExplParc::parcelFrame()
     return frame;
 }
 
+// The card's parts that are no frames add no margins of their own, so that
+// the card's three columns fit a laptop's screen beside each other.
 QWidget *K7_ProposExplParc::cardTopLine(QWidget *parent)
 {
     auto *line = new QWidget(parent);
     auto *layout = new QGridLayout(line);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(caption(line, QStringLiteral("  Ilôt")), 0, 0);
     ComboIlot = new platform::ComboBox(line);
     ComboIlot->setObjectName(QStringLiteral("ComboIlot"));
@@ -190,6 +196,7 @@ QWidget *K7_ProposExplParc::isletPart(QWidget *parent)
 {
     auto *part = new QWidget(parent);
     auto *layout = new QGridLayout(part);
+    layout->setContentsMargins(0, 0, 0, 0);
     GridIlot = new platform::FlexGrid(part);
     GridIlot->setObjectName(QStringLiteral("GridIlot"));
     // Every column of the islet list shows beside its vertical scroll bar.
@@ -284,6 +291,7 @@ QWidget *K7_ProposExplParc::maximumPart(QWidget *parent)
 {
     auto *part = new QWidget(parent);
     auto *layout = new QGridLayout(part);
+    layout->setContentsMargins(0, 0, 0, 0);
     const QStringView columns[] = {u"Total", u"Minéral", u"Org."};
     const QStringView rows[] = {u" N maxi", u" P maxi", u" K maxi"};
     for (int c = 0; c < 3; ++c)
@@ -292,7 +300,7 @@ QWidget *K7_ProposExplParc::maximumPart(QWidget *parent)
         layout->addWidget(caption(part, rows[r].toString()), 1 + r, 0);
         for (int c = 0; c < 3; ++c) {
             platform::ComboBox *box = ComboMax.add(r + 3 * c, part);
-            box->setMaximumWidth(80);
+            box->setMaximumWidth(MaximumBoxWidth);
             layout->addWidget(box, 1 + r, 1 + c);
         }
     }

@@ -1,5 +1,7 @@
 #include "FixtureFarm.h"
 
+#include "WidestTexts.h"
+
 #include "app/FactoryDefaults.h"
 #include "app/FarmIdentityFile.h"
 #include "app/ProcessState.h"
@@ -9,8 +11,12 @@
 #include "catalogues/EquipmentCatalogue.h"
 #include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/PhytoCatalogue.h"
+#include "catalogues/EquipmentLines.h"
+#include "catalogues/EquipmentRecords.h"
+#include "catalogues/PhytoProductRecord.h"
 #include "catalogues/PurchaseLines.h"
 #include "catalogues/SeedRecord.h"
+#include "cropplan/CropGroups.h"
 #include "cropplan/CropPlanFile.h"
 #include "dedod/Plan2Save.h"
 #include "panel/SelectionFiles.h"
@@ -18,6 +24,7 @@
 #include "records/FertilisationRecord.h"
 #include "records/ChargeEntry.h"
 #include "records/HarvestSave.h"
+#include "records/InterventionRecord.h"
 #include "records/JournalEntry.h"
 #include "records/ObservationNoteRecord.h"
 #include "records/OperationKinds.h"
@@ -33,6 +40,7 @@
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
+#include <algorithm>
 #include <array>
 
 namespace gallery {
@@ -42,22 +50,105 @@ namespace {
 struct Parcel {
     qint16 islet;
     qint16 number;
-    QStringView name;
-    QStringView area;
-    QStringView crop;
-    QStringView family;
-    QStringView code;
+    QString name;
+    QString area;
+    QString crop;
+    QString family;
+    QString code;
 };
+
+// The farm being written.
+FarmTexts farmTexts = FarmTexts::Gallery;
+
+// A text as the farm stores it: as given on the gallery farm; on the widest,
+// lengthened to what its box takes, `width` characters.
+QString farmText(QStringView gallery, int width)
+{
+    return farmTexts == FarmTexts::Widest ? lengthened(gallery, width) : gallery.toString();
+}
+QString farmText(QStringView gallery, storage::TextField field)
+{
+    return farmText(gallery, field.width);
+}
+// A text the gallery farm leaves blank and the widest fills to its width.
+QString widestOnly(QStringView start, storage::TextField field)
+{
+    return farmTexts == FarmTexts::Widest ? lengthened(start, field.width) : QString();
+}
+// A list item the gallery farm leaves out, as the widest farm's list holds it.
+QString widestItemOf(QStringView list)
+{
+    return farmTexts == FarmTexts::Widest ? widestItem(list) : QString();
+}
 
 // The values are the widest their fields allow where a farmer reads them:
 // a parcel of four-digit hectares, stocks of 1175.000, 20.000, 5000.00 and
 // ten characters, a harvest worth seven digits, dates of ten characters.
-constexpr std::array<Parcel, 4> Parcels{{
-    {1, 1, u"Les Grands Champs", u"1250.75", u"Blé tendre d'hiver", u"Céréales", u"BTH"},
-    {1, 2, u"La Noue", u"6.20", u"Orge d'hiver", u"Céréales", u"ORH"},
-    {2, 1, u"Le Pré du Moulin", u"4.80", u"Maïs grain", u"Céréales", u"MIS"},
-    {2, 2, u"Les Terres Rouges", u"9.35", u"Colza d'hiver", u"Oléagineux", u"CZH"},
-}};
+// On the widest farm, each parcel's name is as long as its box takes, and
+// the last parcel grows the longest crop of the factory nomenclature, which
+// its field keeps the beginning of.
+std::array<Parcel, 4> parcels()
+{
+    using P = parcels::ParcelRecord;
+    std::array<Parcel, 4> farm{{
+        {1, 1, u"Les Grands Champs"_qs, u"1250.75"_qs, u"Blé tendre d'hiver"_qs, u"Céréales"_qs, u"BTH"_qs},
+        {1, 2, u"La Noue"_qs, u"6.20"_qs, u"Orge d'hiver"_qs, u"Céréales"_qs, u"ORH"_qs},
+        {2, 1, u"Le Pré du Moulin"_qs, u"4.80"_qs, u"Maïs grain"_qs, u"Céréales"_qs, u"MIS"_qs},
+        {2, 2, u"Les Terres Rouges"_qs, u"9.35"_qs, u"Colza d'hiver"_qs, u"Oléagineux"_qs, u"CZH"_qs},
+    }};
+    for (Parcel &parcel : farm)
+        parcel.name = farmText(parcel.name, P::ParcelName);
+    if (farmTexts == FarmTexts::Widest)
+        farm[3] = {2, 2, farm[3].name, farm[3].area,
+                   u"Plantes à parfum, médicinales, ornementales et aromatiques non admissibles"_qs.left(
+                       P::CropName.width),
+                   u"Légumes, fleurs, fruits, divers..."_qs, u"PM"_qs};
+    return farm;
+}
+
+// The names several records share.
+QString workerName()
+{
+    return farmTexts == FarmTexts::Widest ? widestContact() : u"Jean Martin"_qs;
+}
+QString supplierName()
+{
+    return farmTexts == FarmTexts::Widest ? widestThirdParty() : u"Coopérative Agricole du Val de Loire"_qs;
+}
+QString fertiliserName()
+{
+    return farmText(u"Ammonitrate 33.5", catalogues::FertiliserProductRecord::TradeName);
+}
+QString phytoName()
+{
+    return farmText(u"Glyphosate 360", catalogues::PhytoProductRecord::ProductName);
+}
+QString tractorName()
+{
+    return farmText(u"John Deere 6130R", catalogues::EquipmentRecord::MatosText[0]);
+}
+QString manureName()
+{
+    return farmText(u"Fumier bovin", records::FertilisationRecord::ProductName);
+}
+
+// The conditions of a field operation: stage, soil, weather, temperature,
+// hygrometry and wind, each the longest item of its list on the widest
+// farm, none on the gallery's.
+std::array<QString, 6> conditions()
+{
+    return {widestItemOf(subpath::CropStageList),   widestItemOf(subpath::SoilStateList),
+            widestItemOf(subpath::WeatherList),     widestItemOf(subpath::TemperatureList),
+            widestItemOf(subpath::HygrometryList), widestItemOf(subpath::WindList)};
+}
+
+// The conditions into their fields, each as far as its field goes.
+void setConditions(storage::Record &record, const std::array<storage::TextField, 6> &fields)
+{
+    const std::array<QString, 6> weather = conditions();
+    for (std::size_t condition = 0; condition < fields.size(); ++condition)
+        record.set(fields[condition], weather[condition]);
+}
 
 // A card as the program writes one: blank text, the given numbers zero.
 storage::Record blankRecord(int slotLength, std::initializer_list<storage::Int16Field> numbers)
@@ -71,10 +162,13 @@ storage::Record blankRecord(int slotLength, std::initializer_list<storage::Int16
 bool writeIdentity()
 {
     app::FarmIdentity identity;
-    identity.items[0] = QStringLiteral("EARL du Vieux Chêne");
-    identity.items[1] = QStringLiteral("Jean Martin");
-    identity.items[2] = QStringLiteral("Lieu-dit La Croix");
-    identity.items[3] = QStringLiteral("Angers");
+    identity.items[0] = farmText(u"EARL du Vieux Chêne", 40);
+    identity.items[1] = farmText(u"Jean Martin", 40);
+    identity.items[2] = farmText(u"Lieu-dit La Croix", 40);
+    identity.items[3] = farmText(u"Angers", 40);
+    // The farm sheet's other text boxes, all 40 characters but the fifth's 30.
+    for (int item = 4; item < 18; ++item)
+        identity.items[item] = widestOnly(u"Renseignement", {0, item == 4 ? 30 : 40});
     identity.items[18] = QStringLiteral("12345678900011");
     identity.items[19] = QStringLiteral("49100");
     return app::writeFarmIdentity(identity);
@@ -91,23 +185,26 @@ bool writeRegister()
         record.set(I::ReferenceArea, islet == 1 ? u" 1268.95" : u" 14.15");
         record.set(I::IneligibleArea, u" 0");
         record.set(I::InseeCode, u"49007");
-        record.set(I::CommuneName, u"Angers");
+        record.set(I::CommuneName, farmText(u"Angers", I::CommuneName));
         written = islets.write(islet, record) && written;
     }
     using P = parcels::ParcelRecord;
     const storage::RecordFile register_(subpath::Parcels, P::SlotLength);
     qint16 slot = 0;
-    for (const Parcel &p : Parcels) {
+    for (const Parcel &p : parcels()) {
         storage::Record record = blankRecord(P::SlotLength, {P::Tenure, P::CropColour, P::CropCampaign});
         record.set(P::RegisterNo, ++slot);
         record.set(P::IsletNo, p.islet);
         record.set(P::ParcelNo, p.number);
         record.set(P::InseeCode, u"49007");
-        record.set(P::CommuneName, u"Angers");
+        record.set(P::CommuneName, farmText(u"Angers", P::CommuneName));
         record.set(P::ParcelName, p.name);
-        record.set(P::OwnerName, u"Martin");
-        record.set(P::GrossArea, u' ' + p.area.toString());
-        record.set(P::CultivableArea, u' ' + p.area.toString());
+        record.set(P::OwnerName, farmText(u"Martin", P::OwnerName));
+        record.set(P::WaterProximity, widestOnly(u"Ruisseau", P::WaterProximity));
+        record.set(P::ZntObservation, widestOnly(u"Zone non traitée", P::ZntObservation));
+        record.set(P::Observation, widestOnly(u"Observation", P::Observation));
+        record.set(P::GrossArea, u' ' + p.area);
+        record.set(P::CultivableArea, u' ' + p.area);
         record.set(P::MaxN, u"170_120_050");
         record.set(P::MaxP, u"090_060_030");
         record.set(P::MaxK, u"120_080_040");
@@ -122,7 +219,7 @@ bool writeCropPlan()
     using R = cropplan::CropPlanParcelRecord;
     bool written = true;
     int slot = 0;
-    for (const Parcel &p : Parcels) {
+    for (const Parcel &p : parcels()) {
         storage::Record record = cropplan::blankCropPlanRecord();
         record.set(R::RegisterNo, qint16(slot + 1));
         record.set(R::Campaign, app::state().CurrentCampaign);
@@ -136,7 +233,19 @@ bool writeCropPlan()
         record.set(R::SpreadableArea, p.area);
         record.set(R::MineralArea, p.area);
         record.set(R::ZntArea, p.area);
-        record.set(R::AfgnCode, u"A");
+        record.set(R::AfgnCode, farmTexts == FarmTexts::Widest ? widestItem(subpath::DeclarationGroupList) : u"A"_qs);
+        record.set(R::PhaeCode, widestItemOf(subpath::DeclarationPhaeList));
+        record.set(R::CadCode, widestItemOf(subpath::DeclarationCadList));
+        record.set(R::BioCode, widestItemOf(subpath::DeclarationBioList));
+        record.set(R::Observation, widestOnly(u"Observation", R::Observation));
+        if (farmTexts == FarmTexts::Widest) {
+            // Each crop's group, created as the groups screen creates it.
+            const QString group = lengthened(u"Groupe "_qs + p.crop, R::CropGroup.width);
+            if (std::ranges::none_of(cropplan::readCropGroups(),
+                                     [&](const cropplan::CropGroup &known) { return known.name == group; }))
+                written = cropplan::createCropGroup(group, p.crop) == cropplan::GroupCreation::Done && written;
+            record.set(R::CropGroup, group);
+        }
         written = cropplan::writeCropPlanRecord(++slot, record) && written;
     }
     return cropplan::writeCropPlanCounter(slot) && written;
@@ -152,15 +261,27 @@ bool writeEquipment()
 {
     const auto sortsBefore = [](QStringView a, QStringView b) { return platform::windowsCollate(a, b) < 0; };
     bool written = true;
-    for (const auto &[word, name] :
-         {std::pair{u"Tracteurs", u"John Deere 6130R"}, std::pair{u"Semis", u"Semoir Amazone D9"}}) {
+    const QString drill = farmText(u"Semoir Amazone D9", catalogues::EquipmentRecord::MatosText[0]);
+    for (const auto &[word, name] : {std::pair{u"Tracteurs", tractorName()}, std::pair{u"Semis", drill}}) {
         const catalogues::EquipmentType *type = catalogues::equipmentTypeOf(word);
         if (!type)
             return false;
         catalogues::EquipmentCatalogue catalogue(*type, sortsBefore);
         catalogue.loadList();
         catalogue.resetCard();
-        catalogue.card().MatosText[0] = QString::fromUtf16(name);
+        catalogues::EquipmentCard &card = catalogue.card();
+        card.MatosText[0] = name;
+        if (farmTexts == FarmTexts::Widest) {
+            // Make, model and the card's other texts full; the drill paired
+            // with the tractor, and both with a maintenance line.
+            for (std::size_t text = 1; text < card.MatosText.size(); ++text)
+                card.MatosText[text] = lengthened(u"Renseignement", catalogues::EquipmentRecord::MatosText[text].width);
+            card.TextObs = lengthened(u"Observation", catalogues::EquipmentRecord::MatosObs.width);
+            card.GridEntretien = {{u"E"_qs, u"15/01/2026"_qs, lengthened(u"Vidange et graissage", 80), supplierName(),
+                                   u"1234.50"_qs, u"1234.50"_qs, lengthened(u"Observation", 150)}};
+            if (name == drill)
+                card.GridTracteurs = {{tractorName(), u"0"_qs, u"30"_qs, u"1234.56"_qs, u"617.28"_qs}};
+        }
         written = catalogue.save(app::state().WorkingDate) == catalogues::EquipmentSave::Saved && written;
     }
     return written;
@@ -172,19 +293,49 @@ const QString HarvestDate = QStringLiteral("20/07/2026");
 bool writePurchase(const catalogues::PurchaseBook &book, const QString &itemKey, const QString &total)
 {
     catalogues::PurchaseLines lines(book);
-    lines.add({HarvestDate, QStringLiteral("1234.56"), QStringLiteral("1000"), total, total,
-               QStringLiteral("Coopérative Agricole du Val de Loire"), QStringLiteral("FA-2026-000123")},
+    lines.add({HarvestDate, QStringLiteral("1234.56"), QStringLiteral("1000"), total, total, supplierName(),
+               farmText(u"FA-2026-000123", catalogues::FertiliserProductRecord::Invoice)},
               u"0");
     return lines.writePending(itemKey);
 }
 
-bool writeFertiliser(int slot, QStringView name, QStringView stock)
+// The storage place's texts a card copies: its name, type and location.
+void setStoragePlace(storage::Record &card, storage::TextField name, storage::TextField type,
+                     storage::TextField location)
+{
+    if (farmTexts != FarmTexts::Widest)
+        return;
+    const StoragePlace place = widestStoragePlace();
+    card.set(name, place.name);
+    card.set(type, place.type);
+    card.set(location, place.location);
+}
+
+// The texts of a purchase a card keeps: supplier, prescriber, invoice, the
+// purchase's observation and the equipment.
+template <typename Card>
+void setPurchaseTexts(storage::Record &card)
+{
+    if (farmTexts != FarmTexts::Widest)
+        return;
+    card.set(Card::Supplier, supplierName());
+    card.set(Card::Prescriber, supplierName());
+    card.set(Card::Invoice, lengthened(u"FA-2026-000123", Card::Invoice.width));
+    card.set(Card::PurchaseObservation, lengthened(u"Observation", Card::PurchaseObservation.width));
+    card.set(Card::Equipment, tractorName());
+}
+
+bool writeFertiliser(int slot, const QString &name, QStringView stock)
 {
     using F = catalogues::FertiliserProductRecord;
     storage::Record fertiliser = blankRecord(F::SlotLength, {F::ReservedNumber1, F::ReservedNumber2});
     fertiliser.set(F::UpdateDate, app::state().WorkingDate);
     fertiliser.set(F::TradeName, name);
-    fertiliser.set(F::Maker, u"Yara");
+    fertiliser.set(F::Maker, farmText(u"Yara", F::Maker));
+    fertiliser.set(F::Formulation, widestOnly(u"Granulés", F::Formulation));
+    fertiliser.set(F::Observation, widestOnly(u"Observation", F::Observation));
+    setPurchaseTexts<F>(fertiliser);
+    setStoragePlace(fertiliser, F::StoragePlace, F::StorageType, F::StorageLocation);
     fertiliser.set(F::Stock, stock);
     return storage::RecordFile(subpath::FertiliserProducts, F::SlotLength).write(slot, fertiliser);
 }
@@ -193,8 +344,20 @@ bool writePhyto()
 {
     catalogues::PhytoCatalogue catalogue([](QStringView a, QStringView b) { return platform::windowsCollate(a, b) < 0; });
     catalogue.chooseFamily(0);
-    catalogue.card().TextPhyto[0] = QStringLiteral("Glyphosate 360");
-    catalogue.card().TextPhytoNb[catalogues::PhytoStockBox] = QStringLiteral("20.000");
+    catalogues::PhytoCard &card = catalogue.card();
+    card.TextPhyto[0] = phytoName();
+    card.TextPhytoNb[catalogues::PhytoStockBox] = QStringLiteral("20.000");
+    if (farmTexts == FarmTexts::Widest) {
+        using R = catalogues::PhytoProductRecord;
+        card.TextPhyto[2] = lengthened(u"FA-2026-000123", R::InvoiceRef.width);
+        card.ComboPhyto[0] = lengthened(u"Bayer", R::Maker.width);
+        card.ComboPhyto[1] = lengthened(u"Concentré soluble", R::Formulation.width);
+        card.ComboPhyto[10] = card.ComboPhyto[11] = supplierName();
+        const StoragePlace place = widestStoragePlace();
+        card.ComboPhyto[12] = place.name;
+        card.TextStockage = {place.type, place.location};
+        card.RichTextPhyto = lengthened(u"Observation", R::Observation.width);
+    }
     return catalogue.saveCard(app::state().WorkingDate) == catalogues::ProductSave::Saved;
 }
 
@@ -215,17 +378,22 @@ bool writeStock()
     seed.set(S::UpdateDate, app::state().WorkingDate);
     seed.set(S::Family, u"Céréales");
     seed.set(S::Crop, u"Blé tendre d'hiver");
-    seed.set(S::Variety, u"Apache");
+    seed.set(S::Variety, farmText(u"Apache", S::Variety));
+    seed.set(S::Breeder, widestItemOf(subpath::SeedBreederList));
+    seed.set(S::Selection, widestOnly(u"Sélection", S::Selection));
+    seed.set(S::Observation, widestOnly(u"Observation", S::Observation));
+    setPurchaseTexts<S>(seed);
+    setStoragePlace(seed, S::StoragePlace, S::StorageType, S::StorageLocation);
     seed.set(S::Stock, u"1234567.00");
+    const QString second = farmText(u"Super 45", catalogues::FertiliserProductRecord::TradeName);
     return storage::RecordFile(subpath::Seeds, S::SlotLength).write(1, seed)
-           && storage::writeCount(subpath::SeedCounter, 1) && writeFertiliser(1, u"Ammonitrate 33.5", u"1175.000")
-           && writeFertiliser(2, u"Super 45", u"5000.00")
-           && storage::writeNameList(subpath::FertiliserNames,
-                                     {{QStringLiteral("Ammonitrate 33.5"), 1}, {QStringLiteral("Super 45"), 2}})
+           && storage::writeCount(subpath::SeedCounter, 1) && writeFertiliser(1, fertiliserName(), u"1175.000")
+           && writeFertiliser(2, second, u"5000.00")
+           && storage::writeNameList(subpath::FertiliserNames, {{fertiliserName(), 1}, {second, 2}})
            && writePhyto() && writeComplement()
            && writePurchase(catalogues::SeedPurchaseBook, QStringLiteral("Blé tendre d'hiver"), u"1234567"_qs)
-           && writePurchase(catalogues::FertiliserPurchaseBook, QStringLiteral("Ammonitrate 33.5"), u"1175"_qs)
-           && writePurchase(catalogues::PhytoPurchaseBook, QStringLiteral("Glyphosate 360"), u"20"_qs);
+           && writePurchase(catalogues::FertiliserPurchaseBook, fertiliserName(), u"1175"_qs)
+           && writePurchase(catalogues::PhytoPurchaseBook, phytoName(), u"20"_qs);
 }
 
 bool writeNotes()
@@ -234,7 +402,8 @@ bool writeNotes()
     const storage::RecordFile notes(subpath::ObservationNotes, N::SlotLength);
     bool written = true;
     int slot = 0;
-    for (const Parcel &p : {Parcels[0], Parcels[3]}) {
+    const std::array<Parcel, 4> farm = parcels();
+    for (const Parcel &p : {farm[0], farm[3]}) {
         storage::Record note =
             blankRecord(N::SlotLength, {N::AgendaAlert, N::ReservedNumber1, N::ReservedNumber2});
         note.set(N::NoteNo, qint16(slot + 1));
@@ -245,9 +414,12 @@ bool writeNotes()
                  QStringLiteral("%1_%2").arg(p.islet, 3, 10, QChar(u'0')).arg(p.number, 3, 10, QChar(u'0')));
         note.set(N::ParcelName, p.name);
         note.set(N::Crop, p.crop);
-        note.set(N::Family, u"Maladie");
-        note.set(N::Title, u"Rouille brune");
-        note.set(N::Author, u"Jean Martin");
+        note.set(N::Family, farmText(u"Maladie", N::Family));
+        note.set(N::Title, farmText(u"Rouille brune", N::Title));
+        note.set(N::Author, workerName());
+        for (storage::TextField party : {N::ThirdParty1, N::ThirdParty2, N::ThirdParty3})
+            note.set(party, farmTexts == FarmTexts::Widest ? supplierName() : QString());
+        setConditions(note, {N::CropStage, N::SoilState, N::Weather, N::Temperature, N::Hygrometry, N::Wind});
         written = notes.write(++slot, note) && written;
     }
     return storage::writeCount(subpath::ObservationNoteCounter, slot) && written;
@@ -256,7 +428,7 @@ bool writeNotes()
 records::RetainedParcel retained(const Parcel &p)
 {
     return {QStringLiteral("%1").arg(p.islet, 3, 10, QChar(u'0')), QStringLiteral("%1").arg(p.number, 3, 10, QChar(u'0')),
-            p.name.toString(), p.crop.toString(), p.family.toString(), p.area.toString()};
+            p.name, p.crop, p.family, p.area};
 }
 
 // A mineral fertiliser and a manure spread on the two retained parcels, each
@@ -268,7 +440,8 @@ bool writeApplications()
     const storage::RecordFile journal(subpath::Journal, records::JournalEntry::SlotLength);
     bool written = true;
     int slot = 0;
-    for (const Parcel &p : {Parcels[0], Parcels[3]}) {
+    const std::array<Parcel, 4> farm = parcels();
+    for (const Parcel &p : {farm[0], farm[3]}) {
         const bool mineral = slot == 0;
         const records::RetainedParcel parcel = retained(p);
         const records::OperationParcel operation{app::state().CurrentCampaign,
@@ -282,14 +455,23 @@ bool writeApplications()
         application.set(F::Head.ParcelKey, operation.key());
         application.set(F::Head.ParcelName, p.name);
         application.set(F::Crop, p.crop);
-        application.set(F::ProductName, mineral ? u"Ammonitrate 33.5"_qs : u"Fumier bovin"_qs);
+        application.set(F::ProductName, mineral ? fertiliserName() : manureName());
         application.set(F::ProductFamily, mineral ? u"Engrais"_qs : u"Bov"_qs);
         application.set(F::CoeffN, mineral ? u"1.00"_qs : u"0.30"_qs);
         application.set(F::UnitsPerHa[0], mineral ? u"100"_qs : u"50"_qs);
         application.set(F::Work.Surface, p.area);
         application.set(F::QtyPerHa, mineral ? u"300"_qs : u"25"_qs);
+        if (farmTexts == FarmTexts::Widest) {
+            application.set(F::Equipment, tractorName());
+            application.set(F::Operator, workerName());
+            application.set(F::Prescriber, supplierName());
+            application.set(F::Work.Hour, u"08:30"_qs);
+            setConditions(application, {F::Work.CropStage, F::Work.SoilState, F::Work.Weather,
+                                        F::Work.Temperature, F::Work.Hygrometry, F::Work.Wind});
+            application.set(F::Work.Observation, lengthened(u"Observation", F::Work.Observation.width));
+        }
         written = applications.write(++slot, application)
-                  && journal.write(slot, records::journalEntry(slot, operation, basic::parseNumber(p.area.toString()),
+                  && journal.write(slot, records::journalEntry(slot, operation, basic::parseNumber(p.area),
                                                                {records::kind::Fertilisation, application.trimmed(F::ProductFamily),
                                                                 application.trimmed(F::ProductName), {}, {}, {}}))
                   && written;
@@ -302,7 +484,7 @@ bool writeApplications()
     line.set(L::Date, u"02/02/2026"_qs);
     line.set(L::Act, u"Epandage"_qs);
     line.set(L::Species, u"Bov"_qs);
-    line.set(L::ProductName, u"Fumier bovin"_qs);
+    line.set(L::ProductName, manureName());
     line.set(L::Quantity, u"-233.75"_qs);
     return storage::writeCount(subpath::FertilisationCounter, slot) && storage::writeCount(subpath::JournalCounter, slot)
            && storage::RecordFile(subpath::SpreadingRegister, L::SlotLength).write(1, line)
@@ -313,18 +495,22 @@ bool writeApplications()
 // writes nothing, worth seven digits.
 bool writeHarvest()
 {
+    const Parcel wheat = parcels()[0];
     records::HarvestInput input;
     input.campaign = app::state().CurrentCampaign;
     input.date = HarvestDate;
-    input.crop = Parcels[0].crop.toString();
-    input.harvestType = QStringLiteral("Moisson");
-    input.worker = QStringLiteral("Jean Martin");
+    input.crop = wheat.crop;
+    input.harvestType = farmTexts == FarmTexts::Widest ? widestItem(subpath::HarvestTypeList) : u"Moisson"_qs;
+    input.worker = workerName();
+    input.conditions = conditions();
+    input.observation = widestOnly(u"Observation", records::InterventionRecord::Work.Observation);
+    input.qualityNotes = {widestItemOf(subpath::QualityMark1List), widestItemOf(subpath::QualityMark2List)};
     records::HarvestWork work;
-    work.number(records::box::Surface) = Parcels[0].area.toString();
-    work.equipment.boxes.title = QStringLiteral("Moissonneuse");
+    work.number(records::box::Surface) = wheat.area;
+    work.equipment.boxes.title = farmText(u"Moissonneuse", records::InterventionRecord::Title);
     work.unitPrices = {QStringLiteral("185.50"), QStringLiteral("45")};
     work.number(records::harvest::MainPerHa) = QStringLiteral("95");
-    return records::saveHarvest(input, work, {retained(Parcels[0])}) == records::InterventionSaveOutcome::Saved;
+    return records::saveHarvest(input, work, {retained(wheat)}) == records::InterventionSaveOutcome::Saved;
 }
 
 // The work boxes of an operation on the wheat parcel: its whole surface, an
@@ -332,11 +518,11 @@ bool writeHarvest()
 records::InterventionWork wheatWork(const QString &title)
 {
     records::InterventionWork work;
-    work.boxes.title = title;
-    work.boxes.equipment = QStringLiteral("John Deere 6130R");
+    work.boxes.title = farmText(title, records::InterventionRecord::Title);
+    work.boxes.equipment = tractorName();
     work.boxes.times = {QStringLiteral("1"), QStringLiteral("30"), QStringLiteral("1876"), QStringLiteral("08")};
     work.boxes.numbers = {QStringLiteral("1234.56"), QStringLiteral("1234.56"), QStringLiteral("1544126.42"),
-                          Parcels[0].area.toString(), QStringLiteral("0"), QStringLiteral("0")};
+                          parcels()[0].area, QStringLiteral("0"), QStringLiteral("0")};
     return work;
 }
 
@@ -345,8 +531,13 @@ records::InterventionInput wheatInput()
     records::InterventionInput input;
     input.campaign = app::state().CurrentCampaign;
     input.date = QStringLiteral("12/10/2025");
-    input.operatorName = QStringLiteral("Jean Martin");
-    input.observation = QStringLiteral("Passage croisé avant semis, sol ressuyé");
+    input.operatorName = workerName();
+    input.observation = farmText(u"Passage croisé avant semis, sol ressuyé", records::InterventionRecord::Work.Observation);
+    if (farmTexts == FarmTexts::Widest) {
+        input.prescriber = supplierName();
+        input.hour = u"08:30"_qs;
+        input.conditions = conditions();
+    }
     return input;
 }
 
@@ -356,16 +547,19 @@ records::InterventionInput wheatInput()
 bool writeRecordedOperations()
 {
     using records::InterventionSaveOutcome;
-    const std::vector<records::RetainedParcel> wheat{retained(Parcels[0])};
+    const Parcel field = parcels()[0];
+    const std::vector<records::RetainedParcel> wheat{retained(field)};
     records::InterventionWork tillage = wheatWork(QStringLiteral("Déchaumeur Horsch Terrano 4.3 FM"));
     records::InterventionWork charge = wheatWork(QStringLiteral("Assurance grêle"));
     records::SowingInput sowingInput;
     sowingInput.campaign = app::state().CurrentCampaign;
     sowingInput.date = QStringLiteral("15/10/2025");
-    sowingInput.operatorName = QStringLiteral("Jean Martin");
+    sowingInput.operatorName = workerName();
+    const std::array<QString, 6> weather = conditions();
+    std::copy(weather.begin() + 1, weather.end(), sowingInput.conditions.begin());
     records::SowingWork sowing;
-    sowing.boxes.names = {Parcels[0].family.toString(), Parcels[0].crop.toString(), QStringLiteral("Apache")};
-    sowing.boxes.numbers[records::box::Surface] = Parcels[0].area.toString();
+    sowing.boxes.names = {field.family, field.crop, farmText(u"Apache", catalogues::SeedRecord::Variety)};
+    sowing.boxes.numbers[records::box::Surface] = field.area;
     sowing.boxes.numbers[records::box::QuantityPerHa] = QStringLiteral("180");
     sowing.boxes.numbers[records::box::Quantity] = QStringLiteral("225135.00");
     sowing.boxes.unitPrice = QStringLiteral("1234.56");
@@ -373,19 +567,20 @@ bool writeRecordedOperations()
     phytoInput.campaign = app::state().CurrentCampaign;
     phytoInput.date = QStringLiteral("20/10/2025");
     phytoInput.family = QStringLiteral("Herbicides");
-    phytoInput.operatorName = QStringLiteral("Jean Martin");
+    phytoInput.operatorName = workerName();
+    phytoInput.conditions = weather;
     records::PhytoWork treatment;
     treatment.productNo = 1;
-    treatment.boxes.product = QStringLiteral("Glyphosate 360");
-    treatment.boxes.crop = Parcels[0].crop.toString();
-    treatment.boxes.numbers[records::box::Surface] = Parcels[0].area.toString();
+    treatment.boxes.product = phytoName();
+    treatment.boxes.crop = field.crop;
+    treatment.boxes.numbers[records::box::Surface] = field.area;
     treatment.boxes.numbers[records::box::QuantityPerHa] = QStringLiteral(".002");
     treatment.boxes.numbers[records::box::Quantity] = QStringLiteral("2.500");
     treatment.boxes.unit = QStringLiteral("L");
     return records::saveIntervention(wheatInput(), tillage, wheat) == InterventionSaveOutcome::Saved
            && records::saveCharge(wheatInput(), charge, wheat) == InterventionSaveOutcome::Saved
            && records::saveSowing(sowingInput, sowing, wheat) == InterventionSaveOutcome::Saved
-           && records::saveTreatment(phytoInput, treatment, {{wheat[0], {}, Parcels[0].area.toString()}})
+           && records::saveTreatment(phytoInput, treatment, {{wheat[0], {}, field.area}})
                   == InterventionSaveOutcome::Saved;
 }
 
@@ -393,10 +588,10 @@ bool writeRecordedOperations()
 // shows: an ammonium nitrate dressing.
 bool writeForecastPlan()
 {
-    const Parcel &wheat = Parcels[0];
+    const Parcel wheat = parcels()[0];
     dedod::ChosenLine line;
     line[dedod::chosen::Type] = QStringLiteral("Engrais");
-    line[dedod::chosen::Name] = QStringLiteral(" Ammonitrate 33.5");
+    line[dedod::chosen::Name] = u' ' + fertiliserName();
     line[dedod::chosen::Period] = QStringLiteral("01/03/2026_15/03/2026");
     line[dedod::chosen::QtyPerHa] = QStringLiteral("300");
     line[dedod::chosen::TotalQty] = QStringLiteral("3750");
@@ -406,8 +601,8 @@ bool writeForecastPlan()
         line[std::size_t(c)] = QStringLiteral("0");
     line[dedod::chosen::TotalN] = line[dedod::chosen::UsableN] = QStringLiteral("101");
     line[dedod::chosen::Buried] = QStringLiteral("0");
-    line[dedod::chosen::Surface] = wheat.area.toString();
-    const dedod::PlanHead head{wheat.crop.toString(), QString(), QStringLiteral("80.00"),
+    line[dedod::chosen::Surface] = wheat.area;
+    const dedod::PlanHead head{wheat.crop, widestOnly(u"Apache", catalogues::SeedRecord::Variety), QStringLiteral("80.00"),
                                {QStringLiteral("240"), QStringLiteral("96"), QStringLiteral("200")}};
     app::state().SelectedPlanNo = 1;
     return dedod::saveNewPlan2({app::state().CurrentCampaign, head, {line}, {{1, QStringLiteral("001_001")}}},
@@ -417,13 +612,16 @@ bool writeForecastPlan()
 
 } // namespace
 
-bool writeFixtureFarm()
+bool writeFixtureFarm(FarmTexts texts)
 {
+    farmTexts = texts;
     const storage::FixtureWriteScope fixtureWrites;
     // A farm to look at, never read back after a power cut: most screen tests
     // write it afresh, and its flushes to disk cost more than its writes.
     const storage::SkipDiskFlushScope noFlush;
     bool written = app::FactoryDefaults() && app::RecordsReset();
+    if (texts == FarmTexts::Widest)
+        written = writeWidestLists() && written;
     written = writeIdentity() && written;
     written = writeRegister() && written;
     written = writeCropPlan() && written;

@@ -8,6 +8,15 @@
 // campaign and the working date are the ones the records reset sets (today).
 namespace gallery {
 
-bool writeFixtureFarm();
+// The texts the farm stores: the gallery's, most shorter than their boxes
+// allow, or the widest, where every stored text is as long as its box takes
+// (names, makers, formulations, storage places, third parties, the
+// conditions of the operations, an item of every list as long as its editor
+// takes, the farm sheet's texts), its parcels of 40-character names, one of
+// them growing the nomenclature's longest crop. Both hold the same numbers
+// and dates: four-digit stocks, seven-digit totals, dates in full.
+enum class FarmTexts { Gallery, Widest };
+
+bool writeFixtureFarm(FarmTexts texts = FarmTexts::Gallery);
 
 } // namespace gallery

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -244,6 +245,18 @@ QStringList scrolledPictureFaults(const QWidget *screen)
                 faults << QStringLiteral("%1: scrolls with the window's content").arg(controlName(image));
         }
     }
+    return faults;
+}
+
+QStringList scrolledAcrossFaults(const QWidget *screen)
+{
+    QStringList faults;
+    for (const QScrollArea *content : screen->findChildren<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly))
+        if (const int past = content->horizontalScrollBar()->maximum(); past > 0)
+            faults << QStringLiteral("%1: content %2 px wider than its window of %3 px, scrolling across")
+                          .arg(controlName(screen))
+                          .arg(past)
+                          .arg(screen->width());
     return faults;
 }
 

@@ -27,6 +27,11 @@ QStringList captionFaults(const QWidget *screen, const QWidget *part);
 QStringList sizeFaults(const QWidget *screen);
 QStringList scrolledPictureFaults(const QWidget *screen);
 QStringList pictureFaults(const QWidget *screen);
+// A window whose content is wider than the window, so that it scrolls across
+// as it opens: whatever stands past its right edge (a stock box, a total, a
+// list) is out of view, whether or not it holds a text yet. Downward, a
+// window may scroll.
+QStringList scrolledAcrossFaults(const QWidget *screen);
 // The captions and the window size with each hidden frame shown in turn, as
 // the screen shows them on demand; each is hidden again afterwards.
 QStringList shownPartFaults(QWidget *screen);

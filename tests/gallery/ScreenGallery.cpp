@@ -10,6 +10,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/Shell.h"
 #include "records/OperationKinds.h"
+#include "register/K7_ProposExplParc.h"
 #include "reports/JournalList.h"
 #include "reports/K7_ConsJournal.h"
 #include "storage/DataPath.h"
@@ -22,12 +23,12 @@
 
 namespace gallery {
 
-bool openFarm(const QString &folder)
+bool openFarm(const QString &folder, FarmTexts texts)
 {
     platform::setDialogs(std::make_unique<platform::ScriptedDialogs>());
     platform::setShell(std::make_unique<platform::RecordingShell>());
     storage::setProgramFolder(folder);
-    const bool written = writeFixtureFarm();
+    const bool written = writeFixtureFarm(texts);
     registerProgramScreens();
     return written;
 }
@@ -53,16 +54,38 @@ QWidget *openCorrection(const records::OperationKind &kind)
     return app::screens().find(kind.correctionScreen);
 }
 
+QWidget *openRegister()
+{
+    auto *register_ = app::screens().show<parcels::K7_ProposExplParc>();
+    settle();
+    register_->GridParc->setRow(register_->GridParc->FixedRows());
+    register_->GridParc_DblClick();
+    return register_;
+}
+
 } // namespace
 
 QWidget *openScreen(const QString &name)
 {
     const auto corrects = [&name](const records::OperationKind &kind) { return kind.correctionScreen == name; };
     const auto kind = std::find_if(records::OperationKinds.begin(), records::OperationKinds.end(), corrects);
-    QWidget *screen = kind != records::OperationKinds.end() ? openCorrection(*kind) : app::screens().show(name);
+    QWidget *screen = kind != records::OperationKinds.end()          ? openCorrection(*kind)
+                      : name == parcels::K7_ProposExplParc::Name ? openRegister()
+                                                                 : app::screens().show(name);
     if (screen)
         settle();
     return screen;
+}
+
+QStringList openingFaults(QWidget *screen)
+{
+    // What the window shows as it opens first: the other checks show its
+    // hidden frames in turn.
+    QStringList faults = viewFaults(screen, screen);
+    faults += scrolledAcrossFaults(screen);
+    faults += dataFaults(screen);
+    faults += readabilityFaults(screen);
+    return faults;
 }
 
 QStringList renderEveryScreen(const QString &folder, QStringList *faults)
@@ -73,15 +96,9 @@ QStringList renderEveryScreen(const QString &folder, QStringList *faults)
         QWidget *screen = openScreen(name);
         if (!screen || !screen->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))))
             failed.append(name);
-        else if (faults) {
-            // What the window shows as it opens first: the other checks
-            // show its hidden frames in turn.
-            QStringList found = viewFaults(screen, screen);
-            found += dataFaults(screen);
-            found += readabilityFaults(screen);
-            for (const QString &fault : found)
+        else if (faults)
+            for (const QString &fault : openingFaults(screen))
                 faults->append(name + QStringLiteral(": ") + fault);
-        }
         app::screens().unload(name);
     }
     return failed;

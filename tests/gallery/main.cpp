@@ -1,7 +1,9 @@
 // The screen gallery: every registered screen, opened on a small farm in a
 // scratch program folder, rendered to one PNG per screen for a person to look
-// at. Usage: screen_gallery <output-folder>; scripts/screens runs it on an
-// offscreen screen the size of a laptop's (laptop-screen.json).
+// at. Usage: screen_gallery [--widest] <output-folder>; --widest opens them on
+// the widest farm, where every stored text is as long as its box takes.
+// scripts/screens runs it on an offscreen screen the size of a laptop's
+// (laptop-screen.json).
 #include "ScreenGallery.h"
 #include "platform/ScrollBarLook.h"
 
@@ -15,16 +17,17 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     platform::drawScrollBarsAsOnWindows();
     QTextStream err(stderr);
-    if (argc != 2) {
-        err << "usage: screen_gallery <output-folder>\n";
+    QStringList arguments = application.arguments().mid(1);
+    const bool widest = arguments.removeAll(QStringLiteral("--widest")) > 0;
+    if (arguments.size() != 1) {
+        err << "usage: screen_gallery [--widest] <output-folder>\n";
         return 2;
     }
     QTemporaryDir farm;
-    if (!gallery::openFarm(farm.path()))
+    if (!gallery::openFarm(farm.path(), widest ? gallery::FarmTexts::Widest : gallery::FarmTexts::Gallery))
         err << "the fixture farm was not written whole\n";
-    const QString output = QString::fromLocal8Bit(argv[1]);
     QStringList faults;
-    const QStringList failed = gallery::renderEveryScreen(output, &faults);
+    const QStringList failed = gallery::renderEveryScreen(arguments.front(), &faults);
     for (const QString &fault : faults)
         err << fault << '\n';
     for (const QString &name : failed)

@@ -4,10 +4,11 @@
 // shows standing over other controls without covering them; in the
 // platform's font and in a desktop's larger one. In the platform's font, on
 // a laptop's screen, nothing the farmer reads is cut by the edge of its grid
-// or window as the window opens, and its save, prices and stock pictures
-// are in view.
+// or window as the window opens, no content scrolls across, and its save,
+// prices and stock pictures are in view.
 #include "DataChecks.h"
 #include "RegisteredScreens.h"
+#include "ScreenChecks.h"
 #include "ScreenGallery.h"
 #include "ViewChecks.h"
 
@@ -32,6 +33,7 @@ TEST_P(EveryScreenData, ShowsItsDataWholeAndUncutAsItOpens)
     ASSERT_NE(screen, nullptr);
     // As it opens first: showing its hidden frames changes it.
     QStringList faults = gallery::viewFaults(screen, screen);
+    faults += gallery::scrolledAcrossFaults(screen);
     faults += gallery::dataFaults(screen);
     EXPECT_THAT(screens::lines(faults), ::testing::IsEmpty());
 }

@@ -41,9 +41,9 @@ std::string testName(const ::testing::TestParamInfo<std::string> &info)
     return name;
 }
 
-EveryScreen::EveryScreen()
+EveryScreen::EveryScreen(gallery::FarmTexts texts)
 {
-    EXPECT_TRUE(gallery::writeFixtureFarm());
+    EXPECT_TRUE(gallery::writeFixtureFarm(texts));
 }
 
 EveryScreen::~EveryScreen()

@@ -3,6 +3,7 @@
 // What the tests over every registered screen share: the screens' names as
 // test parameters, a fixture that opens them on the small farm, and the
 // faults as readable lines.
+#include "FixtureFarm.h"
 #include "support/ProgramFolderTest.h"
 
 #include <QFont>
@@ -24,11 +25,11 @@ std::vector<std::string> registeredScreenNames();
 // Test names take ASCII letters and digits only.
 std::string testName(const ::testing::TestParamInfo<std::string> &info);
 
-// A registered screen opened on the fixture farm in a fresh program folder;
-// every screen is unloaded afterwards.
+// A registered screen opened on the fixture farm of those texts in a fresh
+// program folder; every screen is unloaded afterwards.
 class EveryScreen : public ProgramFolderTest, public ::testing::WithParamInterface<std::string> {
 protected:
-    EveryScreen();
+    explicit EveryScreen(gallery::FarmTexts texts = gallery::FarmTexts::Gallery);
     ~EveryScreen() override;
 };
 

@@ -1,0 +1,135 @@
+// A combo box takes the width its layout gives it: as wide as its longest
+// item where there is room, down to a short text where there is not, never
+// narrower than a number it offers; a text wider than the box shows its
+// start, a drop-down list's ending in "…", and whole in the tool tip.
+#include "platform/ComboBox.h"
+#include "platform/Form.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QImage>
+#include <QScreen>
+#include <QScrollArea>
+#include <QToolTip>
+
+using platform::ComboBox;
+
+namespace {
+
+const QString LongItem = QStringLiteral("Stade Intervention du Val de Loire, lieu");
+
+int textWidth(const QWidget &box, const QString &text)
+{
+    return box.fontMetrics().horizontalAdvance(text);
+}
+
+// A window of combo boxes side by side in a part of it, each offering
+// `item`, filled as a screen fills its lists: at its load, after its layouts
+// first measured them.
+class ListsForm : public platform::Form {
+public:
+    ListsForm(int count, QString item) : m_item(std::move(item))
+    {
+        auto *part = new QWidget(this);
+        auto *line = new QHBoxLayout(part);
+        for (int i = 0; i < count; ++i) {
+            auto *combo = new ComboBox(part, ComboBox::DropDownList);
+            line->addWidget(combo);
+            combos.push_back(combo);
+        }
+        (new QHBoxLayout(this))->addWidget(part);
+        layout()->activate();
+    }
+
+    std::vector<ComboBox *> combos;
+
+protected:
+    void Form_Load() override
+    {
+        for (ComboBox *combo : combos) {
+            combo->AddItem(QStringLiteral("Sec"));
+            combo->AddItem(m_item);
+        }
+    }
+
+private:
+    QString m_item;
+};
+
+} // namespace
+
+TEST(ComboBoxWidthTest, LongItemsGiveWayWhereTheWindowIsShortOfRoomAndShowWholeWhereItIsNot)
+{
+    // Eight boxes of a 40-character item need more than the screen.
+    ListsForm crowded(8, LongItem);
+    crowded.show();
+    QApplication::processEvents();
+    EXPECT_EQ(crowded.findChild<QScrollArea *>(), nullptr) << "the window scrolls rather than its boxes give way";
+    EXPECT_LE(crowded.frameGeometry().width(), crowded.screen()->availableGeometry().width());
+    for (const ComboBox *combo : crowded.combos) {
+        EXPECT_LT(combo->width(), textWidth(*combo, LongItem));
+        EXPECT_GE(combo->width(), textWidth(*combo, QStringLiteral("xxxxxxx")));
+    }
+
+    // One box has room for its item, filled after the layout measured it.
+    ListsForm roomy(1, LongItem);
+    roomy.show();
+    QApplication::processEvents();
+    const ComboBox &combo = *roomy.combos.front();
+    EXPECT_GT(combo.width(), textWidth(combo, LongItem));
+}
+
+TEST(ComboBoxWidthTest, ANumberItOffersKeepsItsRoom)
+{
+    const QString number = QStringLiteral("12345678901234567890");
+    ListsForm crowded(8, number);
+    crowded.show();
+    QApplication::processEvents();
+    for (const ComboBox *combo : crowded.combos)
+        EXPECT_GT(combo->minimumSizeHint().width(), textWidth(*combo, number));
+}
+
+TEST(ComboBoxWidthTest, ATextWiderThanTheBoxEndsInAnEllipsisAndShowsWholeInItsToolTip)
+{
+    QWidget window;
+    auto *list = new ComboBox(&window, ComboBox::DropDownList);
+    auto *combo = new ComboBox(&window);
+    auto *shortList = new ComboBox(&window, ComboBox::DropDownList);
+    for (ComboBox *box : {list, combo, shortList}) {
+        box->AddItem(box == shortList ? QStringLiteral("Sec") : LongItem);
+        box->setListIndex(0);
+        box->setFixedWidth(120);
+    }
+    window.show();
+    QApplication::processEvents();
+
+    const auto askTip = [](ComboBox *box) {
+        QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(box, &tip);
+    };
+    askTip(shortList);
+    EXPECT_FALSE(QToolTip::isVisible()) << "a text the box shows whole needs no tip";
+    for (ComboBox *box : {list, combo}) {
+        askTip(box);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), LongItem);
+    }
+
+    // The drop-down list paints what a list of its text ended in "…" paints.
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    const QString elided = list->fontMetrics().elidedText(LongItem, Qt::ElideRight, field.width() - 2);
+    ASSERT_NE(elided, LongItem);
+    const auto picture = [](const QString &text) {
+        ComboBox shown(nullptr, ComboBox::DropDownList);
+        shown.AddItem(text);
+        shown.setListIndex(0);
+        shown.setFixedWidth(120);
+        return shown.grab().toImage();
+    };
+    EXPECT_EQ(picture(LongItem), picture(elided));
+}

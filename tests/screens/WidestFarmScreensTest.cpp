@@ -1,0 +1,170 @@
+// The checks of every registered screen, run where the farmer's texts are as
+// long as their boxes take: on the widest farm, each screen opens within the
+// laptop's screen in the platform's font with nothing cut, no content
+// scrolling across and its save, stock and prices pictures in view, and its
+// captions and data read whole in a desktop's larger font too. The farm is
+// checked to hold the texts that once pushed windows past the screen.
+#include "DataChecks.h"
+#include "RegisteredScreens.h"
+#include "ScreenChecks.h"
+#include "ScreenGallery.h"
+#include "app/ScreenRegistry.h"
+#include "WidestTexts.h"
+#include "platform/ComboBox.h"
+#include "platform/ListBox.h"
+#include "platform/TextBox.h"
+#include "storage/SubPaths.h"
+
+#include <QRegularExpression>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using gallery::FarmTexts;
+using ::testing::IsEmpty;
+
+class EveryScreenOnTheWidestFarm : public screens::EveryScreen {
+protected:
+    EveryScreenOnTheWidestFarm() : EveryScreen(FarmTexts::Widest) {}
+
+    static QWidget *opened(const std::string &name)
+    {
+        QWidget *screen = gallery::openScreen(QString::fromStdString(name));
+        EXPECT_NE(screen, nullptr) << name << " does not open";
+        return screen;
+    }
+};
+
+TEST_P(EveryScreenOnTheWidestFarm, OpensWithinTheLaptopWithNothingCut)
+{
+    QWidget *screen = opened(GetParam());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_THAT(screens::lines(gallery::openingFaults(screen)), IsEmpty());
+}
+
+class EveryScreenOnTheWidestFarmInALargerFont : public EveryScreenOnTheWidestFarm {
+    screens::LargerFont m_font;
+};
+
+TEST_P(EveryScreenOnTheWidestFarmInALargerFont, ReadsWhole)
+{
+    QWidget *screen = opened(GetParam());
+    ASSERT_NE(screen, nullptr);
+    QStringList faults = gallery::readabilityFaults(screen);
+    faults += gallery::dataFaults(screen);
+    EXPECT_THAT(screens::lines(faults), IsEmpty());
+}
+
+// The widest farm itself, its screens open as the gallery opens them.
+class WidestFarm : public ProgramFolderTest {
+protected:
+    WidestFarm()
+    {
+        screens::registeredScreens();
+        EXPECT_TRUE(gallery::writeFixtureFarm(FarmTexts::Widest));
+    }
+    ~WidestFarm() override
+    {
+        for (const QString &name : screens::registeredScreens())
+            app::screens().unload(name);
+    }
+
+    template <typename Control>
+    static const Control *control(const QWidget *screen, const char *name)
+    {
+        const Control *found = screen ? screen->findChild<Control *>(QString::fromLatin1(name)) : nullptr;
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+};
+
+// The texts that once pushed windows past the screen are there to push:
+// the register's parcel of 40 characters loaded, a storage place of 40 in
+// the mineral card's list, the fertiliser correction's conditions of 40 in
+// its lists, the operation's own as far as their fields go.
+TEST_F(WidestFarm, HoldsTheLongestTextsWhereTheScreensShowThem)
+{
+    const QWidget *register_ = gallery::openScreen(u"K7_ProposExplParc"_qs);
+    const auto *parcelName = control<platform::TextBox>(register_, "Text(2)");
+    ASSERT_NE(parcelName, nullptr);
+    EXPECT_EQ(parcelName->Text().size(), 40);
+
+    const auto *places = control<platform::ComboBox>(gallery::openScreen(u"K7_ProposEngraisMineraux"_qs), "ComboEngr(12)");
+    ASSERT_NE(places, nullptr);
+    QStringList items;
+    for (int index = 0; index < places->ListCount(); ++index)
+        items << places->List(index);
+    EXPECT_TRUE(items.contains(gallery::widestStoragePlace().name));
+    EXPECT_EQ(gallery::widestStoragePlace().name.size(), 40);
+
+    const QWidget *correction = gallery::openScreen(u"K7_ConsEngrais"_qs);
+    const QStringView lists[] = {subpath::CropStageList,  subpath::SoilStateList,  subpath::WeatherList,
+                                 subpath::TemperatureList, subpath::HygrometryList, subpath::WindList};
+    for (int condition = 0; condition < 6; ++condition) {
+        const auto *box = control<platform::ComboBox>(
+            correction, QStringLiteral("ComboEnr(%1)").arg(condition + 2).toLatin1().constData());
+        ASSERT_NE(box, nullptr);
+        const QString item = gallery::widestItem(lists[condition]);
+        EXPECT_EQ(item.size(), 40);
+        EXPECT_GE(box->findText(item), 0) << item.toStdString();
+        // The record keeps as much of the item as its field holds.
+        EXPECT_FALSE(box->Text().isEmpty());
+        EXPECT_TRUE(item.startsWith(box->Text())) << box->Text().toStdString();
+    }
+}
+
+// Faults of the grids' column rule, not of the windows' layouts, left to
+// that rule's own change: a screen, a grid and the column whose keys its
+// grid cuts. Remove each line once the rule keeps those keys whole.
+struct GridRuleFault {
+    QStringView screen;
+    QStringView grid;
+    int column;
+};
+constexpr GridRuleFault KnownToTheGridColumnRule[] = {
+    // The crop codes of a family chosen in the nomenclature.
+    {u"K7_ProposCultures", u"GridCultures", 4},
+};
+
+QStringList withoutGridRuleFaults(const QString &screen, QStringList faults)
+{
+    for (const GridRuleFault &known : KnownToTheGridColumnRule) {
+        if (known.screen != screen)
+            continue;
+        const QRegularExpression cut(QStringLiteral("^platform::FlexGrid %1 row \\d+ col %2: ")
+                                         .arg(known.grid.toString())
+                                         .arg(known.column));
+        faults.removeIf([&](const QString &fault) { return cut.match(fault).hasMatch(); });
+    }
+    return faults;
+}
+
+// A card opened on its first item, as a double-click on its name list opens
+// it, shows its stored texts: each such window opens within the laptop with
+// nothing cut.
+TEST_F(WidestFarm, EveryCardOpensOnItsFirstItemWithNothingCut)
+{
+    int opened = 0;
+    for (const QString &name : screens::registeredScreens()) {
+        QWidget *screen = gallery::openScreen(name);
+        auto *names = screen ? screen->findChild<platform::ListBox *>(u"List1"_qs) : nullptr;
+        if (names && names->ListCount() > 0) {
+            names->setListIndex(0);
+            emit names->DblClick();
+            gallery::settle();
+            ++opened;
+            EXPECT_THAT(screens::lines(withoutGridRuleFaults(name, gallery::openingFaults(screen))), IsEmpty())
+                << name.toStdString();
+        }
+        app::screens().unload(name);
+    }
+    EXPECT_GT(opened, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, EveryScreenOnTheWidestFarm,
+                         ::testing::ValuesIn(screens::registeredScreenNames()), screens::testName);
+INSTANTIATE_TEST_SUITE_P(Registered, EveryScreenOnTheWidestFarmInALargerFont,
+                         ::testing::ValuesIn(screens::registeredScreenNames()), screens::testName);
+
+} // namespace
