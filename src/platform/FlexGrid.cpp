@@ -78,7 +78,7 @@ void FlexGrid::gridChanged(Change change)
 QSize FlexGrid::contentSize() const
 {
     const int frame = 2 * frameWidth();
-    return {colLeft(Cols()) + frame, rowTop(Rows()) + frame};
+    return {naturalColLeft(Cols()) + frame, rowTop(Rows()) + frame};
 }
 
 QSize FlexGrid::sizeHint() const
@@ -102,12 +102,19 @@ void FlexGrid::keepContentSize()
 void FlexGrid::keepColumnsInView(int lastCol)
 {
     m_lastColumnInView = lastCol;
-    setMinimumWidth(colLeft(lastCol + 1) + 2 * frameWidth() + verticalScrollBar()->sizeHint().width());
+    setMinimumWidth(naturalColLeft(lastCol + 1) + 2 * frameWidth() + verticalScrollBar()->sizeHint().width());
 }
 
 QRect FlexGrid::cellGeometry(int row, int col) const
 {
     return cellRect(row, col).translated(viewport()->pos());
+}
+
+FlexGrid::ShownCell FlexGrid::shownCell(int row, int col) const
+{
+    QRect room;
+    const DrawnText text = drawnTextInView(row, col, cellRect(row, col), viewport()->rect(), room);
+    return {text, placedIn(row, col, room, text).translated(viewport()->pos())};
 }
 
 QFont FlexGrid::cellFont() const
@@ -126,6 +133,7 @@ void FlexGrid::schedulePaint()
 void FlexGrid::syncScrollBars()
 {
     m_layoutPending = false;
+    setRoomAcross(viewport()->width());
     if (m_keepsContentSize)
         setFixedSize(contentSize());
     if (m_lastColumnInView >= 0)

@@ -11,7 +11,8 @@ namespace platform {
 // Fixed rows and columns stay in place while the rest scrolls by whole rows
 // and columns. The mouse and the arrow keys choose the current cell among
 // the cells that are not fixed; a drag, Shift with a click or Shift with
-// the arrow keys stretches the selection from it.
+// the arrow keys stretches the selection from it. Its columns give way to
+// the room its viewport has (GridModel).
 // RowColChange and SelChange follow every move of the current cell or the
 // selection, made by the user or by code. Mouse positions are in twips from
 // the top left corner of the grid. A cell whose text is cut shows it whole in
@@ -22,7 +23,8 @@ class FlexGrid : public QAbstractScrollArea, public GridModel {
 public:
     explicit FlexGrid(QWidget *parent = nullptr);
 
-    // The size that shows every row and column without scrolling.
+    // The size that shows every row and column without scrolling, each
+    // column at its own width.
     QSize contentSize() const;
     // A window opens large enough for what its grids hold: every row and
     // column, beside and above the scroll bars a screen too small for them
@@ -38,6 +40,14 @@ public:
     // The rows and columns shown in the viewport, fixed ones first.
     std::vector<int> shownRows() const;
     std::vector<int> shownCols() const;
+    // What a cell shows in the viewport as the grid is scrolled: its text as
+    // drawn there (whole, elided, the cut sign, or nothing) and where that
+    // text stands, in the grid's own pixels.
+    struct ShownCell {
+        DrawnText text;
+        QRectF rect;
+    };
+    ShownCell shownCell(int row, int col) const;
 
 signals:
     void Click();

@@ -127,7 +127,38 @@ bool alignsAsNumber(QStringView text)
 
 namespace {
 
+// The longest code a record holds: a crop's code field.
+constexpr qsizetype LongestCode = 10;
+
+bool isCode(QStringView text)
+{
+    const QStringView word = text.trimmed();
+    if (word.isEmpty() || word.size() > LongestCode)
+        return false;
+    bool letter = false;
+    for (const QChar c : word) {
+        if (isBlank(c) || c.isLower())
+            return false;
+        letter = letter || c.isLetter();
+    }
+    return letter;
+}
+
+} // namespace
+
+bool cellShowsWhole(QStringView text)
+{
+    return showsWhole(text) || isCode(text);
+}
+
+namespace {
+
 constexpr int ShrinkSteps = 8;
+// The room a text column keeps when it gives way: an inch, some fifteen
+// characters.
+constexpr int NarrowestTextColumn = TwipsPerInch;
+// What stands for a number the view cuts, as spreadsheets show it.
+constexpr QChar CutSign = u'#';
 
 QFont scaledFont(QFont font, double ratio)
 {
@@ -139,16 +170,22 @@ QFont scaledFont(QFont font, double ratio)
 }
 
 // A cell's text in `room` pixels: a text that must show whole draws in a
-// smaller font when it has to, other text is elided.
+// smaller font when it has to, other text is elided. The blanks that end a
+// text show nothing: they never cut it.
 DrawnText fit(const TextWidths &widths, QStringView shown, int room)
 {
     DrawnText drawn{shown.toString(), widths.font()};
     drawn.width = widths.width(shown);
+    if (drawn.width > room && shown.endsWith(u' ')) {
+        shown = withoutTrailingBlanks(shown);
+        drawn.text = shown.toString();
+        drawn.width = widths.width(shown);
+    }
     if (drawn.width <= room) {
         drawn.glyphByGlyph = widths.setGlyphByGlyph(shown);
         return drawn;
     }
-    if (showsWhole(shown)) {
+    if (cellShowsWhole(shown)) {
         for (int step = 0; step < ShrinkSteps && drawn.width > room; ++step) {
             drawn.font = scaledFont(drawn.font, std::max(room, 1) / drawn.width * 0.98);
             drawn.width = QFontMetricsF(drawn.font).horizontalAdvance(drawn.text);
@@ -159,6 +196,58 @@ DrawnText fit(const TextWidths &widths, QStringView shown, int room)
     drawn.width = widths.metrics().horizontalAdvance(drawn.text);
     drawn.elided = true;
     return drawn;
+}
+
+// The cut sign, as many signs as the room takes, one at least.
+DrawnText cutSign(const TextWidths &widths, int room)
+{
+    const double sign = widths.width(QStringView(&CutSign, 1));
+    DrawnText drawn{QString(std::max(1, int(room / sign)), CutSign), widths.font()};
+    drawn.width = widths.width(drawn.text);
+    drawn.glyphByGlyph = widths.setGlyphByGlyph(drawn.text);
+    drawn.elided = true;
+    drawn.cutSign = true;
+    return drawn;
+}
+
+// The widths of columns that need more than `room` pixels once the widest
+// give way, each no narrower than it needs: from the left, the columns that
+// fit the room at their needs share it, the widest of them given less, and
+// the others keep only what they need. A column wider than the room then
+// begins where the room ends.
+std::vector<int> givenWay(const std::vector<int> &natural, const std::vector<int> &needed, int room)
+{
+    std::size_t fitting = 0;
+    for (int used = 0; fitting < needed.size() && used + needed[fitting] <= room; ++fitting)
+        used += needed[fitting];
+    const auto width = [&](std::size_t col, int cap) { return std::max(needed[col], std::min(natural[col], cap)); };
+    const auto total = [&](int cap) {
+        int sum = 0;
+        for (std::size_t col = 0; col < fitting; ++col)
+            sum += width(col, cap);
+        return sum;
+    };
+    // The widest cap the fitting columns take within the room.
+    int low = 0;
+    int high = *std::max_element(natural.begin(), natural.end());
+    while (low < high) {
+        const int cap = low + (high - low + 1) / 2;
+        if (total(cap) <= room)
+            low = cap;
+        else
+            high = cap - 1;
+    }
+    std::vector<int> widths = needed;
+    int left = room - total(low);
+    for (std::size_t col = 0; col < fitting; ++col) {
+        widths[col] = width(col, low);
+        // What a cap of whole pixels leaves goes to the first capped columns.
+        if (left > 0 && widths[col] < natural[col] && widths[col] == low) {
+            ++widths[col];
+            --left;
+        }
+    }
+    return widths;
 }
 
 } // namespace
@@ -177,12 +266,12 @@ int spanAt(const std::vector<int> &edges, int p)
 // The pixel edges of consecutive spans whose sizes are given, each converted
 // by `pixels`.
 template <typename Pixels>
-std::vector<int> edgesOf(const std::vector<int> &twips, std::size_t first, std::size_t count, Pixels pixels)
+std::vector<int> edgesOf(const std::vector<int> &sizes, std::size_t first, std::size_t count, Pixels pixels)
 {
     std::vector<int> edges(1, 0);
     edges.reserve(count + 1);
     for (std::size_t i = first; i < first + count; ++i)
-        edges.push_back(edges.back() + pixels(i, twips[i]));
+        edges.push_back(edges.back() + pixels(i, sizes[i]));
     return edges;
 }
 
@@ -252,6 +341,8 @@ int GridModel::FixedRows() const
 void GridModel::setFixedRows(int rows)
 {
     setFixed(m_fixedRows, m_topRow, std::clamp(rows, 0, Rows()));
+    // Which cells are headings changed.
+    m_wholeWidthsValid = false;
     layoutChanged();
 }
 
@@ -335,7 +426,7 @@ void GridModel::setTextMatrix(int row, int col, const QString &text)
         makeEveryCell(); // the source would still give the text written over
     if (Cell *target = cell(row, col)) {
         target->text = text;
-        noteWidth(col, text);
+        noteWidth(row, col, text);
         gridChanged(Change::Cells);
     }
 }
@@ -539,10 +630,13 @@ void GridModel::AddItem(const QString &item, int index)
     if (index < 0 || index > Rows())
         index = Rows();
     std::vector<Cell> &cells = *m_cells.insert(m_cells.begin() + index, std::vector<Cell>(std::size_t(m_cols)));
+    // A row put among the headings makes the last of them a body row.
+    if (index < m_fixedRows)
+        m_wholeWidthsValid = false;
     const QStringList parts = item.split(QLatin1Char('\t'));
     for (int col = 0; col < std::min(int(parts.size()), m_cols); ++col) {
         cells[std::size_t(col)].text = parts[col];
-        noteWidth(col, parts[col]);
+        noteWidth(index, col, parts[col]);
     }
     ++m_rows;
     if (m_source)
@@ -688,10 +782,10 @@ const TextWidths &GridModel::textWidths() const
     return *m_textWidths;
 }
 
-bool GridModel::widen(int &widest, const QString &text) const
+bool GridModel::widen(int &widest, const QString &text, bool heading) const
 {
-    const QStringView shown = shownText(text);
-    if (!showsWhole(shown))
+    const QStringView shown = withoutTrailingBlanks(shownText(text));
+    if (!heading && !cellShowsWhole(shown))
         return false;
     const int width = int(std::ceil(textWidths().width(shown)));
     if (width <= widest)
@@ -700,9 +794,9 @@ bool GridModel::widen(int &widest, const QString &text) const
     return true;
 }
 
-void GridModel::noteWidth(int col, const QString &text)
+void GridModel::noteWidth(int row, int col, const QString &text)
 {
-    if (m_wholeWidthsValid && widen(m_wholeWidths[std::size_t(col)], text)) {
+    if (m_wholeWidthsValid && widen(m_wholeWidths[std::size_t(col)], text, row < m_fixedRows)) {
         m_edgesValid = false;
         gridChanged(Change::Layout);
     }
@@ -711,15 +805,18 @@ void GridModel::noteWidth(int col, const QString &text)
 const std::vector<int> &GridModel::wholeWidths() const
 {
     if (!m_wholeWidthsValid) {
-        // Each column starts from the room its width gives a text, so that
+        // Each column starts from the room its width gives a text, or the
+        // room a column that gives way keeps, whichever is less, so that
         // only a number that may not fit it is shaped to be measured: a grid
         // of many rows would otherwise shape every number of a column whose
         // numbers are all of one length. A hidden column measures none.
         const TwipsScale scale = TwipsScale::of(cellFont());
+        const int narrowest = scale.pixelsX(NarrowestTextColumn);
         m_wholeWidths.resize(std::size_t(m_cols));
         for (std::size_t col = 0; col < m_wholeWidths.size(); ++col) {
             const int pixels = scale.pixelsX(m_colWidths[col]);
-            m_wholeWidths[col] = pixels > 0 ? pixels - 1 - 2 * TextMargin : std::numeric_limits<int>::max();
+            m_wholeWidths[col] = pixels > 0 ? std::min(pixels, narrowest) - 1 - 2 * TextMargin
+                                            : std::numeric_limits<int>::max();
         }
         m_wholeWidthsValid = true;
         for (std::size_t row = 0; row < std::size_t(m_rows); ++row) {
@@ -727,11 +824,11 @@ const std::vector<int> &GridModel::wholeWidths() const
             if (!m_sourceRows.empty() && m_sourceRows[row] >= 0)
                 continue;
             for (std::size_t col = 0; col < m_cells[row].size(); ++col)
-                widen(m_wholeWidths[col], m_cells[row][col].text);
+                widen(m_wholeWidths[col], m_cells[row][col].text, int(row) < m_fixedRows);
         }
         for (std::size_t col = 0; m_source && col < m_wholeWidths.size(); ++col) {
             if (m_wholeWidths[col] != std::numeric_limits<int>::max())
-                m_source->forEachText(int(col), [&](const QString &text) { widen(m_wholeWidths[col], text); });
+                m_source->forEachText(int(col), [&](const QString &text) { widen(m_wholeWidths[col], text, false); });
         }
     }
     return m_wholeWidths;
@@ -741,12 +838,25 @@ const std::vector<int> &GridModel::colEdges() const
 {
     if (!m_edgesValid) {
         const TwipsScale scale = TwipsScale::of(cellFont());
-        const std::vector<int> &whole = wholeWidths();
-        // A column that shows widens to hold its widest number whole.
-        m_colEdges = edgesOf(m_colWidths, 0, m_colWidths.size(), [&](std::size_t col, int twips) {
-            const int pixels = scale.pixelsX(twips);
-            return pixels > 0 ? std::max(pixels, whole[col] + 1 + 2 * TextMargin) : 0;
-        });
+        const std::vector<int> &widest = wholeWidths();
+        // A column that shows widens to hold its headings and its widest
+        // number whole; where it gives way it keeps that room, a fixed
+        // column all of its own.
+        std::vector<int> natural(m_colWidths.size(), 0);
+        std::vector<int> needed = natural;
+        for (std::size_t col = 0; col < natural.size(); ++col) {
+            const int pixels = scale.pixelsX(m_colWidths[col]);
+            if (pixels == 0)
+                continue;
+            const int whole = widest[col] + 1 + 2 * TextMargin;
+            natural[col] = std::max(pixels, whole);
+            needed[col] = int(col) < m_fixedCols ? natural[col] : std::min(natural[col], whole);
+        }
+        const auto asIs = [](std::size_t, int pixels) { return pixels; };
+        m_naturalColEdges = edgesOf(natural, 0, natural.size(), asIs);
+        m_colEdges = m_naturalColEdges.back() <= m_roomAcross
+                         ? m_naturalColEdges
+                         : edgesOf(givenWay(natural, needed, m_roomAcross), 0, natural.size(), asIs);
         // A heading row that shows keeps its letters clear of its lines.
         const int heading = int(std::ceil(QFontMetricsF(cellFont()).height())) + 2 * HeadingLeading + 1;
         m_rowEdges = edgesOf(m_rowHeights, 0, m_rowHeights.size(), [&](std::size_t row, int twips) {
@@ -767,6 +877,20 @@ const std::vector<int> &GridModel::rowEdges() const
 int GridModel::colLeft(int col) const
 {
     return colEdges()[std::size_t(std::clamp(col, 0, m_cols))];
+}
+
+int GridModel::naturalColLeft(int col) const
+{
+    colEdges();
+    return m_naturalColEdges[std::size_t(std::clamp(col, 0, m_cols))];
+}
+
+void GridModel::setRoomAcross(int pixels)
+{
+    if (pixels != m_roomAcross) {
+        m_roomAcross = pixels;
+        m_edgesValid = false;
+    }
 }
 
 int GridModel::colPixels(int col) const
@@ -827,13 +951,17 @@ DrawnText GridModel::drawnTextInView(int row, int col, const QRect &cell, const 
     if (drawn.text.isEmpty() || QRectF(view).contains(placedIn(row, col, room, drawn)))
         return drawn;
     room &= view;
-    const QStringView shown = shownText(TextMatrix(row, col));
-    if (showsWhole(shown) || room.height() < QFontMetricsF(drawn.font).height()) {
+    if (room.height() < QFontMetricsF(drawn.font).height()) {
         drawn = DrawnText{{}, drawn.font};
         drawn.elided = true;
         return drawn;
     }
-    return fit(textWidths(), shown, room.width());
+    const QStringView shown = shownText(TextMatrix(row, col));
+    if (!cellShowsWhole(shown))
+        return fit(textWidths(), shown, room.width());
+    if (drawn.width <= room.width())
+        return drawn;
+    return cutSign(textWidths(), room.width());
 }
 
 void GridModel::paintCell(QPainter &painter, int row, int col, const QRect &rect, const QRect &view,

@@ -10,6 +10,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,13 +40,18 @@ enum FlexAlignment : int {
 // Whether a cell of general alignment reads as a number (put on the right):
 // optional blanks, a sign, digits with at most one point, an exponent.
 bool alignsAsNumber(QStringView text);
+// Whether a cell's text must show whole, never elided: a number (as
+// showsWhole says), or a code: one word of at most ten characters with no
+// small letter, as a crop's code "BH".
+bool cellShowsWhole(QStringView text);
 
 // A cell's text as drawn in the room of its cell: a text that must show
 // whole draws in a smaller font when it has to, other text is elided.
 struct DrawnText {
     QString text;
     QFont font;
-    bool elided = false;
+    bool elided = false; // the text does not show whole
+    bool cutSign = false; // a number cut by the view: "#" drawn in its place
     double width = 0; // pixels, in its font
     bool glyphByGlyph = false; // set from the grid font's glyphs, unshaped
 };
@@ -69,9 +75,12 @@ public:
 // numbered from 0, fixed ones first. Sizes are in twips, converted to pixels
 // through the cell font's metrics (Twips.h), each column and row truncated to
 // whole pixels, so a width below 15 twips hides a column as 0 does. A column
-// shown in a window widens to hold its widest number whole. Reads never move
-// the current cell, and a row or column out of range reads empty and ignores
-// writes.
+// shown in a window widens to hold its headings and its widest number whole.
+// A window too narrow for every column gives the numbers, dates and codes
+// their room first: the widest text columns give way, their texts elided,
+// each down to an inch or the room its headings and numbers need. Reads
+// never move the current cell, and a row or column out of range reads empty
+// and ignores writes.
 class GridModel {
 public:
     static constexpr int DefaultRowHeight = 240;
@@ -165,6 +174,9 @@ public:
     // Geometry as shown in a window, in pixels from the top left corner of
     // row 0, column 0.
     int colLeft(int col) const;
+    // Where a column begins when every column has its own width, whatever
+    // room the window gives: the grid's size that shows them all.
+    int naturalColLeft(int col) const;
     int colPixels(int col) const;
     int rowTop(int row) const;
     int rowPixels(int row) const;
@@ -182,15 +194,23 @@ protected:
     virtual QFont cellFont() const;
     // The cell font changed: every size is converted again.
     void fontChanged();
+    // The pixels across that the window shows of the grid; the columns give
+    // way where they need more.
+    void setRoomAcross(int pixels);
 
     // The row or column at a pixel position, -1 past the end.
     int rowAtPixel(int y) const;
     int colAtPixel(int x) const;
     // A cell of a window, of which only `view` shows: a text the view cuts
-    // is drawn elided within the part in view, a number or a key not at all,
-    // so that nothing reads cut by the window's edge. `room` is where the
-    // text then stands; `elided` says the text does not show whole.
-    DrawnText drawnTextInView(int row, int col, const QRect &cell, const QRect &view, QRect &room) const;
+    // is drawn elided within the part in view; a number or a code shows
+    // whole there if it fits, else as the cut sign, so that nothing reads
+    // cut by the window's edge and no number reads blank. A row the view
+    // leaves too low for a line shows nothing. `room` is where the text then
+    // stands; `elided` says the text does not show whole. Virtual so that
+    // the tests of the screen checks can draw a cell as a faulty grid would.
+    virtual DrawnText drawnTextInView(int row, int col, const QRect &cell, const QRect &view, QRect &room) const;
+    // Where a text drawn so stands in that room.
+    QRectF placedIn(int row, int col, const QRect &room, const DrawnText &drawn) const;
     void paintCell(QPainter &painter, int row, int col, const QRect &rect, const QRect &view, bool highlighted) const;
     void setSelection(int row, int col, int rowSel, int colSel);
 
@@ -219,15 +239,13 @@ private:
                     const QColor &fixedColor) const;
     void setOwnColor(int row, int col, QRgb Cell::*value, bool Cell::*own, const QColor &color);
     void setGridColor(QColor &member, const QColor &color);
-    // Where a text drawn so stands in that room.
-    QRectF placedIn(int row, int col, const QRect &room, const DrawnText &drawn) const;
     void layoutChanged();
     void keepCurrentInRange();
     const TextWidths &textWidths() const;
-    // Whether the text, to show whole, needs more than `widest` pixels,
-    // which it then becomes.
-    bool widen(int &widest, const QString &text) const;
-    void noteWidth(int col, const QString &text);
+    // Whether the text, a heading or one that must show whole, needs more
+    // than `widest` pixels, which it then becomes.
+    bool widen(int &widest, const QString &text, bool heading) const;
+    void noteWidth(int row, int col, const QString &text);
     void paintCell(QPainter &painter, int row, int col, const QRect &rect, const QRect &room,
                    const DrawnText &text, bool highlighted) const;
     const std::vector<int> &wholeWidths() const;
@@ -259,13 +277,17 @@ private:
     QColor m_foreColor;
     QColor m_backColorFixed;
     QColor m_foreColorFixed;
-    // Pixel edges of rows and columns, rebuilt when the layout has changed.
+    int m_roomAcross = std::numeric_limits<int>::max();
+    // Pixel edges of rows and columns, rebuilt when the layout has changed:
+    // the columns as shown, and each at its own width.
     mutable std::vector<int> m_colEdges;
+    mutable std::vector<int> m_naturalColEdges;
     mutable std::vector<int> m_rowEdges;
     mutable bool m_edgesValid = false;
-    // Per column, the pixels its widest text that shows whole needs, or the
-    // room its width gives a text when that is more; kept up as cells are
-    // written, counted again after a removal or a change of width.
+    // Per column, the pixels its widest heading or text that shows whole
+    // needs, or, when that is more, the room its width gives a text or the
+    // room of an inch, whichever is less; kept up as cells are written,
+    // counted again after a removal or a change of width or of headings.
     mutable std::vector<int> m_wholeWidths;
     mutable bool m_wholeWidthsValid = false;
     // The cell font's measures, taken again when the font changes.

@@ -15,6 +15,13 @@ QStringView shownText(const QString &text)
     return end < 0 ? QStringView(text) : QStringView(text).left(end);
 }
 
+QStringView withoutTrailingBlanks(QStringView text)
+{
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}
+
 bool showsWhole(QStringView text)
 {
     qsizetype i = 0;

@@ -14,6 +14,8 @@ QStringView shownText(const QString &text);
 // amount, a date, a parcel key, a time or a quantity with its unit, as
 // "13 h 16mn"). Other text may end in "…".
 bool showsWhole(QStringView text);
+// The text without the blanks that end it, which show nothing.
+QStringView withoutTrailingBlanks(QStringView text);
 // A box whose text code has set shows it from its start, as on Windows,
 // unless the person is typing in it: a long text would otherwise show its
 // end, its start cut.

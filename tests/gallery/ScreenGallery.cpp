@@ -3,6 +3,7 @@
 #include "DataChecks.h"
 #include "FixtureFarm.h"
 #include "ProgramScreens.h"
+#include "ReachedViews.h"
 #include "ScreenChecks.h"
 #include "ViewChecks.h"
 #include "app/ScreenRegistry.h"
@@ -88,17 +89,39 @@ QStringList openingFaults(QWidget *screen)
     return faults;
 }
 
+namespace {
+
+// The screen's picture in "<name>.png", and what the checks find as it
+// stands (openingFaults); false when the picture was not saved.
+bool render(QWidget *screen, const QString &name, const QString &folder, QStringList *faults)
+{
+    if (!screen->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))))
+        return false;
+    if (faults) {
+        for (const QString &fault : openingFaults(screen))
+            faults->append(name + QStringLiteral(": ") + fault);
+    }
+    return true;
+}
+
+} // namespace
+
 QStringList renderEveryScreen(const QString &folder, QStringList *faults)
 {
     QDir().mkpath(folder);
     QStringList failed;
     for (const QString &name : app::screens().names()) {
         QWidget *screen = openScreen(name);
-        if (!screen || !screen->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))))
+        if (!screen || !render(screen, name, folder, faults))
             failed.append(name);
-        else if (faults)
-            for (const QString &fault : openingFaults(screen))
-                faults->append(name + QStringLiteral(": ") + fault);
+        for (const ReachedView &view : reachedViews()) {
+            if (!screen || view.screen != name)
+                continue;
+            view.reach(screen);
+            settle();
+            if (!render(screen, view.name, folder, faults))
+                failed.append(view.name);
+        }
         app::screens().unload(name);
     }
     return failed;

@@ -29,10 +29,11 @@ QWidget *openScreen(const QString &name);
 QStringList openingFaults(QWidget *screen);
 
 // Renders every registered screen, opened on the farm of the current program
-// folder, to "<screen name>.png" in `folder`, closing each one afterwards,
-// and adds to `faults` what keeps each, or the data it shows, from being read
-// at a glance (openingFaults). Returns
-// the names of the screens that could not be rendered.
+// folder, to "<screen name>.png" in `folder`, then each view a farmer
+// brings it to (ReachedViews.h) to "<view name>.png", closing each screen
+// afterwards, and adds to `faults` what keeps each, or the data it shows,
+// from being read at a glance (openingFaults). Returns the names of the
+// screens and views that could not be rendered.
 QStringList renderEveryScreen(const QString &folder, QStringList *faults = nullptr);
 
 } // namespace gallery

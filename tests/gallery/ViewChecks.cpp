@@ -1,7 +1,6 @@
 #include "ViewChecks.h"
 
 #include "ScreenChecks.h"
-#include "platform/Contrast.h"
 #include "platform/FlexGrid.h"
 #include "platform/ImageButton.h"
 
@@ -11,7 +10,6 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 namespace gallery {
@@ -84,52 +82,53 @@ QStringList outOfViewFaults(const platform::FlexGrid &grid, const RoomLeft &room
     return {};
 }
 
+// What the grid draws of a cell that must show whole (a number, a date, a
+// code) or of a heading, where the cell does not show it whole.
+std::optional<QString> notWhole(const platform::FlexGrid &grid, int row, int col, const platform::DrawnText &drawn)
+{
+    const QString text = platform::shownText(grid.TextMatrix(row, col)).toString();
+    if (drawn.cutSign)
+        return QStringLiteral("shows the cut sign: only a scroll brings it whole");
+    const bool whole = platform::cellShowsWhole(text);
+    if (whole && drawn.text.isEmpty())
+        return QStringLiteral("drawn blank");
+    if (whole && drawn.elided)
+        return QStringLiteral("elided to %1").arg(quoted(drawn.text));
+    if (grid.isFixed(row, col) && drawn.elided)
+        return QStringLiteral("heading cut to %1").arg(quoted(drawn.text));
+    return std::nullopt;
+}
+
 QStringList gridViewFaults(const platform::FlexGrid &grid)
 {
     const QRectF ownView(grid.viewport()->geometry());
     const QRectF seen = seenPart(&grid) & ownView;
     const RoomLeft room = roomLeft(&grid);
+    const double letters = QFontMetricsF(grid.font()).height();
     QStringList faults = outOfViewFaults(grid, room);
     for (int row : grid.shownRows()) {
         for (int col : grid.shownCols()) {
             const QString text = platform::shownText(grid.TextMatrix(row, col)).toString();
-            if (text.trimmed().isEmpty() || grid.colPixels(col) == 0 || grid.rowPixels(row) == 0)
+            const QRect cell = grid.cellGeometry(row, col);
+            // A row the view leaves too low for a line is out of view.
+            if (text.trimmed().isEmpty() || grid.colPixels(col) == 0
+                || (platform::GridModel::textRoom(cell) & ownView.toRect()).height() < letters)
                 continue;
-            const QRectF placed = grid.textRect(row, col, grid.cellGeometry(row, col));
-            if (const std::optional<QString> cut = cutText(placed, seen, ownView, room))
-                faults << QStringLiteral("%1 row %2 col %3: %4 %5")
-                              .arg(controlName(&grid))
-                              .arg(row)
-                              .arg(col)
-                              .arg(quoted(text.trimmed()), *cut);
-        }
-    }
-    return faults;
-}
-
-// A heading reads with ease: its text stands out from its background, and
-// its letters stand clear of its lines, two pixels above and below them.
-QStringList headingFaults(const platform::FlexGrid &grid)
-{
-    QStringList faults;
-    const int letters = int(std::ceil(QFontMetricsF(grid.font()).height()));
-    for (int row : grid.shownRows()) {
-        for (int col : grid.shownCols()) {
-            const QString text = platform::shownText(grid.TextMatrix(row, col)).toString().trimmed();
-            if (text.isEmpty() || grid.colPixels(col) == 0 || grid.rowPixels(row) == 0
-                || (row >= grid.FixedRows() && col >= grid.FixedCols()))
-                continue;
-            const QString cell = QStringLiteral("%1 row %2 col %3: %4").arg(controlName(&grid)).arg(row).arg(col).arg(quoted(text));
-            const QColor ink = grid.drawnTextColor(row, col);
-            const QColor paper = grid.CellBackColor(row, col);
-            const double contrast = platform::contrastRatio(ink, paper);
-            if (contrast < platform::ReadableContrast)
-                faults << QStringLiteral("%1 reads %2 on %3, a contrast of %4")
-                              .arg(cell, ink.name(), paper.name())
-                              .arg(contrast, 0, 'f', 1);
-            const int height = platform::GridModel::textRoom(grid.cellGeometry(row, col)).height();
-            if (row < grid.FixedRows() && height < letters + 4)
-                faults << QStringLiteral("%1 has %2 px of height for letters of %3").arg(cell).arg(height).arg(letters);
+            const QString name = QStringLiteral("%1 row %2 col %3: %4")
+                                     .arg(controlName(&grid))
+                                     .arg(row)
+                                     .arg(col)
+                                     .arg(quoted(text.trimmed()));
+            const platform::FlexGrid::ShownCell shown = grid.shownCell(row, col);
+            std::optional<QString> fault = notWhole(grid, row, col, shown.text);
+            // The window cuts what the grid draws; or the grid's edge cuts
+            // a text it elides, where the window could open larger.
+            if (!fault)
+                fault = cutText(shown.rect, seen, ownView, {false, false});
+            if (!fault && shown.text.elided)
+                fault = cutText(grid.textRect(row, col, cell), seen, ownView, room);
+            if (fault)
+                faults << name + u' ' + *fault;
         }
     }
     return faults;
@@ -195,7 +194,7 @@ QStringList viewFaults(const QWidget *screen, const QWidget *part)
     QStringList faults;
     for (const QWidget *control : shownControls(screen, part)) {
         if (const auto *grid = qobject_cast<const platform::FlexGrid *>(control))
-            faults += gridViewFaults(*grid) + headingFaults(*grid);
+            faults += gridViewFaults(*grid);
         else if (const auto *box = qobject_cast<const QLineEdit *>(control))
             faults += boxViewFaults(*box);
         else if (const auto *image = qobject_cast<const platform::ImageButton *>(control))

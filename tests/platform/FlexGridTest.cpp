@@ -4,15 +4,22 @@
 #include "support/CpuStopwatch.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using platform::FlexGrid;
 
 namespace {
+
+const QString Date = QStringLiteral("20/07/2026");
 
 // A shown grid of 1 fixed row and column, every column 900 twips wide, that
 // logs its events by name.
@@ -290,44 +297,114 @@ TEST_F(FlexGridTest, ItsSizeHintHoldsEveryRowAndColumn)
     EXPECT_EQ(grid.sizeHint(), grid.contentSize());
 }
 
-// The edge of the grid's window never cuts what it draws: a text the view
-// cuts is elided within the part in view, a number or a key is not drawn;
-// both say they do not show whole, so that the tool tip shows them.
-TEST(FlexGridView, ACellTheViewCutsShowsNothingCut)
+// The edge of the grid's window never cuts what it draws, and never leaves
+// a number blank: a text the view cuts is elided within the part in view, a
+// number shows whole there when it fits, else as the cut sign; all say they
+// do not show whole, so that the tool tip shows them.
+TEST(FlexGridView, ACellTheViewCutsShowsNothingCutAndNoNumberBlank)
 {
-    ShownGrid grid;
+    FlexGrid grid;
     grid.setCols(3);
     grid.setRows(3);
     grid.setColWidth(2, 3000);
-    grid.setTextMatrix(1, 2, QStringLiteral("2026"));
+    grid.setTextMatrix(1, 2, Date);
     grid.setTextMatrix(2, 2, QStringLiteral("La Grande Pièce du Moulin de l'Étang Bas"));
     grid.setColAlignment(2, platform::flexAlignRightCenter);
-    grid.resize(grid.colLeft(2) + grid.colPixels(2) / 2 + 2 * grid.frameWidth(), 200);
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid.show();
-    QApplication::processEvents();
-    const QRect view = grid.viewport()->rect();
-    ASSERT_LT(view.width(), grid.colLeft(3));
+    const QFontMetricsF metrics(grid.font());
+    const auto shownWith = [&](double numberPart) {
+        grid.resize(grid.colLeft(2) + int(numberPart * metrics.horizontalAdvance(Date)) + 2 * grid.frameWidth(), 200);
+        QApplication::processEvents();
+        EXPECT_LT(grid.viewport()->width(), grid.colLeft(3));
+        return std::pair{grid.shownCell(1, 2), grid.shownCell(2, 2)};
+    };
 
-    QRect room;
-    const platform::DrawnText number =
-        grid.drawnTextInView(1, 2, grid.cellGeometry(1, 2).translated(-grid.viewport()->pos()), view, room);
-    EXPECT_TRUE(number.text.isEmpty());
-    EXPECT_TRUE(number.elided);
-    const platform::DrawnText name =
-        grid.drawnTextInView(2, 2, grid.cellGeometry(2, 2).translated(-grid.viewport()->pos()), view, room);
-    EXPECT_TRUE(name.text.endsWith(u'…')) << name.text.toStdString();
-    EXPECT_TRUE(name.elided);
-    EXPECT_LE(room.right(), view.right());
-    EXPECT_LE(name.width, room.width());
+    const auto [cutSign, name] = shownWith(0.5);
+    EXPECT_TRUE(cutSign.text.cutSign);
+    EXPECT_TRUE(cutSign.text.elided);
+    EXPECT_FALSE(cutSign.text.text.isEmpty());
+    EXPECT_EQ(cutSign.text.text, QString(cutSign.text.text.size(), u'#'));
+    EXPECT_LE(cutSign.rect.right(), grid.viewport()->geometry().right() + 1);
+    EXPECT_TRUE(name.text.text.endsWith(u'…')) << name.text.text.toStdString();
+    EXPECT_TRUE(name.text.elided);
+    EXPECT_LE(name.rect.right(), grid.viewport()->geometry().right() + 1);
+    const QPoint at = grid.cellGeometry(1, 2).topLeft() + QPoint(4, 4);
+    QHelpEvent help(QEvent::ToolTip, at, grid.mapToGlobal(at));
+    QApplication::sendEvent(&grid, &help);
+    EXPECT_EQ(QToolTip::text(), Date);
+
+    const auto [whole, _] = shownWith(1.5);
+    EXPECT_EQ(whole.text.text, Date);
+    EXPECT_FALSE(whole.text.elided);
+    EXPECT_LE(whole.rect.right(), grid.viewport()->geometry().right() + 1);
 
     // Whole in view, a cell draws as it would anywhere.
-    grid.resize(grid.colLeft(3) + 2 * grid.frameWidth(), 200);
+    grid.resize(grid.contentSize().width(), 200);
     QApplication::processEvents();
-    EXPECT_EQ(grid.drawnTextInView(1, 2, grid.cellGeometry(1, 2).translated(-grid.viewport()->pos()),
-                                   grid.viewport()->rect(), room)
-                  .text,
-              u"2026");
+    const QRect cell = grid.cellGeometry(1, 2);
+    EXPECT_EQ(grid.shownCell(1, 2).rect, grid.textRect(1, 2, cell));
+}
+
+// A window too narrow for every column gives the numbers their room first:
+// the widest text columns give way, each down to an inch or its heading, and
+// the columns in view end at its edge; as soon as the window shows every
+// column, each has the width it was given, and the grid's own size is that.
+TEST(FlexGridView, TheWidestTextColumnsGiveWayBeforeANumberIsCut)
+{
+    struct Column {
+        int twips;
+        QString heading;
+        QString text;
+    };
+    const Column columns[] = {{1000, u"Date"_qs, Date},
+                              {4000, u"Parcelle"_qs, u"Les Grands Champs du bas de la côte"_qs},
+                              {960, u"Qté/Ha"_qs, u"3.00"_qs},
+                              {960, u"Qté Parc"_qs, u"1250.75"_qs},
+                              {10000, u"Observation de la parcelle"_qs, u"Passage en bordure du fossé"_qs}};
+    FlexGrid grid;
+    grid.setCols(int(std::size(columns)));
+    grid.setRows(2);
+    grid.setFixedCols(0);
+    for (int col = 0; col < grid.Cols(); ++col) {
+        grid.setColWidth(col, columns[col].twips);
+        grid.setTextMatrix(0, col, columns[col].heading);
+        grid.setTextMatrix(1, col, columns[col].text);
+    }
+    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid.show();
+    const platform::TwipsScale scale = platform::TwipsScale::of(grid.font());
+    const auto given = [&](int col) { return scale.pixelsX(columns[col].twips); };
+    const int inch = scale.pixelsX(platform::TwipsPerInch);
+    const QSize content = grid.contentSize();
+    const auto showAcross = [&](int pixels) {
+        grid.resize(pixels + 2 * grid.frameWidth(), 100);
+        QApplication::processEvents();
+        EXPECT_EQ(grid.viewport()->width(), pixels);
+        EXPECT_EQ(grid.contentSize(), content);
+    };
+
+    showAcross(content.width() - 2 * grid.frameWidth());
+    for (int col = 0; col < grid.Cols(); ++col)
+        EXPECT_EQ(grid.colPixels(col), given(col)) << col;
+
+    // The observation, the widest, gives alone what the others need.
+    showAcross(content.width() - 2 * grid.frameWidth() - 300);
+    for (int col = 0; col < grid.Cols(); ++col)
+        EXPECT_EQ(grid.colPixels(col), given(col) - (col == 4 ? 300 : 0)) << col;
+
+    // Too narrow even at their inch: the quantities show whole, and the
+    // parcel's name takes what they leave of the view.
+    showAcross(given(0) + inch + given(2) + given(3) + 40);
+    EXPECT_EQ(grid.colLeft(4), grid.viewport()->width());
+    for (int col : {0, 2, 3})
+        EXPECT_EQ(grid.colPixels(col), given(col)) << col;
+    EXPECT_EQ(grid.colPixels(1), inch + 40);
+    EXPECT_TRUE(grid.shownCell(1, 1).text.elided);
+    // Past the view, the observation keeps the room of its heading.
+    const double heading = QFontMetricsF(grid.font()).horizontalAdvance(columns[4].heading);
+    EXPECT_GE(grid.colPixels(4), heading + 5);
+    EXPECT_LT(grid.colPixels(4), heading + 10);
 }
 
 // A view that cuts only the bottom of a tall cell while its line still shows

@@ -99,6 +99,49 @@ TEST(GridText, ShowsUpToTheFirstZeroByteAndTellsNumbersFromText)
         EXPECT_FALSE(platform::showsWhole(text)) << QString::fromUtf16(text).toStdString();
 }
 
+// A code is one word of at most ten characters with no small letter; a
+// grid keeps it whole as it keeps a number.
+TEST(GridText, TellsCodesFromWords)
+{
+    for (const char16_t *code : {u"BH", u"CP        ", u" ZNT5", u"R2", u"N°", u"ABCDEFGHIJ", u"20/07/2026"})
+        EXPECT_TRUE(platform::cellShowsWhole(code)) << QString::fromUtf16(code).toStdString();
+    for (const char16_t *text : {u"", u"Blé", u"Bh", u"MAIS DOUX", u"ABCDEFGHIJK", u"/", u"-", u"Ammonitrate"})
+        EXPECT_FALSE(platform::cellShowsWhole(text)) << QString::fromUtf16(text).toStdString();
+}
+
+// A crop's code is stored in ten characters, its blanks after it: they
+// show nothing and never cut it, in a column too narrow for them.
+TEST(GridText, ACodeShowsWholeWhateverTheBlanksAfterIt)
+{
+    for (const QFont &font : desktopFonts()) {
+        const auto grid = oneCell(font, 400, QStringLiteral("CP        "));
+        const DrawnText code = grid->drawnText(0, 0, cellOf(*grid, 0));
+        EXPECT_EQ(code.text, u"CP") << font.toString().toStdString();
+        EXPECT_FALSE(code.elided);
+        EXPECT_EQ(code.font, font);
+        // A longer code widens its column.
+        grid->setTextMatrix(0, 0, QStringLiteral("ABCDEFGHIJ"));
+        EXPECT_EQ(grid->drawnText(0, 0, cellOf(*grid, 0)).text, u"ABCDEFGHIJ");
+        EXPECT_GE(GridModel::textRoom(cellOf(*grid, 0)).width(),
+                  QFontMetricsF(font).horizontalAdvance(u"ABCDEFGHIJ"_qs));
+    }
+}
+
+// A heading shows whole: its column widens for it, as for a number, where
+// the same text below it is elided.
+TEST(GridText, AColumnWidensToHoldItsHeadingWhole)
+{
+    const QString heading = QStringLiteral("Campagne de la parcelle");
+    const auto grid = oneCell(QApplication::font(), 800, heading);
+    grid->setRows(2);
+    const int narrow = grid->colPixels(0);
+    grid->setFixedRows(1);
+    EXPECT_GT(grid->colPixels(0), narrow);
+    EXPECT_FALSE(grid->drawnText(0, 0, cellOf(*grid, 0)).elided);
+    grid->setTextMatrix(1, 0, heading + heading);
+    EXPECT_TRUE(grid->drawnText(1, 0, QRect(0, 0, grid->colPixels(0), grid->rowPixels(1))).elided);
+}
+
 TEST(GridText, AWindowWidensAColumnToHoldItsNumberWholeAndNarrowsItWhenCleared)
 {
     for (const QFont &font : desktopFonts()) {

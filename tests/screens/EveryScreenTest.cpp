@@ -3,6 +3,7 @@
 // pictures from the role table. Screens registered later are covered as soon
 // as they are registered.
 #include "FixtureFarm.h"
+#include "ReachedViews.h"
 #include "RegisteredScreens.h"
 #include "ScreenChecks.h"
 #include "ScreenGallery.h"
@@ -47,18 +48,20 @@ INSTANTIATE_TEST_SUITE_P(Registered, EveryScreenInALargerFont,
 
 class ScreenGallery : public ProgramFolderTest {};
 
-TEST_F(ScreenGallery, WritesOneNonEmptyPicturePerRegisteredScreen)
+TEST_F(ScreenGallery, WritesOneNonEmptyPicturePerRegisteredScreenAndReachedView)
 {
     ASSERT_TRUE(gallery::writeFixtureFarm());
     const QString folder = path(u"gallery");
     EXPECT_THAT(lines(gallery::renderEveryScreen(folder)), ::testing::IsEmpty());
-    for (const QString &name : registeredScreens()) {
+    QStringList names = registeredScreens();
+    for (const gallery::ReachedView &view : gallery::reachedViews())
+        names << view.name;
+    for (const QString &name : names) {
         const QImage picture(QDir(folder).filePath(name + QStringLiteral(".png")));
         EXPECT_FALSE(picture.isNull()) << name.toStdString();
         EXPECT_GT(picture.width() * picture.height(), 0) << name.toStdString();
     }
-    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files).size(),
-              registeredScreens().size());
+    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files).size(), names.size());
 }
 
 } // namespace

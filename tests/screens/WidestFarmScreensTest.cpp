@@ -15,7 +15,6 @@
 #include "platform/TextBox.h"
 #include "storage/SubPaths.h"
 
-#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -114,32 +113,6 @@ TEST_F(WidestFarm, HoldsTheLongestTextsWhereTheScreensShowThem)
     }
 }
 
-// Faults of the grids' column rule, not of the windows' layouts, left to
-// that rule's own change: a screen, a grid and the column whose keys its
-// grid cuts. Remove each line once the rule keeps those keys whole.
-struct GridRuleFault {
-    QStringView screen;
-    QStringView grid;
-    int column;
-};
-constexpr GridRuleFault KnownToTheGridColumnRule[] = {
-    // The crop codes of a family chosen in the nomenclature.
-    {u"K7_ProposCultures", u"GridCultures", 4},
-};
-
-QStringList withoutGridRuleFaults(const QString &screen, QStringList faults)
-{
-    for (const GridRuleFault &known : KnownToTheGridColumnRule) {
-        if (known.screen != screen)
-            continue;
-        const QRegularExpression cut(QStringLiteral("^platform::FlexGrid %1 row \\d+ col %2: ")
-                                         .arg(known.grid.toString())
-                                         .arg(known.column));
-        faults.removeIf([&](const QString &fault) { return cut.match(fault).hasMatch(); });
-    }
-    return faults;
-}
-
 // A card opened on its first item, as a double-click on its name list opens
 // it, shows its stored texts: each such window opens within the laptop with
 // nothing cut.
@@ -154,7 +127,7 @@ TEST_F(WidestFarm, EveryCardOpensOnItsFirstItemWithNothingCut)
             emit names->DblClick();
             gallery::settle();
             ++opened;
-            EXPECT_THAT(screens::lines(withoutGridRuleFaults(name, gallery::openingFaults(screen))), IsEmpty())
+            EXPECT_THAT(screens::lines(gallery::openingFaults(screen)), IsEmpty())
                 << name.toStdString();
         }
         app::screens().unload(name);
