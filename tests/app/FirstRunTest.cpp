@@ -9,6 +9,7 @@
 #include "storage/DataPath.h"
 #include "storage/FileWrite.h"
 #include "storage/FixtureWrites.h"
+#include "storage/FolderIdentity.h"
 #include "storage/Save.h"
 #include "support/ProgramFolderTest.h"
 #include "support/WriteFaultSweep.h"
@@ -126,12 +127,14 @@ protected:
             told.append(message.text);
         return told;
     }
+    // The folder as a first start finds it once it made its identity.
     void emptyTheFolder() const
     {
         const QFileInfoList entries =
             QDir(m_folder.path()).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         for (const QFileInfo &entry : entries)
-            entry.isDir() ? QDir(entry.filePath()).removeRecursively() : QFile::remove(entry.filePath());
+            if (entry.filePath() != storage::folderIdentityPath())
+                entry.isDir() ? QDir(entry.filePath()).removeRecursively() : QFile::remove(entry.filePath());
     }
     std::map<QString, QByteArray> catalogues() const
     {
