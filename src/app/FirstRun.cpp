@@ -49,6 +49,18 @@ bool repairFactoryFiles()
     return completeFactoryFiles();
 }
 
+bool initialiseRecords()
+{
+    if (storage::folderExists(subpath::RecordsFolder))
+        return storage::save(RecordsReset);
+    return createRecordFiles();
+}
+
+bool repairRecordFiles()
+{
+    return storage::wholeFolderCutShort(subpath::RecordsFolder) && createRecordFiles();
+}
+
 bool reinitialiseEverything()
 {
     const bool factory = FactoryDefaults(ExistingRegister::Emptied);

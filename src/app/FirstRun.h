@@ -5,7 +5,7 @@
 // The data side of the first-run questions and of the two re-initialisations
 // of the tools menu; the questions themselves belong to the start-up and the
 // home screen. A first-run question answered Yes calls initialiseCatalogues()
-// or RecordsReset(); the records re-initialisation, after its two
+// or initialiseRecords(); the records re-initialisation, after its two
 // confirmations, calls RecordsReset().
 namespace app {
 
@@ -27,6 +27,16 @@ bool initialiseCatalogues();
 // factory files and nothing else. True when it did either.
 bool repairFactoryFiles();
 
+// Yes to the records question: the records reset in one save where Enreg is
+// there, its files made whole in one step where it is not
+// (createRecordFiles).
+bool initialiseRecords();
+
+// The same for the record files: Enreg written afresh when its hidden work
+// folder is all there is of it. True when it did. A first start stopped
+// before, in the register's save, left no Enreg: the question is asked again.
+bool repairRecordFiles();
+
 // The total re-initialisation after its two confirmations: the factory
 // catalogues with an emptied register, then the records reset.
 bool reinitialiseEverything();
@@ -38,6 +48,9 @@ inline constexpr QStringView RecordQuestion = u"Initialisation des Fichiers ?";
 inline constexpr QStringView FactoryFilesCompleted =
     u"Une initialisation des Propositions a été interrompue avant sa fin : les fichiers d'origine qui "
     u"manquaient (listes, nomenclature des cultures, paramètres) viennent d'être écrits.";
+inline constexpr QStringView RecordFilesCompleted =
+    u"Une initialisation des Fichiers a été interrompue avant sa fin : les fichiers d'enregistrement qui "
+    u"manquaient (compteurs, paramètres) viennent d'être écrits.";
 
 // What a re-initialisation that could not be written shows; nothing of it
 // stays.

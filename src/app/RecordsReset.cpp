@@ -7,11 +7,15 @@
 #include "storage/CountFile.h"
 #include "storage/DataPath.h"
 #include "storage/DateText.h"
+#include "storage/FileWrite.h"
 #include "storage/RecordFile.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 #include "storage/TextValueFile.h"
+#include "storage/WholeFolder.h"
 
 #include <iterator>
+#include <optional>
 #include <vector>
 
 namespace app {
@@ -49,7 +53,7 @@ constexpr ResetFile ResetFiles[] = {
 };
 static_assert(std::size(ResetFiles) == 19);
 
-bool writeFreeForecastSlot(QStringView subPath)
+storage::Record freeForecastSlot()
 {
     using R = organic::ManureForecastRecord;
     storage::Record record(R::SlotLength);
@@ -57,23 +61,37 @@ bool writeFreeForecastSlot(QStringView subPath)
     for (const storage::TextField field :
          {R::SpeciesLabel, R::ProductName, R::RunningQuantity, R::Spare})
         record.set(field, u"");
-    const bool deleted = storage::deleteFile(subPath);
-    return storage::RecordFile(subPath, R::SlotLength).write(1, record) && deleted;
+    return record;
 }
 
-bool writeResetFile(const ResetFile &file, qint16 campaign)
+std::optional<QByteArray> resetBytes(const ResetFile &file, qint16 campaign)
 {
+    using storage::textValueFileBytes;
     switch (file.content) {
     case Content::Parameters: // "True" in place of the column mode reads as all columns shown
-        return storage::writeTextValueFile(file.subPath, {{u"True", int(campaign)}});
-    case Content::ZeroCounter:
-        return storage::writeCount(file.subPath, 0);
-    case Content::ManureMovementCounters:
-        return storage::writeCounts(file.subPath, {0, 0, 0});
+        return textValueFileBytes({{u"True", int(campaign)}});
+    case Content::ZeroCounter: return textValueFileBytes({storage::countLine({0})});
+    case Content::ManureMovementCounters: return textValueFileBytes({storage::countLine({0, 0, 0})});
     case Content::FreeForecastSlot:
-        return writeFreeForecastSlot(file.subPath);
+        return storage::recordFileBytes(organic::ManureForecastRecord::SlotLength, {freeForecastSlot()});
     }
-    return false;
+    return std::nullopt;
+}
+
+// The file's name in Enreg.
+QString recordName(const ResetFile &file)
+{
+    return file.subPath.sliced(subpath::RecordsFolder.size() + 1).toString();
+}
+
+// WorkingDate := today, CurrentCampaign := its year, which it gives.
+qint16 startFromToday()
+{
+    const QDate today = app::today();
+    ProcessState &process = state();
+    process.WorkingDate = storage::dateText(today);
+    process.CurrentCampaign = static_cast<qint16>(today.year());
+    return process.CurrentCampaign;
 }
 
 // Clears the current crop of every register slot up to the parcel counter
@@ -113,15 +131,27 @@ bool RecordsReset()
 {
     bool ok = storage::createFolder(subpath::RecordsFolder);
     ok = storage::deleteFilesIn(subpath::RecordsFolder) && ok;
-
-    const QDate today = app::today();
-    ProcessState &process = state();
-    process.WorkingDate = storage::dateText(today);
-    process.CurrentCampaign = static_cast<qint16>(today.year());
-
-    for (const ResetFile &file : ResetFiles)
-        ok = writeResetFile(file, process.CurrentCampaign) && ok;
+    const qint16 campaign = startFromToday();
+    for (const ResetFile &file : ResetFiles) {
+        const std::optional<QByteArray> bytes = resetBytes(file, campaign);
+        ok = bytes && storage::replaceFile(storage::dataPath(file.subPath), *bytes) && ok;
+    }
     return clearCurrentCrops() && ok;
+}
+
+bool createRecordFiles()
+{
+    const qint16 campaign = startFromToday();
+    std::vector<storage::FileBytes> files;
+    for (const ResetFile &file : ResetFiles) {
+        const std::optional<QByteArray> bytes = resetBytes(file, campaign);
+        if (!bytes)
+            return false;
+        files.push_back({recordName(file), *bytes});
+    }
+    // Enreg whole stands for the register beside it: without its crops
+    // taken off, it is not made, and the next start asks again.
+    return storage::save(clearCurrentCrops) && storage::createWholeFolder(subpath::RecordsFolder, files);
 }
 
 } // namespace app

@@ -13,4 +13,12 @@ namespace app {
 // others when one failed).
 bool RecordsReset();
 
+// The first start's records, where no Enreg is there yet: the register's
+// current crops taken off in one save, then the same files as RecordsReset
+// writes, Enreg made whole in one step (a hidden folder renamed into place
+// last), so that a start stopped on the way leaves either all of them or
+// none, and asks again. Sets WorkingDate and CurrentCampaign as
+// RecordsReset does. True when every step succeeded.
+bool createRecordFiles();
+
 } // namespace app

@@ -92,12 +92,15 @@ bool holdProgramFolder(QWidget *parent, const QString &title)
 
 namespace {
 
-bool tellInterruptedSave(QWidget *parent, const QString &title, storage::InterruptedSave save)
+bool tellInterruptedSave(QWidget *parent, const QString &title, const storage::StartCheck &check)
 {
     const QString notPutBack = QStringLiteral("Le dernier enregistrement a été interrompu avant sa fin et les "
                                               "fichiers de données n'ont pas pu être remis dans leur état d'avant");
     const QString journal = storage::saveJournalPath();
-    switch (save) {
+    const QString keptAsItIs = QStringLiteral(" Rien n'a été remis en place ; son journal, ") + journal
+                               + QStringLiteral(", est conservé. Aucun enregistrement n'est possible tant que ce "
+                                                "journal est présent.");
+    switch (check.save) {
     case storage::InterruptedSave::None: return true;
     case storage::InterruptedSave::PutBack:
         platform::msgBox(parent,
@@ -115,6 +118,19 @@ bool tellInterruptedSave(QWidget *parent, const QString &title, storage::Interru
                              + QStringLiteral(", est endommagé. Ce qu'ils contenaient avant est conservé dans ce "
                                               "journal et dans les fichiers cachés « .ancien » de leurs dossiers. "
                                               "Aucun enregistrement n'est possible tant que ce journal est présent."),
+                         platform::MsgButtons::Ok, platform::MsgIcon::Critical, title);
+        return true;
+    case storage::InterruptedSave::OtherFolder:
+        platform::msgBox(parent,
+                         notPutBack + QStringLiteral(" : cet enregistrement a été fait dans un autre dossier du "
+                                                     "programme.")
+                             + keptAsItIs,
+                         platform::MsgButtons::Ok, platform::MsgIcon::Critical, title);
+        return true;
+    case storage::InterruptedSave::FileChanged:
+        platform::msgBox(parent,
+                         notPutBack + QStringLiteral(" : le fichier ") + check.changedFile
+                             + QStringLiteral(" n'est plus tel que cet enregistrement l'a laissé.") + keptAsItIs,
                          platform::MsgButtons::Ok, platform::MsgIcon::Critical, title);
         return true;
     case storage::InterruptedSave::FolderInUse: return holdProgramFolder(parent, title);
@@ -138,7 +154,7 @@ void tellLinksOut(QWidget *parent, const QString &title, const QStringList &link
 bool checkProgramFolder(QWidget *parent, const QString &title)
 {
     const storage::StartCheck check = storage::checkProgramFolderAtStart();
-    if (!tellInterruptedSave(parent, title, check.save))
+    if (!tellInterruptedSave(parent, title, check))
         return false;
     tellLinksOut(parent, title, check.linksOut);
     return true;

@@ -22,7 +22,8 @@ bool holdProgramFolder(QWidget *parent, const QString &title);
 
 // Before anything reads the data: a save the process did not finish (a
 // crash, a power cut) is put back, and the person is told; a journal that
-// cannot be put back is kept, and the person told where. Then the person is
+// cannot be put back is kept, and the person told where and why (damaged,
+// written in another program folder, a file changed since). Then the person is
 // told of the data files and folders that are symbolic links out of the
 // program folder, which the program neither reads, writes nor deletes
 // through. False, the person told, when another running program uses the

@@ -1,7 +1,6 @@
 #include "app/StartUpQuestions.h"
 
 #include "app/ProcessState.h"
-#include "app/RecordsReset.h"
 #include "platform/Dialogs.h"
 #include "storage/Save.h"
 
@@ -32,14 +31,25 @@ bool confirmed(QWidget *parent, QStringView title, QStringView text)
 
 void askFirstRunQuestions(QWidget *parent)
 {
-    if (repairFactoryFiles())
-        platform::msgBox(parent, FactoryFilesCompleted.toString(), MsgButtons::Ok, MsgIcon::Exclamation,
-                         FirstRunTitle.toString());
-    if (!hasCatalogueFolder() && firstRunYes(parent, CatalogueQuestion) && !initialiseCatalogues())
-        platform::msgBox(parent, ReinitialisationFailedText.toString(), MsgButtons::Ok, MsgIcon::Critical,
-                         FirstRunTitle.toString());
-    if (!hasRecordFolder() && firstRunYes(parent, RecordQuestion))
-        reinitialise(parent, RecordsReset, FirstRunTitle);
+    // The catalogues first, then the records.
+    const struct {
+        bool (*repair)();
+        QStringView completed;
+        bool (*found)();
+        QStringView question;
+        bool (*initialise)();
+    } folders[] = {
+        {repairFactoryFiles, FactoryFilesCompleted, hasCatalogueFolder, CatalogueQuestion, initialiseCatalogues},
+        {repairRecordFiles, RecordFilesCompleted, hasRecordFolder, RecordQuestion, initialiseRecords},
+    };
+    for (const auto &folder : folders) {
+        if (folder.repair())
+            platform::msgBox(parent, folder.completed.toString(), MsgButtons::Ok, MsgIcon::Exclamation,
+                             FirstRunTitle.toString());
+        if (!folder.found() && firstRunYes(parent, folder.question) && !folder.initialise())
+            platform::msgBox(parent, ReinitialisationFailedText.toString(), MsgButtons::Ok, MsgIcon::Critical,
+                             FirstRunTitle.toString());
+    }
 }
 
 bool confirmTwice(QWidget *parent, const DoubleConfirmation &confirmation)

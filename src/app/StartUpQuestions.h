@@ -7,10 +7,10 @@ class QWidget;
 namespace app {
 
 // The first-run questions of the start-up: when no catalogue folder (then no
-// record folder) is found, a beep and a question; Yes initialises it, the
-// person told when it could not be written (nothing of it stays). Before
-// them, factory catalogues a stopped start left incomplete are made whole,
-// and the person told.
+// record folder) is found, a beep and a question; Yes
+// initialises it, the person told when it could not be written (nothing of
+// it stays). Before each, the files a stopped start left incomplete are made
+// whole, and the person told.
 void askFirstRunQuestions(QWidget *parent);
 
 // A re-initialisation of the tools menu: a beep, then two questions with the

@@ -174,7 +174,7 @@ bool holdsTheSame(const ParentFolder &kept, const ParentFolder &file)
 bool putBackFile(const KeptFile &kept, bool &changed)
 {
     if (kept.keptPath.isEmpty())
-        return removedFile(kept.path, changed);
+        return ParentFolder(kept.path).entry() == ParentFolder::Entry::Missing;
     const ParentFolder keptFile(kept.keptPath);
     const ParentFolder file(kept.path);
     switch (keptFile.entry()) {
@@ -253,6 +253,11 @@ bool putBack(const UndoEntry &entry, bool &changed)
     if (const auto *file = std::get_if<KeptFile>(&entry))
         return putBackFile(*file, changed);
     return putBackMove(std::get<MovedEntry>(entry), changed);
+}
+
+bool holdTheSame(const QString &first, const QString &second)
+{
+    return holdsTheSame(ParentFolder(first), ParentFolder(second));
 }
 
 bool renamesBack(const UndoEntry &entry)

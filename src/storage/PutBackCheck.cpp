@@ -1,6 +1,8 @@
 #include "storage/PutBackCheck.h"
 
+#include "storage/DescriptorIo.h"
 #include "storage/ProgramFolder.h"
+#include "storage/PutBack.h"
 
 #include <QFile>
 #include <QHash>
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace storage {
@@ -41,7 +44,8 @@ bool plainEntry(const QString &path)
 // The sizes of the files while the put-back is played, last entry first.
 // What is on the disk is known by its path when the put-back begins; a
 // rename makes its destination, and what lies below it, stand for what its
-// source held, and leaves the source empty.
+// source held, and leaves the source empty. The bytes put back so far are
+// noted by where they lie on the disk as found.
 class PlayedFolder {
 public:
     // -1 when nothing is there; a folder counts 0.
@@ -56,6 +60,23 @@ public:
         return S_ISREG(status.st_mode) ? qint64(status.st_size) : 0;
     }
     void setSize(const QString &path, qint64 size) { m_sizes.insert(origin(path), size); }
+    // Where what stands at `path` lies on the disk as found; empty when
+    // nothing from the disk stands there.
+    QString onDisk(const QString &path) const
+    {
+        QString at = origin(path);
+        return at.startsWith(u'/') ? at : QString();
+    }
+    // Whether bytes from `start` to `end` of the file at `onDisk`, or any
+    // when `end` is -1, are put back already.
+    bool putBackOver(const QString &onDisk, qint64 start = 0, qint64 end = -1) const
+    {
+        const auto runs = m_putBack.constFind(onDisk);
+        return runs != m_putBack.cend() && std::any_of(runs->cbegin(), runs->cend(), [&](const auto &run) {
+                   return end < 0 || (run.first < end && start < run.second);
+               });
+    }
+    void notePutBack(const QString &onDisk, qint64 start, qint64 end) { m_putBack[onDisk].emplace_back(start, end); }
     void rename(const QString &from, const QString &to)
     {
         ++m_time;
@@ -91,6 +112,7 @@ private:
 
     QHash<QString, Standing> m_standing;
     QHash<QString, qint64> m_sizes;
+    QHash<QString, std::vector<std::pair<qint64, qint64>>> m_putBack;
     quint64 m_time = 0;
 };
 
@@ -105,6 +127,9 @@ bool playSlots(PlayedFolder &folder, const KeptSlots &kept, qint64 &held)
     if ((length > 0 && kept.offset > size + held - length) || kept.oldSize > size + held)
         return false;
     held -= length;
+    if (const QString onDisk = folder.onDisk(kept.path); !onDisk.isEmpty())
+        folder.notePutBack(onDisk, kept.offset,
+                           kept.offset + std::max(length, kept.written ? kept.written->length : 0));
     if (kept.oldSize < 0) {
         folder.setSize(kept.path, Missing);
         return true;
@@ -113,41 +138,129 @@ bool playSlots(PlayedFolder &folder, const KeptSlots &kept, qint64 &held)
     return true;
 }
 
+// The bytes from `start`, at most `length` of them, as many as there are.
+QByteArrayView partOf(QByteArrayView bytes, qint64 start, qint64 length)
+{
+    const qint64 from = std::clamp<qint64>(start, 0, bytes.size());
+    return bytes.sliced(from, std::min(length, bytes.size() - from));
+}
+
+bool allZero(QByteArrayView bytes)
+{
+    return std::all_of(bytes.cbegin(), bytes.cend(), [](char byte) { return byte == '\0'; });
+}
+
+// Whether a piece the save wrote, from `start` to `end`, holds what it wrote
+// or what was there before: the old bytes up to the old end, nothing or
+// zeros past it (a file made longer whose bytes never reached the disk).
+bool pieceAsTheSaveLeft(const KeptSlots &kept, QByteArrayView piece, qint64 start, qint64 end, qsizetype rank)
+{
+    if (piece.size() == end - start
+        && pieceChecksum(piece) == QByteArrayView(kept.written->checksums).sliced(rank * PieceChecksumSize, PieceChecksumSize))
+        return true;
+    const qint64 oldLength = std::clamp<qint64>(kept.oldSize - start, 0, end - start);
+    return piece.size() >= oldLength && piece.first(oldLength) == partOf(kept.bytes, start - kept.offset, oldLength)
+           && allZero(piece.sliced(oldLength));
+}
+
+// Whether the file an entry of the save's writes names is still as the save
+// left it there: missing only if the save made it, no larger than the save
+// made it (`largest`), each piece the save wrote as pieceAsTheSaveLeft says,
+// and the bytes the save cut away there as before or gone. The pieces that
+// entries played before put back are theirs to judge.
+bool slotsAsTheSaveLeft(const PlayedFolder &folder, const KeptSlots &kept, qint64 largest)
+{
+    const qint64 size = folder.size(kept.path);
+    const QString onDisk = folder.onDisk(kept.path);
+    if (size == Missing)
+        return kept.oldSize < 0;
+    if (onDisk.isEmpty())
+        return true;
+    if (!folder.putBackOver(onDisk) && size > largest)
+        return false;
+    const Descriptor file(::open(QFile::encodeName(onDisk).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!file.isOpen())
+        return false;
+    const qint64 written = kept.written->length;
+    const std::optional<QByteArray> bytes =
+        readAt(file.get(), kept.offset, std::max<qint64>(written, kept.bytes.size()));
+    if (!bytes)
+        return false;
+    qsizetype rank = 0;
+    for (qint64 start = kept.offset; start < kept.offset + written; ++rank) {
+        const qint64 end = std::min(pieceEnd(start), kept.offset + written);
+        if (!folder.putBackOver(onDisk, start, end)
+            && !pieceAsTheSaveLeft(kept, partOf(*bytes, start - kept.offset, end - start), start, end, rank))
+            return false;
+        start = end;
+    }
+    const QByteArrayView cutAway = partOf(*bytes, written, bytes->size());
+    return cutAway.isEmpty() || folder.putBackOver(onDisk, kept.offset + written, kept.offset + kept.bytes.size())
+           || cutAway == partOf(kept.bytes, written, kept.bytes.size());
+}
+
+// Whether two paths hold the same file as the put-back plays them.
+bool sameOnDisk(const PlayedFolder &folder, const QString &first, const QString &second)
+{
+    const QString firstOnDisk = folder.onDisk(first);
+    const QString secondOnDisk = folder.onDisk(second);
+    return !firstOnDisk.isEmpty() && !secondOnDisk.isEmpty() && holdTheSame(firstOnDisk, secondOnDisk);
+}
+
 } // namespace
 
-bool mayPutBack(std::size_t count, const EntryAt &entryAt)
+PutBackCheck checkPutBack(std::size_t count, const EntryAt &entryAt)
 {
-    // The old bytes the journal holds for each path.
+    using Verdict = PutBackCheck::Verdict;
+    const auto changed = [](const QString &path) { return PutBackCheck{Verdict::FileChanged, path}; };
+    // The old bytes the journal holds for each path, and the largest size
+    // the save gives each file it writes.
     QHash<QString, qint64> held;
+    QHash<QString, qint64> largest;
     for (std::size_t i = 0; i < count; ++i) {
         const std::optional<UndoEntry> entry = entryAt(i);
         if (!entry)
-            return false;
+            return {Verdict::Damaged, {}};
         const QStringList paths = pathsOf(*entry);
         if (!std::all_of(paths.cbegin(), paths.cend(), plainEntry))
-            return false;
-        if (const auto *kept = std::get_if<KeptSlots>(&*entry))
+            return {Verdict::Damaged, {}};
+        if (const auto *kept = std::get_if<KeptSlots>(&*entry)) {
             held[kept->path] += kept->bytes.size();
+            if (kept->written)
+                largest[kept->path] =
+                    std::max({largest.value(kept->path, Missing), kept->oldSize, kept->offset + kept->written->length});
+        }
     }
     PlayedFolder folder;
     for (std::size_t i = count; i-- > 0;) {
         const std::optional<UndoEntry> entry = entryAt(i);
         if (!entry)
-            return false;
+            return {Verdict::Damaged, {}};
         if (const auto *kept = std::get_if<KeptSlots>(&*entry)) {
+            if (kept->written && !slotsAsTheSaveLeft(folder, *kept, largest.value(kept->path)))
+                return changed(kept->path);
             if (!playSlots(folder, *kept, held[kept->path]))
-                return false;
+                return {Verdict::Damaged, {}};
         } else if (const auto *file = std::get_if<KeptFile>(&*entry)) {
-            if (file->keptPath.isEmpty())
-                folder.setSize(file->path, Missing);
-            else if (folder.size(file->keptPath) != Missing)
+            // Where the save found no file, none stands; where it deleted one,
+            // none stands but that one.
+            const bool standing = folder.size(file->path) != Missing;
+            if (file->keptPath.isEmpty()) {
+                if (standing)
+                    return changed(file->path);
+            } else if (folder.size(file->keptPath) != Missing) {
+                if (standing && !sameOnDisk(folder, file->keptPath, file->path))
+                    return changed(file->path);
                 folder.rename(file->keptPath, file->path);
-        } else if (const auto &moved = std::get<MovedEntry>(*entry);
-                   folder.size(moved.to) != Missing && folder.size(moved.from) == Missing) {
+            }
+        } else if (const auto &moved = std::get<MovedEntry>(*entry); folder.size(moved.to) != Missing) {
+            // Nothing stands where it goes back to.
+            if (folder.size(moved.from) != Missing)
+                return changed(moved.from);
             folder.rename(moved.to, moved.from);
         }
     }
-    return true;
+    return {};
 }
 
 } // namespace storage

@@ -3,12 +3,18 @@
 #include "storage/DataPath.h"
 #include "storage/DescriptorIo.h"
 #include "storage/DiskFlush.h"
+#include "storage/FolderIdentity.h"
 #include "storage/FolderLock.h"
 #include "storage/WriteFault.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QFile>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+#include <limits>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -20,13 +26,27 @@ namespace storage {
 namespace {
 
 // The header says what the file is, then how far the journal had reached
-// the disk at its last flush: an entry before that point that cannot be
-// read whole is damage, and only one past it may be a last entry cut short.
-constexpr QByteArrayView HeaderText = "Orvalandrie 3 : enregistrement en cours 2\n";
-constexpr qint64 HeaderSize = HeaderText.size() + 8;
-// The version before recorded no flushes: its journal, left by a save it did
-// not finish, reads as flushed up to its header.
-constexpr QByteArrayView FirstHeaderText = "Orvalandrie 3 : enregistrement en cours 1\n";
+// the disk at its last flush (an entry before that point that cannot be
+// read whole is damage, and only one past it may be a last entry cut
+// short), then the identity of the program folder it was written for.
+constexpr QByteArrayView HeaderText = "Orvalandrie 3 : enregistrement en cours 3\n";
+constexpr qint64 HeaderSize = HeaderText.size() + 8 + FolderIdentitySize;
+
+// The formats before, still read: a journal of theirs can only have been
+// left by a save of the version before that it did not finish. The second
+// named no folder and kept only the old bytes of a file written over; the
+// first recorded no flushes either, and reads as flushed up to its header.
+enum class Format { First, Second, Current };
+struct HeaderFormat {
+    QByteArrayView text;
+    qint64 size;
+    Format format;
+};
+constexpr std::array<HeaderFormat, 3> HeaderFormats{{
+    {HeaderText, HeaderSize, Format::Current},
+    {"Orvalandrie 3 : enregistrement en cours 2\n", HeaderText.size() + 8, Format::Second},
+    {"Orvalandrie 3 : enregistrement en cours 1\n", HeaderText.size(), Format::First},
+}};
 // Each entry: its length, a checksum, then the entry.
 constexpr int FrameHead = 6;
 // An entry's paths and fields beside its kept bytes.
@@ -71,9 +91,11 @@ std::optional<QByteArray> encoded(const UndoEntry &entry)
     out.setVersion(QDataStream::Qt_6_0);
     if (const auto *kept = std::get_if<KeptSlots>(&entry)) {
         const std::optional<QString> path = storedPath(kept->path);
-        if (!path || kept->bytes.size() > MaxKeptBytesPerEntry)
+        if (!path || kept->bytes.size() > MaxKeptBytesPerEntry || !kept->written
+            || kept->written->length > MaxKeptBytesPerEntry)
             return std::nullopt;
-        out << quint8(Kind::Slots) << *path << kept->offset << kept->oldSize << kept->bytes;
+        out << quint8(Kind::Slots) << *path << kept->offset << kept->oldSize << kept->bytes << kept->written->length
+            << kept->written->checksums;
     } else if (const auto *file = std::get_if<KeptFile>(&entry)) {
         const std::optional<QString> path = storedPath(file->path);
         const std::optional<QString> keptPath = storedKeptPath(file->keptPath);
@@ -94,7 +116,24 @@ std::optional<QByteArray> encoded(const UndoEntry &entry)
     return frame + payload;
 }
 
-std::optional<UndoEntry> decoded(const QByteArray &payload)
+// How many pieces hold the bytes written from `offset`.
+qint64 pieceCount(qint64 offset, qint64 length)
+{
+    return length == 0 ? 0 : (offset + length - 1) / WrittenPieceSize - offset / WrittenPieceSize + 1;
+}
+
+// What a save writes is within what one entry keeps, a checksum for each
+// of its pieces.
+bool writtenWithinOneEntry(const KeptSlots &kept)
+{
+    const WrittenBytes &written = *kept.written;
+    return written.length >= 0 && written.length <= MaxKeptBytesPerEntry
+           && kept.offset <= std::numeric_limits<qint64>::max() - MaxKeptBytesPerEntry
+           && written.checksums.size() == PieceChecksumSize * pieceCount(kept.offset, written.length);
+}
+
+// An entry of a journal of that format.
+std::optional<UndoEntry> decoded(const QByteArray &payload, bool keepsWrittenBytes)
 {
     QDataStream in(payload);
     in.setVersion(QDataStream::Qt_6_0);
@@ -106,10 +145,15 @@ std::optional<UndoEntry> decoded(const QByteArray &payload)
     case Kind::Slots: {
         KeptSlots kept;
         in >> first >> kept.offset >> kept.oldSize >> kept.bytes;
+        if (keepsWrittenBytes) {
+            kept.written.emplace();
+            in >> kept.written->length >> kept.written->checksums;
+        }
         const std::optional<QString> path = livePath(first);
         // A save keeps only bytes the file held: within its old size.
         if (!path || kept.offset < 0 || kept.oldSize < -1
-            || (!kept.bytes.isEmpty() && kept.offset > kept.oldSize - kept.bytes.size()))
+            || (!kept.bytes.isEmpty() && kept.offset > kept.oldSize - kept.bytes.size())
+            || (kept.written && !writtenWithinOneEntry(kept)))
             return std::nullopt;
         kept.path = *path;
         entry = std::move(kept);
@@ -147,13 +191,15 @@ QByteArray flushedField(qint64 flushedEnd)
     return field;
 }
 
-// How a journal left behind begins: where its entries start and how far it
-// was flushed; no value when its header is damaged, and a start of 0 when it
-// is cut short inside its header (no entry of it can have been on the disk).
+// How a journal left behind begins: its format, where its entries start,
+// how far it was flushed and the folder it names; no value when its header
+// is damaged, and a start of 0 when it is cut short inside its header (no
+// entry of it can have been on the disk).
 struct HeaderRead {
+    Format format = Format::Current;
     qint64 entries = 0;
     qint64 flushedEnd = 0;
-    bool recordsFlushes = false;
+    std::optional<QByteArray> folderIdentity;
 };
 
 std::optional<HeaderRead> readHeader(int descriptor, qint64 size)
@@ -161,19 +207,25 @@ std::optional<HeaderRead> readHeader(int descriptor, qint64 size)
     const std::optional<QByteArray> head = readAt(descriptor, 0, HeaderSize);
     if (!head)
         return std::nullopt;
-    if (head->startsWith(FirstHeaderText))
-        return HeaderRead{FirstHeaderText.size(), FirstHeaderText.size(), false};
-    if (head->size() < HeaderSize)
-        return HeaderText.startsWith(*head) || head->startsWith(HeaderText) || FirstHeaderText.startsWith(*head)
-                   ? std::optional(HeaderRead{})
-                   : std::nullopt;
-    if (!head->startsWith(HeaderText))
-        return std::nullopt;
-    quint64 flushedEnd = 0;
-    QDataStream(head->sliced(HeaderText.size())) >> flushedEnd;
-    if (flushedEnd < quint64(HeaderSize) || flushedEnd > quint64(size))
-        return std::nullopt;
-    return HeaderRead{HeaderSize, qint64(flushedEnd), true};
+    for (const HeaderFormat &header : HeaderFormats) {
+        if (!head->startsWith(header.text))
+            continue;
+        if (head->size() < header.size)
+            return HeaderRead{};
+        if (header.format == Format::First)
+            return HeaderRead{header.format, header.size, header.size, std::nullopt};
+        quint64 flushedEnd = 0;
+        QDataStream(head->sliced(header.text.size(), 8)) >> flushedEnd;
+        if (flushedEnd < quint64(header.size) || flushedEnd > quint64(size))
+            return std::nullopt;
+        std::optional<QByteArray> identity;
+        if (header.format == Format::Current)
+            identity = head->sliced(header.text.size() + 8, FolderIdentitySize);
+        return HeaderRead{header.format, header.size, qint64(flushedEnd), std::move(identity)};
+    }
+    const bool cutInItsText = std::any_of(HeaderFormats.begin(), HeaderFormats.end(),
+                                          [&](const HeaderFormat &header) { return header.text.startsWith(*head); });
+    return cutInItsText ? std::optional(HeaderRead{}) : std::nullopt;
 }
 
 struct Frame {
@@ -196,6 +248,22 @@ SaveJournal *&journalBeingWritten()
 }
 
 } // namespace
+
+WrittenBytes writtenBytes(qint64 offset, QByteArrayView bytes)
+{
+    WrittenBytes written{bytes.size(), {}};
+    for (qint64 at = offset; at < offset + bytes.size();) {
+        const qint64 end = std::min(pieceEnd(at), offset + bytes.size());
+        written.checksums += pieceChecksum(bytes.sliced(at - offset, end - at));
+        at = end;
+    }
+    return written;
+}
+
+QByteArray pieceChecksum(QByteArrayView piece)
+{
+    return QCryptographicHash::hash(piece, QCryptographicHash::Blake2b_256).first(PieceChecksumSize);
+}
 
 QString newContentPattern(const QFileInfo &file)
 {
@@ -236,6 +304,8 @@ void SaveJournal::leave()
     m_unflushed = false;
     m_recordedFlushedEnd = 0;
     m_recordsFlushes = false;
+    m_keepsWrittenBytes = true;
+    m_folderIdentity.reset();
     if (journalBeingWritten() == this)
         journalBeingWritten() = nullptr;
 }
@@ -254,7 +324,10 @@ bool SaveJournal::append(const UndoEntry &entry)
         if (m_descriptor < 0)
             return false;
         journalBeingWritten() = this;
-        if (!writeAt(m_descriptor, 0, HeaderText.toByteArray() + flushedField(HeaderSize))) {
+        // The identity is made, when it must be, only once no journal is left
+        // behind that names the one before.
+        const std::optional<QByteArray> identity = currentFolderIdentity();
+        if (!identity || !writeAt(m_descriptor, 0, HeaderText.toByteArray() + flushedField(HeaderSize) + *identity)) {
             ::unlink(QFile::encodeName(path()).constData());
             leave();
             return false;
@@ -374,7 +447,7 @@ std::optional<std::vector<qint64>> SaveJournal::openLeftBehind()
         }
         const std::optional<QByteArray> payload = readAt(m_descriptor, position + FrameHead, frame.length);
         if ((flushed && end > header->flushedEnd) || !payload || payload->size() != qint64(frame.length)
-            || qChecksum(*payload) != frame.checksum || !decoded(*payload))
+            || qChecksum(*payload) != frame.checksum || !decoded(*payload, header->format == Format::Current))
             return damaged();
         offsets.push_back(position);
         position = end;
@@ -383,7 +456,9 @@ std::optional<std::vector<qint64>> SaveJournal::openLeftBehind()
     m_flushedEnd = position;
     m_folderFlushed = true;
     m_recordedFlushedEnd = header->flushedEnd;
-    m_recordsFlushes = header->recordsFlushes;
+    m_recordsFlushes = header->format != Format::First;
+    m_keepsWrittenBytes = header->format == Format::Current;
+    m_folderIdentity = header->folderIdentity;
     return offsets;
 }
 
@@ -398,7 +473,7 @@ std::optional<UndoEntry> SaveJournal::entryAt(qint64 offset) const
     const std::optional<QByteArray> payload = readAt(m_descriptor, offset + FrameHead, frame.length);
     if (!payload || payload->size() != qint64(frame.length) || qChecksum(*payload) != frame.checksum)
         return std::nullopt;
-    return decoded(*payload);
+    return decoded(*payload, m_keepsWrittenBytes);
 }
 
 void loseJournalPastItsLastFlush()

@@ -10,6 +10,26 @@
 
 namespace storage {
 
+// What a save writes over part of a file, as its journal keeps it: how many
+// bytes from the entry's offset, and a checksum of each piece of them, the
+// pieces cut at every multiple of WrittenPieceSize of the file (the most a
+// disk may leave half written), so that the start can tell piece by piece
+// whether the file still holds what the save left, even after a power cut
+// that let only some of its pieces reach the disk.
+inline constexpr qint64 WrittenPieceSize = 512;
+inline constexpr qsizetype PieceChecksumSize = 8;
+struct WrittenBytes {
+    qint64 length = 0;
+    QByteArray checksums; // PieceChecksumSize bytes a piece, in order
+};
+WrittenBytes writtenBytes(qint64 offset, QByteArrayView bytes);
+// Where the piece that holds the byte at `at` ends.
+inline qint64 pieceEnd(qint64 at)
+{
+    return (at / WrittenPieceSize + 1) * WrittenPieceSize;
+}
+QByteArray pieceChecksum(QByteArrayView piece);
+
 // What a save changed, as needed to put it back. Every path lies inside the
 // program folder, reached through no symbolic link.
 struct KeptSlots { // bytes of a file written over in place
@@ -17,6 +37,9 @@ struct KeptSlots { // bytes of a file written over in place
     qint64 offset = 0;
     QByteArray bytes;    // the part of the file that existed before
     qint64 oldSize = -1; // -1: the file did not exist
+    // What the save writes from `offset`; none in a journal of the format
+    // before, which did not keep it.
+    std::optional<WrittenBytes> written;
 };
 struct KeptFile { // a whole file replaced or deleted
     QString path;
@@ -55,10 +78,12 @@ public:
 
     static QString path();
 
-    // Records an entry, creating the journal with the first; false when it
-    // could not be recorded (the change must then not be made): a path
-    // outside the program folder, a journal grown to its bound, a journal
-    // left behind still there, the program folder held by another program.
+    // Records an entry, creating the journal with the first, which names the
+    // program folder's identity; false when it could not be recorded (the
+    // change must then not be made): a path outside the program folder, a
+    // journal grown to its bound, a journal left behind still there, the
+    // program folder held by another program, no identity that could be
+    // written.
     bool append(const UndoEntry &entry);
     // Where the next entry will begin.
     qint64 end() const { return m_end; }
@@ -83,11 +108,14 @@ public:
     // acted on and is left out. No value when the journal must be kept as it
     // is: not a regular file of at most MaxJournalBytes, a damaged header, or
     // an entry damaged (one before the last flush cut short among them),
-    // naming a path outside the program folder, or holding old bytes past
-    // the old size it gives.
+    // not of the journal's format, naming a path outside the program folder,
+    // or holding old bytes past the old size it gives.
     std::optional<std::vector<qint64>> openLeftBehind();
     // The entry that begins at `offset` of the journal opened.
     std::optional<UndoEntry> entryAt(qint64 offset) const;
+    // The identity of the program folder the journal opened was written for
+    // (FolderIdentity.h); none in a journal of a format before it was kept.
+    const std::optional<QByteArray> &folderIdentity() const { return m_folderIdentity; }
 
 private:
     friend void loseJournalPastItsLastFlush();
@@ -103,6 +131,10 @@ private:
     // The flushed length the journal's header gives, when its format has it.
     qint64 m_recordedFlushedEnd = 0;
     bool m_recordsFlushes = false;
+    // Of a journal left behind: whether its entries say what the save wrote,
+    // and the folder it names.
+    bool m_keepsWrittenBytes = true;
+    std::optional<QByteArray> m_folderIdentity;
 };
 
 // For the power cut of WriteFault: the journal being written loses what

@@ -5,6 +5,7 @@
 #include "storage/DescriptorIo.h"
 #include "storage/DiskFlush.h"
 #include "storage/FileWrite.h"
+#include "storage/FolderIdentity.h"
 #include "storage/FolderRemoval.h"
 #include "storage/FolderLock.h"
 #include "storage/HeldRuns.h"
@@ -114,16 +115,20 @@ bool record(Save &s, const UndoEntry &entry)
     return true;
 }
 
-// Old bytes of a file, by entries of bounded size.
-bool recordOldBytes(Save &s, const QString &path, qint64 offset, const QByteArray &bytes, qint64 oldSize)
+// The old bytes of a file from `offset` and what the save writes there, by
+// entries of bounded size.
+bool recordOldBytes(Save &s, const QString &path, qint64 offset, const QByteArray &bytes, QByteArrayView written,
+                    qint64 oldSize)
 {
     qsizetype at = 0;
     do {
-        const qsizetype size = std::min<qsizetype>(MaxKeptBytesPerEntry, bytes.size() - at);
-        if (!record(s, KeptSlots{path, offset + at, bytes.sliced(at, size), oldSize}))
+        const qsizetype from = std::min(at, written.size());
+        const QByteArrayView writtenHere = written.sliced(from, std::min(MaxKeptBytesPerEntry, written.size() - from));
+        if (!record(s, KeptSlots{path, offset + at, bytes.mid(at, MaxKeptBytesPerEntry), oldSize,
+                                 writtenBytes(offset + at, writtenHere)}))
             return false;
-        at += size;
-    } while (at < bytes.size());
+        at += MaxKeptBytesPerEntry;
+    } while (at < std::max(bytes.size(), written.size()));
     return true;
 }
 
@@ -254,7 +259,7 @@ bool planHeldFile(Save &s, const HeldFile &held, std::vector<HeldWrite> &writes)
         const qint64 same =
             std::mismatch(before->cbegin(), before->cend(), held.whole->cbegin(), held.whole->cend()).first
             - before->cbegin();
-        if (!recordOldBytes(s, held.path, same, before->sliced(same), oldSize))
+        if (!recordOldBytes(s, held.path, same, before->sliced(same), held.whole->sliced(same), oldSize))
             return false;
         const qint64 newSize = held.whole->size();
         writes.push_back({held.path, same, held.whole->sliced(same), oldSize > newSize ? newSize : -1, !existed});
@@ -266,7 +271,7 @@ bool planHeldFile(Save &s, const HeldFile &held, std::vector<HeldWrite> &writes)
             return false;
         if (*before == bytes)
             continue;
-        if (!recordOldBytes(s, held.path, offset, *before, oldSize))
+        if (!recordOldBytes(s, held.path, offset, *before, bytes, oldSize))
             return false;
         writes.push_back({held.path, offset, bytes, -1, !existed});
     }
@@ -542,27 +547,35 @@ bool removeFiles(const QStringList &paths)
 
 namespace {
 
-InterruptedSave putBackInterruptedSave()
+StartCheck putBackInterruptedSave()
 {
     if (!holdProgramFolder())
-        return InterruptedSave::FolderInUse;
+        return {InterruptedSave::FolderInUse, {}, {}};
     struct stat status {};
     if (::lstat(QFile::encodeName(SaveJournal::path()).constData(), &status) != 0)
-        return errno == ENOENT ? InterruptedSave::None : InterruptedSave::Damaged;
+        return {errno == ENOENT ? InterruptedSave::None : InterruptedSave::Damaged, {}, {}};
     SaveJournal journal;
     const std::optional<std::vector<qint64>> offsets = journal.openLeftBehind();
     if (!offsets)
-        return InterruptedSave::Damaged;
+        return {InterruptedSave::Damaged, {}, {}};
+    // A journal of the format before names no folder: only a save of the
+    // version before, stopped in this folder, can have left it.
+    if (journal.folderIdentity() && journal.folderIdentity() != recordedFolderIdentity())
+        return {InterruptedSave::OtherFolder, {}, {}};
     const EntryAt entryAt = [&](std::size_t i) { return journal.entryAt((*offsets)[i]); };
-    if (!mayPutBack(offsets->size(), entryAt))
-        return InterruptedSave::Damaged;
+    switch (const PutBackCheck check = checkPutBack(offsets->size(), entryAt); check.verdict) {
+    case PutBackCheck::Verdict::Possible: break;
+    case PutBackCheck::Verdict::Damaged: return {InterruptedSave::Damaged, {}, {}};
+    case PutBackCheck::Verdict::FileChanged:
+        return {InterruptedSave::FileChanged, check.changedFile.sliced(programFolder().size() + 1), {}};
+    }
     bool changed = false;
     if (!putBackEntries(journal, *offsets, 0, entryAt, changed) || !flushFileSystemToDisk(programFolder()))
-        return InterruptedSave::NotPutBack;
+        return {InterruptedSave::NotPutBack, {}, {}};
     journal.remove();
     if (journal.isOpen())
-        return InterruptedSave::NotPutBack;
-    return changed ? InterruptedSave::PutBack : InterruptedSave::None;
+        return {InterruptedSave::NotPutBack, {}, {}};
+    return {changed ? InterruptedSave::PutBack : InterruptedSave::None, {}, {}};
 }
 
 enum class Leftovers { Removed, Kept };
@@ -609,12 +622,18 @@ QStringList passOverProgramFolder(Leftovers leftovers)
 
 StartCheck checkProgramFolderAtStart()
 {
-    const InterruptedSave save = putBackInterruptedSave();
-    if (save == InterruptedSave::FolderInUse)
-        return {save, {}};
-    // A journal kept needs the files it names kept beside it.
-    const bool journalKept = save == InterruptedSave::NotPutBack || save == InterruptedSave::Damaged;
-    return {save, passOverProgramFolder(journalKept ? Leftovers::Kept : Leftovers::Removed)};
+    StartCheck check = putBackInterruptedSave();
+    if (check.save == InterruptedSave::FolderInUse)
+        return check;
+    // A journal kept needs the files it names kept beside it, and the
+    // identity it was checked against. Without one, an identity that could
+    // not be written is made again by the first save, which fails if it
+    // cannot.
+    const bool journalKept = check.save != InterruptedSave::None && check.save != InterruptedSave::PutBack;
+    check.linksOut = passOverProgramFolder(journalKept ? Leftovers::Kept : Leftovers::Removed);
+    if (!journalKept)
+        currentFolderIdentity();
+    return check;
 }
 
 QString saveJournalPath()

@@ -82,16 +82,23 @@ bool removeFiles(const QStringList &paths);
 // At start, before anything reads the data (checkProgramFolderAtStart): a
 // save that the process did not finish is put back, then one pass over the
 // program folder and its folders removes what saves cut short left behind
-// and finds the symbolic links that lead out of the program folder.
+// and finds the symbolic links that lead out of the program folder. Unless
+// a journal is kept, the program folder's identity is then made current
+// (FolderIdentity.h): a folder copied whole gets its own.
 enum class InterruptedSave {
     None,
     PutBack,
-    NotPutBack,  // the journal and the kept files stay, for the next start
-    Damaged,     // the journal is kept as it is: damaged, or not a journal of this folder
-    FolderInUse, // another running program holds the program folder: nothing was touched
+    NotPutBack,   // the journal and the kept files stay, for the next start
+    // The journal is kept as it is and nothing is changed:
+    Damaged,      // damaged, or not within what a save can have done
+    OtherFolder,  // written for another program folder
+    FileChanged,  // a file it names is no longer as its save left it
+    FolderInUse,  // another running program holds the program folder: nothing was touched
 };
 struct StartCheck {
     InterruptedSave save = InterruptedSave::None;
+    // FileChanged: the first file found changed, as a sub-path.
+    QString changedFile;
     // The entries of the program folder, and of its folders, that are links
     // leading out of it, as sub-paths; none looked for when the folder is in
     // use. What a save left behind stays with a journal that is kept.

@@ -281,7 +281,7 @@ TEST_F(FactoryDefaultsTest, TwiceInARowGivesTheSameBytes)
     const auto first = folderSnapshot(path(u""));
     factoryDefaults();
     EXPECT_EQ(folderSnapshot(path(u"")), first);
-    EXPECT_EQ(first.size(), 63u);
+    EXPECT_EQ(first.size(), 63u + 1) << "the factory files beside the folder's identity";
 }
 
 TEST_F(FactoryDefaultsTest, AStepThatFailsLeavesNoFileWritten)

@@ -3,12 +3,17 @@
 #include "FileTestHelpers.h"
 #include "app/Accueil.h"
 #include "app/FactoryDefaults.h"
+#include "app/ParcelColourFile.h"
 #include "app/ProcessState.h"
 #include "app/RecordsReset.h"
 #include "app/ScreenRegistry.h"
+#include "register/ParcelRecord.h"
+#include "storage/CountFile.h"
 #include "storage/DataPath.h"
 #include "storage/FileWrite.h"
 #include "storage/FixtureWrites.h"
+#include "storage/FolderIdentity.h"
+#include "storage/RecordFile.h"
 #include "storage/Save.h"
 #include "support/ProgramFolderTest.h"
 #include "support/WriteFaultSweep.h"
@@ -126,12 +131,14 @@ protected:
             told.append(message.text);
         return told;
     }
+    // The folder as a first start finds it once it made its identity.
     void emptyTheFolder() const
     {
         const QFileInfoList entries =
             QDir(m_folder.path()).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         for (const QFileInfo &entry : entries)
-            entry.isDir() ? QDir(entry.filePath()).removeRecursively() : QFile::remove(entry.filePath());
+            if (entry.filePath() != storage::folderIdentityPath())
+                entry.isDir() ? QDir(entry.filePath()).removeRecursively() : QFile::remove(entry.filePath());
     }
     std::map<QString, QByteArray> catalogues() const
     {
@@ -140,32 +147,77 @@ protected:
         return files;
     }
 
+    // A register copied in from the Windows program: two parcels with their
+    // current crop, and their colour files.
+    void copyInARegister() const
+    {
+        using parcels::ParcelRecord;
+        const storage::FixtureWriteScope copiedIn;
+        makeFolder(u"Registre");
+        std::vector<storage::Record> parcels;
+        for (const qint16 parcelNo : {1, 2}) {
+            storage::Record parcel(ParcelRecord::SlotLength);
+            parcel.set(ParcelRecord::IsletNo, 1);
+            parcel.set(ParcelRecord::ParcelNo, parcelNo);
+            parcel.set(ParcelRecord::ParcelName, u"Les Prés"_qs);
+            parcel.set(ParcelRecord::CropFamily, u"Céréales"_qs);
+            parcel.set(ParcelRecord::CropName, u"Blé tendre d'hiver"_qs);
+            parcel.set(ParcelRecord::CropColour, 7);
+            parcel.set(ParcelRecord::CropCode, u"BH"_qs);
+            parcel.set(ParcelRecord::CropCampaign, 2023);
+            parcels.push_back(parcel);
+            EXPECT_TRUE(app::writeParcelColourFile(1, parcelNo, 7, u"BH"_qs));
+        }
+        EXPECT_TRUE(storage::rewriteRecordFile(subpath::Parcels, ParcelRecord::SlotLength, parcels));
+        EXPECT_TRUE(storage::writeCount(subpath::ParcelCounter, 2));
+    }
+
     const QString Completed = app::FactoryFilesCompleted.toString();
+    const QString RecordsCompleted = app::RecordFilesCompleted.toString();
     const QString CatalogueQuestion = app::CatalogueQuestion.toString();
+    const QString RecordQuestion = app::RecordQuestion.toString();
 };
 
-TEST_F(FirstStartTest, StoppedAtAnyWriteItLeavesAllItsCataloguesOrNoneAndTheNextStartMakesThemWhole)
+// A kill, then a power cut, at each write of a first start answered Yes
+// twice, a register copied in beside it: the next start makes whole what
+// was cut short, saying so, or asks again, and the folder ends as an
+// uninterrupted first start leaves it.
+TEST_F(FirstStartTest, StoppedAtAnyWriteItLeavesAllItsFilesOrNoneAndTheNextStartMakesThemWhole)
 {
     const storage::SkipDiskFlushScope noFlush;
-    ASSERT_EQ(start(), (QStringList{CatalogueQuestion, app::RecordQuestion.toString()}));
+    copyInARegister();
+    ASSERT_EQ(start(), (QStringList{CatalogueQuestion, RecordQuestion}));
     const auto whole = folderContents(m_folder.path());
-    for (int stopping = 1; stopping < 200; ++stopping) {
-        SCOPED_TRACE(testing::Message() << "stopped at write " << stopping);
-        emptyTheFolder();
-        const bool completed = runInChild([] { app::initialiseCatalogues(); }, stopping);
-        EXPECT_EQ(fileNames(path(u"Propos")).size(), completed ? 60 : 0);
-        const bool cutShort = QFileInfo(path(u".Propos.en-cours")).isDir();
-        const QStringList told = start();
-        EXPECT_EQ(folderContents(m_folder.path()), whole);
-        EXPECT_EQ(told.contains(Completed), cutShort);
-        EXPECT_EQ(told.contains(CatalogueQuestion), !completed && !cutShort);
-        if (completed) {
-            // The map scale and two register counters, the 60 catalogues, the rename.
-            EXPECT_EQ(stopping, 65);
-            return;
+    for (const storage::WriteFault fault : {storage::WriteFault::KillsProcess, storage::WriteFault::PowerCut}) {
+        for (int stopping = 1; stopping < 200; ++stopping) {
+            SCOPED_TRACE(testing::Message() << "stopped (" << int(fault) << ") at write " << stopping);
+            emptyTheFolder();
+            copyInARegister();
+            const bool completed = runInChild([this] { start(); }, stopping, fault);
+            const bool catalogues = exists(u"Propos");
+            const bool records = exists(u"Enreg");
+            // A lone setting's replacement stopped leaves its hidden file.
+            EXPECT_EQ(QDir(path(u"Propos")).entryList(QDir::Files).size(), catalogues ? 60 : 0);
+            EXPECT_EQ(QDir(path(u"Enreg")).entryList(QDir::Files).size(), records ? 19 : 0);
+            const bool cataloguesCutShort = QFileInfo(path(u".Propos.en-cours")).isDir();
+            const bool recordsCutShort = QFileInfo(path(u".Enreg.en-cours")).isDir();
+            const QStringList told = start();
+            EXPECT_EQ(folderContents(m_folder.path()), whole);
+            EXPECT_EQ(told.contains(Completed), cataloguesCutShort);
+            EXPECT_EQ(told.contains(CatalogueQuestion), !catalogues && !cataloguesCutShort);
+            EXPECT_EQ(told.contains(RecordsCompleted), recordsCutShort);
+            EXPECT_EQ(told.contains(RecordQuestion), !records && !recordsCutShort);
+            if (completed) {
+                // The map scale and the islet counter, the 60 catalogues and
+                // their rename; the parcels and their two colour files; the 19
+                // record files and their rename; the parameters at shutdown,
+                // a temporary file and its rename.
+                EXPECT_EQ(stopping - 1, 2 + 61 + 3 + 20 + 2) << "writes";
+                break;
+            }
+            ASSERT_FALSE(testing::Test::HasFailure());
         }
     }
-    ADD_FAILURE() << "the first start never completed";
 }
 
 // The files beside the catalogues not saved, no catalogue folder is made:

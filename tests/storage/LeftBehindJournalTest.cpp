@@ -294,8 +294,10 @@ TEST_F(LeftBehindJournalTest, OnlyAnEntryPastTheLastFlushMayBeCutShort)
     auto leftFiles = folderContents(m_folder.path());
     leftFiles.erase(journal());
     ASSERT_NE(leftFiles, before);
-    // The frames: header, then length and checksum before each entry.
-    const qsizetype first = left.indexOf('\n') + 1 + 8;
+    // The frames: header (its text, how far it was flushed, the folder's
+    // identity), then length and checksum before each entry.
+    const qsizetype flushedEnd = left.indexOf('\n') + 1;
+    const qsizetype first = flushedEnd + 8 + 16;
     const auto lengthAt = [&](qsizetype frame) {
         quint32 length = 0;
         QDataStream(left.sliced(frame, 4)) >> length;
@@ -314,7 +316,7 @@ TEST_F(LeftBehindJournalTest, OnlyAnEntryPastTheLastFlushMayBeCutShort)
         QByteArray damaged = left;
         QByteArray field;
         QDataStream(&field, QIODevice::WriteOnly) << end;
-        return damaged.replace(first - 8, 8, field);
+        return damaged.replace(flushedEnd, 8, field);
     };
     const struct {
         const char *name;
@@ -342,3 +344,106 @@ TEST_F(LeftBehindJournalTest, OnlyAnEntryPastTheLastFlushMayBeCutShort)
 }
 
 } // namespace
+
+// A power cut lets any of a save's pieces reach the disk and not the others,
+// in any order: a file whose every piece holds what the save wrote or what
+// was there before (nothing or zeros past its old end) is put back; one that
+// holds anything else, is larger than the save made it or is gone was
+// changed since, and nothing is put back.
+TEST_F(LeftBehindJournalTest, OnlyFilesWhosePiecesAreEachAsBeforeOrAsTheSaveWroteArePutBack)
+{
+    const QByteArray old(2000, 'A');
+    writeBytes(u"Enreg/K7Semis.fic", old);
+    const auto before = folderContents(m_folder.path());
+    // Stopped before its counter: the records written from byte 300 on, and
+    // past their old end.
+    const QByteArray written = QByteArray(300, 'A') + QByteArray(2300, 'B');
+    ASSERT_FALSE(runInChild(
+        [&] {
+            storage::SaveUndo undo;
+            storage::replaceFiles(
+                {{path(u"Enreg/K7Semis.fic"), written}, {path(u"Enreg/K7CourInter.fic"), "3\r\n"}});
+            (void)undo.commit();
+        },
+        2));
+    ASSERT_EQ(readBytes(u"Enreg/K7Semis.fic"), written);
+    const QByteArray journal = journalBytes();
+    const auto withPieces = [&](const std::vector<std::pair<qint64, QByteArray>> &pieces, qint64 size = 2600) {
+        QByteArray bytes = written;
+        for (const auto &[at, piece] : pieces)
+            bytes.replace(at, piece.size(), piece);
+        return bytes.first(std::min<qint64>(size, bytes.size())) + QByteArray(std::max<qint64>(size - 2600, 0), 'B');
+    };
+    const struct {
+        const char *name;
+        QByteArray records;
+        QByteArray counter;
+        const char *changed; // none: put back
+    } cases[] = {
+        {"every piece as the save wrote it", written, "2\r\n", nullptr},
+        {"pieces as before, one past the old end never written",
+         withPieces({{512, QByteArray(512, 'A')}, {1536, QByteArray(464, 'A') + QByteArray(48, '\0')}}), "2\r\n",
+         nullptr},
+        {"a hole past the old end", withPieces({{2048, QByteArray(512, '\0')}}), "2\r\n", nullptr},
+        {"the end past the old end not reached", withPieces({}, 2048), "2\r\n", nullptr},
+        {"a piece holding other bytes", withPieces({{1024, QByteArray(512, 'C')}}), "2\r\n", "Enreg/K7Semis.fic"},
+        {"a piece half as before", withPieces({{600, QByteArray(100, 'A')}}), "2\r\n", "Enreg/K7Semis.fic"},
+        {"larger than the save made it", withPieces({}, 2700), "2\r\n", "Enreg/K7Semis.fic"},
+        {"gone", {}, "2\r\n", "Enreg/K7Semis.fic"},
+        {"a counter the save had not reached written since", written, "4\r\n", "Enreg/K7CourInter.fic"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeJournal(journal);
+        QFile::remove(path(u"Enreg/K7Semis.fic"));
+        if (!c.records.isNull())
+            writeBytes(u"Enreg/K7Semis.fic", c.records);
+        writeBytes(u"Enreg/K7CourInter.fic", c.counter);
+        const auto left = folderContents(m_folder.path());
+        const storage::StartCheck check = storage::checkProgramFolderAtStart();
+        if (!c.changed) {
+            EXPECT_EQ(check.save, storage::InterruptedSave::PutBack);
+            EXPECT_EQ(folderContents(m_folder.path()), before);
+            continue;
+        }
+        EXPECT_EQ(check.save, storage::InterruptedSave::FileChanged);
+        EXPECT_EQ(check.changedFile, QString::fromLatin1(c.changed));
+        EXPECT_EQ(folderContents(m_folder.path()), left);
+        QFile::remove(this->journal());
+    }
+}
+
+// Whatever the journal's format, nothing is deleted or covered that its
+// save did not leave there: a file where the save found none, one where it
+// deleted another, one standing where a moved file goes back. Nothing is put
+// back, not even the entries played before.
+TEST_F(LeftBehindJournalTest, NoEntryTakesAwayOrCoversAFileItsSaveDidNotLeave)
+{
+    writeBytes(u"Enreg/.K7Inter.fic.ancien-1-1", "what the save deleted");
+    writeBytes(u"Enreg/K7Ancien.fic", "another file");
+    const QByteArray counterPutBack = keptSlots(u"@/Enreg/K7CourInter.fic"_qs, 0, "1\r\n", 3);
+    const struct {
+        const char *name;
+        QByteArray entry;
+        QString changed;
+    } cases[] = {
+        {"a file it found missing", keptFile(u"@/Enreg/K7Inter.fic"_qs, {}), u"Enreg/K7Inter.fic"_qs},
+        {"a file beside the one it deleted",
+         keptFile(u"@/Enreg/K7Inter.fic"_qs, u"@/Enreg/.K7Inter.fic.ancien-1-1"_qs), u"Enreg/K7Inter.fic"_qs},
+        {"a file where a moved one goes back", moved(u"@/Enreg/K7Ancien.fic"_qs, u"@/Enreg/K7Inter.fic"_qs),
+         u"Enreg/K7Ancien.fic"_qs},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QByteArray &journal : {journalOf(c.entry + counterPutBack), Header + c.entry + counterPutBack}) {
+            writeJournal(journal);
+            const auto files = everything();
+            const storage::StartCheck check = storage::checkProgramFolderAtStart();
+            EXPECT_EQ(check.save, storage::InterruptedSave::FileChanged);
+            EXPECT_EQ(check.changedFile, c.changed);
+            EXPECT_EQ(everything(), files);
+            EXPECT_EQ(journalBytes(), journal);
+            QFile::remove(this->journal());
+        }
+    }
+}

@@ -75,7 +75,7 @@ TEST_F(SaveUndoTest, ACommitKeepsTheWritesAndLeavesNothingBehind)
         ASSERT_TRUE(undo.commit());
     }
     const auto after = folderContents(m_folder.path());
-    EXPECT_EQ(after.size(), 3u) << "no kept copy, no journal is left";
+    EXPECT_EQ(after.size(), 4u) << "three data files and the folder's identity: no kept copy, no journal is left";
     EXPECT_FALSE(exists(u"Enreg/Gone.fic"));
     EXPECT_EQ(readBytes(u"Enreg/Slots.fic"), "xxxxBBBByyyyzzzz");
     EXPECT_EQ(readBytes(u"Enreg/New.fic"), "nnnn");

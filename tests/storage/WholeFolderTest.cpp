@@ -1,18 +1,23 @@
 // A folder made whole in one step: its files on the disk before it takes its
 // name, and nothing of it when a write fails.
+#include "storage/FolderIdentity.h"
 #include "storage/WholeFolder.h"
 #include "storage/WriteFault.h"
 
 #include "support/ProgramFolderTest.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 class WholeFolderTest : public ProgramFolderTest {
 protected:
     const std::vector<storage::FileBytes> files = {{u"A.fic"_qs, "aaa"}, {u"B.fic"_qs, "bb"}};
+    // What the program folder holds beside its identity.
     QStringList entries() const
     {
-        return QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QStringList names = QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        names.removeOne(QFileInfo(storage::folderIdentityPath()).fileName());
+        return names;
     }
 };
 

@@ -1,6 +1,8 @@
 #include "support/ProgramFolderTest.h"
 
 #include "storage/DataPath.h"
+#include "storage/FileWrite.h"
+#include "storage/FolderIdentity.h"
 #include "storage/FolderRemoval.h"
 
 #include <QDir>
@@ -10,6 +12,10 @@
 ProgramFolderTest::ProgramFolderTest()
 {
     storage::setProgramFolder(m_folder.path());
+    // The folder as the program's start leaves it: with its identity, which
+    // no save then adds among the files a test compares.
+    const storage::SkipDiskFlushScope neverReadAfterAPowerCut;
+    EXPECT_TRUE(storage::currentFolderIdentity());
 }
 
 ProgramFolderTest::~ProgramFolderTest()

@@ -10,8 +10,9 @@
 
 #include <gtest/gtest.h>
 
-// A test that runs in its own empty program folder, removed afterwards, with
-// scripted dialogs and a shell that only records what it was asked to open.
+// A test that runs in its own program folder, removed afterwards, empty but
+// for the folder's identity (FolderIdentity.h), with scripted dialogs and a
+// shell that only records what it was asked to open.
 class ProgramFolderTest : public ::testing::Test {
 protected:
     ProgramFolderTest();

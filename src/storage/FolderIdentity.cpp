@@ -1,0 +1,127 @@
+#include "storage/FolderIdentity.h"
+
+#include "storage/DescriptorIo.h"
+#include "storage/DiskFlush.h"
+#include "storage/FileWrite.h"
+#include "storage/ProgramFolder.h"
+#include "storage/SaveJournal.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QRandomGenerator>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace storage {
+
+namespace {
+
+// The file is one line: the identity in hexadecimal, then the device and
+// the inode of the folder it was made in, in decimal.
+constexpr qint64 MaxIdentityFileBytes = 128;
+
+struct FolderPlace {
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const FolderPlace &) const = default;
+};
+
+struct RecordedIdentity {
+    QByteArray identity;
+    FolderPlace madeIn;
+};
+
+std::optional<FolderPlace> programFolderPlace()
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(programFolder()).constData(), &status) != 0)
+        return std::nullopt;
+    return FolderPlace{quint64(status.st_dev), quint64(status.st_ino)};
+}
+
+std::optional<quint64> decimal(const QByteArray &field)
+{
+    if (!std::all_of(field.cbegin(), field.cend(), [](char c) { return std::isdigit(uchar(c)); }))
+        return std::nullopt;
+    bool ok = false;
+    const quint64 value = field.toULongLong(&ok);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+std::optional<RecordedIdentity> readIdentityFile()
+{
+    // Never through a link, never waiting on a pipe.
+    const Descriptor file(
+        ::open(QFile::encodeName(folderIdentityPath()).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)
+        || status.st_size > MaxIdentityFileBytes)
+        return std::nullopt;
+    const std::optional<QByteArray> bytes = readAt(file.get(), 0, MaxIdentityFileBytes);
+    if (!bytes || !bytes->endsWith('\n'))
+        return std::nullopt;
+    const QList<QByteArray> fields = bytes->chopped(1).split(' ');
+    if (fields.size() != 3 || fields[0].size() != 2 * FolderIdentitySize
+        || !std::all_of(fields[0].cbegin(), fields[0].cend(), [](char c) { return std::isxdigit(uchar(c)); }))
+        return std::nullopt;
+    const std::optional<quint64> device = decimal(fields[1]);
+    const std::optional<quint64> inode = decimal(fields[2]);
+    if (!device || !inode)
+        return std::nullopt;
+    return RecordedIdentity{QByteArray::fromHex(fields[0]), {*device, *inode}};
+}
+
+// A new identity, its file written beside its place and flushed, renamed
+// into place, and that rename flushed too.
+std::optional<QByteArray> madeIdentity(const FolderPlace &place)
+{
+    QByteArray identity(FolderIdentitySize, '\0');
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(identity.data()),
+                                          FolderIdentitySize / qsizetype(sizeof(quint32)));
+    const QByteArray line =
+        identity.toHex() + ' ' + QByteArray::number(place.device) + ' ' + QByteArray::number(place.inode) + '\n';
+    QTemporaryFile temporary(newContentPattern(QFileInfo(folderIdentityPath())));
+    if (!temporary.open() || !writeAll(temporary, line) || !flushAll(temporary)
+        || !flushDataToDisk(int(temporary.handle()))
+        || std::rename(QFile::encodeName(temporary.fileName()).constData(),
+                       QFile::encodeName(folderIdentityPath()).constData())
+               != 0)
+        return std::nullopt;
+    temporary.setAutoRemove(false);
+    if (!flushFolderToDisk(programFolder()))
+        return std::nullopt;
+    return identity;
+}
+
+} // namespace
+
+QString folderIdentityPath()
+{
+    return programFolder() + QStringLiteral("/.identite-du-dossier");
+}
+
+std::optional<QByteArray> recordedFolderIdentity()
+{
+    std::optional<RecordedIdentity> recorded = readIdentityFile();
+    if (!recorded)
+        return std::nullopt;
+    return std::move(recorded->identity);
+}
+
+std::optional<QByteArray> currentFolderIdentity()
+{
+    const std::optional<FolderPlace> place = programFolderPlace();
+    if (!place)
+        return std::nullopt;
+    if (std::optional<RecordedIdentity> recorded = readIdentityFile(); recorded && recorded->madeIn == *place)
+        return std::move(recorded->identity);
+    return madeIdentity(*place);
+}
+
+} // namespace storage
