@@ -10,6 +10,7 @@
 #include "support/ProcessReset.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -38,6 +39,7 @@ TEST(ProcessReset, PutsBackTheProcessAsItStarted)
     QFont larger = font;
     larger.setPointSize(font.pointSize() + 4);
     QApplication::setFont(larger);
+    QApplication::clipboard()->setText(QStringLiteral("001_002"));
     bool leftQueued = false;
     QTimer::singleShot(0, QCoreApplication::instance(), [&leftQueued] { leftQueued = true; });
 
@@ -60,6 +62,7 @@ TEST(ProcessReset, PutsBackTheProcessAsItStarted)
         << "an answer scripted by the test was left for the next one";
     EXPECT_NE(dynamic_cast<platform::RecordingShell *>(&platform::shell()), nullptr);
     EXPECT_EQ(QApplication::font(), font);
+    EXPECT_EQ(QApplication::clipboard()->text(), QString());
     QCoreApplication::processEvents();
     EXPECT_FALSE(leftQueued) << "a call the test queued would run in the next one";
 }

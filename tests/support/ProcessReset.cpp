@@ -14,6 +14,7 @@
 #include "support/WriteRefusals.h"
 
 #include <QApplication>
+#include <QClipboard>
 
 #include <gtest/gtest.h>
 
@@ -79,4 +80,5 @@ void resetTestProcess()
     installTestStandIns();
     if (QApplication::font() != start.font)
         QApplication::setFont(start.font);
+    QApplication::clipboard()->clear();
 }

@@ -13,6 +13,7 @@ void giveEveryTestTheProcessAsItStarted();
 // Puts the process back as it stood before the first test: every screen
 // unloaded and the registered ones only, nothing the test queued for later,
 // the process-wide values of app/ (ProcessState, the clock) and of the
-// subsystems, storage's program folder, notices, held folder and handed-over
-// refusals, fresh stand-ins, the application's font.
+// subsystems (the handheld history's folder), storage's program folder,
+// notices, held folder and handed-over refusals, fresh stand-ins, the
+// application's font, an empty clipboard.
 void resetTestProcess();
