@@ -262,6 +262,14 @@ void registerBenchmarks()
                                               [screen](benchmark::State &state) {
                                                   screenbench::timeScreenOpen(state, screen);
                                               }));
+    // Every opening on the farm and on the grown farm, side by side.
+    for (const QString &screen : screens)
+        benchrun::runs<5>(benchmark::RegisterBenchmark(("Growth/" + screen).toStdString().c_str(),
+                                                       [screen](benchmark::State &state) {
+                                                           screenbench::timeScreenGrowth(state, screen);
+                                                       })
+                              ->UseManualTime()
+                              ->Unit(benchmark::kMillisecond));
     // The home screen from the program's start, against a bare window.
     measured(benchmark::RegisterBenchmark("FirstOpen/Accueil", screenbench::timeStartAgainstBareWindow));
     for (const QStringView screen : SlowestScreens)
