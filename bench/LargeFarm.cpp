@@ -13,7 +13,9 @@
 #include "catalogues/PurchaseLineRecord.h"
 #include "catalogues/SeedRecord.h"
 #include "cropplan/CropGroups.h"
+#include "cropplan/CropPlanFile.h"
 #include "cropplan/ParcelEntry.h"
+#include "records/JournalEntry.h"
 #include "records/ObservationNoteRecord.h"
 #include "register/ParcelSave.h"
 #include "storage/CatalogueNameList.h"
@@ -26,6 +28,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -379,6 +382,21 @@ void useSmallFarms()
     smallFarmsOnly = true;
 }
 
+LargeFarmSize grownSize(const LargeFarmSize &size, int growth)
+{
+    // Never fewer than the farm had.
+    const auto grown = [growth](int count, int limit = std::numeric_limits<int>::max()) {
+        return std::max(count, int(std::min(qint64(count) * growth, qint64(limit))));
+    };
+    LargeFarmSize bigger = size;
+    bigger.parcels = grown(size.parcels, cropplan::LastCropPlanSlot / std::max(size.campaigns, 1));
+    bigger.journalEntries = grown(size.journalEntries, records::MaxLinkedRecordNo);
+    bigger.harvests = grown(size.harvests);
+    bigger.applications = grown(size.applications);
+    bigger.registerLines = grown(size.registerLines);
+    return bigger;
+}
+
 void useLargeFarm(const QString &programFolder, const LargeFarmSize &asked)
 {
     const LargeFarmSize &size = sizeUsed(asked);
@@ -388,10 +406,10 @@ void useLargeFarm(const QString &programFolder, const LargeFarmSize &asked)
     app::state().CurrentCampaign = lastCampaign(size);
 }
 
-bool buildLargeFarm(const QString &programFolder, const LargeFarmSize &asked)
+bool buildLargeFarm(const QString &programFolder, const LargeFarmSize &asked, int growth)
 {
     const storage::FixtureWriteScope fixtureWrites;
-    const LargeFarmSize &size = sizeUsed(asked);
+    const LargeFarmSize size = grownSize(sizeUsed(asked), growth);
     useLargeFarm(programFolder, size);
     // The farm is rebuilt for every run: nothing of it needs to survive a crash.
     const storage::SkipDiskFlushScope noFlush;

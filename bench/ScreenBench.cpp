@@ -14,6 +14,9 @@
 #include "storage/DataPath.h"
 #include "storage/DiskFlush.h"
 #include "storage/FolderLock.h"
+#include "platform/ComboBox.h"
+#include "platform/FlexGrid.h"
+#include "platform/ListBox.h"
 #include "platform/Printer.h"
 #include "platform/RecordingPrinter.h"
 #include "platform/ScriptedDialogs.h"
@@ -32,6 +35,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace screenbench {
@@ -55,6 +59,19 @@ Farms &farms()
     static Farms instance;
     return instance;
 }
+
+// The grown farm, opened on where it was built: opening writes nothing that
+// matters.
+struct GrownFarm {
+    GrownFarm()
+    {
+        registerProgramScreens();
+        if (!largefarm::buildLargeFarm(folder.path(), {}, FarmGrowth))
+            qFatal("The grown farm could not be written");
+        storage::flushFileSystemToDisk(folder.path());
+    }
+    QTemporaryDir folder;
+};
 
 // A printer that only counts the pages with output.
 class PageCountingPrinter : public platform::Printer {
@@ -134,24 +151,97 @@ void timePrints(benchmark::State &state, const std::function<void()> &print)
     state.counters["pages"] = *pages;
 }
 
+namespace {
+
+// What one open took, and the rows it showed: those of every grid, list box
+// and combo box of every screen then loaded.
+struct Opening {
+    double seconds = 0;
+    int rows = 0;
+};
+
+int rowsShown(const QWidget &screen)
+{
+    int rows = 0;
+    for (const platform::FlexGrid *grid : screen.findChildren<platform::FlexGrid *>())
+        rows += grid->Rows();
+    for (const platform::ListBox *list : screen.findChildren<platform::ListBox *>())
+        rows += list->ListCount();
+    for (const platform::ComboBox *box : screen.findChildren<platform::ComboBox *>())
+        rows += box->ListCount();
+    return rows;
+}
+
+// Opens `screen` on the farm made current, every parcel of its campaign
+// retained, and gives the time it took; then unloads every screen and puts
+// back the process state as it was before, outside the timing, so that
+// every open starts from the same state whatever the last one (the home
+// screen's load among them) changed.
+Opening timedOpen(QStringView screen)
+{
+    const app::ProcessState before = app::state();
+    retainEveryParcel();
+    QElapsedTimer timer;
+    timer.start();
+    app::screens().show(screen);
+    settle();
+    Opening opening{double(timer.nsecsElapsed()) / 1e9};
+    // The screens it loaded on the way go too, so that none is found open.
+    for (const QString &name : app::screens().names()) {
+        if (const QWidget *loaded = app::screens().find(name))
+            opening.rows += rowsShown(*loaded);
+        app::screens().unload(name);
+    }
+    settle();
+    app::state() = before;
+    return opening;
+}
+
+} // namespace
+
 void timeScreenOpen(benchmark::State &state, QStringView screen)
 {
     // Opening writes nothing that matters.
     farmInUse();
-    // Every open starts from the same process state, whatever the last one
-    // (the home screen's load among them) changed.
-    const app::ProcessState before = app::state();
     platform::ScopedScriptedDialogs dialogs;
-    for (auto _ : state) {
-        retainEveryParcel();
-        timeAction(state, [&] { app::screens().show(screen); });
-        // The screens it loaded on the way go too, so that none is found open.
-        for (const QString &name : app::screens().names())
-            app::screens().unload(name);
-        settle();
-        app::state() = before;
-    }
+    for (auto _ : state)
+        state.SetIterationTime(timedOpen(screen).seconds);
     state.counters["messages"] = double(dialogs->messages.size()) / double(state.iterations());
+}
+
+void timeScreenGrowth(benchmark::State &state, QStringView screen)
+{
+    // Both farms are ready before the first run is timed.
+    farmInUse();
+    grownFarmInUse();
+    platform::ScopedScriptedDialogs dialogs;
+    Opening fastest{std::numeric_limits<double>::infinity()};
+    Opening fastestGrown = fastest;
+    // The messages shown on each farm: the grown one is as sound as the other.
+    std::size_t messages = 0;
+    std::size_t grownMessages = 0;
+    bool grownFirst = false;
+    for (auto _ : state) {
+        grownFirst = !grownFirst;
+        for (const bool onGrown : {grownFirst, !grownFirst}) {
+            onGrown ? grownFarmInUse() : farmInUse();
+            const std::size_t shownBefore = dialogs->messages.size();
+            const Opening opening = timedOpen(screen);
+            (onGrown ? grownMessages : messages) += dialogs->messages.size() - shownBefore;
+            Opening &least = onGrown ? fastestGrown : fastest;
+            if (opening.seconds < least.seconds)
+                least = opening;
+            if (onGrown)
+                state.SetIterationTime(opening.seconds);
+        }
+    }
+    state.counters["farm_1x_ms"] = fastest.seconds * 1e3;
+    state.counters["farm_4x_ms"] = fastestGrown.seconds * 1e3;
+    state.counters["ratio_4x"] = fastestGrown.seconds / fastest.seconds;
+    state.counters["rows_1x"] = fastest.rows;
+    state.counters["rows_4x"] = fastestGrown.rows;
+    state.counters["messages_1x"] = double(messages) / double(state.iterations());
+    state.counters["messages_4x"] = double(grownMessages) / double(state.iterations());
 }
 
 namespace {
@@ -298,6 +388,12 @@ void farmInUse()
         largefarm::useLargeFarm(farms().working->path());
     else
         freshFarm();
+}
+
+void grownFarmInUse()
+{
+    static GrownFarm farm;
+    largefarm::useLargeFarm(farm.folder.path());
 }
 
 void freshFarm()

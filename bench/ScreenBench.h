@@ -34,6 +34,13 @@ void freshFarm();
 // use serves again, made current as the farm leaves it.
 void farmInUse();
 
+// How many times larger the grown farm's counts are (largefarm::grownSize).
+inline constexpr int FarmGrowth = 4;
+
+// The farm grown FarmGrowth times (built on the first call, once a process)
+// made current as it leaves it, for the benchmarks that only open screens.
+void grownFarmInUse();
+
 // Retains every parcel of the current campaign in the selection file.
 void retainEveryParcel();
 
@@ -60,6 +67,15 @@ void timePrints(benchmark::State &state, const std::function<void()> &print);
 // unloaded after each run, outside the timing. The messages shown on the way
 // are answered at once by their default button and counted per open.
 void timeScreenOpen(benchmark::State &state, QStringView screen);
+
+// How one screen's opening grows with the farm: in every run it opens, as in
+// timeScreenOpen, on the farm in use and on the grown farm, in turn the one
+// first then the other. The fastest of the runs on each are "farm_1x_ms"
+// and "farm_4x_ms", their ratio "ratio_4x": on a shared machine the fastest
+// run is the one least disturbed. Beside them, the rows the fastest showed
+// (every grid's, list box's and combo box's) and the messages per open on
+// each farm. The iteration's time is the grown farm's.
+void timeScreenGrowth(benchmark::State &state, QStringView screen);
 
 // What the farmer waits for when a screen opens first in a process: each
 // run starts this program afresh on the farm in use, every parcel retained,

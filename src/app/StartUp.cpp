@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 namespace app {
 
@@ -224,10 +225,15 @@ void cleanSelectionFile()
     if (!lines)
         return;
     QStringList keys;
+    // Looked up in a set: a selection of every parcel of a large farm holds
+    // thousands of keys.
+    QSet<QString> kept;
     for (const QString &line : *lines) {
         const QString key = line.left(7);
-        if (!keys.contains(key) && basic::parseNumber(key) > 0)
+        if (!kept.contains(key) && basic::parseNumber(key) > 0) {
+            kept.insert(key);
             keys.append(key);
+        }
     }
     storage::writeLineFile(subpath::SelectionFile, keys);
 }
