@@ -1,7 +1,6 @@
 #include "LargeFarm.h"
 #include "LargeFarmParts.h"
 
-#include "app/FactoryDefaults.h"
 #include "app/FarmIdentityFile.h"
 #include "app/ProcessState.h"
 #include "basic/FormatPicture.h"
@@ -14,6 +13,7 @@
 #include "catalogues/SeedRecord.h"
 #include "cropplan/CropGroups.h"
 #include "cropplan/ParcelEntry.h"
+#include "home/FactoryDefaults.h"
 #include "records/ObservationNoteRecord.h"
 #include "register/ParcelSave.h"
 #include "storage/CatalogueNameList.h"

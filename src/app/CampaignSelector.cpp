@@ -1,8 +1,8 @@
 #include "app/CampaignSelector.h"
 
-#include "app/Accueil.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
+#include "home/Accueil.h"
 
 #include <QHBoxLayout>
 

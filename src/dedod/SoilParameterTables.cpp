@@ -1,7 +1,7 @@
 #include "dedod/SoilParameterTables.h"
 
-#include "app/FactoryTables.h"
 #include "basic/NumberText.h"
+#include "home/FactoryTables.h"
 #include "storage/Save.h"
 #include "storage/SubPaths.h"
 #include "storage/TextValueFile.h"

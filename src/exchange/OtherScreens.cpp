@@ -1,7 +1,7 @@
 #include "exchange/OtherScreens.h"
 
-#include "app/Accueil.h"
 #include "app/ScreenRegistry.h"
+#include "home/Accueil.h"
 
 namespace exchange {
 

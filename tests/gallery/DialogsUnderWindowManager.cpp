@@ -11,11 +11,11 @@
 // Output: one line per dialog, "dialog <title>", and one line per fault,
 // "fault <what>"; "recap shown" once the recap window shows over the others.
 #include "ScreenGallery.h"
-#include "app/Accueil.h"
 #include "app/ScreenRegistry.h"
 #include "dedod/K7_EnregSolRecap.h"
 #include "dedod/Plan1Form.h"
 #include "dedod/Plan1Screen.h"
+#include "home/Accueil.h"
 #include "platform/CommandButton.h"
 #include "platform/ImageButton.h"
 #include "platform/QtDialogs.h"

@@ -2,10 +2,8 @@
 
 #include "WidestTexts.h"
 
-#include "app/FactoryDefaults.h"
 #include "app/FarmIdentityFile.h"
 #include "app/ProcessState.h"
-#include "app/RecordsReset.h"
 #include "basic/NumberText.h"
 #include "catalogues/ComplementCatalogue.h"
 #include "catalogues/EquipmentCatalogue.h"
@@ -19,6 +17,8 @@
 #include "cropplan/CropGroups.h"
 #include "cropplan/CropPlanFile.h"
 #include "dedod/Plan2Save.h"
+#include "home/FactoryDefaults.h"
+#include "home/RecordsReset.h"
 #include "panel/SelectionFiles.h"
 #include "platform/Collation.h"
 #include "records/FertilisationRecord.h"

@@ -2,7 +2,7 @@
 
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
-#include "app/StartUp.h"
+#include "home/StartUp.h"
 #include "support/ProgramFolderTest.h"
 #include "support/TextEntry.h"
 

@@ -1,8 +1,6 @@
 #include "FarmByScreens.h"
 
-#include "app/FirstRun.h"
 #include "app/ProcessState.h"
-#include "app/RecordsReset.h"
 #include "app/ScreenRegistry.h"
 #include "catalogues/AddressBookScreen.h"
 #include "catalogues/EquipmentScreen.h"
@@ -12,6 +10,8 @@
 #include "cropplan/K7_AssolGroupes.h"
 #include "cropplan/K7_EnrAssol.h"
 #include "dedod/Plan2Form.h"
+#include "home/FirstRun.h"
+#include "home/RecordsReset.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/ComboBox.h"
 #include "platform/FlexGrid.h"

@@ -9,7 +9,6 @@
 // message and with the bytes its fields keep.
 #include "FarmByScreens.h"
 #include "ProgramScreens.h"
-#include "app/Accueil.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 #include "catalogues/AddressBookScreen.h"
@@ -36,6 +35,7 @@
 #include "dedod/Plan1Form.h"
 #include "dedod/Plan2Form.h"
 #include "exchange/K7_MobileLecture.h"
+#include "home/Accueil.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/ComboBox.h"
 #include "platform/FlexGrid.h"

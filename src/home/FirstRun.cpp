@@ -1,7 +1,7 @@
-#include "app/FirstRun.h"
+#include "home/FirstRun.h"
 
-#include "app/FactoryDefaults.h"
-#include "app/RecordsReset.h"
+#include "home/FactoryDefaults.h"
+#include "home/RecordsReset.h"
 #include "storage/DataPath.h"
 #include "storage/Save.h"
 #include "storage/SubPaths.h"

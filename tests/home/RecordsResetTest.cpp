@@ -1,8 +1,8 @@
-#include "app/RecordsReset.h"
+#include "home/RecordsReset.h"
 
 #include "FileTestHelpers.h"
 #include "app/ProcessState.h"
-#include "app/StartUp.h"
+#include "home/StartUp.h"
 #include "storage/Save.h"
 #include "storage/TextFile.h"
 #include "storage/TextValueFile.h"

@@ -5,8 +5,8 @@
 // says why the files could not be put back. The farm moved to another path
 // is still the same farm.
 #include "FileTestHelpers.h"
-#include "app/Accueil.h"
-#include "app/StartUp.h"
+#include "home/Accueil.h"
+#include "home/StartUp.h"
 #include "records/InterventionSave.h"
 #include "storage/DataPath.h"
 #include "storage/FolderIdentity.h"

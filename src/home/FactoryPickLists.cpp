@@ -1,4 +1,4 @@
-#include "app/FactoryTables.h"
+#include "home/FactoryTables.h"
 
 #include "storage/SubPaths.h"
 

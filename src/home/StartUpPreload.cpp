@@ -1,4 +1,4 @@
-#include "app/StartUpPreload.h"
+#include "home/StartUpPreload.h"
 
 #include <QByteArray>
 #include <QFile>

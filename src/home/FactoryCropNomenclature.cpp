@@ -1,4 +1,4 @@
-#include "app/FactoryTables.h"
+#include "home/FactoryTables.h"
 
 namespace app {
 

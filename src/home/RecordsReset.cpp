@@ -1,4 +1,4 @@
-#include "app/RecordsReset.h"
+#include "home/RecordsReset.h"
 
 #include "app/ParcelColourFile.h"
 #include "app/ProcessState.h"

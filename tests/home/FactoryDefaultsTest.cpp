@@ -1,4 +1,4 @@
-#include "app/FactoryDefaults.h"
+#include "home/FactoryDefaults.h"
 
 #include "FileTestHelpers.h"
 #include "cropplan/CropNomenclatureRecord.h"

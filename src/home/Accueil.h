@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AccueilEntries.h"
+#include "home/AccueilEntries.h"
 #include "platform/ControlArray.h"
 #include "platform/Form.h"
 #include "platform/ImageButton.h"

@@ -1,4 +1,4 @@
-#include "app/StartUpQuestions.h"
+#include "home/StartUpQuestions.h"
 
 #include "app/ProcessState.h"
 #include "platform/Dialogs.h"

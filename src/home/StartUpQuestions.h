@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FirstRun.h"
+#include "home/FirstRun.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #include "app/FarmIdentityFile.h"
 #include "app/ProcessState.h"
-#include "app/StartUp.h"
+#include "home/StartUp.h"
 #include "records/ObservationNoteRecord.h"
 
 #include "support/ProgramFolderTest.h"

@@ -1,4 +1,4 @@
-#include "app/StartUp.h"
+#include "home/StartUp.h"
 
 #include "app/FarmIdentityFile.h"
 #include "app/ProcessState.h"
