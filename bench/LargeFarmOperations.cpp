@@ -7,7 +7,7 @@
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/PhytoProductRecord.h"
 #include "cropplan/CropPlanFile.h"
-#include "dedod/Plan2Save.h"
+#include "fertplans/Plan2Save.h"
 #include "organic/LivestockLines.h"
 #include "organic/LivestockRecord.h"
 #include "organic/ManureMovementRecord.h"

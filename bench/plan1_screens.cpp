@@ -11,9 +11,9 @@
 #include "app/ScreenRegistry.h"
 #include "basic/FormatPicture.h"
 #include "cropplan/CropPlanFile.h"
-#include "dedod/K7_ConsPlan1.h"
-#include "dedod/K7_EnrPlan1.h"
-#include "dedod/Screens.h"
+#include "fertplans/K7_ConsPlan1.h"
+#include "fertplans/K7_EnrPlan1.h"
+#include "fertplans/Screens.h"
 #include "panel/SelectionFiles.h"
 #include "platform/ScriptedDialogs.h"
 

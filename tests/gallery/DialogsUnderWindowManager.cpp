@@ -12,9 +12,9 @@
 // "fault <what>"; "recap shown" once the recap window shows over the others.
 #include "ScreenGallery.h"
 #include "app/ScreenRegistry.h"
-#include "dedod/K7_EnregSolRecap.h"
-#include "dedod/Plan1Form.h"
-#include "dedod/Plan1Screen.h"
+#include "fertplans/K7_EnregSolRecap.h"
+#include "fertplans/Plan1Form.h"
+#include "fertplans/Plan1Screen.h"
 #include "home/Accueil.h"
 #include "platform/CommandButton.h"
 #include "platform/ImageButton.h"

@@ -16,7 +16,7 @@
 #include "catalogues/SeedRecord.h"
 #include "cropplan/CropGroups.h"
 #include "cropplan/CropPlanFile.h"
-#include "dedod/Plan2Save.h"
+#include "fertplans/Plan2Save.h"
 #include "home/FactoryDefaults.h"
 #include "home/RecordsReset.h"
 #include "panel/SelectionFiles.h"

@@ -9,7 +9,7 @@
 #include "catalogues/PickListEditorMembers.h"
 #include "cropplan/K7_AssolGroupes.h"
 #include "cropplan/K7_EnrAssol.h"
-#include "dedod/Plan2Form.h"
+#include "fertplans/Plan2Form.h"
 #include "home/FirstRun.h"
 #include "home/RecordsReset.h"
 #include "panel/ParcelSelectionPanel.h"

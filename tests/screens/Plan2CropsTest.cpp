@@ -5,7 +5,7 @@
 #include "ProgramScreens.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
-#include "dedod/K7_EnrPlan2.h"
+#include "fertplans/K7_EnrPlan2.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/ListBox.h"
 #include "support/ProgramFolderTest.h"
