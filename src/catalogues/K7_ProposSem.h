@@ -1,8 +1,8 @@
 #pragma once
 
+#include "catalogues/CropPick.h"
 #include "catalogues/PurchaseGrid.h"
 #include "catalogues/SeedCatalogue.h"
-#include "cropplan/CropPick.h"
 #include "platform/ComboBox.h"
 #include "platform/CommandButton.h"
 #include "platform/ControlArray.h"

@@ -3,7 +3,7 @@
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
-#include "cropplan/CropNomenclatureRecord.h"
+#include "catalogues/CropNomenclatureRecord.h"
 #include "platform/Collation.h"
 #include "storage/DataPath.h"
 #include "storage/RecordFile.h"

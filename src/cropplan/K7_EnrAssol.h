@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cropplan/CropPick.h"
+#include "catalogues/CropPick.h"
 #include "cropplan/CropPlanColumns.h"
 #include "cropplan/ParcelEntry.h"
 #include "cropplan/ParcelRemoval.h"

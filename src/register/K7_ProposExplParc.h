@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cropplan/CropPick.h"
+#include "catalogues/CropPick.h"
 #include "platform/ComboBox.h"
 #include "platform/ControlArray.h"
 #include "platform/FlexGrid.h"

@@ -1,5 +1,5 @@
+#include "catalogues/CropNomenclatureRecord.h"
 #include "catalogues/PickListItem.h"
-#include "cropplan/CropNomenclatureRecord.h"
 
 #include <gtest/gtest.h>
 

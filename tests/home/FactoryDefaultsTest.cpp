@@ -1,7 +1,7 @@
 #include "home/FactoryDefaults.h"
 
 #include "FileTestHelpers.h"
-#include "cropplan/CropNomenclatureRecord.h"
+#include "catalogues/CropNomenclatureRecord.h"
 #include "storage/RecordFile.h"
 #include "storage/Save.h"
 #include "support/ProgramFolderTest.h"
