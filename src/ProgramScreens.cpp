@@ -23,7 +23,7 @@ void registerProgramScreens()
     app::registerScreens();
     catalogues::registerScreens();
     cropplan::registerScreens();
-    dedod::registerScreens();
+    fertplans::registerScreens();
     exchange::registerScreens();
     organic::registerScreens();
     parcels::registerScreens();

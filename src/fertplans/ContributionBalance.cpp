@@ -3,7 +3,7 @@
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 
-namespace dedod {
+namespace fertplans {
 
 double PlanBoxes::value(int box) const
 {
@@ -107,4 +107,4 @@ bool computeContributionBalance(PlanBoxes &boxes, const HumusTableTexts &humusTa
     return estimated;
 }
 
-} // namespace dedod
+} // namespace fertplans

@@ -9,7 +9,7 @@
 #include <array>
 #include <optional>
 
-namespace dedod {
+namespace fertplans {
 
 // The plan screens' balance boxes (`TextNb(0)` to `TextNb(33)`) with the soil
 // type and previous-crop choices the computations read.
@@ -62,4 +62,4 @@ inline constexpr QStringView BalanceMessageTitle = u"Bilan des contributions du 
 // when the rainfall estimate failed; the rest is computed all the same.
 bool computeContributionBalance(PlanBoxes &boxes, const HumusTableTexts &humusTable);
 
-} // namespace dedod
+} // namespace fertplans

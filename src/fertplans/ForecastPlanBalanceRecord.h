@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace dedod {
+namespace fertplans {
 
 // One plan 1 balance per 778-byte slot of Enreg/K7Plan1.fic, reached from
 // the crop-plan records through their `BalancePlanNo`. Records are appended,
@@ -57,4 +57,4 @@ struct ForecastPlanBalanceRecord {
     static constexpr auto ReservedTexts = storage::textFieldRun<2>(694, 40);
 };
 
-} // namespace dedod
+} // namespace fertplans

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace dedod {
+namespace fertplans {
 
 // What a double-click on a cell of the grassland ploughing table hands to
 // the plan screen that showed the table: the cell's N, P and K texts as
@@ -25,4 +25,4 @@ protected:
     ~GrasslandHost() = default;
 };
 
-} // namespace dedod
+} // namespace fertplans

@@ -9,7 +9,7 @@
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
-namespace dedod {
+namespace fertplans {
 
 namespace {
 
@@ -88,4 +88,4 @@ void K7_ConsPlan1::ImageSuiteNon_Click()
     Panel->LoadSelection();
 }
 
-} // namespace dedod
+} // namespace fertplans

@@ -2,7 +2,7 @@
 
 #include "fertplans/Plan1Screen.h"
 
-namespace dedod {
+namespace fertplans {
 
 // The plan 1 consultation screen: the recorded plan 1 of the retained
 // parcels that carry the first plan found among them, shown in the plan form
@@ -27,4 +27,4 @@ protected:
     void Form_Load() override;
 };
 
-} // namespace dedod
+} // namespace fertplans

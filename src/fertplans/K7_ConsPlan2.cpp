@@ -7,7 +7,7 @@
 #include "platform/Dialogs.h"
 #include "storage/Save.h"
 
-namespace dedod {
+namespace fertplans {
 
 namespace {
 
@@ -115,4 +115,4 @@ void K7_ConsPlan2::ImageSuiteNon_Click()
     Plan->RecordedShare = m_recorded.contribution;
 }
 
-} // namespace dedod
+} // namespace fertplans

@@ -3,7 +3,7 @@
 #include "fertplans/Plan2Consultation.h"
 #include "fertplans/Plan2Screen.h"
 
-namespace dedod {
+namespace fertplans {
 
 // The plan 2 consultation screen: the recorded plan the forecast-plan list
 // handed over (SelectedPlanNo), on the parcels that carry it, changed on the
@@ -31,4 +31,4 @@ private:
     RecordedPlan m_recorded;
 };
 
-} // namespace dedod
+} // namespace fertplans

@@ -8,7 +8,7 @@
 #include "fertplans/Plan2Handover.h"
 #include "panel/ParcelSelectionPanel.h"
 
-namespace dedod {
+namespace fertplans {
 
 namespace {
 
@@ -92,4 +92,4 @@ void K7_EnrPlan1::ImageSuiteOui_Click(int index)
     close();
 }
 
-} // namespace dedod
+} // namespace fertplans

@@ -2,7 +2,7 @@
 
 #include "fertplans/Plan1Screen.h"
 
-namespace dedod {
+namespace fertplans {
 
 // The plan 1 entry screen: the soil and previous-crop balance of the parcels
 // retained in its panel, filled from the records of the first of them (the
@@ -32,4 +32,4 @@ private:
     bool m_listsRefreshed = false;
 };
 
-} // namespace dedod
+} // namespace fertplans

@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-namespace dedod {
+namespace fertplans {
 
 namespace {
 
@@ -88,4 +88,4 @@ void K7_EnrPlan2::ImageSuiteNon_Click()
     QTimer::singleShot(0, QCoreApplication::instance(), [] { app::screens().showAfresh(Name); });
 }
 
-} // namespace dedod
+} // namespace fertplans

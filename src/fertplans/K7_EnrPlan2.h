@@ -3,7 +3,7 @@
 #include "fertplans/Plan2Handover.h"
 #include "fertplans/Plan2Screen.h"
 
-namespace dedod {
+namespace fertplans {
 
 // The plan 2 entry screen: for the parcels retained in its panel, one crop,
 // the needs of a variety and yield objective less plan 1, products chosen
@@ -26,4 +26,4 @@ protected:
     void Form_Load() override;
 };
 
-} // namespace dedod
+} // namespace fertplans

@@ -15,7 +15,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace dedod {
+namespace fertplans {
 
 namespace {
 
@@ -151,4 +151,4 @@ void K7_EnregSolPrairies::SaveGrasslandTable()
     close();
 }
 
-} // namespace dedod
+} // namespace fertplans

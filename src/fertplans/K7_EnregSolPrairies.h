@@ -11,7 +11,7 @@ class ImageButton;
 class TextBox;
 } // namespace platform
 
-namespace dedod {
+namespace fertplans {
 
 class GrasslandHost;
 
@@ -50,4 +50,4 @@ private:
     GrasslandHost *m_host = nullptr;
 };
 
-} // namespace dedod
+} // namespace fertplans

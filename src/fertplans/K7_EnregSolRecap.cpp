@@ -10,7 +10,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace dedod {
+namespace fertplans {
 
 namespace {
 
@@ -159,4 +159,4 @@ void K7_EnregSolRecap::Command2_Click()
     close();
 }
 
-} // namespace dedod
+} // namespace fertplans

@@ -8,7 +8,7 @@ namespace platform {
 class CommandButton;
 }
 
-namespace dedod {
+namespace fertplans {
 
 class Plan1Form;
 
@@ -41,4 +41,4 @@ private:
     std::function<Plan1Form *()> m_host;
 };
 
-} // namespace dedod
+} // namespace fertplans

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace dedod {
+namespace fertplans {
 
 namespace {
 
@@ -50,4 +50,4 @@ void K7_EnregSolSol::Form_Load()
     showAsSoilDialog(this, QStringLiteral("Verdane - Orvalandrie 3 - Plan prévisionnel - Sol"));
 }
 
-} // namespace dedod
+} // namespace fertplans

@@ -2,7 +2,7 @@
 
 #include "platform/Form.h"
 
-namespace dedod {
+namespace fertplans {
 
 // The nitrogen balance illustration: how the plan weighs a crop's needs
 // against the soil's supplies.
@@ -18,4 +18,4 @@ protected:
     void Form_Load() override;
 };
 
-} // namespace dedod
+} // namespace fertplans

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <utility>
 
-namespace dedod {
+namespace fertplans {
 
 namespace {
 
@@ -161,4 +161,4 @@ std::optional<qint16> savePlan1Balance(const Plan1Entry &entry, const std::vecto
     return number;
 }
 
-} // namespace dedod
+} // namespace fertplans

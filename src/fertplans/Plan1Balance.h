@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace dedod {
+namespace fertplans {
 
 // Everything a plan 1 screen records with a plan, as its controls show it.
 struct Plan1Entry {
@@ -49,4 +49,4 @@ Plan1Entry plan1EntryFromRecord(const storage::Record &record);
 // is left written then).
 std::optional<qint16> savePlan1Balance(const Plan1Entry &entry, const std::vector<int> &cropPlanSlots);
 
-} // namespace dedod
+} // namespace fertplans

@@ -12,7 +12,7 @@
 #include "platform/Frame.h"
 #include "platform/ListBox.h"
 
-namespace dedod {
+namespace fertplans {
 
 namespace {
 
@@ -455,4 +455,4 @@ void Plan1Form::Frame170_DblClick()
     app::screens().show(u"K7_EnregSolHumus");
 }
 
-} // namespace dedod
+} // namespace fertplans

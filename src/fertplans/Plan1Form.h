@@ -30,7 +30,7 @@ class Frame;
 class ListBox;
 } // namespace platform
 
-namespace dedod {
+namespace fertplans {
 
 struct Plan1Prefill;
 struct ParcelSoil;
@@ -192,4 +192,4 @@ private:
     std::vector<platform::Label *> m_percentageCaptions; // "pH" and "% Mo"
 };
 
-} // namespace dedod
+} // namespace fertplans

@@ -16,7 +16,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-namespace dedod {
+namespace fertplans {
 
 namespace {
 
@@ -400,4 +400,4 @@ QMenuBar *Plan1Form::parameterMenu()
     return bar;
 }
 
-} // namespace dedod
+} // namespace fertplans

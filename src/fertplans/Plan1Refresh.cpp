@@ -5,7 +5,7 @@
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
-namespace dedod {
+namespace fertplans {
 
 std::optional<ParcelSoil> parcelSoil(int registerNo)
 {
@@ -34,4 +34,4 @@ Plan1Prefill prefillFromPreviousCampaign(const ParcelRef &parcel, qint16 current
     return prefill;
 }
 
-} // namespace dedod
+} // namespace fertplans

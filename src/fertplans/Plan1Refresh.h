@@ -9,7 +9,7 @@
 
 // What a plan 1 screen reads for its type parcel when the retained parcels
 // change: the soil analysis, then what the previous campaign recorded.
-namespace dedod {
+namespace fertplans {
 
 // pH, organic matter, stones and depth as the soil boxes show them, and the
 // soil type's index as stored (-1 for none).
@@ -30,4 +30,4 @@ struct Plan1Prefill {
 // its straw chooses it.
 Plan1Prefill prefillFromPreviousCampaign(const ParcelRef &parcel, qint16 currentCampaign, bool residuesBuried);
 
-} // namespace dedod
+} // namespace fertplans

@@ -22,7 +22,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-namespace dedod {
+namespace fertplans {
 
 panel::PanelDescription plan1PanelDescription()
 {
@@ -169,4 +169,4 @@ bool Plan1Screen::savePlan()
     return true;
 }
 
-} // namespace dedod
+} // namespace fertplans

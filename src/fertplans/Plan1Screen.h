@@ -9,7 +9,7 @@ namespace panel {
 class ParcelSelectionPanel;
 }
 
-namespace dedod {
+namespace fertplans {
 
 class Plan1Form;
 struct ParcelRef;
@@ -60,4 +60,4 @@ private:
 // Panel rows of the type parcel; the retained parcels as the save stamps them.
 panel::PanelDescription plan1PanelDescription();
 
-} // namespace dedod
+} // namespace fertplans

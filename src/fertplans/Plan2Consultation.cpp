@@ -13,7 +13,7 @@
 
 #include <QPair>
 
-namespace dedod {
+namespace fertplans {
 
 namespace {
 
@@ -142,4 +142,4 @@ bool saveModifiedPlan2(const Plan2 &plan, RecordedPlan &recorded, const QString 
     return true;
 }
 
-} // namespace dedod
+} // namespace fertplans

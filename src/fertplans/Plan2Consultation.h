@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace dedod {
+namespace fertplans {
 
 // A recorded plan 2 as the consultation loaded it: where its lines and
 // parcels lie, and what its save added to the campaign's forecast totals.
@@ -47,4 +47,4 @@ bool deletePlan(RecordedPlan &plan);
 // (nothing is left written then).
 bool saveModifiedPlan2(const Plan2 &plan, RecordedPlan &recorded, const QString &workingDate);
 
-} // namespace dedod
+} // namespace fertplans

@@ -4,7 +4,7 @@
 #include "basic/NumberText.h"
 #include "basic/WholeNumbers.h"
 
-namespace dedod {
+namespace fertplans {
 
 namespace {
 
@@ -117,4 +117,4 @@ SpreadingBudget spreadingBudget(const QStringList &totals, const std::array<doub
     return budget;
 }
 
-} // namespace dedod
+} // namespace fertplans

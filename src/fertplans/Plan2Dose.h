@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace dedod {
+namespace fertplans {
 
 // Contents are per 100 kg of a mineral fertiliser, per unit of a manure.
 inline double contentDivisor(bool mineral) { return mineral ? 100 : 1; }
@@ -63,4 +63,4 @@ struct SpreadingBudget {
 // N, P2O5, K2O of this plan's organic lines (units times their surface).
 SpreadingBudget spreadingBudget(const QStringList &totals, const std::array<double, MainNutrients> &planShare);
 
-} // namespace dedod
+} // namespace fertplans

@@ -22,7 +22,7 @@
 
 #include <QSignalBlocker>
 
-namespace dedod {
+namespace fertplans {
 
 namespace {
 
@@ -447,4 +447,4 @@ void Plan2Form::GridChoix1_KeyDown(int keyCode, int)
     LoadFertiliserList();
 }
 
-} // namespace dedod
+} // namespace fertplans

@@ -29,7 +29,7 @@ class Form;
 class Frame;
 } // namespace platform
 
-namespace dedod {
+namespace fertplans {
 
 // Where the plan 2 entry and consultation screens differ.
 struct Plan2Description {
@@ -202,4 +202,4 @@ private:
     std::vector<ChosenLine> m_lines;
 };
 
-} // namespace dedod
+} // namespace fertplans

@@ -15,7 +15,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-namespace dedod {
+namespace fertplans {
 
 namespace {
 
@@ -372,4 +372,4 @@ void Plan2Form::connectControls()
     connect(GridChoix1, &platform::FlexGrid::KeyDown, this, &P::GridChoix1_KeyDown);
 }
 
-} // namespace dedod
+} // namespace fertplans

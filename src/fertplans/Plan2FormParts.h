@@ -5,7 +5,7 @@
 class QWidget;
 
 // What the plan form's source files share.
-namespace dedod::plan2form {
+namespace fertplans::plan2form {
 
 inline constexpr QStringView EntryTitle = u"Enregistrement Fertilisation";
 inline constexpr QStringView PlanTitle = u"Plan de Fertilisation";
@@ -13,4 +13,4 @@ inline constexpr QStringView PlanTitle = u"Plan de Fertilisation";
 // An option's caption in bold, or back to normal.
 void setBold(QWidget *control, bool bold);
 
-} // namespace dedod::plan2form
+} // namespace fertplans::plan2form

@@ -15,7 +15,7 @@
 
 // The product lists of FrameChoix and the choice of a product, which
 // proposes the planned application.
-namespace dedod {
+namespace fertplans {
 
 namespace {
 
@@ -247,4 +247,4 @@ void Plan2Form::GridEngrais_DblClick()
     }
 }
 
-} // namespace dedod
+} // namespace fertplans

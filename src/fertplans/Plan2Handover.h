@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace dedod {
+namespace fertplans {
 
 // The plan 2 entry screen takes the N, P and K contribution totals of the
 // plan 1 just saved into its contribution boxes.
@@ -16,4 +16,4 @@ protected:
     ~ContributionTotalsTarget() = default;
 };
 
-} // namespace dedod
+} // namespace fertplans

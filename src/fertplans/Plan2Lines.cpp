@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace dedod {
+namespace fertplans {
 
 std::array<double, ChosenColumnCount> chosenTotals(const std::vector<ChosenLine> &lines)
 {
@@ -56,4 +56,4 @@ OrganicShare organicShare(const std::vector<ChosenLine> &lines)
     return spreadShare(organic);
 }
 
-} // namespace dedod
+} // namespace fertplans

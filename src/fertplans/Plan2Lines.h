@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-namespace dedod {
+namespace fertplans {
 
 // One chosen product of a plan 2: the cells of its row of GridChoix1, as
 // the boxes of the planned application showed them; the consultation adds
@@ -65,4 +65,4 @@ OrganicShare spreadShare(const std::vector<ChosenLine> &lines);
 // The share of a plan's organic lines, which alone are forecast.
 OrganicShare organicShare(const std::vector<ChosenLine> &lines);
 
-} // namespace dedod
+} // namespace fertplans

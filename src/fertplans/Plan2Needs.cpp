@@ -10,7 +10,7 @@
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
-namespace dedod {
+namespace fertplans {
 
 namespace {
 
@@ -87,4 +87,4 @@ std::optional<ContributionTexts> plan1Contributions(int cropPlanSlot)
                              basic::bareNumberText(plan.get(B::TotalK))};
 }
 
-} // namespace dedod
+} // namespace fertplans

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace dedod {
+namespace fertplans {
 
 // The twelve nutrients of the plan 2 screens: N, P2O5, K2O, CaO, So, Mg, Bo,
 // Mn, Zn, Cu, Mo, Fe. Every array of boxes and columns follows this order.
@@ -45,4 +45,4 @@ NeedTexts remainingNeeds(const NeedTexts &perHectare, const NutrientValues &chos
 // the parcel has none (the boxes keep what they show).
 std::optional<ContributionTexts> plan1Contributions(int cropPlanSlot);
 
-} // namespace dedod
+} // namespace fertplans

@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-namespace dedod {
+namespace fertplans {
 
 namespace {
 
@@ -152,4 +152,4 @@ ManureStock manureStock(qint16 campaign, const QString &familyWord, const QStrin
     return figures;
 }
 
-} // namespace dedod
+} // namespace fertplans

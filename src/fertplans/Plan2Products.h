@@ -13,7 +13,7 @@ namespace catalogues {
 struct ManureSpecies;
 }
 
-namespace dedod {
+namespace fertplans {
 
 // A product the plan offers: its catalogue number and its name-list name.
 struct ListedProduct {
@@ -61,4 +61,4 @@ struct ManureStock {
 ManureStock manureStock(qint16 campaign, const QString &familyWord, const QString &product,
                         const std::vector<ChosenLine> &lines);
 
-} // namespace dedod
+} // namespace fertplans

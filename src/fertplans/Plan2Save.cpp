@@ -13,7 +13,7 @@
 #include "storage/Save.h"
 #include "storage/SubPaths.h"
 
-namespace dedod {
+namespace fertplans {
 
 namespace {
 
@@ -166,4 +166,4 @@ std::optional<int> saveNewPlan2(const Plan2 &plan, const QString &workingDate)
     return planNo;
 }
 
-} // namespace dedod
+} // namespace fertplans

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace dedod {
+namespace fertplans {
 
 // The head every line of a plan repeats: FrameBesoins at the save.
 struct PlanHead {
@@ -56,4 +56,4 @@ std::optional<int> saveNewPlan2(const Plan2 &plan, const QString &workingDate);
 // the saves that make it (storage::save).
 bool writePlan2(const Plan2 &plan, qint16 planNo, const QString &workingDate);
 
-} // namespace dedod
+} // namespace fertplans

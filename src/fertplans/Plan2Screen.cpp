@@ -11,7 +11,7 @@
 
 #include <QVBoxLayout>
 
-namespace dedod {
+namespace fertplans {
 
 panel::PanelDescription plan2PanelDescription()
 {
@@ -102,4 +102,4 @@ void Plan2Screen::refuse(const QString &text, QStringView title)
     records::parts::critical(this, text, title);
 }
 
-} // namespace dedod
+} // namespace fertplans

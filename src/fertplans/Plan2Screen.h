@@ -10,7 +10,7 @@ namespace panel {
 class ParcelSelectionPanel;
 }
 
-namespace dedod {
+namespace fertplans {
 
 // What the plan 2 entry and consultation screens share: the button strip
 // with the campaign and the documents, the parcel panel in its
@@ -51,4 +51,4 @@ private:
 // The fertilisation variant of the panel, without the untreated zones.
 panel::PanelDescription plan2PanelDescription();
 
-} // namespace dedod
+} // namespace fertplans

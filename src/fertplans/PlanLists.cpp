@@ -10,7 +10,7 @@
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
-namespace dedod {
+namespace fertplans {
 
 namespace {
 
@@ -130,4 +130,4 @@ std::optional<NutrientTexts> catchCropExports(int seedNo, int level)
                          seed.trimmed(Seed::CatchCropExports[block + 2])};
 }
 
-} // namespace dedod
+} // namespace fertplans

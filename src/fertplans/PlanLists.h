@@ -9,7 +9,7 @@
 
 // The lists of the plan 1 screens, each item with the figures its
 // computations read, in list order.
-namespace dedod {
+namespace fertplans {
 
 // A live seed of the catalogue as a possible previous crop: its N, P2O5 and
 // K2O per unit of harvest as stored, buried-residue exports or crop needs.
@@ -53,4 +53,4 @@ const std::array<QString, 6> &catchCropLevels();
 // for an unknown level or seed.
 std::optional<NutrientTexts> catchCropExports(int seedNo, int level);
 
-} // namespace dedod
+} // namespace fertplans

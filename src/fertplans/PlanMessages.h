@@ -2,7 +2,7 @@
 
 #include <QStringView>
 
-namespace dedod {
+namespace fertplans {
 
 // A plan 1 or plan 2 save whose writing failed.
 inline constexpr QStringView PlanWriteFailedText = u"Le plan n'a pas pu être enregistré.";
@@ -13,4 +13,4 @@ inline constexpr QStringView ManuresKeptAlikeText =
     u"Les amendements organiques \"%1\" et \"%2\" commencent par les mêmes 40 caractères, les seuls que le "
     u"plan garde : il ne retrouverait pas celui qui est choisi, enregistrement impossible";
 
-} // namespace dedod
+} // namespace fertplans

@@ -12,7 +12,7 @@
 
 #include <array>
 
-namespace dedod {
+namespace fertplans {
 
 namespace {
 
@@ -111,4 +111,4 @@ PreviousApplications previousApplications(const ParcelRef &parcel, qint16 curren
     return result;
 }
 
-} // namespace dedod
+} // namespace fertplans

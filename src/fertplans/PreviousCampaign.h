@@ -8,7 +8,7 @@
 
 // What the records already know of a plan's type parcel, read back to fill
 // the plan 1 boxes.
-namespace dedod {
+namespace fertplans {
 
 // A parcel as records name it: key "001_002" and trimmed name.
 struct ParcelRef {
@@ -42,4 +42,4 @@ struct PreviousApplications {
 };
 PreviousApplications previousApplications(const ParcelRef &parcel, qint16 currentCampaign);
 
-} // namespace dedod
+} // namespace fertplans

@@ -10,7 +10,7 @@
 #include "fertplans/K7_EnregSolSol.h"
 #include "fertplans/SoilTableDialog.h"
 
-namespace dedod {
+namespace fertplans {
 
 namespace {
 
@@ -42,4 +42,4 @@ void registerScreens()
     addRecap<K7_ConsPlan1>(K7_EnregSolRecap::ConsultationName);
 }
 
-} // namespace dedod
+} // namespace fertplans

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace dedod {
+namespace fertplans {
 
 // Registers the forecast plan screens and their soil dialogs.
 void registerScreens();
 
-} // namespace dedod
+} // namespace fertplans

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-namespace dedod {
+namespace fertplans {
 
 namespace {
 
@@ -100,4 +100,4 @@ bool soilValueAccepted(int box, double value)
     }
 }
 
-} // namespace dedod
+} // namespace fertplans

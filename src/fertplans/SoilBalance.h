@@ -7,7 +7,7 @@
 
 // The soil and previous-crop balance of a forecast fertilisation plan: the
 // computations behind the plan screens' boxes, without widgets.
-namespace dedod {
+namespace fertplans {
 
 // The previous crop's type, in the order of the plan screens' options.
 enum class PreviousCropType { AutumnCrop, DrySpringCrop, IrrigatedSpringCrop, Grassland };
@@ -87,4 +87,4 @@ inline constexpr int StonesBox = 27;
 inline constexpr int DepthBox = 28;
 bool soilValueAccepted(int box, double value);
 
-} // namespace dedod
+} // namespace fertplans

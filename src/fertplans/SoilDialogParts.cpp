@@ -11,7 +11,7 @@
 
 #include <QHBoxLayout>
 
-namespace dedod {
+namespace fertplans {
 
 void showAsSoilDialog(platform::Form *dialog, const QString &caption)
 {
@@ -75,4 +75,4 @@ platform::TextBox *tableBox(QWidget *parent, const QString &name, int maxLength,
     return box;
 }
 
-} // namespace dedod
+} // namespace fertplans

@@ -14,7 +14,7 @@ class TextBox;
 
 // What the soil parameter dialogs share: their window, their green headings,
 // their coloured one-value cells and the behaviour of their entry boxes.
-namespace dedod {
+namespace fertplans {
 
 // Puts the dialog above the other windows under its own caption (the farm
 // caption is not appended).
@@ -37,4 +37,4 @@ enum class TableKeys { Digits, Decimal };
 // value of a table's quoted text file of at most `maxLength` characters.
 platform::TextBox *tableBox(QWidget *parent, const QString &name, int maxLength, TableKeys keys);
 
-} // namespace dedod
+} // namespace fertplans

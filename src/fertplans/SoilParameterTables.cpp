@@ -6,7 +6,7 @@
 #include "storage/SubPaths.h"
 #include "storage/TextValueFile.h"
 
-namespace dedod {
+namespace fertplans {
 
 namespace {
 
@@ -113,4 +113,4 @@ bool writeGrasslandTable(const GrasslandTable &table)
     return writeLine(subpath::GrasslandPloughingTable, table);
 }
 
-} // namespace dedod
+} // namespace fertplans

@@ -7,7 +7,7 @@
 
 // The three soil parameter tables of the forecast plan, each one line of
 // values in its own file under the catalogues folder.
-namespace dedod {
+namespace fertplans {
 
 // Humus mineralisation: twelve values, class major (forte, moyenne, faible),
 // previous-crop type minor. Texts, as the editor shows and writes them.
@@ -38,4 +38,4 @@ std::optional<GrasslandTable> readGrasslandTable();
 bool writeGrasslandTable(const GrasslandTable &table);
 int grasslandSlot(int half, int type, int nutrient, int timeClass);
 
-} // namespace dedod
+} // namespace fertplans

@@ -1,7 +1,7 @@
 #include "fertplans/SoilParameterTables.h"
 #include "fertplans/SoilTableDialog.h"
 
-namespace dedod {
+namespace fertplans {
 
 namespace {
 
@@ -103,4 +103,4 @@ const SoilTableDescription &nitrogenCoefficientDescription()
     return description;
 }
 
-} // namespace dedod
+} // namespace fertplans

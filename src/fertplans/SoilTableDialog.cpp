@@ -11,7 +11,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace dedod {
+namespace fertplans {
 
 namespace {
 
@@ -131,4 +131,4 @@ void SoilTableDialog::Command2_Click()
     close();
 }
 
-} // namespace dedod
+} // namespace fertplans

@@ -16,7 +16,7 @@ class CommandButton;
 class TextBox;
 } // namespace platform
 
-namespace dedod {
+namespace fertplans {
 
 // A soil parameter table kept in one line of values: a grid of one-box cells
 // under column headings and beside row labels, saved by "Enregistrer".
@@ -82,4 +82,4 @@ private:
     QList<platform::TextBox *> m_boxes; // in file order
 };
 
-} // namespace dedod
+} // namespace fertplans

@@ -10,7 +10,7 @@
 
 #include <QTest>
 
-using namespace dedod;
+using namespace fertplans;
 using R = ForecastPlanBalanceRecord;
 using CropPlan = cropplan::CropPlanParcelRecord;
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace dedod;
+using namespace fertplans;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "Plan1ScreenFixture.h"
 
-using namespace dedod;
+using namespace fertplans;
 using R = ForecastPlanBalanceRecord;
 
 class EnrPlan1Screen : public Plan1ScreenTest {

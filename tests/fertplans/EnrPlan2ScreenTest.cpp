@@ -15,7 +15,7 @@
 #include "Plan2ScreenFixture.h"
 #include "storage/FixtureWrites.h"
 
-using namespace dedod;
+using namespace fertplans;
 using P = cropplan::CropPlanParcelRecord;
 
 TEST_F(EnrPlan2Screen, Plan1HandsOverAndTheSavedPlanStampsRegistersAndCloses)

@@ -13,10 +13,10 @@ using NoManureInStockTest = Plan1ScreenTest;
 // parted by a carriage return, on the entry and the consultation alike.
 TEST_F(NoManureInStockTest, TheMessageBreaksItsLineWithACarriageReturn)
 {
-    for (QStringView name : {dedod::K7_EnrPlan2::Name, dedod::K7_ConsPlan2::Name}) {
+    for (QStringView name : {fertplans::K7_EnrPlan2::Name, fertplans::K7_ConsPlan2::Name}) {
         SCOPED_TRACE(name.toString().toStdString());
         dialogs->messages.clear();
-        auto *screen = static_cast<dedod::Plan2Screen *>(app::screens().show(name));
+        auto *screen = static_cast<fertplans::Plan2Screen *>(app::screens().show(name));
         ASSERT_NE(screen, nullptr);
         dialogs->messages.clear();
         const int beeps = dialogs->beeps;

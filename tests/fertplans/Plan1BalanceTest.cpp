@@ -7,7 +7,7 @@
 
 #include <QtEndian>
 
-using namespace dedod;
+using namespace fertplans;
 using R = ForecastPlanBalanceRecord;
 
 namespace {

@@ -21,7 +21,7 @@
 
 namespace plan1 {
 
-inline const dedod::ParcelRef TypeParcel{QStringLiteral("001_002"), QStringLiteral("Parcelle 1-2")};
+inline const fertplans::ParcelRef TypeParcel{QStringLiteral("001_002"), QStringLiteral("Parcelle 1-2")};
 inline constexpr int RegisterNo = 4;
 
 } // namespace plan1
@@ -40,7 +40,7 @@ protected:
         app::state().WorkingDate = QStringLiteral("17/12/2026");
         app::state().ShowAllColumns = true;
         storage::writeLineFile(subpath::MapMode, {QStringLiteral("0")});
-        dedod::registerScreens();
+        fertplans::registerScreens();
 
         fixture::CropPlanEntry first = fixture::planned(1, 2, u"2.00"_qs);
         first.crop = QStringLiteral("Blé tendre");
@@ -72,14 +72,14 @@ protected:
     ~Plan1ScreenTest() override
     {
         // ">> Plan 2" leaves the plan 2 screen open.
-        for (QStringView name : {dedod::K7_EnrPlan1::Name, dedod::K7_ConsPlan1::Name, dedod::K7_EnrPlan2::Name,
-                                 dedod::K7_EnregSolRecap::EntryName,
-                                 dedod::K7_EnregSolRecap::ConsultationName, dedod::K7_EnregSolPrairies::Name})
+        for (QStringView name : {fertplans::K7_EnrPlan1::Name, fertplans::K7_ConsPlan1::Name,
+                                 fertplans::K7_EnrPlan2::Name, fertplans::K7_EnregSolRecap::EntryName,
+                                 fertplans::K7_EnregSolRecap::ConsultationName, fertplans::K7_EnregSolPrairies::Name})
             app::screens().unload(name);
     }
 
-    static QString box(dedod::Plan1Screen *screen, int index) { return screen->Plan->TextNb[index]->Text(); }
-    static void leave(dedod::Plan1Screen *screen, int index, const QString &text)
+    static QString box(fertplans::Plan1Screen *screen, int index) { return screen->Plan->TextNb[index]->Text(); }
+    static void leave(fertplans::Plan1Screen *screen, int index, const QString &text)
     {
         screen->Plan->TextNb[index]->setText(text);
         screen->Plan->TextNb_LostFocus(index);
@@ -93,14 +93,15 @@ protected:
     }
     static storage::Record plan(int number)
     {
-        return storage::RecordFile(subpath::ForecastPlan1, dedod::ForecastPlanBalanceRecord::SlotLength).read(number);
+        return storage::RecordFile(subpath::ForecastPlan1, fertplans::ForecastPlanBalanceRecord::SlotLength)
+            .read(number);
     }
 
     // The screen's save stopped at each of its writes by a kill or a power
     // cut, then the start; then each write failing as on a full disk: the
     // plan, its counter and the crop plan's parcels are as before or as after,
     // and the save made again counts the one plan more.
-    void expectEveryStoppedSaveAsBeforeOrAfter(dedod::Plan1Screen *screen)
+    void expectEveryStoppedSaveAsBeforeOrAfter(fertplans::Plan1Screen *screen)
     {
         const auto click = [screen] { emit screen->Plan->ImageSuiteOui[0]->Click(); };
         const auto before = folderContents(m_folder.path());

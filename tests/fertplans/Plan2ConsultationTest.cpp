@@ -9,7 +9,7 @@
 #include "storage/FixtureWrites.h"
 #include "storage/Save.h"
 
-using namespace dedod;
+using namespace fertplans;
 using L = cropplan::ForecastPlanLine;
 using RegisterLine = records::SpreadingRegisterLine;
 

@@ -21,7 +21,7 @@
 namespace plan2 {
 
 // The head of a wheat plan, its N need given.
-inline dedod::PlanHead head(const QString &needN = QStringLiteral("161"))
+inline fertplans::PlanHead head(const QString &needN = QStringLiteral("161"))
 {
     return {u"Blé tendre"_qs, u"Apache"_qs, u"75.00"_qs, {needN, u"84"_qs, u"175"_qs}};
 }
@@ -113,25 +113,25 @@ inline void addRegisterLine(qint16 campaign, const QString &act, const QString &
 }
 
 // A chosen line as the add builds it from the planned application.
-inline dedod::ChosenLine line(const QString &type, const QString &name, const QString &surface,
+inline fertplans::ChosenLine line(const QString &type, const QString &name, const QString &surface,
                               const QString &qtyPerHa, const QString &total, const std::array<QString, 3> &npk)
 {
-    dedod::ChosenLine cells;
-    cells[dedod::chosen::Type] = type;
-    cells[dedod::chosen::Name] = u' ' + name;
-    cells[dedod::chosen::Period] = QStringLiteral("_");
-    cells[dedod::chosen::QtyPerHa] = qtyPerHa;
-    cells[dedod::chosen::TotalQty] = total;
-    cells[dedod::chosen::CostPerHa] = QStringLiteral("0.00");
-    cells[dedod::chosen::TotalCost] = QStringLiteral("0.00");
-    cells[dedod::chosen::TotalN] = npk[0];
-    cells[dedod::chosen::UsableN] = npk[0];
-    cells[dedod::chosen::needColumn(1)] = npk[1];
-    cells[dedod::chosen::needColumn(2)] = npk[2];
-    for (int c = dedod::chosen::needColumn(3); c <= dedod::chosen::LastUnit; ++c)
+    fertplans::ChosenLine cells;
+    cells[fertplans::chosen::Type] = type;
+    cells[fertplans::chosen::Name] = u' ' + name;
+    cells[fertplans::chosen::Period] = QStringLiteral("_");
+    cells[fertplans::chosen::QtyPerHa] = qtyPerHa;
+    cells[fertplans::chosen::TotalQty] = total;
+    cells[fertplans::chosen::CostPerHa] = QStringLiteral("0.00");
+    cells[fertplans::chosen::TotalCost] = QStringLiteral("0.00");
+    cells[fertplans::chosen::TotalN] = npk[0];
+    cells[fertplans::chosen::UsableN] = npk[0];
+    cells[fertplans::chosen::needColumn(1)] = npk[1];
+    cells[fertplans::chosen::needColumn(2)] = npk[2];
+    for (int c = fertplans::chosen::needColumn(3); c <= fertplans::chosen::LastUnit; ++c)
         cells[c] = QStringLiteral("0");
-    cells[dedod::chosen::Buried] = QStringLiteral("0");
-    cells[dedod::chosen::Surface] = surface;
+    cells[fertplans::chosen::Buried] = QStringLiteral("0");
+    cells[fertplans::chosen::Surface] = surface;
     return cells;
 }
 

@@ -39,9 +39,9 @@ protected:
         storage::writeCount(subpath::ForecastPlan2Counter, 40);
         writeBytes(u"Enreg/2025-PrevEpand.fic", "60,9000,3000,8000,20,1500,600,1800,1\r\n");
     }
-    dedod::K7_EnrPlan2 *open() { return app::screens().show<dedod::K7_EnrPlan2>(); }
+    fertplans::K7_EnrPlan2 *open() { return app::screens().show<fertplans::K7_EnrPlan2>(); }
 
-    static void leave(dedod::Plan2Form *form, int index, const QString &text)
+    static void leave(fertplans::Plan2Form *form, int index, const QString &text)
     {
         form->TextNb[index]->setText(text);
         form->TextNb_LostFocus(index);
@@ -53,8 +53,8 @@ protected:
             shown << boxes[i]->Text();
         return shown.join(u'/');
     }
-    static const panel::PanelModel &panelOf(dedod::Plan2Screen *screen) { return screen->Panel->model(); }
-    static void choose(dedod::Plan2Form *form, int row)
+    static const panel::PanelModel &panelOf(fertplans::Plan2Screen *screen) { return screen->Panel->model(); }
+    static void choose(fertplans::Plan2Form *form, int row)
     {
         form->GridEngrais->setRow(row);
         form->GridEngrais_DblClick();

@@ -6,7 +6,7 @@
 
 TEST_F(Plan1ScreenTest, BothPlan2ScreensPrintTheScreenFromTheirImage)
 {
-    for (QStringView name : {dedod::K7_EnrPlan2::Name, dedod::K7_ConsPlan2::Name}) {
+    for (QStringView name : {fertplans::K7_EnrPlan2::Name, fertplans::K7_ConsPlan2::Name}) {
         SCOPED_TRACE(name.toString().toStdString());
         dialogs->printRequests.clear();
         QWidget *screen = app::screens().show(name.toString());

@@ -10,7 +10,7 @@
 
 #include "Plan2Fixture.h"
 
-using namespace dedod;
+using namespace fertplans;
 
 namespace {
 

@@ -23,7 +23,7 @@ inline void appendCounted(QStringView file, QStringView counter, const storage::
     ASSERT_TRUE(storage::writeCount(counter, next));
 }
 
-inline void addHarvest(const dedod::ParcelRef &parcel, qint16 campaign, const QString &crop, const QString &yield,
+inline void addHarvest(const fertplans::ParcelRef &parcel, qint16 campaign, const QString &crop, const QString &yield,
                        qint16 fate = 0)
 {
     using H = records::HarvestRecord;
@@ -38,7 +38,7 @@ inline void addHarvest(const dedod::ParcelRef &parcel, qint16 campaign, const QS
     appendCounted(subpath::Harvests, subpath::HarvestCounter, record);
 }
 
-inline void addApplication(const dedod::ParcelRef &parcel, qint16 campaign, const QString &family,
+inline void addApplication(const fertplans::ParcelRef &parcel, qint16 campaign, const QString &family,
                            const QString &product, double n, const QString &quantity = QStringLiteral("30"))
 {
     using F = records::FertilisationRecord;

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-using namespace dedod;
+using namespace fertplans;
 
 namespace {
 

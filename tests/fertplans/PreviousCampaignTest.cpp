@@ -10,7 +10,7 @@
 #include "support/ProgramFolderTest.h"
 #include "PlanRecordsFixture.h"
 
-using namespace dedod;
+using namespace fertplans;
 
 namespace {
 

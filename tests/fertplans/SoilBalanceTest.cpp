@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-using namespace dedod;
+using namespace fertplans;
 
 namespace {
 

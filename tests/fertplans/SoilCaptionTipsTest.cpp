@@ -31,10 +31,10 @@ TEST_F(SoilCaptionTipsTest, ThePercentageCaptionsOfTheConsultationCarryTheirTip)
         QStringView caption;
         QString tip;
     } cases[] = {
-        {dedod::K7_ConsPlan1::Name, u"pH", tip},
-        {dedod::K7_ConsPlan1::Name, u"% Mo", tip},
-        {dedod::K7_ConsPlan1::Name, u"% Cailloux", {}},
-        {dedod::K7_EnrPlan1::Name, u"pH", {}},
+        {fertplans::K7_ConsPlan1::Name, u"pH", tip},
+        {fertplans::K7_ConsPlan1::Name, u"% Mo", tip},
+        {fertplans::K7_ConsPlan1::Name, u"% Cailloux", {}},
+        {fertplans::K7_EnrPlan1::Name, u"pH", {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.screen.toString().toStdString() + " " + c.caption.toString().toStdString());

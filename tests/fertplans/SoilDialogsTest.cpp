@@ -12,7 +12,7 @@
 
 #include <QTest>
 
-using namespace dedod;
+using namespace fertplans;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "storage/SubPaths.h"
 #include "support/ProgramFolderTest.h"
 
-using namespace dedod;
+using namespace fertplans;
 
 
 class SoilParameterTables : public ProgramFolderTest {

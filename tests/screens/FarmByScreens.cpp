@@ -242,7 +242,7 @@ void addAddress(QStringView screenName, QStringView category, const QList<std::p
     settle();
 }
 
-void typePlan2Line(dedod::Plan2Form *form, const QString &yieldObjective, const QString &dose)
+void typePlan2Line(fertplans::Plan2Form *form, const QString &yieldObjective, const QString &dose)
 {
     form->TextNb[0]->setText(yieldObjective);
     form->TextNb_LostFocus(0);
