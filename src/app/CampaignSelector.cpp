@@ -1,8 +1,8 @@
 #include "app/CampaignSelector.h"
 
+#include "app/HomeScreen.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
-#include "home/Accueil.h"
 
 #include <QHBoxLayout>
 
@@ -45,8 +45,8 @@ void stepCampaign(int index)
         --campaign;
     else if (index != 0 && campaign < std::numeric_limits<qint16>::max())
         ++campaign;
-    if (auto *home = screens().find<Accueil>())
-        showCurrentCampaign(home->LabelCampagne);
+    if (HomeScreen *home = loadedHomeScreen())
+        home->showCampaign();
 }
 
 } // namespace app

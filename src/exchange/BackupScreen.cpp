@@ -1,8 +1,8 @@
 #include "exchange/BackupScreen.h"
 
+#include "app/HomeScreen.h"
 #include "exchange/OtherScreens.h"
 #include "exchange/Restore.h"
-#include "home/Accueil.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>

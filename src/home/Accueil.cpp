@@ -2,6 +2,8 @@
 
 #include "app/CampaignSelector.h"
 #include "app/DocumentImages.h"
+#include "app/FarmIdentityFile.h"
+#include "app/ParametersFile.h"
 #include "app/ProcessState.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
@@ -200,18 +202,15 @@ void Accueil::setVisible(bool visible)
         ImageCalendrier->setVisible(noteDueToday());
 }
 
-void Accueil::showCampaignAndFarm()
+void Accueil::showCampaign()
 {
     showCurrentCampaign(LabelCampagne);
-    setCaption(DesignCaption.toString() + state().HoldingCaption);
 }
 
-void rereadParametersAndFarm()
+void Accueil::showCampaignAndFarm()
 {
-    readParametersFile();
-    readHoldingCaption();
-    if (auto *home = screens().find<Accueil>())
-        home->showCampaignAndFarm();
+    showCampaign();
+    setCaption(DesignCaption.toString() + state().HoldingCaption);
 }
 
 void Accueil::Form_Activate()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/HomeScreen.h"
 #include "home/AccueilEntries.h"
 #include "platform/ControlArray.h"
 #include "platform/Form.h"
@@ -16,11 +17,11 @@ namespace app {
 // The home screen: the three columns of entries, the campaign selector, the
 // tool images and the tools menu. Its load is the start-up, its activation
 // cleans the parcel selection file, closing it is the shutdown.
-class Accueil : public platform::Form {
+class Accueil : public platform::Form, public HomeScreen {
     Q_OBJECT
 
 public:
-    static constexpr QStringView Name = u"Accueil";
+    static constexpr QStringView Name = HomeScreenName;
     static constexpr QStringView DesignCaption = u"Verdane - Orvalandrie 3";
 
     Accueil();
@@ -40,8 +41,8 @@ public:
     void MenuOrvaMobileManuel_Click();
     void MenuORVA2_Click();
 
-    // The current campaign in the campaign label, and the title with the farm caption.
-    void showCampaignAndFarm();
+    void showCampaign() override;
+    void showCampaignAndFarm() override;
 
     platform::ControlArray<platform::TextBox> TextPropos{QStringLiteral("TextPropos")};
     platform::ControlArray<platform::TextBox> TextEnr{QStringLiteral("TextEnr")};
@@ -67,9 +68,5 @@ private:
     // Set by the load: the notes are read once the window shows.
     bool m_agendaToLookFor = false;
 };
-
-// Reads the parameters file and the farm caption again, after a restore
-// replaced them, and shows them on the home screen.
-void rereadParametersAndFarm();
 
 } // namespace app

@@ -1,6 +1,5 @@
 #include "home/StartUp.h"
 
-#include "app/FarmIdentityFile.h"
 #include "app/ProcessState.h"
 #include "basic/NumberText.h"
 #include "platform/Desktop.h"
@@ -15,7 +14,6 @@
 #include "storage/RecordScan.h"
 #include "storage/SaveUndo.h"
 #include "storage/SubPaths.h"
-#include "storage/TextValueFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -187,23 +185,6 @@ void moveLooseDocuments()
 {
     MoveLoosePdfs();
     MoveLooseRtfs();
-}
-
-void readParametersFile()
-{
-    storage::TextValueReader reader(subpath::ParametersFile);
-    reader.read(state().ShowAllColumns, state().CurrentCampaign);
-}
-
-bool writeParametersFile()
-{
-    return storage::writeTextValueFile(subpath::ParametersFile,
-                                       {{state().ShowAllColumns, int(state().CurrentCampaign)}});
-}
-
-void readHoldingCaption()
-{
-    state().HoldingCaption = holdingCaption(readFarmIdentity());
 }
 
 // Read in place, the date only of a note with its alert set: the home

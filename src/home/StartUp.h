@@ -44,14 +44,6 @@ void MoveLoosePdfs();
 void MoveLooseRtfs();
 void moveLooseDocuments();
 
-// ShowAllColumns then CurrentCampaign, in one read: a missing file, or a first
-// value that is no true/false value, leaves both as they were.
-void readParametersFile();
-bool writeParametersFile();
-
-// HoldingCaption from the farm identity file.
-void readHoldingCaption();
-
 // True when a note's agenda alert is set and its planned date is WorkingDate.
 bool noteDueToday();
 

@@ -1,3 +1,4 @@
+#include "app/ParametersFile.h"
 #include "app/ProcessState.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
@@ -6,7 +7,6 @@
 #include "exchange/Restore.h"
 #include "exchange/Screens.h"
 #include "home/Accueil.h"
-#include "home/StartUp.h"
 #include "storage/WriteFault.h"
 #include "support/ProgramFolderTest.h"
 

@@ -1,5 +1,6 @@
 #include "app/ColumnVisibilityFile.h"
 #include "app/FarmIdentityFile.h"
+#include "app/ParametersFile.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 #include "catalogues/PickListFile.h"

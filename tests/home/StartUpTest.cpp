@@ -1,4 +1,3 @@
-#include "app/FarmIdentityFile.h"
 #include "app/ProcessState.h"
 #include "home/StartUp.h"
 #include "records/ObservationNoteRecord.h"
@@ -33,54 +32,6 @@ TEST_F(StartUpTest, WorkingDateAndCampaignComeFromTheClock)
 {
     EXPECT_EQ(app::state().WorkingDate, u"17/12/2026");
     EXPECT_EQ(app::state().CurrentCampaign, 2026);
-}
-
-TEST_F(StartUpTest, ParametersFileReplacesCampaignAndColumnMode)
-{
-    const struct {
-        const char *file;
-        bool showAll;
-        qint16 campaign;
-    } cases[] = {
-        {"#FALSE#,2019\r\n", false, 2019},
-        {"#TRUE#,2024\r\n", true, 2024},
-        {"\"True\",2025\r\n", true, 2025}, // as the records reset writes it
-        {"\"oui\",2019\r\n", false, 2026},  // not a true/false value: both kept
-        {"#TRUE#,99999\r\n", true, 2026},   // campaign out of range: kept
-        {"", false, 2026},
-    };
-    for (const auto &c : cases) {
-        app::state().ShowAllColumns = false;
-        app::state().CurrentCampaign = 2026;
-        writeBytes(u"Enreg/K7Parametres.fic", c.file);
-        app::readParametersFile();
-        EXPECT_EQ(app::state().ShowAllColumns, c.showAll) << c.file;
-        EXPECT_EQ(app::state().CurrentCampaign, c.campaign) << c.file;
-    }
-}
-
-TEST_F(StartUpTest, ParametersFileIsWrittenAtShutdown)
-{
-    makeFolder(u"Enreg");
-    app::state().ShowAllColumns = true;
-    app::state().CurrentCampaign = 2027;
-    ASSERT_TRUE(app::writeParametersFile());
-    EXPECT_EQ(readBytes(u"Enreg/K7Parametres.fic"), QByteArray("#TRUE#,2027\r\n"));
-}
-
-TEST_F(StartUpTest, HoldingCaptionFromTheIdentityFile)
-{
-    app::readHoldingCaption();
-    EXPECT_EQ(app::state().HoldingCaption, u" - " u" - " u" " u" - Siret : ");
-
-    QByteArray line = "\" GAEC des Saules \",\"x\",\"1 rue\",\"BOURG\"";
-    line += QByteArray(14, ',') + ",\"12345678900011\",\"01000\"" + QByteArray(43, ',') + "\r\n";
-    writeBytes(u"Propos/K7ExplAdmin.fic", line);
-    const app::FarmIdentity identity = app::readFarmIdentity();
-    EXPECT_TRUE(identity.complete);
-    EXPECT_EQ(identity.item(1), u" GAEC des Saules ");
-    app::readHoldingCaption();
-    EXPECT_EQ(app::state().HoldingCaption, u" - GAEC des Saules - 01000 BOURG - Siret : 12345678900011");
 }
 
 TEST_F(StartUpTest, AgendaIconWhenANoteWithAlertIsDueToday)
