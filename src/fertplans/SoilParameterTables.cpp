@@ -1,7 +1,6 @@
 #include "fertplans/SoilParameterTables.h"
 
 #include "basic/NumberText.h"
-#include "home/FactoryTables.h"
 #include "storage/Save.h"
 #include "storage/SubPaths.h"
 #include "storage/TextValueFile.h"
@@ -34,12 +33,19 @@ bool writeLine(QStringView subPath, const std::array<Value, N> &values)
     return storage::save([&] { return storage::writeTextValueFile(subPath, {line}); });
 }
 
+constexpr int FactoryHumusTable[] = {50, 80, 120, 120, 40, 60, 90, 100, 30, 40, 60, 80};
+
 } // namespace
+
+std::span<const int> factoryHumusTable()
+{
+    return FactoryHumusTable;
+}
 
 HumusTableTexts factoryHumusTableTexts()
 {
     HumusTableTexts texts;
-    const auto factory = app::factoryHumusTable();
+    const auto factory = factoryHumusTable();
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = QString::number(factory[i]);
     return texts;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 // The three soil parameter tables of the forecast plan, each one line of
 // values in its own file under the catalogues folder.
@@ -12,6 +13,9 @@ namespace fertplans {
 // Humus mineralisation: twelve values, class major (forte, moyenne, faible),
 // previous-crop type minor. Texts, as the editor shows and writes them.
 using HumusTableTexts = std::array<QString, 12>;
+// The factory table, the boxes A1 to A4, B1 to B4, C1 to C4: as numbers for
+// the first run to write, as texts for the editor.
+std::span<const int> factoryHumusTable();
 HumusTableTexts factoryHumusTableTexts();
 // Quoted (editor) and bare (factory) values read alike; nothing when the file
 // is missing or holds fewer than twelve values.

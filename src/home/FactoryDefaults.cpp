@@ -7,6 +7,7 @@
 #include "catalogues/CropNomenclatureRecord.h"
 #include "catalogues/PickListItem.h"
 #include "catalogues/SpreadingPeriodGrid.h"
+#include "fertplans/SoilParameterTables.h"
 #include "home/FactoryTables.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
@@ -182,7 +183,7 @@ std::optional<QByteArray> factoryBytes(const FactoryFile &file)
         return textValueFileBytes(ColumnVisibilityFile::lines(QList<bool>(ColumnVisibilityLines, true)));
     case Content::HumusTable: {
         TextValueLine line;
-        for (const int value : factoryHumusTable())
+        for (const int value : fertplans::factoryHumusTable())
             line.append(value);
         return textValueFileBytes({line});
     }

@@ -22,8 +22,6 @@ constexpr FactorySpreadingGrid SpreadingGrids[] = {
       u"RRRRRRVVVVVVRRRRRRRRRRRR", u"RRVVVVVVVVVVRRRRRRRRRRRR", AllGreen, AllGreen}},
 };
 
-constexpr int HumusTable[] = {50, 80, 120, 120, 40, 60, 90, 100, 30, 40, 60, 80};
-
 constexpr QStringView WebFavourites[] = {
     u"www.verdane.fr",
     u"ephy.anses.fr",
@@ -35,11 +33,6 @@ constexpr QStringView WebFavourites[] = {
 std::span<const FactorySpreadingGrid> factorySpreadingGrids()
 {
     return SpreadingGrids;
-}
-
-std::span<const int> factoryHumusTable()
-{
-    return HumusTable;
 }
 
 std::span<const QStringView> factoryWebFavourites()

@@ -45,9 +45,6 @@ struct FactorySpreadingGrid {
 // Records 1 to 4 of the spreading-period grids file.
 std::span<const FactorySpreadingGrid> factorySpreadingGrids();
 
-// The humus mineralisation table: the boxes A1 to A4, B1 to B4, C1 to C4.
-std::span<const int> factoryHumusTable();
-
 // The web favourites, written without scheme: the maker's site, the national
 // register of plant-protection products, a telephone directory's person search.
 std::span<const QStringView> factoryWebFavourites();
