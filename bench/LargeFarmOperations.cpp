@@ -38,7 +38,7 @@ namespace {
 template <typename Save>
 bool writeRuns(const LargeFarmSize &size, int entries, Save save)
 {
-    const std::vector<cropplan::NomenclatureCrop> crops = rotationCrops();
+    const std::vector<catalogues::NomenclatureCrop> crops = rotationCrops();
     if (crops.empty() || size.parcels <= 0)
         return entries <= 0;
     int start = 0;
@@ -48,7 +48,7 @@ bool writeRuns(const LargeFarmSize &size, int entries, Save save)
         const int count = std::min({size.parcels - start, entries - written});
         std::vector<records::RetainedParcel> retained;
         for (int index = start; index < start + count; ++index) {
-            const cropplan::NomenclatureCrop &crop = crops[std::size_t(index + c) % crops.size()];
+            const catalogues::NomenclatureCrop &crop = crops[std::size_t(index + c) % crops.size()];
             const int area = parcelAreaHundredths(index);
             retained.push_back({number3(index / ParcelsPerIslet + 1), number3(index % ParcelsPerIslet + 1),
                                 parcelName(index), crop.name, crop.family, areaText(area - area / 20)});
@@ -184,7 +184,7 @@ void setHead(storage::Record &record, const Head &head, const OperationPlace &pl
 bool writeHarvests(const LargeFarmSize &size)
 {
     using H = records::HarvestRecord;
-    const std::vector<cropplan::NomenclatureCrop> crops = rotationCrops();
+    const std::vector<catalogues::NomenclatureCrop> crops = rotationCrops();
     std::vector<storage::Record> harvests;
     for (int n = 0; n < size.harvests && size.parcels > 0 && !crops.empty(); ++n) {
         const OperationPlace place = operationPlace(size, n);

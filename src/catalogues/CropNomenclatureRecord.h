@@ -2,7 +2,7 @@
 
 #include "storage/Record.h"
 
-namespace cropplan {
+namespace catalogues {
 
 // One crop per 136-byte slot of Propos/K7Nomenclature.fic, the crops of one
 // family in consecutive slots; the file has no counter: every whole slot is a crop.
@@ -18,4 +18,4 @@ struct CropNomenclatureRecord {
     static constexpr storage::TextField AidLetter{134, 2};
 };
 
-} // namespace cropplan
+} // namespace catalogues

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QString>
 
-namespace cropplan {
+namespace catalogues {
 
 // The crop that a double-click in the crop nomenclature hands over: the
 // family entry selected, and the row as it shows (a colour chosen but not
@@ -24,4 +24,4 @@ public:
     virtual void receiveCrop(const PickedCrop &crop) = 0;
 };
 
-} // namespace cropplan
+} // namespace catalogues

@@ -145,7 +145,7 @@ storage::Record pickListRecord(const FactoryPickItem &item)
 
 storage::Record cropRecord(const FactoryCrop &crop)
 {
-    using cropplan::CropNomenclatureRecord;
+    using catalogues::CropNomenclatureRecord;
     storage::Record record(CropNomenclatureRecord::SlotLength);
     record.set(CropNomenclatureRecord::CropFamily, crop.family);
     record.set(CropNomenclatureRecord::CropCode, crop.code);
@@ -202,7 +202,7 @@ std::optional<QByteArray> factoryBytes(const FactoryFile &file)
     case Content::EmptyNameList: return textValueFileBytes(storage::nameListLines({}));
     case Content::MapScale: return textValueFileBytes({{0, 0}});
     case Content::CropNomenclature:
-        return recordFileOf(cropplan::CropNomenclatureRecord::SlotLength, factoryCropNomenclature(), cropRecord);
+        return recordFileOf(catalogues::CropNomenclatureRecord::SlotLength, factoryCropNomenclature(), cropRecord);
     case Content::FarmIdentity: return textValueFileBytes({TextValueLine(FarmIdentity::ItemCount)});
     }
     return std::nullopt;

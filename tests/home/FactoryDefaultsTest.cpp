@@ -140,7 +140,7 @@ TEST_F(FactoryDefaultsTest, CropNomenclatureHoldsTheHundredAndTenFactoryCrops)
 
 TEST_F(FactoryDefaultsTest, CropNomenclatureFamiliesAndGroupsFollowTheFactoryTable)
 {
-    using N = cropplan::CropNomenclatureRecord;
+    using N = catalogues::CropNomenclatureRecord;
     factoryDefaults();
 
     // Each family is one run of records: its first record, in file order.
