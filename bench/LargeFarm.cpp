@@ -1,7 +1,6 @@
 #include "LargeFarm.h"
 #include "LargeFarmParts.h"
 
-#include "app/FactoryDefaults.h"
 #include "app/FarmIdentityFile.h"
 #include "app/ProcessState.h"
 #include "basic/FormatPicture.h"
@@ -15,6 +14,7 @@
 #include "cropplan/CropGroups.h"
 #include "cropplan/CropPlanFile.h"
 #include "cropplan/ParcelEntry.h"
+#include "home/FactoryDefaults.h"
 #include "records/JournalEntry.h"
 #include "records/ObservationNoteRecord.h"
 #include "register/ParcelSave.h"
@@ -79,10 +79,10 @@ QString dateText(int day, int month, int year)
 }
 
 // Crops spread over the factory nomenclature, the same on every run.
-std::vector<cropplan::NomenclatureCrop> rotationCrops()
+std::vector<catalogues::NomenclatureCrop> rotationCrops()
 {
-    const std::vector<cropplan::NomenclatureCrop> all = cropplan::readNomenclature();
-    std::vector<cropplan::NomenclatureCrop> crops;
+    const std::vector<catalogues::NomenclatureCrop> all = catalogues::readNomenclature();
+    std::vector<catalogues::NomenclatureCrop> crops;
     for (int i = 0; i < CropsInRotation && !all.empty(); ++i)
         crops.push_back(all[all.size() * std::size_t(i) / CropsInRotation]);
     return crops;
@@ -153,7 +153,7 @@ bool writeRegister(int parcelCount)
     return true;
 }
 
-cropplan::EntryFields entryFields(const cropplan::NomenclatureCrop &crop, qint16 campaign)
+cropplan::EntryFields entryFields(const catalogues::NomenclatureCrop &crop, qint16 campaign)
 {
     cropplan::EntryFields fields;
     fields.cropFamily = crop.family;
@@ -174,10 +174,10 @@ cropplan::EntryFields entryFields(const cropplan::NomenclatureCrop &crop, qint16
 // as the groups screen does.
 bool writeCropPlans(const LargeFarmSize &size)
 {
-    const std::vector<cropplan::NomenclatureCrop> crops = rotationCrops();
+    const std::vector<catalogues::NomenclatureCrop> crops = rotationCrops();
     if (crops.empty())
         return false;
-    for (const cropplan::NomenclatureCrop &crop : crops)
+    for (const catalogues::NomenclatureCrop &crop : crops)
         if (cropplan::createCropGroup(crop.family, crop.name) != cropplan::GroupCreation::Done)
             return false;
     for (int c = 0; c < size.campaigns; ++c) {

@@ -165,7 +165,7 @@ void K7_ProposSem::showPurchases()
     Purchases.show(m_catalogue.purchases().rows());
 }
 
-void K7_ProposSem::receiveCrop(const cropplan::PickedCrop &crop)
+void K7_ProposSem::receiveCrop(const PickedCrop &crop)
 {
     TextSem[0]->setText(crop.family);
     TextSem[1]->setText(crop.name);

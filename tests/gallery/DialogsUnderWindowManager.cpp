@@ -11,11 +11,11 @@
 // Output: one line per dialog, "dialog <title>", and one line per fault,
 // "fault <what>"; "recap shown" once the recap window shows over the others.
 #include "ScreenGallery.h"
-#include "app/Accueil.h"
 #include "app/ScreenRegistry.h"
-#include "dedod/K7_EnregSolRecap.h"
-#include "dedod/Plan1Form.h"
-#include "dedod/Plan1Screen.h"
+#include "fertplans/K7_EnregSolRecap.h"
+#include "fertplans/Plan1Form.h"
+#include "fertplans/Plan1Screen.h"
+#include "home/Accueil.h"
 #include "platform/CommandButton.h"
 #include "platform/ImageButton.h"
 #include "platform/QtDialogs.h"
@@ -120,7 +120,7 @@ private:
 void warnFromPlan(XWindows &x, const QString &name)
 {
     doing() = name + QStringLiteral(" ImageCalc");
-    auto *screen = qobject_cast<dedod::Plan1Screen *>(gallery::openScreen(name));
+    auto *screen = qobject_cast<fertplans::Plan1Screen *>(gallery::openScreen(name));
     if (!screen) {
         fault(QStringLiteral("does not open"));
         return;
@@ -131,12 +131,12 @@ void warnFromPlan(XWindows &x, const QString &name)
     };
     if (!waitFor(ready, 5000))
         fault(QStringLiteral("the screen never stood at the top of the stacking"));
-    for (int box : {0, 12, dedod::OrganicMatterBox, dedod::DepthBox, 16})
+    for (int box : {0, 12, fertplans::OrganicMatterBox, fertplans::DepthBox, 16})
         screen->Plan->TextNb[box]->setText(QString());
     QWidget *calculator = screen->Plan->ImageCalc;
     x.click(calculator->mapToGlobal(calculator->rect().center()));
     const QStringView recapName =
-        name == u"K7_EnrPlan1" ? dedod::K7_EnregSolRecap::EntryName : dedod::K7_EnregSolRecap::ConsultationName;
+        name == u"K7_EnrPlan1" ? fertplans::K7_EnregSolRecap::EntryName : fertplans::K7_EnregSolRecap::ConsultationName;
     const auto recapOnTop = [&] {
         QWidget *recap = app::screens().find(recapName);
         return recap && recap->isVisible() && onTop(x, recap);
