@@ -3,10 +3,19 @@
 #include "platform/Control.h"
 
 #include <QLineEdit>
+#include <QString>
+
+#include <optional>
 
 namespace platform {
 
 struct StoredText;
+
+// What leaving a box as it was when it took the focus does: the screen's
+// leave rule runs all the same, or nothing changes (a correction screen, so
+// that passing through a recorded operation's boxes keeps every figure the
+// farmer did not change as it was recorded).
+enum class LeftAsItWas { RunsTheRule, ChangesNothing };
 
 // The single-line text box. Change runs whenever the text changes, typed or
 // set by code; setting the text it already holds runs nothing. As on
@@ -40,6 +49,15 @@ public:
     // Declares that the text reaches no file (TextGuard.h markUnbound).
     void setUnbound();
 
+    // The box remembers its text each time it takes the focus.
+    void setLeftAsItWas(LeftAsItWas rule);
+    // True when the box changes nothing left as it was and holds the text it
+    // held when it last took the focus.
+    bool leftAsItWas() const;
+    // The next leave counts as a change whatever the text: a box whose rule
+    // refused its text and gave it the focus back.
+    void countNextLeaveAsChange();
+
 signals:
     void Change();
     void Click();
@@ -62,6 +80,8 @@ private:
     void pasteWithinLimit();
 
     int m_maxLength = 0;
+    LeftAsItWas m_leftAsItWas = LeftAsItWas::RunsTheRule;
+    std::optional<QString> m_textAtFocus;
 };
 
 } // namespace platform

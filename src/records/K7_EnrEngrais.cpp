@@ -14,6 +14,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
+#include "platform/Palette.h"
 #include "platform/TabStrip.h"
 #include "records/FertilisationRecord.h"
 #include "records/FertilisationSave.h"
@@ -122,7 +123,7 @@ void K7_EnrEngrais::ResetFertilisationEntry()
         columns[1].header = u"Nom de l'Amendement";
         columns[ProductColumnCount - 1].width = 0;
     }
-    parts::layOutGrid(*GridEngrais, columns, parts::headerGreen());
+    parts::layOutGrid(*GridEngrais, columns, platform::palette::HeaderGreen);
     const std::vector<ImplementRow> products = productRows(*productCard(shown.word));
     parts::showRows(*GridEngrais, products);
     if (!products.empty())
@@ -296,7 +297,7 @@ void K7_EnrEngrais::ImageSuiteOui_Click()
     input.observation = TextObs->Text();
     input.buried = CheckEnfoui->Value() == platform::CheckBox::Checked;
 
-    const std::vector<RetainedParcel> retained = parts::retainedParcels(Panel->model());
+    const std::vector<RetainedParcel> retained = retainedParcels(Panel->model());
     std::vector<FertilisationParcel> parcels;
     for (std::size_t i = 0; i < retained.size(); ++i) {
         const panel::PanelRow &row = Panel->model().rows()[i];

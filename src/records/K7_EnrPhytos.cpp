@@ -12,6 +12,7 @@
 #include "platform/Frame.h"
 #include "platform/ListBox.h"
 #include "platform/MaskEdBox.h"
+#include "platform/Palette.h"
 #include "records/PhytoProducts.h"
 #include "records/PhytoSave.h"
 #include "records/RecordScreenParts.h"
@@ -25,12 +26,6 @@ constexpr parts::GridColumn ProductColumns[] = {{u"N° Prod", 0},
                                                 {u"Stock", 1000},
                                                 {u"Matériel associé", 4000},
                                                 {u"Observation", 10000}};
-
-const QColor &unmixedColour()
-{
-    static const QColor grey(239, 239, 239);
-    return grey;
-}
 
 } // namespace
 
@@ -74,7 +69,7 @@ void K7_EnrPhytos::ResetTreatmentEntry()
 
 void K7_EnrPhytos::layOutProductGrid()
 {
-    parts::layOutGrid(*GridInter, ProductColumns, parts::headerGreen());
+    parts::layOutGrid(*GridInter, ProductColumns, platform::palette::HeaderGreen);
     for (int col = 0; col < GridInter->Cols(); ++col)
         GridInter->setFixedAlignment(col, platform::flexAlignCenterCenter);
 }
@@ -175,7 +170,7 @@ void K7_EnrPhytos::CheckMelange_Click()
     const bool ticked = CheckMelange->Value() == platform::CheckBox::Checked;
     m_mixSequence = mixAfterClick(m_mixSequence, ticked);
     CheckMelange->setForeColor(ticked ? Qt::white : Qt::black);
-    CheckMelange->setBackColor(ticked ? QColor(255, 0, 0) : unmixedColour());
+    CheckMelange->setBackColor(ticked ? QColor(255, 0, 0) : platform::palette::ShownOnlyGrey);
 }
 
 // The counter back to 0 and the box unticked: its Click does the rest.
@@ -231,7 +226,7 @@ void K7_EnrPhytos::ImageSuiteOui_Click()
     input.mixSequence = m_mixSequence;
 
     std::vector<PhytoParcel> parcels;
-    const std::vector<RetainedParcel> retained = parts::retainedParcels(Panel->model());
+    const std::vector<RetainedParcel> retained = retainedParcels(Panel->model());
     for (std::size_t i = 0; i < retained.size(); ++i) {
         const QStringList &cells = Panel->model().rows()[i].cells;
         PhytoParcel parcel{retained[i], {}, cells[6]};

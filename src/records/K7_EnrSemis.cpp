@@ -13,6 +13,7 @@
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
 #include "platform/MonthView.h"
+#include "platform/Palette.h"
 #include "records/RecordScreenParts.h"
 #include "records/SowingSave.h"
 #include "records/SowingSeeds.h"
@@ -27,18 +28,12 @@ constexpr int EquipmentCatalogueOpener = 8;
 constexpr int SeedCatalogueOpener = 9;
 constexpr int SowingEquipmentType = 2; // "Semis" among the equipment types
 
-struct SeedColumn {
-    QStringView header;
-    int width;
-};
-constexpr SeedColumn SeedColumns[SeedColumnCount] = {
+constexpr parts::GridColumn SeedColumns[SeedColumnCount] = {
     {u"N° Semence", 0},  {u"Famille", 4000},      {u"Culture", 4000},
     {u"Variété", 4000},  {u"GNIS", 1000},         {u"Px unit", 1000},
     {u"Stock", 1000},    {u"Qté/ha", 1000},       {u"Prescripteur", 4000},
     {u"Matériel associé", 4000}, {u"Observation", 10000},
 };
-const QColor HeaderGreen(0, 128, 0);
-const QColor PaleYellow(255, 255, 225);
 
 } // namespace
 
@@ -92,27 +87,10 @@ void K7_EnrSemis::LoadSeedList()
 void K7_EnrSemis::fillSeedGrid()
 {
     const QString firstCrop = basic::trimSpaces(Panel->model().rows().front().cells[4]);
-    const std::vector<SeedRow> rows = seedRows(firstCrop, m_cipanMode);
-    platform::FlexGrid &grid = *GridInter;
-    grid.Clear();
-    grid.setCols(SeedColumnCount);
-    grid.setRows(std::max<int>(2, int(rows.size()) + 1));
-    grid.setRow(0);
-    grid.setBackColorFixed(HeaderGreen);
-    for (int col = 0; col < SeedColumnCount; ++col) {
-        grid.setColWidth(col, SeedColumns[col].width);
-        grid.setTextMatrix(0, col, SeedColumns[col].header.toString());
-    }
-    for (int row = 1; row <= int(rows.size()); ++row) {
-        const SeedRow &seed = rows[std::size_t(row - 1)];
-        for (int col = 0; col < SeedColumnCount; ++col) {
-            grid.setTextMatrix(row, col, seed.cells[col]);
-            if (seed.tinted)
-                grid.setCellBackColor(row, col, PaleYellow);
-        }
-    }
+    parts::layOutGrid(*GridInter, SeedColumns, platform::palette::HeaderGreen);
+    parts::showRows(*GridInter, seedRows(firstCrop, m_cipanMode));
     // A seed's stock shows with its name, without a scroll.
-    grid.keepColumnsInView(SeedStockColumn);
+    GridInter->keepColumnsInView(SeedStockColumn);
 }
 
 void K7_EnrSemis::CheckCipan_Click()
@@ -190,7 +168,7 @@ void K7_EnrSemis::ImageSuiteOui_Click()
     input.catchCrop = CheckCipan->Value() == platform::CheckBox::Checked;
     input.irrigation = CheckIrrig->Value() == platform::CheckBox::Checked;
 
-    const InterventionSaveOutcome outcome = saveSowing(input, m_work, parts::retainedParcels(Panel->model()));
+    const InterventionSaveOutcome outcome = saveSowing(input, m_work, retainedParcels(Panel->model()));
     if (outcome == InterventionSaveOutcome::Saved) {
         showBoxes();
         LoadSeedList();

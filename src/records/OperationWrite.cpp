@@ -2,11 +2,23 @@
 
 #include "basic/FormatPicture.h"
 #include "basic/Trim.h"
+#include "panel/PanelModel.h"
 #include "records/JournalEntry.h"
 
-#include <vector>
-
 namespace records {
+
+std::vector<RetainedParcel> retainedParcels(const panel::PanelModel &model)
+{
+    std::vector<RetainedParcel> parcels;
+    if (!model.hasParcels())
+        return parcels;
+    for (std::size_t i = 0; i < model.rows().size(); ++i) {
+        const QStringList &cells = model.rows()[i].cells;
+        parcels.push_back({cells[1], cells[2], cells[3], cells[4], cells[27],
+                           model.parcelSurface(int(i))});
+    }
+    return parcels;
+}
 
 QString OperationParcel::key() const
 {

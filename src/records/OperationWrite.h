@@ -7,6 +7,11 @@
 #include <QStringView>
 
 #include <array>
+#include <vector>
+
+namespace panel {
+class PanelModel;
+}
 
 namespace records {
 
@@ -20,6 +25,10 @@ struct RetainedParcel {
     QString group;   // the crop group, as the crop plan holds it
     QString surface; // the area cell's text
 };
+
+// The panel's retained parcels as the saves take them, with the surface
+// the panel gives each; none when the panel shows only its empty row.
+std::vector<RetainedParcel> retainedParcels(const panel::PanelModel &model);
 
 // What an operation record's head and its journal entry share.
 struct OperationParcel {
