@@ -4,6 +4,7 @@
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
+#include "catalogues/CardStock.h"
 #include "catalogues/EquipmentRecords.h"
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/PhytoProductRecord.h"
@@ -263,8 +264,7 @@ IntegrationResult integrateSowing(const ReturnedOperation &operation)
         double unitPrice = 0;
         if (const std::optional<int> seedNo = seedOf(sowing)) {
             storage::Record &card = seeds.card(*seedNo);
-            const QString stock = money(basic::parseNumber(card.get(S::Stock)) - quantity);
-            card.set(S::Stock, stock);
+            const QString stock = catalogues::moveStock(card, catalogues::seedStockCard(), -quantity);
             unitPrice = basic::parseNumber(card.get(S::UnitPrice));
             r.set(R::SeedNo, qint16(*seedNo));
             r.set(R::GnisCode, card.get(S::GnisCode));
@@ -342,8 +342,8 @@ IntegrationResult integrateTreatments(const ReturnedOperation &operation)
     const auto build = [&](std::size_t i, int recordNo, int entryNo) -> std::optional<LinkedPair> {
         const ReturnedTreatment &t = operation.treatments[i];
         storage::Record &card = products.card(t.productNo);
-        const QString stock = formatNumber(basic::parseNumber(card.get(P::Stock)) - t.quantity, u"0.000");
-        card.set(P::Stock, stock);
+        // A treatment's kind is always one of the families.
+        const QString stock = catalogues::moveStock(card, catalogues::phytoStockCard(*family), -t.quantity);
         const double unitPrice = basic::parseNumber(card.get(P::UnitPrice));
         const QString surface = basic::plainNumberText(t.quantity / t.quantityPerHa);
 

@@ -21,7 +21,7 @@ namespace {
 using R = FertilisationRecord;
 using J = JournalEntry;
 
-constexpr QuantityPictures FertilisationPictures{u"0.00", FertilisationStockPicture};
+constexpr QuantityPictures FertilisationPictures{u"0.00", catalogues::ProductStockText};
 
 bool deleteFertilisationRecord(QStringView recordFile, int slot)
 {
@@ -178,10 +178,10 @@ CorrectionResult modifyFertilisation(int journalNo, const InputForm &f, const Lo
     const qint16 campaign = correctedCampaign(f.campaign, r.get(R::Head.Campaign));
     const Amounts before = recorded(values);
     const Amounts after = corrected(f);
-    const std::optional<StockCard> card = fertilisationStockCard(values.family);
+    const std::optional<catalogues::StockCard> card = fertilisationStockCard(values.family);
     const std::optional<StockUpdate> stock = correctedStock(card, values, after.quantity);
     const QString stockText =
-        stock ? stock->stock : basic::formatNumber(values.stockBefore - after.quantity, FertilisationStockPicture);
+        stock ? stock->stock : catalogues::stockText(values.stockBefore - after.quantity, catalogues::ProductStockText);
 
     storage::Record &e = opened->entry;
     storeEntry(e, campaign, f);
@@ -217,7 +217,7 @@ CorrectionOutcome deleteFertilisation(int journalNo, const LoadedValues &values)
     if (!opened)
         return CorrectionOutcome::Gone;
     const storage::Record &r = opened->record;
-    const std::optional<StockCard> card = fertilisationStockCard(values.family);
+    const std::optional<catalogues::StockCard> card = fertilisationStockCard(values.family);
     const Amounts before = recorded(values);
     const bool saved = storage::save([&] {
         return deleteWithStock(file, journalNo, card, values) == CorrectionOutcome::Done

@@ -139,10 +139,8 @@ FertilisationSaveResult saveFertilisation(const FertilisationInput &input,
 
     // Read now, so that purchases and other applications since the pick count.
     storage::Record product = products.read(input.productNo);
-    const QString stock = basic::formatNumber(
-        basic::parseNumber(product.get(card->stock)) - basic::parseNumber(input.quantity),
-        FertilisationStockPicture);
-    product.set(card->stock, stock);
+    const QString stock =
+        catalogues::moveStock(product, *fertilisationStockCard(input.family), -basic::parseNumber(input.quantity));
 
     const bool several = parcels.size() > 1;
     int lastRecord = 0;

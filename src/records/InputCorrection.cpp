@@ -47,7 +47,7 @@ void quantityBoxLeft(InputForm &f, int index, double stockBefore, TotalTime &las
             n[box::Quantity] = basic::formatNumber(s * dose, pictures.quantity);
         else if (s != 0)
             n[box::QuantityPerHa] = basic::formatNumber(boxValue(n[box::Quantity]) / s, pictures.quantity);
-        f.stock = basic::formatNumber(stockBefore - boxValue(n[box::Quantity]), pictures.stock);
+        f.stock = catalogues::stockText(stockBefore - boxValue(n[box::Quantity]), pictures.stock);
     }
     refreshProductTotals(f);
 }
@@ -107,7 +107,7 @@ LoadedOperation loadedOperation(const OpenedOperation &opened, const OperationHe
     return loaded;
 }
 
-void loadStock(LoadedOperation &loaded, const std::optional<StockCard> &card)
+void loadStock(LoadedOperation &loaded, const std::optional<catalogues::StockCard> &card)
 {
     LoadedValues &v = loaded.values;
     v.recordedQuantity = boxValue(loaded.form.numbers[box::Quantity]);
@@ -183,7 +183,7 @@ CorrectionResult checkInputForm(const CorrectedFile &file, int journalNo, const 
     return {};
 }
 
-std::optional<StockUpdate> correctedStock(const std::optional<StockCard> &card, const LoadedValues &values,
+std::optional<StockUpdate> correctedStock(const std::optional<catalogues::StockCard> &card, const LoadedValues &values,
                                           double correctedQuantity)
 {
     if (!card)
@@ -196,7 +196,7 @@ std::optional<StockUpdate> correctedStock(const std::optional<StockCard> &card, 
 namespace records {
 
 CorrectionOutcome writeWithStock(const CorrectedFile &file, const OpenedOperation &opened,
-                                 const std::optional<StockCard> &card, const std::optional<StockUpdate> &stock)
+                                 const std::optional<catalogues::StockCard> &card, const std::optional<StockUpdate> &stock)
 {
     const bool saved = storage::save([&] {
         return (!stock || writeStock(*card, *stock)) && writeCorrectedLine(file, opened) == CorrectionOutcome::Done;
@@ -204,7 +204,7 @@ CorrectionOutcome writeWithStock(const CorrectedFile &file, const OpenedOperatio
     return saved ? CorrectionOutcome::Done : CorrectionOutcome::WriteFailed;
 }
 
-CorrectionOutcome deleteWithStock(const CorrectedFile &file, int journalNo, const std::optional<StockCard> &card,
+CorrectionOutcome deleteWithStock(const CorrectedFile &file, int journalNo, const std::optional<catalogues::StockCard> &card,
                                   const LoadedValues &values)
 {
     CorrectionOutcome outcome = CorrectionOutcome::Done;

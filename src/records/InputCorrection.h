@@ -75,7 +75,7 @@ struct LoadedOperation {
 // that no quantity loses a decimal the entry screen kept.
 struct QuantityPictures {
     QStringView quantity = u"0.00";
-    QStringView stock = u"0.00";
+    catalogues::StockText stock = catalogues::SeedStockText;
 };
 
 // Leaving TextNb(index): the box takes its picture ("0.00" but for a
@@ -106,7 +106,7 @@ LoadedOperation loadedOperation(const OpenedOperation &opened, const OperationHe
                                 QStringView minutesPicture);
 // Once the product line is shown: the recorded quantity, the product's
 // stock now (none without a card) and StockBefore.
-void loadStock(LoadedOperation &loaded, const std::optional<StockCard> &card);
+void loadStock(LoadedOperation &loaded, const std::optional<catalogues::StockCard> &card);
 
 // The record's head, people and work block from the boxes.
 void storeOperation(storage::Record &record, const OperationHead &head, const PeopleFields &people,
@@ -129,16 +129,16 @@ CorrectionResult checkInputForm(const CorrectedFile &file, int journalNo, const 
 // The stock card's update, from the stock the file holds now: less the
 // corrected total less the recorded one (a deletion corrects to 0). Read at
 // the write, so that a stock changed elsewhere meanwhile is kept.
-std::optional<StockUpdate> correctedStock(const std::optional<StockCard> &card,
+std::optional<StockUpdate> correctedStock(const std::optional<catalogues::StockCard> &card,
                                           const LoadedValues &values, double correctedQuantity);
 
 // Writes the corrected record and entry, and the stock when there is one;
 // nothing stays written when a write fails.
 CorrectionOutcome writeWithStock(const CorrectedFile &file, const OpenedOperation &opened,
-                                 const std::optional<StockCard> &card, const std::optional<StockUpdate> &stock);
+                                 const std::optional<catalogues::StockCard> &card, const std::optional<StockUpdate> &stock);
 // Deletes the operation of `journalNo` and gives its recorded quantity back
 // to the stock; nothing stays written when a write fails.
-CorrectionOutcome deleteWithStock(const CorrectedFile &file, int journalNo, const std::optional<StockCard> &card,
+CorrectionOutcome deleteWithStock(const CorrectedFile &file, int journalNo, const std::optional<catalogues::StockCard> &card,
                                   const LoadedValues &values);
 
 } // namespace records

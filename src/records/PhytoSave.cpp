@@ -159,8 +159,7 @@ InterventionSaveOutcome saveTreatment(const PhytoInput &input, PhytoWork &work,
         // The panel changes the surface without recomputing the total
         // quantity, so several parcels count what their records hold.
         const double quantity = single ? boxValue(b.numbers[box::Quantity]) : parcelQuantities;
-        stock = basic::formatNumber(boxValue(product->get(Product::Stock)) - quantity, PhytoStockPicture);
-        product->set(Product::Stock, stock);
+        stock = catalogues::moveStock(*product, catalogues::phytoStockCard(*family), -quantity);
         for (storage::SlotRecord &record : records)
             record.record.set(R::StockAfter, stock);
     };

@@ -47,7 +47,7 @@ std::optional<LoadedOperation> loadSowing(int journalNo)
     f.irrigation = r.get(R::Irrigation) == 1;
     showProductLine(f, r, SowingFields.product);
     loaded.values.productNo = r.get(R::SeedNo);
-    loadStock(loaded, seedStockCard());
+    loadStock(loaded, catalogues::seedStockCard());
     return loaded;
 }
 
@@ -66,9 +66,9 @@ CorrectionResult modifySowing(int journalNo, const InputForm &f, const LoadedVal
     storage::Record &r = opened->record;
     const qint16 campaign = correctedCampaign(f.campaign, r.get(R::Head.Campaign));
     const double quantity = boxValue(f.numbers[box::Quantity]);
-    const std::optional<StockUpdate> stock = correctedStock(seedStockCard(), values, quantity);
+    const std::optional<StockUpdate> stock = correctedStock(catalogues::seedStockCard(), values, quantity);
     const QString stockText =
-        stock ? stock->stock : basic::formatNumber(values.stockBefore - quantity, SeedStockPicture);
+        stock ? stock->stock : catalogues::stockText(values.stockBefore - quantity, catalogues::SeedStockText);
 
     storeOperation(r, R::Head, SowingFields.people, R::Work, campaign, f);
     r.set(R::GnisCode, f.gnis);
@@ -90,12 +90,12 @@ CorrectionResult modifySowing(int journalNo, const InputForm &f, const LoadedVal
     e.set(J::Title, f.names[2]);
     J::Reserved.clear(e);
 
-    return {writeWithStock(file, *opened, seedStockCard(), stock)};
+    return {writeWithStock(file, *opened, catalogues::seedStockCard(), stock)};
 }
 
 CorrectionOutcome deleteSowing(int journalNo, const LoadedValues &values)
 {
-    return deleteWithStock(sowingCorrectedFile(), journalNo, seedStockCard(), values);
+    return deleteWithStock(sowingCorrectedFile(), journalNo, catalogues::seedStockCard(), values);
 }
 
 } // namespace records

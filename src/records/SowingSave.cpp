@@ -101,10 +101,7 @@ InterventionSaveOutcome saveSowing(const SowingInput &input, SowingWork &work,
     LinkedExtras extras;
     if (seed) {
         extras.beforeWrite = [&](std::vector<storage::SlotRecord> &records) {
-            using S = catalogues::SeedRecord;
-            const QString stock = basic::formatNumber(
-                basic::parseNumber(seed->get(S::Stock)) - quantity, SeedStockPicture);
-            seed->set(S::Stock, stock);
+            const QString stock = catalogues::moveStock(*seed, catalogues::seedStockCard(), -quantity);
             for (storage::SlotRecord &record : records)
                 record.record.set(SowingRecord::Stock, stock);
             parcelWork.boxes.stock = stock;

@@ -24,7 +24,7 @@ constexpr int LimitBoxes[] = {phyto::MaxApplications, phyto::ApplicationNo, phyt
                               phyto::UntreatedZoneWidth, phyto::DrbDelay, phyto::ReentryDelay};
 
 // The entry screen keeps a dose and its total in three decimals.
-constexpr QuantityPictures TreatmentPictures{u"0.000", PhytoStockPicture};
+constexpr QuantityPictures TreatmentPictures{u"0.000", catalogues::ProductStockText};
 
 bool deleteTreatmentRecord(QStringView recordFile, int slot)
 {
@@ -67,7 +67,7 @@ std::optional<LoadedOperation> loadTreatment(int journalNo)
             f.targets = writtenItems(*card, P::Targets);
             f.risks = writtenItems(*card, P::RiskPhrases);
         }
-    loadStock(loaded, phytoStockCard(v.family));
+    loadStock(loaded, treatmentStockCard(v.family));
     return loaded;
 }
 
@@ -86,10 +86,10 @@ CorrectionResult modifyTreatment(int journalNo, const InputForm &f, const Loaded
     storage::Record &r = opened->record;
     const qint16 campaign = correctedCampaign(f.campaign, r.get(R::Head.Campaign));
     const double quantity = boxValue(f.numbers[box::Quantity]);
-    const std::optional<StockCard> card = phytoStockCard(values.family);
+    const std::optional<catalogues::StockCard> card = treatmentStockCard(values.family);
     const std::optional<StockUpdate> stock = correctedStock(card, values, quantity);
     const QString stockText =
-        stock ? stock->stock : basic::formatNumber(values.stockBefore - quantity, TreatmentPictures.stock);
+        stock ? stock->stock : catalogues::stockText(values.stockBefore - quantity, TreatmentPictures.stock);
 
     storeOperation(r, R::Head, TreatmentFields.people, R::Work, campaign, f);
     r.set(R::ProductName, f.names[0]);
@@ -115,7 +115,7 @@ CorrectionResult modifyTreatment(int journalNo, const InputForm &f, const Loaded
 
 CorrectionOutcome deleteTreatment(int journalNo, const LoadedValues &values)
 {
-    return deleteWithStock(treatmentCorrectedFile(), journalNo, phytoStockCard(values.family), values);
+    return deleteWithStock(treatmentCorrectedFile(), journalNo, treatmentStockCard(values.family), values);
 }
 
 } // namespace records
