@@ -10,6 +10,7 @@
 #include "catalogues/PhytoProductRecord.h"
 #include "catalogues/SeedRecord.h"
 #include "exchange/BlankRecord.h"
+#include "records/FertilisationEntry.h"
 #include "records/FertilisationProducts.h"
 #include "records/FertilisationRecord.h"
 #include "records/FertilisationSave.h"
@@ -291,8 +292,9 @@ IntegrationResult integrateApplications(const ReturnedOperation &operation)
     return withFingerprint(operation, [&]() -> IntegrationResult {
         for (const ReturnedApplication &a : operation.applications) {
             records::FertilisationInput in;
+            records::InputForm &b = in.boxes;
             in.campaign = qint16(journal.campaign);
-            in.date = journal.date;
+            b.date = journal.date;
             if (a.species) {
                 in.family = catalogues::ManureSpeciesGroups[*a.species].word.toString();
                 in.familyLabel = catalogues::ManureSpeciesGroups[*a.species].caption.toString();
@@ -306,16 +308,17 @@ IntegrationResult integrateApplications(const ReturnedOperation &operation)
                 storage::RecordFile(card->file, card->slotLength).read(a.productNo).get(card->unitPrice));
             in.productNo = a.productNo;
             in.productName = a.product;
-            in.coeffN = QStringLiteral("1");
+            b.numbers[records::fert::CoeffN] = QStringLiteral("1");
             for (std::size_t i = 0; i < a.npkText.size(); ++i)
-                in.unitsPerHa[i] = a.npkText[i];
-            in.surface = money(a.quantity / a.quantityPerHa);
-            in.quantityPerHa = a.quantityPerHaText;
-            in.quantity = a.quantityText;
-            in.unitPrice = money(unitPrice);
-            in.productCostPerHa = in.globalCostPerHa = money(unitPrice * a.quantityPerHa);
-            in.observation = a.observation;
-            const records::FertilisationParcel parcel{journal.cropPlanSlot, retainedParcel(journal), in.surface};
+                b.units[i] = a.npkText[i];
+            b.numbers[records::box::Surface] = money(a.quantity / a.quantityPerHa);
+            b.numbers[records::box::QuantityPerHa] = a.quantityPerHaText;
+            b.numbers[records::box::Quantity] = a.quantityText;
+            b.unitPrice = money(unitPrice);
+            b.productCosts[0] = b.globals[0] = money(unitPrice * a.quantityPerHa);
+            b.observation = a.observation;
+            const records::FertilisationParcel parcel{journal.cropPlanSlot, retainedParcel(journal),
+                                                      b.numbers[records::box::Surface]};
             switch (records::saveFertilisation(in, {parcel}).outcome) {
             case records::InterventionSaveOutcome::Saved: break;
             case records::InterventionSaveOutcome::WriteFailed: return failedWrite();

@@ -214,16 +214,7 @@ void K7_EnrPhytos::ImageSuiteOui_Click()
     if (focused != MaskEdBoxDate)
         app::CheckDateEntry(MaskEdBoxDate);
     readBoxes();
-    PhytoInput input;
-    input.campaign = app::state().CurrentCampaign;
-    input.date = MaskEdBoxDate->Text();
-    input.family = m_family;
-    input.operatorName = ComboEnr[0]->Text();
-    input.hour = ComboHeure->Text();
-    for (int index = 2; index <= 7; ++index)
-        input.conditions[std::size_t(index - 2)] = ComboEnr[index]->Text();
-    input.target = ComboEnr[8]->Text();
-    input.mixSequence = m_mixSequence;
+    const PhytoInput input{app::state().CurrentCampaign, m_family};
 
     std::vector<PhytoParcel> parcels;
     const std::vector<RetainedParcel> retained = retainedParcels(Panel->model());
@@ -252,11 +243,13 @@ void K7_EnrPhytos::ImageSuiteNon_Click()
     ResetTreatmentEntry();
 }
 
+// Every box the form holds; the work's own are shown back.
 void K7_EnrPhytos::readBoxes()
 {
-    PhytoBoxes &b = m_work.boxes;
-    b.product = TextEnr[0]->Text();
-    b.crop = TextEnr[1]->Text();
+    InputForm &b = m_work.boxes;
+    b.date = MaskEdBoxDate->Text();
+    b.names[0] = TextEnr[0]->Text();
+    b.names[1] = TextEnr[1]->Text();
     for (int index : TextNb.indices())
         b.numbers[std::size_t(index)] = TextNb[index]->Text();
     for (int index : TextNbEnrTps.indices())
@@ -270,14 +263,20 @@ void K7_EnrPhytos::readBoxes()
     b.stock = TextStock->Text();
     b.equipment = TextMatos->Text();
     b.observation = TextObs->Text();
+    b.operatorName = ComboEnr[0]->Text();
     b.prescriber = ComboEnr[1]->Text();
+    b.hour = ComboHeure->Text();
+    for (int index = 2; index <= 7; ++index)
+        b.conditions[std::size_t(index - 2)] = ComboEnr[index]->Text();
+    b.target = ComboEnr[8]->Text();
+    b.mixSequence = m_mixSequence;
 }
 
 void K7_EnrPhytos::showBoxes()
 {
-    const PhytoBoxes &b = m_work.boxes;
-    parts::showText(TextEnr[0], b.product);
-    parts::showText(TextEnr[1], b.crop);
+    const InputForm &b = m_work.boxes;
+    parts::showText(TextEnr[0], b.names[0]);
+    parts::showText(TextEnr[1], b.names[1]);
     for (int index : TextNb.indices())
         parts::showText(TextNb[index], b.numbers[std::size_t(index)]);
     for (int index : TextNbEnrTps.indices())

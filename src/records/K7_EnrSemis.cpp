@@ -158,17 +158,8 @@ void K7_EnrSemis::LabelPrecSuiv_Click(int index)
 void K7_EnrSemis::ImageSuiteOui_Click()
 {
     readBoxes();
-    SowingInput input;
-    input.campaign = app::state().CurrentCampaign;
-    input.date = MaskEdBoxDate->Text();
-    input.operatorName = ComboEnr[0]->Text();
-    input.hour = ComboHeure->Text();
-    for (int index = 3; index <= 7; ++index)
-        input.conditions[std::size_t(index - 3)] = ComboEnr[index]->Text();
-    input.catchCrop = CheckCipan->Value() == platform::CheckBox::Checked;
-    input.irrigation = CheckIrrig->Value() == platform::CheckBox::Checked;
-
-    const InterventionSaveOutcome outcome = saveSowing(input, m_work, retainedParcels(Panel->model()));
+    const InterventionSaveOutcome outcome =
+        saveSowing(app::state().CurrentCampaign, m_work, retainedParcels(Panel->model()));
     if (outcome == InterventionSaveOutcome::Saved) {
         showBoxes();
         LoadSeedList();
@@ -184,9 +175,11 @@ void K7_EnrSemis::ImageSuiteNon_Click()
     LoadSeedList();
 }
 
+// Every box the form holds; the work's own are shown back.
 void K7_EnrSemis::readBoxes()
 {
-    SowingBoxes &b = m_work.boxes;
+    InputForm &b = m_work.boxes;
+    b.date = MaskEdBoxDate->Text();
     for (int index = 0; index < 3; ++index)
         b.names[std::size_t(index)] = TextEnr[index]->Text();
     for (int index = 0; index < 9; ++index)
@@ -194,7 +187,7 @@ void K7_EnrSemis::readBoxes()
     for (int index = 0; index < 4; ++index)
         b.times[std::size_t(index)] = TextNbEnrTps[index]->Text();
     for (int index = 0; index < 2; ++index) {
-        b.seedCosts[std::size_t(index)] = TextNbTot[index]->Text();
+        b.productCosts[std::size_t(index)] = TextNbTot[index]->Text();
         b.globals[std::size_t(index)] = TextNbGlob[index]->Text();
     }
     b.unitPrice = TextNbPxUnit->Text();
@@ -202,12 +195,18 @@ void K7_EnrSemis::readBoxes()
     b.gnis = TextGnis->Text();
     b.equipment = TextMatos->Text();
     b.observation = TextObs->Text();
+    b.operatorName = ComboEnr[0]->Text();
     b.prescriber = ComboEnr[1]->Text();
+    b.hour = ComboHeure->Text();
+    for (int index = 2; index <= 7; ++index)
+        b.conditions[std::size_t(index - 2)] = ComboEnr[index]->Text();
+    b.catchCrop = CheckCipan->Value() == platform::CheckBox::Checked;
+    b.irrigation = CheckIrrig->Value() == platform::CheckBox::Checked;
 }
 
 void K7_EnrSemis::showBoxes()
 {
-    const SowingBoxes &b = m_work.boxes;
+    const InputForm &b = m_work.boxes;
     for (int index = 0; index < 3; ++index)
         TextEnr[index]->setText(b.names[std::size_t(index)]);
     for (int index = 0; index < 9; ++index)
@@ -215,7 +214,7 @@ void K7_EnrSemis::showBoxes()
     for (int index = 0; index < 4; ++index)
         TextNbEnrTps[index]->setText(b.times[std::size_t(index)]);
     for (int index = 0; index < 2; ++index) {
-        TextNbTot[index]->setText(b.seedCosts[std::size_t(index)]);
+        TextNbTot[index]->setText(b.productCosts[std::size_t(index)]);
         TextNbGlob[index]->setText(b.globals[std::size_t(index)]);
     }
     TextNbPxUnit->setText(b.unitPrice);

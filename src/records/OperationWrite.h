@@ -69,8 +69,21 @@ struct JournalTexts {
     QString prescriber;
 };
 
+// What a journal entry says of its operation's work, written alike by the
+// entry save and by a correction: the campaign, the date, the equipment,
+// the operator, the prescriber and the surface text.
+struct JournalWork {
+    qint16 campaign = 0;
+    QString date;
+    QString equipment;
+    QString operatorName;
+    QString prescriber;
+    QString surface;
+};
+void storeJournalWork(storage::Record &entry, const JournalWork &work);
+
 // The journal entry of one parcel of a saved operation, linked to its
-// record; the surface is written "0.00".
+// record; the surface is written "0.00", where a correction writes its box.
 storage::Record journalEntry(int recordNo, const OperationParcel &operation, double surface,
                              const JournalTexts &texts);
 

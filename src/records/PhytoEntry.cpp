@@ -76,11 +76,11 @@ void PhytoWork::pickProduct(const PhytoPickInput &pick, const storage::Record &p
 
     boxes.stock = product.trimmed(Product::Stock);
     productStock = boxValue(boxes.stock);
-    boxes.product = product.trimmed(Product::ProductName);
+    boxes.names[0] = product.trimmed(Product::ProductName);
     boxes.targets = writtenItems(product, Product::Targets);
     n[phyto::SprayVolume] = product.trimmed(Product::SprayVolume);
 
-    boxes.crop = pick.crop;
+    boxes.names[1] = pick.crop;
     if (const auto use = authorisedUse(product, pick.crop)) {
         n[box::QuantityPerHa] = use->dose;
         boxes.unit = use->unit;
@@ -186,7 +186,7 @@ void PhytoWork::resetEntry()
 
 void PhytoWork::emptyEntry()
 {
-    PhytoBoxes kept;
+    InputForm kept;
     kept.numbers[box::Surface] = boxes.numbers[box::Surface];
     kept.unit = boxes.unit;
     kept.bee = boxes.bee;

@@ -1,8 +1,7 @@
 #include "records/SowingCorrection.h"
 
-#include "basic/FormatPicture.h"
-#include "basic/NumberText.h"
 #include "records/InterventionEntry.h"
+#include "records/OperationStores.h"
 #include "records/SowingEntry.h"
 #include "records/JournalEntry.h"
 #include "records/OperationFiles.h"
@@ -53,7 +52,7 @@ std::optional<LoadedOperation> loadSowing(int journalNo)
 
 void sowingBoxLeft(InputForm &form, int index, const LoadedValues &values, TotalTime &last)
 {
-    quantityBoxLeft(form, index, values.stockBefore, last);
+    quantityBoxLeft(form, index, values.stockBefore, last, SowingFields.pictures);
 }
 
 CorrectionResult modifySowing(int journalNo, const InputForm &f, const LoadedValues &values)
@@ -68,20 +67,8 @@ CorrectionResult modifySowing(int journalNo, const InputForm &f, const LoadedVal
     const double quantity = boxValue(f.numbers[box::Quantity]);
     const std::optional<StockUpdate> stock = correctedStock(catalogues::seedStockCard(), values, quantity);
     const QString stockText =
-        stock ? stock->stock : catalogues::stockText(values.stockBefore - quantity, catalogues::SeedStockText);
-
-    storeOperation(r, R::Head, SowingFields.people, R::Work, campaign, f);
-    r.set(R::GnisCode, f.gnis);
-    r.set(R::Family, f.names[0]);
-    r.set(R::Crop, f.names[1]);
-    r.set(R::Variety, f.names[2]);
-    r.set(R::DensityPerMetre, f.numbers[box::DensityPerMetre]);
-    r.set(R::DensityPerM2, f.numbers[box::DensityPerM2]);
-    r.set(R::DensityPerHa, f.numbers[box::DensityPerHa]);
-    r.set(R::CatchCrop, qint16(f.catchCrop ? 1 : 0));
-    r.set(R::Irrigation, qint16(f.irrigation ? 1 : 0));
-    storeProductLine(r, SowingFields.product, f, stockText);
-    R::Reserved.clear(r);
+        stock ? stock->stock : catalogues::stockText(values.stockBefore - quantity, SowingFields.pictures.stock);
+    storeSowing(r, campaign, f, stockText);
 
     storage::Record &e = opened->entry;
     storeEntry(e, campaign, f);

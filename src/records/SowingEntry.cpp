@@ -73,8 +73,8 @@ void SowingWork::dropEquipment()
 ProductEquipmentBoxes SowingWork::equipmentBoxes()
 {
     auto &n = boxes.numbers;
-    return {boxes.equipment, n[box::UnitCost], n[box::CostPerHa], n[box::Cost],
-            boxes.times,     boxes.seedCosts,  boxes.globals};
+    return {boxes.equipment, n[box::UnitCost],   n[box::CostPerHa], n[box::Cost],
+            boxes.times,     boxes.productCosts, boxes.globals};
 }
 
 void SowingWork::computeOn(double s)

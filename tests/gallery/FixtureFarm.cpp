@@ -359,32 +359,28 @@ bool writeRecordedOperations()
     const std::vector<records::RetainedParcel> wheat{retained(Parcels[0])};
     records::InterventionWork tillage = wheatWork(QStringLiteral("Déchaumeur Horsch Terrano 4.3 FM"));
     records::InterventionWork charge = wheatWork(QStringLiteral("Assurance grêle"));
-    records::SowingInput sowingInput;
-    sowingInput.campaign = app::state().CurrentCampaign;
-    sowingInput.date = QStringLiteral("15/10/2025");
-    sowingInput.operatorName = QStringLiteral("Jean Martin");
     records::SowingWork sowing;
+    sowing.boxes.date = QStringLiteral("15/10/2025");
+    sowing.boxes.operatorName = QStringLiteral("Jean Martin");
     sowing.boxes.names = {Parcels[0].family.toString(), Parcels[0].crop.toString(), QStringLiteral("Apache")};
     sowing.boxes.numbers[records::box::Surface] = Parcels[0].area.toString();
     sowing.boxes.numbers[records::box::QuantityPerHa] = QStringLiteral("180");
     sowing.boxes.numbers[records::box::Quantity] = QStringLiteral("225135.00");
     sowing.boxes.unitPrice = QStringLiteral("1234.56");
-    records::PhytoInput phytoInput;
-    phytoInput.campaign = app::state().CurrentCampaign;
-    phytoInput.date = QStringLiteral("20/10/2025");
-    phytoInput.family = QStringLiteral("Herbicides");
-    phytoInput.operatorName = QStringLiteral("Jean Martin");
+    const records::PhytoInput phytoInput{app::state().CurrentCampaign, QStringLiteral("Herbicides")};
     records::PhytoWork treatment;
     treatment.productNo = 1;
-    treatment.boxes.product = QStringLiteral("Glyphosate 360");
-    treatment.boxes.crop = Parcels[0].crop.toString();
+    treatment.boxes.date = QStringLiteral("20/10/2025");
+    treatment.boxes.operatorName = QStringLiteral("Jean Martin");
+    treatment.boxes.names[0] = QStringLiteral("Glyphosate 360");
+    treatment.boxes.names[1] = Parcels[0].crop.toString();
     treatment.boxes.numbers[records::box::Surface] = Parcels[0].area.toString();
     treatment.boxes.numbers[records::box::QuantityPerHa] = QStringLiteral(".002");
     treatment.boxes.numbers[records::box::Quantity] = QStringLiteral("2.500");
     treatment.boxes.unit = QStringLiteral("L");
     return records::saveIntervention(wheatInput(), tillage, wheat) == InterventionSaveOutcome::Saved
            && records::saveCharge(wheatInput(), charge, wheat) == InterventionSaveOutcome::Saved
-           && records::saveSowing(sowingInput, sowing, wheat) == InterventionSaveOutcome::Saved
+           && records::saveSowing(app::state().CurrentCampaign, sowing, wheat) == InterventionSaveOutcome::Saved
            && records::saveTreatment(phytoInput, treatment, {{wheat[0], {}, Parcels[0].area.toString()}})
                   == InterventionSaveOutcome::Saved;
 }
