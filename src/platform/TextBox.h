@@ -12,9 +12,8 @@ namespace platform {
 struct StoredText;
 
 // What leaving a box as it was when it took the focus does: the screen's
-// leave rule runs all the same, or nothing changes (a correction screen, so
-// that passing through a recorded operation's boxes keeps every figure the
-// farmer did not change as it was recorded).
+// leave rule runs all the same, or nothing changes, so that passing through
+// the boxes of a screen that corrects stored figures keeps them as stored.
 enum class LeftAsItWas { RunsTheRule, ChangesNothing };
 
 // The single-line text box. Change runs whenever the text changes, typed or
@@ -49,7 +48,8 @@ public:
     // Declares that the text reaches no file (TextGuard.h markUnbound).
     void setUnbound();
 
-    // The box remembers its text each time it takes the focus.
+    // What leaving the box as it was does; the box remembers its text each
+    // time it takes the focus.
     void setLeftAsItWas(LeftAsItWas rule);
     // True when the box changes nothing left as it was and holds the text it
     // held when it last took the focus.

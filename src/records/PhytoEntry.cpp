@@ -3,6 +3,7 @@
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
+#include "catalogues/CardStock.h"
 #include "catalogues/EquipmentRecords.h"
 #include "catalogues/PhytoProductRecord.h"
 #include "records/JournalEntry.h"
@@ -145,18 +146,23 @@ void PhytoWork::numberBoxLeft(int k)
     } else if (k == box::QuantityPerHa) {
         n[box::QuantityPerHa] = quantityText(typed);
         n[box::Quantity] = quantityText(s * boxValue(n[box::QuantityPerHa]));
-        boxes.stock = quantityText(productStock - boxValue(n[box::Quantity]));
+        boxes.stock = stockLeft();
     } else if (k == box::Quantity) {
         n[box::Quantity] = quantityText(typed);
         // On a zero surface there is no quantity per hectare to derive.
         if (s != 0)
             n[box::QuantityPerHa] = quantityText(boxValue(n[box::Quantity]) / s);
-        boxes.stock = quantityText(productStock - boxValue(n[box::Quantity]));
+        boxes.stock = stockLeft();
     } else {
         return;
     }
     productAndGlobalCosts(equipmentBoxes(), boxes.unitPrice, n[box::QuantityPerHa],
                           n[box::Quantity]);
+}
+
+QString PhytoWork::stockLeft() const
+{
+    return catalogues::stockText(productStock - boxValue(boxes.numbers[box::Quantity]), catalogues::ProductStockText);
 }
 
 bool PhytoWork::timeBoxLeft(int k)

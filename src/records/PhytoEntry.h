@@ -109,6 +109,8 @@ public:
 private:
     ProductEquipmentBoxes equipmentBoxes();
     void takePairing(const storage::Record &pairing);
+    // The stock the product keeps after the total quantity.
+    QString stockLeft() const;
 };
 
 // The tank-mix counter after a click on "Mélange": one more when the box

@@ -2,6 +2,7 @@
 
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
+#include "catalogues/CardStock.h"
 #include "catalogues/SeedRecord.h"
 #include "storage/Record.h"
 
@@ -56,7 +57,7 @@ void SowingWork::numberBoxLeft(int k)
     } else {
         return;
     }
-    boxes.stock = moneyText(pickedSeedStock - boxValue(n[box::Quantity]));
+    boxes.stock = catalogues::stockText(pickedSeedStock - boxValue(n[box::Quantity]), catalogues::SeedStockText);
     seedAndGlobalCosts();
 }
 
