@@ -103,12 +103,10 @@ bool writeSowings(const LargeFarmSize &size)
     return writeRuns(size, sharedEntries(size),
                      [&](qint16 campaign, const QString &date,
                          const std::vector<records::RetainedParcel> &retained) {
-                         records::SowingInput input;
-                         input.campaign = campaign;
-                         input.date = date;
+                         work.boxes.date = date;
                          work.boxes.numbers[records::box::Surface] = retained.front().surface;
                          work.computeOn(basic::parseNumber(retained.front().surface));
-                         return records::saveSowing(input, work, retained)
+                         return records::saveSowing(campaign, work, retained)
                                 == records::InterventionSaveOutcome::Saved;
                      });
 }
@@ -131,14 +129,11 @@ bool writeTreatments(const LargeFarmSize &size)
                                                        {first.surface}, campaign);
                          work.boxes.numbers[records::box::QuantityPerHa] = u"1.500"_qs;
                          work.boxes.times = {u"0"_qs, u"20"_qs, u""_qs, u""_qs};
+                         work.boxes.date = date;
                          std::vector<records::PhytoParcel> parcels;
                          for (const records::RetainedParcel &parcel : retained)
                              parcels.push_back({parcel, {parcel.surface}, parcel.surface});
-                         records::PhytoInput input;
-                         input.campaign = campaign;
-                         input.date = date;
-                         input.family = fungicides.word.toString();
-                         return records::saveTreatment(input, work, parcels)
+                         return records::saveTreatment({campaign, fungicides.word.toString()}, work, parcels)
                                 == records::InterventionSaveOutcome::Saved;
                      });
 }

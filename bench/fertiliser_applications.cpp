@@ -110,17 +110,18 @@ records::FertilisationInput manure()
 {
     records::FertilisationInput in;
     in.campaign = app::state().CurrentCampaign;
-    in.date = u"05/03/2026"_qs;
+    in.boxes.date = u"05/03/2026"_qs;
     in.family = u"Bov"_qs;
     in.familyLabel = u"Bovins"_qs;
     in.productNo = 1;
     in.productName = u"Fumier neuf"_qs;
-    in.unitsPerHa.fill(u"0"_qs);
-    in.unitsPerHa[0] = u"165"_qs;
-    in.surface = u"1000.00"_qs;
-    in.quantityPerHa = u"30.00"_qs;
-    in.quantity = u"30000.00"_qs;
-    in.timePerHa = {u"0"_qs, u"20"_qs};
+    in.boxes.units.fill(u"0"_qs);
+    in.boxes.units[0] = u"165"_qs;
+    in.boxes.numbers[records::box::Surface] = u"1000.00"_qs;
+    in.boxes.numbers[records::box::QuantityPerHa] = u"30.00"_qs;
+    in.boxes.numbers[records::box::Quantity] = u"30000.00"_qs;
+    in.boxes.times[0] = u"0"_qs;
+    in.boxes.times[1] = u"20"_qs;
     return in;
 }
 

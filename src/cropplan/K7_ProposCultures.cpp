@@ -11,6 +11,7 @@
 #include "cropplan/ScreenGrids.h"
 #include "cropplan/ScreenParts.h"
 #include "platform/Dialogs.h"
+#include "platform/Palette.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -189,7 +190,7 @@ void K7_ProposCultures::List1_Click()
         GridCultures->setRowHeight(row, SwatchRowHeight);
         showRow(row);
         if (row > 0 && row % 2 == 0)
-            GridCultures->setCellBackColor(row, 0, PaleYellow);
+            GridCultures->setCellBackColor(row, 0, platform::palette::RowTint);
     }
 }
 

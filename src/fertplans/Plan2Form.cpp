@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
+#include "platform/Palette.h"
 #include "records/FertilisationEntry.h"
 #include "records/OrganicBalanceSummary.h"
 #include "records/RecordScreenParts.h"
@@ -84,7 +85,7 @@ const Plan2Description &plan2EntryDescription()
         u"K7_EnrPlan2",
         QStringLiteral("Verdane - Orvalandrie 3 - Enregistrements - Dedod de fertilisation prévisionnels - "
                        "Choix des Engrais"),
-        QStringLiteral("23-Enreg_Dedod2.pdf"), QColor(0, 128, 0), ChosenColumnCount - 1, false, true, false, true, true};
+        QStringLiteral("23-Enreg_Dedod2.pdf"), platform::palette::HeaderGreen, ChosenColumnCount - 1, false, true, false, true, true};
     return description;
 }
 

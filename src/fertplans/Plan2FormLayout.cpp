@@ -6,6 +6,7 @@
 #include "platform/Form.h"
 #include "platform/Frame.h"
 #include "platform/Label.h"
+#include "platform/Palette.h"
 #include "platform/TextGuard.h"
 #include "platform/Twips.h"
 #include "records/RecordScreenParts.h"
@@ -22,7 +23,6 @@ namespace {
 using records::parts::caption;
 using records::parts::frame;
 
-const QColor LightGrey(239, 239, 239);
 const QColor LightYellow(255, 255, 192);
 const QColor LightGreen(128, 255, 128);
 const QColor PaleGreen(192, 255, 192);
@@ -33,7 +33,7 @@ const std::array<QStringView, NutrientCount> NutrientCaptions{u"N",  u"P2O5", u"
                                                               u"Bo", u"Mn",   u"Zn",  u"Cu",  u"Mo", u"Fe"};
 
 platform::TextBox *shownBox(platform::ControlArray<platform::TextBox> &boxes, int index, QWidget *parent,
-                            int width, const QColor &back = LightGrey)
+                            int width, const QColor &back = platform::palette::ShownOnlyGrey)
 {
     platform::TextBox *box = boxes.add(index, parent);
     box->setEnabled(false);
@@ -97,7 +97,7 @@ QWidget *Plan2Form::needsFrame()
     grid->addWidget(caption(QStringLiteral("Culture"), FrameBesoins), 0, 0);
     platform::TextBox *crop = TextCulture.add(0, FrameBesoins);
     crop->setEnabled(false);
-    crop->setBackColor(LightGrey);
+    crop->setBackColor(platform::palette::ShownOnlyGrey);
     grid->addWidget(crop, 0, 1, 1, 4);
     grid->addWidget(caption(QStringLiteral("Variété"), FrameBesoins), 1, 0);
     ComboVar = new platform::ComboBox(FrameBesoins);
@@ -183,7 +183,7 @@ QWidget *Plan2Form::entryFrame()
     for (int i = 0; i < 3; ++i) {
         platform::TextBox *box = TextEnr.add(i, FrameEnr);
         box->setEnabled(false);
-        box->setBackColor(LightGrey);
+        box->setBackColor(platform::palette::ShownOnlyGrey);
     }
     add(1, 0, QStringLiteral(" Engrais"), TextEnr[0], 3);
     add(2, 0, QStringLiteral(" Sup/Form"), TextEnr[1], 3);
@@ -297,7 +297,7 @@ QWidget *Plan2Form::budgetFrame()
     FrameSPE = frame(QStringLiteral("FrameSPE"), QStringLiteral("            Total      Utilisé     Dispo   /ha SPE"),
                      FrameEnr);
     auto *grid = new QGridLayout(FrameSPE);
-    const std::array<QColor, 4> colours{LightGrey, LightYellow, LightGreen, PaleGreen};
+    const std::array<QColor, 4> colours{platform::palette::ShownOnlyGrey, LightYellow, LightGreen, PaleGreen};
     grid->addWidget(caption(QStringLiteral("SPE"), FrameSPE), 0, 0);
     for (int c = 0; c < 3; ++c)
         grid->addWidget(shownBox(TextSPE, c, FrameSPE, NumberBox, colours[c]), 0, 1 + c);

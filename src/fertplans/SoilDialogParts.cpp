@@ -6,6 +6,7 @@
 #include "platform/Form.h"
 #include "platform/Frame.h"
 #include "platform/Label.h"
+#include "platform/Palette.h"
 #include "platform/TextBox.h"
 #include "platform/TextGuard.h"
 
@@ -32,7 +33,7 @@ platform::Label *centredLabel(QWidget *parent, const QString &name, const QStrin
 platform::Label *headingLabel(QWidget *parent, const QString &name, const QString &caption)
 {
     platform::Label *label = centredLabel(parent, name, caption);
-    label->setBackColor(QColor(0, 128, 0));
+    label->setBackColor(platform::palette::HeaderGreen);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);

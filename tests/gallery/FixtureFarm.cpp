@@ -551,35 +551,31 @@ bool writeRecordedOperations()
     const std::vector<records::RetainedParcel> wheat{retained(field)};
     records::InterventionWork tillage = wheatWork(QStringLiteral("Déchaumeur Horsch Terrano 4.3 FM"));
     records::InterventionWork charge = wheatWork(QStringLiteral("Assurance grêle"));
-    records::SowingInput sowingInput;
-    sowingInput.campaign = app::state().CurrentCampaign;
-    sowingInput.date = QStringLiteral("15/10/2025");
-    sowingInput.operatorName = workerName();
     const std::array<QString, 6> weather = conditions();
-    std::copy(weather.begin() + 1, weather.end(), sowingInput.conditions.begin());
     records::SowingWork sowing;
+    sowing.boxes.date = QStringLiteral("15/10/2025");
+    sowing.boxes.operatorName = workerName();
+    sowing.boxes.conditions = weather;
     sowing.boxes.names = {field.family, field.crop, farmText(u"Apache", catalogues::SeedRecord::Variety)};
     sowing.boxes.numbers[records::box::Surface] = field.area;
     sowing.boxes.numbers[records::box::QuantityPerHa] = QStringLiteral("180");
     sowing.boxes.numbers[records::box::Quantity] = QStringLiteral("225135.00");
     sowing.boxes.unitPrice = QStringLiteral("1234.56");
-    records::PhytoInput phytoInput;
-    phytoInput.campaign = app::state().CurrentCampaign;
-    phytoInput.date = QStringLiteral("20/10/2025");
-    phytoInput.family = QStringLiteral("Herbicides");
-    phytoInput.operatorName = workerName();
-    phytoInput.conditions = weather;
+    const records::PhytoInput phytoInput{app::state().CurrentCampaign, QStringLiteral("Herbicides")};
     records::PhytoWork treatment;
     treatment.productNo = 1;
-    treatment.boxes.product = phytoName();
-    treatment.boxes.crop = field.crop;
+    treatment.boxes.date = QStringLiteral("20/10/2025");
+    treatment.boxes.operatorName = workerName();
+    treatment.boxes.conditions = weather;
+    treatment.boxes.names[0] = phytoName();
+    treatment.boxes.names[1] = field.crop;
     treatment.boxes.numbers[records::box::Surface] = field.area;
     treatment.boxes.numbers[records::box::QuantityPerHa] = QStringLiteral(".002");
     treatment.boxes.numbers[records::box::Quantity] = QStringLiteral("2.500");
     treatment.boxes.unit = QStringLiteral("L");
     return records::saveIntervention(wheatInput(), tillage, wheat) == InterventionSaveOutcome::Saved
            && records::saveCharge(wheatInput(), charge, wheat) == InterventionSaveOutcome::Saved
-           && records::saveSowing(sowingInput, sowing, wheat) == InterventionSaveOutcome::Saved
+           && records::saveSowing(app::state().CurrentCampaign, sowing, wheat) == InterventionSaveOutcome::Saved
            && records::saveTreatment(phytoInput, treatment, {{wheat[0], {}, field.area}})
                   == InterventionSaveOutcome::Saved;
 }

@@ -62,23 +62,22 @@ protected:
         interventionWork.boxes.times = {u"1"_qs, u"20"_qs, u"4"_qs, u"40"_qs};
         interventionWork.boxes.numbers = {u"40.00"_qs, u"20.00"_qs, u"70.00"_qs, u"3.5"_qs, {}, {}};
 
-        sowing.campaign = 2024;
-        sowing.date = u"15/10/2024"_qs;
+        sowingWork.boxes.date = u"15/10/2024"_qs;
         sowingWork.boxes.numbers[box::Surface] = u"2.00"_qs;
         sowingWork.pickSeed(SeedNo, sowingfixture::seedCard(SeedNo), {}, std::nullopt);
 
         manureInput.campaign = 2024;
-        manureInput.date = u"15/03/2024"_qs;
+        manureInput.boxes.date = u"15/03/2024"_qs;
         manureInput.family = u"Bov"_qs;
         manureInput.familyLabel = u"Bovins"_qs;
         manureInput.productNo = ManureNo;
         manureInput.productName = u"Fumier pailleux"_qs;
-        manureInput.coeffN = u"0.60"_qs;
-        manureInput.unitsPerHa.fill(u"0"_qs);
-        manureInput.unitsPerHa[0] = u"165"_qs;
-        manureInput.surface = u"5.00"_qs;
-        manureInput.quantityPerHa = u"30.00"_qs;
-        manureInput.quantity = u"150.00"_qs;
+        manureInput.boxes.numbers[fert::CoeffN] = u"0.60"_qs;
+        manureInput.boxes.units.fill(u"0"_qs);
+        manureInput.boxes.units[0] = u"165"_qs;
+        manureInput.boxes.numbers[box::Surface] = u"5.00"_qs;
+        manureInput.boxes.numbers[box::QuantityPerHa] = u"30.00"_qs;
+        manureInput.boxes.numbers[box::Quantity] = u"150.00"_qs;
     }
 
     static RetainedParcel parcel(int number)
@@ -104,7 +103,7 @@ protected:
             [this] { savedOrExit(saveIntervention(intervention, interventionWork, {parcel(1), parcel(2)})); },
             [this] {
                 SowingWork work = sowingWork;
-                savedOrExit(saveSowing(sowing, work, {parcel(1), parcel(2)}));
+                savedOrExit(saveSowing(2024, work, {parcel(1), parcel(2)}));
             },
             [this] {
                 savedOrExit(
@@ -160,7 +159,6 @@ protected:
 
     InterventionInput intervention;
     InterventionWork interventionWork;
-    SowingInput sowing;
     SowingWork sowingWork;
     FertilisationInput manureInput;
 };
