@@ -1,7 +1,9 @@
 #include "platform/DevicePrinter.h"
 
+#include "platform/TableDrawing.h"
 #include "platform/Twips.h"
 
+#include <QFontMetrics>
 #include <QPageLayout>
 
 namespace platform {
@@ -50,13 +52,29 @@ int DevicePrinter::printableHeight() const
     return int(m_printer->pageLayout().paintRect(QPageLayout::Point).height() * TwipsPerPoint);
 }
 
+void DevicePrinter::useFont()
+{
+    // A job prints in few fonts; a table leaves the painter's state as it
+    // found it.
+    std::size_t current = 0;
+    while (current < m_fonts.size() && !(m_fonts[current].font == font()))
+        ++current;
+    if (current == m_fonts.size()) {
+        const QFont twips = twipsFont(font());
+        m_fonts.push_back({font(), twips, QFontMetrics(twips).ascent()});
+    }
+    if (m_painterFont != current) {
+        m_painterFont = current;
+        m_painter.setFont(m_fonts[current].twips);
+    }
+}
+
 void DevicePrinter::drawText(int x, int y, const QString &text)
 {
     if (!ensurePainter())
         return;
-    const QFont font = twipsFont(this->font());
-    m_painter.setFont(font);
-    m_painter.drawText(x, y + QFontMetrics(font).ascent(), text);
+    useFont();
+    m_painter.drawText(x, y + m_fonts[*m_painterFont].ascent, text);
 }
 
 void DevicePrinter::drawPicture(const QImage &picture, const QRectF &target, const QRect &sourcePixels)
@@ -69,7 +87,7 @@ void DevicePrinter::drawPicture(const QImage &picture, const QRectF &target, con
 void DevicePrinter::drawTable(const PaperTable &table, int firstRow, int rowCount, const QPointF &at)
 {
     if (ensurePainter())
-        table.paint(m_painter, firstRow, rowCount, at);
+        table.drawing(firstRow, rowCount, at).paint(m_painter);
 }
 
 void DevicePrinter::startPage()

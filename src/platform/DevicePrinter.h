@@ -6,6 +6,8 @@
 #include <QPrinter>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -29,9 +31,19 @@ protected:
 
 private:
     bool ensurePainter();
+    // The current font, made and measured once for the job, set on the
+    // painter when it changes.
+    void useFont();
 
+    struct TextFont {
+        Font font;
+        QFont twips;
+        int ascent;
+    };
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
+    std::vector<TextFont> m_fonts;
+    std::optional<std::size_t> m_painterFont;
     bool m_failed = false;
 };
 
