@@ -92,6 +92,7 @@ void timeAction(benchmark::State &state, const std::function<void()> &action)
 void timePrints(benchmark::State &state, const std::function<void()> &print)
 {
     platform::ScopedScriptedDialogs dialogs;
+    dialogs->showPrintProgress();
     // Once to the recording printer, outside the timing: the pages, and
     // what the floor draws.
     dialogs->answerPrinter(true);

@@ -49,12 +49,12 @@ void settle();
 void timeAction(benchmark::State &state, const std::function<void()> &action);
 
 // Times `print` as the farmer waits for it: to a PDF file through the
-// program's printer, from its start until the events it caused have
-// settled, against the floor of a bare QPdfWriter drawing what the same
-// print sent the recording printer ("baseline_ms", "ratio"), the two in turn
-// in every run. The pages are the "pages" counter; messages take their
-// default button. The benchmark fails where the last PDF is damaged or
-// reads otherwise than the print recorded.
+// program's printer, its progress shown as the program shows it, from its
+// start until the events it caused have settled, against the floor of a
+// bare QPdfWriter drawing what the same print sent the recording printer
+// ("baseline_ms", "ratio"), the two in turn in every run. The pages are the
+// "pages" counter; messages take their default button. The benchmark fails
+// where the last PDF is damaged or reads otherwise than the print recorded.
 void timePrints(benchmark::State &state, const std::function<void()> &print);
 
 // The benchmark of opening one screen on the farm with every parcel of the

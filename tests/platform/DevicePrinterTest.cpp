@@ -1,11 +1,16 @@
-// The program's printer writes what it laid out: its PDF reads as the
-// recording printer kept the same job, page for page, each page in its
-// orientation.
+// The program's printer draws the pages it laid out once the document ends:
+// its PDF reads as the recording printer kept the same job, page for page,
+// each page in its orientation; its progress is told every page; and a
+// cancelled or failed print leaves no part of its file under the name
+// chosen.
 #include "platform/DevicePrinter.h"
 #include "platform/GridModel.h"
 #include "platform/RecordingPrinter.h"
+#include "platform/ScriptedDialogs.h"
 #include "support/PdfChecks.h"
+#include "support/QStringPrinting.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -77,8 +82,9 @@ std::vector<QSizeF> pageSizes(const QString &pdf, int pages)
 
 } // namespace
 
-TEST(DevicePrinter, ItsPdfReadsAsTheJobWasLaidOut)
+TEST(DevicePrinter, ItsPdfReadsAsTheJobWasLaidOutAndItsProgressIsToldEveryPage)
 {
+    platform::ScopedScriptedDialogs dialogs;
     const std::shared_ptr<platform::PrintLog> log = recordedJob();
     ASSERT_EQ(log->pages, 3);
     QTemporaryDir folder;
@@ -91,12 +97,58 @@ TEST(DevicePrinter, ItsPdfReadsAsTheJobWasLaidOut)
     EXPECT_LT(sizes[0].width(), sizes[0].height());
     EXPECT_GT(sizes[1].width(), sizes[1].height());
     EXPECT_GT(sizes[2].width(), sizes[2].height());
+    EXPECT_EQ(dialogs->printProgressSteps, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+}
+
+TEST(DevicePrinter, ACancelledOrFailedPrintLeavesNoPartOfItsFile)
+{
+    struct Case {
+        const char *what;
+        int cancelAt;          // 0: not cancelled
+        const char *before;    // the file there before, if any
+        bool folderExists;
+        bool printed;
+    };
+    const Case cases[] = {
+        {"cancelled", 2, nullptr, true, false},
+        {"cancelled over a file", 3, "ancien", true, false},
+        {"printed over a file", 0, "ancien", true, true},
+        {"in a folder that does not exist", 0, nullptr, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::ScopedScriptedDialogs dialogs;
+        if (c.cancelAt != 0)
+            dialogs->cancelPrintAtPage(c.cancelAt);
+        QTemporaryDir folder;
+        const QString pdf = QDir(folder.path()).filePath(c.folderExists ? QStringLiteral("etat.pdf")
+                                                                        : QStringLiteral("absent/etat.pdf"));
+        if (c.before) {
+            QFile file(pdf);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.before);
+        }
+        EXPECT_EQ(printJob(*platform::DevicePrinter::toPdf(pdf)), c.printed);
+
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  c.before || c.printed ? QStringList{u"etat.pdf"_qs} : QStringList{});
+        if (c.printed) {
+            EXPECT_EQ(pdfFaults(pdf, *recordedJob()), std::vector<std::string>{});
+        } else if (c.before) {
+            QFile file(pdf);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), QByteArray(c.before));
+        }
+        if (c.cancelAt != 0)
+            EXPECT_EQ(dialogs->printProgressSteps.back(), std::pair(c.cancelAt, 3));
+    }
 }
 
 // The PDF check finds each fault it lists: a word printed that the file
 // does not read, a page missing, a damaged file.
 TEST(PdfChecks, FindsAWordNotReadAPageMissingAndADamagedFile)
 {
+    platform::ScopedScriptedDialogs dialogs;
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("releve.pdf"));
     ASSERT_TRUE(printJob(*platform::DevicePrinter::toPdf(pdf)));
