@@ -23,7 +23,11 @@ struct Visitor : Visits... {
 };
 
 // The PDF file written under another name in the folder of the one chosen,
-// until it is whole; removed unless it takes the chosen name.
+// until it is whole; removed unless it takes the chosen name. The name is
+// found free by making the file, which goes again for the printer to make
+// it anew: a file emptied as it is opened would be flushed to the disk as
+// it closes (ext4's rule for a file rewritten in place), which a busy disk
+// makes the farmer wait for.
 class PartialPdf {
 public:
     explicit PartialPdf(const QString &chosen) : m_chosen(chosen)
@@ -32,6 +36,7 @@ public:
         m_partial.setFileTemplate(file.absoluteDir().filePath(u'.' + file.fileName() + QStringLiteral(".XXXXXX")));
         m_created = m_partial.open();
         m_partial.close();
+        QFile::remove(m_partial.fileName());
     }
     // Empty when the folder takes no file.
     QString fileName() const { return m_created ? m_partial.fileName() : QString(); }
