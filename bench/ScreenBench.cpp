@@ -1,6 +1,8 @@
 #include "ScreenBench.h"
 
+#include "BenchmarkRun.h"
 #include "FirstPaint.h"
+#include "PrintFloor.h"
 #include "ProgramScreens.h"
 #include "app/ParametersFile.h"
 #include "app/ProcessState.h"
@@ -17,7 +19,7 @@
 #include "platform/ComboBox.h"
 #include "platform/FlexGrid.h"
 #include "platform/ListBox.h"
-#include "platform/Printer.h"
+#include "support/PdfChecks.h"
 #include "platform/RecordingPrinter.h"
 #include "platform/ScriptedDialogs.h"
 
@@ -73,42 +75,6 @@ struct GrownFarm {
     QTemporaryDir folder;
 };
 
-// A printer that only counts the pages with output.
-class PageCountingPrinter : public platform::Printer {
-public:
-    explicit PageCountingPrinter(std::shared_ptr<int> pages) : m_pages(std::move(pages)) { *m_pages = 0; }
-
-protected:
-    void applyOrientation(Orientation) override {}
-    // An A4 sheet, as the test printer has.
-    int printableWidth() const override { return platform::a4PrintableArea(orientation()).width(); }
-    int printableHeight() const override { return platform::a4PrintableArea(orientation()).height(); }
-    void drawText(int, int, const QString &) override { *m_pages = m_page; }
-    void drawPicture(const QImage &, const QRectF &, const QRect &) override { *m_pages = m_page; }
-    // The cells as they print, every text wrapped where it wraps.
-    void drawTable(const platform::PaperTable &table, int firstRow, int rowCount, const QPointF &) override
-    {
-        *m_pages = m_page;
-        benchmark::DoNotOptimize(table.cells(firstRow, rowCount));
-    }
-    void startPage() override { ++m_page; }
-    bool finish() override { return true; }
-    void cancel() override {}
-
-private:
-    std::shared_ptr<int> m_pages;
-    int m_page = 1;
-};
-
-class PageCountingDialogs : public platform::ScriptedDialogs {
-public:
-    std::unique_ptr<platform::Printer> choosePrinter(QWidget *, const platform::PrintRequest &) override
-    {
-        return std::make_unique<PageCountingPrinter>(pages);
-    }
-    const std::shared_ptr<int> pages = std::make_shared<int>(0);
-};
-
 constexpr char FirstOpenFlag[] = "--first_open";
 
 } // namespace
@@ -142,13 +108,36 @@ void timeAction(benchmark::State &state, const std::function<void()> &action)
 
 void timePrints(benchmark::State &state, const std::function<void()> &print)
 {
-    auto counting = std::make_unique<PageCountingDialogs>();
-    const std::shared_ptr<int> pages = counting->pages;
-    std::unique_ptr<platform::Dialogs> previous = platform::setDialogs(std::move(counting));
-    for (auto _ : state)
-        timeAction(state, print);
-    platform::setDialogs(std::move(previous));
-    state.counters["pages"] = *pages;
+    platform::ScopedScriptedDialogs dialogs;
+    dialogs->showPrintProgress();
+    // Once to the recording printer, outside the timing: the pages, and
+    // what the floor draws.
+    dialogs->answerPrinter(true);
+    print();
+    settle();
+    if (dialogs->printJobs.empty() || !dialogs->printJobs.back()->ended) {
+        state.SkipWithError("the print to the recording printer did not end");
+        return;
+    }
+    const std::shared_ptr<const platform::PrintLog> log = dialogs->printJobs.back();
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("impression.pdf"));
+    const QString bare = folder.filePath(QStringLiteral("plancher.pdf"));
+    benchrun::timeAgainst(
+        state,
+        [&] {
+            dialogs->answerPdfPrinter(pdf);
+            print();
+            settle();
+        },
+        [&] { drawOnBarePdf(*log, bare); });
+    state.counters["pages"] = log->pages;
+    // Outside the timing, the last PDF against what the recording printer kept.
+    const std::vector<std::string> faults = pdfFaults(pdf, *log);
+    for (const std::string &fault : faults)
+        std::fprintf(stderr, "%s\n", fault.c_str());
+    if (!faults.empty())
+        state.SkipWithError(faults.front().c_str());
 }
 
 namespace {

@@ -55,11 +55,13 @@ void settle();
 // Times `action` and the events it caused, as the iteration's manual time.
 void timeAction(benchmark::State &state, const std::function<void()> &action);
 
-// Times `print` once a run, every print dialog choosing a printer that counts
-// the pages it is sent and keeps nothing of them, as a real printer lets go
-// of each page: the test printer keeps every page's picture, which turns a
-// long print into a measure of memory. The pages of the last print are the
-// "pages" counter; messages take their default button.
+// Times `print` as the farmer waits for it: to a PDF file through the
+// program's printer, its progress shown as the program shows it, from its
+// start until the events it caused have settled, against the floor of a
+// bare QPdfWriter drawing what the same print sent the recording printer
+// ("baseline_ms", "ratio"), the two in turn in every run. The pages are the
+// "pages" counter; messages take their default button. The benchmark fails
+// where the last PDF is damaged or reads otherwise than the print recorded.
 void timePrints(benchmark::State &state, const std::function<void()> &print);
 
 // The benchmark of opening one screen on the farm with every parcel of the
