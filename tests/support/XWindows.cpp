@@ -5,6 +5,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -24,6 +25,8 @@ XWindows::XWindows(const QByteArray &display)
     m_root = screens.data->root;
     m_stacking = atom("_NET_CLIENT_LIST_STACKING");
     m_active = atom("_NET_ACTIVE_WINDOW");
+    m_clients = atom("_NET_CLIENT_LIST");
+    m_pid = atom("_NET_WM_PID");
 }
 
 XWindows::~XWindows()
@@ -72,6 +75,39 @@ uint32_t XWindows::inputFocus()
     const uint32_t focus = reply ? reply->focus : 0;
     std::free(reply);
     return focus;
+}
+
+uint32_t XWindows::windowOf(qint64 pid)
+{
+    for (const uint32_t window : property(m_root, m_clients, XCB_ATOM_WINDOW))
+        if (property(window, m_pid, XCB_ATOM_CARDINAL) == std::vector<uint32_t>{uint32_t(pid)})
+            return window;
+    return 0;
+}
+
+bool XWindows::painted(uint32_t window)
+{
+    xcb_get_geometry_reply_t *geometry =
+        xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
+    if (!geometry)
+        return false;
+    // A square of eight pixels, within the window.
+    const auto width = std::min<uint16_t>(8, geometry->width);
+    const auto height = std::min<uint16_t>(8, geometry->height);
+    const auto x = int16_t((geometry->width - width) / 2);
+    const auto y = int16_t((geometry->height - height) / 2);
+    std::free(geometry);
+    // No image of a window not yet on the screen.
+    xcb_get_image_reply_t *image = xcb_get_image_reply(
+        m_connection, xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, x, y, width, height, ~0u),
+        nullptr);
+    if (!image)
+        return false;
+    const uint8_t *pixels = xcb_get_image_data(image);
+    const int length = xcb_get_image_data_length(image);
+    const bool shown = std::any_of(pixels, pixels + length, [](uint8_t pixel) { return pixel != 0; });
+    std::free(image);
+    return shown;
 }
 
 bool XWindows::pressKey(uint32_t keySymbol)

@@ -12,7 +12,8 @@ class QSocketNotifier;
 struct xcb_connection_t;
 
 // A connection of the test's own to an X server, to read what its window
-// manager says of the windows and to type on its keyboard as a person does.
+// manager says of the windows and what they show, and to type on its
+// keyboard as a person does.
 class XWindows {
 public:
     // On the display named (DISPLAY's form, ":1"); `connected()` says whether
@@ -31,6 +32,12 @@ public:
     uint32_t activeWindow();
     // The window that has the input focus: the one a key typed now reaches.
     uint32_t inputFocus();
+    // The window the window manager manages for the process (_NET_WM_PID),
+    // 0 while none.
+    uint32_t windowOf(qint64 pid);
+    // Whether the window shows anything at its centre: before its first
+    // paint a window shows the black behind it.
+    bool painted(uint32_t window);
     // A key pressed and released on the server's keyboard through XTEST, so
     // that it reaches the window that has the input focus, whichever it is;
     // false when no key of the keyboard gives the key symbol.
@@ -62,6 +69,8 @@ private:
     uint32_t m_root = 0;
     uint32_t m_stacking = 0;
     uint32_t m_active = 0;
+    uint32_t m_clients = 0;
+    uint32_t m_pid = 0;
     // Wakes the process's event loop when the server tells something.
     std::unique_ptr<QSocketNotifier> m_news;
     uint32_t m_watched = 0;
