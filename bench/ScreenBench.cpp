@@ -12,7 +12,7 @@
 #include "cropplan/CropPlanParcelRecord.h"
 #include "panel/SelectionFiles.h"
 #include "storage/DataPath.h"
-#include "storage/DiskFlush.h"
+#include "storage/DescriptorIo.h"
 #include "storage/FolderLock.h"
 #include "platform/Printer.h"
 #include "platform/RecordingPrinter.h"
@@ -32,6 +32,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <memory>
 
 namespace screenbench {
@@ -282,6 +284,13 @@ bool copyFolder(const QString &from, const QString &to)
     return true;
 }
 
+void flushFileSystemOf(const QString &path)
+{
+    const storage::Descriptor folder(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen() || ::syncfs(folder.get()) != 0)
+        qFatal("The farm could not be flushed to disk");
+}
+
 void retainEveryParcel()
 {
     using R = cropplan::CropPlanParcelRecord;
@@ -306,9 +315,7 @@ void freshFarm()
     all.working = std::make_unique<QTemporaryDir>();
     if (!copyFolder(all.built.path(), all.working->path()))
         qFatal("The large farm could not be copied");
-    // On the disk before anything is timed: a save's own flush must not
-    // carry the whole farm just written.
-    storage::flushFileSystemToDisk(all.working->path());
+    flushFileSystemOf(all.working->path());
     largefarm::useLargeFarm(all.working->path());
 }
 

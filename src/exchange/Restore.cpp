@@ -2,6 +2,7 @@
 
 #include "exchange/ZipArchive.h"
 #include "storage/DataPath.h"
+#include "storage/DiskFlush.h"
 #include "storage/FolderRemoval.h"
 #include "storage/Save.h"
 #include "storage/SaveJournal.h"
@@ -12,9 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <vector>
 
@@ -72,7 +70,7 @@ bool haveRoomFor(qint64 bytes)
 }
 
 // Copies the bytes a reader gives, through `chunk`, into a new file,
-// counting them.
+// counting them, then flushes the file to disk by its descriptor.
 template <typename Read>
 bool copyInto(const QString &path, QByteArray &chunk, Read read, qint64 &copied,
               const std::function<bool()> &tick)
@@ -84,7 +82,7 @@ bool copyInto(const QString &path, QByteArray &chunk, Read read, qint64 &copied,
         if (!read(chunk))
             return false;
         if (chunk.isEmpty())
-            return file.flush();
+            return file.flush() && storage::flushFileToDisk(file.handle());
         if (file.write(chunk) != chunk.size())
             return false;
         copied += chunk.size();
@@ -299,6 +297,18 @@ RestoreStaging::~RestoreStaging()
         storage::removeFolderTreeLater(m_folder.path());
 }
 
+bool RestoreStaging::flushStagedFolders() const
+{
+    storage::UnflushedChanges folders;
+    for (QDirIterator walk(m_folder.path(), QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                           QDirIterator::Subdirectories);
+         walk.hasNext();)
+        folders.addFolder(walk.next());
+    folders.addFolder(m_folder.path());
+    folders.addEntryOf(m_folder.path());
+    return folders.flush();
+}
+
 QString RestoreStaging::stagedPath(QStringView inside) const
 {
     return m_folder.path() + u'/' + NewFolder + (inside.isEmpty() ? QString() : u'/' + inside.toString());
@@ -320,11 +330,7 @@ CopyOutcome RestoreStaging::stage(const QString &source, const CopyProgress &pro
     for (QStringView folder : storage::DataFolders)
         if (!QFileInfo(stagedPath(folder)).isDir())
             return outcome.cause = damaged(QStringLiteral("dossier absent : ") + folder.toString()), outcome;
-    const int descriptor = ::open(QFile::encodeName(m_folder.path()).constData(), O_RDONLY);
-    const bool flushed = descriptor >= 0 && ::syncfs(descriptor) == 0;
-    if (descriptor >= 0)
-        ::close(descriptor);
-    if (!flushed)
+    if (!flushStagedFolders())
         return outcome.cause = QStringLiteral("Écriture sur le disque impossible"), outcome;
     outcome.status = CopyOutcome::Done;
     outcome.path = source;
@@ -338,7 +344,7 @@ CopyOutcome RestoreStaging::swapIn()
     // One save: a failure, or the process ended on the way, puts every
     // folder back; never a data folder missing.
     const bool swapped = storage::save([&] {
-        if (!QDir().mkpath(old))
+        if (!storage::makeFolders(old))
             return false;
         for (QStringView name : storage::DataFolders) {
             const QString folder = name.toString();

@@ -28,8 +28,9 @@ public:
 
     // Copies the backup `source` (a zip or an ORVA3 folder) and checks it:
     // the three data folders present, only folders and regular files, no
-    // path leaving its folder, every size and CRC right, room on the disk.
-    // Files beside the data folders are left out and counted in `skipped`.
+    // path leaving its folder, every size and CRC right, room on the disk;
+    // every file and folder copied is then on the disk. Files beside the
+    // data folders are left out and counted in `skipped`.
     CopyOutcome stage(const QString &source, const CopyProgress &progress = {});
     // Replaces the data folders by the staged ones, as one save: a failure,
     // or the process ended on the way, puts back every folder already
@@ -38,6 +39,8 @@ public:
 
 private:
     QString stagedPath(QStringView inside) const;
+    // The staging folder's folders and its own entry, each flushed to disk.
+    bool flushStagedFolders() const;
 
     QTemporaryDir m_folder;
     // The old data stay there: a swap that could not be put back.

@@ -30,8 +30,9 @@ QString resolvedTarget(const QString &path)
 }
 
 // A hidden temporary file beside the target, in the same folder so that the
-// rename stays on one file system, holding the bytes written and checked.
-// Closed, so that a batch keeps no file open; not yet flushed to disk. None
+// rename stays on one file system, holding the bytes written, checked and
+// flushed to disk by its descriptor. Closed, so that a batch keeps no file
+// open. None
 // for an empty target: a data path refused for leading out of the program
 // folder, which must not become a file of the current folder.
 std::unique_ptr<QTemporaryFile> writtenTemporary(const QString &target, QByteArrayView bytes)
@@ -41,7 +42,7 @@ std::unique_ptr<QTemporaryFile> writtenTemporary(const QString &target, QByteArr
     const QFileInfo targetInfo(target);
     auto temporary = std::make_unique<QTemporaryFile>(newContentPattern(targetInfo));
     if (!temporary->open() || !writeAll(*temporary, bytes) || !flushAll(*temporary)
-        || temporary->size() != bytes.size())
+        || temporary->size() != bytes.size() || !flushFileToDisk(temporary->handle()))
         return nullptr;
     temporary->setPermissions(targetInfo.exists()
                                   ? targetInfo.permissions()
@@ -62,9 +63,9 @@ struct Replacement {
     std::unique_ptr<QTemporaryFile> temporary;
 };
 
-// Outside a save: every temporary written, one flush (one file alone is
-// flushed by itself, not with the whole file system), then the renames in
-// order.
+// Outside a save: every temporary written and flushed, then the renames in
+// order, then the folders that hold them, each flushed by its own
+// descriptor.
 bool replaceAll(const std::vector<FileBytes> &files)
 {
     std::vector<Replacement> replacements;
@@ -81,10 +82,8 @@ bool replaceAll(const std::vector<FileBytes> &files)
     }
     if (replacements.empty())
         return true;
-    const QString first = replacements.front().temporary->fileName();
-    if (!(replacements.size() == 1 ? flushFileToDisk(first) : flushFileSystemToDisk(first)))
-        return false;
     QStringList replaced;
+    UnflushedChanges renamed;
     for (Replacement &replacement : replacements) {
         if (!writeMayProceed())
             return false;
@@ -95,9 +94,10 @@ bool replaceAll(const std::vector<FileBytes> &files)
             return false;
         replacement.temporary->setAutoRemove(false);
         replaced.append(replacement.target);
+        renamed.addEntryOf(replacement.target);
     }
     noteFilesCreated(replaced);
-    return true;
+    return renamed.flush();
 }
 
 } // namespace

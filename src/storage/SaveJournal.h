@@ -67,8 +67,6 @@ public:
     // The entries recorded so far reach the disk, with the journal's own
     // entry in its folder.
     bool flushToDisk();
-    // They did, with their whole file system.
-    void markFlushed();
     // Forgets the entries from `end` on, once they are put back.
     bool cutTo(qint64 end);
     // The save is over: the journal goes, and its going reaches the disk.
@@ -90,7 +88,7 @@ public:
     std::optional<UndoEntry> entryAt(qint64 offset) const;
 
 private:
-    friend void loseJournalPastItsLastFlush();
+    void markFlushed();
 
     int m_descriptor = -1;
     qint64 m_end = 0;
@@ -104,9 +102,5 @@ private:
     qint64 m_recordedFlushedEnd = 0;
     bool m_recordsFlushes = false;
 };
-
-// For the power cut of WriteFault: the journal being written loses what
-// reached no disk.
-void loseJournalPastItsLastFlush();
 
 } // namespace storage

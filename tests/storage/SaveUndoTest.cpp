@@ -125,7 +125,8 @@ TEST_F(SaveUndoTest, NoDataChangesBeforeItsJournalIsOnTheDisk)
         EXPECT_FALSE(savedEverything());
         expectJournalBeforeData(putBack.calls());
     }
-    ASSERT_FALSE(runInChild([] { savedEverything(); }, 3, storage::WriteFault::PowerCut));
+    // Cut at the new file: the first one's runs are on the disk.
+    ASSERT_FALSE(runInChild([] { savedEverything(); }, 4, storage::WriteFault::PowerCut));
     storage::DiskCallTrace start;
     EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::PutBack);
     expectJournalBeforeData(start.calls());
