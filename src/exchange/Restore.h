@@ -3,7 +3,6 @@
 #include "exchange/Backup.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 
 namespace exchange {
 
@@ -13,12 +12,12 @@ namespace exchange {
 QStringList restoreSources(const QString &place);
 
 // A restore in two stages, so that a failure at any point leaves the data
-// folders as they were: the backup is first copied into a hidden folder
-// beside the data and checked whole, then each data folder is replaced by
-// its copy, the old ones moved aside into that hidden folder. Once the
-// restore is over, the hidden folder is removed on a thread of its own, the
-// person meanwhile working on the restored data; what the program's end cuts
-// short, the next start removes.
+// folders as they were: each data folder of the backup is first copied into
+// a hidden folder beside it in the program folder, and checked whole, then
+// each data folder is replaced by its copy, the old one moved aside under a
+// hidden name beside it too. Once the restore is over, the old folders are
+// removed on a thread of their own, the person meanwhile working on the
+// restored data; what the program's end cuts short, the next start removes.
 class RestoreStaging {
 public:
     RestoreStaging();
@@ -38,12 +37,19 @@ public:
     CopyOutcome swapIn();
 
 private:
+    // A data folder's copy from the backup, and the folder it replaces.
+    enum class Role { Copy, Replaced };
+    QString besidePath(QStringView folder, Role role) const;
+    // Where a path of the backup's data, from its data folder on
+    // ("Enreg/a.fic"), is copied.
     QString stagedPath(QStringView inside) const;
-    // The staging folder's folders and its own entry, each flushed to disk.
-    bool flushStagedFolders() const;
+    // What the staging folder holds, each file and folder, and its own
+    // entry, flushed to disk.
+    bool flushStaged() const;
 
-    QTemporaryDir m_folder;
-    // The old data stay there: a swap that could not be put back.
+    // What makes the hidden names this restore's own.
+    QString m_tag;
+    // The old data stay: a swap that could not be put back.
     bool m_keep = false;
 };
 

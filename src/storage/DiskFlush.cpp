@@ -9,15 +9,22 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace storage {
 
 namespace {
 
 int skipDiskFlushScopes = 0;
+
+// The most files flushed at once.
+constexpr qsizetype FlushesAtOnce = 16;
 
 bool dataFlushed(int descriptor)
 {
@@ -58,6 +65,37 @@ bool fileFlushed(const QString &path, bool goneIsFlushed)
 {
     noteDiskCall(DiskCall::DataFlush);
     return flushMayProceed(DiskCall::DataFlush) && flushedThrough(path, O_RDONLY, dataFlushed, goneIsFlushed);
+}
+
+// The files' data to the disk, several at once: a file system that commits
+// its journal for a file made or grown commits once for all the files that
+// wait together, where one after the other each would wait for a commit of
+// its own, behind every other program's writes. A file gone needs nothing.
+bool filesFlushed(const QStringList &files)
+{
+    // Nothing waits for the disk: one after the other, each heard as it goes.
+    if (skipDiskFlushScopes > 0)
+        return std::all_of(files.cbegin(), files.cend(), [](const QString &file) { return fileFlushed(file, true); });
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        noteDiskCall(DiskCall::DataFlush);
+        if (!flushMayProceed(DiskCall::DataFlush))
+            return false;
+    }
+    std::atomic<qsizetype> next{0};
+    std::atomic<bool> failed{false};
+    const auto flushSome = [&] {
+        for (qsizetype i; !failed && (i = next++) < files.size();)
+            if (!flushedThrough(files[i], O_RDONLY, dataFlushed, true))
+                failed = true;
+    };
+    const qsizetype hands = std::min<qsizetype>(files.size(), FlushesAtOnce);
+    std::vector<std::thread> helpers;
+    for (qsizetype i = 1; i < hands; ++i)
+        helpers.emplace_back(flushSome);
+    flushSome();
+    for (std::thread &helper : helpers)
+        helper.join();
+    return !failed;
 }
 
 } // namespace
@@ -116,9 +154,8 @@ void UnflushedChanges::addEntryOf(const QString &path)
 
 bool UnflushedChanges::flush()
 {
-    for (const QString &file : std::as_const(m_files))
-        if (!fileFlushed(file, true))
-            return false;
+    if (!filesFlushed(m_files))
+        return false;
     for (const QString &folder : std::as_const(m_folders))
         if (!folderFlushed(folder, true))
             return false;

@@ -22,8 +22,9 @@ bool flushJournalToDisk(int descriptor);
 
 // What a piece of work changed and has not flushed yet: files' data and
 // folders' entries, by path. flush() takes each to the disk by its own
-// descriptor, the files first (one gone since needs nothing), and forgets
-// them; false, keeping them, when one could not be flushed.
+// descriptor, the files first, several at once (one gone since needs
+// nothing), then the folders, and forgets them; false, keeping them, when
+// one could not be flushed.
 class UnflushedChanges {
 public:
     void addFile(const QString &path);

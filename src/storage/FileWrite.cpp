@@ -30,9 +30,8 @@ QString resolvedTarget(const QString &path)
 }
 
 // A hidden temporary file beside the target, in the same folder so that the
-// rename stays on one file system, holding the bytes written, checked and
-// flushed to disk by its descriptor. Closed, so that a batch keeps no file
-// open. None
+// rename stays on one file system, holding the bytes written and checked.
+// Closed, so that a batch keeps no file open; not yet flushed to disk. None
 // for an empty target: a data path refused for leading out of the program
 // folder, which must not become a file of the current folder.
 std::unique_ptr<QTemporaryFile> writtenTemporary(const QString &target, QByteArrayView bytes)
@@ -42,7 +41,7 @@ std::unique_ptr<QTemporaryFile> writtenTemporary(const QString &target, QByteArr
     const QFileInfo targetInfo(target);
     auto temporary = std::make_unique<QTemporaryFile>(newContentPattern(targetInfo));
     if (!temporary->open() || !writeAll(*temporary, bytes) || !flushAll(*temporary)
-        || temporary->size() != bytes.size() || !flushFileToDisk(temporary->handle()))
+        || temporary->size() != bytes.size())
         return nullptr;
     temporary->setPermissions(targetInfo.exists()
                                   ? targetInfo.permissions()
@@ -63,9 +62,9 @@ struct Replacement {
     std::unique_ptr<QTemporaryFile> temporary;
 };
 
-// Outside a save: every temporary written and flushed, then the renames in
-// order, then the folders that hold them, each flushed by its own
-// descriptor.
+// Outside a save: every temporary written, then flushed, then the renames in
+// order, then the folders that hold them flushed, each file and folder by
+// its own descriptor.
 bool replaceAll(const std::vector<FileBytes> &files)
 {
     std::vector<Replacement> replacements;
@@ -82,6 +81,11 @@ bool replaceAll(const std::vector<FileBytes> &files)
     }
     if (replacements.empty())
         return true;
+    UnflushedChanges written;
+    for (const Replacement &replacement : replacements)
+        written.addFile(replacement.temporary->fileName());
+    if (!written.flush())
+        return false;
     QStringList replaced;
     UnflushedChanges renamed;
     for (Replacement &replacement : replacements) {

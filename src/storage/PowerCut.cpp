@@ -12,6 +12,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,6 +49,13 @@ struct Model {
 Model &model()
 {
     static Model value;
+    return value;
+}
+
+// Files are flushed several at once.
+std::mutex &modelInUse()
+{
+    static std::mutex value;
     return value;
 }
 
@@ -182,12 +190,20 @@ void removeWhatIsNotOnTheDisk(const QByteArray &path, const std::map<QByteArray,
     }
 }
 
+void forget(Model &m)
+{
+    for (const auto &[key, descriptor] : m.held)
+        ::close(descriptor);
+    m = {};
+}
+
 } // namespace
 
 void beginPowerCutModel()
 {
-    endPowerCutModel();
+    const std::lock_guard lock(modelInUse());
     Model &m = model();
+    forget(m);
     m.root = QFile::encodeName(programFolder());
     const int root = ::open(m.root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat status {};
@@ -204,14 +220,13 @@ void beginPowerCutModel()
 
 void endPowerCutModel()
 {
-    Model &m = model();
-    for (const auto &[key, descriptor] : m.held)
-        ::close(descriptor);
-    m = {};
+    const std::lock_guard lock(modelInUse());
+    forget(model());
 }
 
 void heardFileFlush(int descriptor)
 {
+    const std::lock_guard lock(modelInUse());
     Model &m = model();
     struct stat status {};
     if (!m.on || ::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
@@ -225,6 +240,7 @@ void heardFileFlush(int descriptor)
 
 void heardFolderFlush(int descriptor)
 {
+    const std::lock_guard lock(modelInUse());
     Model &m = model();
     struct stat status {};
     if (!m.on || ::fstat(descriptor, &status) != 0 || !S_ISDIR(status.st_mode))
@@ -236,6 +252,7 @@ void heardFolderFlush(int descriptor)
 
 void cutPower()
 {
+    const std::lock_guard lock(modelInUse());
     Model &m = model();
     if (!m.on)
         return;
@@ -269,7 +286,7 @@ void cutPower()
         }
         }
     }
-    endPowerCutModel();
+    forget(m);
 }
 
 } // namespace storage

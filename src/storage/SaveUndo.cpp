@@ -93,8 +93,9 @@ struct Save {
     // The folders the save made, in order: not in the journal, they go when
     // the save is put back in the process, if empty then.
     QStringList madeFolders;
-    // The folders whose entries the save changed since its last flush: new
-    // files, kept copies, renames, deletions, folders made.
+    // What the save changed since its last flush: the files it wrote, the
+    // folders whose entries it changed (new files, kept copies, renames,
+    // deletions, folders made).
     UnflushedChanges unflushed;
     SaveJournal journal;
     // A change could not be put back: only the next start can.
@@ -302,9 +303,8 @@ bool planHeldFile(Save &s, const HeldFile &held, std::vector<HeldWrite> &writes)
 }
 
 // The held writes are made: every one's old bytes recorded first, then the
-// journal on the disk, once, then the writes, each file opened once and
-// flushed by its descriptor; the entries of the files it makes are left to
-// the save's next flush of its folders.
+// journal on the disk, once, then the writes, each file opened once; the
+// files and the entries of those it makes are left to the save's next flush.
 bool writeHeld(Save &s)
 {
     std::vector<HeldWrite> writes;
@@ -322,6 +322,7 @@ bool writeHeld(Save &s)
         const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
         if (!file.isOpen())
             return false;
+        s.unflushed.addFile(path);
         if (write->creates) {
             created.append(path);
             s.unflushed.addEntryOf(path);
@@ -332,8 +333,6 @@ bool writeHeld(Save &s)
                 || (write->cutTo >= 0 && ::ftruncate(file.get(), write->cutTo) != 0))
                 return false;
         }
-        if (!flushFileToDisk(file.get()))
-            return false;
     }
     noteFilesCreated(created);
     return true;

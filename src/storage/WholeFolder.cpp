@@ -38,7 +38,7 @@ bool writtenNew(int folder, const QString &name, QByteArrayView bytes)
     noteDiskCall(DiskCall::DataWrite);
     const Descriptor file(::openat(folder, QFile::encodeName(name).constData(),
                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    return file.isOpen() && writeAt(file.get(), 0, bytes) && flushFileToDisk(file.get());
+    return file.isOpen() && writeAt(file.get(), 0, bytes);
 }
 
 bool filledAndRenamed(const QString &work, const QString &folder, const std::vector<FileBytes> &files)
@@ -54,7 +54,11 @@ bool filledAndRenamed(const QString &work, const QString &folder, const std::vec
             if (!writtenNew(inside.get(), file.path, file.bytes))
                 return false;
     }
-    if (!flushFolderToDisk(work) || !writeMayProceed())
+    UnflushedChanges written;
+    for (const FileBytes &file : files)
+        written.addFile(work + u'/' + file.path);
+    written.addFolder(work);
+    if (!written.flush() || !writeMayProceed())
         return false;
     noteDiskCall(DiskCall::DataWrite);
     return std::rename(QFile::encodeName(work).constData(), QFile::encodeName(folder).constData()) == 0;

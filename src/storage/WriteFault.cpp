@@ -79,6 +79,9 @@ bool writeMayProceed()
 bool flushMayProceed(DiskCall flush)
 {
     FaultState &s = state();
+    // The power may go before a flush as before a write.
+    if (s.armed && !s.flush && s.fault == WriteFault::PowerCut)
+        return writeMayProceed();
     if (!s.armed || s.flush != flush)
         return true;
     ++s.attempted;

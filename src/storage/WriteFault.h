@@ -27,7 +27,9 @@ enum class DiskCall {
 // For tests: while a scope is alive, the writes of storage numbered `first`
 // to `last` from its start (1 = the first) are faulty. By default every write
 // from `first` on fails, as on a full disk. A failing one leaves `error` in
-// errno. Scopes do not nest; one of power cuts runs the power-cut model.
+// errno. Scopes do not nest. One of power cuts runs the power-cut model, and
+// counts the flushes to disk (but the journal's own data) among the writes:
+// the power may go before any of them.
 class WriteFaultScope {
 public:
     explicit WriteFaultScope(int first, int last = std::numeric_limits<int>::max(),
@@ -39,7 +41,8 @@ public:
     WriteFaultScope(const WriteFaultScope &) = delete;
     WriteFaultScope &operator=(const WriteFaultScope &) = delete;
 
-    // Writes attempted since the scope began, the failed ones included.
+    // Writes attempted since the scope began, the failed ones included (and
+    // the flushes, under power cuts).
     int writesAttempted() const;
 };
 

@@ -3,6 +3,7 @@
 #include "exchange/Backup.h"
 #include "exchange/Restore.h"
 #include "storage/FolderRemoval.h"
+#include "storage/SaveJournal.h"
 #include "storage/WriteFault.h"
 #include "support/ProgramFolderTest.h"
 #include "support/WriteFaultSweep.h"
@@ -52,11 +53,13 @@ protected:
         return files;
     }
 
+    // What the restore left beside the data folders.
     QStringList hiddenLeftovers() const
     {
         storage::waitForFolderRemovals();
-        return QDir(m_folder.path()).entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot)
-            .filter(QStringLiteral(".ORVA3"));
+        QStringList left = QDir(m_folder.path()).entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot);
+        left.removeIf([](const QString &name) { return !storage::isSaveLeftover(name); });
+        return left;
     }
 
     exchange::CopyOutcome restore(const QString &source)

@@ -111,8 +111,9 @@ TEST_F(FileWriteTest, AFileReplacedAloneIsOldOrNewAfterAPowerCutAndNewOnceReplac
 {
     writeBytes(subpath::SelectionFile, "001_001\r\n");
     const auto replace = [] { storage::replaceFile(storage::dataPath(subpath::SelectionFile), "002_002\r\n"); };
-    // The temporary file's bytes, its rename.
-    EXPECT_EQ(stopAtEveryWriteThenStart(m_folder.path(), replace, storage::WriteFault::PowerCut).writes, 2);
+    // The temporary file's bytes and its flush, its rename and its folder's
+    // flush.
+    EXPECT_EQ(stopAtEveryWriteThenStart(m_folder.path(), replace, storage::WriteFault::PowerCut).writes, 4);
 }
 
 TEST_F(FileWriteTest, AFileTheSystemRefusesToGrowIsAFailureNotAnEmptiedFile)

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
+#include <limits>
 #include <unistd.h>
 
 namespace {
@@ -111,7 +112,9 @@ TEST_F(PowerCutTest, OnlyWhatWasFlushedByItsOwnDescriptorOrFolderStays)
         SCOPED_TRACE(c.name);
         putFolderBack(m_folder.path(), initial);
         {
-            const storage::WriteFaultScope cut(1, 1, storage::WriteFault::PowerCut);
+            // The model on, and no cut but the one below.
+            const storage::WriteFaultScope cut(std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),
+                                               storage::WriteFault::PowerCut);
             ASSERT_TRUE(c.change());
             storage::cutPower();
         }

@@ -125,8 +125,9 @@ TEST_F(SaveUndoTest, NoDataChangesBeforeItsJournalIsOnTheDisk)
         EXPECT_FALSE(savedEverything());
         expectJournalBeforeData(putBack.calls());
     }
-    // Cut at the new file: the first one's runs are on the disk.
-    ASSERT_FALSE(runInChild([] { savedEverything(); }, 4, storage::WriteFault::PowerCut));
+    // Killed at the second run of slots: the deletion and the first run are
+    // there for the start to put back.
+    ASSERT_FALSE(runInChild([] { savedEverything(); }, 3));
     storage::DiskCallTrace start;
     EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::PutBack);
     expectJournalBeforeData(start.calls());

@@ -23,10 +23,10 @@ TEST_F(WholeFolderTest, ItsFilesReachTheDiskBeforeItTakesItsName)
     storage::DiskCallTrace trace;
     ASSERT_TRUE(storage::createWholeFolder(u"Propos", files));
     using storage::DiskCall;
-    // Each file, then the work folder's entries, then the rename, made sure
-    // in the program folder.
+    // The files, then each one's data and the work folder's entries, then
+    // the rename, made sure in the program folder.
     EXPECT_EQ(trace.calls(),
-              (std::vector<DiskCall>{DiskCall::DataWrite, DiskCall::DataFlush, DiskCall::DataWrite, DiskCall::DataFlush,
+              (std::vector<DiskCall>{DiskCall::DataWrite, DiskCall::DataWrite, DiskCall::DataFlush, DiskCall::DataFlush,
                                      DiskCall::DataFlush, DiskCall::DataWrite, DiskCall::FolderFlush}));
     EXPECT_EQ(readBytes(u"Propos/A.fic"), "aaa");
     EXPECT_EQ(readBytes(u"Propos/B.fic"), "bb");
@@ -63,8 +63,9 @@ TEST_F(WholeFolderTest, APowerCutLeavesItWholeOrNotThere)
         }
         if (completed) {
             EXPECT_TRUE(exists(u"Propos"));
-            // Its two files, its rename.
-            EXPECT_EQ(stopping, 4);
+            // Its two files, their flushes and the work folder's, its rename
+            // and its flush.
+            EXPECT_EQ(stopping, 8);
             return;
         }
         for (const QString &entry : entries())

@@ -213,7 +213,7 @@ int killOrCutPowerAtEveryWriteThenStart(const QString &root, const std::function
     const StoppedSaves cut = stopAtEveryWriteThenStart(root, save, storage::WriteFault::PowerCut);
     testing::Test::RecordProperty("powerCuts", cut.writes);
     testing::Test::RecordProperty("powerCutsPutBack", cut.putBack);
-    EXPECT_EQ(cut.writes, killed);
+    EXPECT_GT(cut.writes, killed) << "the flushes are no cut points";
     return killed;
 }
 

@@ -23,8 +23,9 @@ int expectEveryWriteFailureUndone(const QString &root, const std::function<bool(
                                   WriteFailure failure = WriteFailure::FullDisk);
 
 // Runs `save` in a child process stopped at its n-th write by `fault` (a
-// kill or a power cut), for n = 1, 2 ... until a child's save completes (and,
-// under power cuts, is cut once over).
+// kill or a power cut; a power cut counts the flushes to disk among the
+// writes), for n = 1, 2 ... until a child's save completes (and, under power
+// cuts, is cut once over).
 // After each stop the program's start puts back what the child left here:
 // every file under `root` must then be as before the save, the start saying
 // it put files back exactly when one changed (after a power cut, the put-back
@@ -40,9 +41,9 @@ StoppedSaves stopAtEveryWriteThenStart(const QString &root, const std::function<
                                        storage::WriteFault fault);
 // The same for kills; returns the writes of a complete save.
 int killAtEveryWriteThenStart(const QString &root, const std::function<void()> &save);
-// The same for kills, then for power cuts from the same files, both making
-// the same writes; returns them. The cuts, and those the start put files back
-// after, are recorded as the test's properties "powerCuts" and
+// The same for kills, then for power cuts from the same files, which stop it
+// at its flushes too; returns the writes. The cuts, and those the start put
+// files back after, are recorded as the test's properties "powerCuts" and
 // "powerCutsPutBack".
 int killOrCutPowerAtEveryWriteThenStart(const QString &root, const std::function<void()> &save);
 
