@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -90,8 +91,12 @@ bool filesFlushed(const QStringList &files)
     };
     const qsizetype hands = std::min<qsizetype>(files.size(), FlushesAtOnce);
     std::vector<std::thread> helpers;
-    for (qsizetype i = 1; i < hands; ++i)
-        helpers.emplace_back(flushSome);
+    try {
+        for (qsizetype i = 1; i < hands; ++i)
+            helpers.emplace_back(flushSome);
+    } catch (const std::system_error &) {
+        // No more threads to be had: the hands there are do it all.
+    }
     flushSome();
     for (std::thread &helper : helpers)
         helper.join();

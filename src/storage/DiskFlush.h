@@ -31,7 +31,6 @@ public:
     void addFolder(const QString &path);
     // The entry of `path` in its folder: the folder's entries.
     void addEntryOf(const QString &path);
-    bool isEmpty() const { return m_files.isEmpty() && m_folders.isEmpty(); }
     bool flush();
 
 private:

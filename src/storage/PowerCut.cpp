@@ -121,6 +121,9 @@ Entries listed(Model &m, int folder)
                  ::openat(folder, found->d_name,
                           O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC
                               | (entry.kind == Kind::Folder ? O_DIRECTORY : 0)));
+            // What cannot be read cannot be told: the cut leaves it as it is.
+            if (!m.held.contains(entry.key))
+                entry.kind = Kind::Other;
         }
         entries.emplace(name, std::move(entry));
     }

@@ -80,7 +80,10 @@ qint64 heldSize(const QString &path, qint64 sizeOnDisk);
 // when the save is put back in the process, the ones still empty.
 bool makeFolders(const QString &path);
 // Renames a file or folder, or deletes files (the journal on the disk once
-// for all of them); in a save, the change is put back with it.
+// for all of them); in a save, the change is put back with it. A rename
+// within one folder reaches the disk whole with that folder's flush; one
+// between two folders only where the file system makes a rename whole, so
+// the program's stay within one folder.
 bool moveEntry(const QString &from, const QString &to);
 bool removeFile(const QString &path);
 bool removeFiles(const QStringList &paths);
