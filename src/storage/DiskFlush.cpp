@@ -24,8 +24,11 @@ namespace {
 
 int skipDiskFlushScopes = 0;
 
-// The most files flushed at once.
-constexpr qsizetype FlushesAtOnce = 16;
+// The most files flushed at once: enough that the flushes of a save of
+// hundreds of files wait together for a few commits and disk cache flushes,
+// under another program's writes as well (the note on every parcel of the
+// large farm in bench_busy_disk).
+constexpr qsizetype FlushesAtOnce = 64;
 
 bool dataFlushed(int descriptor)
 {
