@@ -14,7 +14,7 @@
 #include "home/StartUpPreload.h"
 #include "panel/SelectionFiles.h"
 #include "storage/DataPath.h"
-#include "storage/DiskFlush.h"
+#include "storage/DescriptorIo.h"
 #include "storage/FolderLock.h"
 #include "platform/ComboBox.h"
 #include "platform/FlexGrid.h"
@@ -38,9 +38,18 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <fcntl.h>
+#include <unistd.h>
 #include <memory>
 
 namespace screenbench {
+
+void flushFileSystemOf(const QString &path)
+{
+    const storage::Descriptor folder(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen() || ::syncfs(folder.get()) != 0)
+        qFatal("The farm could not be flushed to disk");
+}
 
 namespace {
 
@@ -70,7 +79,7 @@ struct GrownFarm {
         registerProgramScreens();
         if (!largefarm::buildLargeFarm(folder.path(), {}, FarmGrowth))
             qFatal("The grown farm could not be written");
-        storage::flushFileSystemToDisk(folder.path());
+        flushFileSystemOf(folder.path());
     }
     QTemporaryDir folder;
 };
@@ -391,9 +400,7 @@ void freshFarm()
     all.working = std::make_unique<QTemporaryDir>();
     if (!copyFolder(all.built.path(), all.working->path()))
         qFatal("The large farm could not be copied");
-    // On the disk before anything is timed: a save's own flush must not
-    // carry the whole farm just written.
-    storage::flushFileSystemToDisk(all.working->path());
+    flushFileSystemOf(all.working->path());
     largefarm::useLargeFarm(all.working->path());
 }
 

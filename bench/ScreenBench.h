@@ -25,6 +25,11 @@ namespace screenbench {
 // Copies every file of the program folder `from` into `to`, folders made on
 // the way; false when one could not be copied.
 bool copyFolder(const QString &from, const QString &to);
+// Everything written to the file system of `path` on the disk: a farm just
+// copied, before anything is timed, so that no timing waits for its writing
+// back. The one flush of a whole file system, and only for the benchmarks:
+// the program flushes each file it writes.
+void flushFileSystemOf(const QString &path);
 
 // Copies the farm (built on the first call) into a fresh program folder and
 // makes it current, the process state as the farm leaves it. Not timed.

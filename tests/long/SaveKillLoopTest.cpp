@@ -1,7 +1,7 @@
 // Interventions, sowings and manure applications saved in a random order,
-// each killed or cut by a power cut at a random write, or let complete, 400
-// times. After each start, the files must be exactly as before the save
-// stopped, and every
+// each killed at a random write, or cut by a power cut at a random write or
+// flush, or let complete (under a power cut, then cut), 400 times. After each
+// start, the files must be exactly as before the save stopped, and every
 // record and its journal entry must link each other, the stocks and the
 // register count matching the operations counted. Long: not in the default
 // run (ctest -C Long -L long).
@@ -178,10 +178,11 @@ TEST_F(SaveKillLoopTest, FourHundredRandomKillsAndPowerCutsLeaveFilesThatAgree)
     for (int run = 1; run <= 400; ++run) {
         const auto before = folderContents(m_folder.path());
         const std::size_t save = random() % loop.size();
-        // Past the most writes of any of them, some saves complete.
-        const int killing = 1 + int(random() % 14);
         const storage::WriteFault fault =
             random() % 2 == 0 ? storage::WriteFault::KillsProcess : storage::WriteFault::PowerCut;
+        // Past the most writes of any of them (and, for a power cut, which
+        // may stop a save at a flush too, its flushes), some saves complete.
+        const int killing = 1 + int(random() % (fault == storage::WriteFault::PowerCut ? 28 : 14));
         const bool completed = runInChild(loop[save], killing, fault);
         storage::checkProgramFolderAtStart();
         QStringList found = disagreements();
