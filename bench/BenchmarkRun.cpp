@@ -20,6 +20,8 @@ namespace {
 
 constexpr char SmallFarmFlag[] = "--small_farm";
 
+bool smoke = false;
+
 // The benchmarks whose runs are fixed, to run once on the smoke run.
 std::vector<benchmark::internal::Benchmark *> &fixedRuns()
 {
@@ -74,6 +76,11 @@ bool takeFlag(int &argc, char **argv, const char *flag)
 
 } // namespace
 
+bool smokeRun()
+{
+    return smoke;
+}
+
 void fixRuns(benchmark::internal::Benchmark *benchmark, int iterations, int repetitions)
 {
     fixedRuns().push_back(benchmark);
@@ -113,7 +120,8 @@ int runBenchmarks(int argc, char **argv)
     std::vector<char *> arguments(argv, argv + argc + 1);
     char noLeastTime[] = "--benchmark_min_time=0";
     std::optional<storage::SkipDiskFlushScope> noFlush;
-    if (takeFlag(argc, arguments.data(), SmallFarmFlag)) {
+    smoke = takeFlag(argc, arguments.data(), SmallFarmFlag);
+    if (smoke) {
         // With no least time for a benchmark, one iteration is enough.
         arguments.insert(arguments.begin() + 1, noLeastTime);
         ++argc;

@@ -17,6 +17,9 @@ namespace benchrun {
 // benchmark failed.
 int runBenchmarks(int argc, char **argv);
 
+// Whether this run is the smoke run (--small_farm).
+bool smokeRun();
+
 // Runs `benchmark` `iterations` times per repetition, `repetitions` times
 // (one: as many as --benchmark_repetitions says); with more than one
 // repetition only their mean, median and spread are shown, with any

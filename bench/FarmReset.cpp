@@ -75,13 +75,16 @@ FarmReset::~FarmReset()
 bool FarmReset::restore()
 {
     QSet<QString> present;
-    bool moved = false;
+    // The folders whose entries the reset changes: on the disk before the
+    // next run flushes its own.
+    storage::UnflushedChanges entries;
     for (const QString &inside : filesOf(m_folder)) {
         const auto kept = m_files.constFind(inside);
         if (kept == m_files.constEnd()) {
             if (!moveAside(inside))
                 return false;
-            moved = true;
+            entries.addEntryOf(m_folder + u'/' + inside);
+            entries.addFolder(m_aside.path());
             continue;
         }
         present.insert(inside);
@@ -91,11 +94,14 @@ bool FarmReset::restore()
         if (!unchanged(status, *kept) && !putBack(inside, *kept))
             return false;
     }
-    for (auto kept = m_files.constBegin(); kept != m_files.constEnd(); ++kept)
-        if (!present.contains(kept.key()) && !putBack(kept.key(), kept.value()))
+    for (auto kept = m_files.constBegin(); kept != m_files.constEnd(); ++kept) {
+        if (present.contains(kept.key()))
+            continue;
+        if (!putBack(kept.key(), kept.value()))
             return false;
-    // The moves too: the next run's flush must not carry them.
-    return !moved || storage::flushFileSystemToDisk(m_folder);
+        entries.addEntryOf(m_folder + u'/' + kept.key());
+    }
+    return entries.flush();
 }
 
 // A file a run added leaves the folder for one beside it, emptied when the
@@ -138,7 +144,7 @@ bool FarmReset::putBack(const QString &inside, qint64 size)
     }
     // Its kept time of change back, so that the next run's writes show.
     const timespec times[2] = {{0, UTIME_OMIT}, KeptTime};
-    return ::ftruncate(target.get(), size) == 0 && storage::flushDataToDisk(target.get())
+    return ::ftruncate(target.get(), size) == 0 && storage::flushFileToDisk(target.get())
            && ::futimens(target.get(), times) == 0;
 }
 

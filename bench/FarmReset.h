@@ -24,9 +24,9 @@ public:
     FarmReset &operator=(const FarmReset &) = delete;
 
     // Gives every file a run changed its bytes back, takes away the files
-    // it added and copies back those it removed, each on the disk before the
-    // next run flushes its own writes. False when a file could not be put
-    // back.
+    // it added and copies back those it removed, each on the disk, with the
+    // folders whose entries it changed, before the next run flushes its own
+    // writes. False when a file could not be put back.
     bool restore();
     // The same with the benchmark's timing paused. False when a file could
     // not be put back: the benchmark then reports it as its error, and its

@@ -1,7 +1,6 @@
 #include "LargeFarm.h"
 #include "LargeFarmParts.h"
 
-#include "app/FactoryDefaults.h"
 #include "app/FarmIdentityFile.h"
 #include "app/ProcessState.h"
 #include "basic/FormatPicture.h"
@@ -13,7 +12,10 @@
 #include "catalogues/PurchaseLineRecord.h"
 #include "catalogues/SeedRecord.h"
 #include "cropplan/CropGroups.h"
+#include "cropplan/CropPlanFile.h"
 #include "cropplan/ParcelEntry.h"
+#include "home/FactoryDefaults.h"
+#include "records/JournalEntry.h"
 #include "records/ObservationNoteRecord.h"
 #include "register/ParcelSave.h"
 #include "storage/CatalogueNameList.h"
@@ -26,6 +28,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -76,10 +79,10 @@ QString dateText(int day, int month, int year)
 }
 
 // Crops spread over the factory nomenclature, the same on every run.
-std::vector<cropplan::NomenclatureCrop> rotationCrops()
+std::vector<catalogues::NomenclatureCrop> rotationCrops()
 {
-    const std::vector<cropplan::NomenclatureCrop> all = cropplan::readNomenclature();
-    std::vector<cropplan::NomenclatureCrop> crops;
+    const std::vector<catalogues::NomenclatureCrop> all = catalogues::readNomenclature();
+    std::vector<catalogues::NomenclatureCrop> crops;
     for (int i = 0; i < CropsInRotation && !all.empty(); ++i)
         crops.push_back(all[all.size() * std::size_t(i) / CropsInRotation]);
     return crops;
@@ -150,7 +153,7 @@ bool writeRegister(int parcelCount)
     return true;
 }
 
-cropplan::EntryFields entryFields(const cropplan::NomenclatureCrop &crop, qint16 campaign)
+cropplan::EntryFields entryFields(const catalogues::NomenclatureCrop &crop, qint16 campaign)
 {
     cropplan::EntryFields fields;
     fields.cropFamily = crop.family;
@@ -171,10 +174,10 @@ cropplan::EntryFields entryFields(const cropplan::NomenclatureCrop &crop, qint16
 // as the groups screen does.
 bool writeCropPlans(const LargeFarmSize &size)
 {
-    const std::vector<cropplan::NomenclatureCrop> crops = rotationCrops();
+    const std::vector<catalogues::NomenclatureCrop> crops = rotationCrops();
     if (crops.empty())
         return false;
-    for (const cropplan::NomenclatureCrop &crop : crops)
+    for (const catalogues::NomenclatureCrop &crop : crops)
         if (cropplan::createCropGroup(crop.family, crop.name) != cropplan::GroupCreation::Done)
             return false;
     for (int c = 0; c < size.campaigns; ++c) {
@@ -379,6 +382,21 @@ void useSmallFarms()
     smallFarmsOnly = true;
 }
 
+LargeFarmSize grownSize(const LargeFarmSize &size, int growth)
+{
+    // Never fewer than the farm had.
+    const auto grown = [growth](int count, int limit = std::numeric_limits<int>::max()) {
+        return std::max(count, int(std::min(qint64(count) * growth, qint64(limit))));
+    };
+    LargeFarmSize bigger = size;
+    bigger.parcels = grown(size.parcels, cropplan::LastCropPlanSlot / std::max(size.campaigns, 1));
+    bigger.journalEntries = grown(size.journalEntries, records::MaxLinkedRecordNo);
+    bigger.harvests = grown(size.harvests);
+    bigger.applications = grown(size.applications);
+    bigger.registerLines = grown(size.registerLines);
+    return bigger;
+}
+
 void useLargeFarm(const QString &programFolder, const LargeFarmSize &asked)
 {
     const LargeFarmSize &size = sizeUsed(asked);
@@ -388,10 +406,10 @@ void useLargeFarm(const QString &programFolder, const LargeFarmSize &asked)
     app::state().CurrentCampaign = lastCampaign(size);
 }
 
-bool buildLargeFarm(const QString &programFolder, const LargeFarmSize &asked)
+bool buildLargeFarm(const QString &programFolder, const LargeFarmSize &asked, int growth)
 {
     const storage::FixtureWriteScope fixtureWrites;
-    const LargeFarmSize &size = sizeUsed(asked);
+    const LargeFarmSize size = grownSize(sizeUsed(asked), growth);
     useLargeFarm(programFolder, size);
     // The farm is rebuilt for every run: nothing of it needs to survive a crash.
     const storage::SkipDiskFlushScope noFlush;

@@ -69,11 +69,20 @@ inline constexpr LargeFarmSize SmallFarm{.parcels = 12,
 // whatever size is asked: the smoke run of the benchmarks.
 void useSmallFarms();
 
+// The counts of `size` that grow with a farm (its parcels, journal entries,
+// harvests, fertiliser applications and register lines) made `growth` times
+// larger, as far as their files number them: the crop plan numbers its
+// records, every parcel in every campaign, in 16 bits, and the journal its
+// entries; the farm's harvests, applications and register lines carry no
+// such number (its 40,000 applications are already past 16 bits). The
+// campaigns, equipment, catalogues and notes stay as they are.
+LargeFarmSize grownSize(const LargeFarmSize &size, int growth);
+
 // Makes `programFolder` (existing, empty) the process's program folder,
-// writes the factory data and the farm into it, and leaves the process state
-// on the last campaign with the working date above. False when a write
-// failed.
-bool buildLargeFarm(const QString &programFolder, const LargeFarmSize &size = {});
+// writes the factory data and the farm, its size grown by `growth`, into it,
+// and leaves the process state on the last campaign with the working date
+// above. False when a write failed.
+bool buildLargeFarm(const QString &programFolder, const LargeFarmSize &size = {}, int growth = 1);
 
 // Sets the process state the farm is used with (current campaign, working
 // date), for a process that switches folders.

@@ -7,7 +7,7 @@
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/PhytoProductRecord.h"
 #include "cropplan/CropPlanFile.h"
-#include "dedod/Plan2Save.h"
+#include "fertplans/Plan2Save.h"
 #include "organic/LivestockLines.h"
 #include "organic/LivestockRecord.h"
 #include "organic/ManureMovementRecord.h"
@@ -38,7 +38,7 @@ namespace {
 template <typename Save>
 bool writeRuns(const LargeFarmSize &size, int entries, Save save)
 {
-    const std::vector<cropplan::NomenclatureCrop> crops = rotationCrops();
+    const std::vector<catalogues::NomenclatureCrop> crops = rotationCrops();
     if (crops.empty() || size.parcels <= 0)
         return entries <= 0;
     int start = 0;
@@ -48,7 +48,7 @@ bool writeRuns(const LargeFarmSize &size, int entries, Save save)
         const int count = std::min({size.parcels - start, entries - written});
         std::vector<records::RetainedParcel> retained;
         for (int index = start; index < start + count; ++index) {
-            const cropplan::NomenclatureCrop &crop = crops[std::size_t(index + c) % crops.size()];
+            const catalogues::NomenclatureCrop &crop = crops[std::size_t(index + c) % crops.size()];
             const int area = parcelAreaHundredths(index);
             retained.push_back({number3(index / ParcelsPerIslet + 1), number3(index % ParcelsPerIslet + 1),
                                 parcelName(index), crop.name, crop.family, areaText(area - area / 20)});
@@ -103,12 +103,10 @@ bool writeSowings(const LargeFarmSize &size)
     return writeRuns(size, sharedEntries(size),
                      [&](qint16 campaign, const QString &date,
                          const std::vector<records::RetainedParcel> &retained) {
-                         records::SowingInput input;
-                         input.campaign = campaign;
-                         input.date = date;
+                         work.boxes.date = date;
                          work.boxes.numbers[records::box::Surface] = retained.front().surface;
                          work.computeOn(basic::parseNumber(retained.front().surface));
-                         return records::saveSowing(input, work, retained)
+                         return records::saveSowing(campaign, work, retained)
                                 == records::InterventionSaveOutcome::Saved;
                      });
 }
@@ -131,14 +129,11 @@ bool writeTreatments(const LargeFarmSize &size)
                                                        {first.surface}, campaign);
                          work.boxes.numbers[records::box::QuantityPerHa] = u"1.500"_qs;
                          work.boxes.times = {u"0"_qs, u"20"_qs, u""_qs, u""_qs};
+                         work.boxes.date = date;
                          std::vector<records::PhytoParcel> parcels;
                          for (const records::RetainedParcel &parcel : retained)
                              parcels.push_back({parcel, {parcel.surface}, parcel.surface});
-                         records::PhytoInput input;
-                         input.campaign = campaign;
-                         input.date = date;
-                         input.family = fungicides.word.toString();
-                         return records::saveTreatment(input, work, parcels)
+                         return records::saveTreatment({campaign, fungicides.word.toString()}, work, parcels)
                                 == records::InterventionSaveOutcome::Saved;
                      });
 }
@@ -184,7 +179,7 @@ void setHead(storage::Record &record, const Head &head, const OperationPlace &pl
 bool writeHarvests(const LargeFarmSize &size)
 {
     using H = records::HarvestRecord;
-    const std::vector<cropplan::NomenclatureCrop> crops = rotationCrops();
+    const std::vector<catalogues::NomenclatureCrop> crops = rotationCrops();
     std::vector<storage::Record> harvests;
     for (int n = 0; n < size.harvests && size.parcels > 0 && !crops.empty(); ++n) {
         const OperationPlace place = operationPlace(size, n);
@@ -248,15 +243,15 @@ bool writeRegisterLines(const LargeFarmSize &size)
 
 // A line of a plan 2 on `surface` hectares: the product of a type
 // ("Engrais" or a manure species) with its dose and nitrogen per hectare.
-dedod::ChosenLine planLine(const QString &type, const QString &product, QStringView dose, QStringView nitrogen)
+fertplans::ChosenLine planLine(const QString &type, const QString &product, QStringView dose, QStringView nitrogen)
 {
-    dedod::ChosenLine line;
-    line[dedod::chosen::Type] = type;
-    line[dedod::chosen::Name] = u' ' + product;
-    line[dedod::chosen::QtyPerHa] = dose.toString();
-    line[dedod::chosen::TotalN] = nitrogen.toString();
-    line[dedod::chosen::UsableN] = nitrogen.toString();
-    line[dedod::chosen::Surface] = u"5.00"_qs;
+    fertplans::ChosenLine line;
+    line[fertplans::chosen::Type] = type;
+    line[fertplans::chosen::Name] = u' ' + product;
+    line[fertplans::chosen::QtyPerHa] = dose.toString();
+    line[fertplans::chosen::TotalN] = nitrogen.toString();
+    line[fertplans::chosen::UsableN] = nitrogen.toString();
+    line[fertplans::chosen::Surface] = u"5.00"_qs;
     return line;
 }
 
@@ -266,18 +261,18 @@ dedod::ChosenLine planLine(const QString &type, const QString &product, QStringV
 bool writeForecastPlans(const LargeFarmSize &size, const storage::NameListItem &manure)
 {
     const int perCampaign = size.forecastPlans / size.campaigns;
-    const dedod::PlanHead head{u"Blé tendre"_qs, u"Apache"_qs, u"70.00"_qs, {}};
-    const std::vector<dedod::ChosenLine> lines{
+    const fertplans::PlanHead head{u"Blé tendre"_qs, u"Apache"_qs, u"70.00"_qs, {}};
+    const std::vector<fertplans::ChosenLine> lines{
         planLine(records::MineralFertiliserFamily.toString(), u"Ammonitrate 33.5"_qs, u"200", u"67"),
         planLine(u"Bovins"_qs, manure.name, u"20", u"100")};
     for (int c = 0; c < size.campaigns; ++c) {
         const qint16 campaign = qint16(FirstCampaign + c);
         const std::vector<cropplan::CropPlanSlot> live = cropplan::liveRecords(campaign);
         for (int plan = 0; plan < perCampaign; ++plan) {
-            std::vector<dedod::PlanParcel> parcels;
+            std::vector<fertplans::PlanParcel> parcels;
             for (std::size_t i = std::size_t(plan); i < live.size(); i += std::size_t(perCampaign))
                 parcels.push_back({live[i].slot, QString()});
-            if (!dedod::saveNewPlan2({campaign, head, lines, parcels}, WorkingDate.toString()))
+            if (!fertplans::saveNewPlan2({campaign, head, lines, parcels}, WorkingDate.toString()))
                 return false;
         }
     }

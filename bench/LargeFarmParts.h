@@ -2,7 +2,7 @@
 
 #include "LargeFarm.h"
 
-#include "cropplan/CropNomenclature.h"
+#include "catalogues/CropNomenclatureFile.h"
 
 #include <QString>
 
@@ -22,7 +22,7 @@ int parcelAreaHundredths(int index); // from 1.00 to 12.99 ha
 QString areaText(int hundredths);
 QString dateText(int day, int month, int year);
 // Crops spread over the factory nomenclature, the same on every run.
-std::vector<cropplan::NomenclatureCrop> rotationCrops();
+std::vector<catalogues::NomenclatureCrop> rotationCrops();
 
 // The operation records with their journal entries, the spreading register,
 // the forecast plans and the organic balance's lines, on a farm whose

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cropplan/CropPlanFile.h"
+#include "records/FertilisationSave.h"
 #include "records/OperationWrite.h"
 
 #include <vector>
@@ -14,5 +15,13 @@ records::RetainedParcel retainedParcel(const cropplan::CropPlanSlot &slot);
 
 // The live parcels of the current campaign, each so.
 std::vector<records::RetainedParcel> retainedParcelsOfTheCampaign();
+
+// The same as the fertiliser application's save takes them, each over its
+// cultivated area.
+std::vector<records::FertilisationParcel> fertilisationParcelsOfTheCampaign();
+
+// The benchmarks' application of the current campaign: the first cattle
+// manure, 30 t/ha and 165 units of nitrogen over 1,000 ha.
+records::FertilisationInput cattleManureApplication();
 
 } // namespace benchrun

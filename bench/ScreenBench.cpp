@@ -1,20 +1,25 @@
 #include "ScreenBench.h"
 
+#include "BenchmarkRun.h"
 #include "FirstPaint.h"
+#include "PrintFloor.h"
 #include "ProgramScreens.h"
-#include "app/Accueil.h"
+#include "app/ParametersFile.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
-#include "app/StartUp.h"
-#include "app/StartUpPreload.h"
 #include "basic/FormatPicture.h"
 #include "cropplan/CropPlanFile.h"
 #include "cropplan/CropPlanParcelRecord.h"
+#include "home/Accueil.h"
+#include "home/StartUpPreload.h"
 #include "panel/SelectionFiles.h"
 #include "storage/DataPath.h"
-#include "storage/DiskFlush.h"
+#include "storage/DescriptorIo.h"
 #include "storage/FolderLock.h"
-#include "platform/Printer.h"
+#include "platform/ComboBox.h"
+#include "platform/FlexGrid.h"
+#include "platform/ListBox.h"
+#include "support/PdfChecks.h"
 #include "platform/RecordingPrinter.h"
 #include "platform/ScriptedDialogs.h"
 
@@ -33,9 +38,19 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
+#include <fcntl.h>
+#include <unistd.h>
 #include <memory>
 
 namespace screenbench {
+
+void flushFileSystemOf(const QString &path)
+{
+    const storage::Descriptor folder(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen() || ::syncfs(folder.get()) != 0)
+        qFatal("The farm could not be flushed to disk");
+}
 
 namespace {
 
@@ -57,40 +72,17 @@ Farms &farms()
     return instance;
 }
 
-// A printer that only counts the pages with output.
-class PageCountingPrinter : public platform::Printer {
-public:
-    explicit PageCountingPrinter(std::shared_ptr<int> pages) : m_pages(std::move(pages)) { *m_pages = 0; }
-
-protected:
-    void applyOrientation(Orientation) override {}
-    // An A4 sheet, as the test printer has.
-    int printableWidth() const override { return platform::a4PrintableArea(orientation()).width(); }
-    int printableHeight() const override { return platform::a4PrintableArea(orientation()).height(); }
-    void drawText(int, int, const QString &) override { *m_pages = m_page; }
-    void drawPicture(const QImage &, const QRectF &, const QRect &) override { *m_pages = m_page; }
-    // The cells as they print, every text wrapped where it wraps.
-    void drawTable(const platform::PaperTable &table, int firstRow, int rowCount, const QPointF &) override
+// The grown farm, opened on where it was built: opening writes nothing that
+// matters.
+struct GrownFarm {
+    GrownFarm()
     {
-        *m_pages = m_page;
-        benchmark::DoNotOptimize(table.cells(firstRow, rowCount));
+        registerProgramScreens();
+        if (!largefarm::buildLargeFarm(folder.path(), {}, FarmGrowth))
+            qFatal("The grown farm could not be written");
+        flushFileSystemOf(folder.path());
     }
-    void startPage() override { ++m_page; }
-    bool finish() override { return true; }
-    void cancel() override {}
-
-private:
-    std::shared_ptr<int> m_pages;
-    int m_page = 1;
-};
-
-class PageCountingDialogs : public platform::ScriptedDialogs {
-public:
-    std::unique_ptr<platform::Printer> choosePrinter(QWidget *, const platform::PrintRequest &) override
-    {
-        return std::make_unique<PageCountingPrinter>(pages);
-    }
-    const std::shared_ptr<int> pages = std::make_shared<int>(0);
+    QTemporaryDir folder;
 };
 
 constexpr char FirstOpenFlag[] = "--first_open";
@@ -126,33 +118,129 @@ void timeAction(benchmark::State &state, const std::function<void()> &action)
 
 void timePrints(benchmark::State &state, const std::function<void()> &print)
 {
-    auto counting = std::make_unique<PageCountingDialogs>();
-    const std::shared_ptr<int> pages = counting->pages;
-    std::unique_ptr<platform::Dialogs> previous = platform::setDialogs(std::move(counting));
-    for (auto _ : state)
-        timeAction(state, print);
-    platform::setDialogs(std::move(previous));
-    state.counters["pages"] = *pages;
+    platform::ScopedScriptedDialogs dialogs;
+    dialogs->showPrintProgress();
+    // Once to the recording printer, outside the timing: the pages, and
+    // what the floor draws.
+    dialogs->answerPrinter(true);
+    print();
+    settle();
+    if (dialogs->printJobs.empty() || !dialogs->printJobs.back()->ended) {
+        state.SkipWithError("the print to the recording printer did not end");
+        return;
+    }
+    const std::shared_ptr<const platform::PrintLog> log = dialogs->printJobs.back();
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("impression.pdf"));
+    const QString bare = folder.filePath(QStringLiteral("plancher.pdf"));
+    benchrun::timeAgainst(
+        state,
+        [&] {
+            dialogs->answerPdfPrinter(pdf);
+            print();
+            settle();
+        },
+        [&] { drawOnBarePdf(*log, bare); });
+    state.counters["pages"] = log->pages;
+    // Outside the timing, the last PDF against what the recording printer kept.
+    const std::vector<std::string> faults = pdfFaults(pdf, *log);
+    for (const std::string &fault : faults)
+        std::fprintf(stderr, "%s\n", fault.c_str());
+    if (!faults.empty())
+        state.SkipWithError(faults.front().c_str());
 }
+
+namespace {
+
+// What one open took, and the rows it showed: those of every grid, list box
+// and combo box of every screen then loaded.
+struct Opening {
+    double seconds = 0;
+    int rows = 0;
+};
+
+int rowsShown(const QWidget &screen)
+{
+    int rows = 0;
+    for (const platform::FlexGrid *grid : screen.findChildren<platform::FlexGrid *>())
+        rows += grid->Rows();
+    for (const platform::ListBox *list : screen.findChildren<platform::ListBox *>())
+        rows += list->ListCount();
+    for (const platform::ComboBox *box : screen.findChildren<platform::ComboBox *>())
+        rows += box->ListCount();
+    return rows;
+}
+
+// Opens `screen` on the farm made current, every parcel of its campaign
+// retained, and gives the time it took; then unloads every screen and puts
+// back the process state as it was before, outside the timing, so that
+// every open starts from the same state whatever the last one (the home
+// screen's load among them) changed.
+Opening timedOpen(QStringView screen)
+{
+    const app::ProcessState before = app::state();
+    retainEveryParcel();
+    QElapsedTimer timer;
+    timer.start();
+    app::screens().show(screen);
+    settle();
+    Opening opening{double(timer.nsecsElapsed()) / 1e9};
+    // The screens it loaded on the way go too, so that none is found open.
+    for (const QString &name : app::screens().names()) {
+        if (const QWidget *loaded = app::screens().find(name))
+            opening.rows += rowsShown(*loaded);
+        app::screens().unload(name);
+    }
+    settle();
+    app::state() = before;
+    return opening;
+}
+
+} // namespace
 
 void timeScreenOpen(benchmark::State &state, QStringView screen)
 {
     // Opening writes nothing that matters.
     farmInUse();
-    // Every open starts from the same process state, whatever the last one
-    // (the home screen's load among them) changed.
-    const app::ProcessState before = app::state();
     platform::ScopedScriptedDialogs dialogs;
-    for (auto _ : state) {
-        retainEveryParcel();
-        timeAction(state, [&] { app::screens().show(screen); });
-        // The screens it loaded on the way go too, so that none is found open.
-        for (const QString &name : app::screens().names())
-            app::screens().unload(name);
-        settle();
-        app::state() = before;
-    }
+    for (auto _ : state)
+        state.SetIterationTime(timedOpen(screen).seconds);
     state.counters["messages"] = double(dialogs->messages.size()) / double(state.iterations());
+}
+
+void timeScreenGrowth(benchmark::State &state, QStringView screen)
+{
+    // Both farms are ready before the first run is timed.
+    farmInUse();
+    grownFarmInUse();
+    platform::ScopedScriptedDialogs dialogs;
+    Opening fastest{std::numeric_limits<double>::infinity()};
+    Opening fastestGrown = fastest;
+    // The messages shown on each farm: the grown one is as sound as the other.
+    std::size_t messages = 0;
+    std::size_t grownMessages = 0;
+    bool grownFirst = false;
+    for (auto _ : state) {
+        grownFirst = !grownFirst;
+        for (const bool onGrown : {grownFirst, !grownFirst}) {
+            onGrown ? grownFarmInUse() : farmInUse();
+            const std::size_t shownBefore = dialogs->messages.size();
+            const Opening opening = timedOpen(screen);
+            (onGrown ? grownMessages : messages) += dialogs->messages.size() - shownBefore;
+            Opening &least = onGrown ? fastestGrown : fastest;
+            if (opening.seconds < least.seconds)
+                least = opening;
+            if (onGrown)
+                state.SetIterationTime(opening.seconds);
+        }
+    }
+    state.counters["farm_1x_ms"] = fastest.seconds * 1e3;
+    state.counters["farm_4x_ms"] = fastestGrown.seconds * 1e3;
+    state.counters["ratio_4x"] = fastestGrown.seconds / fastest.seconds;
+    state.counters["rows_1x"] = fastest.rows;
+    state.counters["rows_4x"] = fastestGrown.rows;
+    state.counters["messages_1x"] = double(messages) / double(state.iterations());
+    state.counters["messages_4x"] = double(grownMessages) / double(state.iterations());
 }
 
 namespace {
@@ -278,7 +366,7 @@ bool copyFolder(const QString &from, const QString &to)
         const QString target = to + source.mid(from.size());
         QDir().mkpath(target.section(u'/', 0, -2));
         // Not QFile::copy, which flushes each file to the disk: the farm goes
-        // there at once, after, and the smoke run's not at all.
+        // there at once, after.
         std::error_code error;
         if (!std::filesystem::copy_file(QFile::encodeName(source).toStdString(),
                                         QFile::encodeName(target).toStdString(), error))
@@ -305,15 +393,19 @@ void farmInUse()
         freshFarm();
 }
 
+void grownFarmInUse()
+{
+    static GrownFarm farm;
+    largefarm::useLargeFarm(farm.folder.path());
+}
+
 void freshFarm()
 {
     Farms &all = farms();
     all.working = std::make_unique<QTemporaryDir>();
     if (!copyFolder(all.built.path(), all.working->path()))
         qFatal("The large farm could not be copied");
-    // On the disk before anything is timed: a save's own flush must not
-    // carry the whole farm just written.
-    storage::flushFileSystemToDisk(all.working->path());
+    flushFileSystemOf(all.working->path());
     largefarm::useLargeFarm(all.working->path());
 }
 

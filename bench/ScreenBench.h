@@ -25,6 +25,11 @@ namespace screenbench {
 // Copies every file of the program folder `from` into `to`, folders made on
 // the way; false when one could not be copied.
 bool copyFolder(const QString &from, const QString &to);
+// Everything written to the file system of `path` on the disk: a farm just
+// copied, before anything is timed, so that no timing waits for its writing
+// back. The one flush of a whole file system, and only for the benchmarks:
+// the program flushes each file it writes.
+void flushFileSystemOf(const QString &path);
 
 // Copies the farm (built on the first call) into a fresh program folder and
 // makes it current, the process state as the farm leaves it. Not timed.
@@ -33,6 +38,13 @@ void freshFarm();
 // The same for the benchmarks that write nothing that matters: the copy in
 // use serves again, made current as the farm leaves it.
 void farmInUse();
+
+// How many times larger the grown farm's counts are (largefarm::grownSize).
+inline constexpr int FarmGrowth = 4;
+
+// The farm grown FarmGrowth times (built on the first call, once a process)
+// made current as it leaves it, for the benchmarks that only open screens.
+void grownFarmInUse();
 
 // Retains every parcel of the current campaign in the selection file.
 void retainEveryParcel();
@@ -48,11 +60,13 @@ void settle();
 // Times `action` and the events it caused, as the iteration's manual time.
 void timeAction(benchmark::State &state, const std::function<void()> &action);
 
-// Times `print` once a run, every print dialog choosing a printer that counts
-// the pages it is sent and keeps nothing of them, as a real printer lets go
-// of each page: the test printer keeps every page's picture, which turns a
-// long print into a measure of memory. The pages of the last print are the
-// "pages" counter; messages take their default button.
+// Times `print` as the farmer waits for it: to a PDF file through the
+// program's printer, its progress shown as the program shows it, from its
+// start until the events it caused have settled, against the floor of a
+// bare QPdfWriter drawing what the same print sent the recording printer
+// ("baseline_ms", "ratio"), the two in turn in every run. The pages are the
+// "pages" counter; messages take their default button. The benchmark fails
+// where the last PDF is damaged or reads otherwise than the print recorded.
 void timePrints(benchmark::State &state, const std::function<void()> &print);
 
 // The benchmark of opening one screen on the farm with every parcel of the
@@ -60,6 +74,15 @@ void timePrints(benchmark::State &state, const std::function<void()> &print);
 // unloaded after each run, outside the timing. The messages shown on the way
 // are answered at once by their default button and counted per open.
 void timeScreenOpen(benchmark::State &state, QStringView screen);
+
+// How one screen's opening grows with the farm: in every run it opens, as in
+// timeScreenOpen, on the farm in use and on the grown farm, in turn the one
+// first then the other. The fastest of the runs on each are "farm_1x_ms"
+// and "farm_4x_ms", their ratio "ratio_4x": on a shared machine the fastest
+// run is the one least disturbed. Beside them, the rows the fastest showed
+// (every grid's, list box's and combo box's) and the messages per open on
+// each farm. The iteration's time is the grown farm's.
+void timeScreenGrowth(benchmark::State &state, QStringView screen);
 
 // What the farmer waits for when a screen opens first in a process: each
 // run starts this program afresh on the farm in use, every parcel retained,

@@ -106,33 +106,12 @@ void PlanViewOfTheFirstParcel(benchmark::State &state)
     app::screens().unload(records::K7_EnrEngrais::Name);
 }
 
-records::FertilisationInput manure()
-{
-    records::FertilisationInput in;
-    in.campaign = app::state().CurrentCampaign;
-    in.date = u"05/03/2026"_qs;
-    in.family = u"Bov"_qs;
-    in.familyLabel = u"Bovins"_qs;
-    in.productNo = 1;
-    in.productName = u"Fumier neuf"_qs;
-    in.unitsPerHa.fill(u"0"_qs);
-    in.unitsPerHa[0] = u"165"_qs;
-    in.surface = u"1000.00"_qs;
-    in.quantityPerHa = u"30.00"_qs;
-    in.quantity = u"30000.00"_qs;
-    in.timePerHa = {u"0"_qs, u"20"_qs};
-    return in;
-}
-
 void SaveOnEveryParcel(benchmark::State &state)
 {
     const storage::FixtureWriteScope fixtureWrites;
-    std::vector<records::FertilisationParcel> retained;
-    for (const cropplan::CropPlanSlot &p : campaignParcels()) {
-        const records::RetainedParcel parcel = benchrun::retainedParcel(p);
-        retained.push_back({p.slot, parcel, parcel.surface});
-    }
-    const records::FertilisationInput input = manure();
+    campaignParcels();
+    const std::vector<records::FertilisationParcel> retained = benchrun::fertilisationParcelsOfTheCampaign();
+    const records::FertilisationInput input = benchrun::cattleManureApplication();
     // The applications numbered as a 16-bit journal link can point at them.
     storage::writeCount(subpath::FertilisationCounter, 20000);
     const qint32 lines = storage::readCount(subpath::SpreadingRegisterCounter);

@@ -15,7 +15,6 @@
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
 #include "storage/DataPath.h"
-#include "storage/DiskFlush.h"
 #include "storage/SubPaths.h"
 
 #include <QDir>
@@ -51,8 +50,7 @@ void freshFarm()
     working = std::make_unique<QTemporaryDir>();
     if (!ready || !screenbench::copyFolder(built.path(), working->path()))
         qFatal("The large farm could not be copied");
-    // On the disk before the run: its flush must not carry the farm.
-    storage::flushFileSystemToDisk(working->path());
+    screenbench::flushFileSystemOf(working->path());
     largefarm::useLargeFarm(working->path(), farmSize());
 }
 

@@ -11,9 +11,9 @@
 #include "app/ScreenRegistry.h"
 #include "basic/FormatPicture.h"
 #include "cropplan/CropPlanFile.h"
-#include "dedod/K7_ConsPlan1.h"
-#include "dedod/K7_EnrPlan1.h"
-#include "dedod/Screens.h"
+#include "fertplans/K7_ConsPlan1.h"
+#include "fertplans/K7_EnrPlan1.h"
+#include "fertplans/Screens.h"
 #include "panel/SelectionFiles.h"
 #include "platform/ScriptedDialogs.h"
 
@@ -30,7 +30,7 @@ void useFarm()
     static const bool built = largefarm::buildLargeFarm(folder.path());
     Q_UNUSED(built);
     largefarm::useLargeFarm(folder.path());
-    dedod::registerScreens();
+    fertplans::registerScreens();
 }
 
 template <typename Screen>
@@ -48,17 +48,17 @@ void open(benchmark::State &state)
 
 void OpenEntryWithEveryParcelRetained(benchmark::State &state)
 {
-    open<dedod::K7_EnrPlan1>(state);
+    open<fertplans::K7_EnrPlan1>(state);
 }
 
 void RefreshChainOfTheTypeParcel(benchmark::State &state)
 {
     useFarm();
     screenbench::retainEveryParcel();
-    auto *screen = app::screens().show<dedod::K7_EnrPlan1>();
+    auto *screen = app::screens().show<fertplans::K7_EnrPlan1>();
     for (auto _ : state)
         screen->SelectionChanged();
-    app::screens().unload(dedod::K7_EnrPlan1::Name);
+    app::screens().unload(fertplans::K7_EnrPlan1::Name);
 }
 
 void SaveStampingEveryParcel(benchmark::State &state)
@@ -71,20 +71,20 @@ void SaveStampingEveryParcel(benchmark::State &state)
         if (!farm.restore(state))
             break;
         state.PauseTiming();
-        app::screens().unload(dedod::K7_EnrPlan1::Name);
-        auto *screen = app::screens().show<dedod::K7_EnrPlan1>();
+        app::screens().unload(fertplans::K7_EnrPlan1::Name);
+        auto *screen = app::screens().show<fertplans::K7_EnrPlan1>();
         dialogs->messages.clear();
         state.ResumeTiming();
         screen->ImageSuiteOui_Click(0);
         if (!screenbench::saveCompleted(state, *dialogs))
             break;
     }
-    app::screens().unload(dedod::K7_EnrPlan1::Name);
+    app::screens().unload(fertplans::K7_EnrPlan1::Name);
 }
 
 void OpenConsultationOfThatPlan(benchmark::State &state)
 {
-    open<dedod::K7_ConsPlan1>(state);
+    open<fertplans::K7_ConsPlan1>(state);
 }
 
 } // namespace

@@ -12,10 +12,10 @@
 #include "catalogues/ManureProductRecord.h"
 #include "cropplan/CropPlanFile.h"
 #include "cropplan/ForecastPlanLine.h"
-#include "dedod/K7_ConsPlan2.h"
-#include "dedod/K7_EnrPlan2.h"
-#include "dedod/Plan2Consultation.h"
-#include "dedod/Screens.h"
+#include "fertplans/K7_ConsPlan2.h"
+#include "fertplans/K7_EnrPlan2.h"
+#include "fertplans/Plan2Consultation.h"
+#include "fertplans/Screens.h"
 #include "platform/FlexGrid.h"
 #include "platform/ScriptedDialogs.h"
 #include "records/SpreadingRegisterLine.h"
@@ -37,19 +37,19 @@ constexpr int Plans = 1000;
 constexpr int LinesPerPlan = 20;
 constexpr int RegisterLines = 50000;
 
-dedod::ChosenLine manureLine(const QString &product)
+fertplans::ChosenLine manureLine(const QString &product)
 {
-    dedod::ChosenLine line;
-    line[dedod::chosen::Type] = QStringLiteral("Bovins");
-    line[dedod::chosen::Name] = u' ' + product;
-    line[dedod::chosen::QtyPerHa] = QStringLiteral("20");
-    line[dedod::chosen::TotalQty] = QStringLiteral("100");
-    line[dedod::chosen::TotalN] = QStringLiteral("100");
-    line[dedod::chosen::Surface] = QStringLiteral("5.00");
+    fertplans::ChosenLine line;
+    line[fertplans::chosen::Type] = QStringLiteral("Bovins");
+    line[fertplans::chosen::Name] = u' ' + product;
+    line[fertplans::chosen::QtyPerHa] = QStringLiteral("20");
+    line[fertplans::chosen::TotalQty] = QStringLiteral("100");
+    line[fertplans::chosen::TotalN] = QStringLiteral("100");
+    line[fertplans::chosen::Surface] = QStringLiteral("5.00");
     return line;
 }
 
-const dedod::PlanHead Head{u"Blé tendre"_qs, u"Apache"_qs, u"70.00"_qs, {}};
+const fertplans::PlanHead Head{u"Blé tendre"_qs, u"Apache"_qs, u"70.00"_qs, {}};
 
 QString cattleManure()
 {
@@ -59,13 +59,13 @@ QString cattleManure()
 // The first half of the campaign's parcels carries the consulted plan, the
 // plan saved goes on the second: 250 parcels each on the large farm.
 enum class Half { First, Second };
-std::vector<dedod::PlanParcel> parcels(Half half)
+std::vector<fertplans::PlanParcel> parcels(Half half)
 {
     const std::vector<cropplan::CropPlanSlot> live = cropplan::liveRecords(app::state().CurrentCampaign);
     const auto middle = live.begin() + std::ptrdiff_t(live.size() / 2);
     const auto first = half == Half::First ? live.begin() : middle;
     const auto last = half == Half::First ? middle : live.end();
-    std::vector<dedod::PlanParcel> chosen;
+    std::vector<fertplans::PlanParcel> chosen;
     for (auto p = first; p != last; ++p)
         chosen.push_back({p->slot, QString()});
     return chosen;
@@ -77,23 +77,23 @@ bool addPlans()
 {
     const storage::FixtureWriteScope fixtureWrites;
     const QString product = cattleManure();
-    const dedod::ChosenLine line = manureLine(product);
+    const fertplans::ChosenLine line = manureLine(product);
     std::vector<storage::Record> planLines;
     std::vector<storage::SlotRecord> register_;
     for (int plan = 1; plan <= Plans; ++plan) {
         const auto campaign = qint16(largefarm::FirstCampaign + plan % 20);
         for (int i = 0; i < LinesPerPlan; ++i)
-            planLines.push_back(dedod::forecastPlanLine(Head, line, qint16(plan), campaign));
+            planLines.push_back(fertplans::forecastPlanLine(Head, line, qint16(plan), campaign));
     }
     for (int i = 1; i <= RegisterLines; ++i)
-        register_.push_back({i, dedod::forecastSpreadingLine(line, qint16(1 + i % Plans),
+        register_.push_back({i, fertplans::forecastSpreadingLine(line, qint16(1 + i % Plans),
                                                              qint16(largefarm::FirstCampaign + i % 20),
                                                              largefarm::WorkingDate.toString())});
     return cropplan::appendPlanLines(planLines) && storage::writeCount(subpath::PlanNumberCounter, Plans)
            && storage::RecordFile(subpath::SpreadingRegister, records::SpreadingRegisterLine::SlotLength)
                   .write(register_)
            && storage::writeCount(subpath::SpreadingRegisterCounter, RegisterLines)
-           && dedod::saveNewPlan2({app::state().CurrentCampaign, Head, {line, line}, parcels(Half::First)},
+           && fertplans::saveNewPlan2({app::state().CurrentCampaign, Head, {line, line}, parcels(Half::First)},
                                   largefarm::WorkingDate.toString())
                   .has_value();
 }
@@ -104,7 +104,7 @@ void useFarm()
     static const bool built = largefarm::buildLargeFarm(folder.path()) && addPlans();
     Q_UNUSED(built);
     largefarm::useLargeFarm(folder.path());
-    dedod::registerScreens();
+    fertplans::registerScreens();
     app::state().SelectedPlanNo = Plans + 1;
 }
 
@@ -130,52 +130,52 @@ void open(benchmark::State &state)
 
 void OpenEntryWithEveryParcelRetained(benchmark::State &state)
 {
-    open<dedod::K7_EnrPlan2>(state);
+    open<fertplans::K7_EnrPlan2>(state);
 }
 
 void ListCattleManures(benchmark::State &state)
 {
     dialogs();
     useFarm();
-    auto *screen = app::screens().show<dedod::K7_EnrPlan2>();
+    auto *screen = app::screens().show<fertplans::K7_EnrPlan2>();
     for (auto _ : state)
         screenbench::timeAction(state, [&] { screen->Plan->OptionChoix_Click(1); });
-    app::screens().unload(dedod::K7_EnrPlan2::Name);
+    app::screens().unload(fertplans::K7_EnrPlan2::Name);
 }
 
 void ChooseACattleManure(benchmark::State &state)
 {
     dialogs();
     useFarm();
-    auto *screen = app::screens().show<dedod::K7_EnrPlan2>();
-    dedod::Plan2Form *form = screen->Plan;
+    auto *screen = app::screens().show<fertplans::K7_EnrPlan2>();
+    fertplans::Plan2Form *form = screen->Plan;
     form->TextNb[0]->setText(u"70"_qs);
     form->OptionChoix_Click(1);
     for (auto _ : state) {
         form->GridEngrais->setRow(1);
         screenbench::timeAction(state, [&] { form->GridEngrais_DblClick(); });
     }
-    app::screens().unload(dedod::K7_EnrPlan2::Name);
+    app::screens().unload(fertplans::K7_EnrPlan2::Name);
 }
 
 void SaveAPlanOn250Parcels(benchmark::State &state)
 {
     const storage::FixtureWriteScope fixtureWrites;
     useFarm();
-    const dedod::Plan2 plan{app::state().CurrentCampaign, Head, {manureLine(cattleManure())},
+    const fertplans::Plan2 plan{app::state().CurrentCampaign, Head, {manureLine(cattleManure())},
                             parcels(Half::Second)};
     // The parcels free of any plan, as the new one needs them.
-    for (const dedod::PlanParcel &parcel : plan.parcels)
+    for (const fertplans::PlanParcel &parcel : plan.parcels)
         cropplan::writeForecastPlan({parcel.slot}, 0, QString());
     benchrun::FarmReset farm;
     for (auto _ : state) {
         if (!farm.restore(state))
             break;
-        if (const std::optional<QString> refusal = dedod::planRefusal(plan)) {
+        if (const std::optional<QString> refusal = fertplans::planRefusal(plan)) {
             state.SkipWithError(qPrintable(*refusal));
             break;
         }
-        if (!dedod::saveNewPlan2(plan, largefarm::WorkingDate.toString())) {
+        if (!fertplans::saveNewPlan2(plan, largefarm::WorkingDate.toString())) {
             state.SkipWithError("a write of the save failed");
             break;
         }
@@ -184,27 +184,27 @@ void SaveAPlanOn250Parcels(benchmark::State &state)
 
 void OpenConsultation(benchmark::State &state)
 {
-    open<dedod::K7_ConsPlan2>(state);
+    open<fertplans::K7_ConsPlan2>(state);
 }
 
 void DeleteAndSaveModified(benchmark::State &state)
 {
     useFarm();
-    const dedod::LoadedPlan loaded = dedod::loadPlan(Plans + 1, app::state().CurrentCampaign);
-    const std::vector<dedod::PlanParcel> planParcels = parcels(Half::First);
-    const dedod::Plan2 plan{app::state().CurrentCampaign, loaded.head, loaded.lines, planParcels};
+    const fertplans::LoadedPlan loaded = fertplans::loadPlan(Plans + 1, app::state().CurrentCampaign);
+    const std::vector<fertplans::PlanParcel> planParcels = parcels(Half::First);
+    const fertplans::Plan2 plan{app::state().CurrentCampaign, loaded.head, loaded.lines, planParcels};
     benchrun::FarmReset farm;
     for (auto _ : state) {
         if (!farm.restore(state))
             break;
-        dedod::RecordedPlan recorded = dedod::loadPlan(Plans + 1, app::state().CurrentCampaign).recorded;
-        for (const dedod::PlanParcel &parcel : planParcels)
+        fertplans::RecordedPlan recorded = fertplans::loadPlan(Plans + 1, app::state().CurrentCampaign).recorded;
+        for (const fertplans::PlanParcel &parcel : planParcels)
             recorded.parcelSlots.push_back(parcel.slot);
-        if (const std::optional<QString> refusal = dedod::planRefusal(plan, Plans + 1)) {
+        if (const std::optional<QString> refusal = fertplans::planRefusal(plan, Plans + 1)) {
             state.SkipWithError(qPrintable(*refusal));
             break;
         }
-        if (!dedod::saveModifiedPlan2(plan, recorded, largefarm::WorkingDate.toString())) {
+        if (!fertplans::saveModifiedPlan2(plan, recorded, largefarm::WorkingDate.toString())) {
             state.SkipWithError("a write of the save failed");
             break;
         }

@@ -262,6 +262,16 @@ void registerBenchmarks()
                                               [screen](benchmark::State &state) {
                                                   screenbench::timeScreenOpen(state, screen);
                                               }));
+    // Every opening on the farm and on the grown farm, side by side, once:
+    // the fastest of its runs on each farm is already its figure, which the
+    // long run's repetitions would only repeat.
+    for (const QString &screen : screens) {
+        benchmark::internal::Benchmark *growth = benchmark::RegisterBenchmark(
+            ("Growth/" + screen).toStdString().c_str(),
+            [screen](benchmark::State &state) { screenbench::timeScreenGrowth(state, screen); });
+        benchrun::runs<5>(growth);
+        growth->Repetitions(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    }
     // The home screen from the program's start, against a bare window.
     measured(benchmark::RegisterBenchmark("FirstOpen/Accueil", screenbench::timeStartAgainstBareWindow));
     for (const QStringView screen : SlowestScreens)

@@ -1,7 +1,7 @@
 // The traceability sheets on the large farm: the screen opened with every
 // parcel retained and its "Lecture", one parcel's sheet built from the files,
-// and the sheets of every parcel of the campaign printed to the recording
-// printer (each file read once for the whole print).
+// and the sheets of every parcel of the campaign printed to PDF against the
+// bare writer's floor (each file read once for the whole print).
 #include "BenchmarkRun.h"
 #include "ScreenBench.h"
 

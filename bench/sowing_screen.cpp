@@ -61,9 +61,6 @@ void OpenWithEveryParcelRetained(benchmark::State &state)
 void SaveOnEveryParcel(benchmark::State &state)
 {
     const std::vector<records::RetainedParcel> retained = campaignParcels();
-    records::SowingInput input;
-    input.campaign = app::state().CurrentCampaign;
-    input.date = u"05/10/2026"_qs;
     records::SowingWork work;
     benchrun::FarmReset farm;
     for (auto _ : state) {
@@ -75,8 +72,10 @@ void SaveOnEveryParcel(benchmark::State &state)
         work.pickSeed(1, *records::liveSeed(1), u""_qs, std::nullopt);
         work.boxes.times = {u"0"_qs, u"30"_qs, u""_qs, u""_qs};
         work.boxes.numbers[records::box::CostPerHa] = u"20.00"_qs;
+        work.boxes.date = u"05/10/2026"_qs;
         state.ResumeTiming();
-        const records::InterventionSaveOutcome outcome = records::saveSowing(input, work, retained);
+        const records::InterventionSaveOutcome outcome =
+            records::saveSowing(app::state().CurrentCampaign, work, retained);
         if (outcome != records::InterventionSaveOutcome::Saved) {
             state.SkipWithError(qPrintable(records::sowingSaveMessage(outcome)));
             break;

@@ -60,11 +60,9 @@ void SaveOnEveryParcel(benchmark::State &state)
     std::vector<records::PhytoParcel> retained;
     for (const records::RetainedParcel &parcel : campaignParcels())
         retained.push_back({parcel, {parcel.surface}, parcel.surface});
-    records::PhytoInput input;
-    input.campaign = app::state().CurrentCampaign;
-    input.date = u"05/05/2026"_qs;
-    input.family = fungicides().word.toString();
+    const records::PhytoInput input{app::state().CurrentCampaign, fungicides().word.toString()};
     records::PhytoWork work = picked(retained.front().parcel);
+    work.boxes.date = u"05/05/2026"_qs;
     work.boxes.numbers[records::box::QuantityPerHa] = u"1.500"_qs;
     work.boxes.times = {u"0"_qs, u"20"_qs, {}, {}};
     // The treatments numbered as a 16-bit journal link can point at them.

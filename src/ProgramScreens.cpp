@@ -1,13 +1,13 @@
 #include "ProgramScreens.h"
 
-#include "app/Accueil.h"
 #include "app/ScreenRegistry.h"
 #include "app/Screens.h"
-#include "app/StartUp.h"
 #include "catalogues/Screens.h"
 #include "cropplan/Screens.h"
-#include "dedod/Screens.h"
 #include "exchange/Screens.h"
+#include "fertplans/Screens.h"
+#include "home/Accueil.h"
+#include "home/StartUp.h"
 #include "organic/Screens.h"
 #include "platform/ScrollBarLook.h"
 #include "platform/ToolkitLanguage.h"
@@ -23,7 +23,7 @@ void registerProgramScreens()
     app::registerScreens();
     catalogues::registerScreens();
     cropplan::registerScreens();
-    dedod::registerScreens();
+    fertplans::registerScreens();
     exchange::registerScreens();
     organic::registerScreens();
     parcels::registerScreens();

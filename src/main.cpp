@@ -1,5 +1,5 @@
 #include "ProgramScreens.h"
-#include "app/StartUpPreload.h"
+#include "home/StartUpPreload.h"
 #include "web/BrowserProcess.h"
 
 #include <QApplication>

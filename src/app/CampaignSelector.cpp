@@ -1,6 +1,6 @@
 #include "app/CampaignSelector.h"
 
-#include "app/Accueil.h"
+#include "app/HomeScreen.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 
@@ -45,8 +45,8 @@ void stepCampaign(int index)
         --campaign;
     else if (index != 0 && campaign < std::numeric_limits<qint16>::max())
         ++campaign;
-    if (auto *home = screens().find<Accueil>())
-        showCurrentCampaign(home->LabelCampagne);
+    if (HomeScreen *home = loadedHomeScreen())
+        home->showCampaign();
 }
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include "app/FarmIdentityFile.h"
 
+#include "app/ProcessState.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "storage/StoredText.h"
@@ -49,6 +50,11 @@ QString holdingCaption(const FarmIdentity &identity)
     const auto item = [&](int n) { return basic::trimSpaces(identity.item(n)); };
     return QStringLiteral(" - ") + item(1) + QStringLiteral(" - ") + item(20) + u' ' + item(4)
            + QStringLiteral(" - Siret : ") + item(19);
+}
+
+void readHoldingCaption()
+{
+    state().HoldingCaption = holdingCaption(readFarmIdentity());
 }
 
 } // namespace app

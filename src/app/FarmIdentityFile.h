@@ -32,4 +32,7 @@ bool writeFarmIdentity(const FarmIdentity &identity);
 // appended to every window's title.
 QString holdingCaption(const FarmIdentity &identity);
 
+// HoldingCaption from the farm identity file.
+void readHoldingCaption();
+
 } // namespace app

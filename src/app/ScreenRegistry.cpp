@@ -1,5 +1,6 @@
 #include "app/ScreenRegistry.h"
 
+#include "platform/Desktop.h"
 #include "platform/Form.h"
 
 namespace app {
@@ -46,9 +47,7 @@ QWidget *ScreenRegistry::show(QStringView name)
     QWidget *screen = instance(name);
     if (!screen)
         return nullptr;
-    screen->show();
-    screen->raise();
-    screen->activateWindow();
+    platform::showInFront(screen);
     return screen;
 }
 

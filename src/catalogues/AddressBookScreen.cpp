@@ -14,6 +14,7 @@
 #include "platform/Frame.h"
 #include "platform/ImageButton.h"
 #include "platform/ListBox.h"
+#include "platform/Palette.h"
 #include "platform/RichTextBox.h"
 #include "platform/TextGuard.h"
 #include "platform/Twips.h"
@@ -26,7 +27,6 @@ namespace catalogues {
 
 namespace {
 
-const QColor RowBack{255, 255, 225};
 const QColor ChosenBack{0, 0, 100};
 
 // The postcode and town boxes the finder fills.
@@ -234,7 +234,7 @@ void AddressBookScreen::paintRows(int chosenRow)
     const bool everyRow = m_editor.member().shading == RowShading::EveryRow;
     for (int row = 1; row < grid.Rows(); ++row) {
         const bool chosen = row == chosenRow;
-        const QColor back = chosen ? ChosenBack : everyRow || row % 2 == 1 ? RowBack : QColor();
+        const QColor back = chosen ? ChosenBack : everyRow || row % 2 == 1 ? platform::palette::RowTint : QColor();
         for (int col = 0; col < grid.Cols(); ++col) {
             grid.setCellBackColor(row, col, back);
             grid.setCellForeColor(row, col, chosen ? QColor(Qt::white) : QColor(Qt::black));

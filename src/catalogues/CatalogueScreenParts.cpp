@@ -13,6 +13,7 @@
 #include "platform/ImageButton.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
+#include "platform/Palette.h"
 #include "platform/TextBox.h"
 
 #include <QBoxLayout>
@@ -196,7 +197,7 @@ void fillListingGrid(platform::GridModel &grid, const QList<QStringList> &rows,
     grid.setFixedCols(0);
     grid.setFixedRows(1);
     grid.setRows(int(rows.size()));
-    grid.setBackColorFixed(QColor(0, 128, 0));
+    grid.setBackColorFixed(platform::palette::HeaderGreen);
     grid.setForeColorFixed(Qt::white);
     for (int col = 0; col < int(widths.size()); ++col) {
         grid.setColWidth(col, widths[std::size_t(col)]);

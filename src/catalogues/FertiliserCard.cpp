@@ -136,7 +136,7 @@ FertiliserCard fertiliserCardFromRecord(const storage::Record &record)
 }
 
 storage::Record fertiliserRecordFromCard(const FertiliserCard &card, int number,
-                                         QStringView workingDate, const QString &stock)
+                                         QStringView workingDate, const StockMove &stock)
 {
     // Zero bytes throughout: the reserved equipment and integers.
     storage::Record record(F::SlotLength);
@@ -145,11 +145,12 @@ storage::Record fertiliserRecordFromCard(const FertiliserCard &card, int number,
     record.set(F::ProductNoText, QStringLiteral(" %1").arg(number));
     record.set(F::UpdateDate, workingDate);
     for (const BoxedField &boxed : BoxedFields)
-        record.set(boxed.field, boxOf(card, boxed.box, boxed.index));
+        if (boxed.field.offset != F::Stock.offset) // the stock moves as every stock does
+            record.set(boxed.field, boxOf(card, boxed.box, boxed.index));
     for (std::size_t element = 0; element < F::Content.size(); ++element)
         record.set(F::Content[element], card.TextCompo[element]);
     record.set(F::PurchaseDate, card.MaskEdBoxDate);
-    record.set(F::Stock, stock);
+    moveStock(record, F::Stock, stock);
     writeComposition(record, card.GridMA, F::CompositionElements, F::CompositionPercents);
     for (std::size_t row = 0; row < F::SpreadingPeriods.size(); ++row)
         record.set(F::SpreadingPeriods[row],

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogues/CardStock.h"
 #include "storage/Record.h"
 
 #include <QString>
@@ -68,9 +69,9 @@ FertiliserCard fertiliserCardFromRecord(const storage::Record &record);
 
 // The record a save writes at `number`: every box as typed cut to its field,
 // the percentages as plain numbers, "E" as family letter, the reserved
-// equipment zero bytes and the other reserved fields blank or 0. `stock` is
-// the stock text to store.
+// equipment zero bytes and the other reserved fields blank or 0. The stock
+// as `stock` moves it.
 storage::Record fertiliserRecordFromCard(const FertiliserCard &card, int number,
-                                         QStringView workingDate, const QString &stock);
+                                         QStringView workingDate, const StockMove &stock);
 
 } // namespace catalogues

@@ -90,18 +90,17 @@ bool FertiliserCatalogue::writeAfterList() const
     return m_purchases.writePending(basic::trimSpaces(name()));
 }
 
-bool FertiliserCatalogue::writeCard(int number, QStringView workingDate, const QString &stock) const
+bool FertiliserCatalogue::writeCard(int number, QStringView workingDate, const StockMove &stock) const
 {
     return productFile().writeHead(number, fertiliserRecordFromCard(m_card, number, workingDate, stock),
                                    F::Length);
 }
 
-QString FertiliserCatalogue::stockToStore(const QString &box, StockText form) const
+StockMove FertiliserCatalogue::stockToStore(const QString &box, StockText form) const
 {
     if (!isStoredCard())
-        return box;
-    return catalogues::stockToStore(box, m_loadedStock,
-                                    productFile().read(productNo()).trimmed(F::Stock), form);
+        return {box};
+    return savedStock(box, m_loadedStock, productFile().read(productNo()).trimmed(F::Stock), form);
 }
 
 bool FertiliserCatalogue::deletePurchaseLine(int row, QStringView workingDate)
@@ -109,8 +108,7 @@ bool FertiliserCatalogue::deletePurchaseLine(int row, QStringView workingDate)
     if (!m_purchases.isStoredLine(row) || !isStoredCard())
         return false;
     const QString lowered = m_purchases.stockAfterDeletion(m_card.TextEngrNb[FertiliserStockBox], row);
-    const QString withoutPending = stockText(
-        basic::parseNumber(lowered) - m_purchases.pendingQuantity(), StockText::TwoDecimals);
+    const QString withoutPending = movedStock({lowered, -m_purchases.pendingQuantity(), StockText::TwoDecimals});
     const bool written = storage::save([&] {
         return m_purchases.eraseLine(row)
                && writeCard(productNo(), workingDate, stockToStore(withoutPending, StockText::TwoDecimals));

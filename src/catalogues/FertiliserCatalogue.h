@@ -56,11 +56,11 @@ private:
     bool pendingFit() const override { return m_purchases.pendingFit(); }
     bool writeRecord(int number, QStringView workingDate) const override;
     bool writeAfterList() const override;
-    bool writeCard(int number, QStringView workingDate, const QString &stock) const;
+    bool writeCard(int number, QStringView workingDate, const StockMove &stock) const;
     // The stock to store: a new card's box as typed; for a stored card the
     // box, or when the file's stock moved since the load (an application
     // recorded meanwhile), the file's stock plus what the box gained.
-    QString stockToStore(const QString &box, StockText form) const;
+    StockMove stockToStore(const QString &box, StockText form) const;
 
     FertiliserCard m_card;
     PurchaseLines m_purchases{FertiliserPurchaseBook};

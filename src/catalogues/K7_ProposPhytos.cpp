@@ -12,7 +12,7 @@
 #include "catalogues/PhytoProductRecord.h"
 #include "catalogues/PickListFile.h"
 #include "catalogues/SeedCard.h"
-#include "cropplan/CropNomenclature.h"
+#include "catalogues/CropNomenclatureFile.h"
 #include "platform/FlexGrid.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
@@ -173,7 +173,7 @@ void K7_ProposPhytos::fillFamilyCombos()
     refillEquipmentPairs(ComboPhyto[13], u"Pulvés", u"Epandeurs");
     QStringList crops;
     std::vector<qint16> numbers;
-    for (const cropplan::NomenclatureCrop &crop : cropplan::readNomenclature()) {
+    for (const NomenclatureCrop &crop : readNomenclature()) {
         crops.append(crop.name);
         numbers.push_back(static_cast<qint16>(crop.slot));
     }

@@ -13,6 +13,7 @@
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/MaskEdBox.h"
+#include "platform/Palette.h"
 #include "platform/RichTextBox.h"
 #include "platform/TextGuard.h"
 
@@ -37,7 +38,7 @@ platform::FlexGrid *cardGrid(QWidget *parent, const QString &name)
 {
     auto *grid = new platform::FlexGrid(parent);
     grid->setObjectName(name);
-    grid->setBackColorFixed(QColor(0, 128, 0));
+    grid->setBackColorFixed(platform::palette::HeaderGreen);
     grid->setForeColorFixed(Qt::white);
     grid->setMinimumHeight(60);
     return grid;

@@ -13,6 +13,7 @@
 #include "catalogues/SeedReferences.h"
 #include "platform/FlexGrid.h"
 #include "platform/MaskEdBox.h"
+#include "platform/Palette.h"
 #include "storage/DataPath.h"
 
 #include <QHash>
@@ -24,7 +25,6 @@ namespace {
 
 constexpr QStringView DesignCaption = u"Verdane - Orvalandrie 3 - Semences, Plants, Occupations du sol";
 constexpr QStringView CropPickTag = u"Semences";
-constexpr QColor EvenRowTint(255, 255, 225);
 
 constexpr GridColumn SeedColumns[] = {
     {u"Famille", 4500, platform::flexAlignLeftCenter},
@@ -116,7 +116,7 @@ void K7_ProposSem::showList()
         for (int col = 0; col < static_cast<int>(std::size(cells)); ++col) {
             GridSem->setTextMatrix(row, col, cells[col]);
             if (row % 2 == 0)
-                GridSem->setCellBackColor(row, col, EvenRowTint);
+                GridSem->setCellBackColor(row, col, platform::palette::RowTint);
         }
         GridSem->setCellPicture(row, 4, colourPicture(seed.colour));
     }
@@ -165,7 +165,7 @@ void K7_ProposSem::showPurchases()
     Purchases.show(m_catalogue.purchases().rows());
 }
 
-void K7_ProposSem::receiveCrop(const cropplan::PickedCrop &crop)
+void K7_ProposSem::receiveCrop(const PickedCrop &crop)
 {
     TextSem[0]->setText(crop.family);
     TextSem[1]->setText(crop.name);

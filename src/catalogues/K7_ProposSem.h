@@ -1,8 +1,8 @@
 #pragma once
 
+#include "catalogues/CropPick.h"
 #include "catalogues/PurchaseGrid.h"
 #include "catalogues/SeedCatalogue.h"
-#include "cropplan/CropPick.h"
 #include "platform/ComboBox.h"
 #include "platform/CommandButton.h"
 #include "platform/ControlArray.h"
@@ -26,7 +26,7 @@ namespace catalogues {
 // card of one with its purchases and stock, and its needs frame. The
 // catalogue holds the card's values; the screen shows them and reads them
 // back around every action.
-class K7_ProposSem : public platform::Form, public cropplan::CropPickReceiver {
+class K7_ProposSem : public platform::Form, public CropPickReceiver {
     Q_OBJECT
 
 public:
@@ -35,7 +35,7 @@ public:
     K7_ProposSem();
 
     // The crop pick answers the tag "Semences" here.
-    void receiveCrop(const cropplan::PickedCrop &crop) override;
+    void receiveCrop(const PickedCrop &crop) override;
 
     void ResetSeedCard();
     void GridSem_DblClick();

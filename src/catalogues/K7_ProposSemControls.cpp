@@ -10,6 +10,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/MaskEdBox.h"
 #include "platform/MonthView.h"
+#include "platform/Palette.h"
 #include "platform/TextGuard.h"
 #include "platform/Twips.h"
 
@@ -90,7 +91,7 @@ QWidget *K7_ProposSem::listFrame()
     auto *line = new QVBoxLayout(frame);
     GridSem = new platform::FlexGrid(frame);
     GridSem->setObjectName(QStringLiteral("GridSem"));
-    GridSem->setBackColorFixed(QColor(0, 128, 0));
+    GridSem->setBackColorFixed(platform::palette::HeaderGreen);
     GridSem->setForeColorFixed(Qt::white);
     GridSem->setMinimumHeight(120);
     line->addWidget(GridSem);

@@ -3,6 +3,7 @@
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "catalogues/CardBoxes.h"
+#include "catalogues/CardStock.h"
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/SeedCard.h"
 
@@ -114,10 +115,10 @@ storage::Record manureRecordFromCard(const ManureCard &card, int number, QString
     storage::Record record(M::SlotLength);
     record.set(M::RecordNumberText, QStringLiteral(" %1").arg(number));
     record.set(M::UpdateDate, workingDate);
-    for (const BoxedField &boxed : BoxedFields) {
-        const QString &text = boxOf(card, boxed.box, boxed.index);
-        record.set(boxed.field, text);
-    }
+    for (const BoxedField &boxed : BoxedFields)
+        if (boxed.field.offset != M::Stock.offset) // the stock moves as every stock does
+            record.set(boxed.field, boxOf(card, boxed.box, boxed.index));
+    moveStock(record, M::Stock, {card.TextEngrNb[ManureStockBox]});
     for (std::size_t element = 0; element < M::Content.size(); ++element)
         record.set(M::Content[element], card.TextCompo[element]);
     record.set(M::AnalysisDate, card.MaskEdBoxDate);

@@ -251,7 +251,7 @@ std::optional<QString> firstOutOfRangeNumber(const PhytoCard &card)
 }
 
 storage::Record phytoRecordFromCard(const PhytoCard &card, int number, QStringView familyLetter,
-                                    QStringView workingDate, const QString &stock)
+                                    QStringView workingDate, const StockMove &stock)
 {
     storage::Record record(P::SlotLength);
     record.fill({0, P::Length}, ' ');
@@ -260,10 +260,11 @@ storage::Record phytoRecordFromCard(const PhytoCard &card, int number, QStringVi
     record.set(P::RecordNoText, QStringLiteral(" %1").arg(number));
     record.set(P::UpdateDate, workingDate);
     for (const PhytoBoxedField &boxed : BoxedFields)
-        record.set(boxed.field, boxOf(card, boxed.box, boxed.index));
+        if (boxed.field.offset != P::Stock.offset) // the stock moves as every stock does
+            record.set(boxed.field, boxOf(card, boxed.box, boxed.index));
     record.set(P::DoseUnit, card.LabelDose);
     record.set(P::PurchaseDate, card.MaskEdBoxDate);
-    record.set(P::Stock, stock);
+    moveStock(record, P::Stock, stock);
     record.set(P::Observation, card.RichTextPhyto);
     record.set(P::BeeFlag, card.CheckAbeille ? 1 : 0);
     for (int entry = 0; entry < P::Entries; ++entry) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogues/CardStock.h"
 #include "storage/Record.h"
 
 #include <QString>
@@ -89,8 +90,8 @@ std::optional<QString> firstOutOfRangeNumber(const PhytoCard &card);
 // to its field, the substance contents as plain numbers, the written
 // entries (row 1 of a grid only when named), blank or zero unwritten ones
 // with zero bytes in an unwritten use's buffer zone and stage. The card's
-// numbers must fit (firstOutOfRangeNumber). `stock` is the stock to store.
+// numbers must fit (firstOutOfRangeNumber). The stock as `stock` moves it.
 storage::Record phytoRecordFromCard(const PhytoCard &card, int number, QStringView familyLetter,
-                                    QStringView workingDate, const QString &stock);
+                                    QStringView workingDate, const StockMove &stock);
 
 } // namespace catalogues

@@ -148,10 +148,10 @@ bool PhytoCatalogue::writeRecord(int number, QStringView workingDate) const
 {
     const QString &box = m_card.TextPhytoNb[PhytoStockBox];
     return writeCard(number, workingDate,
-                     isStoredCard() ? stockToStore(box, m_loadedStock,
-                                                   productFile(*m_family).read(number).trimmed(P::Stock),
-                                                   StockText::ThreeDecimals)
-                                    : box);
+                     isStoredCard() ? savedStock(box, m_loadedStock,
+                                                 productFile(*m_family).read(number).trimmed(P::Stock),
+                                                 StockText::ThreeDecimals)
+                                    : StockMove{box});
 }
 
 bool PhytoCatalogue::writeAfterList() const
@@ -159,7 +159,7 @@ bool PhytoCatalogue::writeAfterList() const
     return m_purchases.writePending(basic::trimSpaces(name()));
 }
 
-bool PhytoCatalogue::writeCard(int number, QStringView workingDate, const QString &stock) const
+bool PhytoCatalogue::writeCard(int number, QStringView workingDate, const StockMove &stock) const
 {
     return productFile(*m_family).writeHead(
         number, phytoRecordFromCard(m_card, number, familyAt(*m_family).letter, workingDate, stock),
@@ -171,13 +171,12 @@ bool PhytoCatalogue::deletePurchaseLine(int row, QStringView workingDate)
     if (!m_purchases.isStoredLine(row) || !isStoredCard() || firstOutOfRangeNumber(m_card))
         return false;
     const QString lowered = m_purchases.stockAfterDeletion(m_card.TextPhytoNb[PhytoStockBox], row);
-    const QString withoutPending = stockText(
-        basic::parseNumber(lowered) - m_purchases.pendingQuantity(), StockText::TwoDecimals);
+    const QString withoutPending = movedStock({lowered, -m_purchases.pendingQuantity(), StockText::TwoDecimals});
     const QString inFile = productFile(*m_family).read(productNo()).trimmed(P::Stock);
     const bool written = storage::save([&] {
         return m_purchases.eraseLine(row)
                && writeCard(productNo(), workingDate,
-                            stockToStore(withoutPending, m_loadedStock, inFile, StockText::TwoDecimals));
+                            savedStock(withoutPending, m_loadedStock, inFile, StockText::TwoDecimals));
     });
     clearCard();
     return written;

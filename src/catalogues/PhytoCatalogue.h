@@ -75,7 +75,7 @@ private:
     bool namedInAnotherList(const QString &name) const override;
     bool writeRecord(int number, QStringView workingDate) const override;
     bool writeAfterList() const override;
-    bool writeCard(int number, QStringView workingDate, const QString &stock) const;
+    bool writeCard(int number, QStringView workingDate, const StockMove &stock) const;
 
     SortsBefore m_sortsBefore;
     std::optional<int> m_family;

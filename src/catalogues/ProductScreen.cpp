@@ -9,6 +9,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/ListBox.h"
 #include "platform/MaskEdBox.h"
+#include "platform/Palette.h"
 #include "platform/TextGuard.h"
 
 #include <QGridLayout>
@@ -103,7 +104,7 @@ QWidget *ProductScreen::compositionBoxes(QWidget *parent, const char *plusToolTi
     addPair(grid, QStringLiteral(" %"), withImage(numberBox(1, frame), ImageOKMA, frame), 0, 2);
     GridMA = new platform::FlexGrid(frame);
     GridMA->setObjectName(QStringLiteral("GridMA"));
-    GridMA->setBackColorFixed(QColor(0, 128, 0));
+    GridMA->setBackColorFixed(platform::palette::HeaderGreen);
     GridMA->setForeColorFixed(Qt::white);
     GridMA->setMinimumHeight(70);
     grid->addWidget(GridMA, 1, 0, 1, 4);

@@ -11,6 +11,7 @@
 #include "platform/Form.h"
 #include "platform/ImageButton.h"
 #include "platform/MaskEdBox.h"
+#include "platform/Palette.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 
@@ -55,7 +56,7 @@ PurchaseGrid::PurchaseGrid(QWidget *parent)
 {
     GridStock = new platform::FlexGrid(parent);
     GridStock->setObjectName(QStringLiteral("GridStock"));
-    GridStock->setBackColorFixed(QColor(0, 128, 0));
+    GridStock->setBackColorFixed(platform::palette::HeaderGreen);
     GridStock->setForeColorFixed(Qt::white);
     GridStock->setMinimumSize(platform::pixelsFromTwips(gridWidthTwips(Columns), GridStock->font()) + 24, 70);
 

@@ -1,6 +1,5 @@
 #include "catalogues/PurchaseLines.h"
 
-#include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "catalogues/PurchaseLineRecord.h"
@@ -36,30 +35,6 @@ storage::Record emptyLine()
 
 } // namespace
 
-QString stockText(double value, StockText form)
-{
-    switch (form) {
-    case StockText::TwoDecimals:
-        return basic::formatNumber(value, u"0.00");
-    case StockText::ThreeDecimals:
-        return basic::formatNumber(value, u"0.000");
-    case StockText::Plain:
-        break;
-    }
-    return basic::bareNumberText(value);
-}
-
-QString stockToStore(const QString &box, const QString &loaded, const QString &inFile,
-                     StockText form)
-{
-    if (inFile == loaded)
-        return box;
-    if (box == loaded)
-        return inFile;
-    const double gained = basic::parseNumber(box) - basic::parseNumber(loaded);
-    return stockText(basic::parseNumber(inFile) + gained, form);
-}
-
 bool PurchaseLines::hasPending() const
 {
     return std::any_of(m_rows.begin(), m_rows.end(),
@@ -85,7 +60,7 @@ std::optional<QString> PurchaseLines::add(const PurchaseEntry &entry, QStringVie
     m_rows.push_back({0, entry.date, content, count, productText(content, count),
                       basic::trimSpaces(entry.supplier), basic::trimSpaces(entry.invoice),
                       basic::trimSpaces(entry.unitPrice), quantity});
-    return stockText(valueOf(stock) + quantity, m_book.afterAdd);
+    return movedStock({stock.toString(), quantity, m_book.afterAdd});
 }
 
 std::optional<QString> PurchaseLines::cancel(QStringView stock)
@@ -94,7 +69,7 @@ std::optional<QString> PurchaseLines::cancel(QStringView stock)
         return std::nullopt;
     const double quantity = m_rows.back().addedQuantity;
     m_rows.pop_back();
-    return stockText(valueOf(stock) - quantity, m_book.afterCancel);
+    return movedStock({stock.toString(), -quantity, m_book.afterCancel});
 }
 
 void PurchaseLines::list(const QString &itemKey)
@@ -162,8 +137,8 @@ bool PurchaseLines::isStoredLine(int row) const
 
 QString PurchaseLines::stockAfterDeletion(QStringView stock, int row) const
 {
-    return stockText(valueOf(stock) - valueOf(m_rows[static_cast<std::size_t>(row)].total),
-                     m_book.afterDeletion);
+    return movedStock(
+        {stock.toString(), -valueOf(m_rows[static_cast<std::size_t>(row)].total), m_book.afterDeletion});
 }
 
 bool PurchaseLines::eraseLine(int row) const

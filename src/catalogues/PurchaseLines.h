@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogues/CardStock.h"
 #include "storage/SubPaths.h"
 
 #include <QString>
@@ -10,16 +11,9 @@
 
 namespace catalogues {
 
-// How a catalogue writes its stock box after a purchase operation.
-enum class StockText {
-    TwoDecimals,   // "0.00"
-    ThreeDecimals, // "0.000"
-    Plain,         // the plain number: "12.5", "0"
-};
-
 // What differs between the catalogues that keep purchase lines: the line
-// file and its counter, the stock box's text after each operation, and the
-// title of the line deletion's question. Each catalogue gives the key of the
+// file and its counter, the picture of the stock box after each operation,
+// and the title of the line deletion's question. Each catalogue gives the key of the
 // item on its card (the seed's crop, the product's name) to the operations.
 struct PurchaseBook {
     QStringView lineFile;
@@ -44,14 +38,6 @@ inline constexpr PurchaseBook PhytoPurchaseBook{
 // by the book.
 inline constexpr QStringView PurchaseDeletionQuestion =
     u"CONFIRMATION DE LA SUPPRESSION DE LA FACTURE\ret mise à jour du stock ?";
-
-QString stockText(double value, StockText form);
-
-// The stock a stored card writes: its box when the file's stock has not
-// moved since the load, else the file's stock plus what the box gained (a
-// treatment or application recorded meanwhile is kept).
-QString stockToStore(const QString &box, const QString &loaded, const QString &inFile,
-                     StockText form);
 
 // The purchase boxes of a card as they stand.
 struct PurchaseEntry {

@@ -146,14 +146,15 @@ SeedCard seedCardFromRecord(const storage::Record &record)
 }
 
 storage::Record seedRecordFromCard(const SeedCard &card, QStringView workingDate,
-                                   const QString &stock)
+                                   const StockMove &stock)
 {
     // Zero bytes throughout: the integers and the further equipment.
     storage::Record record(S::SlotLength);
     record.set(S::UpdateDate, workingDate);
     for (const BoxedField &boxed : BoxedFields)
-        record.set(boxed.field, boxOf(card, boxed.box, boxed.index));
-    record.set(S::Stock, stock);
+        if (boxed.field.offset != S::Stock.offset) // the stock moves as every stock does
+            record.set(boxed.field, boxOf(card, boxed.box, boxed.index));
+    moveStock(record, S::Stock, stock);
     record.set(S::CropColour, card.CoulCult);
     record.set(S::CropCode, card.CodeCult);
     record.set(S::PurchaseDate, card.MaskEdBoxDate);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogues/CardStock.h"
 #include "storage/Record.h"
 
 #include <QString>
@@ -62,10 +63,10 @@ SeedCard seedCardFromRecord(const storage::Record &record);
 
 // The record a save writes: every box as typed, cut to its field, the needs
 // and exports in "0.00" cut to six characters, the further equipment as zero
-// bytes, the spare texts blank, "S" as kind letter. `stock` is the stock
-// text to store.
+// bytes, the spare texts blank, "S" as kind letter; the stock as `stock`
+// moves it.
 storage::Record seedRecordFromCard(const SeedCard &card, QStringView workingDate,
-                                   const QString &stock);
+                                   const StockMove &stock);
 
 // The deleted state of a slot: Family "@@@@" and blanks, every other byte zero.
 storage::Record deletedSeedRecord();

@@ -1,7 +1,6 @@
 #include "catalogues/SeedCatalogue.h"
 
 #include "app/SaveRefusal.h"
-#include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "catalogues/SeedRecord.h"
@@ -129,7 +128,7 @@ SeedSave SeedCatalogue::save(QStringView workingDate)
     if (family.isEmpty() || family.startsWith(u' '))
         return SeedSave::NoCrop;
     if (const std::optional<QString> unfit =
-            unfitSeedValue(m_card, stockToStore(m_card.TextSemNb[StockBox]))) {
+            unfitSeedValue(m_card, movedStock(stockToStore(m_card.TextSemNb[StockBox])))) {
         m_refusedValue = *unfit;
         return SeedSave::ValueTooLong;
     }
@@ -177,15 +176,14 @@ SeedSave SeedCatalogue::write(QStringView workingDate)
     return SeedSave::Saved;
 }
 
-QString SeedCatalogue::stockToStore(const QString &box) const
+StockMove SeedCatalogue::stockToStore(const QString &box) const
 {
     if (!isStoredCard())
-        return box;
+        return {box};
     const QString inFile = seedFile().read(m_seedNo).get(S::Stock);
     if (box == m_loadedStock)
-        return inFile;
-    const double gained = basic::parseNumber(box) - basic::parseNumber(m_loadedStock);
-    return basic::formatNumber(basic::parseNumber(inFile) + gained, u"0.00");
+        return {inFile};
+    return {inFile, basic::parseNumber(box) - basic::parseNumber(m_loadedStock), StockText::TwoDecimals};
 }
 
 bool SeedCatalogue::deletePurchaseLine(int row, QStringView workingDate)
@@ -193,8 +191,7 @@ bool SeedCatalogue::deletePurchaseLine(int row, QStringView workingDate)
     if (!m_purchases.isStoredLine(row) || !isStoredCard())
         return false;
     const QString lowered = m_purchases.stockAfterDeletion(m_card.TextSemNb[StockBox], row);
-    const QString withoutPending = stockText(
-        basic::parseNumber(lowered) - m_purchases.pendingQuantity(), StockText::TwoDecimals);
+    const QString withoutPending = movedStock({lowered, -m_purchases.pendingQuantity(), StockText::TwoDecimals});
     const bool written = storage::save([&] {
         return m_purchases.eraseLine(row)
                && seedFile().write(m_seedNo, seedRecordFromCard(m_card, workingDate, stockToStore(withoutPending)));

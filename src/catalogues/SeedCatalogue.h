@@ -113,8 +113,10 @@ public:
 private:
     SeedSave write(QStringView workingDate);
     // The stock to store: a new card's box as typed; for a stored card the
-    // file's stock now plus what the box gained since the load.
-    QString stockToStore(const QString &box) const;
+    // file's stock as it stands when the box did not move since the load,
+    // else the file's stock now moved by what the box gained, in two
+    // decimals.
+    StockMove stockToStore(const QString &box) const;
 
     SortsBefore m_sortsBefore;
     std::vector<SeedListRow> m_rows;

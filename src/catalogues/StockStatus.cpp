@@ -7,6 +7,7 @@
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/PhytoProductRecord.h"
 #include "catalogues/SeedRecord.h"
+#include "platform/Palette.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
 #include "storage/DataPath.h"
@@ -195,7 +196,7 @@ private:
     void appendRow(StockRow row)
     {
         if ((m_rows.size() + 1) % 2 == 0)
-            row.background = QColor(StockTintColour);
+            row.background = platform::palette::RowTint;
         m_rows.append(std::move(row));
     }
 

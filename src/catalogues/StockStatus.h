@@ -28,7 +28,6 @@ inline constexpr QStringView ManureStockTitle = u"AMENDEMENTS ORGANIQUES";
 inline constexpr QStringView FertiliserStockTitle = u"ENGRAIS ET AMENDEMENTS MINERAUX";
 inline constexpr QStringView PhytoStockTitle = u"PRODUITS PHYTOSANITAIRES";
 
-inline constexpr QRgb StockTintColour = qRgb(255, 255, 225);  // every even grid row
 inline constexpr QRgb StockTitleColour = qRgb(255, 220, 0);   // section title rows
 
 struct StockRow {

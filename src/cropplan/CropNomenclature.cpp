@@ -2,16 +2,12 @@
 
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
-#include "basic/Trim.h"
-#include "cropplan/CropNomenclatureRecord.h"
+#include "catalogues/CropNomenclatureRecord.h"
 #include "platform/Collation.h"
-#include "storage/DataPath.h"
 #include "storage/RecordFile.h"
 #include "storage/Save.h"
 #include "storage/SubPaths.h"
 #include "storage/TextValueFile.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -19,30 +15,15 @@ namespace cropplan {
 
 namespace {
 
-using N = CropNomenclatureRecord;
+using N = catalogues::CropNomenclatureRecord;
 
 } // namespace
 
-std::vector<NomenclatureCrop> readNomenclature()
-{
-    std::vector<NomenclatureCrop> crops;
-    // A last partial slot is no crop.
-    const qint64 whole = QFileInfo(storage::dataPath(subpath::CropNomenclature)).size() / N::SlotLength;
-    for (storage::RecordReader reader(subpath::CropNomenclature, N::SlotLength);
-         reader.slot() < whole && reader.next();) {
-        const storage::Record &r = reader.record();
-        crops.push_back({reader.slot(), basic::trimSpaces(r.get(N::CropFamily)),
-                         basic::trimSpaces(r.get(N::CropName)), r.get(N::CropCode),
-                         r.get(N::CropColour)});
-    }
-    return crops;
-}
-
-QStringList cropFamilies(const std::vector<NomenclatureCrop> &crops)
+QStringList cropFamilies(const std::vector<catalogues::NomenclatureCrop> &crops)
 {
     QStringList families;
     QString last;
-    for (const NomenclatureCrop &crop : crops) {
+    for (const catalogues::NomenclatureCrop &crop : crops) {
         if (crop.family != last)
             families << crop.family;
         last = crop.family;
@@ -55,11 +36,11 @@ qint16 CropRow::colour() const
     return qint16(basic::parseNumber(colourText));
 }
 
-std::vector<CropRow> cropsOfFamily(const std::vector<NomenclatureCrop> &crops,
+std::vector<CropRow> cropsOfFamily(const std::vector<catalogues::NomenclatureCrop> &crops,
                                    const QString &family)
 {
     std::vector<CropRow> rows;
-    for (const NomenclatureCrop &crop : crops)
+    for (const catalogues::NomenclatureCrop &crop : crops)
         if (crop.family == family)
             rows.push_back({crop.name, basic::bareNumberText(crop.colour),
                             basic::formatNumber(crop.slot, u"00"), crop.code});
@@ -118,17 +99,17 @@ QStringList nomenclaturePrintHeaders()
     return {u"Famille"_qs, u"Culture"_qs};
 }
 
-std::vector<QStringList> nomenclaturePrintRows(const std::vector<NomenclatureCrop> &crops)
+std::vector<QStringList> nomenclaturePrintRows(const std::vector<catalogues::NomenclatureCrop> &crops)
 {
-    std::vector<NomenclatureCrop> sorted = crops;
+    std::vector<catalogues::NomenclatureCrop> sorted = crops;
     std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const NomenclatureCrop &a, const NomenclatureCrop &b) {
+                     [](const catalogues::NomenclatureCrop &a, const catalogues::NomenclatureCrop &b) {
                          return platform::windowsCollate(a.family + u' ' + a.name,
                                                          b.family + u' ' + b.name)
                                 < 0;
                      });
     std::vector<QStringList> rows;
-    for (const NomenclatureCrop &crop : sorted)
+    for (const catalogues::NomenclatureCrop &crop : sorted)
         rows.push_back({crop.family, crop.name});
     return rows;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogues/CropNomenclatureFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,18 +9,8 @@
 
 namespace cropplan {
 
-// One crop of the nomenclature file, every whole slot in file order.
-struct NomenclatureCrop {
-    int slot = 0;
-    QString family; // trimmed
-    QString name;   // trimmed
-    QString code;   // as stored, 10 characters
-    qint16 colour = 0;
-};
-std::vector<NomenclatureCrop> readNomenclature();
-
 // One family entry per run of consecutive crops of the same family.
-QStringList cropFamilies(const std::vector<NomenclatureCrop> &crops);
+QStringList cropFamilies(const std::vector<catalogues::NomenclatureCrop> &crops);
 
 // A row of the crop grid: name, colour text, record number text, code.
 struct CropRow {
@@ -29,7 +21,7 @@ struct CropRow {
     qint16 colour() const;
 };
 // The crops of a family, wherever they stand in the file, in file order.
-std::vector<CropRow> cropsOfFamily(const std::vector<NomenclatureCrop> &crops,
+std::vector<CropRow> cropsOfFamily(const std::vector<catalogues::NomenclatureCrop> &crops,
                                    const QString &family);
 // A colour clicked for a row, not saved yet.
 void chooseColour(CropRow &row, qint16 colour);
@@ -60,6 +52,6 @@ std::vector<ColourReference> cropsOfColour(const std::vector<ColourReference> &r
 // The blanks part the title from the farm name in the banner.
 inline constexpr QStringView NomenclatureReportTitle = u"NOMENCLATURE    ";
 QStringList nomenclaturePrintHeaders();
-std::vector<QStringList> nomenclaturePrintRows(const std::vector<NomenclatureCrop> &crops);
+std::vector<QStringList> nomenclaturePrintRows(const std::vector<catalogues::NomenclatureCrop> &crops);
 
 } // namespace cropplan

@@ -211,7 +211,7 @@ void K7_EnrAssol::ImageParcOui_Click()
     app::screens().show<K7_ProposCultures>();
 }
 
-void K7_EnrAssol::receiveCrop(const PickedCrop &crop)
+void K7_EnrAssol::receiveCrop(const catalogues::PickedCrop &crop)
 {
     TextEnr[0]->setText(crop.family);
     TextEnr[1]->setText(crop.name);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cropplan/CropPick.h"
+#include "catalogues/CropPick.h"
 #include "cropplan/CropPlanColumns.h"
 #include "cropplan/ParcelEntry.h"
 #include "cropplan/ParcelRemoval.h"
@@ -32,7 +32,7 @@ namespace cropplan {
 // it, the parcels in it with their crops and area totals, the entry of
 // parcels with a crop, their removal, and the links to the crop summary,
 // the carry-over, the register and the declaration list editors.
-class K7_EnrAssol : public platform::Form, public CropPickReceiver {
+class K7_EnrAssol : public platform::Form, public catalogues::CropPickReceiver {
     Q_OBJECT
 
 public:
@@ -45,7 +45,7 @@ public:
     void Init();
 
     // What the screens opened from this one write back.
-    void receiveCrop(const PickedCrop &crop) override;
+    void receiveCrop(const catalogues::PickedCrop &crop) override;
     void receiveGroup(const QString &group);
     // The data rows of the campaign grid, every column, as shown.
     std::vector<QStringList> campaignGridRows() const;

@@ -6,11 +6,12 @@
 #include "app/SaveRefusal.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
+#include "catalogues/CropPick.h"
 #include "cropplan/CropPalette.h"
-#include "cropplan/CropPick.h"
 #include "cropplan/ScreenGrids.h"
 #include "cropplan/ScreenParts.h"
 #include "platform/Dialogs.h"
+#include "platform/Palette.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -140,7 +141,7 @@ void K7_ProposCultures::Form_Load()
 {
     app::KeepOnTop(this);
     ResetCropGrid();
-    m_crops = readNomenclature();
+    m_crops = catalogues::readNomenclature();
     for (const QString &family : cropFamilies(m_crops))
         List1->AddItem(family);
     // The families show whole, beside the crops of the one chosen.
@@ -189,7 +190,7 @@ void K7_ProposCultures::List1_Click()
         GridCultures->setRowHeight(row, SwatchRowHeight);
         showRow(row);
         if (row > 0 && row % 2 == 0)
-            GridCultures->setCellBackColor(row, 0, PaleYellow);
+            GridCultures->setCellBackColor(row, 0, platform::palette::RowTint);
     }
 }
 
@@ -210,7 +211,7 @@ void K7_ProposCultures::GridCultures_DblClick()
     const QStringView opener = openerScreen(pickTarget(app::state().PickListName));
     const CropRow *crop = selectedRow();
     if (crop && !opener.isEmpty() && app::screens().has(opener)) {
-        auto *receiver = dynamic_cast<CropPickReceiver *>(app::screens().loadHidden(opener));
+        auto *receiver = dynamic_cast<catalogues::CropPickReceiver *>(app::screens().loadHidden(opener));
         if (receiver)
             receiver->receiveCrop({List1->Text(), crop->name, crop->colourText, crop->code,
                                    swatchImage(crop->colour())});

@@ -57,7 +57,7 @@ private:
     void showRow(int row);
     CropRow *selectedRow();
 
-    std::vector<NomenclatureCrop> m_crops;
+    std::vector<catalogues::NomenclatureCrop> m_crops;
     std::vector<CropRow> m_rows; // the grid's rows as they show
 };
 

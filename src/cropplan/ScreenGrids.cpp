@@ -1,5 +1,7 @@
 #include "cropplan/ScreenGrids.h"
 
+#include "platform/Palette.h"
+
 namespace cropplan {
 
 void setWidths(platform::GridModel &grid, std::span<const int> widths)
@@ -23,7 +25,7 @@ void resetGrid(platform::GridModel &grid, const QStringList &headers, std::span<
     grid.setFixedCols(0);
     grid.setCols(int(headers.size()));
     grid.setRows(2);
-    grid.setBackColorFixed(HeaderGreen);
+    grid.setBackColorFixed(platform::palette::HeaderGreen);
     grid.setForeColorFixed(Qt::white);
     setWidths(grid, widths);
     for (int c = 0; c < headers.size(); ++c) {
@@ -43,7 +45,7 @@ void resetCampaignGrid(platform::GridModel &grid, const CampaignWidths &widths)
 void shadeRow(platform::GridModel &grid, int row)
 {
     for (int c = 0; c < grid.Cols(); ++c)
-        grid.setCellBackColor(row, c, PaleYellow);
+        grid.setCellBackColor(row, c, platform::palette::RowTint);
 }
 
 void fillGridRows(platform::GridModel &grid, const std::vector<QStringList> &rows)

@@ -3,18 +3,12 @@
 #include "cropplan/CropPlanColumns.h"
 #include "platform/GridModel.h"
 
-#include <QColor>
 #include <QStringList>
 
 #include <span>
 #include <vector>
 
 namespace cropplan {
-
-// How the crop plan screens dress their grids: a green header row with
-// centred headings, pale yellow on every even data row.
-inline const QColor HeaderGreen{0, 128, 0};
-inline const QColor PaleYellow{255, 255, 225};
 
 // Clears the grid to its header row over one empty row, with `headers`
 // centred in row 0 and the column widths given.

@@ -11,7 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 #include <atomic>
 #include <cerrno>
@@ -148,6 +148,7 @@ QString checkWritten(const QString &path, const std::vector<WrittenFile> &files,
 
 // Gives the archive its name only when the name is free. A file system
 // without the no-replace rename (some removable drives) gets a check first.
+// False with the system's error in errno (EEXIST for a name taken).
 bool renameWithoutReplacing(const QString &from, const QString &to)
 {
     storage::noteDiskCall(storage::DiskCall::DataWrite);
@@ -159,11 +160,71 @@ bool renameWithoutReplacing(const QString &from, const QString &to)
         return true;
     if (errno != EINVAL && errno != ENOSYS)
         return false;
-    return !QFileInfo::exists(to) && std::rename(source.constData(), target.constData()) == 0;
+    if (QFileInfo::exists(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(source.constData(), target.constData()) == 0;
 }
 
-// The name a backup's archive has while it is written.
-const QString PartialArchive = QStringLiteral(".ORVA3-XXXXXX.part");
+// Why a call of the backup into `place` failed, from the system's error it
+// met: a full disk, a write error, the folder gone and the like are named
+// as such; any other error is `otherwise`.
+QString causeOf(int error, const QString &place, const QString &otherwise)
+{
+    const QString system = systemCause(error, ArchiveRole::Writing);
+    return system.isEmpty() ? otherwise : system + QStringLiteral(" : ") + place;
+}
+
+// The archive of a backup while it is written: a hidden file of its place
+// under a free name, locked so that no other backup takes it for abandoned,
+// removed when it goes unless kept. Another name is tried only when one is
+// taken: no other error is cured by a new name.
+class PartialArchive {
+public:
+    explicit PartialArchive(const QString &place)
+    {
+        for (int attempt = 0; attempt < 100 && m_descriptor < 0; ++attempt) {
+            m_path = QDir(place).filePath(
+                QStringLiteral(".ORVA3-%1.part").arg(QRandomGenerator::global()->generate(), 0, 36));
+            m_descriptor = storage::writeMayProceed()
+                               ? ::open(QFile::encodeName(m_path).constData(),
+                                        O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)
+                               : -1;
+            m_error = m_descriptor < 0 ? errno : 0;
+            if (m_error != EEXIST)
+                break;
+        }
+        // On a file system without locks, no backup can tell it abandoned
+        // either, and none removes it.
+        if (m_descriptor >= 0)
+            ::flock(m_descriptor, LOCK_EX | LOCK_NB);
+    }
+    ~PartialArchive()
+    {
+        if (m_descriptor < 0)
+            return;
+        if (!m_kept)
+            ::unlink(QFile::encodeName(m_path).constData());
+        ::close(m_descriptor);
+    }
+    PartialArchive(const PartialArchive &) = delete;
+    PartialArchive &operator=(const PartialArchive &) = delete;
+
+    bool isOpen() const { return m_descriptor >= 0; }
+    // The system's error when it could not be made.
+    int error() const { return m_error; }
+    const QString &path() const { return m_path; }
+    int descriptor() const { return m_descriptor; }
+    // It has taken its name: it stays.
+    void keep() { m_kept = true; }
+
+private:
+    QString m_path;
+    int m_descriptor = -1;
+    int m_error = 0;
+    bool m_kept = false;
+};
 
 // A backup locks its archive while it writes it: one that no live backup
 // holds was left by a backup stopped on the way (a kill, a power cut).
@@ -193,8 +254,13 @@ QString backupPlaceFault(const QString &place)
         return {};
     if (!info.dir().exists())
         return QStringLiteral("Ce dossier n'existe pas : ") + place;
-    if (info.exists() || !QDir().mkdir(place))
-        return QStringLiteral("Impossible de créer le dossier ") + place;
+    const QString cannotMake = QStringLiteral("Impossible de créer le dossier ") + place;
+    if (info.exists())
+        return cannotMake;
+    // Made, its entry on the disk with the backup it will hold.
+    if (!storage::writeMayProceed() || ::mkdir(QFile::encodeName(place).constData(), 0777) != 0
+        || !storage::flushFolderToDisk(info.absolutePath()))
+        return causeOf(errno, place, cannotMake);
     return {};
 }
 
@@ -210,19 +276,23 @@ CopyOutcome writeBackupNamed(const QString &place, const QString &fileName, cons
 {
     CopyOutcome outcome;
     const QString target = QDir(place).filePath(fileName);
+    const QString nameTaken = QStringLiteral("Une sauvegarde de ce nom existe déjà : ") + target;
     if (QFileInfo::exists(target)) {
-        outcome.cause = QStringLiteral("Une sauvegarde de ce nom existe déjà : ") + target;
+        outcome.cause = nameTaken;
         return outcome;
     }
     removeAbandonedArchives(place);
-    QTemporaryFile written(QDir(place).filePath(PartialArchive));
-    if (!written.open()) {
-        outcome.cause = QStringLiteral("Écriture impossible dans le dossier ") + place;
+    PartialArchive written(place);
+    if (!written.isOpen()) {
+        outcome.cause =
+            causeOf(written.error(), place, QStringLiteral("Écriture impossible dans le dossier ") + place);
         return outcome;
     }
-    // Held while it is written. On a file system without locks, no backup
-    // can tell it abandoned either, and none removes it.
-    ::flock(written.handle(), LOCK_EX | LOCK_NB);
+    // A fault of the archive's writer, in the system's words, with the place.
+    const auto zipFailed = [&](const ZipWriter &zip) {
+        outcome.cause = zip.error() + QStringLiteral(" : ") + place;
+        return outcome;
+    };
     const std::vector<SourceEntry> entries = sourceEntries();
     qint64 total = 0;
     for (const SourceEntry &entry : entries)
@@ -230,16 +300,16 @@ CopyOutcome writeBackupNamed(const QString &place, const QString &fileName, cons
     qint64 done = 0;
     std::vector<WrittenFile> files;
     // Read back on a thread of its own as it is written.
-    BackupReadBack readBack(written.fileName());
+    BackupReadBack readBack(written.path());
     {
-        ZipWriter zip(written.fileName(), [&readBack](qint64 length) { readBack.grew(length); });
+        ZipWriter zip(written.path(), [&readBack](qint64 length) { readBack.grew(length); });
         // Every file goes through this one buffer, chunk by chunk: a file read
         // whole into fresh memory costs more in page faults than its deflate.
         QByteArray chunk(ChunkSize, Qt::Uninitialized);
         for (const SourceEntry &entry : entries) {
             if (entry.folder) {
                 if (!zip.addFolder(entry.archive))
-                    return outcome.cause = zip.error(), outcome;
+                    return zipFailed(zip);
                 continue;
             }
             const QString unreadable = QStringLiteral("Lecture impossible : ") + entry.source;
@@ -250,13 +320,13 @@ CopyOutcome writeBackupNamed(const QString &place, const QString &fileName, cons
             // by the read-back, bytes gone make the file unreadable.
             const qint64 size = file.size();
             if (!zip.startFile(entry.archive, size, entry.modified))
-                return outcome.cause = zip.error(), outcome;
+                return zipFailed(zip);
             for (qint64 left = size; left > 0;) {
                 const qint64 got = file.read(chunk.data(), std::min<qint64>(left, chunk.size()));
                 if (got <= 0)
                     return outcome.cause = unreadable, outcome;
                 if (!zip.write(chunk.constData(), got))
-                    return outcome.cause = zip.error(), outcome;
+                    return zipFailed(zip);
                 left -= got;
                 done += got;
                 if (progress && !progress(done, total))
@@ -265,26 +335,31 @@ CopyOutcome writeBackupNamed(const QString &place, const QString &fileName, cons
             files.push_back({entry.archive, entry.source, size});
         }
         if (!zip.close())
-            return outcome.cause = zip.error(), outcome;
+            return zipFailed(zip);
     }
     const QString notOnTheDisk = QStringLiteral("Écriture sur le disque impossible");
-    if (!storage::flushFileToDisk(written.fileName()))
-        return outcome.cause = notOnTheDisk, outcome;
+    if (!storage::flushFileToDisk(written.descriptor()))
+        return outcome.cause = causeOf(errno, place, notOnTheDisk), outcome;
     std::vector<BackedUpEntry> readBackEntries;
     QString fault = readBack.readToTheEnd(readBackEntries);
     if (fault.isEmpty())
-        fault = checkWritten(written.fileName(), files, readBackEntries);
+        fault = checkWritten(written.path(), files, readBackEntries);
     if (!fault.isEmpty())
         return outcome.cause = fault, outcome;
-    if (!renameWithoutReplacing(written.fileName(), target))
-        return outcome.cause = QStringLiteral("Impossible de nommer la sauvegarde ") + target, outcome;
-    written.setAutoRemove(false);
+    if (!renameWithoutReplacing(written.path(), target)) {
+        outcome.cause = errno == EEXIST
+                            ? nameTaken
+                            : causeOf(errno, place, QStringLiteral("Impossible de nommer la sauvegarde ") + target);
+        return outcome;
+    }
+    written.keep();
     // Done only once its name is on the disk too: a drive pulled out just
     // after a backup said done must hold it. Otherwise nothing is left that
     // a restore would offer.
-    if (!storage::writeMayProceed() || !storage::flushFolderToDisk(place)) {
+    if (!storage::flushFolderToDisk(place)) {
+        outcome.cause = causeOf(errno, place, notOnTheDisk);
         QFile::remove(target);
-        return outcome.cause = notOnTheDisk, outcome;
+        return outcome;
     }
     if (progress)
         progress(total, total);

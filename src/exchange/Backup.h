@@ -25,9 +25,10 @@ struct CopyOutcome {
     bool ok() const { return status == Done; }
 };
 
-// Readies the place a backup goes: a missing last level is created; a
-// place missing further up (a drive taken out, a folder moved) is refused
-// rather than made anew elsewhere. The French cause, empty when ready.
+// Readies the place a backup goes: a missing last level is created, its
+// entry flushed to disk; a place missing further up (a drive taken out, a
+// folder moved) is refused rather than made anew elsewhere. The French
+// cause, empty when ready.
 QString backupPlaceFault(const QString &place);
 
 // "ORVA3-AAAAMMJJ-HHMMSS.zip"; from the second backup of the same second
@@ -40,8 +41,11 @@ QString backupFileName(const QDateTime &when, int rank = 1);
 // holding what its data file then holds (compared by size and CRC-32); only
 // then is it given its name, never over an existing file, and it is done
 // once that name is on the disk (`place` flushed). A failure or a cancel
-// leaves nothing in `place`; a backup stopped on the way (a kill, a power
-// cut) leaves its hidden archive, which the next backup to `place` removes.
+// leaves nothing in `place`; a failure says its cause from the system's
+// error it met (a full disk, a write error, the folder gone...) with the
+// place, and a new name is tried only for a name taken. A backup stopped on
+// the way (a kill, a power cut) leaves its hidden archive, which the next
+// backup to `place` removes.
 // Symbolic links inside the data folders are not followed or stored.
 CopyOutcome writeBackup(const QString &place, const QDateTime &when,
                         const CopyProgress &progress = {});

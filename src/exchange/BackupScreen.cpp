@@ -1,6 +1,6 @@
 #include "exchange/BackupScreen.h"
 
-#include "app/Accueil.h"
+#include "app/HomeScreen.h"
 #include "exchange/OtherScreens.h"
 #include "exchange/Restore.h"
 #include "platform/Dialogs.h"

@@ -2,6 +2,7 @@
 
 #include "app/SaveRefusal.h"
 #include "platform/Dialogs.h"
+#include "platform/Palette.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -57,7 +58,7 @@ void fillGrid(platform::FlexGrid &grid, const GridDescription &description, cons
     grid.setFixedCols(0);
     grid.setRows(std::max(2, int(rows.size()) + 1));
     grid.setFixedRows(1);
-    grid.setBackColorFixed(QColor(0, 128, 0));
+    grid.setBackColorFixed(platform::palette::HeaderGreen);
     for (int col = 0; col < cols; ++col) {
         grid.setFixedAlignment(col, 3);
         grid.setColWidth(col, description.widths[col]);

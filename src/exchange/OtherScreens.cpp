@@ -1,6 +1,6 @@
 #include "exchange/OtherScreens.h"
 
-#include "app/Accueil.h"
+#include "app/HomeScreen.h"
 #include "app/ScreenRegistry.h"
 
 namespace exchange {
@@ -8,7 +8,7 @@ namespace exchange {
 void closeOtherScreens(QStringView kept)
 {
     for (const QString &name : app::screens().names())
-        if (name != kept && name != app::Accueil::Name && app::screens().find(name))
+        if (name != kept && name != app::HomeScreenName && app::screens().find(name))
             app::screens().unload(name);
 }
 

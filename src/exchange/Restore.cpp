@@ -2,6 +2,7 @@
 
 #include "exchange/ZipArchive.h"
 #include "storage/DataPath.h"
+#include "storage/DiskFlush.h"
 #include "storage/FolderRemoval.h"
 #include "storage/Save.h"
 #include "storage/SaveJournal.h"
@@ -11,10 +12,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStorageInfo>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <vector>
 
@@ -23,9 +22,6 @@ namespace exchange {
 namespace {
 
 constexpr qsizetype FolderChunkSize = 1 << 20;
-
-const QString NewFolder = QStringLiteral("nouveau");
-const QString OldFolder = QStringLiteral("ancien");
 
 QString damaged(const QString &why)
 {
@@ -285,31 +281,71 @@ QStringList restoreSources(const QString &place)
     return sources;
 }
 
-// A hidden work folder, named as a save's new content so that the start
-// after a restore cut short removes it.
+// The hidden names are those of a save's new and old content, so that the
+// start after a restore cut short removes them.
 RestoreStaging::RestoreStaging()
-    : m_folder(storage::newContentPattern(QFileInfo(storage::programFolder() + QStringLiteral("/ORVA3-restauration"))))
 {
-    m_folder.setAutoRemove(false);
+    const auto taken = [this] {
+        for (QStringView folder : storage::DataFolders)
+            for (const Role role : {Role::Copy, Role::Replaced})
+                if (QFileInfo::exists(besidePath(folder, role)))
+                    return true;
+        return false;
+    };
+    do
+        m_tag = QString::number(QRandomGenerator::global()->generate(), 36);
+    while (taken());
 }
 
 RestoreStaging::~RestoreStaging()
 {
-    if (m_folder.isValid() && !m_keep)
-        storage::removeFolderTreeLater(m_folder.path());
+    if (m_keep)
+        return;
+    for (QStringView folder : storage::DataFolders)
+        for (const Role role : {Role::Copy, Role::Replaced})
+            if (const QString path = besidePath(folder, role); QFileInfo::exists(path))
+                storage::removeFolderTreeLater(path);
+}
+
+QString RestoreStaging::besidePath(QStringView folder, Role role) const
+{
+    return storage::programFolder() + QStringLiteral("/.") + folder.toString()
+           + (role == Role::Copy ? QStringLiteral(".nouveau-") : QStringLiteral(".ancien-")) + m_tag;
+}
+
+bool RestoreStaging::flushStaged() const
+{
+    storage::UnflushedChanges staged;
+    for (QStringView folder : storage::DataFolders) {
+        const QString copy = besidePath(folder, Role::Copy);
+        for (QDirIterator walk(copy, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                               QDirIterator::Subdirectories);
+             walk.hasNext();) {
+            const QFileInfo entry = walk.nextFileInfo();
+            if (entry.isDir())
+                staged.addFolder(entry.filePath());
+            else
+                staged.addFile(entry.filePath());
+        }
+        staged.addFolder(copy);
+    }
+    staged.addFolder(storage::programFolder());
+    return staged.flush();
 }
 
 QString RestoreStaging::stagedPath(QStringView inside) const
 {
-    return m_folder.path() + u'/' + NewFolder + (inside.isEmpty() ? QString() : u'/' + inside.toString());
+    // The backup's top folder stands for the program folder.
+    if (inside.isEmpty())
+        return storage::programFolder();
+    const qsizetype slash = inside.indexOf(u'/');
+    return besidePath(slash < 0 ? inside : inside.first(slash), Role::Copy)
+           + (slash < 0 ? QString() : inside.sliced(slash).toString());
 }
 
 CopyOutcome RestoreStaging::stage(const QString &source, const CopyProgress &progress)
 {
     CopyOutcome outcome;
-    if (!m_folder.isValid())
-        return outcome.cause = QStringLiteral("Impossible de créer un dossier dans ") + storage::programFolder(),
-               outcome;
     Copier copier([this](QStringView inside) { return stagedPath(inside); }, progress);
     const Staged staged = QFileInfo(source).isDir() ? copier.fromFolder(source) : copier.fromZip(source);
     if (staged.cancelled)
@@ -320,11 +356,7 @@ CopyOutcome RestoreStaging::stage(const QString &source, const CopyProgress &pro
     for (QStringView folder : storage::DataFolders)
         if (!QFileInfo(stagedPath(folder)).isDir())
             return outcome.cause = damaged(QStringLiteral("dossier absent : ") + folder.toString()), outcome;
-    const int descriptor = ::open(QFile::encodeName(m_folder.path()).constData(), O_RDONLY);
-    const bool flushed = descriptor >= 0 && ::syncfs(descriptor) == 0;
-    if (descriptor >= 0)
-        ::close(descriptor);
-    if (!flushed)
+    if (!flushStaged())
         return outcome.cause = QStringLiteral("Écriture sur le disque impossible"), outcome;
     outcome.status = CopyOutcome::Done;
     outcome.path = source;
@@ -333,19 +365,16 @@ CopyOutcome RestoreStaging::stage(const QString &source, const CopyProgress &pro
 
 CopyOutcome RestoreStaging::swapIn()
 {
-    const QString old = m_folder.path() + u'/' + OldFolder;
     CopyOutcome outcome;
     // One save: a failure, or the process ended on the way, puts every
-    // folder back; never a data folder missing.
+    // folder back; never a data folder missing. Every move is made within the
+    // program folder, which one flush puts on the disk whole.
     const bool swapped = storage::save([&] {
-        if (!QDir().mkpath(old))
-            return false;
-        for (QStringView name : storage::DataFolders) {
-            const QString folder = name.toString();
+        for (QStringView folder : storage::DataFolders) {
             const QString current = storage::dataPath(folder);
             if (current.isEmpty()
-                || (QFileInfo(current).isDir() && !storage::moveEntry(current, old + u'/' + folder))
-                || !storage::moveEntry(stagedPath(folder), storage::programFolder() + u'/' + folder))
+                || (QFileInfo(current).isDir() && !storage::moveEntry(current, besidePath(folder, Role::Replaced)))
+                || !storage::moveEntry(besidePath(folder, Role::Copy), storage::programFolder() + u'/' + folder.toString()))
                 return false;
         }
         return true;
@@ -356,10 +385,14 @@ CopyOutcome RestoreStaging::swapIn()
     }
     outcome.cause = QStringLiteral("Remplacement des dossiers de données impossible");
     // A journal left behind: the folders could not all be put back, and the
-    // old data stay in the hidden folder rather than be removed with it.
+    // old data stay in their hidden folders rather than be removed.
     if (QFileInfo::exists(storage::saveJournalPath())) {
         m_keep = true;
-        outcome.cause += QStringLiteral(" ; les anciens dossiers restent dans ") + old;
+        QStringList old;
+        for (QStringView folder : storage::DataFolders)
+            if (const QString path = besidePath(folder, Role::Replaced); QFileInfo::exists(path))
+                old.append(path);
+        outcome.cause += QStringLiteral(" ; les anciens dossiers restent dans ") + old.join(u", ");
     }
     return outcome;
 }

@@ -3,7 +3,6 @@
 #include "exchange/Backup.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 
 namespace exchange {
 
@@ -13,12 +12,12 @@ namespace exchange {
 QStringList restoreSources(const QString &place);
 
 // A restore in two stages, so that a failure at any point leaves the data
-// folders as they were: the backup is first copied into a hidden folder
-// beside the data and checked whole, then each data folder is replaced by
-// its copy, the old ones moved aside into that hidden folder. Once the
-// restore is over, the hidden folder is removed on a thread of its own, the
-// person meanwhile working on the restored data; what the program's end cuts
-// short, the next start removes.
+// folders as they were: each data folder of the backup is first copied into
+// a hidden folder beside it in the program folder, and checked whole, then
+// each data folder is replaced by its copy, the old one moved aside under a
+// hidden name beside it too. Once the restore is over, the old folders are
+// removed on a thread of their own, the person meanwhile working on the
+// restored data; what the program's end cuts short, the next start removes.
 class RestoreStaging {
 public:
     RestoreStaging();
@@ -28,8 +27,9 @@ public:
 
     // Copies the backup `source` (a zip or an ORVA3 folder) and checks it:
     // the three data folders present, only folders and regular files, no
-    // path leaving its folder, every size and CRC right, room on the disk.
-    // Files beside the data folders are left out and counted in `skipped`.
+    // path leaving its folder, every size and CRC right, room on the disk;
+    // every file and folder copied is then on the disk. Files beside the
+    // data folders are left out and counted in `skipped`.
     CopyOutcome stage(const QString &source, const CopyProgress &progress = {});
     // Replaces the data folders by the staged ones, as one save: a failure,
     // or the process ended on the way, puts back every folder already
@@ -37,10 +37,19 @@ public:
     CopyOutcome swapIn();
 
 private:
+    // A data folder's copy from the backup, and the folder it replaces.
+    enum class Role { Copy, Replaced };
+    QString besidePath(QStringView folder, Role role) const;
+    // Where a path of the backup's data, from its data folder on
+    // ("Enreg/a.fic"), is copied.
     QString stagedPath(QStringView inside) const;
+    // What the staging folder holds, each file and folder, and its own
+    // entry, flushed to disk.
+    bool flushStaged() const;
 
-    QTemporaryDir m_folder;
-    // The old data stay there: a swap that could not be put back.
+    // What makes the hidden names this restore's own.
+    QString m_tag;
+    // The old data stay: a swap that could not be put back.
     bool m_keep = false;
 };
 

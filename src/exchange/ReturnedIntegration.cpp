@@ -4,11 +4,13 @@
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
+#include "catalogues/CardStock.h"
 #include "catalogues/EquipmentRecords.h"
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/PhytoProductRecord.h"
 #include "catalogues/SeedRecord.h"
 #include "exchange/BlankRecord.h"
+#include "records/FertilisationEntry.h"
 #include "records/FertilisationProducts.h"
 #include "records/FertilisationRecord.h"
 #include "records/FertilisationSave.h"
@@ -263,8 +265,7 @@ IntegrationResult integrateSowing(const ReturnedOperation &operation)
         double unitPrice = 0;
         if (const std::optional<int> seedNo = seedOf(sowing)) {
             storage::Record &card = seeds.card(*seedNo);
-            const QString stock = money(basic::parseNumber(card.get(S::Stock)) - quantity);
-            card.set(S::Stock, stock);
+            const QString stock = catalogues::moveStock(card, catalogues::seedStockCard(), -quantity);
             unitPrice = basic::parseNumber(card.get(S::UnitPrice));
             r.set(R::SeedNo, qint16(*seedNo));
             r.set(R::GnisCode, card.get(S::GnisCode));
@@ -291,8 +292,9 @@ IntegrationResult integrateApplications(const ReturnedOperation &operation)
     return withFingerprint(operation, [&]() -> IntegrationResult {
         for (const ReturnedApplication &a : operation.applications) {
             records::FertilisationInput in;
+            records::InputForm &b = in.boxes;
             in.campaign = qint16(journal.campaign);
-            in.date = journal.date;
+            b.date = journal.date;
             if (a.species) {
                 in.family = catalogues::ManureSpeciesGroups[*a.species].word.toString();
                 in.familyLabel = catalogues::ManureSpeciesGroups[*a.species].caption.toString();
@@ -306,16 +308,17 @@ IntegrationResult integrateApplications(const ReturnedOperation &operation)
                 storage::RecordFile(card->file, card->slotLength).read(a.productNo).get(card->unitPrice));
             in.productNo = a.productNo;
             in.productName = a.product;
-            in.coeffN = QStringLiteral("1");
+            b.numbers[records::fert::CoeffN] = QStringLiteral("1");
             for (std::size_t i = 0; i < a.npkText.size(); ++i)
-                in.unitsPerHa[i] = a.npkText[i];
-            in.surface = money(a.quantity / a.quantityPerHa);
-            in.quantityPerHa = a.quantityPerHaText;
-            in.quantity = a.quantityText;
-            in.unitPrice = money(unitPrice);
-            in.productCostPerHa = in.globalCostPerHa = money(unitPrice * a.quantityPerHa);
-            in.observation = a.observation;
-            const records::FertilisationParcel parcel{journal.cropPlanSlot, retainedParcel(journal), in.surface};
+                b.units[i] = a.npkText[i];
+            b.numbers[records::box::Surface] = money(a.quantity / a.quantityPerHa);
+            b.numbers[records::box::QuantityPerHa] = a.quantityPerHaText;
+            b.numbers[records::box::Quantity] = a.quantityText;
+            b.unitPrice = money(unitPrice);
+            b.productCosts[0] = b.globals[0] = money(unitPrice * a.quantityPerHa);
+            b.observation = a.observation;
+            const records::FertilisationParcel parcel{journal.cropPlanSlot, retainedParcel(journal),
+                                                      b.numbers[records::box::Surface]};
             switch (records::saveFertilisation(in, {parcel}).outcome) {
             case records::InterventionSaveOutcome::Saved: break;
             case records::InterventionSaveOutcome::WriteFailed: return failedWrite();
@@ -342,8 +345,8 @@ IntegrationResult integrateTreatments(const ReturnedOperation &operation)
     const auto build = [&](std::size_t i, int recordNo, int entryNo) -> std::optional<LinkedPair> {
         const ReturnedTreatment &t = operation.treatments[i];
         storage::Record &card = products.card(t.productNo);
-        const QString stock = formatNumber(basic::parseNumber(card.get(P::Stock)) - t.quantity, u"0.000");
-        card.set(P::Stock, stock);
+        // A treatment's kind is always one of the families.
+        const QString stock = catalogues::moveStock(card, catalogues::phytoStockCard(*family), -t.quantity);
         const double unitPrice = basic::parseNumber(card.get(P::UnitPrice));
         const QString surface = basic::plainNumberText(t.quantity / t.quantityPerHa);
 

@@ -1,5 +1,7 @@
 #include "exchange/ZipArchive.h"
 
+#include "storage/WriteFault.h"
+
 #include <QFile>
 
 #include <archive.h>
@@ -19,8 +21,6 @@ namespace exchange {
 namespace {
 
 constexpr qsizetype ChunkSize = 1 << 20;
-
-enum class ArchiveRole { Reading, Writing };
 
 // libarchive converts names through the thread's character set: while one
 // of our calls runs, the thread works in UTF-8 whatever the user's locale,
@@ -45,9 +45,8 @@ private:
     locale_t m_previous;
 };
 
-// The system's errors the library passes on, in the user's words; empty
-// for an error of the archive itself. A missing path is the archive when
-// reading, its folder when writing.
+} // namespace
+
 QString systemCause(int number, ArchiveRole role)
 {
     switch (number) {
@@ -73,6 +72,8 @@ QString systemCause(int number, ArchiveRole role)
         return {};
     }
 }
+
+namespace {
 
 // What the library found wrong, in French; its own English texts are only
 // read to tell the kinds of damage apart.
@@ -255,6 +256,10 @@ ZipWriter::ZipWriter(const QString &path, std::function<void(qint64)> written)
     // Every byte straight to the file, its new length told.
     const auto write = [](archive *a, void *data, const void *bytes, size_t size) -> la_ssize_t {
         auto *writer = static_cast<ZipWriter *>(data);
+        if (!storage::writeMayProceed()) {
+            archive_set_error(a, errno, "cannot write");
+            return -1;
+        }
         for (size_t done = 0; done < size;) {
             const ssize_t count = ::write(writer->m_file, static_cast<const char *>(bytes) + done, size - done);
             if (count < 0 && errno == EINTR)

@@ -12,6 +12,12 @@ struct archive;
 
 namespace exchange {
 
+// The system's errors a copy meets, in the user's words (a full disk, a
+// write error, a missing folder...); empty for any other. A missing path is
+// the archive when reading, its folder when writing.
+enum class ArchiveRole { Reading, Writing };
+QString systemCause(int error, ArchiveRole role);
+
 // One entry of a zip read in order: its path as stored ("/" separators,
 // UTF-8), and whether it is a folder, a regular file or anything else (a
 // link, a device), which a restore refuses.
@@ -71,7 +77,8 @@ private:
 };
 
 // Writes a zip file entry by entry, names in UTF-8; `written`, when given,
-// hears the file's length each time bytes have gone into it.
+// hears the file's length each time bytes have gone into it. Each write to
+// the file may be failed by storage's WriteFaultScope.
 class ZipWriter {
 public:
     explicit ZipWriter(const QString &path, std::function<void(qint64 length)> written = {});

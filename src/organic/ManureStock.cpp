@@ -2,6 +2,7 @@
 
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
+#include "catalogues/CardStock.h"
 #include "catalogues/ManureProductRecord.h"
 #include "organic/ManureForecastRecord.h"
 #include "organic/OrganicFigures.h"
@@ -44,7 +45,8 @@ bool changeProductStock(int species, int record, double delta,
     const storage::RecordFile file(catalogues::ManureSpeciesGroups[species].products,
                                    P::SlotLength);
     storage::Record card = file.read(record);
-    card.set(P::Stock, basic::numberText(basic::parseNumber(card.get(P::Stock)) + delta));
+    // The livestock and movement screens write it as a plain number.
+    catalogues::moveStock(card, P::Stock, {card.get(P::Stock), delta, catalogues::StockText::SignBlank});
     if (unitPrice)
         card.set(P::UnitPrice, *unitPrice);
     return file.writeHead(record, card, P::Length);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Palette.h"
+
 #include <QRgb>
 #include <QString>
 #include <QStringList>
@@ -69,7 +71,7 @@ struct PanelDescription {
     // fill show the campaign alone).
     bool campaignShowsPlan = false;
     // The fixed cells of the panel's grids (navy on the report screens).
-    QRgb fixedCellColour = qRgb(0, 128, 0);
+    QRgb fixedCellColour = platform::palette::HeaderGreen.rgb();
     QRgb totalsFixedCellColour = qRgb(0, 192, 0);
     // The header row's text stays white; otherwise the load gives the fixed
     // cells the window-background colour before painting each header cell.

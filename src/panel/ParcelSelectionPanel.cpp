@@ -6,6 +6,7 @@
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "basic/NumberText.h"
+#include "platform/Palette.h"
 #include "platform/Twips.h"
 #include "storage/SubPaths.h"
 
@@ -21,8 +22,6 @@ namespace panel {
 
 namespace {
 
-const QColor HeaderGreen{0, 128, 0};
-const QColor PaleYellow{255, 255, 225};
 const QColor AllColumnsGreen{0, 255, 0};
 const QColor ChosenColumnsRed{255, 0, 0};
 
@@ -83,7 +82,7 @@ void fillRows(platform::FlexGrid &grid, const std::vector<PanelRow> &rows)
     grid.setRows(int(rows.size()) + 1);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const int row = int(r) + 1;
-        const QColor back = rows[r].tinted ? PaleYellow : QColor();
+        const QColor back = rows[r].tinted ? platform::palette::RowTint : QColor();
         for (int c = 0; c < PanelColumnCount; ++c) {
             grid.setTextMatrix(row, c, rows[r].cells.value(c));
             grid.setCellBackColor(row, c, back);
@@ -354,7 +353,7 @@ void ParcelSelectionPanel::showRetained()
     grid.setForeColorFixed(m_model->description().headerTextWhite ? QColor(Qt::white)
                                                                    : windowBackground());
     for (int c = 0; c < PanelColumnCount && painted; ++c) {
-        grid.setCellBackColor(0, c, HeaderGreen);
+        grid.setCellBackColor(0, c, platform::palette::HeaderGreen);
         grid.setCellForeColor(0, c, Qt::white);
     }
     fillRows(grid, m_model->rows());

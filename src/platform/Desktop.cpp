@@ -6,8 +6,17 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace platform {
+
+void showInFront(QWidget *window)
+{
+    window->show();
+    window->raise();
+    if (window->windowHandle() && window->windowHandle()->isExposed())
+        window->activateWindow();
+}
 
 bool keepOnTop(QWidget *window)
 {
@@ -18,8 +27,7 @@ bool keepOnTop(QWidget *window)
     // a window not yet shown keeps the size its layout will give it.
     if (wasVisible) {
         window->setGeometry(geometry);
-        window->show();
-        window->activateWindow();
+        showInFront(window);
     }
     return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }

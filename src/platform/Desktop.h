@@ -7,6 +7,12 @@ class QWidget;
 
 namespace platform {
 
+// Shows the window above the others, the active one. Only a window the
+// window manager has mapped is asked to become active: a window it maps now
+// takes the focus as it maps, whereas an activation asked for it before would
+// go out once the program hears it is mapped, perhaps after a message shown
+// meanwhile, and take that message's focus.
+void showInFront(QWidget *window);
 // Puts the window above all ordinary windows where it stands. False when the
 // window system refuses.
 bool keepOnTop(QWidget *window);

@@ -44,6 +44,15 @@ struct PrintRequest {
     QString pdfFolder;
 };
 
+// What a person sees of a print while its pages go to the printer.
+class PrintProgress {
+public:
+    virtual ~PrintProgress() = default;
+    // Page `page` of `pages` goes next; the program's windows repaint
+    // meanwhile. False once the person has cancelled the print.
+    virtual bool printing(int page, int pages) = 0;
+};
+
 // Everything that waits for a person. The program shows Qt's dialogs; tests
 // install `ScriptedDialogs`, which answers from a script and keeps what was
 // shown, so that no test ever waits.
@@ -60,6 +69,9 @@ public:
     // The printer the person chose, or none when the print dialog was
     // cancelled. A PDF file that exists is replaced only once the person said so.
     virtual std::unique_ptr<Printer> choosePrinter(QWidget *parent, const PrintRequest &request) = 0;
+    // The progress of a print beginning now, on `owner`'s window: shown once
+    // the print lasts, it lets the person cancel it.
+    virtual std::unique_ptr<PrintProgress> printProgress(QWidget *owner) = 0;
     virtual void beep() = 0;
 };
 

@@ -2,14 +2,15 @@
 
 #include "platform/GridModel.h"
 #include "platform/ShownText.h"
+#include "platform/TableDrawing.h"
 #include "platform/TextWidths.h"
 #include "platform/Twips.h"
-
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <span>
+#include <utility>
 
 namespace platform {
 
@@ -190,62 +191,150 @@ std::vector<PaperTable::Cell> PaperTable::cells(int firstRow, int rowCount) cons
         for (std::size_t k = 0; k < m_cols.size(); ++k) {
             const QRectF rect(left, m_rowTops[std::size_t(row)] - top, m_colWidths[k], height);
             left += m_colWidths[k];
-            const QString shown = shownAt(row, m_cols[k]);
-            cells.push_back({row, m_cols[k], rect, rect.adjusted(Margin, 0, -(Line + Margin), -Line), shown,
-                             shown.isEmpty() ? QStringList() : linesOf(row, k, shown)});
+            Cell cell{row, m_cols[k], rect, rect.adjusted(Margin, 0, -(Line + Margin), -Line), shownAt(row, m_cols[k]),
+                      {}, {}};
+            if (!cell.shown.isEmpty()) {
+                cell.lines = linesOf(row, k, cell.shown);
+                cell.baselines = baselinesOf(cell);
+            }
+            cells.push_back(std::move(cell));
         }
     }
     return cells;
 }
 
-void PaperTable::paint(QPainter &painter, int firstRow, int rowCount, const QPointF &at) const
+QList<QPointF> PaperTable::baselinesOf(const Cell &cell) const
 {
     const QFontMetricsF &metrics = m_widths->metrics();
-    painter.save();
-    painter.translate(at);
-    painter.setFont(font());
-    for (const Cell &cell : cells(firstRow, rowCount)) {
-        const QRectF &rect = cell.rect;
-        painter.fillRect(rect, m_grid->CellBackColor(cell.row, cell.col));
-        const QColor line = m_grid->lineColor(cell.row, cell.col);
-        painter.fillRect(QRectF(rect.right() - Line, rect.top(), Line, rect.height()), line);
-        painter.fillRect(QRectF(rect.left(), rect.bottom() - Line, rect.width(), Line), line);
-        const QPixmap picture = m_grid->CellPicture(cell.row, cell.col);
-        if (!picture.isNull()) {
-            const QSizeF size = picture.deviceIndependentSize() * TwipsPerPixel;
-            painter.save();
-            painter.setClipRect(rect.adjusted(0, 0, -Line, -Line));
-            painter.drawPixmap(QRectF(QPointF(rect.left(), rect.top() + (rect.height() - Line - size.height()) / 2), size),
-                               picture, QRectF(picture.rect()));
-            painter.restore();
-        }
-        if (cell.lines.isEmpty())
-            continue;
-        const Qt::Alignment alignment = m_grid->cellAlignment(cell.row, cell.col, cell.shown);
-        const QRectF &room = cell.room;
-        const double block = (cell.lines.size() - 1) * metrics.lineSpacing() + metrics.height();
-        double y = room.top();
-        if (alignment & Qt::AlignBottom)
-            y += room.height() - block;
-        else if (alignment & Qt::AlignVCenter)
-            y += (room.height() - block) / 2;
-        painter.setPen(m_grid->drawnTextColor(cell.row, cell.col));
-        for (const QString &text : cell.lines) {
+    const Qt::Alignment alignment = m_grid->cellAlignment(cell.row, cell.col, cell.shown);
+    const QRectF &room = cell.room;
+    const double block = (cell.lines.size() - 1) * metrics.lineSpacing() + metrics.height();
+    double y = room.top();
+    if (alignment & Qt::AlignBottom)
+        y += room.height() - block;
+    else if (alignment & Qt::AlignVCenter)
+        y += (room.height() - block) / 2;
+    QList<QPointF> baselines;
+    baselines.reserve(cell.lines.size());
+    for (const QString &text : cell.lines) {
+        double x = room.left();
+        if (alignment & (Qt::AlignRight | Qt::AlignHCenter)) {
             const double width = m_widths->width(text);
-            double x = room.left();
-            if (alignment & Qt::AlignRight)
-                x += room.width() - width;
-            else if (alignment & Qt::AlignHCenter)
-                x += (room.width() - width) / 2;
-            const QPointF baseline(x, y + metrics.ascent());
-            if (m_widths->setGlyphByGlyph(text))
-                m_widths->drawGlyphByGlyph(painter, baseline, text);
-            else
-                painter.drawText(baseline, text);
-            y += metrics.lineSpacing();
+            x += alignment & Qt::AlignRight ? room.width() - width : (room.width() - width) / 2;
         }
+        baselines.push_back({x, y + metrics.ascent()});
+        y += metrics.lineSpacing();
     }
-    painter.restore();
+    return baselines;
+}
+
+namespace {
+
+// Rectangles of one colour that meet edge to edge, gathered into one: along
+// a row of cells, then, where a row's rectangle continues one of the row
+// above exactly, down the column of rows. They come as the cells do, row
+// after row, each row's from left to right, edge to edge; edges are kept as
+// the cells give them, so that meeting ones compare equal.
+class FillRuns {
+public:
+    // Starts the rectangles of a row of cells, after those of the last row.
+    void nextRow() { m_above = std::exchange(m_row, {}); }
+    void add(const QRectF &rect, const QColor &colour)
+    {
+        if (!m_row.empty() && m_runs[m_row.back()].colour == colour) {
+            m_runs[m_row.back()].right = rect.right();
+            return;
+        }
+        m_row.push_back(m_runs.size());
+        m_runs.push_back({rect.left(), rect.top(), rect.right(), rect.bottom(), colour});
+    }
+    // Joins the row's rectangles to those of the row above, which ends where
+    // it begins, that they continue.
+    void joinAbove()
+    {
+        for (std::size_t &index : m_row)
+            for (const std::size_t above : m_above) {
+                Run &upper = m_runs[above];
+                Run &run = m_runs[index];
+                if (upper.colour == run.colour && upper.left == run.left && upper.right == run.right) {
+                    upper.bottom = run.bottom;
+                    run.joined = true;
+                    index = above;
+                    break;
+                }
+            }
+    }
+    void appendTo(std::vector<TableDrawing::Fill> &fills) const
+    {
+        for (const Run &run : m_runs)
+            if (!run.joined)
+                fills.push_back({QRectF(QPointF(run.left, run.top), QPointF(run.right, run.bottom)), run.colour});
+    }
+
+private:
+    struct Run {
+        double left;
+        double top;
+        double right;
+        double bottom;
+        QColor colour;
+        bool joined = false;
+    };
+    std::vector<Run> m_runs;
+    std::vector<std::size_t> m_row;
+    std::vector<std::size_t> m_above;
+};
+
+} // namespace
+
+TableDrawing PaperTable::drawing(int firstRow, int rowCount, const QPointF &at) const
+{
+    TableDrawing drawing{at, {}, {}, {}, m_widths};
+    const std::vector<Cell> cells = this->cells(firstRow, rowCount);
+    const std::size_t across = m_cols.size();
+    // The backgrounds first, then the lines over them: the bottom ones along
+    // their rows, the right ones down their columns.
+    FillRuns backgrounds;
+    FillRuns bottoms;
+    std::vector<FillRuns> rights(across);
+    for (std::size_t first = 0; first < cells.size(); first += across) {
+        backgrounds.nextRow();
+        bottoms.nextRow();
+        for (std::size_t k = 0; k < across; ++k) {
+            const Cell &cell = cells[first + k];
+            const QRectF &rect = cell.rect;
+            backgrounds.add(rect, m_grid->CellBackColor(cell.row, cell.col));
+            const QColor line = m_grid->lineColor(cell.row, cell.col);
+            bottoms.add(QRectF(rect.left(), rect.bottom() - Line, rect.width(), Line), line);
+            rights[k].nextRow();
+            rights[k].add(QRectF(rect.right() - Line, rect.top(), Line, rect.height()), line);
+            rights[k].joinAbove();
+            const QPixmap picture = m_grid->CellPicture(cell.row, cell.col);
+            if (!picture.isNull()) {
+                const QSizeF size = picture.deviceIndependentSize() * TwipsPerPixel;
+                drawing.pictures.push_back(
+                    {rect.adjusted(0, 0, -Line, -Line),
+                     QRectF(QPointF(rect.left(), rect.top() + (rect.height() - Line - size.height()) / 2), size),
+                     picture});
+            }
+            const QColor colour = cell.lines.isEmpty() ? QColor() : m_grid->drawnTextColor(cell.row, cell.col);
+            for (qsizetype i = 0; i < cell.lines.size(); ++i)
+                drawing.texts.push_back({cell.baselines[i], cell.lines[i], colour});
+        }
+        backgrounds.joinAbove();
+    }
+    // Each kind's rectangles a colour's together: no two of a kind overlap.
+    const auto append = [&](std::span<const FillRuns> kind) {
+        const std::ptrdiff_t first = std::ptrdiff_t(drawing.fills.size());
+        for (const FillRuns &runs : kind)
+            runs.appendTo(drawing.fills);
+        std::stable_sort(drawing.fills.begin() + first, drawing.fills.end(),
+                         [](const auto &a, const auto &b) { return a.colour.rgba() < b.colour.rgba(); });
+    };
+    append({&backgrounds, 1});
+    append({&bottoms, 1});
+    append(rights);
+    return drawing;
 }
 
 } // namespace platform

@@ -9,12 +9,11 @@
 #include <memory>
 #include <vector>
 
-class QPainter;
-
 namespace platform {
 
 class GridModel;
 class TextWidths;
+struct TableDrawing;
 
 // A grid laid out for paper, where no tool tip can show what a cell hides:
 // every cell prints its text whole, never elided, in the grid's font at 8
@@ -47,7 +46,8 @@ public:
     // A cell as it prints, in twips from the top left corner of the rows
     // printed: its rectangle, the room inside its lines and margins, its
     // text as it shows (up to its first zero byte, trailing blanks left
-    // out) and that text in the lines it prints on.
+    // out), that text in the lines it prints on and where each line starts
+    // on its baseline, as the cell's alignment places it.
     struct Cell {
         int row;
         int col;
@@ -55,11 +55,11 @@ public:
         QRectF room;
         QString shown;
         QStringList lines;
+        QList<QPointF> baselines;
     };
     std::vector<Cell> cells(int firstRow, int rowCount) const;
-    // The rows from `firstRow`, their top left corner at `at`, on a painter
-    // whose unit is the twip.
-    void paint(QPainter &painter, int firstRow, int rowCount, const QPointF &at) const;
+    // What the rows from `firstRow` draw, their top left corner at `at`.
+    TableDrawing drawing(int firstRow, int rowCount, const QPointF &at) const;
 
 private:
     struct Measures;
@@ -68,6 +68,7 @@ private:
     void sizeRows();
     QString shownAt(int row, int col) const;
     QStringList linesOf(int row, std::size_t k, const QString &shown) const;
+    QList<QPointF> baselinesOf(const Cell &cell) const;
 
     const GridModel *m_grid;
     double m_points = DesignedPoints;

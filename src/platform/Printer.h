@@ -39,6 +39,9 @@ public:
 
     virtual ~Printer() = default;
 
+    // The font at 1440 dots per inch, so that its metrics read in twips.
+    static QFont twipsFont(const Font &font);
+
     void setOrientation(Orientation orientation);
     Orientation orientation() const { return m_orientation; }
     void setFont(const Font &font);
@@ -103,9 +106,6 @@ protected:
     virtual void startPage() = 0;
     virtual bool finish() = 0;
     virtual void cancel() = 0;
-
-    // The font at 1440 dots per inch, so that its metrics read in twips.
-    static QFont twipsFont(const Font &font);
 
 private:
     // A text as it prints from x: its font, how far in and on which lines,

@@ -2,6 +2,7 @@
 
 #include "platform/DevicePrinter.h"
 #include "platform/DialogOwner.h"
+#include "platform/PrintProgressDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -168,7 +169,12 @@ std::unique_ptr<Printer> QtDialogs::choosePrinter(QWidget *parent, const PrintRe
         return nullptr;
     if (printer->outputFormat() == QPrinter::PdfFormat)
         m_lastPdfFolder = QFileInfo(printer->outputFileName()).absolutePath();
-    return std::make_unique<DevicePrinter>(std::move(printer));
+    return std::make_unique<DevicePrinter>(std::move(printer), parent);
+}
+
+std::unique_ptr<PrintProgress> QtDialogs::printProgress(QWidget *owner)
+{
+    return std::make_unique<PrintProgressDialog>();
 }
 
 void QtDialogs::beep()

@@ -16,6 +16,7 @@ public:
     std::optional<QString> openFile(QWidget *parent, const FileRequest &request) override;
     std::optional<QString> saveFile(QWidget *parent, const FileRequest &request) override;
     std::unique_ptr<Printer> choosePrinter(QWidget *parent, const PrintRequest &request) override;
+    std::unique_ptr<PrintProgress> printProgress(QWidget *owner) override;
     void beep() override;
 
 private:

@@ -66,6 +66,7 @@ int RecordingPrinter::printableHeight() const
 void RecordingPrinter::markOutput()
 {
     m_log->pages = std::max(m_log->pages, m_physicalPage);
+    m_log->pageOrientations.resize(std::size_t(m_log->pages), orientation());
 }
 
 void RecordingPrinter::drawText(int x, int y, const QString &text)
@@ -97,14 +98,17 @@ void RecordingPrinter::drawTable(const PaperTable &table, int firstRow, int rowC
         for (const QString &line : cell.lines)
             widest = std::max(widest, widths.width(line));
         const double tall = cell.lines.isEmpty() ? 0 : (cell.lines.size() - 1) * metrics.lineSpacing() + metrics.height();
+        QList<QPointF> baselines = cell.baselines;
+        for (QPointF &baseline : baselines)
+            baseline += at;
         m_log->cells.push_back({m_physicalPage, cell.row, cell.col, cell.room.translated(at), cell.shown, cell.lines,
-                                widest, tall, table.points()});
+                                std::move(baselines), widest, tall, table.font(), table.points()});
     }
 }
 
 void RecordingPrinter::startPage()
 {
-    m_log->pages = std::max(m_log->pages, m_physicalPage);
+    markOutput();
     ++m_physicalPage;
 }
 

@@ -37,8 +37,9 @@ struct PrintLog {
         double points;
     };
     // A cell of a table as printed: the room its text has on the page, its
-    // text as it shows and the lines it prints on, the widest of them and
-    // the height they take together in twips, and the size of its font.
+    // text as it shows, the lines it prints on and where each starts on its
+    // baseline, the widest of them and the height they take together in
+    // twips, and its font, with its size in points.
     struct Cell {
         int page;
         int row;
@@ -46,8 +47,10 @@ struct PrintLog {
         QRectF room;
         QString shown;
         QStringList lines;
+        QList<QPointF> baselines;
         double widest;
         double tall;
+        QFont font; // sized in twips
         double points;
     };
 
@@ -57,6 +60,7 @@ struct PrintLog {
     std::vector<Cell> cells;
     int pages = 0; // pages with output, the blank ones between them included
     std::vector<Printer::Orientation> orientations; // every orientation set, in order
+    std::vector<Printer::Orientation> pageOrientations; // of each page, as it began
     bool ended = false;
     bool cancelled = false;
 

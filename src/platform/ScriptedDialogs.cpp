@@ -1,6 +1,7 @@
 #include "platform/ScriptedDialogs.h"
 
 #include "platform/DevicePrinter.h"
+#include "platform/PrintProgressDialog.h"
 
 namespace platform {
 
@@ -21,6 +22,23 @@ std::optional<QString> unlessCancelled(const QString &answer)
 {
     return answer.isNull() ? std::nullopt : std::optional(answer);
 }
+
+// Keeps the pages told, and cancels at the page scripted (0: none).
+class ScriptedPrintProgress : public PrintProgress {
+public:
+    ScriptedPrintProgress(std::vector<std::pair<int, int>> &steps, int cancelAt) : m_steps(steps), m_cancelAt(cancelAt)
+    {
+    }
+    bool printing(int page, int pages) override
+    {
+        m_steps.emplace_back(page, pages);
+        return m_cancelAt == 0 || page < m_cancelAt;
+    }
+
+private:
+    std::vector<std::pair<int, int>> &m_steps;
+    int m_cancelAt;
+};
 
 } // namespace
 
@@ -53,17 +71,24 @@ std::optional<QString> ScriptedDialogs::saveFile(QWidget *, const FileRequest &r
     return nextFile(request);
 }
 
-std::unique_ptr<Printer> ScriptedDialogs::choosePrinter(QWidget *, const PrintRequest &request)
+std::unique_ptr<Printer> ScriptedDialogs::choosePrinter(QWidget *parent, const PrintRequest &request)
 {
     printRequests.push_back(request);
     const PrinterAnswer answer = take(m_printerAnswers, PrinterAnswer());
     if (!answer.chosen)
         return nullptr;
     if (!answer.pdfFile.isEmpty())
-        return DevicePrinter::toPdf(answer.pdfFile);
+        return DevicePrinter::toPdf(answer.pdfFile, parent);
     auto printer = std::make_unique<RecordingPrinter>();
     printJobs.push_back(printer->log());
     return printer;
+}
+
+std::unique_ptr<PrintProgress> ScriptedDialogs::printProgress(QWidget *owner)
+{
+    if (m_showPrintProgress)
+        return std::make_unique<PrintProgressDialog>();
+    return std::make_unique<ScriptedPrintProgress>(printProgressSteps, take(m_printCancels, 0));
 }
 
 ScopedScriptedDialogs::ScopedScriptedDialogs()

@@ -21,12 +21,21 @@ public:
     void answerPrinter(bool chosen) { m_printerAnswers.push_back({chosen, {}}); }
     // The next print dialog chooses a printer writing the PDF file.
     void answerPdfPrinter(const QString &fileName) { m_printerAnswers.push_back({true, fileName}); }
+    // The person cancels the next print whose pages go to a printer once
+    // its page `page` is to go.
+    void cancelPrintAtPage(int page) { m_printCancels.push_back(page); }
+    // From now on a print shows its progress as the program does, for a
+    // person to see or cancel: what the benchmarks time and the tests on a
+    // window system watch.
+    void showPrintProgress() { m_showPrintProgress = true; }
 
     std::vector<Message> messages;
     std::vector<QString> inputPrompts;
     std::vector<FileRequest> fileRequests;
     std::vector<std::shared_ptr<PrintLog>> printJobs; // of the recording printers chosen
     std::vector<PrintRequest> printRequests;          // one per print dialog shown
+    // Every page a print's progress was told of, and the pages of its print.
+    std::vector<std::pair<int, int>> printProgressSteps;
     int beeps = 0;
 
     MsgAnswer message(QWidget *parent, const Message &message) override;
@@ -35,6 +44,7 @@ public:
     std::optional<QString> openFile(QWidget *parent, const FileRequest &request) override;
     std::optional<QString> saveFile(QWidget *parent, const FileRequest &request) override;
     std::unique_ptr<Printer> choosePrinter(QWidget *parent, const PrintRequest &request) override;
+    std::unique_ptr<PrintProgress> printProgress(QWidget *owner) override;
     void beep() override { ++beeps; }
 
 private:
@@ -48,6 +58,8 @@ private:
         QString pdfFile;
     };
     std::deque<PrinterAnswer> m_printerAnswers;
+    std::deque<int> m_printCancels;
+    bool m_showPrintProgress = false;
 };
 
 // Installs scripted dialogs for its lifetime.

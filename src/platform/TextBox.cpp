@@ -14,6 +14,8 @@ namespace platform {
 TextBox::TextBox(QWidget *parent) : Control(parent)
 {
     connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
+    // Before the screen's own GotFocus handlers run.
+    connect(this, &TextBox::GotFocus, this, [this] { m_textAtFocus = text(); });
     keepNumbersWhole(this);
 }
 
@@ -39,6 +41,21 @@ void TextBox::setStored(const StoredText &stored)
 void TextBox::setUnbound()
 {
     markUnbound(this);
+}
+
+void TextBox::setLeftAsItWas(LeftAsItWas rule)
+{
+    m_leftAsItWas = rule;
+}
+
+bool TextBox::leftAsItWas() const
+{
+    return m_leftAsItWas == LeftAsItWas::ChangesNothing && m_textAtFocus == text();
+}
+
+void TextBox::countNextLeaveAsChange()
+{
+    m_textAtFocus.reset();
 }
 
 int TextBox::room() const

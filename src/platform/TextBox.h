@@ -3,10 +3,18 @@
 #include "platform/Control.h"
 
 #include <QLineEdit>
+#include <QString>
+
+#include <optional>
 
 namespace platform {
 
 struct StoredText;
+
+// What leaving a box as it was when it took the focus does: the screen's
+// leave rule runs all the same, or nothing changes, so that passing through
+// the boxes of a screen that corrects stored figures keeps them as stored.
+enum class LeftAsItWas { RunsTheRule, ChangesNothing };
 
 // The single-line text box. Change runs whenever the text changes, typed or
 // set by code; setting the text it already holds runs nothing. As on
@@ -40,6 +48,16 @@ public:
     // Declares that the text reaches no file (TextGuard.h markUnbound).
     void setUnbound();
 
+    // What leaving the box as it was does; the box remembers its text each
+    // time it takes the focus.
+    void setLeftAsItWas(LeftAsItWas rule);
+    // True when the box changes nothing left as it was and holds the text it
+    // held when it last took the focus.
+    bool leftAsItWas() const;
+    // The next leave counts as a change whatever the text: a box whose rule
+    // refused its text and gave it the focus back.
+    void countNextLeaveAsChange();
+
 signals:
     void Change();
     void Click();
@@ -62,6 +80,8 @@ private:
     void pasteWithinLimit();
 
     int m_maxLength = 0;
+    LeftAsItWas m_leftAsItWas = LeftAsItWas::RunsTheRule;
+    std::optional<QString> m_textAtFocus;
 };
 
 } // namespace platform

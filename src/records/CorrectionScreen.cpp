@@ -13,6 +13,7 @@
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
 #include "platform/MonthView.h"
+#include "platform/Palette.h"
 #include "platform/TextGuard.h"
 #include "records/CorrectionFlow.h"
 #include "records/RecordScreenParts.h"
@@ -32,8 +33,6 @@ namespace {
 
 using R = InterventionRecord;
 using namespace parts;
-
-const QColor DisabledGrey(239, 239, 239);
 
 QString whole(qint16 value, QStringView picture)
 {
@@ -173,7 +172,7 @@ QWidget *CorrectionScreen::entryFrame()
                                static_cast<QWidget *>(TextNbEnrTps[0]), static_cast<QWidget *>(TextNbEnrTps[1])}) {
         shownOnly->setEnabled(false);
         QPalette palette = shownOnly->palette();
-        palette.setColor(QPalette::Base, DisabledGrey);
+        palette.setColor(QPalette::Base, platform::palette::ShownOnlyGrey);
         shownOnly->setPalette(palette);
     }
     TextEnr[0]->setStored(platform::storedIn(R::Title));
@@ -199,9 +198,9 @@ QWidget *CorrectionScreen::entryFrame()
 
 void CorrectionScreen::connectBoxes()
 {
-    bindNumberBoxes(TextNb, this, [this](int index) { TextNb_LostFocus(index); }, UnchangedBox::ChangesNothing);
+    bindNumberBoxes(TextNb, this, [this](int index) { TextNb_LostFocus(index); }, platform::LeftAsItWas::ChangesNothing);
     bindTimeBoxes(TextNbEnrTps, this, [this](int index) { TextNbEnrTps_LostFocus(index); },
-                  UnchangedBox::ChangesNothing);
+                  platform::LeftAsItWas::ChangesNothing);
     connect(TextCampagne, &platform::TextBox::KeyPress, this,
             [this](int &keyAscii) { app::FilterDigitKey(TextCampagne, keyAscii); });
     connect(TextCampagne, &platform::TextBox::LostFocus, this, &CorrectionScreen::TextCampagne_LostFocus);

@@ -7,6 +7,7 @@
 #include "records/FertilisationRecord.h"
 #include "records/InterventionEntry.h"
 #include "records/JournalEntry.h"
+#include "records/OperationStores.h"
 #include "records/OrganicBalanceSummary.h"
 #include "records/SpreadingRegisterLine.h"
 #include "storage/RecordFile.h"
@@ -20,8 +21,6 @@ namespace {
 
 using R = FertilisationRecord;
 using J = JournalEntry;
-
-constexpr QuantityPictures FertilisationPictures{u"0.00", FertilisationStockPicture};
 
 bool deleteFertilisationRecord(QStringView recordFile, int slot)
 {
@@ -157,7 +156,7 @@ std::optional<LoadedOperation> loadFertilisation(int journalNo)
 
 void fertilisationBoxLeft(InputForm &f, int index, const LoadedValues &values, TotalTime &last)
 {
-    quantityBoxLeft(f, index, values.stockBefore, last, FertilisationPictures);
+    quantityBoxLeft(f, index, values.stockBefore, last, FertilisationFields.pictures);
     if ((index != box::QuantityPerHa && index != box::Quantity) || !(boxValue(f.numbers[index]) > 0))
         return;
     const double dose = boxValue(f.numbers[box::QuantityPerHa]);
@@ -178,21 +177,18 @@ CorrectionResult modifyFertilisation(int journalNo, const InputForm &f, const Lo
     const qint16 campaign = correctedCampaign(f.campaign, r.get(R::Head.Campaign));
     const Amounts before = recorded(values);
     const Amounts after = corrected(f);
-    const std::optional<StockCard> card = fertilisationStockCard(values.family);
+    const std::optional<catalogues::StockCard> card = fertilisationStockCard(values.family);
     const std::optional<StockUpdate> stock = correctedStock(card, values, after.quantity);
     const QString stockText =
-        stock ? stock->stock : basic::formatNumber(values.stockBefore - after.quantity, FertilisationStockPicture);
+        stock ? stock->stock
+              : catalogues::stockText(values.stockBefore - after.quantity, FertilisationFields.pictures.stock);
 
     storage::Record &e = opened->entry;
     storeEntry(e, campaign, f);
     e.set(J::Reserved.Text1, u"214");
     e.set(J::Reserved.Text3, u"216");
 
-    storeOperation(r, R::Head, FertilisationFields.people, R::Work, campaign, f);
-    for (int k = 0; k < 12; ++k)
-        r.set(R::UnitsPerHa[k], f.units[k]);
-    r.set(R::Buried, qint16(f.buried ? 1 : 0));
-    storeProductLine(r, FertilisationFields.product, f, stockText);
+    storeApplication(r, campaign, f, stockText);
 
     const QString parcelKey = r.trimmed(R::Head.ParcelKey);
     // What the recording put on its campaign comes off; the corrected
@@ -217,7 +213,7 @@ CorrectionOutcome deleteFertilisation(int journalNo, const LoadedValues &values)
     if (!opened)
         return CorrectionOutcome::Gone;
     const storage::Record &r = opened->record;
-    const std::optional<StockCard> card = fertilisationStockCard(values.family);
+    const std::optional<catalogues::StockCard> card = fertilisationStockCard(values.family);
     const Amounts before = recorded(values);
     const bool saved = storage::save([&] {
         return deleteWithStock(file, journalNo, card, values) == CorrectionOutcome::Done

@@ -3,6 +3,7 @@
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/WholeNumbers.h"
+#include "catalogues/CardStock.h"
 
 namespace records {
 
@@ -47,8 +48,9 @@ void FertilisationWork::numberBoxLeft(int k)
     } else {
         return; // costs and the coefficient are only kept
     }
-    // The surface changes the quantity too, so the stock follows it as well.
-    boxes.stock = money(productStock - valueOf(n[box::Quantity]));
+    // The surface changes the quantity too, so the stock follows it as well;
+    // the box shows it in two decimals, the save writes the card's three.
+    boxes.stock = catalogues::stockText(productStock - valueOf(n[box::Quantity]), catalogues::StockText::TwoDecimals);
     productAndGlobalCosts(equipmentBoxes(), boxes.unitPrice, n[box::QuantityPerHa],
                           n[box::Quantity]);
     if ((k == box::QuantityPerHa || k == box::Quantity) && valueOf(n[k]) > 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/InputForm.h"
 #include "records/InterventionEntry.h"
 #include "records/ProductEquipment.h"
 
@@ -10,25 +11,8 @@
 
 namespace records {
 
-// The texts of the application screen's entry boxes.
-struct FertilisationBoxes {
-    // TextNb(0) to TextNb(6): the indices of box:: (costs, surface,
-    // quantities), then fert::CoeffN.
-    std::array<QString, 7> numbers;
-    TimeBoxes times;                     // TextNbEnrTps(0) to (3)
-    std::array<QString, 2> productCosts; // TextNbTot(0), (1): per hectare, in total
-    std::array<QString, 2> globals;      // TextNbGlob(0), (1): product and equipment
-    QString unitPrice;                   // TextNbPxUnit
-    QString stock;                       // TextStock: what the product keeps after it
-    QString equipment;                   // TextMatos
-    // TextCompo(0) to (11): units per hectare of N, P, K, CaO, So, Mg, Bo, Mn,
-    // Zn, Cu, Mo, Fe; (12) to (14) organic N, P, K of the campaign; (15) to
-    // (17) all N, P, K of the campaign, this application included.
-    std::array<QString, 18> units;
-
-    bool operator==(const FertilisationBoxes &) const = default;
-};
-
+// The application screen's boxes: TextNb(0) to TextNb(6) the indices of
+// box:: (costs, surface, quantities), then fert::CoeffN below.
 namespace fert {
 inline constexpr int CoeffN = 6;
 inline constexpr int ElementCount = 12;
@@ -40,7 +24,7 @@ using NpkUnits = std::array<double, 3>;
 // The computations of the application entry, over its box texts.
 class FertilisationWork {
 public:
-    FertilisationBoxes boxes;
+    InputForm boxes;
     TotalTime remembered;
     bool mineral = true;     // the family word is "Engrais"
     double productStock = 0; // as the pick read it

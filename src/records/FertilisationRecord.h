@@ -43,13 +43,19 @@ struct FertilisationRecord {
 // The family word of a mineral fertiliser application.
 inline constexpr QStringView MineralFertiliserFamily = u"Engrais";
 
-// What the input screens show of a FertilisationRecord, on entry and in correction alike.
+// What the input screens show of a FertilisationRecord, on entry and in
+// correction alike: the entry save writes a parcel's totals "0.00" on its
+// surface, and a correction keeps the reserved block as it stands.
 inline constexpr InputFields FertilisationFields = [] {
     using R = FertilisationRecord;
     return InputFields{{R::Equipment, R::Operator, R::Prescriber},
                        {R::UnitPrice, R::QtyPerHa, R::Qty, {R::ProductCostPerHa, R::ProductCost},
                         {R::GlobalCostPerHa, R::GlobalCost}, R::StockAfter},
-                       R::Work};
+                       R::Work,
+                       R::Reserved,
+                       {u"0.00", catalogues::ProductStockText},
+                       EntryTotals::OnTheSurface,
+                       true};
 }();
 
 } // namespace records

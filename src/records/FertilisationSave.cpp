@@ -1,15 +1,16 @@
 #include "records/FertilisationSave.h"
 
 #include "app/DateEntry.h"
-#include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "basic/WholeNumbers.h"
 #include "cropplan/CropPlanFile.h"
+#include "records/FertilisationEntry.h"
 #include "records/FertilisationProducts.h"
 #include "records/FertilisationRecord.h"
 #include "records/JournalEntry.h"
 #include "records/LinkedSave.h"
+#include "records/OperationStores.h"
 #include "records/OrganicBalanceSummary.h"
 #include "records/ProductStock.h"
 #include "records/SpreadingRegisterLine.h"
@@ -25,80 +26,36 @@ namespace {
 
 using R = FertilisationRecord;
 
-std::optional<std::array<qint16, 4>> workTimes(const FertilisationInput &input, double surface)
+// The work times of a parcel: the time per hectare as the boxes show it and
+// the total on the parcel's surface, whole minutes in hours and the minutes
+// left; nothing when the total is no whole number of 32 bits.
+std::optional<TimeBoxes> parcelTimes(const TimeBoxes &times, double surface)
 {
-    const double hoursPerHa = basic::parseNumber(input.timePerHa[0]);
-    const double minutesPerHa = basic::parseNumber(input.timePerHa[1]);
-    const double total = totalMinutesOn(hoursPerHa, minutesPerHa, surface);
-    const auto h = basic::toInt16(basic::roundHalfEven(hoursPerHa));
-    const auto m = basic::toInt16(basic::roundHalfEven(minutesPerHa));
-    const auto totalHours = basic::wholeQuotient(total, 60);
-    const auto totalMinutes = basic::wholeRemainder(total, 60);
-    if (!h || !m || !totalHours || !totalMinutes || !basic::toInt16(*totalHours))
+    const double total = totalMinutesOn(basic::parseNumber(times[box::HoursPerHa]),
+                                        basic::parseNumber(times[box::MinutesPerHa]), surface);
+    const auto hours = basic::wholeQuotient(total, 60);
+    const auto minutes = basic::wholeRemainder(total, 60);
+    if (!hours || !minutes)
         return std::nullopt;
-    return std::array<qint16, 4>{*h, *m, qint16(*totalHours), qint16(*totalMinutes)};
-}
-
-QString timesSurface(double surface, const QString &perHa)
-{
-    return basic::formatNumber(surface * basic::parseNumber(perHa), u"0.00");
-}
-
-storage::Record fertilisationRecord(const OperationParcel &operation,
-                                    const FertilisationInput &in, const QString &surfaceText,
-                                    const std::array<qint16, 4> &times, int entryNo,
-                                    const QString &stock)
-{
-    const double surface = basic::parseNumber(surfaceText);
-    storage::Record r(R::SlotLength);
-    writeHead(r, R::Head, qint16(entryNo), operation);
-    r.set(R::Crop, operation.parcel.crop);
-    r.set(R::CropGroup, operation.parcel.group);
-    r.set(R::ProductNo, qint16(in.productNo));
-    r.set(R::ProductName, in.productName);
-    r.set(R::ProductFamily, in.family);
-    r.set(R::ProductForm, in.productForm);
-    r.set(R::ProductPeriodType, in.productPeriodType);
-    r.set(R::CoeffN, in.coeffN);
-    for (std::size_t i = 0; i < in.unitsPerHa.size(); ++i)
-        r.set(R::UnitsPerHa[i], in.unitsPerHa[i]);
-    r.set(R::Equipment, in.equipment);
-    r.set(R::Operator, in.operatorName);
-    r.set(R::Prescriber, in.prescriber);
-    writeWork(r, R::Work,
-              {surfaceText, times, in.hourlyCost, in.workCostPerHa,
-               timesSurface(surface, in.workCostPerHa), in.hour,
-               QStringList(in.conditions.begin(), in.conditions.end()), in.observation});
-    r.set(R::Buried, qint16(in.buried ? 1 : 0));
-    r.set(R::UnitPrice, in.unitPrice);
-    r.set(R::QtyPerHa, in.quantityPerHa);
-    r.set(R::Qty, timesSurface(surface, in.quantityPerHa));
-    r.set(R::ProductCostPerHa, in.productCostPerHa);
-    r.set(R::ProductCost, timesSurface(surface, in.productCostPerHa));
-    r.set(R::GlobalCostPerHa, in.globalCostPerHa);
-    r.set(R::GlobalCost, timesSurface(surface, in.globalCostPerHa));
-    r.set(R::StockAfter, stock);
-    R::Reserved.clear(r);
-    return r;
+    return TimeBoxes{times[box::HoursPerHa], times[box::MinutesPerHa], basic::bareNumberText(*hours),
+                     basic::bareNumberText(*minutes)};
 }
 
 // The N, P and K of the application over its whole surface.
-std::array<double, 3> totalUnits(const FertilisationInput &input)
+std::array<double, 3> totalUnits(const InputForm &b)
 {
-    const double surface = basic::parseNumber(input.surface);
+    const double surface = basic::parseNumber(b.numbers[box::Surface]);
     std::array<double, 3> totals{};
     for (std::size_t i = 0; i < totals.size(); ++i)
-        totals[i] = surface * basic::parseNumber(input.unitsPerHa[i]);
+        totals[i] = surface * basic::parseNumber(b.units[i]);
     return totals;
 }
 
-bool addToCropPlan(const FertilisationInput &input,
-                   const std::vector<FertilisationParcel> &parcels, bool organic)
+bool addToCropPlan(const InputForm &b, const std::vector<FertilisationParcel> &parcels, bool organic)
 {
     const qint32 count = cropplan::readCropPlanCounter();
-    const cropplan::AppliedUnits units{basic::parseNumber(input.unitsPerHa[0]),
-                                       basic::parseNumber(input.unitsPerHa[1]),
-                                       basic::parseNumber(input.unitsPerHa[2])};
+    const cropplan::AppliedUnits units{basic::parseNumber(b.units[0]), basic::parseNumber(b.units[1]),
+                                       basic::parseNumber(b.units[2])};
     std::vector<int> planSlots;
     for (const FertilisationParcel &parcel : parcels) {
         // A parcel the crop plan no longer holds has nothing to add to.
@@ -125,13 +82,14 @@ FertilisationSaveResult saveFertilisation(const FertilisationInput &input,
                                           const std::vector<FertilisationParcel> &parcels)
 {
     using Outcome = InterventionSaveOutcome;
+    const InputForm &b = input.boxes;
     if (parcels.empty())
         return {Outcome::NoParcel, {}};
-    if (app::checkDateText(input.date) != app::DateEntry::Valid)
+    if (app::checkDateText(b.date) != app::DateEntry::Valid)
         return {Outcome::MissingDate, {}};
     const std::optional<ProductCard> card = productCard(input.family);
     if (!card || input.productNo < 1 || basic::trimSpaces(input.productName).isEmpty()
-        || !(basic::parseNumber(input.surface) > 0) || !(basic::parseNumber(input.quantity) > 0))
+        || !(basic::parseNumber(b.numbers[box::Surface]) > 0) || !(basic::parseNumber(b.numbers[box::Quantity]) > 0))
         return {Outcome::IncompleteData, {}};
     const storage::RecordFile products(card->file, card->slotLength);
     if (input.productNo > products.slotCount())
@@ -139,42 +97,51 @@ FertilisationSaveResult saveFertilisation(const FertilisationInput &input,
 
     // Read now, so that purchases and other applications since the pick count.
     storage::Record product = products.read(input.productNo);
-    const QString stock = basic::formatNumber(
-        basic::parseNumber(product.get(card->stock)) - basic::parseNumber(input.quantity),
-        FertilisationStockPicture);
-    product.set(card->stock, stock);
+    const QString stock = catalogues::moveStock(product, *fertilisationStockCard(input.family),
+                                                -basic::parseNumber(b.numbers[box::Quantity]));
 
     const bool several = parcels.size() > 1;
     int lastRecord = 0;
     const auto build = [&](std::size_t i, int recordNo, int entryNo) -> std::optional<LinkedPair> {
-        const QString surfaceText = several ? parcelSurface(parcels[i]) : input.surface;
+        const QString surfaceText = several ? parcelSurface(parcels[i]) : b.numbers[box::Surface];
         const double surface = basic::parseNumber(surfaceText);
-        const auto times = workTimes(input, surface);
-        if (!times)
+        const std::optional<TimeBoxes> times = parcelTimes(b.times, surface);
+        if (!times || !timeIntegers(*times))
             return std::nullopt;
-        const OperationParcel operation{input.campaign, input.date, parcels[i].parcel};
+        const OperationParcel operation{input.campaign, b.date, parcels[i].parcel};
         lastRecord = recordNo;
-        return LinkedPair{fertilisationRecord(operation, input, surfaceText, *times, entryNo, stock),
-                          journalEntry(recordNo, operation, surface,
-                                       {kind::Fertilisation, input.familyLabel, input.productName,
-                                        input.equipment, input.operatorName, input.prescriber})};
+        storage::Record r(R::SlotLength);
+        writeHead(r, R::Head, qint16(entryNo), operation);
+        r.set(R::Crop, operation.parcel.crop);
+        r.set(R::CropGroup, operation.parcel.group);
+        r.set(R::ProductNo, qint16(input.productNo));
+        r.set(R::ProductName, input.productName);
+        r.set(R::ProductFamily, input.family);
+        r.set(R::ProductForm, input.productForm);
+        r.set(R::ProductPeriodType, input.productPeriodType);
+        r.set(R::CoeffN, b.numbers[fert::CoeffN]);
+        R::Reserved.clear(r);
+        storeApplication(r, input.campaign, entryParcelForm(FertilisationFields, b, surfaceText, *times), stock);
+        return LinkedPair{std::move(r), journalEntry(recordNo, operation, surface,
+                                                     {kind::Fertilisation, input.familyLabel, input.productName,
+                                                      b.equipment, b.operatorName, b.prescriber})};
     };
 
     // After the records and their counters, the register line, the crop
     // plan and the spread totals, then the product's stock last: a stock is
     // never lowered for an application not recorded.
     const bool organic = input.family != MineralFertiliserFamily;
-    const std::array<double, 3> totals = totalUnits(input);
+    const std::array<double, 3> totals = totalUnits(b);
     LinkedExtras extras;
     extras.lastWrite = [&] {
         const SpreadingMovement movement{input.campaign,       spreading::ApplicationSource,
-                                         lastRecord,           input.date,
+                                         lastRecord,           b.date,
                                          spreading::SpreadAct, input.familyLabel,
-                                         input.productName,    input.quantity,
+                                         input.productName,    b.numbers[box::Quantity],
                                          totals,               false};
-        return appendSpreadingLine(movement) && addToCropPlan(input, parcels, organic)
+        return appendSpreadingLine(movement) && addToCropPlan(b, parcels, organic)
                && (!organic
-                   || addSpreadApplication(input.campaign, {basic::parseNumber(input.surface), totals}))
+                   || addSpreadApplication(input.campaign, {basic::parseNumber(b.numbers[box::Surface]), totals}))
                && products.writeHead(input.productNo, product, card->length);
     };
     const OperationFile applications{subpath::Fertilisations, subpath::FertilisationCounter, R::SlotLength};

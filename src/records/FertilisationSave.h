@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/FertilisationEntry.h"
 #include "records/InterventionSave.h"
 #include "records/OperationWrite.h"
 
@@ -20,34 +21,17 @@ struct FertilisationParcel {
     QString cultivated;
 };
 
-// The application as the entry boxes hold it.
+// The application: the picked product and the entry boxes, whose surface is
+// typed for one parcel, else the chosen total.
 struct FertilisationInput {
     qint16 campaign = 0;
-    QString date;
     QString family;      // "Engrais" or the manure species code; empty without a pick
     QString familyLabel; // "Engrais" or the species caption
     int productNo = 0;   // 0 without a pick
     QString productName;
     QString productForm;
     QString productPeriodType;
-    QString coeffN;
-    std::array<QString, 12> unitsPerHa; // N, P, K, CaO, So, Mg, Bo, Mn, Zn, Cu, Mo, Fe
-    QString surface;                    // typed for one parcel, else the chosen total
-    QString quantityPerHa;
-    QString quantity;
-    QString unitPrice;
-    QString productCostPerHa;
-    QString globalCostPerHa;
-    QString hourlyCost;
-    QString workCostPerHa;
-    std::array<QString, 2> timePerHa; // hours, minutes
-    QString equipment;
-    QString operatorName;
-    QString prescriber;
-    QString hour;
-    std::array<QString, 6> conditions; // stage, soil, weather, temperature, hygrometry, wind
-    QString observation;
-    bool buried = false; // "Enfoui"
+    InputForm boxes;
 };
 
 namespace fert {

@@ -7,6 +7,7 @@
 #include "records/HarvestRecord.h"
 #include "records/JournalEntry.h"
 #include "records/OperationFiles.h"
+#include "records/OperationStores.h"
 
 namespace records {
 
@@ -119,10 +120,7 @@ CorrectionResult modifyHarvestLine(int journalNo, HarvestLine &line)
         times[k] = *correctedTime(work.equipment.boxes.times[k]);
     const qint16 campaign = correctedCampaign(line.campaign, opened.record.get(R::Head.Campaign));
 
-    storage::Record &record = opened.record;
-    record.set(R::Head.Campaign, campaign);
-    record.set(R::Head.Date, line.input.date);
-    writeHarvestFields(record, line.input, work, work.number(box::Surface), surface, times);
+    storeHarvest(opened.record, campaign, line.input, work, work.number(box::Surface), surface, times);
 
     storage::Record &entry = opened.entry;
     entry.set(J::Campaign, campaign);

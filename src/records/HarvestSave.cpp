@@ -3,10 +3,10 @@
 #include "app/DateEntry.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
-#include "basic/WholeNumbers.h"
 #include "cropplan/CropPlanFile.h"
 #include "records/HarvestRecord.h"
 #include "records/JournalEntry.h"
+#include "records/OperationStores.h"
 #include "storage/Save.h"
 
 #include <algorithm>
@@ -14,52 +14,6 @@
 #include <optional>
 
 namespace records {
-
-void writeHarvestFields(storage::Record &r, const HarvestInput &input, const HarvestWork &work,
-                        const QString &surfaceText, double surface,
-                        const std::array<qint16, 4> &times)
-{
-    using R = HarvestRecord;
-    const InterventionBoxes &e = work.equipment.boxes;
-    r.set(R::Crop, input.crop);
-    r.set(R::HarvestType, input.harvestType);
-    r.set(R::Equipment, e.title);
-    r.set(R::Worker, input.worker);
-    writeWork(r, R::Work,
-              {surfaceText, times, e.numbers[box::UnitCost], e.numbers[box::CostPerHa],
-               e.numbers[box::Cost], input.hour,
-               QStringList(input.conditions.begin(), input.conditions.end()), input.observation});
-    r.set(R::MainUnitPrice, work.unitPrices[0]);
-    r.set(R::MainQtyPerHa, work.number(harvest::MainPerHa));
-    r.set(R::MainQtyTotal, moneyText(surface * basic::parseNumber(work.number(harvest::MainPerHa))));
-    r.set(R::StrawUnitPrice, work.unitPrices[1]);
-    r.set(R::StrawQtyPerHa, work.number(harvest::StrawPerHa));
-    r.set(R::StrawQtyTotal, moneyText(surface * basic::parseNumber(work.number(harvest::StrawPerHa))));
-    const std::array qualityFields{R::DryMatter, R::Moisture, R::SpecificWeight, R::Impurities,
-                                   R::ProteinValue};
-    for (std::size_t i = 0; i < qualityFields.size(); ++i)
-        r.set(qualityFields[i], work.number(harvest::FirstQuality + int(i)));
-    r.set(R::QualityNote1, input.qualityNotes[0]);
-    r.set(R::QualityNote2, input.qualityNotes[1]);
-    r.set(R::ResidueFate, input.residueFate);
-    const std::array valueFields{R::MainValuePerHa,    R::MainValueTotal,      R::StrawValuePerHa,
-                                 R::StrawValueTotal,   R::HarvestValuePerHa,   R::HarvestValueTotal,
-                                 R::UnitComplementsTotal, R::HaComplementsTotal};
-    for (std::size_t i = 0; i < valueFields.size(); ++i)
-        r.set(valueFields[i], work.values[i]);
-    for (int k = 0; k < R::ComplementCount; ++k) {
-        const HarvestComplement &group = R::Complements[std::size_t(k)];
-        const bool filled = k < int(work.complements.size())
-                            && !work.complements[std::size_t(k)].cells[0].isEmpty();
-        int column = 0;
-        group.forEachField([&](storage::TextField field) {
-            r.set(field, filled ? work.complements[std::size_t(k)].cells[std::size_t(column)]
-                                : QString());
-            ++column;
-        });
-    }
-    R::Reserved.clear(r);
-}
 
 namespace {
 
@@ -84,7 +38,7 @@ LinkedPair harvestPair(const HarvestInput &input, const HarvestWork &work,
     storage::Record &r = out.record;
     writeHead(r, R::Head, qint16(entryNo), operation);
     r.set(R::CropGroup, parcel.group);
-    writeHarvestFields(r, input, work, surfaceText, surface, times);
+    storeHarvest(r, input.campaign, input, work, surfaceText, surface, times);
     return out;
 }
 

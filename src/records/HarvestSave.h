@@ -37,12 +37,6 @@ inline constexpr OperationFile Harvests{subpath::Harvests, subpath::HarvestCount
                                              HarvestRecord::SlotLength};
 } // namespace harvest
 
-// The fields of a harvest record that the entry's boxes hold, for one
-// parcel's surface: all but the head and the crop group; the reserved block cleared.
-void writeHarvestFields(storage::Record &record, const HarvestInput &input,
-                        const HarvestWork &work, const QString &surfaceText, double surface,
-                        const std::array<qint16, 4> &times);
-
 // The message of a refusal or failure of the harvest save.
 QString harvestSaveMessage(InterventionSaveOutcome outcome);
 

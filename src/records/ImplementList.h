@@ -16,9 +16,11 @@ namespace records {
 // per hectare, observation.
 inline constexpr int ImplementColumnCount = 8;
 
+// A row of a pick grid (implements, seeds, products): its cells, tinted
+// pale yellow on the last row of an item when that row is even.
 struct ImplementRow {
     QStringList cells;
-    bool tinted = false; // pale yellow: the last row of an implement when it is even
+    bool tinted = false;
 };
 
 // The implements of one family in the order of its name list (a number 0

@@ -47,7 +47,7 @@ void quantityBoxLeft(InputForm &f, int index, double stockBefore, TotalTime &las
             n[box::Quantity] = basic::formatNumber(s * dose, pictures.quantity);
         else if (s != 0)
             n[box::QuantityPerHa] = basic::formatNumber(boxValue(n[box::Quantity]) / s, pictures.quantity);
-        f.stock = basic::formatNumber(stockBefore - boxValue(n[box::Quantity]), pictures.stock);
+        f.stock = catalogues::stockText(stockBefore - boxValue(n[box::Quantity]), pictures.stock);
     }
     refreshProductTotals(f);
 }
@@ -79,16 +79,6 @@ void showWorkBlock(InputForm &f, const storage::Record &r, const WorkBlock &work
     f.observation = r.trimmed(work.Observation);
 }
 
-void storeWorkBlock(storage::Record &record, const WorkBlock &work, const InputForm &f,
-                    const std::array<qint16, 4> &times)
-{
-    WorkValues values{f.numbers[box::Surface], times, f.numbers[box::UnitCost], f.numbers[box::CostPerHa],
-                      f.numbers[box::Cost], f.hour, {}, f.observation};
-    for (int i = work.hasCropStage() ? 0 : 1; i < 6; ++i)
-        values.conditions << f.conditions[i];
-    writeWork(record, work, values);
-}
-
 LoadedOperation loadedOperation(const OpenedOperation &opened, const OperationHead &head,
                                 const PeopleFields &people, const WorkBlock &work, QStringView minutesPicture)
 {
@@ -107,7 +97,7 @@ LoadedOperation loadedOperation(const OpenedOperation &opened, const OperationHe
     return loaded;
 }
 
-void loadStock(LoadedOperation &loaded, const std::optional<StockCard> &card)
+void loadStock(LoadedOperation &loaded, const std::optional<catalogues::StockCard> &card)
 {
     LoadedValues &v = loaded.values;
     v.recordedQuantity = boxValue(loaded.form.numbers[box::Quantity]);
@@ -116,26 +106,9 @@ void loadStock(LoadedOperation &loaded, const std::optional<StockCard> &card)
     v.stockBefore = boxValue(loaded.form.stock) + v.recordedQuantity;
 }
 
-void storeOperation(storage::Record &r, const OperationHead &head, const PeopleFields &people,
-                    const WorkBlock &work, qint16 campaign, const InputForm &f)
-{
-    r.set(head.Campaign, campaign);
-    r.set(head.Date, f.date);
-    r.set(people.equipment, f.equipment);
-    r.set(people.operatorName, f.operatorName);
-    r.set(people.prescriber, f.prescriber);
-    storeWorkBlock(r, work, f, correctedTimes(f));
-}
-
 void storeEntry(storage::Record &e, qint16 campaign, const InputForm &f)
 {
-    using J = JournalEntry;
-    e.set(J::Campaign, campaign);
-    e.set(J::Date, f.date);
-    e.set(J::SecondTitle, f.equipment);
-    e.set(J::Operator, f.operatorName);
-    e.set(J::Prescriber, f.prescriber);
-    e.set(J::Surface, f.numbers[box::Surface]);
+    storeJournalWork(e, {campaign, f.date, f.equipment, f.operatorName, f.prescriber, f.numbers[box::Surface]});
 }
 
 void showProductLine(InputForm &f, const storage::Record &r, const ProductFields &fields)
@@ -147,26 +120,6 @@ void showProductLine(InputForm &f, const storage::Record &r, const ProductFields
         f.productCosts[i] = r.trimmed(fields.productCosts[i]);
         f.globals[i] = r.trimmed(fields.globals[i]);
     }
-}
-
-void storeProductLine(storage::Record &r, const ProductFields &fields, const InputForm &f, const QString &stock)
-{
-    r.set(fields.unitPrice, f.unitPrice);
-    r.set(fields.quantityPerHa, f.numbers[box::QuantityPerHa]);
-    r.set(fields.quantity, f.numbers[box::Quantity]);
-    for (int i = 0; i < 2; ++i) {
-        r.set(fields.productCosts[i], f.productCosts[i]);
-        r.set(fields.globals[i], f.globals[i]);
-    }
-    r.set(fields.stock, stock);
-}
-
-std::array<qint16, 4> correctedTimes(const InputForm &f)
-{
-    std::array<qint16, 4> times{};
-    for (int k = 0; k < 4; ++k)
-        times[k] = correctedTime(f.times[k]).value_or(0);
-    return times;
 }
 
 CorrectionResult checkInputForm(const CorrectedFile &file, int journalNo, const InputForm &f)
@@ -183,7 +136,7 @@ CorrectionResult checkInputForm(const CorrectedFile &file, int journalNo, const 
     return {};
 }
 
-std::optional<StockUpdate> correctedStock(const std::optional<StockCard> &card, const LoadedValues &values,
+std::optional<StockUpdate> correctedStock(const std::optional<catalogues::StockCard> &card, const LoadedValues &values,
                                           double correctedQuantity)
 {
     if (!card)
@@ -196,7 +149,7 @@ std::optional<StockUpdate> correctedStock(const std::optional<StockCard> &card, 
 namespace records {
 
 CorrectionOutcome writeWithStock(const CorrectedFile &file, const OpenedOperation &opened,
-                                 const std::optional<StockCard> &card, const std::optional<StockUpdate> &stock)
+                                 const std::optional<catalogues::StockCard> &card, const std::optional<StockUpdate> &stock)
 {
     const bool saved = storage::save([&] {
         return (!stock || writeStock(*card, *stock)) && writeCorrectedLine(file, opened) == CorrectionOutcome::Done;
@@ -204,7 +157,7 @@ CorrectionOutcome writeWithStock(const CorrectedFile &file, const OpenedOperatio
     return saved ? CorrectionOutcome::Done : CorrectionOutcome::WriteFailed;
 }
 
-CorrectionOutcome deleteWithStock(const CorrectedFile &file, int journalNo, const std::optional<StockCard> &card,
+CorrectionOutcome deleteWithStock(const CorrectedFile &file, int journalNo, const std::optional<catalogues::StockCard> &card,
                                   const LoadedValues &values)
 {
     CorrectionOutcome outcome = CorrectionOutcome::Done;

@@ -12,6 +12,7 @@
 #include "platform/Label.h"
 #include "platform/MaskEdBox.h"
 #include "platform/MonthView.h"
+#include "platform/Palette.h"
 #include "platform/ShownText.h"
 #include "platform/TextGuard.h"
 #include "records/CorrectionFlow.h"
@@ -40,8 +41,6 @@ namespace records {
 namespace {
 
 using parts::caption;
-
-const QColor DisabledGrey(239, 239, 239);
 
 constexpr int EquipmentCatalogueOpener = 8;
 
@@ -176,7 +175,7 @@ void InputCorrectionScreen::shownOnly(platform::TextBox *box)
     box->setEnabled(false);
     platform::keepShownTextWhole(box);
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, DisabledGrey);
+    palette.setColor(QPalette::Base, platform::palette::ShownOnlyGrey);
     box->setPalette(palette);
 }
 
@@ -406,7 +405,7 @@ QWidget *InputCorrectionScreen::equipmentFrame(QWidget *parent)
     TextMatos->setObjectName(QStringLiteral("TextMatos"));
     TextMatos->setMaxLength(40);
     QPalette palette = TextMatos->palette();
-    palette.setColor(QPalette::Base, DisabledGrey);
+    palette.setColor(QPalette::Base, platform::palette::ShownOnlyGrey);
     TextMatos->setPalette(palette);
     auto *equipment = new QHBoxLayout;
     equipment->addWidget(TextMatos, 1);
@@ -456,12 +455,12 @@ void InputCorrectionScreen::declareStoredTexts()
 
 void InputCorrectionScreen::connectBoxes()
 {
-    using parts::UnchangedBox;
+    using platform::LeftAsItWas;
     parts::bindNumberBoxes(TextNb, this, [this](int index) { TextNb_LostFocus(index); },
-                           UnchangedBox::ChangesNothing);
+                           LeftAsItWas::ChangesNothing);
     parts::bindTimeBoxes(TextNbEnrTps, this, [this](int index) { TextNbEnrTps_LostFocus(index); },
-                         UnchangedBox::ChangesNothing);
-    parts::bindNumberBox(TextNbPxUnit, this, [this] { TextNbPxUnit_LostFocus(); }, UnchangedBox::ChangesNothing);
+                         LeftAsItWas::ChangesNothing);
+    parts::bindNumberBox(TextNbPxUnit, this, [this] { TextNbPxUnit_LostFocus(); }, LeftAsItWas::ChangesNothing);
     connect(TextCampagne, &platform::TextBox::KeyPress, this,
             [this](int &keyAscii) { app::FilterDigitKey(TextCampagne, keyAscii); });
     connect(TextCampagne, &platform::TextBox::LostFocus, this, &InputCorrectionScreen::TextCampagne_LostFocus);
@@ -590,7 +589,7 @@ void InputCorrectionScreen::showMix(int mixSequence)
     const bool ticked = mixSequence > 0;
     CheckMelange->setValue(ticked ? platform::CheckBox::Checked : platform::CheckBox::Unchecked);
     CheckMelange->setStyleSheet(ticked ? QStringLiteral("color: white; background-color: rgb(255, 0, 0);")
-                                       : QStringLiteral("color: black; background-color: rgb(239, 239, 239);"));
+                                       : QStringLiteral("color: black; background-color: %1;").arg(platform::palette::ShownOnlyGrey.name()));
 }
 
 void InputCorrectionScreen::CheckMelange_Click()

@@ -7,6 +7,7 @@
 #include "records/InterventionEntry.h"
 #include "records/InterventionRecord.h"
 #include "records/OperationFiles.h"
+#include "records/OperationStores.h"
 #include "records/OperationWrite.h"
 #include "storage/RecordFile.h"
 #include "storage/Save.h"
@@ -95,28 +96,9 @@ CorrectionResult modifyInterventionLine(const CorrectedFile &file, int journalNo
     for (int k = 0; k < 4; ++k)
         integers[k] = *correctedTime(line.work.times[k]);
     const qint16 campaign = correctedCampaign(line.campaign, opened->record.get(R::Head.Campaign));
-    const QString &surface = line.work.numbers[box::Surface];
-
-    storage::Record &entry = opened->entry;
-    entry.set(J::Campaign, campaign);
-    entry.set(J::Date, line.date);
-    entry.set(J::SecondTitle, line.equipment);
-    entry.set(J::Operator, line.operatorName);
-    entry.set(J::Prescriber, line.prescriber);
-    entry.set(J::Surface, surface);
-
-    storage::Record &record = opened->record;
-    record.set(R::Head.Campaign, campaign);
-    record.set(R::Head.Date, line.date);
-    record.set(R::Title, line.title);
-    record.set(R::Equipment, line.equipment);
-    record.set(R::Operator, line.operatorName);
-    record.set(R::Prescriber, line.prescriber);
-    WorkValues work{surface, integers, line.work.numbers[box::UnitCost], line.work.numbers[box::CostPerHa],
-                    line.work.numbers[box::Cost], line.hour, {}, line.observation};
-    for (const QString &condition : line.conditions)
-        work.conditions << condition;
-    writeWork(record, R::Work, work);
+    storeJournalWork(opened->entry, {campaign, line.date, line.equipment, line.operatorName, line.prescriber,
+                                     line.work.numbers[box::Surface]});
+    storeIntervention(opened->record, campaign, line, integers);
 
     return {writeCorrectedLine(file, *opened)};
 }

@@ -33,8 +33,8 @@ struct CorrectedFile {
 // Nothing when the hand-over no longer names such an operation.
 std::optional<OpenedOperation> openOperation(const CorrectedFile &file, int journalNo);
 
-// What the modify of an intervention or a charge line stores, as the boxes
-// hold it.
+// What an intervention or a charge line stores, as the boxes hold it: the
+// correction's boxes, or those the entry save works out for one parcel.
 struct InterventionLine {
     QString campaign; // TextCampagne
     QString date;

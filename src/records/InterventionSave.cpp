@@ -2,10 +2,10 @@
 
 #include "app/DateEntry.h"
 #include "app/SaveRefusal.h"
-#include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "basic/WholeNumbers.h"
+#include "records/OperationStores.h"
 
 #include <optional>
 
@@ -47,16 +47,16 @@ LinkedPair parcelRecords(const InterventionInput &input, const InterventionWork 
     r.set(R::Crop, parcel.crop);
     r.set(R::CropGroup, parcel.group);
     r.set(R::Family, input.family);
-    r.set(R::Title, b.title);
-    r.set(R::Equipment, b.equipment);
-    r.set(R::Operator, input.operatorName);
-    r.set(R::Prescriber, input.prescriber);
-    writeWork(r, R::Work,
-              {surfaceText, integers, b.numbers[box::UnitCost], b.numbers[box::CostPerHa],
-               basic::formatNumber(basic::parseNumber(b.numbers[box::CostPerHa]) * surface, u"0.00"),
-               input.hour, QStringList(input.conditions.begin(), input.conditions.end()),
-               input.observation});
     R::Reserved.clear(r);
+    // The cost worked out on the parcel's surface, where a correction stores its box.
+    const CorrectionWork onParcel{{b.numbers[box::UnitCost], b.numbers[box::CostPerHa],
+                                   moneyText(boxValue(b.numbers[box::CostPerHa]) * surface), surfaceText},
+                                  b.times,
+                                  work.irrigation};
+    storeIntervention(r, input.campaign,
+                      {{}, input.date, b.title, b.equipment, input.operatorName, input.prescriber, onParcel,
+                       input.hour, input.conditions, input.observation},
+                      integers);
 
     out.entry = journalEntry(recordNo, operation, surface,
                              {kindWord, input.family, b.title, b.equipment,

@@ -23,7 +23,7 @@ const CorrectionTexts Texts{harvest::SaveTitle, harvest::WriteFailedText};
 
 } // namespace
 
-K7_ConsRecolte::K7_ConsRecolte() : K7_EnrRecolte(parts::UnchangedBox::ChangesNothing)
+K7_ConsRecolte::K7_ConsRecolte() : K7_EnrRecolte(platform::LeftAsItWas::ChangesNothing)
 {
     setObjectName(Name.toString());
     // A recorded line is one parcel's: no panel, no equipment list, no campaign step.

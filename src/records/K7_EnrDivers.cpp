@@ -11,6 +11,7 @@
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
 #include "platform/MonthView.h"
+#include "platform/Palette.h"
 #include "platform/TextGuard.h"
 #include "records/ChargeEntry.h"
 #include "records/InterventionRecord.h"
@@ -91,7 +92,7 @@ QWidget *K7_EnrDivers::chargeListFrame()
     FrameInter = parts::gridFrame(this, QStringLiteral("Liste des Charges"), GridInter,
                                   [this] { GridInter_DblClick(); });
     FrameInter->setEnabled(false);
-    parts::layOutGrid(*GridInter, ChargeColumns, parts::headerGreen());
+    parts::layOutGrid(*GridInter, ChargeColumns, platform::palette::HeaderGreen);
     return FrameInter;
 }
 
@@ -188,7 +189,7 @@ void K7_EnrDivers::ClearChargeEntry()
 void K7_EnrDivers::OptionMatos_Click(int index)
 {
     m_family = catalogues::ChargeFamily[std::size_t(index)].toString();
-    parts::layOutGrid(*GridInter, ChargeColumns, parts::headerGreen());
+    parts::layOutGrid(*GridInter, ChargeColumns, platform::palette::HeaderGreen);
     ClearChargeEntry();
     Panel->FrameAssol->hide();
     FrameInter->setCaption(QStringLiteral("Liste des Charges - ") + m_family);
@@ -254,7 +255,7 @@ void K7_EnrDivers::ImageSuiteOui_Click()
     input.operatorName = ComboEnr[0]->Text();
     input.observation = TextObs->Text();
     const InterventionSaveOutcome outcome =
-        saveCharge(input, m_work, parts::retainedParcels(Panel->model()));
+        saveCharge(input, m_work, retainedParcels(Panel->model()));
     if (outcome == InterventionSaveOutcome::Saved) {
         ClearChargeEntry();
         return;

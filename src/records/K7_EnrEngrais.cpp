@@ -14,6 +14,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
+#include "platform/Palette.h"
 #include "platform/TabStrip.h"
 #include "records/FertilisationRecord.h"
 #include "records/FertilisationSave.h"
@@ -122,7 +123,7 @@ void K7_EnrEngrais::ResetFertilisationEntry()
         columns[1].header = u"Nom de l'Amendement";
         columns[ProductColumnCount - 1].width = 0;
     }
-    parts::layOutGrid(*GridEngrais, columns, parts::headerGreen());
+    parts::layOutGrid(*GridEngrais, columns, platform::palette::HeaderGreen);
     const std::vector<ImplementRow> products = productRows(*productCard(shown.word));
     parts::showRows(*GridEngrais, products);
     if (!products.empty())
@@ -266,37 +267,10 @@ void K7_EnrEngrais::ImageSuiteOui_Click()
         focusWidget(), TextNb, [this](int index) { TextNb_LostFocus(index); }, TextNbEnrTps,
         [this](int index) { TextNbEnrTps_LostFocus(index); }, MaskEdBoxDate);
     readBoxes();
-    const FertilisationBoxes &b = m_work.boxes;
-    FertilisationInput input;
-    input.campaign = app::state().CurrentCampaign;
-    input.date = MaskEdBoxDate->Text();
-    input.family = m_pickedFamily;
-    input.familyLabel = m_pickedLabel;
-    input.productNo = m_picked.number;
-    input.productName = m_picked.name;
-    input.productForm = m_picked.form;
-    input.productPeriodType = m_picked.periodType;
-    input.coeffN = b.numbers[fert::CoeffN];
-    std::copy_n(b.units.begin(), input.unitsPerHa.size(), input.unitsPerHa.begin());
-    input.surface = b.numbers[box::Surface];
-    input.quantityPerHa = b.numbers[box::QuantityPerHa];
-    input.quantity = b.numbers[box::Quantity];
-    input.unitPrice = b.unitPrice;
-    input.productCostPerHa = b.productCosts[0];
-    input.globalCostPerHa = b.globals[0];
-    input.hourlyCost = b.numbers[box::UnitCost];
-    input.workCostPerHa = b.numbers[box::CostPerHa];
-    input.timePerHa = {b.times[box::HoursPerHa], b.times[box::MinutesPerHa]};
-    input.equipment = b.equipment;
-    input.operatorName = ComboEnr[0]->Text();
-    input.prescriber = ComboEnr[1]->Text();
-    input.hour = ComboHeure->Text();
-    for (int index = 2; index <= 7; ++index)
-        input.conditions[std::size_t(index - 2)] = ComboEnr[index]->Text();
-    input.observation = TextObs->Text();
-    input.buried = CheckEnfoui->Value() == platform::CheckBox::Checked;
+    const FertilisationInput input{app::state().CurrentCampaign, m_pickedFamily, m_pickedLabel, m_picked.number,
+                                   m_picked.name, m_picked.form, m_picked.periodType, m_work.boxes};
 
-    const std::vector<RetainedParcel> retained = parts::retainedParcels(Panel->model());
+    const std::vector<RetainedParcel> retained = retainedParcels(Panel->model());
     std::vector<FertilisationParcel> parcels;
     for (std::size_t i = 0; i < retained.size(); ++i) {
         const panel::PanelRow &row = Panel->model().rows()[i];
@@ -319,9 +293,13 @@ void K7_EnrEngrais::ImageSuiteNon_Click()
     ResetFertilisationEntry();
 }
 
+// Every box the form holds; the work's own are shown back.
 void K7_EnrEngrais::readBoxes()
 {
-    FertilisationBoxes &b = m_work.boxes;
+    InputForm &b = m_work.boxes;
+    b.date = MaskEdBoxDate->Text();
+    for (int index : TextEnr.indices())
+        b.names[std::size_t(index)] = TextEnr[index]->Text();
     for (int index : TextNb.indices())
         b.numbers[std::size_t(index)] = TextNb[index]->Text();
     for (int index : TextNbEnrTps.indices())
@@ -335,11 +313,18 @@ void K7_EnrEngrais::readBoxes()
     b.unitPrice = TextNbPxUnit->Text();
     b.stock = TextStock->Text();
     b.equipment = TextMatos->Text();
+    b.operatorName = ComboEnr[0]->Text();
+    b.prescriber = ComboEnr[1]->Text();
+    b.hour = ComboHeure->Text();
+    for (int index = 2; index <= 7; ++index)
+        b.conditions[std::size_t(index - 2)] = ComboEnr[index]->Text();
+    b.observation = TextObs->Text();
+    b.buried = CheckEnfoui->Value() == platform::CheckBox::Checked;
 }
 
 void K7_EnrEngrais::showBoxes()
 {
-    const FertilisationBoxes &b = m_work.boxes;
+    const InputForm &b = m_work.boxes;
     for (int index : TextNb.indices())
         parts::showText(TextNb[index], b.numbers[std::size_t(index)]);
     for (int index : TextNbEnrTps.indices())

@@ -5,6 +5,7 @@
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
+#include "platform/Palette.h"
 #include "records/FertilisationPlanView.h"
 #include "records/RecordScreenParts.h"
 
@@ -45,7 +46,7 @@ void layOutPlanGrid(platform::FlexGrid &grid, QStringView nameHeader)
     GridColumn columns[PlanViewColumnCount];
     std::copy(std::begin(PlanColumns), std::end(PlanColumns), columns);
     columns[1].header = nameHeader;
-    parts::layOutGrid(grid, columns, parts::headerGreen());
+    parts::layOutGrid(grid, columns, platform::palette::HeaderGreen);
     for (int col = FirstNumberColumn; col <= LastNumberColumn; ++col)
         grid.setColAlignment(col, platform::flexAlignRightCenter);
 }
@@ -113,7 +114,7 @@ void K7_EnrEngrais::ShowPlanView(int planNo)
     GridRecap->setRows(6);
     GridRecap->setFixedRows(1);
     GridRecap->setFixedCols(1);
-    GridRecap->setBackColorFixed(parts::headerGreen());
+    GridRecap->setBackColorFixed(platform::palette::HeaderGreen);
     GridRecap->setColWidth(0, 1100);
     for (int col = 1; col <= 4; ++col) {
         GridRecap->setColWidth(col, 500);

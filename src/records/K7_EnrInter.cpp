@@ -13,6 +13,7 @@
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
 #include "platform/MonthView.h"
+#include "platform/Palette.h"
 #include "records/ImplementList.h"
 #include "records/InterventionRecord.h"
 #include "records/InterventionSave.h"
@@ -96,7 +97,7 @@ void K7_EnrInter::OptionMatos_Click(int index)
     const catalogues::EquipmentType &family = catalogues::equipmentType(index);
     const bool irrigation = family.word == IrrigationFamily;
     platform::FlexGrid &grid = *GridInter;
-    parts::layOutGrid(grid, ImplementColumns, parts::headerGreen());
+    parts::layOutGrid(grid, ImplementColumns, platform::palette::HeaderGreen);
     if (irrigation) {
         grid.setColWidth(3, 0);
         grid.setColWidth(4, 1000);
@@ -192,7 +193,7 @@ void K7_EnrInter::ImageSuiteOui_Click()
     input.observation = TextObs->Text();
 
     const InterventionSaveOutcome outcome =
-        saveIntervention(input, m_work, parts::retainedParcels(Panel->model()));
+        saveIntervention(input, m_work, retainedParcels(Panel->model()));
     if (outcome == InterventionSaveOutcome::Saved) {
         ResetEntry();
         return;

@@ -229,7 +229,7 @@ void K7_EnrObs::ImageSuiteOui_Click()
             ? saveNoteChange(m_editedNoteNo, shownEntry(), body,
                              m_familyClicked ? std::optional(m_family) : std::nullopt)
             : saveNewNote(shownEntry(), body, m_family, app::state().CurrentCampaign,
-                          parts::retainedParcels(Panel->model()));
+                          retainedParcels(Panel->model()));
     if (outcome == NoteSaveOutcome::Saved) {
         ResetNoteScreen();
         return;

@@ -12,6 +12,7 @@
 #include "platform/Frame.h"
 #include "platform/ListBox.h"
 #include "platform/MaskEdBox.h"
+#include "platform/Palette.h"
 #include "records/PhytoProducts.h"
 #include "records/PhytoSave.h"
 #include "records/RecordScreenParts.h"
@@ -25,12 +26,6 @@ constexpr parts::GridColumn ProductColumns[] = {{u"N° Prod", 0},
                                                 {u"Stock", 1000},
                                                 {u"Matériel associé", 4000},
                                                 {u"Observation", 10000}};
-
-const QColor &unmixedColour()
-{
-    static const QColor grey(239, 239, 239);
-    return grey;
-}
 
 } // namespace
 
@@ -74,7 +69,7 @@ void K7_EnrPhytos::ResetTreatmentEntry()
 
 void K7_EnrPhytos::layOutProductGrid()
 {
-    parts::layOutGrid(*GridInter, ProductColumns, parts::headerGreen());
+    parts::layOutGrid(*GridInter, ProductColumns, platform::palette::HeaderGreen);
     for (int col = 0; col < GridInter->Cols(); ++col)
         GridInter->setFixedAlignment(col, platform::flexAlignCenterCenter);
 }
@@ -175,7 +170,7 @@ void K7_EnrPhytos::CheckMelange_Click()
     const bool ticked = CheckMelange->Value() == platform::CheckBox::Checked;
     m_mixSequence = mixAfterClick(m_mixSequence, ticked);
     CheckMelange->setForeColor(ticked ? Qt::white : Qt::black);
-    CheckMelange->setBackColor(ticked ? QColor(255, 0, 0) : unmixedColour());
+    CheckMelange->setBackColor(ticked ? QColor(255, 0, 0) : platform::palette::ShownOnlyGrey);
 }
 
 // The counter back to 0 and the box unticked: its Click does the rest.
@@ -219,19 +214,10 @@ void K7_EnrPhytos::ImageSuiteOui_Click()
     if (focused != MaskEdBoxDate)
         app::CheckDateEntry(MaskEdBoxDate);
     readBoxes();
-    PhytoInput input;
-    input.campaign = app::state().CurrentCampaign;
-    input.date = MaskEdBoxDate->Text();
-    input.family = m_family;
-    input.operatorName = ComboEnr[0]->Text();
-    input.hour = ComboHeure->Text();
-    for (int index = 2; index <= 7; ++index)
-        input.conditions[std::size_t(index - 2)] = ComboEnr[index]->Text();
-    input.target = ComboEnr[8]->Text();
-    input.mixSequence = m_mixSequence;
+    const PhytoInput input{app::state().CurrentCampaign, m_family};
 
     std::vector<PhytoParcel> parcels;
-    const std::vector<RetainedParcel> retained = parts::retainedParcels(Panel->model());
+    const std::vector<RetainedParcel> retained = retainedParcels(Panel->model());
     for (std::size_t i = 0; i < retained.size(); ++i) {
         const QStringList &cells = Panel->model().rows()[i].cells;
         PhytoParcel parcel{retained[i], {}, cells[6]};
@@ -257,11 +243,13 @@ void K7_EnrPhytos::ImageSuiteNon_Click()
     ResetTreatmentEntry();
 }
 
+// Every box the form holds; the work's own are shown back.
 void K7_EnrPhytos::readBoxes()
 {
-    PhytoBoxes &b = m_work.boxes;
-    b.product = TextEnr[0]->Text();
-    b.crop = TextEnr[1]->Text();
+    InputForm &b = m_work.boxes;
+    b.date = MaskEdBoxDate->Text();
+    b.names[0] = TextEnr[0]->Text();
+    b.names[1] = TextEnr[1]->Text();
     for (int index : TextNb.indices())
         b.numbers[std::size_t(index)] = TextNb[index]->Text();
     for (int index : TextNbEnrTps.indices())
@@ -275,14 +263,20 @@ void K7_EnrPhytos::readBoxes()
     b.stock = TextStock->Text();
     b.equipment = TextMatos->Text();
     b.observation = TextObs->Text();
+    b.operatorName = ComboEnr[0]->Text();
     b.prescriber = ComboEnr[1]->Text();
+    b.hour = ComboHeure->Text();
+    for (int index = 2; index <= 7; ++index)
+        b.conditions[std::size_t(index - 2)] = ComboEnr[index]->Text();
+    b.target = ComboEnr[8]->Text();
+    b.mixSequence = m_mixSequence;
 }
 
 void K7_EnrPhytos::showBoxes()
 {
-    const PhytoBoxes &b = m_work.boxes;
-    parts::showText(TextEnr[0], b.product);
-    parts::showText(TextEnr[1], b.crop);
+    const InputForm &b = m_work.boxes;
+    parts::showText(TextEnr[0], b.names[0]);
+    parts::showText(TextEnr[1], b.names[1]);
     for (int index : TextNb.indices())
         parts::showText(TextNb[index], b.numbers[std::size_t(index)]);
     for (int index : TextNbEnrTps.indices())

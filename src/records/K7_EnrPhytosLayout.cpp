@@ -7,6 +7,7 @@
 #include "platform/Frame.h"
 #include "platform/ListBox.h"
 #include "platform/MaskEdBox.h"
+#include "platform/Palette.h"
 #include "platform/ShownText.h"
 #include "platform/TextGuard.h"
 #include "records/InputBoxBinding.h"
@@ -39,7 +40,7 @@ void addCaptioned(QGridLayout *grid, int column, const QString &text, QWidget *b
 platform::TextBox *shownOnly(platform::TextBox *box)
 {
     box->setEnabled(false);
-    box->setBackColor(QColor(239, 239, 239));
+    box->setBackColor(platform::palette::ShownOnlyGrey);
     return box;
 }
 
@@ -154,7 +155,7 @@ QWidget *K7_EnrPhytos::entryFrame()
     CheckMelange = new platform::CheckBox(FrameEnr);
     CheckMelange->setObjectName(QStringLiteral("CheckMelange"));
     CheckMelange->setCaption(QStringLiteral("Mélange"));
-    CheckMelange->setBackColor(QColor(239, 239, 239));
+    CheckMelange->setBackColor(platform::palette::ShownOnlyGrey);
     connect(CheckMelange, &platform::CheckBox::Click, this, &K7_EnrPhytos::CheckMelange_Click);
     first->addWidget(CheckMelange);
     layout->addLayout(first);

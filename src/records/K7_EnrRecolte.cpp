@@ -16,6 +16,7 @@
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
 #include "platform/MonthView.h"
+#include "platform/Palette.h"
 #include "records/HarvestSave.h"
 #include "records/RecordScreenParts.h"
 #include "storage/CatalogueNameList.h"
@@ -148,7 +149,7 @@ void K7_EnrRecolte::ResetHarvestEntry()
     app::state().CurrentFamily = HarvestWord.toString();
     Panel->FrameAssol->hide();
     FrameInter->setCaption(QStringLiteral("Liste des Interventions - Récoltes"));
-    parts::layOutGrid(*GridInter, EquipmentColumns, parts::headerGreen());
+    parts::layOutGrid(*GridInter, EquipmentColumns, platform::palette::HeaderGreen);
     const std::vector<ImplementRow> rows =
         implementRows(*catalogues::equipmentTypeOf(HarvestWord));
     if (rows.empty()) {
@@ -214,7 +215,7 @@ void K7_EnrRecolte::CommandCompl_Click()
 {
     FrameCompl->show();
     FrameCompl->raise();
-    parts::layOutGrid(*GridCompl, CatalogueColumns, parts::headerGreen());
+    parts::layOutGrid(*GridCompl, CatalogueColumns, platform::palette::HeaderGreen);
     parts::showRows(*GridCompl, complementRows());
 }
 
@@ -268,7 +269,7 @@ void K7_EnrRecolte::ImageSuiteOui_Click()
     readBoxes();
     const HarvestInput input = typedInput();
 
-    const std::vector<RetainedParcel> parcels = parts::retainedParcels(Panel->model());
+    const std::vector<RetainedParcel> parcels = retainedParcels(Panel->model());
     std::vector<int> cropPlanSlots;
     for (std::size_t i = 0; i < parcels.size(); ++i)
         cropPlanSlots.push_back(Panel->model().rows()[i].slot);

@@ -25,10 +25,6 @@ class MaskEdBox;
 
 namespace records {
 
-namespace parts {
-enum class UnchangedBox;
-}
-
 // The harvest record screen: one harvest record and one journal entry per
 // parcel retained in its panel. The rules are HarvestWork's and the save's;
 // the screen moves texts between its boxes and them.
@@ -84,7 +80,7 @@ public:
 
 protected:
     // The correction's screen: a box left unchanged changes nothing.
-    explicit K7_EnrRecolte(parts::UnchangedBox unchanged);
+    explicit K7_EnrRecolte(platform::LeftAsItWas unchanged);
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -116,7 +112,7 @@ private:
     platform::ImageButton *listEditorImage(int index, QWidget *parent);
     void nameEntryCaptions();
     void limitToStoredWidths();
-    void connectEntryBoxes(parts::UnchangedBox unchanged);
+    void connectEntryBoxes(platform::LeftAsItWas unchanged);
 
     // "Vider": the entry emptied, the crop box too.
     void emptyEntry();

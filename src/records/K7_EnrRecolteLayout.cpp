@@ -57,9 +57,9 @@ void addCaptioned(QGridLayout *grid, int column, const QString &text, QWidget *b
 
 } // namespace
 
-K7_EnrRecolte::K7_EnrRecolte() : K7_EnrRecolte(parts::UnchangedBox::Derives) {}
+K7_EnrRecolte::K7_EnrRecolte() : K7_EnrRecolte(platform::LeftAsItWas::RunsTheRule) {}
 
-K7_EnrRecolte::K7_EnrRecolte(parts::UnchangedBox unchanged)
+K7_EnrRecolte::K7_EnrRecolte(platform::LeftAsItWas unchanged)
 {
     setObjectName(Name.toString());
     resize(1300, 740);
@@ -303,7 +303,7 @@ void K7_EnrRecolte::limitToStoredWidths()
     ComboEnr[9]->setStored(storedIn(R::QualityNote2));
 }
 
-void K7_EnrRecolte::connectEntryBoxes(parts::UnchangedBox unchanged)
+void K7_EnrRecolte::connectEntryBoxes(platform::LeftAsItWas unchanged)
 {
     parts::bindNumberBoxes(TextNb, this, [this](int index) { TextNb_LostFocus(index); }, unchanged);
     connect(TextNb[3], &platform::TextBox::Change, this, &K7_EnrRecolte::TextNb3_Change);

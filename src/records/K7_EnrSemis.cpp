@@ -13,6 +13,7 @@
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
 #include "platform/MonthView.h"
+#include "platform/Palette.h"
 #include "records/RecordScreenParts.h"
 #include "records/SowingSave.h"
 #include "records/SowingSeeds.h"
@@ -27,18 +28,12 @@ constexpr int EquipmentCatalogueOpener = 8;
 constexpr int SeedCatalogueOpener = 9;
 constexpr int SowingEquipmentType = 2; // "Semis" among the equipment types
 
-struct SeedColumn {
-    QStringView header;
-    int width;
-};
-constexpr SeedColumn SeedColumns[SeedColumnCount] = {
+constexpr parts::GridColumn SeedColumns[SeedColumnCount] = {
     {u"N° Semence", 0},  {u"Famille", 4000},      {u"Culture", 4000},
     {u"Variété", 4000},  {u"GNIS", 1000},         {u"Px unit", 1000},
     {u"Stock", 1000},    {u"Qté/ha", 1000},       {u"Prescripteur", 4000},
     {u"Matériel associé", 4000}, {u"Observation", 10000},
 };
-const QColor HeaderGreen(0, 128, 0);
-const QColor PaleYellow(255, 255, 225);
 
 } // namespace
 
@@ -92,27 +87,10 @@ void K7_EnrSemis::LoadSeedList()
 void K7_EnrSemis::fillSeedGrid()
 {
     const QString firstCrop = basic::trimSpaces(Panel->model().rows().front().cells[4]);
-    const std::vector<SeedRow> rows = seedRows(firstCrop, m_cipanMode);
-    platform::FlexGrid &grid = *GridInter;
-    grid.Clear();
-    grid.setCols(SeedColumnCount);
-    grid.setRows(std::max<int>(2, int(rows.size()) + 1));
-    grid.setRow(0);
-    grid.setBackColorFixed(HeaderGreen);
-    for (int col = 0; col < SeedColumnCount; ++col) {
-        grid.setColWidth(col, SeedColumns[col].width);
-        grid.setTextMatrix(0, col, SeedColumns[col].header.toString());
-    }
-    for (int row = 1; row <= int(rows.size()); ++row) {
-        const SeedRow &seed = rows[std::size_t(row - 1)];
-        for (int col = 0; col < SeedColumnCount; ++col) {
-            grid.setTextMatrix(row, col, seed.cells[col]);
-            if (seed.tinted)
-                grid.setCellBackColor(row, col, PaleYellow);
-        }
-    }
+    parts::layOutGrid(*GridInter, SeedColumns, platform::palette::HeaderGreen);
+    parts::showRows(*GridInter, seedRows(firstCrop, m_cipanMode));
     // A seed's stock shows with its name, without a scroll.
-    grid.keepColumnsInView(SeedStockColumn);
+    GridInter->keepColumnsInView(SeedStockColumn);
 }
 
 void K7_EnrSemis::CheckCipan_Click()
@@ -180,17 +158,8 @@ void K7_EnrSemis::LabelPrecSuiv_Click(int index)
 void K7_EnrSemis::ImageSuiteOui_Click()
 {
     readBoxes();
-    SowingInput input;
-    input.campaign = app::state().CurrentCampaign;
-    input.date = MaskEdBoxDate->Text();
-    input.operatorName = ComboEnr[0]->Text();
-    input.hour = ComboHeure->Text();
-    for (int index = 3; index <= 7; ++index)
-        input.conditions[std::size_t(index - 3)] = ComboEnr[index]->Text();
-    input.catchCrop = CheckCipan->Value() == platform::CheckBox::Checked;
-    input.irrigation = CheckIrrig->Value() == platform::CheckBox::Checked;
-
-    const InterventionSaveOutcome outcome = saveSowing(input, m_work, parts::retainedParcels(Panel->model()));
+    const InterventionSaveOutcome outcome =
+        saveSowing(app::state().CurrentCampaign, m_work, retainedParcels(Panel->model()));
     if (outcome == InterventionSaveOutcome::Saved) {
         showBoxes();
         LoadSeedList();
@@ -206,9 +175,11 @@ void K7_EnrSemis::ImageSuiteNon_Click()
     LoadSeedList();
 }
 
+// Every box the form holds; the work's own are shown back.
 void K7_EnrSemis::readBoxes()
 {
-    SowingBoxes &b = m_work.boxes;
+    InputForm &b = m_work.boxes;
+    b.date = MaskEdBoxDate->Text();
     for (int index = 0; index < 3; ++index)
         b.names[std::size_t(index)] = TextEnr[index]->Text();
     for (int index = 0; index < 9; ++index)
@@ -216,7 +187,7 @@ void K7_EnrSemis::readBoxes()
     for (int index = 0; index < 4; ++index)
         b.times[std::size_t(index)] = TextNbEnrTps[index]->Text();
     for (int index = 0; index < 2; ++index) {
-        b.seedCosts[std::size_t(index)] = TextNbTot[index]->Text();
+        b.productCosts[std::size_t(index)] = TextNbTot[index]->Text();
         b.globals[std::size_t(index)] = TextNbGlob[index]->Text();
     }
     b.unitPrice = TextNbPxUnit->Text();
@@ -224,12 +195,18 @@ void K7_EnrSemis::readBoxes()
     b.gnis = TextGnis->Text();
     b.equipment = TextMatos->Text();
     b.observation = TextObs->Text();
+    b.operatorName = ComboEnr[0]->Text();
     b.prescriber = ComboEnr[1]->Text();
+    b.hour = ComboHeure->Text();
+    for (int index = 2; index <= 7; ++index)
+        b.conditions[std::size_t(index - 2)] = ComboEnr[index]->Text();
+    b.catchCrop = CheckCipan->Value() == platform::CheckBox::Checked;
+    b.irrigation = CheckIrrig->Value() == platform::CheckBox::Checked;
 }
 
 void K7_EnrSemis::showBoxes()
 {
-    const SowingBoxes &b = m_work.boxes;
+    const InputForm &b = m_work.boxes;
     for (int index = 0; index < 3; ++index)
         TextEnr[index]->setText(b.names[std::size_t(index)]);
     for (int index = 0; index < 9; ++index)
@@ -237,7 +214,7 @@ void K7_EnrSemis::showBoxes()
     for (int index = 0; index < 4; ++index)
         TextNbEnrTps[index]->setText(b.times[std::size_t(index)]);
     for (int index = 0; index < 2; ++index) {
-        TextNbTot[index]->setText(b.seedCosts[std::size_t(index)]);
+        TextNbTot[index]->setText(b.productCosts[std::size_t(index)]);
         TextNbGlob[index]->setText(b.globals[std::size_t(index)]);
     }
     TextNbPxUnit->setText(b.unitPrice);

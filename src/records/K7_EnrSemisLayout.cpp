@@ -9,6 +9,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
+#include "platform/Palette.h"
 #include "records/InputBoxBinding.h"
 #include "records/RecordScreenParts.h"
 
@@ -34,8 +35,6 @@ panel::PanelDescription sowingPanel()
                              panel::PanelEvent::AvailableClosed, panel::PanelEvent::IsletsClosed};
     return description;
 }
-
-const QColor DarkGreen(0, 128, 0);
 
 } // namespace
 
@@ -151,7 +150,7 @@ QWidget *K7_EnrSemis::entryFrame()
         auto *check = new platform::CheckBox(FrameEnr);
         check->setObjectName(name);
         check->setCaption(text);
-        check->setStyleSheet(QStringLiteral("color: white; background-color: %1;").arg(DarkGreen.name()));
+        check->setStyleSheet(QStringLiteral("color: white; background-color: %1;").arg(platform::palette::HeaderGreen.name()));
         return check;
     };
     CheckCipan = tick(QStringLiteral("CheckCipan"), QStringLiteral("CIPAN"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogues/CardStock.h"
 #include "storage/Record.h"
 
 #include <array>
@@ -163,12 +164,38 @@ struct ProductFields {
     storage::TextField stock;
 };
 
+// The pictures a kind's entry screen stores its quantity per hectare and
+// total quantity in, and its product's stock: a correction keeps them, so
+// that no quantity loses a decimal the entry screen kept.
+struct QuantityPictures {
+    QStringView quantity;
+    catalogues::StockText stock;
+};
+
+// How the entry save writes the totals of a parcel (work cost, quantity,
+// product and global costs), where a correction stores its boxes as they
+// stand.
+enum class EntryTotals {
+    // As the boxes show them, worked out for each parcel by the entry's
+    // own rules.
+    AsTheBoxes,
+    // Each per-hectare box times the parcel's surface, in "0.00".
+    OnTheSurface,
+};
+
 // Where a kind of input record keeps what every input screen shows alike,
-// on entry and in correction: the people, the product line and the work block.
+// on entry and in correction: the people, the product line, the work block
+// and the reserved block; the pictures of its quantities; and where the
+// entry save and a correction give a field other bytes: the parcel's totals,
+// and a reserved block a correction keeps where the entry writes it blank.
 struct InputFields {
     PeopleFields people;
     ProductFields product;
     WorkBlock work;
+    ReservedBlock reserved;
+    QuantityPictures pictures;
+    EntryTotals entryTotals;
+    bool correctionKeepsReserved;
 };
 
 } // namespace records

@@ -2,11 +2,23 @@
 
 #include "basic/FormatPicture.h"
 #include "basic/Trim.h"
+#include "panel/PanelModel.h"
 #include "records/JournalEntry.h"
 
-#include <vector>
-
 namespace records {
+
+std::vector<RetainedParcel> retainedParcels(const panel::PanelModel &model)
+{
+    std::vector<RetainedParcel> parcels;
+    if (!model.hasParcels())
+        return parcels;
+    for (std::size_t i = 0; i < model.rows().size(); ++i) {
+        const QStringList &cells = model.rows()[i].cells;
+        parcels.push_back({cells[1], cells[2], cells[3], cells[4], cells[27],
+                           model.parcelSurface(int(i))});
+    }
+    return parcels;
+}
 
 QString OperationParcel::key() const
 {
@@ -45,14 +57,25 @@ void writeWork(storage::Record &record, const WorkBlock &block, const WorkValues
     record.set(block.Observation, values.observation);
 }
 
+void storeJournalWork(storage::Record &entry, const JournalWork &work)
+{
+    using J = JournalEntry;
+    entry.set(J::Campaign, work.campaign);
+    entry.set(J::Date, work.date);
+    entry.set(J::SecondTitle, work.equipment);
+    entry.set(J::Operator, work.operatorName);
+    entry.set(J::Prescriber, work.prescriber);
+    entry.set(J::Surface, work.surface);
+}
+
 storage::Record journalEntry(int recordNo, const OperationParcel &operation, double surface,
                              const JournalTexts &texts)
 {
     using J = JournalEntry;
     storage::Record j(J::SlotLength);
     j.set(J::Link, qint16(recordNo));
-    j.set(J::Campaign, operation.campaign);
-    j.set(J::Date, operation.date);
+    storeJournalWork(j, {operation.campaign, operation.date, texts.secondTitle, texts.operatorName, texts.prescriber,
+                         basic::formatNumber(surface, u"0.00")});
     j.set(J::ParcelKey, operation.key());
     j.set(J::ParcelName, operation.parcel.name);
     j.set(J::Crop, operation.parcel.crop);
@@ -62,10 +85,6 @@ storage::Record journalEntry(int recordNo, const OperationParcel &operation, dou
     // record keeps it whole.
     j.set(J::Type, texts.type);
     j.set(J::Title, texts.title);
-    j.set(J::SecondTitle, texts.secondTitle);
-    j.set(J::Operator, texts.operatorName);
-    j.set(J::Prescriber, texts.prescriber);
-    j.set(J::Surface, basic::formatNumber(surface, u"0.00"));
     J::Reserved.clear(j);
     return j;
 }

@@ -7,6 +7,11 @@
 #include <QStringView>
 
 #include <array>
+#include <vector>
+
+namespace panel {
+class PanelModel;
+}
 
 namespace records {
 
@@ -20,6 +25,10 @@ struct RetainedParcel {
     QString group;   // the crop group, as the crop plan holds it
     QString surface; // the area cell's text
 };
+
+// The panel's retained parcels as the saves take them, with the surface
+// the panel gives each; none when the panel shows only its empty row.
+std::vector<RetainedParcel> retainedParcels(const panel::PanelModel &model);
 
 // What an operation record's head and its journal entry share.
 struct OperationParcel {
@@ -60,8 +69,21 @@ struct JournalTexts {
     QString prescriber;
 };
 
+// What a journal entry says of its operation's work, written alike by the
+// entry save and by a correction: the campaign, the date, the equipment,
+// the operator, the prescriber and the surface text.
+struct JournalWork {
+    qint16 campaign = 0;
+    QString date;
+    QString equipment;
+    QString operatorName;
+    QString prescriber;
+    QString surface;
+};
+void storeJournalWork(storage::Record &entry, const JournalWork &work);
+
 // The journal entry of one parcel of a saved operation, linked to its
-// record; the surface is written "0.00".
+// record; the surface is written "0.00", where a correction writes its box.
 storage::Record journalEntry(int recordNo, const OperationParcel &operation, double surface,
                              const JournalTexts &texts);
 

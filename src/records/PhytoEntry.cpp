@@ -3,6 +3,7 @@
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
+#include "catalogues/CardStock.h"
 #include "catalogues/EquipmentRecords.h"
 #include "catalogues/PhytoProductRecord.h"
 #include "records/JournalEntry.h"
@@ -76,11 +77,11 @@ void PhytoWork::pickProduct(const PhytoPickInput &pick, const storage::Record &p
 
     boxes.stock = product.trimmed(Product::Stock);
     productStock = boxValue(boxes.stock);
-    boxes.product = product.trimmed(Product::ProductName);
+    boxes.names[0] = product.trimmed(Product::ProductName);
     boxes.targets = writtenItems(product, Product::Targets);
     n[phyto::SprayVolume] = product.trimmed(Product::SprayVolume);
 
-    boxes.crop = pick.crop;
+    boxes.names[1] = pick.crop;
     if (const auto use = authorisedUse(product, pick.crop)) {
         n[box::QuantityPerHa] = use->dose;
         boxes.unit = use->unit;
@@ -145,18 +146,23 @@ void PhytoWork::numberBoxLeft(int k)
     } else if (k == box::QuantityPerHa) {
         n[box::QuantityPerHa] = quantityText(typed);
         n[box::Quantity] = quantityText(s * boxValue(n[box::QuantityPerHa]));
-        boxes.stock = quantityText(productStock - boxValue(n[box::Quantity]));
+        boxes.stock = stockLeft();
     } else if (k == box::Quantity) {
         n[box::Quantity] = quantityText(typed);
         // On a zero surface there is no quantity per hectare to derive.
         if (s != 0)
             n[box::QuantityPerHa] = quantityText(boxValue(n[box::Quantity]) / s);
-        boxes.stock = quantityText(productStock - boxValue(n[box::Quantity]));
+        boxes.stock = stockLeft();
     } else {
         return;
     }
     productAndGlobalCosts(equipmentBoxes(), boxes.unitPrice, n[box::QuantityPerHa],
                           n[box::Quantity]);
+}
+
+QString PhytoWork::stockLeft() const
+{
+    return catalogues::stockText(productStock - boxValue(boxes.numbers[box::Quantity]), catalogues::ProductStockText);
 }
 
 bool PhytoWork::timeBoxLeft(int k)
@@ -186,7 +192,7 @@ void PhytoWork::resetEntry()
 
 void PhytoWork::emptyEntry()
 {
-    PhytoBoxes kept;
+    InputForm kept;
     kept.numbers[box::Surface] = boxes.numbers[box::Surface];
     kept.unit = boxes.unit;
     kept.bee = boxes.bee;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/InputForm.h"
 #include "records/InterventionEntry.h"
 #include "records/ProductEquipment.h"
 #include "storage/Record.h"
@@ -12,29 +13,9 @@
 
 namespace records {
 
-// The texts of the treatment screen's entry boxes. numbers[] are TextNb(0)
-// to TextNb(13): the indices of box:: (costs, surface, quantities), then
-// those of phyto:: below.
-struct PhytoBoxes {
-    QString product;                     // TextEnr(0)
-    QString crop;                        // TextEnr(1)
-    std::array<QString, 14> numbers;     // TextNb(0) to (13)
-    QString unit;                        // TextU, the dose's unit
-    TimeBoxes times;                     // TextNbEnrTps(0) to (3)
-    std::array<QString, 2> productCosts; // TextNbTot(0), (1): per hectare, in total
-    std::array<QString, 2> globals;      // TextNbGlob(0), (1): product and equipment
-    QString unitPrice;                   // TextNbPxUnit
-    QString stock;                       // TextStock: what the product keeps after it
-    QString equipment;                   // TextMatos: a pairing key "name partner"
-    QString observation;                 // TextObs
-    QString prescriber;                  // ComboEnr(1)'s text
-    QStringList targets;                 // ComboEnr(8)'s items
-    QStringList risks;                   // ListRisk
-    bool bee = false;                    // ImageAbeille shown
-
-    bool operator==(const PhytoBoxes &) const = default;
-};
-
+// The treatment screen's boxes: TextEnr(0) the product, TextEnr(1) the crop,
+// TextNb(0) to (13) the indices of box:: (costs, surface, quantities), then
+// those of phyto:: below, TextMatos a pairing key "name partner".
 namespace phyto {
 inline constexpr int SprayVolume = 6;
 inline constexpr int MaxApplications = 7;
@@ -44,6 +25,9 @@ inline constexpr int UntreatedZoneWidth = 10;
 inline constexpr int Toxicity = 11;
 inline constexpr int DrbDelay = 12;
 inline constexpr int ReentryDelay = 13;
+// The boxes of a treatment record's limits, in the order of PhytoRecord::Limits.
+inline constexpr std::array<int, 6> LimitBoxes{MaxApplications,    ApplicationNo, PreHarvestDelay,
+                                               UntreatedZoneWidth, DrbDelay,      ReentryDelay};
 // The untreated-zone classes, rows of GridSup(1) and columns 21 to 25 of the
 // panel's grid: "HZNT", "HZNT 5", "HZNT 20", "HZNT 50", "HZNT 100".
 inline constexpr int ZoneClassCount = 5;
@@ -93,7 +77,7 @@ struct PhytoPickInput {
 // The computations of the treatment entry, over its box texts.
 class PhytoWork {
 public:
-    PhytoBoxes boxes;
+    InputForm boxes;
     // HoursValue and MinutesValue: after a pick with a pairing the time per
     // hectare, after the surface or total-time steps the total time.
     TotalTime remembered;
@@ -125,6 +109,8 @@ public:
 private:
     ProductEquipmentBoxes equipmentBoxes();
     void takePairing(const storage::Record &pairing);
+    // The stock the product keeps after the total quantity.
+    QString stockLeft() const;
 };
 
 // The tank-mix counter after a click on "Mélange": one more when the box

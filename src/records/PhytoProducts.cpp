@@ -118,7 +118,7 @@ bool pickTreatmentProduct(PhytoWork &work, const catalogues::PhytoFamily &family
                      phytoPairing(equipment));
     const QString key = basic::trimSpaces(first.islet) + u'_' + basic::trimSpaces(first.parcel);
     work.boxes.numbers[phyto::ApplicationNo] = basic::formatNumber(
-        applicationNumber(campaign, work.boxes.product, key, first.crop), u"0");
+        applicationNumber(campaign, work.boxes.names[0], key, first.crop), u"0");
     return true;
 }
 

@@ -39,13 +39,19 @@ struct PhytoRecord {
     static constexpr storage::Int16Field MixSequence = Reserved.Number1;
 };
 
-// What the input screens show of a PhytoRecord, on entry and in correction alike.
+// What the input screens show of a PhytoRecord, on entry and in correction
+// alike: the entry screen keeps a dose and its total in three decimals, and
+// the entry save writes a parcel's totals "0.00" on its surface.
 inline constexpr InputFields TreatmentFields = [] {
     using R = PhytoRecord;
     return InputFields{{R::Equipment, R::Operator, R::Prescriber},
                        {R::UnitPrice, R::QtyPerHa, R::Qty, {R::ProductCostPerHa, R::ProductCost},
                         {R::GlobalCostPerHa, R::GlobalCost}, R::StockAfter},
-                       R::Work};
+                       R::Work,
+                       R::Reserved,
+                       {u"0.000", catalogues::ProductStockText},
+                       EntryTotals::OnTheSurface,
+                       false};
 }();
 
 } // namespace records

@@ -22,13 +22,7 @@ struct PhytoParcel {
 // What the treatment save takes besides the entry boxes.
 struct PhytoInput {
     qint16 campaign = 0;
-    QString date;   // the date box's text
     QString family; // the screen's family word
-    QString operatorName;
-    QString hour;
-    std::array<QString, 6> conditions; // stage, soil, weather, temperature, hygrometry, wind
-    QString target;                    // ComboEnr(8)'s text
-    int mixSequence = 0;
 };
 
 namespace phyto {

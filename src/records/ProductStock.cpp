@@ -1,12 +1,8 @@
 #include "records/ProductStock.h"
 
-#include "basic/FormatPicture.h"
-#include "basic/NumberText.h"
 #include "basic/Trim.h"
-#include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/PhytoProductRecord.h"
-#include "catalogues/SeedRecord.h"
 #include "records/FertilisationRecord.h"
 #include "storage/RecordFile.h"
 
@@ -14,7 +10,7 @@ namespace records {
 
 namespace {
 
-std::optional<storage::Record> card(const StockCard &card, int productNo)
+std::optional<storage::Record> card(const catalogues::StockCard &card, int productNo)
 {
     const storage::RecordFile file(card.file, card.slotLength);
     if (productNo < 1 || productNo > file.slotCount())
@@ -24,44 +20,32 @@ std::optional<storage::Record> card(const StockCard &card, int productNo)
 
 } // namespace
 
-StockCard seedStockCard()
+std::optional<catalogues::StockCard> fertilisationStockCard(QStringView familyWord)
 {
-    using S = catalogues::SeedRecord;
-    return {subpath::Seeds, S::SlotLength, S::Stock, SeedStockPicture};
-}
-
-std::optional<StockCard> fertilisationStockCard(QStringView familyWord)
-{
-    if (familyWord == MineralFertiliserFamily) {
-        using F = catalogues::FertiliserProductRecord;
-        return StockCard{subpath::FertiliserProducts, F::SlotLength, F::Stock, FertilisationStockPicture};
-    }
+    if (familyWord == MineralFertiliserFamily)
+        return catalogues::fertiliserStockCard();
     for (const catalogues::ManureSpecies &species : catalogues::ManureSpeciesGroups)
-        if (species.word == familyWord) {
-            using M = catalogues::ManureProductRecord;
-            return StockCard{species.products, M::SlotLength, M::Stock, FertilisationStockPicture};
-        }
+        if (species.word == familyWord)
+            return catalogues::manureStockCard(species);
     return std::nullopt;
 }
 
-std::optional<StockCard> phytoStockCard(QStringView familyWord)
+std::optional<catalogues::StockCard> treatmentStockCard(QStringView familyWord)
 {
     for (const catalogues::PhytoFamily &family : catalogues::PhytoFamilies)
-        if (family.word == familyWord) {
-            using P = catalogues::PhytoProductRecord;
-            return StockCard{family.products, P::SlotLength, P::Stock, PhytoStockPicture};
-        }
+        if (family.word == familyWord)
+            return catalogues::phytoStockCard(family);
     return std::nullopt;
 }
 
-std::optional<QString> currentStock(const StockCard &stockCard, int productNo)
+std::optional<QString> currentStock(const catalogues::StockCard &stockCard, int productNo)
 {
     if (const std::optional<storage::Record> read = card(stockCard, productNo))
         return basic::trimSpaces(read->get(stockCard.stock));
     return std::nullopt;
 }
 
-std::optional<StockUpdate> stockUpdate(const StockCard &stockCard, int productNo, double change)
+std::optional<StockUpdate> stockUpdate(const catalogues::StockCard &stockCard, int productNo, double change)
 {
     std::optional<storage::Record> read = card(stockCard, productNo);
     if (!read)
@@ -69,13 +53,11 @@ std::optional<StockUpdate> stockUpdate(const StockCard &stockCard, int productNo
     // A correction that leaves the quantity leaves the stock's bytes.
     if (change == 0)
         return StockUpdate{productNo, *read, read->trimmed(stockCard.stock)};
-    const QString stock =
-        basic::formatNumber(basic::parseNumber(read->get(stockCard.stock)) + change, stockCard.picture);
-    read->set(stockCard.stock, stock);
+    const QString stock = catalogues::moveStock(*read, stockCard, change);
     return StockUpdate{productNo, *read, stock};
 }
 
-bool writeStock(const StockCard &stockCard, const StockUpdate &update)
+bool writeStock(const catalogues::StockCard &stockCard, const StockUpdate &update)
 {
     return storage::RecordFile(stockCard.file, stockCard.slotLength)
         .writeHead(update.productNo, update.card, stockCard.stock.offset + stockCard.stock.width);

@@ -1,8 +1,7 @@
 #include "records/SowingCorrection.h"
 
-#include "basic/FormatPicture.h"
-#include "basic/NumberText.h"
 #include "records/InterventionEntry.h"
+#include "records/OperationStores.h"
 #include "records/SowingEntry.h"
 #include "records/JournalEntry.h"
 #include "records/OperationFiles.h"
@@ -47,13 +46,13 @@ std::optional<LoadedOperation> loadSowing(int journalNo)
     f.irrigation = r.get(R::Irrigation) == 1;
     showProductLine(f, r, SowingFields.product);
     loaded.values.productNo = r.get(R::SeedNo);
-    loadStock(loaded, seedStockCard());
+    loadStock(loaded, catalogues::seedStockCard());
     return loaded;
 }
 
 void sowingBoxLeft(InputForm &form, int index, const LoadedValues &values, TotalTime &last)
 {
-    quantityBoxLeft(form, index, values.stockBefore, last);
+    quantityBoxLeft(form, index, values.stockBefore, last, SowingFields.pictures);
 }
 
 CorrectionResult modifySowing(int journalNo, const InputForm &f, const LoadedValues &values)
@@ -66,22 +65,10 @@ CorrectionResult modifySowing(int journalNo, const InputForm &f, const LoadedVal
     storage::Record &r = opened->record;
     const qint16 campaign = correctedCampaign(f.campaign, r.get(R::Head.Campaign));
     const double quantity = boxValue(f.numbers[box::Quantity]);
-    const std::optional<StockUpdate> stock = correctedStock(seedStockCard(), values, quantity);
+    const std::optional<StockUpdate> stock = correctedStock(catalogues::seedStockCard(), values, quantity);
     const QString stockText =
-        stock ? stock->stock : basic::formatNumber(values.stockBefore - quantity, SeedStockPicture);
-
-    storeOperation(r, R::Head, SowingFields.people, R::Work, campaign, f);
-    r.set(R::GnisCode, f.gnis);
-    r.set(R::Family, f.names[0]);
-    r.set(R::Crop, f.names[1]);
-    r.set(R::Variety, f.names[2]);
-    r.set(R::DensityPerMetre, f.numbers[box::DensityPerMetre]);
-    r.set(R::DensityPerM2, f.numbers[box::DensityPerM2]);
-    r.set(R::DensityPerHa, f.numbers[box::DensityPerHa]);
-    r.set(R::CatchCrop, qint16(f.catchCrop ? 1 : 0));
-    r.set(R::Irrigation, qint16(f.irrigation ? 1 : 0));
-    storeProductLine(r, SowingFields.product, f, stockText);
-    R::Reserved.clear(r);
+        stock ? stock->stock : catalogues::stockText(values.stockBefore - quantity, SowingFields.pictures.stock);
+    storeSowing(r, campaign, f, stockText);
 
     storage::Record &e = opened->entry;
     storeEntry(e, campaign, f);
@@ -90,12 +77,12 @@ CorrectionResult modifySowing(int journalNo, const InputForm &f, const LoadedVal
     e.set(J::Title, f.names[2]);
     J::Reserved.clear(e);
 
-    return {writeWithStock(file, *opened, seedStockCard(), stock)};
+    return {writeWithStock(file, *opened, catalogues::seedStockCard(), stock)};
 }
 
 CorrectionOutcome deleteSowing(int journalNo, const LoadedValues &values)
 {
-    return deleteWithStock(sowingCorrectedFile(), journalNo, seedStockCard(), values);
+    return deleteWithStock(sowingCorrectedFile(), journalNo, catalogues::seedStockCard(), values);
 }
 
 } // namespace records

@@ -2,6 +2,7 @@
 
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
+#include "catalogues/CardStock.h"
 #include "catalogues/SeedRecord.h"
 #include "storage/Record.h"
 
@@ -56,7 +57,7 @@ void SowingWork::numberBoxLeft(int k)
     } else {
         return;
     }
-    boxes.stock = moneyText(pickedSeedStock - boxValue(n[box::Quantity]));
+    boxes.stock = catalogues::stockText(pickedSeedStock - boxValue(n[box::Quantity]), catalogues::SeedStockText);
     seedAndGlobalCosts();
 }
 
@@ -73,8 +74,8 @@ void SowingWork::dropEquipment()
 ProductEquipmentBoxes SowingWork::equipmentBoxes()
 {
     auto &n = boxes.numbers;
-    return {boxes.equipment, n[box::UnitCost], n[box::CostPerHa], n[box::Cost],
-            boxes.times,     boxes.seedCosts,  boxes.globals};
+    return {boxes.equipment, n[box::UnitCost],   n[box::CostPerHa], n[box::Cost],
+            boxes.times,     boxes.productCosts, boxes.globals};
 }
 
 void SowingWork::computeOn(double s)

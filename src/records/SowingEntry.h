@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/InputForm.h"
 #include "records/InterventionEntry.h"
 #include "records/ProductEquipment.h"
 
@@ -14,25 +15,9 @@ class Record;
 
 namespace records {
 
-// The texts of the sowing screen's entry boxes. numbers[] are TextNb(0) to
-// TextNb(8): the indices of box:: (costs, surface, quantities) then the
-// three densities below.
-struct SowingBoxes {
-    std::array<QString, 3> names;     // TextEnr(0) to (2): family, crop, variety
-    std::array<QString, 9> numbers;   // TextNb(0) to (8)
-    TimeBoxes times;                  // TextNbEnrTps(0) to (3)
-    std::array<QString, 2> seedCosts; // TextNbTot(0), (1): per hectare, on the surface
-    std::array<QString, 2> globals;   // TextNbGlob(0), (1): seed and equipment
-    QString unitPrice;                // TextNbPxUnit
-    QString stock;                    // TextStock: what the seed keeps after the sowing
-    QString gnis;                     // TextGnis
-    QString equipment;                // TextMatos: a pairing key "name partner"
-    QString observation;              // TextObs
-    QString prescriber;               // ComboEnr(1)'s text
-
-    bool operator==(const SowingBoxes &) const = default;
-};
-
+// The sowing screen's boxes: TextEnr(0) to (2) the family, crop and variety,
+// TextNb(0) to (8) the indices of box:: (costs, surface, quantities) then the
+// three densities below, TextMatos a pairing key "name partner".
 namespace box {
 inline constexpr int DensityPerMetre = 6;
 inline constexpr int DensityPerM2 = 7;
@@ -42,7 +27,7 @@ inline constexpr int DensityPerHa = 8;
 // The computations of the sowing entry, over its box texts.
 class SowingWork {
 public:
-    SowingBoxes boxes;
+    InputForm boxes;
     TotalTime remembered;
     // The seed the entry was picked from (0: none) and its stock as read at
     // the pick, from which the stock box previews what the sowing leaves.

@@ -37,13 +37,18 @@ struct SowingRecord {
     static constexpr ReservedBlock Reserved = ReservedBlock::at(722);
 };
 
-// What the input screens show of a SowingRecord, on entry and in correction alike.
+// What the input screens show of a SowingRecord, on entry and in correction
+// alike: the entry works its boxes out for each parcel.
 inline constexpr InputFields SowingFields = [] {
     using R = SowingRecord;
     return InputFields{{R::Equipment, R::Operator, R::Prescriber},
                        {R::UnitPrice, R::QuantityPerHa, R::Quantity, {R::SeedCostPerHa, R::SeedCost},
                         {R::GlobalCostPerHa, R::GlobalCost}, R::Stock},
-                       R::Work};
+                       R::Work,
+                       R::Reserved,
+                       {u"0.00", catalogues::SeedStockText},
+                       EntryTotals::AsTheBoxes,
+                       false};
 }();
 
 } // namespace records

@@ -11,17 +11,6 @@
 
 namespace records {
 
-// What the sowing save takes besides the entry boxes.
-struct SowingInput {
-    qint16 campaign = 0;
-    QString date; // the date box's text
-    QString operatorName;
-    QString hour;
-    std::array<QString, 5> conditions; // soil, weather, temperature, hygrometry, wind
-    bool catchCrop = false;            // "CIPAN"
-    bool irrigation = false;
-};
-
 namespace sowing {
 inline constexpr QStringView SaveTitle = u"Enregistrement Semis - Plantation";
 inline constexpr QStringView WriteFailedText =
@@ -32,14 +21,13 @@ inline constexpr QStringView WriteFailedText =
 // critical icon in a box titled sowing::SaveTitle.
 QString sowingSaveMessage(InterventionSaveOutcome outcome);
 
-// Writes one sowing record and one journal entry per parcel, each holding
-// the other's number, then both counters, then the picked seed's card with
-// its stock, read afresh, lowered by the quantities of the records. With one
-// parcel the boxes are stored as they stand; with several, each parcel's
-// boxes are computed for its own area. Nothing is written unless everything
-// fits. On success `work` holds the boxes as the last parcel left them and
-// the seed's new stock.
-InterventionSaveOutcome saveSowing(const SowingInput &input, SowingWork &work,
-                                   const std::vector<RetainedParcel> &parcels);
+// Writes one sowing record of the campaign and one journal entry per
+// parcel, each holding the other's number, then both counters, then the
+// picked seed's card with its stock, read afresh, lowered by the quantities
+// of the records. With one parcel the boxes are stored as they stand; with
+// several, each parcel's boxes are computed for its own area. Nothing is
+// written unless everything fits. On success `work` holds the boxes as the
+// last parcel left them and the seed's new stock.
+InterventionSaveOutcome saveSowing(qint16 campaign, SowingWork &work, const std::vector<RetainedParcel> &parcels);
 
 } // namespace records

@@ -43,10 +43,10 @@ struct Listed {
     int seedNo;
 };
 
-void appendBlock(std::vector<SeedRow> &rows, const Listed &listed)
+void appendBlock(std::vector<ImplementRow> &rows, const Listed &listed)
 {
     const storage::Record &seed = listed.seed;
-    SeedRow row;
+    ImplementRow row;
     row.cells = QStringList{QString::number(listed.seedNo),
                             trimmed(seed, Seed::Family),
                             trimmed(seed, Seed::Crop),
@@ -62,7 +62,7 @@ void appendBlock(std::vector<SeedRow> &rows, const Listed &listed)
     for (const storage::TextField field : Seed::FurtherEquipment) {
         if (isUnused(seed, field))
             continue;
-        SeedRow further;
+        ImplementRow further;
         further.cells = QStringList(SeedColumnCount, QString());
         further.cells[SeedEquipmentColumn] = trimmed(seed, field);
         rows.push_back(std::move(further));
@@ -72,7 +72,7 @@ void appendBlock(std::vector<SeedRow> &rows, const Listed &listed)
 
 } // namespace
 
-std::vector<SeedRow> seedRows(const QString &firstCrop, bool catchCrop)
+std::vector<ImplementRow> seedRows(const QString &firstCrop, bool catchCrop)
 {
     // The list keeps seed numbers in 16 bits.
     const qint32 count = std::min(storage::readCount(subpath::SeedCounter), MaxLinkedRecordNo);
@@ -92,7 +92,7 @@ std::vector<SeedRow> seedRows(const QString &firstCrop, bool catchCrop)
     std::stable_sort(listed.begin(), listed.end(), [](const Listed &a, const Listed &b) {
         return platform::windowsCollate(a.sortKey, b.sortKey) < 0;
     });
-    std::vector<SeedRow> rows;
+    std::vector<ImplementRow> rows;
     for (const Listed &seed : listed)
         appendBlock(rows, seed);
     return rows;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/ImplementList.h"
 #include "storage/Record.h"
 
 #include <QString>
@@ -18,16 +19,11 @@ inline constexpr int SeedNoColumn = 0;
 inline constexpr int SeedStockColumn = 6;
 inline constexpr int SeedEquipmentColumn = 9;
 
-struct SeedRow {
-    QStringList cells;
-    bool tinted = false; // pale yellow: the last row of a seed's block when it is even
-};
-
 // The live seeds of the catalogue whose crop begins with `firstCrop` (every
 // live seed when it is empty or for a catch crop), in the sorted order of
 // "family crop", each on its row and one more row, holding only the
 // equipment column, per further equipment field that is not all NUL bytes.
-std::vector<SeedRow> seedRows(const QString &firstCrop, bool catchCrop);
+std::vector<ImplementRow> seedRows(const QString &firstCrop, bool catchCrop);
 
 // The sowing pairing whose key "name partner" is `equipment` (blanks
 // trimmed), the last one in the file when several match.

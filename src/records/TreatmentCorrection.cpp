@@ -1,11 +1,11 @@
 #include "records/TreatmentCorrection.h"
 
-#include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "catalogues/PhytoProductRecord.h"
 #include "records/InterventionEntry.h"
 #include "records/JournalEntry.h"
 #include "records/OperationFiles.h"
+#include "records/OperationStores.h"
 #include "records/PhytoEntry.h"
 #include "records/PhytoProducts.h"
 #include "records/PhytoRecord.h"
@@ -18,13 +18,6 @@ namespace {
 using R = PhytoRecord;
 using J = JournalEntry;
 using P = catalogues::PhytoProductRecord;
-
-// The boxes of the record's limits, in the order of R::Limits.
-constexpr int LimitBoxes[] = {phyto::MaxApplications, phyto::ApplicationNo, phyto::PreHarvestDelay,
-                              phyto::UntreatedZoneWidth, phyto::DrbDelay, phyto::ReentryDelay};
-
-// The entry screen keeps a dose and its total in three decimals.
-constexpr QuantityPictures TreatmentPictures{u"0.000", PhytoStockPicture};
 
 bool deleteTreatmentRecord(QStringView recordFile, int slot)
 {
@@ -56,7 +49,7 @@ std::optional<LoadedOperation> loadTreatment(int journalNo)
     f.target = r.trimmed(R::Target);
     f.numbers[phyto::SprayVolume] = r.trimmed(R::SprayVolumePerHa);
     for (std::size_t i = 0; i < R::Limits.size(); ++i)
-        f.numbers[LimitBoxes[i]] = basic::bareNumberText(r.get(R::Limits[i]));
+        f.numbers[phyto::LimitBoxes[i]] = basic::bareNumberText(r.get(R::Limits[i]));
     showProductLine(f, r, TreatmentFields.product);
     // The stored number as it stands: ticking the box from here would count
     // the treatment as a later product of its mix.
@@ -67,13 +60,13 @@ std::optional<LoadedOperation> loadTreatment(int journalNo)
             f.targets = writtenItems(*card, P::Targets);
             f.risks = writtenItems(*card, P::RiskPhrases);
         }
-    loadStock(loaded, phytoStockCard(v.family));
+    loadStock(loaded, treatmentStockCard(v.family));
     return loaded;
 }
 
 void treatmentBoxLeft(InputForm &form, int index, const LoadedValues &values, TotalTime &last)
 {
-    quantityBoxLeft(form, index, values.stockBefore, last, TreatmentPictures);
+    quantityBoxLeft(form, index, values.stockBefore, last, TreatmentFields.pictures);
 }
 
 CorrectionResult modifyTreatment(int journalNo, const InputForm &f, const LoadedValues &values)
@@ -86,22 +79,11 @@ CorrectionResult modifyTreatment(int journalNo, const InputForm &f, const Loaded
     storage::Record &r = opened->record;
     const qint16 campaign = correctedCampaign(f.campaign, r.get(R::Head.Campaign));
     const double quantity = boxValue(f.numbers[box::Quantity]);
-    const std::optional<StockCard> card = phytoStockCard(values.family);
+    const std::optional<catalogues::StockCard> card = treatmentStockCard(values.family);
     const std::optional<StockUpdate> stock = correctedStock(card, values, quantity);
     const QString stockText =
-        stock ? stock->stock : basic::formatNumber(values.stockBefore - quantity, TreatmentPictures.stock);
-
-    storeOperation(r, R::Head, TreatmentFields.people, R::Work, campaign, f);
-    r.set(R::ProductName, f.names[0]);
-    r.set(R::Crop, f.names[1]);
-    r.set(R::Target, f.target);
-    r.set(R::SprayVolumePerHa, f.numbers[phyto::SprayVolume]);
-    for (std::size_t i = 0; i < R::Limits.size(); ++i)
-        if (const std::optional<qint16> whole = correctedTime(f.numbers[LimitBoxes[i]]))
-            r.set(R::Limits[i], *whole);
-    storeProductLine(r, TreatmentFields.product, f, stockText);
-    R::Reserved.clear(r);
-    r.set(R::MixSequence, qint16(f.mixSequence));
+        stock ? stock->stock : catalogues::stockText(values.stockBefore - quantity, TreatmentFields.pictures.stock);
+    storeTreatment(r, campaign, f, stockText);
 
     storage::Record &e = opened->entry;
     storeEntry(e, campaign, f);
@@ -115,7 +97,7 @@ CorrectionResult modifyTreatment(int journalNo, const InputForm &f, const Loaded
 
 CorrectionOutcome deleteTreatment(int journalNo, const LoadedValues &values)
 {
-    return deleteWithStock(treatmentCorrectedFile(), journalNo, phytoStockCard(values.family), values);
+    return deleteWithStock(treatmentCorrectedFile(), journalNo, treatmentStockCard(values.family), values);
 }
 
 } // namespace records

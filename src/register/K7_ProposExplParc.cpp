@@ -89,7 +89,7 @@ ParcelCard K7_ProposExplParc::card() const
     return card;
 }
 
-void K7_ProposExplParc::receiveCrop(const cropplan::PickedCrop &crop)
+void K7_ProposExplParc::receiveCrop(const catalogues::PickedCrop &crop)
 {
     TextCulture[cropbox::Family]->setText(crop.family);
     TextCulture[cropbox::Name]->setText(crop.name);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cropplan/CropPick.h"
+#include "catalogues/CropPick.h"
 #include "platform/ComboBox.h"
 #include "platform/ControlArray.h"
 #include "platform/FlexGrid.h"
@@ -27,7 +27,7 @@ namespace parcels {
 // islet, the islet list and the parcel's soil analysis. The card is read
 // from and shown into the boxes; the lists live in `lists` and the grids
 // show them.
-class K7_ProposExplParc : public platform::Form, public cropplan::CropPickReceiver {
+class K7_ProposExplParc : public platform::Form, public catalogues::CropPickReceiver {
     Q_OBJECT
 
 public:
@@ -45,7 +45,7 @@ public:
     ParcelCard card() const;
     void showCard(const ParcelCard &card);
     // A crop picked in the crop nomenclature goes into the hidden crop boxes.
-    void receiveCrop(const cropplan::PickedCrop &crop) override;
+    void receiveCrop(const catalogues::PickedCrop &crop) override;
 
     void LoadRegisterLists();
 

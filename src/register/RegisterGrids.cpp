@@ -1,6 +1,7 @@
 #include "register/RegisterGrids.h"
 
 #include "platform/GridModel.h"
+#include "platform/Palette.h"
 
 #include <QColor>
 
@@ -9,8 +10,6 @@
 namespace parcels {
 
 namespace {
-
-const QColor EvenRowTint(255, 255, 225);
 
 template <typename Row, std::size_t N>
 void fillGrid(platform::GridModel &grid, const std::array<GridColumn, N> &columns,
@@ -30,7 +29,7 @@ void fillGrid(platform::GridModel &grid, const std::array<GridColumn, N> &column
         for (int col = 0; col < int(N); ++col) {
             grid.setTextMatrix(row, col, cells[col]);
             if (row % 2 == 0)
-                grid.setCellBackColor(row, col, EvenRowTint);
+                grid.setCellBackColor(row, col, platform::palette::RowTint);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "platform/GridModel.h"
+#include "platform/Palette.h"
 #include "records/FertilisationRecord.h"
 #include "records/SpreadingRegisterLine.h"
 #include "reports/ReportGrids.h"
@@ -253,7 +254,7 @@ private:
 void BuildAmendmentMovements(platform::GridModel &grid)
 {
     setUpReportGrid(grid, 1, MovementColumns, 0);
-    grid.setBackColorFixed(QColor(0, 128, 0));
+    grid.setBackColorFixed(platform::palette::HeaderGreen);
     for (int col = 0; col < MovementColumns; ++col) {
         grid.setTextMatrix(0, col, Columns[std::size_t(col)].header.toString());
         grid.setColWidth(col, Columns[std::size_t(col)].width);

@@ -4,6 +4,7 @@
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "platform/GridModel.h"
+#include "platform/Palette.h"
 #include "records/HarvestRecord.h"
 #include "records/JournalEntry.h"
 #include "records/OperationFiles.h"
@@ -160,7 +161,7 @@ public:
                 sums.workMinutes += qint64(record.get(w.TotalHours)) * 60 + record.get(w.TotalMinutes);
         }
         if (row % 2 == 0)
-            colourRow(grid, row, StripeColour);
+            colourRow(grid, row, platform::palette::RowTint);
 
         if (!sums.journalParcels.contains(parcelKey)) {
             sums.journalParcels.insert(parcelKey);

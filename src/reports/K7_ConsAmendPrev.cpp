@@ -9,6 +9,7 @@
 #include "cropplan/CropPlanColumns.h"
 #include "panel/PanelRows.h"
 #include "platform/ImageButton.h"
+#include "platform/Palette.h"
 #include "reports/ForecastDedodReport.h"
 #include "reports/JournalScreenParts.h"
 #include "reports/ReportGrids.h"
@@ -22,7 +23,6 @@ namespace reports {
 
 namespace {
 
-const QColor HeaderGreen(0, 128, 0);
 const QColor AllColumnsGreen(0, 255, 0);
 const QColor ChosenColumnsRed(255, 0, 0);
 constexpr int PlanNoColumn = 32;
@@ -52,7 +52,7 @@ void showRows(platform::GridModel &grid, const QStringList &headers, const std::
         for (int col = 0; col < rows[r].size(); ++col)
             grid.setTextMatrix(r + 1, col, rows[r][col]);
         if ((r + 1) % 2 == 0)
-            colourRow(grid, r + 1, StripeColour);
+            colourRow(grid, r + 1, platform::palette::RowTint);
     }
 }
 
@@ -220,7 +220,7 @@ void K7_ConsAmendPrev::LoadPlannedParcels()
         cropplan::hideUnticked(widths, cropplan::readColumnFlags(panel::PanelColumnCount - 1));
     showRows(*GridParcCamp, headers, std::vector<int>(widths.begin(), widths.end()),
              plannedParcelRows(app::state().CurrentCampaign));
-    GridParcCamp->setBackColorFixed(HeaderGreen);
+    GridParcCamp->setBackColorFixed(platform::palette::HeaderGreen);
     for (int col = 0; col < panel::PanelColumnCount; ++col)
         if (panel::isCentredColumn(col))
             GridParcCamp->setColAlignment(col, platform::flexAlignCenterCenter);

@@ -12,6 +12,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/ImageButton.h"
 #include "platform/MenuItem.h"
+#include "platform/Palette.h"
 #include "platform/TextBox.h"
 #include "records/JournalEntry.h"
 #include "records/OperationKinds.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr QStringView HelpDocument = u"30-Cons_Histo.pdf";
 constexpr QStringView PrintTitle = u"JOURNAL DES INTERVENTIONS ET DES APPORTS    ";
 const QColor HeaderColour(0, 0, 255);
-const QColor TintColour(255, 255, 225);
 
 struct Category {
     const char *name;
@@ -186,7 +186,7 @@ void K7_ConsJournal::BuildJournalList()
         for (int col = 0; col < JournalRow::ColumnCount; ++col) {
             grid.setTextMatrix(row, col, cells[col]);
             if (row % 2 == 0)
-                grid.setCellBackColor(row, col, TintColour);
+                grid.setCellBackColor(row, col, platform::palette::RowTint);
         }
     }
     TextNb->setText(basic::bareNumberText(double(rows.size())));

@@ -4,6 +4,7 @@
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "platform/GridModel.h"
+#include "platform/Palette.h"
 #include "reports/JournalDescriptions.h"
 #include "reports/JournalTime.h"
 #include "reports/ListedOperations.h"
@@ -130,7 +131,7 @@ public:
         for (int i = 0; i < int(labels.size()); ++i) {
             writeLabelRow(i + 1, labels[i], totalMinutes);
             if ((i + 1) % 2 == 0)
-                colourRow(totals, i + 1, StripeColour);
+                colourRow(totals, i + 1, platform::palette::RowTint);
         }
         writeTotalsRow(int(labels.size()) + 1, totalMinutes);
     }
@@ -153,7 +154,7 @@ private:
             journal.setTextMatrix(row, cell.column, cellText(record, cell));
         writeTimes(d, record, journal, row);
         if (row % 2 == 0)
-            colourRow(journal, row, StripeColour);
+            colourRow(journal, row, platform::palette::RowTint);
 
         if (!parcels.contains(parcelKey)) {
             parcels.insert(parcelKey);
@@ -248,7 +249,7 @@ private:
                                               ? QString()
                                               : shown(qint64(std::floor(totalMinutes / surfaceTotal))));
         }
-        colourRow(totals, row, TotalsColour, StripeColour);
+        colourRow(totals, row, TotalsColour, platform::palette::RowTint);
     }
 
     const JournalDescription &d;

@@ -10,9 +10,6 @@ class GridModel;
 
 namespace reports {
 
-// The light yellow of the even rows.
-inline const QColor StripeColour(255, 255, 225);
-
 // Emptied, with its rows and columns, one fixed row, navy headers in white
 // and every column 1000 twips wide.
 void setUpReportGrid(platform::GridModel &grid, int rows, int cols, int fixedCols);

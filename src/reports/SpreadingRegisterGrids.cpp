@@ -1,6 +1,7 @@
 #include "reports/SpreadingRegisterGrids.h"
 
 #include "platform/GridModel.h"
+#include "platform/Palette.h"
 #include "reports/ReportGrids.h"
 #include "reports/SpreadingRegister.h"
 
@@ -43,7 +44,7 @@ void writeRows(platform::GridModel &grid, const std::vector<QStringList> &rows, 
         for (int col = 0; col < rows[i].size(); ++col)
             grid.setTextMatrix(row, col, rows[i][col]);
         if (row > 0 && row % 2 == 0)
-            colourRow(grid, row, StripeColour);
+            colourRow(grid, row, platform::palette::RowTint);
     }
 }
 

@@ -1,16 +1,43 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 namespace storage {
 
-// Flushes to disk, true on success: the file at `path`, the whole file
-// system it is on (one flush for many files), a folder's entries (files
-// created, renamed or removed in it), or a file open as `descriptor` (its
-// data only). While a SkipDiskFlushScope lives, they do nothing.
+// Flushes to disk what was written, each by a descriptor of its own, never
+// the whole file system, so that another program's writes never make a save
+// wait; true on success. A file's data (and its size), by a descriptor open
+// on it or by its path; a folder's entries (files created, renamed or
+// removed in it). The program folder's entries are the journal's
+// (DiskCall::FolderFlush); every other flush is of data (DiskCall::DataFlush),
+// and each may be failed by a WriteFaultScope. The journal flushes its own
+// data apart, as part of its JournalFlush. While a SkipDiskFlushScope lives,
+// nothing reaches the disk, and the power-cut model still hears each flush.
+bool flushFileToDisk(int descriptor);
 bool flushFileToDisk(const QString &path);
-bool flushFileSystemToDisk(const QString &path);
 bool flushFolderToDisk(const QString &path);
-bool flushDataToDisk(int descriptor);
+bool flushJournalToDisk(int descriptor);
+
+// What a piece of work changed and has not flushed yet: files' data and
+// folders' entries, by path. flush() takes each to the disk by its own
+// descriptor, the files first, several at once (one gone since needs
+// nothing), then the folders, and forgets them; false, keeping them, when
+// one could not be flushed.
+class UnflushedChanges {
+public:
+    void addFile(const QString &path);
+    void addFolder(const QString &path);
+    // The entry of `path` in its folder: the folder's entries.
+    void addEntryOf(const QString &path);
+    bool flush();
+
+private:
+    QStringList m_files;
+    QStringList m_folders;
+    QSet<QString> m_filesListed;
+    QSet<QString> m_foldersListed;
+};
 
 } // namespace storage

@@ -62,9 +62,9 @@ struct Replacement {
     std::unique_ptr<QTemporaryFile> temporary;
 };
 
-// Outside a save: every temporary written, one flush (one file alone is
-// flushed by itself, not with the whole file system), then the renames in
-// order.
+// Outside a save: every temporary written, then flushed, then the renames in
+// order, then the folders that hold them flushed, each file and folder by
+// its own descriptor.
 bool replaceAll(const std::vector<FileBytes> &files)
 {
     std::vector<Replacement> replacements;
@@ -81,10 +81,13 @@ bool replaceAll(const std::vector<FileBytes> &files)
     }
     if (replacements.empty())
         return true;
-    const QString first = replacements.front().temporary->fileName();
-    if (!(replacements.size() == 1 ? flushFileToDisk(first) : flushFileSystemToDisk(first)))
+    UnflushedChanges written;
+    for (const Replacement &replacement : replacements)
+        written.addFile(replacement.temporary->fileName());
+    if (!written.flush())
         return false;
     QStringList replaced;
+    UnflushedChanges renamed;
     for (Replacement &replacement : replacements) {
         if (!writeMayProceed())
             return false;
@@ -95,9 +98,10 @@ bool replaceAll(const std::vector<FileBytes> &files)
             return false;
         replacement.temporary->setAutoRemove(false);
         replaced.append(replacement.target);
+        renamed.addEntryOf(replacement.target);
     }
     noteFilesCreated(replaced);
-    return true;
+    return renamed.flush();
 }
 
 } // namespace

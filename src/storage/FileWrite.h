@@ -15,9 +15,12 @@ namespace storage {
 // (SaveUndo). Outside a save, only a lone file (LoneFiles.h) is replaced:
 // the bytes go to a temporary file in the same folder, every write and the
 // flush are checked, the file is flushed to disk and its size checked, and
-// only then does it take the old file's place. On any failure (a full disk
-// among them) the old file is left untouched and false is returned. An
-// empty path (a refused data path) is a failure.
+// only then does it take the old file's place, that rename flushed to disk
+// with its folder. On any failure before the rename (a full disk among them)
+// the old file is left untouched and false is returned; a rename that could
+// not be made sure on the disk is a failure too, the new file in place but
+// the old one back after a power cut. An empty path (a refused data path) is
+// a failure.
 bool replaceFile(const QString &path, QByteArrayView bytes);
 
 // One file of a batch replacement.
@@ -27,9 +30,9 @@ struct FileBytes {
 };
 
 // Replaces every file as replaceFile does; a batch of several is a save's
-// (outside one, only a FixtureWriteScope lets it through, with one flush for
-// the whole batch). A file that already holds exactly its bytes is left as
-// it is.
+// (outside one, only a FixtureWriteScope lets it through, every file flushed
+// before the first rename). A file that already holds exactly its bytes is
+// left as it is.
 bool replaceFiles(const std::vector<FileBytes> &files);
 
 // For data thrown away afterwards (a benchmark's farm), or never read back

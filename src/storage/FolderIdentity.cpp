@@ -88,7 +88,7 @@ std::optional<QByteArray> madeIdentity(const FolderPlace &place)
         identity.toHex() + ' ' + QByteArray::number(place.device) + ' ' + QByteArray::number(place.inode) + '\n';
     QTemporaryFile temporary(newContentPattern(QFileInfo(folderIdentityPath())));
     if (!temporary.open() || !writeAll(temporary, line) || !flushAll(temporary)
-        || !flushDataToDisk(int(temporary.handle()))
+        || !flushFileToDisk(int(temporary.handle()))
         || std::rename(QFile::encodeName(temporary.fileName()).constData(),
                        QFile::encodeName(folderIdentityPath()).constData())
                != 0)

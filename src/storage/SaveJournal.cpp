@@ -241,12 +241,6 @@ Frame frameAt(const QByteArray &head)
     return frame;
 }
 
-SaveJournal *&journalBeingWritten()
-{
-    static SaveJournal *journal = nullptr;
-    return journal;
-}
-
 } // namespace
 
 WrittenBytes writtenBytes(qint64 offset, QByteArrayView bytes)
@@ -306,8 +300,6 @@ void SaveJournal::leave()
     m_recordsFlushes = false;
     m_keepsWrittenBytes = true;
     m_folderIdentity.reset();
-    if (journalBeingWritten() == this)
-        journalBeingWritten() = nullptr;
 }
 
 bool SaveJournal::append(const UndoEntry &entry)
@@ -323,7 +315,6 @@ bool SaveJournal::append(const UndoEntry &entry)
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (m_descriptor < 0)
             return false;
-        journalBeingWritten() = this;
         // The identity is made, when it must be, only once no journal is left
         // behind that names the one before.
         const std::optional<QByteArray> identity = currentFolderIdentity();
@@ -351,7 +342,7 @@ bool SaveJournal::flushToDisk()
 {
     if (m_descriptor < 0 || (!m_unflushed && m_folderFlushed))
         return true;
-    if (!flushDataToDisk(m_descriptor) || (!m_folderFlushed && !flushFolderToDisk(programFolder())))
+    if (!flushJournalToDisk(m_descriptor) || (!m_folderFlushed && !flushFolderToDisk(programFolder())))
         return false;
     markFlushed();
     return true;
@@ -379,7 +370,7 @@ bool SaveJournal::cutTo(qint64 end)
     // The header stops counting what goes before it goes: a header reaching
     // past the end would make the entries recorded next look damaged.
     if (m_recordsFlushes && end < m_recordedFlushedEnd) {
-        if (!writeAt(m_descriptor, HeaderText.size(), flushedField(end)) || !flushDataToDisk(m_descriptor))
+        if (!writeAt(m_descriptor, HeaderText.size(), flushedField(end)) || !flushJournalToDisk(m_descriptor))
             return false;
         m_recordedFlushedEnd = end;
     }
@@ -474,17 +465,6 @@ std::optional<UndoEntry> SaveJournal::entryAt(qint64 offset) const
     if (!payload || payload->size() != qint64(frame.length) || qChecksum(*payload) != frame.checksum)
         return std::nullopt;
     return decoded(*payload, m_keepsWrittenBytes);
-}
-
-void loseJournalPastItsLastFlush()
-{
-    const SaveJournal *journal = journalBeingWritten();
-    if (!journal || journal->m_descriptor < 0)
-        return;
-    if (journal->m_folderFlushed)
-        ::ftruncate(journal->m_descriptor, journal->m_flushedEnd);
-    else
-        ::unlink(QFile::encodeName(SaveJournal::path()).constData());
 }
 
 } // namespace storage

@@ -92,8 +92,6 @@ public:
     // The entries recorded so far reach the disk, with the journal's own
     // entry in its folder.
     bool flushToDisk();
-    // They did, with their whole file system.
-    void markFlushed();
     // Forgets the entries from `end` on, once they are put back.
     bool cutTo(qint64 end);
     // The save is over: the journal goes, and its going reaches the disk.
@@ -118,7 +116,7 @@ public:
     const std::optional<QByteArray> &folderIdentity() const { return m_folderIdentity; }
 
 private:
-    friend void loseJournalPastItsLastFlush();
+    void markFlushed();
 
     int m_descriptor = -1;
     qint64 m_end = 0;
@@ -136,9 +134,5 @@ private:
     bool m_keepsWrittenBytes = true;
     std::optional<QByteArray> m_folderIdentity;
 };
-
-// For the power cut of WriteFault: the journal being written loses what
-// reached no disk.
-void loseJournalPastItsLastFlush();
 
 } // namespace storage

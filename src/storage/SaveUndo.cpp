@@ -94,6 +94,10 @@ struct Save {
     // The folders the save made, in order: not in the journal, they go when
     // the save is put back in the process, if empty then.
     QStringList madeFolders;
+    // What the save changed since its last flush: the files it wrote, the
+    // folders whose entries it changed (new files, kept copies, renames,
+    // deletions, folders made).
+    UnflushedChanges unflushed;
     SaveJournal journal;
     // A change could not be put back: only the next start can.
     bool broken = false;
@@ -132,28 +136,48 @@ bool recordOldBytes(Save &s, const QString &path, qint64 offset, const QByteArra
     return true;
 }
 
-// Puts back the entries from `first` on, last first. Before an entry that
-// renames something back into place, what was put back after it reaches the
-// disk and leaves the journal: run again after a power cut, the put-back
-// never writes an entry meant for what the rename takes away. What is put
-// back last is not yet sure on the disk.
+// What putting the entry back changes on the disk: the file it writes its
+// bytes back into, the folders where it renames, removes or makes an entry.
+void addPutBackOf(const UndoEntry &entry, UnflushedChanges &changes)
+{
+    if (const auto *kept = std::get_if<KeptSlots>(&entry)) {
+        changes.addFile(kept->path);
+        changes.addEntryOf(kept->path);
+    } else if (const auto *file = std::get_if<KeptFile>(&entry)) {
+        changes.addEntryOf(file->path);
+        if (!file->keptPath.isEmpty())
+            changes.addEntryOf(file->keptPath);
+    } else {
+        const auto &moved = std::get<MovedEntry>(entry);
+        changes.addEntryOf(moved.from);
+        changes.addEntryOf(moved.to);
+    }
+}
+
+// Puts back the entries from `first` on, last first, then what was put back
+// reaches the disk, each file and folder by its own descriptor. Before an
+// entry that renames something back into place, what was put back after it
+// reaches the disk and leaves the journal: run again after a power cut, the
+// put-back never writes an entry meant for what the rename takes away.
 bool putBackEntries(SaveJournal &journal, const std::vector<qint64> &offsets, std::size_t first,
                     const EntryAt &entryAt, bool &changed)
 {
+    UnflushedChanges putBackSinceFlush;
     std::size_t inJournal = offsets.size();
     for (std::size_t i = offsets.size(); i-- > first;) {
         const std::optional<UndoEntry> entry = entryAt(i);
         if (!entry)
             return false;
         if (renamesBack(*entry) && i + 1 < inJournal) {
-            if (!flushFileSystemToDisk(programFolder()) || !journal.cutTo(offsets[i + 1]) || !journal.flushToDisk())
+            if (!putBackSinceFlush.flush() || !journal.cutTo(offsets[i + 1]) || !journal.flushToDisk())
                 return false;
             inJournal = i + 1;
         }
         if (!putBack(*entry, changed))
             return false;
+        addPutBackOf(*entry, putBackSinceFlush);
     }
-    return true;
+    return putBackSinceFlush.flush();
 }
 
 // A step's changes go back, and reach the disk before they leave the
@@ -167,7 +191,7 @@ bool putBackStep(Save &s, std::size_t first)
         offsets.push_back(change.offset);
     bool changed = false;
     if (!putBackEntries(s.journal, offsets, first, [&s](std::size_t i) { return s.changes[i].entry; }, changed)
-        || !flushFileSystemToDisk(programFolder()) || !s.journal.cutTo(offsets[first]))
+        || !s.journal.cutTo(offsets[first]))
         return false;
     s.changes.resize(first);
     return true;
@@ -192,7 +216,8 @@ void forgetKeptFiles(const std::vector<Recorded> &changes)
 
 // A second link to the file's content under a free hidden name beside it
 // (link never replaces an entry, so a taken name only means trying the
-// next), or a copy on a file system without links. Empty on failure.
+// next), or a copy on a file system without links, its bytes flushed to the
+// disk. Empty on failure.
 QString keptContent(const QString &path)
 {
     const QFileInfo info(path);
@@ -208,8 +233,12 @@ QString keptContent(const QString &path)
             if (linksWork)
                 continue;
         }
-        if (QFile::copy(path, candidate))
-            return candidate;
+        if (QFile::copy(path, candidate)) {
+            if (flushFileToDisk(candidate))
+                return candidate;
+            QFile::remove(candidate);
+            return {};
+        }
         if (QFileInfo::exists(candidate))
             continue;
         return {};
@@ -279,7 +308,8 @@ bool planHeldFile(Save &s, const HeldFile &held, std::vector<HeldWrite> &writes)
 }
 
 // The held writes are made: every one's old bytes recorded first, then the
-// journal on the disk, once, then the writes, each file opened once.
+// journal on the disk, once, then the writes, each file opened once; the
+// files and the entries of those it makes are left to the save's next flush.
 bool writeHeld(Save &s)
 {
     std::vector<HeldWrite> writes;
@@ -297,8 +327,11 @@ bool writeHeld(Save &s)
         const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
         if (!file.isOpen())
             return false;
-        if (write->creates)
+        s.unflushed.addFile(path);
+        if (write->creates) {
             created.append(path);
+            s.unflushed.addEntryOf(path);
+        }
         for (; write != writes.cend() && write->path == path; ++write) {
             noteDiskCall(DiskCall::DataWrite);
             if (!writeMayProceed() || !writeAt(file.get(), write->offset, write->bytes)
@@ -341,6 +374,7 @@ SaveUndo::~SaveUndo()
     s.journal.leave();
     s.changes.clear();
     s.madeFolders.clear();
+    s.unflushed = {};
     s.held = {};
     s.broken = false;
     if (broken && notices().saveNotPutBack)
@@ -356,7 +390,9 @@ bool SaveUndo::commit()
         m_committed = true;
         return true;
     }
-    if (!writeHeld(s) || (s.journal.isOpen() && !flushFileSystemToDisk(programFolder())))
+    // The data, then the entries of the folders the save changed, reach the
+    // disk before the journal goes.
+    if (!writeHeld(s) || !s.unflushed.flush())
         return false;
     // The commit: once the journal is gone, nothing is put back.
     m_confirmed = s.journal.remove();
@@ -395,28 +431,20 @@ bool keepFileBeforeChange(const QString &path)
     const QString kept = keptContent(path);
     if (kept.isEmpty())
         return false;
+    s.unflushed.addEntryOf(kept);
     if (record(s, KeptFile{path, kept}))
         return true;
     QFile::remove(kept);
     return false;
 }
 
-// What the save recorded reaches the disk: before a change that takes effect
-// at once (a rename, a deletion), with every file written so far when
-// `fileSystem` names a path of theirs.
-bool flushSaveToDisk(const QString &fileSystem = {})
+// What the save recorded reaches the disk, and the entries it made in
+// folders so far (the kept copies among them): before a change that takes
+// effect at once (a rename, a deletion).
+bool flushSaveToDisk()
 {
     Save &s = save();
-    if (s.steps.empty())
-        return true;
-    if (fileSystem.isEmpty())
-        return s.journal.flushToDisk();
-    if (!flushFileSystemToDisk(fileSystem))
-        return false;
-    // The journal lies in the program folder: flushed with it.
-    if (fileSystem.startsWith(programFolder() + u'/'))
-        s.journal.markFlushed();
-    return s.journal.flushToDisk();
+    return s.steps.empty() || (s.unflushed.flush() && s.journal.flushToDisk());
 }
 
 } // namespace
@@ -499,7 +527,13 @@ bool moveEntry(const QString &from, const QString &to)
     if (!writeMayProceed())
         return false;
     noteDiskCall(DiskCall::DataWrite);
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return false;
+    if (!s.steps.empty()) {
+        s.unflushed.addEntryOf(from);
+        s.unflushed.addEntryOf(to);
+    }
+    return true;
 }
 
 bool makeFolders(const QString &path)
@@ -513,8 +547,10 @@ bool makeFolders(const QString &path)
     for (const QString &folder : missing) {
         if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0)
             return false;
-        if (!s.steps.empty())
+        if (!s.steps.empty()) {
             s.madeFolders.append(folder);
+            s.unflushed.addEntryOf(folder);
+        }
     }
     return QFileInfo(path).isDir();
 }
@@ -533,7 +569,7 @@ bool removeFiles(const QStringList &paths)
             return false;
     // The kept links' entries in their folders reach the disk with the
     // journal, once for all.
-    if (!flushSaveToDisk(paths.front()))
+    if (!flushSaveToDisk())
         return false;
     for (const QString &path : paths) {
         if (!writeMayProceed())
@@ -541,6 +577,8 @@ bool removeFiles(const QStringList &paths)
         noteDiskCall(DiskCall::DataWrite);
         if (!QFile::remove(path))
             return false;
+        if (saveUnderWay())
+            save().unflushed.addEntryOf(path);
     }
     return true;
 }
@@ -570,7 +608,7 @@ StartCheck putBackInterruptedSave()
         return {InterruptedSave::FileChanged, check.changedFile.sliced(programFolder().size() + 1), {}};
     }
     bool changed = false;
-    if (!putBackEntries(journal, *offsets, 0, entryAt, changed) || !flushFileSystemToDisk(programFolder()))
+    if (!putBackEntries(journal, *offsets, 0, entryAt, changed))
         return {InterruptedSave::NotPutBack, {}, {}};
     journal.remove();
     if (journal.isOpen())

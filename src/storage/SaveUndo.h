@@ -11,14 +11,20 @@ namespace storage {
 // is alive, the files it writes are held in memory (whole text files, and
 // the slots written over record files), and reads see them. When it commits,
 // what each held write replaces is recorded in the save's journal
-// (SaveJournal), the journal reaches the disk, then the writes are made, the
-// data reach the disk, and the journal goes. A whole-file replacement,
-// deletion or move made during the save is recorded, and the journal on the
-// disk, before it is made. Unless committed, the destructor puts every
-// change back, last first, then removes the folders the save made that are
-// empty again (makeFolders); a process that ends during a save leaves its
-// journal, and the next start puts it back (checkProgramFolderAtStart), but
-// not the folders it made.
+// (SaveJournal), the journal and its entry in the program folder reach the
+// disk, then the writes are made, each file's data and then the entries of
+// the folders the save changed reach the disk, and the journal goes, its
+// going made sure on the disk too. A whole-file replacement, deletion or move
+// made during the save is recorded, and the journal on the disk, before it is
+// made, a kept copy's entry with it. Every flush is of what the save wrote,
+// by a descriptor of its own (DiskFlush.h), never of the whole file system,
+// so that another program's writes never make a save wait.
+// Unless committed, the destructor puts every change back, last first, then
+// removes the folders the save made that are empty again (makeFolders); a
+// process that ends during a save leaves its journal, and the next start
+// puts it back (checkProgramFolderAtStart), but not the folders it made. What
+// is put back reaches the disk, file by file and folder by folder, before it
+// leaves the journal.
 // Putting back needs no new disk space: slots are rewritten in place and
 // their file cut to its old length, a replaced or deleted file comes back by
 // rename from a link kept to its old content (a copy where the file system
@@ -74,7 +80,10 @@ qint64 heldSize(const QString &path, qint64 sizeOnDisk);
 // when the save is put back in the process, the ones still empty.
 bool makeFolders(const QString &path);
 // Renames a file or folder, or deletes files (the journal on the disk once
-// for all of them); in a save, the change is put back with it.
+// for all of them); in a save, the change is put back with it. A rename
+// within one folder reaches the disk whole with that folder's flush; one
+// between two folders only where the file system makes a rename whole, so
+// the program's stay within one folder.
 bool moveEntry(const QString &from, const QString &to);
 bool removeFile(const QString &path);
 bool removeFiles(const QStringList &paths);

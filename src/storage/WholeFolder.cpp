@@ -54,7 +54,11 @@ bool filledAndRenamed(const QString &work, const QString &folder, const std::vec
             if (!writtenNew(inside.get(), file.path, file.bytes))
                 return false;
     }
-    if (!flushFileSystemToDisk(work) || !writeMayProceed())
+    UnflushedChanges written;
+    for (const FileBytes &file : files)
+        written.addFile(work + u'/' + file.path);
+    written.addFolder(work);
+    if (!written.flush() || !writeMayProceed())
         return false;
     noteDiskCall(DiskCall::DataWrite);
     return std::rename(QFile::encodeName(work).constData(), QFile::encodeName(folder).constData()) == 0;

@@ -10,9 +10,9 @@ namespace storage {
 
 // Outside any save, the one way to make a folder of many files in a single
 // step, for a folder not there yet (the first start's catalogues): the files
-// are written into a hidden work folder beside it, every write checked, the
-// file system flushed, and only then does the work folder take the folder's
-// name, that rename flushed too. A process stopped on the way leaves no
+// are written into a hidden work folder beside it, every write checked, each
+// file flushed to disk, then the work folder's entries, and only then does
+// the work folder take the folder's name, that rename flushed too. A process stopped on the way leaves no
 // folder, only the work folder. `files` name each file by its name in the
 // folder. False, with no folder made, when the folder is there already or a
 // write fails; false too when the folder has taken its name, whole, but its

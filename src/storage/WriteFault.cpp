@@ -1,7 +1,8 @@
 #include "storage/WriteFault.h"
 
-#include "storage/SaveJournal.h"
+#include "storage/PowerCut.h"
 
+#include <cerrno>
 #include <csignal>
 #include <optional>
 
@@ -15,6 +16,7 @@ struct FaultState {
     int last = 0;
     WriteFault fault = WriteFault::Fails;
     int attempted = 0;
+    int error = 0;
     // Set: the flushes of that kind are counted and fail, not the writes.
     std::optional<DiskCall> flush;
 };
@@ -33,18 +35,21 @@ DiskCallTrace *&liveTrace()
 
 } // namespace
 
-WriteFaultScope::WriteFaultScope(int first, int last, WriteFault fault)
+WriteFaultScope::WriteFaultScope(int first, int last, WriteFault fault, int error)
 {
-    state() = {true, first, last, fault, 0, std::nullopt};
+    state() = {true, first, last, fault, 0, error, std::nullopt};
+    if (fault == WriteFault::PowerCut)
+        beginPowerCutModel();
 }
 
-WriteFaultScope::WriteFaultScope(DiskCall flush, int nth)
+WriteFaultScope::WriteFaultScope(DiskCall flush, int nth, int error)
 {
-    state() = {true, nth, nth, WriteFault::Fails, 0, flush};
+    state() = {true, nth, nth, WriteFault::Fails, 0, error, flush};
 }
 
 WriteFaultScope::~WriteFaultScope()
 {
+    endPowerCutModel();
     state() = {};
 }
 
@@ -60,11 +65,13 @@ bool writeMayProceed()
         ++s.attempted;
         const bool faulty = s.attempted >= s.first && s.attempted <= s.last;
         if (faulty && s.fault == WriteFault::PowerCut)
-            loseJournalPastItsLastFlush();
+            cutPower();
         if (faulty && (s.fault == WriteFault::KillsProcess || s.fault == WriteFault::PowerCut))
             ::raise(SIGKILL);
-        if (faulty)
+        if (faulty) {
+            errno = s.fault == WriteFault::DeviceLost ? EROFS : s.error;
             return false;
+        }
     }
     return true;
 }
@@ -72,10 +79,16 @@ bool writeMayProceed()
 bool flushMayProceed(DiskCall flush)
 {
     FaultState &s = state();
+    // The power may go before a flush as before a write.
+    if (s.armed && !s.flush && s.fault == WriteFault::PowerCut)
+        return writeMayProceed();
     if (!s.armed || s.flush != flush)
         return true;
     ++s.attempted;
-    return s.attempted < s.first || s.attempted > s.last;
+    if (s.attempted < s.first || s.attempted > s.last)
+        return true;
+    errno = s.error;
+    return false;
 }
 
 bool putBackMayProceed()

@@ -1,17 +1,17 @@
 #pragma once
 
+#include <cerrno>
 #include <limits>
 #include <vector>
 
 namespace storage {
 
 // What a faulty write does: fail as on a full disk or a file that cannot be
-// written (a change put back in place still succeeds), end the process at
-// once as a kill would, fail as on a device gone read-only, where putting a
-// change back fails too, or end the process as a power cut would: the data
-// writes made so far stay, and the save's journal loses what it held past
-// its last flush to disk (the whole journal when its entry in its folder
-// never reached the disk).
+// written, with the system's error the scope gives (a change put back in
+// place still succeeds), end the process at once as a kill would, fail as on
+// a device gone read-only, where putting a change back fails too, or end the
+// process as a power cut would: the program folder is left as the disk holds
+// it, each file and folder as its last flush left it (PowerCut.h).
 enum class WriteFault { Fails, KillsProcess, DeviceLost, PowerCut };
 
 // The calls by which a save and a put-back reach the disk, in their order.
@@ -19,26 +19,30 @@ enum class DiskCall {
     JournalWrite, // an entry recorded in the journal
     JournalFlush, // the journal, and its entry in its folder, on the disk
     DataWrite,    // a data file written, renamed or deleted, a put-back included
-    DataFlush,    // the data files on the disk
+    DataFlush,    // a file's data, or the entries of a folder but the program folder, on the disk
     JournalRemoved,
     FolderFlush,  // the program folder's entries on the disk
 };
 
 // For tests: while a scope is alive, the writes of storage numbered `first`
 // to `last` from its start (1 = the first) are faulty. By default every write
-// from `first` on fails. Scopes do not nest.
+// from `first` on fails, as on a full disk. A failing one leaves `error` in
+// errno. Scopes do not nest. One of power cuts runs the power-cut model, and
+// counts the flushes to disk (but the journal's own data) among the writes:
+// the power may go before any of them.
 class WriteFaultScope {
 public:
     explicit WriteFaultScope(int first, int last = std::numeric_limits<int>::max(),
-                             WriteFault fault = WriteFault::Fails);
+                             WriteFault fault = WriteFault::Fails, int error = ENOSPC);
     // The `nth` flush to disk of the kind `flush` (DataFlush or FolderFlush)
-    // fails instead; the writes go ahead.
-    WriteFaultScope(DiskCall flush, int nth);
+    // fails instead, as on a write error; the writes go ahead.
+    WriteFaultScope(DiskCall flush, int nth, int error = EIO);
     ~WriteFaultScope();
     WriteFaultScope(const WriteFaultScope &) = delete;
     WriteFaultScope &operator=(const WriteFaultScope &) = delete;
 
-    // Writes attempted since the scope began, the failed ones included.
+    // Writes attempted since the scope began, the failed ones included (and
+    // the flushes, under power cuts).
     int writesAttempted() const;
 };
 

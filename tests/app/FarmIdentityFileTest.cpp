@@ -1,4 +1,5 @@
 #include "app/FarmIdentityFile.h"
+#include "app/ProcessState.h"
 
 #include "storage/Save.h"
 #include "support/ProgramFolderTest.h"
@@ -31,4 +32,19 @@ TEST_F(FarmIdentityFileTest, WriteAndReadBack)
     const app::FarmIdentity read = app::readFarmIdentity();
     EXPECT_TRUE(read.complete);
     EXPECT_EQ(read.items, identity.items);
+}
+
+TEST_F(FarmIdentityFileTest, HoldingCaptionFromTheIdentityFile)
+{
+    app::readHoldingCaption();
+    EXPECT_EQ(app::state().HoldingCaption, u" - " u" - " u" " u" - Siret : ");
+
+    QByteArray line = "\" GAEC des Saules \",\"x\",\"1 rue\",\"BOURG\"";
+    line += QByteArray(14, ',') + ",\"12345678900011\",\"01000\"" + QByteArray(43, ',') + "\r\n";
+    writeBytes(u"Propos/K7ExplAdmin.fic", line);
+    const app::FarmIdentity identity = app::readFarmIdentity();
+    EXPECT_TRUE(identity.complete);
+    EXPECT_EQ(identity.item(1), u" GAEC des Saules ");
+    app::readHoldingCaption();
+    EXPECT_EQ(app::state().HoldingCaption, u" - GAEC des Saules - 01000 BOURG - Siret : 12345678900011");
 }

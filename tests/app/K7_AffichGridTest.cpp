@@ -1,8 +1,8 @@
 #include "app/K7_AffichGrid.h"
 
-#include "app/FactoryDefaults.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
+#include "home/FactoryDefaults.h"
 #include "support/ProgramFolderTest.h"
 #include "storage/FixtureWrites.h"
 

@@ -1,6 +1,6 @@
 #include "app/WebFavouritesFile.h"
 
-#include "app/FactoryDefaults.h"
+#include "home/FactoryDefaults.h"
 #include "storage/FixtureWrites.h"
 #include "support/ProgramFolderTest.h"
 

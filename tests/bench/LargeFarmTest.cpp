@@ -102,6 +102,43 @@ TEST_F(LargeFarmTest, SmallFarmHoldsWhatItsSizesAsk)
     EXPECT_EQ(organic::readMovementCounter().slotCount, 12);
 }
 
+// The counts that grow with a farm grow until the 16-bit numbers of the crop
+// plan (every parcel in every campaign) and of the journal are full; the
+// rest stay.
+TEST(LargeFarmGrowth, GrowsWhatGrowsAsFarAsItsFilesNumber)
+{
+    const LargeFarmSize large;
+    const LargeFarmSize grown = largefarm::grownSize(large, 4);
+    EXPECT_EQ(grown.parcels, 32767 / 20);
+    EXPECT_EQ(grown.journalEntries, 32767);
+    EXPECT_EQ(grown.harvests, 40000);
+    EXPECT_EQ(grown.applications, 160000);
+    EXPECT_EQ(grown.registerLines, 200000);
+    for (const auto &[count, kept] :
+         {std::pair{grown.campaigns, large.campaigns}, {grown.equipmentCards, large.equipmentCards},
+          {grown.products, large.products}, {grown.notes, large.notes}, {grown.forecastPlans, large.forecastPlans},
+          {grown.livestockLines, large.livestockLines}, {grown.manureMovements, large.manureMovements}})
+        EXPECT_EQ(count, kept);
+    // A farm already past a limit keeps what it had.
+    EXPECT_EQ(largefarm::grownSize({.journalEntries = 40000}, 4).journalEntries, 40000);
+}
+
+// The grown farm is written through the program's own saves, which refuse
+// what their files cannot number: it builds whole.
+TEST_F(LargeFarmTest, GrownSmallFarmHoldsItsGrownCounts)
+{
+    ASSERT_TRUE(largefarm::buildLargeFarm(m_folder.path(), Small, 4));
+
+    EXPECT_EQ(storage::readCount(subpath::ParcelCounter), 48);
+    EXPECT_EQ(cropplan::readCropPlanCounter(), 48 * 3);
+    for (qint16 campaign = largefarm::FirstCampaign; campaign <= largefarm::lastCampaign(Small); ++campaign)
+        EXPECT_EQ(cropplan::liveRecords(campaign).size(), 48u) << campaign;
+    EXPECT_EQ(storage::readCount(subpath::JournalCounter), 160);
+    EXPECT_EQ(storage::readCount(subpath::HarvestCounter), 144);
+    EXPECT_EQ(storage::readCount(subpath::FertilisationCounter), 320);
+    EXPECT_EQ(storage::readCount(subpath::ObservationNoteCounter), 30);
+}
+
 TEST_F(LargeFarmTest, SameSizesGiveTheSameBytes)
 {
     QTemporaryDir other;

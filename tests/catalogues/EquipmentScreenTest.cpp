@@ -1,8 +1,8 @@
 #include "EquipmentScreenFixture.h"
 
-#include "app/AccueilEntries.h"
 #include "app/DateBox.h"
 #include "catalogues/EquipmentRecords.h"
+#include "home/AccueilEntries.h"
 #include "storage/SubPaths.h"
 #include "support/CpuStopwatch.h"
 #include "support/TextEntry.h"

@@ -32,7 +32,7 @@ QByteArray ureaSlot(const QByteArray &number)
 TEST_F(FertiliserTest, ANewProductTakesTheNumberAfterTheListAndTheFileAndWritesOnlyItsRecord)
 {
     writeNames({{u"azote 27"_qs, 3}, {u"Ammonitrate"_qs, 7}});
-    writeBytes(subpath::FertiliserProducts, QByteArray(7 * Slot, 'x'));
+    writeBytes(subpath::FertiliserProducts, QByteArray(7 * FertiliserSlot, 'x'));
     FertiliserCatalogue fertilisers = catalogue();
     fertilisers.card().TextEngr[0] = u"Urée 46"_qs;
     fertilisers.card().MaskEdBoxDate = u"__/__/____"_qs;
@@ -41,21 +41,21 @@ TEST_F(FertiliserTest, ANewProductTakesTheNumberAfterTheListAndTheFileAndWritesO
     ASSERT_EQ(fertilisers.save(WorkingDate), ProductSave::Saved);
 
     const QByteArray file = readBytes(subpath::FertiliserProducts);
-    ASSERT_EQ(file.size(), 7 * Slot + Written); // the tail of slot 8 is not written
-    EXPECT_EQ(file.mid(7 * Slot), ureaSlot(" 8 "));
+    ASSERT_EQ(file.size(), 7 * FertiliserSlot + Written); // the tail of slot 8 is not written
+    EXPECT_EQ(file.mid(7 * FertiliserSlot), ureaSlot(" 8 "));
     EXPECT_EQ(readBytes(subpath::FertiliserNames),
               QByteArray("\"Ammonitrate\",\"007\"\r\n\"azote 27\",\"003\"\r\n\"Ur\xE9"
                          "e 46\",\"008\"\r\n"));
     EXPECT_TRUE(fertilisers.card().TextEngr[0].isEmpty());
 
     // Loaded and saved again: the same bytes, the tail left as it stands.
-    writeBytes(subpath::FertiliserProducts, file + QByteArray(Slot - Written, '\xAA'));
+    writeBytes(subpath::FertiliserProducts, file + QByteArray(FertiliserSlot - Written, '\xAA'));
     fertilisers.loadList();
     ASSERT_TRUE(fertilisers.loadRow(rowOf(fertilisers, u"Urée 46"_qs)));
     EXPECT_EQ(fertilisers.card().GridMA.size(), 2u);
     ASSERT_EQ(fertilisers.save(WorkingDate), ProductSave::AskModification);
     ASSERT_EQ(fertilisers.answerModification(true, WorkingDate), ProductSave::Saved);
-    EXPECT_EQ(productSlot(8), ureaSlot(" 8 ") + QByteArray(Slot - Written, '\xAA'));
+    EXPECT_EQ(productSlot(8), ureaSlot(" 8 ") + QByteArray(FertiliserSlot - Written, '\xAA'));
 }
 
 TEST_F(FertiliserTest, NumberingCountsTheListTheFileAndAShortLastSlot)
@@ -66,9 +66,9 @@ TEST_F(FertiliserTest, NumberingCountsTheListTheFileAndAShortLastSlot)
         int expected;
     };
     const Case cases[] = {
-        {7, 9 * Slot, 10},
-        {7, 8 * Slot + Written, 10},
-        {12, 9 * Slot, 13},
+        {7, 9 * FertiliserSlot, 10},
+        {7, 8 * FertiliserSlot + Written, 10},
+        {12, 9 * FertiliserSlot, 13},
         {0, 0, 1},
     };
     for (const Case &c : cases) {
@@ -130,7 +130,7 @@ TEST_F(FertiliserTest, ARenamedProductRenamesItsListEntryAndMayNotTakeAnotherNam
     const storage::NameList names = storage::readNameList(subpath::FertiliserNames);
     ASSERT_EQ(names.items.size(), 2);
     EXPECT_EQ(names.items[1], (storage::NameListItem{u"Urée 46"_qs, 2}));
-    EXPECT_EQ(storage::RecordFile(subpath::FertiliserProducts, Slot).read(2).trimmed(F::TradeName),
+    EXPECT_EQ(storage::RecordFile(subpath::FertiliserProducts, FertiliserSlot).read(2).trimmed(F::TradeName),
               u"Urée 46");
 
     ASSERT_TRUE(fertilisers.loadRow(0));
@@ -192,7 +192,7 @@ TEST_F(FertiliserTest, PurchasesMoveTheStockAndTheSaveKeepsWhatTheFileGainedMean
     fertilisers.card().MaskEdBoxDate = u"01/03/2024"_qs;
     ASSERT_EQ(fertilisers.save(WorkingDate), ProductSave::AskModification);
     ASSERT_EQ(fertilisers.answerModification(true, WorkingDate), ProductSave::Saved);
-    const storage::RecordFile products(subpath::FertiliserProducts, Slot);
+    const storage::RecordFile products(subpath::FertiliserProducts, FertiliserSlot);
     EXPECT_EQ(products.read(1).trimmed(F::Stock), u"140");
     // The line is the purchase as added, under the trimmed name.
     using L = catalogues::PurchaseLineRecord;
@@ -232,7 +232,7 @@ TEST_F(FertiliserTest, DeletingAStoredLineLowersTheStoredStockAndEmptiesTheCard)
     EXPECT_EQ(fertilisers.purchases().rows()[0].total, u"50");
     fertilisers.card().TextEngr[3] = u"changed"_qs;
     ASSERT_TRUE(fertilisers.deletePurchaseLine(0, WorkingDate));
-    const storage::Record stored = storage::RecordFile(subpath::FertiliserProducts, Slot).read(1);
+    const storage::Record stored = storage::RecordFile(subpath::FertiliserProducts, FertiliserSlot).read(1);
     EXPECT_EQ(stored.trimmed(F::Stock), u"90.00");
     EXPECT_EQ(stored.trimmed(F::Notes[0]), u"changed");
     EXPECT_FALSE(fertilisers.isStoredCard());

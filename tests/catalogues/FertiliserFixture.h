@@ -14,7 +14,7 @@ namespace fertiliserfixture {
 using picklistfixture::padded;
 
 using picklistfixture::WorkingDate;
-inline constexpr int Slot = catalogues::FertiliserProductRecord::SlotLength;
+inline constexpr int FertiliserSlot = catalogues::FertiliserProductRecord::SlotLength;
 inline constexpr int Written = catalogues::FertiliserProductRecord::Length;
 
 // Record 4 of the period grids with its seven rows.
@@ -68,7 +68,7 @@ protected:
     }
     QByteArray productSlot(int number) const
     {
-        return readBytes(subpath::FertiliserProducts).mid((number - 1) * Slot, Slot);
+        return readBytes(subpath::FertiliserProducts).mid((number - 1) * FertiliserSlot, FertiliserSlot);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 #include "catalogues/StockStatus.h"
+#include "platform/Palette.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
 #include "storage/FixtureWrites.h"
@@ -83,7 +84,7 @@ TEST_F(K7_StocksTest, TheGridShowsEveryProductUnderItsSectionWithTheHiddenColumn
     EXPECT_EQ(grid.ColWidth(4), 1500);
     EXPECT_EQ(grid.ColAlignment(4), platform::flexAlignRightCenter);
     EXPECT_EQ(grid.FixedAlignment(4), platform::flexAlignCenterCenter);
-    EXPECT_EQ(grid.CellBackColor(2, 3), QColor(catalogues::StockTintColour));
+    EXPECT_EQ(grid.CellBackColor(2, 3), platform::palette::RowTint);
     EXPECT_EQ(grid.CellBackColor(8, 9), QColor(catalogues::StockTitleColour));
 }
 

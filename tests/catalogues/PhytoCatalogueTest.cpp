@@ -45,7 +45,7 @@ PhytoCard fullCard()
 TEST(PhytoCardTest, ARecordBuiltFromTheCardHoldsTheDocumentedBytes)
 {
     const storage::Record record =
-        catalogues::phytoRecordFromCard(fullCard(), 7, u"F", WorkingDate, u"12.000"_qs);
+        catalogues::phytoRecordFromCard(fullCard(), 7, u"F", WorkingDate, {u"12.000"_qs});
     const QByteArray bytes = record.bytes().left(P::Length);
     ASSERT_EQ(bytes.size(), 3021);
     EXPECT_FALSE(record.unfitText()) << "a save would refuse this record";
@@ -100,7 +100,7 @@ TEST(PhytoCardTest, LoadingShowsPresentEntriesInOrderWithRowOneKeptForEntryOne)
     PhytoCard card = fullCard();
     card.GridPhyto = {{u"Blé"_qs}, {u"Orge"_qs}, {u" Colza"_qs}, {u"Maïs"_qs}, {u"\0\0"_qs}};
     card.ListRisk = {u"R20"_qs, u" R36"_qs};
-    storage::Record record = catalogues::phytoRecordFromCard(card, 3, u"F", WorkingDate, u"4"_qs);
+    storage::Record record = catalogues::phytoRecordFromCard(card, 3, u"F", WorkingDate, {u"4"_qs});
     PhytoCard loaded = catalogues::phytoCardFromRecord(record);
     ASSERT_EQ(loaded.GridPhyto.size(), 4u); // a leading blank no longer hides an entry
     EXPECT_EQ(loaded.GridPhyto[2][0], u"Colza"_qs);
@@ -141,9 +141,9 @@ TEST_F(PhytoTest, TheListIsSortedAndANewProductTakesTheNumberAfterListAndFile)
     EXPECT_EQ(phytos.items()[0].text, u"Alpha"_qs);
     EXPECT_EQ(phytos.items()[2].text, u"Zeta"_qs);
 
-    writeBytes(subpath::Fungicides, QByteArray(9 * Slot, 'x'));
+    writeBytes(subpath::Fungicides, QByteArray(9 * PhytoSlot, 'x'));
     saveNew(phytos, u"Nouveau"_qs);
-    EXPECT_EQ(storage::RecordFile(subpath::Fungicides, Slot).read(10).get(P::ProductName).trimmed(),
+    EXPECT_EQ(storage::RecordFile(subpath::Fungicides, PhytoSlot).read(10).get(P::ProductName).trimmed(),
               u"Nouveau"_qs);
     EXPECT_TRUE(readBytes(subpath::FungicideNames).contains("\"Nouveau\",\"010\""));
 
@@ -336,7 +336,7 @@ TEST_F(PhytoTest, AStockLoweredByATreatmentMeanwhileIsKeptWithTheCardsPurchases)
     EXPECT_EQ(stock, u"13.000"_qs);
 
     // A treatment writes the lowered stock while the card is open.
-    const storage::RecordFile file(subpath::Fungicides, Slot);
+    const storage::RecordFile file(subpath::Fungicides, PhytoSlot);
     storage::Record stored = file.read(1);
     stored.set(P::Stock, u"6.000");
     {

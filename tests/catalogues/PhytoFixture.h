@@ -11,7 +11,7 @@ namespace phytofixture {
 using picklistfixture::padded;
 
 using picklistfixture::WorkingDate;
-inline constexpr int Slot = catalogues::PhytoProductRecord::SlotLength;
+inline constexpr int PhytoSlot = catalogues::PhytoProductRecord::SlotLength;
 
 // A plant-protection catalogue in a program folder with its Propos folder.
 class PhytoTest : public ProgramFolderTest {

@@ -1,7 +1,7 @@
 #include "CatalogueScreenFixture.h"
 #include "PhytoFixture.h"
-#include "app/AccueilEntries.h"
 #include "catalogues/K7_ProposPhytos.h"
+#include "home/AccueilEntries.h"
 #include "platform/CheckBox.h"
 #include "platform/FlexGrid.h"
 #include "platform/ListBox.h"

@@ -1,6 +1,6 @@
 #include "PickListScreenFixture.h"
-#include "app/FactoryDefaults.h"
 #include "catalogues/PickListMessages.h"
+#include "home/FactoryDefaults.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlacement.h"
 #include "storage/FixtureWrites.h"

@@ -1,5 +1,5 @@
+#include "catalogues/CropNomenclatureRecord.h"
 #include "catalogues/PickListItem.h"
-#include "cropplan/CropNomenclatureRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ TEST(PickListItem, FieldsCoverTheRecord)
     using P = catalogues::PickListItem;
     EXPECT_TRUE(storage::FieldSpans(P::Label, P::Code, P::Number, P::Detail, P::Reserved, P::Tag)
                     .tile(P::Length));
-    using N = cropplan::CropNomenclatureRecord;
+    using N = catalogues::CropNomenclatureRecord;
     EXPECT_TRUE(storage::FieldSpans(N::CropFamily, N::CropCode, N::CropColour, N::CropName,
                                     N::EligibleFlag, N::AidLetter)
                     .tile(N::Length));

@@ -1,5 +1,4 @@
 #include "SeedFixture.h"
-#include "app/AccueilEntries.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 #include "catalogues/AddressBookRecord.h"
@@ -8,6 +7,7 @@
 #include "catalogues/Screens.h"
 #include "cropplan/CropPlanFixture.h"
 #include "cropplan/Screens.h"
+#include "home/AccueilEntries.h"
 #include "platform/FlexGrid.h"
 #include "platform/ListBox.h"
 #include "platform/MaskEdBox.h"

@@ -2,6 +2,7 @@
 
 #include "PickListFixture.h"
 #include "StockCatalogueFixture.h"
+#include "platform/Palette.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
 #include "storage/DataPath.h"
@@ -96,7 +97,7 @@ TEST_F(StockStatusTest, FourSectionsInTheirOrderWithTheirColumns)
               storage::dataPath(u"Propos/K7PhytosFongicides.fic"));
 
     // Grid row n is rows[n - 1]: titles gold on any row, other even rows tinted.
-    const QColor gold(StockTitleColour), tint(StockTintColour), plain;
+    const QColor gold(StockTitleColour), tint(platform::palette::RowTint), plain;
     const QList<QColor> colours = {gold, tint, plain, tint, plain, gold, plain, tint,
                                    plain, tint, gold, tint, plain, tint, gold, tint};
     for (qsizetype i = 0; i < rows.size(); ++i)

@@ -21,7 +21,7 @@ protected:
 
 TEST_F(CropNomenclatureTest, FamiliesComeByRunAndEachListsAllItsCrops)
 {
-    const std::vector<cropplan::NomenclatureCrop> crops = cropplan::readNomenclature();
+    const std::vector<catalogues::NomenclatureCrop> crops = catalogues::readNomenclature();
     ASSERT_EQ(crops.size(), 4u);
     EXPECT_EQ(cropplan::cropFamilies(crops),
               (QStringList{u"Céréales"_qs, u"Oléagineux"_qs, u"Céréales"_qs}));
@@ -38,7 +38,7 @@ TEST_F(CropNomenclatureTest, FamiliesComeByRunAndEachListsAllItsCrops)
 TEST_F(CropNomenclatureTest, ColourSaveRewritesTheColourOnly)
 {
     std::vector<cropplan::CropRow> rows =
-        cropplan::cropsOfFamily(cropplan::readNomenclature(), u"Oléagineux"_qs);
+        cropplan::cropsOfFamily(catalogues::readNomenclature(), u"Oléagineux"_qs);
     cropplan::chooseColour(rows[0], 5);
     EXPECT_EQ(rows[0].colourText, u"05");
     const QByteArray before = readBytes(subpath::CropNomenclature);
@@ -73,7 +73,7 @@ TEST_F(CropNomenclatureTest, ColourReferencesReadThreeAtATime)
 
 TEST_F(CropNomenclatureTest, PrintRowsFollowFamilyThenCropIgnoringCase)
 {
-    const std::vector<QStringList> rows = cropplan::nomenclaturePrintRows(cropplan::readNomenclature());
+    const std::vector<QStringList> rows = cropplan::nomenclaturePrintRows(catalogues::readNomenclature());
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0], (QStringList{u"Céréales"_qs, u"Blé tendre"_qs}));
     EXPECT_EQ(rows[1][1], u"Maïs");

@@ -1,7 +1,7 @@
 #include "app/K7_AffichGrid.h"
-#include "app/Accueil.h"
 #include "cropplan/K7_EnrAssol.h"
 #include "cropplan/K7_ProposCultures.h"
+#include "home/Accueil.h"
 
 #include "CropPlanScreenFixture.h"
 #include "storage/FixtureWrites.h"

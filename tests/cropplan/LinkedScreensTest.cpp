@@ -1,4 +1,3 @@
-#include "app/Accueil.h"
 #include "cropplan/CropGroups.h"
 #include "cropplan/K7_AssolGroupes.h"
 #include "cropplan/K7_Assolement.h"
@@ -6,6 +5,7 @@
 #include "cropplan/K7_EnrAssol.h"
 #include "cropplan/K7_EnrAssolReport.h"
 #include "cropplan/K7_ProposCultures.h"
+#include "home/Accueil.h"
 #include "register/ParcelRecord.h"
 
 #include "CropPlanScreenFixture.h"

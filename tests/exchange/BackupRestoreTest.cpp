@@ -3,6 +3,7 @@
 #include "exchange/Backup.h"
 #include "exchange/Restore.h"
 #include "storage/FolderRemoval.h"
+#include "storage/SaveJournal.h"
 #include "storage/WriteFault.h"
 #include "support/ProgramFolderTest.h"
 #include "support/WriteFaultSweep.h"
@@ -52,11 +53,13 @@ protected:
         return files;
     }
 
+    // What the restore left beside the data folders.
     QStringList hiddenLeftovers() const
     {
         storage::waitForFolderRemovals();
-        return QDir(m_folder.path()).entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot)
-            .filter(QStringLiteral(".ORVA3"));
+        QStringList left = QDir(m_folder.path()).entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot);
+        left.removeIf([](const QString &name) { return !storage::isSaveLeftover(name); });
+        return left;
     }
 
     exchange::CopyOutcome restore(const QString &source)
@@ -124,30 +127,64 @@ TEST_F(BackupRestoreTest, BackupNeverTakesAnExistingName)
 }
 
 // A backup is done only once its archive, then its name, are on the disk:
-// no success before the flush of its folder. Failing to give it its name or
-// to put that name on the disk fails it, leaving nothing behind.
+// no success before the flush of its folder.
 TEST_F(BackupRestoreTest, ABackupIsDoneOnlyOnceItsNameIsOnTheDisk)
 {
     using storage::DiskCall;
-    {
-        const storage::DiskCallTrace trace;
-        const exchange::CopyOutcome backup = exchange::writeBackup(m_place.path(), When);
-        ASSERT_TRUE(backup.ok()) << backup.cause.toStdString();
-        EXPECT_EQ(trace.calls(), (std::vector{DiskCall::DataFlush, DiskCall::DataWrite, DiskCall::FolderFlush}));
-    }
-    QTemporaryDir place;
-    const QString name = place.filePath(exchange::backupFileName(When));
+    const storage::DiskCallTrace trace;
+    const exchange::CopyOutcome backup = exchange::writeBackup(m_place.path(), When);
+    ASSERT_TRUE(backup.ok()) << backup.cause.toStdString();
+    EXPECT_EQ(trace.calls(), (std::vector{DiskCall::DataFlush, DiskCall::DataWrite, DiskCall::DataFlush}));
+}
+
+// A full disk or a write error at any call of a backup (the last level of
+// its place made, then flushed in its folder; its archive made, each write of
+// it, its flush, its name, the flush of its folder) is said as such, naming
+// the place; the backup stops there, tries no other name, and leaves nothing
+// that a restore would offer.
+TEST_F(BackupRestoreTest, AFullDiskOrAWriteErrorAtAnyCallIsSaidAndLeavesNoBackup)
+{
     const struct {
-        int failing; // the rename, then the folder's flush
+        int error;
         QString cause;
-    } cases[] = {{1, QStringLiteral("Impossible de nommer la sauvegarde ") + name},
-                 {2, QStringLiteral("Écriture sur le disque impossible")}};
-    for (const auto &c : cases) {
-        const storage::WriteFaultScope fault(c.failing, c.failing);
-        const exchange::CopyOutcome backup = exchange::writeBackup(place.path(), When);
-        EXPECT_EQ(backup.status, exchange::CopyOutcome::Failed) << c.failing;
-        EXPECT_EQ(backup.cause, c.cause);
-        EXPECT_TRUE(QDir(place.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << c.failing;
+    } errors[] = {{ENOSPC, QStringLiteral("Place insuffisante sur le disque : ")},
+                  {EIO, QStringLiteral("Erreur de lecture ou d'écriture sur le support : ")}};
+    // As the backup screen goes: the place readied, then the backup.
+    const auto backUp = [](const QString &place) {
+        const QString fault = exchange::backupPlaceFault(place);
+        return fault.isEmpty() ? exchange::writeBackup(place, When).cause : fault;
+    };
+    for (const auto &e : errors) {
+        SCOPED_TRACE(e.error);
+        const auto expectNoBackup = [&](const QString &place, const QString &cause) {
+            EXPECT_EQ(cause, e.cause + place);
+            EXPECT_EQ(exchange::restoreSources(place), QStringList());
+            EXPECT_EQ(QDir(place).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        };
+        int writes = 0;
+        for (int failing = 1; writes == 0; ++failing) {
+            SCOPED_TRACE(testing::Message() << "write " << failing);
+            const QTemporaryDir drive;
+            const QString place = drive.filePath(QStringLiteral("ORVA3"));
+            const storage::WriteFaultScope fault(failing, failing, storage::WriteFault::Fails, e.error);
+            const QString cause = backUp(place);
+            if (fault.writesAttempted() < failing) {
+                EXPECT_EQ(cause, QString());
+                writes = failing - 1;
+                continue;
+            }
+            expectNoBackup(place, cause);
+            EXPECT_EQ(fault.writesAttempted(), failing) << "a write after the one that failed";
+        }
+        // The place's mkdir, the archive's creation, one write at least, the rename.
+        EXPECT_GE(writes, 4);
+        for (int nth = 1; nth <= 3; ++nth) {
+            SCOPED_TRACE(testing::Message() << "flush " << nth);
+            const QTemporaryDir drive;
+            const QString place = drive.filePath(QStringLiteral("ORVA3"));
+            const storage::WriteFaultScope fault(storage::DiskCall::DataFlush, nth, e.error);
+            expectNoBackup(place, backUp(place));
+        }
     }
 }
 
@@ -309,7 +346,7 @@ TEST_F(BackupRestoreTest, TheCausesOfAFailedCopyAreFrench)
         EXPECT_EQ(restore(c.source()).cause, c.cause);
     }
     EXPECT_EQ(exchange::writeBackup(m_place.filePath(QStringLiteral("absent")), When).cause,
-              QStringLiteral("Écriture impossible dans le dossier ") + m_place.filePath(QStringLiteral("absent")));
+              QStringLiteral("Ce dossier n'existe pas : ") + m_place.filePath(QStringLiteral("absent")));
 }
 
 // The restore offers every zip whose entries lie in one ORVA3 folder, ours

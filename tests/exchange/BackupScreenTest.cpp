@@ -1,12 +1,12 @@
-#include "app/Accueil.h"
+#include "app/ParametersFile.h"
 #include "app/ProcessState.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
-#include "app/StartUp.h"
 #include "exchange/Backup.h"
 #include "exchange/BackupScreen.h"
 #include "exchange/Restore.h"
 #include "exchange/Screens.h"
+#include "home/Accueil.h"
 #include "storage/WriteFault.h"
 #include "support/ProgramFolderTest.h"
 
@@ -160,18 +160,20 @@ TEST_F(BackupScreenTest, ABackupCreatesOneMissingLevelAndRefusesAPlaceGone)
 }
 
 // A backup whose name could not be put on the disk is a failed backup: the
-// farmer is told, and no archive is left that a restore would offer.
+// farmer is told why, and no archive is left that a restore would offer.
 TEST_F(BackupScreenTest, ABackupWhoseNameIsNotOnTheDiskIsSaidFailed)
 {
     BackupScreen *screen = openFromHome("MenuSaveFic", exchange::K7_Sauvegarde::Name);
     choose(screen, m_place.path());
+    const QString place = screen->LabelSauve->Caption();
     {
-        // The rename, then the flush of the backup folder.
-        storage::WriteFaultScope folderFlushFails(2, 2);
+        // The archive, then the backup folder.
+        storage::WriteFaultScope folderFlushFails(storage::DiskCall::DataFlush, 2, EIO);
         screen->CommandSauve_Click();
     }
     ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].text, u"Erreur API SHFileOperation()\nÉcriture sur le disque impossible");
+    EXPECT_EQ(dialogs->messages[0].text,
+              u"Erreur API SHFileOperation()\nErreur de lecture ou d'écriture sur le support : "_qs + place);
     EXPECT_TRUE(QDir(m_place.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 

@@ -1,10 +1,10 @@
 #include "HandheldFixture.h"
-#include "app/Accueil.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 #include "exchange/HandheldExchangeFile.h"
 #include "exchange/K7_MobileTransfert.h"
 #include "exchange/Screens.h"
+#include "home/Accueil.h"
 #include "storage/SubPaths.h"
 #include "support/ProgramFolderTest.h"
 

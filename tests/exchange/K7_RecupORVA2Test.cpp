@@ -1,7 +1,7 @@
-#include "app/Accueil.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 #include "OldFarmFixture.h"
+#include "home/Accueil.h"
 #include "register/K7_ProposExplParc.h"
 #include "records/HarvestRecord.h"
 #include "records/InterventionRecord.h"

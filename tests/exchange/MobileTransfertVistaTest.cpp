@@ -1,5 +1,4 @@
 #include "HandheldFixture.h"
-#include "app/Accueil.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 #include "exchange/ConsMobile.h"
@@ -9,6 +8,7 @@
 #include "exchange/OldOperationRecords.h"
 #include "exchange/OldParcelRecord.h"
 #include "exchange/Screens.h"
+#include "home/Accueil.h"
 #include "storage/SubPaths.h"
 #include "support/ProgramFolderTest.h"
 

@@ -2,10 +2,8 @@
 
 #include "WidestTexts.h"
 
-#include "app/FactoryDefaults.h"
 #include "app/FarmIdentityFile.h"
 #include "app/ProcessState.h"
-#include "app/RecordsReset.h"
 #include "basic/NumberText.h"
 #include "catalogues/ComplementCatalogue.h"
 #include "catalogues/EquipmentCatalogue.h"
@@ -18,7 +16,9 @@
 #include "catalogues/SeedRecord.h"
 #include "cropplan/CropGroups.h"
 #include "cropplan/CropPlanFile.h"
-#include "dedod/Plan2Save.h"
+#include "fertplans/Plan2Save.h"
+#include "home/FactoryDefaults.h"
+#include "home/RecordsReset.h"
 #include "panel/SelectionFiles.h"
 #include "platform/Collation.h"
 #include "records/FertilisationRecord.h"
@@ -551,35 +551,31 @@ bool writeRecordedOperations()
     const std::vector<records::RetainedParcel> wheat{retained(field)};
     records::InterventionWork tillage = wheatWork(QStringLiteral("Déchaumeur Horsch Terrano 4.3 FM"));
     records::InterventionWork charge = wheatWork(QStringLiteral("Assurance grêle"));
-    records::SowingInput sowingInput;
-    sowingInput.campaign = app::state().CurrentCampaign;
-    sowingInput.date = QStringLiteral("15/10/2025");
-    sowingInput.operatorName = workerName();
     const std::array<QString, 6> weather = conditions();
-    std::copy(weather.begin() + 1, weather.end(), sowingInput.conditions.begin());
     records::SowingWork sowing;
+    sowing.boxes.date = QStringLiteral("15/10/2025");
+    sowing.boxes.operatorName = workerName();
+    sowing.boxes.conditions = weather;
     sowing.boxes.names = {field.family, field.crop, farmText(u"Apache", catalogues::SeedRecord::Variety)};
     sowing.boxes.numbers[records::box::Surface] = field.area;
     sowing.boxes.numbers[records::box::QuantityPerHa] = QStringLiteral("180");
     sowing.boxes.numbers[records::box::Quantity] = QStringLiteral("225135.00");
     sowing.boxes.unitPrice = QStringLiteral("1234.56");
-    records::PhytoInput phytoInput;
-    phytoInput.campaign = app::state().CurrentCampaign;
-    phytoInput.date = QStringLiteral("20/10/2025");
-    phytoInput.family = QStringLiteral("Herbicides");
-    phytoInput.operatorName = workerName();
-    phytoInput.conditions = weather;
+    const records::PhytoInput phytoInput{app::state().CurrentCampaign, QStringLiteral("Herbicides")};
     records::PhytoWork treatment;
     treatment.productNo = 1;
-    treatment.boxes.product = phytoName();
-    treatment.boxes.crop = field.crop;
+    treatment.boxes.date = QStringLiteral("20/10/2025");
+    treatment.boxes.operatorName = workerName();
+    treatment.boxes.conditions = weather;
+    treatment.boxes.names[0] = phytoName();
+    treatment.boxes.names[1] = field.crop;
     treatment.boxes.numbers[records::box::Surface] = field.area;
     treatment.boxes.numbers[records::box::QuantityPerHa] = QStringLiteral(".002");
     treatment.boxes.numbers[records::box::Quantity] = QStringLiteral("2.500");
     treatment.boxes.unit = QStringLiteral("L");
     return records::saveIntervention(wheatInput(), tillage, wheat) == InterventionSaveOutcome::Saved
            && records::saveCharge(wheatInput(), charge, wheat) == InterventionSaveOutcome::Saved
-           && records::saveSowing(sowingInput, sowing, wheat) == InterventionSaveOutcome::Saved
+           && records::saveSowing(app::state().CurrentCampaign, sowing, wheat) == InterventionSaveOutcome::Saved
            && records::saveTreatment(phytoInput, treatment, {{wheat[0], {}, field.area}})
                   == InterventionSaveOutcome::Saved;
 }
@@ -589,23 +585,24 @@ bool writeRecordedOperations()
 bool writeForecastPlan()
 {
     const Parcel wheat = parcels()[0];
-    dedod::ChosenLine line;
-    line[dedod::chosen::Type] = QStringLiteral("Engrais");
-    line[dedod::chosen::Name] = u' ' + fertiliserName();
-    line[dedod::chosen::Period] = QStringLiteral("01/03/2026_15/03/2026");
-    line[dedod::chosen::QtyPerHa] = QStringLiteral("300");
-    line[dedod::chosen::TotalQty] = QStringLiteral("3750");
-    line[dedod::chosen::CostPerHa] = QStringLiteral("135");
-    line[dedod::chosen::TotalCost] = QStringLiteral("1688");
-    for (int c = dedod::chosen::TotalN; c <= dedod::chosen::LastUnit; ++c)
+    fertplans::ChosenLine line;
+    line[fertplans::chosen::Type] = QStringLiteral("Engrais");
+    line[fertplans::chosen::Name] = u' ' + fertiliserName();
+    line[fertplans::chosen::Period] = QStringLiteral("01/03/2026_15/03/2026");
+    line[fertplans::chosen::QtyPerHa] = QStringLiteral("300");
+    line[fertplans::chosen::TotalQty] = QStringLiteral("3750");
+    line[fertplans::chosen::CostPerHa] = QStringLiteral("135");
+    line[fertplans::chosen::TotalCost] = QStringLiteral("1688");
+    for (int c = fertplans::chosen::TotalN; c <= fertplans::chosen::LastUnit; ++c)
         line[std::size_t(c)] = QStringLiteral("0");
-    line[dedod::chosen::TotalN] = line[dedod::chosen::UsableN] = QStringLiteral("101");
-    line[dedod::chosen::Buried] = QStringLiteral("0");
-    line[dedod::chosen::Surface] = wheat.area;
-    const dedod::PlanHead head{wheat.crop, widestOnly(u"Apache", catalogues::SeedRecord::Variety), QStringLiteral("80.00"),
-                               {QStringLiteral("240"), QStringLiteral("96"), QStringLiteral("200")}};
+    line[fertplans::chosen::TotalN] = line[fertplans::chosen::UsableN] = QStringLiteral("101");
+    line[fertplans::chosen::Buried] = QStringLiteral("0");
+    line[fertplans::chosen::Surface] = wheat.area;
+    const fertplans::PlanHead head{wheat.crop, widestOnly(u"Apache", catalogues::SeedRecord::Variety),
+                                   QStringLiteral("80.00"),
+                                   {QStringLiteral("240"), QStringLiteral("96"), QStringLiteral("200")}};
     app::state().SelectedPlanNo = 1;
-    return dedod::saveNewPlan2({app::state().CurrentCampaign, head, {line}, {{1, QStringLiteral("001_001")}}},
+    return fertplans::saveNewPlan2({app::state().CurrentCampaign, head, {line}, {{1, QStringLiteral("001_001")}}},
                                QStringLiteral("01/12/2025"))
            == 1;
 }

@@ -1,7 +1,7 @@
 // Interventions, sowings and manure applications saved in a random order,
-// each killed or cut by a power cut at a random write, or let complete, 400
-// times. After each start, the files must be exactly as before the save
-// stopped, and every
+// each killed at a random write, or cut by a power cut at a random write or
+// flush, or let complete (under a power cut, then cut), 400 times. After each
+// start, the files must be exactly as before the save stopped, and every
 // record and its journal entry must link each other, the stocks and the
 // register count matching the operations counted. Long: not in the default
 // run (ctest -C Long -L long).
@@ -62,23 +62,22 @@ protected:
         interventionWork.boxes.times = {u"1"_qs, u"20"_qs, u"4"_qs, u"40"_qs};
         interventionWork.boxes.numbers = {u"40.00"_qs, u"20.00"_qs, u"70.00"_qs, u"3.5"_qs, {}, {}};
 
-        sowing.campaign = 2024;
-        sowing.date = u"15/10/2024"_qs;
+        sowingWork.boxes.date = u"15/10/2024"_qs;
         sowingWork.boxes.numbers[box::Surface] = u"2.00"_qs;
         sowingWork.pickSeed(SeedNo, sowingfixture::seedCard(SeedNo), {}, std::nullopt);
 
         manureInput.campaign = 2024;
-        manureInput.date = u"15/03/2024"_qs;
+        manureInput.boxes.date = u"15/03/2024"_qs;
         manureInput.family = u"Bov"_qs;
         manureInput.familyLabel = u"Bovins"_qs;
         manureInput.productNo = ManureNo;
         manureInput.productName = u"Fumier pailleux"_qs;
-        manureInput.coeffN = u"0.60"_qs;
-        manureInput.unitsPerHa.fill(u"0"_qs);
-        manureInput.unitsPerHa[0] = u"165"_qs;
-        manureInput.surface = u"5.00"_qs;
-        manureInput.quantityPerHa = u"30.00"_qs;
-        manureInput.quantity = u"150.00"_qs;
+        manureInput.boxes.numbers[fert::CoeffN] = u"0.60"_qs;
+        manureInput.boxes.units.fill(u"0"_qs);
+        manureInput.boxes.units[0] = u"165"_qs;
+        manureInput.boxes.numbers[box::Surface] = u"5.00"_qs;
+        manureInput.boxes.numbers[box::QuantityPerHa] = u"30.00"_qs;
+        manureInput.boxes.numbers[box::Quantity] = u"150.00"_qs;
     }
 
     static RetainedParcel parcel(int number)
@@ -104,7 +103,7 @@ protected:
             [this] { savedOrExit(saveIntervention(intervention, interventionWork, {parcel(1), parcel(2)})); },
             [this] {
                 SowingWork work = sowingWork;
-                savedOrExit(saveSowing(sowing, work, {parcel(1), parcel(2)}));
+                savedOrExit(saveSowing(2024, work, {parcel(1), parcel(2)}));
             },
             [this] {
                 savedOrExit(
@@ -160,7 +159,6 @@ protected:
 
     InterventionInput intervention;
     InterventionWork interventionWork;
-    SowingInput sowing;
     SowingWork sowingWork;
     FertilisationInput manureInput;
 };
@@ -180,10 +178,11 @@ TEST_F(SaveKillLoopTest, FourHundredRandomKillsAndPowerCutsLeaveFilesThatAgree)
     for (int run = 1; run <= 400; ++run) {
         const auto before = folderContents(m_folder.path());
         const std::size_t save = random() % loop.size();
-        // Past the most writes of any of them, some saves complete.
-        const int killing = 1 + int(random() % 14);
         const storage::WriteFault fault =
             random() % 2 == 0 ? storage::WriteFault::KillsProcess : storage::WriteFault::PowerCut;
+        // Past the most writes of any of them (and, for a power cut, which
+        // may stop a save at a flush too, its flushes), some saves complete.
+        const int killing = 1 + int(random() % (fault == storage::WriteFault::PowerCut ? 28 : 14));
         const bool completed = runInChild(loop[save], killing, fault);
         storage::checkProgramFolderAtStart();
         QStringList found = disagreements();

@@ -1,6 +1,6 @@
 #include "OrganicFixture.h"
 
-#include "app/Accueil.h"
+#include "home/Accueil.h"
 #include "organic/K7_EnrAmendOrgPrev00.h"
 #include "organic/K7_EnrAmendOrgPrev01.h"
 #include "organic/MovementScreen.h"

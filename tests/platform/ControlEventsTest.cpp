@@ -107,6 +107,38 @@ TEST(TextBoxTest, KeyDownComesFirstAndKeysWithoutCharacterSkipKeyPress)
                                    "up 0", "down 110 0", "press 46", "up 110"}));
 }
 
+// A box told that leaving it as it was changes nothing says so only while it
+// holds the text it took the focus with, and not once its rule refused it.
+TEST(TextBoxTest, ABoxLeftAsItWasChangesNothingOnlyWhenToldSo)
+{
+    QWidget form;
+    auto *passed = new TextBox(&form);
+    auto *ruled = new TextBox(&form);
+    auto *other = new TextBox(&form);
+    passed->setLeftAsItWas(platform::LeftAsItWas::ChangesNothing);
+    passed->setText("5.50");
+    ruled->setText("5.50");
+    EXPECT_FALSE(passed->leftAsItWas()); // never focused
+    form.show();
+    QApplication::setActiveWindow(&form);
+    const auto passThrough = [&](TextBox *box, const QString &typed) {
+        box->setFocus();
+        if (!typed.isNull())
+            box->setText(typed);
+        other->setFocus();
+        return box->leftAsItWas();
+    };
+
+    EXPECT_TRUE(passThrough(passed, QString()));
+    EXPECT_FALSE(passThrough(passed, "5.5"));
+    EXPECT_TRUE(passThrough(passed, QString()));
+    EXPECT_FALSE(passThrough(ruled, QString()));
+    passed->setFocus();
+    passed->countNextLeaveAsChange();
+    other->setFocus();
+    EXPECT_FALSE(passed->leftAsItWas());
+}
+
 TEST(FormTest, KeyPreviewSeesKeysBeforeTheControlAndMayDiscardThem)
 {
     Form form;

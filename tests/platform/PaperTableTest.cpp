@@ -5,9 +5,13 @@
 // does not fit takes a smaller font, never under 7 points.
 #include "platform/GridModel.h"
 #include "platform/PaperTable.h"
+#include "platform/TableDrawing.h"
 #include "support/PaperPicture.h"
 
+#include <QPainter>
 #include <QPixmap>
+
+#include <functional>
 
 #include <numeric>
 
@@ -232,4 +236,55 @@ TEST(PaperTable, AHeadingOnADarkBackgroundPrintsInWhite)
                 white += heading.pixelColor(x, y) == QColor(Qt::white);
         EXPECT_GT(white, 0) << back.name().toStdString();
     }
+}
+
+// The few rectangles a table's drawing fills cover, pixel for pixel, what
+// filling every cell's background and its right and bottom lines one by one
+// covers, whatever the colours: the fixed row and column, cells of their own
+// colours side by side and one above the other, a hidden column and a
+// hidden row, rows grown by wrapped text. A page of rows is fewer fills
+// than cells.
+TEST(PaperTable, ItsFillsCoverWhatItsCellsFillOneByOne)
+{
+    GridModel grid = journal(42);
+    grid.setColWidth(0, 500); // the fixed column, shown
+    grid.setColWidth(3, 0);
+    grid.setTextMatrix(3, 5, Observation + u' ' + Observation);
+    grid.setRowHeight(7, 0);
+    for (int row = 10; row < 14; ++row)
+        for (int col = 2; col < 5; ++col)
+            grid.setCellBackColor(row, col, (row + col) % 3 == 0 ? QColor(Qt::yellow) : QColor(Qt::cyan));
+    grid.setCellBackColor(20, 1, Qt::yellow);
+    grid.setCellBackColor(21, 1, Qt::yellow);
+    const PaperTable table(grid, 9000);
+    ASSERT_GT(table.rowHeight(3), GridModel::DefaultRowHeight);
+
+    // At 5 twips to the pixel, a line is three pixels wide.
+    const auto picture = [&](const std::function<void(QPainter &)> &fill) {
+        QImage image(int(table.width() / 5) + 2, int(table.height(0, grid.Rows()) / 5) + 2, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(0.2, 0.2);
+        painter.translate(5, 5);
+        fill(painter);
+        return image;
+    };
+    platform::TableDrawing drawing = table.drawing(0, grid.Rows(), {0, 0});
+    const QImage drawn = picture([&](QPainter &painter) {
+        for (const platform::TableDrawing::Fill &fill : drawing.fills)
+            painter.fillRect(fill.rect, fill.colour);
+    });
+    const std::vector<PaperTable::Cell> cells = table.cells(0, grid.Rows());
+    const QImage oneByOne = picture([&](QPainter &painter) {
+        for (const PaperTable::Cell &cell : cells) {
+            const QRectF &rect = cell.rect;
+            const QColor line = grid.lineColor(cell.row, cell.col);
+            painter.fillRect(rect, grid.CellBackColor(cell.row, cell.col));
+            painter.fillRect(QRectF(rect.right() - 15, rect.top(), 15, rect.height()), line);
+            painter.fillRect(QRectF(rect.left(), rect.bottom() - 15, rect.width(), 15), line);
+        }
+    });
+    EXPECT_EQ(drawn, oneByOne);
+    // One by one, three fills a cell.
+    EXPECT_LT(drawing.fills.size(), cells.size());
 }

@@ -21,9 +21,9 @@ PrintLog rightPrint()
     log.texts.push_back({1, 500, 300, QStringLiteral("Journal général"), font, 1800});
     log.tables.push_back({1, 1, 2, QRectF(500, 1000, 6000, 600), 8});
     log.cells.push_back({1, 1, 0, QRectF(500, 1000, 1500, 300), QStringLiteral("Blé tendre"),
-                         {QStringLiteral("Blé tendre")}, 1200, 200, 8});
+                         {QStringLiteral("Blé tendre")}, {}, 1200, 200, {}, 8});
     log.cells.push_back({1, 2, 0, QRectF(500, 1300, 1500, 300), QStringLiteral("4336.50"),
-                         {QStringLiteral("4336.50")}, 800, 200, 8});
+                         {QStringLiteral("4336.50")}, {}, 800, 200, {}, 8});
     log.pictures.push_back({1, 7000, 300, QRect(0, 0, 10, 10), QImage(), QRectF(7000, 300, 400, 400)});
     return log;
 }

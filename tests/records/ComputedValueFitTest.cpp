@@ -65,13 +65,11 @@ TEST_F(ComputedValueFitTest, ASaveRefusesAFigureItsFieldCannotHoldAndWritesNothi
         {"charge cost", [] { return chargeSaveMessage(workOnHugeParcel(u"Fermages"_qs, saveCharge)); }},
         {"sowing quantity",
          [] {
-             SowingInput input;
-             input.campaign = 2024;
-             input.date = u"15/10/2024"_qs;
              SowingWork work;
+             work.boxes.date = u"15/10/2024"_qs;
              work.boxes.numbers[box::Surface] = u"99999"_qs;
              work.pickSeed(3, sowingfixture::seedCard(3), {}, std::nullopt);
-             return sowingSaveMessage(saveSowing(input, work, hugeAndSmall()));
+             return sowingSaveMessage(saveSowing(2024, work, hugeAndSmall()));
          }},
     };
     for (const auto &c : cases) {

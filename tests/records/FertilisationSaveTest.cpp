@@ -42,21 +42,21 @@ protected:
         makeFolder(u"Enreg");
         makeFolder(u"Propos");
         in.campaign = 2024;
-        in.date = u"15/03/2024"_qs;
+        in.boxes.date = u"15/03/2024"_qs;
         in.family = u"Bov"_qs;
         in.familyLabel = u"Bovins"_qs;
         in.productNo = 2;
         in.productName = u"Fumier pailleux"_qs;
         in.productForm = u"Fumier en tas"_qs;
         in.productPeriodType = u"Printemps"_qs;
-        in.coeffN = u"0.60"_qs;
-        in.unitsPerHa.fill(u"0"_qs);
-        in.unitsPerHa[0] = u"165"_qs;
-        in.unitsPerHa[1] = u"90"_qs;
-        in.unitsPerHa[2] = u"240"_qs;
-        in.surface = u"12.50"_qs;
-        in.quantityPerHa = u"30.00"_qs;
-        in.quantity = u"375.00"_qs;
+        in.boxes.numbers[fert::CoeffN] = u"0.60"_qs;
+        in.boxes.units.fill(u"0"_qs);
+        in.boxes.units[0] = u"165"_qs;
+        in.boxes.units[1] = u"90"_qs;
+        in.boxes.units[2] = u"240"_qs;
+        in.boxes.numbers[box::Surface] = u"12.50"_qs;
+        in.boxes.numbers[box::QuantityPerHa] = u"30.00"_qs;
+        in.boxes.numbers[box::Quantity] = u"375.00"_qs;
         writeCards(subpath::CattleManures, catalogues::ManureProductRecord::SlotLength,
                    catalogues::ManureProductRecord::Length, catalogues::ManureProductRecord::Stock);
         for (int slot : {1, 2}) {
@@ -90,7 +90,7 @@ protected:
         in.family = u"Engrais"_qs;
         in.familyLabel = u"Engrais"_qs;
         in.productName = u"Ammonitrate 33.5"_qs;
-        in.coeffN = u"1.00"_qs;
+        in.boxes.numbers[fert::CoeffN] = u"1.00"_qs;
     }
 
     FertilisationSaveResult save(const std::vector<FertilisationParcel> &parcels)
@@ -156,21 +156,22 @@ TEST(RegisterNumber, FitsSevenCharactersWithoutCuttingTheNumber)
 // as typed whatever the parcel's area.
 TEST_F(FertilisationSaveTest, OneParcelWritesTheDocumentedBytes)
 {
-    in.surface = u"2.50"_qs;
-    in.quantity = u"75.00"_qs;
-    in.unitPrice = u"10.00"_qs;
-    in.productCostPerHa = u"300.00"_qs;
-    in.globalCostPerHa = u"340.00"_qs;
-    in.hourlyCost = u"60.00"_qs;
-    in.workCostPerHa = u"40.00"_qs;
-    in.timePerHa = {u"0"_qs, u"45"_qs};
-    in.equipment = u"Tonne Pichon"_qs;
-    in.operatorName = u"Jean"_qs;
-    in.prescriber = u"Coop"_qs;
-    in.hour = u"08:30"_qs;
-    in.conditions = {u"Levée"_qs, u"Sec"_qs, u"Beau"_qs, u"12"_qs, u"Humide"_qs, u"Nul"_qs};
-    in.observation = u"RAS"_qs;
-    in.buried = true;
+    in.boxes.numbers[box::Surface] = u"2.50"_qs;
+    in.boxes.numbers[box::Quantity] = u"75.00"_qs;
+    in.boxes.unitPrice = u"10.00"_qs;
+    in.boxes.productCosts[0] = u"300.00"_qs;
+    in.boxes.globals[0] = u"340.00"_qs;
+    in.boxes.numbers[box::UnitCost] = u"60.00"_qs;
+    in.boxes.numbers[box::CostPerHa] = u"40.00"_qs;
+    in.boxes.times[0] = u"0"_qs;
+    in.boxes.times[1] = u"45"_qs;
+    in.boxes.equipment = u"Tonne Pichon"_qs;
+    in.boxes.operatorName = u"Jean"_qs;
+    in.boxes.prescriber = u"Coop"_qs;
+    in.boxes.hour = u"08:30"_qs;
+    in.boxes.conditions = {u"Levée"_qs, u"Sec"_qs, u"Beau"_qs, u"12"_qs, u"Humide"_qs, u"Nul"_qs};
+    in.boxes.observation = u"RAS"_qs;
+    in.boxes.buried = true;
     {
         const storage::FixtureWriteScope fixtureWrites;
         storage::writeCount(subpath::FertilisationCounter, 6);
@@ -346,8 +347,8 @@ TEST_F(FertilisationSaveTest, BalancesContinueOverSaves)
     in.productName = u"Lisier"_qs;
     ASSERT_EQ(save({parcel(1, "001", "2.00")}).outcome, InterventionSaveOutcome::Saved);
     in = first;
-    in.surface = u"2.00"_qs;
-    in.quantity = u"60.00"_qs;
+    in.boxes.numbers[box::Surface] = u"2.00"_qs;
+    in.boxes.numbers[box::Quantity] = u"60.00"_qs;
     const FertilisationSaveResult again = save({parcel(2, "002", "2.00")});
     ASSERT_EQ(again.outcome, InterventionSaveOutcome::Saved);
     // The card, read afresh at each save, lost 375 twice, then 60.
@@ -373,15 +374,15 @@ TEST_F(FertilisationSaveTest, RefusalsWriteNothing)
     const std::vector<FertilisationParcel> one{parcel(1, "001", "2.00")};
     const std::vector<Case> cases{
         {"no parcel", [](auto &) {}, {}, Outcome::NoParcel},
-        {"empty date", [](auto &i) { i.date = u"__/__/____"_qs; }, one, Outcome::MissingDate},
-        {"no such day", [](auto &i) { i.date = u"31/02/2024"_qs; }, one, Outcome::MissingDate},
+        {"empty date", [](auto &i) { i.boxes.date = u"__/__/____"_qs; }, one, Outcome::MissingDate},
+        {"no such day", [](auto &i) { i.boxes.date = u"31/02/2024"_qs; }, one, Outcome::MissingDate},
         {"no pick", [](auto &i) { i.productNo = 0; }, one, Outcome::IncompleteData},
         {"no family", [](auto &i) { i.family.clear(); }, one, Outcome::IncompleteData},
         {"blank name", [](auto &i) { i.productName = u"  "_qs; }, one, Outcome::IncompleteData},
-        {"no surface", [](auto &i) { i.surface = u"0.00"_qs; }, one, Outcome::IncompleteData},
-        {"no quantity", [](auto &i) { i.quantity = u""_qs; }, one, Outcome::IncompleteData},
+        {"no surface", [](auto &i) { i.boxes.numbers[box::Surface] = u"0.00"_qs; }, one, Outcome::IncompleteData},
+        {"no quantity", [](auto &i) { i.boxes.numbers[box::Quantity] = u""_qs; }, one, Outcome::IncompleteData},
         {"card gone", [](auto &i) { i.productNo = 3; }, one, Outcome::IncompleteData},
-        {"time too long", [](auto &i) { i.timePerHa = {u"30000"_qs, u"0"_qs}; }, one,
+        {"time too long", [](auto &i) { i.boxes.times[0] = u"30000"_qs; }, one,
          Outcome::OutOfRange},
     };
     const auto before = folderContents(m_folder.path());

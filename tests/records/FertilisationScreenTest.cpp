@@ -2,12 +2,12 @@
 #include "RecordScreenFixture.h"
 
 #include "app/ScreenRegistry.h"
-#include "app/StartUp.h"
 #include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/PeriodGridScreen.h"
 #include "catalogues/Screens.h"
 #include "catalogues/ManureProductRecord.h"
 #include "cropplan/CropPlanFile.h"
+#include "home/StartUp.h"
 #include "platform/CommandButton.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"

@@ -1,6 +1,7 @@
 #include "records/FertilisationCorrection.h"
 #include "records/InputCorrection.h"
 #include "records/InterventionEntry.h"
+#include "records/SowingRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ TEST(InputCorrectionRules, TheQuantityBoxesKeepQuantitiesTimesCostsAndStockInSte
     form.numbers[box::QuantityPerHa] = u"50"_qs;
     form.unitPrice = u"2"_qs;
     TotalTime last;
-    quantityBoxLeft(form, box::QuantityPerHa, 100, last);
+    quantityBoxLeft(form, box::QuantityPerHa, 100, last, SowingFields.pictures);
     EXPECT_EQ(form.numbers[box::Quantity], u"150.00");
     EXPECT_EQ(form.stock, u"-50.00");
     EXPECT_EQ(form.productCosts[0] + u'|' + form.productCosts[1], u"100.00|300.00");
@@ -53,7 +54,7 @@ TEST(InputCorrectionRules, TheQuantityBoxesKeepQuantitiesTimesCostsAndStockInSte
     form.times = {u"0"_qs, u"45"_qs, QString(), QString()};
     form.numbers[box::QuantityPerHa] = u"10"_qs;
     form.stock = u"7"_qs;
-    quantityBoxLeft(form, box::Surface, 100, last);
+    quantityBoxLeft(form, box::Surface, 100, last, SowingFields.pictures);
     EXPECT_EQ(form.numbers[box::Surface], u"2.50");
     EXPECT_EQ(form.times[2] + u'|' + form.times[3], u"1|52");
     EXPECT_EQ(last, (TotalTime{1, 52}));
@@ -65,11 +66,11 @@ TEST(InputCorrectionRules, TheQuantityBoxesKeepQuantitiesTimesCostsAndStockInSte
     form.numbers[box::QuantityPerHa] = u"12"_qs;
     form.numbers[box::Quantity] = u"5"_qs;
     form.numbers[6] = u"3,5"_qs;
-    quantityBoxLeft(form, box::Quantity, 10, last);
+    quantityBoxLeft(form, box::Quantity, 10, last, SowingFields.pictures);
     EXPECT_EQ(form.numbers[box::QuantityPerHa], u"12");
     EXPECT_EQ(form.stock, u"5.00");
     const InputForm before = form;
-    quantityBoxLeft(form, 6, 10, last);
+    quantityBoxLeft(form, 6, 10, last, SowingFields.pictures);
     EXPECT_EQ(form.numbers[6], u"3.00");
     form.numbers[6] = before.numbers[6];
     EXPECT_EQ(form, before);

@@ -2,9 +2,9 @@
 
 #include "records/K7_EnrInter.h"
 
-#include "app/Accueil.h"
 #include "app/DateBox.h"
 #include "catalogues/Screens.h"
+#include "home/Accueil.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/FlexGrid.h"
 #include "platform/ListBox.h"

@@ -2,9 +2,9 @@
 
 #include "records/K7_EnrObs.h"
 
-#include "app/Accueil.h"
 #include "app/DateBox.h"
-#include "app/StartUp.h"
+#include "home/Accueil.h"
+#include "home/StartUp.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/CheckBox.h"
 #include "platform/FlexGrid.h"

@@ -188,11 +188,11 @@ TEST(PhytoEntry, PickFillsTheEntryFromTheProductUseClassAndPairing)
     const storage::Record product = phytofixture::product();
     PhytoPairing pairing{true, phytofixture::pairing(u"Pulvé"_qs, u"Tracteur"_qs)};
     work.pickProduct({7, u"Pulvé Tracteur"_qs, u"Blé"_qs, ClassAreas}, product, pairing);
-    const PhytoBoxes &b = work.boxes;
+    const InputForm &b = work.boxes;
     EXPECT_EQ(work.productNo, 7);
     EXPECT_EQ(work.productStock, 100);
-    EXPECT_EQ(b.product, u"Fongi"_qs);
-    EXPECT_EQ(b.crop, u"Blé"_qs);
+    EXPECT_EQ(b.names[0], u"Fongi"_qs);
+    EXPECT_EQ(b.names[1], u"Blé"_qs);
     EXPECT_EQ(b.stock, u"100.000"_qs); // not yet lowered
     EXPECT_EQ(b.numbers[box::QuantityPerHa], u" 1.5"_qs);
     EXPECT_EQ(b.unit, u"L"_qs);
@@ -259,7 +259,7 @@ TEST(PhytoEntry, ResetAndEmptyKeepTheSurface)
     work.pickProduct({1, {}, u"Blé"_qs, ClassAreas}, phytofixture::product(), {});
     work.boxes.numbers[box::Surface] = u"1.50"_qs;
     work.emptyEntry();
-    EXPECT_EQ(work.boxes.product, QString());
+    EXPECT_EQ(work.boxes.names[0], QString());
     EXPECT_EQ(work.boxes.targets, QStringList());
     EXPECT_EQ(work.boxes.numbers[box::Surface], u"1.50"_qs);
     EXPECT_EQ(work.boxes.unit, u"L"_qs);
@@ -335,9 +335,9 @@ TEST_F(PhytoProductsTest, ProductRowsSortedAndPickByRow)
     const FirstParcel first{u"001"_qs, u"002"_qs, u"Blé"_qs};
     EXPECT_FALSE(pickTreatmentProduct(work, fungicides, {u""_qs}, first, ClassAreas, 2025));
     EXPECT_FALSE(pickTreatmentProduct(work, fungicides, {u"9"_qs}, first, ClassAreas, 2025));
-    EXPECT_EQ(work.boxes.product, QString());
+    EXPECT_EQ(work.boxes.names[0], QString());
     ASSERT_TRUE(pickTreatmentProduct(work, fungicides, rows[0].cells, first, ClassAreas, 2025));
     EXPECT_EQ(work.productNo, 2);
-    EXPECT_EQ(work.boxes.product, u"Alpha"_qs);
+    EXPECT_EQ(work.boxes.names[0], u"Alpha"_qs);
     EXPECT_EQ(work.boxes.numbers[phyto::ApplicationNo], u"1"_qs);
 }

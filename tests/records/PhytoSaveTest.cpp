@@ -39,18 +39,18 @@ protected:
         makeFolder(u"Propos");
         EXPECT_TRUE(phytofixture::writeProduct(fungicides(), ProductNo, phytofixture::product()));
         input.campaign = 2025;
-        input.date = u"15/04/2025"_qs;
         input.family = u"Fongicides"_qs;
-        input.operatorName = u"Jean"_qs;
-        input.hour = u"08:30"_qs;
-        input.conditions = {u"Montaison"_qs, u"Sec"_qs, u"Beau"_qs, u"12"_qs, u"60"_qs, u"Nul"_qs};
-        input.target = u"Septoriose"_qs;
-        input.mixSequence = 2;
         // As the pick and the boxes leave them for a 20 m product.
-        PhytoBoxes &b = work.boxes;
+        InputForm &b = work.boxes;
+        b.date = u"15/04/2025"_qs;
+        b.operatorName = u"Jean"_qs;
+        b.hour = u"08:30"_qs;
+        b.conditions = {u"Montaison"_qs, u"Sec"_qs, u"Beau"_qs, u"12"_qs, u"60"_qs, u"Nul"_qs};
+        b.target = u"Septoriose"_qs;
+        b.mixSequence = 2;
         work.productNo = ProductNo;
-        b.product = u"Fongi"_qs;
-        b.crop = u"Blé"_qs;
+        b.names[0] = u"Fongi"_qs;
+        b.names[1] = u"Blé"_qs;
         b.equipment = u"Pulvé Tracteur"_qs;
         b.prescriber = u"Coop"_qs;
         b.observation = u"RAS"_qs;
@@ -270,13 +270,13 @@ TEST_F(PhytoSaveTest, RefusalsWriteNothing)
     };
     const Case cases[] = {
         {"no parcel", [](auto &, auto &, auto &p) { p.clear(); }, Outcome::NoParcel},
-        {"empty date", [](auto &in, auto &w, auto &) {
-             in.date = u"__/__/____"_qs;
-             w.boxes.product.clear();
+        {"empty date", [](auto &, auto &w, auto &) {
+             w.boxes.date = u"__/__/____"_qs;
+             w.boxes.names[0].clear();
          }, Outcome::MissingDate},
-        {"impossible date", [](auto &in, auto &, auto &) { in.date = u"31/02/2025"_qs; },
+        {"impossible date", [](auto &, auto &w, auto &) { w.boxes.date = u"31/02/2025"_qs; },
          Outcome::MissingDate},
-        {"blank product", [](auto &, auto &w, auto &) { w.boxes.product = u"  "_qs; },
+        {"blank product", [](auto &, auto &w, auto &) { w.boxes.names[0] = u"  "_qs; },
          Outcome::IncompleteData},
         {"zero surface", [](auto &, auto &w, auto &) { w.boxes.numbers[box::Surface] = u"0"_qs; },
          Outcome::IncompleteData},
@@ -285,7 +285,7 @@ TEST_F(PhytoSaveTest, RefusalsWriteNothing)
         {"application 16 bits", [](auto &, auto &w, auto &) {
              w.boxes.numbers[phyto::ApplicationNo] = u"40000"_qs;
          }, Outcome::OutOfRange},
-        {"mix 16 bits", [](auto &in, auto &, auto &) { in.mixSequence = 32768; },
+        {"mix 16 bits", [](auto &, auto &w, auto &) { w.boxes.mixSequence = 32768; },
          Outcome::OutOfRange},
         {"time 16 bits", [](auto &, auto &w, auto &) { w.boxes.times[0] = u"40000"_qs; },
          Outcome::OutOfRange},

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/Accueil.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 #include "catalogues/AddressBookRecord.h"
 #include "catalogues/EquipmentRecords.h"
 #include "catalogues/PickListItem.h"
+#include "home/Accueil.h"
 #include "panel/PanelFixture.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/CommandButton.h"

@@ -24,13 +24,11 @@ protected:
         makeFolder(u"Enreg");
         makeFolder(u"Propos");
         writeSeed(SeedNo, {.quantityPerHa = u"50"_qs, .stock = u"140.00"_qs});
-        SowingInput input;
-        input.campaign = 2024;
-        input.date = u"15/10/2024"_qs;
         SowingWork work;
+        work.boxes.date = u"15/10/2024"_qs;
         work.boxes.numbers[box::Surface] = u"2.00"_qs;
         work.pickSeed(SeedNo, seedCard(SeedNo), {}, std::nullopt);
-        EXPECT_EQ(saveSowing(input, work, {parcel("001", "002", "2.00")}), InterventionSaveOutcome::Saved);
+        EXPECT_EQ(saveSowing(2024, work, {parcel("001", "002", "2.00")}), InterventionSaveOutcome::Saved);
         loaded = *loadSowing(1);
     }
 

@@ -42,7 +42,7 @@ TEST_F(SowingEntryTest, APickFillsTheBoxesFromTheCardAndItsPairing)
     EXPECT_EQ(work.pickedSeedStock, 1000);
     EXPECT_EQ(work.boxes.stock, u"1000.00"_qs);
     EXPECT_EQ(number(box::Quantity), u"375.00"_qs);
-    EXPECT_EQ(work.boxes.seedCosts, (std::array{u"120.00"_qs, u"300.00"_qs}));
+    EXPECT_EQ(work.boxes.productCosts, (std::array{u"120.00"_qs, u"300.00"_qs}));
     EXPECT_EQ(work.boxes.times[box::HoursPerHa] + work.boxes.times[box::MinutesPerHa], u"120"_qs);
     EXPECT_EQ(time(), u"3 h 20"_qs);
     EXPECT_EQ(number(box::Cost), u"87.50"_qs);
@@ -71,14 +71,14 @@ TEST_F(SowingEntryTest, QuantitiesDriveTheStockAndTheCosts)
     work.numberBoxLeft(box::QuantityPerHa);
     EXPECT_EQ(number(box::Quantity), u"375.00"_qs);
     EXPECT_EQ(work.boxes.stock, u"625.00"_qs);
-    EXPECT_EQ(work.boxes.seedCosts, (std::array{u"120.00"_qs, u"300.00"_qs}));
+    EXPECT_EQ(work.boxes.productCosts, (std::array{u"120.00"_qs, u"300.00"_qs}));
     EXPECT_EQ(work.boxes.globals, (std::array{u"155.00"_qs, u"387.50"_qs}));
 
     work.boxes.numbers[box::Quantity] = u"400"_qs;
     work.numberBoxLeft(box::Quantity);
     EXPECT_EQ(number(box::QuantityPerHa), u"160.00"_qs);
     EXPECT_EQ(work.boxes.stock, u"600.00"_qs);
-    EXPECT_EQ(work.boxes.seedCosts, (std::array{u"128.00"_qs, u"320.00"_qs}));
+    EXPECT_EQ(work.boxes.productCosts, (std::array{u"128.00"_qs, u"320.00"_qs}));
 
     // On no surface the quantity per hectare stays.
     work.boxes.numbers[box::Surface].clear();
@@ -101,7 +101,7 @@ TEST_F(SowingEntryTest, LeavingTheSurfaceRecomputesQuantityCostAndTimeNotTheStoc
 
     // Other boxes only take the number picture.
     work.boxes.numbers[box::DensityPerHa].clear();
-    const SowingBoxes before = work.boxes;
+    const InputForm before = work.boxes;
     work.numberBoxLeft(box::DensityPerHa);
     EXPECT_EQ(number(box::DensityPerHa), u"0.00"_qs);
     work.boxes.numbers[box::DensityPerHa].clear();
@@ -147,7 +147,7 @@ TEST_F(SowingEntryTest, ATotalTimeThatCannotBeSharedOutChangesNothing)
         work.boxes.numbers[box::Surface] = surface;
         work.boxes.times[box::TotalHours] = hours;
         work.boxes.times[box::TotalMinutes] = u"08"_qs;
-        const SowingBoxes before = work.boxes;
+        const InputForm before = work.boxes;
         EXPECT_TRUE(work.timeBoxLeft(box::TotalMinutes));
         EXPECT_EQ(work.boxes, before);
     }
@@ -159,5 +159,5 @@ TEST_F(SowingEntryTest, DroppingTheEquipmentLeavesTheSeedCosts)
     EXPECT_EQ(work.boxes.equipment, u""_qs);
     EXPECT_EQ(work.boxes.times, (std::array<QString, 4>{}));
     EXPECT_EQ(number(box::UnitCost) + number(box::CostPerHa) + number(box::Cost), u""_qs);
-    EXPECT_EQ(work.boxes.globals, work.boxes.seedCosts);
+    EXPECT_EQ(work.boxes.globals, work.boxes.productCosts);
 }

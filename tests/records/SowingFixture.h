@@ -94,13 +94,11 @@ inline records::RetainedParcel parcel(const char *islet, const char *number, con
 inline void writeRecordedSowing()
 {
     writeSeed(1, {.quantityPerHa = u"50"_qs, .stock = u"140.00"_qs});
-    records::SowingInput input;
-    input.campaign = 2024;
-    input.date = u"15/10/2024"_qs;
     records::SowingWork work;
+    work.boxes.date = u"15/10/2024"_qs;
     work.boxes.numbers[records::box::Surface] = u"2.00"_qs;
     work.pickSeed(1, seedCard(1), {}, std::nullopt);
-    ASSERT_EQ(records::saveSowing(input, work, {parcel("001", "002", "2.00")}),
+    ASSERT_EQ(records::saveSowing(2024, work, {parcel("001", "002", "2.00")}),
               records::InterventionSaveOutcome::Saved);
 }
 

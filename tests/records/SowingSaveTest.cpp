@@ -21,8 +21,7 @@ protected:
     {
         makeFolder(u"Enreg");
         makeFolder(u"Propos");
-        input.campaign = 2024;
-        input.date = QStringLiteral("15/10/2024");
+        work.boxes.date = QStringLiteral("15/10/2024");
         writeSeed(SeedNo, {});
     }
 
@@ -35,7 +34,7 @@ protected:
 
     InterventionSaveOutcome save(const std::vector<RetainedParcel> &parcels)
     {
-        return saveSowing(input, work, parcels);
+        return saveSowing(2024, work, parcels);
     }
 
     static storage::Record record(int slot)
@@ -48,7 +47,6 @@ protected:
     }
 
     static constexpr int SeedNo = 3;
-    SowingInput input;
     SowingWork work;
 };
 
@@ -94,10 +92,10 @@ TEST_F(SowingSaveTest, OneParcelWritesTheDocumentedBytes)
 
     work.boxes.numbers[box::Surface] = u"2.50"_qs;
     work.pickSeed(SeedNo, seedCard(SeedNo), u"Semoir JD"_qs, sowingPairing(u"Semoir JD"_qs));
-    input.operatorName = u"Jean"_qs;
-    input.hour = u"08:30"_qs;
-    input.conditions = {u"Sec"_qs, u"Beau"_qs, u"12"_qs, u"Humide"_qs, u"Nul"_qs};
-    input.catchCrop = true;
+    work.boxes.operatorName = u"Jean"_qs;
+    work.boxes.hour = u"08:30"_qs;
+    work.boxes.conditions = {u"Levée"_qs, u"Sec"_qs, u"Beau"_qs, u"12"_qs, u"Humide"_qs, u"Nul"_qs};
+    work.boxes.catchCrop = true;
     const QByteArray seedBefore = readBytes(subpath::Seeds);
     ASSERT_EQ(save({parcel("001", "002", "9.99")}), InterventionSaveOutcome::Saved);
 
@@ -227,6 +225,7 @@ TEST_F(SowingSaveTest, SeedStockIsReadAfreshAndLoweredByTheRecordedQuantities)
 
     writeSeed(4, {});
     work.clearEntry();
+    work.boxes.date = QStringLiteral("15/10/2024");
     work.boxes.numbers[box::Surface] = u"4.00"_qs;
     work.pickSeed(4, seedCard(4), {}, std::nullopt);
     setSeedStock(4, u"1500.00"_qs); // a purchase made meanwhile
@@ -237,7 +236,7 @@ TEST_F(SowingSaveTest, SeedStockIsReadAfreshAndLoweredByTheRecordedQuantities)
 TEST_F(SowingSaveTest, ACatchCropRepeatLowersTheStockEachTime)
 {
     pick(u"2.00"_qs);
-    input.catchCrop = true;
+    work.boxes.catchCrop = true;
     ASSERT_EQ(save({parcel("001", "001", "2.00")}), InterventionSaveOutcome::Saved);
     EXPECT_EQ(seedStock(SeedNo).trimmed(), u"700.00"_qs);
     ASSERT_EQ(save({parcel("001", "001", "2.00")}), InterventionSaveOutcome::Saved);
@@ -291,41 +290,37 @@ TEST_F(SowingSaveTest, EachRefusalWritesNoByte)
     }
     const struct {
         const char *what;
-        std::function<void(SowingInput &, SowingWork &)> change;
+        std::function<void(SowingWork &)> change;
         bool noParcel;
         Outcome outcome;
     } cases[] = {
-        {"no parcel", [](SowingInput &, SowingWork &) {}, true, Outcome::NoParcel},
-        {"empty date", [](SowingInput &in, SowingWork &) { in.date = u"__/__/____"_qs; }, false,
-         Outcome::MissingDate},
-        {"incomplete date", [](SowingInput &in, SowingWork &) { in.date = u"15/10/20__"_qs; }, false,
-         Outcome::MissingDate},
-        {"impossible date", [](SowingInput &in, SowingWork &) { in.date = u"31/02/2024"_qs; }, false,
-         Outcome::MissingDate},
-        {"no family", [](SowingInput &, SowingWork &w) { w.boxes.names[0] = u"  "_qs; }, false,
+        {"no parcel", [](SowingWork &) {}, true, Outcome::NoParcel},
+        {"empty date", [](SowingWork &w) { w.boxes.date = u"__/__/____"_qs; }, false, Outcome::MissingDate},
+        {"incomplete date", [](SowingWork &w) { w.boxes.date = u"15/10/20__"_qs; }, false, Outcome::MissingDate},
+        {"impossible date", [](SowingWork &w) { w.boxes.date = u"31/02/2024"_qs; }, false, Outcome::MissingDate},
+        {"no family", [](SowingWork &w) { w.boxes.names[0] = u"  "_qs; }, false, Outcome::IncompleteData},
+        {"no surface", [](SowingWork &w) { w.boxes.numbers[box::Surface] = u"0.00"_qs; }, false,
          Outcome::IncompleteData},
-        {"no surface", [](SowingInput &, SowingWork &w) { w.boxes.numbers[box::Surface] = u"0.00"_qs; },
-         false, Outcome::IncompleteData},
         {"journal full",
-         [](SowingInput &, SowingWork &) {
+         [](SowingWork &) {
              const storage::FixtureWriteScope fixtureWrites;
              storage::writeCount(subpath::JournalCounter, 32767);
          },
          false,
          Outcome::OutOfRange},
-        {"time too long", [](SowingInput &, SowingWork &w) { w.boxes.times[box::TotalHours] = u"40000"_qs; },
+        {"time too long", [](SowingWork &w) { w.boxes.times[box::TotalHours] = u"40000"_qs; },
          false, Outcome::OutOfRange},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         work = {};
         pick(u"2.00"_qs);
-        input.date = u"15/10/2024"_qs;
+        work.boxes.date = u"15/10/2024"_qs;
         {
             const storage::FixtureWriteScope fixtureWrites;
             storage::writeCount(subpath::JournalCounter, 120);
         }
-        c.change(input, work);
+        c.change(work);
         const QByteArray seeds = readBytes(subpath::Seeds);
         const QByteArray journalCounter = readBytes(subpath::JournalCounter);
         const std::vector<RetainedParcel> parcels =

@@ -15,7 +15,7 @@ protected:
     static QStringList listed(const QString &firstCrop, bool catchCrop = false)
     {
         QStringList shown;
-        for (const SeedRow &row : seedRows(firstCrop, catchCrop))
+        for (const ImplementRow &row : seedRows(firstCrop, catchCrop))
             shown << (row.cells[SeedNoColumn].isEmpty()
                           ? u'+' + row.cells[SeedEquipmentColumn]
                           : row.cells[1] + u'/' + row.cells[2]);
@@ -59,7 +59,7 @@ TEST_F(SowingSeedsTest, FamiliesSortWithoutRegardToCaseKeepingTheCatalogueOrder)
     write({{u"Céréales"_qs, u"Orge"_qs}, {u"céréales"_qs, u"Blé"_qs}, {u"Céréales"_qs, u"Blé"_qs}});
     EXPECT_EQ(listed(u""_qs),
               (QStringList{u"céréales/Blé"_qs, u"Céréales/Blé"_qs, u"Céréales/Orge"_qs}));
-    const std::vector<SeedRow> rows = seedRows(u""_qs, false);
+    const std::vector<ImplementRow> rows = seedRows(u""_qs, false);
     EXPECT_EQ(rows[0].cells[SeedNoColumn], u"2"_qs);
     EXPECT_EQ(rows[0].cells.size(), SeedColumnCount);
 }
@@ -88,7 +88,7 @@ TEST_F(SowingSeedsTest, FurtherEquipmentRowsFollowTheirSeedUnlessAllNul)
                                            u"C/Colza"_qs}));
     // The last row of a block is tinted when its row number is even.
     std::vector<bool> tinted;
-    for (const SeedRow &row : seedRows(u""_qs, false))
+    for (const ImplementRow &row : seedRows(u""_qs, false))
         tinted.push_back(row.tinted);
     EXPECT_EQ(tinted, (std::vector<bool>{false, false, false, false, false, false, false, true}));
 }

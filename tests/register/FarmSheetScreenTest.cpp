@@ -1,8 +1,8 @@
 #include "register/K7_ProposExplAdmin.h"
 
+#include "app/FarmIdentityFile.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
-#include "app/StartUp.h"
 #include "support/ProgramFolderTest.h"
 #include "support/TextEntry.h"
 

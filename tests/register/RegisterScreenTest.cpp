@@ -1,9 +1,9 @@
 #include "register/K7_ProposExplParc.h"
 
-#include "app/AccueilEntries.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 #include "catalogues/PickListItem.h"
+#include "home/AccueilEntries.h"
 #include "register/CommuneCodeRecord.h"
 #include "register/IsletRecord.h"
 #include "register/K7_CalculParc.h"

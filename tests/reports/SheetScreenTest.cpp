@@ -2,8 +2,8 @@
 
 #include "panel/PanelFixture.h"
 
-#include "app/Accueil.h"
 #include "app/ScreenRegistry.h"
+#include "home/Accueil.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/CommandButton.h"
 #include "platform/FlexGrid.h"

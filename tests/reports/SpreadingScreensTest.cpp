@@ -2,9 +2,9 @@
 #include "SpreadingFixture.h"
 
 #include "ForecastFixture.h"
-#include "app/Accueil.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
+#include "home/Accueil.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"

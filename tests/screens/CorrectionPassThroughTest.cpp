@@ -1,8 +1,9 @@
 // What the farmer recorded stays as recorded through a correction: an
 // operation of each kind (an irrigation among the interventions), recorded
 // through its entry screen, opened from the journal index, every box passed
-// through with Tab, the date changed, then saved, keeps every other byte of
-// its record, its journal entry and its product's card. A treatment keeps the
+// through with Tab, then saved, writes the very bytes its entry screen wrote
+// in its record, its journal entry and its product's card, and saved again
+// with the date changed, those bytes but the date. A treatment keeps the
 // three decimals its entry screen stores, in a dose typed and in the total a
 // new surface gives. A total of minutes refused and emptied takes its rule
 // when left again, as on the entry screen.
@@ -136,35 +137,43 @@ protected:
 TEST_F(CorrectionPassThrough, EveryKindKeepsWhatTheFarmerDidNotChange)
 {
     recordTheSeason();
-    for (const RecordedOperation &operation : Recorded) {
-        SCOPED_TRACE(operation.kind);
-        const storage::Record record = slot(operation.file, operation.slotLength, operation.recordNo);
-        const int journalNo = record.get(operation.head.Link);
-        const storage::Record journal = entry(journalNo);
-        const QByteArray card = operation.card.isEmpty() ? QByteArray() : readBytes(operation.card);
+    // As recorded, then on another date: the second save shows that the
+    // correction writes what the first found unchanged.
+    const QString dates[] = {QString(), u"21/04/2024"_qs};
+    for (const RecordedOperation &operation : Recorded)
+        for (const QString &date : dates) {
+            SCOPED_TRACE(std::string(operation.kind) + (date.isNull() ? " unchanged" : " on a new date"));
+            const storage::Record record = slot(operation.file, operation.slotLength, operation.recordNo);
+            const int journalNo = record.get(operation.head.Link);
+            const storage::Record journal = entry(journalNo);
+            const QByteArray card = operation.card.isEmpty() ? QByteArray() : readBytes(operation.card);
 
-        QWidget *screen = openCorrection(operation.screen, journalNo);
-        ASSERT_NE(screen, nullptr);
-        const QSet<QWidget *> passed = passThroughWithTab(screen);
-        EXPECT_EQ(figureBoxesMissed(screen, passed), QStringList());
-        const QString date = u"21/04/2024"_qs;
-        control<platform::MaskEdBox>(screen, u"MaskEdBoxDate"_qs)->setText(date);
-        saveCorrection(screen, operation.kind);
+            QWidget *screen = openCorrection(operation.screen, journalNo);
+            ASSERT_NE(screen, nullptr);
+            const QSet<QWidget *> passed = passThroughWithTab(screen);
+            EXPECT_EQ(figureBoxesMissed(screen, passed), QStringList());
+            if (!date.isNull())
+                control<platform::MaskEdBox>(screen, u"MaskEdBoxDate"_qs)->setText(date);
+            saveCorrection(screen, operation.kind);
 
-        storage::Record expected = record;
-        expected.set(operation.head.Date, date);
-        EXPECT_EQ(firstDifference(expected.bytes(), slot(operation.file, operation.slotLength, operation.recordNo).bytes()),
-                  QString());
-        storage::Record expectedEntry = journal;
-        expectedEntry.set(J::Date, date);
-        if (operation.marksEntry) {
-            expectedEntry.set(J::Reserved.Text1, u"214");
-            expectedEntry.set(J::Reserved.Text3, u"216");
+            storage::Record expected = record;
+            storage::Record expectedEntry = journal;
+            if (!date.isNull()) {
+                expected.set(operation.head.Date, date);
+                expectedEntry.set(J::Date, date);
+            }
+            if (operation.marksEntry) {
+                expectedEntry.set(J::Reserved.Text1, u"214");
+                expectedEntry.set(J::Reserved.Text3, u"216");
+            }
+            EXPECT_EQ(firstDifference(expected.bytes(),
+                                      slot(operation.file, operation.slotLength, operation.recordNo).bytes()),
+                      QString());
+            EXPECT_EQ(firstDifference(expectedEntry.bytes(), entry(journalNo).bytes()), QString());
+            if (!operation.card.isEmpty()) {
+                EXPECT_EQ(firstDifference(card, readBytes(operation.card)), QString());
+            }
         }
-        EXPECT_EQ(firstDifference(expectedEntry.bytes(), entry(journalNo).bytes()), QString());
-        if (!operation.card.isEmpty())
-            EXPECT_EQ(firstDifference(card, readBytes(operation.card)), QString());
-    }
 }
 
 TEST_F(CorrectionPassThrough, RefusedMinutesAreWrittenAgainWhenTheBoxIsLeftAgain)

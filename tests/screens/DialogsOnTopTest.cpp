@@ -1,22 +1,25 @@
 // The program's real dialogs on a real X server under a light window
-// manager: each message stands at the top of the window stacking, active,
-// and takes the key the person types, whichever window is kept on top and
-// whether or not the window that asked shows yet. Skipped, saying why, only
-// where no X server can start.
+// manager: each message stands at the top of the window stacking, active
+// with the input focus, keeps it while it shows and takes the key the person
+// types, whichever window is kept on top and whether or not the window that
+// asked shows yet. Skipped, saying why, only where no X server can start.
 #include "support/XServerSession.h"
 
 #include <QStringList>
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 // The helper's output for one case, once it has ended.
-QStringList dialogsShown(const XServerSession &session, const QString &which)
+QStringList dialogsShown(const XServerSession &session, const QStringList &arguments)
 {
     OwnProcess check;
     check.setProcessEnvironment(session.environment());
-    check.start(QStringLiteral(DIALOGS_UNDER_WINDOW_MANAGER), {which});
+    check.start(QStringLiteral(DIALOGS_UNDER_WINDOW_MANAGER), arguments);
     EXPECT_TRUE(check.waitForFinished(60000)) << check.errorString().toStdString();
     EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
     return QString::fromUtf8(check.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
@@ -31,7 +34,8 @@ std::vector<std::string> linesStarting(const QStringList &output, const QString 
     return lines;
 }
 
-class DialogsOnTop : public ::testing::TestWithParam<const char *> {
+// On an X server of the test's own with its window manager.
+class DialogsOnTop : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -45,28 +49,72 @@ protected:
 
 // The soil recap warns from its load, before it shows, above the plan window
 // kept on top: five warnings, each answered with Return, then the recap.
-TEST_P(DialogsOnTop, TheRecapsWarningsStandAboveThePlanAndTakeTheKeys)
+class RecapWarnings : public DialogsOnTop, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(RecapWarnings, StandAboveThePlanAndTakeTheKeys)
 {
-    const QStringList output = dialogsShown(m_session, QString::fromLatin1(GetParam()));
+    const QStringList output = dialogsShown(m_session, {QString::fromLatin1(GetParam())});
     EXPECT_THAT(linesStarting(output, QStringLiteral("fault")), ::testing::IsEmpty());
     EXPECT_EQ(linesStarting(output, QStringLiteral("dialog Bilan des contributions du sol")).size(), 5u)
         << output.join(u'\n').toStdString();
     EXPECT_THAT(output, ::testing::Contains(QStringLiteral("recap shown")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Plan1, DialogsOnTop, ::testing::Values("K7_EnrPlan1", "K7_ConsPlan1"));
+INSTANTIATE_TEST_SUITE_P(Plan1, RecapWarnings, ::testing::Values("K7_EnrPlan1", "K7_ConsPlan1"));
+
+// A screen shown and a question asked in the same turn, before the program
+// has heard that the window manager mapped the screen: the question keeps
+// the focus the screen would take as it maps.
+TEST_F(DialogsOnTop, AQuestionAskedAsAWindowOpensKeepsTheKeys)
+{
+    const QStringList output = dialogsShown(m_session, {QStringLiteral("asked-as-a-window-opens")});
+    EXPECT_THAT(linesStarting(output, QStringLiteral("fault")), ::testing::IsEmpty());
+    EXPECT_EQ(linesStarting(output, QStringLiteral("dialog")).size(), 1u) << output.join(u'\n').toStdString();
+}
+
+// The watch itself, fed a message that fails in each way it tells.
+struct KnownFault {
+    const char *kind;
+    const char *told;
+};
+
+class KnownDialogFaults : public DialogsOnTop, public ::testing::WithParamInterface<KnownFault> {};
+
+TEST_P(KnownDialogFaults, AreTold)
+{
+    const QStringList output = dialogsShown(m_session, {QStringLiteral("known-fault"), QString::fromLatin1(GetParam().kind)});
+    EXPECT_THAT(linesStarting(output, QStringLiteral("fault")), ::testing::Contains(::testing::HasSubstr(GetParam().told)))
+        << output.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Watch, KnownDialogFaults,
+    ::testing::Values(KnownFault{"under-a-window-kept-on-top", ": not at the top of the stacking"},
+                      KnownFault{"shown-without-the-focus", ": not the active window with the input focus"},
+                      KnownFault{"focus-taken", ": lost the input focus"},
+                      KnownFault{"keys-taken", ": the key typed never reached it"}),
+    [](const ::testing::TestParamInfo<KnownFault> &info) {
+        std::string name = info.param.kind;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
 
 // Every registered screen opened in turn and each of its buttons and
 // pictures pressed, as a person would once the last window shown settled:
-// every message, question and dialog they show. Too long for the default
-// run: the long run runs it (dialogs_over_every_screen).
-class EveryScreensDialogs : public DialogsOnTop {};
+// every message, question and dialog they show. The screens are shared out
+// among parts, each a process on an X server of its own, which run side by side.
+constexpr int ScreenParts = 12;
 
-TEST_F(EveryScreensDialogs, DISABLED_StandAtTheTopActiveAndTakeTheKeys)
+class EveryScreensDialogs : public DialogsOnTop, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryScreensDialogs, StandAtTheTopActiveAndTakeTheKeys)
 {
-    const QStringList output = dialogsShown(m_session, QStringLiteral("registry"));
+    const QStringList output = dialogsShown(
+        m_session, {QStringLiteral("registry"), QString::number(GetParam()), QString::number(ScreenParts)});
     EXPECT_THAT(linesStarting(output, QStringLiteral("fault")), ::testing::IsEmpty());
-    EXPECT_THAT(linesStarting(output, QStringLiteral("dialog")), ::testing::Not(::testing::IsEmpty()));
+    EXPECT_THAT(linesStarting(output, QStringLiteral("screen")), ::testing::Not(::testing::IsEmpty()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Part, EveryScreensDialogs, ::testing::Range(0, ScreenParts));
 
 } // namespace

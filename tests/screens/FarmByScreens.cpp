@@ -1,8 +1,6 @@
 #include "FarmByScreens.h"
 
-#include "app/FirstRun.h"
 #include "app/ProcessState.h"
-#include "app/RecordsReset.h"
 #include "app/ScreenRegistry.h"
 #include "catalogues/AddressBookScreen.h"
 #include "catalogues/EquipmentScreen.h"
@@ -11,7 +9,9 @@
 #include "catalogues/PickListEditorMembers.h"
 #include "cropplan/K7_AssolGroupes.h"
 #include "cropplan/K7_EnrAssol.h"
-#include "dedod/Plan2Form.h"
+#include "fertplans/Plan2Form.h"
+#include "home/FirstRun.h"
+#include "home/RecordsReset.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/ComboBox.h"
 #include "platform/FlexGrid.h"
@@ -242,7 +242,7 @@ void addAddress(QStringView screenName, QStringView category, const QList<std::p
     settle();
 }
 
-void typePlan2Line(dedod::Plan2Form *form, const QString &yieldObjective, const QString &dose)
+void typePlan2Line(fertplans::Plan2Form *form, const QString &yieldObjective, const QString &dose)
 {
     form->TextNb[0]->setText(yieldObjective);
     form->TextNb_LostFocus(0);

@@ -20,7 +20,7 @@ class EquipmentScreen;
 namespace cropplan {
 class K7_EnrAssol;
 }
-namespace dedod {
+namespace fertplans {
 class Plan2Form;
 }
 namespace panel {
@@ -112,6 +112,6 @@ void addAddress(QStringView screen, QStringView category, const QList<std::pair<
 
 // A plan 2 line typed as the farmer types it: the yield objective, the
 // first fertiliser of the list taken by a double click, and its dose.
-void typePlan2Line(dedod::Plan2Form *form, const QString &yieldObjective, const QString &dose);
+void typePlan2Line(fertplans::Plan2Form *form, const QString &yieldObjective, const QString &dose);
 
 } // namespace farmhand

@@ -7,9 +7,9 @@
 #include "ProgramScreens.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
-#include "dedod/K7_ConsPlan1.h"
-#include "dedod/K7_EnrPlan1.h"
-#include "dedod/Plan1Form.h"
+#include "fertplans/K7_ConsPlan1.h"
+#include "fertplans/K7_EnrPlan1.h"
+#include "fertplans/Plan1Form.h"
 #include "platform/ComboBox.h"
 #include "platform/ImageButton.h"
 #include "platform/TextBox.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-using dedod::Plan1Form;
+using fertplans::Plan1Form;
 
 const QString Group = u"Céréales"_qs;
 
@@ -54,9 +54,9 @@ protected:
     }
 
     // Plan 1 of the parcel, the manure picked in its list, 12 a hectare.
-    static dedod::K7_EnrPlan1 *enterPlan(const QString &manure)
+    static fertplans::K7_EnrPlan1 *enterPlan(const QString &manure)
     {
-        auto *screen = farmhand::show<dedod::K7_EnrPlan1>();
+        auto *screen = farmhand::show<fertplans::K7_EnrPlan1>();
         farmhand::retainGroup(screen->Panel, Group);
         Plan1Form *form = screen->Plan;
         EXPECT_TRUE(farmhand::pickItem(form->ComboMo, manure)) << manure.toStdString();
@@ -85,27 +85,27 @@ TEST_F(Plan1ManureTest, ALabelLongerThanThePlanKeepsIsFoundAgainAsAShortOne)
     addManures(names);
     for (int i = 0; i < names.size(); ++i) {
         SCOPED_TRACE(names[i].toStdString());
-        dedod::K7_EnrPlan1 *entry = enterPlan(names[i]);
+        fertplans::K7_EnrPlan1 *entry = enterPlan(names[i]);
         EXPECT_EQ(organic(entry->Plan), u"15/60/240");
         emit entry->Plan->ImageSuiteOui[0]->Click();
         EXPECT_TRUE(dialogs->messages.empty()) << dialogs->messages.front().text.toStdString();
         EXPECT_EQ(storage::readCount(subpath::ForecastPlan1Counter), i + 1);
-        app::screens().unload(dedod::K7_EnrPlan1::Name);
+        app::screens().unload(fertplans::K7_EnrPlan1::Name);
 
-        auto *consulted = farmhand::show<dedod::K7_ConsPlan1>();
+        auto *consulted = farmhand::show<fertplans::K7_ConsPlan1>();
         Plan1Form *form = consulted->Plan;
         ASSERT_TRUE(form->chosenManure());
         EXPECT_EQ(form->manures()[std::size_t(*form->chosenManure())].listName, names[i]);
         leave(form, 7, u"24"_qs);
         EXPECT_EQ(organic(form), u"30/120/480");
-        app::screens().unload(dedod::K7_ConsPlan1::Name);
+        app::screens().unload(fertplans::K7_ConsPlan1::Name);
     }
 }
 
 TEST_F(Plan1ManureTest, TwoLabelsBeginningWithTheSameFortyCharactersAreNamedAndNothingIsWritten)
 {
     addManures({u"Fumier composté de bovins sur litière A"_qs, u"Fumier composté de bovins sur litière B"_qs});
-    dedod::K7_EnrPlan1 *entry = enterPlan(u"Fumier composté de bovins sur litière B"_qs);
+    fertplans::K7_EnrPlan1 *entry = enterPlan(u"Fumier composté de bovins sur litière B"_qs);
     const auto before = folderContents(m_folder.path());
     emit entry->Plan->ImageSuiteOui[0]->Click();
     ASSERT_EQ(dialogs->messages.size(), 1u);

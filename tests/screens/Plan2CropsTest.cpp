@@ -5,7 +5,7 @@
 #include "ProgramScreens.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
-#include "dedod/K7_EnrPlan2.h"
+#include "fertplans/K7_EnrPlan2.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/ListBox.h"
 #include "support/ProgramFolderTest.h"
@@ -41,7 +41,7 @@ TEST_F(Plan2CropsTest, EachCropCarriesTheWholeNumberNearestItsRunningArea)
     farmhand::addParcel(u"La Butte"_qs, u"3.20"_qs);
     farmhand::planEveryParcel({u"Céréales"_qs, u"Orge de printemps"_qs, u"Orges"_qs});
 
-    auto *screen = farmhand::show<dedod::K7_EnrPlan2>();
+    auto *screen = farmhand::show<fertplans::K7_EnrPlan2>();
     screen->Panel->CommandParc_Click(3);
     const platform::ListBox *crops = screen->Panel->ListCult;
     QStringList shown;

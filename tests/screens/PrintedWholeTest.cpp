@@ -2,8 +2,9 @@
 // printer: a season recorded through the screens, on a parcel of the longest
 // name the register takes, with a product of every plant-protection family
 // and every fertiliser and manure kind, and every kind of operation. The
-// PDF's text holds every name and family whole and no table prints under
-// 7 points.
+// PDF is sound and reads, page for page, the words the recording printer
+// kept of the same print; its text holds every name and family whole and no
+// table prints under 7 points.
 #include "SeasonFarm.h"
 #include "catalogues/K7_ProposAmendOrg.h"
 #include "catalogues/K7_ProposChargesDiv.h"
@@ -31,6 +32,7 @@
 #include "reports/K7_ConsCahierEpand.h"
 #include "reports/K7_ConsFiches.h"
 #include "reports/K7_ConsJournalGeneral.h"
+#include "support/PdfChecks.h"
 #include "support/PrintChecks.h"
 
 #include <QCoreApplication>
@@ -236,7 +238,8 @@ protected:
     }
 
     // The print, to the recording printer, then to a PDF file of that name:
-    // the faults of the first and the text of the second, on one line.
+    // the faults of the first, the second read against it, and the text of
+    // the second, on one line.
     QString print(const std::function<void()> &command, const QString &pdf)
     {
         dialogs->answerPrinter(true);
@@ -249,6 +252,7 @@ protected:
         EXPECT_EQ(printFaults(log), std::vector<std::string>{}) << pdf.toStdString();
         dialogs->answerPdfPrinter(path(pdf));
         command();
+        EXPECT_EQ(pdfFaults(path(pdf), log), std::vector<std::string>{});
         const QString text = pdfText(path(pdf));
         // Every cell of its tables and every text reads whole in the PDF, as
         // many times as they print it: a whole copy hides no cut one.

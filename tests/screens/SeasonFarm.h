@@ -9,7 +9,6 @@
 // message and with the bytes its fields keep.
 #include "FarmByScreens.h"
 #include "ProgramScreens.h"
-#include "app/Accueil.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 #include "catalogues/AddressBookScreen.h"
@@ -31,11 +30,12 @@
 #include "cropplan/ForecastPlanLine.h"
 #include "cropplan/K7_AssolGroupes.h"
 #include "cropplan/K7_EnrAssol.h"
-#include "dedod/K7_EnrPlan1.h"
-#include "dedod/K7_EnrPlan2.h"
-#include "dedod/Plan1Form.h"
-#include "dedod/Plan2Form.h"
 #include "exchange/K7_MobileLecture.h"
+#include "fertplans/K7_EnrPlan1.h"
+#include "fertplans/K7_EnrPlan2.h"
+#include "fertplans/Plan1Form.h"
+#include "fertplans/Plan2Form.h"
+#include "home/Accueil.h"
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/ComboBox.h"
 #include "platform/FlexGrid.h"
@@ -570,10 +570,10 @@ protected:
     // target of 70 and saves.
     void savePlans()
     {
-        auto *plan1 = showFromHome<dedod::K7_EnrPlan1>(home()->TextEnr, 2);
+        auto *plan1 = showFromHome<fertplans::K7_EnrPlan1>(home()->TextEnr, 2);
         ASSERT_NE(plan1, nullptr);
         farmhand::retainGroup(plan1->Panel, u"Céréales"_qs);
-        dedod::Plan1Form *form1 = plan1->Plan;
+        fertplans::Plan1Form *form1 = plan1->Plan;
         pickLongest(form1->ComboSol);
         pickLongest(form1->ComboPrec);
         pickLongest(form1->ComboMo);
@@ -583,10 +583,10 @@ protected:
         expectNoMessage("plan 1");
         EXPECT_EQ(storage::readCount(subpath::ForecastPlan1Counter), 1);
 
-        auto *plan2 = app::screens().find<dedod::K7_EnrPlan2>();
+        auto *plan2 = app::screens().find<fertplans::K7_EnrPlan2>();
         ASSERT_NE(plan2, nullptr);
         activate(plan2);
-        dedod::Plan2Form *form2 = plan2->Plan;
+        fertplans::Plan2Form *form2 = plan2->Plan;
         farmhand::typePlan2Line(form2, u"70"_qs, u"150"_qs);
         const QString stage = pickLongest(form2->ComboStade).trimmed();
         emit form2->ImageSuiteOui[0]->Click();
@@ -600,7 +600,7 @@ protected:
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].record.trimmed(L::Stage), stage);
         EXPECT_EQ(lines[0].record.trimmed(L::Crop), Wheat);
-        for (QStringView name : {dedod::K7_EnrPlan1::Name, dedod::K7_EnrPlan2::Name})
+        for (QStringView name : {fertplans::K7_EnrPlan1::Name, fertplans::K7_EnrPlan2::Name})
             app::screens().unload(name);
         settle();
     }

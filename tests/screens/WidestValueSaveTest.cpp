@@ -26,11 +26,11 @@
 #include "cropplan/CropPlanParcelRecord.h"
 #include "cropplan/ForecastPlanLine.h"
 #include "cropplan/K7_EnrAssol.h"
-#include "dedod/ForecastPlanBalanceRecord.h"
-#include "dedod/K7_EnrPlan1.h"
-#include "dedod/K7_EnrPlan2.h"
-#include "dedod/Plan1Form.h"
-#include "dedod/Plan2Form.h"
+#include "fertplans/ForecastPlanBalanceRecord.h"
+#include "fertplans/K7_EnrPlan1.h"
+#include "fertplans/K7_EnrPlan2.h"
+#include "fertplans/Plan1Form.h"
+#include "fertplans/Plan2Form.h"
 #include "organic/ManureMovementRecord.h"
 #include "organic/MovementScreen.h"
 #include "panel/ParcelSelectionPanel.h"
@@ -423,7 +423,7 @@ using Phyto = catalogues::PhytoProductRecord;
 using Pair = catalogues::TractorPairRecord;
 using Plan = cropplan::CropPlanParcelRecord;
 using Group = catalogues::PickListItem;
-using Plan1 = dedod::ForecastPlanBalanceRecord;
+using Plan1 = fertplans::ForecastPlanBalanceRecord;
 using Plan2Line = cropplan::ForecastPlanLine;
 using Movement = organic::ManureMovementRecord;
 
@@ -733,9 +733,9 @@ const WidestSave saves[] = {
          t.storagePlace();
          t.addSeed(Horticulture, Mustard);
          t.fillManureCard()->ImageSuiteOui_Click();
-         auto *screen = farmhand::show<dedod::K7_EnrPlan1>();
+         auto *screen = farmhand::show<fertplans::K7_EnrPlan1>();
          t.retainEveryParcel(screen);
-         dedod::Plan1Form *form = screen->Plan;
+         fertplans::Plan1Form *form = screen->Plan;
         EXPECT_TRUE(pickItem(form->ComboMo, Sludge.toString()));
          form->ComboMo_Click();
          EXPECT_TRUE(pickItem(form->ComboCipan[0], Horticulture.toString() + u' ' + Mustard.toString()));
@@ -749,9 +749,9 @@ const WidestSave saves[] = {
          t.fieldFarm();
          t.storagePlace();
          t.fillFertiliserCard()->ImageSuiteOui_Click();
-         auto *screen = farmhand::show<dedod::K7_EnrPlan2>();
+         auto *screen = farmhand::show<fertplans::K7_EnrPlan2>();
          t.retainEveryParcel(screen);
-         dedod::Plan2Form *form = screen->Plan;
+         fertplans::Plan2Form *form = screen->Plan;
          farmhand::typePlan2Line(form, u"100"_qs, u"200"_qs);
          emit form->ImageSuiteOui[0]->Click();
          return [form] { emit form->ImageSuiteOui[1]->Click(); };

@@ -1,11 +1,14 @@
 #include "storage/CountFile.h"
+#include "storage/DataPath.h"
 #include "storage/FileWrite.h"
 #include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
+#include "storage/SubPaths.h"
 #include "storage/TextFile.h"
 #include "storage/WriteFault.h"
 
 #include "support/ProgramFolderTest.h"
+#include "support/WriteFaultSweep.h"
 
 #include <QDir>
 
@@ -100,6 +103,17 @@ TEST_F(FileWriteTest, ABatchOfWholeFilesReplacesThemAllOrNone)
     EXPECT_TRUE(storage::replaceFiles({{path(u"Enreg/A.fic"), "new A"}, {path(u"Enreg/B.fic"), "newer"}}));
     EXPECT_EQ(counting.writesAttempted(), 2);
     EXPECT_EQ(readBytes(u"Enreg/B.fic"), "newer");
+}
+
+// A file replaced whole outside a save is old or new whatever write a power
+// cut stops, and new on the disk once replaced.
+TEST_F(FileWriteTest, AFileReplacedAloneIsOldOrNewAfterAPowerCutAndNewOnceReplaced)
+{
+    writeBytes(subpath::SelectionFile, "001_001\r\n");
+    const auto replace = [] { storage::replaceFile(storage::dataPath(subpath::SelectionFile), "002_002\r\n"); };
+    // The temporary file's bytes and its flush, its rename and its folder's
+    // flush.
+    EXPECT_EQ(stopAtEveryWriteThenStart(m_folder.path(), replace, storage::WriteFault::PowerCut).writes, 4);
 }
 
 TEST_F(FileWriteTest, AFileTheSystemRefusesToGrowIsAFailureNotAnEmptiedFile)

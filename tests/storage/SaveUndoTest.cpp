@@ -108,6 +108,31 @@ TEST_F(SaveUndoTest, AKillOrAPowerCutAtAnyWriteIsPutBackAtTheNextStart)
     EXPECT_EQ(killOrCutPowerAtEveryWriteThenStart(m_folder.path(), [] { savedEverything(); }), 5);
 }
 
+// The folders a save makes, one below the other, and the file it writes in
+// the last: cut by a power cut anywhere, the save leaves no file there after
+// the start; complete, all of them are on the disk. (The sweeps leave the
+// folders a save made in place: here each run begins without them.)
+TEST_F(SaveUndoTest, TheFoldersASaveMakesReachTheDiskWithIt)
+{
+    const auto save = [] {
+        (void)storage::save([] {
+            return storage::createFolder(u"Registre/Plans/Ilot1")
+                   && storage::RecordFile(u"Registre/Plans/Ilot1/Plan.fic", 4).write(1, fourBytesOf('p'));
+        });
+    };
+    const storage::SkipDiskFlushScope noFlush;
+    for (int stopping = 1; stopping < 30; ++stopping) {
+        SCOPED_TRACE(stopping);
+        QDir(path(u"Registre")).removeRecursively();
+        const bool completed = runInChild(save, stopping, storage::WriteFault::PowerCut);
+        (void)storage::checkProgramFolderAtStart();
+        EXPECT_EQ(readBytes(u"Registre/Plans/Ilot1/Plan.fic"), completed ? "pppp" : "");
+        if (completed)
+            return;
+    }
+    ADD_FAILURE() << "the save never completed";
+}
+
 // However the save ends, no data byte changes while an entry of its journal
 // is not on the disk, and the journal goes only once the data are.
 TEST_F(SaveUndoTest, NoDataChangesBeforeItsJournalIsOnTheDisk)
@@ -125,7 +150,9 @@ TEST_F(SaveUndoTest, NoDataChangesBeforeItsJournalIsOnTheDisk)
         EXPECT_FALSE(savedEverything());
         expectJournalBeforeData(putBack.calls());
     }
-    ASSERT_FALSE(runInChild([] { savedEverything(); }, 3, storage::WriteFault::PowerCut));
+    // Killed at the second run of slots: the deletion and the first run are
+    // there for the start to put back.
+    ASSERT_FALSE(runInChild([] { savedEverything(); }, 3));
     storage::DiskCallTrace start;
     EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::PutBack);
     expectJournalBeforeData(start.calls());

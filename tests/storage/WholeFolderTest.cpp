@@ -1,10 +1,12 @@
 // A folder made whole in one step: its files on the disk before it takes its
 // name, and nothing of it when a write fails.
 #include "storage/FolderIdentity.h"
+#include "storage/FileWrite.h"
 #include "storage/WholeFolder.h"
 #include "storage/WriteFault.h"
 
 #include "support/ProgramFolderTest.h"
+#include "support/WriteFaultSweep.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,8 +28,11 @@ TEST_F(WholeFolderTest, ItsFilesReachTheDiskBeforeItTakesItsName)
     storage::DiskCallTrace trace;
     ASSERT_TRUE(storage::createWholeFolder(u"Propos", files));
     using storage::DiskCall;
-    EXPECT_EQ(trace.calls(), (std::vector<DiskCall>{DiskCall::DataWrite, DiskCall::DataWrite, DiskCall::DataFlush,
-                                                    DiskCall::DataWrite, DiskCall::FolderFlush}));
+    // The files, then each one's data and the work folder's entries, then
+    // the rename, made sure in the program folder.
+    EXPECT_EQ(trace.calls(),
+              (std::vector<DiskCall>{DiskCall::DataWrite, DiskCall::DataWrite, DiskCall::DataFlush, DiskCall::DataFlush,
+                                     DiskCall::DataFlush, DiskCall::DataWrite, DiskCall::FolderFlush}));
     EXPECT_EQ(readBytes(u"Propos/A.fic"), "aaa");
     EXPECT_EQ(readBytes(u"Propos/B.fic"), "bb");
     EXPECT_EQ(entries(), QStringList{u"Propos"_qs});
@@ -46,6 +51,32 @@ TEST_F(WholeFolderTest, AFailedWriteLeavesNothingOfIt)
         EXPECT_FALSE(storage::createWholeFolder(u"Propos", files));
         EXPECT_EQ(entries(), QStringList());
     }
+}
+
+// Cut by a power cut at any of its writes, the folder is whole on the disk
+// or not there; once made, it is whole.
+TEST_F(WholeFolderTest, APowerCutLeavesItWholeOrNotThere)
+{
+    const storage::SkipDiskFlushScope noFlush;
+    for (int stopping = 1; stopping < 10; ++stopping) {
+        SCOPED_TRACE(stopping);
+        const bool completed = runInChild([this] { (void)storage::createWholeFolder(u"Propos", files); }, stopping,
+                                          storage::WriteFault::PowerCut);
+        if (exists(u"Propos")) {
+            EXPECT_EQ(readBytes(u"Propos/A.fic"), "aaa");
+            EXPECT_EQ(readBytes(u"Propos/B.fic"), "bb");
+        }
+        if (completed) {
+            EXPECT_TRUE(exists(u"Propos"));
+            // Its two files, their flushes and the work folder's, its rename
+            // and its flush.
+            EXPECT_EQ(stopping, 8);
+            return;
+        }
+        for (const QString &entry : entries())
+            QDir(path(entry)).removeRecursively();
+    }
+    ADD_FAILURE() << "never made";
 }
 
 TEST_F(WholeFolderTest, AWorkFolderLeftBehindIsSaidAndReplaced)

@@ -2,6 +2,7 @@
 
 #include "platform/GridModel.h"
 #include "platform/PaperTable.h"
+#include "platform/TableDrawing.h"
 #include "platform/Twips.h"
 
 #include <QPainter>
@@ -16,7 +17,7 @@ QImage paperPicture(const platform::GridModel &grid, int firstRow, int rowCount)
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.scale(1.0 / platform::TwipsPerPixel, 1.0 / platform::TwipsPerPixel);
-    table.paint(painter, firstRow, rowCount, {0, 0});
+    table.drawing(firstRow, rowCount, {0, 0}).paint(painter);
     return picture;
 }
 

@@ -1,6 +1,8 @@
 #include "support/WriteFaultSweep.h"
 
 #include "storage/FileWrite.h"
+#include "storage/PowerCut.h"
+#include "storage/ProgramFolder.h"
 #include "storage/SaveUndo.h"
 #include "storage/WriteFault.h"
 
@@ -8,6 +10,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +89,9 @@ bool runInChild(const std::function<void()> &save, int stopping, storage::WriteF
         if (stopping > 0)
             faultScope.emplace(stopping, stopping, fault);
         save();
+        // A save that completed has put everything on the disk: the power
+        // may go at once.
+        storage::cutPower();
         _exit(0);
     }
     int status = 0;
@@ -132,6 +139,26 @@ std::map<QString, QByteArray> dataFiles(const QString &root, const std::map<QStr
     return data;
 }
 
+// A start that puts back what a power cut left has put it on the disk by the
+// time it is over: in a copy of the folder (the journal names its files from
+// the folder it lies in), a start cut once over, then another start, leave
+// the files as `expected`.
+void expectPutBackOnTheDisk(const QString &root, const std::map<QString, QByteArray> &expected)
+{
+    const QTemporaryDir copy;
+    ASSERT_EQ(QProcess::execute(u"cp"_qs, {u"-a"_qs, root + u"/."_qs, copy.path()}), 0);
+    const QString folder = storage::programFolder();
+    storage::setProgramFolder(copy.path());
+    runInChild([] { (void)storage::checkProgramFolderAtStart(); }, std::numeric_limits<int>::max(),
+               storage::WriteFault::PowerCut);
+    (void)storage::checkProgramFolderAtStart();
+    storage::setProgramFolder(folder);
+    std::map<QString, QByteArray> found;
+    for (const auto &[path, bytes] : folderContents(copy.path()))
+        found.emplace(root + path.mid(copy.path().size()), bytes);
+    EXPECT_EQ(differingFiles(found, expected), "") << "the start's put-back cut once over";
+}
+
 } // namespace
 
 StoppedSaves stopAtEveryWriteThenStart(const QString &root, const std::function<void()> &save,
@@ -150,6 +177,8 @@ StoppedSaves stopAtEveryWriteThenStart(const QString &root, const std::function<
     for (int stopping = 1; stopping < 2000; ++stopping) {
         SCOPED_TRACE(testing::Message() << "stopped at write " << stopping);
         const bool completed = runInChild(save, stopping, fault);
+        if (fault == storage::WriteFault::PowerCut)
+            expectPutBackOnTheDisk(root, completed ? after : before);
         const auto left = dataFiles(root, folderContents(root));
         const storage::InterruptedSave start = storage::checkProgramFolderAtStart().save;
         const bool changed = dataFiles(root, folderContents(root)) != left;
@@ -184,7 +213,7 @@ int killOrCutPowerAtEveryWriteThenStart(const QString &root, const std::function
     const StoppedSaves cut = stopAtEveryWriteThenStart(root, save, storage::WriteFault::PowerCut);
     testing::Test::RecordProperty("powerCuts", cut.writes);
     testing::Test::RecordProperty("powerCutsPutBack", cut.putBack);
-    EXPECT_EQ(cut.writes, killed);
+    EXPECT_GT(cut.writes, killed) << "the flushes are no cut points";
     return killed;
 }
 

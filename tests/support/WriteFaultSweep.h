@@ -23,10 +23,14 @@ int expectEveryWriteFailureUndone(const QString &root, const std::function<bool(
                                   WriteFailure failure = WriteFailure::FullDisk);
 
 // Runs `save` in a child process stopped at its n-th write by `fault` (a
-// kill or a power cut), for n = 1, 2 ... until a child's save completes.
+// kill or a power cut; a power cut counts the flushes to disk among the
+// writes), for n = 1, 2 ... until a child's save completes (and, under power
+// cuts, is cut once over).
 // After each stop the program's start puts back what the child left here:
 // every file under `root` must then be as before the save, the start saying
-// it put files back exactly when one changed; `save` then runs once more in a
+// it put files back exactly when one changed (after a power cut, the put-back
+// too must be on the disk once the start is over: a start in a child is cut
+// then, and the next start must find the same); `save` then runs once more in a
 // child and must leave every file as a save never stopped does. The folder
 // goes back to how it was before the save for the next n.
 struct StoppedSaves {
@@ -37,14 +41,16 @@ StoppedSaves stopAtEveryWriteThenStart(const QString &root, const std::function<
                                        storage::WriteFault fault);
 // The same for kills; returns the writes of a complete save.
 int killAtEveryWriteThenStart(const QString &root, const std::function<void()> &save);
-// The same for kills, then for power cuts from the same files, both making
-// the same writes; returns them. The cuts, and those the start put files back
-// after, are recorded as the test's properties "powerCuts" and
+// The same for kills, then for power cuts from the same files, which stop it
+// at its flushes too; returns the writes. The cuts, and those the start put
+// files back after, are recorded as the test's properties "powerCuts" and
 // "powerCutsPutBack".
 int killOrCutPowerAtEveryWriteThenStart(const QString &root, const std::function<void()> &save);
 
 // Runs `save` in a child process, stopped by `fault` at its `stopping`-th
-// write (never when 0); true when the child's save completed.
+// write (never when 0); true when the child's save completed. Under power
+// cuts, a child whose save completed is cut too once it is over: a complete
+// save has all it wrote on the disk.
 bool runInChild(const std::function<void()> &save, int stopping = 0,
                 storage::WriteFault fault = storage::WriteFault::KillsProcess);
 

@@ -1,0 +1,241 @@
+// Saves while another program writes to the same disk, on the large farm:
+// an intervention on one parcel (its record, its journal entry, their
+// counters), the note saved on every parcel (a body file each) and the
+// fertiliser application on every parcel, each timed quiet, then while a
+// second process rewrites a large file (1 GiB) on the farm's file system
+// and flushes it, pass after pass. A save flushes what it wrote, each file by
+// its own descriptor, so that the other program's writes do not make it
+// wait: the busy median within 2x the quiet one. The note is also timed, in
+// the same run, against its floor: the same small files written by a small
+// C program, each flushed by its own descriptor, then their folder (within
+// 1.3x quiet); the floor busy says how fast the disk then lets anything
+// flush them.
+#include "BenchmarkRun.h"
+#include "FarmReset.h"
+#include "LargeFarm.h"
+#include "RetainedParcels.h"
+
+#include "app/ProcessState.h"
+#include "records/InterventionSave.h"
+#include "records/ObservationNotes.h"
+#include "storage/CountFile.h"
+#include "storage/FixtureWrites.h"
+#include "storage/SubPaths.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+namespace {
+
+// The saves timed in each case, quiet and busy alike.
+int savesPerCase()
+{
+    return benchrun::smokeRun() ? 1 : 20;
+}
+
+const QString &farmFolder()
+{
+    static QTemporaryDir folder;
+    static const bool built = [] {
+        if (!largefarm::buildLargeFarm(folder.path()))
+            return false;
+        // The applications numbered as a 16-bit journal link can point at them.
+        const storage::FixtureWriteScope fixtureWrites;
+        return storage::writeCount(subpath::FertilisationCounter, 20000);
+    }();
+    if (!built)
+        qFatal("The large farm could not be written");
+    largefarm::useLargeFarm(folder.path());
+    static const QString path = folder.path();
+    return path;
+}
+
+// A folder beside the farm, on its file system.
+QString besideTheFarm(const QTemporaryDir &folder)
+{
+    if (!folder.isValid())
+        qFatal("No folder beside the farm");
+    return folder.path();
+}
+
+// The other program, from the moment it has written its file whole once to
+// the moment it goes, when it stops and waits for its last pass to reach the
+// disk: a disk as busy as a laptop copying photos.
+class OtherWriter {
+public:
+    OtherWriter()
+    {
+        static QTemporaryDir folder(farmFolder() + QStringLiteral("-autre-XXXXXX"));
+        const qint64 mebibytes = benchrun::smokeRun() ? 4 : 1024;
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral(DISK_WRITER_FILE),
+                        {besideTheFarm(folder) + QStringLiteral("/gros.bin"), QString::number(mebibytes)});
+        if (!m_process.waitForReadyRead(-1) || !m_process.readLine().startsWith("ready"))
+            qFatal("The other writer did not start");
+    }
+    ~OtherWriter()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(-1) || m_process.exitCode() != 0)
+            qFatal("The other writer failed");
+    }
+    OtherWriter(const OtherWriter &) = delete;
+    OtherWriter &operator=(const OtherWriter &) = delete;
+
+private:
+    QProcess m_process;
+};
+
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// The milliseconds of each of savesPerCase() runs of `save`, the farm put
+// back before each (not timed); none when a save failed, its message then
+// the benchmark's error.
+std::optional<std::vector<double>> timedSaves(benchmark::State &state, benchrun::FarmReset &farm,
+                                              const std::function<QString()> &save)
+{
+    std::vector<double> times;
+    for (int run = 0; run < savesPerCase(); ++run) {
+        if (!farm.restore()) {
+            state.SkipWithError("the farm could not be put back");
+            return std::nullopt;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        const QString refused = save();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (!refused.isEmpty()) {
+            state.SkipWithError(qPrintable(refused));
+            return std::nullopt;
+        }
+    }
+    return times;
+}
+
+// The saves quiet, then while the other program writes: the medians and
+// their ratio as counters, the busy median as the iteration's time.
+// `save` gives the message of a save refused, nothing when it saved.
+void timeQuietAndBusy(benchmark::State &state, const std::function<QString()> &save)
+{
+    benchrun::FarmReset farm;
+    for (auto _ : state) {
+        const std::optional<std::vector<double>> quiet = timedSaves(state, farm, save);
+        if (!quiet)
+            break;
+        std::optional<std::vector<double>> busy;
+        {
+            const OtherWriter writer;
+            busy = timedSaves(state, farm, save);
+        }
+        if (!busy)
+            break;
+        state.SetIterationTime(median(*busy) / 1e3);
+        state.counters["quiet_ms"] = median(*quiet);
+        state.counters["busy_ms"] = median(*busy);
+        state.counters["busy_max_ms"] = *std::max_element(busy->begin(), busy->end());
+        state.counters["ratio"] = median(*busy) / median(*quiet);
+    }
+}
+
+void SaveOneRecord(benchmark::State &state)
+{
+    farmFolder();
+    const records::RetainedParcel parcel = benchrun::retainedParcelsOfTheCampaign().front();
+    records::InterventionInput input;
+    input.campaign = app::state().CurrentCampaign;
+    input.date = u"06/10/2026"_qs;
+    input.family = u"Sol"_qs;
+    timeQuietAndBusy(state, [&] {
+        records::InterventionWork work;
+        work.boxes = {u"Herse rotative"_qs, {}, {u"1"_qs, u"15"_qs, {}, {}}, {u"30.00"_qs, {}, {}, u"4.00"_qs, {}, {}}};
+        const records::InterventionSaveOutcome outcome = records::saveIntervention(input, work, {parcel});
+        return outcome == records::InterventionSaveOutcome::Saved ? QString() : records::saveMessage(outcome);
+    });
+}
+
+// The floor's milliseconds, as the C program measures them, over as many
+// runs as the saves, each into an empty folder.
+std::optional<double> floorOf(int files, qsizetype bytes)
+{
+    static QTemporaryDir folder(farmFolder() + QStringLiteral("-plancher-XXXXXX"));
+    std::vector<double> times;
+    for (int run = 0; run < savesPerCase(); ++run) {
+        QDir(besideTheFarm(folder)).removeRecursively();
+        QDir().mkpath(folder.path());
+        QProcess floor;
+        floor.start(QStringLiteral(SMALL_FILES_FILE),
+                    {folder.path(), QString::number(files), QString::number(bytes)});
+        if (!floor.waitForFinished(-1) || floor.exitCode() != 0)
+            return std::nullopt;
+        times.push_back(floor.readAllStandardOutput().trimmed().toDouble());
+    }
+    return median(times);
+}
+
+void SaveNoteOnEveryParcel(benchmark::State &state)
+{
+    farmFolder();
+    const std::vector<records::RetainedParcel> parcels = benchrun::retainedParcelsOfTheCampaign();
+    records::NoteEntry entry;
+    entry.noteDate = u"06/10/2026"_qs;
+    entry.plannedDate = u"__/__/____"_qs;
+    entry.title = u"Observation"_qs;
+    const records::NoteBody body{u"Limaces en bordure"_qs, "{\\rtf1 Limaces en bordure}"};
+    timeQuietAndBusy(state, [&] {
+        const records::NoteSaveOutcome outcome = records::saveNewNote(
+            entry, body, records::note::DefaultFamily, app::state().CurrentCampaign, parcels);
+        return outcome == records::NoteSaveOutcome::Saved ? QString() : records::noteSaveMessage(outcome);
+    });
+    // The floor quiet, then busy: the same files one after the other, as
+    // fast as the disk lets a bare program flush them then.
+    const std::optional<double> floor = floorOf(int(parcels.size()), body.rtf.size());
+    std::optional<double> busyFloor;
+    {
+        const OtherWriter writer;
+        busyFloor = floorOf(int(parcels.size()), body.rtf.size());
+    }
+    if (!floor || !busyFloor) {
+        state.SkipWithError("the small files' floor failed");
+        return;
+    }
+    state.counters["parcels"] = double(parcels.size());
+    state.counters["floor_ms"] = *floor;
+    state.counters["floor_ratio"] = state.counters["quiet_ms"] / *floor;
+    state.counters["busy_floor_ms"] = *busyFloor;
+}
+
+void SaveFertiliserOnEveryParcel(benchmark::State &state)
+{
+    farmFolder();
+    const std::vector<records::FertilisationParcel> parcels = benchrun::fertilisationParcelsOfTheCampaign();
+    const records::FertilisationInput input = benchrun::cattleManureApplication();
+    timeQuietAndBusy(state, [&] {
+        const records::InterventionSaveOutcome outcome = records::saveFertilisation(input, parcels).outcome;
+        return outcome == records::InterventionSaveOutcome::Saved ? QString()
+                                                                  : records::fertilisationSaveMessage(outcome);
+    });
+    state.counters["parcels"] = double(parcels.size());
+}
+
+} // namespace
+
+BENCHMARK(SaveOneRecord)->UseManualTime()->Apply(benchrun::runs<1>)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveNoteOnEveryParcel)->UseManualTime()->Apply(benchrun::runs<1>)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveFertiliserOnEveryParcel)->UseManualTime()->Apply(benchrun::runs<1>)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    return benchrun::runBenchmarks(argc, argv);
+}

@@ -1,0 +1,157 @@
+#include "home/RecordsReset.h"
+
+#include "app/ParcelColourFile.h"
+#include "app/ProcessState.h"
+#include "organic/ManureForecastRecord.h"
+#include "register/ParcelRecord.h"
+#include "storage/CountFile.h"
+#include "storage/DataPath.h"
+#include "storage/DateText.h"
+#include "storage/FileWrite.h"
+#include "storage/RecordFile.h"
+#include "storage/Save.h"
+#include "storage/SubPaths.h"
+#include "storage/TextValueFile.h"
+#include "storage/WholeFolder.h"
+
+#include <iterator>
+#include <optional>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+enum class Content { Parameters, ZeroCounter, ManureMovementCounters, FreeForecastSlot };
+
+struct ResetFile {
+    QStringView subPath;
+    Content content;
+};
+
+// The files of the reset Enreg in the order they are written.
+constexpr ResetFile ResetFiles[] = {
+    {subpath::ParametersFile, Content::Parameters},
+    {subpath::CropPlanCounter, Content::ZeroCounter},
+    {subpath::MapMode, Content::ZeroCounter}, // the selection panel's list mode
+    {subpath::JournalCounter, Content::ZeroCounter},
+    {subpath::InterventionCounter, Content::ZeroCounter},
+    {subpath::ChargeCounter, Content::ZeroCounter},
+    {subpath::TreatmentCounter, Content::ZeroCounter},
+    {subpath::HarvestCounter, Content::ZeroCounter},
+    {subpath::SowingCounter, Content::ZeroCounter},
+    {subpath::FertilisationCounter, Content::ZeroCounter},
+    {subpath::CropGroupCounter, Content::ZeroCounter},
+    {subpath::LivestockCounter, Content::ZeroCounter},
+    {subpath::ManureMovementCounters, Content::ManureMovementCounters},
+    {subpath::SpreadingRegisterCounter, Content::ZeroCounter},
+    {subpath::ObservationNoteCounter, Content::ZeroCounter},
+    {subpath::ManureForecast, Content::FreeForecastSlot},
+    {subpath::PlanNumberCounter, Content::ZeroCounter},
+    {subpath::ForecastPlan2Counter, Content::ZeroCounter},
+    {subpath::ForecastPlan1Counter, Content::ZeroCounter},
+};
+static_assert(std::size(ResetFiles) == 19);
+
+storage::Record freeForecastSlot()
+{
+    using R = organic::ManureForecastRecord;
+    storage::Record record(R::SlotLength);
+    record.set(R::Campaign, 0);
+    for (const storage::TextField field :
+         {R::SpeciesLabel, R::ProductName, R::RunningQuantity, R::Spare})
+        record.set(field, u"");
+    return record;
+}
+
+std::optional<QByteArray> resetBytes(const ResetFile &file, qint16 campaign)
+{
+    using storage::textValueFileBytes;
+    switch (file.content) {
+    case Content::Parameters: // "True" in place of the column mode reads as all columns shown
+        return textValueFileBytes({{u"True", int(campaign)}});
+    case Content::ZeroCounter: return textValueFileBytes({storage::countLine({0})});
+    case Content::ManureMovementCounters: return textValueFileBytes({storage::countLine({0, 0, 0})});
+    case Content::FreeForecastSlot:
+        return storage::recordFileBytes(organic::ManureForecastRecord::SlotLength, {freeForecastSlot()});
+    }
+    return std::nullopt;
+}
+
+// The file's name in Enreg.
+QString recordName(const ResetFile &file)
+{
+    return file.subPath.sliced(subpath::RecordsFolder.size() + 1).toString();
+}
+
+// WorkingDate := today, CurrentCampaign := its year, which it gives.
+qint16 startFromToday()
+{
+    const QDate today = app::today();
+    ProcessState &process = state();
+    process.WorkingDate = storage::dateText(today);
+    process.CurrentCampaign = static_cast<qint16>(today.year());
+    return process.CurrentCampaign;
+}
+
+// Clears the current crop of every register slot up to the parcel counter
+// and deletes each slot's colour file. Slots past the end of the file are
+// not made up: the register is never lengthened here.
+bool clearCurrentCrops()
+{
+    using parcels::ParcelRecord;
+    const qint32 parcelCount = storage::readCount(subpath::ParcelCounter);
+    if (parcelCount <= 0)
+        return true;
+    std::vector<storage::Record> records;
+    for (storage::RecordReader reader(subpath::Parcels, ParcelRecord::SlotLength);
+         reader.slot() < parcelCount && reader.next();)
+        records.push_back(reader.record());
+
+    const storage::RecordFile file(subpath::Parcels, ParcelRecord::SlotLength);
+    bool ok = true;
+    int slot = 0;
+    for (storage::Record &record : records) {
+        record.set(ParcelRecord::CropFamily, u"");
+        record.set(ParcelRecord::CropName, u"");
+        record.set(ParcelRecord::CropColour, 0);
+        record.set(ParcelRecord::CropCode, u"");
+        record.set(ParcelRecord::CropCampaign, 0);
+        ok = file.write(++slot, record) && ok;
+        ok = deleteParcelColourFile(record.get(ParcelRecord::IsletNo),
+                                    record.get(ParcelRecord::ParcelNo))
+             && ok;
+    }
+    return ok;
+}
+
+} // namespace
+
+bool RecordsReset()
+{
+    bool ok = storage::createFolder(subpath::RecordsFolder);
+    ok = storage::deleteFilesIn(subpath::RecordsFolder) && ok;
+    const qint16 campaign = startFromToday();
+    for (const ResetFile &file : ResetFiles) {
+        const std::optional<QByteArray> bytes = resetBytes(file, campaign);
+        ok = bytes && storage::replaceFile(storage::dataPath(file.subPath), *bytes) && ok;
+    }
+    return clearCurrentCrops() && ok;
+}
+
+bool createRecordFiles()
+{
+    const qint16 campaign = startFromToday();
+    std::vector<storage::FileBytes> files;
+    for (const ResetFile &file : ResetFiles) {
+        const std::optional<QByteArray> bytes = resetBytes(file, campaign);
+        if (!bytes)
+            return false;
+        files.push_back({recordName(file), *bytes});
+    }
+    // Enreg whole stands for the register beside it: without its crops
+    // taken off, it is not made, and the next start asks again.
+    return storage::save(clearCurrentCrops) && storage::createWholeFolder(subpath::RecordsFolder, files);
+}
+
+} // namespace app

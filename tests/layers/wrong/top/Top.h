@@ -1,0 +1,5 @@
+#include "base/Base.h"
+#include "middle/Middle.h"
+#include "outside/Thing.h"
+#include "top/Parts.h"
+  #  include "side/Side.h"
