@@ -211,8 +211,10 @@ TEST_F(FirstStartTest, StoppedAtAnyWriteItLeavesAllItsFilesOrNoneAndTheNextStart
                 // The map scale and the islet counter, the 60 catalogues and
                 // their rename; the parcels and their two colour files; the 19
                 // record files and their rename; the parameters at shutdown,
-                // a temporary file and its rename.
-                EXPECT_EQ(stopping - 1, 2 + 61 + 3 + 20 + 2) << "writes";
+                // a temporary file and its rename. A power cut may also fall
+                // at each of the 98 flushes of these files and folders.
+                const int writes = 2 + 61 + 3 + 20 + 2;
+                EXPECT_EQ(stopping - 1, fault == storage::WriteFault::PowerCut ? writes + 98 : writes) << "cut points";
                 break;
             }
             ASSERT_FALSE(testing::Test::HasFailure());

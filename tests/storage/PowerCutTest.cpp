@@ -3,6 +3,7 @@
 // and the sweeps find a save that leaves a write unflushed.
 #include "storage/DiskFlush.h"
 #include "storage/FileWrite.h"
+#include "storage/FolderIdentity.h"
 #include "storage/PowerCut.h"
 #include "storage/WriteFault.h"
 
@@ -46,12 +47,14 @@ protected:
     {
         return std::rename(QFile::encodeName(path(from)).constData(), QFile::encodeName(path(to)).constData()) == 0;
     }
-    // The files under the program folder by sub-path.
+    // The files under the program folder by sub-path, but for the folder's
+    // identity, which every case leaves as it was.
     std::map<QString, QByteArray> files() const
     {
         std::map<QString, QByteArray> found;
         for (const auto &[file, bytes] : folderContents(m_folder.path()))
-            found.emplace(file.mid(m_folder.path().size() + 1), bytes);
+            if (file != storage::folderIdentityPath())
+                found.emplace(file.mid(m_folder.path().size() + 1), bytes);
         return found;
     }
 };

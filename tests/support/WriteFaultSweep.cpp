@@ -1,6 +1,7 @@
 #include "support/WriteFaultSweep.h"
 
 #include "storage/FileWrite.h"
+#include "storage/FolderIdentity.h"
 #include "storage/PowerCut.h"
 #include "storage/ProgramFolder.h"
 #include "storage/SaveUndo.h"
@@ -153,10 +154,15 @@ void expectPutBackOnTheDisk(const QString &root, const std::map<QString, QByteAr
                storage::WriteFault::PowerCut);
     (void)storage::checkProgramFolderAtStart();
     storage::setProgramFolder(folder);
+    // The copy is another folder: its start gives it an identity of its own.
+    const QString identity = storage::folderIdentityPath();
     std::map<QString, QByteArray> found;
     for (const auto &[path, bytes] : folderContents(copy.path()))
-        found.emplace(root + path.mid(copy.path().size()), bytes);
-    EXPECT_EQ(differingFiles(found, expected), "") << "the start's put-back cut once over";
+        if (const QString inRoot = root + path.mid(copy.path().size()); inRoot != identity)
+            found.emplace(inRoot, bytes);
+    std::map<QString, QByteArray> expectedButIdentity = expected;
+    expectedButIdentity.erase(identity);
+    EXPECT_EQ(differingFiles(found, expectedButIdentity), "") << "the start's put-back cut once over";
 }
 
 } // namespace
