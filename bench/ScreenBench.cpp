@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <fcntl.h>
 #include <unistd.h>
@@ -364,7 +365,11 @@ bool copyFolder(const QString &from, const QString &to)
         const QString source = it.next();
         const QString target = to + source.mid(from.size());
         QDir().mkpath(target.section(u'/', 0, -2));
-        if (!QFile::copy(source, target))
+        // Not QFile::copy, which flushes each file to the disk: the farm goes
+        // there at once, after.
+        std::error_code error;
+        if (!std::filesystem::copy_file(QFile::encodeName(source).toStdString(),
+                                        QFile::encodeName(target).toStdString(), error))
             return false;
     }
     return true;

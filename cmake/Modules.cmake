@@ -17,7 +17,8 @@ function(orva_module name)
 endfunction()
 
 # One test program per tested folder, each test case run by CTest on its own
-# with the offscreen Qt platform (PLATFORM gives it options).
+# with the offscreen Qt platform (PLATFORM gives it options); run by hand, its
+# main (tests/support/main.cpp) takes the same platform.
 #
 # The folder's files compile in unity batches of eight, one generated source
 # including them in turn, which shares their headers and templates. Helpers in a
@@ -37,7 +38,8 @@ function(orva_tests folder)
     return()
   endif()
   set(target test_${folder})
-  add_executable(${target} ${sources})
+  add_executable(${target} ${sources} ${CMAKE_CURRENT_SOURCE_DIR}/support/main.cpp)
+  target_compile_definitions(${target} PRIVATE TEST_PLATFORM="${ARG_PLATFORM}")
   target_link_libraries(${target} PRIVATE test_support ${ARG_DEPENDS})
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON
                         UNITY_BUILD_BATCH_SIZE 8)

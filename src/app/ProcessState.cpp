@@ -6,7 +6,7 @@ namespace {
 
 std::function<QDate()> &clock()
 {
-    static std::function<QDate()> current = [] { return QDate::currentDate(); };
+    static std::function<QDate()> current;
     return current;
 }
 
@@ -20,7 +20,7 @@ ProcessState &state()
 
 QDate today()
 {
-    return clock()();
+    return clock() ? clock()() : QDate::currentDate();
 }
 
 void setClock(std::function<QDate()> newClock)

@@ -34,7 +34,7 @@ struct ProcessState {
 
 ProcessState &state();
 
-// Today's date; tests set the clock.
+// Today's date; tests set the clock, and an empty one is the system's.
 QDate today();
 void setClock(std::function<QDate()> clock);
 

@@ -62,11 +62,17 @@ QWidget *ScreenRegistry::loadHidden(QStringView name)
 
 void ScreenRegistry::unload(QStringView name)
 {
-    if (QWidget *screen = find(name)) {
-        m_open.remove(name.toString());
+    // Its entry goes even when the screen went by itself (a parent deleted it).
+    const QPointer<QWidget> screen = m_open.take(name.toString());
+    if (screen)
         screen->close();
-        delete screen;
-    }
+    delete screen.data();
+}
+
+void ScreenRegistry::unloadAll()
+{
+    while (!m_open.isEmpty())
+        unload(m_open.constBegin().key());
 }
 
 QWidget *ScreenRegistry::showAfresh(QStringView name)

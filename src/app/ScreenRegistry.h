@@ -30,6 +30,9 @@ public:
     QWidget *loadHidden(QStringView name);
     QWidget *find(QStringView name) const;
     void unload(QStringView name);
+    // Unloads every open screen, those a closing screen opens included: what
+    // a process leaves at its end, for the tests between two of them.
+    void unloadAll();
     // Unloads the screen when open and shows it afresh.
     QWidget *showAfresh(QStringView name);
 

@@ -1,6 +1,8 @@
 #include "app/ScreenRegistry.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,23 @@ class SampleScreen : public QWidget {
 public:
     static constexpr auto Name = u"K7_Sample";
     SampleScreen() { ++loads; }
+};
+
+// Shows another screen as it closes.
+class ShowsAnotherOnClose : public QWidget {
+public:
+    ShowsAnotherOnClose(app::ScreenRegistry &registry, QString other) : m_registry(registry), m_other(std::move(other)) {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        m_registry.show(m_other);
+        QWidget::closeEvent(event);
+    }
+
+private:
+    app::ScreenRegistry &m_registry;
+    QString m_other;
 };
 
 } // namespace
@@ -48,4 +67,17 @@ TEST(ScreenRegistry, UnknownNamesShowNothing)
 {
     app::ScreenRegistry registry;
     EXPECT_EQ(registry.show(QStringLiteral("K7_NotBuilt")), nullptr);
+}
+
+TEST(ScreenRegistry, UnloadingAllLeavesNoScreenOpen)
+{
+    app::ScreenRegistry registry;
+    registry.add(u"K7_Shown", [] { return new QWidget; });
+    registry.add(u"K7_Closing", [&registry] { return new ShowsAnotherOnClose(registry, QStringLiteral("K7_Shown")); });
+    const QPointer<QWidget> closing = registry.show(QStringLiteral("K7_Closing"));
+    delete registry.show<SampleScreen>(); // gone by itself, as with its parent
+    registry.unloadAll();
+    EXPECT_FALSE(closing);
+    EXPECT_EQ(registry.find(QStringLiteral("K7_Shown")), nullptr) << "the screen shown by a closing one is left open";
+    EXPECT_EQ(registry.names(), QStringList({"K7_Closing", "K7_Sample", "K7_Shown"}));
 }

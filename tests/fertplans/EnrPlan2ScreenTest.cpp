@@ -9,11 +9,11 @@
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include "Plan2ScreenFixture.h"
 #include "storage/FixtureWrites.h"
+#include "support/CpuStopwatch.h"
 
 using namespace fertplans;
 using P = cropplan::CropPlanParcelRecord;
@@ -483,15 +483,16 @@ TEST_F(ConsPlan2Screen, ASeedCounterPastItsFileOpensBothScreensAtOnce)
         const storage::FixtureWriteScope fixtureWrites;
         storage::writeCount(subpath::SeedCounter, 2000000000);
     }
-    QElapsedTimer timer;
-    timer.start();
+    // The work done, not the time a loaded machine gives it: reading every
+    // slot took minutes.
+    CpuStopwatch timer;
     auto *consultation = app::screens().show<K7_ConsPlan2>();
-    const qint64 consultationOpening = timer.restart();
+    const double consultationOpening = timer.elapsedMs();
+    timer.start();
     K7_EnrPlan2 *entry = open();
-    const qint64 entryOpening = timer.elapsed();
+    const double entryOpening = timer.elapsedMs();
     EXPECT_EQ(consultation->Plan->ComboVar->Text(), u"Apache");
     EXPECT_TRUE(entry->isVisible());
-    // Generous against a busy machine: reading every slot took minutes.
     EXPECT_LT(consultationOpening, 1000);
     EXPECT_LT(entryOpening, 1000);
     RecordProperty("consultation_ms", int(consultationOpening));

@@ -1,7 +1,8 @@
 // Opens one registered screen, on the small farm, under the X server and
 // window manager of DISPLAY, waits until the window manager has framed it,
 // and tells where its frame and the screen's free area lie, then photographs
-// the whole screen. Usage: screen_under_window_manager <screen> <picture.png>
+// the whole screen once its title bar is drawn (or a wait ran out).
+// Usage: screen_under_window_manager <screen> <picture.png>
 // Output: "frame x y width height", "client ..." and "area ..." lines; exit
 // status 3 when the window manager never framed the window.
 #include "ScreenGallery.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -53,17 +55,28 @@ int main(int argc, char *argv[])
     QWidget *screen = gallery::openScreen(QString::fromLocal8Bit(argv[1]));
     if (!screen)
         return 2;
+    // Each wait bounds what a loaded machine may take; none is a time to keep.
     const QRect area = screen->screen()->availableGeometry();
     const bool framed = waitFor([screen] { return screen->frameGeometry() != screen->geometry(); }, 20000);
     // Framed, the window may move once more to bring its frame within the area.
-    waitFor([&] { return area.contains(screen->frameGeometry()); }, 3000);
-    out << rectLine("frame", screen->frameGeometry()) << rectLine("client", screen->geometry())
-        << rectLine("area", area);
+    waitFor([&] { return area.contains(screen->frameGeometry()); }, 20000);
+    const QRect frame = screen->frameGeometry();
+    const QRect client = screen->geometry();
+    out << rectLine("frame", frame) << rectLine("client", client) << rectLine("area", area);
     out.flush();
-    // The picture once the window has painted itself on the server.
-    waitFor([screen] { return screen->windowHandle()->isExposed(); }, 3000);
+    // The picture once the window has painted itself on the server, and the
+    // window manager, another process, its title bar.
+    waitFor([screen] { return screen->windowHandle()->isExposed(); }, 20000);
     screen->repaint();
     QGuiApplication::sync();
-    screen->screen()->grabWindow(0).save(QString::fromLocal8Bit(argv[2]));
+    const QPoint titleBar(frame.center().x(), (frame.top() + client.top()) / 2);
+    QImage shot;
+    waitFor(
+        [&] {
+            shot = screen->screen()->grabWindow(0).toImage();
+            return !shot.rect().contains(titleBar) || shot.pixel(titleBar) != qRgb(0, 0, 0);
+        },
+        20000);
+    shot.save(QString::fromLocal8Bit(argv[2]));
     return framed ? 0 : 3;
 }

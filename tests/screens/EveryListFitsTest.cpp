@@ -8,6 +8,7 @@
 #include "ScreenGallery.h"
 #include "TypedBoxes.h"
 #include "platform/ComboBox.h"
+#include "storage/FileWrite.h"
 #include "support/DataChangeWatch.h"
 #include "support/QStringPrinting.h"
 
@@ -23,6 +24,10 @@ protected:
     EveryList()
     {
         DataChangeWatch changes(m_folder.path());
+        // The lists' many saves are never read back after a power cut: their
+        // flushes to disk, each waiting for what every other program wrote,
+        // would make the test's time the disk's.
+        const storage::SkipDiskFlushScope noFlush;
         farmhand::lengthenEveryList();
         EXPECT_EQ(changes.changesOutsideSaves(), QStringList()) << "the list editors changed them outside a save";
     }

@@ -67,6 +67,7 @@
 #include "register/ParcelRecord.h"
 #include "reports/K7_ConsJournal.h"
 #include "storage/CountFile.h"
+#include "storage/FileWrite.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 #include "support/DataChangeWatch.h"
@@ -101,6 +102,12 @@ using Conditions = std::array<QString, 6>;
 
 class SeasonFarm : public ProgramFolderTest {
 protected:
+    // The season's many saves are never read back after a power cut: their
+    // flushes to disk, each waiting for what every other program wrote,
+    // would make the test's time the disk's. The traces and fault scopes of
+    // storage still see every flush.
+    const storage::SkipDiskFlushScope noFlush;
+
     SeasonFarm()
     {
         app::state() = {};

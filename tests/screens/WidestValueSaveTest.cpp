@@ -63,6 +63,7 @@
 #include "records/PhytoRecord.h"
 #include "records/SowingRecord.h"
 #include "register/ParcelRecord.h"
+#include "storage/FileWrite.h"
 #include "storage/SubPaths.h"
 #include "storage/Windows1252.h"
 #include "support/DataChangeWatch.h"
@@ -167,6 +168,11 @@ void PrintTo(const WidestSave &save, std::ostream *out)
 }
 
 class WidestValueSaveTest : public ProgramFolderTest, public ::testing::WithParamInterface<WidestSave> {
+    // The farm's many saves are never read back after a power cut: their
+    // flushes to disk, each waiting for what every other program wrote,
+    // would make the test's time the disk's.
+    const storage::SkipDiskFlushScope noFlush;
+
 public:
     WidestValueSaveTest()
     {

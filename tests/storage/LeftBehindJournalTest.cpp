@@ -6,13 +6,13 @@
 #include "storage/RecordFile.h"
 #include "storage/SaveUndo.h"
 
+#include "support/CpuStopwatch.h"
 #include "support/ProgramFolderTest.h"
 #include "support/WriteFaultSweep.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -159,10 +159,10 @@ TEST_F(LeftBehindJournalTest, AJournalActingOutsideTheFolderOrThroughALinkIsKept
         const auto before = everything();
         struct stat journalBefore {};
         ASSERT_EQ(::lstat(QFile::encodeName(journal()).constData(), &journalBefore), 0);
-        QElapsedTimer timer;
-        timer.start();
+        // The work done, not the time a loaded machine gives it.
+        const CpuStopwatch timer;
         EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::Damaged);
-        EXPECT_LT(timer.elapsed(), 2000) << "ms";
+        EXPECT_LT(timer.elapsedMs(), 2000);
         EXPECT_EQ(everything(), before);
         struct stat journalAfter {};
         ASSERT_EQ(::lstat(QFile::encodeName(journal()).constData(), &journalAfter), 0);

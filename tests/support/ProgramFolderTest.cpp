@@ -1,5 +1,6 @@
 #include "support/ProgramFolderTest.h"
 
+#include "app/ScreenRegistry.h"
 #include "storage/DataPath.h"
 #include "storage/FileWrite.h"
 #include "storage/FolderIdentity.h"
@@ -20,6 +21,9 @@ ProgramFolderTest::ProgramFolderTest()
 
 ProgramFolderTest::~ProgramFolderTest()
 {
+    // The screens close while their folder is there: a screen closing may
+    // still write in it (ProcessReset.h puts back the rest).
+    app::screens().unloadAll();
     // A restore's old folders may still be going on their own thread.
     storage::waitForFolderRemovals();
 }

@@ -12,7 +12,8 @@
 
 // A test that runs in its own program folder, removed afterwards, empty but
 // for the folder's identity (FolderIdentity.h), with scripted dialogs and a
-// shell that only records what it was asked to open.
+// shell that only records what it was asked to open. The screens it leaves
+// open are unloaded before its folder goes.
 class ProgramFolderTest : public ::testing::Test {
 protected:
     ProgramFolderTest();

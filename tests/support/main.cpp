@@ -1,7 +1,5 @@
-#include "platform/ScriptedDialogs.h"
 #include "platform/ScrollBarLook.h"
-#include "platform/Shell.h"
-#include "support/WriteRefusals.h"
+#include "support/ProcessReset.h"
 
 #include <QApplication>
 
@@ -9,8 +7,13 @@
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Run by hand or by CTest, the program opens its windows where its tests
+    // were written for (TEST_PLATFORM, from tests/CMakeLists.txt: the screen
+    // tests on a laptop's screen); a platform named with its options, or
+    // another platform, is kept.
+    const QByteArray named = qgetenv("QT_QPA_PLATFORM");
+    if (named.isEmpty() || named == "offscreen")
+        qputenv("QT_QPA_PLATFORM", TEST_PLATFORM);
     // Tests run as root, where the web browser's sandbox cannot start; its
     // process, started by the web page screen, asks every page of a proxy
     // that is not there, never of the network.
@@ -21,10 +24,6 @@ int main(int argc, char **argv)
     // The screens look as the program draws them.
     platform::drawScrollBarsAsOnWindows();
     ::testing::InitGoogleMock(&argc, argv);
-    // No test ever waits for a person or opens a document.
-    platform::setDialogs(std::make_unique<platform::ScriptedDialogs>());
-    platform::setShell(std::make_unique<platform::RecordingShell>());
-    // A write outside a save is a fault of the code under test.
-    storage::setWriteRefusalHook(failOnWriteRefusal);
+    giveEveryTestTheProcessAsItStarted();
     return RUN_ALL_TESTS();
 }

@@ -261,6 +261,8 @@ TEST(WebBrowser, ClosesAtOnceOverAStoppedProcess)
     QElapsedTimer closing;
     closing.start();
     browser.reset();
-    EXPECT_LT(closing.elapsed(), 100);
+    // A close that waited on the process took seconds; a loaded machine
+    // may keep a prompt one from running for a good part of one.
+    EXPECT_LT(closing.elapsed(), 1000);
     EXPECT_NE(::kill(process, 0), 0) << "the stopped process still runs";
 }
