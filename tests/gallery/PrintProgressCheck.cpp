@@ -5,10 +5,12 @@
 // other windows from input, how often the sheets' window repaints while it
 // shows, then clicks its "Annuler" once a tenth of the pages have gone.
 // Usage: print_progress_on_screen <folder>
-// Output lines: "shown_ms N" (from the click, -1 never), "text ...",
+// Output lines: "shown_ms N" (from the click, -1 never) and "shown_cpu_ms N"
+// (the CPU time this process spent meanwhile), "text ...",
 // "modal 0|1", "repaints N" (how many times the sheets' window painted again
 // while the progress showed), "cancelled_at PAGE PAGES" (0 0: never),
-// "stopped_ms N" (from the click on "Annuler" to the print's end), "left
+// "stopped_ms N" and "stopped_cpu_ms N" (from the click on "Annuler" to the
+// print's end), "left
 // NAME..." (the folder's files after the print).
 #include "LargeFarm.h"
 #include "ProgramScreens.h"
@@ -30,6 +32,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <ctime>
+
 namespace {
 
 // Counts the paints of a window, of any of its widgets.
@@ -45,6 +49,15 @@ struct PaintCount : QObject {
     QWidget *window;
     int paints = 0;
 };
+
+// The CPU time of the process, which other jobs on a loaded machine do not
+// inflate as they do the wall clock.
+qint64 cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
 
 QProgressDialog *shownProgress()
 {
@@ -84,6 +97,7 @@ int main(int argc, char *argv[])
 
     PaintCount count(screen);
     qint64 shownMs = -1;
+    qint64 shownCpuMs = -1;
     QString text;
     bool modal = false;
     int paintsSeen = 0;
@@ -91,7 +105,9 @@ int main(int argc, char *argv[])
     int cancelledAt = 0;
     int pages = 0;
     qint64 cancelledMs = 0;
+    qint64 cancelledCpuMs = 0;
     QElapsedTimer clock;
+    qint64 clickCpuMs = 0;
     // Runs while the print lets the events in.
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -102,6 +118,7 @@ int main(int argc, char *argv[])
             return;
         if (shownMs < 0) {
             shownMs = clock.elapsed();
+            shownCpuMs = cpuMs() - clickCpuMs;
             modal = QApplication::activeModalWidget() == progress;
         } else if (count.paints > paintsSeen) {
             ++repaints;
@@ -114,6 +131,7 @@ int main(int argc, char *argv[])
                     cancelledAt = progress->value() + 1;
                     pages = progress->maximum();
                     cancelledMs = clock.elapsed();
+                    cancelledCpuMs = cpuMs();
                     QTest::mouseClick(button, Qt::LeftButton);
                 }
         }
@@ -121,11 +139,13 @@ int main(int argc, char *argv[])
     application.installEventFilter(&count);
     watch.start(10);
     clock.start();
+    clickCpuMs = cpuMs();
     screen->CommandImpr_Click(1);
     watch.stop();
-    out << "shown_ms " << shownMs << "\ntext " << text << "\nmodal " << int(modal) << "\nrepaints " << repaints
+    out << "shown_ms " << shownMs << "\nshown_cpu_ms " << shownCpuMs << "\ntext " << text << "\nmodal " << int(modal) << "\nrepaints " << repaints
         << "\ncancelled_at " << cancelledAt << ' ' << pages << "\nstopped_ms "
-        << (cancelledAt == 0 ? -1 : clock.elapsed() - cancelledMs) << "\nleft "
+        << (cancelledAt == 0 ? -1 : clock.elapsed() - cancelledMs) << "\nstopped_cpu_ms "
+        << (cancelledAt == 0 ? -1 : cpuMs() - cancelledCpuMs) << "\nleft "
         << QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(u' ') << '\n';
     return 0;
 }
