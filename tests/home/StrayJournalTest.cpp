@@ -7,6 +7,7 @@
 #include "FileTestHelpers.h"
 #include "home/Accueil.h"
 #include "home/StartUp.h"
+#include "records/InterventionFixture.h"
 #include "records/InterventionSave.h"
 #include "storage/DataPath.h"
 #include "storage/FolderIdentity.h"
@@ -31,12 +32,6 @@ protected:
     {
         makeFolder(u"Propos");
         makeFolder(u"Enreg");
-        input.campaign = 2024;
-        input.date = u"15/03/2024"_qs;
-        input.family = u"Sol"_qs;
-        work.boxes.title = u"Herse rotative"_qs;
-        work.boxes.times = {u"1"_qs, u"20"_qs, u"4"_qs, u"40"_qs};
-        work.boxes.numbers = {u"40.00"_qs, u"20.00"_qs, u"70.00"_qs, u"3.5"_qs, {}, {}};
     }
 
     // An intervention on the parcels numbered from 1 to `parcels`.
@@ -72,8 +67,8 @@ protected:
         return told;
     }
 
-    InterventionInput input;
-    InterventionWork work;
+    InterventionInput input = interventionfixture::harrowingInput();
+    InterventionWork work = interventionfixture::harrowingWork();
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "cropplan/CropPlanFile.h"
 #include "records/FertilisationRecord.h"
 #include "records/FertilisationSave.h"
+#include "records/InterventionFixture.h"
 #include "records/InterventionSave.h"
 #include "records/JournalEntry.h"
 #include "records/SowingFixture.h"
@@ -54,13 +55,6 @@ protected:
         storage::Record manure(M::SlotLength);
         manure.set(M::Stock, u"100000.000");
         EXPECT_TRUE(storage::RecordFile(subpath::CattleManures, M::SlotLength).writeHead(ManureNo, manure, M::Length));
-
-        intervention.campaign = 2024;
-        intervention.date = u"15/03/2024"_qs;
-        intervention.family = u"Sol"_qs;
-        interventionWork.boxes.title = u"Herse rotative"_qs;
-        interventionWork.boxes.times = {u"1"_qs, u"20"_qs, u"4"_qs, u"40"_qs};
-        interventionWork.boxes.numbers = {u"40.00"_qs, u"20.00"_qs, u"70.00"_qs, u"3.5"_qs, {}, {}};
 
         sowingWork.boxes.date = u"15/10/2024"_qs;
         sowingWork.boxes.numbers[box::Surface] = u"2.00"_qs;
@@ -157,8 +151,8 @@ protected:
         return found;
     }
 
-    InterventionInput intervention;
-    InterventionWork interventionWork;
+    InterventionInput intervention = interventionfixture::harrowingInput();
+    InterventionWork interventionWork = interventionfixture::harrowingWork();
     SowingWork sowingWork;
     FertilisationInput manureInput;
 };

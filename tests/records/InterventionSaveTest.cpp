@@ -1,3 +1,4 @@
+#include "records/InterventionFixture.h"
 #include "records/InterventionRecord.h"
 #include "records/InterventionSave.h"
 #include "records/JournalEntry.h"
@@ -23,12 +24,6 @@ protected:
     InterventionSaveTest()
     {
         makeFolder(u"Enreg");
-        input.campaign = 2024;
-        input.date = "15/03/2024";
-        input.family = "Sol";
-        work.boxes.title = "Herse rotative";
-        work.boxes.times = {"1", "20", "4", "40"};
-        work.boxes.numbers = {"40.00", "20.00", "70.00", "3.5", "", ""};
     }
 
     static RetainedParcel parcel(const char *islet, const char *number, const char *surface)
@@ -45,8 +40,8 @@ protected:
         return storage::RecordFile(u"Enreg/K7Journal.fic", 418).read(slot);
     }
 
-    InterventionInput input;
-    InterventionWork work;
+    InterventionInput input = interventionfixture::harrowingInput();
+    InterventionWork work = interventionfixture::harrowingWork();
 };
 
 } // namespace
