@@ -6,7 +6,7 @@
 // shows, then clicks its "Annuler" once a tenth of the pages have gone.
 // Usage: print_progress_on_screen <folder>
 // Output lines: "shown_ms N" (from the click, -1 never) and "shown_cpu_ms N"
-// (the CPU time this process spent meanwhile), "text ...",
+// (the CPU time the program's thread spent meanwhile), "text ...",
 // "modal 0|1", "repaints N" (how many times the sheets' window painted again
 // while the progress showed), "cancelled_at PAGE PAGES" (0 0: never),
 // "stopped_ms N" and "stopped_cpu_ms N" (from the click on "Annuler" to the
@@ -19,6 +19,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "reports/K7_ConsFiches.h"
 #include "storage/FileWrite.h"
+#include "support/CpuStopwatch.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -31,8 +32,6 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QWindow>
-
-#include <ctime>
 
 namespace {
 
@@ -49,15 +48,6 @@ struct PaintCount : QObject {
     QWidget *window;
     int paints = 0;
 };
-
-// The CPU time of the process, which other jobs on a loaded machine do not
-// inflate as they do the wall clock.
-qint64 cpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
 
 QProgressDialog *shownProgress()
 {
@@ -105,9 +95,9 @@ int main(int argc, char *argv[])
     int cancelledAt = 0;
     int pages = 0;
     qint64 cancelledMs = 0;
-    qint64 cancelledCpuMs = 0;
     QElapsedTimer clock;
-    qint64 clickCpuMs = 0;
+    CpuStopwatch sinceClick;
+    CpuStopwatch sinceCancel;
     // Runs while the print lets the events in.
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -118,7 +108,7 @@ int main(int argc, char *argv[])
             return;
         if (shownMs < 0) {
             shownMs = clock.elapsed();
-            shownCpuMs = cpuMs() - clickCpuMs;
+            shownCpuMs = qint64(sinceClick.elapsedMs());
             modal = QApplication::activeModalWidget() == progress;
         } else if (count.paints > paintsSeen) {
             ++repaints;
@@ -131,7 +121,7 @@ int main(int argc, char *argv[])
                     cancelledAt = progress->value() + 1;
                     pages = progress->maximum();
                     cancelledMs = clock.elapsed();
-                    cancelledCpuMs = cpuMs();
+                    sinceCancel.start();
                     QTest::mouseClick(button, Qt::LeftButton);
                 }
         }
@@ -139,13 +129,13 @@ int main(int argc, char *argv[])
     application.installEventFilter(&count);
     watch.start(10);
     clock.start();
-    clickCpuMs = cpuMs();
+    sinceClick.start();
     screen->CommandImpr_Click(1);
     watch.stop();
-    out << "shown_ms " << shownMs << "\nshown_cpu_ms " << shownCpuMs << "\ntext " << text << "\nmodal " << int(modal) << "\nrepaints " << repaints
-        << "\ncancelled_at " << cancelledAt << ' ' << pages << "\nstopped_ms "
+    out << "shown_ms " << shownMs << "\nshown_cpu_ms " << shownCpuMs << "\ntext " << text << "\nmodal " << int(modal)
+        << "\nrepaints " << repaints << "\ncancelled_at " << cancelledAt << ' ' << pages << "\nstopped_ms "
         << (cancelledAt == 0 ? -1 : clock.elapsed() - cancelledMs) << "\nstopped_cpu_ms "
-        << (cancelledAt == 0 ? -1 : cpuMs() - cancelledCpuMs) << "\nleft "
+        << (cancelledAt == 0 ? -1 : qint64(sinceCancel.elapsedMs())) << "\nleft "
         << QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(u' ') << '\n';
     return 0;
 }
