@@ -11,7 +11,6 @@
 #include "records/OrganicBalanceSummary.h"
 #include "records/SpreadingRegisterLine.h"
 #include "storage/RecordFile.h"
-#include "storage/Save.h"
 
 #include <cmath>
 
@@ -108,6 +107,42 @@ bool appendRegisterLine(qint16 campaign, int recordNo, const QString &date, QStr
                                 {a[0] - b[0], a[1] - b[1], a[2] - b[2]}, false});
 }
 
+void showApplication(const storage::Record &r, LoadedOperation &loaded)
+{
+    InputForm &f = loaded.form;
+    LoadedValues &v = loaded.values;
+    v.family = r.trimmed(R::ProductFamily);
+    f.names = {v.family + QStringLiteral("  ") + r.trimmed(R::ProductName), r.trimmed(R::ProductForm),
+               r.trimmed(R::ProductPeriodType)};
+    const double dose = boxValue(r.get(R::QtyPerHa));
+    for (int k = 0; k < 12; ++k) {
+        f.units[k] = r.trimmed(R::UnitsPerHa[k]);
+        if (dose != 0)
+            v.unitsPerQuantity[k] = boxValue(f.units[k]) / dose;
+    }
+    v.recordedUnits = {boxValue(f.units[0]), boxValue(f.units[1]), boxValue(f.units[2])};
+    f.buried = r.get(R::Buried) == 1;
+    v.recordedSurface = boxValue(f.numbers[box::Surface]);
+}
+
+// The entry keeps its kind, type and title as recorded.
+void storeApplicationEntry(storage::Record &e, const InputForm &, const LoadedValues &)
+{
+    e.set(J::Reserved.Text1, u"214");
+    e.set(J::Reserved.Text3, u"216");
+}
+
+constexpr InputKind Application{
+    fertilisationCorrectedFile,
+    FertilisationFields,
+    R::ProductNo,
+    u"0",
+    fertilisationStockCard,
+    showApplication,
+    storeApplication,
+    storeApplicationEntry,
+};
+
 } // namespace
 
 const CorrectedFile &fertilisationCorrectedFile()
@@ -129,29 +164,7 @@ QString fertilisationFamilyLabel(QStringView familyWord)
 
 std::optional<LoadedOperation> loadFertilisation(int journalNo)
 {
-    const std::optional<OpenedOperation> opened = openOperation(fertilisationCorrectedFile(), journalNo);
-    if (!opened)
-        return std::nullopt;
-    const storage::Record &r = opened->record;
-    LoadedOperation loaded = loadedOperation(*opened, R::Head, FertilisationFields.people, R::Work, u"0");
-    InputForm &f = loaded.form;
-    LoadedValues &v = loaded.values;
-    v.family = r.trimmed(R::ProductFamily);
-    f.names = {v.family + QStringLiteral("  ") + r.trimmed(R::ProductName), r.trimmed(R::ProductForm),
-               r.trimmed(R::ProductPeriodType)};
-    const double dose = boxValue(r.get(R::QtyPerHa));
-    for (int k = 0; k < 12; ++k) {
-        f.units[k] = r.trimmed(R::UnitsPerHa[k]);
-        if (dose != 0)
-            v.unitsPerQuantity[k] = boxValue(f.units[k]) / dose;
-    }
-    v.recordedUnits = {boxValue(f.units[0]), boxValue(f.units[1]), boxValue(f.units[2])};
-    f.buried = r.get(R::Buried) == 1;
-    showProductLine(f, r, FertilisationFields.product);
-    v.productNo = r.get(R::ProductNo);
-    v.recordedSurface = boxValue(f.numbers[box::Surface]);
-    loadStock(loaded, fertilisationStockCard(v.family));
-    return loaded;
+    return loadInput(Application, journalNo);
 }
 
 void fertilisationBoxLeft(InputForm &f, int index, const LoadedValues &values, TotalTime &last)
@@ -168,62 +181,31 @@ void fertilisationBoxLeft(InputForm &f, int index, const LoadedValues &values, T
 
 CorrectionResult modifyFertilisation(int journalNo, const InputForm &f, const LoadedValues &values)
 {
-    const CorrectedFile &file = fertilisationCorrectedFile();
-    if (const CorrectionResult checked = checkInputForm(file, journalNo, f);
-        checked.outcome != CorrectionOutcome::Done)
-        return checked;
-    std::optional<OpenedOperation> opened = openOperation(file, journalNo);
-    storage::Record &r = opened->record;
-    const qint16 campaign = correctedCampaign(f.campaign, r.get(R::Head.Campaign));
     const Amounts before = recorded(values);
     const Amounts after = corrected(f);
-    const std::optional<catalogues::StockCard> card = fertilisationStockCard(values.family);
-    const std::optional<StockUpdate> stock = correctedStock(card, values, after.quantity);
-    const QString stockText =
-        stock ? stock->stock
-              : catalogues::stockText(values.stockBefore - after.quantity, FertilisationFields.pictures.stock);
-
-    storage::Record &e = opened->entry;
-    storeEntry(e, campaign, f);
-    e.set(J::Reserved.Text1, u"214");
-    e.set(J::Reserved.Text3, u"216");
-
-    storeApplication(r, campaign, f, stockText);
-
-    const QString parcelKey = r.trimmed(R::Head.ParcelKey);
     // What the recording put on its campaign comes off; the corrected
     // application goes on the campaign it now belongs to.
-    const bool saved = storage::save([&] {
-        return writeWithStock(file, *opened, card, stock) == CorrectionOutcome::Done
-               && (!card
-                   || (addToCampaign(values.recordedCampaign, parcelKey, values.family, before, -1)
-                       && addToCampaign(campaign, parcelKey, values.family, after, 1)
-                       && appendRegisterLine(campaign, values.recordNo, f.date, values.family,
-                                             r.trimmed(R::ProductName), after, before)));
+    return modifyInput(Application, journalNo, f, values, [&](const OpenedOperation &opened, qint16 campaign) {
+        const storage::Record &r = opened.record;
+        const QString parcelKey = r.trimmed(R::Head.ParcelKey);
+        return !fertilisationStockCard(values.family)
+               || (addToCampaign(values.recordedCampaign, parcelKey, values.family, before, -1)
+                   && addToCampaign(campaign, parcelKey, values.family, after, 1)
+                   && appendRegisterLine(campaign, values.recordNo, f.date, values.family, r.trimmed(R::ProductName),
+                                         after, before));
     });
-    if (!saved)
-        return {CorrectionOutcome::WriteFailed};
-    return {};
 }
 
 CorrectionOutcome deleteFertilisation(int journalNo, const LoadedValues &values)
 {
-    const CorrectedFile &file = fertilisationCorrectedFile();
-    const std::optional<OpenedOperation> opened = openOperation(file, journalNo);
-    if (!opened)
-        return CorrectionOutcome::Gone;
-    const storage::Record &r = opened->record;
-    const std::optional<catalogues::StockCard> card = fertilisationStockCard(values.family);
     const Amounts before = recorded(values);
-    const bool saved = storage::save([&] {
-        return deleteWithStock(file, journalNo, card, values) == CorrectionOutcome::Done
-               && (!card
-                   || (addToCampaign(values.recordedCampaign, r.trimmed(R::Head.ParcelKey), values.family, before,
-                                     -1)
-                       && appendRegisterLine(values.recordedCampaign, values.recordNo, r.get(R::Head.Date),
-                                             values.family, r.trimmed(R::ProductName), {}, before)));
+    return deleteInput(Application, journalNo, values, [&](const OpenedOperation &opened) {
+        const storage::Record &r = opened.record;
+        return !fertilisationStockCard(values.family)
+               || (addToCampaign(values.recordedCampaign, r.trimmed(R::Head.ParcelKey), values.family, before, -1)
+                   && appendRegisterLine(values.recordedCampaign, values.recordNo, r.get(R::Head.Date), values.family,
+                                         r.trimmed(R::ProductName), {}, before));
     });
-    return saved ? CorrectionOutcome::Done : CorrectionOutcome::WriteFailed;
 }
 
 } // namespace records
