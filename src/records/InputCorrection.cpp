@@ -1,10 +1,8 @@
 #include "records/InputCorrection.h"
 
-#include "app/DateEntry.h"
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "records/JournalEntry.h"
-#include "basic/Trim.h"
 #include "records/InterventionEntry.h"
 #include "records/OperationWrite.h"
 #include "records/ProductEquipment.h"
@@ -151,16 +149,7 @@ std::optional<LoadedOperation> loadInput(const InputKind &kind, int journalNo)
 
 CorrectionResult checkInputForm(const CorrectedFile &file, int journalNo, const InputForm &f)
 {
-    using Outcome = CorrectionOutcome;
-    if (!openOperation(file, journalNo))
-        return {Outcome::Gone};
-    if (app::checkDateText(f.date) != app::DateEntry::Valid)
-        return {Outcome::MissingDate};
-    if (basic::trimSpaces(f.names[0]).isEmpty() || !(boxValue(f.numbers[box::Surface]) > 0))
-        return {Outcome::IncompleteData};
-    if (const int tooBig = timeBoxTooBig(f.times); tooBig >= 0)
-        return {Outcome::TooBig, tooBig};
-    return {};
+    return checkCorrection(file, journalNo, {f.date, f.names[0], boxValue(f.numbers[box::Surface]), f.times});
 }
 
 CorrectionResult modifyInput(const InputKind &kind, int journalNo, const InputForm &f, const LoadedValues &values,
