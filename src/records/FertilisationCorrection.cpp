@@ -54,14 +54,6 @@ Amounts corrected(const InputForm &f)
             {boxValue(f.units[0]), boxValue(f.units[1]), boxValue(f.units[2])}};
 }
 
-bool isManure(QStringView familyWord)
-{
-    for (const catalogues::ManureSpecies &species : catalogues::ManureSpeciesGroups)
-        if (species.word == familyWord)
-            return true;
-    return false;
-}
-
 // The crop-plan record of the parcel `parcelKey` ("001_002") in a campaign.
 int cropPlanSlot(qint16 campaign, const QString &parcelKey)
 {
@@ -81,7 +73,7 @@ int cropPlanSlot(qint16 campaign, const QString &parcelKey)
 bool addToCampaign(qint16 campaign, const QString &parcelKey, QStringView familyWord, const Amounts &amounts,
                    double sign)
 {
-    const bool manure = isManure(familyWord);
+    const bool manure = catalogues::manureSpecies(familyWord) != nullptr;
     const std::array<double, 3> totals = amounts.totals();
     if (manure && !addSpreadApplication(campaign, {sign * amounts.surface,
                                                    {sign * totals[0], sign * totals[1], sign * totals[2]}}))
@@ -156,9 +148,8 @@ QString fertilisationFamilyLabel(QStringView familyWord)
 {
     if (familyWord == MineralFertiliserFamily)
         return familyWord.toString();
-    for (const catalogues::ManureSpecies &species : catalogues::ManureSpeciesGroups)
-        if (species.word == familyWord)
-            return species.caption.toString();
+    if (const catalogues::ManureSpecies *species = catalogues::manureSpecies(familyWord))
+        return species->caption.toString();
     return {};
 }
 
