@@ -30,6 +30,16 @@ inline constexpr std::array<ManureSpecies, 7> ManureSpeciesGroups{{
      subpath::OtherManures},
 }};
 
+// The group of a family word as an operation stores it, letter case
+// included; none for any other word.
+inline const ManureSpecies *manureSpecies(QStringView word)
+{
+    for (const ManureSpecies &species : ManureSpeciesGroups)
+        if (species.word == word)
+            return &species;
+    return nullptr;
+}
+
 // One product per 1947-byte slot of its group's product file; the record is
 // the first 1927 bytes and the tail of the slot is never written. A field its
 // writer leaves unassigned is zero bytes, which readers take as blanks.

@@ -11,7 +11,6 @@
 #include "records/OrganicBalanceSummary.h"
 #include "records/SpreadingRegisterLine.h"
 #include "storage/RecordFile.h"
-#include "storage/Save.h"
 
 #include <cmath>
 
@@ -55,14 +54,6 @@ Amounts corrected(const InputForm &f)
             {boxValue(f.units[0]), boxValue(f.units[1]), boxValue(f.units[2])}};
 }
 
-bool isManure(QStringView familyWord)
-{
-    for (const catalogues::ManureSpecies &species : catalogues::ManureSpeciesGroups)
-        if (species.word == familyWord)
-            return true;
-    return false;
-}
-
 // The crop-plan record of the parcel `parcelKey` ("001_002") in a campaign.
 int cropPlanSlot(qint16 campaign, const QString &parcelKey)
 {
@@ -82,7 +73,7 @@ int cropPlanSlot(qint16 campaign, const QString &parcelKey)
 bool addToCampaign(qint16 campaign, const QString &parcelKey, QStringView familyWord, const Amounts &amounts,
                    double sign)
 {
-    const bool manure = isManure(familyWord);
+    const bool manure = catalogues::manureSpecies(familyWord) != nullptr;
     const std::array<double, 3> totals = amounts.totals();
     if (manure && !addSpreadApplication(campaign, {sign * amounts.surface,
                                                    {sign * totals[0], sign * totals[1], sign * totals[2]}}))
@@ -108,32 +99,8 @@ bool appendRegisterLine(qint16 campaign, int recordNo, const QString &date, QStr
                                 {a[0] - b[0], a[1] - b[1], a[2] - b[2]}, false});
 }
 
-} // namespace
-
-const CorrectedFile &fertilisationCorrectedFile()
+void showApplication(const storage::Record &r, LoadedOperation &loaded)
 {
-    static const CorrectedFile file{*operationKind(kind::Fertilisation), R::Head, R::SlotLength,
-                                    deleteFertilisationRecord};
-    return file;
-}
-
-QString fertilisationFamilyLabel(QStringView familyWord)
-{
-    if (familyWord == MineralFertiliserFamily)
-        return familyWord.toString();
-    for (const catalogues::ManureSpecies &species : catalogues::ManureSpeciesGroups)
-        if (species.word == familyWord)
-            return species.caption.toString();
-    return {};
-}
-
-std::optional<LoadedOperation> loadFertilisation(int journalNo)
-{
-    const std::optional<OpenedOperation> opened = openOperation(fertilisationCorrectedFile(), journalNo);
-    if (!opened)
-        return std::nullopt;
-    const storage::Record &r = opened->record;
-    LoadedOperation loaded = loadedOperation(*opened, R::Head, FertilisationFields.people, R::Work, u"0");
     InputForm &f = loaded.form;
     LoadedValues &v = loaded.values;
     v.family = r.trimmed(R::ProductFamily);
@@ -147,11 +114,48 @@ std::optional<LoadedOperation> loadFertilisation(int journalNo)
     }
     v.recordedUnits = {boxValue(f.units[0]), boxValue(f.units[1]), boxValue(f.units[2])};
     f.buried = r.get(R::Buried) == 1;
-    showProductLine(f, r, FertilisationFields.product);
-    v.productNo = r.get(R::ProductNo);
     v.recordedSurface = boxValue(f.numbers[box::Surface]);
-    loadStock(loaded, fertilisationStockCard(v.family));
-    return loaded;
+}
+
+// The entry keeps its kind, type and title as recorded.
+void storeApplicationEntry(storage::Record &e, const InputForm &, const LoadedValues &)
+{
+    e.set(J::Reserved.Text1, u"214");
+    e.set(J::Reserved.Text3, u"216");
+}
+
+constexpr InputKind Application{
+    fertilisationCorrectedFile,
+    FertilisationFields,
+    R::ProductNo,
+    u"0",
+    fertilisationStockCard,
+    showApplication,
+    storeApplication,
+    storeApplicationEntry,
+};
+
+} // namespace
+
+const CorrectedFile &fertilisationCorrectedFile()
+{
+    static const CorrectedFile file{*operationKind(kind::Fertilisation), R::Head, R::SlotLength,
+                                    deleteFertilisationRecord};
+    return file;
+}
+
+QString fertilisationFamilyLabel(QStringView familyWord)
+{
+    if (familyWord == MineralFertiliserFamily)
+        return familyWord.toString();
+    if (const catalogues::ManureSpecies *species = catalogues::manureSpecies(familyWord))
+        return species->caption.toString();
+    return {};
+}
+
+std::optional<LoadedOperation> loadFertilisation(int journalNo)
+{
+    return loadInput(Application, journalNo);
 }
 
 void fertilisationBoxLeft(InputForm &f, int index, const LoadedValues &values, TotalTime &last)
@@ -168,62 +172,31 @@ void fertilisationBoxLeft(InputForm &f, int index, const LoadedValues &values, T
 
 CorrectionResult modifyFertilisation(int journalNo, const InputForm &f, const LoadedValues &values)
 {
-    const CorrectedFile &file = fertilisationCorrectedFile();
-    if (const CorrectionResult checked = checkInputForm(file, journalNo, f);
-        checked.outcome != CorrectionOutcome::Done)
-        return checked;
-    std::optional<OpenedOperation> opened = openOperation(file, journalNo);
-    storage::Record &r = opened->record;
-    const qint16 campaign = correctedCampaign(f.campaign, r.get(R::Head.Campaign));
     const Amounts before = recorded(values);
     const Amounts after = corrected(f);
-    const std::optional<catalogues::StockCard> card = fertilisationStockCard(values.family);
-    const std::optional<StockUpdate> stock = correctedStock(card, values, after.quantity);
-    const QString stockText =
-        stock ? stock->stock
-              : catalogues::stockText(values.stockBefore - after.quantity, FertilisationFields.pictures.stock);
-
-    storage::Record &e = opened->entry;
-    storeEntry(e, campaign, f);
-    e.set(J::Reserved.Text1, u"214");
-    e.set(J::Reserved.Text3, u"216");
-
-    storeApplication(r, campaign, f, stockText);
-
-    const QString parcelKey = r.trimmed(R::Head.ParcelKey);
     // What the recording put on its campaign comes off; the corrected
     // application goes on the campaign it now belongs to.
-    const bool saved = storage::save([&] {
-        return writeWithStock(file, *opened, card, stock) == CorrectionOutcome::Done
-               && (!card
-                   || (addToCampaign(values.recordedCampaign, parcelKey, values.family, before, -1)
-                       && addToCampaign(campaign, parcelKey, values.family, after, 1)
-                       && appendRegisterLine(campaign, values.recordNo, f.date, values.family,
-                                             r.trimmed(R::ProductName), after, before)));
+    return modifyInput(Application, journalNo, f, values, [&](const OpenedOperation &opened, qint16 campaign) {
+        const storage::Record &r = opened.record;
+        const QString parcelKey = r.trimmed(R::Head.ParcelKey);
+        return !fertilisationStockCard(values.family)
+               || (addToCampaign(values.recordedCampaign, parcelKey, values.family, before, -1)
+                   && addToCampaign(campaign, parcelKey, values.family, after, 1)
+                   && appendRegisterLine(campaign, values.recordNo, f.date, values.family, r.trimmed(R::ProductName),
+                                         after, before));
     });
-    if (!saved)
-        return {CorrectionOutcome::WriteFailed};
-    return {};
 }
 
 CorrectionOutcome deleteFertilisation(int journalNo, const LoadedValues &values)
 {
-    const CorrectedFile &file = fertilisationCorrectedFile();
-    const std::optional<OpenedOperation> opened = openOperation(file, journalNo);
-    if (!opened)
-        return CorrectionOutcome::Gone;
-    const storage::Record &r = opened->record;
-    const std::optional<catalogues::StockCard> card = fertilisationStockCard(values.family);
     const Amounts before = recorded(values);
-    const bool saved = storage::save([&] {
-        return deleteWithStock(file, journalNo, card, values) == CorrectionOutcome::Done
-               && (!card
-                   || (addToCampaign(values.recordedCampaign, r.trimmed(R::Head.ParcelKey), values.family, before,
-                                     -1)
-                       && appendRegisterLine(values.recordedCampaign, values.recordNo, r.get(R::Head.Date),
-                                             values.family, r.trimmed(R::ProductName), {}, before)));
+    return deleteInput(Application, journalNo, values, [&](const OpenedOperation &opened) {
+        const storage::Record &r = opened.record;
+        return !fertilisationStockCard(values.family)
+               || (addToCampaign(values.recordedCampaign, r.trimmed(R::Head.ParcelKey), values.family, before, -1)
+                   && appendRegisterLine(values.recordedCampaign, values.recordNo, r.get(R::Head.Date), values.family,
+                                         r.trimmed(R::ProductName), {}, before));
     });
-    return saved ? CorrectionOutcome::Done : CorrectionOutcome::WriteFailed;
 }
 
 } // namespace records

@@ -1,9 +1,7 @@
 #include "records/HarvestCorrection.h"
 
-#include "app/DateEntry.h"
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
-#include "basic/Trim.h"
 #include "records/HarvestRecord.h"
 #include "records/JournalEntry.h"
 #include "records/OperationFiles.h"
@@ -82,16 +80,8 @@ namespace {
 
 CorrectionResult refusalOf(int journalNo, const HarvestLine &line, const TimeBoxes &times)
 {
-    using Outcome = CorrectionOutcome;
-    if (!openOperation(harvestCorrectedFile(), journalNo))
-        return {Outcome::Gone};
-    if (app::checkDateText(line.input.date) != app::DateEntry::Valid)
-        return {Outcome::MissingDate};
-    if (basic::trimSpaces(line.input.crop).isEmpty() || !(line.work.surface() > 0))
-        return {Outcome::IncompleteData};
-    if (const int tooBig = timeBoxTooBig(times); tooBig >= 0)
-        return {Outcome::TooBig, tooBig};
-    return {};
+    return checkCorrection(harvestCorrectedFile(), journalNo,
+                           {line.input.date, line.input.crop, line.work.surface(), times});
 }
 
 } // namespace

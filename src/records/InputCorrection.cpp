@@ -1,10 +1,8 @@
 #include "records/InputCorrection.h"
 
-#include "app/DateEntry.h"
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "records/JournalEntry.h"
-#include "basic/Trim.h"
 #include "records/InterventionEntry.h"
 #include "records/OperationWrite.h"
 #include "records/ProductEquipment.h"
@@ -14,10 +12,57 @@ namespace records {
 
 namespace {
 
+using J = JournalEntry;
+
 ProductEquipmentBoxes equipmentBoxes(InputForm &f)
 {
     auto &n = f.numbers;
     return {f.equipment, n[box::UnitCost], n[box::CostPerHa], n[box::Cost], f.times, f.productCosts, f.globals};
+}
+
+void showWorkBlock(InputForm &f, const storage::Record &r, const WorkBlock &work, QStringView minutesPicture)
+{
+    f.numbers[box::Surface] = r.trimmed(work.Surface);
+    const storage::Int16Field times[] = {work.HoursPerHa, work.MinutesPerHa, work.TotalHours, work.TotalMinutes};
+    for (int k = 0; k < 4; ++k)
+        f.times[k] = basic::formatNumber(r.get(times[k]), k % 2 == 0 ? u"0" : minutesPicture);
+    f.numbers[box::UnitCost] = r.trimmed(work.HourlyCost);
+    f.numbers[box::CostPerHa] = r.trimmed(work.CostPerHa);
+    f.numbers[box::Cost] = r.trimmed(work.Cost);
+    f.hour = r.trimmed(work.Hour);
+    const storage::TextField conditions[] = {work.CropStage,   work.SoilState,  work.Weather,
+                                             work.Temperature, work.Hygrometry, work.Wind};
+    for (int i = work.hasCropStage() ? 0 : 1; i < 6; ++i)
+        f.conditions[i] = r.trimmed(conditions[i]);
+    f.observation = r.trimmed(work.Observation);
+}
+
+void showProductLine(InputForm &f, const storage::Record &r, const ProductFields &fields)
+{
+    f.unitPrice = r.trimmed(fields.unitPrice);
+    f.numbers[box::QuantityPerHa] = r.trimmed(fields.quantityPerHa);
+    f.numbers[box::Quantity] = r.trimmed(fields.quantity);
+    for (int i = 0; i < 2; ++i) {
+        f.productCosts[i] = r.trimmed(fields.productCosts[i]);
+        f.globals[i] = r.trimmed(fields.globals[i]);
+    }
+}
+
+// The stock card's update, from the stock the file holds now: less the
+// corrected total less the recorded one (a deletion corrects to 0). Read at
+// the write, so that a stock changed elsewhere meanwhile is kept.
+std::optional<StockUpdate> correctedStock(const std::optional<catalogues::StockCard> &card, const LoadedValues &values,
+                                          double correctedQuantity)
+{
+    if (!card)
+        return std::nullopt;
+    return stockUpdate(*card, values.productNo, values.recordedQuantity - correctedQuantity);
+}
+
+// A product without a card, or past its file's end, has no stock to write.
+bool writeCardStock(const std::optional<catalogues::StockCard> &card, const std::optional<StockUpdate> &stock)
+{
+    return !stock || writeStock(*card, *stock);
 }
 
 } // namespace
@@ -62,114 +107,89 @@ void dropInputEquipment(InputForm &f)
     dropEquipment(equipmentBoxes(f));
 }
 
-void showWorkBlock(InputForm &f, const storage::Record &r, const WorkBlock &work, QStringView minutesPicture)
+void nameEntry(storage::Record &e, QStringView kindWord, const QString &type, const QString &title)
 {
-    f.numbers[box::Surface] = r.trimmed(work.Surface);
-    const storage::Int16Field times[] = {work.HoursPerHa, work.MinutesPerHa, work.TotalHours, work.TotalMinutes};
-    for (int k = 0; k < 4; ++k)
-        f.times[k] = basic::formatNumber(r.get(times[k]), k % 2 == 0 ? u"0" : minutesPicture);
-    f.numbers[box::UnitCost] = r.trimmed(work.HourlyCost);
-    f.numbers[box::CostPerHa] = r.trimmed(work.CostPerHa);
-    f.numbers[box::Cost] = r.trimmed(work.Cost);
-    f.hour = r.trimmed(work.Hour);
-    const storage::TextField conditions[] = {work.CropStage,   work.SoilState,  work.Weather,
-                                             work.Temperature, work.Hygrometry, work.Wind};
-    for (int i = work.hasCropStage() ? 0 : 1; i < 6; ++i)
-        f.conditions[i] = r.trimmed(conditions[i]);
-    f.observation = r.trimmed(work.Observation);
+    e.set(J::Kind, kindWord);
+    e.set(J::Type, type);
+    e.set(J::Title, title);
+    J::Reserved.clear(e);
 }
 
-LoadedOperation loadedOperation(const OpenedOperation &opened, const OperationHead &head,
-                                const PeopleFields &people, const WorkBlock &work, QStringView minutesPicture)
+std::optional<LoadedOperation> loadInput(const InputKind &kind, int journalNo)
 {
-    const storage::Record &r = opened.record;
+    const CorrectedFile &file = kind.file();
+    const std::optional<OpenedOperation> opened = openOperation(file, journalNo);
+    if (!opened)
+        return std::nullopt;
+    const storage::Record &r = opened->record;
+    const OperationHead &head = file.head;
+    const PeopleFields &people = kind.fields.people;
     LoadedOperation loaded;
     InputForm &f = loaded.form;
+    LoadedValues &v = loaded.values;
     f.frameCaption = r.trimmed(head.ParcelKey) + QStringLiteral("  ") + r.trimmed(head.ParcelName);
     f.campaign = basic::bareNumberText(r.get(head.Campaign));
     f.date = r.get(head.Date);
     f.equipment = r.trimmed(people.equipment);
     f.operatorName = r.trimmed(people.operatorName);
     f.prescriber = r.trimmed(people.prescriber);
-    showWorkBlock(f, r, work, minutesPicture);
-    loaded.values.recordNo = opened.recordNo;
-    loaded.values.recordedCampaign = r.get(head.Campaign);
-    return loaded;
-}
-
-void loadStock(LoadedOperation &loaded, const std::optional<catalogues::StockCard> &card)
-{
-    LoadedValues &v = loaded.values;
-    v.recordedQuantity = boxValue(loaded.form.numbers[box::Quantity]);
+    showWorkBlock(f, r, kind.fields.work, kind.minutesPicture);
+    v.recordNo = opened->recordNo;
+    v.recordedCampaign = r.get(head.Campaign);
+    v.productNo = r.get(kind.productNo);
+    kind.show(r, loaded);
+    showProductLine(f, r, kind.fields.product);
+    v.recordedQuantity = boxValue(f.numbers[box::Quantity]);
     // The product's stock now, not the one the operation left.
-    loaded.form.stock = card ? currentStock(*card, v.productNo).value_or(QString()) : QString();
-    v.stockBefore = boxValue(loaded.form.stock) + v.recordedQuantity;
-}
-
-void storeEntry(storage::Record &e, qint16 campaign, const InputForm &f)
-{
-    storeJournalWork(e, {campaign, f.date, f.equipment, f.operatorName, f.prescriber, f.numbers[box::Surface]});
-}
-
-void showProductLine(InputForm &f, const storage::Record &r, const ProductFields &fields)
-{
-    f.unitPrice = r.trimmed(fields.unitPrice);
-    f.numbers[box::QuantityPerHa] = r.trimmed(fields.quantityPerHa);
-    f.numbers[box::Quantity] = r.trimmed(fields.quantity);
-    for (int i = 0; i < 2; ++i) {
-        f.productCosts[i] = r.trimmed(fields.productCosts[i]);
-        f.globals[i] = r.trimmed(fields.globals[i]);
-    }
+    const std::optional<catalogues::StockCard> card = kind.stockCard(v.family);
+    f.stock = card ? currentStock(*card, v.productNo).value_or(QString()) : QString();
+    v.stockBefore = boxValue(f.stock) + v.recordedQuantity;
+    return loaded;
 }
 
 CorrectionResult checkInputForm(const CorrectedFile &file, int journalNo, const InputForm &f)
 {
-    using Outcome = CorrectionOutcome;
-    if (!openOperation(file, journalNo))
-        return {Outcome::Gone};
-    if (app::checkDateText(f.date) != app::DateEntry::Valid)
-        return {Outcome::MissingDate};
-    if (basic::trimSpaces(f.names[0]).isEmpty() || !(boxValue(f.numbers[box::Surface]) > 0))
-        return {Outcome::IncompleteData};
-    if (const int tooBig = timeBoxTooBig(f.times); tooBig >= 0)
-        return {Outcome::TooBig, tooBig};
-    return {};
+    return checkCorrection(file, journalNo, {f.date, f.names[0], boxValue(f.numbers[box::Surface]), f.times});
 }
 
-std::optional<StockUpdate> correctedStock(const std::optional<catalogues::StockCard> &card, const LoadedValues &values,
-                                          double correctedQuantity)
+CorrectionResult modifyInput(const InputKind &kind, int journalNo, const InputForm &f, const LoadedValues &values,
+                             const std::function<bool(const OpenedOperation &, qint16 campaign)> &alsoWrite)
 {
-    if (!card)
-        return std::nullopt;
-    return stockUpdate(*card, values.productNo, values.recordedQuantity - correctedQuantity);
-}
+    const CorrectedFile &file = kind.file();
+    if (const CorrectionResult checked = checkInputForm(file, journalNo, f);
+        checked.outcome != CorrectionOutcome::Done)
+        return checked;
+    std::optional<OpenedOperation> opened = openOperation(file, journalNo);
+    const qint16 campaign = correctedCampaign(f.campaign, opened->record.get(file.head.Campaign));
+    const double quantity = boxValue(f.numbers[box::Quantity]);
+    const std::optional<catalogues::StockCard> card = kind.stockCard(values.family);
+    const std::optional<StockUpdate> stock = correctedStock(card, values, quantity);
+    const QString stockText =
+        stock ? stock->stock : catalogues::stockText(values.stockBefore - quantity, kind.fields.pictures.stock);
+    kind.store(opened->record, campaign, f, stockText);
+    storeJournalWork(opened->entry,
+                     {campaign, f.date, f.equipment, f.operatorName, f.prescriber, f.numbers[box::Surface]});
+    kind.storeEntry(opened->entry, f, values);
 
-} // namespace records
-
-namespace records {
-
-CorrectionOutcome writeWithStock(const CorrectedFile &file, const OpenedOperation &opened,
-                                 const std::optional<catalogues::StockCard> &card, const std::optional<StockUpdate> &stock)
-{
     const bool saved = storage::save([&] {
-        return (!stock || writeStock(*card, *stock)) && writeCorrectedLine(file, opened) == CorrectionOutcome::Done;
+        return writeCardStock(card, stock) && writeCorrectedLine(file, *opened) == CorrectionOutcome::Done
+               && (!alsoWrite || alsoWrite(*opened, campaign));
     });
-    return saved ? CorrectionOutcome::Done : CorrectionOutcome::WriteFailed;
+    return {saved ? CorrectionOutcome::Done : CorrectionOutcome::WriteFailed};
 }
 
-CorrectionOutcome deleteWithStock(const CorrectedFile &file, int journalNo, const std::optional<catalogues::StockCard> &card,
-                                  const LoadedValues &values)
+CorrectionOutcome deleteInput(const InputKind &kind, int journalNo, const LoadedValues &values,
+                              const std::function<bool(const OpenedOperation &)> &alsoWrite)
 {
-    CorrectionOutcome outcome = CorrectionOutcome::Done;
+    const CorrectedFile &file = kind.file();
+    const std::optional<OpenedOperation> opened = openOperation(file, journalNo);
+    if (!opened)
+        return CorrectionOutcome::Gone;
+    const std::optional<catalogues::StockCard> card = kind.stockCard(values.family);
     const bool saved = storage::save([&] {
-        outcome = deleteCorrectedLine(file, journalNo, EntryDeletion::Emptied);
-        if (outcome != CorrectionOutcome::Done)
-            return false;
-        const std::optional<StockUpdate> stock = correctedStock(card, values, 0);
-        return !stock || writeStock(*card, *stock);
+        return deleteCorrectedLine(file, journalNo, EntryDeletion::Emptied) == CorrectionOutcome::Done
+               && writeCardStock(card, correctedStock(card, values, 0)) && (!alsoWrite || alsoWrite(*opened));
     });
-    if (outcome != CorrectionOutcome::Done)
-        return outcome;
     return saved ? CorrectionOutcome::Done : CorrectionOutcome::WriteFailed;
 }
 

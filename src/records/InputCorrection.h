@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace records {
@@ -47,42 +48,54 @@ bool inputTimeBoxLeft(InputForm &form, int k, TotalTime &last);
 // A key in TextMatos: the equipment, its costs and times go.
 void dropInputEquipment(InputForm &form);
 
-// The work block of a record as the boxes show it.
-void showWorkBlock(InputForm &form, const storage::Record &record, const WorkBlock &work,
-                   QStringView minutesPicture);
+// What one kind of recorded input brings to the correction every kind runs
+// alike (loading, modify, deletion): its record file, where its record keeps
+// what every input shows, its product's number and stock card, the boxes it
+// alone shows, and what its record and its entry take from the boxes.
+struct InputKind {
+    const CorrectedFile &(*file)();
+    const InputFields &fields;
+    storage::Int16Field productNo;
+    QStringView minutesPicture; // the minutes boxes as loaded
+    // The card of the family word kept at the loading; none names no file.
+    std::optional<catalogues::StockCard> (*stockCard)(QStringView familyWord);
+    // The boxes and values only this kind loads; the product's number is
+    // there already, the product line comes after.
+    void (*show)(const storage::Record &record, LoadedOperation &loaded);
+    // The kind's store (OperationStores.h), which its entry save calls too.
+    void (*store)(storage::Record &record, qint16 campaign, const InputForm &form, const QString &stock);
+    // What the entry takes besides the work every input entry takes.
+    void (*storeEntry)(storage::Record &entry, const InputForm &form, const LoadedValues &values);
+};
 
-// What every input record shows alike: the frame caption (parcel key and
-// name), the campaign, the date as stored, the equipment, the people and
-// the work block; its record number and campaign.
-LoadedOperation loadedOperation(const OpenedOperation &opened, const OperationHead &head,
-                                const PeopleFields &people, const WorkBlock &work,
-                                QStringView minutesPicture);
-// Once the product line is shown: the recorded quantity, the product's
-// stock now (none without a card) and StockBefore.
-void loadStock(LoadedOperation &loaded, const std::optional<catalogues::StockCard> &card);
+// The entry's kind word, type and title as the entry screen writes them,
+// and its reserved block blank.
+void nameEntry(storage::Record &entry, QStringView kindWord, const QString &type, const QString &title);
 
-// The entry's campaign, date, equipment, people and surface from the boxes.
-void storeEntry(storage::Record &entry, qint16 campaign, const InputForm &form);
-
-void showProductLine(InputForm &form, const storage::Record &record, const ProductFields &fields);
+// The operation of `journalNo` in the boxes: what every input record shows
+// alike (the frame caption, the campaign, the date as stored, the equipment,
+// the people, the work block), the kind's own boxes, the product line, the
+// recorded quantity, the product's stock now (none without a card) and
+// StockBefore; nothing when the hand-over names no such operation.
+std::optional<LoadedOperation> loadInput(const InputKind &kind, int journalNo);
 
 // What a modify refuses before anything is written: the operation gone, no
 // date, no product or a surface not above 0, a time too big.
 CorrectionResult checkInputForm(const CorrectedFile &file, int journalNo, const InputForm &form);
 
-// The stock card's update, from the stock the file holds now: less the
-// corrected total less the recorded one (a deletion corrects to 0). Read at
-// the write, so that a stock changed elsewhere meanwhile is kept.
-std::optional<StockUpdate> correctedStock(const std::optional<catalogues::StockCard> &card,
-                                          const LoadedValues &values, double correctedQuantity);
-
-// Writes the corrected record and entry, and the stock when there is one;
-// nothing stays written when a write fails.
-CorrectionOutcome writeWithStock(const CorrectedFile &file, const OpenedOperation &opened,
-                                 const std::optional<catalogues::StockCard> &card, const std::optional<StockUpdate> &stock);
-// Deletes the operation of `journalNo` and gives its recorded quantity back
-// to the stock; nothing stays written when a write fails.
-CorrectionOutcome deleteWithStock(const CorrectedFile &file, int journalNo, const std::optional<catalogues::StockCard> &card,
-                                  const LoadedValues &values);
+// Rewrites the record and its entry from the boxes, and moves the product's
+// stock by the change of quantity from the stock the file holds now, so that
+// a stock changed elsewhere meanwhile is kept; the record's stock text is
+// that stock, or without a card StockBefore less the quantity. `alsoWrite`
+// writes in the same save, after them, what the kind moves besides. Nothing
+// stays written when a write fails.
+CorrectionResult modifyInput(const InputKind &kind, int journalNo, const InputForm &form, const LoadedValues &values,
+                             const std::function<bool(const OpenedOperation &, qint16 campaign)> &alsoWrite = {});
+// Empties the entry and the record as the kind's file does, and gives the
+// recorded quantity back to the stock the file holds now; `alsoWrite` writes
+// in the same save, after them, what the kind takes back besides. Nothing
+// stays written when a write fails.
+CorrectionOutcome deleteInput(const InputKind &kind, int journalNo, const LoadedValues &values,
+                              const std::function<bool(const OpenedOperation &)> &alsoWrite = {});
 
 } // namespace records

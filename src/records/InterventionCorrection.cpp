@@ -61,27 +61,25 @@ std::optional<qint16> correctedTime(const QString &text)
     return basic::toInt16(basic::roundHalfEven(basic::parseNumber(text)));
 }
 
-int timeBoxTooBig(const TimeBoxes &times)
+CorrectionResult checkCorrection(const CorrectedFile &file, int journalNo, const CorrectionCheck &check)
 {
+    using Outcome = CorrectionOutcome;
+    if (!openOperation(file, journalNo))
+        return {Outcome::Gone};
+    if (app::checkDateText(check.date) != app::DateEntry::Valid)
+        return {Outcome::MissingDate};
+    if (basic::trimSpaces(check.name).isEmpty() || !(check.surface > 0))
+        return {Outcome::IncompleteData};
     for (int k = 0; k < 4; ++k)
-        if (!correctedTime(times[std::size_t(k)]))
-            return k;
-    return -1;
+        if (!correctedTime(check.times[std::size_t(k)]))
+            return {Outcome::TooBig, k};
+    return {};
 }
 
 CorrectionResult checkInterventionLine(const CorrectedFile &file, int journalNo,
                                        const InterventionLine &line)
 {
-    using Outcome = CorrectionOutcome;
-    if (!openOperation(file, journalNo))
-        return {Outcome::Gone};
-    if (app::checkDateText(line.date) != app::DateEntry::Valid)
-        return {Outcome::MissingDate};
-    if (basic::trimSpaces(line.title).isEmpty() || !(line.work.surface() > 0))
-        return {Outcome::IncompleteData};
-    if (const int tooBig = timeBoxTooBig(line.work.times); tooBig >= 0)
-        return {Outcome::TooBig, tooBig};
-    return {};
+    return checkCorrection(file, journalNo, {line.date, line.title, line.work.surface(), line.work.times});
 }
 
 CorrectionResult modifyInterventionLine(const CorrectedFile &file, int journalNo,

@@ -69,8 +69,18 @@ qint16 correctedCampaign(const QString &text, qint16 stored);
 // A time box as its 16-bit field takes it, rounded half to even; nothing
 // when it does not fit.
 std::optional<qint16> correctedTime(const QString &text);
-// The first time box too big for its field, else -1.
-int timeBoxTooBig(const TimeBoxes &times);
+
+// What every modify refuses before anything is asked or written, in this
+// order: the operation gone, the date not valid, no name (a title, a
+// product, a crop) or a surface not above 0, the first time box too big for
+// its field.
+struct CorrectionCheck {
+    const QString &date;
+    const QString &name;
+    double surface;
+    const TimeBoxes &times;
+};
+CorrectionResult checkCorrection(const CorrectedFile &file, int journalNo, const CorrectionCheck &check);
 
 // What the modify would refuse, before the question is asked.
 CorrectionResult checkInterventionLine(const CorrectedFile &file, int journalNo,

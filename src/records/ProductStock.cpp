@@ -24,9 +24,8 @@ std::optional<catalogues::StockCard> fertilisationStockCard(QStringView familyWo
 {
     if (familyWord == MineralFertiliserFamily)
         return catalogues::fertiliserStockCard();
-    for (const catalogues::ManureSpecies &species : catalogues::ManureSpeciesGroups)
-        if (species.word == familyWord)
-            return catalogues::manureStockCard(species);
+    if (const catalogues::ManureSpecies *species = catalogues::manureSpecies(familyWord))
+        return catalogues::manureStockCard(*species);
     return std::nullopt;
 }
 
