@@ -270,9 +270,13 @@ qint16 AddressBookScreen::recordNoOfRow(int row) const
     return static_cast<qint16>(Grid1->TextMatrix(row, 0).toInt());
 }
 
+// The header, or below the last row, names no row: a click there does
+// nothing.
 void AddressBookScreen::Grid1_Click()
 {
-    const int row = Grid1->Row();
+    const int row = Grid1->clickedRow();
+    if (row < 1)
+        return;
     m_editor.click(recordNoOfRow(row));
     paintRows(row);
     emptyBoxes();
@@ -280,7 +284,9 @@ void AddressBookScreen::Grid1_Click()
 
 void AddressBookScreen::Grid1_DblClick()
 {
-    const int row = Grid1->Row();
+    const int row = Grid1->clickedRow();
+    if (row < 1)
+        return;
     emptyBoxes();
     const std::optional<AddressCard> card = m_editor.doubleClick(recordNoOfRow(row));
     if (!card)

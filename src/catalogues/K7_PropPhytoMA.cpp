@@ -102,8 +102,12 @@ void K7_PropPhytoMA::ComboFamille_KeyPress(int &keyAscii)
     }
 }
 
+// The substance double-clicked is the current row, which the click made
+// it; below the last row a double click names none.
 void K7_PropPhytoMA::GridMA_DblClick()
 {
+    if (GridMA->clickedRow() < 0)
+        return;
     m_state.doubleClick();
     showEntry();
     Text1->setFocus();

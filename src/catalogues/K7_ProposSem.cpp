@@ -175,7 +175,7 @@ void K7_ProposSem::receiveCrop(const PickedCrop &crop)
 
 void K7_ProposSem::GridSem_DblClick()
 {
-    if (!m_catalogue.loadRow(GridSem->Row() - 1))
+    if (!m_catalogue.loadRow(GridSem->clickedRow() - 1))
         return;
     TextSem[1]->setEnabled(true);
     showCard();

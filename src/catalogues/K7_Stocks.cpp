@@ -115,7 +115,8 @@ void K7_Stocks::fillGrid()
 // catalogue, brought forward unchanged when it is open.
 void K7_Stocks::GridStocks_DblClick()
 {
-    const QString screen = GridStocks->TextMatrix(GridStocks->Row(), StockScreenColumn);
+    const int row = GridStocks->clickedRow();
+    const QString screen = row >= 1 ? GridStocks->TextMatrix(row, StockScreenColumn) : QString();
     if (!screen.isEmpty())
         app::screens().show(screen);
     close();

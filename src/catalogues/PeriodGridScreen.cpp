@@ -216,16 +216,16 @@ void PeriodGridScreen::setCell(int row, int column, PeriodCell cell)
 // A click on a row title paints nothing: it names no half-month.
 void PeriodGridScreen::GridFertil_MouseUp(int button, int, int, int)
 {
-    const int column = GridFertil->Col();
+    const int column = GridFertil->clickedCol();
     if (!m_member.painting || column < 1)
         return;
-    const int row = GridFertil->Row();
+    const int row = GridFertil->clickedRow();
     setCell(row, column, afterMouseUp(cell(row, column), button == RightButton));
 }
 
 void PeriodGridScreen::GridFertil_Click()
 {
-    const int column = GridFertil->Col();
+    const int column = GridFertil->clickedCol();
     auto *receiver = dynamic_cast<HalfMonthReceiver *>(m_opener.data());
     if (m_member.painting || !receiver || column < 1)
         return;

@@ -111,7 +111,7 @@ void PostcodeFrame::TextCP_KeyPress(int &keyAscii)
 void PostcodeFrame::GridCP_DblClick()
 {
     // The empty row of a search that found nothing holds nothing to copy.
-    const int row = GridCP->Row();
+    const int row = GridCP->clickedRow();
     if (row < 1 || GridCP->TextMatrix(row, 0).isEmpty())
         return;
     emit Chosen(GridCP->TextMatrix(row, 0), GridCP->TextMatrix(row, 1));

@@ -133,7 +133,7 @@ void K7_AssolGroupes::GridGroupes_KeyDown(int keyCode)
 void K7_AssolGroupes::GridGroupes_DblClick()
 {
     ListParc->Clear();
-    const int row = GridGroupes->Row();
+    const int row = GridGroupes->clickedRow();
     if (row < 1)
         return;
     for (const QString &parcel :

@@ -175,10 +175,14 @@ void K7_ProposCultures::showRow(int row)
     GridCultures->setTextMatrix(row, 4, crop.code);
 }
 
+CropRow *K7_ProposCultures::cropOfRow(int row)
+{
+    return row >= 0 && row < int(m_rows.size()) ? &m_rows[row] : nullptr;
+}
+
 CropRow *K7_ProposCultures::selectedRow()
 {
-    const int row = GridCultures->Row();
-    return row >= 0 && row < int(m_rows.size()) ? &m_rows[row] : nullptr;
+    return cropOfRow(GridCultures->Row());
 }
 
 void K7_ProposCultures::List1_Click()
@@ -194,22 +198,29 @@ void K7_ProposCultures::List1_Click()
     }
 }
 
+// Below the last row a click names no crop.
 void K7_ProposCultures::GridCultures_Click()
 {
+    const int clicked = GridCultures->clickedRow();
+    if (clicked < 0)
+        return;
     for (int row = 0; row < GridCultures->Rows(); ++row) {
         GridCultures->setCellBackColor(row, 0, Qt::white);
         GridCultures->setCellForeColor(row, 0, Qt::black);
     }
-    GridCultures->setCellBackColor(GridCultures->Row(), 0, Qt::black);
-    GridCultures->setCellForeColor(GridCultures->Row(), 0, Qt::white);
+    GridCultures->setCellBackColor(clicked, 0, Qt::black);
+    GridCultures->setCellForeColor(clicked, 0, Qt::white);
 }
 
 // The pick writes into the opener's boxes by the tag it left, then closes
-// the screen whatever the tag.
+// the screen whatever the tag; below the last row it names no row at all.
 void K7_ProposCultures::GridCultures_DblClick()
 {
+    const int row = GridCultures->clickedRow();
+    if (row < 0)
+        return;
     const QStringView opener = openerScreen(pickTarget(app::state().PickListName));
-    const CropRow *crop = selectedRow();
+    const CropRow *crop = cropOfRow(row);
     if (crop && !opener.isEmpty() && app::screens().has(opener)) {
         auto *receiver = dynamic_cast<catalogues::CropPickReceiver *>(app::screens().loadHidden(opener));
         if (receiver)

@@ -55,6 +55,7 @@ private:
     QWidget *toolPart();
     void ResetCropGrid();
     void showRow(int row);
+    CropRow *cropOfRow(int row);
     CropRow *selectedRow();
 
     std::vector<catalogues::NomenclatureCrop> m_crops;

@@ -186,8 +186,8 @@ void Plan2Form::GridEngrais_DblClick()
         TextNb[0]->setFocus();
         return;
     }
-    const int row = GridEngrais->Row();
-    const int number = int(basic::roundHalfEven(parseNumber(GridEngrais->TextMatrix(row, 0))));
+    const int row = GridEngrais->clickedRow();
+    const int number = row < 1 ? 0 : int(basic::roundHalfEven(parseNumber(GridEngrais->TextMatrix(row, 0))));
     if (number == 0)
         return;
     showChoosing(false);

@@ -77,9 +77,9 @@ void Plan2Screen::LabelPrecSuiv_Click(int index)
 // A category's area becomes the planned surface.
 void Plan2Screen::GridSup_DblClick(int index)
 {
-    platform::FlexGrid &categories = *Panel->GridSup[index];
-    categories.setCol(1);
-    Panel->model().takeSpreadingTotalAsSurface(categories.Row());
+    const int row = Panel->takeClickedTotalRow(index);
+    if (row >= 0)
+        Panel->model().takeSpreadingTotalAsSurface(row);
 }
 
 void Plan2Screen::emptyContributions()

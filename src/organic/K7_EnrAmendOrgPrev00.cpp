@@ -102,6 +102,18 @@ QString trimmedCell(const platform::FlexGrid &grid, int row, int col)
     return basic::trimSpaces(grid.TextMatrix(row, col));
 }
 
+// The views read the line of the grid's current row. The title row and a
+// blank row name no line: nothing to show.
+bool takeClickedLine(platform::FlexGrid &grid)
+{
+    const int row = grid.clickedRow();
+    if (row < 1 || trimmedCell(grid, row, 0).isEmpty())
+        return false;
+    grid.setRow(row);
+    grid.setCol(0);
+    return true;
+}
+
 QStringList rowCells(const platform::FlexGrid &grid, int row)
 {
     QStringList cells;
@@ -729,21 +741,15 @@ int K7_EnrAmendOrgPrev00::selectedMovementSlot() const
 
 void K7_EnrAmendOrgPrev00::Grid1_DblClick()
 {
-    Grid1->setRow(Grid1->RowSel());
-    Grid1->setCol(0);
-    // The title row names no line: nothing to show.
-    if (Grid1->Row() >= 1 && !trimmedCell(*Grid1, Grid1->Row(), 0).isEmpty())
+    if (takeClickedLine(*Grid1))
         app::screens().show(u"K7_EnrAmendOrgPrev01Visu");
 }
 
 void K7_EnrAmendOrgPrev00::Grid2_DblClick()
 {
-    Grid2->setRow(Grid2->RowSel());
-    Grid2->setCol(0);
-    const QString kind = trimmedCell(*Grid2, Grid2->Row(), 0);
-    if (Grid2->Row() < 1 || kind.isEmpty())
-        return;
-    app::screens().show(kind == u"E" ? u"K7_EnrAmendOrgPrev02Visu" : u"K7_EnrAmendOrgPrev03Visu");
+    if (takeClickedLine(*Grid2))
+        app::screens().show(trimmedCell(*Grid2, Grid2->Row(), 0) == u"E" ? u"K7_EnrAmendOrgPrev02Visu"
+                                                                       : u"K7_EnrAmendOrgPrev03Visu");
 }
 
 bool K7_EnrAmendOrgPrev00::confirmDeletion(const QString &title)

@@ -594,11 +594,14 @@ void MovementScreen::Command4_Click()
     box(u"Text500")->setFocus();
 }
 
+// The title row, or below the last line, is no line to open.
 void MovementScreen::Grid1_DblClick()
 {
-    m_editedRow = Grid1->Row();
+    if (Grid1->clickedRow() < 1)
+        return;
+    m_editedRow = Grid1->clickedRow();
     Frame4->show();
-    if (m_editedRow < 1 || emptyRow(*Grid1, m_editedRow))
+    if (emptyRow(*Grid1, m_editedRow))
         return;
     app::showDate(MaskEdBox2, Grid1->TextMatrix(m_editedRow, 0));
     for (int col = 1; col < SpreadingColumns; ++col)

@@ -555,18 +555,34 @@ void ParcelSelectionPanel::TextSupTot_DblClick(int index)
     m_model->takeTotalAsSurface(index);
 }
 
-void ParcelSelectionPanel::GridSup_Click(int index)
+int ParcelSelectionPanel::takeClickedTotalRow(int index)
 {
     platform::FlexGrid &grid = *GridSup[index];
+    const int row = grid.clickedRow();
+    if (row < 0)
+        return -1;
+    grid.setRow(row);
     grid.setCol(1);
-    m_model->takeAreaTotalAsSurface(
-        (index == 0 ? FirstSpreadingTotal : FirstUntreatedZoneTotal) + grid.Row());
+    return row;
+}
+
+// Elsewhere a click on a label moves nothing, as on any fixed cell.
+void ParcelSelectionPanel::GridSup_Click(int index)
+{
+    if (!m_model->description().areaTotalsToSurface)
+        return;
+    const int row = takeClickedTotalRow(index);
+    if (row >= 0)
+        m_model->takeAreaTotalAsSurface((index == 0 ? FirstSpreadingTotal : FirstUntreatedZoneTotal) + row);
 }
 
 void ParcelSelectionPanel::GridSup_DblClick(int index)
 {
-    if (index == 0 && m_model->description().surfaceFollowsColumn)
-        m_model->takeSpreadingTotalAsSurface(GridSup[0]->Row());
+    if (index != 0 || !m_model->description().surfaceFollowsColumn)
+        return;
+    const int row = takeClickedTotalRow(index);
+    if (row >= 0)
+        m_model->takeSpreadingTotalAsSurface(row);
 }
 
 void ParcelSelectionPanel::ImageParcNon_Click()

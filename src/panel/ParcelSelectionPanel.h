@@ -53,6 +53,10 @@ public:
     void TextSupTot_DblClick(int index);
     void GridSup_Click(int index);
     void GridSup_DblClick(int index);
+    // The row of GridSup(index) a click fell on, on its label or its total,
+    // made the grid's current row with the total as current cell; -1 when
+    // the click fell on no row.
+    int takeClickedTotalRow(int index);
     void ImageParcNon_Click();
     void ImageGroupeNon_Click();
     void ImageCultNon_Click();

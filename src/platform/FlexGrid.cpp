@@ -5,6 +5,7 @@
 #include "platform/KeyCodes.h"
 
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -28,7 +29,8 @@ FlexGrid::FlexGrid(QWidget *parent)
       m_shownRow(Row()),
       m_shownCol(Col()),
       m_shownRowSel(RowSel()),
-      m_shownColSel(ColSel())
+      m_shownColSel(ColSel()),
+      m_clicked{Row(), Col()}
 {
     setFocusPolicy(Qt::StrongFocus);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -62,8 +64,10 @@ void FlexGrid::gridChanged(Change change)
         m_shownCol = Col();
         m_shownRowSel = RowSel();
         m_shownColSel = ColSel();
-        if (cellMoved)
+        if (cellMoved) {
+            m_clicked = {Row(), Col()};
             emit RowColChange();
+        }
         if (selectionMoved)
             emit SelChange();
         break;
@@ -215,15 +219,29 @@ QRect FlexGrid::cellRect(int row, int col) const
     return QRect(x, y, colPixels(col), rowPixels(row));
 }
 
-FlexGrid::CellPosition FlexGrid::cellAt(const QPoint &pos, bool clamp) const
+FlexGrid::CellPosition FlexGrid::cellAt(const QPoint &pos) const
 {
-    const auto locate = [clamp](int p, int fixedEnd, int first, int count, int fixedCount, auto at) {
+    // Fixed lines stand where they are; the others are scrolled.
+    const int fixedBottom = rowTop(FixedRows());
+    const int fixedRight = colLeft(FixedCols());
+    const int row = pos.y() < fixedBottom ? rowAtPixel(pos.y())
+                                          : rowAtPixel(pos.y() - fixedBottom + rowTop(shownTopRow()));
+    const int col = pos.x() < fixedRight ? colAtPixel(pos.x())
+                                         : colAtPixel(pos.x() - fixedRight + colLeft(shownLeftCol()));
+    if (row < 0 || col < 0)
+        return {};
+    return {row, col};
+}
+
+FlexGrid::CellPosition FlexGrid::cellNear(const QPoint &pos) const
+{
+    const auto locate = [](int p, int fixedEnd, int first, int count, int fixedCount, auto at) {
         if (fixedCount >= count)
             return -1;
         if (p < fixedEnd)
-            return clamp ? first : -1;
+            return first;
         const int found = at(p - fixedEnd);
-        return found >= 0 ? found : clamp ? count - 1 : -1;
+        return found >= 0 ? found : count - 1;
     };
     CellPosition cell;
     cell.row = locate(pos.y(), rowTop(FixedRows()), shownTopRow(), Rows(), FixedRows(), [this](int y) {
@@ -235,6 +253,31 @@ FlexGrid::CellPosition FlexGrid::cellAt(const QPoint &pos, bool clamp) const
     if (cell.row < 0 || cell.col < 0)
         return {};
     return cell;
+}
+
+int FlexGrid::clickedRow() const
+{
+    return m_clicked.row;
+}
+
+int FlexGrid::clickedCol() const
+{
+    return m_clicked.col;
+}
+
+QStringList FlexGrid::handledMouseEvents() const
+{
+    const std::pair<const char *, QMetaMethod> events[] = {
+        {"Click", QMetaMethod::fromSignal(&FlexGrid::Click)},
+        {"DblClick", QMetaMethod::fromSignal(&FlexGrid::DblClick)},
+        {"MouseDown", QMetaMethod::fromSignal(&FlexGrid::MouseDown)},
+        {"MouseUp", QMetaMethod::fromSignal(&FlexGrid::MouseUp)},
+    };
+    QStringList handled;
+    for (const auto &[name, signal] : events)
+        if (isSignalConnected(signal))
+            handled << QString::fromLatin1(name);
+    return handled;
 }
 
 std::vector<int> FlexGrid::shownRows() const
@@ -333,18 +376,36 @@ void FlexGrid::emitMouse(void (FlexGrid::*signal)(int, int, int, int), const QMo
     emit(this->*signal)(mouseButton(event->button()), shiftState(event->modifiers()), twips.x(), twips.y());
 }
 
+bool FlexGrid::clickedValueCell() const
+{
+    return m_clicked.row >= 0 && !isFixed(m_clicked.row, m_clicked.col);
+}
+
+void FlexGrid::clickAt(const QPoint &pos)
+{
+    m_clicked = cellAt(pos);
+    if (clickedValueCell())
+        setSelection(m_clicked.row, m_clicked.col, m_clicked.row, m_clicked.col);
+}
+
 void FlexGrid::mousePressEvent(QMouseEvent *event)
 {
     m_afterDoubleClick = false;
-    if (event->button() == Qt::LeftButton) {
+    const QPoint pos = event->position().toPoint();
+    const bool left = event->button() == Qt::LeftButton;
+    const bool stretch = event->modifiers().testFlag(Qt::ShiftModifier);
+    if (left)
         setFocus(Qt::MouseFocusReason);
-        const CellPosition cell = cellAt(event->position().toPoint(), false);
-        m_dragging = cell.row >= 0;
-        // Shift stretches the selection from the current cell, as a drag does.
-        if (m_dragging && event->modifiers().testFlag(Qt::ShiftModifier))
-            setSelection(Row(), Col(), cell.row, cell.col);
-        else if (m_dragging)
-            setSelection(cell.row, cell.col, cell.row, cell.col);
+    // Only the left button moves the current cell; with Shift it stretches
+    // the selection from it, as a drag does.
+    if (left && !stretch)
+        clickAt(pos);
+    else
+        m_clicked = cellAt(pos);
+    if (left) {
+        m_dragging = clickedValueCell();
+        if (m_dragging && stretch)
+            setSelection(Row(), Col(), m_clicked.row, m_clicked.col);
     }
     emitMouse(&FlexGrid::MouseDown, event);
 }
@@ -353,7 +414,7 @@ void FlexGrid::mouseMoveEvent(QMouseEvent *event)
 {
     if (!m_dragging || !(event->buttons() & Qt::LeftButton))
         return;
-    const CellPosition cell = cellAt(event->position().toPoint(), true);
+    const CellPosition cell = cellNear(event->position().toPoint());
     if (cell.row >= 0)
         setSelection(Row(), Col(), cell.row, cell.col);
 }
@@ -374,9 +435,7 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const CellPosition cell = cellAt(event->position().toPoint(), false);
-    if (cell.row >= 0)
-        setSelection(cell.row, cell.col, cell.row, cell.col);
+    clickAt(event->position().toPoint());
     m_afterDoubleClick = true;
     emit DblClick();
 }

@@ -3,6 +3,7 @@
 #include "platform/GridModel.h"
 
 #include <QAbstractScrollArea>
+#include <QStringList>
 
 namespace platform {
 
@@ -13,6 +14,9 @@ namespace platform {
 // the cells that are not fixed; a drag, Shift with a click or Shift with
 // the arrow keys stretches the selection from it. Its columns give way to
 // the room its viewport has (GridModel).
+// A click acts on the cell under the mouse, fixed cells included: the grid
+// knows that cell before MouseDown, Click or DblClick runs, though a click
+// on a fixed cell moves neither the current cell nor the selection.
 // RowColChange and SelChange follow every move of the current cell or the
 // selection, made by the user or by code. Mouse positions are in twips from
 // the top left corner of the grid. A cell whose text is cut shows it whole in
@@ -48,6 +52,15 @@ public:
         QRectF rect;
     };
     ShownCell shownCell(int row, int col) const;
+    // The cell a click acts on: the one under the mouse when a button last
+    // went down or a double click came, fixed or not, row and column -1 where
+    // that fell beyond the last row or column; once code or a key moves the
+    // current cell, the current cell.
+    int clickedRow() const;
+    int clickedCol() const;
+    // The mouse events of the grid that a screen handles, by name ("Click",
+    // "DblClick", "MouseDown", "MouseUp"), for the checks over every grid.
+    QStringList handledMouseEvents() const;
 
 signals:
     void Click();
@@ -95,9 +108,16 @@ private:
     int shownTopRow() const;
     int shownLeftCol() const;
     QRect cellRect(int row, int col) const;
-    // The cell not fixed nearest to a viewport position; invalid outside the
-    // grid when clamp is false.
-    CellPosition cellAt(const QPoint &pos, bool clamp) const;
+    // The cell, fixed or not, at a viewport position; invalid beyond the
+    // last row or column.
+    CellPosition cellAt(const QPoint &pos) const;
+    // The cell not fixed nearest to a viewport position, where a drag
+    // stretches the selection to.
+    CellPosition cellNear(const QPoint &pos) const;
+    // Notes the cell under the mouse as the clicked one, and makes it the
+    // current cell when it is not fixed.
+    void clickAt(const QPoint &pos);
+    bool clickedValueCell() const;
     int nextShownRow(int row, int step) const;
     int nextShownCol(int col, int step) const;
     // Moves the current cell, or with `extend` the far end of the selection.
@@ -118,6 +138,7 @@ private:
     int m_shownCol;
     int m_shownRowSel;
     int m_shownColSel;
+    CellPosition m_clicked;
 };
 
 } // namespace platform

@@ -42,7 +42,7 @@ void K7_ConsObs::GridAgenda_DblClick()
 {
     if (!app::screens().has(NoteScreen))
         return;
-    if (handOverAgendaNote(GridAgenda->TextMatrix(GridAgenda->Row(), AgendaRecordNoColumn)))
+    if (handOverAgendaNote(GridAgenda->TextMatrix(GridAgenda->clickedRow(), AgendaRecordNoColumn)))
         app::screens().show(NoteScreen);
 }
 

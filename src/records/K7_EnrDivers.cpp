@@ -207,7 +207,7 @@ void K7_EnrDivers::OptionMatos_Click(int index)
 void K7_EnrDivers::GridInter_DblClick()
 {
     TextNb[box::Surface]->setEnabled(Panel->model().hasParcels() && Panel->model().rows().size() == 1);
-    const int row = GridInter->Row();
+    const int row = GridInter->clickedRow();
     if (row < 1)
         return;
     m_boxes.apply(

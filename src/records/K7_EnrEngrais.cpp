@@ -143,7 +143,7 @@ void K7_EnrEngrais::GridEngrais_DblClick()
         parts::critical(this, inter::NoParcelText, fert::SaveTitle);
         return;
     }
-    const int row = GridEngrais->Row();
+    const int row = GridEngrais->clickedRow();
     if (row < 1 || GridEngrais->TextMatrix(row, 0).isEmpty())
         return;
     const FertilisationFamily shown = family();

@@ -135,7 +135,7 @@ void K7_EnrInter::GridInter_DblClick()
         return;
     }
     TextNb[box::Surface]->setEnabled(Panel->model().rows().size() == 1);
-    const int row = GridInter->Row();
+    const int row = GridInter->clickedRow();
     if (row < 1 || GridInter->TextMatrix(row, 1).isEmpty())
         return;
     m_work.pickImplement(parts::rowCells(*GridInter, row));

@@ -193,7 +193,7 @@ void K7_EnrObs::LabelPrecSuiv_Click(int index)
 
 void K7_EnrObs::GridAgenda_DblClick()
 {
-    openNote(recordNoOfRow(*GridAgenda, GridAgenda->Row()));
+    openNote(recordNoOfRow(*GridAgenda, GridAgenda->clickedRow()));
 }
 
 void K7_EnrObs::GridAgenda_KeyDown(int keyCode, int)

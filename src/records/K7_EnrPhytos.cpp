@@ -104,7 +104,7 @@ void K7_EnrPhytos::GridInter_DblClick()
     const catalogues::PhytoFamily *family = phytoFamily(m_family);
     if (!family)
         return;
-    const QStringList row = parts::rowCells(*GridInter, GridInter->RowSel());
+    const QStringList row = parts::rowCells(*GridInter, GridInter->clickedRow());
     const QStringList first = Panel->model().rows().front().cells;
     std::array<QString, phyto::ZoneClassCount> classAreas;
     for (std::size_t zone = 0; zone < classAreas.size(); ++zone)

@@ -202,7 +202,7 @@ void K7_EnrRecolte::TextMatos_KeyPress(int &)
 
 void K7_EnrRecolte::GridInter_DblClick()
 {
-    const int row = GridInter->Row();
+    const int row = GridInter->clickedRow();
     if (row < 1 || GridInter->TextMatrix(row, 1).isEmpty())
         return;
     TextEnr[0]->setText(firstCrop());
@@ -221,7 +221,7 @@ void K7_EnrRecolte::CommandCompl_Click()
 
 void K7_EnrRecolte::GridCompl_DblClick()
 {
-    const int row = GridCompl->Row();
+    const int row = GridCompl->clickedRow();
     if (row < 1 || GridCompl->TextMatrix(row, 0).isEmpty())
         return;
     readBoxes();

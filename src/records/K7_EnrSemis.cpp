@@ -102,7 +102,7 @@ void K7_EnrSemis::CheckCipan_Click()
 void K7_EnrSemis::GridInter_DblClick()
 {
     TextNb[box::Surface]->setEnabled(Panel->model().rows().size() == 1);
-    const int row = GridInter->Row();
+    const int row = GridInter->clickedRow();
     if (row < 1)
         return;
     const QString number = GridInter->TextMatrix(row, SeedNoColumn);

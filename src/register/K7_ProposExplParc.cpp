@@ -183,12 +183,15 @@ void K7_ProposExplParc::setAreaBox(int index, const QString &text)
 
 void K7_ProposExplParc::GridParc_DblClick()
 {
-    GridParc->setRow(GridParc->RowSel());
+    const int row = GridParc->clickedRow();
+    if (row < 1)
+        return; // the header, or below the last row: no parcel
+    GridParc->setRow(row);
     GridParc->setCol(0);
-    const QString registerNo = GridParc->TextMatrix(GridParc->Row(), 0);
+    const QString registerNo = GridParc->TextMatrix(row, 0);
     const std::optional<ParcelCard> loaded = loadParcelCard(registerNo);
     if (!loaded)
-        return; // the header or the empty row names no parcel
+        return; // the empty row names no parcel
     EditingExistingParcel = true;
     CardSlotNo = *boxInt16(registerNo);
     showCard(*loaded);
@@ -267,9 +270,12 @@ void K7_ProposExplParc::ComboIlot_LostFocus()
         openIsletFrame(ComboIlot->Text());
 }
 
+// The header, or below the last row, is no islet to open.
 void K7_ProposExplParc::GridIlot_DblClick()
 {
-    const int row = GridIlot->RowSel();
+    const int row = GridIlot->clickedRow();
+    if (row < 1)
+        return;
     GridIlot->setRow(row);
     EditedIsletRow = static_cast<qint16>(row);
     TextNbIlot[0]->setText(GridIlot->TextMatrix(row, 2));

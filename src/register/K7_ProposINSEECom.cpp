@@ -79,9 +79,12 @@ void K7_ProposINSEECom::TextCP_KeyPress(int &keyAscii)
     keyAscii = app::searchBoxKey(QChar(keyAscii)).unicode();
 }
 
+// The header, or below the last row, names no commune: the finder stays.
 void K7_ProposINSEECom::GridCP_DblClick()
 {
-    const int row = GridCP->RowSel();
+    const int row = GridCP->clickedRow();
+    if (row < 1)
+        return;
     if (auto *card = app::screens().find<K7_ProposExplParc>())
         card->setCommune(basic::trimSpaces(GridCP->TextMatrix(row, 1)),
                          basic::trimSpaces(GridCP->TextMatrix(row, 0)));

@@ -228,17 +228,22 @@ void K7_ConsAmendPrev::LoadPlannedParcels()
 
 void K7_ConsAmendPrev::GridParcCamp_Click()
 {
-    openPlan(GridParcCamp->TextMatrix(GridParcCamp->Row(), PlanNoColumn));
+    openPlan(*GridParcCamp, PlanNoColumn);
 }
 
 void K7_ConsAmendPrev::GridPlan_DblClick()
 {
-    openPlan(GridPlan->TextMatrix(GridPlan->Row(), 0));
+    openPlan(*GridPlan, 0);
 }
 
-void K7_ConsAmendPrev::openPlan(const QString &cell)
+// The header, or below the last row, names no plan.
+void K7_ConsAmendPrev::openPlan(const platform::FlexGrid &grid, int planNoColumn)
 {
-    app::state().SelectedPlanNo = basic::toInt16(basic::parseNumber(cell)).value_or(0);
+    const int row = grid.clickedRow();
+    if (row < 1)
+        return;
+    app::state().SelectedPlanNo =
+        basic::toInt16(basic::parseNumber(grid.TextMatrix(row, planNoColumn))).value_or(0);
     app::screens().show(u"K7_ConsPlan2");
 }
 

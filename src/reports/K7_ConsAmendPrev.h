@@ -51,9 +51,9 @@ protected:
 
 private:
     QWidget *recapPart(QWidget *parent);
-    // SelectedPlanNo takes the number of the cell and the plan 2
-    // consultation shows it.
-    void openPlan(const QString &cell);
+    // SelectedPlanNo takes the plan number of the clicked row and the plan
+    // 2 consultation shows it.
+    void openPlan(const platform::FlexGrid &grid, int planNoColumn);
 };
 
 } // namespace reports

@@ -212,10 +212,10 @@ void K7_ConsJournal::LabelPrecSuiv_Click(int index)
 void K7_ConsJournal::GridJournal_DblClick()
 {
     platform::FlexGrid &grid = *GridJournal;
-    const int row = grid.RowSel();
-    grid.setRow(row);
+    const int row = grid.clickedRow();
     if (row < 1)
         return;
+    grid.setRow(row);
     const int journalNo = int(basic::parseNumber(grid.TextMatrix(row, JournalRow::JournalNoColumn)));
     if (journalNo < 1)
         return;

@@ -117,14 +117,14 @@ TEST_F(MovementScreenTest, EntryAndOutputOpenTogetherTakeTheirOwnNumbers)
     EXPECT_EQ(readBytes(subpath::ManureMovements).mid(11 * 420 + 98, 7), "1234.6t");
 
     // The views show the saved movements.
-    balance->Grid2->setRowSel(2);
+    balance->Grid2->setRow(2);
     balance->Grid2_DblClick();
     auto *view = static_cast<MovementScreen *>(app::screens().find(K7_EnrAmendOrgPrev03Visu::Name));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->box(u"Text0A")->Text(), u"12S");
     EXPECT_EQ(view->box(u"Text1")->Text(), u"1234.6");
     EXPECT_EQ(view->Label10->text(), u"Stock restant : 1235 tonnes");
-    balance->Grid2->setRowSel(1);
+    balance->Grid2->setRow(1);
     balance->Grid2_DblClick();
     auto *entryView = static_cast<MovementScreen *>(app::screens().find(K7_EnrAmendOrgPrev02Visu::Name));
     ASSERT_NE(entryView, nullptr);

@@ -27,6 +27,7 @@ struct CropPlanEntry {
     QString group;
     qint16 campaign = 2024;
     QString code = QStringLiteral("BTH");
+    QString minerals; // "Minéraux", column 12
     QString sludge; // "Boues", column 15
     QString znt;    // "HZNT", column 21
 };
@@ -57,6 +58,7 @@ inline void writeCropPlan(const std::vector<CropPlanEntry> &entries)
         record.set(R::GrazingOutsideSpeArea, e.grazing);
         record.set(R::CropGroup, e.group);
         record.set(R::CropCode, e.code);
+        record.set(R::MineralArea, e.minerals);
         record.set(R::SludgeArea, e.sludge);
         record.set(R::ZntArea, e.znt);
         cropplan::writeCropPlanRecord(++slot, record);

@@ -109,6 +109,114 @@ TEST_F(FlexGridTest, FixedCellsAreNotSelectable)
     EXPECT_FALSE(events.contains("RowColChange"));
 }
 
+// Whatever the cell under the mouse, every handler of the click reads that
+// cell; one not fixed also becomes the current cell, a fixed one moves
+// neither the current cell nor the selection. Past the last row or column
+// the click falls on no cell.
+TEST_F(FlexGridTest, AClickIsKnownAsTheCellUnderTheMouseBeforeAnyHandlerRuns)
+{
+    const auto clicked = [this](const char *name) {
+        return [this, name] {
+            events << QStringLiteral("%1 %2,%3").arg(name).arg(grid.clickedRow()).arg(grid.clickedCol());
+        };
+    };
+    FlexGrid &g = grid;
+    QObject::connect(&g, &FlexGrid::MouseDown, clicked("MouseDown"));
+    QObject::connect(&g, &FlexGrid::MouseUp, clicked("MouseUp"));
+    QObject::connect(&g, &FlexGrid::Click, clicked("Click"));
+    QObject::connect(&g, &FlexGrid::DblClick, clicked("DblClick"));
+    grid.setRows(6);
+    QApplication::processEvents();
+    const int belowLastRow = grid.rowTop(grid.Rows()) + 3;
+    const int rightOfLastCol = grid.colLeft(grid.Cols()) + 3;
+    ASSERT_LT(belowLastRow, grid.viewport()->height());
+    ASSERT_LT(rightOfLastCol, grid.viewport()->width());
+
+    struct Case {
+        const char *cell;
+        QPoint at;
+        int row, col;      // the clicked cell
+        int currentRow, currentCol;
+    };
+    const Case cases[] = {
+        {"value cell", middle(3, 2), 3, 2, 3, 2},
+        {"fixed row", middle(0, 3), 0, 3, 2, 1},
+        {"fixed column", middle(4, 0), 4, 0, 2, 1},
+        {"corner", middle(0, 0), 0, 0, 2, 1},
+        {"beyond the last row", {middle(1, 2).x(), belowLastRow}, -1, -1, 2, 1},
+        {"beyond the last column", {rightOfLastCol, middle(2, 1).y()}, -1, -1, 2, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.cell);
+        grid.setRow(2);
+        grid.setCol(1);
+        events.clear();
+        click(c.at);
+        const QString cell = QStringLiteral(" %1,%2").arg(c.row).arg(c.col);
+        EXPECT_EQ(events.filter(QStringLiteral(",")),
+                  QStringList({"MouseDown" + cell, "MouseUp" + cell, "Click" + cell}));
+        EXPECT_EQ(grid.Row(), c.currentRow);
+        EXPECT_EQ(grid.Col(), c.currentCol);
+        EXPECT_EQ(grid.RowSel(), c.currentRow);
+        EXPECT_EQ(grid.ColSel(), c.currentCol);
+
+        events.clear();
+        mouse(QEvent::MouseButtonDblClick, c.at, Qt::LeftButton, Qt::LeftButton);
+        EXPECT_EQ(events.filter(QStringLiteral(",")), QStringList({"DblClick" + cell}));
+        EXPECT_EQ(grid.Row(), c.currentRow);
+        mouse(QEvent::MouseButtonRelease, c.at, Qt::LeftButton, Qt::NoButton);
+    }
+}
+
+// A right click moves nothing but is known as its cell; code or a key that
+// moves the current cell makes it the cell a click acts on.
+TEST_F(FlexGridTest, TheClickedCellFollowsTheCurrentCellWhenCodeOrAKeyMovesIt)
+{
+    grid.setRow(2);
+    mouse(QEvent::MouseButtonPress, middle(5, 3), Qt::RightButton, Qt::RightButton);
+    mouse(QEvent::MouseButtonRelease, middle(5, 3), Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(std::pair(grid.clickedRow(), grid.clickedCol()), std::pair(5, 3));
+
+    click(middle(0, 2));
+    grid.setRow(4);
+    EXPECT_EQ(std::pair(grid.clickedRow(), grid.clickedCol()), std::pair(4, 1));
+    click(middle(3, 0));
+    key(Qt::Key_Right);
+    EXPECT_EQ(std::pair(grid.clickedRow(), grid.clickedCol()), std::pair(4, 2));
+
+    // Shift with a click stretches the selection to the clicked cell.
+    click(middle(6, 3), Qt::ShiftModifier);
+    EXPECT_EQ(std::pair(grid.Row(), grid.RowSel()), std::pair(4, 6));
+    EXPECT_EQ(std::pair(grid.clickedRow(), grid.clickedCol()), std::pair(6, 3));
+}
+
+// Scrolled, the fixed row and column stay where they are and the others
+// show the rows and columns scrolled to.
+TEST_F(FlexGridTest, AClickOnAScrolledGridIsKnownAsTheCellShownThere)
+{
+    grid.setCols(12);
+    for (int col = 0; col < grid.Cols(); ++col)
+        grid.setColWidth(col, 900);
+    QApplication::processEvents();
+    grid.verticalScrollBar()->setValue(10);
+    grid.horizontalScrollBar()->setValue(3);
+    ASSERT_EQ(grid.TopRow(), 11);
+    ASSERT_EQ(grid.LeftCol(), 4);
+
+    const std::pair<QPoint, std::pair<int, int>> cases[] = {
+        {middle(2, 0), {12, 0}},
+        {middle(0, 2), {0, 5}},
+        {middle(0, 0), {0, 0}},
+        {middle(3, 1), {13, 4}},
+    };
+    for (const auto &[at, cell] : cases) {
+        click(at);
+        EXPECT_EQ(std::pair(grid.clickedRow(), grid.clickedCol()), cell);
+    }
+    EXPECT_EQ(std::pair(grid.Row(), grid.Col()), std::pair(13, 4));
+}
+
 TEST_F(FlexGridTest, ADragStretchesTheSelectionEitherWay)
 {
     mouse(QEvent::MouseButtonPress, middle(5, 1), Qt::LeftButton, Qt::LeftButton);

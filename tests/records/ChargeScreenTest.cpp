@@ -9,6 +9,7 @@
 #include "records/JournalEntry.h"
 #include "records/K7_EnrDivers.h"
 #include "storage/FixtureWrites.h"
+#include "support/GridMouse.h"
 
 using records::K7_EnrDivers;
 
@@ -152,4 +153,53 @@ TEST_F(ChargeScreenTest, FromTheHomeScreenThreeParcelsTakeTheirOwnSpeArea)
     EXPECT_EQ(screen->Panel->TextSupTot[0]->Text(), u"4.50");
     EXPECT_EQ(text(u"TextNb(3)"_qs), u"4.50");
     app::screens().unload(app::Accueil::Name);
+}
+
+// A click on a row of the area totals, on its label as on its total, takes
+// that row's total as the surface the save stores, whatever row was current.
+TEST_F(ChargeScreenTest, AClickOnAnAreaTotalsLabelTakesThatRowsTotal)
+{
+    fixture::CropPlanEntry parcel = planned(1, 1, u"Blé"_qs, u"1.00"_qs);
+    parcel.minerals = u"0.80"_qs;
+    parcel.sludge = u"0.30"_qs;
+    fixture::writeCropPlan({parcel});
+    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
+    writeCharges({{u"Fermages, Loyers, Métayages"_qs, u"Fermage"_qs, u"120"_qs}});
+    constexpr int Minerals = 0;
+    constexpr int Sludge = 3;
+
+    struct Case {
+        const char *clicks;
+        std::vector<std::pair<int, int>> cells; // row and column of GridSup(0)
+    };
+    const Case cases[] = {
+        {"the \" Minéraux\" total, then the \" Boues\" label", {{Minerals, 1}, {Sludge, 0}}},
+        {"the \" Boues\" label alone", {{Sludge, 0}}},
+        {"the \" Boues\" total", {{Sludge, 1}}},
+    };
+    int saves = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.clicks);
+        K7_EnrDivers *screen = open();
+        QApplication::processEvents();
+        screen->OptionMatos[2]->setValue(true);
+        doubleClickCell(*screen->GridInter, 1, firstValueCol(*screen->GridInter));
+        platform::FlexGrid &categories = *screen->Panel->GridSup[0];
+        ASSERT_EQ(categories.TextMatrix(Sludge, 0), u" Boues");
+        for (const auto &[row, col] : c.cells)
+            clickCell(categories, row, col);
+        EXPECT_EQ(text(u"TextNb(3)"_qs), u"0.30");
+        EXPECT_EQ(std::pair(categories.Row(), categories.Col()), std::pair(Sludge, 1));
+
+        control<platform::MaskEdBox>(u"MaskEdBoxDate"_qs)->setText(u"01/10/2024"_qs);
+        emit screen->ImageSuiteOui->Click();
+        EXPECT_TRUE(dialogs->messages.empty());
+        using R = records::InterventionRecord;
+        const QByteArray charges = readBytes(subpath::Charges);
+        ASSERT_EQ(charges.size(), ++saves * R::SlotLength);
+        const QByteArray slot = charges.right(R::SlotLength);
+        EXPECT_EQ(slot.mid(R::Work.Surface.offset, R::Work.Surface.width).trimmed(), "0.30");
+        EXPECT_EQ(slot.mid(R::Work.Cost.offset, R::Work.Cost.width).trimmed(), "36.00");
+        app::screens().unload(m_name);
+    }
 }
