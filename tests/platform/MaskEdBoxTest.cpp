@@ -1,6 +1,7 @@
 #include "KeyTyping.h"
 
 #include "platform/MaskEdBox.h"
+#include "support/BoxMouse.h"
 
 #include <QTest>
 
@@ -60,12 +61,6 @@ TEST_F(MaskEdBoxTest, ADateTypedAfterAClickInTheYearFillsTheBoxFromItsFirstEmpty
 {
     box.resize(box.minimumSizeHint().width() + 40, box.sizeHint().height());
     box.show();
-    const auto clickInTheYear = [this] {
-        box.setCursorPosition(8);
-        const QPoint year = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-        box.setCursorPosition(0);
-        QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, year);
-    };
     const struct {
         const char *shown, *typed, *reads;
         int cursorAfterClick;
@@ -77,7 +72,7 @@ TEST_F(MaskEdBoxTest, ADateTypedAfterAClickInTheYearFillsTheBoxFromItsFirstEmpty
     for (const auto &c : cases) {
         SCOPED_TRACE(c.shown);
         box.setText(c.shown);
-        clickInTheYear();
+        clickBeforeCharacter(&box, 8);
         EXPECT_EQ(box.cursorPosition(), c.cursorAfterClick);
         QTest::keyClicks(&box, QString::fromLatin1(c.typed));
         EXPECT_EQ(box.Text(), c.reads);

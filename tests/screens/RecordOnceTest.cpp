@@ -24,7 +24,6 @@
 #include "support/WriteFaultSweep.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -37,17 +36,9 @@ namespace {
 using screens::EveryScreen;
 using screens::lines;
 
-// The data files, those a backup saves, without the lone settings files.
 std::map<QString, QByteArray> dataFiles()
 {
-    const QDir root(storage::programFolder());
-    std::map<QString, QByteArray> data;
-    for (auto &[file, bytes] : folderContents(root.path())) {
-        const QString subPath = root.relativeFilePath(file);
-        if (storage::isDataSubPath(subPath) && !storage::isLoneFile(subPath))
-            data.emplace(subPath, std::move(bytes));
-    }
-    return data;
+    return dataFileContents(storage::programFolder());
 }
 
 void settle()
