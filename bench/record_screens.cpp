@@ -1,6 +1,7 @@
 // The record screens on the large farm (interventions, harvests, charges):
-// opening each with every parcel of the campaign retained, and a save on all
-// of them against a journal near its 32,767 entries. The panel's own load and
+// opening each with every parcel of the campaign retained, what the
+// harvest's save click reads of its screen, and a save on all of them
+// against a journal near its 32,767 entries. The panel's own load and
 // parcel list are in bench_panel.
 #include "LargeFarm.h"
 #include "BenchmarkRun.h"
@@ -12,6 +13,7 @@
 #include "app/ScreenRegistry.h"
 #include "platform/ScriptedDialogs.h"
 #include "records/ChargeEntry.h"
+#include "records/EntrySave.h"
 #include "records/HarvestSave.h"
 #include "records/InterventionSave.h"
 #include "panel/SelectionFiles.h"
@@ -57,6 +59,20 @@ void OpenWithEveryParcelRetained(benchmark::State &state)
         app::screens().unload(Screen::Name);
         state.ResumeTiming();
     }
+}
+
+// What a click on the harvest's save picture reads of the screen, twice,
+// to tell a further click on the entry it recorded: every box and grid cell,
+// every parcel of the campaign retained.
+void HarvestEntryStateWithEveryParcelRetained(benchmark::State &state)
+{
+    campaignParcels();
+    screenbench::retainEveryParcel();
+    platform::ScopedScriptedDialogs dialogs;
+    auto *screen = app::screens().show<records::K7_EnrRecolte>();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(records::parts::entryState(screen));
+    app::screens().unload(records::K7_EnrRecolte::Name);
 }
 
 // Times `save` on every parcel, the farm put back before each run so that
@@ -144,6 +160,7 @@ void SaveChargeOnEveryParcel(benchmark::State &state)
 BENCHMARK_TEMPLATE(OpenWithEveryParcelRetained, records::K7_EnrInter)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(OpenWithEveryParcelRetained, records::K7_EnrRecolte)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(OpenWithEveryParcelRetained, records::K7_EnrDivers)->Unit(benchmark::kMillisecond);
+BENCHMARK(HarvestEntryStateWithEveryParcelRetained)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveInterventionOnEveryParcel)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveHarvestOnEveryParcel)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveChargeOnEveryParcel)->Unit(benchmark::kMillisecond);

@@ -18,12 +18,11 @@ namespace {
 constexpr int BackspaceCode = 8;
 constexpr QStringView DateMask = u"##/##/####";
 
-// An impossible date is emptied with a beep; false then.
+// An impossible date is emptied; false then.
 bool keptDate(platform::MaskEdBox *box)
 {
     if (checkDateText(box->Text()) != DateEntry::Invalid)
         return true;
-    platform::beep();
     emptyDateBox(box);
     return false;
 }
@@ -47,13 +46,17 @@ void showDate(platform::MaskEdBox *box, const QString &date)
 void CheckDateEntry(platform::MaskEdBox *box)
 {
     FocusColours(box, false);
-    keptDate(box);
+    if (!keptDate(box))
+        platform::beep();
 }
 
-bool acceptedDate(platform::MaskEdBox *box)
+bool acceptedDate(platform::MaskEdBox *box, QStringView title)
 {
-    if (keptDate(box))
+    if (keptDate(box) && checkDateText(box->Text()) != DateEntry::Partial)
         return true;
+    platform::beep();
+    platform::msgBox(box->window(), MissingDateText.toString(), platform::MsgButtons::Ok,
+                     platform::MsgIcon::Critical, title.toString());
     box->setFocus();
     return false;
 }

@@ -26,15 +26,19 @@ void emptyDateBox(platform::MaskEdBox *box);
 // never showing the date it showed before.
 void showDate(platform::MaskEdBox *box, const QString &date);
 
-// Black on white again; an impossible date empties the box with a beep. No
-// message is shown, and the focus stays where the person put it, so that
-// what they type next lands in the box they meant.
+// Black on white again; an impossible date empties the box with a beep, a
+// partly typed one stays for the person to finish. No message is shown, and
+// the focus stays where the person put it, so that what they type next
+// lands in the box they meant.
 void CheckDateEntry(platform::MaskEdBox *box);
-// The refusal, where a save or an OK picture takes the date: image buttons
-// take no focus, so the box may not have been left yet. False when the date
-// was impossible: the box is then empty and has the focus, for the date to
-// be typed again.
-bool acceptedDate(platform::MaskEdBox *box);
+// The rule every save and OK picture applies to the date box it takes:
+// image buttons take no focus, so the box may not have been left yet. An
+// untouched box or a whole date passes. A partly typed date, or an
+// impossible one (the box then emptied), is refused with a beep and
+// MissingDateText in a critical box titled `title`, the box given the focus
+// for the date to be finished: never stored as an empty date. Whether an
+// untouched box may be saved is the screen's own rule.
+bool acceptedDate(platform::MaskEdBox *box, QStringView title);
 
 // The calendar frame of a screen, hidden until a date button asks for it;
 // the day picked, or the working date, goes into the date box it serves.

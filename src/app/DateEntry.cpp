@@ -6,15 +6,19 @@ namespace app {
 
 namespace {
 
-// The number of `count` digits at `position`, or -1 when one is not typed.
+constexpr QChar Prompt = u'_';
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The number of the `count` digits at `position`.
 int digitsAt(QStringView text, int position, int count)
 {
     int value = 0;
-    for (int i = position; i < position + count; ++i) {
-        if (!text[i].isDigit() || text[i].unicode() > u'9')
-            return -1;
+    for (int i = position; i < position + count; ++i)
         value = value * 10 + (text[i].unicode() - u'0');
-    }
     return value;
 }
 
@@ -24,12 +28,21 @@ DateEntry checkDateText(QStringView text)
 {
     if (text == EmptyDateText)
         return DateEntry::Empty;
-    if (text.size() != 10 || text[2] != u'/' || text[5] != u'/')
+    if (text.size() != EmptyDateText.size() || text[2] != u'/' || text[5] != u'/')
         return DateEntry::Invalid;
+    bool toType = false;
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9}) {
+        if (text[i] == Prompt)
+            toType = true;
+        else if (!isDigit(text[i]))
+            return DateEntry::Invalid;
+    }
+    if (toType)
+        return DateEntry::Partial;
     const int day = digitsAt(text, 0, 2);
     const int month = digitsAt(text, 3, 2);
     const int year = digitsAt(text, 6, 4);
-    if (day < 0 || month < 0 || year < 1900)
+    if (year < 1900)
         return DateEntry::Invalid;
     return QDate(year, month, day).isValid() ? DateEntry::Valid : DateEntry::Invalid;
 }

@@ -234,6 +234,9 @@ void EquipmentScreen::List1_KeyDown(int keyCode, int)
 
 void EquipmentScreen::ImageSuiteOui_Click()
 {
+    for (int index : {0, 1})
+        if (platform::MaskEdBox *box = MaskEdBoxDate[index]; box && !app::acceptedDate(box, matos::SaveTitle))
+            return;
     readCard();
     EquipmentSave outcome = m_catalogue.save(app::state().WorkingDate);
     if (outcome == EquipmentSave::AskModification)
@@ -350,6 +353,8 @@ void EquipmentScreen::TextNbTract_LostFocus(int index)
 
 void EquipmentScreen::ImageOKInter_Click()
 {
+    if (!app::acceptedDate(MaskEdBoxDate[2], matos::SaveTitle))
+        return;
     const LogEntry entry{OptionEntretien[0]->Value(), MaskEdBoxDate[2]->Text(),
                          ComboInter[0]->Text(),       ComboInter[1]->Text(),
                          TextNbInter[0]->Text(),      TextNbInter[1]->Text(),

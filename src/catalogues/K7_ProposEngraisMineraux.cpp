@@ -152,7 +152,7 @@ PurchaseBoxes K7_ProposEngraisMineraux::purchaseBoxes() const
 
 void K7_ProposEngraisMineraux::ImageOKAchat_Click()
 {
-    Purchases.addPurchase(m_catalogue.purchases(), purchaseBoxes());
+    Purchases.addPurchase(m_catalogue.purchases(), purchaseBoxes(), product::SaveTitle);
 }
 
 void K7_ProposEngraisMineraux::ImageAnnulAchat_Click()

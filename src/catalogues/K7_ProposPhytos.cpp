@@ -310,7 +310,7 @@ void K7_ProposPhytos::ListRisk_KeyDown(int keyCode, int)
 
 void K7_ProposPhytos::ImageSuiteOui_Click()
 {
-    if (!app::acceptedDate(MaskEdBoxDate))
+    if (!app::acceptedDate(MaskEdBoxDate, phyto::SaveTitle))
         return;
     readCard();
     const QString &workingDate = app::state().WorkingDate;
@@ -388,7 +388,7 @@ PurchaseBoxes K7_ProposPhytos::purchaseBoxes() const
 
 void K7_ProposPhytos::ImageOKAchat_Click()
 {
-    Purchases.addPurchase(m_catalogue.purchases(), purchaseBoxes());
+    Purchases.addPurchase(m_catalogue.purchases(), purchaseBoxes(), phyto::SaveTitle);
 }
 
 void K7_ProposPhytos::ImageAnnulAchat_Click()

@@ -198,7 +198,7 @@ void K7_ProposSem::GridSem_KeyDown(int keyCode, int)
 
 void K7_ProposSem::ImageSuiteOui_Click()
 {
-    if (!app::acceptedDate(MaskEdBoxDate))
+    if (!app::acceptedDate(MaskEdBoxDate, seed::SaveTitle))
         return;
     readCard();
     const QString &workingDate = app::state().WorkingDate;
@@ -335,7 +335,7 @@ PurchaseBoxes K7_ProposSem::purchaseBoxes() const
 
 void K7_ProposSem::ImageOKAchat_Click()
 {
-    Purchases.addPurchase(m_catalogue.purchases(), purchaseBoxes());
+    Purchases.addPurchase(m_catalogue.purchases(), purchaseBoxes(), seed::SaveTitle);
 }
 
 void K7_ProposSem::ImageAnnulAchat_Click()

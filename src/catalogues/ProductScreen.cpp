@@ -222,7 +222,7 @@ void ProductScreen::List1_KeyDown(int keyCode, int)
 
 void ProductScreen::ImageSuiteOui_Click()
 {
-    if (!app::acceptedDate(MaskEdBoxDate))
+    if (!app::acceptedDate(MaskEdBoxDate, product::SaveTitle))
         return;
     readCard();
     const QString &workingDate = app::state().WorkingDate;

@@ -120,9 +120,9 @@ int PurchaseGrid::selectedRow(std::size_t rowCount) const
     return row >= 0 && row < static_cast<int>(rowCount) ? row : -1;
 }
 
-void PurchaseGrid::addPurchase(PurchaseLines &lines, const PurchaseBoxes &boxes)
+void PurchaseGrid::addPurchase(PurchaseLines &lines, const PurchaseBoxes &boxes, QStringView title)
 {
-    if (!app::acceptedDate(boxes.date))
+    if (!app::acceptedDate(boxes.date, title))
         return;
     const std::optional<QString> stock =
         lines.add({boxes.date->Text(), boxes.unitPrice->Text(), boxes.content->Text(),

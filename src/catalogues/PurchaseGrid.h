@@ -48,8 +48,9 @@ public:
     int selectedRow(std::size_t rowCount) const;
 
     // ImageOKAchat and ImageAnnulAchat: the purchase added or cancelled,
-    // the stock box and the grid following it.
-    void addPurchase(PurchaseLines &lines, const PurchaseBoxes &boxes);
+    // the stock box and the grid following it. A purchase date the add
+    // refuses is told under `title`, the card's save title.
+    void addPurchase(PurchaseLines &lines, const PurchaseBoxes &boxes, QStringView title);
     void cancelPurchase(PurchaseLines &lines, const PurchaseBoxes &boxes);
     // GridStock KeyDown: the row of the stored line the person confirmed
     // the deletion of; -1 for any other key, row or answer.

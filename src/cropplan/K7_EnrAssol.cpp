@@ -267,6 +267,8 @@ EntryFields K7_EnrAssol::entryFields() const
 
 void K7_EnrAssol::ImageSuiteOui_Click()
 {
+    if (!app::acceptedDate(MaskEdBoxDate, EntryTitle))
+        return;
     std::vector<qint32> registerNos;
     for (const RetainedParcels::Parcel &parcel : m_retained.parcels())
         registerNos.push_back(parcel.registerNo);

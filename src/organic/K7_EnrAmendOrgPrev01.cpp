@@ -311,16 +311,8 @@ void K7_EnrAmendOrgPrev01::ImageSuiteOui_Click()
 {
     // The box being edited runs its leave rules first.
     QWidget *focused = focusWidget();
-    if (focused == MaskEdBox1) {
-        app::CheckDateEntry(MaskEdBox1);
-        if (app::checkDateText(MaskEdBox1->Text()) == app::DateEntry::Invalid)
-            return;
-    }
-    if (app::checkDateText(MaskEdBox1->Text()) == app::DateEntry::Invalid) {
-        platform::beep();
-        MaskEdBox1->setFocus();
+    if (!app::acceptedDate(MaskEdBox1, Title))
         return;
-    }
     if (number(u"Text101") <= 0) {
         platform::beep();
         box(u"Text101")->setFocus();

@@ -503,14 +503,7 @@ bool MovementScreen::leaveFocusedBox()
         Text1_LostFocus();
     else if (focused == box(u"Text2"))
         Text2_LostFocus();
-    else if (focused == MaskEdBox1)
-        app::CheckDateEntry(MaskEdBox1);
-    if (app::checkDateText(MaskEdBox1->Text()) == app::DateEntry::Invalid) {
-        platform::beep();
-        MaskEdBox1->setFocus();
-        return false;
-    }
-    return true;
+    return app::acceptedDate(MaskEdBox1, Caption());
 }
 
 void MovementScreen::ImageSuiteOui_Click()
@@ -645,6 +638,8 @@ void MovementScreen::SpreadUnit_LostFocus(QStringView name)
 
 void MovementScreen::ImageSuiteOuiEpand_Click()
 {
+    if (!app::acceptedDate(MaskEdBox2, Caption()))
+        return;
     if (number(u"Text502") > 0 && number(u"Text503") > 0) {
         int row = m_editedRow;
         if (row < 1) {

@@ -37,6 +37,14 @@ bool MaskEdBox::isDigitPosition(int position) const
     return position >= 0 && position < m_mask.size() && m_mask[position] == DigitPlace;
 }
 
+int MaskEdBox::entryPosition(int position) const
+{
+    for (int i = 0; i < position && i < m_mask.size(); ++i)
+        if (isDigitPosition(i) && text().at(i) == m_prompt)
+            return i;
+    return position;
+}
+
 bool MaskEdBox::fitsMask(const QString &text) const
 {
     if (text.size() != m_mask.size())
@@ -105,7 +113,7 @@ void MaskEdBox::showText(const QString &text, int cursor)
 
 void MaskEdBox::typeDigit(QChar digit)
 {
-    int position = hasSelectedText() ? selectionStart() : cursorPosition();
+    int position = entryPosition(hasSelectedText() ? selectionStart() : cursorPosition());
     while (position < m_mask.size() && !isDigitPosition(position))
         ++position;
     if (position >= m_mask.size())
@@ -125,6 +133,13 @@ void MaskEdBox::erase(int position, int cursor)
     QString erased = text();
     erased[position] = m_prompt;
     showText(erased, cursor);
+}
+
+void MaskEdBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    Control::mouseReleaseEvent(event);
+    if (!m_mask.isEmpty() && !hasSelectedText())
+        setCursorPosition(entryPosition(cursorPosition()));
 }
 
 void MaskEdBox::receiveKeyPress(QKeyEvent *event)

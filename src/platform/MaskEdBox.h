@@ -9,11 +9,14 @@ namespace platform {
 // The masked edit box, for date entry. In the mask "#" stands for a digit
 // and every other character for itself; each digit position not yet typed
 // shows the prompt character, so with the mask "##/##/####" the text reads
-// "__/__/____" when empty, "1_/05/2024" while typed and "dd/mm/yyyy" when
+// "__/__/____" when empty, "05/0_/____" while typed and "dd/mm/yyyy" when
 // full. A typed digit fills the next digit position from the cursor, which
 // then moves past it and past the separators; other characters are left out.
-// Backspace and Delete put the prompt back in one position. With no mask
-// the box is a plain text box.
+// A digit never lands past an empty position, wherever the box was clicked:
+// typed after a click in the year of an empty box, a date fills it from its
+// first position, and a click past the first empty position puts the cursor
+// there. Backspace and Delete put the prompt back in one position. With no
+// mask the box is a plain text box.
 //
 // Text may be set to a text that fits the mask; any other text leaves the
 // box as it was (Windows raises an error). Change runs when the text
@@ -47,9 +50,13 @@ signals:
 
 protected:
     void receiveKeyPress(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     bool isDigitPosition(int position) const;
+    // Where typing at `position` goes: there, or the first empty position
+    // when that comes before it.
+    int entryPosition(int position) const;
     bool fitsMask(const QString &text) const;
     // The text with the mask laid over it.
     QString masked(const QString &text) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DateEntry.h"
 #include "records/InterventionEntry.h"
 #include "records/InterventionRecord.h"
 #include "records/JournalEntry.h"
@@ -42,7 +43,7 @@ enum class InterventionSaveOutcome {
 // a box titled SaveTitle.
 namespace inter {
 inline constexpr QStringView SaveTitle = u"Enregistrement d'une Intervention";
-inline constexpr QStringView MissingDateText = u"La date doit être renseignée";
+inline constexpr QStringView MissingDateText = app::MissingDateText;
 inline constexpr QStringView IncompleteDataText = u"Vous devez compléter les données";
 inline constexpr QStringView NoParcelText = u"Pas de Parcelle en cours";
 inline constexpr QStringView OutOfRangeText =

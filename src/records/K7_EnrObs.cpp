@@ -214,15 +214,12 @@ void K7_EnrObs::GridAgenda_KeyDown(int keyCode, int)
     ResetNoteScreen();
 }
 
-// The date boxes' own checks come first: a box they empty stops the save.
+// The date boxes' own checks come first.
 void K7_EnrObs::ImageSuiteOui_Click()
 {
-    for (platform::MaskEdBox *date : MaskEdBoxDate) {
-        if (app::checkDateText(date->Text()) == app::DateEntry::Invalid) {
-            app::CheckDateEntry(date);
+    for (platform::MaskEdBox *date : MaskEdBoxDate)
+        if (!app::acceptedDate(date, note::SaveTitle))
             return;
-        }
-    }
     const NoteBody body{Texto->Text(), Texto->TextRTF()};
     const NoteSaveOutcome outcome =
         m_modifyMode

@@ -265,28 +265,43 @@ void K7_EnrRecolte::leaveFocusedBox()
 
 void K7_EnrRecolte::ImageSuiteOui_Click()
 {
+    m_save.click();
+}
+
+bool K7_EnrRecolte::checkEntry()
+{
     leaveFocusedBox();
     readBoxes();
-    const HarvestInput input = typedInput();
+    const InterventionSaveOutcome outcome = checkHarvest(typedInput(), m_work, retainedParcels(Panel->model()));
+    if (outcome != InterventionSaveOutcome::Saved)
+        refuseSave(outcome);
+    return outcome == InterventionSaveOutcome::Saved;
+}
 
+bool K7_EnrRecolte::recordEntry()
+{
+    const HarvestInput input = typedInput();
     const std::vector<RetainedParcel> parcels = retainedParcels(Panel->model());
     std::vector<int> cropPlanSlots;
     for (std::size_t i = 0; i < parcels.size(); ++i)
         cropPlanSlots.push_back(Panel->model().rows()[i].slot);
-    InterventionSaveOutcome outcome = checkHarvest(input, m_work, parcels);
-    if (outcome == InterventionSaveOutcome::Saved) {
-        const bool closing =
-            platform::msgBox(this, harvest::ClosingQuestion.toString(), platform::MsgButtons::YesNo,
-                             platform::MsgIcon::Question, harvest::SaveTitle.toString(), 0)
-            == platform::MsgAnswer::Yes;
-        outcome = saveHarvest(input, m_work, parcels);
-        showBoxes();
-        if (outcome == InterventionSaveOutcome::Saved && closing
-            && !closeCampaign(cropPlanSlots, input.date, m_work.number(harvest::MainPerHa)))
-            parts::critical(this, app::failedSaveText(harvest::ClosingFailedText), harvest::SaveTitle);
+    const bool closing =
+        platform::msgBox(this, harvest::ClosingQuestion.toString(), platform::MsgButtons::YesNo,
+                         platform::MsgIcon::Question, harvest::SaveTitle.toString(), 0)
+        == platform::MsgAnswer::Yes;
+    const InterventionSaveOutcome outcome = saveHarvest(input, m_work, parcels);
+    showBoxes();
+    if (outcome != InterventionSaveOutcome::Saved) {
+        refuseSave(outcome);
+        return false;
     }
-    if (outcome == InterventionSaveOutcome::Saved)
-        return;
+    if (closing && !closeCampaign(cropPlanSlots, input.date, m_work.number(harvest::MainPerHa)))
+        parts::critical(this, app::failedSaveText(harvest::ClosingFailedText), harvest::SaveTitle);
+    return true;
+}
+
+void K7_EnrRecolte::refuseSave(InterventionSaveOutcome outcome)
+{
     parts::critical(this, harvestSaveMessage(outcome), harvest::SaveTitle);
     if (outcome == InterventionSaveOutcome::MissingDate)
         MaskEdBoxDate->setFocus();

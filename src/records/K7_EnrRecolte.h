@@ -8,6 +8,7 @@
 #include "platform/OptionButton.h"
 #include "platform/TextBox.h"
 #include "records/BoxCycle.h"
+#include "records/EntrySave.h"
 #include "records/HarvestSave.h"
 
 namespace app {
@@ -113,6 +114,14 @@ private:
     void nameEntryCaptions();
     void limitToStoredWidths();
     void connectEntryBoxes(platform::LeftAsItWas unchanged);
+
+    // The save's two steps: the refusals, then the records, the closing
+    // question first.
+    bool checkEntry();
+    bool recordEntry();
+    void refuseSave(InterventionSaveOutcome outcome);
+    parts::EntrySave m_save{this, harvest::SaveTitle, [this] { return checkEntry(); },
+                            [this] { return recordEntry(); }};
 
     // "Vider": the entry emptied, the crop box too.
     void emptyEntry();

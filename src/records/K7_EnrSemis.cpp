@@ -155,16 +155,37 @@ void K7_EnrSemis::LabelPrecSuiv_Click(int index)
     LoadSeedList();
 }
 
+// Outside the catch-crop mode the save empties the entry, so that a further
+// click is refused; in it, the entry stays for the same sowing elsewhere.
 void K7_EnrSemis::ImageSuiteOui_Click()
 {
+    m_save.click();
+}
+
+bool K7_EnrSemis::checkEntry()
+{
     readBoxes();
+    const InterventionSaveOutcome outcome = checkSowing(m_work, retainedParcels(Panel->model()));
+    if (outcome != InterventionSaveOutcome::Saved)
+        refuseSave(outcome);
+    return outcome == InterventionSaveOutcome::Saved;
+}
+
+bool K7_EnrSemis::recordEntry()
+{
     const InterventionSaveOutcome outcome =
         saveSowing(app::state().CurrentCampaign, m_work, retainedParcels(Panel->model()));
-    if (outcome == InterventionSaveOutcome::Saved) {
-        showBoxes();
-        LoadSeedList();
-        return;
+    if (outcome != InterventionSaveOutcome::Saved) {
+        refuseSave(outcome);
+        return false;
     }
+    showBoxes();
+    LoadSeedList();
+    return true;
+}
+
+void K7_EnrSemis::refuseSave(InterventionSaveOutcome outcome)
+{
     parts::critical(this, sowingSaveMessage(outcome), sowing::SaveTitle);
     if (outcome == InterventionSaveOutcome::MissingDate)
         MaskEdBoxDate->setFocus();

@@ -8,7 +8,9 @@
 #include "platform/Label.h"
 #include "platform/TextBox.h"
 #include "records/BoxCycle.h"
+#include "records/EntrySave.h"
 #include "records/SowingEntry.h"
+#include "records/SowingSave.h"
 
 namespace app {
 class CalendarFrame;
@@ -100,10 +102,16 @@ private:
     // The boxes' texts into the computations, and back.
     void readBoxes();
     void showBoxes();
+    // The save's two steps: the refusals, then the records.
+    bool checkEntry();
+    bool recordEntry();
+    void refuseSave(InterventionSaveOutcome outcome);
 
     SowingWork m_work;
     BoxCycle m_boxes{[this] { readBoxes(); }, [this] { showBoxes(); }};
     bool m_cipanMode = false;
+    parts::EntrySave m_save{this, sowing::SaveTitle, [this] { return checkEntry(); },
+                            [this] { return recordEntry(); }};
 };
 
 } // namespace records

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DateEntry.h"
 #include "records/OperationWrite.h"
 
 #include <QByteArray>
@@ -45,7 +46,7 @@ enum class NoteSaveOutcome {
 // box titled SaveTitle.
 namespace note {
 inline constexpr QStringView SaveTitle = u"Enregistrement d'une Observation";
-inline constexpr QStringView MissingDateText = u"La date doit être renseignée";
+inline constexpr QStringView MissingDateText = app::MissingDateText;
 inline constexpr QStringView IncompleteDataText = u"Vous devez compléter les données";
 inline constexpr QStringView FileFullText =
     u"Le fichier des Observations est plein (32767 enregistrements), enregistrement impossible";

@@ -22,16 +22,24 @@ QString sowingSaveMessage(InterventionSaveOutcome outcome)
     return saveMessage(outcome, sowing::WriteFailedText);
 }
 
-InterventionSaveOutcome saveSowing(qint16 campaign, SowingWork &work, const std::vector<RetainedParcel> &parcels)
+InterventionSaveOutcome checkSowing(const SowingWork &work, const std::vector<RetainedParcel> &parcels)
 {
     using Outcome = InterventionSaveOutcome;
-    using R = SowingRecord;
     if (app::checkDateText(work.boxes.date) != app::DateEntry::Valid)
         return Outcome::MissingDate;
     if (basic::trimSpaces(work.boxes.names[0]).isEmpty() || !(work.surface() > 0))
         return Outcome::IncompleteData;
     if (parcels.empty())
         return Outcome::NoParcel;
+    return Outcome::Saved;
+}
+
+InterventionSaveOutcome saveSowing(qint16 campaign, SowingWork &work, const std::vector<RetainedParcel> &parcels)
+{
+    using Outcome = InterventionSaveOutcome;
+    using R = SowingRecord;
+    if (const Outcome refusal = checkSowing(work, parcels); refusal != Outcome::Saved)
+        return refusal;
 
     // Read now, so that purchases made since the pick count.
     std::optional<storage::Record> seed = liveSeed(work.pickedSeedNo);

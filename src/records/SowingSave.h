@@ -21,6 +21,10 @@ inline constexpr QStringView WriteFailedText =
 // critical icon in a box titled sowing::SaveTitle.
 QString sowingSaveMessage(InterventionSaveOutcome outcome);
 
+// The refusals of the sowing save, in its order: the date, the seed and the
+// surface, then the parcels. Saved when nothing stands in the way.
+InterventionSaveOutcome checkSowing(const SowingWork &work, const std::vector<RetainedParcel> &parcels);
+
 // Writes one sowing record of the campaign and one journal entry per
 // parcel, each holding the other's number, then both counters, then the
 // picked seed's card with its stock, read afresh, lowered by the quantities

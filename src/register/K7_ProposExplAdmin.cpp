@@ -101,6 +101,9 @@ void K7_ProposExplAdmin::LoadFarmSheet()
 
 void K7_ProposExplAdmin::ImageSuiteOui_Click()
 {
+    for (int i : MaskEdBoxDate.indices())
+        if (!app::acceptedDate(MaskEdBoxDate[i], FarmSheetTitle))
+            return;
     FarmSheet saved = sheet();
     if (!isStorable(saved) || !saveFarmSheet(saved, app::state().WorkingDate)) {
         showMessage(this, FarmSheetWriteFailed);
@@ -213,7 +216,7 @@ void K7_ProposExplAdmin::ImageOKInterv_Click()
 void K7_ProposExplAdmin::ImageOKAssos_Click()
 {
     const Partner typed{Text[16]->Text(), MaskEdBoxDate[2]->Text(), Text[17]->Text()};
-    if (basic::trimSpaces(typed.name).isEmpty())
+    if (basic::trimSpaces(typed.name).isEmpty() || !app::acceptedDate(MaskEdBoxDate[2], FarmSheetTitle))
         return;
     addPartner(m_partners, typed);
     Text[16]->setText(QString());

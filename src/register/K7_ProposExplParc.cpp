@@ -217,6 +217,8 @@ void K7_ProposExplParc::GridParc_KeyDown(int keyCode, int)
 
 void K7_ProposExplParc::ImageSuiteOui_Click()
 {
+    if (!app::acceptedDate(MaskEdBoxDate, ParcelSaveTitle))
+        return;
     const SaveOutcome outcome =
         saveParcel(card(), CardBinding{EditingExistingParcel, CardSlotNo, ParcelCount}, lists.islets,
                    app::state().WorkingDate);

@@ -14,8 +14,10 @@ struct RegisterMessage {
     bool failedWrite = false;
 };
 
-inline constexpr RegisterMessage IncompleteCard{u"Vous devez compléter les données",
-                                                u"Enregistrement d'une parcelle"};
+inline constexpr QStringView ParcelSaveTitle = u"Enregistrement d'une parcelle";
+inline constexpr QStringView FarmSheetTitle = u"Fiche d'Exploitation";
+
+inline constexpr RegisterMessage IncompleteCard{u"Vous devez compléter les données", ParcelSaveTitle};
 // %1 is the value.
 inline constexpr RegisterMessage ValueTooLong{
     u"La valeur %1 est trop longue pour le registre : la parcelle n'est pas enregistrée",
@@ -68,7 +70,7 @@ inline constexpr RegisterMessage ContactModificationQuestion{u"Confirmation de l
                                                              u"Enregistrement - Modification"};
 inline constexpr RegisterMessage ContactDeletionQuestion{u"CONFIRMATION DE LA SUPPRESSION ?",
                                                          u"Suppression d'un élément de la liste"};
-inline constexpr RegisterMessage FarmSheetWriteFailed{
-    u"La fiche d'exploitation n'a pas pu être écrite", u"Fiche d'Exploitation", true};
+inline constexpr RegisterMessage FarmSheetWriteFailed{u"La fiche d'exploitation n'a pas pu être écrite",
+                                                      FarmSheetTitle, true};
 
 } // namespace parcels

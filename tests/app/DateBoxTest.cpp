@@ -50,7 +50,7 @@ protected:
     DateBoxTest() { app::state().WorkingDate = QStringLiteral("17/12/2026"); }
 };
 
-TEST_F(DateBoxTest, LeavingTheBoxChecksTheDateAndEmptiesAnImpossibleOneWithABeep)
+TEST_F(DateBoxTest, LeavingTheBoxEmptiesAnImpossibleDateWithABeepAndKeepsAPartlyTypedOne)
 {
     const struct {
         const char *keys;
@@ -64,7 +64,7 @@ TEST_F(DateBoxTest, LeavingTheBoxChecksTheDateAndEmptiesAnImpossibleOneWithABeep
         {"01011900", "01/01/1900", 0},
         {"31121899", "__/__/____", 1},
         {"32012024", "__/__/____", 1},
-        {"1", "__/__/____", 1},  // not fully typed
+        {"1", "1_/__/____", 0},  // for the person to finish; a save refuses it
         {"", "__/__/____", 0},   // untouched: accepted, no beep
     };
     for (const auto &c : cases) {
@@ -76,6 +76,46 @@ TEST_F(DateBoxTest, LeavingTheBoxChecksTheDateAndEmptiesAnImpossibleOneWithABeep
         // Left, whatever it held: black on white, the focus where the person put it.
         EXPECT_TRUE(w.next->hasFocus()) << c.keys;
         EXPECT_EQ(w.box->palette().color(QPalette::Base), QColor(255, 255, 255)) << c.keys;
+    }
+}
+
+// What a save takes: the box as the person left it or not, the save picture
+// taking no focus.
+TEST_F(DateBoxTest, ASaveRefusesAPartlyTypedOrImpossibleDateWithTheDateMessageAndNeverEmptiesWhatWasTyped)
+{
+    const struct {
+        const char *keys;
+        bool leftFirst;
+        bool accepted;
+        const char *text;
+    } cases[] = {
+        {"", false, true, "__/__/____"},
+        {"20072026", false, true, "20/07/2026"},
+        {"0109", false, false, "01/09/____"},
+        {"0109", true, false, "01/09/____"},
+        {"31042026", false, false, "__/__/____"}, // impossible: emptied, as on leaving
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.keys) + (c.leftFirst ? " left" : ""));
+        DateWindow w(app::DateBoxEnter::NoAction);
+        dialogs->messages.clear();
+        const int beeps = dialogs->beeps;
+        if (c.leftFirst)
+            w.typeAndLeave(QString::fromLatin1(c.keys));
+        else
+            QTest::keyClicks(w.box, QString::fromLatin1(c.keys));
+        EXPECT_EQ(app::acceptedDate(w.box, u"Enregistrement d'une Récolte"), c.accepted);
+        EXPECT_EQ(w.box->Text(), QString::fromLatin1(c.text));
+        if (c.accepted) {
+            EXPECT_TRUE(dialogs->messages.empty());
+            continue;
+        }
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].text, u"La date doit être renseignée");
+        EXPECT_EQ(dialogs->messages[0].title, u"Enregistrement d'une Récolte");
+        EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Critical);
+        EXPECT_EQ(dialogs->beeps - beeps, 1);
+        EXPECT_TRUE(w.box->hasFocus());
     }
 }
 
@@ -92,7 +132,7 @@ TEST_F(DateBoxTest, DigitsTypedOverAShownDateReplaceIt)
 TEST_F(DateBoxTest, WhatIsTypedAfterARefusedDateGoesToTheBoxThePersonWentTo)
 {
     DateWindow w(app::DateBoxEnter::NoAction);
-    w.typeAndLeave(QStringLiteral("3104"));
+    w.typeAndLeave(QStringLiteral("31042024"));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8.5"));
     EXPECT_EQ(w.box->Text(), QStringLiteral("__/__/____"));
     EXPECT_EQ(w.next->Text(), QStringLiteral("8.5"));

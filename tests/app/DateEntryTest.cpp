@@ -6,7 +6,7 @@
 
 using app::DateEntry;
 
-TEST(DateEntry, AcceptsRealDaysFrom1900)
+TEST(DateEntry, AcceptsRealDaysFrom1900AndTellsAPartlyTypedDate)
 {
     const struct {
         const char16_t *text;
@@ -26,9 +26,13 @@ TEST(DateEntry, AcceptsRealDaysFrom1900)
         {u"15/00/2024", DateEntry::Invalid},
         {u"32/01/2024", DateEntry::Invalid},
         {u"15/13/2024", DateEntry::Invalid},
-        {u"1_/05/2024", DateEntry::Invalid}, // a field not fully typed
-        {u"15/05/2___", DateEntry::Invalid},
-        {u"__/05/2024", DateEntry::Invalid},
+        {u"1_/05/2024", DateEntry::Partial}, // a field not fully typed
+        {u"15/05/2___", DateEntry::Partial},
+        {u"__/05/2024", DateEntry::Partial},
+        {u"__/__/__01", DateEntry::Partial},
+        {u"32/__/____", DateEntry::Partial}, // whatever the digits typed
+        {u"1a/05/2024", DateEntry::Invalid},
+        {u"15-05-2024", DateEntry::Invalid},
         {u"31/12/9999", DateEntry::Valid},
         {u"", DateEntry::Invalid},
     };

@@ -1,15 +1,19 @@
 #include "app/K7_AffichGrid.h"
 #include "cropplan/K7_EnrAssol.h"
 #include "cropplan/K7_ProposCultures.h"
+#include "platform/MaskEdBox.h"
 #include "home/Accueil.h"
 
 #include "CropPlanScreenFixture.h"
 #include "storage/FixtureWrites.h"
+#include "support/BoxMouse.h"
 #include "support/GridMouse.h"
 #include "support/PrintChecks.h"
 #include "support/TextEntry.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 
 #include <algorithm>
 #include <set>
@@ -108,6 +112,42 @@ TEST_F(EnrAssolScreenTest, RetainedParcelsEnterTheCampaignWithTheCropPicked)
     EXPECT_EQ(control<platform::TextBox>(screen, u"TextSupTot(0)"_qs)->Text(), u"3.75");
     EXPECT_FALSE(control<QWidget>(screen, u"Frame2"_qs)->isVisibleTo(screen));
     EXPECT_EQ(chosen->ListCount(), 0);
+}
+
+// The entry date as a farmer types it, after a click in the year of the
+// empty box: part of it is refused with the date message and kept for the
+// rest, never stored as an empty date; the whole date is stored.
+TEST_F(EnrAssolScreenTest, AnEntryDateTypedAfterAClickInItsYearIsStoredWholeAndRefusedInPart)
+{
+    cropplan::K7_EnrAssol *screen = open();
+    QApplication::setActiveWindow(screen);
+    retain(screen, 1, 2);
+    emit control<platform::ImageButton>(screen, u"ImageParcOui"_qs)->Click();
+    pickFirstCrop();
+    settle();
+    control<platform::ComboBox>(screen, u"ComboDeclar(0)"_qs)->setText(u"A"_qs);
+    auto *date = control<platform::MaskEdBox>(screen, u"MaskEdBoxDate"_qs);
+    ASSERT_EQ(date->Text(), u"__/__/____");
+    clickBeforeCharacter(date, 8);
+    QTest::keyClicks(date, u"0109"_qs);
+    control<platform::TextBox>(screen, u"TextObs"_qs)->setFocus();
+    auto *save = control<platform::ImageButton>(screen, u"ImageSuiteOui"_qs);
+
+    QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, u"La date doit être renseignée");
+    EXPECT_EQ(dialogs->messages[0].title, u"Enregistrement en Assolement");
+    EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Critical);
+    EXPECT_EQ(date->Text(), u"01/09/____");
+    EXPECT_TRUE(date->hasFocus());
+    EXPECT_FALSE(exists(subpath::CropPlanCounter));
+
+    QTest::keyClicks(date, u"2025"_qs);
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_EQ(dialogs->messages.size(), 1u);
+    ASSERT_EQ(cropplan::readCropPlanCounter(), 2);
+    for (int number : {1, 2})
+        EXPECT_EQ(cropplan::readCropPlanRecord(number).get(R::StartDate), u"01/09/2025");
 }
 
 // Rows 1 to 3 marked with Shift, by a click or by the arrow keys, are all

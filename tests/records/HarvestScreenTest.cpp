@@ -10,6 +10,9 @@
 #include "records/JournalEntry.h"
 #include "records/K7_EnrRecolte.h"
 #include "storage/FixtureWrites.h"
+#include "support/WriteFaultSweep.h"
+
+#include <QTest>
 
 using records::K7_EnrRecolte;
 
@@ -250,11 +253,76 @@ TEST_F(HarvestScreenTest, FromTheHomeScreenAHarvestOnTwoParcelsClosesTheirCampai
     }
     EXPECT_EQ(planAfter, planBefore);
 
-    // Answered No, the records are written and the crop plan stays.
+    // The same harvest again, once confirmed; answered No to the closing, the
+    // records are written and the crop plan stays.
     const QByteArray closed = readBytes(u"Enreg/K7Assol.fic");
+    dialogs->answerMessage(platform::MsgAnswer::Yes);
     dialogs->answerMessage(platform::MsgAnswer::No);
     emit screen->ImageSuiteOui->Click();
+    ASSERT_EQ(dialogs->messages.size(), 3u);
+    EXPECT_EQ(dialogs->messages[1].text, records::parts::RecordAgainQuestion);
+    EXPECT_EQ(dialogs->messages[2].text, u"Faut-il clôturer la Campagne ?");
     EXPECT_EQ(readBytes(u"Enreg/K7Assol.fic"), closed);
     EXPECT_EQ(storage::readCount(subpath::HarvestCounter), 4);
     app::screens().unload(app::Accueil::Name);
+}
+
+// The harvest recorded, the screen keeps its figures: the next click on the
+// save picture asks first, "Non" by default, and "Non" writes nothing; "Oui"
+// records the same harvest again under the next numbers. A figure changed
+// since makes another harvest, recorded without the question.
+TEST_F(HarvestScreenTest, AFurtherClickOnTheSavePictureAsksBeforeRecordingTheSameHarvestAgain)
+{
+    fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs), planned(1, 2, u"Blé"_qs, u"0.50"_qs)});
+    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs});
+    writeCombine();
+    K7_EnrRecolte *screen = open();
+    pick(screen->GridInter, 1, &K7_EnrRecolte::GridInter_DblClick, screen);
+    type(u"TextNbPxUnit(0)"_qs, u"10"_qs);
+    type(u"TextNb(4)"_qs, u"50"_qs);
+    screen->TextNb_LostFocus(4);
+    screen->MaskEdBoxDate->setText(u"20/07/2024"_qs);
+    const auto clickSave = [screen] { QTest::mouseClick(screen->ImageSuiteOui, Qt::LeftButton); };
+    const auto asked = [this](std::size_t i) { return dialogs->messages.at(i).text; };
+
+    dialogs->answerMessage(platform::MsgAnswer::No); // no closing
+    clickSave();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    ASSERT_EQ(storage::readCount(subpath::HarvestCounter), 2);
+    EXPECT_EQ(text(u"TextNb(5)"_qs), u"25.00"); // the last parcel's figures
+
+    const std::map<QString, QByteArray> recorded = folderContents(m_folder.path());
+    clickSave();
+    ASSERT_EQ(dialogs->messages.size(), 2u);
+    const platform::Message &question = dialogs->messages[1];
+    EXPECT_EQ(question.text, records::parts::RecordAgainQuestion);
+    EXPECT_EQ(question.title, u"Enregistrement Récolte");
+    EXPECT_EQ(question.icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(question.buttons, platform::MsgButtons::YesNo);
+    EXPECT_EQ(question.defaultAnswer(), platform::MsgAnswer::No);
+    EXPECT_EQ(folderContents(m_folder.path()), recorded);
+
+    dialogs->answerMessage(platform::MsgAnswer::Yes);
+    dialogs->answerMessage(platform::MsgAnswer::No);
+    clickSave();
+    ASSERT_EQ(dialogs->messages.size(), 4u);
+    EXPECT_EQ(asked(2), records::parts::RecordAgainQuestion);
+    EXPECT_EQ(asked(3), u"Faut-il clôturer la Campagne ?");
+    ASSERT_EQ(storage::readCount(subpath::HarvestCounter), 4);
+    using R = records::HarvestRecord;
+    const storage::RecordFile harvests(subpath::Harvests, R::SlotLength);
+    for (int slot : {1, 2}) {
+        storage::Record again = harvests.read(slot + 2);
+        EXPECT_EQ(again.get(R::Head.Link), storage::readCount(subpath::JournalCounter) - 2 + slot);
+        again.set(R::Head.Link, harvests.read(slot).get(R::Head.Link));
+        EXPECT_EQ(again.bytes(), harvests.read(slot).bytes()) << slot;
+    }
+
+    type(u"TextNb(4)"_qs, u"60"_qs);
+    screen->TextNb_LostFocus(4);
+    dialogs->answerMessage(platform::MsgAnswer::No);
+    clickSave();
+    ASSERT_EQ(dialogs->messages.size(), 5u);
+    EXPECT_EQ(asked(4), u"Faut-il clôturer la Campagne ?");
+    EXPECT_EQ(storage::readCount(subpath::HarvestCounter), 6);
 }

@@ -155,11 +155,12 @@ TEST_F(NoteScreenTest, TheSaveRefusesAnUnfinishedDateAMissingDateATitleOrABody)
 {
     K7_EnrObs *screen = open();
     fill(screen, u"Titre"_qs, u"Corps"_qs);
-    screen->MaskEdBoxDate[1]->setText(u"12/1_/____"_qs); // left half typed
+    // The planned date left half typed is kept for the person to finish.
+    screen->MaskEdBoxDate[1]->setText(u"12/1_/____"_qs);
     emit screen->ImageSuiteOui->Click();
-    EXPECT_TRUE(dialogs->messages.empty());
-    EXPECT_EQ(dialogs->beeps, 1);
-    EXPECT_EQ(screen->MaskEdBoxDate[1]->Text(), u"__/__/____");
+    EXPECT_EQ(screen->MaskEdBoxDate[1]->Text(), u"12/1_/____");
+    EXPECT_EQ(screen->focusWidget(), screen->MaskEdBoxDate[1]);
+    app::emptyDateBox(screen->MaskEdBoxDate[1]);
 
     app::emptyDateBox(screen->MaskEdBoxDate[0]);
     emit screen->ImageSuiteOui->Click();
@@ -168,12 +169,14 @@ TEST_F(NoteScreenTest, TheSaveRefusesAnUnfinishedDateAMissingDateATitleOrABody)
     emit screen->ImageSuiteOui->Click();
     fill(screen, u"Titre"_qs, u"  "_qs);
     emit screen->ImageSuiteOui->Click();
-    ASSERT_EQ(dialogs->messages.size(), 3u);
-    EXPECT_EQ(dialogs->messages[0].text, u"La date doit être renseignée");
-    EXPECT_EQ(dialogs->messages[0].title, u"Enregistrement d'une Observation");
-    EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Critical);
-    EXPECT_EQ(dialogs->messages[1].text, u"Vous devez compléter les données");
+    ASSERT_EQ(dialogs->messages.size(), 4u);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(dialogs->messages[i].text, u"La date doit être renseignée");
+        EXPECT_EQ(dialogs->messages[i].title, u"Enregistrement d'une Observation");
+        EXPECT_EQ(dialogs->messages[i].icon, platform::MsgIcon::Critical);
+    }
     EXPECT_EQ(dialogs->messages[2].text, u"Vous devez compléter les données");
+    EXPECT_EQ(dialogs->messages[3].text, u"Vous devez compléter les données");
     EXPECT_FALSE(exists(subpath::ObservationNotes));
     EXPECT_EQ(screen->Titre->Text(), u"Titre");
 }

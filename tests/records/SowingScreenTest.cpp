@@ -204,8 +204,17 @@ TEST_F(SowingScreenTest, CatchCropListsEverySeedAndKeepsTheEntryAfterASave)
     EXPECT_EQ(text(u"TextEnr(1)"_qs), u"Orge");
     EXPECT_EQ(m_screen->PickedSeedNo(), 2);
     EXPECT_EQ(storage::RecordFile(subpath::Sowings, 826).read(42).get(SowingRecord::CatchCrop), 1);
-    emit m_screen->ImageSuiteOui->Click(); // the same entry again
-    EXPECT_EQ(seedStock(2).trimmed(), u"-500.00"); // 1000 less twice 150/ha on 5 ha
+    // The same entry again asks first: "Non" records nothing, "Oui" the same sowing again.
+    const QByteArray recorded = readBytes(subpath::Sowings);
+    emit m_screen->ImageSuiteOui->Click();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, parts::RecordAgainQuestion);
+    EXPECT_EQ(dialogs->messages[0].title, u"Enregistrement Semis - Plantation");
+    EXPECT_EQ(readBytes(subpath::Sowings), recorded);
+    EXPECT_EQ(seedStock(2).trimmed(), u"250.00"); // 1000 less 150/ha on 5 ha
+    dialogs->answerMessage(platform::MsgAnswer::Yes);
+    emit m_screen->ImageSuiteOui->Click();
+    EXPECT_EQ(seedStock(2).trimmed(), u"-500.00");
 
     m_screen->CheckCipan->setValue(platform::CheckBox::Unchecked);
     EXPECT_EQ(text(u"TextEnr(1)"_qs), u"");

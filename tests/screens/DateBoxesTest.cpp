@@ -1,12 +1,15 @@
 // Every registered screen, opened on the small farm: each masked box carries
 // its mask from the start; each date box, showing what the screen opened it
-// with, takes Home and eight digits as a whole date; and a date refused on
-// leaving takes none of the keys then typed into the box the person went to.
+// with, takes Home and eight digits as a whole date, and emptied, a click in
+// its year then eight digits; and a date refused on leaving takes none of the
+// keys then typed into the box the person went to.
 #include "RegisteredScreens.h"
 #include "ScreenChecks.h"
 #include "ScreenGallery.h"
 #include "TypedBoxes.h"
+#include "app/DateBox.h"
 #include "platform/MaskEdBox.h"
+#include "support/BoxMouse.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -39,6 +42,26 @@ QStringList typedDateFaults(QWidget *screen)
         if (box->Text() != u"20/07/2026")
             faults << QStringLiteral("%1 showing \"%2\" reads \"%3\" once Home and 20072026 are typed")
                           .arg(name, shown, box->Text());
+    }
+    return faults;
+}
+
+// The box emptied, then the person's mouse and keys: a click where the
+// year's third digit goes, then the digits of a whole date.
+QStringList clickedYearFaults(QWidget *screen)
+{
+    QApplication::setActiveWindow(screen->window());
+    QStringList faults;
+    for (platform::MaskEdBox *box : screen->findChildren<platform::MaskEdBox *>()) {
+        if (!isDateBox(box) || !box->isVisible() || !box->isEnabled())
+            continue;
+        box->setFocus();
+        app::emptyDateBox(box);
+        clickBeforeCharacter(box, 8);
+        QTest::keyClicks(box, QStringLiteral("01092025"));
+        if (box->Text() != u"01/09/2025")
+            faults << QStringLiteral("%1, emptied and clicked in its year, reads \"%2\" once 01092025 is typed")
+                          .arg(gallery::controlName(box), box->Text());
     }
     return faults;
 }
@@ -82,6 +105,13 @@ TEST_P(EveryScreenDateBoxes, TakeADateTypedOverWhatTheyShow)
     QWidget *screen = gallery::openScreen(QString::fromStdString(GetParam()));
     ASSERT_NE(screen, nullptr) << GetParam() << " does not open";
     EXPECT_THAT(lines(typedDateFaults(screen)), ::testing::IsEmpty());
+}
+
+TEST_P(EveryScreenDateBoxes, TakeADateTypedAfterAClickInTheYearOfTheEmptyBox)
+{
+    QWidget *screen = gallery::openScreen(QString::fromStdString(GetParam()));
+    ASSERT_NE(screen, nullptr) << GetParam() << " does not open";
+    EXPECT_THAT(lines(clickedYearFaults(screen)), ::testing::IsEmpty());
 }
 
 TEST_P(EveryScreenDateBoxes, KeepNoKeysMeantForTheNextBoxAfterARefusedDate)

@@ -4,6 +4,7 @@
 #include "storage/FolderIdentity.h"
 #include "storage/PowerCut.h"
 #include "storage/ProgramFolder.h"
+#include "storage/Save.h"
 #include "storage/SaveUndo.h"
 #include "storage/WriteFault.h"
 
@@ -30,6 +31,18 @@ std::map<QString, QByteArray> folderContents(const QString &root)
         contents[file.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : "<unreadable>";
     }
     return contents;
+}
+
+std::map<QString, QByteArray> dataFileContents(const QString &root)
+{
+    const QDir folder(root);
+    std::map<QString, QByteArray> data;
+    for (auto &[file, bytes] : folderContents(root)) {
+        const QString subPath = folder.relativeFilePath(file);
+        if (storage::isDataSubPath(subPath) && !storage::isLoneFile(subPath))
+            data.emplace(subPath, std::move(bytes));
+    }
+    return data;
 }
 
 int expectEveryWriteFailureUndone(const QString &root, const std::function<bool()> &save,

@@ -10,6 +10,9 @@
 
 // Every file under a folder, hidden ones included, with its bytes.
 std::map<QString, QByteArray> folderContents(const QString &root);
+// The data files under the program folder `root`, by sub-path, without the
+// lone settings files (storage/LoneFiles.h).
+std::map<QString, QByteArray> dataFileContents(const QString &root);
 
 // How a write fails: with every later write (a full disk), or alone (one file
 // that cannot be written).
