@@ -20,7 +20,7 @@ struct ImportOutcome {
     CatalogueImports catalogues;
     CropStateImport cropStates;
     OperationImports operations;
-    QString refusedFile; // an old file whose count or numbers do not fit: nothing written
+    ImportRefusal refused; // nothing written
     bool written = false;
 };
 
