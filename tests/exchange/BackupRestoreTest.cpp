@@ -283,7 +283,8 @@ TEST_F(BackupRestoreTest, ARealRefusalToWriteIsSaidAsTheSystemGaveIt)
     ASSERT_TRUE(QFile::setPermissions(noPermission, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
     const QString open = drive.filePath(QStringLiteral("Ouvert"));
     ASSERT_TRUE(QDir().mkpath(open));
-    ASSERT_TRUE(QFile::setPermissions(open, QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(open, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                                | QFile::WriteOther | QFile::ExeOther));
     const auto none = [] { return true; };
     const auto readOnly = [&] { return driveReadOnly(drive.path()); };
     // The program folder open to nobody but for one data file.
