@@ -56,7 +56,7 @@ ImportStart importStart()
     return liveOperationsExist() ? ImportStart::RecordsExist : ImportStart::Ready;
 }
 
-ImportOutcome runImport()
+ImportOutcome readImport()
 {
     ImportOutcome outcome;
     outcome.imported = readOldRegister();
@@ -74,6 +74,12 @@ ImportOutcome runImport()
     outcome.operations = readOldOperations(operationDescriptions(), outcome.cropStates,
                                                 {newSeedNumbers(outcome.catalogues), oldFertilisationSpecies()});
     outcome.refused = outcome.operations.refused;
+    return outcome;
+}
+
+ImportOutcome runImport()
+{
+    ImportOutcome outcome = readImport();
     if (outcome.refused)
         return outcome;
     outcome.written = storage::save([&outcome] {

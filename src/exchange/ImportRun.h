@@ -24,9 +24,13 @@ struct ImportOutcome {
     bool written = false;
 };
 
-// Reads every old file the import converts, checks every count and number,
-// then writes the new files; a failing write puts back every file written.
-// Once written, CurrentFamily holds the last manure species imported.
+// Reads every old file the import converts and checks every count and
+// number; writes nothing.
+ImportOutcome readImport();
+
+// The import read, then, unless refused, its new files written; a failing
+// write puts back every file written. Once written, CurrentFamily holds the
+// last manure species imported.
 ImportOutcome runImport();
 
 // The closing report of what was passed over: "Non récupérés :" and a line
