@@ -397,7 +397,8 @@ CopyOutcome writeAutomaticBackup(const QDateTime &when)
     errno = 0;
     if (!storage::createFolder(AutomaticBackupFolder)) {
         CopyOutcome outcome;
-        outcome.cause = causeOf(errno, place.path(), QStringLiteral("Impossible de créer le dossier ") + AutomaticBackupFolder,
+        outcome.cause = causeOf(errno, place.path(),
+                                QStringLiteral("Impossible de créer le dossier ") + AutomaticBackupFolder,
                                 storage::programFolder());
         return outcome;
     }

@@ -119,7 +119,8 @@ std::optional<storage::Record> fertiliserProduct(const storage::Record &old, int
     return fresh;
 }
 
-std::optional<storage::Record> manureProduct(const storage::Record &old, int recordNo, const CatalogueDescription &catalogue)
+std::optional<storage::Record> manureProduct(const storage::Record &old, int recordNo,
+                                             const CatalogueDescription &catalogue)
 {
     using M = catalogues::ManureProductRecord;
     using O = OldManureProductRecord;

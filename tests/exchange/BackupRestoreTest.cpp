@@ -217,13 +217,14 @@ TEST_F(BackupRestoreTest, EveryCauseOfAFailedWriteAtEachCallIsSaidAndLeavesNoBac
 {
     using enum BackupCall;
     const std::set<BackupCall> entries{MakePlace, MakeArchive, NameArchive};
+    const std::set<BackupCall> everywhere{MakePlace, MakeArchive, WriteArchive, NameArchive, Flush};
     const struct {
         int error;
         QString cause;
         std::set<BackupCall> calls;
     } errors[] = {
-        {ENOSPC, QStringLiteral("Place insuffisante sur le disque : "), {MakePlace, MakeArchive, WriteArchive, NameArchive, Flush}},
-        {EIO, QStringLiteral("Erreur de lecture ou d'écriture sur le support : "), {MakePlace, MakeArchive, WriteArchive, NameArchive, Flush}},
+        {ENOSPC, QStringLiteral("Place insuffisante sur le disque : "), everywhere},
+        {EIO, QStringLiteral("Erreur de lecture ou d'écriture sur le support : "), everywhere},
         {EROFS, QStringLiteral("Le support est protégé en écriture : "), {MakePlace, MakeArchive, NameArchive, Flush}},
         {EPERM, QStringLiteral("Dossier protégé en écriture : "), entries},
         {EACCES, QStringLiteral("Droits d'écriture insuffisants : "), entries},
@@ -280,7 +281,8 @@ TEST_F(BackupRestoreTest, ARealRefusalToWriteIsSaidAsTheSystemGaveIt)
     ASSERT_TRUE(QDir().mkpath(readied) && QDir().mkpath(noPermission));
     ASSERT_TRUE(QFile::setPermissions(drive.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                                         | QFile::ReadOther | QFile::ExeOther));
-    ASSERT_TRUE(QFile::setPermissions(noPermission, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(noPermission,
+                                      QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
     const QString open = drive.filePath(QStringLiteral("Ouvert"));
     ASSERT_TRUE(QDir().mkpath(open));
     ASSERT_TRUE(QFile::setPermissions(open, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
@@ -326,6 +328,12 @@ TEST_F(BackupRestoreTest, ARealRefusalToWriteIsSaidAsTheSystemGaveIt)
                                           QDir::AllEntries | QDir::Hidden),
                   QStringList());
     }
+    // The automatic backup before a restore or an import, in a program
+    // folder on a read-only drive.
+    const std::optional<QString> automatic = causeInChild([&] { return driveReadOnly(m_folder.path()); },
+                                                          [] { return exchange::writeAutomaticBackup(When).cause; });
+    if (automatic)
+        EXPECT_EQ(*automatic, QStringLiteral("Le support est protégé en écriture : ") + path(u"Sauvegardes"));
 }
 
 TEST_F(BackupRestoreTest, CancelledBackupLeavesNoFile)
