@@ -35,7 +35,7 @@ namespace {
 constexpr qint64 ChunkSize = 1 << 20;
 
 struct SourceEntry {
-    QString source;  // full path on disk
+    QString source;  // full path on disk; empty for a data folder missing
     QString archive; // path in the archive
     bool folder = false;
     qint64 size = 0;
@@ -52,6 +52,7 @@ std::vector<SourceEntry> sourceEntries()
         const QString onDisk = storage::dataPath(folder);
         if (onDisk.isEmpty() || !QFileInfo(onDisk).isDir())
             continue;
+        entries.back().source = onDisk;
         QDirIterator walk(onDisk, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                           QDirIterator::Subdirectories);
         while (walk.hasNext()) {
@@ -305,6 +306,13 @@ CopyOutcome writeBackupNamed(const QString &place, const QString &fileName, cons
         total += entry.size;
     qint64 done = 0;
     std::vector<WrittenFile> files;
+    // A data file or folder that cannot be read says why, as a write does.
+    const auto unreadable = [&](int error, const QString &path) {
+        const QString system = systemCause(error, ArchiveRole::Reading);
+        outcome.cause =
+            (system.isEmpty() ? QStringLiteral("Lecture impossible") : system) + QStringLiteral(" : ") + path;
+        return outcome;
+    };
     // Read back on a thread of its own as it is written.
     BackupReadBack readBack(written.path());
     {
@@ -314,22 +322,19 @@ CopyOutcome writeBackupNamed(const QString &place, const QString &fileName, cons
         QByteArray chunk(ChunkSize, Qt::Uninitialized);
         for (const SourceEntry &entry : entries) {
             if (entry.folder) {
+                // A folder that cannot be listed would leave its files out unseen.
+                if (!entry.source.isEmpty()
+                    && ::faccessat(AT_FDCWD, QFile::encodeName(entry.source).constData(), R_OK | X_OK, AT_EACCESS) != 0)
+                    return unreadable(errno, entry.source);
                 if (!zip.addFolder(entry.archive))
                     return zipFailed(zip);
                 continue;
             }
-            // A data file that cannot be read says why, as a write does.
-            const auto unreadable = [&](int error) {
-                const QString system = systemCause(error, ArchiveRole::Reading);
-                outcome.cause = (system.isEmpty() ? QStringLiteral("Lecture impossible") : system)
-                                + QStringLiteral(" : ") + entry.source;
-                return outcome;
-            };
             const storage::Descriptor file(
                 ::open(QFile::encodeName(entry.source).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
             struct stat status {};
             if (!file.isOpen() || ::fstat(file.get(), &status) != 0)
-                return unreadable(errno);
+                return unreadable(errno, entry.source);
             // The size as the file is opened; bytes added later are found
             // by the read-back, bytes gone make the file unreadable.
             const qint64 size = status.st_size;
@@ -340,7 +345,7 @@ CopyOutcome writeBackupNamed(const QString &place, const QString &fileName, cons
                 if (got < 0 && errno == EINTR)
                     continue;
                 if (got <= 0)
-                    return unreadable(got < 0 ? errno : 0);
+                    return unreadable(got < 0 ? errno : 0, entry.source);
                 if (!zip.write(chunk.constData(), got))
                     return zipFailed(zip);
                 left -= got;

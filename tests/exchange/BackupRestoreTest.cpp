@@ -272,7 +272,8 @@ TEST_F(BackupRestoreTest, EveryCauseOfAFailedWriteAtEachCallIsSaidAndLeavesNoBac
 // it chose made or not: /proc, which takes no new entry though it stands; a
 // drive mounted read-only; a folder without write permission, which stops a
 // user (root, for whom permission bits do not, goes on as nobody); and a data
-// file it cannot read. A case the machine cannot stage is left out, saying so.
+// folder or file it cannot read, whose files would otherwise be left out
+// unseen. A case the machine cannot stage is left out, saying so.
 TEST_F(BackupRestoreTest, ARealRefusalToWriteIsSaidAsTheSystemGaveIt)
 {
     const QTemporaryDir drive;
@@ -289,12 +290,16 @@ TEST_F(BackupRestoreTest, ARealRefusalToWriteIsSaidAsTheSystemGaveIt)
                                                 | QFile::WriteOther | QFile::ExeOther));
     const auto none = [] { return true; };
     const auto readOnly = [&] { return driveReadOnly(drive.path()); };
-    // The program folder open to nobody but for one data file.
-    const auto oneFileUnreadable = [&] {
-        return QFile::setPermissions(m_folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                          | QFile::ReadOther | QFile::ExeOther)
-               && QFile::setPermissions(path(u"Enreg/K7Journal.fic"), {}) && withoutPrivileges();
+    // The program folder open to nobody but for one of its data files or folders.
+    const auto unreadable = [&](const QString &closed) {
+        return [this, closed] {
+            return QFile::setPermissions(m_folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                              | QFile::ReadOther | QFile::ExeOther)
+                   && QDir().mkpath(QFileInfo(closed).path()) && (QFileInfo::exists(closed) || QDir().mkdir(closed))
+                   && QFile::setPermissions(closed, {}) && withoutPrivileges();
+        };
     };
+    const QString closedFolder = path(u"Registre/Fermé");
     const QString proc = QStringLiteral("/proc");
     const struct {
         const char *name;
@@ -312,7 +317,9 @@ TEST_F(BackupRestoreTest, ARealRefusalToWriteIsSaidAsTheSystemGaveIt)
          QStringLiteral("Droits d'écriture insuffisants : ") + noPermission},
         {"a folder made in one without write permission", withoutPrivileges, noPermission + QStringLiteral("/ORVA3"),
          QStringLiteral("Droits d'écriture insuffisants : ") + noPermission + QStringLiteral("/ORVA3")},
-        {"a data file without read permission", oneFileUnreadable, open,
+        {"a data folder without read permission", unreadable(closedFolder), open,
+         QStringLiteral("Accès refusé : ") + closedFolder},
+        {"a data file without read permission", unreadable(path(u"Enreg/K7Journal.fic")), open,
          QStringLiteral("Accès refusé : ") + path(u"Enreg/K7Journal.fic")},
     };
     ASSERT_TRUE(QFileInfo(proc + QStringLiteral("/self")).exists()) << "/proc is not mounted";
