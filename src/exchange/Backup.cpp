@@ -260,6 +260,15 @@ QString backupPlaceFault(const QString &place)
     const QFileInfo info(place);
     if (info.isDir())
         return {};
+    // The folder it is made in: missing only when the system says so, not
+    // when it cannot be reached.
+    struct stat above {};
+    if (::stat(QFile::encodeName(info.absolutePath()).constData(), &above) != 0 && errno != ENOENT
+        && errno != ENOTDIR) {
+        const QString system = systemCause(errno, ArchiveRole::Reading);
+        return (system.isEmpty() ? QStringLiteral("Impossible de créer le dossier") : system) + QStringLiteral(" : ")
+               + place;
+    }
     if (!info.dir().exists())
         return QStringLiteral("Ce dossier n'existe pas : ") + place;
     if (info.exists())

@@ -271,15 +271,18 @@ TEST_F(BackupRestoreTest, EveryCauseOfAFailedWriteAtEachCallIsSaidAndLeavesNoBac
 // Where the system itself refuses to write, the backup says why, the place
 // it chose made or not: /proc, which takes no new entry though it stands; a
 // drive mounted read-only; a folder without write permission, which stops a
-// user (root, for whom permission bits do not, goes on as nobody); and a data
-// folder or file it cannot read, whose files would otherwise be left out
-// unseen. A case the machine cannot stage is left out, saying so.
+// user (root, for whom permission bits do not, goes on as nobody), as does a
+// folder it cannot reach; and a data folder or file it cannot read, whose
+// files would otherwise be left out unseen. A case the machine cannot stage
+// is left out, saying so.
 TEST_F(BackupRestoreTest, ARealRefusalToWriteIsSaidAsTheSystemGaveIt)
 {
     const QTemporaryDir drive;
     const QString readied = drive.filePath(QStringLiteral("Sauvegardes"));
     const QString noPermission = drive.filePath(QStringLiteral("Protégé"));
-    ASSERT_TRUE(QDir().mkpath(readied) && QDir().mkpath(noPermission));
+    const QString unreachable = drive.filePath(QStringLiteral("Privé/Clé/ORVA3"));
+    ASSERT_TRUE(QDir().mkpath(readied) && QDir().mkpath(noPermission) && QDir().mkpath(QFileInfo(unreachable).path()));
+    ASSERT_TRUE(QFile::setPermissions(drive.filePath(QStringLiteral("Privé")), QFile::ReadOwner | QFile::WriteOwner));
     ASSERT_TRUE(QFile::setPermissions(drive.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                                         | QFile::ReadOther | QFile::ExeOther));
     ASSERT_TRUE(QFile::setPermissions(noPermission,
@@ -317,6 +320,8 @@ TEST_F(BackupRestoreTest, ARealRefusalToWriteIsSaidAsTheSystemGaveIt)
          QStringLiteral("Droits d'écriture insuffisants : ") + noPermission},
         {"a folder made in one without write permission", withoutPrivileges, noPermission + QStringLiteral("/ORVA3"),
          QStringLiteral("Droits d'écriture insuffisants : ") + noPermission + QStringLiteral("/ORVA3")},
+        {"a folder made in one that cannot be reached", withoutPrivileges, unreachable,
+         QStringLiteral("Accès refusé : ") + unreachable},
         {"a data folder without read permission", unreadable(closedFolder), open,
          QStringLiteral("Accès refusé : ") + closedFolder},
         {"a data file without read permission", unreadable(path(u"Enreg/K7Journal.fic")), open,
@@ -339,8 +344,13 @@ TEST_F(BackupRestoreTest, ARealRefusalToWriteIsSaidAsTheSystemGaveIt)
     // folder on a read-only drive.
     const std::optional<QString> automatic = causeInChild([&] { return driveReadOnly(m_folder.path()); },
                                                           [] { return exchange::writeAutomaticBackup(When).cause; });
-    if (automatic)
+    if (!automatic)
+        std::printf("[ SKIPPED  ] the automatic backup on a read-only drive: cannot be staged on this machine\n");
+    else
         EXPECT_EQ(*automatic, QStringLiteral("Le support est protégé en écriture : ") + path(u"Sauvegardes"));
+    // Its owner, unprivileged, may then remove the drive.
+    QFile::setPermissions(drive.filePath(QStringLiteral("Privé")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(BackupRestoreTest, CancelledBackupLeavesNoFile)
