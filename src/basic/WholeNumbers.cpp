@@ -7,12 +7,13 @@ namespace basic {
 
 namespace {
 
+// The value made whole by `round`, when the type holds it.
 template <typename Int>
-std::optional<Int> toWhole(double value)
+std::optional<Int> toWhole(double value, double (*round)(double))
 {
     if (!std::isfinite(value))
         return std::nullopt;
-    const double rounded = roundHalfEven(value);
+    const double rounded = round(value);
     if (rounded < std::numeric_limits<Int>::min() || rounded > std::numeric_limits<Int>::max())
         return std::nullopt;
     return static_cast<Int>(rounded);
@@ -33,12 +34,17 @@ double roundHalfEven(double value)
 
 std::optional<qint16> toInt16(double value)
 {
-    return toWhole<qint16>(value);
+    return toWhole<qint16>(value, roundHalfEven);
 }
 
 std::optional<qint32> toInt32(double value)
 {
-    return toWhole<qint32>(value);
+    return toWhole<qint32>(value, roundHalfEven);
+}
+
+std::optional<qint32> floorToInt32(double value)
+{
+    return toWhole<qint32>(value, [](double v) { return std::floor(v); });
 }
 
 std::optional<qint32> wholeRemainder(double dividend, double divisor)

@@ -13,6 +13,9 @@ double roundHalfEven(double value);
 // when the result lies outside the type's range (the conversion never wraps).
 std::optional<qint16> toInt16(double value);
 std::optional<qint32> toInt32(double value);
+// The whole number at or below the value (2.7 -> 2, -2.5 -> -3), with the
+// same range check: the one conversion of a float's whole part.
+std::optional<qint32> floorToInt32(double value);
 
 // Remainder and whole quotient of two numbers, each first made whole half to
 // even; the remainder takes the dividend's sign, the quotient is truncated

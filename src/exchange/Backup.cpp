@@ -3,7 +3,9 @@
 #include "exchange/BackupReadBack.h"
 #include "exchange/ZipArchive.h"
 #include "storage/DataPath.h"
+#include "storage/DescriptorIo.h"
 #include "storage/DiskFlush.h"
+#include "storage/ProgramFolder.h"
 #include "storage/Save.h"
 #include "storage/WriteFault.h"
 
@@ -33,7 +35,7 @@ namespace {
 constexpr qint64 ChunkSize = 1 << 20;
 
 struct SourceEntry {
-    QString source;  // full path on disk
+    QString source;  // full path on disk; empty for a data folder missing
     QString archive; // path in the archive
     bool folder = false;
     qint64 size = 0;
@@ -50,6 +52,7 @@ std::vector<SourceEntry> sourceEntries()
         const QString onDisk = storage::dataPath(folder);
         if (onDisk.isEmpty() || !QFileInfo(onDisk).isDir())
             continue;
+        entries.back().source = onDisk;
         QDirIterator walk(onDisk, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                           QDirIterator::Subdirectories);
         while (walk.hasNext()) {
@@ -168,10 +171,15 @@ bool renameWithoutReplacing(const QString &from, const QString &to)
 }
 
 // Why a call of the backup into `place` failed, from the system's error it
-// met: a full disk, a write error, the folder gone and the like are named
-// as such; any other error is `otherwise`.
-QString causeOf(int error, const QString &place, const QString &otherwise)
+// met: a full disk, a write error, a read-only disk, a protected folder, a
+// folder without write permission, the folder gone are named as such; any
+// other error is `otherwise`. "No such file" is said missing only when the
+// folder the call wrote in, `place` or the one it was being made in, is gone:
+// some file systems (/proc) refuse a new entry so.
+QString causeOf(int error, const QString &place, const QString &otherwise, const QString &writtenIn = {})
 {
+    if ((error == ENOENT || error == ENOTDIR) && QFileInfo(writtenIn.isEmpty() ? place : writtenIn).isDir())
+        return otherwise;
     const QString system = systemCause(error, ArchiveRole::Writing);
     return system.isEmpty() ? otherwise : system + QStringLiteral(" : ") + place;
 }
@@ -252,15 +260,23 @@ QString backupPlaceFault(const QString &place)
     const QFileInfo info(place);
     if (info.isDir())
         return {};
+    // The folder it is made in: missing only when the system says so, not
+    // when it cannot be reached.
+    struct stat above {};
+    if (::stat(QFile::encodeName(info.absolutePath()).constData(), &above) != 0 && errno != ENOENT
+        && errno != ENOTDIR) {
+        const QString system = systemCause(errno, ArchiveRole::Reading);
+        return (system.isEmpty() ? QStringLiteral("Impossible de créer le dossier") : system) + QStringLiteral(" : ")
+               + place;
+    }
     if (!info.dir().exists())
         return QStringLiteral("Ce dossier n'existe pas : ") + place;
-    const QString cannotMake = QStringLiteral("Impossible de créer le dossier ") + place;
     if (info.exists())
-        return cannotMake;
+        return QStringLiteral("Un fichier de ce nom existe déjà : ") + place;
     // Made, its entry on the disk with the backup it will hold.
     if (!storage::writeMayProceed() || ::mkdir(QFile::encodeName(place).constData(), 0777) != 0
         || !storage::flushFolderToDisk(info.absolutePath()))
-        return causeOf(errno, place, cannotMake);
+        return causeOf(errno, place, QStringLiteral("Impossible de créer le dossier ") + place, info.absolutePath());
     return {};
 }
 
@@ -288,9 +304,9 @@ CopyOutcome writeBackupNamed(const QString &place, const QString &fileName, cons
             causeOf(written.error(), place, QStringLiteral("Écriture impossible dans le dossier ") + place);
         return outcome;
     }
-    // A fault of the archive's writer, in the system's words, with the place.
     const auto zipFailed = [&](const ZipWriter &zip) {
-        outcome.cause = zip.error() + QStringLiteral(" : ") + place;
+        outcome.cause =
+            causeOf(zip.systemError(), place, QStringLiteral("Écriture de l'archive impossible : ") + place);
         return outcome;
     };
     const std::vector<SourceEntry> entries = sourceEntries();
@@ -299,6 +315,13 @@ CopyOutcome writeBackupNamed(const QString &place, const QString &fileName, cons
         total += entry.size;
     qint64 done = 0;
     std::vector<WrittenFile> files;
+    // A data file or folder that cannot be read says why, as a write does.
+    const auto unreadable = [&](int error, const QString &path) {
+        const QString system = systemCause(error, ArchiveRole::Reading);
+        outcome.cause =
+            (system.isEmpty() ? QStringLiteral("Lecture impossible") : system) + QStringLiteral(" : ") + path;
+        return outcome;
+    };
     // Read back on a thread of its own as it is written.
     BackupReadBack readBack(written.path());
     {
@@ -308,23 +331,30 @@ CopyOutcome writeBackupNamed(const QString &place, const QString &fileName, cons
         QByteArray chunk(ChunkSize, Qt::Uninitialized);
         for (const SourceEntry &entry : entries) {
             if (entry.folder) {
+                // A folder that cannot be listed would leave its files out unseen.
+                if (!entry.source.isEmpty()
+                    && ::faccessat(AT_FDCWD, QFile::encodeName(entry.source).constData(), R_OK | X_OK, AT_EACCESS) != 0)
+                    return unreadable(errno, entry.source);
                 if (!zip.addFolder(entry.archive))
                     return zipFailed(zip);
                 continue;
             }
-            const QString unreadable = QStringLiteral("Lecture impossible : ") + entry.source;
-            QFile file(entry.source);
-            if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-                return outcome.cause = unreadable, outcome;
+            const storage::Descriptor file(
+                ::open(QFile::encodeName(entry.source).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+            struct stat status {};
+            if (!file.isOpen() || ::fstat(file.get(), &status) != 0)
+                return unreadable(errno, entry.source);
             // The size as the file is opened; bytes added later are found
             // by the read-back, bytes gone make the file unreadable.
-            const qint64 size = file.size();
+            const qint64 size = status.st_size;
             if (!zip.startFile(entry.archive, size, entry.modified))
                 return zipFailed(zip);
             for (qint64 left = size; left > 0;) {
-                const qint64 got = file.read(chunk.data(), std::min<qint64>(left, chunk.size()));
+                const ssize_t got = ::read(file.get(), chunk.data(), std::size_t(std::min<qint64>(left, chunk.size())));
+                if (got < 0 && errno == EINTR)
+                    continue;
                 if (got <= 0)
-                    return outcome.cause = unreadable, outcome;
+                    return unreadable(got < 0 ? errno : 0, entry.source);
                 if (!zip.write(chunk.constData(), got))
                     return zipFailed(zip);
                 left -= got;
@@ -377,12 +407,15 @@ CopyOutcome writeBackup(const QString &place, const QDateTime &when, const CopyP
 
 CopyOutcome writeAutomaticBackup(const QDateTime &when)
 {
+    const QDir place(storage::dataPath(AutomaticBackupFolder));
+    errno = 0;
     if (!storage::createFolder(AutomaticBackupFolder)) {
         CopyOutcome outcome;
-        outcome.cause = QStringLiteral("Impossible de créer le dossier ") + AutomaticBackupFolder;
+        outcome.cause = causeOf(errno, place.path(),
+                                QStringLiteral("Impossible de créer le dossier ") + AutomaticBackupFolder,
+                                storage::programFolder());
         return outcome;
     }
-    const QDir place(storage::dataPath(AutomaticBackupFolder));
     int rank = 1;
     while (place.exists(backupFileName(when, rank)))
         ++rank;

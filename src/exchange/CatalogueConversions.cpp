@@ -64,7 +64,7 @@ QString recordNoText(int recordNo)
     return basic::numberText(recordNo);
 }
 
-storage::Record phytoProduct(const storage::Record &old, int, const CatalogueDescription &)
+std::optional<storage::Record> phytoProduct(const storage::Record &old, int, const CatalogueDescription &)
 {
     using P = catalogues::PhytoProductRecord;
     using O = OldPhytoProductRecord;
@@ -96,7 +96,7 @@ storage::Record phytoProduct(const storage::Record &old, int, const CatalogueDes
     return fresh;
 }
 
-storage::Record fertiliserProduct(const storage::Record &old, int recordNo, const CatalogueDescription &)
+std::optional<storage::Record> fertiliserProduct(const storage::Record &old, int recordNo, const CatalogueDescription &)
 {
     using F = catalogues::FertiliserProductRecord;
     using O = OldFertiliserProductRecord;
@@ -119,7 +119,8 @@ storage::Record fertiliserProduct(const storage::Record &old, int recordNo, cons
     return fresh;
 }
 
-storage::Record manureProduct(const storage::Record &old, int recordNo, const CatalogueDescription &catalogue)
+std::optional<storage::Record> manureProduct(const storage::Record &old, int recordNo,
+                                             const CatalogueDescription &catalogue)
 {
     using M = catalogues::ManureProductRecord;
     using O = OldManureProductRecord;
@@ -171,13 +172,16 @@ storage::Record cropNeeds(const QString &family, const QString &crop)
     return blankRecord(N::Length, N::SlotLength);
 }
 
-storage::Record seed(const storage::Record &old, int, const CatalogueDescription &)
+std::optional<storage::Record> seed(const storage::Record &old, int, const CatalogueDescription &)
 {
     using S = catalogues::SeedRecord;
     using O = OldSeedRecord;
     using N = OldCropNeedsRecord;
     storage::Record fresh = blankRecord(S::Length, S::SlotLength);
-    fresh.set(S::RecordNo, basic::toInt16(basic::parseNumber(old.get(O::RecordNoText))).value_or(0));
+    const std::optional<qint16> recordNo = basic::toInt16(basic::parseNumber(old.get(O::RecordNoText)));
+    if (!recordNo)
+        return std::nullopt;
+    fresh.set(S::RecordNo, *recordNo);
     fresh.set(S::UpdateDate, app::state().WorkingDate);
     fresh.set(S::KindLetter, u"S");
     zeroes(fresh, {S::Reserved1, S::Reserved2});
@@ -203,7 +207,7 @@ storage::Record seed(const storage::Record &old, int, const CatalogueDescription
     return fresh;
 }
 
-storage::Record chargeType(const storage::Record &old, int recordNo, const CatalogueDescription &)
+std::optional<storage::Record> chargeType(const storage::Record &old, int recordNo, const CatalogueDescription &)
 {
     using C = catalogues::ChargeRecord;
     using O = OldChargeTypeRecord;
@@ -217,7 +221,7 @@ storage::Record chargeType(const storage::Record &old, int recordNo, const Catal
     return fresh;
 }
 
-storage::Record complement(const storage::Record &old, int recordNo, const CatalogueDescription &)
+std::optional<storage::Record> complement(const storage::Record &old, int recordNo, const CatalogueDescription &)
 {
     using C = catalogues::ComplementRecord;
     using O = OldComplementRecord;

@@ -1,6 +1,7 @@
 #include "exchange/CatalogueImport.h"
 
 #include "basic/NumberText.h"
+#include "basic/WholeNumbers.h"
 #include "exchange/ImportCounts.h"
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
@@ -8,7 +9,6 @@
 #include "storage/TextValueFile.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace exchange {
 
@@ -50,10 +50,12 @@ CatalogueImports readOldCatalogues(std::span<const CatalogueDescription> descrip
             if (value > oldSlots)
                 continue; // its record is not in the old file
             imported.listText += asWritten(*name) + u',' + asWritten(*number) + QStringLiteral("\r\n");
-            highest = std::max(highest, int(std::floor(value)));
+            // A pair naming no record (0, a negative number) leaves it as it is.
+            if (const std::optional<qint32> whole = basic::floorToInt32(value))
+                highest = std::max(highest, *whole);
         }
         if (highest > LargestImportNumber) {
-            imports.refusedFile = description.oldList;
+            imports.refused = {description.oldList};
             return imports;
         }
         const bool renumbered = !description.newCounter.isEmpty();
@@ -64,7 +66,12 @@ CatalogueImports readOldCatalogues(std::span<const CatalogueDescription> descrip
             const int recordNo = renumbered ? int(imported.records.size()) + 1 : reader.slot();
             if (renumbered)
                 imported.newNumbers.insert(reader.slot(), recordNo);
-            imported.records.push_back(description.convert(reader.record(), recordNo, description));
+            std::optional<storage::Record> converted = description.convert(reader.record(), recordNo, description);
+            if (!converted) {
+                imports.refused = {description.oldRecords, reader.slot()};
+                return imports;
+            }
+            imported.records.push_back(std::move(*converted));
         }
     }
     return imports;

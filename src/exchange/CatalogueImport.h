@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/ImportCounts.h"
 #include "storage/Record.h"
 
 #include <QHash>
@@ -7,6 +8,7 @@
 #include <QStringView>
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,7 +18,8 @@ namespace exchange {
 // and how an old record becomes a new one. A catalogue with a name list keeps
 // its old record numbers, so that the copied list stays right; one with a
 // counter instead (`newCounter`) drops the records marked deleted in
-// `deletionField` and numbers the others anew from 1.
+// `deletionField` and numbers the others anew from 1. A conversion gives no
+// record for an old one holding a number past its new field's range.
 struct CatalogueDescription {
     QString oldList;
     QString oldRecords;
@@ -25,7 +28,8 @@ struct CatalogueDescription {
     QStringView newRecords;
     int newSlotLength;
     QStringView letter; // the family letter the new records carry, when they carry one
-    storage::Record (*convert)(const storage::Record &old, int recordNo, const CatalogueDescription &catalogue);
+    std::optional<storage::Record> (*convert)(const storage::Record &old, int recordNo,
+                                              const CatalogueDescription &catalogue);
     QStringView newCounter = {};
     storage::TextField deletionField = {};
 };
@@ -41,7 +45,7 @@ struct CatalogueImport {
 
 struct CatalogueImports {
     std::vector<CatalogueImport> catalogues;
-    QString refusedFile; // an old file whose numbers do not fit
+    ImportRefusal refused;
 };
 
 // Reads the old catalogues: each name list pair by pair as written, the

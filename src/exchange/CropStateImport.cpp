@@ -59,7 +59,7 @@ CropStateImport readOldCropStates(RegisterImport &imported)
     CropStateImport states;
     const int count = oldRecordCount(oldpath::CropStateCounter, oldpath::CropStates, Old::SlotLength);
     if (count > LargestImportNumber) {
-        states.refusedFile = oldpath::CropStates.toString();
+        states.refused = {oldpath::CropStates.toString()};
         return states;
     }
     // Two parcels of one identity: the first imported takes the crop states.

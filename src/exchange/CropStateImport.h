@@ -23,7 +23,7 @@ struct CropStateImport {
     std::vector<storage::Record> plans; // CropPlanParcelRecord, slots from 1
     std::vector<ImportedCropState> states;
     int skipped = 0;     // no imported parcel or no campaign
-    QString refusedFile; // the old file whose count does not fit
+    ImportRefusal refused;
 };
 
 // Reads the old crop states against the parcels read from the old register

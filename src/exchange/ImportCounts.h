@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 namespace exchange {
@@ -11,5 +12,19 @@ inline constexpr int LargestImportNumber = 32767;
 // slots of its record file (a last partial slot counting as one), since
 // records past the end would read as zero bytes.
 int oldRecordCount(QStringView counter, QStringView recordFile, int slotLength);
+
+// An old file whose count does not fit, or one of whose records holds a
+// number past its field's range: the import writes nothing.
+struct ImportRefusal {
+    QString file;
+    int record = 0; // the record at fault; 0: the file's count
+    explicit operator bool() const { return !file.isEmpty(); }
+    bool operator==(const ImportRefusal &) const = default;
+};
+
+// What the farmer reads of it: "Nombre trop grand (plus de 32767) dans
+// Fichiers/Etat.fic", "Nombre hors limites dans Parcelles/Parcelles.fic,
+// enregistrement 3".
+QString refusalText(const ImportRefusal &refusal);
 
 } // namespace exchange

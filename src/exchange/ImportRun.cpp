@@ -56,25 +56,31 @@ ImportStart importStart()
     return liveOperationsExist() ? ImportStart::RecordsExist : ImportStart::Ready;
 }
 
-ImportOutcome runImport()
+ImportOutcome readImport()
 {
     ImportOutcome outcome;
     outcome.imported = readOldRegister();
-    outcome.refusedFile = outcome.imported.refusedFile;
-    if (!outcome.refusedFile.isEmpty())
+    outcome.refused = outcome.imported.refused;
+    if (outcome.refused)
         return outcome;
     outcome.catalogues = readOldCatalogues(numberedCatalogues());
-    outcome.refusedFile = outcome.catalogues.refusedFile;
-    if (!outcome.refusedFile.isEmpty())
+    outcome.refused = outcome.catalogues.refused;
+    if (outcome.refused)
         return outcome;
     outcome.cropStates = readOldCropStates(outcome.imported);
-    outcome.refusedFile = outcome.cropStates.refusedFile;
-    if (!outcome.refusedFile.isEmpty())
+    outcome.refused = outcome.cropStates.refused;
+    if (outcome.refused)
         return outcome;
     outcome.operations = readOldOperations(operationDescriptions(), outcome.cropStates,
                                                 {newSeedNumbers(outcome.catalogues), oldFertilisationSpecies()});
-    outcome.refusedFile = outcome.operations.refusedFile;
-    if (!outcome.refusedFile.isEmpty())
+    outcome.refused = outcome.operations.refused;
+    return outcome;
+}
+
+ImportOutcome runImport()
+{
+    ImportOutcome outcome = readImport();
+    if (outcome.refused)
         return outcome;
     outcome.written = storage::save([&outcome] {
         for (const QStringView folder : {subpath::RegisterFolder, subpath::CataloguesFolder, subpath::RecordsFolder})

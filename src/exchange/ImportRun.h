@@ -20,13 +20,17 @@ struct ImportOutcome {
     CatalogueImports catalogues;
     CropStateImport cropStates;
     OperationImports operations;
-    QString refusedFile; // an old file whose count or numbers do not fit: nothing written
+    ImportRefusal refused; // nothing written
     bool written = false;
 };
 
-// Reads every old file the import converts, checks every count and number,
-// then writes the new files; a failing write puts back every file written.
-// Once written, CurrentFamily holds the last manure species imported.
+// Reads every old file the import converts and checks every count and
+// number; writes nothing.
+ImportOutcome readImport();
+
+// The import read, then, unless refused, its new files written; a failing
+// write puts back every file written. Once written, CurrentFamily holds the
+// last manure species imported.
 ImportOutcome runImport();
 
 // The closing report of what was passed over: "Non récupérés :" and a line

@@ -112,10 +112,9 @@ void K7_RecupORVA2::CommandRecuPropos_Click()
     Label1->setCaption(QStringLiteral("Récupération en cours"));
     const ImportOutcome outcome = runImport();
     setMousePointer(Default);
-    if (!outcome.refusedFile.isEmpty()) {
+    if (outcome.refused) {
         Label1->setCaption(QString());
-        critical(this, QStringLiteral("Nombre trop grand (plus de 32767) dans ") + outcome.refusedFile
-                           + QStringLiteral(" : rien n'a été récupéré"));
+        critical(this, refusalText(outcome.refused) + QStringLiteral(" : rien n'a été récupéré"));
         return;
     }
     if (!outcome.written) {

@@ -3,6 +3,7 @@
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
+#include "basic/WholeNumbers.h"
 #include "exchange/HandheldExchangeFile.h"
 #include "exchange/HandheldPlanFile.h"
 #include "exchange/OldCropStateRecord.h"
@@ -87,10 +88,11 @@ QString planLine(int slot, const storage::Record &r)
 
 std::optional<qint16> oldCampaign()
 {
-    const double campaign = std::round(basic::parseNumber(rawValues(oldpath::CampaignPeriod, 4).value(3)));
-    if (campaign < 1 || campaign > 32767)
+    const std::optional<qint16> campaign =
+        basic::toInt16(std::round(basic::parseNumber(rawValues(oldpath::CampaignPeriod, 4).value(3))));
+    if (!campaign || *campaign < 1)
         return std::nullopt;
-    return qint16(campaign);
+    return campaign;
 }
 
 HandheldCropPlanFiles oldCropPlanFiles(qint16 campaign)

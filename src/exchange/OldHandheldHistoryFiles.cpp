@@ -14,6 +14,7 @@
 #include "storage/RecordFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace exchange {
@@ -38,11 +39,12 @@ QString numberOrText(const QString &text, QStringView picture)
     return isNumber(text) ? basic::formatNumber(basic::parseNumber(text), picture) : text;
 }
 
-// A number text (a parcel number, say) read and written "00000"; a blank
-// one reads 0.
+// A number text (a parcel number, say) read, its whole part written
+// "00000"; a blank one reads 0. Formatted as read, never made an integer
+// first: "9E9" fits three characters.
 QString readNumber5(const QString &text)
 {
-    return number5(int(basic::parseNumber(text)));
+    return basic::formatNumber(std::trunc(basic::parseNumber(text)), u"00000");
 }
 
 // `numerator` / `divisor` in `picture`, padded to 6; six blanks when the

@@ -89,8 +89,10 @@ bool convertSowing(const OldOperation &operation, storage::Record &record, stora
     QString costPerHa = old.get(O::CostPerHa);
     const QString area = areaFromTotal(old, O::Cost, costPerHa);
     const std::optional<qint16> oldSeedNo = basic::toInt16(basic::parseNumber(old.get(O::SeedNo)));
+    if (!oldSeedNo)
+        return false;
     // A deleted or unknown seed: none rather than another's.
-    record.set(R::SeedNo, qint16(operation.links.newSeedNumbers.value(oldSeedNo.value_or(0), 0)));
+    record.set(R::SeedNo, qint16(operation.links.newSeedNumbers.value(*oldSeedNo, 0)));
     record.set(R::Family, old.get(O::Family));
     record.set(R::Crop, old.get(O::Crop));
     record.set(R::Variety, old.get(O::Variety));

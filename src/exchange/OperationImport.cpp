@@ -71,7 +71,7 @@ OperationImports readOldOperations(const std::vector<OperationDescription> &desc
             }
             records::LinkedPair pair = headedPair(description, old, *state);
             if (!description.convert({old, reader.slot(), *state, links}, pair.record, pair.entry)) {
-                imports.refusedFile = description.oldRecords;
+                imports.refused = {description.oldRecords, reader.slot()};
                 return imports;
             }
             step.pairs.push_back(std::move(pair));
@@ -79,7 +79,7 @@ OperationImports readOldOperations(const std::vector<OperationDescription> &desc
         // Records and entries link through 16-bit numbers.
         entries += qint64(step.pairs.size());
         if (entries > LargestImportNumber) {
-            imports.refusedFile = description.oldRecords;
+            imports.refused = {description.oldRecords};
             return imports;
         }
     }

@@ -66,7 +66,7 @@ struct OperationImport {
 
 struct OperationImports {
     std::vector<OperationImport> steps;
-    QString refusedFile; // the old file whose count or numbers do not fit
+    ImportRefusal refused;
 };
 
 // Reads every old operation of the descriptions; writes nothing.

@@ -86,9 +86,10 @@ storage::Record isletRecord(const ImportedIslet &islet)
     return record;
 }
 
-qint16 wholeField(const storage::Record &old, storage::TextField field)
+// A number field of an old parcel as the 16-bit field it goes to; none past its range.
+std::optional<qint16> wholeField(const storage::Record &old, storage::TextField field)
 {
-    return basic::toInt16(basic::parseNumber(old.get(field))).value_or(0);
+    return basic::toInt16(basic::parseNumber(old.get(field)));
 }
 
 } // namespace
@@ -108,7 +109,7 @@ RegisterImport readOldRegister()
     RegisterImport imported;
     const int count = oldRecordCount(oldpath::ParcelCounter, oldpath::Parcels, Old::SlotLength);
     if (count > LargestImportNumber) {
-        imported.refusedFile = oldpath::Parcels.toString();
+        imported.refused = {oldpath::Parcels.toString()};
         return imported;
     }
     const QHash<CommuneKey, QString> communes = communeNames();
@@ -119,15 +120,15 @@ RegisterImport readOldRegister()
         const storage::Record &old = reader.record();
         if (old.trimmed(Old::IsletNo) == u"***")
             continue;
-        const std::optional<qint16> isletNo = basic::toInt16(basic::parseNumber(old.get(Old::IsletNo)));
-        if (!isletNo) {
-            imported.refusedFile = oldpath::Parcels.toString();
+        const std::optional<qint16> isletNo = wholeField(old, Old::IsletNo);
+        const std::optional<qint16> department = wholeField(old, Old::DepartmentNo);
+        const std::optional<qint16> commune = wholeField(old, Old::CommuneNo);
+        if (!isletNo || !department || !commune) {
+            imported.refused = {oldpath::Parcels.toString(), reader.slot()};
             return imported;
         }
-        const qint16 department = wholeField(old, Old::DepartmentNo);
-        const qint16 commune = wholeField(old, Old::CommuneNo);
-        const QString code = parcels::communeCodeText(department, commune);
-        const QString name = communes.value({department, commune});
+        const QString code = parcels::communeCodeText(*department, *commune);
+        const QString name = communes.value({*department, *commune});
         // Parcels without islet take no islet row: they are numbered apart.
         int rank = 0;
         if (*isletNo == 0) {

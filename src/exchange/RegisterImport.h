@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/ImportCounts.h"
 #include "storage/Record.h"
 
 #include <QString>
@@ -31,7 +32,7 @@ struct RegisterImport {
     std::vector<storage::Record> analyses; // SoilAnalysisRecord, same slots
     std::vector<ImportedIslet> islets;
     std::vector<ImportedParcel> links;
-    QString refusedFile; // the old file whose count or numbers do not fit
+    ImportRefusal refused;
 };
 
 // The text identifying an old parcel: seven of its fields, trimmed, joined by "_".

@@ -3,6 +3,7 @@
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
+#include "basic/WholeNumbers.h"
 #include "cropplan/CropPlanFile.h"
 #include "exchange/ReturnedLines.h"
 #include "exchange/ReturnedProducts.h"
@@ -121,10 +122,13 @@ QStringList gridRow(QStringView family, const SplitLine &split, const QString &o
     if (family == InterFile.word) {
         row += trimmedFields(split, 2, 5);
         row.append(trimSpaces(split.field(6)) + u':' + trimSpaces(split.field(7)));
+        // A total no whole number of minutes holds shows none; its row is
+        // refused.
         const double perHa = gridValue(split, 6) * 60 + gridValue(split, 7);
-        const qint64 total = qint64(std::floor(perHa * gridValue(split, 8)));
-        row.append(basic::formatNumber(double(total / 60), u"00") + u':'
-                   + basic::formatNumber(double(total % 60), u"00"));
+        const std::optional<qint32> total = basic::floorToInt32(perHa * gridValue(split, 8));
+        row.append(total ? basic::formatNumber(double(*total / 60), u"00") + u':'
+                               + basic::formatNumber(double(*total % 60), u"00")
+                         : QString());
         row.append(returnedNumberText(split.field(8)));
     } else if (family == SowingFile.word) {
         row += trimmedFields(split, 2, 7);
@@ -185,11 +189,11 @@ public:
         const std::optional<double> surface = strictNumber(s.field(8));
         if (!surface || !(*surface > 0))
             return Refused{QStringLiteral("surface invalide")};
-        const double total = std::floor((*hours * 60 + *minutes) * *surface);
-        if (total / 60 > 32767)
+        const std::optional<qint32> total = basic::floorToInt32((*hours * 60 + *minutes) * *surface);
+        if (!total || *total / 60.0 > 32767)
             return Refused{QStringLiteral("temps invalide")};
         op.interventions.push_back({trimSpaces(s.field(5)), *hours, *minutes, returnedNumberText(s.field(8)), *surface,
-                                    int(total), d.observation});
+                                    *total, d.observation});
         return std::nullopt;
     }
 
@@ -370,8 +374,8 @@ ReturnedFiles readReturnedFiles(const QString &encoursFolder)
         j.parcelName = trimSpaces(parcel.mid(8));
         j.kind = trimSpaces(split.field(4));
         j.crop = trimSpaces(split.field(5));
-        j.number = std::fabs(number) <= 99999 ? int(number) : 0;
-        j.campaign = std::fabs(campaign) <= 99999 ? int(campaign) : 0;
+        j.number = basic::toInt32(std::trunc(number)).value_or(0);
+        j.campaign = basic::toInt32(std::trunc(campaign)).value_or(0);
         const auto refuse = [&](const QString &reason) { result.refusals.push_back({j, reason}); };
 
         if (line.size() > MaxReturnedLineLength) {

@@ -55,8 +55,11 @@ QString systemCause(int number, ArchiveRole role)
         return role == ArchiveRole::Reading ? QStringLiteral("Ce fichier n'existe pas")
                                             : QStringLiteral("Ce dossier n'existe pas");
     case EACCES:
+        return role == ArchiveRole::Reading ? QStringLiteral("Accès refusé")
+                                            : QStringLiteral("Droits d'écriture insuffisants");
     case EPERM:
-        return QStringLiteral("Accès refusé");
+        return role == ArchiveRole::Reading ? QStringLiteral("Accès refusé")
+                                            : QStringLiteral("Dossier protégé en écriture");
     case EROFS:
         return QStringLiteral("Le support est protégé en écriture");
     case ENOSPC:
@@ -75,19 +78,18 @@ QString systemCause(int number, ArchiveRole role)
 
 namespace {
 
-// What the library found wrong, in French; its own English texts are only
-// read to tell the kinds of damage apart.
-QString archiveError(archive *a, ArchiveRole role)
+// What the library found wrong in an archive it read, in French; its own
+// English texts are only read to tell the kinds of damage apart.
+QString readingError(archive *a)
 {
-    if (const QString system = systemCause(archive_errno(a), role); !system.isEmpty())
+    if (const QString system = systemCause(archive_errno(a), ArchiveRole::Reading); !system.isEmpty())
         return system;
     const QByteArray text = archive_error_string(a);
     if (text.startsWith("Unrecognized archive format"))
         return QStringLiteral("Ce fichier n'est pas une archive de sauvegarde");
     if (text.contains("runcated"))
         return QStringLiteral("L'archive est incomplète");
-    return role == ArchiveRole::Reading ? QStringLiteral("L'archive est endommagée")
-                                        : QStringLiteral("Écriture de l'archive impossible");
+    return QStringLiteral("L'archive est endommagée");
 }
 
 } // namespace
@@ -205,7 +207,7 @@ ZipReader::~ZipReader()
 bool ZipReader::fail()
 {
     if (m_error.isEmpty())
-        m_error = archiveError(m_archive, ArchiveRole::Reading);
+        m_error = readingError(m_archive);
     return false;
 }
 
@@ -291,8 +293,8 @@ ZipWriter::~ZipWriter()
 
 bool ZipWriter::fail()
 {
-    if (m_error.isEmpty())
-        m_error = archiveError(m_archive, ArchiveRole::Writing);
+    if (!m_error)
+        m_error = archive_errno(m_archive);
     return false;
 }
 
@@ -316,25 +318,25 @@ bool writeHeader(archive *a, const QString &path, mode_t type, qint64 size, qint
 bool ZipWriter::addFolder(const QString &path)
 {
     const Utf8Names names;
-    return m_error.isEmpty() && (writeHeader(m_archive, path + u'/', AE_IFDIR, 0, 0) || fail());
+    return !m_error && (writeHeader(m_archive, path + u'/', AE_IFDIR, 0, 0) || fail());
 }
 
 bool ZipWriter::startFile(const QString &path, qint64 size, qint64 modified)
 {
     const Utf8Names names;
-    return m_error.isEmpty() && (writeHeader(m_archive, path, AE_IFREG, size, modified) || fail());
+    return !m_error && (writeHeader(m_archive, path, AE_IFREG, size, modified) || fail());
 }
 
 bool ZipWriter::write(const char *data, qint64 size)
 {
     const Utf8Names names;
-    return m_error.isEmpty() && (archive_write_data(m_archive, data, size) == size || fail());
+    return !m_error && (archive_write_data(m_archive, data, size) == size || fail());
 }
 
 bool ZipWriter::close()
 {
     const Utf8Names names;
-    if (!m_error.isEmpty())
+    if (m_error)
         return false;
     if (archive_write_close(m_archive) != ARCHIVE_OK)
         return fail();

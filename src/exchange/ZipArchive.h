@@ -14,7 +14,9 @@ namespace exchange {
 
 // The system's errors a copy meets, in the user's words (a full disk, a
 // write error, a missing folder...); empty for any other. A missing path is
-// the archive when reading, its folder when writing.
+// the archive when reading, its folder when writing; a refusal to write is
+// told apart when writing: a read-only disk, a protected folder, a folder
+// without write permission.
 enum class ArchiveRole { Reading, Writing };
 QString systemCause(int error, ArchiveRole role);
 
@@ -78,7 +80,8 @@ private:
 
 // Writes a zip file entry by entry, names in UTF-8; `written`, when given,
 // hears the file's length each time bytes have gone into it. Each write to
-// the file may be failed by storage's WriteFaultScope.
+// the file may be failed by storage's WriteFaultScope. A failure keeps the
+// system's error it met, which the caller words with the place it knows.
 class ZipWriter {
 public:
     explicit ZipWriter(const QString &path, std::function<void(qint64 length)> written = {});
@@ -92,13 +95,15 @@ public:
     bool write(const char *data, qint64 size);
     // Ends the archive; true only when everything went out.
     bool close();
-    const QString &error() const { return m_error; }
+    // The system's error of the first failure; 0 when the library failed
+    // on its own (or nothing failed).
+    int systemError() const { return m_error.value_or(0); }
 
 private:
     bool fail();
 
     archive *m_archive = nullptr;
-    QString m_error;
+    std::optional<int> m_error;
     int m_file = -1;
     qint64 m_length = 0;
     std::function<void(qint64)> m_written;

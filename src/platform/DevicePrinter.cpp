@@ -21,6 +21,9 @@ template <typename... Visits>
 struct Visitor : Visits... {
     using Visits::operator()...;
 };
+// Spelt out for clang before 17, which deduces no aggregate's arguments.
+template <typename... Visits>
+Visitor(Visits...) -> Visitor<Visits...>;
 
 // The PDF file written under another name in the folder of the one chosen,
 // until it is whole; removed unless it takes the chosen name. The name is

@@ -26,6 +26,12 @@ TEST(WholeNumbers, ConversionsReportOutOfRange)
     EXPECT_EQ(toInt32(2147483647.0), 2147483647);
     EXPECT_EQ(toInt32(2147483648.0), std::nullopt);
     EXPECT_EQ(toInt32(-2.5), -2);
+    EXPECT_EQ(floorToInt32(2.7), 2);
+    EXPECT_EQ(floorToInt32(-2.5), -3);
+    EXPECT_EQ(floorToInt32(2147483647.9), 2147483647);
+    EXPECT_EQ(floorToInt32(-2147483648.5), std::nullopt);
+    EXPECT_EQ(floorToInt32(1e88), std::nullopt);
+    EXPECT_EQ(floorToInt32(-INFINITY), std::nullopt);
 }
 
 TEST(WholeNumbers, RemainderAndQuotientRoundTheirOperandsFirst)

@@ -16,9 +16,17 @@
 #include <QTemporaryDir>
 
 #include <clocale>
+#include <cstdio>
+#include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <sys/file.h>
 #include <functional>
+#include <limits>
+#include <set>
 #include <string>
 
 namespace {
@@ -87,8 +95,65 @@ protected:
         return entries;
     }
 
+    // As the backup screen goes: the place readied, then the backup; the
+    // cause it says, empty when done.
+    static QString backUp(const QString &place)
+    {
+        const QString fault = exchange::backupPlaceFault(place);
+        return fault.isEmpty() ? exchange::writeBackup(place, When).cause : fault;
+    }
+
     QTemporaryDir m_place;
 };
+
+// The cause a backup into `place` says in a child process that `stage`
+// first puts before a real refusal of the system; nothing when the child
+// cannot be staged so on this machine.
+std::optional<QString> causeInChild(const std::function<bool()> &stage, const std::function<QString()> &backUp)
+{
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        if (!stage())
+            _exit(2);
+        const QByteArray cause = backUp().toUtf8();
+        _exit(::write(pipe[1], cause.constData(), std::size_t(cause.size())) == cause.size() ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    QByteArray cause;
+    char chunk[512];
+    for (ssize_t got; (got = ::read(pipe[0], chunk, sizeof chunk)) > 0;)
+        cause.append(chunk, got);
+    ::close(pipe[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 1) {
+        ADD_FAILURE() << "the child did not say its cause";
+        return QString();
+    }
+    if (WEXITSTATUS(status) == 2)
+        return std::nullopt;
+    return QString::fromUtf8(cause);
+}
+
+// The drive read-only, through a read-only bind mount in a mount namespace of
+// the child's own, which goes with it: root only.
+bool driveReadOnly(const QString &drive)
+{
+    const QByteArray path = QFile::encodeName(drive);
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+           && ::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) == 0
+           && ::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
+
+// The child goes on as a user whom permission bits stop: root drops to nobody.
+bool withoutPrivileges()
+{
+    constexpr uid_t Nobody = 65534;
+    return ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0);
+}
 
 TEST_F(BackupRestoreTest, RoundTripGivesBackEveryByteAndDropsNewerFiles)
 {
@@ -137,22 +202,44 @@ TEST_F(BackupRestoreTest, ABackupIsDoneOnlyOnceItsNameIsOnTheDisk)
     EXPECT_EQ(trace.calls(), (std::vector{DiskCall::DataFlush, DiskCall::DataWrite, DiskCall::DataFlush}));
 }
 
-// A full disk or a write error at any call of a backup (the last level of
-// its place made, then flushed in its folder; its archive made, each write of
-// it, its flush, its name, the flush of its folder) is said as such, naming
-// the place; the backup stops there, tries no other name, and leaves nothing
-// that a restore would offer.
-TEST_F(BackupRestoreTest, AFullDiskOrAWriteErrorAtAnyCallIsSaidAndLeavesNoBackup)
+// The calls of a backup into a missing place, in their order: the last
+// level of the place made, then flushed in its folder; the archive made,
+// written, flushed; its name given, its folder flushed.
+enum class BackupCall { MakePlace, MakeArchive, WriteArchive, NameArchive, Flush };
+
+// Every cause of a failed write the system gives, at each call of a backup
+// where the system can give it (a full disk and a write error anywhere; a
+// read-only disk, a protected folder, a folder without write permission where
+// an entry is made or named, and the disk turned read-only at a flush too),
+// is said as such, naming the place; the backup stops there, tries no other
+// name, and leaves nothing that a restore would offer.
+TEST_F(BackupRestoreTest, EveryCauseOfAFailedWriteAtEachCallIsSaidAndLeavesNoBackup)
 {
+    using enum BackupCall;
+    const std::set<BackupCall> entries{MakePlace, MakeArchive, NameArchive};
+    const std::set<BackupCall> everywhere{MakePlace, MakeArchive, WriteArchive, NameArchive, Flush};
     const struct {
         int error;
         QString cause;
-    } errors[] = {{ENOSPC, QStringLiteral("Place insuffisante sur le disque : ")},
-                  {EIO, QStringLiteral("Erreur de lecture ou d'écriture sur le support : ")}};
-    // As the backup screen goes: the place readied, then the backup.
-    const auto backUp = [](const QString &place) {
-        const QString fault = exchange::backupPlaceFault(place);
-        return fault.isEmpty() ? exchange::writeBackup(place, When).cause : fault;
+        std::set<BackupCall> calls;
+    } errors[] = {
+        {ENOSPC, QStringLiteral("Place insuffisante sur le disque : "), everywhere},
+        {EIO, QStringLiteral("Erreur de lecture ou d'écriture sur le support : "), everywhere},
+        {EROFS, QStringLiteral("Le support est protégé en écriture : "), {MakePlace, MakeArchive, NameArchive, Flush}},
+        {EPERM, QStringLiteral("Dossier protégé en écriture : "), entries},
+        {EACCES, QStringLiteral("Droits d'écriture insuffisants : "), entries},
+    };
+    int writes = 0;
+    {
+        const QTemporaryDir drive;
+        const storage::WriteFaultScope counted(std::numeric_limits<int>::max());
+        ASSERT_EQ(backUp(drive.filePath(QStringLiteral("ORVA3"))), QString());
+        writes = counted.writesAttempted();
+    }
+    // The place's mkdir, the archive's creation, one write at least, the rename.
+    ASSERT_GE(writes, 4);
+    const auto callOf = [writes](int write) {
+        return write == 1 ? MakePlace : write == 2 ? MakeArchive : write == writes ? NameArchive : WriteArchive;
     };
     for (const auto &e : errors) {
         SCOPED_TRACE(e.error);
@@ -161,24 +248,17 @@ TEST_F(BackupRestoreTest, AFullDiskOrAWriteErrorAtAnyCallIsSaidAndLeavesNoBackup
             EXPECT_EQ(exchange::restoreSources(place), QStringList());
             EXPECT_EQ(QDir(place).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
         };
-        int writes = 0;
-        for (int failing = 1; writes == 0; ++failing) {
+        for (int failing = 1; failing <= writes; ++failing) {
+            if (!e.calls.contains(callOf(failing)))
+                continue;
             SCOPED_TRACE(testing::Message() << "write " << failing);
             const QTemporaryDir drive;
             const QString place = drive.filePath(QStringLiteral("ORVA3"));
             const storage::WriteFaultScope fault(failing, failing, storage::WriteFault::Fails, e.error);
-            const QString cause = backUp(place);
-            if (fault.writesAttempted() < failing) {
-                EXPECT_EQ(cause, QString());
-                writes = failing - 1;
-                continue;
-            }
-            expectNoBackup(place, cause);
+            expectNoBackup(place, backUp(place));
             EXPECT_EQ(fault.writesAttempted(), failing) << "a write after the one that failed";
         }
-        // The place's mkdir, the archive's creation, one write at least, the rename.
-        EXPECT_GE(writes, 4);
-        for (int nth = 1; nth <= 3; ++nth) {
+        for (int nth = 1; e.calls.contains(Flush) && nth <= 3; ++nth) {
             SCOPED_TRACE(testing::Message() << "flush " << nth);
             const QTemporaryDir drive;
             const QString place = drive.filePath(QStringLiteral("ORVA3"));
@@ -186,6 +266,91 @@ TEST_F(BackupRestoreTest, AFullDiskOrAWriteErrorAtAnyCallIsSaidAndLeavesNoBackup
             expectNoBackup(place, backUp(place));
         }
     }
+}
+
+// Where the system itself refuses to write, the backup says why, the place
+// it chose made or not: /proc, which takes no new entry though it stands; a
+// drive mounted read-only; a folder without write permission, which stops a
+// user (root, for whom permission bits do not, goes on as nobody), as does a
+// folder it cannot reach; and a data folder or file it cannot read, whose
+// files would otherwise be left out unseen. A case the machine cannot stage
+// is left out, saying so.
+TEST_F(BackupRestoreTest, ARealRefusalToWriteIsSaidAsTheSystemGaveIt)
+{
+    const QTemporaryDir drive;
+    const QString readied = drive.filePath(QStringLiteral("Sauvegardes"));
+    const QString noPermission = drive.filePath(QStringLiteral("Protégé"));
+    const QString unreachable = drive.filePath(QStringLiteral("Privé/Clé/ORVA3"));
+    ASSERT_TRUE(QDir().mkpath(readied) && QDir().mkpath(noPermission) && QDir().mkpath(QFileInfo(unreachable).path()));
+    ASSERT_TRUE(QFile::setPermissions(drive.filePath(QStringLiteral("Privé")), QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(drive.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                        | QFile::ReadOther | QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(noPermission,
+                                      QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    const QString open = drive.filePath(QStringLiteral("Ouvert"));
+    ASSERT_TRUE(QDir().mkpath(open));
+    ASSERT_TRUE(QFile::setPermissions(open, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                                | QFile::WriteOther | QFile::ExeOther));
+    const auto none = [] { return true; };
+    const auto readOnly = [&] { return driveReadOnly(drive.path()); };
+    // The program folder open to nobody but for one of its data files or folders.
+    const auto unreadable = [&](const QString &closed) {
+        return [this, closed] {
+            return QFile::setPermissions(m_folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                              | QFile::ReadOther | QFile::ExeOther)
+                   && QDir().mkpath(QFileInfo(closed).path()) && (QFileInfo::exists(closed) || QDir().mkdir(closed))
+                   && QFile::setPermissions(closed, {}) && withoutPrivileges();
+        };
+    };
+    const QString closedFolder = path(u"Registre/Fermé");
+    const QString proc = QStringLiteral("/proc");
+    const struct {
+        const char *name;
+        std::function<bool()> stage;
+        QString place;
+        QString cause;
+    } cases[] = {
+        {"into /proc", none, proc, QStringLiteral("Écriture impossible dans le dossier /proc")},
+        {"a folder made in /proc", none, proc + QStringLiteral("/ORVA3"),
+         QStringLiteral("Impossible de créer le dossier /proc/ORVA3")},
+        {"into a read-only drive", readOnly, readied, QStringLiteral("Le support est protégé en écriture : ") + readied},
+        {"a folder made in a read-only drive", readOnly, drive.filePath(QStringLiteral("ORVA3")),
+         QStringLiteral("Le support est protégé en écriture : ") + drive.filePath(QStringLiteral("ORVA3"))},
+        {"into a folder without write permission", withoutPrivileges, noPermission,
+         QStringLiteral("Droits d'écriture insuffisants : ") + noPermission},
+        {"a folder made in one without write permission", withoutPrivileges, noPermission + QStringLiteral("/ORVA3"),
+         QStringLiteral("Droits d'écriture insuffisants : ") + noPermission + QStringLiteral("/ORVA3")},
+        {"a folder made in one that cannot be reached", withoutPrivileges, unreachable,
+         QStringLiteral("Accès refusé : ") + unreachable},
+        {"a data folder without read permission", unreadable(closedFolder), open,
+         QStringLiteral("Accès refusé : ") + closedFolder},
+        {"a data file without read permission", unreadable(path(u"Enreg/K7Journal.fic")), open,
+         QStringLiteral("Accès refusé : ") + path(u"Enreg/K7Journal.fic")},
+    };
+    ASSERT_TRUE(QFileInfo(proc + QStringLiteral("/self")).exists()) << "/proc is not mounted";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<QString> cause = causeInChild(c.stage, [&] { return backUp(c.place); });
+        if (!cause) {
+            std::printf("[ SKIPPED  ] %s: cannot be staged on this machine\n", c.name);
+            continue;
+        }
+        EXPECT_EQ(*cause, c.cause);
+        EXPECT_EQ(QDir(c.place).entryList({QStringLiteral("ORVA3*"), QStringLiteral(".ORVA3*")},
+                                          QDir::AllEntries | QDir::Hidden),
+                  QStringList());
+    }
+    // The automatic backup before a restore or an import, in a program
+    // folder on a read-only drive.
+    const std::optional<QString> automatic = causeInChild([&] { return driveReadOnly(m_folder.path()); },
+                                                          [] { return exchange::writeAutomaticBackup(When).cause; });
+    if (!automatic)
+        std::printf("[ SKIPPED  ] the automatic backup on a read-only drive: cannot be staged on this machine\n");
+    else
+        EXPECT_EQ(*automatic, QStringLiteral("Le support est protégé en écriture : ") + path(u"Sauvegardes"));
+    // Its owner, unprivileged, may then remove the drive.
+    QFile::setPermissions(drive.filePath(QStringLiteral("Privé")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(BackupRestoreTest, CancelledBackupLeavesNoFile)
@@ -347,6 +512,8 @@ TEST_F(BackupRestoreTest, TheCausesOfAFailedCopyAreFrench)
     }
     EXPECT_EQ(exchange::writeBackup(m_place.filePath(QStringLiteral("absent")), When).cause,
               QStringLiteral("Ce dossier n'existe pas : ") + m_place.filePath(QStringLiteral("absent")));
+    const QString file = writeZip({});
+    EXPECT_EQ(exchange::backupPlaceFault(file), QStringLiteral("Un fichier de ce nom existe déjà : ") + file);
 }
 
 // The restore offers every zip whose entries lie in one ORVA3 folder, ours

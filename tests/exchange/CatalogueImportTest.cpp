@@ -59,7 +59,7 @@ TEST_F(CatalogueImportTest, PhytoListsAreCopiedAsReadAndRecordsConvertedUpToTheH
     writeBytes(u"Propos/K7ListePhytosInsecticides.fic", "\"Ancien\",\"001\"\r\n");
 
     const exchange::CatalogueImports imports = exchange::readOldCatalogues(exchange::numberedCatalogues());
-    ASSERT_TRUE(imports.refusedFile.isEmpty());
+    ASSERT_FALSE(imports.refused);
     ASSERT_TRUE(storage::save([&] { return exchange::writeCatalogues(imports); }));
 
     EXPECT_EQ(readBytes(u"Propos/K7ListePhytosHerbicides.fic"), "\"Alpha\",1\r\n\"Gamma\",\"3\"\r\n\"Beta\",2\r\n");
@@ -273,6 +273,24 @@ TEST_F(CatalogueImportTest, SeedsAreNumberedAnewAndJoinedWithTheirCropNeeds)
     EXPECT_EQ(barley.get(S::CropNeeds[4]), "0.70  "); // magnesium first
     EXPECT_EQ(barley.get(S::CropNeeds[5]), "0.40  ");
     EXPECT_EQ(barley.get(S::BuriedResidueExports[0]), "9     ");
+}
+
+// An old list's pair that names no record, whatever its number, is left as
+// it is; a seed whose own number text no 16-bit field holds refuses the
+// import, naming its record.
+TEST_F(CatalogueImportTest, ANumberPastItsFieldsRangeIsLeftOrRefusedNamingItsRecord)
+{
+    using O = exchange::OldSeedRecord;
+    writeBytes(u"Apports/ListeHerbicides.fic", "\"Alpha\",1\r\n\"Moins\",-1" + QByteArray(300, '0') + "\r\n");
+    writeBytes(u"Apports/Herbicides.fic", oldProductSlot("Alpha"));
+    QByteArray seed(O::Length, ' ');
+    slotbytes::putText(seed, 0, 3, "9E9");
+    writeBytes(u"Apports/ListeSemis.fic", "\"Blé\",1\r\n");
+    writeBytes(u"Apports/Semis.fic", seed);
+
+    const exchange::CatalogueImports imports = exchange::readOldCatalogues(exchange::numberedCatalogues());
+    EXPECT_EQ(imports.catalogues.front().oldRecords, 1);
+    EXPECT_EQ(exchange::refusalText(imports.refused), "Nombre hors limites dans Apports/Semis.fic, enregistrement 1");
 }
 
 // The seeds, charge types and complements have nothing to import when their

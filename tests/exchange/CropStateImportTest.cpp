@@ -145,7 +145,7 @@ TEST_F(CropStateImportTest, ACountPastTheLargestNumberWritesNothing)
 
     const exchange::ImportOutcome outcome = exchange::runImport();
     EXPECT_FALSE(outcome.written);
-    EXPECT_EQ(outcome.refusedFile, "Fichiers/Etat.fic");
+    EXPECT_EQ(exchange::refusalText(outcome.refused), "Nombre trop grand (plus de 32767) dans Fichiers/Etat.fic");
     EXPECT_EQ(folderContents(m_folder.path()), before);
 }
 

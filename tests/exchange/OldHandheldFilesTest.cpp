@@ -58,6 +58,8 @@ TEST_F(OldHandheldFilesTest, TheCampaignIsThePeriodFilesFourthValue)
     EXPECT_EQ(oldCampaign(), 2008);
     writeBytes(u"Fichiers/Periode.fic", "\"01/09/2007\",\"31/08/2008\",#TRUE#\r\n");
     EXPECT_EQ(oldCampaign(), std::nullopt);
+    writeBytes(u"Fichiers/Periode.fic", "\"01/09/2007\",\"31/08/2008\",#TRUE#,1E99\r\n");
+    EXPECT_EQ(oldCampaign(), std::nullopt);
 }
 
 TEST_F(OldHandheldFilesTest, CropStatesGiveTheParcelListCropsAndTheCampaignSummary)
@@ -173,6 +175,7 @@ TEST_F(OldHandheldFilesTest, OperationHistoriesKeepTheirRecordNumbersAndComputeA
         interventions.push_back(r);
     }
     interventions[1].set(I::Date, u"**********");
+    interventions[2].set(I::CropStateNo, u"9E9"); // no integer holds it: written as read
     writeSlots(u"Fichiers/Inter.fic", interventions);
     storage::writeCount(u"Fichiers/CourInter.fic", 9); // more than the file holds
 
@@ -203,6 +206,7 @@ TEST_F(OldHandheldFilesTest, OperationHistoriesKeepTheirRecordNumbersAndComputeA
     EXPECT_EQ(inter[0], "00001|12/03/2008|00012|" + QByteArray(40, ' ') + "|" + pad("Charrue", 40) + "|1 |05|1.50  |"
                             + QByteArray(100, 'o'));
     EXPECT_TRUE(inter[1].startsWith("00003|")); // a zero cost per hectare: no area
+    EXPECT_EQ(inter[1].split('|')[2], "9000000000");
     EXPECT_EQ(inter[1].split('|')[7], "      ");
 
     const QList<QByteArray> sown = linesOf(files[u"HistoSemis.txt"_qs].bytes);

@@ -62,7 +62,7 @@ protected:
     exchange::OperationImports importAndWrite()
     {
         const exchange::OperationImports imports = readOld();
-        EXPECT_TRUE(imports.refusedFile.isEmpty());
+        EXPECT_FALSE(imports.refused);
         EXPECT_TRUE(storage::save([&imports] { return exchange::writeOperations(imports); }));
         return imports;
     }
@@ -174,6 +174,15 @@ TEST_F(OperationImportTest, InterventionsAreNumberedAnewAndLinkedAfterTheJournal
     EXPECT_EQ(readBytes(u"Enreg/K7Journal.fic").left(10 * 418), QByteArray(10 * 418, 'j'));
     EXPECT_EQ(readBytes(u"Enreg/K7CourInter.fic"), "2\r\n");
     EXPECT_EQ(readBytes(u"Enreg/K7CourJournal.fic"), "12\r\n");
+}
+
+TEST_F(OperationImportTest, ASeedNumberNoFieldHoldsRefusesTheImportNamingItsRecord)
+{
+    OldSowing faulty;
+    faulty.seed = "9E9";
+    oldFile(u"Fichiers/Semis.fic", {oldSowingSlot({}), oldSowingSlot(faulty)});
+    writeBytes(u"Fichiers/CourSemis.fic", "2");
+    EXPECT_EQ(exchange::refusalText(readOld().refused), "Nombre hors limites dans Fichiers/Semis.fic, enregistrement 2");
 }
 
 TEST_F(OperationImportTest, SowingsFollowTheSeedRenumberingAndComputeTheirQuantity)
@@ -410,8 +419,7 @@ TEST_F(OperationImportTest, AJournalPastTheLargestNumberIsRefusedBeforeAnyWrite)
     oldFile(u"Fichiers/Inter.fic", {oldInterventionSlot({}), oldInterventionSlot({})});
     writeBytes(u"Fichiers/CourInter.fic", "2");
     writeBytes(u"Enreg/K7CourJournal.fic", "32766\r\n");
-    EXPECT_EQ(readOld().refusedFile,
-              "Fichiers/Inter.fic");
+    EXPECT_EQ(exchange::refusalText(readOld().refused), "Nombre trop grand (plus de 32767) dans Fichiers/Inter.fic");
 }
 
 TEST_F(OperationImportTest, AFailingWriteLeavesEveryFileAsItWas)

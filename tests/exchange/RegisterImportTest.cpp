@@ -83,7 +83,7 @@ TEST_F(RegisterImportTest, DeletedParcelsDropOutAndIsletsAreBuiltInFileOrder)
     writeBytes(u"Registre/K7Parcelles.fic", QByteArray(6 * 1141, 'x'));
 
     const exchange::RegisterImport imported = exchange::readOldRegister();
-    ASSERT_TRUE(imported.refusedFile.isEmpty());
+    ASSERT_FALSE(imported.refused);
     ASSERT_TRUE(storage::save([&] { return exchange::writeRegister(imported); }));
 
     EXPECT_EQ(readBytes(u"Registre/K7Parcelles.fic").size(), 3 * 1141); // written anew
@@ -147,7 +147,18 @@ TEST_F(RegisterImportTest, TheCountIsCappedAtTheSlotsAndOutOfRangeNumbersAreRefu
 
     oldRegister({{"1"}}, "32768");
     QFile::resize(path(u"Parcelles/Parcelles.fic"), 32768 * 363);
-    EXPECT_EQ(exchange::readOldRegister().refusedFile, "Parcelles/Parcelles.fic");
+    EXPECT_EQ(exchange::refusalText(exchange::readOldRegister().refused),
+              "Nombre trop grand (plus de 32767) dans Parcelles/Parcelles.fic");
+
+    // A number no 16-bit field holds ("9E9" fits three characters), in any
+    // field that becomes one, refuses the import naming its record.
+    OldParcel commune{"2"};
+    commune.commune = "9E9";
+    for (const OldParcel &faulty : {OldParcel{"9E9"}, commune}) {
+        oldRegister({{"1"}, faulty}, "2");
+        EXPECT_EQ(exchange::refusalText(exchange::readOldRegister().refused),
+                  "Nombre hors limites dans Parcelles/Parcelles.fic, enregistrement 2");
+    }
 }
 
 TEST_F(RegisterImportTest, AFailingWriteLeavesEveryFileAsItWas)

@@ -134,6 +134,42 @@ TEST_F(ReturnedOperationsTest, EveryFaultyRowIsRefusedWithItsReason)
     }
 }
 
+// A number past what its field holds is refused with its line, as a number
+// that is no number is: the line named in the refusals, no time made of it in
+// the grid, and nothing converted out of range on the way.
+TEST_F(ReturnedOperationsTest, ANumberPastItsFieldsRangeIsRefusedWithItsLine)
+{
+    const QByteArray huge(88, '9');
+    const QByteArray hugeSurface = "1" + QByteArray(300, '0');
+    const struct {
+        const char *name;
+        QByteArray journal;
+        QByteArray inter;
+        QString refusal;
+        QString time; // the grid's total time
+    } cases[] = {
+        {"hours of 88 digits", "x|12/04/2009|001_002 P|Inter|Blé|12|2009|", "12|12/04/2009||P|Herse|" + huge + "|30|2.5|",
+         u"Refusée : 12/04/2009 001_002 Inter n° 12 (temps invalide)"_qs, {}},
+        {"a surface of 301 digits", "x|12/04/2009|001_002 P|Inter|Blé|12|2009|",
+         "12|12/04/2009||P|Herse|1|30|" + hugeSurface + "|", u"Refusée : 12/04/2009 001_002 Inter n° 12 (temps invalide)"_qs, {}},
+        {"a number of 88 digits", "x|12/04/2009|001_002 P|Inter|Blé|" + huge + "|2009|", "12|12/04/2009||P|Herse|1|30|2.5|",
+         u"Refusée : 12/04/2009 001_002 Inter n° 0 (numéro invalide)"_qs, u"03:45"_qs},
+        {"a campaign of 88 digits", "x|12/04/2009|001_002 P|Inter|Blé|12|" + huge + "|", "12|12/04/2009||P|Herse|1|30|2.5|",
+         u"Refusée : 12/04/2009 001_002 Inter n° 12 (parcelle absente de l'assolement)"_qs, u"03:45"_qs},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        put(u"Journal2.txt"_qs, c.journal + "\r\n");
+        put(u"Inter.txt"_qs, c.inter + "\r\n");
+        const ReturnedFiles files = readReturnedFiles(encours());
+        EXPECT_TRUE(files.operations.empty());
+        ASSERT_EQ(files.refusals.size(), 1u);
+        EXPECT_EQ(refusalLine(files.refusals[0]), c.refusal);
+        ASSERT_EQ(files.grids.interventions.size(), 1u);
+        EXPECT_EQ(files.grids.interventions[0][7], c.time);
+    }
+}
+
 TEST_F(ReturnedOperationsTest, ManureNamesFindTheirGroupAndCutNames)
 {
     storage::writeNameList(catalogues::ManureSpeciesGroups[6].names,

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "catalogues/ManureProductRecord.h"
-#include "catalogues/PhytoProductRecord.h"
-#include "cropplan/CropPlanFile.h"
+#include "ReturnedFarm.h"
 #include "exchange/ReturnedIntegration.h"
 #include "exchange/ReturnedOperations.h"
 #include "storage/CatalogueNameList.h"
@@ -25,23 +23,8 @@ protected:
 
     ReturnedFixture()
     {
-        const storage::FixtureWriteScope fixtureWrites;
-        makeFolder(u"Enreg");
-        makeFolder(u"Propos");
+        layDownReturnedFarm(Campaign);
         QDir().mkpath(encours());
-        using R = cropplan::CropPlanParcelRecord;
-        storage::Record record = cropplan::blankCropPlanRecord();
-        record.set(R::Campaign, Campaign);
-        record.set(R::IsletNo, qint16(1));
-        record.set(R::ParcelNo, qint16(2));
-        record.set(R::ParcelName, u"Les Grands Champs");
-        record.set(R::CropName, u"Blé");
-        cropplan::writeCropPlanRecord(1, record);
-        cropplan::writeCropPlanCounter(1);
-        storage::writeNameList(subpath::FertiliserNames, {{u"Ammonitrate 33.5"_qs, 1}});
-        storage::writeNameList(catalogues::ManureSpeciesGroups[1].names, {{u"Fumier de mouton"_qs, 1}});
-        storage::writeNameList(catalogues::PhytoFamilies[0].names, {{u"Glyphosate"_qs, 1}});
-        storage::writeNameList(catalogues::PhytoFamilies[2].names, {{u"Opus"_qs, 1}});
     }
 
     QString encours() const { return path(u"Mobile/ORVAMobile/Encours"); }

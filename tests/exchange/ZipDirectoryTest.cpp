@@ -14,8 +14,8 @@ TEST(ZipDirectory, ListsEveryEntryOfAnArchiveOfMoreThan65535Files)
     {
         exchange::ZipWriter writer(path);
         for (int i = 0; i < Count; ++i)
-            ASSERT_TRUE(writer.startFile(QString::number(i), 1, 0) && writer.write("x", 1)) << writer.error().toStdString();
-        ASSERT_TRUE(writer.close()) << writer.error().toStdString();
+            ASSERT_TRUE(writer.startFile(QString::number(i), 1, 0) && writer.write("x", 1)) << writer.systemError();
+        ASSERT_TRUE(writer.close()) << writer.systemError();
     }
     const std::optional<std::vector<exchange::ZipListed>> listed = exchange::centralDirectory(path);
     ASSERT_TRUE(listed);
