@@ -28,7 +28,8 @@ void refreshProductTotals(InputForm &f)
     productAndGlobalCosts(equipmentBoxes(f), f.unitPrice, n[box::QuantityPerHa], n[box::Quantity]);
 }
 
-void quantityBoxLeft(InputForm &f, int index, double stockBefore, TotalTime &last,
+void quantityBoxLeft(InputForm &f, int index, const LoadedValues &values,
+                     const std::optional<catalogues::StockCard> &card, TotalTime &last,
                      const QuantityPictures &pictures)
 {
     auto &n = f.numbers;
@@ -40,15 +41,17 @@ void quantityBoxLeft(InputForm &f, int index, double stockBefore, TotalTime &las
     const double dose = boxValue(n[box::QuantityPerHa]);
     if (index == box::Surface) {
         equipmentOnSurface(equipmentBoxes(f), last, s);
-        // The stock shown follows a quantity box only.
         n[box::Quantity] = basic::formatNumber(s * dose, pictures.quantity);
-    } else {
-        if (index == box::QuantityPerHa)
-            n[box::Quantity] = basic::formatNumber(s * dose, pictures.quantity);
-        else if (s != 0)
-            n[box::QuantityPerHa] = basic::formatNumber(boxValue(n[box::Quantity]) / s, pictures.quantity);
-        f.stock = catalogues::stockText(stockBefore - boxValue(n[box::Quantity]), pictures.stock);
+    } else if (index == box::QuantityPerHa) {
+        n[box::Quantity] = basic::formatNumber(s * dose, pictures.quantity);
+    } else if (s != 0) {
+        n[box::QuantityPerHa] = basic::formatNumber(boxValue(n[box::Quantity]) / s, pictures.quantity);
     }
+    // The stock shown follows the quantity, whichever box moved it.
+    const double quantity = boxValue(n[box::Quantity]);
+    f.stock = card && values.stock
+                  ? stockAfterCorrection(*card, *values.stock, values.recordedQuantity - quantity)
+                  : catalogues::stockText(values.stockBefore - quantity, pictures.stock);
     refreshProductTotals(f);
 }
 
@@ -102,7 +105,8 @@ void loadStock(LoadedOperation &loaded, const std::optional<catalogues::StockCar
     LoadedValues &v = loaded.values;
     v.recordedQuantity = boxValue(loaded.form.numbers[box::Quantity]);
     // The product's stock now, not the one the operation left.
-    loaded.form.stock = card ? currentStock(*card, v.productNo).value_or(QString()) : QString();
+    v.stock = card ? currentStock(*card, v.productNo) : std::nullopt;
+    loaded.form.stock = v.stock.value_or(QString());
     v.stockBefore = boxValue(loaded.form.stock) + v.recordedQuantity;
 }
 

@@ -108,6 +108,8 @@ private:
     void layOutProductGrid();
     void endTankMix();
     void emptyEntryTexts();
+    // The panel's retained parcels as the save takes them.
+    std::vector<PhytoParcel> treatmentParcels() const;
     void readBoxes();
     void showBoxes();
 

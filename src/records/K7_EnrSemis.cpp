@@ -178,6 +178,7 @@ void K7_EnrSemis::ImageSuiteNon_Click()
 // Every box the form holds; the work's own are shown back.
 void K7_EnrSemis::readBoxes()
 {
+    m_work.parcelSurfaces = sowingSurfaces(retainedParcels(Panel->model()));
     InputForm &b = m_work.boxes;
     b.date = MaskEdBoxDate->Text();
     for (int index = 0; index < 3; ++index)
