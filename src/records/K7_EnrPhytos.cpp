@@ -61,10 +61,19 @@ void K7_EnrPhytos::ResetTreatmentEntry()
     readBoxes();
     m_work.resetEntry();
     emptyEntryTexts();
-    layOutProductGrid();
-    if (const catalogues::PhytoFamily *family = phytoFamily(m_family))
-        parts::showRows(*GridInter, phytoProductRows(*family));
+    const auto products = [this] {
+        const catalogues::PhytoFamily *family = phytoFamily(m_family);
+        return family ? phytoProductRows(*family) : std::vector<ImplementRow>();
+    };
+    m_products.list(*GridInter, products, [this](const auto &rows) { showProducts(rows); });
     showBoxes();
+}
+
+void K7_EnrPhytos::showProducts(const std::vector<ImplementRow> &rows)
+{
+    layOutProductGrid();
+    if (!rows.empty())
+        parts::showRows(*GridInter, rows);
 }
 
 void K7_EnrPhytos::layOutProductGrid()

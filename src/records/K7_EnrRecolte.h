@@ -9,6 +9,7 @@
 #include "platform/TextBox.h"
 #include "records/BoxCycle.h"
 #include "records/HarvestSave.h"
+#include "records/PickGrids.h"
 
 namespace app {
 class CalendarFrame;
@@ -102,6 +103,9 @@ protected:
     BoxCycle m_boxes{[this] { readBoxes(); }, [this] { showBoxes(); }};
 
 private:
+    // The harvest equipment in GridInter, laid out afresh.
+    void showEquipment(const std::vector<ImplementRow> &rows);
+
     QWidget *buttonFrame();
     QWidget *equipmentListFrame();
     QWidget *entryFrame();
@@ -121,6 +125,7 @@ private:
 
     // The screen itself writes the boxes: the surface's Change is not the user's.
     bool m_showing = false;
+    parts::CatalogueGrid m_equipment{this};
 };
 
 } // namespace records

@@ -8,6 +8,7 @@
 #include "platform/Label.h"
 #include "platform/TextBox.h"
 #include "records/BoxCycle.h"
+#include "records/PickGrids.h"
 #include "records/SowingEntry.h"
 
 namespace app {
@@ -97,12 +98,15 @@ private:
     void connectEntryBoxes();
 
     void fillSeedGrid();
+    // The seeds in GridInter, laid out afresh.
+    void showSeeds(const std::vector<ImplementRow> &rows);
     // The boxes' texts into the computations, and back.
     void readBoxes();
     void showBoxes();
 
     SowingWork m_work;
     BoxCycle m_boxes{[this] { readBoxes(); }, [this] { showBoxes(); }};
+    parts::CatalogueGrid m_seeds{this};
     bool m_cipanMode = false;
 };
 
