@@ -18,7 +18,10 @@
 #include "records/K7_EnrEngrais.h"
 #include "records/K7_EnrPhytos.h"
 #include "records/K7_EnrSemis.h"
+#include "storage/DataPath.h"
 #include "support/QStringPrinting.h"
+
+#include <QFile>
 
 #include <gmock/gmock.h>
 
@@ -32,10 +35,12 @@ const catalogues::PhytoFamily &fungicides()
     return catalogues::PhytoFamilies[2];
 }
 
-// The card's stock as its bytes hold it.
-QString storedStock(QStringView file, int slotLength, storage::TextField stock)
+// The stock of the file's first card, as its bytes hold it.
+QString storedStock(QStringView file, storage::TextField stock)
 {
-    return storage::RecordFile(file, slotLength).read(1).trimmed(stock);
+    QFile card(storage::dataPath(file));
+    EXPECT_TRUE(card.open(QIODevice::ReadOnly));
+    return QString::fromLatin1(card.readAll().mid(stock.offset, stock.width)).trimmed();
 }
 
 // 700.25 and 565.75 ha of soft wheat, every area of both (mineral spreading,
@@ -106,7 +111,7 @@ TEST_F(StockShownTest, ASowingShowsTheStockItsParcelsRecordsLeave)
     screen->GridInter_DblClick();
     EXPECT_EQ(text(u"TextStock"_qs), u"541.99"); // 350.13 and 282.88 go, not 633.00
     const Shown shown = enterThenCorrect(screen, u"0.5"_qs, u"K7_ConsSemis", u"0.6"_qs, [] {
-        return storedStock(subpath::Seeds, SeedCard::SlotLength, SeedCard::Stock);
+        return storedStock(subpath::Seeds, SeedCard::Stock);
     });
     EXPECT_EQ(shown.entry, u"541.99");
     EXPECT_EQ(shown.entrySaved, shown.entry);
@@ -131,7 +136,7 @@ TEST_F(StockShownTest, ATreatmentShowsTheStockItsParcelsRecordsLeave)
     screen->GridInter_DblClick();
     const Shown shown = enterThenCorrect(screen, u"0.008"_qs, u"K7_ConsPhytos", u"0.009"_qs, [] {
         using P = catalogues::PhytoProductRecord;
-        return storedStock(fungicides().products, P::SlotLength, P::Stock);
+        return storedStock(fungicides().products, P::Stock);
     });
     EXPECT_EQ(shown.entry, u"9.870"); // 5.60 and 4.53 go, not 10.128
     EXPECT_EQ(shown.entrySaved, shown.entry);
@@ -155,7 +160,7 @@ TEST_F(StockShownTest, AnApplicationShowsTheStockInThePictureItsSaveWrites)
     screen->GridEngrais->setRow(1);
     screen->GridEngrais_DblClick();
     const Shown shown = enterThenCorrect(screen, u"50"_qs, u"K7_ConsEngrais", u"60"_qs, [] {
-        return storedStock(subpath::FertiliserProducts, Fertiliser::SlotLength, Fertiliser::Stock);
+        return storedStock(subpath::FertiliserProducts, Fertiliser::Stock);
     });
     EXPECT_EQ(shown.entry, u"36700.000");
     EXPECT_EQ(shown.entrySaved, shown.entry);

@@ -97,8 +97,7 @@ QStringList boxesShowingMore(const QWidget *screen)
     for (const platform::TextBox *box : screen->findChildren<platform::TextBox *>())
         check(box, box->Text(), platform::storedTextOf(box));
     for (const platform::ComboBox *combo : screen->findChildren<platform::ComboBox *>())
-        if (combo->isEditable())
-            check(combo, combo->Text(), combo->stored());
+        check(combo, combo->Text(), combo->stored());
     return faults;
 }
 
@@ -109,7 +108,7 @@ QStringList cutItemFaults(QWidget *screen)
     QStringList faults = boxesShowingMore(screen);
     for (platform::ComboBox *combo : screen->findChildren<platform::ComboBox *>()) {
         const std::optional<storage::TextField> field = cuttingField(combo->stored());
-        if (!field || !combo->isEditable() || !combo->isEnabled())
+        if (!field || !combo->isEnabled())
             continue;
         for (int i = 0; i < combo->ListCount(); ++i) {
             const QString item = combo->List(i);
