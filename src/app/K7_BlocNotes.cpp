@@ -9,6 +9,7 @@
 #include "storage/DataPath.h"
 #include "storage/SubPaths.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -17,15 +18,24 @@ namespace app {
 namespace {
 
 constexpr qreal DefaultSize = 10;
+// The documents' extension, which the dialogs list them by.
+constexpr QStringView RtfExtension = u".rtf";
 
 platform::FileRequest rtfRequest(const QString &fileName, bool mustExist)
 {
     platform::FileRequest request;
-    request.filter = QStringLiteral("Textes RTF|*.rtf");
+    request.filter = QStringLiteral("Textes RTF|*") + RtfExtension.toString();
     request.initialFolder = storage::dataPath(subpath::RtfFolder);
     request.fileName = fileName;
     request.mustExist = mustExist;
     return request;
+}
+
+// A name given without an extension takes the documents' one, as the
+// Windows dialog gave it, so that "Ouvrir" lists the document.
+QString withRtfExtension(const QString &fileName)
+{
+    return QFileInfo(fileName).fileName().contains(u'.') ? fileName : fileName + RtfExtension.toString();
 }
 
 } // namespace
@@ -175,12 +185,15 @@ void K7_BlocNotes::MenuEnregistrer_Click()
 {
     const std::optional<QString> chosen =
         platform::dialogs().saveFile(this, rtfRequest(m_fileName, false));
-    if (!chosen || chosen->isEmpty() || txt->SaveFile(*chosen))
+    if (!chosen || chosen->isEmpty())
+        return;
+    const QString fileName = withRtfExtension(*chosen);
+    if (txt->SaveFile(fileName))
         return;
     platform::msgBox(this,
                      failedSaveText(QStringLiteral("Le document n'a pas pu être enregistré dans le fichier %1, "
                                                         "qui reste tel qu'il était")
-                                             .arg(*chosen)),
+                                             .arg(fileName)),
                      platform::MsgButtons::Ok, platform::MsgIcon::Critical,
                      QStringLiteral("Enregistrement du document"));
 }

@@ -7,18 +7,21 @@
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
+#include <limits>
+
 namespace catalogues {
 
 namespace {
 
 using R = AddressBookRecord;
 
-// The live records, from record 1 to the counter, that `keep` takes.
+// The live records, from record 1 to the counter or the file's end, that
+// `keep` takes.
 template <typename Keep>
-std::vector<AddressBookEntry> liveRecords(QStringView records, QStringView counter, Keep keep)
+std::vector<AddressBookEntry> liveRecords(QStringView records, QStringView counter, ReadTo readTo, Keep keep)
 {
     std::vector<AddressBookEntry> entries;
-    const qint32 count = storage::readCount(counter);
+    const qint32 count = readTo == ReadTo::Counter ? storage::readCount(counter) : std::numeric_limits<qint32>::max();
     for (storage::RecordReader reader(records, R::SlotLength);
          reader.slot() < count && reader.next();) {
         const storage::Record &record = reader.record();
@@ -31,12 +34,12 @@ std::vector<AddressBookEntry> liveRecords(QStringView records, QStringView count
 
 } // namespace
 
-std::vector<AddressBookEntry> thirdPartiesOfCategory(QStringView categoryKey)
+std::vector<AddressBookEntry> thirdPartiesOfCategory(QStringView categoryKey, ReadTo readTo)
 {
     const auto filed = [categoryKey](const storage::Record &record) {
         return basic::trimSpaces(record.get(AddressBookRecord::CategoryKey)) == categoryKey;
     };
-    return liveRecords(subpath::ThirdParties, subpath::ThirdPartyCounter, filed);
+    return liveRecords(subpath::ThirdParties, subpath::ThirdPartyCounter, readTo, filed);
 }
 
 std::vector<AddressBookEntry> allThirdParties()
@@ -54,7 +57,7 @@ std::vector<AddressBookEntry> everyThirdPartySlot()
 
 std::vector<AddressBookEntry> liveAddresses(QStringView records, QStringView counter)
 {
-    return liveRecords(records, counter, [](const storage::Record &) { return true; });
+    return liveRecords(records, counter, ReadTo::Counter, [](const storage::Record &) { return true; });
 }
 
 } // namespace catalogues

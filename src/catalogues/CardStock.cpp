@@ -26,6 +26,11 @@ QString stockText(double value, StockText form)
     return basic::bareNumberText(value);
 }
 
+QString stockAfter(double stock, double quantity, StockText picture)
+{
+    return stockText(stock + quantity, picture);
+}
+
 StockCard seedStockCard()
 {
     return {subpath::Seeds, SeedRecord::SlotLength, SeedRecord::Stock, SeedStockText};
@@ -55,7 +60,7 @@ QString movedStock(const StockMove &move)
         Q_ASSERT(move.quantity == 0);
         return move.from;
     }
-    return stockText(basic::parseNumber(move.from) + move.quantity, move.picture);
+    return stockAfter(basic::parseNumber(move.from), move.quantity, move.picture);
 }
 
 QString moveStock(storage::Record &card, storage::TextField stock, const StockMove &move)

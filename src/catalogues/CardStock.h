@@ -22,6 +22,11 @@ enum class StockText {
 // A number written as a stock in one of the pictures that have one.
 QString stockText(double value, StockText form);
 
+// The stock text a card of stock `stock` keeps once an operation moves it by
+// `quantity`, in `picture`: what an entry screen shows as the stock left
+// before its save is what the save writes (moveStock), by this one rule.
+QString stockAfter(double stock, double quantity, StockText picture);
+
 // The pictures an operation on a product (recorded, corrected or returned by
 // the handheld) writes its card's stock in: a seed's, and a fertiliser's,
 // a manure's or a plant-protection product's.

@@ -82,6 +82,8 @@ HandheldExportOutcome runExportSteps(const QString &folder, bool remember, const
             }
         for (int i = 0; i < step.oks; ++i)
             view.progress(Ok);
+        if (step.written)
+            step.written();
     }
     view.progress(QStringLiteral("Images : Dedod, Cartes, Photos"));
     if (!copyHandheldImages(folder)) {
@@ -104,7 +106,8 @@ HandheldExportOutcome runHandheldExport(const QString &place, qint16 campaign, c
         {QStringLiteral("Fichiers des Interventions et Apports"), operationHistories, 2},
         {QStringLiteral("Dedod prévisionnels de fertilisation"),
          [&] { return std::vector<HandheldFile>{spreadingSummary(campaign), handheldPlanFile(campaign)}; }, 0},
-        {QStringLiteral("Propositions : Listes des Interventions et Produits utilisés"), handheldCatalogueFiles, 1},
+        {QStringLiteral("Propositions : Listes des Interventions et Produits utilisés"), handheldCatalogueFiles, 1,
+         view.cataloguesWritten},
     });
     return runExportSteps(folder, true, steps, view);
 }

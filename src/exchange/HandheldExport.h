@@ -16,6 +16,9 @@ struct HandheldExportView {
     // Asked when the handheld's current folder holds returned rows the
     // transfer to the PC has not integrated: true to delete them.
     std::function<bool()> clearReturnedFiles;
+    // The current export's catalogue files are written, its images not yet
+    // copied: the screen says the files are there (its OK button, a beep).
+    std::function<void()> cataloguesWritten;
 };
 
 enum class HandheldExportOutcome {
@@ -39,11 +42,12 @@ HandheldExportOutcome runHandheldExport(const QString &place, qint16 campaign, c
 HandheldExportOutcome runPreviousVersionExport(const HandheldExportView &view);
 
 // One step of an export run: the line announcing it (none when empty), its
-// files, then as many "OK" lines.
+// files, then as many "OK" lines, then what the screen is told of it.
 struct HandheldExportStep {
     QString announce;
     std::function<std::vector<HandheldFile>()> files;
     int oks = 1;
+    std::function<void()> written{};
 };
 
 struct HandheldCropPlanFiles;

@@ -53,6 +53,11 @@ void HandheldExportScreen::Command1_Click()
     // second run inside the first.
     Command1->setEnabled(false);
     setMousePointer(Hourglass);
+    const auto done = [this] {
+        setMousePointer(Default);
+        Command2->setVisible(true);
+        platform::beep();
+    };
     const HandheldExportView view{
         [this](const QString &line) { List2->AddItem(line); },
         [] { QCoreApplication::processEvents(); },
@@ -63,15 +68,15 @@ void HandheldExportScreen::Command1_Click()
                                     platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation,
                                     QStringLiteral("Transfert PC vers Mobile"), 1)
                    == platform::MsgAnswer::Yes;
-        }};
+        },
+        done};
     const HandheldExportOutcome outcome = run(view);
     setMousePointer(Default);
     Command1->setEnabled(true);
     if (outcome == HandheldExportOutcome::FolderNotFound || outcome == HandheldExportOutcome::Kept
         || outcome == HandheldExportOutcome::CampaignNotFound)
         return;
-    Command2->setVisible(true);
-    platform::beep();
+    done();
 }
 
 void HandheldExportScreen::Command2_Click()

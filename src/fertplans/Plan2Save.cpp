@@ -13,6 +13,8 @@
 #include "storage/Save.h"
 #include "storage/SubPaths.h"
 
+#include <limits>
+
 namespace fertplans {
 
 namespace {
@@ -29,7 +31,6 @@ struct LineNumbers {
     std::optional<qint16> costPerHa;
     std::optional<qint32> totalCost;
 
-    bool fit() const { return qtyPerHa && totalQty && costPerHa && totalCost; }
 };
 
 LineNumbers lineNumbers(const ChosenLine &line)
@@ -115,9 +116,31 @@ storage::Record forecastSpreadingLine(const ChosenLine &line, qint16 planNo, qin
 
 std::optional<QString> lineRefusal(const ChosenLine &line)
 {
-    if (lineNumbers(line).fit())
-        return std::nullopt;
-    return QStringLiteral("Valeur trop grande : ") + basic::trimSpaces(line[chosen::Name]);
+    const LineNumbers numbers = lineNumbers(line);
+    using Short = std::numeric_limits<qint16>;
+    using Long = std::numeric_limits<qint32>;
+    const struct {
+        bool fits;
+        int column;
+        QStringView heading; // GridChoix2's
+        double lowest, highest;
+    } fields[] = {
+        {numbers.qtyPerHa.has_value(), chosen::QtyPerHa, u"Qté/ha", Short::min(), Short::max()},
+        {numbers.totalQty.has_value(), chosen::TotalQty, u"Qté tot", Short::min(), Short::max()},
+        {numbers.costPerHa.has_value(), chosen::CostPerHa, u"Coût/ha", Short::min(), Short::max()},
+        {numbers.totalCost.has_value(), chosen::TotalCost, u"Coût tot", Long::min(), Long::max()},
+    };
+    for (const auto &field : fields) {
+        if (field.fits)
+            continue;
+        // The value as the plan would keep it, made whole, and the bound it passes.
+        const double whole = basic::roundHalfEven(basic::parseNumber(line[field.column]));
+        const bool above = whole > field.highest;
+        return QStringLiteral("Valeur trop grande : %1, %2 %3 (%4 au %5)")
+            .arg(basic::trimSpaces(line[chosen::Name]), field.heading, basic::bareNumberText(whole),
+                 basic::bareNumberText(above ? field.highest : field.lowest), above ? u"plus" : u"moins");
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> planRefusal(const Plan2 &plan, int keptPlanNo)

@@ -38,7 +38,8 @@ storage::Record forecastSpreadingLine(const ChosenLine &line, qint16 planNo, qin
                                       const QString &workingDate);
 
 // Why a line cannot be stored: a quantity or cost beyond its field once made
-// whole ("Valeur trop grande : " and the product).
+// whole ("Valeur trop grande : Ammonitrate 33.5, Qté tot 63300 (32767 au
+// plus)": the product, the grid's heading, the value and its bound).
 std::optional<QString> lineRefusal(const ChosenLine &line);
 // Why the plan cannot be saved, before anything is written: no line, no
 // parcel, a parcel carrying another plan that still has lines (any plan but

@@ -38,10 +38,15 @@ ComboBox::ComboBox(QWidget *parent, Style style) : Control(parent)
         // than unsetting it, also spares it building a pop-up of its own.
         delete edit->completer();
         setInsertPolicy(NoInsert);
-        connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::Change);
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &typed) {
+            keptInBox(this, m_stored, typed);
+            emit Change();
+        });
     }
     setCurrentIndex(-1);
-    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
+        // An item picked shows what its field keeps, before the handlers read it.
+        showKeptItem();
         if (!m_quiet)
             emit Click();
     });
@@ -223,6 +228,15 @@ BoxBinding ComboBox::binding() const
 void ComboBox::setListIndex(int index)
 {
     setCurrentIndex(index >= 0 && index < ListCount() ? index : -1);
+    // Qt writes the chosen item whole into the box again, even when it was
+    // chosen already.
+    showKeptItem();
+}
+
+void ComboBox::showKeptItem()
+{
+    if (isEditable() && currentIndex() >= 0)
+        setEditText(keptInBox(this, m_stored, m_items.text(currentIndex())));
 }
 
 void ComboBox::setText(const QString &text)
@@ -232,11 +246,12 @@ void ComboBox::setText(const QString &text)
         setCurrentIndex(found.isEmpty() || text.isEmpty() ? -1 : found.front()->row());
         return;
     }
-    if (text == currentText())
+    const QString kept = keptInBox(this, m_stored, text);
+    if (kept == currentText())
         return;
     m_quiet = true;
     setCurrentIndex(-1);
-    setEditText(text);
+    setEditText(kept);
     showFromStart(lineEdit());
     m_quiet = false;
     emit Change();

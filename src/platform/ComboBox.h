@@ -22,7 +22,9 @@ namespace platform {
 // number, which never shows cut) where there is not: a list of long items
 // never pushes its window past the screen. A text wider than the box shows
 // its start, a drop-down list's ending in "…", and whole in the box's tool
-// tip; the drop-down shows every item whole.
+// tip; the drop-down shows every item whole. A drop-down combo bound to a
+// field shows of an item picked or a text set what the field keeps, whole
+// in the tool tip (TextGuard.h keptInBox).
 class ComboBox : public Control<ComboBox, QComboBox> {
     Q_OBJECT
 
@@ -111,6 +113,8 @@ private:
     };
     const ItemWidths &itemWidths() const;
 
+    // A drop-down combo's chosen item, as its field keeps it.
+    void showKeptItem();
     // Runs a change that raises neither Click nor Change, keeping the text.
     template <typename Edit>
     void keepingText(Edit edit);

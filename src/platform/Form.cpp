@@ -131,8 +131,10 @@ bool Form::event(QEvent *event)
         lastActiveForm() = this;
         // Coming back from another program, or from a message box, the
         // program's last active form is this one already.
-        if (previous != this)
+        if (previous != this) {
             Form_Activate();
+            emit Activated();
+        }
     }
     return QWidget::event(event);
 }

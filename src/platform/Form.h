@@ -66,6 +66,8 @@ signals:
     void KeyDown(int keyCode, int shift);
     void KeyPress(int &keyAscii);
     void KeyUp(int keyCode, int shift);
+    // Right after Form_Activate, for the parts of a screen that act then.
+    void Activated();
 
 protected:
     virtual void Form_Load() {}

@@ -84,6 +84,13 @@ std::unique_ptr<Printer> ScriptedDialogs::choosePrinter(QWidget *parent, const P
     return printer;
 }
 
+void ScriptedDialogs::beep()
+{
+    ++beeps;
+    if (beeped)
+        beeped();
+}
+
 std::unique_ptr<PrintProgress> ScriptedDialogs::printProgress(QWidget *owner)
 {
     if (m_showPrintProgress)

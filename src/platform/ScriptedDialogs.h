@@ -4,6 +4,7 @@
 #include "platform/RecordingPrinter.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -37,6 +38,8 @@ public:
     // Every page a print's progress was told of, and the pages of its print.
     std::vector<std::pair<int, int>> printProgressSteps;
     int beeps = 0;
+    // Run at each beep, for a test to see what the screen shows as it sounds.
+    std::function<void()> beeped;
 
     MsgAnswer message(QWidget *parent, const Message &message) override;
     std::optional<QString> input(QWidget *parent, const QString &prompt, const QString &title,
@@ -45,7 +48,7 @@ public:
     std::optional<QString> saveFile(QWidget *parent, const FileRequest &request) override;
     std::unique_ptr<Printer> choosePrinter(QWidget *parent, const PrintRequest &request) override;
     std::unique_ptr<PrintProgress> printProgress(QWidget *owner) override;
-    void beep() override { ++beeps; }
+    void beep() override;
 
 private:
     std::optional<QString> nextFile(const FileRequest &request);

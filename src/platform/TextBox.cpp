@@ -14,6 +14,8 @@ namespace platform {
 TextBox::TextBox(QWidget *parent) : Control(parent)
 {
     connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
+    // A typed text is whole: the tool tip of a cut one goes.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString &typed) { keptInBox(this, storedTextOf(this), typed); });
     // Before the screen's own GotFocus handlers run.
     connect(this, &TextBox::GotFocus, this, [this] { m_textAtFocus = text(); });
     keepNumbersWhole(this);
@@ -21,7 +23,7 @@ TextBox::TextBox(QWidget *parent) : Control(parent)
 
 void TextBox::setText(const QString &text)
 {
-    QLineEdit::setText(shownText(text).toString());
+    QLineEdit::setText(keptInBox(this, storedTextOf(this), shownText(text).toString()));
     showFromStart(this);
 }
 

@@ -18,8 +18,10 @@ enum class LeftAsItWas { RunsTheRule, ChangesNothing };
 
 // The single-line text box. Change runs whenever the text changes, typed or
 // set by code; setting the text it already holds runs nothing. As on
-// Windows, a text set by code ends at its first zero byte. A box holding a
-// number widens to show it whole (ShownText.h).
+// Windows, a text set by code ends at its first zero byte; longer than its
+// field keeps, it shows what the field keeps, whole in the tool tip
+// (TextGuard.h keptInBox). A box holding a number widens to show it whole
+// (ShownText.h).
 class TextBox : public Control<TextBox, QLineEdit> {
     Q_OBJECT
 
@@ -38,7 +40,8 @@ public:
     void setLocked(bool locked) { setReadOnly(locked); }
 
     // The longest text that may be typed or pasted (a longer paste is cut),
-    // 0 for no limit. As on Windows, a text set by code is not cut to it.
+    // 0 for no limit. As on Windows, a text set by code is not cut to it,
+    // only to what its stored field keeps.
     int MaxLength() const { return m_maxLength; }
     void setMaxLength(int length);
 

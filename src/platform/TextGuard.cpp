@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QValidator>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -118,6 +119,8 @@ private:
 };
 
 constexpr char UnboundProperty[] = "unboundBox";
+// The box's tool tip is the whole of a text it shows cut.
+constexpr char WholeTextTipProperty[] = "wholeTextTip";
 
 } // namespace
 
@@ -129,6 +132,19 @@ void guardLineEdit(QLineEdit *box, StoredText stored)
 void guardDocument(QTextDocument *document, StoredText stored, std::function<bool()> byCode)
 {
     new DocumentGuard(document, stored, std::move(byCode));
+}
+
+QString keptInBox(QWidget *box, const std::optional<StoredText> &stored, const QString &text)
+{
+    const QString kept = stored ? storage::keptText(text, storage::TextField{0, stored->fieldWidth, stored->cut}) : text;
+    if (kept != text) {
+        box->setToolTip(text);
+        box->setProperty(WholeTextTipProperty, true);
+    } else if (box->property(WholeTextTipProperty).toBool()) {
+        box->setToolTip(QString());
+        box->setProperty(WholeTextTipProperty, false);
+    }
+    return kept;
 }
 
 void markUnbound(QLineEdit *box)

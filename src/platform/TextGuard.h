@@ -7,6 +7,7 @@
 
 class QLineEdit;
 class QTextDocument;
+class QWidget;
 
 namespace platform {
 
@@ -14,28 +15,31 @@ namespace platform {
 // record layout or the file the box feeds.
 struct StoredText {
     storage::TextStore store = storage::TextStore::Field;
-    int width = 0; // the most characters the file holds, 0 where it sets none
+    int width = 0; // the most characters the box takes, 0 where the file sets none
     // What the file keeps of a longer text set by code (a list item, a copy
     // of another record's text): typing stays within the width whatever it is.
     storage::Cut cut = storage::Cut::None;
+    // The field's own width, which such a text is cut to where the field
+    // cuts: the width, unless the box is kept narrower than its field.
+    int fieldWidth = 0;
 
     // The same store for a box the screen keeps narrower than its field; a
     // limit of 0 narrows nothing.
     constexpr StoredText upTo(int limit) const
     {
-        return {store, limit > 0 && (width == 0 || limit < width) ? limit : width, cut};
+        return {store, limit > 0 && (width == 0 || limit < width) ? limit : width, cut, fieldWidth};
     }
 };
 
 // A text or a number of a fixed-width record field: as wide as the field.
 constexpr StoredText storedIn(storage::TextField field)
 {
-    return {storage::TextStore::Field, field.width, field.cut};
+    return {storage::TextStore::Field, field.width, field.cut, field.width};
 }
 // A value of a quoted text file or a name list.
 constexpr StoredText quotedValue(int width = 0)
 {
-    return {storage::TextStore::QuotedValue, width};
+    return {storage::TextStore::QuotedValue, width, storage::Cut::None, width};
 }
 
 // The guards keep out of a box what its file cannot hold, whatever brings
@@ -47,6 +51,11 @@ void guardLineEdit(QLineEdit *box, StoredText stored);
 // line end as CR LF: two characters of the width. A change made while
 // `byCode` says so is not cut.
 void guardDocument(QTextDocument *document, StoredText stored, std::function<bool()> byCode);
+
+// What a box bound to `stored` shows of a text that code sets or its list
+// offers: what the file keeps of it (storage::keptText), the whole text then
+// in the box's tool tip, which goes again once the box shows a text whole.
+QString keptInBox(QWidget *box, const std::optional<StoredText> &stored, const QString &text);
 
 // A box whose text reaches no file (a search, a figure worked out for the
 // eye, a value the save reads as a number): it takes no guard, and says so,

@@ -77,7 +77,7 @@ void loadEntryLists(const platform::ControlArray<platform::ComboBox> &combos, Pr
 {
     combos[0]->replaceItems(farmContactNames());
     if (prescribers == Prescribers::Live)
-        refillThirdParties(combos[1], PrescriberCategory);
+        refillAddresses(combos[1], catalogues::thirdPartiesOfCategory(PrescriberCategory, catalogues::ReadTo::FileEnd));
     else
         refillAddresses(combos[1], catalogues::everyThirdPartySlot());
     for (int index = 2; index <= 7; ++index)

@@ -32,7 +32,8 @@ QStringList conditionLabels(int index);
 // list, with the hand-over values it needs.
 void openListEditor(int index);
 
-// Which third parties ComboEnr(1) offers: the live prescribers, or on the
+// Which third parties ComboEnr(1) offers: the live prescribers, read to the
+// last whole record of the file as the other lists are, or on the
 // correction screens every slot of the third-party file as it stands.
 enum class Prescribers { Live, EverySlot };
 // Fills ComboEnr(0) to ComboEnr(7) again, each keeping its text: the farm's

@@ -160,7 +160,7 @@ std::optional<LoadedOperation> loadFertilisation(int journalNo)
 
 void fertilisationBoxLeft(InputForm &f, int index, const LoadedValues &values, TotalTime &last)
 {
-    quantityBoxLeft(f, index, values.stockBefore, last, FertilisationFields.pictures);
+    quantityBoxLeft(f, index, values, fertilisationStockCard(values.family), last, FertilisationFields.pictures);
     if ((index != box::QuantityPerHa && index != box::Quantity) || !(boxValue(f.numbers[index]) > 0))
         return;
     const double dose = boxValue(f.numbers[box::QuantityPerHa]);

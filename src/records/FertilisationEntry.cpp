@@ -48,9 +48,9 @@ void FertilisationWork::numberBoxLeft(int k)
     } else {
         return; // costs and the coefficient are only kept
     }
-    // The surface changes the quantity too, so the stock follows it as well;
-    // the box shows it in two decimals, the save writes the card's three.
-    boxes.stock = catalogues::stockText(productStock - valueOf(n[box::Quantity]), catalogues::StockText::TwoDecimals);
+    // The surface changes the quantity too, so the stock follows it as well,
+    // as the save writes it.
+    boxes.stock = catalogues::stockAfter(productStock, -valueOf(n[box::Quantity]), catalogues::ProductStockText);
     productAndGlobalCosts(equipmentBoxes(), boxes.unitPrice, n[box::QuantityPerHa],
                           n[box::Quantity]);
     if ((k == box::QuantityPerHa || k == box::Quantity) && valueOf(n[k]) > 0)

@@ -21,6 +21,8 @@ inline constexpr int ImplementColumnCount = 8;
 struct ImplementRow {
     QStringList cells;
     bool tinted = false;
+
+    bool operator==(const ImplementRow &) const = default;
 };
 
 // The implements of one family in the order of its name list (a number 0

@@ -73,7 +73,8 @@ void refreshProductTotals(InputForm &f)
     productAndGlobalCosts(equipmentBoxes(f), f.unitPrice, n[box::QuantityPerHa], n[box::Quantity]);
 }
 
-void quantityBoxLeft(InputForm &f, int index, double stockBefore, TotalTime &last,
+void quantityBoxLeft(InputForm &f, int index, const LoadedValues &values,
+                     const std::optional<catalogues::StockCard> &card, TotalTime &last,
                      const QuantityPictures &pictures)
 {
     auto &n = f.numbers;
@@ -85,15 +86,17 @@ void quantityBoxLeft(InputForm &f, int index, double stockBefore, TotalTime &las
     const double dose = boxValue(n[box::QuantityPerHa]);
     if (index == box::Surface) {
         equipmentOnSurface(equipmentBoxes(f), last, s);
-        // The stock shown follows a quantity box only.
         n[box::Quantity] = basic::formatNumber(s * dose, pictures.quantity);
-    } else {
-        if (index == box::QuantityPerHa)
-            n[box::Quantity] = basic::formatNumber(s * dose, pictures.quantity);
-        else if (s != 0)
-            n[box::QuantityPerHa] = basic::formatNumber(boxValue(n[box::Quantity]) / s, pictures.quantity);
-        f.stock = catalogues::stockText(stockBefore - boxValue(n[box::Quantity]), pictures.stock);
+    } else if (index == box::QuantityPerHa) {
+        n[box::Quantity] = basic::formatNumber(s * dose, pictures.quantity);
+    } else if (s != 0) {
+        n[box::QuantityPerHa] = basic::formatNumber(boxValue(n[box::Quantity]) / s, pictures.quantity);
     }
+    // The stock shown follows the quantity, whichever box moved it.
+    const double quantity = boxValue(n[box::Quantity]);
+    f.stock = card && values.stock
+                  ? stockAfterCorrection(*card, *values.stock, values.recordedQuantity - quantity)
+                  : catalogues::stockText(values.stockBefore - quantity, pictures.stock);
     refreshProductTotals(f);
 }
 
@@ -142,7 +145,8 @@ std::optional<LoadedOperation> loadInput(const InputKind &kind, int journalNo)
     v.recordedQuantity = boxValue(f.numbers[box::Quantity]);
     // The product's stock now, not the one the operation left.
     const std::optional<catalogues::StockCard> card = kind.stockCard(v.family);
-    f.stock = card ? currentStock(*card, v.productNo).value_or(QString()) : QString();
+    v.stock = card ? currentStock(*card, v.productNo) : std::nullopt;
+    f.stock = v.stock.value_or(QString());
     v.stockBefore = boxValue(f.stock) + v.recordedQuantity;
     return loaded;
 }

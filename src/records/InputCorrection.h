@@ -20,6 +20,7 @@ struct LoadedValues {
     int productNo = 0;
     QString family;           // the family word naming the stock card
     double stockBefore = 0;   // the card's stock at the loading plus the recorded total
+    std::optional<QString> stock; // the card's stock text at the loading; none without the card
     double recordedQuantity = 0;
     qint16 recordedCampaign = 0;
     // An application: the recorded surface and N, P, K per hectare, and each
@@ -36,10 +37,12 @@ struct LoadedOperation {
 
 // Leaving TextNb(index): the box takes its picture ("0.00" but for a
 // quantity); the surface gives the equipment cost, the total time
-// (remembered in `last`) and the total quantity; a quantity gives the other
-// and the stock shown, StockBefore less the total; then the product and
-// global costs.
-void quantityBoxLeft(InputForm &form, int index, double stockBefore, TotalTime &last,
+// (remembered in `last`) and the total quantity; a quantity gives the
+// other; the stock shown follows the total as the modify writes it on
+// `card` (stockAfterCorrection), StockBefore less the total without the
+// card; then the product and global costs.
+void quantityBoxLeft(InputForm &form, int index, const LoadedValues &values,
+                     const std::optional<catalogues::StockCard> &card, TotalTime &last,
                      const QuantityPictures &pictures);
 // Leaving TextNbPxUnit: the product and global costs.
 void refreshProductTotals(InputForm &form);

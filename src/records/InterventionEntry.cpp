@@ -16,6 +16,11 @@ QString moneyText(double value)
     return basic::formatNumber(value, u"0.00");
 }
 
+QString onSurface(double surface, const QString &perHa)
+{
+    return moneyText(surface * boxValue(perHa));
+}
+
 double InterventionWork::surface() const
 {
     return boxValue(boxes.numbers[box::Surface]);

@@ -39,6 +39,9 @@ inline constexpr int TotalMinutes = 3;
 // The value of a box's text, and a result as the boxes show it ("0.00").
 double boxValue(const QString &text);
 QString moneyText(double value);
+// A per-hectare box's figure on `surface`, as a parcel's record holds it
+// ("0.00"): the quantity or cost a parcel of a save takes.
+QString onSurface(double surface, const QString &perHa);
 
 // The computations of one screen's entry, over its box texts.
 class InterventionWork {

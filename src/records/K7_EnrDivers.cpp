@@ -189,17 +189,24 @@ void K7_EnrDivers::ClearChargeEntry()
 void K7_EnrDivers::OptionMatos_Click(int index)
 {
     m_family = catalogues::ChargeFamily[std::size_t(index)].toString();
-    parts::layOutGrid(*GridInter, ChargeColumns, platform::palette::HeaderGreen);
     ClearChargeEntry();
     Panel->FrameAssol->hide();
     FrameInter->setCaption(QStringLiteral("Liste des Charges - ") + m_family);
-    std::vector<ImplementRow> rows;
-    for (QStringList &cells : chargeRows(m_family))
-        rows.push_back({std::move(cells), false});
-    if (rows.empty()) {
+    const auto charges = [this] {
+        std::vector<ImplementRow> rows;
+        for (QStringList &cells : chargeRows(m_family))
+            rows.push_back({std::move(cells), false});
+        return rows;
+    };
+    if (m_charges.list(*GridInter, charges, [this](const auto &rows) { showCharges(rows); }).empty())
         parts::critical(this, QStringLiteral("Rien dans le fichier ") + m_family, charge::SaveTitle);
+}
+
+void K7_EnrDivers::showCharges(const std::vector<ImplementRow> &rows)
+{
+    parts::layOutGrid(*GridInter, ChargeColumns, platform::palette::HeaderGreen);
+    if (rows.empty())
         return;
-    }
     FrameInter->setEnabled(true);
     parts::showRows(*GridInter, rows);
 }

@@ -9,6 +9,7 @@
 #include "platform/TextBox.h"
 #include "records/BoxCycle.h"
 #include "records/InterventionEntry.h"
+#include "records/PickGrids.h"
 
 namespace app {
 class CalendarFrame;
@@ -77,11 +78,14 @@ private:
     QWidget *chargeListFrame();
     QWidget *entryFrame();
     void loadSuppliers();
+    // The family's charges in GridInter, laid out afresh.
+    void showCharges(const std::vector<ImplementRow> &rows);
     void readBoxes();
     void showBoxes();
 
     InterventionWork m_work;
     BoxCycle m_boxes{[this] { readBoxes(); }, [this] { showBoxes(); }};
+    parts::CatalogueGrid m_charges{this};
     QString m_family;
 };
 

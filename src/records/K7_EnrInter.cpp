@@ -96,13 +96,6 @@ void K7_EnrInter::OptionMatos_Click(int index)
 {
     const catalogues::EquipmentType &family = catalogues::equipmentType(index);
     const bool irrigation = family.word == IrrigationFamily;
-    platform::FlexGrid &grid = *GridInter;
-    parts::layOutGrid(grid, ImplementColumns, platform::palette::HeaderGreen);
-    if (irrigation) {
-        grid.setColWidth(3, 0);
-        grid.setColWidth(4, 1000);
-        grid.setTextMatrix(0, 4, QStringLiteral("Qté/Ha"));
-    }
     showWorkUnit(irrigation);
 
     m_familyWord = family.word.toString();
@@ -112,19 +105,25 @@ void K7_EnrInter::OptionMatos_Click(int index)
     ResetEntry();
     Panel->FrameAssol->hide();
     FrameInter->setCaption(ImplementListTitle.toString() + QStringLiteral(" - ") + m_familyWord);
-    fillImplementGrid();
+    const auto implements = [this] { return implementRows(catalogues::equipmentType(m_chosenFamily)); };
+    if (m_implements.list(*GridInter, implements, [this](const auto &rows) { showImplements(rows); }).empty())
+        critical(QStringLiteral("Rien dans le fichier ") + m_familyWord, inter::SaveTitle);
 }
 
-void K7_EnrInter::fillImplementGrid()
+void K7_EnrInter::showImplements(const std::vector<ImplementRow> &rows)
 {
-    const std::vector<ImplementRow> rows = implementRows(catalogues::equipmentType(m_chosenFamily));
-    if (rows.empty()) {
-        critical(QStringLiteral("Rien dans le fichier ") + m_familyWord, inter::SaveTitle);
-        return;
+    platform::FlexGrid &grid = *GridInter;
+    parts::layOutGrid(grid, ImplementColumns, platform::palette::HeaderGreen);
+    if (m_work.irrigation) {
+        grid.setColWidth(3, 0);
+        grid.setColWidth(4, 1000);
+        grid.setTextMatrix(0, 4, QStringLiteral("Qté/Ha"));
     }
+    if (rows.empty())
+        return;
     FrameInter->setEnabled(true);
-    parts::showRows(*GridInter, rows);
-    GridInter->setRow(int(rows.size()));
+    parts::showRows(grid, rows);
+    grid.setRow(int(rows.size()));
 }
 
 void K7_EnrInter::GridInter_DblClick()

@@ -9,6 +9,7 @@
 #include "platform/TextBox.h"
 #include "records/BoxCycle.h"
 #include "records/InterventionEntry.h"
+#include "records/PickGrids.h"
 
 namespace app {
 class CalendarFrame;
@@ -89,7 +90,8 @@ private:
 
     // The time boxes for time families, the quantity boxes in irrigation.
     void showWorkUnit(bool irrigation);
-    void fillImplementGrid();
+    // The chosen family's implements in GridInter, laid out afresh.
+    void showImplements(const std::vector<ImplementRow> &rows);
     // The boxes' texts into the computations, and back.
     void readBoxes();
     void showBoxes();
@@ -97,6 +99,7 @@ private:
 
     InterventionWork m_work;
     BoxCycle m_boxes{[this] { readBoxes(); }, [this] { showBoxes(); }};
+    parts::CatalogueGrid m_implements{this};
     int m_chosenFamily = -1;
     QString m_familyWord;
     QList<QWidget *> m_timeControls;

@@ -61,10 +61,19 @@ void K7_EnrPhytos::ResetTreatmentEntry()
     readBoxes();
     m_work.resetEntry();
     emptyEntryTexts();
-    layOutProductGrid();
-    if (const catalogues::PhytoFamily *family = phytoFamily(m_family))
-        parts::showRows(*GridInter, phytoProductRows(*family));
+    const auto products = [this] {
+        const catalogues::PhytoFamily *family = phytoFamily(m_family);
+        return family ? phytoProductRows(*family) : std::vector<ImplementRow>();
+    };
+    m_products.list(*GridInter, products, [this](const auto &rows) { showProducts(rows); });
     showBoxes();
+}
+
+void K7_EnrPhytos::showProducts(const std::vector<ImplementRow> &rows)
+{
+    layOutProductGrid();
+    if (!rows.empty())
+        parts::showRows(*GridInter, rows);
 }
 
 void K7_EnrPhytos::layOutProductGrid()
@@ -215,17 +224,7 @@ void K7_EnrPhytos::ImageSuiteOui_Click()
         app::CheckDateEntry(MaskEdBoxDate);
     readBoxes();
     const PhytoInput input{app::state().CurrentCampaign, m_family};
-
-    std::vector<PhytoParcel> parcels;
-    const std::vector<RetainedParcel> retained = retainedParcels(Panel->model());
-    for (std::size_t i = 0; i < retained.size(); ++i) {
-        const QStringList &cells = Panel->model().rows()[i].cells;
-        PhytoParcel parcel{retained[i], {}, cells[6]};
-        for (std::size_t zone = 0; zone < parcel.zoneAreas.size(); ++zone)
-            parcel.zoneAreas[zone] = cells[phyto::FirstZoneColumn + int(zone)];
-        parcels.push_back(std::move(parcel));
-    }
-    const InterventionSaveOutcome outcome = saveTreatment(input, m_work, parcels);
+    const InterventionSaveOutcome outcome = saveTreatment(input, m_work, m_work.parcels);
     if (outcome == InterventionSaveOutcome::Saved) {
         FrameEnr->setEnabled(false);
         ResetTreatmentEntry();
@@ -244,8 +243,23 @@ void K7_EnrPhytos::ImageSuiteNon_Click()
 }
 
 // Every box the form holds; the work's own are shown back.
+std::vector<PhytoParcel> K7_EnrPhytos::treatmentParcels() const
+{
+    std::vector<PhytoParcel> parcels;
+    const std::vector<RetainedParcel> retained = retainedParcels(Panel->model());
+    for (std::size_t i = 0; i < retained.size(); ++i) {
+        const QStringList &cells = Panel->model().rows()[i].cells;
+        PhytoParcel parcel{retained[i], {}, cells[6]};
+        for (std::size_t zone = 0; zone < parcel.zoneAreas.size(); ++zone)
+            parcel.zoneAreas[zone] = cells[phyto::FirstZoneColumn + int(zone)];
+        parcels.push_back(std::move(parcel));
+    }
+    return parcels;
+}
+
 void K7_EnrPhytos::readBoxes()
 {
+    m_work.parcels = treatmentParcels();
     InputForm &b = m_work.boxes;
     b.date = MaskEdBoxDate->Text();
     b.names[0] = TextEnr[0]->Text();

@@ -10,6 +10,7 @@
 #include "platform/TextBox.h"
 #include "records/BoxCycle.h"
 #include "records/PhytoEntry.h"
+#include "records/PickGrids.h"
 
 namespace app {
 class CalendarFrame;
@@ -106,13 +107,18 @@ private:
     void ListParcGroupes_KeyDown(int keyCode);
     void TextMatos_KeyPress();
     void layOutProductGrid();
+    // The family's products in GridInter, laid out afresh.
+    void showProducts(const std::vector<ImplementRow> &rows);
     void endTankMix();
     void emptyEntryTexts();
+    // The panel's retained parcels as the save takes them.
+    std::vector<PhytoParcel> treatmentParcels() const;
     void readBoxes();
     void showBoxes();
 
     PhytoWork m_work;
     BoxCycle m_boxes{[this] { readBoxes(); }, [this] { showBoxes(); }};
+    parts::CatalogueGrid m_products{this};
     QString m_family;
     int m_mixSequence = 0;
 };

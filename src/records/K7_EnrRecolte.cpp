@@ -149,17 +149,21 @@ void K7_EnrRecolte::ResetHarvestEntry()
     app::state().CurrentFamily = HarvestWord.toString();
     Panel->FrameAssol->hide();
     FrameInter->setCaption(QStringLiteral("Liste des Interventions - Récoltes"));
-    parts::layOutGrid(*GridInter, EquipmentColumns, platform::palette::HeaderGreen);
-    const std::vector<ImplementRow> rows =
-        implementRows(*catalogues::equipmentTypeOf(HarvestWord));
-    if (rows.empty()) {
+    const auto equipment = [] { return implementRows(*catalogues::equipmentTypeOf(HarvestWord)); };
+    if (m_equipment.list(*GridInter, equipment, [this](const auto &rows) { showEquipment(rows); }).empty()) {
         showBoxes();
         parts::critical(this, NoEquipmentText, ListTitle);
         return;
     }
-    parts::showRows(*GridInter, rows);
     m_work.clearComplements();
     showBoxes();
+}
+
+void K7_EnrRecolte::showEquipment(const std::vector<ImplementRow> &rows)
+{
+    parts::layOutGrid(*GridInter, EquipmentColumns, platform::palette::HeaderGreen);
+    if (!rows.empty())
+        parts::showRows(*GridInter, rows);
 }
 
 void K7_EnrRecolte::emptyEntry()

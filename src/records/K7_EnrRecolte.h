@@ -10,6 +10,7 @@
 #include "records/BoxCycle.h"
 #include "records/EntrySave.h"
 #include "records/HarvestSave.h"
+#include "records/PickGrids.h"
 
 namespace app {
 class CalendarFrame;
@@ -103,6 +104,9 @@ protected:
     BoxCycle m_boxes{[this] { readBoxes(); }, [this] { showBoxes(); }};
 
 private:
+    // The harvest equipment in GridInter, laid out afresh.
+    void showEquipment(const std::vector<ImplementRow> &rows);
+
     QWidget *buttonFrame();
     QWidget *equipmentListFrame();
     QWidget *entryFrame();
@@ -130,6 +134,7 @@ private:
 
     // The screen itself writes the boxes: the surface's Change is not the user's.
     bool m_showing = false;
+    parts::CatalogueGrid m_equipment{this};
 };
 
 } // namespace records

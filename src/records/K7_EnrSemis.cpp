@@ -86,9 +86,16 @@ void K7_EnrSemis::LoadSeedList()
 
 void K7_EnrSemis::fillSeedGrid()
 {
-    const QString firstCrop = basic::trimSpaces(Panel->model().rows().front().cells[4]);
+    const auto seeds = [this] {
+        return seedRows(basic::trimSpaces(Panel->model().rows().front().cells[4]), m_cipanMode);
+    };
+    m_seeds.list(*GridInter, seeds, [this](const auto &rows) { showSeeds(rows); });
+}
+
+void K7_EnrSemis::showSeeds(const std::vector<ImplementRow> &rows)
+{
     parts::layOutGrid(*GridInter, SeedColumns, platform::palette::HeaderGreen);
-    parts::showRows(*GridInter, seedRows(firstCrop, m_cipanMode));
+    parts::showRows(*GridInter, rows);
     // A seed's stock shows with its name, without a scroll.
     GridInter->keepColumnsInView(SeedStockColumn);
 }
@@ -199,6 +206,7 @@ void K7_EnrSemis::ImageSuiteNon_Click()
 // Every box the form holds; the work's own are shown back.
 void K7_EnrSemis::readBoxes()
 {
+    m_work.parcelSurfaces = sowingSurfaces(retainedParcels(Panel->model()));
     InputForm &b = m_work.boxes;
     b.date = MaskEdBoxDate->Text();
     for (int index = 0; index < 3; ++index)

@@ -9,6 +9,7 @@
 #include "platform/TextBox.h"
 #include "records/BoxCycle.h"
 #include "records/EntrySave.h"
+#include "records/PickGrids.h"
 #include "records/SowingEntry.h"
 #include "records/SowingSave.h"
 
@@ -99,6 +100,8 @@ private:
     void connectEntryBoxes();
 
     void fillSeedGrid();
+    // The seeds in GridInter, laid out afresh.
+    void showSeeds(const std::vector<ImplementRow> &rows);
     // The boxes' texts into the computations, and back.
     void readBoxes();
     void showBoxes();
@@ -109,6 +112,7 @@ private:
 
     SowingWork m_work;
     BoxCycle m_boxes{[this] { readBoxes(); }, [this] { showBoxes(); }};
+    parts::CatalogueGrid m_seeds{this};
     bool m_cipanMode = false;
     parts::EntrySave m_save{this, sowing::SaveTitle, [this] { return checkEntry(); },
                             [this] { return recordEntry(); }};

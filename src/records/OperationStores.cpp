@@ -69,11 +69,10 @@ InputForm entryParcelForm(const InputFields &fields, InputForm boxes, const QStr
     boxes.times = times;
     if (fields.entryTotals == EntryTotals::OnTheSurface) {
         const double s = boxValue(surface);
-        const auto onSurface = [s](const QString &perHa) { return moneyText(s * boxValue(perHa)); };
-        n[box::Cost] = onSurface(n[box::CostPerHa]);
-        n[box::Quantity] = onSurface(n[box::QuantityPerHa]);
-        boxes.productCosts[1] = onSurface(boxes.productCosts[0]);
-        boxes.globals[1] = onSurface(boxes.globals[0]);
+        n[box::Cost] = onSurface(s, n[box::CostPerHa]);
+        n[box::Quantity] = onSurface(s, n[box::QuantityPerHa]);
+        boxes.productCosts[1] = onSurface(s, boxes.productCosts[0]);
+        boxes.globals[1] = onSurface(s, boxes.globals[0]);
     }
     return boxes;
 }

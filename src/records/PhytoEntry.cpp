@@ -8,6 +8,7 @@
 #include "catalogues/PhytoProductRecord.h"
 #include "records/JournalEntry.h"
 #include "records/OperationFiles.h"
+#include "records/ProductStock.h"
 #include "storage/Record.h"
 
 namespace records {
@@ -59,6 +60,26 @@ std::optional<AuthorisedUseTexts> authorisedUse(const storage::Record &product,
     return found;
 }
 
+QString treatmentSurface(const PhytoParcel &parcel, bool single, const QString &surfaceBox,
+                         const QString &width)
+{
+    QString surface;
+    if (single)
+        surface = surfaceBox;
+    else if (const std::optional<int> zone = untreatedZoneClass(width))
+        surface = parcel.zoneAreas[std::size_t(*zone)];
+    return boxValue(surface) != 0 ? surface : parcel.cultivated;
+}
+
+std::vector<QString> treatmentSurfaces(const std::vector<PhytoParcel> &parcels, const InputForm &boxes)
+{
+    std::vector<QString> surfaces;
+    for (const PhytoParcel &parcel : parcels)
+        surfaces.push_back(treatmentSurface(parcel, parcels.size() == 1, boxes.numbers[box::Surface],
+                                            boxes.numbers[phyto::UntreatedZoneWidth]));
+    return surfaces;
+}
+
 double PhytoWork::surface() const
 {
     return boxValue(boxes.numbers[box::Surface]);
@@ -75,8 +96,7 @@ void PhytoWork::pickProduct(const PhytoPickInput &pick, const storage::Record &p
     productNo = pick.productNo;
     boxes.equipment = pick.equipment;
 
-    boxes.stock = product.trimmed(Product::Stock);
-    productStock = boxValue(boxes.stock);
+    productStock = boxValue(product.get(Product::Stock));
     boxes.names[0] = product.trimmed(Product::ProductName);
     boxes.targets = writtenItems(product, Product::Targets);
     n[phyto::SprayVolume] = product.trimmed(Product::SprayVolume);
@@ -94,7 +114,8 @@ void PhytoWork::pickProduct(const PhytoPickInput &pick, const storage::Record &p
     n[box::Surface] = pick.classAreas[std::size_t(untreatedZoneRow(n[phyto::UntreatedZoneWidth]))];
 
     const double s = surface();
-    n[box::Quantity] = moneyText(s * boxValue(n[box::QuantityPerHa]));
+    n[box::Quantity] = onSurface(s, n[box::QuantityPerHa]);
+    showStockLeft();
     boxes.unitPrice = product.trimmed(Product::UnitPrice);
     boxes.productCosts = productCosts(boxes.unitPrice, n[box::QuantityPerHa], n[box::Quantity]);
 
@@ -141,28 +162,27 @@ void PhytoWork::numberBoxLeft(int k)
     const double s = surface();
     if (k == box::Surface) {
         equipmentOnSurface(equipmentBoxes(), remembered, s);
-        // The stock keeps its text: only the quantity boxes move it.
-        n[box::Quantity] = moneyText(s * boxValue(n[box::QuantityPerHa]));
+        n[box::Quantity] = onSurface(s, n[box::QuantityPerHa]);
     } else if (k == box::QuantityPerHa) {
         n[box::QuantityPerHa] = quantityText(typed);
         n[box::Quantity] = quantityText(s * boxValue(n[box::QuantityPerHa]));
-        boxes.stock = stockLeft();
     } else if (k == box::Quantity) {
         n[box::Quantity] = quantityText(typed);
         // On a zero surface there is no quantity per hectare to derive.
         if (s != 0)
             n[box::QuantityPerHa] = quantityText(boxValue(n[box::Quantity]) / s);
-        boxes.stock = stockLeft();
     } else {
         return;
     }
+    showStockLeft();
     productAndGlobalCosts(equipmentBoxes(), boxes.unitPrice, n[box::QuantityPerHa],
                           n[box::Quantity]);
 }
 
-QString PhytoWork::stockLeft() const
+void PhytoWork::showStockLeft()
 {
-    return catalogues::stockText(productStock - boxValue(boxes.numbers[box::Quantity]), catalogues::ProductStockText);
+    boxes.stock = catalogues::stockAfter(productStock, -takenQuantity(boxes, treatmentSurfaces(parcels, boxes)),
+                                         catalogues::ProductStockText);
 }
 
 bool PhytoWork::timeBoxLeft(int k)

@@ -2,6 +2,7 @@
 
 #include "records/InputForm.h"
 #include "records/InterventionEntry.h"
+#include "records/OperationWrite.h"
 #include "records/ProductEquipment.h"
 #include "storage/Record.h"
 
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace records {
 
@@ -74,6 +76,22 @@ struct PhytoPickInput {
     std::array<QString, phyto::ZoneClassCount> classAreas;
 };
 
+// A retained parcel of a treatment: besides its own crop and crop group, its
+// area in each untreated-zone class (columns 21 to 25) and its "Cultivé" area.
+struct PhytoParcel {
+    RetainedParcel parcel;
+    std::array<QString, phyto::ZoneClassCount> zoneAreas;
+    QString cultivated;
+};
+
+// A parcel's treated surface: with one parcel the surface box's text; with
+// several, its cell in the column of the product's zone width (none when the
+// width is no class). A surface reading 0 gives way to the "Cultivé" area.
+QString treatmentSurface(const PhytoParcel &parcel, bool single, const QString &surfaceBox,
+                         const QString &width);
+// Each retained parcel's treated surface, by the boxes' surface and width.
+std::vector<QString> treatmentSurfaces(const std::vector<PhytoParcel> &parcels, const InputForm &boxes);
+
 // The computations of the treatment entry, over its box texts.
 class PhytoWork {
 public:
@@ -83,6 +101,9 @@ public:
     TotalTime remembered;
     int productNo = 0;       // ProductRecordNo
     double productStock = 0; // ProductStock, as the pick read it
+    // The retained parcels: with several, the stock box counts the quantity
+    // of each parcel as the save does.
+    std::vector<PhytoParcel> parcels;
 
     double surface() const;
 
@@ -109,8 +130,8 @@ public:
 private:
     ProductEquipmentBoxes equipmentBoxes();
     void takePairing(const storage::Record &pairing);
-    // The stock the product keeps after the total quantity.
-    QString stockLeft() const;
+    // The stock box: the product's stock less what the save takes.
+    void showStockLeft();
 };
 
 // The tank-mix counter after a click on "Mélange": one more when the box

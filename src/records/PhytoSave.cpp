@@ -50,17 +50,6 @@ QString phytoSaveMessage(InterventionSaveOutcome outcome)
     return saveMessage(outcome, phyto::WriteFailedText);
 }
 
-QString treatmentSurface(const PhytoParcel &parcel, bool single, const QString &surfaceBox,
-                         const QString &width)
-{
-    QString surface;
-    if (single)
-        surface = surfaceBox;
-    else if (const std::optional<int> zone = untreatedZoneClass(width))
-        surface = parcel.zoneAreas[std::size_t(*zone)];
-    return boxValue(surface) != 0 ? surface : parcel.cultivated;
-}
-
 InterventionSaveOutcome saveTreatment(const PhytoInput &input, PhytoWork &work,
                                       const std::vector<PhytoParcel> &parcels)
 {
@@ -80,12 +69,10 @@ InterventionSaveOutcome saveTreatment(const PhytoInput &input, PhytoWork &work,
         return Outcome::OutOfRange;
 
     const InputForm &b = work.boxes;
-    const bool single = parcels.size() == 1;
-    double parcelQuantities = 0;
+    const std::vector<QString> surfaces = treatmentSurfaces(parcels, b);
     const auto build = [&](std::size_t i, int recordNo, int entryNo) -> std::optional<LinkedPair> {
         const PhytoParcel &parcel = parcels[i];
-        const QString surfaceText = treatmentSurface(
-            parcel, single, b.numbers[box::Surface], b.numbers[phyto::UntreatedZoneWidth]);
+        const QString &surfaceText = surfaces[i];
         const double surface = boxValue(surfaceText);
         const TimeBoxes times = parcelTimes(b.times, surface);
         if (!timeIntegers(times))
@@ -98,7 +85,6 @@ InterventionSaveOutcome saveTreatment(const PhytoInput &input, PhytoWork &work,
         record.set(R::ProductNo, qint16(work.productNo));
         record.set(R::Family, input.family);
         storeTreatment(record, input.campaign, onParcel, {});
-        parcelQuantities += boxValue(record.get(R::Qty));
         return LinkedPair{std::move(record),
                           journalEntry(recordNo, operation, surface,
                                        {kind::Phyto, input.family, b.names[0], b.equipment,
@@ -109,8 +95,7 @@ InterventionSaveOutcome saveTreatment(const PhytoInput &input, PhytoWork &work,
     extras.beforeWrite = [&](std::vector<storage::SlotRecord> &records) {
         // The panel changes the surface without recomputing the total
         // quantity, so several parcels count what their records hold.
-        const double quantity = single ? boxValue(b.numbers[box::Quantity]) : parcelQuantities;
-        stock = catalogues::moveStock(*product, catalogues::phytoStockCard(*family), -quantity);
+        stock = catalogues::moveStock(*product, catalogues::phytoStockCard(*family), -takenQuantity(b, surfaces));
         for (storage::SlotRecord &record : records)
             record.record.set(R::StockAfter, stock);
     };

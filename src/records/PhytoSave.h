@@ -6,18 +6,9 @@
 #include <QString>
 #include <QStringView>
 
-#include <array>
 #include <vector>
 
 namespace records {
-
-// A retained parcel of a treatment: besides its own crop and crop group, its
-// area in each untreated-zone class (columns 21 to 25) and its "Cultivé" area.
-struct PhytoParcel {
-    RetainedParcel parcel;
-    std::array<QString, phyto::ZoneClassCount> zoneAreas;
-    QString cultivated;
-};
 
 // What the treatment save takes besides the entry boxes.
 struct PhytoInput {
@@ -35,12 +26,6 @@ inline constexpr QStringView WriteFailedText =
 // The message of a refused or failed save, shown after a beep with the
 // critical icon in a box titled phyto::SaveTitle.
 QString phytoSaveMessage(InterventionSaveOutcome outcome);
-
-// A parcel's treated surface: with one parcel the surface box's text; with
-// several, its cell in the column of the product's zone width (none when the
-// width is no class). A surface reading 0 gives way to the "Cultivé" area.
-QString treatmentSurface(const PhytoParcel &parcel, bool single, const QString &surfaceBox,
-                         const QString &width);
 
 // Records the treatment: one record and one linked journal entry per parcel,
 // the amounts computed on each parcel's surface, then both counters, then

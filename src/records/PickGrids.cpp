@@ -1,6 +1,7 @@
 #include "records/PickGrids.h"
 
 #include "platform/FlexGrid.h"
+#include "platform/Form.h"
 #include "platform/Palette.h"
 
 #include <algorithm>
@@ -40,6 +41,34 @@ QStringList rowCells(const platform::FlexGrid &grid, int row)
     for (int col = 0; col < grid.Cols(); ++col)
         cells << grid.TextMatrix(row, col);
     return cells;
+}
+
+CatalogueGrid::CatalogueGrid(platform::Form *screen)
+{
+    QObject::connect(screen, &platform::Form::Activated, screen, [this] { refresh(); });
+}
+
+std::vector<ImplementRow> CatalogueGrid::list(platform::FlexGrid &grid, Rows rows, Show show)
+{
+    m_grid = &grid;
+    m_rows = std::move(rows);
+    m_show = std::move(show);
+    m_listed = m_rows();
+    m_show(m_listed);
+    return m_listed;
+}
+
+void CatalogueGrid::refresh()
+{
+    if (!m_rows)
+        return;
+    std::vector<ImplementRow> rows = m_rows();
+    if (rows == m_listed)
+        return;
+    m_listed = std::move(rows);
+    const int row = m_grid->Row();
+    m_show(m_listed);
+    m_grid->setRow(std::min(row, m_grid->Rows() - 1));
 }
 
 } // namespace records::parts

@@ -1,9 +1,11 @@
 #include "records/ProductStock.h"
 
+#include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/PhytoProductRecord.h"
 #include "records/FertilisationRecord.h"
+#include "records/InterventionEntry.h"
 #include "storage/RecordFile.h"
 
 namespace records {
@@ -37,6 +39,23 @@ std::optional<catalogues::StockCard> treatmentStockCard(QStringView familyWord)
     return std::nullopt;
 }
 
+double takenQuantity(const InputForm &boxes, const std::vector<QString> &surfaces)
+{
+    if (surfaces.size() < 2)
+        return boxValue(boxes.numbers[box::Quantity]);
+    double quantity = 0;
+    for (const QString &surface : surfaces)
+        quantity += boxValue(onSurface(boxValue(surface), boxes.numbers[box::QuantityPerHa]));
+    return quantity;
+}
+
+QString stockAfterCorrection(const catalogues::StockCard &card, const QString &stock, double change)
+{
+    if (change == 0)
+        return basic::trimSpaces(stock);
+    return catalogues::stockAfter(basic::parseNumber(stock), change, card.picture);
+}
+
 std::optional<QString> currentStock(const catalogues::StockCard &stockCard, int productNo)
 {
     if (const std::optional<storage::Record> read = card(stockCard, productNo))
@@ -49,10 +68,10 @@ std::optional<StockUpdate> stockUpdate(const catalogues::StockCard &stockCard, i
     std::optional<storage::Record> read = card(stockCard, productNo);
     if (!read)
         return std::nullopt;
+    const QString stock = stockAfterCorrection(stockCard, read->get(stockCard.stock), change);
     // A correction that leaves the quantity leaves the stock's bytes.
-    if (change == 0)
-        return StockUpdate{productNo, *read, read->trimmed(stockCard.stock)};
-    const QString stock = catalogues::moveStock(*read, stockCard, change);
+    if (change != 0)
+        catalogues::moveStock(*read, stockCard.stock, {stock});
     return StockUpdate{productNo, *read, stock};
 }
 

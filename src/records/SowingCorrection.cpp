@@ -58,7 +58,7 @@ std::optional<LoadedOperation> loadSowing(int journalNo)
 
 void sowingBoxLeft(InputForm &form, int index, const LoadedValues &values, TotalTime &last)
 {
-    quantityBoxLeft(form, index, values.stockBefore, last, SowingFields.pictures);
+    quantityBoxLeft(form, index, values, catalogues::seedStockCard(), last, SowingFields.pictures);
 }
 
 CorrectionResult modifySowing(int journalNo, const InputForm &form, const LoadedValues &values)

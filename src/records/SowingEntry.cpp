@@ -4,6 +4,7 @@
 #include "basic/Trim.h"
 #include "catalogues/CardStock.h"
 #include "catalogues/SeedRecord.h"
+#include "records/ProductStock.h"
 #include "storage/Record.h"
 
 namespace records {
@@ -25,7 +26,7 @@ void SowingWork::pickSeed(int seedNo, const storage::Record &seed, const QString
     boxes.names = {field(S::Family), field(S::Crop), field(S::Variety)};
     boxes.gnis = field(S::GnisCode);
     n[box::QuantityPerHa] = field(S::QuantityPerHa);
-    n[box::Quantity] = moneyText(boxValue(n[box::QuantityPerHa]) * s);
+    n[box::Quantity] = onSurface(s, n[box::QuantityPerHa]);
     boxes.unitPrice = field(S::UnitPrice);
     // The card's densities stand in another order than the boxes.
     n[box::DensityPerMetre] = field(S::DensityPerMetre);
@@ -33,8 +34,8 @@ void SowingWork::pickSeed(int seedNo, const storage::Record &seed, const QString
     n[box::DensityPerHa] = field(S::DensityPerHa);
     boxes.observation = field(S::Observation);
     boxes.prescriber = field(S::Prescriber);
-    boxes.stock = field(S::Stock);
-    pickedSeedStock = boxValue(boxes.stock);
+    pickedSeedStock = boxValue(field(S::Stock));
+    showStockLeft();
 
     seedAndGlobalCosts();
     takeEquipment(equipmentBoxes(), remembered, pairing, s);
@@ -46,10 +47,11 @@ void SowingWork::numberBoxLeft(int k)
     n[k] = moneyText(boxValue(n[k]));
     if (k == box::Surface) {
         computeOn(surface());
+        showStockLeft();
         return;
     }
     if (k == box::QuantityPerHa) {
-        n[box::Quantity] = moneyText(surface() * boxValue(n[box::QuantityPerHa]));
+        n[box::Quantity] = onSurface(surface(), n[box::QuantityPerHa]);
     } else if (k == box::Quantity) {
         // On a zero surface there is no quantity per hectare to derive.
         if (surface() != 0)
@@ -57,8 +59,14 @@ void SowingWork::numberBoxLeft(int k)
     } else {
         return;
     }
-    boxes.stock = catalogues::stockText(pickedSeedStock - boxValue(n[box::Quantity]), catalogues::SeedStockText);
+    showStockLeft();
     seedAndGlobalCosts();
+}
+
+void SowingWork::showStockLeft()
+{
+    boxes.stock = catalogues::stockAfter(pickedSeedStock, -takenQuantity(boxes, parcelSurfaces),
+                                         catalogues::SeedStockText);
 }
 
 bool SowingWork::timeBoxLeft(int k)
@@ -82,7 +90,7 @@ void SowingWork::computeOn(double s)
 {
     auto &n = boxes.numbers;
     equipmentOnSurface(equipmentBoxes(), remembered, s);
-    n[box::Quantity] = moneyText(boxValue(n[box::QuantityPerHa]) * s);
+    n[box::Quantity] = onSurface(s, n[box::QuantityPerHa]);
     seedAndGlobalCosts();
 }
 
@@ -101,6 +109,14 @@ void SowingWork::clearEntry()
     remembered = {};
     pickedSeedNo = 0;
     pickedSeedStock = 0;
+}
+
+std::vector<QString> sowingSurfaces(const std::vector<RetainedParcel> &parcels)
+{
+    std::vector<QString> surfaces;
+    for (const RetainedParcel &parcel : parcels)
+        surfaces.push_back(parcel.surface);
+    return surfaces;
 }
 
 } // namespace records

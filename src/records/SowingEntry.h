@@ -2,12 +2,14 @@
 
 #include "records/InputForm.h"
 #include "records/InterventionEntry.h"
+#include "records/OperationWrite.h"
 #include "records/ProductEquipment.h"
 
 #include <QString>
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace storage {
 class Record;
@@ -30,9 +32,12 @@ public:
     InputForm boxes;
     TotalTime remembered;
     // The seed the entry was picked from (0: none) and its stock as read at
-    // the pick, from which the stock box previews what the sowing leaves.
+    // the pick, from which the stock box shows what the sowing leaves.
     int pickedSeedNo = 0;
     double pickedSeedStock = 0;
+    // The retained parcels' surfaces (sowingSurfaces): with several, the
+    // stock box counts the seed of each parcel as the save does.
+    std::vector<QString> parcelSurfaces;
 
     double surface() const;
 
@@ -60,6 +65,11 @@ public:
 private:
     ProductEquipmentBoxes equipmentBoxes();
     void seedAndGlobalCosts();
+    // The stock box: the picked seed's stock less what the save takes.
+    void showStockLeft();
 };
+
+// The surfaces of the retained parcels, as the save takes each parcel's.
+std::vector<QString> sowingSurfaces(const std::vector<RetainedParcel> &parcels);
 
 } // namespace records

@@ -46,7 +46,7 @@ InterventionSaveOutcome saveSowing(qint16 campaign, SowingWork &work, const std:
     const int seedNo = seed ? work.pickedSeedNo : 0;
     const bool several = parcels.size() > 1;
     SowingWork parcelWork = work;
-    double quantity = 0;
+    const double quantity = takenQuantity(work.boxes, sowingSurfaces(parcels));
     const auto build = [&](std::size_t i, int recordNo, int entryNo) -> std::optional<LinkedPair> {
         const RetainedParcel &parcel = parcels[i];
         const QString surfaceText = several ? parcel.surface : work.boxes.numbers[box::Surface];
@@ -58,7 +58,6 @@ InterventionSaveOutcome saveSowing(qint16 campaign, SowingWork &work, const std:
         const InputForm b =
             entryParcelForm(SowingFields, parcelWork.boxes, surfaceText, parcelWork.boxes.times);
         const OperationParcel operation{campaign, b.date, parcel};
-        quantity += basic::parseNumber(b.numbers[box::Quantity]);
         storage::Record r(R::SlotLength);
         writeHead(r, R::Head, qint16(entryNo), operation);
         r.set(R::CropGroup, parcel.group);

@@ -72,7 +72,7 @@ std::optional<LoadedOperation> loadTreatment(int journalNo)
 
 void treatmentBoxLeft(InputForm &form, int index, const LoadedValues &values, TotalTime &last)
 {
-    quantityBoxLeft(form, index, values.stockBefore, last, TreatmentFields.pictures);
+    quantityBoxLeft(form, index, values, treatmentStockCard(values.family), last, TreatmentFields.pictures);
 }
 
 CorrectionResult modifyTreatment(int journalNo, const InputForm &form, const LoadedValues &values)

@@ -84,6 +84,14 @@ bool fitsField(QStringView text, TextField field)
     return fieldBytes(text, field).has_value();
 }
 
+QString keptText(QStringView text, TextField field)
+{
+    if (field.cut != Cut::Text)
+        return text.toString();
+    const QString whole = composed(text);
+    return whole.size() > field.width ? whole.left(field.width) : text.toString();
+}
+
 std::optional<QString> firstUnfitText(std::span<const FieldText> texts)
 {
     for (const FieldText &stored : texts)

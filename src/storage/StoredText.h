@@ -34,6 +34,11 @@ bool isStorable(QStringView text, TextStore store);
 std::optional<QByteArray> fieldBytes(QStringView text, TextField field);
 // True when the field takes the text (fieldBytes).
 bool fitsField(QStringView text, TextField field);
+// What a field keeps of a text longer than itself, as a box filled with it
+// shows it before a save: a field that cuts its text (Cut::Text) its first
+// `width` characters once composed; any other text whole, which the save
+// takes or refuses naming it.
+QString keptText(QStringView text, TextField field);
 
 // The first text that its field would not take: a save refuses such a
 // value, naming it, before it writes anything.

@@ -9,6 +9,7 @@
 #include "support/ProgramFolderTest.h"
 #include "support/WriteFaultSweep.h"
 
+#include <QDir>
 #include <QTest>
 
 using app::K7_BlocNotes;
@@ -94,6 +95,32 @@ TEST_F(K7_BlocNotesTest, ADocumentSavedIntoAnyFolderIsWrittenThereAndNothingElse
         EXPECT_EQ(folderContents(m_folder.path()), expected) << note.toStdString();
     }
     EXPECT_EQ(watch.changesOutsideSaves(), QStringList{});
+}
+
+// A name typed without an extension takes the filter's: "Ouvrir", which
+// lists the folder's files through that filter, finds the document; a name
+// with an extension of its own keeps it.
+TEST_F(K7_BlocNotesTest, ADocumentSavedWithoutAnExtensionIsFoundByOuvrir)
+{
+    K7_BlocNotes *notepad = open();
+    notepad->txt->setTextRTF(WindowsNote);
+    for (const QStringView typed : {u"TextesRTF/commandes", u"TextesRTF/commandes.2024"}) {
+        dialogs->answerFile(path(typed));
+        choose(notepad, "MenuEnregistrer");
+    }
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_FALSE(exists(u"TextesRTF/commandes"));
+    EXPECT_TRUE(exists(u"TextesRTF/commandes.2024"));
+
+    choose(notepad, "MenuNouveau");
+    dialogs->answerFile(path(u"TextesRTF/commandes.rtf"));
+    choose(notepad, "MenuOuvrir");
+    const platform::FileRequest &ouvrir = dialogs->fileRequests.back();
+    const QString pattern = ouvrir.filter.section(u'|', 1);
+    EXPECT_EQ(QDir(ouvrir.initialFolder).entryList({pattern}, QDir::Files), QStringList{u"commandes.rtf"_qs});
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(notepad->fileName(), path(u"TextesRTF/commandes.rtf"));
+    EXPECT_TRUE(notepad->txt->Text().startsWith(u"Semis de blé"));
 }
 
 // A save that cannot write says so and leaves the file as it was.

@@ -15,6 +15,7 @@
 #include "storage/CountFile.h"
 #include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
+#include "storage/Windows1252.h"
 #include "storage/WriteFault.h"
 
 using catalogues::K7_ProposEngraisMineraux;
@@ -42,7 +43,8 @@ protected:
     {
         return storage::RecordFile(subpath::FertiliserProducts, F::SlotLength).read(number);
     }
-    static void writePlace(int number, const QString &name, const QString &type)
+    static void writePlace(int number, const QString &name, const QString &type,
+                           const QString &location = u"Nord"_qs)
     {
         const storage::FixtureWriteScope fixtureWrites;
         using R = catalogues::AddressBookRecord;
@@ -50,7 +52,7 @@ protected:
         record.set(R::RecordNo, static_cast<qint16>(number));
         record.set(R::Label, name);
         record.set(R::Name, type);
-        record.set(R::Address, u"Nord");
+        record.set(R::Address, location);
         ASSERT_TRUE(storage::RecordFile(subpath::StoragePlaces, R::SlotLength).write(number, record));
         storage::writeCount(subpath::StoragePlaceCounter, number);
     }
@@ -133,6 +135,35 @@ TEST_F(FertiliserScreenTest, ACardIsSavedWithItsPlaceAndPurchaseThenLoadedModifi
     EXPECT_EQ(screen->List1->ListCount(), 0);
     EXPECT_EQ(screen->TextEngr[0]->Text(), QString());
     EXPECT_EQ(readBytes(subpath::FertiliserNames), "0,0\r\n");
+}
+
+// A place's name, type and location of 40 characters, which the card's
+// fields keep 20 of: the card shows those 20, and its save writes them.
+TEST_F(FertiliserScreenTest, AFortyCharacterStoragePlaceShowsWhatTheCardKeeps)
+{
+    const QString name = u"Hangar des engrais du corps de ferme, côté est"_qs.left(40);
+    const QString type = u"Bâtiment fermé, ventilé, sol bétonné, drainé"_qs.left(40);
+    const QString location = u"Travée nord, palettes sur caillebotis du fond"_qs.left(40);
+    writePlace(1, name, type, location);
+    K7_ProposEngraisMineraux *screen = open();
+    screen->TextEngr[0]->setText(u"Ammonitrate 33.5"_qs);
+    screen->ComboEngr[12]->setListIndex(0);
+    const std::pair<QWidget *, QString> shown[] = {
+        {screen->ComboEngr[12], name}, {screen->TextStockage[0], type}, {screen->TextStockage[1], location}};
+    QString texts;
+    for (const auto &[box, whole] : shown) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        ASSERT_EQ(whole.size(), 40);
+        const QString text = box == screen->ComboEngr[12] ? screen->ComboEngr[12]->Text()
+                                                          : static_cast<platform::TextBox *>(box)->Text();
+        EXPECT_EQ(text, whole.left(20));
+        EXPECT_EQ(box->toolTip(), whole);
+        texts += text;
+    }
+    EXPECT_EQ(texts, u"Hangar des engrais dBâtiment fermé, ventTravée nord, palette");
+    click(screen, "ImageSuiteOui");
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(product(1).bytes().mid(F::StoragePlace.offset, 60), storage::toWindows1252(texts));
 }
 
 TEST_F(FertiliserScreenTest, ARefusedSaveBeepsAndKeepsTheCard)

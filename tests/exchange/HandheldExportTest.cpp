@@ -91,6 +91,34 @@ TEST_F(HandheldExportTest, TheFirstRunFindsTheFolderWritesEveryFileAndRemembersI
     EXPECT_EQ(progress(screen).mid(18, 2), (QStringList{u"Recherche des Dossiers de synchronisation"_qs, handheld()}));
 }
 
+// The run beeps once its catalogue files are written, the OK button shown,
+// before it copies the images; and again at its end.
+TEST_F(HandheldExportTest, TheRunBeepsAfterTheCatalogueFilesAndAgainAfterTheImages)
+{
+    writeBytes(u"images/carte.jpg", "carte");
+    K7_MobileTransfert *screen = openFromHome();
+    struct Beep {
+        QString lastLine;
+        bool okShown, catalogueWritten, imagesCopied;
+    };
+    std::vector<Beep> beeps;
+    dialogs->beeped = [&] {
+        beeps.push_back({progress(screen).value(progress(screen).size() - 1),
+                         screen->Command2->isVisibleTo(screen), QFile::exists(handheld(u"Prop/PropEngrais.txt"_qs)),
+                         QFile::exists(handheld(u"carte.jpg"_qs))});
+    };
+    screen->Command1_Click();
+    ASSERT_EQ(beeps.size(), 2u);
+    EXPECT_EQ(beeps[0].lastLine, u"OK");
+    EXPECT_TRUE(beeps[0].okShown);
+    EXPECT_TRUE(beeps[0].catalogueWritten);
+    EXPECT_FALSE(beeps[0].imagesCopied);
+    EXPECT_EQ(beeps[1].lastLine, u"Transcription terminée");
+    EXPECT_TRUE(beeps[1].imagesCopied);
+    EXPECT_EQ(progress(screen).indexOf(u"Images : Dedod, Cartes, Photos"_qs),
+              progress(screen).indexOf(u"Propositions : Listes des Interventions et Produits utilisés"_qs) + 2);
+}
+
 TEST_F(HandheldExportTest, ReturnedFilesWithoutRowsToIntegrateAreClearedWithoutAQuestion)
 {
     put(u"EnCours/Inter.txt"_qs, "1|12/04/2009||P|Herse|1|30|2|\r\n");

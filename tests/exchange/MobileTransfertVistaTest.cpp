@@ -91,6 +91,7 @@ TEST_F(MobileTransfertVistaTest, TheHomeMenuRunsTheExportOfThePreviousVersionsCa
     EXPECT_EQ(screen->windowTitle(), u"ORVA - Transfert Mobile");
     EXPECT_EQ(screen->Command1->Caption(), u"Lancer la transcription des fichiers vers le Pocket PC (Windows Vista)");
     screen->Command1_Click();
+    EXPECT_EQ(dialogs->beeps, 1) << "at its end only";
 
     EXPECT_EQ(progress(screen),
               (QStringList{u"Recherche des Dossiers de synchronisation"_qs, handheld(), u"OK"_qs, u"Assolements"_qs,

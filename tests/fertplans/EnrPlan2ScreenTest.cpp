@@ -129,6 +129,31 @@ TEST_F(EnrPlan2Screen, RefusalsRemovalAndAbandon)
     EXPECT_EQ(afresh->Plan->GridChoix1->TextMatrix(1, 1), QString());
 }
 
+// 50 kg/ha on 1266 ha make 63300 kg, past the plan line's 16-bit total: the
+// line is refused with the value and the most the plan keeps, and stays out.
+TEST_F(EnrPlan2Screen, AQuantityPastItsFieldIsRefusedNamingItAndTheMost)
+{
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        const std::array<QString, 2> areas{u"700.25"_qs, u"565.75"_qs};
+        for (int slot : {1, 2})
+            cropplan::updateCropPlanRecords({slot}, [&](storage::Record &record) {
+                record.set(P::MineralArea, areas[std::size_t(slot - 1)]);
+            });
+    }
+    K7_EnrPlan2 *screen = open();
+    Plan2Form *form = screen->Plan;
+    leave(form, 0, u"70"_qs);
+    choose(form, 1);
+    EXPECT_EQ(form->TextNb[3]->Text(), u"1266.00");
+    leave(form, 4, u"50"_qs);
+    EXPECT_EQ(form->TextNb[5]->Text(), u"63300.00");
+    emit form->ImageSuiteOui[0]->Click();
+    ASSERT_FALSE(dialogs->messages.empty());
+    EXPECT_EQ(dialogs->messages.back().text, u"Valeur trop grande : Ammonitrate 33, Qté tot 63300 (32767 au plus)");
+    EXPECT_TRUE(form->chosenLines().empty());
+}
+
 // Plan 12 of 2025 on both parcels: a mineral line and a cattle manure line.
 class ConsPlan2Screen : public EnrPlan2Screen {
 protected:

@@ -179,7 +179,7 @@ TEST_F(Plan2SaveTest, RefusalsBeforeAnyWrite)
         {"no line", plan({}), 0, u"Vous devez compléter les données"_qs},
         {"no parcel", noParcel, 0, u"Pas de Parcelle en cours"_qs},
         {"plan 9 still has lines", plan({mineralLine()}), 0, u"La parcelle 002_001 porte déjà le plan 9"_qs},
-        {"too much", plan({tooMuch}), 9, u"Valeur trop grande : Ammonitrate 15"_qs},
+        {"too much", plan({tooMuch}), 9, u"Valeur trop grande : Ammonitrate 15, Qté tot 37000 (32767 au plus)"_qs},
     };
     for (const Case &c : cases)
         EXPECT_EQ(planRefusal(c.plan, c.keptPlanNo).value_or(QString()), c.refusal) << c.what;
@@ -192,6 +192,35 @@ TEST_F(Plan2SaveTest, RefusalsBeforeAnyWrite)
         << "a modified plan keeps its number";
     cropplan::writeForecastPlan({3}, 0, u""_qs);
     EXPECT_EQ(planRefusal(plan({mineralLine()}), 0).value_or(QString()), u"Valeur trop grande : numéro de plan"_qs);
+}
+
+// A refused line names its product, the grid's heading of the number, the
+// number as the plan would keep it, made whole half to even, and the bound
+// its field passes.
+TEST_F(Plan2SaveTest, ALineBeyondItsFieldsSaysTheValueAndTheBound)
+{
+    const struct {
+        int column;
+        const char *value;
+        const char *refusal;
+    } cases[] = {
+        {chosen::QtyPerHa, "32767.5", "Qté/ha 32768 (32767 au plus)"},
+        {chosen::TotalQty, "63300", "Qté tot 63300 (32767 au plus)"},
+        {chosen::TotalQty, "-32769", "Qté tot -32769 (-32768 au moins)"},
+        {chosen::CostPerHa, "40000.00", "Coût/ha 40000 (32767 au plus)"},
+        {chosen::TotalCost, "2147483648", "Coût tot 2147483648 (2147483647 au plus)"},
+    };
+    for (const auto &c : cases) {
+        ChosenLine line = mineralLine();
+        line[c.column] = QString::fromLatin1(c.value);
+        EXPECT_EQ(lineRefusal(line).value_or(QString()),
+                  u"Valeur trop grande : Ammonitrate 15, "_qs + QString::fromUtf8(c.refusal))
+            << c.value;
+    }
+    ChosenLine fits = mineralLine();
+    fits[chosen::QtyPerHa] = u"32767.4"_qs;
+    fits[chosen::TotalCost] = u"2147483647"_qs;
+    EXPECT_FALSE(lineRefusal(fits));
 }
 
 TEST_F(Plan2SaveTest, FailedWriteLeavesEveryFileAsItWas)

@@ -86,9 +86,69 @@ TEST(TextGuardTest, NothingMakesTheTextLongerThanTheField)
     box.setStored(storedIn(area));
     typeText(&box, u"123456789012"_qs);
     EXPECT_EQ(box.Text(), "12345678901");
-    // A text set by code is never cut: the save decides on it.
+    // A text set by code is cut only where its field cuts (below): the save
+    // decides on it.
     box.setText(u"123456789012"_qs);
     EXPECT_EQ(box.Text(), "123456789012");
+}
+
+// A box filled by code or from its list with a text longer than its field
+// keeps shows what the field keeps, the whole text in its tool tip until it
+// shows a whole text again; a field that cuts nothing shows it whole, for
+// its save to name it.
+TEST(TextGuardTest, ABoxFilledFromALongerTextShowsWhatItsFieldKeeps)
+{
+    const QString place = u"Hangar des engrais du corps de ferme"_qs;
+    const struct {
+        const char *binding;
+        StoredText stored;
+        QString text;
+        QString shown;
+    } cases[] = {
+        {"a field that cuts", storedIn({0, 20, storage::Cut::Text}), place, place.left(20)},
+        {"a box narrower than a field that cuts", storedIn({0, 30, storage::Cut::Text}).upTo(10), place,
+         place.left(30)},
+        {"a field that cuts nothing", storedIn({0, 20}), place, place},
+        {"a quoted value", quotedValue(20), place, place},
+        {"a decomposed accent counts once", storedIn({0, 4, storage::Cut::Text}), u"E\u0301te\u0301 sec"_qs,
+         u"Été "_qs},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.binding);
+        const QString &text = c.text;
+        const QString tip = c.shown == text ? QString() : text;
+        TextBox box;
+        box.setStored(c.stored);
+        box.setText(text);
+        EXPECT_EQ(box.Text(), c.shown);
+        EXPECT_EQ(box.toolTip(), tip);
+        ComboBox combo;
+        combo.setStored(c.stored);
+        combo.setText(text);
+        EXPECT_EQ(combo.Text(), c.shown);
+        EXPECT_EQ(combo.toolTip(), tip);
+        combo.setText(QString());
+        combo.AddItem(text);
+        combo.setListIndex(0);
+        EXPECT_EQ(combo.Text(), c.shown);
+        EXPECT_EQ(combo.toolTip(), tip);
+        combo.setListIndex(0); // chosen again, which Qt writes whole
+        EXPECT_EQ(combo.Text(), c.shown);
+    }
+    TextBox box;
+    box.setStored(storedIn({0, 20, storage::Cut::Text}));
+    box.setText(place);
+    box.setText(u"Silo"_qs);
+    EXPECT_EQ(box.toolTip(), QString());
+    box.setText(place);
+    box.selectAll();
+    typeText(&box, u"Cave"_qs);
+    EXPECT_EQ(box.Text(), u"Cave");
+    EXPECT_EQ(box.toolTip(), QString());
+    // A tool tip of the screen's own stays.
+    box.setToolTip(u"Lieu"_qs);
+    box.setText(u"Silo"_qs);
+    EXPECT_EQ(box.toolTip(), u"Lieu");
 }
 
 TEST(TextGuardTest, RichTextBoxKeepsQuotesAndForeignCharactersOutOfAQuotedValue)

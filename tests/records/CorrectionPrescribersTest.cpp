@@ -11,7 +11,8 @@ using CorrectionPrescribersTest = RecordScreenTest;
 
 // The correction screens list every slot of the third-party file, whatever
 // its category, its counter or its deletion, so that a recorded prescriber
-// is found among them; the entry screens keep the live prescribers only.
+// is found among them; the entry screens keep the live prescribers only,
+// read to the file's end as well.
 TEST_F(CorrectionPrescribersTest, TheCorrectionScreensListEveryThirdPartySlot)
 {
     writeThirdParties({{u"Fournisseur"_qs, u"Coop"_qs},
@@ -29,7 +30,7 @@ TEST_F(CorrectionPrescribersTest, TheCorrectionScreensListEveryThirdPartySlot)
     } cases[] = {
         {u"K7_ConsInter", {u"Coop"_qs, u"@@@"_qs, u"Agro Conseil"_qs}, {1, 2, 3}},
         {u"K7_ConsDivers", {u"Coop"_qs, u"@@@"_qs, u"Agro Conseil"_qs}, {1, 2, 3}},
-        {u"K7_EnrInter", {}, {}},
+        {u"K7_EnrInter", {u"Agro Conseil"_qs}, {3}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.screen.toString().toStdString());

@@ -54,7 +54,7 @@ TEST(FertilisationEntry, QuantitiesStockAndCosts)
     work.boxes.numbers[box::Quantity] = u"500"_qs;
     work.numberBoxLeft(box::Quantity);
     EXPECT_EQ(work.boxes.numbers[box::QuantityPerHa], u"200.00"_qs);
-    EXPECT_EQ(work.boxes.stock, u"500.00"_qs);
+    EXPECT_EQ(work.boxes.stock, u"500.000"_qs); // in the card's picture, as the save writes it
     EXPECT_EQ(work.boxes.productCosts, (std::array{u"80.00"_qs, u"200.00"_qs}));
     EXPECT_EQ(work.boxes.globals[0], u"90.00"_qs);
     EXPECT_EQ(work.boxes.units[0], u"36"_qs);
@@ -68,7 +68,7 @@ TEST(FertilisationEntry, QuantitiesStockAndCosts)
     work.boxes.numbers[box::Quantity] = u"300"_qs;
     work.numberBoxLeft(box::Quantity);
     EXPECT_EQ(work.boxes.numbers[box::QuantityPerHa], u"200.00"_qs);
-    EXPECT_EQ(work.boxes.stock, u"700.00"_qs);
+    EXPECT_EQ(work.boxes.stock, u"700.000"_qs);
     EXPECT_EQ(work.boxes.productCosts[1], u"120.00"_qs);
 }
 

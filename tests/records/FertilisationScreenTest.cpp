@@ -132,7 +132,7 @@ TEST_F(FertilisationScreenTest, FromTheHomeScreenAManureOnTwoParcelsIsRecordedOn
     EXPECT_EQ(text(u"TextCompo(12)"_qs), u"170");
     EXPECT_EQ(text(u"TextCompo(15)"_qs), u"205");
     EXPECT_EQ(text(u"TextNbTot(1)"_qs), u"210.00");
-    EXPECT_EQ(text(u"TextStock"_qs), u"395.00");
+    EXPECT_EQ(text(u"TextStock"_qs), u"395.000");
 
     control<platform::MaskEdBox>(u"MaskEdBoxDate"_qs)->setText(u"15/03/2024"_qs);
     emit screen->ImageSuiteOui->Click();
@@ -230,7 +230,7 @@ TEST_F(FertilisationScreenTest, ATabListsItsFamilyAndForgetsThePick)
     EXPECT_EQ(text(u"TextNb(3)"_qs), u"2.00"); // the mineral category's area
     enterDose(screen, u"300"_qs);
     EXPECT_EQ(text(u"TextCompo(0)"_qs), u"101"); // 33.5 per 100 kg
-    EXPECT_EQ(text(u"TextStock"_qs), u"400.00");
+    EXPECT_EQ(text(u"TextStock"_qs), u"400.000");
 
     // Another tab forgets the pick: the save is refused and writes nothing.
     screen->Onglets->setSelectedIndex(2);

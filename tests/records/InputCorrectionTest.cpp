@@ -16,6 +16,14 @@ InputForm formOnSurface(const QString &surface)
     return form;
 }
 
+// An operation loaded without its product's card, the stock before it `stock`.
+LoadedValues stockBefore(double stock)
+{
+    LoadedValues values;
+    values.stockBefore = stock;
+    return values;
+}
+
 } // namespace
 
 TEST(InputCorrectionRules, ATypedTotalTimeGivesTheTimePerHectareAndTheCosts)
@@ -44,33 +52,33 @@ TEST(InputCorrectionRules, TheQuantityBoxesKeepQuantitiesTimesCostsAndStockInSte
     form.numbers[box::QuantityPerHa] = u"50"_qs;
     form.unitPrice = u"2"_qs;
     TotalTime last;
-    quantityBoxLeft(form, box::QuantityPerHa, 100, last, SowingFields.pictures);
+    quantityBoxLeft(form, box::QuantityPerHa, stockBefore(100), std::nullopt, last, SowingFields.pictures);
     EXPECT_EQ(form.numbers[box::Quantity], u"150.00");
     EXPECT_EQ(form.stock, u"-50.00");
     EXPECT_EQ(form.productCosts[0] + u'|' + form.productCosts[1], u"100.00|300.00");
 
-    // The surface gives the total time and quantity, not the stock.
+    // The surface gives the total time and quantity, and the stock follows.
     form = formOnSurface(u"2.5"_qs);
     form.times = {u"0"_qs, u"45"_qs, QString(), QString()};
     form.numbers[box::QuantityPerHa] = u"10"_qs;
     form.stock = u"7"_qs;
-    quantityBoxLeft(form, box::Surface, 100, last, SowingFields.pictures);
+    quantityBoxLeft(form, box::Surface, stockBefore(100), std::nullopt, last, SowingFields.pictures);
     EXPECT_EQ(form.numbers[box::Surface], u"2.50");
     EXPECT_EQ(form.times[2] + u'|' + form.times[3], u"1|52");
     EXPECT_EQ(last, (TotalTime{1, 52}));
     EXPECT_EQ(form.numbers[box::Quantity], u"25.00");
-    EXPECT_EQ(form.stock, u"7");
+    EXPECT_EQ(form.stock, u"75.00");
 
     // A total on a zero surface keeps the dose; a density box is only formatted.
     form = formOnSurface(QString());
     form.numbers[box::QuantityPerHa] = u"12"_qs;
     form.numbers[box::Quantity] = u"5"_qs;
     form.numbers[6] = u"3,5"_qs;
-    quantityBoxLeft(form, box::Quantity, 10, last, SowingFields.pictures);
+    quantityBoxLeft(form, box::Quantity, stockBefore(10), std::nullopt, last, SowingFields.pictures);
     EXPECT_EQ(form.numbers[box::QuantityPerHa], u"12");
     EXPECT_EQ(form.stock, u"5.00");
     const InputForm before = form;
-    quantityBoxLeft(form, 6, 10, last, SowingFields.pictures);
+    quantityBoxLeft(form, 6, stockBefore(10), std::nullopt, last, SowingFields.pictures);
     EXPECT_EQ(form.numbers[6], u"3.00");
     form.numbers[6] = before.numbers[6];
     EXPECT_EQ(form, before);

@@ -18,6 +18,7 @@
 #include "platform/KeyTyping.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 using records::K7_EnrInter;
 
@@ -61,6 +62,39 @@ TEST_F(InterventionScreenTest, OpensWithItsListsFilledAndNothingChosen)
     EXPECT_EQ(text(u"TextNb(3)"_qs), u"2.00");
     EXPECT_EQ(control<platform::ComboBox>(u"ComboHeure"_qs)->List(0), u"06:00");
     EXPECT_EQ(control<platform::ComboBox>(u"ComboHeure"_qs)->List(47), u"05:30");
+}
+
+// The prescribers are read to the last whole record of the address book,
+// whatever its counter says: four records and no counter list both live
+// prescribers, as a counter short of them does; a torn last record is left.
+TEST_F(InterventionScreenTest, ThePrescribersAreReadToTheLastWholeRecordOfTheAddressBook)
+{
+    fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs)});
+    writeThirdParties({{u"Prescript"_qs, u"Agro Conseil"_qs},
+                       {u"Fournisseur"_qs, u"Coop"_qs},
+                       {u"Prescript"_qs, u"@@@Ancien"_qs},
+                       {u"Prescript"_qs, u"Chambre d'agriculture"_qs}});
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        QFile book(path(subpath::ThirdParties));
+        ASSERT_TRUE(book.open(QIODevice::Append));
+        book.write(QByteArray(100, 'P'));
+    }
+    for (const std::optional<int> counter : {std::optional<int>(), std::optional<int>(2)}) {
+        SCOPED_TRACE(counter ? "counter 2" : "no counter");
+        const storage::FixtureWriteScope fixtureWrites;
+        if (counter)
+            storage::writeCount(subpath::ThirdPartyCounter, *counter);
+        else
+            ASSERT_TRUE(QFile::remove(path(subpath::ThirdPartyCounter)));
+        open();
+        auto *prescribers = control<platform::ComboBox>(u"ComboEnr(1)"_qs);
+        ASSERT_EQ(prescribers->ListCount(), 2);
+        EXPECT_EQ(prescribers->List(0), u"Agro Conseil");
+        EXPECT_EQ(prescribers->List(1), u"Chambre d'agriculture");
+        EXPECT_EQ(prescribers->ItemData(1), 4);
+        app::screens().unload(K7_EnrInter::Name);
+    }
 }
 
 TEST_F(InterventionScreenTest, TheCatalogueOpenerWantsAFamilyAndAFamilyWantsImplements)

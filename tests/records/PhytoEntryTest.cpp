@@ -59,27 +59,27 @@ TEST(PhytoEntry, TotalQuantityDividesByTheSurfaceUnlessItIsZero)
     EXPECT_EQ(bare.boxes.productCosts[1], u"8.00"_qs);
 }
 
-// The surface step: equipment cost, total time, a two-decimal quantity; the
-// stock keeps its text.
+// The surface step: equipment cost, total time, a two-decimal quantity, and
+// the stock that quantity leaves.
 TEST(PhytoEntry, SurfaceStepRecomputesCostTimeAndQuantity)
 {
     struct Case {
         const char *surface;
         const char *perHa[2];
         const char *total[2];
+        const char *stock;
     };
-    for (const Case &c : std::initializer_list<Case>{{"0.5", {"3", "13"}, {"1", "36"}},
-                                                     {"1.5", {"1", "05"}, {"1", "38"}},
-                                                     {"1.33", {"1", "30"}, {"2", "00"}},
-                                                     {"0.25", {"0", "10"}, {"0", "02"}},
-                                                     {"3", {"1", "10"}, {"3", "30"}}}) {
+    for (const Case &c : std::initializer_list<Case>{{"0.5", {"3", "13"}, {"1", "36"}, "9.330"},
+                                                     {"1.5", {"1", "05"}, {"1", "38"}, "8.000"},
+                                                     {"1.33", {"1", "30"}, {"2", "00"}, "8.230"},
+                                                     {"0.25", {"0", "10"}, {"0", "02"}, "9.670"},
+                                                     {"3", {"1", "10"}, {"3", "30"}, "6.000"}}) {
         SCOPED_TRACE(c.surface);
         PhytoWork work = onSurface(c.surface, 10);
         work.boxes.times[box::HoursPerHa] = QString::fromLatin1(c.perHa[0]);
         work.boxes.times[box::MinutesPerHa] = QString::fromLatin1(c.perHa[1]);
         work.boxes.numbers[box::CostPerHa] = u"4"_qs;
         work.boxes.numbers[box::QuantityPerHa] = u"1.333"_qs;
-        work.boxes.stock = u"untouched"_qs;
         work.numberBoxLeft(box::Surface);
         EXPECT_EQ(work.boxes.times[box::TotalHours], QString::fromLatin1(c.total[0]));
         EXPECT_EQ(work.boxes.times[box::TotalMinutes], QString::fromLatin1(c.total[1]));
@@ -88,7 +88,7 @@ TEST(PhytoEntry, SurfaceStepRecomputesCostTimeAndQuantity)
         const double s = work.surface();
         EXPECT_EQ(work.boxes.numbers[box::Cost], moneyText(4 * s));
         EXPECT_EQ(work.boxes.numbers[box::Quantity], moneyText(1.333 * s));
-        EXPECT_EQ(work.boxes.stock, u"untouched"_qs);
+        EXPECT_EQ(work.boxes.stock, QString::fromLatin1(c.stock));
     }
 }
 
@@ -193,7 +193,7 @@ TEST(PhytoEntry, PickFillsTheEntryFromTheProductUseClassAndPairing)
     EXPECT_EQ(work.productStock, 100);
     EXPECT_EQ(b.names[0], u"Fongi"_qs);
     EXPECT_EQ(b.names[1], u"Blé"_qs);
-    EXPECT_EQ(b.stock, u"100.000"_qs); // not yet lowered
+    EXPECT_EQ(b.stock, u"97.000"_qs); // what 1.5 on 2.00 ha leaves
     EXPECT_EQ(b.numbers[box::QuantityPerHa], u" 1.5"_qs);
     EXPECT_EQ(b.unit, u"L"_qs);
     EXPECT_EQ(b.numbers[phyto::UntreatedZoneWidth], u"20"_qs);

@@ -40,7 +40,7 @@ TEST_F(SowingEntryTest, APickFillsTheBoxesFromTheCardAndItsPairing)
 {
     EXPECT_EQ(work.pickedSeedNo, 1);
     EXPECT_EQ(work.pickedSeedStock, 1000);
-    EXPECT_EQ(work.boxes.stock, u"1000.00"_qs);
+    EXPECT_EQ(work.boxes.stock, u"625.00"_qs); // what the proposed 375.00 leaves
     EXPECT_EQ(number(box::Quantity), u"375.00"_qs);
     EXPECT_EQ(work.boxes.productCosts, (std::array{u"120.00"_qs, u"300.00"_qs}));
     EXPECT_EQ(work.boxes.times[box::HoursPerHa] + work.boxes.times[box::MinutesPerHa], u"120"_qs);
@@ -88,7 +88,7 @@ TEST_F(SowingEntryTest, QuantitiesDriveTheStockAndTheCosts)
     EXPECT_EQ(work.boxes.stock, u"900.00"_qs);
 }
 
-TEST_F(SowingEntryTest, LeavingTheSurfaceRecomputesQuantityCostAndTimeNotTheStock)
+TEST_F(SowingEntryTest, LeavingTheSurfaceRecomputesQuantityCostTimeAndTheStockLeft)
 {
     work.boxes.numbers[box::QuantityPerHa] = u"150"_qs;
     work.boxes.numbers[box::Surface] = u"3"_qs;
@@ -97,7 +97,7 @@ TEST_F(SowingEntryTest, LeavingTheSurfaceRecomputesQuantityCostAndTimeNotTheStoc
     EXPECT_EQ(number(box::Quantity), u"450.00"_qs);
     EXPECT_EQ(number(box::Cost), u"105.00"_qs);
     EXPECT_EQ(time(), u"4 h 00"_qs);
-    EXPECT_EQ(work.boxes.stock, u"1000.00"_qs);
+    EXPECT_EQ(work.boxes.stock, u"550.00"_qs);
 
     // Other boxes only take the number picture.
     work.boxes.numbers[box::DensityPerHa].clear();

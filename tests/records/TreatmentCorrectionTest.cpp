@@ -73,12 +73,12 @@ TEST_F(TreatmentCorrectionTest, TheQuantityBoxesWorkInThreeDecimals)
               u"1.500|3.000|12.000");
 
     // The dose keeps its three decimals, and a new surface gives its total
-    // in three; the stock follows the quantity boxes only.
+    // in three, which the stock follows.
     form.numbers[box::QuantityPerHa] = u"0.125"_qs;
     form.numbers[box::Surface] = u"2.5"_qs;
     form.stock = u"7"_qs;
     treatmentBoxLeft(form, box::Surface, values, last);
-    EXPECT_EQ(form.numbers[box::Quantity] + u'|' + form.stock, u"0.313|7");
+    EXPECT_EQ(form.numbers[box::Quantity] + u'|' + form.stock, u"0.313|14.687");
     form.numbers[box::QuantityPerHa] = u"0.0085"_qs;
     treatmentBoxLeft(form, box::QuantityPerHa, values, last);
     EXPECT_EQ(form.numbers[box::QuantityPerHa] + u'|' + form.numbers[box::Quantity], u"0.009|0.023");

@@ -108,7 +108,9 @@ TEST_F(TreatmentScreenTest, FromTheHomeScreenATreatmentIsRecordedOnEachParcel)
     EXPECT_EQ(text(u"TextU"_qs), u"L");
     EXPECT_EQ(text(u"TextNb(5)"_qs), u"2.70");
     EXPECT_EQ(text(u"TextNb(8)"_qs), u"2");
-    EXPECT_EQ(text(u"TextStock"_qs), u"100.000");
+    // What the save leaves: 1.5 on the first parcel's 1.80 ha and on the
+    // second's 1.50, which has no area in the class.
+    EXPECT_EQ(text(u"TextStock"_qs), u"95.050");
     EXPECT_EQ(text(u"TextNbEnrTps(2)"_qs), u"2");
     EXPECT_EQ(text(u"TextNbEnrTps(3)"_qs), u"06");
     EXPECT_EQ(screen->ComboEnr[8]->ListCount(), 2);

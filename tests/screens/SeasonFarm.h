@@ -161,7 +161,7 @@ protected:
         typeText(edit, text);
     }
 
-    // Picks the longest item a list offers; its text.
+    // Picks the longest item a list offers; the item, whole.
     static QString pickLongest(platform::ComboBox *combo)
     {
         int longest = -1;
@@ -171,7 +171,7 @@ protected:
         EXPECT_GE(longest, 0) << combo->window()->objectName().toStdString() << " "
                               << combo->objectName().toStdString();
         combo->setListIndex(longest);
-        return combo->Text();
+        return combo->List(longest);
     }
 
     static storage::Record slot(QStringView file, int length, int number)
