@@ -1,5 +1,6 @@
 #include "exchange/ZipArchive.h"
 
+#include "app/SystemCause.h"
 #include "storage/WriteFault.h"
 
 #include <QFile>
@@ -49,28 +50,7 @@ private:
 
 QString systemCause(int number, ArchiveRole role)
 {
-    switch (number) {
-    case ENOENT:
-    case ENOTDIR:
-        return role == ArchiveRole::Reading ? QStringLiteral("Ce fichier n'existe pas")
-                                            : QStringLiteral("Ce dossier n'existe pas");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("Accès refusé");
-    case EROFS:
-        return QStringLiteral("Le support est protégé en écriture");
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("Place insuffisante sur le disque");
-    case EFBIG:
-        return QStringLiteral("Fichier trop gros pour ce support");
-    case EIO:
-        return QStringLiteral("Erreur de lecture ou d'écriture sur le support");
-    case ENAMETOOLONG:
-        return QStringLiteral("Nom de fichier trop long");
-    default:
-        return {};
-    }
+    return app::systemCause(number, role == ArchiveRole::Reading ? app::MissingPath::File : app::MissingPath::Folder);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "storage/PowerCut.h"
 #include "storage/ProgramFolder.h"
 #include "storage/SaveUndo.h"
+#include "storage/StartCheck.h"
 #include "storage/WriteFault.h"
 
 #include <QDir>
@@ -60,10 +61,6 @@ int expectEveryWriteFailureUndone(const QString &root, const std::function<bool(
     return 0;
 }
 
-namespace {
-
-// The files that differ between two folder contents, by name, for a message
-// that says where; empty when they are the same.
 std::string differingFiles(const std::map<QString, QByteArray> &found,
                            const std::map<QString, QByteArray> &expected)
 {
@@ -76,8 +73,6 @@ std::string differingFiles(const std::map<QString, QByteArray> &found,
             names.append(path + QStringLiteral(" (missing)"));
     return names.join(u", ").toStdString();
 }
-
-} // namespace
 
 bool runInChild(const std::function<void()> &save, int stopping, storage::WriteFault fault)
 {
@@ -154,7 +149,8 @@ void expectPutBackOnTheDisk(const QString &root, const std::map<QString, QByteAr
                storage::WriteFault::PowerCut);
     (void)storage::checkProgramFolderAtStart();
     storage::setProgramFolder(folder);
-    // The copy is another folder: its start gives it an identity of its own.
+    // The copy is another folder: its put-back, judged by the journal's files,
+    // gives it an identity of its own.
     const QString identity = storage::folderIdentityPath();
     std::map<QString, QByteArray> found;
     for (const auto &[path, bytes] : folderContents(copy.path()))
