@@ -428,3 +428,20 @@ TEST_F(StrayJournalTest, TheCutFarmReadOnlySaysSoAndIsPutBackOnceWritable)
     EXPECT_EQ(start(), QStringList{PutBack});
     EXPECT_EQ(folderSnapshot(m_folder.path()), beforeTheSave);
 }
+
+// A farm whose disk is mounted read-only, no save cut: a save says the disk
+// is write-protected, naming the journal it could not make.
+TEST_F(StrayJournalTest, ASaveOnAReadOnlyDiskSaysSo)
+{
+    saveIntervention(1);
+    const std::optional<QString> told = inReadOnlyFolder(m_folder.path(), [this] {
+        std::vector<RetainedParcel> parcel{{u"001"_qs, u"001"_qs, u"Parcelle 001"_qs, u"Blé"_qs, u"Céréales"_qs,
+                                            u"2.50"_qs}};
+        return records::saveMessage(records::saveIntervention(input, work, parcel));
+    });
+    if (!told)
+        GTEST_SKIP() << "this system lets no process mount a folder read-only";
+    EXPECT_EQ(*told, u"Les fichiers des Interventions n'ont pas pu être écrits entièrement (Le support est protégé "
+                     u"en écriture : "_qs
+                         + m_folder.path() + u"/.enregistrement-en-cours)"_qs);
+}
