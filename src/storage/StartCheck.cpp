@@ -16,9 +16,9 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <optional>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 
 namespace storage {
@@ -48,6 +48,7 @@ bool exists(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 || errno != ENOENT;
 }
 
+// A verdict, with the file and the identity file it names.
 StartCheck said(InterruptedSave save, const QString &changedFile = {},
                IdentityFile identity = IdentityFile::MadeHere)
 {

@@ -354,30 +354,52 @@ TEST_F(StrayJournalTest, WithItsIdentityFileLostTheJournalIsJudgedByItsFiles)
 // The farm copied while a cut save's journal waits, the copy started once
 // (its journal put back there, its identity its own), then copied back over
 // the farm: the farm's identity file is the copy's, and the journal still
-// waiting in the farm is put back by its files, which the copy already holds
-// as before the save (so that no byte changes, and nothing needs saying).
-TEST_F(StrayJournalTest, TheFarmsOwnCopyStartedOnceAndCopiedBackOverItPutsBack)
+// waiting in the farm is judged by its files. The copy holds them as before
+// the save: put back (no byte changes, and nothing needs saying). Had the
+// copy saved meanwhile, the start names the file changed and the identity
+// file as another folder's.
+TEST_F(StrayJournalTest, TheFarmsOwnCopyStartedOnceAndCopiedBackOverItIsJudgedByItsFiles)
 {
     saveIntervention(1);
+    const auto farm = folderSnapshot(m_folder.path());
     const auto beforeTheSave = dataSnapshot();
-    journalOfAKilledSave();
-    QTemporaryDir elsewhere;
-    copyWhole(m_folder.path(), elsewhere.path());
-    storage::setProgramFolder(elsewhere.path());
-    ASSERT_TRUE(QFile::exists(storage::saveJournalPath()));
-    EXPECT_EQ(storage::findFolderIdentity().file, storage::IdentityFile::MadeElsewhere);
-    EXPECT_EQ(start(), QStringList{PutBack});
-    EXPECT_EQ(dataSnapshot(), beforeTheSave);
+    for (const bool copySaved : {false, true}) {
+        SCOPED_TRACE(copySaved ? "the copy saved" : "the copy only started");
+        storage::setProgramFolder(m_folder.path());
+        putFolderBack(m_folder.path(), {});
+        for (const auto &[file, bytes] : farm)
+            writeBytes(file, bytes);
+        journalOfAKilledSave();
+        QTemporaryDir elsewhere;
+        copyWhole(m_folder.path(), elsewhere.path());
+        storage::setProgramFolder(elsewhere.path());
+        ASSERT_TRUE(QFile::exists(storage::saveJournalPath()));
+        EXPECT_EQ(storage::findFolderIdentity().file, storage::IdentityFile::MadeElsewhere);
+        EXPECT_EQ(start(), QStringList{PutBack});
+        EXPECT_EQ(dataSnapshot(), beforeTheSave);
+        if (copySaved)
+            saveIntervention(3);
 
-    copyWhole(elsewhere.path(), m_folder.path());
-    storage::setProgramFolder(m_folder.path());
-    ASSERT_TRUE(exists(u".enregistrement-en-cours"));
-    ASSERT_EQ(storage::findFolderIdentity().file, storage::IdentityFile::MadeElsewhere);
-    EXPECT_EQ(start(), QStringList{});
-    EXPECT_FALSE(exists(u".enregistrement-en-cours"));
-    EXPECT_EQ(dataSnapshot(), beforeTheSave);
-    saveIntervention(2);
-    EXPECT_EQ(storage::findFolderIdentity().file, storage::IdentityFile::MadeHere);
+        copyWhole(elsewhere.path(), m_folder.path());
+        storage::setProgramFolder(m_folder.path());
+        ASSERT_TRUE(exists(u".enregistrement-en-cours"));
+        ASSERT_EQ(storage::findFolderIdentity().file, storage::IdentityFile::MadeElsewhere);
+        if (copySaved) {
+            const auto before = folderSnapshot(m_folder.path());
+            EXPECT_EQ(start(), QStringList{NotPutBack
+                                           + u"le fichier d'identité du dossier, .identite-du-dossier, est celui "
+                                             u"d'un autre dossier, et le fichier Enreg/K7CourJournal.fic n'est plus "
+                                             u"tel que cet enregistrement l'a laissé."_qs
+                                           + keptAsItIs(m_folder.path()) + RestoreWayOut});
+            EXPECT_EQ(folderSnapshot(m_folder.path()), before);
+            continue;
+        }
+        EXPECT_EQ(start(), QStringList{});
+        EXPECT_FALSE(exists(u".enregistrement-en-cours"));
+        EXPECT_EQ(dataSnapshot(), beforeTheSave);
+        saveIntervention(2);
+        EXPECT_EQ(storage::findFolderIdentity().file, storage::IdentityFile::MadeHere);
+    }
 }
 
 // The cut farm's disk mounted again read-only: the start says the folder is
