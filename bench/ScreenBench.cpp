@@ -2,6 +2,7 @@
 
 #include "BenchmarkRun.h"
 #include "FirstPaint.h"
+#include "OtherWriter.h"
 #include "PrintFloor.h"
 #include "ProgramScreens.h"
 #include "app/ParametersFile.h"
@@ -247,9 +248,8 @@ namespace {
 
 // The farm in use readied for a program started on it, every parcel
 // retained.
-void farmForAStartedProgram()
+void readyForAStartedProgram()
 {
-    farmInUse();
     retainEveryParcel();
     // The start takes the farm's campaign from the parameters file, as the
     // program leaves it when it ends.
@@ -258,6 +258,58 @@ void farmForAStartedProgram()
     // The program started is the one program on the farm while it runs: a
     // save timed before in this process held the farm, and lets go of it.
     storage::releaseProgramFolder();
+}
+
+void farmForAStartedProgram()
+{
+    farmInUse();
+    readyForAStartedProgram();
+}
+
+// The home screen's first paint against a bare window's, the two started in
+// turn in every run on the folder `readiedFarm` gives, outside the timing.
+void timeStartsAgainstBareWindow(benchmark::State &state, const QString &label,
+                                 const std::function<QString()> &readiedFarm)
+{
+    state.SetLabel((firstpaint::watchedOn() + label).toStdString());
+    // Each run starts the other first, so that neither always finds the
+    // files the other just read in memory.
+    static int runs = 0;
+    double programTotal = 0;
+    double bareTotal = 0;
+    for (auto _ : state) {
+        const QString folder = readiedFarm();
+        const firstpaint::Start program{
+            folder,
+            {QStringLiteral(PROGRAM_FILE), {}},
+            {QCoreApplication::applicationFilePath(),
+             {QString::fromLatin1(FirstOpenFlag), app::Accueil::Name.toString(), folder}}};
+        const firstpaint::Start bare{folder, {QStringLiteral(BARE_WINDOW_FILE), {}},
+                                     {QStringLiteral(BARE_WINDOW_FILE), {QStringLiteral("--tell_painted")}}};
+        const bool bareFirst = runs++ % 2 == 0;
+        const std::optional<firstpaint::Paint> first = firstpaint::execToPaint(bareFirst ? bare : program);
+        const std::optional<firstpaint::Paint> second = firstpaint::execToPaint(bareFirst ? program : bare);
+        if (!first || !second) {
+            state.SkipWithError("a program started for its first paint failed or never painted");
+            break;
+        }
+        const firstpaint::Paint &started = bareFirst ? *second : *first;
+        // The home screen needs neither the web engine nor a GL driver (the
+        // GL dispatch libraries Qt links to are no driver).
+        if (started.mapped.contains("libQt6WebEngineCore") || started.mapped.contains("libGLX_mesa")
+            || started.mapped.contains("libEGL_mesa")) {
+            state.SkipWithError("the program loaded the web engine or a GL driver before its first paint");
+            break;
+        }
+        const double programMs = started.ms;
+        const double bareMs = (bareFirst ? *first : *second).ms;
+        programTotal += programMs;
+        bareTotal += bareMs;
+        state.SetIterationTime(programMs / 1e3);
+    }
+    state.counters["bare_window_ms"] = benchmark::Counter(bareTotal, benchmark::Counter::kAvgIterations);
+    if (bareTotal > 0)
+        state.counters["ratio"] = programTotal / bareTotal;
 }
 
 } // namespace
@@ -290,43 +342,18 @@ void timeStartAgainstBareWindow(benchmark::State &state)
 {
     farmForAStartedProgram();
     const QString folder = storage::programFolder();
-    const firstpaint::Start program{folder,
-                                    {QStringLiteral(PROGRAM_FILE), {}},
-                                    {QCoreApplication::applicationFilePath(),
-                                     {QString::fromLatin1(FirstOpenFlag), app::Accueil::Name.toString(), folder}}};
-    const firstpaint::Start bare{folder, {QStringLiteral(BARE_WINDOW_FILE), {}},
-                                 {QStringLiteral(BARE_WINDOW_FILE), {QStringLiteral("--tell_painted")}}};
-    state.SetLabel(firstpaint::watchedOn().toStdString());
-    // Each run starts the other first, so that neither always finds the
-    // files the other just read in memory.
-    static int runs = 0;
-    double programTotal = 0;
-    double bareTotal = 0;
-    for (auto _ : state) {
-        const bool bareFirst = runs++ % 2 == 0;
-        const std::optional<firstpaint::Paint> first = firstpaint::execToPaint(bareFirst ? bare : program);
-        const std::optional<firstpaint::Paint> second = firstpaint::execToPaint(bareFirst ? program : bare);
-        if (!first || !second) {
-            state.SkipWithError("a program started for its first paint failed or never painted");
-            break;
-        }
-        const firstpaint::Paint &started = bareFirst ? *second : *first;
-        // The home screen needs neither the web engine nor a GL driver (the
-        // GL dispatch libraries Qt links to are no driver).
-        if (started.mapped.contains("libQt6WebEngineCore") || started.mapped.contains("libGLX_mesa")
-            || started.mapped.contains("libEGL_mesa")) {
-            state.SkipWithError("the program loaded the web engine or a GL driver before its first paint");
-            break;
-        }
-        const double programMs = started.ms;
-        const double bareMs = (bareFirst ? *first : *second).ms;
-        programTotal += programMs;
-        bareTotal += bareMs;
-        state.SetIterationTime(programMs / 1e3);
-    }
-    state.counters["bare_window_ms"] = benchmark::Counter(bareTotal, benchmark::Counter::kAvgIterations);
-    if (bareTotal > 0)
-        state.counters["ratio"] = programTotal / bareTotal;
+    timeStartsAgainstBareWindow(state, {}, [&folder] { return folder; });
+}
+
+void timeFreshCopyStartOnABusyDisk(benchmark::State &state)
+{
+    farmInUse();
+    const OtherWriter writer(storage::programFolder());
+    timeStartsAgainstBareWindow(state, QStringLiteral(", farm copied afresh, disk busy"), [] {
+        freshFarm();
+        readyForAStartedProgram();
+        return storage::programFolder();
+    });
 }
 
 std::optional<int> runFirstOpen(int argc, char **argv)

@@ -98,6 +98,15 @@ void timeFirstOpen(benchmark::State &state, QStringView screen);
 // the label says where the windows were watched (firstpaint::watchedOn).
 void timeStartAgainstBareWindow(benchmark::State &state);
 
+// The same wait for a farm started for the first time since it was copied
+// (the Windows program's data folders copied in, a restore, a copy to a
+// key), while another program rewrites and flushes a large file on the same
+// disk (OtherWriter.h): the farm copied afresh into a folder of its own
+// before each run, outside the timing, and the bare window started in turn
+// under the same writer. A start that wrote or flushed anything there would
+// wait for that disk.
+void timeFreshCopyStartOnABusyDisk(benchmark::State &state);
+
 // The started program's side of timeFirstOpen: when the arguments ask for a
 // first open, runs it, writes its times and the steady clock's time once
 // painted, and gives the exit status; nothing otherwise.

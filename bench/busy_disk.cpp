@@ -13,6 +13,7 @@
 #include "BenchmarkRun.h"
 #include "FarmReset.h"
 #include "LargeFarm.h"
+#include "OtherWriter.h"
 #include "RetainedParcels.h"
 
 #include "app/ProcessState.h"
@@ -66,34 +67,6 @@ QString besideTheFarm(const QTemporaryDir &folder)
     return folder.path();
 }
 
-// The other program, from the moment it has written its file whole once to
-// the moment it goes, when it stops and waits for its last pass to reach the
-// disk: a disk as busy as a laptop copying photos.
-class OtherWriter {
-public:
-    OtherWriter()
-    {
-        static QTemporaryDir folder(farmFolder() + QStringLiteral("-autre-XXXXXX"));
-        const qint64 mebibytes = benchrun::smokeRun() ? 4 : 1024;
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral(DISK_WRITER_FILE),
-                        {besideTheFarm(folder) + QStringLiteral("/gros.bin"), QString::number(mebibytes)});
-        if (!m_process.waitForReadyRead(-1) || !m_process.readLine().startsWith("ready"))
-            qFatal("The other writer did not start");
-    }
-    ~OtherWriter()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(-1) || m_process.exitCode() != 0)
-            qFatal("The other writer failed");
-    }
-    OtherWriter(const OtherWriter &) = delete;
-    OtherWriter &operator=(const OtherWriter &) = delete;
-
-private:
-    QProcess m_process;
-};
-
 double median(std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
@@ -136,7 +109,7 @@ void timeQuietAndBusy(benchmark::State &state, const std::function<QString()> &s
             break;
         std::optional<std::vector<double>> busy;
         {
-            const OtherWriter writer;
+            const OtherWriter writer(farmFolder());
             busy = timedSaves(state, farm, save);
         }
         if (!busy)
@@ -203,7 +176,7 @@ void SaveNoteOnEveryParcel(benchmark::State &state)
     const std::optional<double> floor = floorOf(int(parcels.size()), body.rtf.size());
     std::optional<double> busyFloor;
     {
-        const OtherWriter writer;
+        const OtherWriter writer(farmFolder());
         busyFloor = floorOf(int(parcels.size()), body.rtf.size());
     }
     if (!floor || !busyFloor) {

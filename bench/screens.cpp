@@ -274,6 +274,8 @@ void registerBenchmarks()
     }
     // The home screen from the program's start, against a bare window.
     measured(benchmark::RegisterBenchmark("FirstOpen/Accueil", screenbench::timeStartAgainstBareWindow));
+    measured(benchmark::RegisterBenchmark("FirstOpen/Accueil/FreshCopyBusyDisk",
+                                          screenbench::timeFreshCopyStartOnABusyDisk));
     for (const QStringView screen : SlowestScreens)
         measured(benchmark::RegisterBenchmark(("FirstOpen/" + screen.toString()).toStdString().c_str(),
                                               [screen](benchmark::State &state) {

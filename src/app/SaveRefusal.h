@@ -23,7 +23,12 @@ QString unfitValueText(const storage::FieldText &refused);
 // when a value its field could not hold whole stopped the save (the record
 // files refuse such a record, writing nothing), the refusal names the value
 // and its field, followed by ", enregistrement impossible"; otherwise the
-// save's own text for a write that failed.
+// save's own text for a write that failed, with the cause the call that
+// failed met (storage::FailedCall):
+//   "Les fichiers des Interventions n'ont pas pu être écrits entièrement
+//    (Place insuffisante sur le disque : …/Enreg/K7Inter.fic)",
+// and, when a journal kept waits, why and what the person can do
+// (waitingJournalText).
 QString failedSaveText(QStringView writeFailed);
 
 } // namespace app

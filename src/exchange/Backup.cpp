@@ -1,5 +1,6 @@
 #include "exchange/Backup.h"
 
+#include "app/SystemCause.h"
 #include "exchange/BackupReadBack.h"
 #include "exchange/ZipArchive.h"
 #include "storage/DataPath.h"
@@ -180,7 +181,7 @@ QString causeOf(int error, const QString &place, const QString &otherwise, const
 {
     if ((error == ENOENT || error == ENOTDIR) && QFileInfo(writtenIn.isEmpty() ? place : writtenIn).isDir())
         return otherwise;
-    const QString system = systemCause(error, ArchiveRole::Writing);
+    const QString system = app::systemCause(error, app::FileUse::Writing);
     return system.isEmpty() ? otherwise : system + QStringLiteral(" : ") + place;
 }
 
@@ -265,7 +266,7 @@ QString backupPlaceFault(const QString &place)
     struct stat above {};
     if (::stat(QFile::encodeName(info.absolutePath()).constData(), &above) != 0 && errno != ENOENT
         && errno != ENOTDIR) {
-        const QString system = systemCause(errno, ArchiveRole::Reading);
+        const QString system = app::systemCause(errno, app::FileUse::Reading);
         return (system.isEmpty() ? QStringLiteral("Impossible de créer le dossier") : system) + QStringLiteral(" : ")
                + place;
     }
@@ -317,7 +318,7 @@ CopyOutcome writeBackupNamed(const QString &place, const QString &fileName, cons
     std::vector<WrittenFile> files;
     // A data file or folder that cannot be read says why, as a write does.
     const auto unreadable = [&](int error, const QString &path) {
-        const QString system = systemCause(error, ArchiveRole::Reading);
+        const QString system = app::systemCause(error, app::FileUse::Reading);
         outcome.cause =
             (system.isEmpty() ? QStringLiteral("Lecture impossible") : system) + QStringLiteral(" : ") + path;
         return outcome;

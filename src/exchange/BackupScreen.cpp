@@ -1,6 +1,7 @@
 #include "exchange/BackupScreen.h"
 
 #include "app/HomeScreen.h"
+#include "app/InterruptedSaveText.h"
 #include "exchange/OtherScreens.h"
 #include "exchange/Restore.h"
 #include "platform/Dialogs.h"
@@ -27,6 +28,8 @@ const QString SkippedText =
 const QString RestoreTitle = QStringLiteral("Récupération des Fichiers");
 const QString ReplaceQuestion =
     QStringLiteral("Les fichiers actuels seront remplacés par ceux de la sauvegarde. Continuer ?");
+const QString SetAsideText = QStringLiteral("Le journal de l'enregistrement interrompu a été mis de côté sous le nom "
+                                            "%1 ; les enregistrements sont de nouveau possibles.");
 
 // Keeps every other window of the program disabled while a copy runs, so
 // that nothing reads or writes the data folders meanwhile.
@@ -187,6 +190,15 @@ void BackupScreen::backUp()
 
 void BackupScreen::restore()
 {
+    // Nothing can replace the data folders of a folder that cannot be
+    // written: the start's reason, at once.
+    if (const storage::StartCheck waiting = storage::waitingJournal();
+        waiting.save == storage::InterruptedSave::ReadOnly) {
+        platform::msgBox(this, app::interruptedSaveText(waiting), platform::MsgButtons::Ok,
+                         platform::MsgIcon::Critical, RestoreTitle);
+        close();
+        return;
+    }
     const QString source = LabelSauve->Caption();
     if (!QFileInfo::exists(source)) {
         platform::msgBox(this, NoFolderText, platform::MsgButtons::Ok, platform::MsgIcon::Critical,
@@ -208,8 +220,11 @@ void BackupScreen::restore()
         const CopyOutcome swapped = staging.swapIn();
         if (!swapped.ok())
             reportFailure(swapped.cause);
-        else if (staged.skipped > 0)
+        if (swapped.ok() && staged.skipped > 0)
             platform::msgBox(this, SkippedText.arg(staged.skipped), platform::MsgButtons::Ok,
+                             platform::MsgIcon::Information, RestoreTitle);
+        if (swapped.ok() && !staging.setAsideJournal().isEmpty())
+            platform::msgBox(this, SetAsideText.arg(staging.setAsideJournal()), platform::MsgButtons::Ok,
                              platform::MsgIcon::Information, RestoreTitle);
         app::rereadParametersAndFarm();
     } else if (staged.status == CopyOutcome::Failed) {

@@ -1,12 +1,15 @@
 #include "exchange/Restore.h"
 
+#include "app/SystemCause.h"
 #include "exchange/ZipArchive.h"
 #include "storage/DataPath.h"
+#include "storage/DescriptorIo.h"
 #include "storage/DiskFlush.h"
+#include "storage/FailedCall.h"
 #include "storage/FolderRemoval.h"
 #include "storage/Save.h"
-#include "storage/SaveJournal.h"
 #include "storage/SaveUndo.h"
+#include "storage/StartCheck.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,6 +18,10 @@
 #include <QRandomGenerator>
 #include <QStorageInfo>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace exchange {
@@ -67,22 +74,46 @@ bool haveRoomFor(qint64 bytes)
     return disk.bytesAvailable() < 0 || disk.bytesAvailable() > bytes;
 }
 
+// What a call of the restore met on `path`: `what` failed, and why.
+QString failedOn(const QString &what, const QString &path, int error)
+{
+    return what + QStringLiteral(" (") + app::failedCallText({path, error}) + u')';
+}
+
+// Makes the folder and those missing above it; 0, or the system's error.
+int madeFolder(const QString &path)
+{
+    QString made;
+    for (const QString &name : path.split(u'/', Qt::SkipEmptyParts)) {
+        made += u'/' + name;
+        if (::mkdir(QFile::encodeName(made).constData(), 0777) != 0 && errno != EEXIST)
+            return errno;
+    }
+    return 0;
+}
+
 // Copies the bytes a reader gives, through `chunk`, into a new file,
-// counting them.
+// counting them. False with `error` the system's error a call on the new file
+// met, or 0 when the reader failed or the copy was cancelled.
 template <typename Read>
 bool copyInto(const QString &path, QByteArray &chunk, Read read, qint64 &copied,
-              const std::function<bool()> &tick)
+              const std::function<bool()> &tick, int &error)
 {
-    QFile file(path);
-    if (!QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    error = madeFolder(QFileInfo(path).path());
+    if (error != 0)
         return false;
-    for (;;) {
+    const storage::Descriptor file(
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (!file.isOpen())
+        return error = errno, false;
+    for (qint64 at = 0;;) {
         if (!read(chunk))
             return false;
         if (chunk.isEmpty())
-            return file.flush();
-        if (file.write(chunk) != chunk.size())
-            return false;
+            return true;
+        if (!storage::writeAt(file.get(), at, chunk))
+            return error = errno != 0 ? errno : EIO, false;
+        at += chunk.size();
         copied += chunk.size();
         if (!tick())
             return false;
@@ -122,19 +153,20 @@ public:
                 continue;
             const QString &inside = place.inside;
             if (entry.kind == ZipEntry::Folder) {
-                if (!QDir().mkpath(m_target(inside)))
-                    return {QStringLiteral("Impossible de créer ") + m_target(inside)};
+                if (const int error = madeFolder(m_target(inside)); error != 0)
+                    return {failedOn(QStringLiteral("Impossible de créer un dossier"), m_target(inside), error)};
                 continue;
             }
             qint64 copied = 0;
+            int error = 0;
             const bool done = copyInto(
                 m_target(inside), m_chunk, [&](QByteArray &chunk) { return reader.read(chunk); }, copied,
-                [&] { return tick(copied); });
+                [&] { return tick(copied); }, error);
             if (m_cancelled)
                 return {{}, true};
             if (!done)
-                return {reader.error().isEmpty() ? QStringLiteral("Écriture impossible : ") + inside
-                                                 : damaged(reader.error())};
+                return {error != 0 ? failedOn(QStringLiteral("Écriture impossible"), m_target(inside), error)
+                                   : damaged(reader.error())};
             if (entry.declaredSize >= 0 && copied != entry.declaredSize)
                 return {damaged(QStringLiteral("taille fausse pour ") + entry.path)};
             m_done += copied;
@@ -172,27 +204,35 @@ public:
         m_total = total;
         for (const Item &item : items) {
             if (item.info.isDir()) {
-                if (!QDir().mkpath(m_target(item.inside)))
-                    return {QStringLiteral("Impossible de créer ") + m_target(item.inside)};
+                if (const int error = madeFolder(m_target(item.inside)); error != 0)
+                    return {failedOn(QStringLiteral("Impossible de créer un dossier"), m_target(item.inside), error)};
                 continue;
             }
-            QFile file(item.info.filePath());
-            if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-                return {QStringLiteral("Lecture impossible : ") + item.info.filePath()};
+            const QString source = item.info.filePath();
+            const storage::Descriptor file(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
+            if (!file.isOpen())
+                return {failedOn(QStringLiteral("Lecture impossible"), source, errno)};
             qint64 copied = 0;
+            int readError = 0;
+            int error = 0;
             const bool done = copyInto(
                 m_target(item.inside), m_chunk,
                 [&](QByteArray &chunk) {
                     chunk.resize(FolderChunkSize);
-                    const qint64 got = file.read(chunk.data(), chunk.size());
+                    ssize_t got = 0;
+                    do
+                        got = ::read(file.get(), chunk.data(), std::size_t(chunk.size()));
+                    while (got < 0 && errno == EINTR);
+                    readError = got < 0 ? errno : 0;
                     chunk.resize(std::max<qint64>(got, 0));
                     return got >= 0;
                 },
-                copied, [&] { return tick(copied); });
+                copied, [&] { return tick(copied); }, error);
             if (m_cancelled)
                 return {{}, true};
             if (!done)
-                return {QStringLiteral("Copie impossible : ") + item.info.filePath()};
+                return {error != 0 ? failedOn(QStringLiteral("Écriture impossible"), m_target(item.inside), error)
+                                   : failedOn(QStringLiteral("Lecture impossible"), source, readError)};
             m_done += copied;
         }
         return {{}, false, skipped};
@@ -356,8 +396,14 @@ CopyOutcome RestoreStaging::stage(const QString &source, const CopyProgress &pro
     for (QStringView folder : storage::DataFolders)
         if (!QFileInfo(stagedPath(folder)).isDir())
             return outcome.cause = damaged(QStringLiteral("dossier absent : ") + folder.toString()), outcome;
-    if (!flushStaged())
-        return outcome.cause = QStringLiteral("Écriture sur le disque impossible"), outcome;
+    storage::forgetFailedCall();
+    if (!flushStaged()) {
+        const std::optional<storage::FailedCall> call = storage::takeFailedCall();
+        outcome.cause = QStringLiteral("Écriture sur le disque impossible");
+        if (call)
+            outcome.cause = failedOn(outcome.cause, call->path, call->error);
+        return outcome;
+    }
     outcome.status = CopyOutcome::Done;
     outcome.path = source;
     return outcome;
@@ -368,31 +414,40 @@ CopyOutcome RestoreStaging::swapIn()
     CopyOutcome outcome;
     // One save: a failure, or the process ended on the way, puts every
     // folder back; never a data folder missing. Every move is made within the
-    // program folder, which one flush puts on the disk whole.
-    const bool swapped = storage::save([&] {
-        for (QStringView folder : storage::DataFolders) {
-            const QString current = storage::dataPath(folder);
-            if (current.isEmpty()
-                || (QFileInfo(current).isDir() && !storage::moveEntry(current, besidePath(folder, Role::Replaced)))
-                || !storage::moveEntry(besidePath(folder, Role::Copy), storage::programFolder() + u'/' + folder.toString()))
-                return false;
-        }
-        return true;
-    });
+    // program folder, which one flush puts on the disk whole. A journal kept
+    // (a save cut short that could not be put back) goes aside with it: the
+    // data it was about are replaced whole.
+    const bool swapped = storage::saveSettingWaitingJournalAside(
+        [&] {
+            for (QStringView folder : storage::DataFolders) {
+                const QString current = storage::dataPath(folder);
+                if (current.isEmpty()
+                    || (QFileInfo(current).isDir()
+                        && !storage::moveEntry(current, besidePath(folder, Role::Replaced)))
+                    || !storage::moveEntry(besidePath(folder, Role::Copy),
+                                           storage::programFolder() + u'/' + folder.toString()))
+                    return false;
+            }
+            return true;
+        },
+        m_setAside);
     if (swapped) {
         outcome.status = CopyOutcome::Done;
         return outcome;
     }
     outcome.cause = QStringLiteral("Remplacement des dossiers de données impossible");
-    // A journal left behind: the folders could not all be put back, and the
-    // old data stay in their hidden folders rather than be removed.
-    if (QFileInfo::exists(storage::saveJournalPath())) {
+    if (const std::optional<storage::FailedCall> call = storage::takeFailedCall())
+        outcome.cause = failedOn(outcome.cause, call->path, call->error);
+    // Folders still aside: the swap could not be put back, and its journal
+    // puts them back at the next start, the copies with them.
+    QStringList old;
+    for (QStringView folder : storage::DataFolders)
+        if (const QString path = besidePath(folder, Role::Replaced); QFileInfo::exists(path))
+            old.append(path);
+    if (!old.isEmpty()) {
         m_keep = true;
-        QStringList old;
-        for (QStringView folder : storage::DataFolders)
-            if (const QString path = besidePath(folder, Role::Replaced); QFileInfo::exists(path))
-                old.append(path);
-        outcome.cause += QStringLiteral(" ; les anciens dossiers restent dans ") + old.join(u", ");
+        outcome.cause += QStringLiteral(" ; les anciens dossiers restent dans ") + old.join(u", ")
+                         + QStringLiteral(", et seront remis en place au prochain démarrage du programme");
     }
     return outcome;
 }

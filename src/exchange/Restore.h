@@ -33,8 +33,11 @@ public:
     CopyOutcome stage(const QString &source, const CopyProgress &progress = {});
     // Replaces the data folders by the staged ones, as one save: a failure,
     // or the process ended on the way, puts back every folder already
-    // replaced (at the next start for the latter).
+    // replaced (at the next start for the latter). A journal kept in the
+    // program folder goes aside with that save (setAsideJournal).
     CopyOutcome swapIn();
+    // Where the journal kept went, once swapped in; empty when none was.
+    const QString &setAsideJournal() const { return m_setAside; }
 
 private:
     // A data folder's copy from the backup, and the folder it replaces.
@@ -51,6 +54,7 @@ private:
     QString m_tag;
     // The old data stay: a swap that could not be put back.
     bool m_keep = false;
+    QString m_setAside;
 };
 
 } // namespace exchange

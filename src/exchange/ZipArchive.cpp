@@ -1,5 +1,6 @@
 #include "exchange/ZipArchive.h"
 
+#include "app/SystemCause.h"
 #include "storage/WriteFault.h"
 
 #include <QFile>
@@ -47,42 +48,13 @@ private:
 
 } // namespace
 
-QString systemCause(int number, ArchiveRole role)
-{
-    switch (number) {
-    case ENOENT:
-    case ENOTDIR:
-        return role == ArchiveRole::Reading ? QStringLiteral("Ce fichier n'existe pas")
-                                            : QStringLiteral("Ce dossier n'existe pas");
-    case EACCES:
-        return role == ArchiveRole::Reading ? QStringLiteral("Accès refusé")
-                                            : QStringLiteral("Droits d'écriture insuffisants");
-    case EPERM:
-        return role == ArchiveRole::Reading ? QStringLiteral("Accès refusé")
-                                            : QStringLiteral("Dossier protégé en écriture");
-    case EROFS:
-        return QStringLiteral("Le support est protégé en écriture");
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("Place insuffisante sur le disque");
-    case EFBIG:
-        return QStringLiteral("Fichier trop gros pour ce support");
-    case EIO:
-        return QStringLiteral("Erreur de lecture ou d'écriture sur le support");
-    case ENAMETOOLONG:
-        return QStringLiteral("Nom de fichier trop long");
-    default:
-        return {};
-    }
-}
-
 namespace {
 
 // What the library found wrong in an archive it read, in French; its own
 // English texts are only read to tell the kinds of damage apart.
 QString readingError(archive *a)
 {
-    if (const QString system = systemCause(archive_errno(a), ArchiveRole::Reading); !system.isEmpty())
+    if (const QString system = app::systemCause(archive_errno(a), app::FileUse::Reading); !system.isEmpty())
         return system;
     const QByteArray text = archive_error_string(a);
     if (text.startsWith("Unrecognized archive format"))

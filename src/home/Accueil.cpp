@@ -12,6 +12,7 @@
 #include "home/StartUpQuestions.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
+#include "storage/FolderIdentity.h"
 #include "storage/SubPaths.h"
 
 #include <QApplication>
@@ -218,11 +219,13 @@ void Accueil::Form_Activate()
     cleanSelectionFile();
 }
 
-// The shutdown: the parameters file, then the end of the process, without the
-// other screens' closing actions.
+// The shutdown: the parameters file, the folder's identity where this version
+// has made none in it yet (the mark that it ran here), then the end of the
+// process, without the other screens' closing actions.
 void Accueil::Form_Unload(int &)
 {
     writeParametersFile();
+    storage::identifyFolderAsTheProgramEnds();
     QCoreApplication::exit(0);
 }
 

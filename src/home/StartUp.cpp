@@ -1,5 +1,6 @@
 #include "home/StartUp.h"
 
+#include "app/InterruptedSaveText.h"
 #include "app/ProcessState.h"
 #include "basic/NumberText.h"
 #include "platform/Desktop.h"
@@ -13,6 +14,7 @@
 #include "storage/Notices.h"
 #include "storage/RecordScan.h"
 #include "storage/SaveUndo.h"
+#include "storage/StartCheck.h"
 #include "storage/SubPaths.h"
 
 #include <QApplication>
@@ -41,14 +43,6 @@ void moveLooseFiles(QStringView folder, const QString &extension, QStringView ex
         QFile::rename(programFolder.filePath(file), target + file);
 }
 
-// Where the old content of the files is kept when it could not be put back.
-QString keptCopiesText(const QString &journal)
-{
-    return QStringLiteral("Ce qu'ils contenaient avant est conservé dans ") + journal
-           + QStringLiteral(" et dans les fichiers cachés « .ancien » de leurs dossiers ; ils seront remis en "
-                            "place au prochain démarrage du programme.");
-}
-
 } // namespace
 
 void showStorageNotices()
@@ -61,7 +55,7 @@ void showStorageNotices()
         [](const QString &journal) {
             platform::msgBox(QApplication::activeWindow(),
                              QStringLiteral("L'enregistrement a échoué et les fichiers de données n'ont pas pu être "
-                                            "remis dans leur état d'avant. ")
+                                            "remis dans leur état d'avant.")
                                  + keptCopiesText(journal),
                              platform::MsgButtons::Ok, platform::MsgIcon::Critical, QStringLiteral("Enregistrement"));
         },
@@ -93,47 +87,13 @@ namespace {
 
 bool tellInterruptedSave(QWidget *parent, const QString &title, const storage::StartCheck &check)
 {
-    const QString notPutBack = QStringLiteral("Le dernier enregistrement a été interrompu avant sa fin et les "
-                                              "fichiers de données n'ont pas pu être remis dans leur état d'avant");
-    const QString journal = storage::saveJournalPath();
-    const QString keptAsItIs = QStringLiteral(" Rien n'a été remis en place ; son journal, ") + journal
-                               + QStringLiteral(", est conservé. Aucun enregistrement n'est possible tant que ce "
-                                                "journal est présent.");
-    switch (check.save) {
-    case storage::InterruptedSave::None: return true;
-    case storage::InterruptedSave::PutBack:
-        platform::msgBox(parent,
-                         QStringLiteral("Le dernier enregistrement a été interrompu avant sa fin : les fichiers de "
-                                        "données ont été remis dans leur état d'avant cet enregistrement."),
-                         platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, title);
-        return true;
-    case storage::InterruptedSave::NotPutBack:
-        platform::msgBox(parent, notPutBack + QStringLiteral(". ") + keptCopiesText(journal),
-                         platform::MsgButtons::Ok, platform::MsgIcon::Critical, title);
-        return true;
-    case storage::InterruptedSave::Damaged:
-        platform::msgBox(parent,
-                         notPutBack + QStringLiteral(" : son journal, ") + journal
-                             + QStringLiteral(", est endommagé. Ce qu'ils contenaient avant est conservé dans ce "
-                                              "journal et dans les fichiers cachés « .ancien » de leurs dossiers. "
-                                              "Aucun enregistrement n'est possible tant que ce journal est présent."),
-                         platform::MsgButtons::Ok, platform::MsgIcon::Critical, title);
-        return true;
-    case storage::InterruptedSave::OtherFolder:
-        platform::msgBox(parent,
-                         notPutBack + QStringLiteral(" : cet enregistrement a été fait dans un autre dossier du "
-                                                     "programme.")
-                             + keptAsItIs,
-                         platform::MsgButtons::Ok, platform::MsgIcon::Critical, title);
-        return true;
-    case storage::InterruptedSave::FileChanged:
-        platform::msgBox(parent,
-                         notPutBack + QStringLiteral(" : le fichier ") + check.changedFile
-                             + QStringLiteral(" n'est plus tel que cet enregistrement l'a laissé.") + keptAsItIs,
-                         platform::MsgButtons::Ok, platform::MsgIcon::Critical, title);
-        return true;
-    case storage::InterruptedSave::FolderInUse: return holdProgramFolder(parent, title);
-    }
+    if (check.save == storage::InterruptedSave::FolderInUse)
+        return holdProgramFolder(parent, title);
+    if (const QString text = interruptedSaveText(check); !text.isEmpty())
+        platform::msgBox(parent, text, platform::MsgButtons::Ok,
+                         check.save == storage::InterruptedSave::PutBack ? platform::MsgIcon::Exclamation
+                                                                         : platform::MsgIcon::Critical,
+                         title);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "storage/DiskFlush.h"
 
 #include "storage/DescriptorIo.h"
+#include "storage/FailedCall.h"
 #include "storage/FileWrite.h"
 #include "storage/PowerCut.h"
 #include "storage/ProgramFolder.h"
@@ -44,12 +45,13 @@ bool entriesFlushed(int descriptor)
 
 // Flushes what `path` names through a descriptor of its own; a path gone
 // is flushed when `goneIsFlushed`: nothing of it is left to reach the disk.
+// A failure is noted (FailedCall.h).
 bool flushedThrough(const QString &path, int flags, bool (*flush)(int), bool goneIsFlushed)
 {
     const Descriptor descriptor(::open(QFile::encodeName(path).constData(), flags | O_NONBLOCK | O_CLOEXEC));
     if (!descriptor.isOpen())
-        return goneIsFlushed && errno == ENOENT;
-    return flush(descriptor.get());
+        return (goneIsFlushed && errno == ENOENT) || failedCall(path);
+    return flush(descriptor.get()) || failedCall(path);
 }
 
 // The program folder holds the journal: its entries are the journal's.
@@ -62,13 +64,17 @@ bool folderFlushed(const QString &path, bool goneIsFlushed)
 {
     const DiskCall call = folderFlushCall(path);
     noteDiskCall(call);
-    return flushMayProceed(call) && flushedThrough(path, O_RDONLY | O_DIRECTORY, entriesFlushed, goneIsFlushed);
+    if (!flushMayProceed(call))
+        return failedCall(path);
+    return flushedThrough(path, O_RDONLY | O_DIRECTORY, entriesFlushed, goneIsFlushed);
 }
 
 bool fileFlushed(const QString &path, bool goneIsFlushed)
 {
     noteDiskCall(DiskCall::DataFlush);
-    return flushMayProceed(DiskCall::DataFlush) && flushedThrough(path, O_RDONLY, dataFlushed, goneIsFlushed);
+    if (!flushMayProceed(DiskCall::DataFlush))
+        return failedCall(path);
+    return flushedThrough(path, O_RDONLY, dataFlushed, goneIsFlushed);
 }
 
 // The files' data to the disk, several at once: a file system that commits
@@ -80,10 +86,10 @@ bool filesFlushed(const QStringList &files)
     // Nothing waits for the disk: one after the other, each heard as it goes.
     if (skipDiskFlushScopes > 0)
         return std::all_of(files.cbegin(), files.cend(), [](const QString &file) { return fileFlushed(file, true); });
-    for (qsizetype i = 0; i < files.size(); ++i) {
+    for (const QString &file : files) {
         noteDiskCall(DiskCall::DataFlush);
         if (!flushMayProceed(DiskCall::DataFlush))
-            return false;
+            return failedCall(file);
     }
     std::atomic<qsizetype> next{0};
     std::atomic<bool> failed{false};

@@ -2,6 +2,7 @@
 
 #include "storage/DataPath.h"
 #include "storage/DiskFlush.h"
+#include "storage/FailedCall.h"
 #include "storage/Save.h"
 #include "storage/SaveJournal.h"
 #include "storage/SaveUndo.h"
@@ -41,8 +42,10 @@ std::unique_ptr<QTemporaryFile> writtenTemporary(const QString &target, QByteArr
     const QFileInfo targetInfo(target);
     auto temporary = std::make_unique<QTemporaryFile>(newContentPattern(targetInfo));
     if (!temporary->open() || !writeAll(*temporary, bytes) || !flushAll(*temporary)
-        || temporary->size() != bytes.size())
+        || temporary->size() != bytes.size()) {
+        failedCall(target);
         return nullptr;
+    }
     temporary->setPermissions(targetInfo.exists()
                                   ? targetInfo.permissions()
                                   : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
@@ -90,12 +93,12 @@ bool replaceAll(const std::vector<FileBytes> &files)
     UnflushedChanges renamed;
     for (Replacement &replacement : replacements) {
         if (!writeMayProceed())
-            return false;
+            return failedCall(replacement.target);
         noteDiskCall(DiskCall::DataWrite);
         if (std::rename(QFile::encodeName(replacement.temporary->fileName()).constData(),
                         QFile::encodeName(replacement.target).constData())
             != 0)
-            return false;
+            return failedCall(replacement.target);
         replacement.temporary->setAutoRemove(false);
         replaced.append(replacement.target);
         renamed.addEntryOf(replacement.target);
@@ -128,7 +131,9 @@ bool replaceFiles(const std::vector<FileBytes> &files)
     if (saveUnderWay())
         return std::all_of(files.begin(), files.end(),
                            [](const FileBytes &file) { return holdFile(file.path, file.bytes); });
-    // Outside a save, only a lone file may be replaced.
+    // Outside a save, only a lone file may be replaced; its failure is its
+    // own.
+    forgetFailedCall();
     const bool allowed = files.size() == 1 ? mayReplaceAlone(files.front().path)
                                            : std::all_of(files.begin(), files.end(), [](const FileBytes &file) {
                                                  return mayChange(file.path);

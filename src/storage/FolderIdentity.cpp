@@ -2,7 +2,9 @@
 
 #include "storage/DescriptorIo.h"
 #include "storage/DiskFlush.h"
+#include "storage/FailedCall.h"
 #include "storage/FileWrite.h"
+#include "storage/FolderLock.h"
 #include "storage/ProgramFolder.h"
 #include "storage/SaveJournal.h"
 
@@ -14,9 +16,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace storage {
 
@@ -54,11 +58,14 @@ std::optional<quint64> decimal(const QByteArray &field)
     return ok ? std::optional(value) : std::nullopt;
 }
 
-std::optional<RecordedIdentity> readIdentityFile()
+// The file's identity and place; none when it is not a plain file holding
+// them, `missing` set when nothing stands there.
+std::optional<RecordedIdentity> readIdentityFile(bool &missing)
 {
     // Never through a link, never waiting on a pipe.
     const Descriptor file(
         ::open(QFile::encodeName(folderIdentityPath()).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    missing = !file.isOpen() && errno == ENOENT;
     struct stat status {};
     if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)
         || status.st_size > MaxIdentityFileBytes)
@@ -78,7 +85,9 @@ std::optional<RecordedIdentity> readIdentityFile()
 }
 
 // A new identity, its file written beside its place and flushed, renamed
-// into place, and that rename flushed too.
+// into place, and that rename flushed too. An empty folder in its place
+// (nothing a save puts there) goes first; a link is replaced, never followed.
+// A failure is noted as the identity's, with the system's error it met.
 std::optional<QByteArray> madeIdentity(const FolderPlace &place)
 {
     QByteArray identity(FolderIdentitySize, '\0');
@@ -86,13 +95,18 @@ std::optional<QByteArray> madeIdentity(const FolderPlace &place)
                                           FolderIdentitySize / qsizetype(sizeof(quint32)));
     const QByteArray line =
         identity.toHex() + ' ' + QByteArray::number(place.device) + ' ' + QByteArray::number(place.inode) + '\n';
-    QTemporaryFile temporary(newContentPattern(QFileInfo(folderIdentityPath())));
+    const QString path = folderIdentityPath();
+    const QByteArray encodedPath = QFile::encodeName(path);
+    QTemporaryFile temporary(newContentPattern(QFileInfo(path)));
     if (!temporary.open() || !writeAll(temporary, line) || !flushAll(temporary)
-        || !flushFileToDisk(int(temporary.handle()))
-        || std::rename(QFile::encodeName(temporary.fileName()).constData(),
-                       QFile::encodeName(folderIdentityPath()).constData())
-               != 0)
-        return std::nullopt;
+        || !flushFileToDisk(int(temporary.handle())))
+        return failedCall(path), std::nullopt;
+    struct stat status {};
+    if (::lstat(encodedPath.constData(), &status) == 0 && S_ISDIR(status.st_mode)
+        && ::rmdir(encodedPath.constData()) != 0)
+        return failedCall(path), std::nullopt;
+    if (std::rename(QFile::encodeName(temporary.fileName()).constData(), encodedPath.constData()) != 0)
+        return failedCall(path), std::nullopt;
     temporary.setAutoRemove(false);
     if (!flushFolderToDisk(programFolder()))
         return std::nullopt;
@@ -106,22 +120,30 @@ QString folderIdentityPath()
     return programFolder() + QStringLiteral("/.identite-du-dossier");
 }
 
-std::optional<QByteArray> recordedFolderIdentity()
+FoundIdentity findFolderIdentity()
 {
-    std::optional<RecordedIdentity> recorded = readIdentityFile();
+    bool missing = false;
+    std::optional<RecordedIdentity> recorded = readIdentityFile(missing);
     if (!recorded)
-        return std::nullopt;
-    return std::move(recorded->identity);
+        return {missing ? IdentityFile::Missing : IdentityFile::Unreadable, {}};
+    const bool madeHere = recorded->madeIn == programFolderPlace();
+    return {madeHere ? IdentityFile::MadeHere : IdentityFile::MadeElsewhere, std::move(recorded->identity)};
 }
 
 std::optional<QByteArray> currentFolderIdentity()
 {
     const std::optional<FolderPlace> place = programFolderPlace();
     if (!place)
-        return std::nullopt;
-    if (std::optional<RecordedIdentity> recorded = readIdentityFile(); recorded && recorded->madeIn == *place)
-        return std::move(recorded->identity);
+        return failedCall(programFolder()), std::nullopt;
+    if (FoundIdentity found = findFolderIdentity(); found.file == IdentityFile::MadeHere)
+        return std::move(found.identity);
     return madeIdentity(*place);
+}
+
+void identifyFolderAsTheProgramEnds()
+{
+    if (holdProgramFolder() && !SaveJournal::waits() && findFolderIdentity().file != IdentityFile::MadeHere)
+        currentFolderIdentity();
 }
 
 } // namespace storage

@@ -2,6 +2,8 @@
 
 #include "storage/DataPath.h"
 #include "storage/DescriptorIo.h"
+#include "storage/DiskFlush.h"
+#include "storage/FailedCall.h"
 #include "storage/WriteFault.h"
 
 #include <QFile>
@@ -20,7 +22,7 @@ namespace {
 // program folder down without following a link, and the path's last name.
 class ParentFolder {
 public:
-    explicit ParentFolder(const QString &path)
+    explicit ParentFolder(const QString &path) : m_path(path)
     {
         if (!namesInsideProgramFolder(path)) {
             m_error = EINVAL;
@@ -49,6 +51,10 @@ public:
     ParentFolder &operator=(const ParentFolder &) = delete;
 
     bool isOpen() const { return m_folder >= 0; }
+    const QString &path() const { return m_path; }
+    // Notes the call on the path that failed, errno as it left it, or the
+    // folder on the way that could not be opened; false.
+    bool failed() const { return failedCall(m_path, isOpen() ? errno : m_error); }
     // A folder on the way is missing: so is the path.
     bool isMissing() const { return m_error == ENOENT; }
     int folder() const { return m_folder; }
@@ -80,6 +86,7 @@ public:
     }
 
 private:
+    QString m_path;
     int m_folder = -1;
     int m_error = 0;
     QByteArray m_name;
@@ -87,8 +94,12 @@ private:
 
 bool renamedBack(const ParentFolder &from, const ParentFolder &to, bool &changed)
 {
-    if (!from.isOpen() || !to.isOpen() || ::renameat(from.folder(), from.name(), to.folder(), to.name()) != 0)
-        return false;
+    if (!from.isOpen())
+        return from.failed();
+    if (!to.isOpen())
+        return to.failed();
+    if (::renameat(from.folder(), from.name(), to.folder(), to.name()) != 0)
+        return from.failed();
     noteDiskCall(DiskCall::DataWrite);
     changed = true;
     return true;
@@ -101,10 +112,10 @@ bool removedFile(const QString &path, bool &changed)
     switch (file.entry()) {
     case ParentFolder::Entry::Missing: return true;
     case ParentFolder::Entry::File: break;
-    default: return false;
+    default: return file.failed();
     }
     if (::unlinkat(file.folder(), file.name(), 0) != 0)
-        return false;
+        return file.failed();
     noteDiskCall(DiskCall::DataWrite);
     changed = true;
     return true;
@@ -118,7 +129,7 @@ bool putBackSlots(const KeptSlots &kept, bool &changed)
         return removedFile(kept.path, changed);
     const ParentFolder parent(kept.path);
     if (!parent.isOpen())
-        return false;
+        return parent.failed();
     int descriptor = parent.openFile(O_RDWR);
     if (descriptor < 0 && errno == ENOENT) {
         descriptor = ::openat(parent.folder(), parent.name(),
@@ -127,20 +138,22 @@ bool putBackSlots(const KeptSlots &kept, bool &changed)
     }
     const Descriptor file(descriptor);
     struct stat status {};
-    if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return false;
+    if (!file.isOpen() || ::fstat(file.get(), &status) != 0)
+        return parent.failed();
+    if (!S_ISREG(status.st_mode))
+        return failedCall(kept.path, EISDIR);
     if (!kept.bytes.isEmpty() && readAt(file.get(), kept.offset, kept.bytes.size()) != kept.bytes) {
         noteDiskCall(DiskCall::DataWrite);
         if (!writeAt(file.get(), kept.offset, kept.bytes))
-            return false;
+            return parent.failed();
         changed = true;
     }
     if (::fstat(file.get(), &status) != 0)
-        return false;
+        return parent.failed();
     if (status.st_size > kept.oldSize) {
         noteDiskCall(DiskCall::DataWrite);
         if (::ftruncate(file.get(), kept.oldSize) != 0)
-            return false;
+            return parent.failed();
         changed = true;
     }
     return true;
@@ -188,7 +201,7 @@ bool putBackFile(const KeptFile &kept, bool &changed)
     if (replaced == ParentFolder::Entry::File && holdsTheSame(keptFile, file)) {
         // Nothing to put back: the copy goes, and no byte of the file changes.
         noteDiskCall(DiskCall::DataWrite);
-        return ::unlinkat(keptFile.folder(), keptFile.name(), 0) == 0;
+        return ::unlinkat(keptFile.folder(), keptFile.name(), 0) == 0 || keptFile.failed();
     }
     return renamedBack(keptFile, file, changed);
 }
@@ -246,8 +259,9 @@ std::optional<UndoEntry> withoutLinks(const UndoEntry &entry)
 
 bool putBack(const UndoEntry &entry, bool &changed)
 {
+    // A device gone read-only fails every change from then on.
     if (!putBackMayProceed())
-        return false;
+        return failedCall(programFolder(), EROFS);
     if (const auto *kept = std::get_if<KeptSlots>(&entry))
         return putBackSlots(*kept, changed);
     if (const auto *file = std::get_if<KeptFile>(&entry))
@@ -265,6 +279,49 @@ bool renamesBack(const UndoEntry &entry)
     if (const auto *file = std::get_if<KeptFile>(&entry))
         return !file->keptPath.isEmpty();
     return std::holds_alternative<MovedEntry>(entry);
+}
+
+namespace {
+
+// What putting the entry back changes on the disk: the file it writes its
+// bytes back into, the folders where it renames, removes or makes an entry.
+void addPutBackOf(const UndoEntry &entry, UnflushedChanges &changes)
+{
+    if (const auto *kept = std::get_if<KeptSlots>(&entry)) {
+        changes.addFile(kept->path);
+        changes.addEntryOf(kept->path);
+    } else if (const auto *file = std::get_if<KeptFile>(&entry)) {
+        changes.addEntryOf(file->path);
+        if (!file->keptPath.isEmpty())
+            changes.addEntryOf(file->keptPath);
+    } else {
+        const auto &moved = std::get<MovedEntry>(entry);
+        changes.addEntryOf(moved.from);
+        changes.addEntryOf(moved.to);
+    }
+}
+
+} // namespace
+
+bool putBackEntries(SaveJournal &journal, const std::vector<qint64> &offsets, std::size_t first,
+                    const EntryAt &entryAt, bool &changed)
+{
+    UnflushedChanges putBackSinceFlush;
+    std::size_t inJournal = offsets.size();
+    for (std::size_t i = offsets.size(); i-- > first;) {
+        const std::optional<UndoEntry> entry = entryAt(i);
+        if (!entry)
+            return failedCall(SaveJournal::path(), EIO);
+        if (renamesBack(*entry) && i + 1 < inJournal) {
+            if (!putBackSinceFlush.flush() || !journal.cutTo(offsets[i + 1]) || !journal.flushToDisk())
+                return false;
+            inJournal = i + 1;
+        }
+        if (!putBack(*entry, changed))
+            return false;
+        addPutBackOf(*entry, putBackSinceFlush);
+    }
+    return putBackSinceFlush.flush();
 }
 
 } // namespace storage

@@ -2,7 +2,10 @@
 
 #include "storage/SaveJournal.h"
 
+#include <cstddef>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace storage {
 
@@ -27,5 +30,19 @@ bool holdTheSame(const QString &first, const QString &second);
 // True when putting the entry back renames something into place: the
 // entries recorded after it were about what the rename takes away.
 bool renamesBack(const UndoEntry &entry);
+
+// The entry at a rank of a journal, read from it again each time, so that a
+// large journal is never held in memory whole.
+using EntryAt = std::function<std::optional<UndoEntry>(std::size_t)>;
+
+// Puts back the entries of `journal` (beginning at `offsets`) from `first`
+// on, last first, then what was put back reaches the disk, each file and
+// folder by its own descriptor. Before an entry that renames something back
+// into place, what was put back after it reaches the disk and leaves the
+// journal: run again after a power cut, the put-back never writes an entry
+// meant for what the rename takes away. False, the call that failed noted
+// (FailedCall.h), when one could not be put back.
+bool putBackEntries(SaveJournal &journal, const std::vector<qint64> &offsets, std::size_t first,
+                    const EntryAt &entryAt, bool &changed);
 
 } // namespace storage

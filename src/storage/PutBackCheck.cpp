@@ -199,6 +199,11 @@ bool slotsAsTheSaveLeft(const PlayedFolder &folder, const KeptSlots &kept, qint6
            || cutAway == partOf(kept.bytes, written, kept.bytes.size());
 }
 
+bool isHiddenName(const QString &path)
+{
+    return path.sliced(path.lastIndexOf(u'/') + 1).startsWith(u'.');
+}
+
 // Whether two paths hold the same file as the put-back plays them.
 bool sameOnDisk(const PlayedFolder &folder, const QString &first, const QString &second)
 {
@@ -209,7 +214,7 @@ bool sameOnDisk(const PlayedFolder &folder, const QString &first, const QString 
 
 } // namespace
 
-PutBackCheck checkPutBack(std::size_t count, const EntryAt &entryAt)
+PutBackCheck checkPutBack(std::size_t count, const EntryAt &entryAt, bool byFilesAlone)
 {
     using Verdict = PutBackCheck::Verdict;
     const auto changed = [](const QString &path) { return PutBackCheck{Verdict::FileChanged, path}; };
@@ -217,6 +222,8 @@ PutBackCheck checkPutBack(std::size_t count, const EntryAt &entryAt)
     // the save gives each file it writes.
     QHash<QString, qint64> held;
     QHash<QString, qint64> largest;
+    // Where the save moved an entry aside, to a hidden name.
+    QHash<QString, QString> movedAside;
     for (std::size_t i = 0; i < count; ++i) {
         const std::optional<UndoEntry> entry = entryAt(i);
         if (!entry)
@@ -224,6 +231,8 @@ PutBackCheck checkPutBack(std::size_t count, const EntryAt &entryAt)
         const QStringList paths = pathsOf(*entry);
         if (!std::all_of(paths.cbegin(), paths.cend(), plainEntry))
             return {Verdict::Damaged, {}};
+        if (const auto *moved = std::get_if<MovedEntry>(&*entry); moved && isHiddenName(moved->to))
+            movedAside.insert(moved->from, moved->to);
         if (const auto *kept = std::get_if<KeptSlots>(&*entry)) {
             held[kept->path] += kept->bytes.size();
             if (kept->written)
@@ -254,6 +263,11 @@ PutBackCheck checkPutBack(std::size_t count, const EntryAt &entryAt)
                 folder.rename(file->keptPath, file->path);
             }
         } else if (const auto &moved = std::get<MovedEntry>(*entry); folder.size(moved.to) != Missing) {
+            const bool vouchedFor =
+                isHiddenName(moved.to)
+                || (movedAside.contains(moved.to) && folder.size(movedAside.value(moved.to)) != Missing);
+            if (byFilesAlone && !vouchedFor)
+                return {Verdict::Unverifiable, moved.to};
             // Nothing stands where it goes back to.
             if (folder.size(moved.from) != Missing)
                 return changed(moved.from);

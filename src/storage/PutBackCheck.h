@@ -1,16 +1,10 @@
 #pragma once
 
-#include "storage/SaveJournal.h"
+#include "storage/PutBack.h"
 
 #include <cstddef>
-#include <functional>
-#include <optional>
 
 namespace storage {
-
-// The entry at a rank of a journal, read from it again each time, so that a
-// large journal is never held in memory whole.
-using EntryAt = std::function<std::optional<UndoEntry>(std::size_t)>;
 
 // Whether putting back the `count` entries of a journal left behind, last
 // first, may begin. Nothing is put back unless all of them can be.
@@ -25,11 +19,19 @@ using EntryAt = std::function<std::optional<UndoEntry>(std::size_t)>;
 // it wrote nor what was there before, or is larger than the save made it,
 // or is missing though the save wrote over it; a file stands where the save
 // found none, or where it deleted or moved one away.
+// Unverifiable: the files alone must tell whether the journal is the
+// folder's own (`byFilesAlone`: its identity cannot), and putting it back
+// would undo a move nothing vouches for. No checksum covers a move: a move
+// to a hidden name (which only a save of this folder gives) is vouched for
+// by that name standing; a move into a plain name only when the journal
+// moved what stood there aside to a hidden name that stands now, as a
+// restore does with each data folder.
 struct PutBackCheck {
-    enum class Verdict { Possible, Damaged, FileChanged };
+    enum class Verdict { Possible, Damaged, FileChanged, Unverifiable };
     Verdict verdict = Verdict::Possible;
-    QString changedFile; // the first file found changed, its full path
+    // The first file found changed, or where the move went; its full path.
+    QString changedFile;
 };
-PutBackCheck checkPutBack(std::size_t count, const EntryAt &entryAt);
+PutBackCheck checkPutBack(std::size_t count, const EntryAt &entryAt, bool byFilesAlone = false);
 
 } // namespace storage

@@ -3,6 +3,7 @@
 #include "storage/DataPath.h"
 #include "storage/DescriptorIo.h"
 #include "storage/DiskFlush.h"
+#include "storage/FailedCall.h"
 #include "storage/FolderIdentity.h"
 #include "storage/FolderLock.h"
 #include "storage/WriteFault.h"
@@ -53,6 +54,14 @@ constexpr int FrameHead = 6;
 constexpr qint64 MaxEntryBytes = MaxKeptBytesPerEntry + (qint64(64) << 10);
 
 enum class Kind : quint8 { Slots = 1, File = 2, Moved = 3 };
+
+bool settingAside = false;
+
+bool exists(const QString &path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 || errno != ENOENT;
+}
 
 // Paths are kept relative to the program folder, so that a folder moved
 // before the next start is still put back; none leads out of it.
@@ -202,29 +211,26 @@ struct HeaderRead {
     std::optional<QByteArray> folderIdentity;
 };
 
-std::optional<HeaderRead> readHeader(int descriptor, qint64 size)
+std::optional<HeaderRead> readHeader(const QByteArray &head, qint64 size)
 {
-    const std::optional<QByteArray> head = readAt(descriptor, 0, HeaderSize);
-    if (!head)
-        return std::nullopt;
     for (const HeaderFormat &header : HeaderFormats) {
-        if (!head->startsWith(header.text))
+        if (!head.startsWith(header.text))
             continue;
-        if (head->size() < header.size)
+        if (head.size() < header.size)
             return HeaderRead{};
         if (header.format == Format::First)
             return HeaderRead{header.format, header.size, header.size, std::nullopt};
         quint64 flushedEnd = 0;
-        QDataStream(head->sliced(header.text.size(), 8)) >> flushedEnd;
+        QDataStream(head.sliced(header.text.size(), 8)) >> flushedEnd;
         if (flushedEnd < quint64(header.size) || flushedEnd > quint64(size))
             return std::nullopt;
         std::optional<QByteArray> identity;
         if (header.format == Format::Current)
-            identity = head->sliced(header.text.size() + 8, FolderIdentitySize);
+            identity = head.sliced(header.text.size() + 8, FolderIdentitySize);
         return HeaderRead{header.format, header.size, qint64(flushedEnd), std::move(identity)};
     }
     const bool cutInItsText = std::any_of(HeaderFormats.begin(), HeaderFormats.end(),
-                                          [&](const HeaderFormat &header) { return header.text.startsWith(*head); });
+                                          [&](const HeaderFormat &header) { return header.text.startsWith(head); });
     return cutInItsText ? std::optional(HeaderRead{}) : std::nullopt;
 }
 
@@ -287,6 +293,26 @@ QString SaveJournal::path()
     return programFolder() + QStringLiteral("/.enregistrement-en-cours");
 }
 
+QString SaveJournal::beingSetAsidePath()
+{
+    return path() + QStringLiteral(".a-mettre-de-cote");
+}
+
+bool SaveJournal::waits()
+{
+    return exists(path()) || exists(beingSetAsidePath());
+}
+
+SettingAsideScope::SettingAsideScope()
+{
+    settingAside = true;
+}
+
+SettingAsideScope::~SettingAsideScope()
+{
+    settingAside = false;
+}
+
 void SaveJournal::leave()
 {
     if (m_descriptor >= 0)
@@ -300,6 +326,7 @@ void SaveJournal::leave()
     m_recordsFlushes = false;
     m_keepsWrittenBytes = true;
     m_folderIdentity.reset();
+    m_openError = 0;
 }
 
 bool SaveJournal::append(const UndoEntry &entry)
@@ -309,16 +336,20 @@ bool SaveJournal::append(const UndoEntry &entry)
         return false;
     if (m_descriptor < 0) {
         if (!holdProgramFolder())
-            return false;
+            return failedCall(programFolder(), EWOULDBLOCK);
+        if (!settingAside && exists(beingSetAsidePath()))
+            return failedCall(beingSetAsidePath(), EEXIST);
         // Never over a journal left behind: that one is the next start's.
         m_descriptor = ::open(QFile::encodeName(path()).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (m_descriptor < 0)
-            return false;
+            return failedCall(path());
         // The identity is made, when it must be, only once no journal is left
         // behind that names the one before.
         const std::optional<QByteArray> identity = currentFolderIdentity();
         if (!identity || !writeAt(m_descriptor, 0, HeaderText.toByteArray() + flushedField(HeaderSize) + *identity)) {
+            if (identity)
+                failedCall(path());
             ::unlink(QFile::encodeName(path()).constData());
             leave();
             return false;
@@ -329,6 +360,7 @@ bool SaveJournal::append(const UndoEntry &entry)
     }
     noteDiskCall(DiskCall::JournalWrite);
     if (!writeAt(m_descriptor, m_end, *frame)) {
+        failedCall(path());
         // What was cut short is not an entry.
         ::ftruncate(m_descriptor, m_end);
         return false;
@@ -342,7 +374,9 @@ bool SaveJournal::flushToDisk()
 {
     if (m_descriptor < 0 || (!m_unflushed && m_folderFlushed))
         return true;
-    if (!flushJournalToDisk(m_descriptor) || (!m_folderFlushed && !flushFolderToDisk(programFolder())))
+    if (!flushJournalToDisk(m_descriptor))
+        return failedCall(path());
+    if (!m_folderFlushed && !flushFolderToDisk(programFolder()))
         return false;
     markFlushed();
     return true;
@@ -371,11 +405,11 @@ bool SaveJournal::cutTo(qint64 end)
     // past the end would make the entries recorded next look damaged.
     if (m_recordsFlushes && end < m_recordedFlushedEnd) {
         if (!writeAt(m_descriptor, HeaderText.size(), flushedField(end)) || !flushJournalToDisk(m_descriptor))
-            return false;
+            return failedCall(path());
         m_recordedFlushedEnd = end;
     }
     if (::ftruncate(m_descriptor, end) != 0)
-        return false;
+        return failedCall(path());
     m_end = end;
     m_flushedEnd = std::min(m_flushedEnd, end);
     m_unflushed = true;
@@ -388,7 +422,7 @@ bool SaveJournal::remove()
         return true;
     noteDiskCall(DiskCall::JournalRemoved);
     if (::unlink(QFile::encodeName(path()).constData()) != 0)
-        return false;
+        return failedCall(path());
     leave();
     return flushFolderToDisk(programFolder());
 }
@@ -399,18 +433,31 @@ std::optional<std::vector<qint64>> SaveJournal::openLeftBehind()
     // Never through a link, never waiting on a pipe or a device.
     m_descriptor =
         ::open(QFile::encodeName(path()).constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    // A link or a folder is no journal; any other error is the system's.
+    const int openError = m_descriptor < 0 && errno != ELOOP && errno != EISDIR ? errno : 0;
     struct stat status {};
-    if (m_descriptor < 0 || ::fstat(m_descriptor, &status) != 0 || !S_ISREG(status.st_mode)
-        || status.st_size > MaxJournalBytes) {
+    const int statError = m_descriptor >= 0 && ::fstat(m_descriptor, &status) != 0 ? errno : 0;
+    if (m_descriptor < 0 || statError != 0 || !S_ISREG(status.st_mode) || status.st_size > MaxJournalBytes) {
         leave();
+        m_openError = openError != 0 ? openError : statError;
         return std::nullopt;
     }
     const qint64 size = status.st_size;
-    const std::optional<HeaderRead> header = readHeader(m_descriptor, size);
     const auto damaged = [this] {
         leave();
         return std::nullopt;
     };
+    // A read the system failed says nothing of the journal.
+    const auto unread = [this] {
+        const int error = errno;
+        leave();
+        m_openError = error;
+        return std::nullopt;
+    };
+    const std::optional<QByteArray> headerBytes = readAt(m_descriptor, 0, HeaderSize);
+    if (!headerBytes)
+        return unread();
+    const std::optional<HeaderRead> header = readHeader(*headerBytes, size);
     if (!header)
         return damaged();
     std::vector<qint64> offsets;
@@ -425,7 +472,9 @@ std::optional<std::vector<qint64>> SaveJournal::openLeftBehind()
             break;
         }
         const std::optional<QByteArray> head = readAt(m_descriptor, position, FrameHead);
-        if (!head || head->size() != FrameHead)
+        if (!head)
+            return unread();
+        if (head->size() != FrameHead)
             return damaged();
         const Frame frame = frameAt(*head);
         if (frame.length > MaxEntryBytes)
@@ -437,7 +486,9 @@ std::optional<std::vector<qint64>> SaveJournal::openLeftBehind()
             break;
         }
         const std::optional<QByteArray> payload = readAt(m_descriptor, position + FrameHead, frame.length);
-        if ((flushed && end > header->flushedEnd) || !payload || payload->size() != qint64(frame.length)
+        if (!payload)
+            return unread();
+        if ((flushed && end > header->flushedEnd) || payload->size() != qint64(frame.length)
             || qChecksum(*payload) != frame.checksum || !decoded(*payload, header->format == Format::Current))
             return damaged();
         offsets.push_back(position);

@@ -77,13 +77,20 @@ public:
     SaveJournal &operator=(const SaveJournal &) = delete;
 
     static QString path();
+    // Where a restore puts a journal left behind while it sets it aside: out
+    // of the way of its own save's journal (StartCheck.h).
+    static QString beingSetAsidePath();
+    // Whether a journal left behind waits in the program folder, at either
+    // place.
+    static bool waits();
 
     // Records an entry, creating the journal with the first, which names the
     // program folder's identity; false when it could not be recorded (the
     // change must then not be made): a path outside the program folder, a
-    // journal grown to its bound, a journal left behind still there, the
+    // journal grown to its bound, a journal left behind still there (at
+    // either place, unless a SettingAsideScope lives), the
     // program folder held by another program, no identity that could be
-    // written.
+    // written. The call that failed is noted (FailedCall.h).
     bool append(const UndoEntry &entry);
     // Where the next entry will begin.
     qint64 end() const { return m_end; }
@@ -107,8 +114,12 @@ public:
     // is: not a regular file of at most MaxJournalBytes, a damaged header, or
     // an entry damaged (one before the last flush cut short among them),
     // not of the journal's format, naming a path outside the program folder,
-    // or holding old bytes past the old size it gives.
+    // or holding old bytes past the old size it gives; or it could not be
+    // opened for writing or read, the system's error then in openError().
     std::optional<std::vector<qint64>> openLeftBehind();
+    // The system's error that kept the journal left behind from being opened
+    // for writing, or read; 0 when none did.
+    int openError() const { return m_openError; }
     // The entry that begins at `offset` of the journal opened.
     std::optional<UndoEntry> entryAt(qint64 offset) const;
     // The identity of the program folder the journal opened was written for
@@ -133,6 +144,17 @@ private:
     // and the folder it names.
     bool m_keepsWrittenBytes = true;
     std::optional<QByteArray> m_folderIdentity;
+    int m_openError = 0;
+};
+
+// While one lives, a save records its journal though a journal left behind
+// waits at SaveJournal::beingSetAsidePath(): the save that sets it aside.
+class SettingAsideScope {
+public:
+    SettingAsideScope();
+    ~SettingAsideScope();
+    SettingAsideScope(const SettingAsideScope &) = delete;
+    SettingAsideScope &operator=(const SettingAsideScope &) = delete;
 };
 
 } // namespace storage

@@ -4,20 +4,17 @@
 #include "storage/DataPath.h"
 #include "storage/DescriptorIo.h"
 #include "storage/DiskFlush.h"
+#include "storage/FailedCall.h"
 #include "storage/FileWrite.h"
-#include "storage/FolderIdentity.h"
-#include "storage/FolderRemoval.h"
-#include "storage/FolderLock.h"
 #include "storage/HeldRuns.h"
 #include "storage/Notices.h"
 #include "storage/PutBack.h"
-#include "storage/PutBackCheck.h"
 #include "storage/Save.h"
 #include "storage/SaveJournal.h"
+#include "storage/StartCheck.h"
 #include "storage/WriteFault.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -136,50 +133,6 @@ bool recordOldBytes(Save &s, const QString &path, qint64 offset, const QByteArra
     return true;
 }
 
-// What putting the entry back changes on the disk: the file it writes its
-// bytes back into, the folders where it renames, removes or makes an entry.
-void addPutBackOf(const UndoEntry &entry, UnflushedChanges &changes)
-{
-    if (const auto *kept = std::get_if<KeptSlots>(&entry)) {
-        changes.addFile(kept->path);
-        changes.addEntryOf(kept->path);
-    } else if (const auto *file = std::get_if<KeptFile>(&entry)) {
-        changes.addEntryOf(file->path);
-        if (!file->keptPath.isEmpty())
-            changes.addEntryOf(file->keptPath);
-    } else {
-        const auto &moved = std::get<MovedEntry>(entry);
-        changes.addEntryOf(moved.from);
-        changes.addEntryOf(moved.to);
-    }
-}
-
-// Puts back the entries from `first` on, last first, then what was put back
-// reaches the disk, each file and folder by its own descriptor. Before an
-// entry that renames something back into place, what was put back after it
-// reaches the disk and leaves the journal: run again after a power cut, the
-// put-back never writes an entry meant for what the rename takes away.
-bool putBackEntries(SaveJournal &journal, const std::vector<qint64> &offsets, std::size_t first,
-                    const EntryAt &entryAt, bool &changed)
-{
-    UnflushedChanges putBackSinceFlush;
-    std::size_t inJournal = offsets.size();
-    for (std::size_t i = offsets.size(); i-- > first;) {
-        const std::optional<UndoEntry> entry = entryAt(i);
-        if (!entry)
-            return false;
-        if (renamesBack(*entry) && i + 1 < inJournal) {
-            if (!putBackSinceFlush.flush() || !journal.cutTo(offsets[i + 1]) || !journal.flushToDisk())
-                return false;
-            inJournal = i + 1;
-        }
-        if (!putBack(*entry, changed))
-            return false;
-        addPutBackOf(*entry, putBackSinceFlush);
-    }
-    return putBackSinceFlush.flush();
-}
-
 // A step's changes go back, and reach the disk before they leave the
 // journal.
 bool putBackStep(Save &s, std::size_t first)
@@ -224,12 +177,15 @@ QString keptContent(const QString &path)
     const QByteArray source = QFile::encodeName(path);
     static int sequence = 0;
     bool linksWork = true;
+    // What made the link fail, the copy's cause unless it says otherwise.
+    int error = EIO;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString candidate = keptContentName(info, ++sequence);
         if (linksWork) {
             if (::link(source.constData(), QFile::encodeName(candidate).constData()) == 0)
                 return candidate;
-            linksWork = errno == EEXIST;
+            error = errno;
+            linksWork = error == EEXIST;
             if (linksWork)
                 continue;
         }
@@ -241,6 +197,7 @@ QString keptContent(const QString &path)
         }
         if (QFileInfo::exists(candidate))
             continue;
+        failedCall(candidate, error);
         return {};
     }
     return {};
@@ -264,11 +221,13 @@ bool planHeldFile(Save &s, const HeldFile &held, std::vector<HeldWrite> &writes)
     // A file there but unreadable would be taken for a new one; a folder or
     // a device there is no file to write.
     if (!old.isOpen() && errno != ENOENT)
-        return false;
+        return failedCall(held.path);
     const bool existed = old.isOpen();
     struct stat status {};
-    if (existed && (::fstat(old.get(), &status) != 0 || !S_ISREG(status.st_mode)))
-        return false;
+    if (existed && ::fstat(old.get(), &status) != 0)
+        return failedCall(held.path);
+    if (existed && !S_ISREG(status.st_mode))
+        return failedCall(held.path, EISDIR);
     const qint64 oldSize = existed ? status.st_size : -1;
     const auto oldBytes = [&](qint64 offset, qint64 length) -> std::optional<QByteArray> {
         if (!existed || offset >= oldSize)
@@ -276,7 +235,7 @@ bool planHeldFile(Save &s, const HeldFile &held, std::vector<HeldWrite> &writes)
         const qint64 wanted = std::min(length, oldSize - offset);
         std::optional<QByteArray> bytes = readAt(old.get(), offset, wanted);
         if (!bytes || bytes->size() != wanted)
-            return std::nullopt;
+            return failedCall(held.path, bytes ? EIO : errno), std::nullopt;
         return bytes;
     };
     if (held.whole) {
@@ -326,7 +285,7 @@ bool writeHeld(Save &s)
         const QString &path = write->path;
         const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
         if (!file.isOpen())
-            return false;
+            return failedCall(path);
         s.unflushed.addFile(path);
         if (write->creates) {
             created.append(path);
@@ -336,7 +295,7 @@ bool writeHeld(Save &s)
             noteDiskCall(DiskCall::DataWrite);
             if (!writeMayProceed() || !writeAt(file.get(), write->offset, write->bytes)
                 || (write->cutTo >= 0 && ::ftruncate(file.get(), write->cutTo) != 0))
-                return false;
+                return failedCall(path);
         }
     }
     noteFilesCreated(created);
@@ -348,6 +307,8 @@ bool writeHeld(Save &s)
 SaveUndo::SaveUndo()
 {
     Save &s = save();
+    if (s.steps.empty())
+        forgetFailedCall();
     s.steps.push_back({s.changes.size(), s.madeFolders.size(), s.held});
 }
 
@@ -377,6 +338,8 @@ SaveUndo::~SaveUndo()
     s.unflushed = {};
     s.held = {};
     s.broken = false;
+    if (broken)
+        noteJournalLeftBehind();
     if (broken && notices().saveNotPutBack)
         notices().saveNotPutBack(saveJournalPath());
 }
@@ -525,10 +488,10 @@ bool moveEntry(const QString &from, const QString &to)
     if (!s.steps.empty() && (!writeHeld(s) || !record(s, MovedEntry{from, to}) || !flushSaveToDisk()))
         return false;
     if (!writeMayProceed())
-        return false;
+        return failedCall(from);
     noteDiskCall(DiskCall::DataWrite);
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        return false;
+        return failedCall(from);
     if (!s.steps.empty()) {
         s.unflushed.addEntryOf(from);
         s.unflushed.addEntryOf(to);
@@ -546,7 +509,7 @@ bool makeFolders(const QString &path)
     Save &s = save();
     for (const QString &folder : missing) {
         if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0)
-            return false;
+            return failedCall(folder);
         if (!s.steps.empty()) {
             s.madeFolders.append(folder);
             s.unflushed.addEntryOf(folder);
@@ -573,105 +536,14 @@ bool removeFiles(const QStringList &paths)
         return false;
     for (const QString &path : paths) {
         if (!writeMayProceed())
-            return false;
+            return failedCall(path);
         noteDiskCall(DiskCall::DataWrite);
-        if (!QFile::remove(path))
-            return false;
+        if (::unlink(QFile::encodeName(path).constData()) != 0)
+            return failedCall(path);
         if (saveUnderWay())
             save().unflushed.addEntryOf(path);
     }
     return true;
-}
-
-namespace {
-
-StartCheck putBackInterruptedSave()
-{
-    if (!holdProgramFolder())
-        return {InterruptedSave::FolderInUse, {}, {}};
-    struct stat status {};
-    if (::lstat(QFile::encodeName(SaveJournal::path()).constData(), &status) != 0)
-        return {errno == ENOENT ? InterruptedSave::None : InterruptedSave::Damaged, {}, {}};
-    SaveJournal journal;
-    const std::optional<std::vector<qint64>> offsets = journal.openLeftBehind();
-    if (!offsets)
-        return {InterruptedSave::Damaged, {}, {}};
-    // A journal of the format before names no folder: only a save of the
-    // version before, stopped in this folder, can have left it.
-    if (journal.folderIdentity() && journal.folderIdentity() != recordedFolderIdentity())
-        return {InterruptedSave::OtherFolder, {}, {}};
-    const EntryAt entryAt = [&](std::size_t i) { return journal.entryAt((*offsets)[i]); };
-    switch (const PutBackCheck check = checkPutBack(offsets->size(), entryAt); check.verdict) {
-    case PutBackCheck::Verdict::Possible: break;
-    case PutBackCheck::Verdict::Damaged: return {InterruptedSave::Damaged, {}, {}};
-    case PutBackCheck::Verdict::FileChanged:
-        return {InterruptedSave::FileChanged, check.changedFile.sliced(programFolder().size() + 1), {}};
-    }
-    bool changed = false;
-    if (!putBackEntries(journal, *offsets, 0, entryAt, changed))
-        return {InterruptedSave::NotPutBack, {}, {}};
-    journal.remove();
-    if (journal.isOpen())
-        return {InterruptedSave::NotPutBack, {}, {}};
-    return {changed ? InterruptedSave::PutBack : InterruptedSave::None, {}, {}};
-}
-
-enum class Leftovers { Removed, Kept };
-
-// The pass over the program folder and the folders in it, those reached
-// through a link left out: each entry is looked at once, its kind taken
-// from its folder's listing (no stat of each file). Gives the links leading
-// out, in name order, the program folder's own first.
-QStringList passOverProgramFolder(Leftovers leftovers)
-{
-    QStringList linksOut;
-    // The folders the entries of `prefix` hold, when it is the program folder.
-    const auto visit = [&](const QString &prefix) {
-        QStringList folders;
-        QStringList links;
-        for (QDirIterator entries(programFolder() + u'/' + prefix,
-                                  QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-             entries.hasNext();) {
-            const QFileInfo entry = entries.nextFileInfo();
-            const QString name = entry.fileName();
-            if (leftovers == Leftovers::Removed && isSaveLeftover(name)) {
-                if (entry.isDir() && !entry.isSymLink())
-                    removeFolderTree(entry.filePath());
-                else
-                    QFile::remove(entry.filePath());
-            } else if (entry.isSymLink()) {
-                if (!linkFreePathInside(entry.filePath()))
-                    links.append(prefix + name);
-            } else if (prefix.isEmpty() && entry.isDir()) {
-                folders.append(name + u'/');
-            }
-        }
-        links.sort(Qt::CaseInsensitive);
-        linksOut += links;
-        folders.sort(Qt::CaseInsensitive);
-        return folders;
-    };
-    for (const QString &folder : visit(QString()))
-        visit(folder);
-    return linksOut;
-}
-
-} // namespace
-
-StartCheck checkProgramFolderAtStart()
-{
-    StartCheck check = putBackInterruptedSave();
-    if (check.save == InterruptedSave::FolderInUse)
-        return check;
-    // A journal kept needs the files it names kept beside it, and the
-    // identity it was checked against. Without one, an identity that could
-    // not be written is made again by the first save, which fails if it
-    // cannot.
-    const bool journalKept = check.save != InterruptedSave::None && check.save != InterruptedSave::PutBack;
-    check.linksOut = passOverProgramFolder(journalKept ? Leftovers::Kept : Leftovers::Removed);
-    if (!journalKept)
-        currentFolderIdentity();
-    return check;
 }
 
 QString saveJournalPath()

@@ -22,7 +22,7 @@ namespace storage {
 // Unless committed, the destructor puts every change back, last first, then
 // removes the folders the save made that are empty again (makeFolders); a
 // process that ends during a save leaves its journal, and the next start
-// puts it back (checkProgramFolderAtStart), but not the folders it made. What
+// puts it back (checkProgramFolderAtStart, StartCheck.h), but not the folders it made. What
 // is put back reaches the disk, file by file and folder by folder, before it
 // leaves the journal.
 // Putting back needs no new disk space: slots are rewritten in place and
@@ -87,33 +87,6 @@ bool makeFolders(const QString &path);
 bool moveEntry(const QString &from, const QString &to);
 bool removeFile(const QString &path);
 bool removeFiles(const QStringList &paths);
-
-// At start, before anything reads the data (checkProgramFolderAtStart): a
-// save that the process did not finish is put back, then one pass over the
-// program folder and its folders removes what saves cut short left behind
-// and finds the symbolic links that lead out of the program folder. Unless
-// a journal is kept, the program folder's identity is then made current
-// (FolderIdentity.h): a folder copied whole gets its own.
-enum class InterruptedSave {
-    None,
-    PutBack,
-    NotPutBack,   // the journal and the kept files stay, for the next start
-    // The journal is kept as it is and nothing is changed:
-    Damaged,      // damaged, or not within what a save can have done
-    OtherFolder,  // written for another program folder
-    FileChanged,  // a file it names is no longer as its save left it
-    FolderInUse,  // another running program holds the program folder: nothing was touched
-};
-struct StartCheck {
-    InterruptedSave save = InterruptedSave::None;
-    // FileChanged: the first file found changed, as a sub-path.
-    QString changedFile;
-    // The entries of the program folder, and of its folders, that are links
-    // leading out of it, as sub-paths; none looked for when the folder is in
-    // use. What a save left behind stays with a journal that is kept.
-    QStringList linksOut;
-};
-StartCheck checkProgramFolderAtStart();
 
 // Where a save records its changes, and where they stay when they could not
 // be put back.

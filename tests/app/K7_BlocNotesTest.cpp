@@ -139,7 +139,8 @@ TEST_F(K7_BlocNotesTest, ADocumentThatCannotBeWrittenIsSaidAndTheFileStaysAsItWa
         EXPECT_EQ(folderContents(m_folder.path()), before) << note.toString().toStdString();
         ASSERT_EQ(dialogs->messages.size(), 1u) << note.toString().toStdString();
         EXPECT_EQ(dialogs->messages[0].text, QStringLiteral("Le document n'a pas pu être enregistré dans le fichier "
-                                                            "%1, qui reste tel qu'il était")
+                                                            "%1, qui reste tel qu'il était (Place insuffisante sur le "
+                                                            "disque : %1)")
                                                  .arg(path(note)));
         EXPECT_EQ(dialogs->messages[0].title, u"Enregistrement du document");
         EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Critical);

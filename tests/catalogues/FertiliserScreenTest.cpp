@@ -326,7 +326,9 @@ TEST_F(FertiliserScreenTest, PeriodsThatCannotBeStoredAsTheDefaultsAreToldAndSta
     }
 
     ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].text, catalogues::product::WriteFailedText);
+    EXPECT_EQ(dialogs->messages[0].text, catalogues::product::WriteFailedText.toString()
+                                             + u" (Place insuffisante sur le disque : "_qs
+                                             + path(subpath::SpreadingPeriodGrids) + u')');
     EXPECT_EQ(dialogs->messages[0].icon, MsgIcon::Critical);
     EXPECT_EQ(app::screens().find(u"K7_ProposEngraisGrid"), periods);
     EXPECT_EQ(periods->rows(), painted);

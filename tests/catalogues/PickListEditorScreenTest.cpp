@@ -247,7 +247,8 @@ TEST_F(PickListEditorScreenTest, ASaveThatCannotWriteIsReportedAndTheWindowStays
         click("ImageOK");
         EXPECT_TRUE(window->isVisible());
         ASSERT_EQ(dialogs->messages.size(), 1u);
-        EXPECT_EQ(dialogs->messages[0].text, WriteFailedText.toString());
+        EXPECT_EQ(dialogs->messages[0].text,
+                  WriteFailedText.toString() + u" (Ce dossier n'existe pas : "_qs + path(u"Propos") + u')');
         EXPECT_EQ(dialogs->messages[0].icon, MsgIcon::Critical);
         EXPECT_FALSE(exists(u"Propos"));
     }

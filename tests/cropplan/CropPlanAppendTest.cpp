@@ -1,6 +1,7 @@
 #include "cropplan/CarryOver.h"
 #include "cropplan/CropPlanGrids.h"
 #include "cropplan/ParcelEntry.h"
+#include "storage/ProgramFolder.h"
 #include "storage/WriteFault.h"
 
 #include "CropPlanFixture.h"
@@ -16,18 +17,28 @@ namespace {
 // and 2 into 2025, and the carry-over of the three parcels of 2024.
 enum class Operation { Entry, CarryOver };
 
+// The write failure message, with the full disk it met and the file.
+void expectFailureMessage(bool failed, const QString &text)
+{
+    if (!failed) {
+        EXPECT_EQ(text, QString());
+        return;
+    }
+    const QString cause = cropplan::WriteFailedText.toString() + u" (Place insuffisante sur le disque : "_qs
+                          + storage::programFolder() + u'/';
+    EXPECT_TRUE(text.startsWith(cause) && text.endsWith(u')')) << text.toStdString();
+}
+
 bool runFails(Operation operation)
 {
     if (operation == Operation::Entry) {
         const EntryOutcome outcome = cropplan::enterParcels(2025, fixture::wheatEntry(), {1, 2});
-        EXPECT_EQ(cropplan::entryMessage(outcome).text,
-                  outcome == EntryOutcome::WriteFailed ? cropplan::WriteFailedText : QString());
+        expectFailureMessage(outcome == EntryOutcome::WriteFailed, cropplan::entryMessage(outcome).text);
         return outcome == EntryOutcome::WriteFailed;
     }
     const cropplan::CarryOverList list(2024, cropplan::campaignRows(2024));
     const CarryOverOutcome outcome = cropplan::carryOver(list, 2024, u"15/09/2024"_qs);
-    EXPECT_EQ(cropplan::carryOverMessage(outcome, 2025, 2024).text,
-              outcome == CarryOverOutcome::WriteFailed ? cropplan::WriteFailedText : QString());
+    expectFailureMessage(outcome == CarryOverOutcome::WriteFailed, cropplan::carryOverMessage(outcome, 2025, 2024).text);
     return outcome == CarryOverOutcome::WriteFailed;
 }
 

@@ -12,6 +12,7 @@
 #include "storage/Notices.h"
 #include "storage/RecordFile.h"
 #include "storage/SaveUndo.h"
+#include "storage/StartCheck.h"
 #include "storage/WriteFault.h"
 
 #include "support/ProgramFolderTest.h"
@@ -35,27 +36,34 @@ protected:
         app::state() = {};
         makeFolder(u"Propos");
         makeFolder(u"Enreg");
+        writeBytes(u"Enreg/K7Inter.fic", "AAAA");
+        writeBytes(u"Enreg/K7CourInter.fic", "1\r\n");
     }
     ~StartUpNoticesTest() override
     {
         app::screens().unload(u"Accueil");
         storage::setNotices({});
     }
+
+    // A record and its counter, then the save of a second one killed at its
+    // second write: the record written, the counter not.
+    void leaveACutSave()
+    {
+        ASSERT_FALSE(runInChild(
+            [] {
+                storage::SaveUndo undo;
+                storage::RecordFile(u"Enreg/K7Inter.fic", 4).write(2, storage::Record::fromBytes("BBBB"));
+                storage::writeCount(u"Enreg/K7CourInter.fic", 2);
+                (void)undo.commit();
+            },
+            2));
+    }
 };
 
 TEST_F(StartUpNoticesTest, ASaveTheProcessDidNotFinishIsPutBackBeforeTheHomeScreenShows)
 {
-    writeBytes(u"Enreg/K7Inter.fic", "AAAA");
-    writeBytes(u"Enreg/K7CourInter.fic", "1\r\n");
     const auto before = folderContents(m_folder.path());
-    ASSERT_FALSE(runInChild(
-        [] {
-            storage::SaveUndo undo;
-            storage::RecordFile(u"Enreg/K7Inter.fic", 4).write(2, storage::Record::fromBytes("BBBB"));
-            storage::writeCount(u"Enreg/K7CourInter.fic", 2);
-            (void)undo.commit();
-        },
-        2));
+    leaveACutSave();
 
     app::screens().show<app::Accueil>();
     ASSERT_EQ(dialogs->messages.size(), 1u);
@@ -72,8 +80,6 @@ TEST_F(StartUpNoticesTest, ASaveTheProcessDidNotFinishIsPutBackBeforeTheHomeScre
 // and the next start puts them back.
 TEST_F(StartUpNoticesTest, ASaveThatCannotBePutBackSaysWhereTheFilesAreKept)
 {
-    writeBytes(u"Enreg/K7Inter.fic", "AAAA");
-    writeBytes(u"Enreg/K7CourInter.fic", "1\r\n");
     const auto before = folderContents(m_folder.path());
     app::showStorageNotices();
     {
@@ -98,6 +104,33 @@ TEST_F(StartUpNoticesTest, ASaveThatCannotBePutBackSaysWhereTheFilesAreKept)
     EXPECT_EQ(folderContents(m_folder.path()), before);
 }
 
+// A start whose put-back meets a device gone read-only says so with the file
+// it met, keeps the journal and what it kept, and the next start puts back.
+TEST_F(StartUpNoticesTest, AStartThatCannotPutBackSaysTheCauseItMet)
+{
+    const auto before = folderContents(m_folder.path());
+    leaveACutSave();
+    {
+        // The device already gone read-only: from before its first write.
+        const storage::WriteFaultScope lost(0, std::numeric_limits<int>::max(), storage::WriteFault::DeviceLost);
+        EXPECT_TRUE(app::checkProgramFolder(nullptr, QString()));
+    }
+    const QString journal = storage::saveJournalPath();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text,
+              u"Le dernier enregistrement a été interrompu avant sa fin et les fichiers de données n'ont pas pu être "
+              u"remis dans leur état d'avant (Le support est protégé en écriture : "_qs
+                  + m_folder.path() + u"). Ce qu'ils contenaient avant est conservé dans "_qs + journal
+                  + u" et dans les fichiers cachés « .ancien » de leurs dossiers ; ils seront remis en place au "
+                    u"prochain démarrage du programme. Si cela échoue encore, récupérez une sauvegarde faite avant "
+                    u"cet enregistrement (menu Outils, « Récupération des Fichiers ») : les fichiers actuels sont "
+                    u"d'abord sauvegardés dans le dossier Sauvegardes, puis le journal est mis de côté."_qs);
+    EXPECT_EQ(dialogs->messages[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(QFileInfo::exists(journal));
+    EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::PutBack);
+    EXPECT_EQ(folderContents(m_folder.path()), before);
+}
+
 // A journal that is no journal of this folder (here a pipe) is kept as it
 // is: the person is told that the files could not be put back, and where.
 TEST_F(StartUpNoticesTest, AJournalThatCannotBeReadIsKeptAndSaid)
@@ -112,7 +145,9 @@ TEST_F(StartUpNoticesTest, AJournalThatCannotBeReadIsKeptAndSaid)
                   + journal
                   + u", est endommagé. Ce qu'ils contenaient avant est conservé dans ce journal et dans les fichiers "
                     u"cachés « .ancien » de leurs dossiers. Aucun enregistrement n'est possible tant que ce journal "
-                    u"est présent."_qs);
+                    u"est présent. Pour enregistrer de nouveau, récupérez une sauvegarde faite avant cet "
+                    u"enregistrement (menu Outils, « Récupération des Fichiers ») : les fichiers actuels sont "
+                    u"d'abord sauvegardés dans le dossier Sauvegardes, puis le journal est mis de côté."_qs);
     EXPECT_EQ(dialogs->messages[0].icon, MsgIcon::Critical);
     EXPECT_TRUE(QFileInfo(journal).exists());
 }
@@ -122,8 +157,6 @@ TEST_F(StartUpNoticesTest, AJournalThatCannotBeReadIsKeptAndSaid)
 // completes, its files agreeing. Each program is a process of its own.
 TEST_F(StartUpNoticesTest, ASecondProgramOnTheFolderLeavesTheFirstOnesSaveAlone)
 {
-    writeBytes(u"Enreg/K7Inter.fic", "AAAA");
-    writeBytes(u"Enreg/K7CourInter.fic", "1\r\n");
     writeBytes(u"Enreg/K7Ancien.fic", "old");
     const QString title = app::Accueil::DesignCaption.toString();
     int firstSaving[2];

@@ -2,9 +2,14 @@
 // save, puts back that farm only, and only while the files it names are as
 // that save left them: copied into another farm, or back into its own once
 // later saves changed its files, it is kept, nothing changes, and the start
-// says why the files could not be put back. The farm moved to another path
-// is still the same farm.
+// says why the files could not be put back and what the farmer can do. The
+// farm moved to another path is still the same farm; a farm whose identity
+// file is lost is judged by the journal's checksums; a journal of the format
+// before is put back only in a farm this version has not run in.
 #include "FileTestHelpers.h"
+#include "app/ScreenRegistry.h"
+#include "exchange/BackupScreen.h"
+#include "exchange/Screens.h"
 #include "home/Accueil.h"
 #include "home/StartUp.h"
 #include "records/InterventionFixture.h"
@@ -13,11 +18,19 @@
 #include "storage/FolderIdentity.h"
 #include "storage/SaveUndo.h"
 
+#include "support/LostIdentities.h"
 #include "support/ProgramFolderTest.h"
 #include "support/QStringPrinting.h"
 #include "support/WriteFaultSweep.h"
 
+#include <QDataStream>
 #include <QFile>
+#include <QProcess>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace records;
 
@@ -25,6 +38,94 @@ namespace {
 
 const QString NotPutBack = u"Le dernier enregistrement a été interrompu avant sa fin et les fichiers de données "
                            u"n'ont pas pu être remis dans leur état d'avant : "_qs;
+const QString PutBack = u"Le dernier enregistrement a été interrompu avant sa fin : les fichiers de données ont été "
+                        u"remis dans leur état d'avant cet enregistrement."_qs;
+const QString RestoreWayOut = u" Pour enregistrer de nouveau, récupérez une sauvegarde faite avant cet enregistrement "
+                              u"(menu Outils, « Récupération des Fichiers ») : les fichiers actuels sont d'abord "
+                              u"sauvegardés dans le dossier Sauvegardes, puis le journal est mis de côté."_qs;
+const QString OtherFolderWayOut =
+    u" Les fichiers de ce dossier n'ont pas été modifiés par cet enregistrement : pour enregistrer de nouveau, faites "
+    u"une sauvegarde des fichiers, puis récupérez-la (menu Outils, « Sauvegarde des Fichiers », puis « Récupération "
+    u"des Fichiers ») ; le journal est alors mis de côté."_qs;
+
+QString keptAsItIs(const QString &folder)
+{
+    return u" Rien n'a été remis en place ; son journal, "_qs + folder
+           + u"/.enregistrement-en-cours, est conservé. Aucun enregistrement n'est possible tant que ce journal est "
+             u"présent."_qs;
+}
+
+// The journal of the same save as the version before wrote it: its header
+// without the folder's identity, its entries without what the save wrote.
+QByteArray inThePreviousFormat(const QByteArray &journal)
+{
+    const QByteArray current = "Orvalandrie 3 : enregistrement en cours 3\n";
+    EXPECT_TRUE(journal.startsWith(current));
+    QByteArray entries;
+    for (qsizetype at = current.size() + 8 + storage::FolderIdentitySize; at < journal.size();) {
+        quint32 length = 0;
+        quint16 checksum = 0;
+        QDataStream head(journal.sliced(at, 6));
+        head >> length >> checksum;
+        QByteArray payload = journal.sliced(at + 6, length);
+        at += 6 + length;
+        QDataStream in(payload);
+        in.setVersion(QDataStream::Qt_6_0);
+        quint8 kind = 0;
+        in >> kind;
+        if (kind == 1) {
+            QString path;
+            qint64 offset = 0;
+            qint64 oldSize = 0;
+            QByteArray bytes;
+            in >> path >> offset >> oldSize >> bytes;
+            payload.clear();
+            QDataStream out(&payload, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_6_0);
+            out << kind << path << offset << oldSize << bytes;
+        }
+        QDataStream frame(&entries, QIODevice::Append);
+        frame << quint32(payload.size()) << qChecksum(payload);
+        entries += payload;
+    }
+    const QByteArray previous = "Orvalandrie 3 : enregistrement en cours 2\n";
+    QByteArray flushed;
+    QDataStream(&flushed, QIODevice::WriteOnly) << quint64(previous.size() + 8 + entries.size());
+    return previous + flushed + entries;
+}
+
+// What `told` gives in a child process that sees `folder` mounted again
+// read-only (a bind mount in a mount namespace of its own, gone with the
+// child); none where the system lets no process mount.
+std::optional<QString> inReadOnlyFolder(const QString &folder, const std::function<QString()> &told)
+{
+    int answer[2];
+    if (::pipe(answer) != 0)
+        return std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(answer[0]);
+        const QByteArray path = QFile::encodeName(folder);
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0
+            || ::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            _exit(2);
+        const QByteArray text = told().toUtf8();
+        _exit(::write(answer[1], text.constData(), std::size_t(text.size())) == text.size() ? 0 : 1);
+    }
+    ::close(answer[1]);
+    QByteArray text;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(answer[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, got);
+    ::close(answer[0]);
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+        return std::nullopt;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return QString::fromUtf8(text);
+}
 
 class StrayJournalTest : public ProgramFolderTest {
 protected:
@@ -33,6 +134,7 @@ protected:
         makeFolder(u"Propos");
         makeFolder(u"Enreg");
     }
+    ~StrayJournalTest() override { app::screens().unload(app::Accueil::Name); }
 
     // An intervention on the parcels numbered from 1 to `parcels`.
     void saveIntervention(int parcels)
@@ -50,10 +152,19 @@ protected:
     // and one counter written, the other not.
     QByteArray journalOfAKilledSave()
     {
-        const auto before = folderSnapshot(m_folder.path());
+        const auto before = folderSnapshot(storage::programFolder());
         EXPECT_FALSE(runInChild([this] { saveIntervention(2); }, 4));
-        EXPECT_NE(folderSnapshot(m_folder.path()), before);
-        return readBytes(u".enregistrement-en-cours");
+        EXPECT_NE(folderSnapshot(storage::programFolder()), before);
+        QFile journal(storage::saveJournalPath());
+        EXPECT_TRUE(journal.open(QIODevice::ReadOnly));
+        return journal.readAll();
+    }
+
+    static void putJournal(const QByteArray &journal)
+    {
+        QFile copy(storage::saveJournalPath());
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write(journal);
     }
 
     // What the start says of the folder.
@@ -65,6 +176,20 @@ protected:
         for (const platform::Message &message : dialogs->messages)
             told.append(message.text);
         return told;
+    }
+
+    // Every file of the current program folder but its identity, which a
+    // put-back judged by the files makes anew, and what losing it left.
+    static std::map<QString, QByteArray> dataSnapshot()
+    {
+        auto files = folderSnapshot(storage::programFolder());
+        std::erase_if(files, [](const auto &file) { return file.first.startsWith(u".identite-du-dossier"); });
+        return files;
+    }
+
+    static void copyWhole(const QString &from, const QString &to)
+    {
+        ASSERT_EQ(QProcess::execute(u"cp"_qs, {u"-a"_qs, from + u"/."_qs, to}), 0);
     }
 
     InterventionInput input = interventionfixture::harrowingInput();
@@ -81,24 +206,72 @@ TEST_F(StrayJournalTest, CopiedIntoAnotherFarmItChangesNothingThereAndSaysSo)
     const QByteArray journal = journalOfAKilledSave();
     QTemporaryDir otherFarm;
     storage::setProgramFolder(otherFarm.path());
-    ASSERT_TRUE(storage::currentFolderIdentity());
     ASSERT_TRUE(QDir(otherFarm.path()).mkdir(u"Enreg"_qs));
     saveIntervention(1);
     saveIntervention(3);
-    QFile copy(storage::saveJournalPath());
-    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
-    copy.write(journal);
-    copy.close();
+    putJournal(journal);
     const auto before = folderSnapshot(otherFarm.path());
 
-    EXPECT_EQ(start(), QStringList{NotPutBack + u"cet enregistrement a été fait dans un autre dossier du programme. "
-                                                u"Rien n'a été remis en place ; son journal, "_qs
-                                   + otherFarm.path()
-                                   + u"/.enregistrement-en-cours, est conservé. Aucun enregistrement n'est "
-                                     u"possible tant que ce journal est présent."_qs});
+    EXPECT_EQ(start(), QStringList{NotPutBack + u"cet enregistrement a été fait dans un autre dossier du programme."_qs
+                                   + keptAsItIs(otherFarm.path()) + OtherFolderWayOut});
     EXPECT_EQ(folderSnapshot(otherFarm.path()), before);
     EXPECT_EQ(start().size(), 1u) << "still kept, and said, at the next start";
     EXPECT_EQ(folderSnapshot(otherFarm.path()), before);
+}
+
+// The journal a kill left in the version before: put back in its own farm
+// before this version first starts there; in another farm this version has
+// run in, with saves or only started and closed, it is another folder's.
+TEST_F(StrayJournalTest, APreviousFormatJournalIsPutBackOnlyInAFarmThisVersionHasNotRunIn)
+{
+    saveIntervention(1);
+    const auto beforeTheSave = dataSnapshot();
+    const QByteArray journal = inThePreviousFormat(journalOfAKilledSave());
+
+    const struct {
+        const char *name;
+        std::function<void()> run;
+    } otherFarms[] = {
+        {"saved in",
+         [this] {
+             saveIntervention(1);
+             saveIntervention(3);
+         }},
+        {"only started and closed",
+         [] {
+             // Its files copied in from the Windows program.
+             QDir(storage::programFolder()).mkdir(u"Propos"_qs);
+             for (const auto &[file, bytes] : {std::pair{"Enreg/K7Inter.fic", QByteArray(600, 'i')},
+                                               {"Enreg/K7CourInter.fic", QByteArray("3\r\n")}}) {
+                 QFile copied(storage::programFolder() + u'/' + QString::fromLatin1(file));
+                 ASSERT_TRUE(copied.open(QIODevice::WriteOnly));
+                 copied.write(bytes);
+             }
+         }},
+    };
+    for (const auto &farm : otherFarms) {
+        SCOPED_TRACE(farm.name);
+        QTemporaryDir otherFarm;
+        storage::setProgramFolder(otherFarm.path());
+        ASSERT_TRUE(QDir(otherFarm.path()).mkdir(u"Enreg"_qs));
+        farm.run();
+        app::screens().show<app::Accueil>();
+        app::screens().unload(app::Accueil::Name);
+        ASSERT_EQ(storage::findFolderIdentity().file, storage::IdentityFile::MadeHere) << "the mark that it ran";
+        putJournal(journal);
+        const auto before = folderSnapshot(otherFarm.path());
+        EXPECT_EQ(start(),
+                  QStringList{NotPutBack + u"cet enregistrement a été fait dans un autre dossier du programme."_qs
+                              + keptAsItIs(otherFarm.path()) + OtherFolderWayOut});
+        EXPECT_EQ(folderSnapshot(otherFarm.path()), before);
+    }
+
+    // Its own farm, as the version before left it: no identity yet.
+    storage::setProgramFolder(m_folder.path());
+    QFile::remove(storage::folderIdentityPath());
+    putJournal(journal);
+    EXPECT_EQ(start(), QStringList{PutBack});
+    EXPECT_EQ(dataSnapshot(), beforeTheSave);
 }
 
 // Put back by the start, then two later saves, the journal put back into
@@ -114,15 +287,13 @@ TEST_F(StrayJournalTest, BackInItsOwnFarmAfterLaterSavesItChangesNothingAndNames
         ASSERT_EQ(start().size(), 1u) << "put back";
         saveIntervention(1);
         saveIntervention(3);
-        writeBytes(u".enregistrement-en-cours", journal);
+        putJournal(journal);
         const auto before = folderSnapshot(m_folder.path());
 
-        EXPECT_EQ(start(), QStringList{NotPutBack + u"le fichier Enreg/K7CourJournal.fic n'est plus tel que cet "
-                                                    u"enregistrement l'a laissé. Rien n'a été remis en place ; son "
-                                                    u"journal, "_qs
-                                       + m_folder.path()
-                                       + u"/.enregistrement-en-cours, est conservé. Aucun enregistrement n'est "
-                                         u"possible tant que ce journal est présent."_qs});
+        EXPECT_EQ(start(), QStringList{NotPutBack
+                                       + u"le fichier Enreg/K7CourJournal.fic n'est plus tel que cet enregistrement "
+                                         u"l'a laissé."_qs
+                                       + keptAsItIs(m_folder.path()) + RestoreWayOut});
         EXPECT_EQ(folderSnapshot(m_folder.path()), before);
         QDir(path(u"Enreg")).removeRecursively();
         QFile::remove(path(u".enregistrement-en-cours"));
@@ -140,7 +311,159 @@ TEST_F(StrayJournalTest, InItsOwnFarmMovedToAnotherPathItStillPutsBack)
     ASSERT_TRUE(QDir().rename(m_folder.path(), moved));
     storage::setProgramFolder(moved);
 
-    EXPECT_EQ(start(), QStringList{u"Le dernier enregistrement a été interrompu avant sa fin : les fichiers de "
-                                   u"données ont été remis dans leur état d'avant cet enregistrement."_qs});
+    EXPECT_EQ(start(), QStringList{PutBack});
     EXPECT_EQ(folderSnapshot(moved), before);
+}
+
+// The identity file lost in every way while the journal of a cut save
+// waits: the files the journal names are as that save left them, so it is
+// put back, byte for byte, and the farm saves again. With a file it names
+// changed by later saves, nothing changes and the start names that file and
+// the identity file as they are.
+TEST_F(StrayJournalTest, WithItsIdentityFileLostTheJournalIsJudgedByItsFiles)
+{
+    saveIntervention(1);
+    const auto farm = folderSnapshot(m_folder.path());
+    const auto beforeTheSave = dataSnapshot();
+    const QString identityCause[] = {u"est absent"_qs, u"est illisible"_qs};
+    for (const LostIdentity &lost : lostIdentities()) {
+        SCOPED_TRACE(lost.name);
+        putFolderBack(m_folder.path(), {});
+        for (const auto &[file, bytes] : farm)
+            writeBytes(file, bytes);
+        const QByteArray journal = journalOfAKilledSave();
+        lost.lose(storage::folderIdentityPath());
+        EXPECT_EQ(start(), QStringList{PutBack});
+        EXPECT_EQ(dataSnapshot(), beforeTheSave);
+        saveIntervention(3);
+        EXPECT_FALSE(exists(u".enregistrement-en-cours"));
+
+        putJournal(journal);
+        lost.lose(storage::folderIdentityPath());
+        const auto before = folderSnapshot(m_folder.path());
+        EXPECT_EQ(start(), QStringList{NotPutBack + u"le fichier d'identité du dossier, .identite-du-dossier, "_qs
+                                       + identityCause[lost.found == storage::IdentityFile::Missing ? 0 : 1]
+                                       + u", et le fichier Enreg/K7CourJournal.fic n'est plus tel que cet "
+                                         u"enregistrement l'a laissé."_qs
+                                       + keptAsItIs(m_folder.path()) + RestoreWayOut});
+        EXPECT_EQ(folderSnapshot(m_folder.path()), before);
+        removeLostIdentity(storage::folderIdentityPath());
+    }
+}
+
+// The farm copied while a cut save's journal waits, the copy started once
+// (its journal put back there, its identity its own), then copied back over
+// the farm: the farm's identity file is the copy's, and the journal still
+// waiting in the farm is judged by its files. The copy holds them as before
+// the save: put back (no byte changes, and nothing needs saying). Had the
+// copy saved meanwhile, the start names the file changed and the identity
+// file as another folder's.
+TEST_F(StrayJournalTest, TheFarmsOwnCopyStartedOnceAndCopiedBackOverItIsJudgedByItsFiles)
+{
+    saveIntervention(1);
+    const auto farm = folderSnapshot(m_folder.path());
+    const auto beforeTheSave = dataSnapshot();
+    for (const bool copySaved : {false, true}) {
+        SCOPED_TRACE(copySaved ? "the copy saved" : "the copy only started");
+        storage::setProgramFolder(m_folder.path());
+        putFolderBack(m_folder.path(), {});
+        for (const auto &[file, bytes] : farm)
+            writeBytes(file, bytes);
+        journalOfAKilledSave();
+        QTemporaryDir elsewhere;
+        copyWhole(m_folder.path(), elsewhere.path());
+        storage::setProgramFolder(elsewhere.path());
+        ASSERT_TRUE(QFile::exists(storage::saveJournalPath()));
+        EXPECT_EQ(storage::findFolderIdentity().file, storage::IdentityFile::MadeElsewhere);
+        EXPECT_EQ(start(), QStringList{PutBack});
+        EXPECT_EQ(dataSnapshot(), beforeTheSave);
+        if (copySaved)
+            saveIntervention(3);
+
+        copyWhole(elsewhere.path(), m_folder.path());
+        storage::setProgramFolder(m_folder.path());
+        ASSERT_TRUE(exists(u".enregistrement-en-cours"));
+        ASSERT_EQ(storage::findFolderIdentity().file, storage::IdentityFile::MadeElsewhere);
+        if (copySaved) {
+            const auto before = folderSnapshot(m_folder.path());
+            EXPECT_EQ(start(), QStringList{NotPutBack
+                                           + u"le fichier d'identité du dossier, .identite-du-dossier, est celui "
+                                             u"d'un autre dossier, et le fichier Enreg/K7CourJournal.fic n'est plus "
+                                             u"tel que cet enregistrement l'a laissé."_qs
+                                           + keptAsItIs(m_folder.path()) + RestoreWayOut});
+            EXPECT_EQ(folderSnapshot(m_folder.path()), before);
+            continue;
+        }
+        EXPECT_EQ(start(), QStringList{});
+        EXPECT_FALSE(exists(u".enregistrement-en-cours"));
+        EXPECT_EQ(dataSnapshot(), beforeTheSave);
+        saveIntervention(2);
+        EXPECT_EQ(storage::findFolderIdentity().file, storage::IdentityFile::MadeHere);
+    }
+}
+
+// The cut farm's disk mounted again read-only: the start says the folder is
+// read-only and that nothing was put back, a save says why it cannot be
+// made, and so does the restore, at once; mounted read-write again, the
+// journal is put back.
+TEST_F(StrayJournalTest, TheCutFarmReadOnlySaysSoAndIsPutBackOnceWritable)
+{
+    saveIntervention(1);
+    const auto beforeTheSave = folderSnapshot(m_folder.path());
+    journalOfAKilledSave();
+    const auto cut = folderSnapshot(m_folder.path());
+    const QString journal = m_folder.path() + u"/.enregistrement-en-cours"_qs;
+    const std::optional<QString> told = inReadOnlyFolder(m_folder.path(), [this] {
+        QStringList messages = start();
+        dialogs->messages.clear();
+        std::vector<RetainedParcel> parcel{{u"001"_qs, u"001"_qs, u"Parcelle 001"_qs, u"Blé"_qs, u"Céréales"_qs,
+                                            u"2.50"_qs}};
+        messages.append(records::saveMessage(records::saveIntervention(input, work, parcel)));
+        exchange::registerScreens();
+        auto *restore = app::screens().show<exchange::K7_Recup>();
+        restore->DriveList->setPlaces({QStringLiteral("/"), m_folder.path()});
+        restore->DriveList->setListIndex(1);
+        restore->CommandSauve_Click();
+        for (const platform::Message &message : dialogs->messages)
+            messages.append(message.text);
+        return messages.join(u'\n');
+    });
+    if (!told)
+        GTEST_SKIP() << "this system lets no process mount a folder read-only";
+    const QString readOnly =
+        NotPutBack + u"le dossier du programme, "_qs + m_folder.path()
+        + u", est en lecture seule (Le support est protégé en écriture). Rien n'a été remis en place ; son journal, "_qs
+        + journal
+        + u", est conservé. Rendez le dossier accessible en écriture, puis relancez le programme pour que les fichiers "
+          u"soient remis dans leur état d'avant."_qs;
+    EXPECT_EQ(told->split(u'\n'),
+              (QStringList{readOnly,
+                           u"Les fichiers des Interventions n'ont pas pu être écrits entièrement : un enregistrement "
+                           u"précédent, interrompu, n'a pas pu être remis dans son état d'avant, et aucun "
+                           u"enregistrement n'est possible tant que son journal, "_qs
+                               + journal
+                               + u", est présent. Rendez le dossier accessible en écriture, puis relancez le "
+                                 u"programme pour que les fichiers soient remis dans leur état d'avant."_qs,
+                           readOnly}));
+    EXPECT_EQ(folderSnapshot(m_folder.path()), cut);
+
+    EXPECT_EQ(start(), QStringList{PutBack});
+    EXPECT_EQ(folderSnapshot(m_folder.path()), beforeTheSave);
+}
+
+// A farm whose disk is mounted read-only, no save cut: a save says the disk
+// is write-protected, naming the journal it could not make.
+TEST_F(StrayJournalTest, ASaveOnAReadOnlyDiskSaysSo)
+{
+    saveIntervention(1);
+    const std::optional<QString> told = inReadOnlyFolder(m_folder.path(), [this] {
+        std::vector<RetainedParcel> parcel{{u"001"_qs, u"001"_qs, u"Parcelle 001"_qs, u"Blé"_qs, u"Céréales"_qs,
+                                            u"2.50"_qs}};
+        return records::saveMessage(records::saveIntervention(input, work, parcel));
+    });
+    if (!told)
+        GTEST_SKIP() << "this system lets no process mount a folder read-only";
+    EXPECT_EQ(*told, u"Les fichiers des Interventions n'ont pas pu être écrits entièrement (Le support est protégé "
+                     u"en écriture : "_qs
+                         + m_folder.path() + u"/.enregistrement-en-cours)"_qs);
 }

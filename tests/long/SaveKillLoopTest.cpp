@@ -18,6 +18,7 @@
 #include "storage/FileWrite.h"
 #include "storage/FixtureWrites.h"
 #include "storage/SaveUndo.h"
+#include "storage/StartCheck.h"
 
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"

@@ -245,7 +245,8 @@ TEST_F(HarvestSaveTest, AFailedWriteLeavesRecordsAndCountersAsTheyWere)
     makeFolder(u"Enreg/K7Journal.fic"); // a folder where the journal should be
     EXPECT_EQ(saveHarvest(input, work, {parcel("001", "001", "")}), InterventionSaveOutcome::WriteFailed);
     EXPECT_EQ(harvestSaveMessage(InterventionSaveOutcome::WriteFailed),
-              u"Les fichiers des Récoltes n'ont pas pu être écrits entièrement");
+              u"Les fichiers des Récoltes n'ont pas pu être écrits entièrement (Un dossier porte le nom de ce fichier : "_qs
+                  + path(u"Enreg/K7Journal.fic") + u')');
     EXPECT_EQ(readBytes(u"Enreg/K7Recoltes.fic").size(), 0);
     EXPECT_EQ(storage::readCount(u"Enreg/K7CourRecoltes.fic"), 4);
     EXPECT_FALSE(exists(u"Enreg/K7CourJournal.fic"));

@@ -1,17 +1,23 @@
 // The program folder's identity goes with the folder when it is moved or
-// renamed; a copy of the whole folder is another folder, which puts back the
-// journal it was copied with (its files are the original's) and then takes
-// an identity of its own.
+// renamed; a copy of the whole folder is another folder. The start never
+// writes it: the first save that needs one makes it, and its journal names
+// it. Where the identity file cannot tell whose a journal is, the journal's
+// own checksums decide, and a journal put back so leaves a new identity.
 #include "storage/FolderIdentity.h"
 #include "storage/RecordFile.h"
 #include "storage/SaveUndo.h"
+#include "storage/StartCheck.h"
 
+#include "support/LostIdentities.h"
 #include "support/ProgramFolderTest.h"
 #include "support/WriteFaultSweep.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+using storage::IdentityFile;
+using storage::InterruptedSave;
 
 namespace {
 
@@ -43,6 +49,18 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    static QByteArray identityFileBytes()
+    {
+        QFile file(storage::folderIdentityPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    }
+
+    static QByteArray journalBytes()
+    {
+        QFile file(storage::saveJournalPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     static void copyFolder(const QString &from, const QString &to)
     {
         QDir().mkpath(to);
@@ -61,27 +79,29 @@ protected:
 
 TEST_F(FolderIdentityTest, AMovedFolderKeepsItAndACopyPutsBackItsJournalThenTakesItsOwn)
 {
-    const std::optional<QByteArray> identity = storage::recordedFolderIdentity();
-    ASSERT_TRUE(identity);
-    EXPECT_EQ(identity->size(), storage::FolderIdentitySize);
+    const storage::FoundIdentity identity = storage::findFolderIdentity();
+    ASSERT_EQ(identity.file, IdentityFile::MadeHere);
+    EXPECT_EQ(identity.identity.size(), storage::FolderIdentitySize);
     leaveAJournal();
 
     QTemporaryDir elsewhere;
     const QString copy = elsewhere.path() + u"/copie"_qs;
     copyFolder(m_folder.path(), copy);
     storage::setProgramFolder(copy);
-    EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::PutBack);
+    EXPECT_EQ(storage::findFolderIdentity().file, IdentityFile::MadeElsewhere);
+    EXPECT_EQ(storage::checkProgramFolderAtStart().save, InterruptedSave::PutBack) << "judged by its files";
     EXPECT_EQ(records(), "AAAA");
-    const std::optional<QByteArray> copyIdentity = storage::recordedFolderIdentity();
-    ASSERT_TRUE(copyIdentity);
-    EXPECT_NE(copyIdentity, identity);
+    const storage::FoundIdentity copyIdentity = storage::findFolderIdentity();
+    EXPECT_EQ(copyIdentity.file, IdentityFile::MadeHere) << "made anew";
+    EXPECT_NE(copyIdentity.identity, identity.identity);
 
     const QString moved = elsewhere.path() + u"/ferme"_qs;
     ASSERT_TRUE(QDir().rename(m_folder.path(), moved));
     storage::setProgramFolder(moved);
-    EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::PutBack);
+    EXPECT_EQ(storage::checkProgramFolderAtStart().save, InterruptedSave::PutBack);
     EXPECT_EQ(records(), "AAAA");
-    EXPECT_EQ(storage::recordedFolderIdentity(), identity);
+    EXPECT_EQ(storage::findFolderIdentity().identity, identity.identity);
+    EXPECT_EQ(storage::findFolderIdentity().file, IdentityFile::MadeHere);
 
     // The journal of the copy, brought back to the original, is another
     // folder's.
@@ -89,38 +109,86 @@ TEST_F(FolderIdentityTest, AMovedFolderKeepsItAndACopyPutsBackItsJournalThenTake
     leaveAJournal();
     ASSERT_TRUE(QFile::copy(storage::saveJournalPath(), moved + u"/.enregistrement-en-cours"_qs));
     storage::setProgramFolder(moved);
-    EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::OtherFolder);
+    EXPECT_EQ(storage::checkProgramFolderAtStart().save, InterruptedSave::OtherFolder);
     EXPECT_EQ(records(), "AAAA");
-    EXPECT_EQ(storage::recordedFolderIdentity(), identity);
+    EXPECT_EQ(storage::findFolderIdentity().identity, identity.identity);
 }
 
-// A first start finds no identity, or one it cannot read: it makes one, the
-// first save of a folder that never started too. One that cannot be read
-// while a journal is kept stays as it is.
-TEST_F(FolderIdentityTest, AMissingOrUnreadableIdentityIsMadeAnewUnlessAJournalIsKept)
+// A folder without an identity made in it (none, one it cannot read, a
+// copy's) starts without one being written; its first save makes it, before
+// its journal, which names it.
+TEST_F(FolderIdentityTest, TheStartWritesNoneAndTheFirstSaveMakesItBeforeItsJournal)
 {
     const auto before = folderContents(m_folder.path());
-    for (const QByteArray &found : {QByteArray(), QByteArray("not an identity\n")}) {
-        SCOPED_TRACE(found.constData());
+    QTemporaryDir elsewhere;
+    const struct {
+        const char *name;
+        std::function<void()> make;
+    } cases[] = {
+        {"none", [] { QFile::remove(storage::folderIdentityPath()); }},
+        {"garbled", [&] { writeBytes(u".identite-du-dossier", "not an identity\n"); }},
+        {"a copy's",
+         [&] {
+             const QString copy = elsewhere.path() + u"/copie"_qs;
+             QDir(copy).removeRecursively();
+             copyFolder(m_folder.path(), copy);
+             storage::setProgramFolder(copy);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        storage::setProgramFolder(m_folder.path());
         putFolderBack(m_folder.path(), before);
-        QFile::remove(storage::folderIdentityPath());
-        if (!found.isNull())
-            writeBytes(u".identite-du-dossier", found);
-        EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::None);
-        EXPECT_TRUE(storage::recordedFolderIdentity());
-
-        QFile::remove(storage::folderIdentityPath());
-        leaveAJournal();
-        QFile journal(storage::saveJournalPath());
-        ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(journal.readAll().contains(*storage::recordedFolderIdentity())) << "the journal names it";
-        journal.close();
-        EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::PutBack);
+        c.make();
+        const QByteArray found = identityFileBytes();
+        EXPECT_EQ(storage::checkProgramFolderAtStart().save, InterruptedSave::None);
+        EXPECT_EQ(identityFileBytes(), found) << "the start wrote it";
 
         leaveAJournal();
-        writeBytes(u".identite-du-dossier", "not an identity\n");
-        EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::OtherFolder);
-        EXPECT_EQ(readBytes(u".identite-du-dossier"), "not an identity\n");
-        ASSERT_TRUE(QFile::remove(storage::saveJournalPath()));
+        const storage::FoundIdentity made = storage::findFolderIdentity();
+        EXPECT_EQ(made.file, IdentityFile::MadeHere);
+        EXPECT_TRUE(journalBytes().contains(made.identity)) << "the journal names it";
+        EXPECT_EQ(storage::checkProgramFolderAtStart().save, InterruptedSave::PutBack);
+        EXPECT_EQ(storage::findFolderIdentity().identity, made.identity);
+    }
+}
+
+// The identity file lost in every way while a journal waits: the journal's
+// checksums find every file as its save left it, it is put back, and the
+// folder takes a new identity, which the next save's journal names. With a
+// file it names changed since, nothing changes and the start says both.
+TEST_F(FolderIdentityTest, AJournalWhoseIdentityFileCannotTellIsJudgedByItsFiles)
+{
+    const auto before = folderContents(m_folder.path());
+    for (const LostIdentity &lost : lostIdentities()) {
+        for (const bool changedSince : {false, true}) {
+            SCOPED_TRACE(std::string(lost.name) + (changedSince ? ", a file changed since" : ""));
+            putFolderBack(m_folder.path(), before);
+            leaveAJournal();
+            const QByteArray journal = journalBytes();
+            lost.lose(storage::folderIdentityPath());
+            ASSERT_EQ(storage::findFolderIdentity().file, lost.found);
+            if (changedSince)
+                writeBytes(u"Enreg/K7Inter.fic", "EEEE");
+            const auto found = folderContents(m_folder.path());
+
+            const storage::StartCheck check = storage::checkProgramFolderAtStart();
+            if (changedSince) {
+                EXPECT_EQ(check.save, InterruptedSave::FileChanged);
+                EXPECT_EQ(check.changedFile, u"Enreg/K7Inter.fic");
+                EXPECT_EQ(check.identity, lost.found);
+                EXPECT_EQ(folderContents(m_folder.path()), found);
+                EXPECT_EQ(journalBytes(), journal);
+            } else {
+                EXPECT_EQ(check.save, InterruptedSave::PutBack);
+                EXPECT_EQ(records(), "AAAA");
+                const storage::FoundIdentity made = storage::findFolderIdentity();
+                EXPECT_EQ(made.file, IdentityFile::MadeHere);
+                leaveAJournal();
+                EXPECT_TRUE(journalBytes().contains(made.identity)) << "the next save's journal names it";
+            }
+            QFile::remove(storage::saveJournalPath());
+            removeLostIdentity(storage::folderIdentityPath());
+        }
     }
 }

@@ -2,9 +2,12 @@
 // outside the program folder, through a link, or that is no plain journal of
 // bounded size is kept as it is and said, and so is a damaged one; only a
 // last entry cut short is left out.
+#include "app/InterruptedSaveText.h"
 #include "storage/FileWrite.h"
+#include "storage/FolderIdentity.h"
 #include "storage/RecordFile.h"
 #include "storage/SaveUndo.h"
+#include "storage/StartCheck.h"
 
 #include "support/CpuStopwatch.h"
 #include "support/ProgramFolderTest.h"
@@ -79,6 +82,10 @@ protected:
     QString journal() const { return storage::saveJournalPath(); }
     void writeJournal(const QByteArray &bytes) const
     {
+        // A journal of the formats before is left by the version before, in
+        // a folder this version has not run in yet: one without an identity.
+        if (!bytes.startsWith("Orvalandrie 3 : enregistrement en cours 3\n"))
+            QFile::remove(storage::folderIdentityPath());
         QFile file(journal());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
@@ -195,6 +202,7 @@ TEST_F(LeftBehindJournalTest, ADamagedJournalIsKeptAndNothingPutBack)
     header[3] = 'X';
     writeBytes(u"Enreg/K7Inter.fic", "AAAAXXXXYYYY");
     writeBytes(u"Enreg/K7CourInter.fic", "3\r\n");
+    QFile::remove(storage::folderIdentityPath());
     const auto before = folderContents(m_folder.path());
     for (const auto &[name, bytes] : {std::pair{"bytes cut out of an entry", cutOut},
                                       {"a flipped byte", firstFlipped},
@@ -259,6 +267,7 @@ TEST_F(LeftBehindJournalTest, AnEntryGrowingAFileBeyondWhatTheJournalHoldsIsKept
     // Cut from 2.5 MiB to 5 bytes, the file is put back from three entries.
     const QByteArray large = QByteArray(5 << 19, 'L');
     writeBytes(u"Enreg/K7Inter.fic", large);
+    ASSERT_TRUE(storage::currentFolderIdentity()) << "as the folder's first save made it";
     ASSERT_FALSE(runInChild(
         [this] {
             storage::SaveUndo undo;
@@ -446,4 +455,46 @@ TEST_F(LeftBehindJournalTest, NoEntryTakesAwayOrCoversAFileItsSaveDidNotLeave)
             QFile::remove(this->journal());
         }
     }
+}
+
+// Judged by its files alone (the folder's identity file lost), a journal's
+// move is undone only where a hidden name vouches for it, as a restore's
+// data folder moved aside does: moving a plain name back on its own could
+// take away another farm's folder.
+TEST_F(LeftBehindJournalTest, JudgedByItsFilesAloneAMoveIsUndoneOnlyWhereAHiddenNameVouchesForIt)
+{
+    const QByteArray text = QByteArrayLiteral("Orvalandrie 3 : enregistrement en cours 3\n");
+    const auto current = [&](const QByteArray &entries) {
+        QByteArray flushed;
+        QDataStream(&flushed, QIODevice::WriteOnly) << quint64(text.size() + 8 + 16 + entries.size());
+        return text + flushed + QByteArray(16, 'i') + entries;
+    };
+    const QByteArray intoItsPlace = moved(u"@/.Enreg.nouveau-t"_qs, u"@/Enreg"_qs);
+    const QByteArray aside = moved(u"@/Enreg"_qs, u"@/.Enreg.ancien-t"_qs);
+    QFile::remove(storage::folderIdentityPath());
+    const auto before = everything();
+
+    writeJournal(current(intoItsPlace));
+    const storage::StartCheck alone = storage::checkProgramFolderAtStart();
+    EXPECT_EQ(alone.save, storage::InterruptedSave::Unverifiable);
+    EXPECT_EQ(alone.changedFile, u"Enreg");
+    EXPECT_EQ(alone.identity, storage::IdentityFile::Missing);
+    EXPECT_EQ(app::interruptedSaveText(alone),
+              u"Le dernier enregistrement a été interrompu avant sa fin et les fichiers de données n'ont pas pu être "
+              u"remis dans leur état d'avant : le fichier d'identité du dossier, .identite-du-dossier, est absent, et "
+              u"cet enregistrement a déplacé Enreg, ce que son journal ne permet pas de vérifier. Rien n'a été remis "
+              u"en place ; son journal, "_qs
+                  + journal()
+                  + u", est conservé. Aucun enregistrement n'est possible tant que ce journal est présent. Pour "
+                    u"enregistrer de nouveau, récupérez une sauvegarde faite avant cet enregistrement (menu Outils, "
+                    u"« Récupération des Fichiers ») : les fichiers actuels sont d'abord sauvegardés dans le dossier "
+                    u"Sauvegardes, puis le journal est mis de côté."_qs);
+    EXPECT_EQ(everything(), before);
+    QFile::remove(journal());
+
+    writeBytes(u".Enreg.ancien-t/K7Inter.fic", "avant");
+    writeJournal(current(aside + intoItsPlace));
+    EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::PutBack);
+    EXPECT_EQ(readBytes(u"Enreg/K7Inter.fic"), "avant");
+    EXPECT_FALSE(QFile::exists(journal()));
 }

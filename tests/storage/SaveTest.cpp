@@ -3,12 +3,14 @@
 #include "storage/CountFile.h"
 #include "storage/DataPath.h"
 #include "storage/FileWrite.h"
+#include "storage/FolderIdentity.h"
 #include "storage/LineFile.h"
 #include "storage/LoneFiles.h"
 #include "storage/Notices.h"
 #include "storage/RecordFile.h"
 #include "storage/Save.h"
 #include "storage/SaveUndo.h"
+#include "storage/StartCheck.h"
 #include "storage/TextFile.h"
 #include "storage/WriteFault.h"
 
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 class SaveTest : public ProgramFolderTest {
 protected:
@@ -279,4 +282,64 @@ TEST_F(SaveTest, ASavePutBackRemovesTheFoldersItMadeThatAreStillEmpty)
     }));
     EXPECT_FALSE(exists(u"Registre"));
     EXPECT_TRUE(exists(u"Propos"));
+}
+
+// A save that fails says the cause its failing call met, with what it was
+// about: a full disk, a write error, a read-only disk, an identity that
+// could not be made; and while a journal waits, why no save is made and
+// what the person can do.
+TEST_F(SaveTest, AFailedSaveSaysTheCauseItsCallMet)
+{
+    const QString slotFile = path(u"Enreg/Slots.fic");
+    const QString identity = storage::folderIdentityPath();
+    const QString failed = u"Les fichiers n'ont pas pu être écrits entièrement"_qs;
+    const struct {
+        const char *name;
+        std::function<std::unique_ptr<storage::WriteFaultScope>()> fault;
+        QString told;
+    } cases[] = {
+        {"a full disk", [] { return std::make_unique<storage::WriteFaultScope>(1); },
+         failed + u" (Place insuffisante sur le disque : "_qs + slotFile + u')'},
+        {"a write error at a flush",
+         [] { return std::make_unique<storage::WriteFaultScope>(storage::DiskCall::DataFlush, 1); },
+         failed + u" (Erreur de lecture ou d'écriture sur le support : "_qs + slotFile + u')'},
+        {"a device gone read-only",
+         [] {
+             return std::make_unique<storage::WriteFaultScope>(1, std::numeric_limits<int>::max(),
+                                                               storage::WriteFault::DeviceLost);
+         },
+         failed + u" (Le support est protégé en écriture : "_qs + slotFile + u')'},
+        {"an identity that cannot be written",
+         [this] {
+             writeBytes(u".identite-du-dossier", "garbled\n");
+             return std::make_unique<storage::WriteFaultScope>(1, std::numeric_limits<int>::max(),
+                                                               storage::WriteFault::Fails, EPERM);
+         },
+         failed + u" : l'identité du dossier du programme n'a pas pu être écrite (Dossier protégé en écriture : "_qs + identity
+             + u')'},
+        {"a journal waiting",
+         [this] {
+             writeBytes(u".enregistrement-en-cours", "kept");
+             return nullptr;
+         },
+         failed + u" : un enregistrement précédent, interrompu, n'a pas pu être remis dans son état d'avant, et "
+                  u"aucun enregistrement n'est possible tant que son journal, "_qs
+             + storage::saveJournalPath()
+             + u", est présent. Relancez le programme pour qu'il remette les fichiers en place. Si cela échoue "
+               u"encore, récupérez une sauvegarde faite avant cet enregistrement (menu Outils, « Récupération des "
+               u"Fichiers ») : les fichiers actuels sont d'abord sauvegardés dans le dossier Sauvegardes, puis le "
+               u"journal est mis de côté."_qs},
+    };
+    const auto before = folderContents(m_folder.path());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        putFolderBack(m_folder.path(), before);
+        {
+            const std::unique_ptr<storage::WriteFaultScope> fault = c.fault();
+            EXPECT_FALSE(storage::save(
+                [] { return storage::RecordFile(u"Enreg/Slots.fic", 4).write(1, storage::Record::fromBytes("xxxx")); }));
+        }
+        EXPECT_EQ(app::failedSaveText(failed), c.told);
+        EXPECT_EQ(app::failedSaveText(failed), failed) << "said once";
+    }
 }

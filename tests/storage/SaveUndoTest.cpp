@@ -5,6 +5,7 @@
 #include "storage/RecordFile.h"
 #include "storage/Save.h"
 #include "storage/SaveUndo.h"
+#include "storage/StartCheck.h"
 #include "storage/WriteFault.h"
 
 #include "support/ProgramFolderTest.h"

@@ -5,6 +5,7 @@
 #include "exchange/HandheldHistoryView.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/Shell.h"
+#include "storage/FailedCall.h"
 #include "storage/FolderLock.h"
 #include "storage/FolderRemoval.h"
 #include "storage/Notices.h"
@@ -76,6 +77,7 @@ void resetTestProcess()
     storage::setProgramFolder({});
     storage::setNotices({});
     storage::takeRefusedWrite();
+    storage::takeFailedCall();
     storage::takeRefusedText();
     installTestStandIns();
     if (QApplication::font() != start.font)

@@ -14,6 +14,6 @@ void giveEveryTestTheProcessAsItStarted();
 // unloaded and the registered ones only, nothing the test queued for later,
 // the process-wide values of app/ (ProcessState, the clock) and of the
 // subsystems (the handheld history's folder), storage's program folder,
-// notices, held folder and handed-over refusals, fresh stand-ins, the
+// notices, held folder, handed-over refusals and failed call, fresh stand-ins, the
 // application's font, an empty clipboard.
 void resetTestProcess();

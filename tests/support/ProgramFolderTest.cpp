@@ -13,8 +13,8 @@
 ProgramFolderTest::ProgramFolderTest()
 {
     storage::setProgramFolder(m_folder.path());
-    // The folder as the program's start leaves it: with its identity, which
-    // no save then adds among the files a test compares.
+    // The folder as this version's first save leaves it: with its identity,
+    // which no save then adds among the files a test compares.
     const storage::SkipDiskFlushScope neverReadAfterAPowerCut;
     EXPECT_TRUE(storage::currentFolderIdentity());
 }

@@ -11,8 +11,9 @@
 #include <gtest/gtest.h>
 
 // A test that runs in its own program folder, removed afterwards, empty but
-// for the folder's identity (FolderIdentity.h), with scripted dialogs and a
-// shell that only records what it was asked to open. The screens it leaves
+// for the folder's identity (FolderIdentity.h) as its first save makes it,
+// with scripted dialogs and a shell that only records what it was asked to
+// open. The screens it leaves
 // open are unloaded before its folder goes.
 class ProgramFolderTest : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "storage/ProgramFolder.h"
 #include "storage/Save.h"
 #include "storage/SaveUndo.h"
+#include "storage/StartCheck.h"
 #include "storage/WriteFault.h"
 
 #include <QDir>
@@ -73,10 +74,6 @@ int expectEveryWriteFailureUndone(const QString &root, const std::function<bool(
     return 0;
 }
 
-namespace {
-
-// The files that differ between two folder contents, by name, for a message
-// that says where; empty when they are the same.
 std::string differingFiles(const std::map<QString, QByteArray> &found,
                            const std::map<QString, QByteArray> &expected)
 {
@@ -89,8 +86,6 @@ std::string differingFiles(const std::map<QString, QByteArray> &found,
             names.append(path + QStringLiteral(" (missing)"));
     return names.join(u", ").toStdString();
 }
-
-} // namespace
 
 bool runInChild(const std::function<void()> &save, int stopping, storage::WriteFault fault)
 {
@@ -167,7 +162,8 @@ void expectPutBackOnTheDisk(const QString &root, const std::map<QString, QByteAr
                storage::WriteFault::PowerCut);
     (void)storage::checkProgramFolderAtStart();
     storage::setProgramFolder(folder);
-    // The copy is another folder: its start gives it an identity of its own.
+    // The copy is another folder: its put-back, judged by the journal's files,
+    // gives it an identity of its own.
     const QString identity = storage::folderIdentityPath();
     std::map<QString, QByteArray> found;
     for (const auto &[path, bytes] : folderContents(copy.path()))

@@ -7,12 +7,18 @@
 
 #include <functional>
 #include <map>
+#include <string>
 
 // Every file under a folder, hidden ones included, with its bytes.
 std::map<QString, QByteArray> folderContents(const QString &root);
 // The data files under the program folder `root`, by sub-path, without the
 // lone settings files (storage/LoneFiles.h).
 std::map<QString, QByteArray> dataFileContents(const QString &root);
+
+// The files that differ between two folder contents, by name, for a message
+// that says where; empty when they are the same.
+std::string differingFiles(const std::map<QString, QByteArray> &found,
+                           const std::map<QString, QByteArray> &expected);
 
 // How a write fails: with every later write (a full disk), or alone (one file
 // that cannot be written).

@@ -1,0 +1,49 @@
+#include "app/SystemCause.h"
+
+#include "storage/FailedCall.h"
+
+#include <QFileInfo>
+
+#include <cerrno>
+
+namespace app {
+
+QString systemCause(int error, FileUse use)
+{
+    const bool reading = use == FileUse::Reading;
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return reading ? QStringLiteral("Ce fichier n'existe pas") : QStringLiteral("Ce dossier n'existe pas");
+    case EACCES:
+        return reading ? QStringLiteral("Accès refusé") : QStringLiteral("Droits d'écriture insuffisants");
+    case EPERM:
+        return reading ? QStringLiteral("Accès refusé") : QStringLiteral("Dossier protégé en écriture");
+    case EROFS:
+        return QStringLiteral("Le support est protégé en écriture");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("Place insuffisante sur le disque");
+    case EFBIG:
+        return QStringLiteral("Fichier trop gros pour ce support");
+    case EIO:
+        return QStringLiteral("Erreur de lecture ou d'écriture sur le support");
+    case ENAMETOOLONG:
+        return QStringLiteral("Nom de fichier trop long");
+    case EISDIR:
+        return QStringLiteral("Un dossier porte le nom de ce fichier");
+    default:
+        return {};
+    }
+}
+
+QString failedCallText(const storage::FailedCall &call)
+{
+    const bool missing = call.error == ENOENT || call.error == ENOTDIR;
+    const QString place = missing ? QFileInfo(call.path).path() : call.path;
+    const QString cause = systemCause(call.error, FileUse::Writing);
+    return (cause.isEmpty() ? QStringLiteral("Erreur du système n° %1").arg(call.error) : cause)
+           + QStringLiteral(" : ") + place;
+}
+
+} // namespace app

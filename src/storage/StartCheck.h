@@ -1,0 +1,83 @@
+#pragma once
+
+#include "storage/FailedCall.h"
+#include "storage/FolderIdentity.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace storage {
+
+// At start, before anything reads the data: a save that the process did not
+// finish is put back, then one pass over the program folder and its folders
+// removes what saves cut short left behind and finds the symbolic links that
+// lead out of the program folder. Nothing is written or flushed unless a
+// save is put back, or a restore cut short is completed.
+//
+// Whose a journal left behind is decides whether it is put back:
+// - a journal names the identity of the folder it was written for
+//   (FolderIdentity.h): where the identity file was made in this folder, it
+//   is put back only if it names that identity, and only while the files it
+//   names are as its save left them (PutBackCheck.h);
+// - where the identity file cannot tell (missing, unreadable, made in
+//   another folder), the journal's own checksums decide alone: it is put
+//   back only if every file it wrote is as its save left it and it undoes
+//   no move, and the folder's identity is then made anew;
+// - a journal of the format before names no folder and kept no checksums:
+//   only the version before can have left it, before this version ever ran
+//   in the folder. It is put back only where no identity file stands: this
+//   version makes one by the first save that needs it, or as it ends
+//   (identifyFolderAsTheProgramEnds), so that one stands in every folder it
+//   has changed anything in; elsewhere it is another folder's.
+// A journal that is not put back is kept as it is, with what saves left
+// beside it, and no save is made while it waits (SaveJournal::append).
+enum class InterruptedSave {
+    None,
+    PutBack,
+    NotPutBack, // the journal and the kept files stay, for the next start
+    // The journal is kept as it is and nothing is changed:
+    Damaged,      // damaged, or not within what a save can have done
+    OtherFolder,  // written for another program folder
+    FileChanged,  // a file it names is no longer as its save left it
+    Unverifiable, // judged by its files alone, it would undo a move no checksum vouches for
+    ReadOnly,     // the program folder or its disk cannot be written
+    FolderInUse,  // another running program holds the program folder: nothing was touched
+};
+struct StartCheck {
+    InterruptedSave save = InterruptedSave::None;
+    // FileChanged: the first file found changed; Unverifiable: where the move
+    // it would undo went. A sub-path.
+    QString changedFile;
+    // FileChanged and Unverifiable: how the identity file stood, when the
+    // journal's files alone were judged; MadeHere when its identity was.
+    IdentityFile identity = IdentityFile::MadeHere;
+    // NotPutBack, ReadOnly, and Damaged when the system failed a read: the
+    // call that failed; an error of 0 when none did.
+    FailedCall failed;
+    // The entries of the program folder, and of its folders, that are links
+    // leading out of it, as sub-paths; none looked for when the folder is in
+    // use. What a save left behind stays with a journal that is kept.
+    QStringList linksOut;
+};
+StartCheck checkProgramFolderAtStart();
+
+// The journal waiting in the program folder and why it is kept: the start's
+// verdict; NotPutBack for one a save left since, or found without a start
+// of this folder; None when no journal waits.
+StartCheck waitingJournal();
+
+// A save that replaces the data folders whole (a restore) is the way out of
+// a journal kept: runs `writes` as one save, as save() does (Save.h), and
+// where a journal waits, sets it aside as a change of that same save, under
+// a name that says so ("…/.enregistrement-interrompu-mis-de-cote-…"), given
+// in `setAside`. Not made, the journal waits again as before (unless the
+// save's own journal stayed, which the next start puts back first). True
+// when the save was made. The call that failed is noted (FailedCall.h).
+bool saveSettingWaitingJournalAside(const std::function<bool()> &writes, QString &setAside);
+
+// For SaveUndo: a save that could not be put back left its journal.
+void noteJournalLeftBehind();
+
+} // namespace storage
