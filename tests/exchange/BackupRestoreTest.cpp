@@ -5,6 +5,7 @@
 #include "storage/FolderRemoval.h"
 #include "storage/SaveJournal.h"
 #include "storage/WriteFault.h"
+#include "support/ChildProcess.h"
 #include "support/ProgramFolderTest.h"
 #include "support/WriteFaultSweep.h"
 
@@ -18,9 +19,6 @@
 #include <clocale>
 #include <cstdio>
 #include <grp.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
 #include <sys/file.h>
@@ -105,48 +103,6 @@ protected:
 
     QTemporaryDir m_place;
 };
-
-// The cause a backup into `place` says in a child process that `stage`
-// first puts before a real refusal of the system; nothing when the child
-// cannot be staged so on this machine.
-std::optional<QString> causeInChild(const std::function<bool()> &stage, const std::function<QString()> &backUp)
-{
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        return std::nullopt;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipe[0]);
-        if (!stage())
-            _exit(2);
-        const QByteArray cause = backUp().toUtf8();
-        _exit(::write(pipe[1], cause.constData(), std::size_t(cause.size())) == cause.size() ? 0 : 1);
-    }
-    ::close(pipe[1]);
-    QByteArray cause;
-    char chunk[512];
-    for (ssize_t got; (got = ::read(pipe[0], chunk, sizeof chunk)) > 0;)
-        cause.append(chunk, got);
-    ::close(pipe[0]);
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 1) {
-        ADD_FAILURE() << "the child did not say its cause";
-        return QString();
-    }
-    if (WEXITSTATUS(status) == 2)
-        return std::nullopt;
-    return QString::fromUtf8(cause);
-}
-
-// The drive read-only, through a read-only bind mount in a mount namespace of
-// the child's own, which goes with it: root only.
-bool driveReadOnly(const QString &drive)
-{
-    const QByteArray path = QFile::encodeName(drive);
-    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
-           && ::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) == 0
-           && ::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
-}
 
 // The child goes on as a user whom permission bits stop: root drops to nobody.
 bool withoutPrivileges()
@@ -292,7 +248,7 @@ TEST_F(BackupRestoreTest, ARealRefusalToWriteIsSaidAsTheSystemGaveIt)
     ASSERT_TRUE(QFile::setPermissions(open, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
                                                 | QFile::WriteOther | QFile::ExeOther));
     const auto none = [] { return true; };
-    const auto readOnly = [&] { return driveReadOnly(drive.path()); };
+    const auto readOnly = [&] { return mountReadOnlyHere(drive.path()); };
     // The program folder open to nobody but for one of its data files or folders.
     const auto unreadable = [&](const QString &closed) {
         return [this, closed] {
@@ -330,7 +286,7 @@ TEST_F(BackupRestoreTest, ARealRefusalToWriteIsSaidAsTheSystemGaveIt)
     ASSERT_TRUE(QFileInfo(proc + QStringLiteral("/self")).exists()) << "/proc is not mounted";
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<QString> cause = causeInChild(c.stage, [&] { return backUp(c.place); });
+        const std::optional<QString> cause = textInChild(c.stage, [&] { return backUp(c.place); });
         if (!cause) {
             std::printf("[ SKIPPED  ] %s: cannot be staged on this machine\n", c.name);
             continue;
@@ -342,7 +298,7 @@ TEST_F(BackupRestoreTest, ARealRefusalToWriteIsSaidAsTheSystemGaveIt)
     }
     // The automatic backup before a restore or an import, in a program
     // folder on a read-only drive.
-    const std::optional<QString> automatic = causeInChild([&] { return driveReadOnly(m_folder.path()); },
+    const std::optional<QString> automatic = textInChild([&] { return mountReadOnlyHere(m_folder.path()); },
                                                           [] { return exchange::writeAutomaticBackup(When).cause; });
     if (!automatic)
         std::printf("[ SKIPPED  ] the automatic backup on a read-only drive: cannot be staged on this machine\n");

@@ -18,6 +18,7 @@
 #include "storage/FolderIdentity.h"
 #include "storage/SaveUndo.h"
 
+#include "support/ChildProcess.h"
 #include "support/LostIdentities.h"
 #include "support/ProgramFolderTest.h"
 #include "support/QStringPrinting.h"
@@ -26,11 +27,6 @@
 #include <QDataStream>
 #include <QFile>
 #include <QProcess>
-
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace records;
 
@@ -92,39 +88,6 @@ QByteArray inThePreviousFormat(const QByteArray &journal)
     QByteArray flushed;
     QDataStream(&flushed, QIODevice::WriteOnly) << quint64(previous.size() + 8 + entries.size());
     return previous + flushed + entries;
-}
-
-// What `told` gives in a child process that sees `folder` mounted again
-// read-only (a bind mount in a mount namespace of its own, gone with the
-// child); none where the system lets no process mount.
-std::optional<QString> inReadOnlyFolder(const QString &folder, const std::function<QString()> &told)
-{
-    int answer[2];
-    if (::pipe(answer) != 0)
-        return std::nullopt;
-    const pid_t child = fork();
-    if (child == 0) {
-        ::close(answer[0]);
-        const QByteArray path = QFile::encodeName(folder);
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
-            || ::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0
-            || ::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
-            _exit(2);
-        const QByteArray text = told().toUtf8();
-        _exit(::write(answer[1], text.constData(), std::size_t(text.size())) == text.size() ? 0 : 1);
-    }
-    ::close(answer[1]);
-    QByteArray text;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(answer[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, got);
-    ::close(answer[0]);
-    int status = -1;
-    ::waitpid(child, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
-        return std::nullopt;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    return QString::fromUtf8(text);
 }
 
 class StrayJournalTest : public ProgramFolderTest {
@@ -413,7 +376,7 @@ TEST_F(StrayJournalTest, TheCutFarmReadOnlySaysSoAndIsPutBackOnceWritable)
     journalOfAKilledSave();
     const auto cut = folderSnapshot(m_folder.path());
     const QString journal = m_folder.path() + u"/.enregistrement-en-cours"_qs;
-    const std::optional<QString> told = inReadOnlyFolder(m_folder.path(), [this] {
+    const std::optional<QString> told = textInChild([this] { return mountReadOnlyHere(m_folder.path()); }, [this] {
         QStringList messages = start();
         dialogs->messages.clear();
         std::vector<RetainedParcel> parcel{{u"001"_qs, u"001"_qs, u"Parcelle 001"_qs, u"Blé"_qs, u"Céréales"_qs,
@@ -456,7 +419,7 @@ TEST_F(StrayJournalTest, TheCutFarmReadOnlySaysSoAndIsPutBackOnceWritable)
 TEST_F(StrayJournalTest, ASaveOnAReadOnlyDiskSaysSo)
 {
     saveIntervention(1);
-    const std::optional<QString> told = inReadOnlyFolder(m_folder.path(), [this] {
+    const std::optional<QString> told = textInChild([this] { return mountReadOnlyHere(m_folder.path()); }, [this] {
         std::vector<RetainedParcel> parcel{{u"001"_qs, u"001"_qs, u"Parcelle 001"_qs, u"Blé"_qs, u"Céréales"_qs,
                                             u"2.50"_qs}};
         return records::saveMessage(records::saveIntervention(input, work, parcel));

@@ -1,0 +1,60 @@
+#include "ChildProcess.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// The child's exit codes.
+constexpr int Said = 0;
+constexpr int NotSaid = 1;
+constexpr int NotStaged = 2;
+
+} // namespace
+
+std::optional<QString> textInChild(const std::function<bool()> &stage, const std::function<QString()> &run)
+{
+    int pipe[2];
+    if (::pipe(pipe) != 0) {
+        ADD_FAILURE() << "no pipe to the child";
+        return QString();
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        if (!stage())
+            _exit(NotStaged);
+        const QByteArray text = run().toUtf8();
+        _exit(::write(pipe[1], text.constData(), std::size_t(text.size())) == text.size() ? Said : NotSaid);
+    }
+    ::close(pipe[1]);
+    QByteArray text;
+    char chunk[4096];
+    for (ssize_t got; (got = ::read(pipe[0], chunk, sizeof chunk)) > 0;)
+        text.append(chunk, got);
+    ::close(pipe[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)
+        || WEXITSTATUS(status) == NotSaid) {
+        ADD_FAILURE() << "the child did not say what it was asked";
+        return QString();
+    }
+    if (WEXITSTATUS(status) == NotStaged)
+        return std::nullopt;
+    return QString::fromUtf8(text);
+}
+
+bool mountReadOnlyHere(const QString &folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+           && ::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) == 0
+           && ::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// What `run` says in a child process that `stage` first readies for a real
+// refusal of the system (a folder mounted again read-only, a user without
+// rights); none when the child cannot be staged so on this machine. A child
+// that says nothing fails the running test.
+std::optional<QString> textInChild(const std::function<bool()> &stage, const std::function<QString()> &run);
+
+// For a child process: `folder` mounted again read-only through a bind mount
+// in a mount namespace of the process's own, which goes with it; false where
+// the system lets no process mount (root only).
+bool mountReadOnlyHere(const QString &folder);
