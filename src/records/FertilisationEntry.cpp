@@ -37,7 +37,7 @@ void FertilisationWork::numberBoxLeft(int k)
     n[k] = money(valueOf(n[k]));
     const double s = surface();
     if (k == box::Surface) {
-        equipmentOnSurface(equipmentBoxes(), remembered, s);
+        equipmentOnSurface(equipmentBoxes(boxes), remembered, s);
         n[box::Quantity] = money(s * valueOf(n[box::QuantityPerHa]));
     } else if (k == box::QuantityPerHa) {
         n[box::Quantity] = money(s * valueOf(n[box::QuantityPerHa]));
@@ -51,7 +51,7 @@ void FertilisationWork::numberBoxLeft(int k)
     // The surface changes the quantity too, so the stock follows it as well,
     // as the save writes it.
     boxes.stock = catalogues::stockAfter(productStock, -valueOf(n[box::Quantity]), catalogues::ProductStockText);
-    productAndGlobalCosts(equipmentBoxes(), boxes.unitPrice, n[box::QuantityPerHa],
+    productAndGlobalCosts(equipmentBoxes(boxes), boxes.unitPrice, n[box::QuantityPerHa],
                           n[box::Quantity]);
     if ((k == box::QuantityPerHa || k == box::Quantity) && valueOf(n[k]) > 0)
         unitsFromDose(valueOf(n[box::QuantityPerHa]));
@@ -71,26 +71,19 @@ void FertilisationWork::unitsFromDose(double quantityPerHa)
 
 bool FertilisationWork::timeBoxLeft(int k)
 {
-    return equipmentTimeLeft(equipmentBoxes(), remembered, k, surface());
+    return equipmentTimeLeft(equipmentBoxes(boxes), remembered, k, surface());
 }
 
 void FertilisationWork::dropEquipment()
 {
-    records::dropEquipment(equipmentBoxes());
+    records::dropEquipment(equipmentBoxes(boxes));
 }
 
 void FertilisationWork::pickEquipment(const QString &equipment,
                                       const std::optional<storage::Record> &pairing)
 {
     boxes.equipment = equipment;
-    takeEquipment(equipmentBoxes(), remembered, pairing, surface());
-}
-
-ProductEquipmentBoxes FertilisationWork::equipmentBoxes()
-{
-    auto &n = boxes.numbers;
-    return {boxes.equipment, n[box::UnitCost],   n[box::CostPerHa], n[box::Cost],
-            boxes.times,     boxes.productCosts, boxes.globals};
+    takeEquipment(equipmentBoxes(boxes), remembered, pairing, surface());
 }
 
 AppliedAverages appliedAverages(const std::vector<AppliedParcel> &parcels)

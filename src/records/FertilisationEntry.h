@@ -47,7 +47,6 @@ public:
     void pickEquipment(const QString &equipment, const std::optional<storage::Record> &pairing);
 
 private:
-    ProductEquipmentBoxes equipmentBoxes();
     void unitsFromDose(double quantityPerHa);
 };
 

@@ -145,12 +145,8 @@ FertilisationSaveResult saveFertilisation(const FertilisationInput &input,
                && products.writeHead(input.productNo, product, card->length);
     };
     const OperationFile applications{subpath::Fertilisations, subpath::FertilisationCounter, R::SlotLength};
-    switch (writeLinked(applications, parcels.size(), build, extras)) {
-    case LinkedWrite::OutOfRange: return {Outcome::OutOfRange, {}};
-    case LinkedWrite::WriteFailed: return {Outcome::WriteFailed, {}};
-    case LinkedWrite::Written: break;
-    }
-    return {Outcome::Saved, stock};
+    const Outcome written = savedOutcome(writeLinked(applications, parcels.size(), build, extras));
+    return {written, written == Outcome::Saved ? stock : QString()};
 }
 
 } // namespace records

@@ -81,13 +81,10 @@ InterventionSaveOutcome saveHarvest(const HarvestInput &input, HarvestWork &work
         return harvestPair(input, parcelWork, parcels[i], surfaceText, surface, *times, recordNo,
                            entryNo);
     };
-    switch (writeLinked(harvest::Harvests, parcels.size(), build)) {
-    case LinkedWrite::OutOfRange: return Outcome::OutOfRange;
-    case LinkedWrite::WriteFailed: return Outcome::WriteFailed;
-    case LinkedWrite::Written: break;
-    }
-    work = parcelWork;
-    return Outcome::Saved;
+    const Outcome written = savedOutcome(writeLinked(harvest::Harvests, parcels.size(), build));
+    if (written == Outcome::Saved)
+        work = parcelWork;
+    return written;
 }
 
 bool closeCampaign(const std::vector<int> &cropPlanSlots, const QString &date,

@@ -14,12 +14,6 @@ namespace {
 
 using J = JournalEntry;
 
-ProductEquipmentBoxes equipmentBoxes(InputForm &f)
-{
-    auto &n = f.numbers;
-    return {f.equipment, n[box::UnitCost], n[box::CostPerHa], n[box::Cost], f.times, f.productCosts, f.globals};
-}
-
 void showWorkBlock(InputForm &f, const storage::Record &r, const WorkBlock &work, QStringView minutesPicture)
 {
     f.numbers[box::Surface] = r.trimmed(work.Surface);

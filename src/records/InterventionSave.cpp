@@ -108,13 +108,20 @@ InterventionSaveOutcome saveIntervention(const InterventionInput &input, Interve
         return parcelRecords(input, parcelWork, target.kind, parcels[i], surfaceText, surface,
                              *integers, recordNo, entryNo);
     };
-    switch (writeLinked(target.file, parcels.size(), build)) {
-    case LinkedWrite::OutOfRange: return Outcome::OutOfRange;
-    case LinkedWrite::WriteFailed: return Outcome::WriteFailed;
+    const Outcome written = savedOutcome(writeLinked(target.file, parcels.size(), build));
+    if (written == Outcome::Saved)
+        work = parcelWork;
+    return written;
+}
+
+InterventionSaveOutcome savedOutcome(LinkedWrite written)
+{
+    switch (written) {
+    case LinkedWrite::OutOfRange: return InterventionSaveOutcome::OutOfRange;
+    case LinkedWrite::WriteFailed: return InterventionSaveOutcome::WriteFailed;
     case LinkedWrite::Written: break;
     }
-    work = parcelWork;
-    return Outcome::Saved;
+    return InterventionSaveOutcome::Saved;
 }
 
 } // namespace records

@@ -39,6 +39,9 @@ enum class InterventionSaveOutcome {
     WriteFailed,
 };
 
+// What a save that wrote through writeLinked says of it.
+InterventionSaveOutcome savedOutcome(LinkedWrite written);
+
 // Every outcome but Saved is shown after a beep, with the critical icon, in
 // a box titled SaveTitle.
 namespace inter {

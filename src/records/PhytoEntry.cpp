@@ -131,7 +131,7 @@ void PhytoWork::pickProduct(const PhytoPickInput &pick, const storage::Record &p
         return;
     if (pairing.match)
         takePairing(*pairing.match);
-    globalCosts(equipmentBoxes());
+    globalCosts(equipmentBoxes(boxes));
 }
 
 void PhytoWork::takePairing(const storage::Record &pairing)
@@ -161,7 +161,7 @@ void PhytoWork::numberBoxLeft(int k)
     n[k] = moneyText(typed);
     const double s = surface();
     if (k == box::Surface) {
-        equipmentOnSurface(equipmentBoxes(), remembered, s);
+        equipmentOnSurface(equipmentBoxes(boxes), remembered, s);
         n[box::Quantity] = onSurface(s, n[box::QuantityPerHa]);
     } else if (k == box::QuantityPerHa) {
         n[box::QuantityPerHa] = quantityText(typed);
@@ -175,7 +175,7 @@ void PhytoWork::numberBoxLeft(int k)
         return;
     }
     showStockLeft();
-    productAndGlobalCosts(equipmentBoxes(), boxes.unitPrice, n[box::QuantityPerHa],
+    productAndGlobalCosts(equipmentBoxes(boxes), boxes.unitPrice, n[box::QuantityPerHa],
                           n[box::Quantity]);
 }
 
@@ -187,19 +187,12 @@ void PhytoWork::showStockLeft()
 
 bool PhytoWork::timeBoxLeft(int k)
 {
-    return equipmentTimeLeft(equipmentBoxes(), remembered, k, surface());
+    return equipmentTimeLeft(equipmentBoxes(boxes), remembered, k, surface());
 }
 
 void PhytoWork::dropEquipment()
 {
-    records::dropEquipment(equipmentBoxes());
-}
-
-ProductEquipmentBoxes PhytoWork::equipmentBoxes()
-{
-    auto &n = boxes.numbers;
-    return {boxes.equipment, n[box::UnitCost],   n[box::CostPerHa], n[box::Cost],
-            boxes.times,     boxes.productCosts, boxes.globals};
+    records::dropEquipment(equipmentBoxes(boxes));
 }
 
 void PhytoWork::resetEntry()

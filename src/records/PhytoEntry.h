@@ -128,7 +128,6 @@ public:
     void emptyEntry();
 
 private:
-    ProductEquipmentBoxes equipmentBoxes();
     void takePairing(const storage::Record &pairing);
     // The stock box: the product's stock less what the save takes.
     void showStockLeft();

@@ -106,13 +106,10 @@ InterventionSaveOutcome saveTreatment(const PhytoInput &input, PhytoWork &work,
             .writeHead(work.productNo, *product, Product::Length);
     };
     const OperationFile treatments{subpath::Treatments, subpath::TreatmentCounter, R::SlotLength};
-    switch (writeLinked(treatments, parcels.size(), build, extras)) {
-    case LinkedWrite::OutOfRange: return Outcome::OutOfRange;
-    case LinkedWrite::WriteFailed: return Outcome::WriteFailed;
-    case LinkedWrite::Written: break;
-    }
-    work.boxes.stock = stock;
-    return Outcome::Saved;
+    const Outcome written = savedOutcome(writeLinked(treatments, parcels.size(), build, extras));
+    if (written == Outcome::Saved)
+        work.boxes.stock = stock;
+    return written;
 }
 
 } // namespace records

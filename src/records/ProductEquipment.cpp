@@ -4,12 +4,19 @@
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "catalogues/EquipmentRecords.h"
+#include "records/InterventionEntry.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
 #include <algorithm>
 
 namespace records {
+
+ProductEquipmentBoxes equipmentBoxes(InputForm &f)
+{
+    auto &n = f.numbers;
+    return {f.equipment, n[box::UnitCost], n[box::CostPerHa], n[box::Cost], f.times, f.productCosts, f.globals};
+}
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/InputForm.h"
 #include "records/WorkTime.h"
 #include "storage/Record.h"
 
@@ -25,6 +26,9 @@ struct ProductEquipmentBoxes {
     std::array<QString, 2> &productCosts;
     std::array<QString, 2> &globals;
 };
+
+// Those boxes of an input's form, entry or correction.
+ProductEquipmentBoxes equipmentBoxes(InputForm &form);
 
 // The product's costs at `unitPrice`: per hectare and in total.
 std::array<QString, 2> productCosts(const QString &unitPrice, const QString &quantityPerHa,

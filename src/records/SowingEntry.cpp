@@ -38,7 +38,7 @@ void SowingWork::pickSeed(int seedNo, const storage::Record &seed, const QString
     showStockLeft();
 
     seedAndGlobalCosts();
-    takeEquipment(equipmentBoxes(), remembered, pairing, s);
+    takeEquipment(equipmentBoxes(boxes), remembered, pairing, s);
 }
 
 void SowingWork::numberBoxLeft(int k)
@@ -71,25 +71,18 @@ void SowingWork::showStockLeft()
 
 bool SowingWork::timeBoxLeft(int k)
 {
-    return equipmentTimeLeft(equipmentBoxes(), remembered, k, surface());
+    return equipmentTimeLeft(equipmentBoxes(boxes), remembered, k, surface());
 }
 
 void SowingWork::dropEquipment()
 {
-    records::dropEquipment(equipmentBoxes());
-}
-
-ProductEquipmentBoxes SowingWork::equipmentBoxes()
-{
-    auto &n = boxes.numbers;
-    return {boxes.equipment, n[box::UnitCost],   n[box::CostPerHa], n[box::Cost],
-            boxes.times,     boxes.productCosts, boxes.globals};
+    records::dropEquipment(equipmentBoxes(boxes));
 }
 
 void SowingWork::computeOn(double s)
 {
     auto &n = boxes.numbers;
-    equipmentOnSurface(equipmentBoxes(), remembered, s);
+    equipmentOnSurface(equipmentBoxes(boxes), remembered, s);
     n[box::Quantity] = onSurface(s, n[box::QuantityPerHa]);
     seedAndGlobalCosts();
 }
@@ -97,7 +90,7 @@ void SowingWork::computeOn(double s)
 void SowingWork::seedAndGlobalCosts()
 {
     const auto &n = boxes.numbers;
-    productAndGlobalCosts(equipmentBoxes(), boxes.unitPrice, n[box::QuantityPerHa],
+    productAndGlobalCosts(equipmentBoxes(boxes), boxes.unitPrice, n[box::QuantityPerHa],
                           n[box::Quantity]);
 }
 

@@ -63,7 +63,6 @@ public:
     void clearEntry();
 
 private:
-    ProductEquipmentBoxes equipmentBoxes();
     void seedAndGlobalCosts();
     // The stock box: the picked seed's stock less what the save takes.
     void showStockLeft();

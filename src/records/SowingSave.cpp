@@ -82,13 +82,10 @@ InterventionSaveOutcome saveSowing(qint16 campaign, SowingWork &work, const std:
         };
     }
     const OperationFile sowings{subpath::Sowings, subpath::SowingCounter, R::SlotLength};
-    switch (writeLinked(sowings, parcels.size(), build, extras)) {
-    case LinkedWrite::OutOfRange: return Outcome::OutOfRange;
-    case LinkedWrite::WriteFailed: return Outcome::WriteFailed;
-    case LinkedWrite::Written: break;
-    }
-    work = parcelWork;
-    return Outcome::Saved;
+    const Outcome written = savedOutcome(writeLinked(sowings, parcels.size(), build, extras));
+    if (written == Outcome::Saved)
+        work = parcelWork;
+    return written;
 }
 
 } // namespace records
