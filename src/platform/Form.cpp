@@ -102,6 +102,9 @@ void Form::placeKeptParts()
         // Taken from its parent, the part leaves that parent's layout.
         const bool shown = !part->isHidden();
         part->setParent(m_keptStrip);
+        // The strip's margins stand around a part laid out itself, not its own as well.
+        if (QLayout *own = part->layout())
+            own->setContentsMargins(0, 0, 0, 0);
         if (kept.alignment & Qt::AlignRight)
             line->addWidget(part);
         else
@@ -140,12 +143,16 @@ bool Form::event(QEvent *event)
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
     // Content that widens once shown (a grid's column widening for its
-    // widest number) widens the window as far as the screen allows.
+    // widest number) widens the window as far as the screen allows; content
+    // laid out anew (a part shown, a list filled) may stand elsewhere at the
+    // view's end.
     if (event->type() == QEvent::LayoutRequest && m_fitted && isVisible() && watched->isWidgetType()) {
         const int before = width();
         widenForContent();
         if (width() != before)
             fitScreen();
+        else
+            endViewBetweenControls();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -261,12 +268,34 @@ void Form::fitScreen()
 
 namespace {
 
-// A control a cut shows in part: a box, a caption, a button. (A list or a
-// grid shows its rows whole within itself.)
+// A control a cut shows in part: a box, a caption, a button. (A list shows
+// its rows whole within itself.)
 bool showsText(const QWidget &control)
 {
     return qobject_cast<const QLineEdit *>(&control) || qobject_cast<const QComboBox *>(&control)
            || qobject_cast<const QLabel *>(&control) || qobject_cast<const QAbstractButton *>(&control);
+}
+
+// Where the content shows a text a cut would show in part: each box,
+// caption and button, and each row a grid shows, its headings first.
+QList<QRect> textRows(const QWidget &content)
+{
+    QList<QRect> rows;
+    for (const QWidget *control : content.findChildren<QWidget *>()) {
+        if (!control->isVisibleTo(&content))
+            continue;
+        const QPoint at = control->mapTo(&content, QPoint(0, 0));
+        if (const auto *grid = qobject_cast<const FlexGrid *>(control)) {
+            const QRect view = grid->viewport()->geometry().translated(at);
+            for (int row : grid->shownRows())
+                rows.append(QRect(view.left(), at.y() + grid->cellGeometry(row, 0).top(), view.width(),
+                                  grid->rowPixels(row))
+                            & view);
+        } else if (showsText(*control)) {
+            rows.append(QRect(at, control->size()));
+        }
+    }
+    return rows;
 }
 
 // The line, as far as `edge`, that crosses none of the controls: the top of
@@ -289,10 +318,14 @@ int lineBetween(const QList<QRect> &controls, int edge, int most)
 
 } // namespace
 
-// A window whose content scrolls down ends its view between its controls,
-// never through one, so that no box shows cut by the window's edge as it
-// opens: it gives up the part of a row of controls it could only show in
-// part, at most a quarter of its view.
+// A window whose content scrolls down is as tall as its screen allows and
+// ends its view between its controls, never through one, so that no box and
+// no grid row shows cut by the window's edge: it gives up the part of a row
+// of controls it could only show in part, at most a quarter of its view.
+// Its height follows from its content and its screen alone, sought again
+// whenever the content is laid out anew, so that nothing else (a message, a
+// part shown and hidden again, the window manager's late answers) makes it
+// shrink or grow; content that no longer scrolls down shows whole.
 void Form::endViewBetweenControls()
 {
     const auto *scroller = findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
@@ -301,15 +334,16 @@ void Form::endViewBetweenControls()
     for (QLayout *each : findChildren<QLayout *>())
         each->activate();
     const QWidget *content = scroller->widget();
-    const QSize view = scroller->viewport()->size();
-    QList<QRect> controls;
-    for (const QWidget *control : content->findChildren<QWidget *>()) {
-        if (!control->isVisibleTo(content) || !showsText(*control))
-            continue;
-        controls.append(QRect(control->mapTo(content, QPoint(0, 0)), control->size()));
-    }
-    if (content->height() > view.height())
-        resize(width(), height() - (view.height() - lineBetween(controls, view.height(), view.height() / 4)));
+    const int contentHeight = content->minimumSizeHint().expandedTo(content->minimumSize()).height();
+    const int full = screen()->availableGeometry().marginsRemoved(windowFrame(this)).height();
+    const int view = scroller->viewport()->height() + full - height();
+    int ended = height();
+    if (contentHeight > view)
+        ended = full - view + lineBetween(textRows(*content), view, view / 4);
+    else if (contentHeight > scroller->viewport()->height())
+        ended = height() + contentHeight - scroller->viewport()->height();
+    if (ended != height())
+        resize(width(), ended);
 }
 
 void Form::scrollContent(QSize area)

@@ -16,7 +16,8 @@ namespace gallery {
 //   larger; a grid's column out of view while its window could open wider;
 // - a box filled with a text too long for it that shows it without its
 //   start, or, for a box no one types into (read-only or disabled), without
-//   its end;
+//   its end; a box of which nothing is in view that the window, opened as
+//   large as its screen allows, would show whole;
 // - a save picture, a purchase prices picture, or a stock box with its
 //   picture, not whole in view.
 // viewFaults looks at the controls within `part` of the screen, as shown.
