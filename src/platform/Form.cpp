@@ -3,10 +3,12 @@
 #include "platform/Control.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyCodes.h"
+#include "platform/SideBySide.h"
 #include "platform/WindowPlacement.h"
 
 #include <QApplication>
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -14,9 +16,11 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -165,13 +169,11 @@ void Form::setVisible(bool visible)
         load();
         if (!std::exchange(m_fitted, true)) {
             // The load may have shown or hidden parts, filled lists and
-            // boxes since the layouts last measured them.
-            for (QWidget *child : findChildren<QWidget *>())
-                child->updateGeometry();
-            if (layout()) {
-                layout()->invalidate();
-                layout()->activate();
-            }
+            // boxes since the layouts last measured them; every part is
+            // measured as it will show, in its style's fonts and margins.
+            ensurePolished();
+            measureAgain();
+            stackToFitAcross(screen()->availableGeometry().marginsRemoved(windowFrame(this)).size());
             openLargeEnough();
             widenForContent();
             widenForScrollingGrids();
@@ -182,6 +184,65 @@ void Form::setVisible(bool visible)
     // The window system may tell the frame as soon as the window shows.
     if (visible && windowFrame(this) != m_frame)
         fitScreen();
+}
+
+void Form::measureAgain()
+{
+    for (QWidget *child : findChildren<QWidget *>())
+        child->updateGeometry();
+    for (QLayout *each : findChildren<QLayout *>())
+        each->invalidate();
+    if (layout())
+        layout()->activate();
+}
+
+int Form::widthNeeded(QSize room) const
+{
+    const auto *scroller = findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+    if (m_scrolls && scroller && scroller->widget()) {
+        const QWidget *content = scroller->widget();
+        const int strip = m_keptStrip ? m_keptStrip->minimumSizeHint().width() : 0;
+        return std::max(strip, content->minimumSizeHint().expandedTo(content->minimumSize()).width()
+                                   + 2 * scroller->frameWidth() + scroller->verticalScrollBar()->sizeHint().width());
+    }
+    if (!layout())
+        return 0;
+    const QSize least = layout()->totalMinimumSize();
+    const int bar = least.height() > room.height() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
+    return least.width() + bar;
+}
+
+// A window too narrow for its content (a desktop's larger font on a
+// laptop's screen) lays the parts it lays side by side one under the other,
+// the widest row first, until the content fits across, then lays side by
+// side again each of those rows it can without the content growing past
+// that; it then scrolls down, never across, where it is too tall.
+void Form::stackToFitAcross(QSize room)
+{
+    QList<SideBySide *> rows;
+    for (SideBySide *row : findChildren<SideBySide *>())
+        if (!row->stacked())
+            rows.append(row);
+    std::stable_sort(rows.begin(), rows.end(), [](const SideBySide *a, const SideBySide *b) {
+        return a->minimumSize().width() > b->minimumSize().width();
+    });
+    QList<SideBySide *> stacked;
+    for (SideBySide *row : std::as_const(rows)) {
+        if (widthNeeded(room) <= room.width())
+            break;
+        row->setStacked(true);
+        measureAgain();
+        stacked.prepend(row);
+    }
+    const int allowed = std::max(room.width(), widthNeeded(room));
+    for (SideBySide *row : std::as_const(stacked)) {
+        row->setStacked(false);
+        measureAgain();
+        if (widthNeeded(room) > allowed) {
+            row->setStacked(true);
+            measureAgain();
+        }
+    }
 }
 
 // A window opens large enough for what it shows, as far as the screen
@@ -212,9 +273,7 @@ void Form::widenForContent()
     const auto *scroller = findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
     if (!m_scrolls || !scroller || !scroller->widget())
         return;
-    const QWidget *content = scroller->widget();
-    const int needed = content->minimumSizeHint().expandedTo(content->minimumSize()).width()
-                       + 2 * scroller->frameWidth() + scroller->verticalScrollBar()->sizeHint().width();
+    const int needed = widthNeeded(screen()->availableGeometry().marginsRemoved(windowFrame(this)).size());
     if (width() < needed)
         resize(needed, height());
 }
@@ -252,6 +311,7 @@ void Form::fitScreen()
     const QRect area = screen()->availableGeometry();
     m_frame = windowFrame(this);
     const QSize room = area.marginsRemoved(m_frame).size();
+    stackToFitAcross(room);
     const auto exceeds = [&room](QSize size) {
         return size.width() > room.width() || size.height() > room.height();
     };
@@ -333,17 +393,44 @@ void Form::endViewBetweenControls()
         return;
     for (QLayout *each : findChildren<QLayout *>())
         each->activate();
+    if (!isVisible())
+        placePartsNow();
     const QWidget *content = scroller->widget();
-    const int contentHeight = content->minimumSizeHint().expandedTo(content->minimumSize()).height();
+    const QSize least = content->minimumSizeHint().expandedTo(content->minimumSize());
+    // The view a window `tall` pixels high gives the content: what its other
+    // parts (the strip kept in view, the scroll area's frame and bars) leave,
+    // from their sizes, which the window has before it shows, unlike the
+    // scroll area's viewport.
+    const int frame = 2 * scroller->frameWidth();
+    const int across = scroller->width() - frame - scroller->verticalScrollBar()->sizeHint().width();
+    const int bar = least.width() > across ? scroller->horizontalScrollBar()->sizeHint().height() : 0;
+    const auto viewOf = [&](int tall) { return scroller->height() + tall - height() - frame - bar; };
     const int full = screen()->availableGeometry().marginsRemoved(windowFrame(this)).height();
-    const int view = scroller->viewport()->height() + full - height();
     int ended = height();
-    if (contentHeight > view)
+    if (const int view = viewOf(full); least.height() > view)
         ended = full - view + lineBetween(textRows(*content), view, view / 4);
-    else if (contentHeight > scroller->viewport()->height())
-        ended = height() + contentHeight - scroller->viewport()->height();
+    else if (least.height() > viewOf(height()))
+        ended = height() + least.height() - viewOf(height());
     if (ended != height())
         resize(width(), ended);
+}
+
+// A window not yet shown places its parts, and its scroll areas their
+// views, only as it shows: here they are placed now, from the window in, so
+// that the window's first fit sees them where they will stand.
+void Form::placePartsNow()
+{
+    for (QWidget *part : QList<QWidget *>{this} + findChildren<QWidget *>()) {
+        // Activated afresh, a layout places its menu bar too.
+        if (QLayout *own = part->layout()) {
+            own->invalidate();
+            own->activate();
+        }
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(part)) {
+            QResizeEvent placed(area->size(), area->size());
+            QCoreApplication::sendEvent(area, &placed);
+        }
+    }
 }
 
 void Form::scrollContent(QSize area)

@@ -242,10 +242,21 @@ const QWidget *keptInView(const platform::ImageButton &image)
     return nullptr;
 }
 
+// Such a part not whole in view: cut by the window's edge, or out of view
+// beside the view, or under it where a window as tall as its screen allows
+// would show it; under the view of a window as tall as that, it is the
+// scroll's to bring.
 QStringList keptInViewFaults(const QWidget *screen, const platform::ImageButton &image)
 {
     const QWidget *part = keptInView(image);
-    if (!part || !part->isVisibleTo(screen) || shownArea(part) == QRect(part->mapToGlobal(QPoint(0, 0)), part->size()))
+    if (!part || !part->isVisibleTo(screen))
+        return {};
+    const QRect place = globalRect(part);
+    const QRect shown = shownArea(part);
+    const QRect largest = largestView(part->window());
+    const bool forTheScroll = shown.isEmpty() && place.bottom() > largest.bottom() && place.left() >= largest.left()
+                              && place.right() <= largest.right();
+    if (shown == place || forTheScroll)
         return {};
     QString name = controlName(&image);
     if (part != &image)

@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 #include "platform/FlexGrid.h"
+#include "platform/SideBySide.h"
 
 #include <gtest/gtest.h>
 
@@ -359,6 +360,38 @@ TEST(FormTest, APartKeptInViewTakesTheStripsMarginsForItsOwn)
     form.show();
     QApplication::processEvents();
     EXPECT_EQ(part->height(), 24);
+}
+
+// A window too narrow for the parts it lays side by side lays one under the
+// other those rows, and only those, that keep its content from fitting
+// across, two rows as wide as each other alike; it then scrolls down, never
+// across.
+TEST(FormTest, AWindowTooNarrowForItsPartsSideBySideLaysThemOneUnderTheOther)
+{
+    Form form;
+    auto *layout = new QVBoxLayout(&form);
+    const int across = screenArea(form).width();
+    const auto row = [&](int partWidth) {
+        auto *parts = new platform::SideBySide;
+        for (int part = 0; part < 2; ++part) {
+            auto *roomy = new Roomy(QSize(partWidth, 300));
+            roomy->setMinimumSize(partWidth, 300);
+            parts->addWidget(roomy);
+        }
+        layout->addLayout(parts);
+        return parts;
+    };
+    platform::SideBySide *wide[] = {row(across * 2 / 3), row(across * 2 / 3)};
+    platform::SideBySide *narrow = row(across / 4);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(wide[0]->stacked());
+    EXPECT_TRUE(wide[1]->stacked());
+    EXPECT_FALSE(narrow->stacked());
+    const auto *scroller = form.findChild<QScrollArea *>();
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_EQ(scroller->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(scroller->verticalScrollBar()->maximum(), 0);
 }
 
 // A grid shorter than the screen but taller than the room the window leaves

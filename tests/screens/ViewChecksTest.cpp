@@ -155,6 +155,11 @@ const KnownFault Faults[] = {
          pictureOf(window, {faulty ? 290 : 0, 0}, platform::PictureRole::Save);
      },
      "Picture: out of view"},
+    {"a prices picture under the view that a taller window would show",
+     [](QWidget &window, bool faulty) {
+         pictureOf(window, {0, faulty ? 130 : 0}, platform::PictureRole::Prices);
+     },
+     "Picture: out of view"},
     {"a prices picture out of view",
      [](QWidget &window, bool faulty) {
          pictureOf(window, {0, faulty ? 110 : 0}, platform::PictureRole::Prices);
