@@ -388,13 +388,18 @@ int lineBetween(const QList<QRect> &controls, int edge, int most)
 // shrink or grow; content that no longer scrolls down shows whole.
 void Form::endViewBetweenControls()
 {
-    const auto *scroller = findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *scroller = findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
     if (!scroller || !scroller->widget())
         return;
     for (QLayout *each : findChildren<QLayout *>())
         each->activate();
     if (!isVisible())
         placePartsNow();
+    // The scroll area fits the content to its new size now, rather than
+    // once the events pending reach it, so that its controls stand where
+    // they will.
+    QEvent fit(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(scroller, &fit);
     const QWidget *content = scroller->widget();
     const QSize least = content->minimumSizeHint().expandedTo(content->minimumSize());
     // The view a window `tall` pixels high gives the content: what its other

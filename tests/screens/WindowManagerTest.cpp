@@ -2,8 +2,9 @@
 // register's title bar and close box are on the screen; on the widest farm
 // the register, the spreading register and the notes open with nothing cut
 // and nothing out of view that the window could show, and the register
-// keeps its size after its message. Skipped, saying why, only where no X
-// server can start.
+// keeps its size after its message; in the platform's font and again at a
+// desktop's larger font (the FontDpi120 run, tests/CMakeLists.txt). Skipped,
+// saying why, only where no X server can start.
 #include "support/XServerTest.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@
 
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -110,7 +112,7 @@ TEST_F(WindowManagerTest, AWindowItsMessageMakesSmallerIsSeen)
     const std::optional<QRect> after = told->rect(QStringLiteral("client after the message"));
     ASSERT_TRUE(before && after) << told->output.toStdString();
     EXPECT_NE(after->size(), before->size());
-    EXPECT_THAT(told->faults(), Contains(HasSubstr("after the message: platform::TextBox TextObs: 0 px in view")));
+    EXPECT_THAT(told->faults(), Contains(AllOf(HasSubstr("after the message: "), HasSubstr(": 0 px in view"))));
 }
 
 TEST_F(WindowManagerTest, TheSpreadingRegisterAndTheNotesOnTheWidestFarmShowNoHeadingCut)
