@@ -18,9 +18,9 @@
 #include "platform/RichTextBox.h"
 #include "platform/TextGuard.h"
 #include "platform/Twips.h"
+#include "platform/SideBySide.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace catalogues {
@@ -43,7 +43,7 @@ AddressBookScreen::AddressBookScreen(const AddressBookMember &member)
 {
     setObjectName(member.screen.toString());
     auto *layout = new QVBoxLayout(this);
-    auto *top = new QHBoxLayout;
+    auto *top = new platform::SideBySide;
     Grid1 = new platform::FlexGrid(this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     Grid1->setMinimumHeight(260);

@@ -163,6 +163,9 @@ QWidget *catalogueImages(QWidget *screen, const QString &helpDocument,
          {DocumentImage::ImageAcrobat, DocumentImage::ImageRtf, DocumentImage::ImageWeb})
         layout->addWidget(app::documentImage(screen, bar, image));
     layout->addWidget(app::documentImage(screen, bar, DocumentImage::ImageAide, helpDocument));
+    // Given more room than they take (a column of a narrow window), the
+    // pictures stand together at its start.
+    layout->addStretch();
     return bar;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Label.h"
 #include "platform/TextGuard.h"
 #include "platform/Twips.h"
+#include "platform/SideBySide.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -72,7 +73,7 @@ EquipmentScreen::EquipmentScreen(const EquipmentType &type)
         catalogueImages(this, type.helpDocument.toString(), [this] { ImageImpr_Click(); }));
     layout->addLayout(top);
 
-    auto *middle = new QHBoxLayout;
+    auto *middle = new platform::SideBySide;
     List1 = new platform::ListBox(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setMinimumWidth(200);

@@ -10,6 +10,7 @@
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/MaskEdBox.h"
+#include "platform/SideBySide.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -42,7 +43,7 @@ K7_ProposAmendOrg::K7_ProposAmendOrg()
       m_catalogue(listSortsBefore)
 {
     setObjectName(Name.toString());
-    auto *columns = new QHBoxLayout(this);
+    auto *columns = new platform::SideBySide(this);
     columns->addWidget(productColumn(HelpDocument.toString(), speciesFrame()));
     columns->addWidget(cardFrame(), 1);
     columns->addWidget(supplyFrame());

@@ -13,9 +13,9 @@
 #include "platform/ListBox.h"
 #include "platform/MaskEdBox.h"
 #include "platform/Twips.h"
+#include "platform/SideBySide.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 // The controls of the mineral fertiliser catalogue screen and where they stand.
@@ -41,7 +41,7 @@ K7_ProposEngraisMineraux::K7_ProposEngraisMineraux()
       m_catalogue(listSortsBefore)
 {
     setObjectName(Name.toString());
-    auto *columns = new QHBoxLayout(this);
+    auto *columns = new platform::SideBySide(this);
     columns->addWidget(productColumn(HelpDocument.toString(), nullptr));
     auto *card = new QVBoxLayout;
     card->addWidget(cardFrame());

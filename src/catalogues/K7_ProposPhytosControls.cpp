@@ -16,6 +16,7 @@
 #include "platform/Palette.h"
 #include "platform/RichTextBox.h"
 #include "platform/TextGuard.h"
+#include "platform/SideBySide.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -59,7 +60,7 @@ K7_ProposPhytos::K7_ProposPhytos() : m_catalogue(listSortsBefore)
     setObjectName(Name.toString());
     setKeyPreview(true);
     auto *layout = new QVBoxLayout(this);
-    auto *upper = new QHBoxLayout;
+    auto *upper = new platform::SideBySide;
     auto *column = new QVBoxLayout;
     column->addWidget(catalogueImages(this, HelpDocument.toString(), [this] {
         printCatalogue(this, phytoListingColumns(), phytoListingRows(listSortsBefore),
@@ -211,11 +212,17 @@ QWidget *K7_ProposPhytos::cardFrame()
     return frame;
 }
 
+// The prices beside the observation, the purchase's line, then the stock;
+// a window too narrow for them puts the observation under the prices.
 QWidget *K7_ProposPhytos::purchaseFrame()
 {
     auto *frame = new platform::Frame(this);
     frame->setObjectName(QStringLiteral("FrameFournisseur"));
-    auto *grid = new QGridLayout(frame);
+    auto *layout = new QVBoxLayout(frame);
+    auto *top = new platform::SideBySide;
+    layout->addLayout(top);
+    auto *grid = new QGridLayout;
+    top->addLayout(grid);
     const std::pair<int, const char *> priceBoxes[] = {
         {PhytoDoseBox, " Dose"},          {PhytoUnitPriceBox, " Prix unitaire HT"},
         {PhytoCostBox, " Cout/Ha"},       {PhytoSprayVolumeBox, " Bouillie"},
@@ -230,6 +237,13 @@ QWidget *K7_ProposPhytos::purchaseFrame()
     grid->addWidget(LabelDose, 0, 8);
     // The euro image beside the purchase boxes, not left over the image strip.
     grid->addWidget(Purchases.ImageEuro, 1, 6, Qt::AlignLeft);
+    auto *observation = new QHBoxLayout;
+    observation->addWidget(label(QStringLiteral(" Observation"), frame), 0, Qt::AlignTop);
+    RichTextPhyto = new platform::RichTextBox(frame);
+    RichTextPhyto->setObjectName(QStringLiteral("RichTextPhyto"));
+    RichTextPhyto->setMaximumHeight(50);
+    observation->addWidget(RichTextPhyto, 1);
+    top->addLayout(observation, 1);
 
     MaskEdBoxDate = new platform::MaskEdBox(frame);
     MaskEdBoxDate->setObjectName(QStringLiteral("MaskEdBoxDate(0)"));
@@ -252,15 +266,12 @@ QWidget *K7_ProposPhytos::purchaseFrame()
          1);
     pair(QStringLiteral(" Facture"), TextPhyto.add(2, frame), 1);
     pair(QStringLiteral(" Matériel"), combo(13, frame, false), 1);
-    grid->addLayout(line, 2, 0, 1, 11);
+    layout->addLayout(line);
 
-    grid->addWidget(Purchases.stockFrame(frame, numberBox(PhytoStockBox, frame)), 3, 0, 1, 10);
-    RichTextPhyto = new platform::RichTextBox(frame);
-    RichTextPhyto->setObjectName(QStringLiteral("RichTextPhyto"));
-    RichTextPhyto->setMaximumHeight(50);
-    grid->addWidget(label(QStringLiteral(" Observation"), frame), 0, 9);
-    grid->addWidget(RichTextPhyto, 0, 10, 2, 1);
-    grid->addWidget(Purchases.cardImages(frame, *this), 3, 10, Qt::AlignBottom);
+    auto *stock = new QHBoxLayout;
+    stock->addWidget(Purchases.stockFrame(frame, numberBox(PhytoStockBox, frame)), 1);
+    stock->addWidget(Purchases.cardImages(frame, *this), 0, Qt::AlignBottom);
+    layout->addLayout(stock);
     return frame;
 }
 

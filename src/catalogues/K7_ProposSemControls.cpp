@@ -13,6 +13,7 @@
 #include "platform/Palette.h"
 #include "platform/TextGuard.h"
 #include "platform/Twips.h"
+#include "platform/SideBySide.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -39,7 +40,7 @@ K7_ProposSem::K7_ProposSem() : m_catalogue(listSortsBefore)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolImages(), 0, Qt::AlignRight);
     layout->addWidget(listFrame(), 1);
-    auto *lower = new QHBoxLayout;
+    auto *lower = new platform::SideBySide;
     lower->addWidget(cardFrame());
     lower->addWidget(purchaseFrame());
     layout->addLayout(lower);

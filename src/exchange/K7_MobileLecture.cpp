@@ -3,6 +3,7 @@
 #include "app/SaveRefusal.h"
 #include "platform/Dialogs.h"
 #include "platform/Palette.h"
+#include "platform/SideBySide.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -105,6 +106,7 @@ K7_MobileLecture::K7_MobileLecture()
     layout->addWidget(List2, 2, 0, 1, 6);
 
     platform::FlexGrid **grids[] = {&GridJournal, &GridInter, &GridSemis, &GridEngrais, &GridPhytos};
+    platform::SideBySide *pairs[] = {new platform::SideBySide, new platform::SideBySide};
     for (std::size_t i = 0; i < std::size(grids); ++i) {
         auto *grid = new platform::FlexGrid(this);
         grid->setObjectName(gridDescriptions()[i].name);
@@ -115,8 +117,10 @@ K7_MobileLecture::K7_MobileLecture()
         if (i == 0)
             layout->addWidget(grid, 3, 0, 1, 6);
         else
-            layout->addWidget(grid, 4 + int(i - 1) / 2, int(i - 1) % 2 * 3, 1, 3);
+            pairs[(i - 1) / 2]->addWidget(grid);
     }
+    layout->addLayout(pairs[0], 4, 0, 1, 6);
+    layout->addLayout(pairs[1], 5, 0, 1, 6);
 
     Command2 = new platform::CommandButton(this);
     Command2->setObjectName(QStringLiteral("Command2"));

@@ -9,6 +9,7 @@
 #include "platform/ListBox.h"
 #include "platform/MenuItem.h"
 #include "platform/TextGuard.h"
+#include "platform/SideBySide.h"
 #include "register/SoilAnalysis.h"
 
 #include <QGridLayout>
@@ -73,7 +74,9 @@ QString Plan1Form::boxCaption(int box)
 Plan1Form::Plan1Form(platform::Form *screen) : QWidget(screen), m_screen(screen)
 {
     setObjectName(QStringLiteral("Frame1"));
-    auto *layout = new QHBoxLayout(this);
+    // Where the window is too narrow for the three columns, the first stands
+    // over the two others.
+    auto *layout = new platform::SideBySide(this);
     auto *left = new QVBoxLayout;
     LabelType = new platform::Label(this);
     LabelType->setObjectName(QStringLiteral("LabelType"));
@@ -94,8 +97,10 @@ Plan1Form::Plan1Form(platform::Form *screen) : QWidget(screen), m_screen(screen)
     right->addWidget(planFrame());
     right->addStretch();
     layout->addLayout(left);
-    layout->addLayout(middle);
-    layout->addLayout(right);
+    auto *others = new QHBoxLayout;
+    others->addLayout(middle);
+    others->addLayout(right);
+    layout->addLayout(others);
 
     FrameCalendrier = new app::CalendarFrame(screen);
     FrameCalendrier->adjustSize();

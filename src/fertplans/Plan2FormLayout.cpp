@@ -9,6 +9,7 @@
 #include "platform/Palette.h"
 #include "platform/TextGuard.h"
 #include "platform/Twips.h"
+#include "platform/SideBySide.h"
 #include "records/RecordScreenParts.h"
 
 #include <QGridLayout>
@@ -62,7 +63,7 @@ Plan2Form::Plan2Form(const Plan2Description &description, panel::ParcelSelection
     setObjectName(QStringLiteral("FramePlan2"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *top = new QHBoxLayout;
+    auto *top = new platform::SideBySide;
     top->addWidget(needsFrame());
     top->addWidget(choiceFrame(), 1);
     top->addWidget(entryFrame(), 1);

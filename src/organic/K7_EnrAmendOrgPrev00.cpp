@@ -27,6 +27,7 @@
 #include "platform/ListBox.h"
 #include "platform/MaskEdBox.h"
 #include "platform/OptionButton.h"
+#include "platform/SideBySide.h"
 #include "platform/TextBox.h"
 #include "records/OrganicBalanceSummary.h"
 #include "records/RecordScreenParts.h"
@@ -134,10 +135,13 @@ K7_EnrAmendOrgPrev00::K7_EnrAmendOrgPrev00(Mode mode)
     auto *inner = new QVBoxLayout(frame0);
     inner->addWidget(livestockFrame());
     inner->addWidget(movementFrame());
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(ceilingsFrame());
-    bottom->addWidget(balancesFrame());
-    bottom->addWidget(recapitulationFrame());
+    auto *bottom = new platform::SideBySide;
+    auto *ceilingsAndBalances = new QHBoxLayout;
+    ceilingsAndBalances->addWidget(ceilingsFrame());
+    ceilingsAndBalances->addWidget(balancesFrame());
+    bottom->addLayout(ceilingsAndBalances);
+    bottom->setAlignment(ceilingsAndBalances, Qt::AlignLeft);
+    bottom->addWidget(recapitulationFrame(), 0, Qt::AlignLeft);
     bottom->addStretch();
     inner->addLayout(bottom);
     layout->addWidget(frame0);

@@ -106,7 +106,7 @@ void FlexGrid::keepContentSize()
 void FlexGrid::keepColumnsInView(int lastCol)
 {
     m_lastColumnInView = lastCol;
-    setMinimumWidth(naturalColLeft(lastCol + 1) + 2 * frameWidth() + verticalScrollBar()->sizeHint().width());
+    setMinimumWidth(leastColLeft(lastCol + 1) + 2 * frameWidth() + verticalScrollBar()->sizeHint().width());
 }
 
 QRect FlexGrid::cellGeometry(int row, int col) const

@@ -37,7 +37,8 @@ public:
     // From now on the grid takes that size whenever its content changes.
     void keepContentSize();
     // From now on the grid is at least wide enough to show its columns up to
-    // `lastCol` whole beside its vertical scroll bar, whenever they change.
+    // `lastCol` beside its vertical scroll bar, whenever they change: their
+    // headings, numbers, dates and codes whole, their texts given way.
     void keepColumnsInView(int lastCol);
     // Where a cell stands in the grid as it is scrolled, in its own pixels.
     QRect cellGeometry(int row, int col) const;

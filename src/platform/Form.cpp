@@ -3,10 +3,12 @@
 #include "platform/Control.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyCodes.h"
+#include "platform/SideBySide.h"
 #include "platform/WindowPlacement.h"
 
 #include <QApplication>
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -14,9 +16,11 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -102,6 +106,9 @@ void Form::placeKeptParts()
         // Taken from its parent, the part leaves that parent's layout.
         const bool shown = !part->isHidden();
         part->setParent(m_keptStrip);
+        // The strip's margins stand around a part laid out itself, not its own as well.
+        if (QLayout *own = part->layout())
+            own->setContentsMargins(0, 0, 0, 0);
         if (kept.alignment & Qt::AlignRight)
             line->addWidget(part);
         else
@@ -142,12 +149,16 @@ bool Form::event(QEvent *event)
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
     // Content that widens once shown (a grid's column widening for its
-    // widest number) widens the window as far as the screen allows.
+    // widest number) widens the window as far as the screen allows; content
+    // laid out anew (a part shown, a list filled) may stand elsewhere at the
+    // view's end.
     if (event->type() == QEvent::LayoutRequest && m_fitted && isVisible() && watched->isWidgetType()) {
         const int before = width();
         widenForContent();
         if (width() != before)
             fitScreen();
+        else
+            endViewBetweenControls();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -160,13 +171,11 @@ void Form::setVisible(bool visible)
         load();
         if (!std::exchange(m_fitted, true)) {
             // The load may have shown or hidden parts, filled lists and
-            // boxes since the layouts last measured them.
-            for (QWidget *child : findChildren<QWidget *>())
-                child->updateGeometry();
-            if (layout()) {
-                layout()->invalidate();
-                layout()->activate();
-            }
+            // boxes since the layouts last measured them; every part is
+            // measured as it will show, in its style's fonts and margins.
+            ensurePolished();
+            measureAgain();
+            stackToFitAcross(screen()->availableGeometry().marginsRemoved(windowFrame(this)).size());
             openLargeEnough();
             widenForContent();
             widenForScrollingGrids();
@@ -177,6 +186,65 @@ void Form::setVisible(bool visible)
     // The window system may tell the frame as soon as the window shows.
     if (visible && windowFrame(this) != m_frame)
         fitScreen();
+}
+
+void Form::measureAgain()
+{
+    for (QWidget *child : findChildren<QWidget *>())
+        child->updateGeometry();
+    for (QLayout *each : findChildren<QLayout *>())
+        each->invalidate();
+    if (layout())
+        layout()->activate();
+}
+
+int Form::widthNeeded(QSize room) const
+{
+    const auto *scroller = findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+    if (m_scrolls && scroller && scroller->widget()) {
+        const QWidget *content = scroller->widget();
+        const int strip = m_keptStrip ? m_keptStrip->minimumSizeHint().width() : 0;
+        return std::max(strip, content->minimumSizeHint().expandedTo(content->minimumSize()).width()
+                                   + 2 * scroller->frameWidth() + scroller->verticalScrollBar()->sizeHint().width());
+    }
+    if (!layout())
+        return 0;
+    const QSize least = layout()->totalMinimumSize();
+    const int bar = least.height() > room.height() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
+    return least.width() + bar;
+}
+
+// A window too narrow for its content (a desktop's larger font on a
+// laptop's screen) lays the parts it lays side by side one under the other,
+// the widest row first, until the content fits across, then lays side by
+// side again each of those rows it can without the content growing past
+// that; it then scrolls down, never across, where it is too tall.
+void Form::stackToFitAcross(QSize room)
+{
+    QList<SideBySide *> rows;
+    for (SideBySide *row : findChildren<SideBySide *>())
+        if (!row->stacked())
+            rows.append(row);
+    std::stable_sort(rows.begin(), rows.end(), [](const SideBySide *a, const SideBySide *b) {
+        return a->minimumSize().width() > b->minimumSize().width();
+    });
+    QList<SideBySide *> stacked;
+    for (SideBySide *row : std::as_const(rows)) {
+        if (widthNeeded(room) <= room.width())
+            break;
+        row->setStacked(true);
+        measureAgain();
+        stacked.prepend(row);
+    }
+    const int allowed = std::max(room.width(), widthNeeded(room));
+    for (SideBySide *row : std::as_const(stacked)) {
+        row->setStacked(false);
+        measureAgain();
+        if (widthNeeded(room) > allowed) {
+            row->setStacked(true);
+            measureAgain();
+        }
+    }
 }
 
 // A window opens large enough for what it shows, as far as the screen
@@ -207,9 +275,7 @@ void Form::widenForContent()
     const auto *scroller = findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
     if (!m_scrolls || !scroller || !scroller->widget())
         return;
-    const QWidget *content = scroller->widget();
-    const int needed = content->minimumSizeHint().expandedTo(content->minimumSize()).width()
-                       + 2 * scroller->frameWidth() + scroller->verticalScrollBar()->sizeHint().width();
+    const int needed = widthNeeded(screen()->availableGeometry().marginsRemoved(windowFrame(this)).size());
     if (width() < needed)
         resize(needed, height());
 }
@@ -247,6 +313,7 @@ void Form::fitScreen()
     const QRect area = screen()->availableGeometry();
     m_frame = windowFrame(this);
     const QSize room = area.marginsRemoved(m_frame).size();
+    stackToFitAcross(room);
     const auto exceeds = [&room](QSize size) {
         return size.width() > room.width() || size.height() > room.height();
     };
@@ -263,12 +330,34 @@ void Form::fitScreen()
 
 namespace {
 
-// A control a cut shows in part: a box, a caption, a button. (A list or a
-// grid shows its rows whole within itself.)
+// A control a cut shows in part: a box, a caption, a button. (A list shows
+// its rows whole within itself.)
 bool showsText(const QWidget &control)
 {
     return qobject_cast<const QLineEdit *>(&control) || qobject_cast<const QComboBox *>(&control)
            || qobject_cast<const QLabel *>(&control) || qobject_cast<const QAbstractButton *>(&control);
+}
+
+// Where the content shows a text a cut would show in part: each box,
+// caption and button, and each row a grid shows, its headings first.
+QList<QRect> textRows(const QWidget &content)
+{
+    QList<QRect> rows;
+    for (const QWidget *control : content.findChildren<QWidget *>()) {
+        if (!control->isVisibleTo(&content))
+            continue;
+        const QPoint at = control->mapTo(&content, QPoint(0, 0));
+        if (const auto *grid = qobject_cast<const FlexGrid *>(control)) {
+            const QRect view = grid->viewport()->geometry().translated(at);
+            for (int row : grid->shownRows())
+                rows.append(QRect(view.left(), at.y() + grid->cellGeometry(row, 0).top(), view.width(),
+                                  grid->rowPixels(row))
+                            & view);
+        } else if (showsText(*control)) {
+            rows.append(QRect(at, control->size()));
+        }
+    }
+    return rows;
 }
 
 // The line, as far as `edge`, that crosses none of the controls: the top of
@@ -291,27 +380,64 @@ int lineBetween(const QList<QRect> &controls, int edge, int most)
 
 } // namespace
 
-// A window whose content scrolls down ends its view between its controls,
-// never through one, so that no box shows cut by the window's edge as it
-// opens: it gives up the part of a row of controls it could only show in
-// part, at most a quarter of its view.
+// A window whose content scrolls down is as tall as its screen allows and
+// ends its view between its controls, never through one, so that no box and
+// no grid row shows cut by the window's edge: it gives up the part of a row
+// of controls it could only show in part, at most a quarter of its view.
+// Its height follows from its content and its screen alone, sought again
+// whenever the content is laid out anew, so that nothing else (a message, a
+// part shown and hidden again, the window manager's late answers) makes it
+// shrink or grow; content that no longer scrolls down shows whole.
 void Form::endViewBetweenControls()
 {
-    const auto *scroller = findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *scroller = findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
     if (!scroller || !scroller->widget())
         return;
     for (QLayout *each : findChildren<QLayout *>())
         each->activate();
+    if (!isVisible())
+        placePartsNow();
+    // The scroll area fits the content to its new size now, rather than
+    // once the events pending reach it, so that its controls stand where
+    // they will.
+    QEvent fit(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(scroller, &fit);
     const QWidget *content = scroller->widget();
-    const QSize view = scroller->viewport()->size();
-    QList<QRect> controls;
-    for (const QWidget *control : content->findChildren<QWidget *>()) {
-        if (!control->isVisibleTo(content) || !showsText(*control))
-            continue;
-        controls.append(QRect(control->mapTo(content, QPoint(0, 0)), control->size()));
+    const QSize least = content->minimumSizeHint().expandedTo(content->minimumSize());
+    // The view a window `tall` pixels high gives the content: what its other
+    // parts (the strip kept in view, the scroll area's frame and bars) leave,
+    // from their sizes, which the window has before it shows, unlike the
+    // scroll area's viewport.
+    const int frame = 2 * scroller->frameWidth();
+    const int across = scroller->width() - frame - scroller->verticalScrollBar()->sizeHint().width();
+    const int bar = least.width() > across ? scroller->horizontalScrollBar()->sizeHint().height() : 0;
+    const auto viewOf = [&](int tall) { return scroller->height() + tall - height() - frame - bar; };
+    const int full = screen()->availableGeometry().marginsRemoved(windowFrame(this)).height();
+    int ended = height();
+    if (const int view = viewOf(full); least.height() > view)
+        ended = full - view + lineBetween(textRows(*content), view, view / 4);
+    else if (least.height() > viewOf(height()))
+        ended = height() + least.height() - viewOf(height());
+    if (ended != height())
+        resize(width(), ended);
+}
+
+// A window not yet shown places its parts, and its scroll areas their
+// views, only as it shows: here they are placed now, from the window in, so
+// that the window's first fit sees them where they will stand.
+void Form::placePartsNow()
+{
+    for (QWidget *part : QList<QWidget *>{this} + findChildren<QWidget *>()) {
+        // Activated afresh, a layout places its menu bar too.
+        if (QLayout *own = part->layout()) {
+            own->invalidate();
+            own->activate();
+        }
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(part)) {
+            QResizeEvent placed(area->size(), area->size());
+            QCoreApplication::sendEvent(area, &placed);
+        }
     }
-    if (content->height() > view.height())
-        resize(width(), height() - (view.height() - lineBetween(controls, view.height(), view.height() / 4)));
 }
 
 void Form::scrollContent(QSize area)

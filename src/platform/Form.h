@@ -22,7 +22,9 @@ namespace platform {
 // area. When its layout cannot shrink to that area, at opening or when a
 // part shows later, its content scrolls inside the window; the parts the
 // screen keeps in view (its save and close pictures) then stand under the
-// scrolling content, across the window.
+// scrolling content, across the window. A content too wide for the area
+// first lays the parts it lays side by side (SideBySide) one under the
+// other, so that it scrolls down rather than across.
 //
 // With KeyPreview on, the form's KeyDown, KeyPress and KeyUp run before those
 // of the control that has the focus; KeyPress may change or discard (0) the
@@ -81,11 +83,18 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
+    // Every part measured afresh, as the layouts then place them.
+    void measureAgain();
+    // The width the window's content needs, beside the vertical scroll bar
+    // where it is taller than `room`.
+    int widthNeeded(QSize room) const;
+    void stackToFitAcross(QSize room);
     void openLargeEnough();
     void endViewBetweenControls();
     void widenForContent();
     void widenForScrollingGrids();
     void fitScreen();
+    void placePartsNow();
     void scrollContent(QSize area);
     // The size that shows the scrolling content whole where `area` allows,
     // with the parts kept in view and the scroll bars it then needs.

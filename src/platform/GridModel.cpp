@@ -854,6 +854,7 @@ const std::vector<int> &GridModel::colEdges() const
         }
         const auto asIs = [](std::size_t, int pixels) { return pixels; };
         m_naturalColEdges = edgesOf(natural, 0, natural.size(), asIs);
+        m_leastColEdges = edgesOf(needed, 0, needed.size(), asIs);
         m_colEdges = m_naturalColEdges.back() <= m_roomAcross
                          ? m_naturalColEdges
                          : edgesOf(givenWay(natural, needed, m_roomAcross), 0, natural.size(), asIs);
@@ -883,6 +884,12 @@ int GridModel::naturalColLeft(int col) const
 {
     colEdges();
     return m_naturalColEdges[std::size_t(std::clamp(col, 0, m_cols))];
+}
+
+int GridModel::leastColLeft(int col) const
+{
+    colEdges();
+    return m_leastColEdges[std::size_t(std::clamp(col, 0, m_cols))];
 }
 
 void GridModel::setRoomAcross(int pixels)

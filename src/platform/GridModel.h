@@ -177,6 +177,9 @@ public:
     // Where a column begins when every column has its own width, whatever
     // room the window gives: the grid's size that shows them all.
     int naturalColLeft(int col) const;
+    // Where a column begins when every column before it gives way as far as
+    // it can: the least room that shows those columns.
+    int leastColLeft(int col) const;
     int colPixels(int col) const;
     int rowTop(int row) const;
     int rowPixels(int row) const;
@@ -279,9 +282,10 @@ private:
     QColor m_foreColorFixed;
     int m_roomAcross = std::numeric_limits<int>::max();
     // Pixel edges of rows and columns, rebuilt when the layout has changed:
-    // the columns as shown, and each at its own width.
+    // the columns as shown, each at its own width, and each given way.
     mutable std::vector<int> m_colEdges;
     mutable std::vector<int> m_naturalColEdges;
+    mutable std::vector<int> m_leastColEdges;
     mutable std::vector<int> m_rowEdges;
     mutable bool m_edgesValid = false;
     // Per column, the pixels its widest heading or text that shows whole

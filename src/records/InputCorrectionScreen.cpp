@@ -27,6 +27,7 @@
 #include "records/PhytoEntry.h"
 #include "records/PhytoSave.h"
 #include "platform/ListBox.h"
+#include "platform/SideBySide.h"
 #include "records/SowingSave.h"
 #include "records/FertilisationSave.h"
 #include "storage/DateText.h"
@@ -44,20 +45,18 @@ using parts::caption;
 
 constexpr int EquipmentCatalogueOpener = 8;
 
-// The columns of the entry frame, the totals' captions and boxes in the
-// last two.
-constexpr int EntryColumns = 10;
-constexpr int ColumnsBeforeTotals = EntryColumns - 2;
+// The columns of the entry frame's rows left of the stock and the totals.
+constexpr int EntryColumns = 8;
 
-// A block of the entry frame's rows from `row` on, left of the totals, with
-// columns of its own: its frames do not widen the columns of the rows
-// above, where a product's name shows whole, so that the totals stay in view
+// A block of the entry frame's rows from `row` on, with columns of its own:
+// its frames do not widen the columns of the rows above, where a product's
+// name shows whole, so that the stock and the totals stay in view beside it
 // on a laptop's screen.
 QGridLayout *blockOfRows(QGridLayout *grid, int row, int rows)
 {
     auto *block = new QGridLayout;
     block->setContentsMargins(0, 0, 0, 0);
-    grid->addLayout(block, row, 0, rows, ColumnsBeforeTotals);
+    grid->addLayout(block, row, 0, rows, EntryColumns);
     return block;
 }
 constexpr int SeedCatalogueOpener = 9;
@@ -182,7 +181,18 @@ void InputCorrectionScreen::shownOnly(platform::TextBox *box)
 QWidget *InputCorrectionScreen::entryFrame()
 {
     FrameEnr = parts::frame(QStringLiteral("FrameEnr"), QString(), this);
-    auto *grid = new QGridLayout(FrameEnr);
+    // The operation's rows beside the stock and the totals, over the people
+    // beside the conditions; a window too narrow for them lays each under
+    // the other.
+    auto *layout = new QVBoxLayout(FrameEnr);
+    auto *upper = new platform::SideBySide;
+    layout->addLayout(upper);
+    auto *grid = new QGridLayout;
+    upper->addLayout(grid, 1);
+    auto *totalsPart = new QWidget(FrameEnr);
+    auto *totals = new QGridLayout(totalsPart);
+    totals->setContentsMargins(0, 0, 0, 0);
+    upper->addWidget(totalsPart, 0, Qt::AlignLeft | Qt::AlignTop);
 
     auto *dateRow = new QHBoxLayout;
     MaskEdBoxDate = new platform::MaskEdBox(FrameEnr);
@@ -221,35 +231,37 @@ QWidget *InputCorrectionScreen::entryFrame()
     TextStock = numberBox(new platform::TextBox(FrameEnr));
     TextStock->setObjectName(QStringLiteral("TextStock"));
     shownOnly(TextStock);
-    grid->addWidget(caption(QStringLiteral(" Stock"), FrameEnr), 0, 8);
-    grid->addWidget(TextStock, 0, 9);
+    totals->addWidget(caption(QStringLiteral(" Stock"), FrameEnr), 0, 0);
+    totals->addWidget(TextStock, 0, 1);
 
-    productRows(grid);
+    productRows(grid, totals);
     switch (m_kind.rows) {
     case InputRows::Sowing: sowingRows(grid); break;
-    case InputRows::Treatment: treatmentRows(grid); break;
+    case InputRows::Treatment: treatmentRows(grid, totals); break;
     case InputRows::Fertilisation: fertilisationRows(grid); break;
     }
 
-    const int people = grid->rowCount();
+    auto *lower = new platform::SideBySide;
+    layout->addLayout(lower);
+    auto *people = new QGridLayout;
+    lower->addLayout(people);
     const QString names[] = {QStringLiteral(" Intervenant"), QStringLiteral(" Prescripteur")};
     for (int index : {0, 1}) {
         ComboEnr.add(index, FrameEnr)->setEditable(true);
-        grid->addWidget(caption(names[index], FrameEnr), people + index, 0);
+        people->addWidget(caption(names[index], FrameEnr), index, 0);
         auto *row = new QHBoxLayout;
         row->addWidget(ComboEnr[index], 1);
         row->addWidget(parts::listEditorImage(ImagePlus, index, FrameEnr));
-        grid->addLayout(row, people + index, 1, 1, 3);
+        people->addLayout(row, index, 1);
     }
     TextObs = new platform::TextBox(FrameEnr);
     TextObs->setObjectName(QStringLiteral("TextObs"));
     TextObs->setMaxLength(150);
-    grid->addWidget(caption(QStringLiteral(" Observation"), FrameEnr), people + 2, 0);
-    grid->addWidget(TextObs, people + 2, 1, 1, 3);
-    // The conditions take the frame's width: the pictures stand under the
-    // content, kept in view.
-    grid->addWidget(parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure, ImagePlus),
-                    people, 4, 3, EntryColumns - 4);
+    people->addWidget(caption(QStringLiteral(" Observation"), FrameEnr), 2, 0);
+    people->addWidget(TextObs, 2, 1);
+    // The conditions take the rest of the frame's width: the pictures stand
+    // under the content, kept in view.
+    lower->addWidget(parts::conditionsFrame(FrameEnr, ComboEnr, ComboHeure, ImagePlus), 1);
     ImageSuiteNon = platform::imageButton(FrameEnr, QStringLiteral("ImageSuiteNon"), QStringLiteral("Supprimer"),
                                           platform::PictureRole::Delete);
     ImageSuiteOui = platform::imageButton(FrameEnr, QStringLiteral("ImageSuiteOui"), QStringLiteral("Modifier"),
@@ -263,7 +275,7 @@ QWidget *InputCorrectionScreen::entryFrame()
 }
 
 // Unit price, quantities, the product and global costs.
-void InputCorrectionScreen::productRows(QGridLayout *grid)
+void InputCorrectionScreen::productRows(QGridLayout *grid, QGridLayout *totals)
 {
     TextNbPxUnit = numberBox(new platform::TextBox(FrameEnr));
     TextNbPxUnit->setObjectName(QStringLiteral("TextNbPxUnit"));
@@ -289,8 +301,8 @@ void InputCorrectionScreen::productRows(QGridLayout *grid)
     for (int i = 0; i < 4; ++i) {
         platform::TextBox *cost = numberBox(i < 2 ? TextNbTot.add(i, FrameEnr) : TextNbGlob.add(i - 2, FrameEnr));
         shownOnly(cost);
-        grid->addWidget(caption(costCaptions[i], FrameEnr), 1 + i, 8);
-        grid->addWidget(cost, 1 + i, 9);
+        totals->addWidget(caption(costCaptions[i], FrameEnr), 1 + i, 0);
+        totals->addWidget(cost, 1 + i, 1);
     }
 }
 
@@ -322,7 +334,7 @@ void InputCorrectionScreen::sowingRows(QGridLayout *grid)
     grid->addWidget(equipmentFrame(FrameEnr), 3, 4, 2, 4);
 }
 
-void InputCorrectionScreen::treatmentRows(QGridLayout *grid)
+void InputCorrectionScreen::treatmentRows(QGridLayout *grid, QGridLayout *totals)
 {
     ComboEnr.add(8, FrameEnr)->setEditable(true);
     ImageAbeille = caption(QString(), FrameEnr);
@@ -362,7 +374,7 @@ void InputCorrectionScreen::treatmentRows(QGridLayout *grid)
     CheckMelange = new platform::CheckBox(FrameEnr);
     CheckMelange->setObjectName(QStringLiteral("CheckMelange"));
     CheckMelange->setCaption(QStringLiteral("Mélange"));
-    grid->addWidget(CheckMelange, 5, 8, 1, 2);
+    totals->addWidget(CheckMelange, 5, 0, 1, 2);
     lower->addWidget(equipmentFrame(FrameEnr), 0, 6, 3, 2);
     connect(CheckMelange, &platform::CheckBox::Click, this, &InputCorrectionScreen::CheckMelange_Click);
     connect(TextEnr[1], &platform::TextBox::Click, this,

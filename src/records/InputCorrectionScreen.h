@@ -111,9 +111,10 @@ protected:
 private:
     QWidget *entryFrame();
     QWidget *equipmentFrame(QWidget *parent);
-    void productRows(QGridLayout *grid);
+    // The stock and the totals stand in `totals`, beside the rows.
+    void productRows(QGridLayout *grid, QGridLayout *totals);
     void sowingRows(QGridLayout *grid);
-    void treatmentRows(QGridLayout *grid);
+    void treatmentRows(QGridLayout *grid, QGridLayout *totals);
     void fertilisationRows(QGridLayout *grid);
     void showMix(int mixSequence);
     platform::TextBox *numberBox(platform::TextBox *box);

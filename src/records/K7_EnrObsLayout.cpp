@@ -10,6 +10,7 @@
 #include "platform/StatusBar.h"
 #include "platform/TextBox.h"
 #include "platform/TextGuard.h"
+#include "platform/SideBySide.h"
 #include "records/ObservationNoteRecord.h"
 #include "records/RecordScreenParts.h"
 
@@ -53,13 +54,13 @@ K7_EnrObs::K7_EnrObs()
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);
     Panel = new panel::ParcelSelectionPanel(notePanel(), {}, content);
-    auto *top = new QHBoxLayout;
+    auto *top = new platform::SideBySide;
     top->addWidget(familyFrame());
     top->addStretch();
     top->addWidget(parts::buttonFrame(this, LabelPrecSuiv, LabelCampagne, Panel->MapImages,
                                       HelpDocument.toString()));
     layout->addLayout(top);
-    auto *entry = new QHBoxLayout;
+    auto *entry = new platform::SideBySide;
     auto *people = new QVBoxLayout;
     people->addWidget(dataFrame());
     people->addWidget(conditionsFrame());

@@ -6,6 +6,7 @@
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "platform/CommandButton.h"
+#include "platform/SideBySide.h"
 #include "platform/TextGuard.h"
 #include "register/IsletRecord.h"
 #include "register/ParcelRecord.h"
@@ -127,11 +128,13 @@ QWidget *K7_ProposExplParc::parcelFrame()
 {
     auto *frame = new platform::Frame(this);
     frame->setCaption(QStringLiteral("Parcelle / Ilôt"));
-    auto *layout = new QGridLayout(frame);
-    layout->addWidget(cardTopLine(frame), 0, 0, 1, 3);
-    layout->addWidget(isletPart(frame), 1, 0);
-    layout->addWidget(areaPart(frame), 1, 1);
-    layout->addWidget(maximumPart(frame), 1, 2);
+    auto *layout = new QVBoxLayout(frame);
+    layout->addWidget(cardTopLine(frame));
+    auto *parts = new platform::SideBySide;
+    parts->addWidget(isletPart(frame));
+    parts->addWidget(areaPart(frame));
+    parts->addWidget(maximumPart(frame));
+    layout->addLayout(parts);
 
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(caption(frame, QStringLiteral(" Mise à jour ")));
@@ -146,7 +149,7 @@ QWidget *K7_ProposExplParc::parcelFrame()
     TextObs = new platform::TextBox(frame);
     TextObs->setObjectName(QStringLiteral("TextObs"));
     bottom->addWidget(TextObs, 1);
-    layout->addLayout(bottom, 2, 0, 1, 3);
+    layout->addLayout(bottom);
     return frame;
 }
 

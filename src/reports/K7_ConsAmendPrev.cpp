@@ -10,12 +10,12 @@
 #include "panel/PanelRows.h"
 #include "platform/ImageButton.h"
 #include "platform/Palette.h"
+#include "platform/SideBySide.h"
 #include "reports/ForecastDedodReport.h"
 #include "reports/JournalScreenParts.h"
 #include "reports/ReportGrids.h"
 #include "reports/SpreadingPrints.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -130,7 +130,8 @@ K7_ConsAmendPrev::K7_ConsAmendPrev()
     connect(GridParcCamp, &platform::FlexGrid::Click, this, &K7_ConsAmendPrev::GridParcCamp_Click);
     layout->addWidget(GridParcCamp, 1);
 
-    layout->addWidget(recapPart(content));
+    // The recapitulation's title line as wide as its products.
+    layout->addWidget(recapPart(content), 0, Qt::AlignLeft);
     GridRecap = namedGrid(QStringLiteral("GridRecap"), content);
     GridRecap->hide();
 }
@@ -141,9 +142,10 @@ K7_ConsAmendPrev::K7_ConsAmendPrev()
 QWidget *K7_ConsAmendPrev::recapPart(QWidget *parent)
 {
     auto *part = new QWidget(parent);
-    auto *layout = new QGridLayout(part);
+    auto *layout = new QVBoxLayout(part);
+    auto *title = new platform::SideBySide;
+    title->addWidget(caption(QStringLiteral("Récapitulation des Amendements et Engrais prévus"), part));
     auto *totals = new QHBoxLayout;
-    totals->addWidget(caption(QStringLiteral("Récapitulation des Amendements et Engrais prévus"), part));
     totals->addStretch();
     const QStringList labels{u" N Total "_qs, u" N Util"_qs, u" P2O5"_qs, u" K2O"_qs};
     for (int k = 0; k < StripCells; ++k) {
@@ -153,7 +155,8 @@ QWidget *K7_ConsAmendPrev::recapPart(QWidget *parent)
         box->setFixedWidth(64);
         totals->addWidget(box);
     }
-    layout->addLayout(totals, 0, 0, 1, 2);
+    title->addLayout(totals, 1);
+    layout->addLayout(title);
     GridAmendOrg = namedGrid(QStringLiteral("GridAmendOrg"), part);
     GridEngrais = namedGrid(QStringLiteral("GridEngrais"), part);
     GridAmendOrg2 = namedGrid(QStringLiteral("GridAmendOrg2"), part);
@@ -162,21 +165,23 @@ QWidget *K7_ConsAmendPrev::recapPart(QWidget *parent)
     // as wide as its columns.
     const std::array<std::pair<platform::FlexGrid *, platform::FlexGrid *>, 2> sides{
         {{GridAmendOrg, GridAmendOrg2}, {GridEngrais, GridEngrais2}}};
-    for (int side = 0; side < 2; ++side) {
-        auto [products, strip] = sides[side];
-        products->setFixedWidth(ProductGridWidth);
-        products->setMinimumHeight(150);
+    auto *products = new platform::SideBySide;
+    for (auto [grid, strip] : sides) {
+        grid->setFixedWidth(ProductGridWidth);
+        grid->setMinimumHeight(150);
         strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         strip->keepContentSize();
-        layout->addWidget(products, 1, side, Qt::AlignLeft);
+        auto *side = new QVBoxLayout;
+        side->addWidget(grid, 0, Qt::AlignLeft);
         auto *stripRow = new QHBoxLayout;
         stripRow->addSpacing(StripLeft);
         stripRow->addWidget(strip);
         stripRow->addStretch();
-        layout->addLayout(stripRow, 2, side);
+        side->addLayout(stripRow);
+        products->addLayout(side);
     }
-    layout->setColumnStretch(2, 1);
+    layout->addLayout(products);
     return part;
 }
 

@@ -217,14 +217,15 @@ QStringList sizeFaults(const QWidget *screen)
         minimum = minimum.expandedTo(QSize(screen->childrenRect().right(), screen->childrenRect().bottom())
                                      + QSize(1, 1));
     QStringList faults;
+    const QSize area = screen->screen()->availableGeometry().size();
     const auto check = [&](const char *what, QSize size) {
-        if (size.width() > LaptopArea.width() || size.height() > LaptopArea.height())
+        if (size.width() > area.width() || size.height() > area.height())
             faults << QStringLiteral("%1: %2 size %3 x %4 exceeds %5 x %6")
                           .arg(controlName(screen), QString::fromLatin1(what))
                           .arg(size.width())
                           .arg(size.height())
-                          .arg(LaptopArea.width())
-                          .arg(LaptopArea.height());
+                          .arg(area.width())
+                          .arg(area.height());
     };
     check("minimum", minimum);
     check("opened", screen->size());

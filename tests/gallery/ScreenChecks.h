@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QRect>
-#include <QSize>
 #include <QStringList>
 
 #include <functional>
@@ -12,14 +11,11 @@ class QWidget;
 
 namespace gallery {
 
-// The laptop every screen must be usable on: 1366 x 768 less a panel.
-inline constexpr QSize LaptopArea{1366, 740};
-
 // What keeps a screen from being read at a glance, one line per fault naming
 // the control: a caption (label, button, check box, option, frame, or the
 // text of a locked box) wider or taller than the room its control gives it,
-// or cut by a container; a window whose minimum or opened size exceeds the
-// laptop area without scrolling; a save or close picture that scrolls with
+// or cut by a container; a window whose minimum or opened size exceeds its
+// screen's free area without scrolling; a save or close picture that scrolls with
 // the window's content; an image button whose picture comes from no role (a
 // colour swatch aside); two roles whose pictures look the same.
 // captionFaults looks at the controls within `part` of the screen, as shown.

@@ -3,11 +3,15 @@
 #include "ScreenChecks.h"
 #include "platform/FlexGrid.h"
 #include "platform/ImageButton.h"
+#include "platform/WindowPlacement.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <optional>
@@ -22,12 +26,18 @@ struct RoomLeft {
     bool down;
 };
 
+// The pixels the window could grow by across and down, its frame within the
+// screen's free area, the frame being the one the window places itself with.
+QSize roomToGrow(const QWidget *window)
+{
+    const QSize room = window->screen()->availableGeometry().marginsRemoved(platform::windowFrame(window)).size();
+    return (room - window->size()).expandedTo(QSize(0, 0));
+}
+
 RoomLeft roomLeft(const QWidget *control)
 {
-    const QWidget *window = control->window();
-    const QRect area = window->screen()->availableGeometry();
-    const QRect frame = window->frameGeometry();
-    return {frame.width() < area.width(), frame.height() < area.height()};
+    const QSize grow = roomToGrow(control->window());
+    return {grow.width() > 0, grow.height() > 0};
 }
 
 // The part of `control` in view, in its own coordinates.
@@ -162,6 +172,63 @@ QStringList boxViewFaults(const QLineEdit &box)
     return faults;
 }
 
+// The window's view: its scrolling content's viewport, or the window, in
+// global coordinates, grown by the room its screen leaves it across and
+// down, where it would stand opened as large as the screen allows.
+QRect largestView(const QWidget *window)
+{
+    const QWidget *view = window;
+    if (const auto *scroller = window->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly))
+        view = scroller->viewport();
+    const QSize grow = roomToGrow(window);
+    return QRect(view->mapToGlobal(QPoint(0, 0)), view->size() + grow);
+}
+
+QRect globalRect(const QWidget *control)
+{
+    return QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+}
+
+// Whether a window whose view ended at `line` (in global coordinates) would
+// cut a text there: a box, a caption, a button or a grid's row across it.
+bool cutsAText(const QWidget *window, int line)
+{
+    const auto across = [line](const QRect &rect) { return rect.top() < line && rect.bottom() >= line; };
+    for (const QWidget *control : window->findChildren<QWidget *>()) {
+        if (!control->isVisibleTo(window))
+            continue;
+        if (const auto *grid = qobject_cast<const platform::FlexGrid *>(control)) {
+            const QRect view = globalRect(grid->viewport());
+            for (int row : grid->shownRows()) {
+                const int top = grid->mapToGlobal(QPoint(0, grid->cellGeometry(row, 0).top())).y();
+                if (across(QRect(view.left(), top, view.width(), grid->rowPixels(row)) & view))
+                    return true;
+            }
+        } else if ((qobject_cast<const QLineEdit *>(control) || qobject_cast<const QComboBox *>(control)
+                    || qobject_cast<const QLabel *>(control) || qobject_cast<const QAbstractButton *>(control))
+                   && across(globalRect(control))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A box of which nothing is in view that the window would show whole,
+// cutting no other text, had it opened larger, as far as its screen allows.
+QStringList hiddenBoxFaults(const QWidget &box)
+{
+    const QWidget *named = qobject_cast<const QComboBox *>(box.parentWidget()) ? box.parentWidget() : &box;
+    const QRect place = globalRect(named);
+    const QRect largest = largestView(named->window());
+    if (!shownArea(named).isEmpty() || !largest.contains(place))
+        return {};
+    for (int line = place.bottom() + 1; line <= largest.bottom() + 1; ++line)
+        if (!cutsAText(named->window(), line))
+            return {QStringLiteral("%1: 0 px in view, where the window could open larger to show it")
+                        .arg(controlName(named))};
+    return {};
+}
+
 // What a farmer opens a card or a record to act on or read: its save
 // picture, its purchase prices picture, and its stock box with its picture.
 const QWidget *keptInView(const platform::ImageButton &image)
@@ -175,10 +242,21 @@ const QWidget *keptInView(const platform::ImageButton &image)
     return nullptr;
 }
 
+// Such a part not whole in view: cut by the window's edge, or out of view
+// beside the view, or under it where a window as tall as its screen allows
+// would show it; under the view of a window as tall as that, it is the
+// scroll's to bring.
 QStringList keptInViewFaults(const QWidget *screen, const platform::ImageButton &image)
 {
     const QWidget *part = keptInView(image);
-    if (!part || !part->isVisibleTo(screen) || shownArea(part) == QRect(part->mapToGlobal(QPoint(0, 0)), part->size()))
+    if (!part || !part->isVisibleTo(screen))
+        return {};
+    const QRect place = globalRect(part);
+    const QRect shown = shownArea(part);
+    const QRect largest = largestView(part->window());
+    const bool forTheScroll = shown.isEmpty() && place.bottom() > largest.bottom() && place.left() >= largest.left()
+                              && place.right() <= largest.right();
+    if (shown == place || forTheScroll)
         return {};
     QString name = controlName(&image);
     if (part != &image)
@@ -196,7 +274,9 @@ QStringList viewFaults(const QWidget *screen, const QWidget *part)
         if (const auto *grid = qobject_cast<const platform::FlexGrid *>(control))
             faults += gridViewFaults(*grid);
         else if (const auto *box = qobject_cast<const QLineEdit *>(control))
-            faults += boxViewFaults(*box);
+            faults += boxViewFaults(*box) + hiddenBoxFaults(*box);
+        else if (qobject_cast<const QComboBox *>(control) && !control->findChild<QLineEdit *>())
+            faults += hiddenBoxFaults(*control);
         else if (const auto *image = qobject_cast<const platform::ImageButton *>(control))
             faults += keptInViewFaults(screen, *image);
     }

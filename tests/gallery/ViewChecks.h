@@ -16,9 +16,13 @@ namespace gallery {
 //   larger; a grid's column out of view while its window could open wider;
 // - a box filled with a text too long for it that shows it without its
 //   start, or, for a box no one types into (read-only or disabled), without
-//   its end;
+//   its end; a box of which nothing is in view that the window, opened as
+//   large as its screen allows, would show whole;
 // - a save picture, a purchase prices picture, or a stock box with its
-//   picture, not whole in view.
+//   picture, not whole in view: cut by the window's edge, beside the view,
+//   or under it where the window could open taller to show it (under the
+//   view of a window as tall as its screen allows, it is the scroll's to
+//   bring).
 // viewFaults looks at the controls within `part` of the screen, as shown.
 QStringList viewFaults(const QWidget *screen, const QWidget *part);
 

@@ -515,6 +515,34 @@ TEST(FlexGridView, TheWidestTextColumnsGiveWayBeforeANumberIsCut)
     EXPECT_LT(grid.colPixels(4), heading + 10);
 }
 
+// A grid kept wide enough for its columns up to a quantity is as narrow as
+// its text columns before it let it be, giving way: there the quantity shows
+// whole.
+TEST(FlexGridView, AGridKeptWideEnoughForAQuantityLetsTheTextsBeforeItGiveWay)
+{
+    FlexGrid grid;
+    grid.setCols(4);
+    grid.setRows(2);
+    grid.setFixedCols(0);
+    const QString texts[] = {Date, u"Les Grands Champs du bas de la côte"_qs, u"1250.75"_qs, u"Observation"_qs};
+    const int widths[] = {1000, 4000, 960, 4000};
+    for (int col = 0; col < grid.Cols(); ++col) {
+        grid.setColWidth(col, widths[col]);
+        grid.setTextMatrix(1, col, texts[col]);
+    }
+    grid.keepColumnsInView(2);
+    EXPECT_LT(grid.minimumWidth(), grid.naturalColLeft(3));
+    grid.resize(grid.minimumWidth(), 100);
+    grid.show();
+    QApplication::processEvents();
+    EXPECT_LE(grid.colLeft(3), grid.viewport()->width());
+    const platform::FlexGrid::ShownCell quantity = grid.shownCell(1, 2);
+    EXPECT_EQ(quantity.text.text, texts[2]);
+    EXPECT_FALSE(quantity.text.elided);
+    EXPECT_FALSE(quantity.text.cutSign);
+    EXPECT_TRUE(grid.shownCell(1, 1).text.elided);
+}
+
 // A view that cuts only the bottom of a tall cell while its line still shows
 // whole draws the text whole, with no tool tip to show.
 TEST(FlexGridView, ACellCutBelowItsWholeLineShowsItWhole)

@@ -1,9 +1,11 @@
 #include "platform/Form.h"
 #include "platform/FlexGrid.h"
+#include "platform/SideBySide.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -252,30 +254,144 @@ TEST(FormTest, AWindowOpensLargeEnoughForWhatItShows)
     EXPECT_GT(large.height(), screenArea(large).height() * 9 / 10);
 }
 
+namespace {
+
+// A scrolling window over 80 rows of boxes, shown.
+struct BoxRows {
+    BoxRows()
+    {
+        auto *content = new QWidget;
+        auto *layout = new QVBoxLayout(content);
+        for (int row = 0; row < 80; ++row) {
+            boxes.push_back(new QLineEdit(QStringLiteral("%1").arg(row), content));
+            boxes.back()->setFixedHeight(23);
+            layout->addWidget(boxes.back());
+        }
+        form.setScrollingContent(content);
+        form.show();
+        QApplication::processEvents();
+    }
+
+    Form form;
+    std::vector<QLineEdit *> boxes;
+};
+
+} // namespace
+
 // A window whose content scrolls down ends its view between two rows of
 // boxes as it opens, never through one.
 TEST(FormTest, AScrollingWindowEndsItsViewBetweenItsControls)
 {
-    Form form;
-    auto *content = new QWidget;
-    auto *layout = new QVBoxLayout(content);
-    std::vector<QLineEdit *> boxes;
-    for (int row = 0; row < 80; ++row) {
-        boxes.push_back(new QLineEdit(QStringLiteral("%1").arg(row), content));
-        boxes.back()->setFixedHeight(23);
-        layout->addWidget(boxes.back());
-    }
-    form.setScrollingContent(content);
-    form.show();
-    QApplication::processEvents();
-    const auto *scroller = form.findChild<QScrollArea *>();
+    BoxRows rows;
+    const auto *scroller = rows.form.findChild<QScrollArea *>();
     ASSERT_NE(scroller, nullptr);
     const int view = scroller->viewport()->height();
-    EXPECT_GT(view, screenArea(form).height() * 3 / 4);
-    for (const QLineEdit *box : boxes) {
+    EXPECT_GT(view, screenArea(rows.form).height() * 3 / 4);
+    for (const QLineEdit *box : rows.boxes) {
         const QRect shown(box->mapTo(scroller->viewport(), QPoint(0, 0)), box->size());
         EXPECT_TRUE(shown.bottom() < view || shown.top() >= view) << box->text().toStdString();
     }
+}
+
+// Whatever sized the window otherwise since it opened (the window manager's
+// late answer, a message), its content laid out anew gives it back the
+// height its content and its screen give it.
+TEST(FormTest, AScrollingWindowTakesBackItsHeightAsItsContentIsLaidOutAgain)
+{
+    BoxRows rows;
+    const int opened = rows.form.height();
+    for (int round = 0; round < 3; ++round) {
+        rows.form.resize(rows.form.width(), opened - 40);
+        rows.boxes[0]->setFixedHeight(round % 2 ? 23 : 30);
+        QApplication::processEvents();
+    }
+    rows.boxes[0]->setFixedHeight(23);
+    QApplication::processEvents();
+    EXPECT_EQ(rows.form.height(), opened);
+}
+
+// The view ends between the rows of a grid as it does between boxes, its
+// headings never cut by the window's edge, wherever the grid stands.
+TEST(FormTest, AScrollingWindowEndsItsViewBetweenTheRowsOfItsGrids)
+{
+    for (int shift = 0; shift < 20; shift += 5) {
+        Form form;
+        auto *content = new QWidget;
+        auto *layout = new QVBoxLayout(content);
+        auto *above = new QWidget(content);
+        above->setFixedHeight(screenArea(form).height() - 90 + shift);
+        layout->addWidget(above);
+        auto *grid = new platform::FlexGrid(content);
+        grid->setCols(2);
+        grid->setRows(40);
+        grid->setFixedRows(3);
+        for (int row = 0; row < grid->Rows(); ++row)
+            grid->setTextMatrix(row, 1, QStringLiteral("%1").arg(row));
+        grid->keepContentSize();
+        layout->addWidget(grid);
+        form.setScrollingContent(content);
+        form.show();
+        QApplication::processEvents();
+        const auto *scroller = form.findChild<QScrollArea *>();
+        ASSERT_NE(scroller, nullptr);
+        const int view = scroller->viewport()->height();
+        for (int row = 0; row < grid->Rows(); ++row) {
+            const int top = grid->mapTo(scroller->viewport(), grid->cellGeometry(row, 1).topLeft()).y();
+            const int bottom = top + grid->rowPixels(row) - 1;
+            EXPECT_TRUE(bottom < view || top >= view) << "row " << row << " shifted by " << shift;
+        }
+    }
+}
+
+// A part kept in view that is laid out itself stands in the strip within
+// the strip's margins alone.
+TEST(FormTest, APartKeptInViewTakesTheStripsMarginsForItsOwn)
+{
+    Form form;
+    auto *content = new QWidget;
+    content->setMinimumHeight(3000);
+    auto *part = new QWidget(&form);
+    auto *line = new QHBoxLayout(part);
+    auto *picture = new QWidget(part);
+    picture->setFixedSize(24, 24);
+    line->addWidget(picture);
+    form.setScrollingContent(content);
+    form.keepInView(part);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_EQ(part->height(), 24);
+}
+
+// A window too narrow for the parts it lays side by side lays one under the
+// other those rows, and only those, that keep its content from fitting
+// across, two rows as wide as each other alike; it then scrolls down, never
+// across.
+TEST(FormTest, AWindowTooNarrowForItsPartsSideBySideLaysThemOneUnderTheOther)
+{
+    Form form;
+    auto *layout = new QVBoxLayout(&form);
+    const int across = screenArea(form).width();
+    const auto row = [&](int partWidth) {
+        auto *parts = new platform::SideBySide;
+        for (int part = 0; part < 2; ++part) {
+            auto *roomy = new Roomy(QSize(partWidth, 300));
+            roomy->setMinimumSize(partWidth, 300);
+            parts->addWidget(roomy);
+        }
+        layout->addLayout(parts);
+        return parts;
+    };
+    platform::SideBySide *wide[] = {row(across * 2 / 3), row(across * 2 / 3)};
+    platform::SideBySide *narrow = row(across / 4);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(wide[0]->stacked());
+    EXPECT_TRUE(wide[1]->stacked());
+    EXPECT_FALSE(narrow->stacked());
+    const auto *scroller = form.findChild<QScrollArea *>();
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_EQ(scroller->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(scroller->verticalScrollBar()->maximum(), 0);
 }
 
 // A grid shorter than the screen but taller than the room the window leaves

@@ -3,7 +3,7 @@
 // with the input focus, keeps it while it shows and takes the key the person
 // types, whichever window is kept on top and whether or not the window that
 // asked shows yet. Skipped, saying why, only where no X server can start.
-#include "support/XServerSession.h"
+#include "support/XServerTest.h"
 
 #include <QStringList>
 
@@ -34,18 +34,7 @@ std::vector<std::string> linesStarting(const QStringList &output, const QString 
     return lines;
 }
 
-// On an X server of the test's own with its window manager.
-class DialogsOnTop : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!m_session.why().isEmpty())
-            GTEST_SKIP() << m_session.why().toStdString();
-        ASSERT_TRUE(m_session.fault().isEmpty()) << m_session.fault().toStdString();
-    }
-
-    const XServerSession m_session;
-};
+class DialogsOnTop : public XServerTest {};
 
 // The soil recap warns from its load, before it shows, above the plan window
 // kept on top: five warnings, each answered with Return, then the recap.

@@ -147,9 +147,17 @@ const KnownFault Faults[] = {
     {"a box's text the window's edge cuts",
      [](QWidget &window, bool faulty) { boxOf(window, {faulty ? 260 : 0, 0, 100, 24}, u"1250.75"_qs); },
      "\"1250.75\" cut by the window's edge"},
+    {"a box out of view that a larger window would show",
+     [](QWidget &window, bool faulty) { boxOf(window, {0, faulty ? 130 : 0, 100, 24}, u"1250.75"_qs); },
+     "Box: 0 px in view, where the window could open larger"},
     {"a save picture out of view",
      [](QWidget &window, bool faulty) {
          pictureOf(window, {faulty ? 290 : 0, 0}, platform::PictureRole::Save);
+     },
+     "Picture: out of view"},
+    {"a prices picture under the view that a taller window would show",
+     [](QWidget &window, bool faulty) {
+         pictureOf(window, {0, faulty ? 130 : 0}, platform::PictureRole::Prices);
      },
      "Picture: out of view"},
     {"a prices picture out of view",

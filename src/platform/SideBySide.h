@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QBoxLayout>
+
+namespace platform {
+
+// Parts a screen lays side by side, left to right, which a window too narrow
+// for its content (a desktop's larger font on a laptop's screen) lays one
+// under the other (Form), so that it scrolls down rather than across.
+class SideBySide : public QBoxLayout {
+    Q_OBJECT
+
+public:
+    explicit SideBySide(QWidget *parent = nullptr) : QBoxLayout(LeftToRight, parent) {}
+
+    bool stacked() const { return direction() == TopToBottom; }
+    void setStacked(bool stacked) { setDirection(stacked ? TopToBottom : LeftToRight); }
+};
+
+} // namespace platform
