@@ -306,17 +306,17 @@ bool writeProducts(int products)
 {
     using namespace catalogues;
     std::vector<ProductFile> files;
-    files.push_back({subpath::Seeds, {}, subpath::SeedCounter, SeedRecord::SlotLength, {}, {}});
+    files.push_back({storage::subpath::Seeds, {}, storage::subpath::SeedCounter, SeedRecord::SlotLength, {}, {}});
     for (const ManureSpecies &species : ManureSpeciesGroups)
         files.push_back({species.products, species.names, {}, ManureProductRecord::SlotLength, {}, {}});
-    files.push_back({subpath::FertiliserProducts, subpath::FertiliserNames, {},
+    files.push_back({storage::subpath::FertiliserProducts, storage::subpath::FertiliserNames, {},
                      FertiliserProductRecord::SlotLength, {}, {}});
     const std::size_t firstPhyto = files.size();
-    for (const QStringView products : {subpath::Herbicides, subpath::Insecticides,
-                                       subpath::Fungicides, subpath::MiscPhytos})
+    for (const QStringView products : {storage::subpath::Herbicides, storage::subpath::Insecticides,
+                                       storage::subpath::Fungicides, storage::subpath::MiscPhytos})
         files.push_back({products, {}, {}, PhytoProductRecord::SlotLength, {}, {}});
-    const std::array<QStringView, 4> phytoNames = {subpath::HerbicideNames, subpath::InsecticideNames,
-                                                   subpath::FungicideNames, subpath::MiscPhytoNames};
+    const std::array<QStringView, 4> phytoNames = {storage::subpath::HerbicideNames, storage::subpath::InsecticideNames,
+                                                   storage::subpath::FungicideNames, storage::subpath::MiscPhytoNames};
     for (std::size_t i = 0; i < phytoNames.size(); ++i)
         files[firstPhyto + i].names = phytoNames[i];
 
@@ -364,8 +364,8 @@ bool writeNotes(const LargeFarmSize &size)
         note.set(Note::ThirdParty3, u"");
         notes.push_back(std::move(note));
     }
-    return storage::rewriteRecordFile(subpath::ObservationNotes, Note::SlotLength, notes)
-           && storage::writeCount(subpath::ObservationNoteCounter, size.notes);
+    return storage::rewriteRecordFile(storage::subpath::ObservationNotes, Note::SlotLength, notes)
+           && storage::writeCount(storage::subpath::ObservationNoteCounter, size.notes);
 }
 
 bool smallFarmsOnly = false;
@@ -413,7 +413,7 @@ bool buildLargeFarm(const QString &programFolder, const LargeFarmSize &asked, in
     useLargeFarm(programFolder, size);
     // The farm is rebuilt for every run: nothing of it needs to survive a crash.
     const storage::SkipDiskFlushScope noFlush;
-    return app::FactoryDefaults() && storage::createFolder(subpath::RecordsFolder) && writeFarmIdentity()
+    return home::FactoryDefaults() && storage::createFolder(storage::subpath::RecordsFolder) && writeFarmIdentity()
            && writeRegister(size.parcels) && writeCropPlans(size) && writeEquipment(size.equipmentCards)
            && writeProducts(size.products) && writeNotes(size) && writeOperations(size);
 }

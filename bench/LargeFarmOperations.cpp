@@ -190,8 +190,8 @@ bool writeHarvests(const LargeFarmSize &size)
         harvest.set(H::ResidueFate, qint16(n % 2));
         harvests.push_back(std::move(harvest));
     }
-    return storage::rewriteRecordFile(subpath::Harvests, H::SlotLength, harvests)
-           && storage::writeCount(subpath::HarvestCounter, qint32(harvests.size()));
+    return storage::rewriteRecordFile(storage::subpath::Harvests, H::SlotLength, harvests)
+           && storage::writeCount(storage::subpath::HarvestCounter, qint32(harvests.size()));
 }
 
 bool writeApplications(const LargeFarmSize &size)
@@ -210,8 +210,8 @@ bool writeApplications(const LargeFarmSize &size)
         application.set(F::QtyPerHa, mineral ? u"120"_qs : u"25"_qs);
         applications.push_back(std::move(application));
     }
-    return storage::rewriteRecordFile(subpath::Fertilisations, F::SlotLength, applications)
-           && storage::writeCount(subpath::FertilisationCounter, qint32(applications.size()));
+    return storage::rewriteRecordFile(storage::subpath::Fertilisations, F::SlotLength, applications)
+           && storage::writeCount(storage::subpath::FertilisationCounter, qint32(applications.size()));
 }
 
 // Lines of a hundred products in turn, each campaign's after the last's.
@@ -237,8 +237,8 @@ bool writeRegisterLines(const LargeFarmSize &size)
             line.set(text, u"");
         lines.push_back(std::move(line));
     }
-    return storage::rewriteRecordFile(subpath::SpreadingRegister, L::SlotLength, lines)
-           && storage::writeCount(subpath::SpreadingRegisterCounter, qint32(lines.size()));
+    return storage::rewriteRecordFile(storage::subpath::SpreadingRegister, L::SlotLength, lines)
+           && storage::writeCount(storage::subpath::SpreadingRegisterCounter, qint32(lines.size()));
 }
 
 // A line of a plan 2 on `surface` hectares: the product of a type
@@ -314,11 +314,11 @@ bool writeOrganicBalance(const LargeFarmSize &size, const storage::NameListItem 
         movement.party = u"GAEC des Prés"_qs;
         movements.push_back({slot, organic::movementRecord(campaign, {slot, slot}, movement)});
     }
-    return storage::RecordFile(subpath::Livestock, organic::LivestockRecord::SlotLength).write(livestock)
-           && storage::writeCount(subpath::LivestockCounter, size.livestockLines)
-           && storage::RecordFile(subpath::ManureMovements, organic::ManureMovementRecord::SlotLength)
+    return storage::RecordFile(storage::subpath::Livestock, organic::LivestockRecord::SlotLength).write(livestock)
+           && storage::writeCount(storage::subpath::LivestockCounter, size.livestockLines)
+           && storage::RecordFile(storage::subpath::ManureMovements, organic::ManureMovementRecord::SlotLength)
                   .write(movements)
-           && storage::writeCounts(subpath::ManureMovementCounters, {size.manureMovements, size.manureMovements, 0});
+           && storage::writeCounts(storage::subpath::ManureMovementCounters, {size.manureMovements, size.manureMovements, 0});
 }
 
 } // namespace

@@ -283,7 +283,7 @@ void timeStartsAgainstBareWindow(benchmark::State &state, const QString &label,
             folder,
             {QStringLiteral(PROGRAM_FILE), {}},
             {QCoreApplication::applicationFilePath(),
-             {QString::fromLatin1(FirstOpenFlag), app::Accueil::Name.toString(), folder}}};
+             {QString::fromLatin1(FirstOpenFlag), home::Accueil::Name.toString(), folder}}};
         const firstpaint::Start bare{folder, {QStringLiteral(BARE_WINDOW_FILE), {}},
                                      {QStringLiteral(BARE_WINDOW_FILE), {QStringLiteral("--tell_painted")}}};
         const bool bareFirst = runs++ % 2 == 0;
@@ -365,12 +365,12 @@ std::optional<int> runFirstOpen(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QString screen = QString::fromLocal8Bit(argv[2]);
     // As the program starts.
-    const app::StartUpPreload preload;
+    const home::StartUpPreload preload;
     QApplication application(argc, argv);
     const platform::ScopedScriptedDialogs dialogs;
     if (!startProgram(QString::fromLocal8Bit(argv[3])))
         return 1;
-    if (screen != app::Accueil::Name) {
+    if (screen != home::Accueil::Name) {
         // The farmer clicks once the home screen has shown.
         settle();
         timer.start();

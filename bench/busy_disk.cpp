@@ -50,7 +50,7 @@ const QString &farmFolder()
             return false;
         // The applications numbered as a 16-bit journal link can point at them.
         const storage::FixtureWriteScope fixtureWrites;
-        return storage::writeCount(subpath::FertilisationCounter, 20000);
+        return storage::writeCount(storage::subpath::FertilisationCounter, 20000);
     }();
     if (!built)
         qFatal("The large farm could not be written");

@@ -34,7 +34,7 @@ public:
     CatalogueFolder()
     {
         storage::setProgramFolder(m_folder.path());
-        QDir(m_folder.path()).mkpath(subpath::CataloguesFolder.toString());
+        QDir(m_folder.path()).mkpath(storage::subpath::CataloguesFolder.toString());
         m_built = writeThirdParties() && writeCharges() && writeComplements();
     }
     bool built() const { return m_built; }
@@ -54,8 +54,8 @@ private:
             record.set(R::Town, QStringLiteral("VILLE %1").arg(number));
             records.push_back(record);
         }
-        return storage::rewriteRecordFile(subpath::ThirdParties, R::SlotLength, records)
-               && storage::writeCount(subpath::ThirdPartyCounter, ThirdParties);
+        return storage::rewriteRecordFile(storage::subpath::ThirdParties, R::SlotLength, records)
+               && storage::writeCount(storage::subpath::ThirdPartyCounter, ThirdParties);
     }
     static bool writeCharges()
     {
@@ -71,8 +71,8 @@ private:
             record.set(C::CostPerHectare, u"12.50");
             records.push_back(record);
         }
-        return storage::rewriteRecordFile(subpath::MiscCharges, C::SlotLength, records)
-               && storage::writeCount(subpath::MiscChargeCounter, Charges);
+        return storage::rewriteRecordFile(storage::subpath::MiscCharges, C::SlotLength, records)
+               && storage::writeCount(storage::subpath::MiscChargeCounter, Charges);
     }
     static bool writeComplements()
     {

@@ -53,8 +53,8 @@ void writeForecastPlans()
         line.set(L::Units[L::UsableNUnit], u"60");
         lines.push_back(std::move(line));
     }
-    storage::rewriteRecordFile(subpath::ForecastPlan2, L::SlotLength, lines);
-    storage::writeCount(subpath::ForecastPlan2Counter, PlanLines);
+    storage::rewriteRecordFile(storage::subpath::ForecastPlan2, L::SlotLength, lines);
+    storage::writeCount(storage::subpath::ForecastPlan2Counter, PlanLines);
     const cropplan::CropPlanSlot first = cropplan::liveRecords(app::state().CurrentCampaign).front();
     storage::Record record = first.record;
     record.set(cropplan::CropPlanParcelRecord::ForecastPlanNo, BenchPlanNo);
@@ -76,8 +76,8 @@ void countEveryApplication()
 {
     const storage::FixtureWriteScope fixtureWrites;
     using F = records::FertilisationRecord;
-    storage::writeCount(subpath::FertilisationCounter,
-                        storage::RecordFile(subpath::Fertilisations, F::SlotLength).slotCount());
+    storage::writeCount(storage::subpath::FertilisationCounter,
+                        storage::RecordFile(storage::subpath::Fertilisations, F::SlotLength).slotCount());
 }
 
 void OpenWithEveryParcelRetained(benchmark::State &state)
@@ -102,7 +102,7 @@ void PlanViewOfTheFirstParcel(benchmark::State &state)
     for (auto _ : state)
         screenbench::timeAction(state, [&] { emit plan->Click(); });
     state.counters["plan lines"] = double(screen->GridChoix1->Rows() - 1);
-    state.counters["applications"] = double(storage::readCount(subpath::FertilisationCounter));
+    state.counters["applications"] = double(storage::readCount(storage::subpath::FertilisationCounter));
     app::screens().unload(records::K7_EnrEngrais::Name);
 }
 
@@ -113,8 +113,8 @@ void SaveOnEveryParcel(benchmark::State &state)
     const std::vector<records::FertilisationParcel> retained = benchrun::fertilisationParcelsOfTheCampaign();
     const records::FertilisationInput input = benchrun::cattleManureApplication();
     // The applications numbered as a 16-bit journal link can point at them.
-    storage::writeCount(subpath::FertilisationCounter, 20000);
-    const qint32 lines = storage::readCount(subpath::SpreadingRegisterCounter);
+    storage::writeCount(storage::subpath::FertilisationCounter, 20000);
+    const qint32 lines = storage::readCount(storage::subpath::SpreadingRegisterCounter);
     benchrun::FarmReset farm;
     for (auto _ : state) {
         if (!farm.restore(state))

@@ -65,7 +65,7 @@ void write(const QString &folder, const QString &name, const QByteArray &bytes)
 void writeReturnedFiles(const QString &encours)
 {
     const std::vector<cropplan::CropPlanSlot> parcels = cropplan::liveRecords(app::state().CurrentCampaign);
-    const QString fertiliser = storage::readNameList(subpath::FertiliserNames).items.front().name;
+    const QString fertiliser = storage::readNameList(storage::subpath::FertiliserNames).items.front().name;
     const QString fungicide =
         storage::readNameList(catalogues::PhytoFamilies[2].names, storage::ZeroNumber::Skipped).items.front().name;
     const QByteArray campaign = QByteArray::number(app::state().CurrentCampaign);
@@ -123,7 +123,7 @@ void IntegrateAThousandRows(benchmark::State &state)
         state.counters["integrated"] = double(files.operations.size());
         state.counters["refused"] = double(files.refusals.size());
     }
-    state.counters["journal"] = double(storage::readCount(subpath::JournalCounter));
+    state.counters["journal"] = double(storage::readCount(storage::subpath::JournalCounter));
 }
 
 } // namespace

@@ -20,7 +20,7 @@ void OpenObservationScreen(benchmark::State &state)
     screenbench::freshFarm();
     screenbench::retainEveryParcel();
     screenbench::timeScreenOpen(state, records::K7_EnrObs::Name);
-    state.counters["notes"] = double(storage::readCount(subpath::ObservationNoteCounter));
+    state.counters["notes"] = double(storage::readCount(storage::subpath::ObservationNoteCounter));
 }
 
 void SaveNoteOnEveryParcel(benchmark::State &state)

@@ -85,9 +85,9 @@ Farm organicFarm()
     screenbench::freshFarm();
     const qint16 campaign = app::state().CurrentCampaign;
     using C = cropplan::CropPlanParcelRecord;
-    const storage::RecordFile plan(subpath::CropPlan, C::SlotLength);
+    const storage::RecordFile plan(storage::subpath::CropPlan, C::SlotLength);
     std::vector<storage::SlotRecord> parcels;
-    for (storage::RecordReader reader(subpath::CropPlan, C::SlotLength); reader.next();) {
+    for (storage::RecordReader reader(storage::subpath::CropPlan, C::SlotLength); reader.next();) {
         if (reader.record().get(C::Campaign) != campaign)
             continue;
         storage::Record parcel = reader.record();
@@ -112,11 +112,11 @@ Farm organicFarm()
                                        movement(slot % 2 ? u'E' : u'S', farm.productRecord,
                                                 farm.product))});
     }
-    storage::RecordFile(subpath::Livestock, organic::LivestockRecord::SlotLength).write(lines);
-    storage::RecordFile(subpath::ManureMovements, organic::ManureMovementRecord::SlotLength)
+    storage::RecordFile(storage::subpath::Livestock, organic::LivestockRecord::SlotLength).write(lines);
+    storage::RecordFile(storage::subpath::ManureMovements, organic::ManureMovementRecord::SlotLength)
         .write(movements);
-    storage::writeCount(subpath::LivestockCounter, Lines);
-    storage::writeCounts(subpath::ManureMovementCounters, {Lines, Lines, 0});
+    storage::writeCount(storage::subpath::LivestockCounter, Lines);
+    storage::writeCounts(storage::subpath::ManureMovementCounters, {Lines, Lines, 0});
     return farm;
 }
 

@@ -37,7 +37,7 @@ private:
                 return false;
         }
         return largefarm::writePurchaseLines(
-            subpath::PhytoPurchases, subpath::PhytoPurchaseCounter, PurchaseLines, [](int line) {
+            storage::subpath::PhytoPurchases, storage::subpath::PhytoPurchaseCounter, PurchaseLines, [](int line) {
                 return QStringLiteral("Fongicide %1").arg(line % 10 == 0 ? 1 : 2, 2, 10, QChar(u'0'));
             });
     }

@@ -89,10 +89,10 @@ bool addPlans()
         register_.push_back({i, fertplans::forecastSpreadingLine(line, qint16(1 + i % Plans),
                                                              qint16(largefarm::FirstCampaign + i % 20),
                                                              largefarm::WorkingDate.toString())});
-    return cropplan::appendPlanLines(planLines) && storage::writeCount(subpath::PlanNumberCounter, Plans)
-           && storage::RecordFile(subpath::SpreadingRegister, records::SpreadingRegisterLine::SlotLength)
+    return cropplan::appendPlanLines(planLines) && storage::writeCount(storage::subpath::PlanNumberCounter, Plans)
+           && storage::RecordFile(storage::subpath::SpreadingRegister, records::SpreadingRegisterLine::SlotLength)
                   .write(register_)
-           && storage::writeCount(subpath::SpreadingRegisterCounter, RegisterLines)
+           && storage::writeCount(storage::subpath::SpreadingRegisterCounter, RegisterLines)
            && fertplans::saveNewPlan2({app::state().CurrentCampaign, Head, {line, line}, parcels(Half::First)},
                                   largefarm::WorkingDate.toString())
                   .has_value();

@@ -84,7 +84,7 @@ void writeOldFarm()
         intervention.set(I::Cost, u"75");
         interventions.push_back(intervention);
     }
-    namespace old = oldpath;
+    namespace old = exchange::oldpath;
     writeFile(old::Parcels, OldParcelRecord::SlotLength, parcels, old::ParcelCounter);
     writeFile(old::CropStates, OldCropStateRecord::SlotLength, states, old::CropStateCounter);
     writeFile(old::Interventions, OldInterventionRecord::SlotLength, interventions,

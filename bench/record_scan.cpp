@@ -115,9 +115,9 @@ void JournalOfTheCampaignAgainstScan(benchmark::State &state)
     benchrun::timeAgainst(
         state,
         [&] { kept = records::readJournal(app::state().CurrentCampaign, {std::nullopt, everyParcel}).size(); },
-        [] { scanCampaigns(subpath::Journal, J::SlotLength, J::Campaign); });
+        [] { scanCampaigns(storage::subpath::Journal, J::SlotLength, J::Campaign); });
     state.counters["kept"] = double(kept);
-    state.counters["entries"] = double(storage::RecordFile(subpath::Journal, J::SlotLength).slotCount());
+    state.counters["entries"] = double(storage::RecordFile(storage::subpath::Journal, J::SlotLength).slotCount());
 }
 
 void InterventionsOfTheCampaignAgainstScan(benchmark::State &state)
@@ -128,13 +128,13 @@ void InterventionsOfTheCampaignAgainstScan(benchmark::State &state)
     benchrun::timeAgainst(
         state,
         [&] {
-            kept = records::readInterventions(subpath::Interventions, subpath::InterventionCounter,
+            kept = records::readInterventions(storage::subpath::Interventions, storage::subpath::InterventionCounter,
                                               app::state().CurrentCampaign)
                        .size();
         },
-        [] { scanCampaigns(subpath::Interventions, R::SlotLength, R::Head.Campaign); });
+        [] { scanCampaigns(storage::subpath::Interventions, R::SlotLength, R::Head.Campaign); });
     state.counters["kept"] = double(kept);
-    state.counters["records"] = double(storage::RecordFile(subpath::Interventions, R::SlotLength).slotCount());
+    state.counters["records"] = double(storage::RecordFile(storage::subpath::Interventions, R::SlotLength).slotCount());
 }
 
 } // namespace

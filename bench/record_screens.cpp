@@ -82,7 +82,7 @@ void timeSave(benchmark::State &state, const std::function<void()> &prepare,
                   const std::vector<records::RetainedParcel> &)> &save)
 {
     const std::vector<records::RetainedParcel> retained = campaignParcels();
-    const qint32 entries = storage::readCount(subpath::JournalCounter);
+    const qint32 entries = storage::readCount(storage::subpath::JournalCounter);
     benchrun::FarmReset farm;
     for (auto _ : state) {
         if (!farm.restore(state))

@@ -32,7 +32,7 @@ private:
         catalogues::SeedCatalogue seeds(catalogues::listSortsBefore);
         seeds.loadList();
         return largefarm::writePurchaseLines(
-            subpath::SeedPurchases, subpath::SeedPurchaseCounter, PurchaseLines, [&seeds](int line) {
+            storage::subpath::SeedPurchases, storage::subpath::SeedPurchaseCounter, PurchaseLines, [&seeds](int line) {
                 return seeds.rows()[std::size_t(line) % seeds.rows().size()].crop;
             });
     }

@@ -81,17 +81,17 @@ int lengthenRegister(int multiple)
 {
     const storage::FixtureWriteScope fixtureWrites;
     using L = records::SpreadingRegisterLine;
-    const int count = storage::readCount(subpath::SpreadingRegisterCounter);
+    const int count = storage::readCount(storage::subpath::SpreadingRegisterCounter);
     std::vector<storage::Record> lines;
-    for (storage::RecordReader reader(subpath::SpreadingRegister, L::SlotLength);
+    for (storage::RecordReader reader(storage::subpath::SpreadingRegister, L::SlotLength);
          reader.slot() < count && reader.next();)
         lines.push_back(reader.record());
     const std::size_t once = lines.size();
     lines.reserve(once * std::size_t(multiple));
     for (std::size_t line = once; line < once * std::size_t(multiple); ++line)
         lines.push_back(lines[line - once]);
-    if (!storage::rewriteRecordFile(subpath::SpreadingRegister, L::SlotLength, lines)
-        || !storage::writeCount(subpath::SpreadingRegisterCounter, int(lines.size())))
+    if (!storage::rewriteRecordFile(storage::subpath::SpreadingRegister, L::SlotLength, lines)
+        || !storage::writeCount(storage::subpath::SpreadingRegisterCounter, int(lines.size())))
         qFatal("The register could not be lengthened");
     return int(lines.size());
 }

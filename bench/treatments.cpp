@@ -51,7 +51,7 @@ void PickAProduct(benchmark::State &state)
     const std::vector<records::RetainedParcel> parcels = campaignParcels();
     for (auto _ : state)
         benchmark::DoNotOptimize(picked(parcels.front()));
-    state.counters["journal"] = double(storage::readCount(subpath::JournalCounter));
+    state.counters["journal"] = double(storage::readCount(storage::subpath::JournalCounter));
 }
 
 void SaveOnEveryParcel(benchmark::State &state)
@@ -66,7 +66,7 @@ void SaveOnEveryParcel(benchmark::State &state)
     work.boxes.numbers[records::box::QuantityPerHa] = u"1.500"_qs;
     work.boxes.times = {u"0"_qs, u"20"_qs, {}, {}};
     // The treatments numbered as a 16-bit journal link can point at them.
-    storage::writeCount(subpath::TreatmentCounter, 20000);
+    storage::writeCount(storage::subpath::TreatmentCounter, 20000);
     benchrun::FarmReset farm;
     for (auto _ : state) {
         if (!farm.restore(state))

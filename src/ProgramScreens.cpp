@@ -7,6 +7,7 @@
 #include "exchange/Screens.h"
 #include "fertplans/Screens.h"
 #include "home/Accueil.h"
+#include "home/Screens.h"
 #include "home/StartUp.h"
 #include "organic/Screens.h"
 #include "platform/ScrollBarLook.h"
@@ -19,7 +20,7 @@
 
 void registerProgramScreens()
 {
-    app::screens().add(app::Accueil::Name, [] { return new app::Accueil; });
+    home::registerScreens();
     app::registerScreens();
     catalogues::registerScreens();
     cropplan::registerScreens();
@@ -37,9 +38,9 @@ bool startProgram(const QString &folder)
     platform::speakFrenchInToolkit();
     platform::drawScrollBarsAsOnWindows();
     storage::setProgramFolder(folder);
-    if (!app::holdProgramFolder(nullptr, app::Accueil::DesignCaption.toString()))
+    if (!home::holdProgramFolder(nullptr, home::Accueil::DesignCaption.toString()))
         return false;
     registerProgramScreens();
-    app::screens().show<app::Accueil>();
+    app::screens().show<home::Accueil>();
     return true;
 }

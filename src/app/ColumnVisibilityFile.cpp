@@ -10,7 +10,7 @@ namespace app {
 QList<bool> ColumnVisibilityFile::read(int columns, bool absent)
 {
     QList<bool> shown(std::max(columns, 0), absent);
-    storage::TextValueReader reader(subpath::ColumnVisibilityFile);
+    storage::TextValueReader reader(storage::subpath::ColumnVisibilityFile);
     for (bool &column : shown) {
         qint16 value = 0;
         if (reader.atEnd() || !reader.read(value))
@@ -22,7 +22,7 @@ QList<bool> ColumnVisibilityFile::read(int columns, bool absent)
 
 bool ColumnVisibilityFile::write(const QList<bool> &shown)
 {
-    return storage::writeTextValueFile(subpath::ColumnVisibilityFile, lines(shown));
+    return storage::writeTextValueFile(storage::subpath::ColumnVisibilityFile, lines(shown));
 }
 
 QList<storage::TextValueLine> ColumnVisibilityFile::lines(const QList<bool> &shown)

@@ -14,7 +14,7 @@ namespace app {
 FarmIdentity readFarmIdentity()
 {
     FarmIdentity identity;
-    storage::TextValueReader reader(subpath::FarmIdentityFile);
+    storage::TextValueReader reader(storage::subpath::FarmIdentityFile);
     int read = 0;
     while (read < FarmIdentity::ItemCount && reader.read(identity.items[read]))
         ++read;
@@ -42,7 +42,7 @@ bool writeFarmIdentity(const FarmIdentity &identity)
         else
             line.append(basic::parseNumber(item));
     }
-    return storage::writeTextValueFile(subpath::FarmIdentityFile, {line});
+    return storage::writeTextValueFile(storage::subpath::FarmIdentityFile, {line});
 }
 
 QString holdingCaption(const FarmIdentity &identity)

@@ -25,7 +25,7 @@ platform::FileRequest rtfRequest(const QString &fileName, bool mustExist)
 {
     platform::FileRequest request;
     request.filter = QStringLiteral("Textes RTF|*") + RtfExtension.toString();
-    request.initialFolder = storage::dataPath(subpath::RtfFolder);
+    request.initialFolder = storage::dataPath(storage::subpath::RtfFolder);
     request.fileName = fileName;
     request.mustExist = mustExist;
     return request;

@@ -8,13 +8,13 @@ namespace app {
 
 void readParametersFile()
 {
-    storage::TextValueReader reader(subpath::ParametersFile);
+    storage::TextValueReader reader(storage::subpath::ParametersFile);
     reader.read(state().ShowAllColumns, state().CurrentCampaign);
 }
 
 bool writeParametersFile()
 {
-    return storage::writeTextValueFile(subpath::ParametersFile,
+    return storage::writeTextValueFile(storage::subpath::ParametersFile,
                                        {{state().ShowAllColumns, int(state().CurrentCampaign)}});
 }
 

@@ -10,7 +10,7 @@ namespace app {
 
 QString parcelColourFile(qint16 isletNo, qint16 parcelNo)
 {
-    QString subPath = subpath::RegisterFolder.toString();
+    QString subPath = storage::subpath::RegisterFolder.toString();
     subPath += u'/';
     subPath += basic::formatNumber(isletNo, u"000");
     subPath += u'_';

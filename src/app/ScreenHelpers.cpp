@@ -75,7 +75,7 @@ QString farmCaption(const QString &designCaption)
 
 void ShowHelpDocument(QWidget *screen, const QString &document)
 {
-    const QString subPath = subpath::PdfFolder.toString() + u'/' + document;
+    const QString subPath = storage::subpath::PdfFolder.toString() + u'/' + document;
     if (storage::fileExists(subPath)) {
         openDocument(screen, storage::dataPath(subPath));
         return;
@@ -83,7 +83,7 @@ void ShowHelpDocument(QWidget *screen, const QString &document)
     tell(screen, QStringLiteral("Le document d'aide « %1 » est introuvable dans le dossier %2.\n\n"
                                 "Les documents d'aide ne sont pas fournis avec le programme : copiez-les dans ce "
                                 "dossier pour les consulter.")
-                     .arg(document, storage::dataPath(subpath::PdfFolder)));
+                     .arg(document, storage::dataPath(storage::subpath::PdfFolder)));
 }
 
 void ShowHelpDocumentOnF1(QWidget *screen, int keyCode, const QString &document)
@@ -96,7 +96,7 @@ void OpenPdfDocument(QWidget *screen)
 {
     platform::FileRequest request;
     request.filter = QStringLiteral("Textes PDF|*.pdf");
-    request.initialFolder = storage::dataPath(subpath::PdfFolder);
+    request.initialFolder = storage::dataPath(storage::subpath::PdfFolder);
     request.mustExist = true;
     if (const std::optional<QString> chosen = platform::dialogs().openFile(screen, request))
         openDocument(screen, *chosen);

@@ -11,7 +11,7 @@ namespace app {
 QStringList WebFavouritesFile::read()
 {
     QStringList addresses;
-    storage::TextValueReader reader(subpath::WebFavouritesFile);
+    storage::TextValueReader reader(storage::subpath::WebFavouritesFile);
     QString address;
     while (!reader.atEnd() && reader.read(address))
         addresses.append(address);
@@ -20,7 +20,7 @@ QStringList WebFavouritesFile::read()
 
 bool WebFavouritesFile::write(const QStringList &addresses)
 {
-    return storage::writeTextValueFile(subpath::WebFavouritesFile, lines(addresses));
+    return storage::writeTextValueFile(storage::subpath::WebFavouritesFile, lines(addresses));
 }
 
 QList<storage::TextValueLine> WebFavouritesFile::lines(const QStringList &addresses)

@@ -39,18 +39,18 @@ std::vector<AddressBookEntry> thirdPartiesOfCategory(QStringView categoryKey, Re
     const auto filed = [categoryKey](const storage::Record &record) {
         return basic::trimSpaces(record.get(AddressBookRecord::CategoryKey)) == categoryKey;
     };
-    return liveRecords(subpath::ThirdParties, subpath::ThirdPartyCounter, readTo, filed);
+    return liveRecords(storage::subpath::ThirdParties, storage::subpath::ThirdPartyCounter, readTo, filed);
 }
 
 std::vector<AddressBookEntry> allThirdParties()
 {
-    return liveAddresses(subpath::ThirdParties, subpath::ThirdPartyCounter);
+    return liveAddresses(storage::subpath::ThirdParties, storage::subpath::ThirdPartyCounter);
 }
 
 std::vector<AddressBookEntry> everyThirdPartySlot()
 {
     std::vector<AddressBookEntry> entries;
-    for (storage::RecordReader reader(subpath::ThirdParties, R::SlotLength); reader.next();)
+    for (storage::RecordReader reader(storage::subpath::ThirdParties, R::SlotLength); reader.next();)
         entries.push_back({reader.record().trimmed(R::Label), reader.record().get(R::RecordNo)});
     return entries;
 }

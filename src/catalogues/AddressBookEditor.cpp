@@ -44,8 +44,8 @@ constexpr QStringView ThirdPartyClosingTags[] = {u"PropTiers", u"EnrChargesDiv",
 
 const AddressBookMember ThirdParties{
     u"K7_ProposTiers",
-    subpath::ThirdParties,
-    subpath::ThirdPartyCounter,
+    storage::subpath::ThirdParties,
+    storage::subpath::ThirdPartyCounter,
     u"Verdane - Orvalandrie 3 - ",
     true,
     ThirdPartyColumns,
@@ -82,8 +82,8 @@ constexpr QStringView StoragePlaceClosingTags[] = {u"PropExplBatPhytos"};
 
 const AddressBookMember StoragePlaces{
     u"K7_PropExplBatPhytos",
-    subpath::StoragePlaces,
-    subpath::StoragePlaceCounter,
+    storage::subpath::StoragePlaces,
+    storage::subpath::StoragePlaceCounter,
     u"Verdane - Orvalandrie 3 -  Stockages Engrais, Phytos, Semences",
     false,
     StoragePlaceColumns,
@@ -107,8 +107,8 @@ constexpr AddressBookColumn LaboratoryColumns[] = {
 
 const AddressBookMember Laboratories{
     u"K7_PropAmendLabAnal",
-    subpath::Laboratories,
-    subpath::LaboratoryCounter,
+    storage::subpath::Laboratories,
+    storage::subpath::LaboratoryCounter,
     u"Verdane - Orvalandrie 3 - Laboratoires d'analyses",
     false,
     LaboratoryColumns,

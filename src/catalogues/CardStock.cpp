@@ -33,13 +33,13 @@ QString stockAfter(double stock, double quantity, StockText picture)
 
 StockCard seedStockCard()
 {
-    return {subpath::Seeds, SeedRecord::SlotLength, SeedRecord::Stock, SeedStockText};
+    return {storage::subpath::Seeds, SeedRecord::SlotLength, SeedRecord::Stock, SeedStockText};
 }
 
 StockCard fertiliserStockCard()
 {
     using F = FertiliserProductRecord;
-    return {subpath::FertiliserProducts, F::SlotLength, F::Stock, ProductStockText};
+    return {storage::subpath::FertiliserProducts, F::SlotLength, F::Stock, ProductStockText};
 }
 
 StockCard manureStockCard(const ManureSpecies &species)

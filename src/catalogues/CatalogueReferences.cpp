@@ -31,28 +31,28 @@ ComboItems thirdPartiesItems(QStringView category)
 
 ComboItems storagePlaceItems()
 {
-    return itemsOf(liveAddresses(subpath::StoragePlaces, subpath::StoragePlaceCounter));
+    return itemsOf(liveAddresses(storage::subpath::StoragePlaces, storage::subpath::StoragePlaceCounter));
 }
 
 ComboItems laboratoryItems()
 {
-    return itemsOf(liveAddresses(subpath::Laboratories, subpath::LaboratoryCounter));
+    return itemsOf(liveAddresses(storage::subpath::Laboratories, storage::subpath::LaboratoryCounter));
 }
 
 std::pair<QString, QString> storagePlaceDetails(qint32 number)
 {
     using R = AddressBookRecord;
-    const storage::Record place = storage::RecordFile(subpath::StoragePlaces, R::SlotLength).read(number);
+    const storage::Record place = storage::RecordFile(storage::subpath::StoragePlaces, R::SlotLength).read(number);
     return {basic::trimSpaces(place.get(R::Name)), basic::trimSpaces(place.get(R::Address))};
 }
 
 std::optional<QStringList> equipmentPairs(QStringView equipmentType, QStringView otherType)
 {
     using P = TractorPairRecord;
-    if (!storage::fileExists(subpath::TractorPairs))
+    if (!storage::fileExists(storage::subpath::TractorPairs))
         return std::nullopt;
     QStringList pairs;
-    for (storage::RecordReader reader(subpath::TractorPairs, P::SlotLength); reader.next();) {
+    for (storage::RecordReader reader(storage::subpath::TractorPairs, P::SlotLength); reader.next();) {
         const storage::Record &pair = reader.record();
         const QString type = basic::trimSpaces(pair.get(P::MatAssosFamille));
         if (type == equipmentType || (!otherType.isEmpty() && type == otherType))

@@ -21,15 +21,15 @@ using C = ChargeRecord;
 
 storage::RecordFile chargeFile()
 {
-    return storage::RecordFile(subpath::MiscCharges, C::SlotLength);
+    return storage::RecordFile(storage::subpath::MiscCharges, C::SlotLength);
 }
 
 // The charges in slots 1 to the count, as `use(slot, record)` takes them.
 template <typename Use>
 void readCharges(Use use)
 {
-    const qint32 count = storage::readCount(subpath::MiscChargeCounter);
-    for (storage::RecordReader reader(subpath::MiscCharges, C::SlotLength);
+    const qint32 count = storage::readCount(storage::subpath::MiscChargeCounter);
+    for (storage::RecordReader reader(storage::subpath::MiscCharges, C::SlotLength);
          reader.slot() < count && reader.next();)
         use(static_cast<qint16>(reader.slot()), reader.record());
 }
@@ -136,7 +136,7 @@ ChargeSave ChargeCatalogue::check() const
         return ChargeSave::Saved;
     if (m_list.containsLabel(m_card.name))
         return ChargeSave::DuplicateName;
-    if (storage::readCount(subpath::MiscChargeCounter) >= std::numeric_limits<qint16>::max())
+    if (storage::readCount(storage::subpath::MiscChargeCounter) >= std::numeric_limits<qint16>::max())
         return ChargeSave::CatalogueFull;
     return ChargeSave::Saved;
 }
@@ -163,11 +163,11 @@ ChargeSave ChargeCatalogue::write(QStringView workingDate)
 {
     const qint16 slot = isOpen()
                             ? m_openSlot
-                            : static_cast<qint16>(storage::readCount(subpath::MiscChargeCounter) + 1);
+                            : static_cast<qint16>(storage::readCount(storage::subpath::MiscChargeCounter) + 1);
     // The card before the counter that makes it count.
     if (!storage::save([&] {
             return chargeFile().write(slot, chargeRecord(m_card, slot, m_type, workingDate))
-                   && (isOpen() || storage::writeCount(subpath::MiscChargeCounter, slot));
+                   && (isOpen() || storage::writeCount(storage::subpath::MiscChargeCounter, slot));
         }))
         return ChargeSave::WriteFailed;
     if (isOpen()) {

@@ -23,7 +23,7 @@ using C = ComplementRecord;
 
 storage::RecordFile complementFile()
 {
-    return storage::RecordFile(subpath::Complements, C::SlotLength);
+    return storage::RecordFile(storage::subpath::Complements, C::SlotLength);
 }
 
 // A whole slot of the number: the texts blank unless set.
@@ -53,7 +53,7 @@ bool writeList(const EditorList &list)
     QList<storage::NameListItem> items;
     for (const ListedItem &item : list.items())
         items.append({item.text, item.slot});
-    return storage::writeNameList(subpath::ComplementNames, items);
+    return storage::writeNameList(storage::subpath::ComplementNames, items);
 }
 
 
@@ -97,7 +97,7 @@ ComplementCatalogue::ComplementCatalogue(SortsBefore sortsBefore) : m_list(std::
 
 void ComplementCatalogue::open()
 {
-    const storage::NameList list = storage::readNameList(subpath::ComplementNames);
+    const storage::NameList list = storage::readNameList(storage::subpath::ComplementNames);
     m_list.clear();
     for (const storage::NameListItem &item : list.items)
         m_list.add({item.name, item.number});

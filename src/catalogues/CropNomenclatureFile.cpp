@@ -15,8 +15,8 @@ std::vector<NomenclatureCrop> readNomenclature()
     using N = CropNomenclatureRecord;
     std::vector<NomenclatureCrop> crops;
     // A last partial slot is no crop.
-    const qint64 whole = QFileInfo(storage::dataPath(subpath::CropNomenclature)).size() / N::SlotLength;
-    for (storage::RecordReader reader(subpath::CropNomenclature, N::SlotLength);
+    const qint64 whole = QFileInfo(storage::dataPath(storage::subpath::CropNomenclature)).size() / N::SlotLength;
+    for (storage::RecordReader reader(storage::subpath::CropNomenclature, N::SlotLength);
          reader.slot() < whole && reader.next();) {
         const storage::Record &r = reader.record();
         crops.push_back({reader.slot(), basic::trimSpaces(r.get(N::CropFamily)),

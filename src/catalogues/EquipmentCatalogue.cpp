@@ -100,7 +100,7 @@ EquipmentSave EquipmentCatalogue::check() const
     if (!logSlotsLeft(storedRows(m_card.GridEntretien, logKind).size())
         || (m_type.hasPairings && !pairSlotsLeft(pairs.size())))
         return EquipmentSave::LineFileFull;
-    for (QStringView file : {m_type.cardFile, m_type.nameList, subpath::EquipmentLog})
+    for (QStringView file : {m_type.cardFile, m_type.nameList, storage::subpath::EquipmentLog})
         if (!storage::folderExists(file.left(file.lastIndexOf(u'/'))))
             return EquipmentSave::FolderMissing;
     return EquipmentSave::Saved;

@@ -59,7 +59,7 @@ std::optional<LogLine> logRow(const LogEntry &entry)
 QStringList tractorNames()
 {
     QStringList names;
-    appendNames(names, subpath::TractorNames, {});
+    appendNames(names, storage::subpath::TractorNames, {});
     return names;
 }
 

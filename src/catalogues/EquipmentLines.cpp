@@ -25,10 +25,10 @@ struct LineFile {
     storage::TextField name;
 };
 
-constexpr LineFile LogFile{subpath::EquipmentLog, EquipmentLogRecord::SlotLength,
+constexpr LineFile LogFile{storage::subpath::EquipmentLog, EquipmentLogRecord::SlotLength,
                            EquipmentLogRecord::MatEntNo, EquipmentLogRecord::MatEntFamille,
                            EquipmentLogRecord::MatEntNom};
-constexpr LineFile PairFile{subpath::TractorPairs, TractorPairRecord::SlotLength,
+constexpr LineFile PairFile{storage::subpath::TractorPairs, TractorPairRecord::SlotLength,
                             TractorPairRecord::MatAssosNo, TractorPairRecord::MatAssosFamille,
                             TractorPairRecord::MatAssosNom};
 

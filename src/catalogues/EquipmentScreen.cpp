@@ -61,7 +61,7 @@ void EquipmentScreen::fillCombos(QStringView contractorCategory)
     refill(ComboTract[0], tractorNames());
     QStringList objects;
     for (const PickListEntry &entry :
-         readPickList(subpath::MaintenanceOperationList, PickListRule::LiveItems))
+         readPickList(storage::subpath::MaintenanceOperationList, PickListRule::LiveItems))
         objects.append(entry.label);
     refill(ComboInter[0], objects);
     QStringList contractors;

@@ -302,7 +302,7 @@ constexpr ShownOptionGroup IrrigationOptions[] = {
 
 constexpr QStringView Help = u"04-Propos_Matos.pdf";
 using storage::EmptyListForm;
-namespace sp = subpath;
+namespace sp = storage::subpath;
 
 const EquipmentType Types[] = {
     {.word = u"Tracteurs",

@@ -16,13 +16,13 @@ namespace {
 
 using F = FertiliserProductRecord;
 
-constexpr NameListFiles FertiliserNames{subpath::FertiliserNames, storage::ZeroNumber::Skipped,
+constexpr NameListFiles FertiliserNames{storage::subpath::FertiliserNames, storage::ZeroNumber::Skipped,
                                         storage::EmptyListForm::ZeroPair,
-                                        subpath::FertiliserProducts, F::SlotLength};
+                                        storage::subpath::FertiliserProducts, F::SlotLength};
 
 storage::RecordFile productFile()
 {
-    return storage::RecordFile(subpath::FertiliserProducts, F::SlotLength);
+    return storage::RecordFile(storage::subpath::FertiliserProducts, F::SlotLength);
 }
 
 } // namespace

@@ -43,9 +43,9 @@ ComboItems itemsOf(Source source)
 {
     switch (source) {
     case Source::Makers:
-        return {readPickListLabels(subpath::FertiliserMakerList, PickListRule::LiveItems), {}};
+        return {readPickListLabels(storage::subpath::FertiliserMakerList, PickListRule::LiveItems), {}};
     case Source::Elements:
-        return {readPickListLabels(subpath::ManureCompositionList, PickListRule::LiveItems), {}};
+        return {readPickListLabels(storage::subpath::ManureCompositionList, PickListRule::LiveItems), {}};
     case Source::Laboratories:
         return laboratoryItems();
     case Source::Prescribers:

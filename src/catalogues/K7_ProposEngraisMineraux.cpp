@@ -32,9 +32,9 @@ struct PickListCombo {
     QStringView tag;
 };
 constexpr PickListCombo PickListCombos[] = {
-    {0, subpath::FertiliserMakerList, u"PropEngrLabos"},
-    {1, subpath::FertiliserFormulationList, u"PropEngrFormulation"},
-    {5, subpath::FertiliserCompositionList, u"PropEngrMA"},
+    {0, storage::subpath::FertiliserMakerList, u"PropEngrLabos"},
+    {1, storage::subpath::FertiliserFormulationList, u"PropEngrFormulation"},
+    {5, storage::subpath::FertiliserCompositionList, u"PropEngrMA"},
 };
 
 constexpr ListEditor ListEditors[] = {

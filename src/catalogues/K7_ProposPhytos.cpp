@@ -42,14 +42,14 @@ struct PickListCombo {
     QStringView tag;
 };
 constexpr PickListCombo PickListCombos[] = {
-    {0, subpath::PhytoMakerList, PickListRule::StopBelowZero, u"PropPhytoLabos"},
-    {1, subpath::PhytoFormulationList, PickListRule::StopBelowZero, u"PropPhytoFormulation"},
-    {2, subpath::ToxicityList, PickListRule::StopBelowZero, u"PropPhytoTox"},
-    {3, subpath::BufferZoneList, PickListRule::StopBelowZero, {}},
-    {4, subpath::RiskPhraseList, PickListRule::StopBelowZero, u"PropPhytoRisk"},
-    {5, subpath::ActiveSubstanceList, PickListRule::FamilyItems, u"PropPhytoMA"},
-    {6, subpath::TargetList, PickListRule::FamilyItems, u"PropPhytoCibles"},
-    {9, subpath::CropStageList, PickListRule::WholeFile, u"PropPhytoStade"},
+    {0, storage::subpath::PhytoMakerList, PickListRule::StopBelowZero, u"PropPhytoLabos"},
+    {1, storage::subpath::PhytoFormulationList, PickListRule::StopBelowZero, u"PropPhytoFormulation"},
+    {2, storage::subpath::ToxicityList, PickListRule::StopBelowZero, u"PropPhytoTox"},
+    {3, storage::subpath::BufferZoneList, PickListRule::StopBelowZero, {}},
+    {4, storage::subpath::RiskPhraseList, PickListRule::StopBelowZero, u"PropPhytoRisk"},
+    {5, storage::subpath::ActiveSubstanceList, PickListRule::FamilyItems, u"PropPhytoMA"},
+    {6, storage::subpath::TargetList, PickListRule::FamilyItems, u"PropPhytoCibles"},
+    {9, storage::subpath::CropStageList, PickListRule::WholeFile, u"PropPhytoStade"},
 };
 
 constexpr ListEditor ListEditors[] = {

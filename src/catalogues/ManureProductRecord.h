@@ -19,15 +19,15 @@ struct ManureSpecies {
 
 // In the order of the catalogue screen's options.
 inline constexpr std::array<ManureSpecies, 7> ManureSpeciesGroups{{
-    {u"Bovins", u"Bov", u"B", subpath::CattleManureNames, subpath::CattleManures},
-    {u"Ovins, Caprins", u"Ov", u"O", subpath::SheepManureNames, subpath::SheepManures},
-    {u"Equins", u"Equ", u"E", subpath::HorseManureNames, subpath::HorseManures},
-    {u"Porcins", u"Por", u"P", subpath::PigManureNames, subpath::PigManures},
-    {u"Volailles", u"Vol", u"V", subpath::PoultryManureNames, subpath::PoultryManures},
-    {u"Autres animaux", u"AutAnim", u"A", subpath::OtherAnimalManureNames,
-     subpath::OtherAnimalManures},
-    {u"Autres amendements organiques", u"Aut", u"A", subpath::OtherManureNames,
-     subpath::OtherManures},
+    {u"Bovins", u"Bov", u"B", storage::subpath::CattleManureNames, storage::subpath::CattleManures},
+    {u"Ovins, Caprins", u"Ov", u"O", storage::subpath::SheepManureNames, storage::subpath::SheepManures},
+    {u"Equins", u"Equ", u"E", storage::subpath::HorseManureNames, storage::subpath::HorseManures},
+    {u"Porcins", u"Por", u"P", storage::subpath::PigManureNames, storage::subpath::PigManures},
+    {u"Volailles", u"Vol", u"V", storage::subpath::PoultryManureNames, storage::subpath::PoultryManures},
+    {u"Autres animaux", u"AutAnim", u"A", storage::subpath::OtherAnimalManureNames,
+     storage::subpath::OtherAnimalManures},
+    {u"Autres amendements organiques", u"Aut", u"A", storage::subpath::OtherManureNames,
+     storage::subpath::OtherManures},
 }};
 
 // The group of a family word as an operation stores it, letter case

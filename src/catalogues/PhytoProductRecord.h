@@ -18,10 +18,10 @@ struct PhytoFamily {
 
 // In the order of the catalogue screen's options.
 inline constexpr std::array<PhytoFamily, 4> PhytoFamilies{{
-    {u"Herbicides", u"H", subpath::HerbicideNames, subpath::Herbicides},
-    {u"Insecticides", u"I", subpath::InsecticideNames, subpath::Insecticides},
-    {u"Fongicides", u"F", subpath::FungicideNames, subpath::Fungicides},
-    {u"Divers", u"D", subpath::MiscPhytoNames, subpath::MiscPhytos},
+    {u"Herbicides", u"H", storage::subpath::HerbicideNames, storage::subpath::Herbicides},
+    {u"Insecticides", u"I", storage::subpath::InsecticideNames, storage::subpath::Insecticides},
+    {u"Fongicides", u"F", storage::subpath::FungicideNames, storage::subpath::Fungicides},
+    {u"Divers", u"D", storage::subpath::MiscPhytoNames, storage::subpath::MiscPhytos},
 }};
 
 // One authorised use of a product on one crop: a 102-byte entry of the

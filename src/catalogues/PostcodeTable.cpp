@@ -20,7 +20,7 @@ constexpr storage::FileBound PostcodeTableBound{16 << 20, PostcodeItems};
 template <typename Use>
 void readItems(Use use)
 {
-    storage::TextValueReader reader(subpath::PostCodes, PostcodeTableBound);
+    storage::TextValueReader reader(storage::subpath::PostCodes, PostcodeTableBound);
     QString item;
     for (int read = 0; read < PostcodeItems && !reader.atEnd() && reader.read(item); ++read)
         use(item, basic::parseNumber(item));

@@ -25,13 +25,13 @@ struct PurchaseBook {
 };
 
 inline constexpr PurchaseBook SeedPurchaseBook{
-    subpath::SeedPurchases,   subpath::SeedPurchaseCounter, StockText::TwoDecimals,
+    storage::subpath::SeedPurchases,   storage::subpath::SeedPurchaseCounter, StockText::TwoDecimals,
     StockText::TwoDecimals,   StockText::TwoDecimals,       u"Suppression Achat Semence - Plant"};
 inline constexpr PurchaseBook FertiliserPurchaseBook{
-    subpath::FertiliserPurchases, subpath::FertiliserPurchaseCounter, StockText::Plain,
+    storage::subpath::FertiliserPurchases, storage::subpath::FertiliserPurchaseCounter, StockText::Plain,
     StockText::Plain,             StockText::TwoDecimals,             u"Suppression Achat Engrais"};
 inline constexpr PurchaseBook PhytoPurchaseBook{
-    subpath::PhytoPurchases, subpath::PhytoPurchaseCounter, StockText::ThreeDecimals,
+    storage::subpath::PhytoPurchases, storage::subpath::PhytoPurchaseCounter, StockText::ThreeDecimals,
     StockText::Plain,        StockText::TwoDecimals,        u"Suppression Achat Phyto"};
 
 // Yes/no, exclamation icon, "No" the default button, after a beep; titled

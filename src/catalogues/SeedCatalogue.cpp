@@ -21,7 +21,7 @@ using S = SeedRecord;
 
 storage::RecordFile seedFile()
 {
-    return storage::RecordFile(subpath::Seeds, S::SlotLength);
+    return storage::RecordFile(storage::subpath::Seeds, S::SlotLength);
 }
 
 QString shown(const storage::Record &record, storage::TextField field)
@@ -59,11 +59,11 @@ SeedCatalogue::SeedCatalogue(SortsBefore sortsBefore) : m_sortsBefore(std::move(
 bool SeedCatalogue::loadList()
 {
     m_rows.clear();
-    const qint32 count = storage::readCount(subpath::SeedCounter);
+    const qint32 count = storage::readCount(storage::subpath::SeedCounter);
     if (count == 0)
         return false;
     std::vector<std::pair<QString, SeedListRow>> keyed;
-    for (storage::RecordReader reader(subpath::Seeds, S::SlotLength);
+    for (storage::RecordReader reader(storage::subpath::Seeds, S::SlotLength);
          reader.slot() < count && reader.next();) {
         const storage::Record &seed = reader.record();
         if (storage::hasDeletionMark(seed.get(S::Family)))
@@ -156,7 +156,7 @@ SeedSave SeedCatalogue::write(QStringView workingDate)
     const bool stored = isStoredCard();
     const qint32 number =
         stored ? m_seedNo
-               : storage::highestSlotInUse(subpath::SeedCounter, subpath::Seeds, S::SlotLength) + 1;
+               : storage::highestSlotInUse(storage::subpath::SeedCounter, storage::subpath::Seeds, S::SlotLength) + 1;
     if (number > std::numeric_limits<qint16>::max())
         return SeedSave::CatalogueFull;
     if (!m_purchases.pendingFit())
@@ -166,7 +166,7 @@ SeedSave SeedCatalogue::write(QStringView workingDate)
     // The seed before the counter that counts it, and before its lines; a
     // failure puts back what was written.
     const bool written = storage::save([&] {
-        return seedFile().write(number, record) && (stored || storage::writeCount(subpath::SeedCounter, number))
+        return seedFile().write(number, record) && (stored || storage::writeCount(storage::subpath::SeedCounter, number))
                && m_purchases.writePending(m_card.TextSem[1]);
     });
     if (!written)

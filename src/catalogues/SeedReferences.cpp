@@ -9,7 +9,7 @@ namespace catalogues {
 
 ComboItems seedBreeders()
 {
-    return {readPickListLabels(subpath::SeedBreederList, PickListRule::LiveItems), {}};
+    return {readPickListLabels(storage::subpath::SeedBreederList, PickListRule::LiveItems), {}};
 }
 
 QString colourPictureName(QStringView colour)

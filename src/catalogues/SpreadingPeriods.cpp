@@ -15,7 +15,7 @@ using G = SpreadingPeriodGrid;
 
 storage::RecordFile gridFile()
 {
-    return storage::RecordFile(subpath::SpreadingPeriodGrids, G::SlotLength);
+    return storage::RecordFile(storage::subpath::SpreadingPeriodGrids, G::SlotLength);
 }
 
 QString twoDigits(int value)

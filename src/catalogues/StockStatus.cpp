@@ -129,8 +129,8 @@ QList<ListedProduct> listedProducts(const storage::NameList &list, QStringView p
 // Every live seed card counted, ordered by family then crop.
 QList<ListedProduct> listedSeeds(const SortsBefore &sortsBefore)
 {
-    const storage::RecordFile file(subpath::Seeds, SeedRecord::SlotLength);
-    const int cards = std::min(storage::readCount(subpath::SeedCounter), file.slotCount());
+    const storage::RecordFile file(storage::subpath::Seeds, SeedRecord::SlotLength);
+    const int cards = std::min(storage::readCount(storage::subpath::SeedCounter), file.slotCount());
     QList<ListedProduct> listed;
     for (int number = 1; number <= cards; ++number) {
         storage::Record card = file.read(number);
@@ -211,15 +211,15 @@ QList<StockRow> stockStatusRows(const SortsBefore &sortsBefore)
     using storage::readNameList;
     using storage::ZeroNumber;
     StockGridBuilder grid;
-    grid.append(SeedStockTitle, SeedKind, {}, subpath::Seeds, listedSeeds(sortsBefore));
+    grid.append(SeedStockTitle, SeedKind, {}, storage::subpath::Seeds, listedSeeds(sortsBefore));
     for (const LabelledList &list : ManureLists)
         grid.append(ManureStockTitle, ManureKind, list.label, list.products,
                     listedProducts(readNameList(list.names, ZeroNumber::EndsList), list.products,
                                    ManureKind, sortsBefore));
     // This name list passes over an entry numbered 0 where the others end.
-    grid.append(FertiliserStockTitle, FertiliserKind, {}, subpath::FertiliserProducts,
-                listedProducts(readNameList(subpath::FertiliserNames, ZeroNumber::Skipped),
-                               subpath::FertiliserProducts, FertiliserKind, sortsBefore));
+    grid.append(FertiliserStockTitle, FertiliserKind, {}, storage::subpath::FertiliserProducts,
+                listedProducts(readNameList(storage::subpath::FertiliserNames, ZeroNumber::Skipped),
+                               storage::subpath::FertiliserProducts, FertiliserKind, sortsBefore));
     for (const LabelledList &list : PhytoLists)
         grid.append(PhytoStockTitle, PhytoKind, list.label, list.products,
                     listedProducts(readNameList(list.names, ZeroNumber::EndsList), list.products,

@@ -41,9 +41,9 @@ bool isGroup(const QString &label)
 
 std::vector<CropGroup> readCropGroups()
 {
-    const qint32 count = storage::readCount(subpath::CropGroupCounter);
+    const qint32 count = storage::readCount(storage::subpath::CropGroupCounter);
     std::vector<CropGroup> groups;
-    for (storage::RecordReader reader(subpath::CropGroups, G::SlotLength);
+    for (storage::RecordReader reader(storage::subpath::CropGroups, G::SlotLength);
          reader.slot() < count && reader.next();) {
         const QString label = reader.record().get(G::Label);
         if (isGroup(label))
@@ -60,23 +60,23 @@ GroupCreation createCropGroup(const QString &name, const QString &crop)
 {
     if (name.isEmpty())
         return GroupCreation::Done;
-    const qint32 slot = storage::readCount(subpath::CropGroupCounter) + 1;
+    const qint32 slot = storage::readCount(storage::subpath::CropGroupCounter) + 1;
     if (slot > LastCropPlanSlot)
         return GroupCreation::GroupsFull;
     // The group before the counter that makes it count.
     const bool written = storage::save([&] {
-        return storage::RecordFile(subpath::CropGroups, G::SlotLength).write(slot, groupSlot(name, crop))
-               && storage::writeCount(subpath::CropGroupCounter, slot);
+        return storage::RecordFile(storage::subpath::CropGroups, G::SlotLength).write(slot, groupSlot(name, crop))
+               && storage::writeCount(storage::subpath::CropGroupCounter, slot);
     });
     return written ? GroupCreation::Done : GroupCreation::WriteFailed;
 }
 
 bool deleteCropGroup(int slot)
 {
-    if (slot < 1 || slot > storage::readCount(subpath::CropGroupCounter))
+    if (slot < 1 || slot > storage::readCount(storage::subpath::CropGroupCounter))
         return false;
     return storage::save(
-        [slot] { return storage::RecordFile(subpath::CropGroups, G::SlotLength).write(slot, groupSlot({}, {})); });
+        [slot] { return storage::RecordFile(storage::subpath::CropGroups, G::SlotLength).write(slot, groupSlot({}, {})); });
 }
 
 QStringList parcelsOfGroup(qint16 campaign, const QString &groupName)

@@ -57,7 +57,7 @@ bool saveCropColour(const CropRow &row)
     const int slot = int(basic::parseNumber(row.slotText));
     if (slot < 1)
         return true;
-    const storage::RecordFile file(subpath::CropNomenclature, N::SlotLength);
+    const storage::RecordFile file(storage::subpath::CropNomenclature, N::SlotLength);
     storage::Record record = file.read(slot);
     record.set(N::CropColour, row.colour());
     return storage::save([&] { return file.write(slot, record); });
@@ -77,7 +77,7 @@ PickTarget pickTarget(const QString &pickListName)
 std::vector<ColourReference> readCropColourList()
 {
     std::vector<ColourReference> references;
-    storage::TextValueReader reader(subpath::CropColourList);
+    storage::TextValueReader reader(storage::subpath::CropColourList);
     ColourReference reference;
     while (reader.isOpen() && !reader.atEnd()
            && reader.read(reference.name, reference.detail, reference.colour))

@@ -16,22 +16,22 @@ using R = CropPlanParcelRecord;
 
 qint32 readCropPlanCounter()
 {
-    return storage::readCount(subpath::CropPlanCounter);
+    return storage::readCount(storage::subpath::CropPlanCounter);
 }
 
 bool writeCropPlanCounter(qint32 count)
 {
-    return storage::writeCount(subpath::CropPlanCounter, count);
+    return storage::writeCount(storage::subpath::CropPlanCounter, count);
 }
 
 storage::Record readCropPlanRecord(int slot)
 {
-    return storage::RecordFile(subpath::CropPlan, R::SlotLength).read(slot);
+    return storage::RecordFile(storage::subpath::CropPlan, R::SlotLength).read(slot);
 }
 
 bool writeCropPlanRecord(int slot, const storage::Record &record)
 {
-    return storage::RecordFile(subpath::CropPlan, R::SlotLength).write(slot, record);
+    return storage::RecordFile(storage::subpath::CropPlan, R::SlotLength).write(slot, record);
 }
 
 storage::Record blankCropPlanRecord()
@@ -55,7 +55,7 @@ std::vector<CropPlanSlot> liveRecords(qint16 campaign)
     const qint32 count = readCropPlanCounter();
     // Each record's key made once, not twice per comparison.
     std::vector<std::pair<QString, CropPlanSlot>> keyed;
-    for (storage::RecordScan scan(subpath::CropPlan, R::SlotLength); scan.slot() < count && scan.next();) {
+    for (storage::RecordScan scan(storage::subpath::CropPlan, R::SlotLength); scan.slot() < count && scan.next();) {
         // Most records are of other campaigns: only the campaign's are copied.
         if (scan.get(R::Campaign) != campaign)
             continue;
@@ -81,7 +81,7 @@ bool updateCropPlanRecords(const std::vector<int> &planSlots, const std::functio
     // By slot, so that a slot listed twice takes both changes and the slots
     // go out in file order.
     std::map<int, storage::Record> changed;
-    storage::RecordReader reader(subpath::CropPlan, R::SlotLength);
+    storage::RecordReader reader(storage::subpath::CropPlan, R::SlotLength);
     for (const int slot : planSlots) {
         auto [at, first] = changed.try_emplace(slot);
         if (first)
@@ -92,7 +92,7 @@ bool updateCropPlanRecords(const std::vector<int> &planSlots, const std::functio
     records.reserve(changed.size());
     for (auto &[slot, record] : changed)
         records.push_back({slot, std::move(record)});
-    return storage::RecordFile(subpath::CropPlan, R::SlotLength).write(records);
+    return storage::RecordFile(storage::subpath::CropPlan, R::SlotLength).write(records);
 }
 
 bool writeBalancePlan(const std::vector<int> &planSlots, qint16 balancePlanNo)

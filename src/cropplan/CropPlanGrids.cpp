@@ -113,8 +113,8 @@ std::vector<QStringList> registerRows(qint16 campaign, const std::vector<QString
         QStringList row;
     };
     std::vector<Kept> kept;
-    const qint32 count = storage::readCount(subpath::ParcelCounter);
-    for (storage::RecordReader reader(subpath::Parcels, P::SlotLength);
+    const qint32 count = storage::readCount(storage::subpath::ParcelCounter);
+    for (storage::RecordReader reader(storage::subpath::Parcels, P::SlotLength);
          reader.slot() < count && reader.next();) {
         const storage::Record &parcel = reader.record();
         const qint16 cropCampaign = parcel.get(P::CropCampaign);

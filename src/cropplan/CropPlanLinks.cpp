@@ -7,10 +7,10 @@ namespace cropplan {
 namespace {
 
 constexpr DeclarationList DeclarationLists[] = {
-    {subpath::DeclarationGroupList, u"K7_PropDeclarAFGN", u"AFGN"},
-    {subpath::DeclarationPhaeList, u"K7_PropDeclarPHAE", u"PHAE"},
-    {subpath::DeclarationCadList, u"K7_PropDeclarCAD", u"CAD"},
-    {subpath::DeclarationBioList, u"K7_PropDeclarBIO", u"BIO"},
+    {storage::subpath::DeclarationGroupList, u"K7_PropDeclarAFGN", u"AFGN"},
+    {storage::subpath::DeclarationPhaeList, u"K7_PropDeclarPHAE", u"PHAE"},
+    {storage::subpath::DeclarationCadList, u"K7_PropDeclarCAD", u"CAD"},
+    {storage::subpath::DeclarationBioList, u"K7_PropDeclarBIO", u"BIO"},
 };
 
 } // namespace

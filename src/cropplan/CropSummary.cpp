@@ -17,7 +17,7 @@ CropSummary cropSummary(qint16 campaign)
     CropSummary summary;
     float total = 0;
     const qint32 count = readCropPlanCounter();
-    for (storage::RecordReader reader(subpath::CropPlan, R::SlotLength);
+    for (storage::RecordReader reader(storage::subpath::CropPlan, R::SlotLength);
          reader.slot() < count && reader.next();) {
         if (!isLiveRecord(reader.record(), campaign))
             continue;

@@ -15,8 +15,8 @@ template <typename Keep>
 std::vector<PlanLineSlot> linesWhere(Keep keep)
 {
     std::vector<PlanLineSlot> lines;
-    const int count = storage::readCount(subpath::ForecastPlan2Counter);
-    storage::RecordReader reader(subpath::ForecastPlan2, L::SlotLength);
+    const int count = storage::readCount(storage::subpath::ForecastPlan2Counter);
+    storage::RecordReader reader(storage::subpath::ForecastPlan2, L::SlotLength);
     while (reader.slot() < count && reader.next()) {
         const storage::Record &line = reader.record();
         if (line.get(L::PlanNo) != 0 && keep(line))
@@ -52,12 +52,12 @@ std::set<int> plansWithLines()
 
 bool appendPlanLines(const std::vector<storage::Record> &lines)
 {
-    const int count = storage::readCount(subpath::ForecastPlan2Counter);
+    const int count = storage::readCount(storage::subpath::ForecastPlan2Counter);
     std::vector<storage::SlotRecord> placed;
     for (const storage::Record &line : lines)
         placed.push_back({count + int(placed.size()) + 1, line});
-    return storage::RecordFile(subpath::ForecastPlan2, L::SlotLength).write(placed)
-           && storage::writeCount(subpath::ForecastPlan2Counter, count + int(lines.size()));
+    return storage::RecordFile(storage::subpath::ForecastPlan2, L::SlotLength).write(placed)
+           && storage::writeCount(storage::subpath::ForecastPlan2Counter, count + int(lines.size()));
 }
 
 double plannedNEquivalence(int planNo)

@@ -139,7 +139,7 @@ EntryOutcome enterParcels(qint16 campaign, const EntryFields &fields,
     if (registerNos.empty())
         return EntryOutcome::Done;
 
-    const storage::RecordFile registerFile(subpath::Parcels, P::SlotLength);
+    const storage::RecordFile registerFile(storage::subpath::Parcels, P::SlotLength);
     std::vector<storage::Record> records;
     for (const qint32 registerNo : registerNos)
         records.push_back(newRecord(campaign, fields, *colour, *nutTrees, registerNo,

@@ -26,7 +26,7 @@ void setCrop(storage::Record &parcel, const QString &family, const QString &name
 
 bool recordCurrentCrops(const std::vector<storage::Record> &planRecords)
 {
-    const storage::RecordFile registerFile(subpath::Parcels, P::SlotLength);
+    const storage::RecordFile registerFile(storage::subpath::Parcels, P::SlotLength);
     std::vector<storage::SlotRecord> parcels;
     std::vector<app::ParcelColour> colours;
     for (const storage::Record &planRecord : planRecords) {
@@ -56,14 +56,14 @@ bool appendCropPlanRecords(qint32 counter, const std::vector<storage::Record> &p
     // Records, then the counter that counts them, then the register's current
     // crop that points at them; a failure puts back what was written.
     return storage::save([&] {
-        return storage::RecordFile(subpath::CropPlan, R::SlotLength).write(appended) && writeCropPlanCounter(slot)
+        return storage::RecordFile(storage::subpath::CropPlan, R::SlotLength).write(appended) && writeCropPlanCounter(slot)
                && recordCurrentCrops(planRecords);
     });
 }
 
 bool clearCurrentCrop(qint16 registerNo, qint16 campaign)
 {
-    const storage::RecordFile registerFile(subpath::Parcels, P::SlotLength);
+    const storage::RecordFile registerFile(storage::subpath::Parcels, P::SlotLength);
     storage::Record parcel = registerFile.read(registerNo);
     if (registerNo < 1 || parcel.get(P::CropCampaign) != campaign)
         return true;

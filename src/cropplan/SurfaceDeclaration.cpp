@@ -53,8 +53,8 @@ IsletTable readIsletTable()
 {
     IsletTable table;
     table.communes.push_back({QString(18, u' '), 0});
-    const qint32 count = storage::readCount(subpath::IsletCounter);
-    for (storage::RecordReader reader(subpath::Islets, IsletSlot::SlotLength);
+    const qint32 count = storage::readCount(storage::subpath::IsletCounter);
+    for (storage::RecordReader reader(storage::subpath::Islets, IsletSlot::SlotLength);
          reader.slot() < count && reader.next();) {
         const storage::Record &islet = reader.record();
         const qint16 isletNo = islet.get(IsletSlot::IsletNo);

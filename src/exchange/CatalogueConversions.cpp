@@ -249,8 +249,8 @@ std::vector<CatalogueDescription> describeCatalogues()
                              OldPhytoProductRecord::SlotLength, family.names, family.products,
                              catalogues::PhytoProductRecord::SlotLength, {}, phytoProduct});
     described.push_back({oldInputFile("Liste", u"Engrais"), oldInputFile("", u"Engrais"),
-                         OldFertiliserProductRecord::SlotLength, subpath::FertiliserNames,
-                         subpath::FertiliserProducts, catalogues::FertiliserProductRecord::SlotLength, {},
+                         OldFertiliserProductRecord::SlotLength, storage::subpath::FertiliserNames,
+                         storage::subpath::FertiliserProducts, catalogues::FertiliserProductRecord::SlotLength, {},
                          fertiliserProduct});
     for (const QStringView word : ManureImportOrder) {
         const auto species = std::find_if(catalogues::ManureSpeciesGroups.begin(), catalogues::ManureSpeciesGroups.end(),
@@ -261,14 +261,14 @@ std::vector<CatalogueDescription> describeCatalogues()
                              species->letter, manureProduct});
     }
     described.push_back({oldInputFile("Liste", u"Semis"), oldInputFile("", u"Semis"), OldSeedRecord::SlotLength,
-                         {}, subpath::Seeds, catalogues::SeedRecord::SlotLength, {}, seed, subpath::SeedCounter,
+                         {}, storage::subpath::Seeds, catalogues::SeedRecord::SlotLength, {}, seed, storage::subpath::SeedCounter,
                          OldSeedRecord::Family});
     described.push_back({oldInputFile("Liste", u"Structure"), oldInputFile("", u"Structure"),
-                         OldChargeTypeRecord::SlotLength, {}, subpath::MiscCharges,
-                         catalogues::ChargeRecord::SlotLength, {}, chargeType, subpath::MiscChargeCounter,
+                         OldChargeTypeRecord::SlotLength, {}, storage::subpath::MiscCharges,
+                         catalogues::ChargeRecord::SlotLength, {}, chargeType, storage::subpath::MiscChargeCounter,
                          OldChargeTypeRecord::Title});
     described.push_back({oldInputFile("Liste", u"Compl"), oldInputFile("", u"Compl"),
-                         OldComplementRecord::SlotLength, subpath::ComplementNames, subpath::Complements,
+                         OldComplementRecord::SlotLength, storage::subpath::ComplementNames, storage::subpath::Complements,
                          catalogues::ComplementRecord::SlotLength, {}, complement});
     return described;
 }

@@ -98,7 +98,7 @@ CropStateImport readOldCropStates(RegisterImport &imported)
 
 bool writeCropStates(const CropStateImport &states)
 {
-    return storage::rewriteRecordFile(subpath::CropPlan, R::SlotLength, states.plans)
+    return storage::rewriteRecordFile(storage::subpath::CropPlan, R::SlotLength, states.plans)
            && cropplan::writeCropPlanCounter(qint32(states.plans.size()));
 }
 

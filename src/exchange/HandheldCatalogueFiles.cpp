@@ -90,7 +90,7 @@ HandheldFile irrigationFile()
     using E = catalogues::EquipmentRecord;
     constexpr int WaterPerHa = 1;
     return propFile(QStringLiteral("PropIrrigation.txt"),
-                    catalogueLines(subpath::IrrigationEquipmentNames, subpath::IrrigationEquipmentCards, E::SlotLength,
+                    catalogueLines(storage::subpath::IrrigationEquipmentNames, storage::subpath::IrrigationEquipmentCards, E::SlotLength,
                                    [](const ListedItem &item, const storage::Record &r) -> QStringList {
                                        return {number3(item.slot), r.get(E::MatosText[0]), r.get(E::MatosNb[WaterPerHa]),
                                                r.get(E::MatosObs).left(40)};
@@ -103,7 +103,7 @@ struct PairingTimes {
     PairingTimes()
     {
         using T = catalogues::TractorPairRecord;
-        for (storage::RecordReader reader(subpath::TractorPairs, T::SlotLength); reader.next();) {
+        for (storage::RecordReader reader(storage::subpath::TractorPairs, T::SlotLength); reader.next();) {
             const storage::Record &r = reader.record();
             times[{basic::trimSpaces(r.get(T::MatAssosFamille)), basic::trimSpaces(r.get(T::MatAssosNom))}] =
                 basic::formatNumber(r.get(T::MatAssosHeures), u"00") + u':'
@@ -139,8 +139,8 @@ HandheldFile seedFile()
     using S = catalogues::SeedRecord;
     std::vector<ListedItem> items;
     std::vector<storage::Record> records(1);
-    const qint32 count = storage::readCount(subpath::SeedCounter);
-    for (storage::RecordReader reader(subpath::Seeds, S::SlotLength); reader.slot() < count && reader.next();) {
+    const qint32 count = storage::readCount(storage::subpath::SeedCounter);
+    for (storage::RecordReader reader(storage::subpath::Seeds, S::SlotLength); reader.slot() < count && reader.next();) {
         const storage::Record &r = reader.record();
         records.push_back(r);
         if (!r.get(S::Family).startsWith(u"@@@@"))
@@ -162,7 +162,7 @@ HandheldFile fertiliserFile()
 {
     using F = catalogues::FertiliserProductRecord;
     using M = catalogues::ManureProductRecord;
-    QStringList lines = catalogueLines(subpath::FertiliserNames, subpath::FertiliserProducts, F::SlotLength,
+    QStringList lines = catalogueLines(storage::subpath::FertiliserNames, storage::subpath::FertiliserProducts, F::SlotLength,
                                        [](const ListedItem &item, const storage::Record &r) -> QStringList {
                                            return {number3(item.slot), r.get(F::TradeName), r.get(F::Content[0]),
                                                    r.get(F::Content[1]), r.get(F::Content[2]),
@@ -199,7 +199,7 @@ std::vector<HandheldFile> handheldCatalogueFiles()
 bool copyHandheldImages(const QString &syncFolder)
 {
     const QFileInfoList images =
-        QDir(storage::dataPath(subpath::ImagesFolder)).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+        QDir(storage::dataPath(storage::subpath::ImagesFolder)).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QFileInfo &image : images) {
         if (image.isSymLink())
             continue;

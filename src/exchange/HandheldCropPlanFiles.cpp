@@ -27,7 +27,7 @@ std::vector<cropplan::CropPlanSlot> campaignSlots(qint16 campaign)
 {
     std::vector<cropplan::CropPlanSlot> plans;
     const qint32 count = cropplan::readCropPlanCounter();
-    for (storage::RecordReader reader(subpath::CropPlan, C::SlotLength);
+    for (storage::RecordReader reader(storage::subpath::CropPlan, C::SlotLength);
          reader.slot() < count && reader.next();)
         if (reader.record().get(C::Campaign) == campaign)
             plans.push_back({reader.slot(), reader.record()});

@@ -47,7 +47,7 @@ QString exchangeLine(const QStringList &values, bool closingBar)
 
 std::optional<QString> readSyncFolder()
 {
-    const std::optional<QString> text = storage::readTextFile(subpath::HandheldFolderFile);
+    const std::optional<QString> text = storage::readTextFile(storage::subpath::HandheldFolderFile);
     if (!text)
         return std::nullopt;
     const qsizetype open = text->indexOf(u'"');
@@ -62,7 +62,7 @@ std::optional<QString> readSyncFolder()
 
 bool writeSyncFolder(const QString &folder)
 {
-    return storage::writeTextFile(subpath::HandheldFolderFile,
+    return storage::writeTextFile(storage::subpath::HandheldFolderFile,
                                   u'"' + folder + u'"' + storage::LineEnd.toString());
 }
 

@@ -87,8 +87,8 @@ HandheldFile phytoHistory(QStringView family)
 {
     using P = records::PhytoRecord;
     return kindHistory<P>(
-        QStringLiteral("Histo") + family.toString() + QStringLiteral(".txt"), subpath::Treatments,
-        subpath::TreatmentCounter,
+        QStringLiteral("Histo") + family.toString() + QStringLiteral(".txt"), storage::subpath::Treatments,
+        storage::subpath::TreatmentCounter,
         [&](const storage::Record &r) { return live<P>(r) && basic::trimSpaces(r.get(P::Family)) == family; },
         [](const storage::Record &r) -> QStringList {
             return {r.get(P::ProductName), r.get(P::QtyPerHa), r.get(P::Qty)};
@@ -106,13 +106,13 @@ HandheldFile interventionHistory(bool irrigation)
         const auto quantity = [](const storage::Record &r, storage::Int16Field field) {
             return QString::number(r.get(field)).leftJustified(11);
         };
-        return kindHistory<I>(QStringLiteral("HistoIrrigation.txt"), subpath::Interventions,
-                              subpath::InterventionCounter, keep, [&](const storage::Record &r) -> QStringList {
+        return kindHistory<I>(QStringLiteral("HistoIrrigation.txt"), storage::subpath::Interventions,
+                              storage::subpath::InterventionCounter, keep, [&](const storage::Record &r) -> QStringList {
                                   return {r.get(I::Title), quantity(r, I::Work.HoursPerHa),
                                           quantity(r, I::Work.TotalHours)};
                               });
     }
-    return kindHistory<I>(QStringLiteral("HistoInter.txt"), subpath::Interventions, subpath::InterventionCounter,
+    return kindHistory<I>(QStringLiteral("HistoInter.txt"), storage::subpath::Interventions, storage::subpath::InterventionCounter,
                           keep, [](const storage::Record &r) -> QStringList {
                               return {(basic::trimSpaces(r.get(I::Family)) + u' ' + r.get(I::Title)).left(40),
                                       basic::formatNumber(r.get(I::Work.HoursPerHa), u"00"),
@@ -124,7 +124,7 @@ HandheldFile interventionHistory(bool irrigation)
 HandheldFile harvestHistory()
 {
     using H = records::HarvestRecord;
-    return kindHistory<H>(QStringLiteral("HistoRecolte.txt"), subpath::Harvests, subpath::HarvestCounter, live<H>,
+    return kindHistory<H>(QStringLiteral("HistoRecolte.txt"), storage::subpath::Harvests, storage::subpath::HarvestCounter, live<H>,
                           [](const storage::Record &r) -> QStringList {
                               return {r.get(H::HarvestType) + QString(20, u' '), r.get(H::MainQtyPerHa),
                                       r.get(H::Work.Surface)};
@@ -134,7 +134,7 @@ HandheldFile harvestHistory()
 HandheldFile sowingHistory()
 {
     using S = records::SowingRecord;
-    return kindHistory<S>(QStringLiteral("HistoSemis.txt"), subpath::Sowings, subpath::SowingCounter, live<S>,
+    return kindHistory<S>(QStringLiteral("HistoSemis.txt"), storage::subpath::Sowings, storage::subpath::SowingCounter, live<S>,
                           [](const storage::Record &r) -> QStringList {
                               return {QStringLiteral("Semis").leftJustified(40), r.get(S::Crop), r.get(S::Variety),
                                       r.get(S::Work.Surface).left(6), r.get(S::QuantityPerHa),
@@ -146,8 +146,8 @@ HandheldFile sowingHistory()
 HandheldFile fertilisationHistory()
 {
     using F = records::FertilisationRecord;
-    return kindHistory<F>(QStringLiteral("HistoEngrais.txt"), subpath::Fertilisations,
-                          subpath::FertilisationCounter, [](const storage::Record &) { return true; },
+    return kindHistory<F>(QStringLiteral("HistoEngrais.txt"), storage::subpath::Fertilisations,
+                          storage::subpath::FertilisationCounter, [](const storage::Record &) { return true; },
                           [](const storage::Record &r) -> QStringList {
                               return {r.get(F::ProductName), r.get(F::QtyPerHa), r.get(F::Qty),
                                       r.get(F::UnitsPerHa[0]), r.get(F::UnitsPerHa[1]), r.get(F::UnitsPerHa[2])};
@@ -173,7 +173,7 @@ HandheldFile journalHistory()
 {
     using J = records::JournalEntry;
     QStringList lines;
-    forEachCounted(subpath::Journal, subpath::JournalCounter, J::SlotLength,
+    forEachCounted(storage::subpath::Journal, storage::subpath::JournalCounter, J::SlotLength,
                    [&](int slot, const storage::Record &e) {
                        if (e.get(J::Campaign) == 0 || e.get(J::Link) == 0)
                            return;

@@ -19,7 +19,7 @@ namespace {
 QHash<int, int> newSeedNumbers(const CatalogueImports &catalogues)
 {
     for (const CatalogueImport &catalogue : catalogues.catalogues)
-        if (catalogue.description->newRecords == subpath::Seeds)
+        if (catalogue.description->newRecords == storage::subpath::Seeds)
             return catalogue.newNumbers;
     return {};
 }
@@ -30,7 +30,7 @@ bool liveOperationsExist()
 {
     using records::JournalEntry;
     bool live = false;
-    forEachCounted(subpath::Journal, subpath::JournalCounter, JournalEntry::SlotLength,
+    forEachCounted(storage::subpath::Journal, storage::subpath::JournalCounter, JournalEntry::SlotLength,
                    [&](int, const storage::Record &entry) { live = live || entry.get(JournalEntry::Link) != 0; });
     QSet<QStringView> scanned; // the treatment families share one file
     for (const OperationDescription &operation : operationDescriptions()) {
@@ -49,8 +49,8 @@ bool liveOperationsExist()
 
 ImportStart importStart()
 {
-    const QStringView oldFolders[] = {subpath::PreviousParcelsFolder, subpath::PreviousInputsFolder,
-                                      subpath::PreviousFilesFolder};
+    const QStringView oldFolders[] = {storage::subpath::PreviousParcelsFolder, storage::subpath::PreviousInputsFolder,
+                                      storage::subpath::PreviousFilesFolder};
     if (std::none_of(std::begin(oldFolders), std::end(oldFolders), storage::folderExists))
         return ImportStart::NoOldFiles;
     return liveOperationsExist() ? ImportStart::RecordsExist : ImportStart::Ready;
@@ -83,7 +83,7 @@ ImportOutcome runImport()
     if (outcome.refused)
         return outcome;
     outcome.written = storage::save([&outcome] {
-        for (const QStringView folder : {subpath::RegisterFolder, subpath::CataloguesFolder, subpath::RecordsFolder})
+        for (const QStringView folder : {storage::subpath::RegisterFolder, storage::subpath::CataloguesFolder, storage::subpath::RecordsFolder})
             if (!storage::createFolder(folder))
                 return false;
         return writeRegister(outcome.imported) && writeCatalogues(outcome.catalogues)

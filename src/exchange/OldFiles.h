@@ -5,7 +5,7 @@
 
 // The previous version's files the import reads, as sub-paths of the program
 // folder. The import never writes them.
-namespace oldpath {
+namespace exchange::oldpath {
 
 inline constexpr QStringView ParcelCounter = u"Parcelles/ListParc.fic";
 inline constexpr QStringView Parcels = u"Parcelles/Parcelles.fic";
@@ -40,4 +40,4 @@ inline QString wordFile(QStringView folder, QStringView prefix, QStringView word
     return folder.toString() + u'/' + prefix.toString() + word.toString() + QStringLiteral(".fic");
 }
 
-} // namespace oldpath
+} // namespace exchange::oldpath

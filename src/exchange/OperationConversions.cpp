@@ -285,16 +285,16 @@ const std::vector<OperationDescription> &operationDescriptions()
         };
         describe(oldpath::InterventionCounter, oldpath::Interventions, OI::SlotLength, OI::Date, OI::CropStateNo,
                  OI::ParcelName,
-                 OperationFile{subpath::Interventions, subpath::InterventionCounter,
+                 OperationFile{storage::subpath::Interventions, storage::subpath::InterventionCounter,
                                records::InterventionRecord::SlotLength},
                  records::InterventionRecord::Length, records::InterventionRecord::Head, records::kind::Intervention, u"Interventions",
                  convertIntervention);
         describe(oldpath::SowingCounter, oldpath::Sowings, OS::SlotLength, OS::Date, OS::CropStateNo, OS::ParcelName,
-                 OperationFile{subpath::Sowings, subpath::SowingCounter, records::SowingRecord::SlotLength},
+                 OperationFile{storage::subpath::Sowings, storage::subpath::SowingCounter, records::SowingRecord::SlotLength},
                  records::SowingRecord::Length, records::SowingRecord::Head, records::kind::Sowing, u"Semis", convertSowing);
         describe(oldpath::FertilisationCounter, oldpath::Fertilisations, OF::SlotLength, OF::Date, OF::CropStateNo,
                  OF::ParcelName,
-                 OperationFile{subpath::Fertilisations, subpath::FertilisationCounter,
+                 OperationFile{storage::subpath::Fertilisations, storage::subpath::FertilisationCounter,
                                records::FertilisationRecord::SlotLength},
                  records::FertilisationRecord::Length, records::FertilisationRecord::Head,
                  records::kind::Fertilisation, u"Fertilisations", convertFertilisation);
@@ -303,14 +303,14 @@ const std::vector<OperationDescription> &operationDescriptions()
             describe(QStringLiteral("Fichiers/Cour%1.fic").arg(family.word),
                      QStringLiteral("Fichiers/%1.fic").arg(family.word), OP::SlotLength, OP::Date,
                      OP::CropStateNo, OP::ParcelName,
-                     OperationFile{subpath::Treatments, subpath::TreatmentCounter, records::PhytoRecord::SlotLength},
+                     OperationFile{storage::subpath::Treatments, storage::subpath::TreatmentCounter, records::PhytoRecord::SlotLength},
                      records::PhytoRecord::Length, records::PhytoRecord::Head, records::kind::Phyto, u"Traitements",
                      treatmentConversion(family.word));
         describe(oldpath::HarvestCounter, oldpath::Harvests, OH::SlotLength, OH::Date, OH::CropStateNo, OH::ParcelName,
                  records::harvest::Harvests, records::HarvestRecord::Length, records::HarvestRecord::Head,
                  records::kind::Harvest, u"Récoltes", convertHarvest);
         describe(oldpath::ChargeCounter, oldpath::Charges, OC::SlotLength, OC::Date, OC::CropStateNo, OC::ParcelName,
-                 OperationFile{subpath::Charges, subpath::ChargeCounter, records::InterventionRecord::SlotLength},
+                 OperationFile{storage::subpath::Charges, storage::subpath::ChargeCounter, records::InterventionRecord::SlotLength},
                  records::InterventionRecord::Length, records::InterventionRecord::Head, records::kind::Charge, u"Charges",
                  convertCharge);
         return described;

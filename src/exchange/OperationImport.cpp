@@ -50,7 +50,7 @@ OperationImports readOldOperations(const std::vector<OperationDescription> &desc
     for (const ImportedCropState &state : cropStates.states)
         stateByOldNo.insert(state.oldNo, &state);
     OperationImports imports;
-    qint64 entries = storage::readCount(subpath::JournalCounter);
+    qint64 entries = storage::readCount(storage::subpath::JournalCounter);
     for (const OperationDescription &description : descriptions) {
         OperationImport &step = imports.steps.emplace_back();
         step.description = &description;

@@ -35,7 +35,7 @@ QHash<CommuneKey, QString> communeNames()
 {
     using C = parcels::CommuneCodeRecord;
     QHash<CommuneKey, QString> names;
-    for (storage::RecordReader reader(subpath::CommuneCodes, C::SlotLength);
+    for (storage::RecordReader reader(storage::subpath::CommuneCodes, C::SlotLength);
          reader.next() && reader.slot() <= parcels::CommuneSlots;) {
         const CommuneKey key{reader.record().get(C::DepartmentNo), reader.record().get(C::CommuneNo)};
         if (!names.contains(key))
@@ -158,12 +158,12 @@ bool writeRegister(const RegisterImport &imported)
     std::vector<storage::Record> islets;
     for (const ImportedIslet &islet : imported.islets)
         islets.push_back(isletRecord(islet));
-    return storage::rewriteRecordFile(subpath::Parcels, ParcelRecord::SlotLength, imported.parcels)
-           && storage::rewriteRecordFile(subpath::SoilAnalyses, parcels::SoilAnalysisRecord::SlotLength,
+    return storage::rewriteRecordFile(storage::subpath::Parcels, ParcelRecord::SlotLength, imported.parcels)
+           && storage::rewriteRecordFile(storage::subpath::SoilAnalyses, parcels::SoilAnalysisRecord::SlotLength,
                                          imported.analyses)
-           && storage::writeCount(subpath::ParcelCounter, qint32(imported.parcels.size()))
-           && storage::rewriteRecordFile(subpath::Islets, parcels::IsletRecord::SlotLength, islets)
-           && storage::writeCount(subpath::IsletCounter, qint32(islets.size()) + 1);
+           && storage::writeCount(storage::subpath::ParcelCounter, qint32(imported.parcels.size()))
+           && storage::rewriteRecordFile(storage::subpath::Islets, parcels::IsletRecord::SlotLength, islets)
+           && storage::writeCount(storage::subpath::IsletCounter, qint32(islets.size()) + 1);
 }
 
 } // namespace exchange

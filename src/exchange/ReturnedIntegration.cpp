@@ -106,7 +106,7 @@ std::optional<Pairing> pairingOf(const QString &title)
 {
     using P = catalogues::TractorPairRecord;
     std::optional<Pairing> found;
-    for (storage::RecordReader reader(subpath::TractorPairs, P::SlotLength); reader.next();) {
+    for (storage::RecordReader reader(storage::subpath::TractorPairs, P::SlotLength); reader.next();) {
         const storage::Record &r = reader.record();
         if (r.trimmed(P::MatAssosFamille) != DeletedPairing && r.trimmed(P::MatAssosNom) == trimSpaces(title))
             found = Pairing{r.trimmed(P::MatAssosTract), r.trimmed(P::MatAssosCoutH)};
@@ -118,8 +118,8 @@ std::optional<Pairing> pairingOf(const QString &title)
 std::optional<int> seedOf(const ReturnedSowing &sowing)
 {
     using S = catalogues::SeedRecord;
-    const qint32 count = storage::readCount(subpath::SeedCounter);
-    storage::RecordReader reader(subpath::Seeds, S::SlotLength);
+    const qint32 count = storage::readCount(storage::subpath::SeedCounter);
+    storage::RecordReader reader(storage::subpath::Seeds, S::SlotLength);
     for (int slot = 1; slot <= count && reader.next(); ++slot) {
         const storage::Record &r = reader.record();
         if (r.trimmed(S::Family) == sowing.family && r.trimmed(S::Crop) == sowing.crop
@@ -162,7 +162,7 @@ private:
 
 bool rememberIntegrated(const ReturnedOperation &operation)
 {
-    return storage::appendLine(subpath::HandheldReceived, operation.fingerprint);
+    return storage::appendLine(storage::subpath::HandheldReceived, operation.fingerprint);
 }
 
 // Runs the writes of one operation, then records its fingerprint, as one step
@@ -243,7 +243,7 @@ IntegrationResult integrateSowing(const ReturnedOperation &operation)
     const ReturnedJournalRow &journal = operation.journal;
     const ReturnedHead returned(journal);
     const OperationParcel &head = returned.operation;
-    CardStocks seeds(subpath::Seeds, S::SlotLength, S::Length);
+    CardStocks seeds(storage::subpath::Seeds, S::SlotLength, S::Length);
 
     const auto build = [&](std::size_t i, int recordNo, int entryNo) -> std::optional<LinkedPair> {
         const ReturnedSowing &sowing = operation.sowings[i];
@@ -282,7 +282,7 @@ IntegrationResult integrateSowing(const ReturnedOperation &operation)
         entry.set(J::Crop, sowing.family);
         return LinkedPair{std::move(r), std::move(entry)};
     };
-    return writeOperation(operation, {subpath::Sowings, subpath::SowingCounter, R::SlotLength},
+    return writeOperation(operation, {storage::subpath::Sowings, storage::subpath::SowingCounter, R::SlotLength},
                           operation.sowings.size(), build, &seeds);
 }
 
@@ -373,7 +373,7 @@ IntegrationResult integrateTreatments(const ReturnedOperation &operation)
         entry.set(J::Surface, surface);
         return LinkedPair{std::move(r), std::move(entry)};
     };
-    return writeOperation(operation, {subpath::Treatments, subpath::TreatmentCounter, R::SlotLength},
+    return writeOperation(operation, {storage::subpath::Treatments, storage::subpath::TreatmentCounter, R::SlotLength},
                           operation.treatments.size(), build, &products);
 }
 

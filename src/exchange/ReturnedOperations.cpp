@@ -329,7 +329,7 @@ QString refusalLine(const ReturnedRefusal &refusal)
 
 QStringList readReceivedFingerprints()
 {
-    return storage::readLineFile(subpath::HandheldReceived).value_or(QStringList());
+    return storage::readLineFile(storage::subpath::HandheldReceived).value_or(QStringList());
 }
 
 ReturnedFiles readReturnedFiles(const QString &encoursFolder)

@@ -67,7 +67,7 @@ std::optional<ReturnedProduct> ReturnedProducts::fertiliser(const QString &text)
 {
     const Prefixed wanted = splitManure(text);
     const QStringView names =
-        wanted.species ? catalogues::ManureSpeciesGroups[*wanted.species].names : subpath::FertiliserNames;
+        wanted.species ? catalogues::ManureSpeciesGroups[*wanted.species].names : storage::subpath::FertiliserNames;
     return find(list(names), wanted);
 }
 

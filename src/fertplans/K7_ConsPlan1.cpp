@@ -65,7 +65,7 @@ void K7_ConsPlan1::LoadRecordedPlan()
     if (planNo < 1)
         return;
     const Plan1Entry entry = plan1EntryFromRecord(
-        storage::RecordFile(subpath::ForecastPlan1, ForecastPlanBalanceRecord::SlotLength).read(planNo));
+        storage::RecordFile(storage::subpath::ForecastPlan1, ForecastPlanBalanceRecord::SlotLength).read(planNo));
     LabelCampagne->setCaption(QString::number(entry.campaign));
     Plan->showEntry(entry);
 }

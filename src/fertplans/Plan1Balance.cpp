@@ -145,15 +145,15 @@ Plan1Entry plan1EntryFromRecord(const storage::Record &record)
 
 std::optional<qint16> savePlan1Balance(const Plan1Entry &entry, const std::vector<int> &cropPlanSlots)
 {
-    const std::optional<qint16> number = basic::toInt16(storage::readCount(subpath::ForecastPlan1Counter) + 1.0);
+    const std::optional<qint16> number = basic::toInt16(storage::readCount(storage::subpath::ForecastPlan1Counter) + 1.0);
     if (!number)
         return std::nullopt;
     // The plan, then the counter that counts it, then the crop plan's
     // parcels that point at it.
     const bool saved = storage::save([&] {
-        return storage::RecordFile(subpath::ForecastPlan1, R::SlotLength)
+        return storage::RecordFile(storage::subpath::ForecastPlan1, R::SlotLength)
                    .write(*number, forecastPlanBalanceRecord(entry))
-               && storage::writeCount(subpath::ForecastPlan1Counter, *number)
+               && storage::writeCount(storage::subpath::ForecastPlan1Counter, *number)
                && cropplan::writeBalancePlan(cropPlanSlots, *number);
     });
     if (!saved)

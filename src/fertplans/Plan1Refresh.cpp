@@ -12,7 +12,7 @@ std::optional<ParcelSoil> parcelSoil(int registerNo)
     using A = parcels::SoilAnalysisRecord;
     if (registerNo <= 0)
         return std::nullopt;
-    const storage::Record analysis = storage::RecordFile(subpath::SoilAnalyses, A::SlotLength).read(registerNo);
+    const storage::Record analysis = storage::RecordFile(storage::subpath::SoilAnalyses, A::SlotLength).read(registerNo);
     ParcelSoil soil;
     soil.boxes = {basic::bareSingleText(analysis.get(A::Results[0].value)),
                   basic::bareSingleText(analysis.get(A::Results[1].value)),

@@ -54,8 +54,8 @@ bool blankForecastLines(int planNo, qint16 campaign)
 {
     using R = SpreadingRegisterLine;
     std::vector<storage::SlotRecord> blanked;
-    const int count = storage::readCount(subpath::SpreadingRegisterCounter);
-    storage::RecordReader reader(subpath::SpreadingRegister, R::SlotLength);
+    const int count = storage::readCount(storage::subpath::SpreadingRegisterCounter);
+    storage::RecordReader reader(storage::subpath::SpreadingRegister, R::SlotLength);
     while (reader.slot() < count && reader.next()) {
         if (!isForecastOf(reader.record(), planNo, campaign))
             continue;
@@ -65,7 +65,7 @@ bool blankForecastLines(int planNo, qint16 campaign)
         line.set(R::Act, u"");
         blanked.push_back({reader.slot(), line});
     }
-    return blanked.empty() || storage::RecordFile(subpath::SpreadingRegister, R::SlotLength).write(blanked);
+    return blanked.empty() || storage::RecordFile(storage::subpath::SpreadingRegister, R::SlotLength).write(blanked);
 }
 
 } // namespace
@@ -96,8 +96,8 @@ OrganicShare recordedContribution(int planNo, qint16 campaign, const std::vector
 {
     using R = SpreadingRegisterLine;
     std::vector<QPair<QString, QString>> forecasts;
-    const int count = storage::readCount(subpath::SpreadingRegisterCounter);
-    storage::RecordReader reader(subpath::SpreadingRegister, R::SlotLength);
+    const int count = storage::readCount(storage::subpath::SpreadingRegisterCounter);
+    storage::RecordReader reader(storage::subpath::SpreadingRegister, R::SlotLength);
     while (reader.slot() < count && reader.next())
         if (isForecastOf(reader.record(), planNo, campaign))
             forecasts.push_back({reader.record().trimmed(R::Species), reader.record().trimmed(R::ProductName)});
@@ -118,7 +118,7 @@ bool deletePlan(RecordedPlan &plan)
     std::vector<storage::SlotRecord> emptied;
     for (int slot : plan.lineSlots)
         emptied.push_back({slot, storage::Record(ForecastPlanLine::SlotLength)});
-    if (!emptied.empty() && !storage::RecordFile(subpath::ForecastPlan2, ForecastPlanLine::SlotLength).write(emptied))
+    if (!emptied.empty() && !storage::RecordFile(storage::subpath::ForecastPlan2, ForecastPlanLine::SlotLength).write(emptied))
         return false;
     if (!cropplan::writeForecastPlan(plan.parcelSlots, 0, QString()))
         return false;

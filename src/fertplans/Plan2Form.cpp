@@ -275,7 +275,7 @@ void Plan2Form::ImagePlus_Click(int index)
 void Plan2Form::LoadStages()
 {
     ComboStade->replaceItems(
-        catalogues::readPickListLabels(subpath::CropStageList, catalogues::PickListRule::WholeFile));
+        catalogues::readPickListLabels(storage::subpath::CropStageList, catalogues::PickListRule::WholeFile));
 }
 
 void Plan2Form::ClearApplicationEntry()
@@ -299,7 +299,7 @@ void Plan2Form::ClearApplicationEntry()
 
 void Plan2Form::LoadSpreadingSurfaceTotals()
 {
-    if (storage::readCount(subpath::CropPlanCounter) <= 0)
+    if (storage::readCount(storage::subpath::CropPlanCounter) <= 0)
         return;
     if (!mineralListed())
         showBudget();

@@ -31,11 +31,11 @@ Variety varietyFrom(const storage::Record &seed, int slot)
 
 std::optional<std::vector<Variety>> varietiesOf(const QString &crop)
 {
-    if (storage::readCount(subpath::SeedCounter) <= 0)
+    if (storage::readCount(storage::subpath::SeedCounter) <= 0)
         return std::nullopt;
     std::vector<Variety> varieties;
-    storage::RecordReader reader(subpath::Seeds, SeedRecord::SlotLength);
-    for (int slot = storage::countedSlots(subpath::SeedCounter, subpath::Seeds, SeedRecord::SlotLength); slot >= 1;
+    storage::RecordReader reader(storage::subpath::Seeds, SeedRecord::SlotLength);
+    for (int slot = storage::countedSlots(storage::subpath::SeedCounter, storage::subpath::Seeds, SeedRecord::SlotLength); slot >= 1;
          --slot) {
         const storage::Record &seed = reader.read(slot);
         if (!storage::hasDeletionMark(seed.get(SeedRecord::Family)) && seed.trimmed(SeedRecord::Crop) == crop)
@@ -46,7 +46,7 @@ std::optional<std::vector<Variety>> varietiesOf(const QString &crop)
 
 Variety varietyOfSeed(int seed)
 {
-    return varietyFrom(storage::RecordFile(subpath::Seeds, SeedRecord::SlotLength).read(seed), seed);
+    return varietyFrom(storage::RecordFile(storage::subpath::Seeds, SeedRecord::SlotLength).read(seed), seed);
 }
 
 NeedTexts needsPerHectare(const NeedTexts &perUnit, double yieldObjective)
@@ -76,13 +76,13 @@ std::optional<ContributionTexts> plan1Contributions(int cropPlanSlot)
     if (cropPlanSlot <= 0)
         return std::nullopt;
     using cropplan::CropPlanParcelRecord;
-    const int balance = storage::RecordFile(subpath::CropPlan, CropPlanParcelRecord::SlotLength)
+    const int balance = storage::RecordFile(storage::subpath::CropPlan, CropPlanParcelRecord::SlotLength)
                             .read(cropPlanSlot)
                             .get(CropPlanParcelRecord::BalancePlanNo);
     if (balance <= 0)
         return std::nullopt;
     using B = ForecastPlanBalanceRecord;
-    const storage::Record plan = storage::RecordFile(subpath::ForecastPlan1, B::SlotLength).read(balance);
+    const storage::Record plan = storage::RecordFile(storage::subpath::ForecastPlan1, B::SlotLength).read(balance);
     return ContributionTexts{basic::bareNumberText(plan.get(B::TotalN)), basic::bareNumberText(plan.get(B::TotalP)),
                              basic::bareNumberText(plan.get(B::TotalK))};
 }

@@ -43,8 +43,8 @@ QSet<QString> registerManureNames(qint16 campaign)
 {
     using R = SpreadingRegisterLine;
     QSet<QString> names;
-    const int count = storage::readCount(subpath::SpreadingRegisterCounter);
-    storage::RecordReader reader(subpath::SpreadingRegister, R::SlotLength);
+    const int count = storage::readCount(storage::subpath::SpreadingRegisterCounter);
+    storage::RecordReader reader(storage::subpath::SpreadingRegister, R::SlotLength);
     while (reader.slot() < count && reader.next()) {
         const storage::Record &line = reader.record();
         const qint16 lineCampaign = line.get(R::Campaign);
@@ -60,7 +60,7 @@ std::vector<ListedProduct> mineralProducts(bool sorted)
 {
     std::vector<ListedProduct> products;
     for (const storage::NameListItem &item :
-         storage::readNameList(subpath::FertiliserNames, storage::ZeroNumber::Skipped).items)
+         storage::readNameList(storage::subpath::FertiliserNames, storage::ZeroNumber::Skipped).items)
         if (item.number > 0)
             products.push_back({item.number, item.name});
     if (sorted)
@@ -130,8 +130,8 @@ ManureStock manureStock(qint16 campaign, const QString &familyWord, const QStrin
 {
     using R = SpreadingRegisterLine;
     ManureStock figures;
-    const int count = storage::readCount(subpath::SpreadingRegisterCounter);
-    storage::RecordReader reader(subpath::SpreadingRegister, R::SlotLength);
+    const int count = storage::readCount(storage::subpath::SpreadingRegisterCounter);
+    storage::RecordReader reader(storage::subpath::SpreadingRegister, R::SlotLength);
     while (reader.slot() < count && reader.next()) {
         const storage::Record &line = reader.record();
         if (line.get(R::Campaign) != campaign || line.trimmed(R::Species) != familyWord

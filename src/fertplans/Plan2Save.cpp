@@ -43,15 +43,15 @@ LineNumbers lineNumbers(const ChosenLine &line)
 bool writeSpreadingForecast(const Plan2 &plan, qint16 planNo, const QString &workingDate)
 {
     std::vector<storage::SlotRecord> lines;
-    int count = storage::readCount(subpath::SpreadingRegisterCounter);
+    int count = storage::readCount(storage::subpath::SpreadingRegisterCounter);
     for (const ChosenLine &line : plan.lines)
         if (isOrganic(line))
             lines.push_back({++count, forecastSpreadingLine(line, planNo, plan.campaign, workingDate)});
     if (lines.empty())
         return true;
     const OrganicShare share = organicShare(plan.lines);
-    return storage::RecordFile(subpath::SpreadingRegister, SpreadingRegisterLine::SlotLength).write(lines)
-           && storage::writeCount(subpath::SpreadingRegisterCounter, count)
+    return storage::RecordFile(storage::subpath::SpreadingRegister, SpreadingRegisterLine::SlotLength).write(lines)
+           && storage::writeCount(storage::subpath::SpreadingRegisterCounter, count)
            && records::addToSpreadTotals(records::forecastTotalsPath(plan.campaign), {share.surface, share.npk});
 }
 
@@ -151,7 +151,7 @@ std::optional<QString> planRefusal(const Plan2 &plan, int keptPlanNo)
         return QStringLiteral("Pas de Parcelle en cours");
     const std::set<int> livePlans = cropplan::plansWithLines();
     using P = cropplan::CropPlanParcelRecord;
-    storage::RecordReader cropPlan(subpath::CropPlan, P::SlotLength);
+    storage::RecordReader cropPlan(storage::subpath::CropPlan, P::SlotLength);
     for (const PlanParcel &parcel : plan.parcels) {
         const int planNo = cropPlan.read(parcel.slot).get(P::ForecastPlanNo);
         if (planNo != 0 && planNo != keptPlanNo && livePlans.contains(planNo))
@@ -160,7 +160,7 @@ std::optional<QString> planRefusal(const Plan2 &plan, int keptPlanNo)
     for (const ChosenLine &line : plan.lines)
         if (std::optional<QString> refusal = lineRefusal(line))
             return refusal;
-    if (keptPlanNo == 0 && !basic::toInt16(storage::readCount(subpath::PlanNumberCounter) + 1.0))
+    if (keptPlanNo == 0 && !basic::toInt16(storage::readCount(storage::subpath::PlanNumberCounter) + 1.0))
         return QStringLiteral("Valeur trop grande : numéro de plan");
     return std::nullopt;
 }
@@ -181,9 +181,9 @@ bool writePlan2(const Plan2 &plan, qint16 planNo, const QString &workingDate)
 
 std::optional<int> saveNewPlan2(const Plan2 &plan, const QString &workingDate)
 {
-    const auto planNo = qint16(storage::readCount(subpath::PlanNumberCounter) + 1);
+    const auto planNo = qint16(storage::readCount(storage::subpath::PlanNumberCounter) + 1);
     if (!storage::save([&] {
-            return writePlan2(plan, planNo, workingDate) && storage::writeCount(subpath::PlanNumberCounter, planNo);
+            return writePlan2(plan, planNo, workingDate) && storage::writeCount(storage::subpath::PlanNumberCounter, planNo);
         }))
         return std::nullopt;
     return planNo;

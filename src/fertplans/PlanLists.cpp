@@ -26,8 +26,8 @@ bool isDeletedSeed(const storage::Record &seed)
 template <typename Visit>
 void forEachLiveSeed(Visit visit)
 {
-    const int count = storage::readCount(subpath::SeedCounter);
-    for (storage::RecordReader reader(subpath::Seeds, Seed::SlotLength); reader.next() && reader.slot() <= count;) {
+    const int count = storage::readCount(storage::subpath::SeedCounter);
+    for (storage::RecordReader reader(storage::subpath::Seeds, Seed::SlotLength); reader.next() && reader.slot() <= count;) {
         if (!isDeletedSeed(reader.record()))
             visit(reader.slot(), reader.record());
     }
@@ -124,7 +124,7 @@ std::optional<NutrientTexts> catchCropExports(int seedNo, int level)
 {
     if (seedNo < 1 || level < 0 || level >= int(catchCropLevels().size()))
         return std::nullopt;
-    const storage::Record seed = storage::RecordFile(subpath::Seeds, Seed::SlotLength).read(seedNo);
+    const storage::Record seed = storage::RecordFile(storage::subpath::Seeds, Seed::SlotLength).read(seedNo);
     const int block = 3 * level;
     return NutrientTexts{seed.trimmed(Seed::CatchCropExports[block]), seed.trimmed(Seed::CatchCropExports[block + 1]),
                          seed.trimmed(Seed::CatchCropExports[block + 2])};

@@ -58,7 +58,7 @@ std::optional<PreviousHarvest> previousHarvest(const ParcelRef &parcel, qint16 c
         return campaign != 0 && campaign < currentCampaign && campaign >= latestCampaign
                && belongsTo(harvest, H::Head, parcel);
     };
-    forEachCounted(subpath::Harvests, subpath::HarvestCounter, H::SlotLength, earlierOnTheParcel,
+    forEachCounted(storage::subpath::Harvests, storage::subpath::HarvestCounter, H::SlotLength, earlierOnTheParcel,
                    [&](const storage::Record &harvest) {
                        if (!(basic::parseNumber(harvest.get(H::Head.Date)) > 0))
                            return;
@@ -73,7 +73,7 @@ std::optional<NutrientTexts> previousCropRemovals(const QString &crop, double yi
 {
     using S = catalogues::SeedRecord;
     std::optional<NutrientTexts> removals;
-    forEachCounted(subpath::Seeds, subpath::SeedCounter, S::SlotLength, everySlot, [&](const storage::Record &seed) {
+    forEachCounted(storage::subpath::Seeds, storage::subpath::SeedCounter, S::SlotLength, everySlot, [&](const storage::Record &seed) {
         if (seed.trimmed(S::Crop) != crop)
             return;
         const auto perUnit = [&](int i) {
@@ -95,7 +95,7 @@ PreviousApplications previousApplications(const ParcelRef &parcel, qint16 curren
     const auto previousOnTheParcel = [&](const storage::RecordScan &application) {
         return application.get(F::Head.Campaign) == currentCampaign - 1 && belongsTo(application, F::Head, parcel);
     };
-    forEachCounted(subpath::Fertilisations, subpath::FertilisationCounter, F::SlotLength, previousOnTheParcel,
+    forEachCounted(storage::subpath::Fertilisations, storage::subpath::FertilisationCounter, F::SlotLength, previousOnTheParcel,
                    [&](const storage::Record &application) {
                        const bool isMineral = application.trimmed(F::ProductFamily) == records::MineralFertiliserFamily;
                        std::array<double, 3> &sums = isMineral ? mineral : organic;

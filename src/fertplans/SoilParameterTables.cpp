@@ -53,12 +53,12 @@ HumusTableTexts factoryHumusTableTexts()
 
 std::optional<HumusTableTexts> readHumusTable()
 {
-    return readLine<QString, 12>(subpath::HumusMineralisationTable);
+    return readLine<QString, 12>(storage::subpath::HumusMineralisationTable);
 }
 
 bool writeHumusTable(const HumusTableTexts &texts)
 {
-    return writeLine(subpath::HumusMineralisationTable, texts);
+    return writeLine(storage::subpath::HumusMineralisationTable, texts);
 }
 
 HumusTableTexts humusTableForCalculation()
@@ -74,12 +74,12 @@ NitrogenCoefficientTexts designNitrogenCoefficients()
 
 std::optional<NitrogenCoefficientTexts> readNitrogenCoefficients()
 {
-    return readLine<QString, 6>(subpath::SoilNitrogenCoefficients);
+    return readLine<QString, 6>(storage::subpath::SoilNitrogenCoefficients);
 }
 
 bool writeNitrogenCoefficients(const NitrogenCoefficientTexts &texts)
 {
-    return writeLine(subpath::SoilNitrogenCoefficients, texts);
+    return writeLine(storage::subpath::SoilNitrogenCoefficients, texts);
 }
 
 bool nitrogenCoefficientAccepted(const QString &text)
@@ -111,12 +111,12 @@ GrasslandTable factoryGrasslandTable()
 
 std::optional<GrasslandTable> readGrasslandTable()
 {
-    return readLine<double, GrasslandSlots>(subpath::GrasslandPloughingTable);
+    return readLine<double, GrasslandSlots>(storage::subpath::GrasslandPloughingTable);
 }
 
 bool writeGrasslandTable(const GrasslandTable &table)
 {
-    return writeLine(subpath::GrasslandPloughingTable, table);
+    return writeLine(storage::subpath::GrasslandPloughingTable, table);
 }
 
 } // namespace fertplans

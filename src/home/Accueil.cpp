@@ -23,7 +23,7 @@
 
 #include <utility>
 
-namespace app {
+namespace home {
 
 namespace {
 
@@ -31,7 +31,7 @@ void showEntry(std::span<const HomeEntry> entries, int index)
 {
     for (const HomeEntry &entry : entries) {
         if (entry.index == index) {
-            screens().show(entry.screen);
+            app::screens().show(entry.screen);
             return;
         }
     }
@@ -115,11 +115,11 @@ QWidget *Accueil::toolStrip()
 {
     auto *strip = new QWidget;
     auto *layout = new QHBoxLayout(strip);
-    layout->addWidget(documentImage(this, strip, DocumentImage::ImageAide, QStringLiteral("Manuel_ORVA3.pdf")));
+    layout->addWidget(app::documentImage(this, strip, app::DocumentImage::ImageAide, QStringLiteral("Manuel_ORVA3.pdf")));
     layout->addWidget(toolImage(QStringLiteral("ImageMail"), QStringLiteral("Mail"),
                                 platform::PictureRole::Mail, &Accueil::ImageMail_Click));
-    for (DocumentImage image : {DocumentImage::ImageAcrobat, DocumentImage::ImageRtf, DocumentImage::ImageWeb})
-        layout->addWidget(documentImage(this, strip, image));
+    for (app::DocumentImage image : {app::DocumentImage::ImageAcrobat, app::DocumentImage::ImageRtf, app::DocumentImage::ImageWeb})
+        layout->addWidget(app::documentImage(this, strip, image));
     layout->addWidget(toolImage(QStringLiteral("ImagePhoto"), QStringLiteral("Images parcellaires"),
                                 platform::PictureRole::Photo, &Accueil::ImagePhoto_Click));
     ImageCalendrier = toolImage(QStringLiteral("ImageCalendrier"), QString(),
@@ -145,7 +145,7 @@ void Accueil::buildToolsMenu()
         action->setObjectName(name);
         QObject::connect(action, &QAction::triggered, menu, click);
     };
-    const auto showing = [](QStringView screen) { return [screen] { screens().show(screen); }; };
+    const auto showing = [](QStringView screen) { return [screen] { app::screens().show(screen); }; };
     entry(MenuFlotOutils, QStringLiteral("MenuFlotInit"),
           QStringLiteral("Réinitialisation totale (Propositions et Enregistrements)"),
           [this] { MenuFlotInit_Click(); });
@@ -187,8 +187,8 @@ void Accueil::Form_Load()
     moveLooseDocuments();
     askFirstRunQuestions(this);
     setWorkingDateAndCampaign();
-    readParametersFile();
-    readHoldingCaption();
+    app::readParametersFile();
+    app::readHoldingCaption();
     showCampaignAndFarm();
     m_agendaToLookFor = true;
 }
@@ -205,13 +205,13 @@ void Accueil::setVisible(bool visible)
 
 void Accueil::showCampaign()
 {
-    showCurrentCampaign(LabelCampagne);
+    app::showCurrentCampaign(LabelCampagne);
 }
 
 void Accueil::showCampaignAndFarm()
 {
     showCampaign();
-    setCaption(DesignCaption.toString() + state().HoldingCaption);
+    setCaption(DesignCaption.toString() + app::state().HoldingCaption);
 }
 
 void Accueil::Form_Activate()
@@ -224,7 +224,7 @@ void Accueil::Form_Activate()
 // process, without the other screens' closing actions.
 void Accueil::Form_Unload(int &)
 {
-    writeParametersFile();
+    app::writeParametersFile();
     storage::identifyFolderAsTheProgramEnds();
     QCoreApplication::exit(0);
 }
@@ -246,7 +246,7 @@ void Accueil::TextCons_Click(int index)
 
 void Accueil::LabelPrecSuiv_Click(int index)
 {
-    stepCampaign(index);
+    app::stepCampaign(index);
 }
 
 void Accueil::ImageMail_Click()
@@ -256,13 +256,13 @@ void Accueil::ImageMail_Click()
 
 void Accueil::ImagePhoto_Click()
 {
-    startProgramOfProgramFolder(subpath::MapProgram);
+    app::startProgramOfProgramFolder(storage::subpath::MapProgram);
 }
 
 void Accueil::ImageCalendrier_Click()
 {
-    state().AgendaRequest = 1;
-    screens().show(u"K7_ConsObs");
+    app::state().AgendaRequest = 1;
+    app::screens().show(u"K7_ConsObs");
 }
 
 void Accueil::ImageOutils_Click()
@@ -289,7 +289,7 @@ void Accueil::MenuOrvaMobileManuel_Click()
 
 void Accueil::MenuORVA2_Click()
 {
-    startProgramOfProgramFolder(subpath::PreviousVersionProgram);
+    app::startProgramOfProgramFolder(storage::subpath::PreviousVersionProgram);
 }
 
-} // namespace app
+} // namespace home

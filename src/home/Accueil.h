@@ -12,16 +12,16 @@
 
 class QMenu;
 
-namespace app {
+namespace home {
 
 // The home screen: the three columns of entries, the campaign selector, the
 // tool images and the tools menu. Its load is the start-up, its activation
 // cleans the parcel selection file, closing it is the shutdown.
-class Accueil : public platform::Form, public HomeScreen {
+class Accueil : public platform::Form, public app::HomeScreen {
     Q_OBJECT
 
 public:
-    static constexpr QStringView Name = HomeScreenName;
+    static constexpr QStringView Name = app::HomeScreenName;
     static constexpr QStringView DesignCaption = u"Verdane - Orvalandrie 3";
 
     Accueil();
@@ -69,4 +69,4 @@ private:
     bool m_agendaToLookFor = false;
 };
 
-} // namespace app
+} // namespace home

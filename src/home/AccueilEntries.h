@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace app {
+namespace home {
 
 // One entry of a column of the home screen: its index in its control array,
 // its caption, the screen it shows, and whether it is the small second line
@@ -60,4 +60,4 @@ inline constexpr std::array<HomeEntry, 11> ConsultationEntries{{
     {8, u"Observations", u"K7_ConsObs"},
 }};
 
-} // namespace app
+} // namespace home

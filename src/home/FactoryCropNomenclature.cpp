@@ -1,6 +1,6 @@
 #include "home/FactoryTables.h"
 
-namespace app {
+namespace home {
 
 namespace {
 
@@ -140,4 +140,4 @@ std::span<const FactoryCrop> factoryCropNomenclature()
     return Crops;
 }
 
-} // namespace app
+} // namespace home

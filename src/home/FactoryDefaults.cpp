@@ -27,7 +27,7 @@
 #include <iterator>
 #include <optional>
 
-namespace app {
+namespace home {
 
 namespace {
 
@@ -52,69 +52,69 @@ struct FactoryFile {
 
 // The factory files in the order they are written.
 constexpr FactoryFile FactoryFiles[] = {
-    {subpath::ColumnVisibilityFile, Content::ColumnVisibility},
-    {subpath::HumusMineralisationTable, Content::HumusTable},
-    {subpath::FertiliserMakerList, Content::PickList},
-    {subpath::FertiliserFormulationList, Content::PickList},
-    {subpath::FertiliserCompositionList, Content::PickList},
-    {subpath::SpreadingPeriodGrids, Content::SpreadingGrids},
-    {subpath::PhytoMakerList, Content::PickList},
-    {subpath::PhytoFormulationList, Content::PickList},
-    {subpath::ToxicityList, Content::PickList},
-    {subpath::RiskPhraseList, Content::PickList},
-    {subpath::BufferZoneList, Content::PickList},
-    {subpath::ActiveSubstanceList, Content::PickList},
-    {subpath::TargetList, Content::PickList},
-    {subpath::CropStageList, Content::PickList},
-    {subpath::ManureCompositionList, Content::PickList},
-    {subpath::HarvestTypeList, Content::PickList},
-    {subpath::QualityMark1List, Content::PickList},
-    {subpath::QualityMark2List, Content::PickList},
-    {subpath::WebFavouritesFile, Content::WebFavourites},
-    {subpath::ThirdPartyCounter, Content::ZeroCounter},
-    {subpath::StoragePlaceCounter, Content::ZeroCounter},
-    {subpath::PhytoPurchaseCounter, Content::ZeroCounter},
-    {subpath::FertiliserPurchaseCounter, Content::ZeroCounter},
-    {subpath::SeedPurchaseCounter, Content::ZeroCounter},
-    {subpath::LaboratoryCounter, Content::ZeroCounter},
-    {subpath::TractorNames, Content::EmptyNameList},
-    {subpath::SoilEquipmentNames, Content::EmptyNameList},
-    {subpath::SowingEquipmentNames, Content::EmptyNameList},
-    {subpath::SprayerNames, Content::EmptyNameList},
-    {subpath::SpreaderNames, Content::EmptyNameList},
-    {subpath::IrrigationEquipmentNames, Content::EmptyNameList},
-    {subpath::HarvestEquipmentNames, Content::EmptyNameList},
-    {subpath::MiscEquipmentNames, Content::EmptyNameList},
-    {subpath::HerbicideNames, Content::EmptyNameList},
-    {subpath::InsecticideNames, Content::EmptyNameList},
-    {subpath::FungicideNames, Content::EmptyNameList},
-    {subpath::MiscPhytoNames, Content::EmptyNameList},
-    {subpath::FertiliserNames, Content::EmptyNameList},
-    {subpath::CattleManureNames, Content::EmptyNameList},
-    {subpath::SheepManureNames, Content::EmptyNameList},
-    {subpath::HorseManureNames, Content::EmptyNameList},
-    {subpath::PigManureNames, Content::EmptyNameList},
-    {subpath::PoultryManureNames, Content::EmptyNameList},
-    {subpath::OtherAnimalManureNames, Content::EmptyNameList},
-    {subpath::OtherManureNames, Content::EmptyNameList},
-    {subpath::ComplementNames, Content::EmptyNameList},
-    {subpath::MapScaleFile, Content::MapScale},
-    {subpath::CropNomenclature, Content::CropNomenclature},
-    {subpath::HygrometryList, Content::PickList},
-    {subpath::SoilStateList, Content::PickList},
-    {subpath::TemperatureList, Content::PickList},
-    {subpath::WeatherList, Content::PickList},
-    {subpath::WindList, Content::PickList},
-    {subpath::MaximumInputList, Content::PickList},
-    {subpath::DeclarationGroupList, Content::PickList},
-    {subpath::DeclarationPhaeList, Content::PickList},
-    {subpath::DeclarationCadList, Content::PickList},
-    {subpath::DeclarationBioList, Content::PickList},
-    {subpath::ParcelCounter, Content::RegisterCounter},
-    {subpath::IsletCounter, Content::RegisterCounter},
-    {subpath::SeedCounter, Content::ZeroCounter},
-    {subpath::MiscChargeCounter, Content::ZeroCounter},
-    {subpath::FarmIdentityFile, Content::FarmIdentity},
+    {storage::subpath::ColumnVisibilityFile, Content::ColumnVisibility},
+    {storage::subpath::HumusMineralisationTable, Content::HumusTable},
+    {storage::subpath::FertiliserMakerList, Content::PickList},
+    {storage::subpath::FertiliserFormulationList, Content::PickList},
+    {storage::subpath::FertiliserCompositionList, Content::PickList},
+    {storage::subpath::SpreadingPeriodGrids, Content::SpreadingGrids},
+    {storage::subpath::PhytoMakerList, Content::PickList},
+    {storage::subpath::PhytoFormulationList, Content::PickList},
+    {storage::subpath::ToxicityList, Content::PickList},
+    {storage::subpath::RiskPhraseList, Content::PickList},
+    {storage::subpath::BufferZoneList, Content::PickList},
+    {storage::subpath::ActiveSubstanceList, Content::PickList},
+    {storage::subpath::TargetList, Content::PickList},
+    {storage::subpath::CropStageList, Content::PickList},
+    {storage::subpath::ManureCompositionList, Content::PickList},
+    {storage::subpath::HarvestTypeList, Content::PickList},
+    {storage::subpath::QualityMark1List, Content::PickList},
+    {storage::subpath::QualityMark2List, Content::PickList},
+    {storage::subpath::WebFavouritesFile, Content::WebFavourites},
+    {storage::subpath::ThirdPartyCounter, Content::ZeroCounter},
+    {storage::subpath::StoragePlaceCounter, Content::ZeroCounter},
+    {storage::subpath::PhytoPurchaseCounter, Content::ZeroCounter},
+    {storage::subpath::FertiliserPurchaseCounter, Content::ZeroCounter},
+    {storage::subpath::SeedPurchaseCounter, Content::ZeroCounter},
+    {storage::subpath::LaboratoryCounter, Content::ZeroCounter},
+    {storage::subpath::TractorNames, Content::EmptyNameList},
+    {storage::subpath::SoilEquipmentNames, Content::EmptyNameList},
+    {storage::subpath::SowingEquipmentNames, Content::EmptyNameList},
+    {storage::subpath::SprayerNames, Content::EmptyNameList},
+    {storage::subpath::SpreaderNames, Content::EmptyNameList},
+    {storage::subpath::IrrigationEquipmentNames, Content::EmptyNameList},
+    {storage::subpath::HarvestEquipmentNames, Content::EmptyNameList},
+    {storage::subpath::MiscEquipmentNames, Content::EmptyNameList},
+    {storage::subpath::HerbicideNames, Content::EmptyNameList},
+    {storage::subpath::InsecticideNames, Content::EmptyNameList},
+    {storage::subpath::FungicideNames, Content::EmptyNameList},
+    {storage::subpath::MiscPhytoNames, Content::EmptyNameList},
+    {storage::subpath::FertiliserNames, Content::EmptyNameList},
+    {storage::subpath::CattleManureNames, Content::EmptyNameList},
+    {storage::subpath::SheepManureNames, Content::EmptyNameList},
+    {storage::subpath::HorseManureNames, Content::EmptyNameList},
+    {storage::subpath::PigManureNames, Content::EmptyNameList},
+    {storage::subpath::PoultryManureNames, Content::EmptyNameList},
+    {storage::subpath::OtherAnimalManureNames, Content::EmptyNameList},
+    {storage::subpath::OtherManureNames, Content::EmptyNameList},
+    {storage::subpath::ComplementNames, Content::EmptyNameList},
+    {storage::subpath::MapScaleFile, Content::MapScale},
+    {storage::subpath::CropNomenclature, Content::CropNomenclature},
+    {storage::subpath::HygrometryList, Content::PickList},
+    {storage::subpath::SoilStateList, Content::PickList},
+    {storage::subpath::TemperatureList, Content::PickList},
+    {storage::subpath::WeatherList, Content::PickList},
+    {storage::subpath::WindList, Content::PickList},
+    {storage::subpath::MaximumInputList, Content::PickList},
+    {storage::subpath::DeclarationGroupList, Content::PickList},
+    {storage::subpath::DeclarationPhaeList, Content::PickList},
+    {storage::subpath::DeclarationCadList, Content::PickList},
+    {storage::subpath::DeclarationBioList, Content::PickList},
+    {storage::subpath::ParcelCounter, Content::RegisterCounter},
+    {storage::subpath::IsletCounter, Content::RegisterCounter},
+    {storage::subpath::SeedCounter, Content::ZeroCounter},
+    {storage::subpath::MiscChargeCounter, Content::ZeroCounter},
+    {storage::subpath::FarmIdentityFile, Content::FarmIdentity},
 };
 static_assert(std::size(FactoryFiles) == 63);
 
@@ -180,7 +180,7 @@ std::optional<QByteArray> factoryBytes(const FactoryFile &file)
     using storage::textValueFileBytes;
     switch (file.content) {
     case Content::ColumnVisibility:
-        return textValueFileBytes(ColumnVisibilityFile::lines(QList<bool>(ColumnVisibilityLines, true)));
+        return textValueFileBytes(app::ColumnVisibilityFile::lines(QList<bool>(ColumnVisibilityLines, true)));
     case Content::HumusTable: {
         TextValueLine line;
         for (const int value : fertplans::factoryHumusTable())
@@ -195,7 +195,7 @@ std::optional<QByteArray> factoryBytes(const FactoryFile &file)
         QStringList addresses;
         for (const QStringView address : factoryWebFavourites())
             addresses.append(address.toString());
-        return textValueFileBytes(WebFavouritesFile::lines(addresses));
+        return textValueFileBytes(app::WebFavouritesFile::lines(addresses));
     }
     case Content::RegisterCounter:
     case Content::ZeroCounter: return textValueFileBytes({storage::countLine({0})});
@@ -203,7 +203,7 @@ std::optional<QByteArray> factoryBytes(const FactoryFile &file)
     case Content::MapScale: return textValueFileBytes({{0, 0}});
     case Content::CropNomenclature:
         return recordFileOf(catalogues::CropNomenclatureRecord::SlotLength, factoryCropNomenclature(), cropRecord);
-    case Content::FarmIdentity: return textValueFileBytes({TextValueLine(FarmIdentity::ItemCount)});
+    case Content::FarmIdentity: return textValueFileBytes({TextValueLine(app::FarmIdentity::ItemCount)});
     }
     return std::nullopt;
 }
@@ -211,7 +211,7 @@ std::optional<QByteArray> factoryBytes(const FactoryFile &file)
 // The file's name in Propos; empty for the files beside it.
 QString catalogueName(const FactoryFile &file)
 {
-    const QString folder = subpath::CataloguesFolder.toString() + u'/';
+    const QString folder = storage::subpath::CataloguesFolder.toString() + u'/';
     return file.subPath.startsWith(folder) ? file.subPath.sliced(folder.size()).toString() : QString();
 }
 
@@ -226,9 +226,9 @@ bool keptAsItIs(const FactoryFile &file, ExistingRegister existingRegister)
 // The folders beside Propos that factory files go to, or stand beside.
 bool createdFolders()
 {
-    bool ok = storage::createFolder(subpath::ImagesFolder);
-    ok = storage::createFolder(subpath::RtfFolder) && ok;
-    return storage::createFolder(subpath::RegisterFolder) && ok;
+    bool ok = storage::createFolder(storage::subpath::ImagesFolder);
+    ok = storage::createFolder(storage::subpath::RtfFolder) && ok;
+    return storage::createFolder(storage::subpath::RegisterFolder) && ok;
 }
 
 QByteArray heldBytes(const QString &path)
@@ -242,10 +242,10 @@ QByteArray heldBytes(const QString &path)
 bool FactoryDefaults(ExistingRegister existingRegister)
 {
     bool ok = createdFolders();
-    ok = storage::createFolder(subpath::CataloguesFolder) && ok;
-    ok = storage::deleteFilesIn(subpath::CataloguesFolder) && ok;
+    ok = storage::createFolder(storage::subpath::CataloguesFolder) && ok;
+    ok = storage::deleteFilesIn(storage::subpath::CataloguesFolder) && ok;
     if (existingRegister == ExistingRegister::Emptied)
-        ok = storage::deleteFilesIn(subpath::RegisterFolder) && ok;
+        ok = storage::deleteFilesIn(storage::subpath::RegisterFolder) && ok;
     for (const FactoryFile &file : FactoryFiles) {
         if (keptAsItIs(file, existingRegister))
             continue;
@@ -271,12 +271,12 @@ bool createFactoryFiles()
     // Propos whole stands for the files beside it: without them, it is not
     // made, and the next start asks again.
     return storage::save([&outside] { return createdFolders() && storage::replaceFiles(outside); })
-           && storage::createWholeFolder(subpath::CataloguesFolder, catalogues);
+           && storage::createWholeFolder(storage::subpath::CataloguesFolder, catalogues);
 }
 
 bool completeFactoryFiles()
 {
-    const QString folder = storage::dataPath(subpath::CataloguesFolder);
+    const QString folder = storage::dataPath(storage::subpath::CataloguesFolder);
     if (!QFileInfo(folder).isDir())
         return false;
     QSet<QString> present;
@@ -291,7 +291,7 @@ bool completeFactoryFiles()
         if (const QString name = catalogueName(file); !name.isEmpty())
             (notWritten.empty() && present.remove(name.toCaseFolded()) ? written : notWritten).push_back(&file);
     const bool foldersBefore =
-        storage::folderExists(subpath::ImagesFolder) && storage::folderExists(subpath::RtfFolder);
+        storage::folderExists(storage::subpath::ImagesFolder) && storage::folderExists(storage::subpath::RtfFolder);
     if (notWritten.empty() || !present.isEmpty() || (written.empty() && !foldersBefore))
         return false;
     // The file being written when it stopped may hold only the beginning of
@@ -316,4 +316,4 @@ bool completeFactoryFiles()
     return storage::save([&files] { return createdFolders() && storage::replaceFiles(files); });
 }
 
-} // namespace app
+} // namespace home

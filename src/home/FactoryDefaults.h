@@ -1,6 +1,6 @@
 #pragma once
 
-namespace app {
+namespace home {
 
 // What the factory initialisation does with the parcel register already in
 // Registre.
@@ -34,4 +34,4 @@ bool createFactoryFiles();
 // True when the set was incomplete and is now whole.
 bool completeFactoryFiles();
 
-} // namespace app
+} // namespace home

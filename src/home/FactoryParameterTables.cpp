@@ -1,6 +1,6 @@
 #include "home/FactoryTables.h"
 
-namespace app {
+namespace home {
 
 namespace {
 
@@ -40,4 +40,4 @@ std::span<const QStringView> factoryWebFavourites()
     return WebFavourites;
 }
 
-} // namespace app
+} // namespace home

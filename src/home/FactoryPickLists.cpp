@@ -2,7 +2,7 @@
 
 #include "storage/SubPaths.h"
 
-namespace app {
+namespace home {
 
 namespace {
 
@@ -160,31 +160,31 @@ constexpr FactoryPickItem OrganicFarmingStates[] = {
 };
 
 constexpr FactoryPickList Lists[] = {
-    {subpath::FertiliserMakerList, FertiliserMakers},
-    {subpath::FertiliserFormulationList, FertiliserFormulations},
-    {subpath::FertiliserCompositionList, FertiliserCompositions},
-    {subpath::PhytoMakerList, PhytoMakers},
-    {subpath::PhytoFormulationList, PhytoFormulations},
-    {subpath::ToxicityList, ToxicityClasses},
-    {subpath::RiskPhraseList, RiskPhrases},
-    {subpath::BufferZoneList, UntreatedZoneWidths},
-    {subpath::ActiveSubstanceList, ActiveSubstances},
-    {subpath::TargetList, PhytoTargets},
-    {subpath::CropStageList, InterventionStages},
-    {subpath::ManureCompositionList, ManureCompositions},
-    {subpath::HarvestTypeList, HarvestTypes},
-    {subpath::QualityMark1List, HarvestQualityMarks1},
-    {subpath::QualityMark2List, HarvestQualityMarks2},
-    {subpath::HygrometryList, AirHumidities},
-    {subpath::SoilStateList, SoilStates},
-    {subpath::TemperatureList, Temperatures},
-    {subpath::WeatherList, WeatherStates},
-    {subpath::WindList, WindStrengths},
-    {subpath::MaximumInputList, MaximumInputs},
-    {subpath::DeclarationGroupList, DeclarationGroups},
-    {subpath::DeclarationPhaeList, AgriEnvironmentMeasures},
-    {subpath::DeclarationCadList, ContractMeasureCodes},
-    {subpath::DeclarationBioList, OrganicFarmingStates},
+    {storage::subpath::FertiliserMakerList, FertiliserMakers},
+    {storage::subpath::FertiliserFormulationList, FertiliserFormulations},
+    {storage::subpath::FertiliserCompositionList, FertiliserCompositions},
+    {storage::subpath::PhytoMakerList, PhytoMakers},
+    {storage::subpath::PhytoFormulationList, PhytoFormulations},
+    {storage::subpath::ToxicityList, ToxicityClasses},
+    {storage::subpath::RiskPhraseList, RiskPhrases},
+    {storage::subpath::BufferZoneList, UntreatedZoneWidths},
+    {storage::subpath::ActiveSubstanceList, ActiveSubstances},
+    {storage::subpath::TargetList, PhytoTargets},
+    {storage::subpath::CropStageList, InterventionStages},
+    {storage::subpath::ManureCompositionList, ManureCompositions},
+    {storage::subpath::HarvestTypeList, HarvestTypes},
+    {storage::subpath::QualityMark1List, HarvestQualityMarks1},
+    {storage::subpath::QualityMark2List, HarvestQualityMarks2},
+    {storage::subpath::HygrometryList, AirHumidities},
+    {storage::subpath::SoilStateList, SoilStates},
+    {storage::subpath::TemperatureList, Temperatures},
+    {storage::subpath::WeatherList, WeatherStates},
+    {storage::subpath::WindList, WindStrengths},
+    {storage::subpath::MaximumInputList, MaximumInputs},
+    {storage::subpath::DeclarationGroupList, DeclarationGroups},
+    {storage::subpath::DeclarationPhaeList, AgriEnvironmentMeasures},
+    {storage::subpath::DeclarationCadList, ContractMeasureCodes},
+    {storage::subpath::DeclarationBioList, OrganicFarmingStates},
 };
 
 } // namespace
@@ -194,4 +194,4 @@ std::span<const FactoryPickList> factoryPickLists()
     return Lists;
 }
 
-} // namespace app
+} // namespace home

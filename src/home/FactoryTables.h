@@ -8,7 +8,7 @@
 // The factory reference data of a new installation, as data tables. Texts are
 // kept exactly as the factory writes them, slips of spelling included: files
 // written by other installations hold the same texts.
-namespace app {
+namespace home {
 
 // One crop of the factory crop nomenclature; every factory crop has colour 0.
 struct FactoryCrop {
@@ -49,4 +49,4 @@ std::span<const FactorySpreadingGrid> factorySpreadingGrids();
 // register of plant-protection products, a telephone directory's person search.
 std::span<const QStringView> factoryWebFavourites();
 
-} // namespace app
+} // namespace home

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace app {
+namespace home {
 
 namespace {
 
@@ -37,28 +37,28 @@ bool hasRecordFolder()
 
 bool initialiseCatalogues()
 {
-    if (storage::folderExists(subpath::CataloguesFolder))
+    if (storage::folderExists(storage::subpath::CataloguesFolder))
         return storage::save([] { return FactoryDefaults(ExistingRegister::Kept); });
     return createFactoryFiles();
 }
 
 bool repairFactoryFiles()
 {
-    if (storage::wholeFolderCutShort(subpath::CataloguesFolder))
+    if (storage::wholeFolderCutShort(storage::subpath::CataloguesFolder))
         return createFactoryFiles();
     return completeFactoryFiles();
 }
 
 bool initialiseRecords()
 {
-    if (storage::folderExists(subpath::RecordsFolder))
+    if (storage::folderExists(storage::subpath::RecordsFolder))
         return storage::save(RecordsReset);
     return createRecordFiles();
 }
 
 bool repairRecordFiles()
 {
-    return storage::wholeFolderCutShort(subpath::RecordsFolder) && createRecordFiles();
+    return storage::wholeFolderCutShort(storage::subpath::RecordsFolder) && createRecordFiles();
 }
 
 bool reinitialiseEverything()
@@ -67,4 +67,4 @@ bool reinitialiseEverything()
     return RecordsReset() && factory;
 }
 
-} // namespace app
+} // namespace home

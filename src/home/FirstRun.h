@@ -7,7 +7,7 @@
 // home screen. A first-run question answered Yes calls initialiseCatalogues()
 // or initialiseRecords(); the records re-initialisation, after its two
 // confirmations, calls RecordsReset().
-namespace app {
+namespace home {
 
 // The start-up's folder tests: true when a subfolder of the program folder
 // has a name ending with "Propos" (or "Enreg"), letter case as written, so
@@ -78,4 +78,4 @@ inline constexpr DoubleConfirmation RecordsReinitialisation{
     u"CONFIRMATION DE LA SUPPRESSION ?",
 };
 
-} // namespace app
+} // namespace home

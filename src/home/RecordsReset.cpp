@@ -18,7 +18,7 @@
 #include <optional>
 #include <vector>
 
-namespace app {
+namespace home {
 
 namespace {
 
@@ -31,25 +31,25 @@ struct ResetFile {
 
 // The files of the reset Enreg in the order they are written.
 constexpr ResetFile ResetFiles[] = {
-    {subpath::ParametersFile, Content::Parameters},
-    {subpath::CropPlanCounter, Content::ZeroCounter},
-    {subpath::MapMode, Content::ZeroCounter}, // the selection panel's list mode
-    {subpath::JournalCounter, Content::ZeroCounter},
-    {subpath::InterventionCounter, Content::ZeroCounter},
-    {subpath::ChargeCounter, Content::ZeroCounter},
-    {subpath::TreatmentCounter, Content::ZeroCounter},
-    {subpath::HarvestCounter, Content::ZeroCounter},
-    {subpath::SowingCounter, Content::ZeroCounter},
-    {subpath::FertilisationCounter, Content::ZeroCounter},
-    {subpath::CropGroupCounter, Content::ZeroCounter},
-    {subpath::LivestockCounter, Content::ZeroCounter},
-    {subpath::ManureMovementCounters, Content::ManureMovementCounters},
-    {subpath::SpreadingRegisterCounter, Content::ZeroCounter},
-    {subpath::ObservationNoteCounter, Content::ZeroCounter},
-    {subpath::ManureForecast, Content::FreeForecastSlot},
-    {subpath::PlanNumberCounter, Content::ZeroCounter},
-    {subpath::ForecastPlan2Counter, Content::ZeroCounter},
-    {subpath::ForecastPlan1Counter, Content::ZeroCounter},
+    {storage::subpath::ParametersFile, Content::Parameters},
+    {storage::subpath::CropPlanCounter, Content::ZeroCounter},
+    {storage::subpath::MapMode, Content::ZeroCounter}, // the selection panel's list mode
+    {storage::subpath::JournalCounter, Content::ZeroCounter},
+    {storage::subpath::InterventionCounter, Content::ZeroCounter},
+    {storage::subpath::ChargeCounter, Content::ZeroCounter},
+    {storage::subpath::TreatmentCounter, Content::ZeroCounter},
+    {storage::subpath::HarvestCounter, Content::ZeroCounter},
+    {storage::subpath::SowingCounter, Content::ZeroCounter},
+    {storage::subpath::FertilisationCounter, Content::ZeroCounter},
+    {storage::subpath::CropGroupCounter, Content::ZeroCounter},
+    {storage::subpath::LivestockCounter, Content::ZeroCounter},
+    {storage::subpath::ManureMovementCounters, Content::ManureMovementCounters},
+    {storage::subpath::SpreadingRegisterCounter, Content::ZeroCounter},
+    {storage::subpath::ObservationNoteCounter, Content::ZeroCounter},
+    {storage::subpath::ManureForecast, Content::FreeForecastSlot},
+    {storage::subpath::PlanNumberCounter, Content::ZeroCounter},
+    {storage::subpath::ForecastPlan2Counter, Content::ZeroCounter},
+    {storage::subpath::ForecastPlan1Counter, Content::ZeroCounter},
 };
 static_assert(std::size(ResetFiles) == 19);
 
@@ -81,14 +81,14 @@ std::optional<QByteArray> resetBytes(const ResetFile &file, qint16 campaign)
 // The file's name in Enreg.
 QString recordName(const ResetFile &file)
 {
-    return file.subPath.sliced(subpath::RecordsFolder.size() + 1).toString();
+    return file.subPath.sliced(storage::subpath::RecordsFolder.size() + 1).toString();
 }
 
 // WorkingDate := today, CurrentCampaign := its year, which it gives.
 qint16 startFromToday()
 {
     const QDate today = app::today();
-    ProcessState &process = state();
+    app::ProcessState &process = app::state();
     process.WorkingDate = storage::dateText(today);
     process.CurrentCampaign = static_cast<qint16>(today.year());
     return process.CurrentCampaign;
@@ -100,15 +100,15 @@ qint16 startFromToday()
 bool clearCurrentCrops()
 {
     using parcels::ParcelRecord;
-    const qint32 parcelCount = storage::readCount(subpath::ParcelCounter);
+    const qint32 parcelCount = storage::readCount(storage::subpath::ParcelCounter);
     if (parcelCount <= 0)
         return true;
     std::vector<storage::Record> records;
-    for (storage::RecordReader reader(subpath::Parcels, ParcelRecord::SlotLength);
+    for (storage::RecordReader reader(storage::subpath::Parcels, ParcelRecord::SlotLength);
          reader.slot() < parcelCount && reader.next();)
         records.push_back(reader.record());
 
-    const storage::RecordFile file(subpath::Parcels, ParcelRecord::SlotLength);
+    const storage::RecordFile file(storage::subpath::Parcels, ParcelRecord::SlotLength);
     bool ok = true;
     int slot = 0;
     for (storage::Record &record : records) {
@@ -118,7 +118,7 @@ bool clearCurrentCrops()
         record.set(ParcelRecord::CropCode, u"");
         record.set(ParcelRecord::CropCampaign, 0);
         ok = file.write(++slot, record) && ok;
-        ok = deleteParcelColourFile(record.get(ParcelRecord::IsletNo),
+        ok = app::deleteParcelColourFile(record.get(ParcelRecord::IsletNo),
                                     record.get(ParcelRecord::ParcelNo))
              && ok;
     }
@@ -129,8 +129,8 @@ bool clearCurrentCrops()
 
 bool RecordsReset()
 {
-    bool ok = storage::createFolder(subpath::RecordsFolder);
-    ok = storage::deleteFilesIn(subpath::RecordsFolder) && ok;
+    bool ok = storage::createFolder(storage::subpath::RecordsFolder);
+    ok = storage::deleteFilesIn(storage::subpath::RecordsFolder) && ok;
     const qint16 campaign = startFromToday();
     for (const ResetFile &file : ResetFiles) {
         const std::optional<QByteArray> bytes = resetBytes(file, campaign);
@@ -151,7 +151,7 @@ bool createRecordFiles()
     }
     // Enreg whole stands for the register beside it: without its crops
     // taken off, it is not made, and the next start asks again.
-    return storage::save(clearCurrentCrops) && storage::createWholeFolder(subpath::RecordsFolder, files);
+    return storage::save(clearCurrentCrops) && storage::createWholeFolder(storage::subpath::RecordsFolder, files);
 }
 
-} // namespace app
+} // namespace home

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace app {
+namespace home {
 
 // Puts Enreg into its initial state: deletes every file directly in it
 // (subfolders stay), sets WorkingDate to today and CurrentCampaign to today's
@@ -21,4 +21,4 @@ bool RecordsReset();
 // RecordsReset does. True when every step succeeded.
 bool createRecordFiles();
 
-} // namespace app
+} // namespace home

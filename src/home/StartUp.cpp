@@ -22,7 +22,7 @@
 #include <QFile>
 #include <QSet>
 
-namespace app {
+namespace home {
 
 namespace {
 
@@ -56,7 +56,7 @@ void showStorageNotices()
             platform::msgBox(QApplication::activeWindow(),
                              QStringLiteral("L'enregistrement a échoué et les fichiers de données n'ont pas pu être "
                                             "remis dans leur état d'avant.")
-                                 + keptCopiesText(journal),
+                                 + app::keptCopiesText(journal),
                              platform::MsgButtons::Ok, platform::MsgIcon::Critical, QStringLiteral("Enregistrement"));
         },
         [] {
@@ -89,7 +89,7 @@ bool tellInterruptedSave(QWidget *parent, const QString &title, const storage::S
 {
     if (check.save == storage::InterruptedSave::FolderInUse)
         return holdProgramFolder(parent, title);
-    if (const QString text = interruptedSaveText(check); !text.isEmpty())
+    if (const QString text = app::interruptedSaveText(check); !text.isEmpty())
         platform::msgBox(parent, text, platform::MsgButtons::Ok,
                          check.save == storage::InterruptedSave::PutBack ? platform::MsgIcon::Exclamation
                                                                          : platform::MsgIcon::Critical,
@@ -121,25 +121,25 @@ bool checkProgramFolder(QWidget *parent, const QString &title)
 
 void recordDecimalSeparator()
 {
-    state().LocaleDecimalSeparator = platform::userDecimalSeparator();
-    state().DecimalSwitched = state().LocaleDecimalSeparator == u',' ? 1 : 0;
+    app::state().LocaleDecimalSeparator = platform::userDecimalSeparator();
+    app::state().DecimalSwitched = app::state().LocaleDecimalSeparator == u',' ? 1 : 0;
 }
 
 void setWorkingDateAndCampaign()
 {
-    const QDate date = today();
-    state().WorkingDate = storage::dateText(date);
-    state().CurrentCampaign = static_cast<qint16>(date.year());
+    const QDate date = app::today();
+    app::state().WorkingDate = storage::dateText(date);
+    app::state().CurrentCampaign = static_cast<qint16>(date.year());
 }
 
 void MoveLoosePdfs()
 {
-    moveLooseFiles(subpath::PdfFolder, QStringLiteral("pdf"), subpath::PdfViewer);
+    moveLooseFiles(storage::subpath::PdfFolder, QStringLiteral("pdf"), storage::subpath::PdfViewer);
 }
 
 void MoveLooseRtfs()
 {
-    moveLooseFiles(subpath::RtfFolder, QStringLiteral("rtf"));
+    moveLooseFiles(storage::subpath::RtfFolder, QStringLiteral("rtf"));
 }
 
 void moveLooseDocuments()
@@ -153,16 +153,16 @@ void moveLooseDocuments()
 bool noteDueToday()
 {
     using Note = records::ObservationNoteRecord;
-    const qint32 count = storage::readCount(subpath::ObservationNoteCounter);
-    for (storage::RecordScan scan(subpath::ObservationNotes, Note::SlotLength); scan.slot() < count && scan.next();)
-        if (scan.get(Note::AgendaAlert) != 0 && scan.get(Note::PlannedDate) == state().WorkingDate)
+    const qint32 count = storage::readCount(storage::subpath::ObservationNoteCounter);
+    for (storage::RecordScan scan(storage::subpath::ObservationNotes, Note::SlotLength); scan.slot() < count && scan.next();)
+        if (scan.get(Note::AgendaAlert) != 0 && scan.get(Note::PlannedDate) == app::state().WorkingDate)
             return true;
     return false;
 }
 
 void cleanSelectionFile()
 {
-    const std::optional<QStringList> lines = storage::readLineFile(subpath::SelectionFile);
+    const std::optional<QStringList> lines = storage::readLineFile(storage::subpath::SelectionFile);
     if (!lines)
         return;
     QStringList keys;
@@ -176,7 +176,7 @@ void cleanSelectionFile()
             keys.append(key);
         }
     }
-    storage::writeLineFile(subpath::SelectionFile, keys);
+    storage::writeLineFile(storage::subpath::SelectionFile, keys);
 }
 
-} // namespace app
+} // namespace home

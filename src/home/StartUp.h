@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace app {
+namespace home {
 
 // The steps of the start-up and shutdown that work on values and files; the
 // home screen runs them in their order.
@@ -51,4 +51,4 @@ bool noteDueToday();
 // first appearance, without keys that do not read as a number above 0.
 void cleanSelectionFile();
 
-} // namespace app
+} // namespace home

@@ -7,7 +7,7 @@
 #include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 
-namespace app {
+namespace home {
 
 namespace {
 
@@ -53,4 +53,4 @@ StartUpPreload::~StartUpPreload()
     m_thread.join();
 }
 
-} // namespace app
+} // namespace home

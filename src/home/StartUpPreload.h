@@ -2,7 +2,7 @@
 
 #include <thread>
 
-namespace app {
+namespace home {
 
 // What the home screen's first paint asks of the system, readied on another
 // core while the application connects to the display and builds the screen:
@@ -22,4 +22,4 @@ private:
     std::thread m_thread;
 };
 
-} // namespace app
+} // namespace home

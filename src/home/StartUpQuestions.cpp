@@ -4,7 +4,7 @@
 #include "platform/Dialogs.h"
 #include "storage/Save.h"
 
-namespace app {
+namespace home {
 
 namespace {
 
@@ -61,12 +61,12 @@ bool confirmTwice(QWidget *parent, const DoubleConfirmation &confirmation)
 
 void reinitialise(QWidget *parent, bool (*reset)(), QStringView title)
 {
-    const ProcessState before = state();
+    const app::ProcessState before = app::state();
     if (storage::save(reset))
         return;
-    state() = before;
+    app::state() = before;
     platform::msgBox(parent, ReinitialisationFailedText.toString(), MsgButtons::Ok, MsgIcon::Critical,
                      title.toString());
 }
 
-} // namespace app
+} // namespace home

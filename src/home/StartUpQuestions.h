@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace app {
+namespace home {
 
 // The first-run questions of the start-up: when no catalogue folder (then no
 // record folder) is found, a beep and a question; Yes
@@ -23,4 +23,4 @@ bool confirmTwice(QWidget *parent, const DoubleConfirmation &confirmation);
 // of `title`.
 void reinitialise(QWidget *parent, bool (*reset)(), QStringView title);
 
-} // namespace app
+} // namespace home

@@ -27,10 +27,10 @@ CropPlanBalance readCropPlanBalance(qint16 campaign)
 {
     using C = cropplan::CropPlanParcelRecord;
     CropPlanBalance balance;
-    const int count = storage::readCount(subpath::CropPlanCounter);
+    const int count = storage::readCount(storage::subpath::CropPlanCounter);
     balance.hasCropPlan = count > 0;
     const std::array ceilings{C::NMax, C::PMax, C::KMax};
-    for (storage::RecordReader reader(subpath::CropPlan, C::SlotLength);
+    for (storage::RecordReader reader(storage::subpath::CropPlan, C::SlotLength);
          reader.slot() < count && reader.next();) {
         const storage::Record &parcel = reader.record();
         if (parcel.get(C::Campaign) != campaign)

@@ -392,7 +392,7 @@ void K7_EnrAmendOrgPrev01::showLine()
     const int slot = balance ? balance->selectedLivestockSlot() : 0;
     if (slot < 1)
         return;
-    const storage::Record record = storage::RecordFile(subpath::Livestock, L::SlotLength).read(slot);
+    const storage::Record record = storage::RecordFile(storage::subpath::Livestock, L::SlotLength).read(slot);
     box(u"Text100")->setText(basic::formatNumber(record.get(L::Campaign), u"####"));
     const std::pair<QStringView, storage::TextField> fields[] = {
         {u"Text1", L::SpeciesLabel},     {u"Text2", L::ProductName},

@@ -59,7 +59,7 @@ storage::Record livestockRecord(qint16 campaign, int slot, const LivestockLine &
 
 SaveOutcome saveLivestockLine(qint16 campaign, const LivestockLine &line, int &slot)
 {
-    slot = storage::highestSlotInUse(subpath::LivestockCounter, subpath::Livestock, L::SlotLength)
+    slot = storage::highestSlotInUse(storage::subpath::LivestockCounter, storage::subpath::Livestock, L::SlotLength)
            + 1;
     if (slot > MostRecords)
         return SaveOutcome::TooMany;
@@ -86,8 +86,8 @@ SaveOutcome saveLivestockLine(qint16 campaign, const LivestockLine &line, int &s
     movement.nutrients = nutrients;
 
     const bool saved = storage::save([&] {
-        return storage::RecordFile(subpath::Livestock, L::SlotLength).write(slot, record)
-               && storage::writeCount(subpath::LivestockCounter, slot) && applyStockMovement(movement);
+        return storage::RecordFile(storage::subpath::Livestock, L::SlotLength).write(slot, record)
+               && storage::writeCount(storage::subpath::LivestockCounter, slot) && applyStockMovement(movement);
     });
     return saved ? SaveOutcome::Saved : SaveOutcome::WriteFailed;
 }
@@ -95,7 +95,7 @@ SaveOutcome saveLivestockLine(qint16 campaign, const LivestockLine &line, int &s
 SaveOutcome deleteLivestockLine(qint16 campaign, int slot, const QString &species,
                                 const QString &product)
 {
-    const storage::RecordFile file(subpath::Livestock, L::SlotLength);
+    const storage::RecordFile file(storage::subpath::Livestock, L::SlotLength);
     if (slot < 1 || slot > MostRecords)
         return SaveOutcome::Gone;
     const storage::Record record = file.read(slot);
@@ -129,8 +129,8 @@ SaveOutcome deleteLivestockLine(qint16 campaign, int slot, const QString &specie
 std::vector<std::pair<int, storage::Record>> campaignLivestock(qint16 campaign)
 {
     std::vector<std::pair<int, storage::Record>> lines;
-    const int count = storage::readCount(subpath::LivestockCounter);
-    for (storage::RecordReader reader(subpath::Livestock, L::SlotLength);
+    const int count = storage::readCount(storage::subpath::LivestockCounter);
+    for (storage::RecordReader reader(storage::subpath::Livestock, L::SlotLength);
          reader.slot() < count && reader.next();)
         if (reader.record().get(L::Campaign) == campaign)
             lines.emplace_back(reader.slot(), reader.record());

@@ -51,7 +51,7 @@ bool writeSpreadingList(const QString &storedCode, const std::vector<QStringList
 
 MovementCounter readMovementCounter()
 {
-    const QList<qint32> counts = storage::readCounts(subpath::ManureMovementCounters, 3);
+    const QList<qint32> counts = storage::readCounts(storage::subpath::ManureMovementCounters, 3);
     return {counts.value(0), counts.value(1), counts.value(2)};
 }
 
@@ -92,7 +92,7 @@ SaveOutcome saveMovement(qint16 campaign, const MovementInput &in, SavedMovement
     // Counted as it stands now, so that two screens open together take two slots.
     saved.slot = std::max<int>(
                      counter.slotCount,
-                     storage::RecordFile(subpath::ManureMovements, M::SlotLength).slotCount())
+                     storage::RecordFile(storage::subpath::ManureMovements, M::SlotLength).slotCount())
                  + 1;
     saved.number = std::max<int>(in.shownNumber, counter.lastNumber + 1);
     if (saved.slot > MostRecords || saved.number > MostRecords)
@@ -124,8 +124,8 @@ SaveOutcome saveMovement(qint16 campaign, const MovementInput &in, SavedMovement
     movement.increases = in.kind == u'E';
 
     const bool written = storage::save([&] {
-        return storage::RecordFile(subpath::ManureMovements, M::SlotLength).write(saved.slot, record)
-               && storage::writeCounts(subpath::ManureMovementCounters, {saved.slot, saved.number, counter.reserved})
+        return storage::RecordFile(storage::subpath::ManureMovements, M::SlotLength).write(saved.slot, record)
+               && storage::writeCounts(storage::subpath::ManureMovementCounters, {saved.slot, saved.number, counter.reserved})
                && (in.kind == u'E' || writeSpreadingList(record.get(M::MovementCode), in.spreadingLines))
                && applyStockMovement(movement);
     });
@@ -135,7 +135,7 @@ SaveOutcome saveMovement(qint16 campaign, const MovementInput &in, SavedMovement
 SaveOutcome deleteMovement(qint16 campaign, int slot, const QString &species,
                            const QString &product)
 {
-    const storage::RecordFile file(subpath::ManureMovements, M::SlotLength);
+    const storage::RecordFile file(storage::subpath::ManureMovements, M::SlotLength);
     if (slot < 1 || slot > MostRecords)
         return SaveOutcome::Gone;
     const storage::Record record = file.read(slot);
@@ -173,7 +173,7 @@ std::vector<std::pair<int, storage::Record>> campaignMovements(qint16 campaign)
 {
     std::vector<std::pair<int, storage::Record>> lines;
     const int count = readMovementCounter().slotCount;
-    for (storage::RecordReader reader(subpath::ManureMovements, M::SlotLength);
+    for (storage::RecordReader reader(storage::subpath::ManureMovements, M::SlotLength);
          reader.slot() < count && reader.next();)
         if (reader.record().get(M::Campaign) == campaign)
             lines.emplace_back(reader.slot(), reader.record());

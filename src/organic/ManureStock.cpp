@@ -56,7 +56,7 @@ ForecastTarget findForecastLine(qint16 campaign, const QString &species, const Q
 {
     ForecastTarget target;
     int last = 0;
-    for (storage::RecordReader reader(subpath::ManureForecast, F::SlotLength); reader.next();) {
+    for (storage::RecordReader reader(storage::subpath::ManureForecast, F::SlotLength); reader.next();) {
         const storage::Record &line = reader.record();
         last = reader.slot();
         const qint16 lineCampaign = line.get(F::Campaign);
@@ -83,7 +83,7 @@ bool changeForecast(qint16 campaign, const QString &species, const QString &prod
     line.set(F::ProductName, key2);
     line.set(F::RunningQuantity, fitted7(basic::numberText(quantity)));
     line.set(F::Spare, u"");
-    return storage::RecordFile(subpath::ManureForecast, F::SlotLength).write(target.slot, line);
+    return storage::RecordFile(storage::subpath::ManureForecast, F::SlotLength).write(target.slot, line);
 }
 
 StockMovement takingBack(qint16 campaign, const QString &species, const QString &product,

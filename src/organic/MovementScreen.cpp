@@ -431,7 +431,7 @@ void MovementScreen::Party_Click()
         return;
     using A = catalogues::AddressBookRecord;
     const storage::Record party =
-        storage::RecordFile(subpath::ThirdParties, A::SlotLength).read(Party->ItemData(index));
+        storage::RecordFile(storage::subpath::ThirdParties, A::SlotLength).read(Party->ItemData(index));
     Party->setText(party.trimmed(A::Label));
     box(u"Text302")->setText(party.trimmed(A::Address));
     box(u"Text303")->setText(party.get(A::Postcode));
@@ -696,7 +696,7 @@ void MovementScreen::showMovement()
     if (slot < 1)
         return;
     const storage::Record record =
-        storage::RecordFile(subpath::ManureMovements, M::SlotLength).read(slot);
+        storage::RecordFile(storage::subpath::ManureMovements, M::SlotLength).read(slot);
     box(u"Text4")->setText(QString::number(record.get(M::Campaign)));
     const QString code = record.trimmed(M::MovementCode);
     const int movement = movementNumber(code);

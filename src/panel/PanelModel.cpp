@@ -76,7 +76,7 @@ std::vector<cropplan::CropPlanSlot> recordsOfPlan(qint16 planNo)
 {
     std::vector<cropplan::CropPlanSlot> found;
     const qint32 count = cropplan::readCropPlanCounter();
-    for (storage::RecordReader reader(subpath::CropPlan, R::SlotLength);
+    for (storage::RecordReader reader(storage::subpath::CropPlan, R::SlotLength);
          planNo > 0 && reader.slot() < count && reader.next();)
         if (reader.record().get(R::ForecastPlanNo) == planNo)
             found.push_back({reader.slot(), reader.record()});

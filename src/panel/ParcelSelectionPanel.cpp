@@ -662,7 +662,7 @@ void ParcelSelectionPanel::ImagePhoto2_Click()
 {
     if (!m_model->description().viewControls)
         return;
-    app::startProgramOfProgramFolder(subpath::MapProgram);
+    app::startProgramOfProgramFolder(storage::subpath::MapProgram);
     window()->lower();
 }
 

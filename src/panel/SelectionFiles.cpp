@@ -25,7 +25,7 @@ bool beginsWithParcelKey(const QString &line)
 
 QStringList readSelectionFile()
 {
-    return storage::readLineFile(subpath::SelectionFile).value_or(QStringList());
+    return storage::readLineFile(storage::subpath::SelectionFile).value_or(QStringList());
 }
 
 bool writeSelectionFile(const QStringList &entries)
@@ -34,25 +34,25 @@ bool writeSelectionFile(const QStringList &entries)
     for (const QString &entry : entries)
         if (basic::parseNumber(entry) > 0)
             kept << entry;
-    return storage::writeLineFile(subpath::SelectionFile, kept);
+    return storage::writeLineFile(storage::subpath::SelectionFile, kept);
 }
 
 bool readMapMode()
 {
     double mode = 0;
-    storage::TextValueReader(subpath::MapMode).read(mode);
+    storage::TextValueReader(storage::subpath::MapMode).read(mode);
     return mode == 1;
 }
 
 bool writeMapMode(bool mapMode)
 {
-    return storage::writeTextValueFile(subpath::MapMode, {{mapMode ? 1 : 0}});
+    return storage::writeTextValueFile(storage::subpath::MapMode, {{mapMode ? 1 : 0}});
 }
 
 QStringList readMapSelection()
 {
     const QStringList lines =
-        storage::readLineFile(subpath::MapSelectionFile).value_or(QStringList());
+        storage::readLineFile(storage::subpath::MapSelectionFile).value_or(QStringList());
     QStringList keys;
     for (qsizetype i = 1; i < lines.size(); ++i)
         if (beginsWithParcelKey(lines[i]))

@@ -46,8 +46,8 @@ QList<AgendaRow> agendaRows(AgendaMode mode, const QString &workingDate, qint16 
         AgendaRow row;
     };
     QList<Kept> kept;
-    const qint32 count = storage::readCount(subpath::ObservationNoteCounter);
-    for (storage::RecordScan scan(subpath::ObservationNotes, Note::SlotLength); scan.slot() < count && scan.next();) {
+    const qint32 count = storage::readCount(storage::subpath::ObservationNoteCounter);
+    for (storage::RecordScan scan(storage::subpath::ObservationNotes, Note::SlotLength); scan.slot() < count && scan.next();) {
         const bool keep = mode == AgendaMode::Today ? scan.get(Note::PlannedDate) == workingDate
                                                     : scan.get(Note::Campaign) == campaign &&
                                                           campaign != 0; // 0: a deleted note

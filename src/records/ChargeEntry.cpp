@@ -12,8 +12,8 @@ namespace records {
 std::vector<QStringList> chargeRows(QStringView family)
 {
     using C = catalogues::ChargeRecord;
-    const storage::RecordFile file(subpath::MiscCharges, C::SlotLength);
-    const int count = std::min<qint64>(storage::readCount(subpath::MiscChargeCounter), file.slotCount());
+    const storage::RecordFile file(storage::subpath::MiscCharges, C::SlotLength);
+    const int count = std::min<qint64>(storage::readCount(storage::subpath::MiscChargeCounter), file.slotCount());
     std::vector<QStringList> rows;
     for (int slot = 1; slot <= count; ++slot) {
         const storage::Record charge = file.read(slot);

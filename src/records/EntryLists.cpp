@@ -28,8 +28,8 @@ constexpr ListEditor PeopleEditors[] = {
 };
 
 constexpr QStringView ConditionLists[] = {
-    subpath::CropStageList,   subpath::SoilStateList,  subpath::WeatherList,
-    subpath::TemperatureList, subpath::HygrometryList, subpath::WindList,
+    storage::subpath::CropStageList,   storage::subpath::SoilStateList,  storage::subpath::WeatherList,
+    storage::subpath::TemperatureList, storage::subpath::HygrometryList, storage::subpath::WindList,
 };
 
 // The third parties' names, numbered by their records, keeping the text.
@@ -91,7 +91,7 @@ void refillThirdParties(platform::ComboBox *combo, QStringView category)
 
 QStringList farmContactNames()
 {
-    const qint64 bytes = QFileInfo(storage::dataPath(subpath::FarmContacts)).size();
+    const qint64 bytes = QFileInfo(storage::dataPath(storage::subpath::FarmContacts)).size();
     return parcels::readContacts(int(bytes / parcels::FarmContactRecord::SlotLength));
 }
 

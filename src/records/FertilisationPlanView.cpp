@@ -87,7 +87,7 @@ FertilisationPlanView fertilisationPlanView(int planNo, const QString &parcelKey
     }
 
     Nutrients applied{};
-    const OperationFile applications{subpath::Fertilisations, subpath::FertilisationCounter,
+    const OperationFile applications{storage::subpath::Fertilisations, storage::subpath::FertilisationCounter,
                                      R::SlotLength, R::Head.Campaign, R::Head.Date,
                                      R::ProductFamily};
     for (const NumberedRecord &found : readOperations(applications, qint16(campaign))) {

@@ -39,7 +39,7 @@ std::optional<ProductCard> productCard(QStringView family)
 {
     if (family == MineralFertiliserFamily) {
         using F = catalogues::FertiliserProductRecord;
-        return ProductCard{subpath::FertiliserNames, subpath::FertiliserProducts, F::SlotLength,
+        return ProductCard{storage::subpath::FertiliserNames, storage::subpath::FertiliserProducts, F::SlotLength,
                            F::Length, true, F::TradeName, F::Formulation, F::PeriodType,
                            F::UnitPrice, F::Stock, F::Content, F::Observation, F::Prescriber,
                            F::Equipment, F::SpreadingPeriods};

@@ -144,7 +144,7 @@ FertilisationSaveResult saveFertilisation(const FertilisationInput &input,
                    || addSpreadApplication(input.campaign, {basic::parseNumber(b.numbers[box::Surface]), totals}))
                && products.writeHead(input.productNo, product, card->length);
     };
-    const OperationFile applications{subpath::Fertilisations, subpath::FertilisationCounter, R::SlotLength};
+    const OperationFile applications{storage::subpath::Fertilisations, storage::subpath::FertilisationCounter, R::SlotLength};
     const Outcome written = savedOutcome(writeLinked(applications, parcels.size(), build, extras));
     return {written, written == Outcome::Saved ? stock : QString()};
 }

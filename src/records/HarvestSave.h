@@ -33,7 +33,7 @@ inline constexpr QStringView WriteFailedText =
     u"Les fichiers des Récoltes n'ont pas pu être écrits entièrement";
 inline constexpr QStringView ClosingFailedText =
     u"La clôture de la Campagne n'a pas pu être écrite pour toutes les parcelles";
-inline constexpr OperationFile Harvests{subpath::Harvests, subpath::HarvestCounter,
+inline constexpr OperationFile Harvests{storage::subpath::Harvests, storage::subpath::HarvestCounter,
                                              HarvestRecord::SlotLength};
 } // namespace harvest
 

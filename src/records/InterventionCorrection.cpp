@@ -22,7 +22,7 @@ using R = InterventionRecord;
 
 storage::RecordFile journalFile()
 {
-    return storage::RecordFile(subpath::Journal, J::SlotLength);
+    return storage::RecordFile(storage::subpath::Journal, J::SlotLength);
 }
 
 bool withinFile(const storage::RecordFile &file, int slot)

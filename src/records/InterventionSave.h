@@ -67,10 +67,10 @@ struct InterventionTarget {
     QStringView kind;
 };
 inline constexpr InterventionTarget InterventionsTarget{
-    {subpath::Interventions, subpath::InterventionCounter, InterventionRecord::SlotLength},
+    {storage::subpath::Interventions, storage::subpath::InterventionCounter, InterventionRecord::SlotLength},
     kind::Intervention};
 inline constexpr InterventionTarget ChargesTarget{
-    {subpath::Charges, subpath::ChargeCounter, InterventionRecord::SlotLength}, kind::Charge};
+    {storage::subpath::Charges, storage::subpath::ChargeCounter, InterventionRecord::SlotLength}, kind::Charge};
 
 // Writes one intervention record and one journal entry per parcel, each
 // holding the other's number, then both counters. With one parcel the

@@ -48,9 +48,9 @@ struct OwnList {
     QStringView file;
 };
 constexpr OwnList OwnLists[] = {
-    {1, subpath::HarvestTypeList},
-    {8, subpath::QualityMark1List},
-    {9, subpath::QualityMark2List},
+    {1, storage::subpath::HarvestTypeList},
+    {8, storage::subpath::QualityMark1List},
+    {9, storage::subpath::QualityMark2List},
 };
 
 constexpr parts::GridColumn EquipmentColumns[] = {
@@ -72,10 +72,10 @@ const QColor DarkRed(128, 0, 0);
 std::vector<ImplementRow> complementRows()
 {
     using C = catalogues::ComplementRecord;
-    const storage::RecordFile file(subpath::Complements, C::SlotLength);
+    const storage::RecordFile file(storage::subpath::Complements, C::SlotLength);
     const int lastSlot = file.slotCount();
     std::vector<ImplementRow> rows;
-    for (const storage::NameListItem &item : storage::readNameList(subpath::ComplementNames).items) {
+    for (const storage::NameListItem &item : storage::readNameList(storage::subpath::ComplementNames).items) {
         if (item.number < 1 || item.number > lastSlot)
             continue;
         const storage::Record complement = file.read(item.number);

@@ -14,7 +14,7 @@ LinkedWrite writeLinked(const OperationFile &file, std::size_t count, const Buil
                         const LinkedExtras &extras)
 {
     const qint32 recordCount = storage::readCount(file.counter);
-    const qint32 entryCount = storage::readCount(subpath::JournalCounter);
+    const qint32 entryCount = storage::readCount(storage::subpath::JournalCounter);
     if (!linksFit(recordCount, count) || !linksFit(entryCount, count))
         return LinkedWrite::OutOfRange;
 
@@ -38,9 +38,9 @@ LinkedWrite writeLinked(const OperationFile &file, std::size_t count, const Buil
     // were not all written.
     const bool saved = storage::save([&] {
         return storage::RecordFile(file.records, file.slotLength).write(records)
-               && storage::RecordFile(subpath::Journal, JournalEntry::SlotLength).write(entries)
+               && storage::RecordFile(storage::subpath::Journal, JournalEntry::SlotLength).write(entries)
                && storage::writeCount(file.counter, recordCount + qint32(count))
-               && storage::writeCount(subpath::JournalCounter, entryCount + qint32(count))
+               && storage::writeCount(storage::subpath::JournalCounter, entryCount + qint32(count))
                && (!extras.lastWrite || extras.lastWrite());
     });
     return saved ? LinkedWrite::Written : LinkedWrite::WriteFailed;

@@ -26,7 +26,7 @@ constexpr storage::TextField ConditionFields[] = {Note::CropStage,   Note::SoilS
 
 storage::RecordFile noteFile()
 {
-    return storage::RecordFile(subpath::ObservationNotes, Note::SlotLength);
+    return storage::RecordFile(storage::subpath::ObservationNotes, Note::SlotLength);
 }
 
 // The fields the entry shows; the others stay as the record holds them.
@@ -107,8 +107,8 @@ NoteSaveOutcome saveNewNote(const NoteEntry &entry, const NoteBody &body, QStrin
         return refusal;
     static const RetainedParcel NoParcel;
     const std::vector<RetainedParcel> noted = parcels.empty() ? std::vector{NoParcel} : parcels;
-    const qint32 last = storage::highestSlotInUse(subpath::ObservationNoteCounter,
-                                                  subpath::ObservationNotes, Note::SlotLength);
+    const qint32 last = storage::highestSlotInUse(storage::subpath::ObservationNoteCounter,
+                                                  storage::subpath::ObservationNotes, Note::SlotLength);
     if (last < 0 || last + qint64(noted.size()) > MaxLinkedRecordNo)
         return NoteSaveOutcome::FileFull;
 
@@ -126,7 +126,7 @@ NoteSaveOutcome saveNewNote(const NoteEntry &entry, const NoteBody &body, QStrin
     // The bodies the records name first, the counter that counts them last.
     const bool saved = storage::save([&] {
         return storage::replaceFiles(bodies) && noteFile().write(records)
-               && storage::writeCount(subpath::ObservationNoteCounter, last + qint32(records.size()));
+               && storage::writeCount(storage::subpath::ObservationNoteCounter, last + qint32(records.size()));
     });
     return saved ? NoteSaveOutcome::Saved : NoteSaveOutcome::WriteFailed;
 }

@@ -85,7 +85,7 @@ private:
 
 std::vector<NumberedRecord> readJournal(qint16 campaign, const JournalSelection &selection)
 {
-    return scan(subpath::Journal, subpath::JournalCounter, JournalEntry::SlotLength,
+    return scan(storage::subpath::Journal, storage::subpath::JournalCounter, JournalEntry::SlotLength,
                 JournalFilter(campaign, selection));
 }
 
@@ -93,7 +93,7 @@ void forEachJournalEntry(qint16 campaign, const JournalSelection &selection,
                          const std::function<void(const storage::RecordScan &)> &visit)
 {
     const JournalFilter keep(campaign, selection);
-    forEachSlot(subpath::Journal, subpath::JournalCounter, JournalEntry::SlotLength,
+    forEachSlot(storage::subpath::Journal, storage::subpath::JournalCounter, JournalEntry::SlotLength,
                 [&](const storage::RecordScan &entry) {
                     if (keep(entry))
                         visit(entry);
@@ -157,7 +157,7 @@ storage::Record deletedHarvestRecord(const storage::Record &stored)
 
 bool deleteJournalEntry(int slot)
 {
-    return storage::RecordFile(subpath::Journal, JournalEntry::SlotLength)
+    return storage::RecordFile(storage::subpath::Journal, JournalEntry::SlotLength)
         .write(slot, deletedJournalEntry());
 }
 

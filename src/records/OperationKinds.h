@@ -18,12 +18,12 @@ struct OperationKind {
 };
 
 inline constexpr std::array<OperationKind, 6> OperationKinds = {{
-    {kind::Intervention, u"K7_ConsInter", subpath::Interventions},
-    {kind::Charge, u"K7_ConsDivers", subpath::Charges},
-    {kind::Sowing, u"K7_ConsSemis", subpath::Sowings},
-    {kind::Phyto, u"K7_ConsPhytos", subpath::Treatments},
-    {kind::Fertilisation, u"K7_ConsEngrais", subpath::Fertilisations},
-    {kind::Harvest, u"K7_ConsRecolte", subpath::Harvests},
+    {kind::Intervention, u"K7_ConsInter", storage::subpath::Interventions},
+    {kind::Charge, u"K7_ConsDivers", storage::subpath::Charges},
+    {kind::Sowing, u"K7_ConsSemis", storage::subpath::Sowings},
+    {kind::Phyto, u"K7_ConsPhytos", storage::subpath::Treatments},
+    {kind::Fertilisation, u"K7_ConsEngrais", storage::subpath::Fertilisations},
+    {kind::Harvest, u"K7_ConsRecolte", storage::subpath::Harvests},
 }};
 
 // The kind of a trimmed kind word, compared exactly; null for any other word.

@@ -76,7 +76,7 @@ std::optional<storage::Record> readPhytoProduct(const catalogues::PhytoFamily &f
 PhytoPairing phytoPairing(const QString &equipment)
 {
     PhytoPairing found;
-    found.filePresent = storage::fileExists(subpath::TractorPairs);
+    found.filePresent = storage::fileExists(storage::subpath::TractorPairs);
     found.match = equipmentPairing(
         equipment, [](const QString &type) { return !storage::hasDeletionMark(type); });
     return found;

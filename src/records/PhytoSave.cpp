@@ -105,7 +105,7 @@ InterventionSaveOutcome saveTreatment(const PhytoInput &input, PhytoWork &work,
         return storage::RecordFile(family->products, Product::SlotLength)
             .writeHead(work.productNo, *product, Product::Length);
     };
-    const OperationFile treatments{subpath::Treatments, subpath::TreatmentCounter, R::SlotLength};
+    const OperationFile treatments{storage::subpath::Treatments, storage::subpath::TreatmentCounter, R::SlotLength};
     const Outcome written = savedOutcome(writeLinked(treatments, parcels.size(), build, extras));
     if (written == Outcome::Saved)
         work.boxes.stock = stock;

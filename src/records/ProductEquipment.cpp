@@ -81,7 +81,7 @@ std::optional<storage::Record> equipmentPairing(
     };
     const QString key = basic::trimSpaces(equipment);
     std::optional<storage::Record> found;
-    for (storage::RecordReader reader(subpath::TractorPairs, P::SlotLength); reader.next();) {
+    for (storage::RecordReader reader(storage::subpath::TractorPairs, P::SlotLength); reader.next();) {
         const storage::Record &pair = reader.record();
         if (typeAccepted(trimmed(pair, P::MatAssosFamille))
             && trimmed(pair, P::MatAssosNom) + u' ' + trimmed(pair, P::MatAssosTract) == key)

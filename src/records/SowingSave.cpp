@@ -77,11 +77,11 @@ InterventionSaveOutcome saveSowing(qint16 campaign, SowingWork &work, const std:
             parcelWork.boxes.stock = stock;
         };
         extras.lastWrite = [&] {
-            return storage::RecordFile(subpath::Seeds, catalogues::SeedRecord::SlotLength)
+            return storage::RecordFile(storage::subpath::Seeds, catalogues::SeedRecord::SlotLength)
                 .write(seedNo, *seed);
         };
     }
-    const OperationFile sowings{subpath::Sowings, subpath::SowingCounter, R::SlotLength};
+    const OperationFile sowings{storage::subpath::Sowings, storage::subpath::SowingCounter, R::SlotLength};
     const Outcome written = savedOutcome(writeLinked(sowings, parcels.size(), build, extras));
     if (written == Outcome::Saved)
         work = parcelWork;

@@ -75,9 +75,9 @@ void appendBlock(std::vector<ImplementRow> &rows, const Listed &listed)
 std::vector<ImplementRow> seedRows(const QString &firstCrop, bool catchCrop)
 {
     // The list keeps seed numbers in 16 bits.
-    const qint32 count = std::min(storage::readCount(subpath::SeedCounter), MaxLinkedRecordNo);
+    const qint32 count = std::min(storage::readCount(storage::subpath::SeedCounter), MaxLinkedRecordNo);
     std::vector<Listed> listed;
-    for (storage::RecordReader reader(subpath::Seeds, Seed::SlotLength);
+    for (storage::RecordReader reader(storage::subpath::Seeds, Seed::SlotLength);
          reader.slot() < count && reader.next();) {
         const storage::Record &seed = reader.record();
         if (isDeleted(seed))
@@ -105,7 +105,7 @@ std::optional<storage::Record> sowingPairing(const QString &equipment)
 
 std::optional<storage::Record> liveSeed(int seedNo)
 {
-    const storage::RecordFile seeds(subpath::Seeds, Seed::SlotLength);
+    const storage::RecordFile seeds(storage::subpath::Seeds, Seed::SlotLength);
     if (seedNo < 1 || seedNo > seeds.slotCount())
         return std::nullopt;
     storage::Record seed = seeds.read(seedNo);

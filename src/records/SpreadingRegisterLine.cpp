@@ -83,8 +83,8 @@ struct Balances {
 // end of the file backwards.
 Balances previousBalances(const QString &species, const QString &product)
 {
-    const qint32 count = storage::readCount(subpath::SpreadingRegisterCounter);
-    const storage::RecordFile file(subpath::SpreadingRegister, L::SlotLength);
+    const qint32 count = storage::readCount(storage::subpath::SpreadingRegisterCounter);
+    const storage::RecordFile file(storage::subpath::SpreadingRegister, L::SlotLength);
     constexpr int LinesPerRead = 512;
     // Only a line whose product field holds the name's bytes is decoded.
     const QByteArray productBytes = storage::toWindows1252(product);
@@ -163,10 +163,10 @@ storage::Record spreadingLine(const SpreadingMovement &movement)
 
 bool appendSpreadingLine(const SpreadingMovement &movement)
 {
-    const qint32 count = storage::readCount(subpath::SpreadingRegisterCounter);
-    return storage::RecordFile(subpath::SpreadingRegister, L::SlotLength)
+    const qint32 count = storage::readCount(storage::subpath::SpreadingRegisterCounter);
+    return storage::RecordFile(storage::subpath::SpreadingRegister, L::SlotLength)
                .write(count + 1, spreadingLine(movement))
-           && storage::writeCount(subpath::SpreadingRegisterCounter, count + 1);
+           && storage::writeCount(storage::subpath::SpreadingRegisterCounter, count + 1);
 }
 
 } // namespace records

@@ -15,7 +15,7 @@ std::vector<CommuneMatch> searchCommunes(Match matches)
 {
     using C = CommuneCodeRecord;
     std::vector<CommuneMatch> found;
-    for (storage::RecordReader reader(subpath::CommuneCodes, C::SlotLength);
+    for (storage::RecordReader reader(storage::subpath::CommuneCodes, C::SlotLength);
          reader.slot() < CommuneSlots && reader.next();) {
         const storage::Record &record = reader.record();
         if (matches(record))

@@ -43,7 +43,7 @@ std::optional<RegisterMessage> handOffParcel(ParcelCard &card, bool editingExist
         code = QStringLiteral("XX");
     // The parcel the drawing program opens, and its colour, together.
     if (!storage::save([&] {
-            return storage::writeTextValueFile(subpath::DrawingHandOff, {{handedOff}})
+            return storage::writeTextValueFile(storage::subpath::DrawingHandOff, {{handedOff}})
                    && app::writeParcelColourFile(*islet, *parcel, *colour, code);
         }))
         return DrawingHandOffFailed;

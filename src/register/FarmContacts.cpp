@@ -111,7 +111,7 @@ void deletePartner(std::vector<Partner> &rows, int row)
 QStringList readContacts(int count)
 {
     QStringList names;
-    for (storage::RecordReader reader(subpath::FarmContacts, C::SlotLength);
+    for (storage::RecordReader reader(storage::subpath::FarmContacts, C::SlotLength);
          reader.slot() < count && reader.next();)
         names.append(trimmedField(reader.record(), C::Name));
     return names;
@@ -120,7 +120,7 @@ QStringList readContacts(int count)
 std::vector<Partner> readPartners(int count)
 {
     std::vector<Partner> rows;
-    for (storage::RecordReader reader(subpath::FarmPartners, C::SlotLength);
+    for (storage::RecordReader reader(storage::subpath::FarmPartners, C::SlotLength);
          reader.slot() < count && reader.next();) {
         const storage::Record &record = reader.record();
         rows.push_back({trimmedField(record, C::Name), trimmedField(record, C::BirthDate),
@@ -134,12 +134,12 @@ bool writeContacts(const QStringList &names)
     std::vector<storage::Record> records;
     for (const QString &name : names)
         records.push_back(contactRecord(name, QString(), QString()));
-    return storage::rewriteRecordFile(subpath::FarmContacts, C::SlotLength, records);
+    return storage::rewriteRecordFile(storage::subpath::FarmContacts, C::SlotLength, records);
 }
 
 bool writePartners(const std::vector<Partner> &rows)
 {
-    const storage::RecordFile file(subpath::FarmPartners, C::SlotLength);
+    const storage::RecordFile file(storage::subpath::FarmPartners, C::SlotLength);
     for (std::size_t r = 0; r < rows.size(); ++r)
         if (!file.write(int(r) + 1, contactRecord(rows[r].name, rows[r].birthDate, rows[r].spouse)))
             return false;

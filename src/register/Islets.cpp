@@ -150,7 +150,7 @@ bool eraseIslet(const IsletRow &row)
     for (const storage::TextField field :
          {I::ReferenceArea, I::IneligibleArea, I::InseeCode, I::CommuneName, I::Reserved72, I::Reserved112})
         record.set(field, u"");
-    return storage::save([&] { return storage::RecordFile(subpath::Islets, I::SlotLength).write(*slot, record); });
+    return storage::save([&] { return storage::RecordFile(storage::subpath::Islets, I::SlotLength).write(*slot, record); });
 }
 
 } // namespace parcels

@@ -396,7 +396,7 @@ void K7_ProposExplParc::ImagePhoto_Click()
     }
     // The register keeps itself on top: the drawing program must show in front.
     lower();
-    app::startProgramOfProgramFolder(subpath::DrawingProgram);
+    app::startProgramOfProgramFolder(storage::subpath::DrawingProgram);
 }
 
 void K7_ProposExplParc::ImageImpr_Click()

@@ -168,7 +168,7 @@ std::optional<ParcelCard> loadParcelCard(const QString &registerNoText)
     const std::optional<qint16> slot = slotOf(registerNoText);
     if (!slot)
         return std::nullopt;
-    const storage::Record record = storage::RecordFile(subpath::Parcels, R::SlotLength).read(*slot);
+    const storage::Record record = storage::RecordFile(storage::subpath::Parcels, R::SlotLength).read(*slot);
     ParcelCard card;
     card.islet = threeDigits(record.get(R::IsletNo));
     card.parcelNo = threeDigits(record.get(R::ParcelNo));
@@ -196,7 +196,7 @@ std::optional<ParcelCard> loadParcelCard(const QString &registerNoText)
     card.crop[cropbox::Code] = trimmedField(record, R::CropCode);
     card.crop[cropbox::Campaign] = QString::number(record.get(R::CropCampaign));
     card.analysis = analysisCardFrom(
-        storage::RecordFile(subpath::SoilAnalyses, SoilAnalysisRecord::SlotLength).read(*slot));
+        storage::RecordFile(storage::subpath::SoilAnalyses, SoilAnalysisRecord::SlotLength).read(*slot));
     return card;
 }
 
@@ -233,7 +233,7 @@ SaveOutcome saveParcel(const ParcelCard &card, const CardBinding &binding,
     qint16 slot = binding.cardSlotNo;
     qint32 parcelCount = binding.parcelCount;
     if (!binding.editingExistingParcel) {
-        parcelCount = storage::readCount(subpath::ParcelCounter);
+        parcelCount = storage::readCount(storage::subpath::ParcelCounter);
         if (parcelCount < 0 || parcelCount >= std::numeric_limits<qint16>::max())
             return failed(0);
         slot = static_cast<qint16>(parcelCount + 1);
@@ -246,15 +246,15 @@ SaveOutcome saveParcel(const ParcelCard &card, const CardBinding &binding,
          isletRecords(isletRows, card.text[cardtext::Commune], card.text[cardtext::Insee]))
         islets.push_back({int(islets.size()) + 1, std::move(record)});
     const bool saved = storage::save([&] {
-        return storage::RecordFile(subpath::SoilAnalyses, SoilAnalysisRecord::SlotLength)
+        return storage::RecordFile(storage::subpath::SoilAnalyses, SoilAnalysisRecord::SlotLength)
                    .write(slot, analysisRecordOf(card.analysis, card.text[cardtext::Name], parcelCount))
-               && storage::RecordFile(subpath::Parcels, R::SlotLength)
+               && storage::RecordFile(storage::subpath::Parcels, R::SlotLength)
                       .write(slot, parcelRecordOf(card, *numbers, slot, workingDate))
-               && storage::RecordFile(subpath::Islets, IsletRecord::SlotLength).write(islets)
-               && storage::writeCount(subpath::IsletCounter, qint32(islets.size()))
+               && storage::RecordFile(storage::subpath::Islets, IsletRecord::SlotLength).write(islets)
+               && storage::writeCount(storage::subpath::IsletCounter, qint32(islets.size()))
                && app::writeParcelColourFile(numbers->islet, numbers->parcel, numbers->cropColour,
                                              card.crop[cropbox::Code])
-               && (binding.editingExistingParcel || storage::writeCount(subpath::ParcelCounter, slot));
+               && (binding.editingExistingParcel || storage::writeCount(storage::subpath::ParcelCounter, slot));
     });
     if (!saved)
         return failed(slot);
@@ -270,7 +270,7 @@ bool deleteParcel(const QString &registerNoText)
     record.set(R::InseeCode, u"");
     record.set(R::CommuneName, u"");
     record.set(R::ParcelName, storage::DeletionMark);
-    return storage::save([&] { return storage::RecordFile(subpath::Parcels, R::SlotLength).write(*slot, record); });
+    return storage::save([&] { return storage::RecordFile(storage::subpath::Parcels, R::SlotLength).write(*slot, record); });
 }
 
 } // namespace parcels

@@ -40,7 +40,7 @@ ParcelRow parcelRow(int slot, const storage::Record &record)
 std::vector<ParcelRow> listParcels(qint32 parcelCount)
 {
     std::multimap<QString, ParcelRow> byKey;
-    for (storage::RecordReader reader(subpath::Parcels, ParcelRecord::SlotLength);
+    for (storage::RecordReader reader(storage::subpath::Parcels, ParcelRecord::SlotLength);
          reader.slot() < parcelCount && reader.next();) {
         if (reader.record().get(ParcelRecord::IsletNo) <= 0)
             continue;
@@ -96,14 +96,14 @@ IsletRow isletRow(int slot, const storage::Record &record, const std::map<double
 RegisterLists loadRegisterLists()
 {
     RegisterLists lists;
-    const qint32 parcelCount = storage::readCount(subpath::ParcelCounter);
+    const qint32 parcelCount = storage::readCount(storage::subpath::ParcelCounter);
     lists.parcelCount = static_cast<qint16>(parcelCount);
     if (parcelCount > 0) {
         lists.parcels = listParcels(parcelCount);
         std::vector<IsletItem> items;
-        const qint32 isletCount = storage::readCount(subpath::IsletCounter);
+        const qint32 isletCount = storage::readCount(storage::subpath::IsletCounter);
         std::multimap<QString, std::pair<int, storage::Record>> byNumber;
-        for (storage::RecordReader reader(subpath::Islets, IsletRecord::SlotLength);
+        for (storage::RecordReader reader(storage::subpath::Islets, IsletRecord::SlotLength);
              reader.slot() < isletCount && reader.next();) {
             const qint16 isletNo = reader.record().get(IsletRecord::IsletNo);
             if (isletNo > 0)
@@ -138,13 +138,13 @@ RegisterChoices loadRegisterChoices(QStringView ownerCategory)
     using catalogues::PickListRule;
     RegisterChoices choices;
     for (const catalogues::PickListEntry &entry :
-         catalogues::readPickList(subpath::SoilLaboratoryList, PickListRule::StopBelowZero))
+         catalogues::readPickList(storage::subpath::SoilLaboratoryList, PickListRule::StopBelowZero))
         choices.laboratories.append(entry.label);
     for (const catalogues::AddressBookEntry &owner :
          catalogues::thirdPartiesOfCategory(ownerCategory))
         choices.owners.push_back({owner.label, owner.recordNo});
     choices.maximumInputs =
-        catalogues::readPickListLabels(subpath::MaximumInputList, PickListRule::StopBelowZero);
+        catalogues::readPickListLabels(storage::subpath::MaximumInputList, PickListRule::StopBelowZero);
     return choices;
 }
 

@@ -167,12 +167,12 @@ public:
         // Memory for every line the register may hold, taken once: the pages
         // of the lines that are no movements are never touched.
         const auto lines = std::size_t(
-            storage::countedSlots(subpath::SpreadingRegisterCounter, subpath::SpreadingRegister, L::SlotLength));
+            storage::countedSlots(storage::subpath::SpreadingRegisterCounter, storage::subpath::SpreadingRegister, L::SlotLength));
         m_slots.reserve(lines);
         m_values.reserve(lines * FieldColumns);
         // The counter is not bound to 16 bits here; the scan stops at the
         // file's end.
-        for (storage::RecordScan scan(subpath::SpreadingRegister, L::SlotLength);
+        for (storage::RecordScan scan(storage::subpath::SpreadingRegister, L::SlotLength);
              scan.slot() < int(lines) && scan.next();)
             if (isMovement(scan.bytes()))
                 keep(scan.slot(), scan.bytes());

@@ -237,7 +237,7 @@ GeneralJournalOutcome BuildGeneralJournal(qint16 campaign, const QStringList &se
 {
     setUpResultsGrids(results);
     setUpJournalGrid(GridJournal);
-    if (storage::readCount(subpath::JournalCounter) == 0)
+    if (storage::readCount(storage::subpath::JournalCounter) == 0)
         return GeneralJournalOutcome::EmptyJournal;
 
     // Newest first, entries of one date in record order; each entry once,

@@ -52,14 +52,14 @@ JournalDescription interventionLike(QStringView recordFile, QStringView counter,
 
 JournalDescription interventions()
 {
-    return interventionLike(subpath::Interventions, subpath::InterventionCounter,
+    return interventionLike(storage::subpath::Interventions, storage::subpath::InterventionCounter,
                             TimeRule::IrrigationQuantities, LabelTimes::TimedRowsOnly,
                             {{3, 8, u"0", true}, {11, 16, Hundredths}}, {});
 }
 
 JournalDescription charges()
 {
-    return interventionLike(subpath::Charges, subpath::ChargeCounter, TimeRule::None,
+    return interventionLike(storage::subpath::Charges, storage::subpath::ChargeCounter, TimeRule::None,
                             LabelTimes::None, {{3, 8, Hundredths}, {11, 16, Hundredths}},
                             {{false, 7, 8, 0}});
 }
@@ -67,7 +67,7 @@ JournalDescription charges()
 JournalDescription sowing()
 {
     using R = records::SowingRecord;
-    return {{subpath::Sowings, subpath::SowingCounter, R::SlotLength, R::Head.Campaign, R::Head.Date,
+    return {{storage::subpath::Sowings, storage::subpath::SowingCounter, R::SlotLength, R::Head.Campaign, R::Head.Date,
              R::Family},
             R::Head,
             R::Work.Surface,
@@ -93,7 +93,7 @@ JournalDescription fertilisation()
     std::vector<JournalCell> cells{{7, Trimmed, {R::QtyPerHa}}, {8, Trimmed, {R::Qty}}};
     for (int k = 0; k < 4; ++k)
         cells.push_back({9 + k, Trimmed, {R::UnitsPerHa[k]}});
-    return {{subpath::Fertilisations, subpath::FertilisationCounter, R::SlotLength, R::Head.Campaign,
+    return {{storage::subpath::Fertilisations, storage::subpath::FertilisationCounter, R::SlotLength, R::Head.Campaign,
              R::Head.Date, R::ProductFamily},
             R::Head,
             R::Work.Surface,
@@ -115,7 +115,7 @@ JournalDescription fertilisation()
 JournalDescription phytos()
 {
     using R = records::PhytoRecord;
-    return {{subpath::Treatments, subpath::TreatmentCounter, R::SlotLength, R::Head.Campaign,
+    return {{storage::subpath::Treatments, storage::subpath::TreatmentCounter, R::SlotLength, R::Head.Campaign,
              R::Head.Date, R::Head.ParcelName},
             R::Head,
             R::Work.Surface,
@@ -138,7 +138,7 @@ JournalDescription phytos()
 JournalDescription harvests()
 {
     using R = records::HarvestRecord;
-    return {{subpath::Harvests, subpath::HarvestCounter, R::SlotLength, R::Head.Campaign, R::Head.Date,
+    return {{storage::subpath::Harvests, storage::subpath::HarvestCounter, R::SlotLength, R::Head.Campaign, R::Head.Date,
              R::Head.Date},
             R::Head,
             R::Work.Surface,

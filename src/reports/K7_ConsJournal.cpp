@@ -223,7 +223,7 @@ void K7_ConsJournal::GridJournal_DblClick()
     state.JournalRecordNo = journalNo;
     state.ConsultedCrop = basic::trimSpaces(grid.TextMatrix(row, JournalRow::CropColumn));
     using J = records::JournalEntry;
-    const storage::Record entry = storage::RecordFile(subpath::Journal, J::SlotLength).read(journalNo);
+    const storage::Record entry = storage::RecordFile(storage::subpath::Journal, J::SlotLength).read(journalNo);
     state.ActivityRecordNo = entry.get(J::Link);
     state.CurrentFamily = entry.trimmed(J::Kind);
     closeCorrectionScreens();

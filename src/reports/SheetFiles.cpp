@@ -47,7 +47,7 @@ SheetFiles::ByParcel precedentsOf(qint16 campaign, const std::optional<QString> 
 {
     using R = cropplan::CropPlanParcelRecord;
     SheetFiles::ByParcel byParcel;
-    scan(subpath::CropPlan, subpath::CropPlanCounter, R::SlotLength,
+    scan(storage::subpath::CropPlan, storage::subpath::CropPlanCounter, R::SlotLength,
          [&](int slot, const storage::Record &record) {
              const qint16 recordCampaign = record.get(R::Campaign);
              if (record.get(R::IsletNo) <= 0 || recordCampaign <= 0 || recordCampaign > campaign)
@@ -66,17 +66,17 @@ SheetFiles SheetFiles::read(qint16 campaign, const std::optional<QString> &parce
 {
     using namespace records;
     SheetFiles files;
-    files.harvests = operationsOf<HarvestRecord>(subpath::Harvests, subpath::HarvestCounter, campaign,
+    files.harvests = operationsOf<HarvestRecord>(storage::subpath::Harvests, storage::subpath::HarvestCounter, campaign,
                                                  parcelKey);
     files.sowings =
-        operationsOf<SowingRecord>(subpath::Sowings, subpath::SowingCounter, campaign, parcelKey);
+        operationsOf<SowingRecord>(storage::subpath::Sowings, storage::subpath::SowingCounter, campaign, parcelKey);
     files.interventions = operationsOf<InterventionRecord>(
-        subpath::Interventions, subpath::InterventionCounter, campaign, parcelKey);
+        storage::subpath::Interventions, storage::subpath::InterventionCounter, campaign, parcelKey);
     files.fertilisations = operationsOf<FertilisationRecord>(
-        subpath::Fertilisations, subpath::FertilisationCounter, campaign, parcelKey);
-    files.treatments = operationsOf<PhytoRecord>(subpath::Treatments, subpath::TreatmentCounter,
+        storage::subpath::Fertilisations, storage::subpath::FertilisationCounter, campaign, parcelKey);
+    files.treatments = operationsOf<PhytoRecord>(storage::subpath::Treatments, storage::subpath::TreatmentCounter,
                                                  campaign, parcelKey);
-    files.charges = operationsOf<InterventionRecord>(subpath::Charges, subpath::ChargeCounter,
+    files.charges = operationsOf<InterventionRecord>(storage::subpath::Charges, storage::subpath::ChargeCounter,
                                                      campaign, parcelKey);
     files.cropPlan = precedentsOf(campaign, parcelKey);
     for (cropplan::PlanLineSlot &line : cropplan::campaignPlanLines(campaign))

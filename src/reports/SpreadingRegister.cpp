@@ -152,7 +152,7 @@ struct Family {
 
 SpreadingRegister BuildSpreadingRegister(qint16 campaign, const QStringList &selectionEntries)
 {
-    const records::OperationFile file{subpath::Fertilisations, subpath::FertilisationCounter,
+    const records::OperationFile file{storage::subpath::Fertilisations, storage::subpath::FertilisationCounter,
                                       R::SlotLength,           R::Head.Campaign,
                                       R::Head.Date,            R::ProductFamily};
     SpreadingRegister result;

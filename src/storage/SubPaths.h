@@ -5,7 +5,7 @@
 // Every data file and folder, as a sub-path of the program folder. Names are
 // written as the Windows program names them ("\" becomes "/"); the storage
 // layer resolves a differing letter case on disk.
-namespace subpath {
+namespace storage::subpath {
 
 // Folders.
 inline constexpr QStringView RecordsFolder = u"Enreg";
@@ -194,4 +194,4 @@ inline constexpr QStringView CropColourList = u"Propos/K7Cultures.txt";
 inline constexpr QStringView SpreadingPeriodGrids = u"Propos/K7PropGridEngrAmend.fic";
 inline constexpr QStringView ManureForecast = u"Enreg/K7Prevorg.fic";
 
-} // namespace subpath
+} // namespace storage::subpath

@@ -24,7 +24,7 @@ TEST_F(ColumnVisibilityFileTest, TheFactoryFileTicksEveryOfferedColumn)
 {
     {
         const storage::FixtureWriteScope fixtureWrites;
-        app::FactoryDefaults();
+        home::FactoryDefaults();
     }
     const ColumnChooserState chooser(43);
     ASSERT_EQ(chooser.count(), 43);
@@ -36,7 +36,7 @@ TEST_F(ColumnVisibilityFileTest, ConfirmingWritesOneLinePerOfferedColumn)
 {
     {
         const storage::FixtureWriteScope fixtureWrites;
-        app::FactoryDefaults();
+        home::FactoryDefaults();
     }
     ColumnChooserState chooser(10);
     chooser.setTicked(3, false);

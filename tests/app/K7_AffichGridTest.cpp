@@ -16,7 +16,7 @@ protected:
     {
         const storage::FixtureWriteScope fixtureWrites;
         app::state() = {};
-        app::FactoryDefaults();
+        home::FactoryDefaults();
     }
     ~K7_AffichGridTest() override { app::screens().unload(K7_AffichGrid::Name); }
 

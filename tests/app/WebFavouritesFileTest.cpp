@@ -15,7 +15,7 @@ TEST_F(WebFavouritesFileTest, ReadAndRewrittenWithTheSameBytes)
 {
     {
         const storage::FixtureWriteScope fixtureWrites;
-        app::FactoryDefaults();
+        home::FactoryDefaults();
     }
     const QByteArray factory = readBytes(u"Propos/K7Web.fic");
     const QStringList addresses = WebFavouritesFile::read();

@@ -57,15 +57,15 @@ TEST_F(LargeFarmTest, SmallFarmHoldsWhatItsSizesAsk)
 {
     ASSERT_TRUE(largefarm::buildLargeFarm(m_folder.path(), Small));
 
-    EXPECT_EQ(storage::readCount(subpath::ParcelCounter), 12);
-    EXPECT_EQ(storage::RecordFile(subpath::Parcels, parcels::ParcelRecord::SlotLength).slotCount(), 12);
-    EXPECT_EQ(storage::readCount(subpath::IsletCounter), 2);
+    EXPECT_EQ(storage::readCount(storage::subpath::ParcelCounter), 12);
+    EXPECT_EQ(storage::RecordFile(storage::subpath::Parcels, parcels::ParcelRecord::SlotLength).slotCount(), 12);
+    EXPECT_EQ(storage::readCount(storage::subpath::IsletCounter), 2);
     EXPECT_EQ(cropplan::readCropPlanCounter(), 12 * 3);
     for (qint16 campaign = largefarm::FirstCampaign; campaign <= largefarm::lastCampaign(Small); ++campaign)
         EXPECT_EQ(cropplan::liveRecords(campaign).size(), 12u) << campaign;
     // The last campaign's crop is every parcel's current crop.
     const storage::Record parcel =
-        storage::RecordFile(subpath::Parcels, parcels::ParcelRecord::SlotLength).read(5);
+        storage::RecordFile(storage::subpath::Parcels, parcels::ParcelRecord::SlotLength).read(5);
     EXPECT_EQ(parcel.get(parcels::ParcelRecord::CropCampaign), largefarm::lastCampaign(Small));
 
     int cards = 0;
@@ -76,29 +76,29 @@ TEST_F(LargeFarmTest, SmallFarmHoldsWhatItsSizesAsk)
     for (const catalogues::StockRow &row : catalogues::stockStatusRows(catalogues::listSortsBefore))
         products += row.cells[catalogues::StockScreenColumn].isEmpty() ? 0 : 1;
     EXPECT_EQ(products, 16);
-    EXPECT_EQ(storage::readCount(subpath::ObservationNoteCounter), 30);
+    EXPECT_EQ(storage::readCount(storage::subpath::ObservationNoteCounter), 30);
     // Prints need a whole identity for their banner.
     EXPECT_TRUE(app::readFarmIdentity().complete);
     // One entry in six each is a sowing, a treatment and a charge: 22
     // interventions on runs of 12 and 10 parcels, the last campaign first,
     // then 6 of each other kind, all in the last campaign.
-    EXPECT_EQ(storage::readCount(subpath::JournalCounter), 40);
-    EXPECT_EQ(storage::readCount(subpath::InterventionCounter), 22);
-    EXPECT_EQ(storage::readCount(subpath::SowingCounter), 6);
-    EXPECT_EQ(storage::readCount(subpath::TreatmentCounter), 6);
-    EXPECT_EQ(storage::readCount(subpath::ChargeCounter), 6);
+    EXPECT_EQ(storage::readCount(storage::subpath::JournalCounter), 40);
+    EXPECT_EQ(storage::readCount(storage::subpath::InterventionCounter), 22);
+    EXPECT_EQ(storage::readCount(storage::subpath::SowingCounter), 6);
+    EXPECT_EQ(storage::readCount(storage::subpath::TreatmentCounter), 6);
+    EXPECT_EQ(storage::readCount(storage::subpath::ChargeCounter), 6);
     EXPECT_EQ(records::readJournal(largefarm::lastCampaign(Small)).size(), 30u);
     EXPECT_EQ(records::readJournal(largefarm::FirstCampaign).size(), 0u);
-    EXPECT_EQ(storage::readCount(subpath::HarvestCounter), 36);
-    EXPECT_EQ(storage::readCount(subpath::FertilisationCounter), 80);
+    EXPECT_EQ(storage::readCount(storage::subpath::HarvestCounter), 36);
+    EXPECT_EQ(storage::readCount(storage::subpath::FertilisationCounter), 80);
     // Two plans in each campaign share its parcels; their manure lines add
     // to the register.
-    EXPECT_EQ(storage::readCount(subpath::PlanNumberCounter), 6);
+    EXPECT_EQ(storage::readCount(storage::subpath::PlanNumberCounter), 6);
     EXPECT_EQ(cropplan::plansWithLines().size(), 6u);
     for (const cropplan::CropPlanSlot &parcel : cropplan::liveRecords(largefarm::lastCampaign(Small)))
         EXPECT_NE(parcel.record.get(cropplan::CropPlanParcelRecord::ForecastPlanNo), 0);
-    EXPECT_EQ(storage::readCount(subpath::SpreadingRegisterCounter), 126);
-    EXPECT_EQ(storage::readCount(subpath::LivestockCounter), 6);
+    EXPECT_EQ(storage::readCount(storage::subpath::SpreadingRegisterCounter), 126);
+    EXPECT_EQ(storage::readCount(storage::subpath::LivestockCounter), 6);
     EXPECT_EQ(organic::readMovementCounter().slotCount, 12);
 }
 
@@ -129,14 +129,14 @@ TEST_F(LargeFarmTest, GrownSmallFarmHoldsItsGrownCounts)
 {
     ASSERT_TRUE(largefarm::buildLargeFarm(m_folder.path(), Small, 4));
 
-    EXPECT_EQ(storage::readCount(subpath::ParcelCounter), 48);
+    EXPECT_EQ(storage::readCount(storage::subpath::ParcelCounter), 48);
     EXPECT_EQ(cropplan::readCropPlanCounter(), 48 * 3);
     for (qint16 campaign = largefarm::FirstCampaign; campaign <= largefarm::lastCampaign(Small); ++campaign)
         EXPECT_EQ(cropplan::liveRecords(campaign).size(), 48u) << campaign;
-    EXPECT_EQ(storage::readCount(subpath::JournalCounter), 160);
-    EXPECT_EQ(storage::readCount(subpath::HarvestCounter), 144);
-    EXPECT_EQ(storage::readCount(subpath::FertilisationCounter), 320);
-    EXPECT_EQ(storage::readCount(subpath::ObservationNoteCounter), 30);
+    EXPECT_EQ(storage::readCount(storage::subpath::JournalCounter), 160);
+    EXPECT_EQ(storage::readCount(storage::subpath::HarvestCounter), 144);
+    EXPECT_EQ(storage::readCount(storage::subpath::FertilisationCounter), 320);
+    EXPECT_EQ(storage::readCount(storage::subpath::ObservationNoteCounter), 30);
 }
 
 TEST_F(LargeFarmTest, SameSizesGiveTheSameBytes)

@@ -12,7 +12,7 @@ using picklistfixture::padded;
 
 class AddressBookEditorTest : public ProgramFolderTest {
 protected:
-    AddressBookEditorTest() { makeFolder(subpath::CataloguesFolder); }
+    AddressBookEditorTest() { makeFolder(storage::subpath::CataloguesFolder); }
 
     AddressBookEditor opened(const QString &category = u"FournDiv"_qs)
     {
@@ -53,8 +53,8 @@ TEST_F(AddressBookEditorTest, ANewThirdPartyGoldenBytesThenItsDeletionMark)
         + padded(u"01000"_qs, 6) + padded(u"BOURG"_qs, 40) + padded(u"0102"_qs, 15)
         + padded(u"0304"_qs, 15) + padded(u"0605"_qs, 15) + padded(u"0708"_qs, 15)
         + padded(u"a@b.fr"_qs, 30) + QByteArray(200, 'x') + QByteArray(100, ' ');
-    EXPECT_EQ(readBytes(subpath::ThirdParties), expected);
-    EXPECT_EQ(readBytes(subpath::ThirdPartyCounter), "1\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::ThirdParties), expected);
+    EXPECT_EQ(readBytes(storage::subpath::ThirdPartyCounter), "1\r\n");
     ASSERT_EQ(editor.rows().size(), 1u);
     EXPECT_EQ(editor.rows()[0].cells, (QStringList{u"Coop Éole"_qs, u"Martin"_qs, u"01000"_qs, u"BOURG"_qs}));
     EXPECT_FALSE(editor.isModifying());
@@ -63,9 +63,9 @@ TEST_F(AddressBookEditorTest, ANewThirdPartyGoldenBytesThenItsDeletionMark)
     ASSERT_TRUE(editor.doubleClick(1).has_value());
     ASSERT_TRUE(editor.deleteKey(46));
     EXPECT_EQ(editor.answerDeletion(true), AddressDeletion::BookEmptied);
-    EXPECT_EQ(readBytes(subpath::ThirdParties),
+    EXPECT_EQ(readBytes(storage::subpath::ThirdParties),
               int16Bytes(1) + QByteArray(40, ' ') + padded(u"@@@"_qs, 40) + QByteArray(526, ' '));
-    EXPECT_EQ(readBytes(subpath::ThirdPartyCounter), "1\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::ThirdPartyCounter), "1\r\n");
     // The next one is appended after the deleted one.
     ASSERT_EQ(editor.save(card(u"Suivant"_qs)), AddressSave::Saved);
     EXPECT_EQ(editor.rows()[0].recordNo, 2);
@@ -82,8 +82,8 @@ TEST_F(AddressBookEditorTest, ANewRecordStoppedAtAnyWriteIsAsBeforeOrAsAfter)
         QString category;
         QStringView counter;
     };
-    const Book books[] = {{thirdPartyBook(), u"FournDiv"_qs, subpath::ThirdPartyCounter},
-                          {storagePlaceBook(), {}, subpath::StoragePlaceCounter}};
+    const Book books[] = {{thirdPartyBook(), u"FournDiv"_qs, storage::subpath::ThirdPartyCounter},
+                          {storagePlaceBook(), {}, storage::subpath::StoragePlaceCounter}};
     for (const Book &book : books) {
         SCOPED_TRACE(book.counter.toString().toStdString());
         AddressBookEditor editor(book.member, listSortsBefore);
@@ -135,10 +135,10 @@ TEST_F(AddressBookEditorTest, RefusalsWriteNothing)
     };
     for (const Case &c : {Case{u"   "_qs, AddressSave::NoLabel}, Case{u"@@@x"_qs, AddressSave::DeletedLabel}})
         EXPECT_EQ(editor.save(card(c.label)), c.outcome);
-    EXPECT_FALSE(exists(subpath::ThirdParties));
-    writeBytes(subpath::ThirdPartyCounter, "32767\r\n");
+    EXPECT_FALSE(exists(storage::subpath::ThirdParties));
+    writeBytes(storage::subpath::ThirdPartyCounter, "32767\r\n");
     EXPECT_EQ(editor.save(card(u"Plein"_qs)), AddressSave::BookFull);
-    EXPECT_FALSE(exists(subpath::ThirdParties));
+    EXPECT_FALSE(exists(storage::subpath::ThirdParties));
     EXPECT_EQ(editor.saveMessage(AddressSave::NoLabel), u"Veuillez renseigner l'Intitulé");
 }
 
@@ -152,7 +152,7 @@ TEST_F(AddressBookEditorTest, AModificationRewritesItsSlotOnlyAfterADoubleClick)
     loaded->Text[0] = u"Alpha bis"_qs;
     ASSERT_EQ(editor.save(*loaded), AddressSave::Saved);
     EXPECT_EQ(labels(editor), (QStringList{u"Alpha bis"_qs, u"Beta"_qs}));
-    EXPECT_EQ(readBytes(subpath::ThirdPartyCounter), "2\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::ThirdPartyCounter), "2\r\n");
 
     // A click, or a cancel, after a double-click: the next save appends.
     for (auto leave : {+[](AddressBookEditor &e) { e.click(2); },
@@ -162,7 +162,7 @@ TEST_F(AddressBookEditorTest, AModificationRewritesItsSlotOnlyAfterADoubleClick)
         EXPECT_FALSE(editor.deleteKey(46));
         ASSERT_EQ(editor.save(card(u"Gamma"_qs)), AddressSave::Saved);
     }
-    EXPECT_EQ(readBytes(subpath::ThirdPartyCounter), "4\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::ThirdPartyCounter), "4\r\n");
     EXPECT_FALSE(editor.doubleClick(0)); // the empty row of an empty list
     EXPECT_TRUE(editor.closesAfterSave(u"PropTiers"));
     EXPECT_FALSE(editor.closesAfterSave(u"PropTiersDiv"));
@@ -176,8 +176,8 @@ TEST_F(AddressBookEditorTest, StoragePlacesAndLaboratoriesLeaveTheCategoryBytesZ
         QStringView counter;
     };
     const Book books[] = {
-        {storagePlaceBook(), subpath::StoragePlaces, subpath::StoragePlaceCounter},
-        {laboratoryBook(), subpath::Laboratories, subpath::LaboratoryCounter},
+        {storagePlaceBook(), storage::subpath::StoragePlaces, storage::subpath::StoragePlaceCounter},
+        {laboratoryBook(), storage::subpath::Laboratories, storage::subpath::LaboratoryCounter},
     };
     for (const Book &book : books) {
         AddressBookEditor editor(book.member, listSortsBefore);

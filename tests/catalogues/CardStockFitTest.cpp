@@ -26,7 +26,7 @@ protected:
     CardStockFitTest()
     {
         makeFolder(u"Propos");
-        writeBytes(subpath::FertiliserNames, "0,0\r\n");
+        writeBytes(storage::subpath::FertiliserNames, "0,0\r\n");
         storage::takeRefusedText();
     }
 

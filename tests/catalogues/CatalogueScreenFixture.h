@@ -21,7 +21,7 @@ protected:
         app::state().WorkingDate = QStringLiteral("15/03/2024");
         app::state().CurrentCampaign = 2024;
         app::state().HoldingCaption = QStringLiteral("GAEC");
-        makeFolder(subpath::CataloguesFolder);
+        makeFolder(storage::subpath::CataloguesFolder);
         catalogues::registerScreens();
         m_elsewhere.show();
     }

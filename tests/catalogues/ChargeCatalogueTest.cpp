@@ -27,7 +27,7 @@ QByteArray chargeSlot(int slot, const QString &type, const QString &name, const 
 
 class ChargeCatalogueTest : public ProgramFolderTest {
 protected:
-    ChargeCatalogueTest() { makeFolder(subpath::CataloguesFolder); }
+    ChargeCatalogueTest() { makeFolder(storage::subpath::CataloguesFolder); }
 
     ChargeCatalogue catalogue(const QString &type = u"Assurances"_qs)
     {
@@ -73,8 +73,8 @@ TEST_F(ChargeCatalogueTest, ANewChargeGoldenBytesAndItsCounter)
                           + QByteArray(80, ' ') + padded(u"n4"_qs, 40) + QByteArray(40, ' ')
                           + padded(u"obs"_qs, 150) + padded(u"12.5"_qs, 11)
                           + QByteArray(4 * 11 + 2 * 40 + 2 * 10, ' ');
-    EXPECT_EQ(readBytes(subpath::MiscCharges), expected);
-    EXPECT_EQ(readBytes(subpath::MiscChargeCounter), "1\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::MiscCharges), expected);
+    EXPECT_EQ(readBytes(storage::subpath::MiscChargeCounter), "1\r\n");
     ASSERT_EQ(charges.entries().size(), 1u);
     EXPECT_EQ(charges.entries()[0].slot, 1);
     EXPECT_FALSE(charges.isOpen());
@@ -94,23 +94,23 @@ TEST_F(ChargeCatalogueTest, ANewChargeStoppedAtAnyWriteIsAsBeforeOrAsAfter)
     EXPECT_GE(killOrCutPowerAtEveryWriteThenStart(m_folder.path(), [&] { save(); }), 2);
     putFolderBack(m_folder.path(), before);
     expectEveryWriteFailureUndone(m_folder.path(), save);
-    EXPECT_EQ(readBytes(subpath::MiscChargeCounter), "2\r\n");
-    EXPECT_EQ(readBytes(subpath::MiscCharges).mid(ChargeRecord::SlotLength + 52, 8), "Incendie");
+    EXPECT_EQ(readBytes(storage::subpath::MiscChargeCounter), "2\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::MiscCharges).mid(ChargeRecord::SlotLength + 52, 8), "Incendie");
 }
 
 TEST_F(ChargeCatalogueTest, TheListShowsTheTypeTrimmedAndExactly)
 {
-    writeBytes(subpath::MiscCharges, chargeSlot(1, u"Assurances  "_qs, u"Grêle"_qs, u"3"_qs)
+    writeBytes(storage::subpath::MiscCharges, chargeSlot(1, u"Assurances  "_qs, u"Grêle"_qs, u"3"_qs)
                                          + chargeSlot(2, u"assurances"_qs, u"Vol"_qs, u"3"_qs)
                                          + chargeSlot(3, u"Assurances"_qs, u"Bris"_qs, u"3"_qs)
                                          + chargeSlot(4, u"Assurances"_qs, u"Past"_qs, u"3"_qs));
-    writeBytes(subpath::MiscChargeCounter, "3\r\n");
+    writeBytes(storage::subpath::MiscChargeCounter, "3\r\n");
     ChargeCatalogue charges = catalogue();
     ASSERT_EQ(charges.entries().size(), 2u);
     EXPECT_EQ(charges.entries()[0].text, u"Bris");
     EXPECT_EQ(charges.entries()[0].slot, 3);
     EXPECT_EQ(charges.entries()[1].text, u"Grêle");
-    writeBytes(subpath::MiscChargeCounter, "0\r\n");
+    writeBytes(storage::subpath::MiscChargeCounter, "0\r\n");
     charges.fillList();
     EXPECT_TRUE(charges.entries().empty());
 }
@@ -119,7 +119,7 @@ TEST_F(ChargeCatalogueTest, RefusalsWriteNothingAndKeepTheCard)
 {
     ChargeCatalogue charges = catalogue();
     ASSERT_EQ(saveNew(charges, u"Grêle"_qs), ChargeSave::Saved);
-    const QByteArray before = readBytes(subpath::MiscCharges);
+    const QByteArray before = readBytes(storage::subpath::MiscCharges);
     struct Case {
         QString name;
         ChargeSave outcome;
@@ -130,15 +130,15 @@ TEST_F(ChargeCatalogueTest, RefusalsWriteNothingAndKeepTheCard)
         EXPECT_EQ(charges.card().name, c.name);
         EXPECT_EQ(charges.card().cost, u"7");
     }
-    EXPECT_EQ(readBytes(subpath::MiscCharges), before);
+    EXPECT_EQ(readBytes(storage::subpath::MiscCharges), before);
 
     // The same name under another type is another charge.
     ChargeCatalogue taxes = catalogue(u"Impôts et taxes"_qs);
     EXPECT_EQ(saveNew(taxes, u"Grêle"_qs), ChargeSave::Saved);
 
-    writeBytes(subpath::MiscChargeCounter, "32767\r\n");
+    writeBytes(storage::subpath::MiscChargeCounter, "32767\r\n");
     EXPECT_EQ(saveNew(taxes, u"Foncier"_qs), ChargeSave::CatalogueFull);
-    EXPECT_EQ(storage::RecordFile(subpath::MiscCharges, ChargeRecord::SlotLength).slotCount(), 2);
+    EXPECT_EQ(storage::RecordFile(storage::subpath::MiscCharges, ChargeRecord::SlotLength).slotCount(), 2);
 }
 
 TEST_F(ChargeCatalogueTest, AModificationWritesTheSlotDoubleClickedWhateverIsSelected)
@@ -155,10 +155,10 @@ TEST_F(ChargeCatalogueTest, AModificationWritesTheSlotDoubleClickedWhateverIsSel
     ASSERT_EQ(charges.save(WorkingDate), ChargeSave::AskModification);
     ASSERT_EQ(charges.answerModification(true, WorkingDate), ChargeSave::Saved);
 
-    const storage::RecordFile file(subpath::MiscCharges, ChargeRecord::SlotLength);
+    const storage::RecordFile file(storage::subpath::MiscCharges, ChargeRecord::SlotLength);
     EXPECT_EQ(basic::trimSpaces(file.read(1).get(ChargeRecord::Name)), u"Bris");
     EXPECT_EQ(basic::trimSpaces(file.read(2).get(ChargeRecord::Name)), u"Tempête");
-    EXPECT_EQ(readBytes(subpath::MiscChargeCounter), "2\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::MiscChargeCounter), "2\r\n");
     EXPECT_EQ(charges.entries()[1].text, u"Tempête");
     EXPECT_EQ(charges.entries()[1].slot, 2);
 
@@ -182,16 +182,16 @@ TEST_F(ChargeCatalogueTest, ADeletedChargeLeavesEveryListAndTheCardOnItGoesBackT
     EXPECT_FALSE(charges.isOpen());
 
     const storage::Record mark =
-        storage::RecordFile(subpath::MiscCharges, ChargeRecord::SlotLength).read(2);
+        storage::RecordFile(storage::subpath::MiscCharges, ChargeRecord::SlotLength).read(2);
     EXPECT_EQ(mark.get(ChargeRecord::Type), padded(u"@@@@"_qs, 40));
     EXPECT_EQ(mark.get(ChargeRecord::CostPerHectare), QString(11, u' '));
-    EXPECT_EQ(readBytes(subpath::MiscChargeCounter), "2\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::MiscChargeCounter), "2\r\n");
     charges.fillList();
     ASSERT_EQ(charges.entries().size(), 1u);
     EXPECT_EQ(chargeListingRows(listSortsBefore).size(), 2); // header and Bris
     // The name may be used again; it takes a new slot.
     EXPECT_EQ(saveNew(charges, u"Grêle"_qs), ChargeSave::Saved);
-    EXPECT_EQ(readBytes(subpath::MiscChargeCounter), "3\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::MiscChargeCounter), "3\r\n");
 
     // Deleting another entry than the open charge keeps the card.
     select(charges, u"Bris"_qs);
@@ -220,8 +220,8 @@ TEST_F(ChargeCatalogueTest, TheListingTakesEveryTypeWithACostInTypeThenNameOrder
     add(u"Assurances"_qs, u"Vide"_qs, {});
     add(u"Assurances"_qs, u"Accident"_qs, u"4"_qs);
     file += QByteArray(ChargeRecord::SlotLength, '\0');
-    writeBytes(subpath::MiscCharges, file);
-    writeBytes(subpath::MiscChargeCounter, "9\r\n");
+    writeBytes(storage::subpath::MiscCharges, file);
+    writeBytes(storage::subpath::MiscChargeCounter, "9\r\n");
 
     const QList<QStringList> rows = chargeListingRows(listSortsBefore);
     const QList<QStringList> expected{
@@ -235,7 +235,7 @@ TEST_F(ChargeCatalogueTest, TheListingTakesEveryTypeWithACostInTypeThenNameOrder
     };
     EXPECT_EQ(rows, expected);
 
-    writeBytes(subpath::MiscChargeCounter, "0\r\n");
+    writeBytes(storage::subpath::MiscChargeCounter, "0\r\n");
     EXPECT_EQ(chargeListingRows(listSortsBefore),
               (QList<QStringList>{expected.front(), QStringList(4)}));
 }

@@ -13,7 +13,7 @@ class ChargeScreenTest : public CatalogueScreenTest {
 protected:
     ChargeScreenTest()
     {
-        writeBytes(subpath::FarmIdentityFile, QByteArray(62, ',') + "\r\n");
+        writeBytes(storage::subpath::FarmIdentityFile, QByteArray(62, ',') + "\r\n");
         for (const auto &[category, label] : {std::pair{u"FournDiv"_qs, u"Banque"_qs},
                                               std::pair{u"Prescript"_qs, u"Conseil"_qs}}) {
             AddressBookEditor book(thirdPartyBook(), listSortsBefore);
@@ -75,7 +75,7 @@ TEST_F(ChargeScreenTest, ADuplicateIsRefusedAndTheCardKept)
     EXPECT_EQ(dialogs->beeps, 1);
     EXPECT_EQ(screen->ChargesDivText[0]->Text(), u"Grêle ");
     EXPECT_EQ(screen->TextNb[0]->Text(), u"4.00");
-    EXPECT_EQ(readBytes(subpath::MiscChargeCounter), "1\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::MiscChargeCounter), "1\r\n");
 }
 
 TEST_F(ChargeScreenTest, AModificationAsksThenRewritesTheChargeOpened)
@@ -112,7 +112,7 @@ TEST_F(ChargeScreenTest, PrintsFortyOneChargesOnOnePageAndFortyThreeOnTwo)
         ASSERT_EQ(charges.save(u"01/01/2024"), ChargeSave::Saved);
     }
     for (const auto &[count, pages] : {std::pair{40, 1}, std::pair{41, 1}, std::pair{43, 2}}) {
-        writeBytes(subpath::MiscChargeCounter, QByteArray::number(count) + "\r\n");
+        writeBytes(storage::subpath::MiscChargeCounter, QByteArray::number(count) + "\r\n");
         dialogs->answerPrinter(true);
         click(screen, "ImageImpr");
         const platform::PrintLog &log = *dialogs->printJobs.back();

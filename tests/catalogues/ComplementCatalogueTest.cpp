@@ -12,7 +12,7 @@ using picklistfixture::padded;
 
 class ComplementCatalogueTest : public ProgramFolderTest {
 protected:
-    ComplementCatalogueTest() { writeBytes(subpath::ComplementNames, "0,0\r\n"); }
+    ComplementCatalogueTest() { writeBytes(storage::subpath::ComplementNames, "0,0\r\n"); }
 
     static ComplementCatalogue opened()
     {
@@ -36,7 +36,7 @@ protected:
     }
     storage::Record slot(int number) const
     {
-        return storage::RecordFile(subpath::Complements, ComplementRecord::SlotLength).read(number);
+        return storage::RecordFile(storage::subpath::Complements, ComplementRecord::SlotLength).read(number);
     }
 };
 
@@ -64,8 +64,8 @@ TEST_F(ComplementCatalogueTest, TheFirstComplementGoldenBytesAndNameList)
                                 + "0.00       " + padded(u"obs"_qs, 150) + padded(u"n1"_qs, 40)
                                 + QByteArray(80, ' ') + padded(u"n4"_qs, 40)
                                 + QByteArray(2 * 40 + 2 * 10, ' ');
-    EXPECT_EQ(readBytes(subpath::Complements), expected);
-    EXPECT_EQ(readBytes(subpath::ComplementNames), "\"Prime qualit\xE9\",\"001\"\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::Complements), expected);
+    EXPECT_EQ(readBytes(storage::subpath::ComplementNames), "\"Prime qualit\xE9\",\"001\"\r\n");
     EXPECT_FALSE(complements.isOpen());
     EXPECT_TRUE(complements.card().ComplText[0].isEmpty());
 }
@@ -74,8 +74,8 @@ TEST_F(ComplementCatalogueTest, RefusalsComeInTheirOrderAndWriteNothing)
 {
     ComplementCatalogue complements = opened();
     ASSERT_EQ(saveNew(complements, u"Prime"_qs), ComplementSave::Saved);
-    const QByteArray records = readBytes(subpath::Complements);
-    const QByteArray names = readBytes(subpath::ComplementNames);
+    const QByteArray records = readBytes(storage::subpath::Complements);
+    const QByteArray names = readBytes(storage::subpath::ComplementNames);
     struct Case {
         QString title;
         QString perUnit;
@@ -94,8 +94,8 @@ TEST_F(ComplementCatalogueTest, RefusalsComeInTheirOrderAndWriteNothing)
             << c.title.toStdString();
         EXPECT_EQ(complements.card().TextNb[0], c.perUnit);
     }
-    EXPECT_EQ(readBytes(subpath::Complements), records);
-    EXPECT_EQ(readBytes(subpath::ComplementNames), names);
+    EXPECT_EQ(readBytes(storage::subpath::Complements), records);
+    EXPECT_EQ(readBytes(storage::subpath::ComplementNames), names);
     // A title of blanks is a title.
     EXPECT_EQ(saveNew(complements, u"   "_qs), ComplementSave::Saved);
 }
@@ -118,7 +118,7 @@ TEST_F(ComplementCatalogueTest, AModificationWritesTheNumberDoubleClickedAndKeep
 
     EXPECT_EQ(basic::trimSpaces(slot(3).get(ComplementRecord::Title)), u"Aaa");
     EXPECT_EQ(basic::trimSpaces(slot(1).get(ComplementRecord::Title)), u"Alpha");
-    EXPECT_EQ(readBytes(subpath::ComplementNames),
+    EXPECT_EQ(readBytes(storage::subpath::ComplementNames),
               "\"Alpha\",\"001\"\r\n\"Beta\",\"002\"\r\n\"Aaa\",\"003\"\r\n");
     EXPECT_EQ(saveNew(complements, u"Delta"_qs), ComplementSave::Saved);
     EXPECT_EQ(complements.entries().back().slot, 4);
@@ -151,17 +151,17 @@ TEST_F(ComplementCatalogueTest, DeletionMarksTheSlotAndNumbersStayAboveEverySlot
         select(reopened, title);
         ASSERT_TRUE(reopened.answerDeletion(true));
     }
-    EXPECT_EQ(readBytes(subpath::ComplementNames), "0,0\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::ComplementNames), "0,0\r\n");
 }
 
 TEST_F(ComplementCatalogueTest, OpeningSelectsTheFirstEntryOnlyWhenTheListRanToItsEnd)
 {
-    writeBytes(subpath::ComplementNames, "\"Beta\",\"002\"\r\n\"Alpha\",\"1000\"\r\n");
+    writeBytes(storage::subpath::ComplementNames, "\"Beta\",\"002\"\r\n\"Alpha\",\"1000\"\r\n");
     ComplementCatalogue complements = opened();
     EXPECT_EQ(complements.selected(), 0);
     EXPECT_EQ(complements.entries().front().text, u"Alpha");
     EXPECT_EQ(complements.highestNumber(), 1000);
-    writeBytes(subpath::ComplementNames, "\"Beta\",\"002\"\r\n0,0\r\n\"Alpha\",\"001\"\r\n");
+    writeBytes(storage::subpath::ComplementNames, "\"Beta\",\"002\"\r\n0,0\r\n\"Alpha\",\"001\"\r\n");
     complements.open();
     EXPECT_EQ(complements.selected(), -1);
     EXPECT_EQ(complements.entries().size(), 1u);

@@ -12,8 +12,8 @@ class ComplementScreenTest : public CatalogueScreenTest {
 protected:
     ComplementScreenTest()
     {
-        writeBytes(subpath::FarmIdentityFile, QByteArray(62, ',') + "\r\n");
-        writeBytes(subpath::ComplementNames, "0,0\r\n");
+        writeBytes(storage::subpath::FarmIdentityFile, QByteArray(62, ',') + "\r\n");
+        writeBytes(storage::subpath::ComplementNames, "0,0\r\n");
     }
     K7_ProposComplRec *openComplements() { return open<K7_ProposComplRec>(u"K7_ProposComplRec"); }
     static void saveNew(K7_ProposComplRec *screen, const QString &title, const QString &perUnit)
@@ -46,7 +46,7 @@ TEST_F(ComplementScreenTest, AComplementModifiedAfterAClickOnAnotherEntry)
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].title, u"Enregistrement d'un Complément - Modification");
 
-    const storage::RecordFile file(subpath::Complements, ComplementRecord::SlotLength);
+    const storage::RecordFile file(storage::subpath::Complements, ComplementRecord::SlotLength);
     EXPECT_EQ(basic::trimSpaces(file.read(2).get(ComplementRecord::Origin)), u"Coop");
     EXPECT_EQ(basic::trimSpaces(file.read(1).get(ComplementRecord::Origin)), u"");
     EXPECT_EQ(basic::trimSpaces(file.read(1).get(ComplementRecord::Title)), u"Alpha");
@@ -65,7 +65,7 @@ TEST_F(ComplementScreenTest, RefusalsShowTheirMessageAndKeepTheBoxes)
     EXPECT_EQ(dialogs->messages[1].text, u"Vous ne pouvez pas enregistrer un Complément sans Intitulé");
     EXPECT_EQ(dialogs->messages[1].title, u"Enregistrement d'un Complément");
     EXPECT_EQ(screen->TextNb[1]->Text(), u"3");
-    EXPECT_FALSE(exists(subpath::Complements));
+    EXPECT_FALSE(exists(storage::subpath::Complements));
 }
 
 TEST_F(ComplementScreenTest, AmountBoxesAndDeletionByBackspace)
@@ -90,7 +90,7 @@ TEST_F(ComplementScreenTest, AmountBoxesAndDeletionByBackspace)
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].title, u"Suppression d'un Complément");
     EXPECT_EQ(screen->List1->ListCount(), 0);
-    EXPECT_EQ(readBytes(subpath::ComplementNames), "0,0\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::ComplementNames), "0,0\r\n");
     screen->List1_KeyPress(backspace);
     EXPECT_EQ(dialogs->messages.size(), 1u);
 }
@@ -105,7 +105,7 @@ TEST_F(ComplementScreenTest, PrintsFortyOneComplementsOnOnePageAndFortyThreeOnTw
         QByteArray names;
         for (int number = 1; number <= count; ++number)
             names += "\"C" + QByteArray::number(number) + "\",\"" + QByteArray::number(number) + "\"\r\n";
-        writeBytes(subpath::ComplementNames, names);
+        writeBytes(storage::subpath::ComplementNames, names);
         app::screens().unload(K7_ProposComplRec::Name);
         screen = openComplements();
         dialogs->answerPrinter(true);
@@ -131,5 +131,5 @@ TEST_F(ComplementScreenTest, WhateverThePathNoBoxTakesWhatItsFileCannotHold)
     pasteText(screen->ComplText[0], u"\"Bonus\""_qs);
     screen->TextNb[0]->setText(u"1"_qs);
     click(screen, "ImageSuiteOui");
-    EXPECT_EQ(readBytes(subpath::ComplementNames), "\"Bonus\",\"001\"\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::ComplementNames), "\"Bonus\",\"001\"\r\n");
 }

@@ -18,10 +18,10 @@ protected:
     {
         return slot(type(word).cardFile, EquipmentRecord::SlotLength, number);
     }
-    int logSlots() const { return static_cast<int>(readBytes(subpath::EquipmentLog).size()) / 466; }
+    int logSlots() const { return static_cast<int>(readBytes(storage::subpath::EquipmentLog).size()) / 466; }
     QByteArray logType(int number) const
     {
-        return slot(subpath::EquipmentLog, 466, number).mid(2, 20);
+        return slot(storage::subpath::EquipmentLog, 466, number).mid(2, 20);
     }
 };
 
@@ -107,7 +107,7 @@ TEST_F(EquipmentCatalogueTest, AValueWhoseWholePartWouldBeCutIsRefusedAndNamed)
     EXPECT_EQ(saveMessage(EquipmentSave::ValueTooLong).arg(u"12"_qs),
               u"La valeur 12 ne tient pas dans la fiche du Matériel, enregistrement impossible");
     EXPECT_FALSE(exists(u"Propos/K7MatosIrrigation.fic"));
-    EXPECT_FALSE(exists(subpath::EquipmentLog));
+    EXPECT_FALSE(exists(storage::subpath::EquipmentLog));
 
     irrigation.resetCard();
     irrigation.card().MatosText[0] = u"Pivot"_qs;
@@ -184,14 +184,14 @@ TEST_F(EquipmentCatalogueTest, AFailedWriteStopsTheSave)
     EquipmentCatalogue semis = catalogue(u"Semis");
     saveNew(semis, u"Semoir"_qs);
     const QByteArray list = readBytes(u"Propos/K7ListeMatosSemis.fic");
-    makeFolder(subpath::EquipmentLog); // a folder where the log should be
+    makeFolder(storage::subpath::EquipmentLog); // a folder where the log should be
     semis.card().MatosText[0] = u"Herse"_qs;
     semis.card().GridEntretien = {{u"E"_qs, u"01/02/2024"_qs, u"Vidange"_qs, {}, {}, {}, {}, 0}};
     const QByteArray cards = readBytes(u"Propos/K7MatosSemis.fic");
     EXPECT_EQ(semis.save(WorkingDate), EquipmentSave::WriteFailed);
     EXPECT_FALSE(saveMessage(EquipmentSave::WriteFailed).isEmpty());
     EXPECT_EQ(readBytes(u"Propos/K7MatosSemis.fic"), cards) << "the new card is taken back";
-    EXPECT_FALSE(exists(subpath::TractorPairs));
+    EXPECT_FALSE(exists(storage::subpath::TractorPairs));
     EXPECT_EQ(readBytes(u"Propos/K7ListeMatosSemis.fic"), list);
     EXPECT_EQ(semis.card().MatosText[0], u"Herse");
     EXPECT_EQ(semis.entries().size(), 1u);
@@ -203,7 +203,7 @@ TEST_F(EquipmentCatalogueTest, AFailedWriteStopsTheSave)
 
 TEST_F(EquipmentCatalogueTest, LineSlotNumbersStaySixteenBit)
 {
-    writeBytes(subpath::TractorPairs, QByteArray(32766 * 268, '\0'));
+    writeBytes(storage::subpath::TractorPairs, QByteArray(32766 * 268, '\0'));
     EquipmentCatalogue divers = catalogue(u"Divers");
     const PairLine pair{u"Auto"_qs, u"1"_qs, u"0"_qs, {}, u"5.00"_qs, 0};
     divers.card().MatosText[0] = u"Broyeur"_qs;
@@ -361,11 +361,11 @@ TEST_F(EquipmentCatalogueTest, LogAndPairingLinesAreReplacedAtEverySave)
     EXPECT_EQ(logType(1), padded(u"Semis"_qs, 20));
     for (int retired = 2; retired <= 4; ++retired) {
         EXPECT_EQ(logType(retired), padded(u"@@@@"_qs, 20));
-        EXPECT_EQ(slot(subpath::EquipmentLog, 466, retired).left(2),
+        EXPECT_EQ(slot(storage::subpath::EquipmentLog, 466, retired).left(2),
                   int16Bytes(static_cast<qint16>(retired)));
     }
-    EXPECT_EQ(slot(subpath::EquipmentLog, 466, 2).mid(22),
-              slot(subpath::EquipmentLog, 466, 5).mid(22));
+    EXPECT_EQ(slot(storage::subpath::EquipmentLog, 466, 2).mid(22),
+              slot(storage::subpath::EquipmentLog, 466, 5).mid(22));
     EXPECT_EQ(readPairLines(u"Sol", u"Semoir"_qs).front().slot, 2);
 
     // The semis screen shows its newest line first; a grid with a blank first
@@ -390,7 +390,7 @@ TEST_F(EquipmentCatalogueTest, IrrigationAndTractorsKeepNoPairings)
         saveNew(equipment, u"Pivot"_qs, {},
                 {{u"Auto"_qs, u"1"_qs, u"0"_qs, u""_qs, u"5.00"_qs, 0}});
     }
-    EXPECT_FALSE(exists(subpath::TractorPairs));
+    EXPECT_FALSE(exists(storage::subpath::TractorPairs));
 }
 
 TEST_F(EquipmentCatalogueTest, ChoosingTheOwnTypeFollowsEachType)

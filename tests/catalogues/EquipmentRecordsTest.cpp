@@ -86,7 +86,7 @@ TEST_F(EquipmentRecordsTest, LinesAreWrittenAtTheDocumentedOffsets)
                      + padded(u"E"_qs, 2) + padded(u"03/04/2024"_qs, 10) + padded(u"Vidange"_qs, 80)
                      + padded(u"Garage"_qs, 40) + padded(u"2"_qs, 11) + padded(u"10.5"_qs, 11)
                      + padded(u"RAS"_qs, 150) + QByteArray(100, ' ');
-    EXPECT_EQ(readBytes(subpath::EquipmentLog), log);
+    EXPECT_EQ(readBytes(storage::subpath::EquipmentLog), log);
 
     ASSERT_TRUE(storage::save([] {
         return replacePairLines(u"Récolte", u"Moissonneuse"_qs,
@@ -95,7 +95,7 @@ TEST_F(EquipmentRecordsTest, LinesAreWrittenAtTheDocumentedOffsets)
     QByteArray pair = int16Bytes(1) + padded(u"Récolte"_qs, 20) + padded(u"Moissonneuse"_qs, 40)
                       + padded(u"Auto"_qs, 80) + int16Bytes(1) + int16Bytes(5)
                       + padded(u"40.00"_qs, 11) + padded(u"42.00"_qs, 11) + QByteArray(100, ' ');
-    EXPECT_EQ(readBytes(subpath::TractorPairs), pair);
+    EXPECT_EQ(readBytes(storage::subpath::TractorPairs), pair);
     EXPECT_EQ(readPairLines(u"Récolte", u"Moissonneuse "_qs),
               (std::vector<PairLine>{{u"Auto"_qs, u"1"_qs, u"5"_qs, u"40.00"_qs, u"42.00"_qs, 1}}));
 }

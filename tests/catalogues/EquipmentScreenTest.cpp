@@ -34,8 +34,8 @@ TEST_F(EquipmentScreenTest, EveryTypeIsRegisteredAndTheHomeEntryOpensTheTractors
 {
     for (const catalogues::EquipmentType &type : catalogues::equipmentTypes())
         EXPECT_TRUE(app::screens().has(type.screen)) << type.screen.toString().toStdString();
-    EXPECT_EQ(app::CatalogueEntries[4].caption, u"Matériel");
-    EXPECT_EQ(app::CatalogueEntries[4].screen, u"K7_ProposMatTract");
+    EXPECT_EQ(home::CatalogueEntries[4].caption, u"Matériel");
+    EXPECT_EQ(home::CatalogueEntries[4].screen, u"K7_ProposMatTract");
 
     app::state().CurrentFamily = u"Semis"_qs;
     EquipmentScreen *screen = open(u"Tracteurs");
@@ -74,7 +74,7 @@ TEST_F(EquipmentScreenTest, ATractorIsCreatedWithItsLogThenModifiedUnderItsOwnNu
     EXPECT_EQ(fendt.mid(683, 2), "1 ");
     EXPECT_EQ(fendt.mid(695, 2), "1 ");
     EXPECT_EQ(fendt.mid(685, 2), "  ");
-    const QByteArray log = readBytes(subpath::EquipmentLog);
+    const QByteArray log = readBytes(storage::subpath::EquipmentLog);
     ASSERT_EQ(log.size(), 466);
     EXPECT_EQ(log.mid(2, 20), padded(u"Tracteurs"_qs, 20));
     EXPECT_EQ(log.mid(22, 5), "Fendt");
@@ -168,7 +168,7 @@ TEST_F(EquipmentScreenTest, AnotherCardsNameRefusesTheSaveAndEmptiesTheCard)
         EXPECT_EQ(screen->GridEntretien->TextMatrix(1, 2), QString());
         EXPECT_EQ(readBytes(u"Propos/K7ListeMatosEpandeurs.fic"), list);
         EXPECT_EQ(readBytes(u"Propos/K7MatosEpandeurs.fic"), cards);
-        EXPECT_FALSE(exists(subpath::EquipmentLog));
+        EXPECT_FALSE(exists(storage::subpath::EquipmentLog));
     };
     refusedAndEmptied(u"Tonne 12 m3"_qs);
     openCard(screen, u"Distributeur"_qs);
@@ -288,7 +288,7 @@ TEST_F(EquipmentScreenTest, ARenamedCardsFormerLinesStayUntilACardOfThatNameIsSa
         EXPECT_EQ(screen->GridEntretien->Rows(), 2) << shown;
     }
     // Of each type's two log lines, the former name's was marked in place.
-    const QByteArray log = readBytes(subpath::EquipmentLog);
+    const QByteArray log = readBytes(storage::subpath::EquipmentLog);
     int retired = 0;
     for (qsizetype at = 2; at < log.size(); at += 466)
         retired += log.mid(at, 20) == padded(u"@@@@"_qs, 20) ? 1 : 0;
@@ -461,17 +461,17 @@ TEST_F(EquipmentScreenTest, ThePrintoutListsTheEightTypesUnderTheMaterielBanner)
 TEST_F(EquipmentScreenTest, TheMaintenanceCombosFollowTheListsAndTheHandedOverCategory)
 {
     using equipmentfixture::padded;
-    writeBytes(subpath::MaintenanceOperationList, picklistfixture::savedSlot(u"Vidange"_qs, 1) +
+    writeBytes(storage::subpath::MaintenanceOperationList, picklistfixture::savedSlot(u"Vidange"_qs, 1) +
                                                       picklistfixture::savedSlot(u"@@@@"_qs, 2) +
                                                       picklistfixture::savedSlot(u"Pneus"_qs, 3));
     const auto thirdParty = [](qint16 number, const QString &category, const QString &label) {
         return int16Bytes(number) + padded(category, 40) + padded(label, 40) +
                QByteArray(608 - 82, ' ');
     };
-    writeBytes(subpath::ThirdParties, thirdParty(1, u"FournMatos"_qs, u"Garage A"_qs) +
+    writeBytes(storage::subpath::ThirdParties, thirdParty(1, u"FournMatos"_qs, u"Garage A"_qs) +
                                           thirdParty(2, u"Proprios"_qs, u"Bailleur"_qs) +
                                           thirdParty(3, u"FournMatos"_qs, u"@@@Ancien"_qs));
-    writeBytes(subpath::ThirdPartyCounter, "3\r\n");
+    writeBytes(storage::subpath::ThirdPartyCounter, "3\r\n");
     const auto items = [](platform::ComboBox *combo) {
         QStringList texts;
         for (int i = 0; i < combo->ListCount(); ++i)

@@ -32,7 +32,7 @@ QByteArray ureaSlot(const QByteArray &number)
 TEST_F(FertiliserTest, ANewProductTakesTheNumberAfterTheListAndTheFileAndWritesOnlyItsRecord)
 {
     writeNames({{u"azote 27"_qs, 3}, {u"Ammonitrate"_qs, 7}});
-    writeBytes(subpath::FertiliserProducts, QByteArray(7 * FertiliserSlot, 'x'));
+    writeBytes(storage::subpath::FertiliserProducts, QByteArray(7 * FertiliserSlot, 'x'));
     FertiliserCatalogue fertilisers = catalogue();
     fertilisers.card().TextEngr[0] = u"Urée 46"_qs;
     fertilisers.card().MaskEdBoxDate = u"__/__/____"_qs;
@@ -40,16 +40,16 @@ TEST_F(FertiliserTest, ANewProductTakesTheNumberAfterTheListAndTheFileAndWritesO
     fertilisers.card().ListEpand.clear();
     ASSERT_EQ(fertilisers.save(WorkingDate), ProductSave::Saved);
 
-    const QByteArray file = readBytes(subpath::FertiliserProducts);
+    const QByteArray file = readBytes(storage::subpath::FertiliserProducts);
     ASSERT_EQ(file.size(), 7 * FertiliserSlot + Written); // the tail of slot 8 is not written
     EXPECT_EQ(file.mid(7 * FertiliserSlot), ureaSlot(" 8 "));
-    EXPECT_EQ(readBytes(subpath::FertiliserNames),
+    EXPECT_EQ(readBytes(storage::subpath::FertiliserNames),
               QByteArray("\"Ammonitrate\",\"007\"\r\n\"azote 27\",\"003\"\r\n\"Ur\xE9"
                          "e 46\",\"008\"\r\n"));
     EXPECT_TRUE(fertilisers.card().TextEngr[0].isEmpty());
 
     // Loaded and saved again: the same bytes, the tail left as it stands.
-    writeBytes(subpath::FertiliserProducts, file + QByteArray(FertiliserSlot - Written, '\xAA'));
+    writeBytes(storage::subpath::FertiliserProducts, file + QByteArray(FertiliserSlot - Written, '\xAA'));
     fertilisers.loadList();
     ASSERT_TRUE(fertilisers.loadRow(rowOf(fertilisers, u"Urée 46"_qs)));
     EXPECT_EQ(fertilisers.card().GridMA.size(), 2u);
@@ -75,8 +75,8 @@ TEST_F(FertiliserTest, NumberingCountsTheListTheFileAndAShortLastSlot)
         if (c.highestListed > 0)
             writeNames({{u"Ammonitrate"_qs, c.highestListed}});
         else
-            writeBytes(subpath::FertiliserNames, "0,0\r\n");
-        writeBytes(subpath::FertiliserProducts, QByteArray(c.fileBytes, '\0'));
+            writeBytes(storage::subpath::FertiliserNames, "0,0\r\n");
+        writeBytes(storage::subpath::FertiliserProducts, QByteArray(c.fileBytes, '\0'));
         FertiliserCatalogue fertilisers = catalogue();
         saveNew(fertilisers, u"Urée"_qs);
         fertilisers.loadList();
@@ -89,8 +89,8 @@ TEST_F(FertiliserTest, RefusedCardsWriteNothingAndStayAsTyped)
 {
     FertiliserCatalogue fertilisers = catalogue();
     saveNew(fertilisers, u"Ammonitrate"_qs);
-    const QByteArray names = readBytes(subpath::FertiliserNames);
-    const QByteArray products = readBytes(subpath::FertiliserProducts);
+    const QByteArray names = readBytes(storage::subpath::FertiliserNames);
+    const QByteArray products = readBytes(storage::subpath::FertiliserProducts);
     const std::pair<QString, ProductSave> refusals[] = {
         {{}, ProductSave::NoName},
         {u" Urée"_qs, ProductSave::NoName},
@@ -105,8 +105,8 @@ TEST_F(FertiliserTest, RefusedCardsWriteNothingAndStayAsTyped)
         EXPECT_EQ(fertilisers.card().TextEngr[0], name);
         EXPECT_EQ(fertilisers.card().TextEngr[3], u"note");
     }
-    EXPECT_EQ(readBytes(subpath::FertiliserNames), names);
-    EXPECT_EQ(readBytes(subpath::FertiliserProducts), products);
+    EXPECT_EQ(readBytes(storage::subpath::FertiliserNames), names);
+    EXPECT_EQ(readBytes(storage::subpath::FertiliserProducts), products);
     EXPECT_EQ(catalogues::saveTitle(ProductSave::DuplicateName),
               u"Enregistrement d'un Produit Engrais");
     EXPECT_EQ(catalogues::saveTitle(ProductSave::NoName), u"Enregistrement d'un Engrais");
@@ -127,10 +127,10 @@ TEST_F(FertiliserTest, ARenamedProductRenamesItsListEntryAndMayNotTakeAnotherNam
 
     fertilisers.card().TextEngr[0] = u"Urée 46"_qs;
     ASSERT_EQ(fertilisers.answerModification(true, WorkingDate), ProductSave::Saved);
-    const storage::NameList names = storage::readNameList(subpath::FertiliserNames);
+    const storage::NameList names = storage::readNameList(storage::subpath::FertiliserNames);
     ASSERT_EQ(names.items.size(), 2);
     EXPECT_EQ(names.items[1], (storage::NameListItem{u"Urée 46"_qs, 2}));
-    EXPECT_EQ(storage::RecordFile(subpath::FertiliserProducts, FertiliserSlot).read(2).trimmed(F::TradeName),
+    EXPECT_EQ(storage::RecordFile(storage::subpath::FertiliserProducts, FertiliserSlot).read(2).trimmed(F::TradeName),
               u"Urée 46");
 
     ASSERT_TRUE(fertilisers.loadRow(0));
@@ -143,7 +143,7 @@ TEST_F(FertiliserTest, DeletingAProductDropsItsNameOnlyAndEmptiesTheCardShowingI
     FertiliserCatalogue fertilisers = catalogue();
     saveNew(fertilisers, u"Ammonitrate"_qs);
     saveNew(fertilisers, u"Urée"_qs);
-    const QByteArray products = readBytes(subpath::FertiliserProducts);
+    const QByteArray products = readBytes(storage::subpath::FertiliserProducts);
 
     ASSERT_TRUE(fertilisers.loadRow(rowOf(fertilisers, u"Ammonitrate"_qs)));
     ASSERT_TRUE(fertilisers.deleteRow(rowOf(fertilisers, u"Urée"_qs)));
@@ -151,8 +151,8 @@ TEST_F(FertiliserTest, DeletingAProductDropsItsNameOnlyAndEmptiesTheCardShowingI
     ASSERT_TRUE(fertilisers.deleteRow(0));
     EXPECT_FALSE(fertilisers.isStoredCard());
     EXPECT_TRUE(fertilisers.card().TextEngr[0].isEmpty());
-    EXPECT_EQ(readBytes(subpath::FertiliserNames), "0,0\r\n");
-    EXPECT_EQ(readBytes(subpath::FertiliserProducts), products);
+    EXPECT_EQ(readBytes(storage::subpath::FertiliserNames), "0,0\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::FertiliserProducts), products);
     EXPECT_FALSE(fertilisers.deleteRow(0));
 
     // The numbers of the deleted products are not given again.
@@ -172,7 +172,7 @@ TEST_F(FertiliserTest, ADeletionThatCannotBeWrittenKeepsTheProductListedForTheNe
     EXPECT_EQ(rowOf(fertilisers, u"Urée"_qs), 1);
 
     saveNew(fertilisers, u"Soufre"_qs);
-    EXPECT_EQ(readBytes(subpath::FertiliserNames),
+    EXPECT_EQ(readBytes(storage::subpath::FertiliserNames),
               QByteArray("\"Ammonitrate\",\"001\"\r\n\"Soufre\",\"003\"\r\n\"Ur\xE9"
                          "e\",\"002\"\r\n"));
 }
@@ -192,14 +192,14 @@ TEST_F(FertiliserTest, PurchasesMoveTheStockAndTheSaveKeepsWhatTheFileGainedMean
     fertilisers.card().MaskEdBoxDate = u"01/03/2024"_qs;
     ASSERT_EQ(fertilisers.save(WorkingDate), ProductSave::AskModification);
     ASSERT_EQ(fertilisers.answerModification(true, WorkingDate), ProductSave::Saved);
-    const storage::RecordFile products(subpath::FertiliserProducts, FertiliserSlot);
+    const storage::RecordFile products(storage::subpath::FertiliserProducts, FertiliserSlot);
     EXPECT_EQ(products.read(1).trimmed(F::Stock), u"140");
     // The line is the purchase as added, under the trimmed name.
     using L = catalogues::PurchaseLineRecord;
-    const storage::Record line = storage::RecordFile(subpath::FertiliserPurchases, L::SlotLength).read(1);
+    const storage::Record line = storage::RecordFile(storage::subpath::FertiliserPurchases, L::SlotLength).read(1);
     EXPECT_EQ(line.trimmed(L::ItemKey), u"Urée");
     EXPECT_EQ(line.trimmed(L::PackageCount), u"4");
-    EXPECT_EQ(storage::readCount(subpath::FertiliserPurchaseCounter), 1);
+    EXPECT_EQ(storage::readCount(storage::subpath::FertiliserPurchaseCounter), 1);
 
     // An application takes 15 from the file while the card is open: the
     // save keeps it and adds what the box gained.
@@ -232,7 +232,7 @@ TEST_F(FertiliserTest, DeletingAStoredLineLowersTheStoredStockAndEmptiesTheCard)
     EXPECT_EQ(fertilisers.purchases().rows()[0].total, u"50");
     fertilisers.card().TextEngr[3] = u"changed"_qs;
     ASSERT_TRUE(fertilisers.deletePurchaseLine(0, WorkingDate));
-    const storage::Record stored = storage::RecordFile(subpath::FertiliserProducts, FertiliserSlot).read(1);
+    const storage::Record stored = storage::RecordFile(storage::subpath::FertiliserProducts, FertiliserSlot).read(1);
     EXPECT_EQ(stored.trimmed(F::Stock), u"90.00");
     EXPECT_EQ(stored.trimmed(F::Notes[0]), u"changed");
     EXPECT_FALSE(fertilisers.isStoredCard());
@@ -293,15 +293,15 @@ TEST_F(FertiliserTest, AFailedWriteLeavesTheFilesAsTheyWere)
 {
     FertiliserCatalogue fertilisers = catalogue();
     saveNew(fertilisers, u"Ammonitrate"_qs);
-    const QByteArray names = readBytes(subpath::FertiliserNames);
-    const QByteArray products = readBytes(subpath::FertiliserProducts);
-    makeFolder(subpath::FertiliserPurchases); // a folder where the lines should be
+    const QByteArray names = readBytes(storage::subpath::FertiliserNames);
+    const QByteArray products = readBytes(storage::subpath::FertiliserProducts);
+    makeFolder(storage::subpath::FertiliserPurchases); // a folder where the lines should be
     fertilisers.card().TextEngr[0] = u"Urée"_qs;
     ASSERT_TRUE(fertilisers.purchases().add(
         {u"__/__/____"_qs, {}, u"25"_qs, u"2"_qs, u"50"_qs, {}, {}}, u"0"));
     EXPECT_EQ(fertilisers.save(WorkingDate), catalogues::ProductSave::WriteFailed);
-    EXPECT_EQ(readBytes(subpath::FertiliserNames), names);
-    EXPECT_EQ(readBytes(subpath::FertiliserProducts), products);
+    EXPECT_EQ(readBytes(storage::subpath::FertiliserNames), names);
+    EXPECT_EQ(readBytes(storage::subpath::FertiliserProducts), products);
     EXPECT_EQ(fertilisers.items().size(), 1u);
     EXPECT_EQ(fertilisers.card().TextEngr[0], u"Urée"); // the card stays as typed
 }

@@ -26,7 +26,7 @@ inline void writeMineralGrid(const QStringList &rows)
     grid.set(G::Name, u"Type3");
     for (int row = 0; row < G::RowCount; ++row)
         grid.set(G::Rows[std::size_t(row)], rows.value(row));
-    ASSERT_TRUE(storage::RecordFile(subpath::SpreadingPeriodGrids, G::SlotLength).write(4, grid));
+    ASSERT_TRUE(storage::RecordFile(storage::subpath::SpreadingPeriodGrids, G::SlotLength).write(4, grid));
 }
 
 // A fertiliser catalogue in a program folder with its Propos folder and
@@ -36,7 +36,7 @@ protected:
     FertiliserTest()
     {
         makeFolder(u"Propos");
-        writeBytes(subpath::FertiliserNames, "0,0\r\n");
+        writeBytes(storage::subpath::FertiliserNames, "0,0\r\n");
     }
 
     static catalogues::FertiliserCatalogue catalogue()
@@ -64,11 +64,11 @@ protected:
     static void writeNames(const QList<storage::NameListItem> &items)
     {
         const storage::FixtureWriteScope fixtureWrites;
-        ASSERT_TRUE(storage::writeNameList(subpath::FertiliserNames, items));
+        ASSERT_TRUE(storage::writeNameList(storage::subpath::FertiliserNames, items));
     }
     QByteArray productSlot(int number) const
     {
-        return readBytes(subpath::FertiliserProducts).mid((number - 1) * FertiliserSlot, FertiliserSlot);
+        return readBytes(storage::subpath::FertiliserProducts).mid((number - 1) * FertiliserSlot, FertiliserSlot);
     }
 };
 

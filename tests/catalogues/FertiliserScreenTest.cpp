@@ -28,7 +28,7 @@ using F = catalogues::FertiliserProductRecord;
 
 class FertiliserScreenTest : public CatalogueScreenTest {
 protected:
-    FertiliserScreenTest() { writeBytes(subpath::FertiliserNames, "0,0\r\n"); }
+    FertiliserScreenTest() { writeBytes(storage::subpath::FertiliserNames, "0,0\r\n"); }
 
     K7_ProposEngraisMineraux *open()
     {
@@ -41,7 +41,7 @@ protected:
     }
     static storage::Record product(int number)
     {
-        return storage::RecordFile(subpath::FertiliserProducts, F::SlotLength).read(number);
+        return storage::RecordFile(storage::subpath::FertiliserProducts, F::SlotLength).read(number);
     }
     static void writePlace(int number, const QString &name, const QString &type,
                            const QString &location = u"Nord"_qs)
@@ -53,8 +53,8 @@ protected:
         record.set(R::Label, name);
         record.set(R::Name, type);
         record.set(R::Address, location);
-        ASSERT_TRUE(storage::RecordFile(subpath::StoragePlaces, R::SlotLength).write(number, record));
-        storage::writeCount(subpath::StoragePlaceCounter, number);
+        ASSERT_TRUE(storage::RecordFile(storage::subpath::StoragePlaces, R::SlotLength).write(number, record));
+        storage::writeCount(storage::subpath::StoragePlaceCounter, number);
     }
 };
 
@@ -62,8 +62,8 @@ protected:
 
 TEST_F(FertiliserScreenTest, TheHomeEntryOpensAnEmptyCatalogue)
 {
-    EXPECT_EQ(app::CatalogueEntries[3].caption, u"Engrais et Amendements minéraux");
-    EXPECT_EQ(app::CatalogueEntries[3].screen, K7_ProposEngraisMineraux::Name);
+    EXPECT_EQ(home::CatalogueEntries[3].caption, u"Engrais et Amendements minéraux");
+    EXPECT_EQ(home::CatalogueEntries[3].screen, K7_ProposEngraisMineraux::Name);
     K7_ProposEngraisMineraux *screen = open();
     EXPECT_EQ(screen->Caption(), u"Verdane - Orvalandrie 3 - Engrais et Amendements minéraux   GAEC");
     EXPECT_EQ(app::state().CurrentFamily, u"Engrais");
@@ -110,7 +110,7 @@ TEST_F(FertiliserScreenTest, ACardIsSavedWithItsPlaceAndPurchaseThenLoadedModifi
     ASSERT_EQ(screen->List1->ListCount(), 1);
     EXPECT_EQ(screen->TextEngr[0]->Text(), QString());
     EXPECT_EQ(product(1).trimmed(F::StoragePlace), u"Hangar");
-    EXPECT_EQ(storage::readCount(subpath::FertiliserPurchaseCounter), 1);
+    EXPECT_EQ(storage::readCount(storage::subpath::FertiliserPurchaseCounter), 1);
 
     loadRow(screen, 0);
     EXPECT_EQ(screen->TextEngr[0]->Text(), u"Urée 46");
@@ -134,7 +134,7 @@ TEST_F(FertiliserScreenTest, ACardIsSavedWithItsPlaceAndPurchaseThenLoadedModifi
     EXPECT_EQ(dialogs->messages.back().icon, MsgIcon::Exclamation);
     EXPECT_EQ(screen->List1->ListCount(), 0);
     EXPECT_EQ(screen->TextEngr[0]->Text(), QString());
-    EXPECT_EQ(readBytes(subpath::FertiliserNames), "0,0\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::FertiliserNames), "0,0\r\n");
 }
 
 // A place's name, type and location of 40 characters, which the card's
@@ -222,7 +222,7 @@ TEST_F(FertiliserScreenTest, ThePrintoutListsTheSavedProductsByListedName)
     for (const auto &[count, pages] : {std::pair{40, 1}, std::pair{42, 1}, std::pair{43, 2}}) {
         {
             const storage::FixtureWriteScope fixtureWrites;
-            ASSERT_TRUE(storage::writeNameList(subpath::FertiliserNames, names.mid(0, count)));
+            ASSERT_TRUE(storage::writeNameList(storage::subpath::FertiliserNames, names.mid(0, count)));
         }
         dialogs->answerPrinter(true);
         click(screen, "ImageImpr");
@@ -319,7 +319,7 @@ TEST_F(FertiliserScreenTest, PeriodsThatCannotBeStoredAsTheDefaultsAreToldAndSta
     ASSERT_NE(periods, nullptr);
     periods->LabelRouge_Click(0);
     const QStringList painted = periods->rows();
-    const QByteArray grids = readBytes(subpath::SpreadingPeriodGrids);
+    const QByteArray grids = readBytes(storage::subpath::SpreadingPeriodGrids);
     {
         const storage::WriteFaultScope fullDisk(1);
         click(periods, "ImageOK");
@@ -328,12 +328,12 @@ TEST_F(FertiliserScreenTest, PeriodsThatCannotBeStoredAsTheDefaultsAreToldAndSta
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, catalogues::product::WriteFailedText.toString()
                                              + u" (Place insuffisante sur le disque : "_qs
-                                             + path(subpath::SpreadingPeriodGrids) + u')');
+                                             + path(storage::subpath::SpreadingPeriodGrids) + u')');
     EXPECT_EQ(dialogs->messages[0].icon, MsgIcon::Critical);
     EXPECT_EQ(app::screens().find(u"K7_ProposEngraisGrid"), periods);
     EXPECT_EQ(periods->rows(), painted);
     EXPECT_EQ(screen->catalogue().card().ListEpand, cardPeriods);
-    EXPECT_EQ(readBytes(subpath::SpreadingPeriodGrids), grids);
+    EXPECT_EQ(readBytes(storage::subpath::SpreadingPeriodGrids), grids);
 }
 
 TEST_F(FertiliserScreenTest, ClosingTheCatalogueClosesTheWindowsItOpened)

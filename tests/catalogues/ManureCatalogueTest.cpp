@@ -44,7 +44,7 @@ TEST_F(ManureTest, ANewManureGoldenBytesLeaveTheReservedPartsAsDocumented)
 {
     {
         const storage::FixtureWriteScope fixtureWrites;
-        ASSERT_TRUE(storage::writeNameList(subpath::CattleManureNames, {{u"Fumier"_qs, 4}},
+        ASSERT_TRUE(storage::writeNameList(storage::subpath::CattleManureNames, {{u"Fumier"_qs, 4}},
                                            storage::EmptyListForm::BlankLine));
     }
     ManureCatalogue manures = opened(0);
@@ -53,7 +53,7 @@ TEST_F(ManureTest, ANewManureGoldenBytesLeaveTheReservedPartsAsDocumented)
     manures.card().TextEngrNb[ManureStockBox] = u"12.5"_qs;
     ASSERT_EQ(manures.save(WorkingDate), ProductSave::Saved);
 
-    const QByteArray file = readBytes(subpath::CattleManures);
+    const QByteArray file = readBytes(storage::subpath::CattleManures);
     ASSERT_EQ(file.size(), 4 * ManureSlot + M::Length); // the slot's tail is never written
     const QByteArray slot = file.mid(4 * ManureSlot);
     EXPECT_EQ(slot.left(13), " 5 " + padded(WorkingDate.toString(), 10));
@@ -69,7 +69,7 @@ TEST_F(ManureTest, ANewManureGoldenBytesLeaveTheReservedPartsAsDocumented)
     EXPECT_EQ(slot.mid(1501, 324), QByteArray(324, '\0'));
     EXPECT_EQ(slot.mid(1825, 100), QByteArray(100, ' '));
     EXPECT_EQ(slot.mid(1925, 2), "B ");
-    EXPECT_EQ(readBytes(subpath::CattleManureNames),
+    EXPECT_EQ(readBytes(storage::subpath::CattleManureNames),
               "\"Fumier\",\"004\"\r\n\"Lisier\",\"005\"\r\n");
 
     // Loaded and saved again: the same bytes; five empty period items.
@@ -81,7 +81,7 @@ TEST_F(ManureTest, ANewManureGoldenBytesLeaveTheReservedPartsAsDocumented)
     manures.card().ComboEngr[8] = u"100 Kg"_qs;
     ASSERT_EQ(manures.save(WorkingDate), ProductSave::AskModification);
     ASSERT_EQ(manures.answerModification(true, WorkingDate), ProductSave::Saved);
-    EXPECT_EQ(readBytes(subpath::CattleManures).mid(4 * ManureSlot), slot);
+    EXPECT_EQ(readBytes(storage::subpath::CattleManures).mid(4 * ManureSlot), slot);
 }
 
 // Unlike the fertiliser card, a manure card stores its stock box as typed,
@@ -95,7 +95,7 @@ TEST_F(ManureTest, AModifiedCardStoresItsStockBoxAsTyped)
     manures.loadList();
     ASSERT_TRUE(manures.loadRow(0));
 
-    const storage::RecordFile cattle(subpath::CattleManures, ManureSlot);
+    const storage::RecordFile cattle(storage::subpath::CattleManures, ManureSlot);
     storage::Record stored = cattle.read(1);
     stored.set(M::Stock, u"25"_qs); // an output saved meanwhile
     {
@@ -112,17 +112,17 @@ TEST_F(ManureTest, NumbersAboveNinetyNineAreCutInTheirTextAndFilesTellTheAGroups
 {
     {
         const storage::FixtureWriteScope fixtureWrites;
-        ASSERT_TRUE(storage::writeNameList(subpath::OtherAnimalManureNames, {{u"Fumier"_qs, 122}},
+        ASSERT_TRUE(storage::writeNameList(storage::subpath::OtherAnimalManureNames, {{u"Fumier"_qs, 122}},
                                            storage::EmptyListForm::BlankLine));
     }
     ManureCatalogue manures = opened(5);
     saveNew(manures, u"Lisier"_qs);
-    const QByteArray slot = readBytes(subpath::OtherAnimalManures).mid(122 * ManureSlot, M::Length);
+    const QByteArray slot = readBytes(storage::subpath::OtherAnimalManures).mid(122 * ManureSlot, M::Length);
     EXPECT_EQ(slot.left(3), " 12");
     EXPECT_EQ(slot.mid(1925, 2), "A ");
     manures.chooseSpecies(6);
     saveNew(manures, u"Compost"_qs);
-    EXPECT_EQ(readBytes(subpath::OtherManures).mid(1925, 2), "A ");
+    EXPECT_EQ(readBytes(storage::subpath::OtherManures).mid(1925, 2), "A ");
 }
 
 TEST_F(ManureTest, TheCompositionKeepsAnEmptyFirstLineAsZeroBytes)
@@ -131,7 +131,7 @@ TEST_F(ManureTest, TheCompositionKeepsAnEmptyFirstLineAsZeroBytes)
     manures.card().TextEngr[0] = u"Fumier"_qs;
     manures.card().GridMA = {{}, {u"N"_qs, u"5"_qs}, {u"P"_qs, {}}, {u"K"_qs, u"x"_qs}};
     ASSERT_EQ(manures.save(WorkingDate), ProductSave::Saved);
-    const QByteArray slot = readBytes(subpath::CattleManures);
+    const QByteArray slot = readBytes(storage::subpath::CattleManures);
     EXPECT_EQ(slot.mid(261, 40), QByteArray(40, '\0'));
     EXPECT_EQ(slot.mid(301, 40), padded(u"N"_qs, 40));
     EXPECT_EQ(slot.mid(501, 30), QByteArray(5, '\0') + "5    0    0    " + QByteArray(10, '\0'));
@@ -142,7 +142,7 @@ TEST_F(ManureTest, TheCompositionKeepsAnEmptyFirstLineAsZeroBytes)
     EXPECT_EQ(manures.card().GridMA[1].element.trimmed(), u"N");
     ASSERT_EQ(manures.save(WorkingDate), ProductSave::AskModification);
     ASSERT_EQ(manures.answerModification(true, WorkingDate), ProductSave::Saved);
-    EXPECT_EQ(readBytes(subpath::CattleManures).mid(261, 270), slot.mid(261, 270));
+    EXPECT_EQ(readBytes(storage::subpath::CattleManures).mid(261, 270), slot.mid(261, 270));
 }
 
 TEST_F(ManureTest, DeletingTheLastProductLeavesABlankLineAndTheNumberStaysTaken)
@@ -153,7 +153,7 @@ TEST_F(ManureTest, DeletingTheLastProductLeavesABlankLineAndTheNumberStaysTaken)
     ASSERT_TRUE(manures.deleteRow(0));
     EXPECT_FALSE(manures.isStoredCard()); // no save may write into the unlisted slot
     EXPECT_EQ(manures.card().TextEngrNb[OtherEquivalenceBox], u"0.25");
-    EXPECT_EQ(readBytes(subpath::CattleManureNames), "\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::CattleManureNames), "\r\n");
     manures = opened(0);
     saveNew(manures, u"Lisier"_qs);
     EXPECT_EQ(manures.items()[0].slot, 2);

@@ -35,7 +35,7 @@ protected:
     }
     static storage::Record cattle(int number)
     {
-        return storage::RecordFile(subpath::CattleManures, M::SlotLength).read(number);
+        return storage::RecordFile(storage::subpath::CattleManures, M::SlotLength).read(number);
     }
 };
 
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(ManureScreenTest, ABovineManureWithANewLaboratoryIsSavedLoadedAndDeleted)
 {
-    EXPECT_EQ(app::CatalogueEntries[2].screen, K7_ProposAmendOrg::Name);
+    EXPECT_EQ(home::CatalogueEntries[2].screen, K7_ProposAmendOrg::Name);
     K7_ProposAmendOrg *screen = open();
     EXPECT_EQ(screen->Caption(), u"Verdane - Orvalandrie 3 - Amendements organiques   GAEC  - Aide = F1");
     EXPECT_FALSE(screen->FrameEngr->isEnabled());
@@ -89,7 +89,7 @@ TEST_F(ManureScreenTest, ABovineManureWithANewLaboratoryIsSavedLoadedAndDeleted)
     dialogs->answerMessage(MsgAnswer::Yes);
     emit screen->List1->KeyDown(46, 0);
     EXPECT_EQ(dialogs->messages.back().title, u"Suppression d'un Amendement");
-    EXPECT_EQ(readBytes(subpath::CattleManureNames), "\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::CattleManureNames), "\r\n");
 }
 
 // Line 1 emptied and lines 2 to 4 filled: the load shows the same grid, and
@@ -117,7 +117,7 @@ TEST_F(ManureScreenTest, ACompositionWithAnEmptyFirstLineLoadsAsTheSameGrid)
     const QStringList typed = shownGrid();
     EXPECT_EQ(typed, QStringList({u"|"_qs, u"CaO|2.5"_qs, u"SO3|2.5"_qs, u"Na2O|2.5"_qs}));
     click(screen, "ImageSuiteOui");
-    const QByteArray saved = readBytes(subpath::CattleManures).left(M::Length);
+    const QByteArray saved = readBytes(storage::subpath::CattleManures).left(M::Length);
     EXPECT_EQ(saved.mid(261, 40), QByteArray(40, '\0'));
     EXPECT_EQ(saved.mid(341, 3), "SO3");
 
@@ -126,7 +126,7 @@ TEST_F(ManureScreenTest, ACompositionWithAnEmptyFirstLineLoadsAsTheSameGrid)
     EXPECT_EQ(shownGrid(), typed);
     dialogs->answerMessage(MsgAnswer::Yes);
     click(screen, "ImageSuiteOui");
-    EXPECT_EQ(readBytes(subpath::CattleManures).left(M::Length), saved);
+    EXPECT_EQ(readBytes(storage::subpath::CattleManures).left(M::Length), saved);
 }
 
 TEST_F(ManureScreenTest, ThePeriodsOfTheTypeReachTheCardOnlyThroughOk)
@@ -138,7 +138,7 @@ TEST_F(ManureScreenTest, ThePeriodsOfTheTypeReachTheCardOnlyThroughOk)
         grid.set({40 + 24 * row, 24}, purin);
     {
         const storage::FixtureWriteScope fixtureWrites;
-        ASSERT_TRUE(storage::RecordFile(subpath::SpreadingPeriodGrids, 208).write(3, grid));
+        ASSERT_TRUE(storage::RecordFile(storage::subpath::SpreadingPeriodGrids, 208).write(3, grid));
     }
 
     K7_ProposAmendOrg *screen = open();
@@ -160,7 +160,7 @@ TEST_F(ManureScreenTest, ThePeriodsOfTheTypeReachTheCardOnlyThroughOk)
     ASSERT_EQ(rows.size(), 5);
     EXPECT_EQ(rows[0], purin);
     EXPECT_EQ(rows[4], QString(24, u'R'));
-    EXPECT_EQ(readBytes(subpath::SpreadingPeriodGrids).size(), 3 * 208); // the OK writes no file
+    EXPECT_EQ(readBytes(storage::subpath::SpreadingPeriodGrids).size(), 3 * 208); // the OK writes no file
 }
 
 TEST_F(ManureScreenTest, ThePrintoutHasItsTitle)

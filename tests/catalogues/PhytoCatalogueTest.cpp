@@ -141,23 +141,23 @@ TEST_F(PhytoTest, TheListIsSortedAndANewProductTakesTheNumberAfterListAndFile)
     EXPECT_EQ(phytos.items()[0].text, u"Alpha"_qs);
     EXPECT_EQ(phytos.items()[2].text, u"Zeta"_qs);
 
-    writeBytes(subpath::Fungicides, QByteArray(9 * PhytoSlot, 'x'));
+    writeBytes(storage::subpath::Fungicides, QByteArray(9 * PhytoSlot, 'x'));
     saveNew(phytos, u"Nouveau"_qs);
-    EXPECT_EQ(storage::RecordFile(subpath::Fungicides, PhytoSlot).read(10).get(P::ProductName).trimmed(),
+    EXPECT_EQ(storage::RecordFile(storage::subpath::Fungicides, PhytoSlot).read(10).get(P::ProductName).trimmed(),
               u"Nouveau"_qs);
-    EXPECT_TRUE(readBytes(subpath::FungicideNames).contains("\"Nouveau\",\"010\""));
+    EXPECT_TRUE(readBytes(storage::subpath::FungicideNames).contains("\"Nouveau\",\"010\""));
 
     // A line numbered 0 ends the list.
-    writeBytes(subpath::HerbicideNames, "\"B\",\"002\"\r\n\"C\",\"x\"\r\n\"A\",\"004\"\r\n");
+    writeBytes(storage::subpath::HerbicideNames, "\"B\",\"002\"\r\n\"C\",\"x\"\r\n\"A\",\"004\"\r\n");
     PhytoCatalogue herbicides = catalogue(0);
     ASSERT_EQ(herbicides.items().size(), 1u);
     saveNew(herbicides, u"D"_qs);
-    EXPECT_EQ(readBytes(subpath::HerbicideNames), QByteArray("\"B\",\"002\"\r\n\"D\",\"003\"\r\n"));
+    EXPECT_EQ(readBytes(storage::subpath::HerbicideNames), QByteArray("\"B\",\"002\"\r\n\"D\",\"003\"\r\n"));
 
     PhytoCatalogue empty = catalogue(3);
     saveNew(empty, u"Premier"_qs);
-    EXPECT_EQ(readBytes(subpath::MiscPhytoNames), QByteArray("\"Premier\",\"001\"\r\n"));
-    EXPECT_EQ(readBytes(subpath::MiscPhytos).mid(3019, 2), QByteArray("D "));
+    EXPECT_EQ(readBytes(storage::subpath::MiscPhytoNames), QByteArray("\"Premier\",\"001\"\r\n"));
+    EXPECT_EQ(readBytes(storage::subpath::MiscPhytos).mid(3019, 2), QByteArray("D "));
 }
 
 TEST_F(PhytoTest, RefusalsWriteNothingAndKeepTheCard)
@@ -189,8 +189,8 @@ TEST_F(PhytoTest, RefusalsWriteNothingAndKeepTheCard)
     }
     EXPECT_EQ(phytos.saveMessage(ProductSave::NumberOutOfRange),
               u"La valeur 40000 est trop grande pour être enregistrée, enregistrement impossible"_qs);
-    EXPECT_TRUE(readBytes(subpath::FungicideNames).isEmpty());
-    EXPECT_TRUE(readBytes(subpath::Fungicides).isEmpty());
+    EXPECT_TRUE(readBytes(storage::subpath::FungicideNames).isEmpty());
+    EXPECT_TRUE(readBytes(storage::subpath::Fungicides).isEmpty());
 }
 
 TEST_F(PhytoTest, AConfirmedRenameKeepsTheNumberAndExcludesItselfFromTheDuplicateTest)
@@ -207,7 +207,7 @@ TEST_F(PhytoTest, AConfirmedRenameKeepsTheNumberAndExcludesItselfFromTheDuplicat
     phytos.card().TextPhyto[0] = u"Opus Neo"_qs;
     ASSERT_EQ(phytos.saveCard(WorkingDate), ProductSave::AskModification);
     ASSERT_EQ(phytos.answerModification(true, WorkingDate), ProductSave::Saved);
-    EXPECT_EQ(readBytes(subpath::FungicideNames),
+    EXPECT_EQ(readBytes(storage::subpath::FungicideNames),
               QByteArray("\"Amistar\",\"002\"\r\n\"Opus Neo\",\"001\"\r\n"));
 
     ASSERT_TRUE(phytos.loadRow(rowOf(phytos, u"Opus Neo"_qs)));
@@ -229,7 +229,7 @@ TEST_F(PhytoTest, PurchasesAreWrittenAfterTheProductAndListedOnItsCard)
     stock = *phytos.purchases().add(entry, stock);
     EXPECT_EQ(stock, u"13.000"_qs);
     ASSERT_EQ(phytos.saveCard(WorkingDate), ProductSave::Saved);
-    EXPECT_EQ(readBytes(subpath::PhytoPurchaseCounter).trimmed(), QByteArray("2"));
+    EXPECT_EQ(readBytes(storage::subpath::PhytoPurchaseCounter).trimmed(), QByteArray("2"));
 
     ASSERT_TRUE(phytos.loadRow(rowOf(phytos, u"Opus"_qs)));
     ASSERT_EQ(phytos.purchases().rows().size(), 2u);
@@ -313,9 +313,9 @@ TEST_F(PhytoPurchaseSaveTest, EveryFailingWriteLeavesTheFilesAsTheyWere)
         return phytos.saveCard(WorkingDate) == ProductSave::Saved;
     });
     EXPECT_EQ(writes, 4); // record, name list, line, line counter
-    EXPECT_EQ(readBytes(subpath::FungicideNames),
+    EXPECT_EQ(readBytes(storage::subpath::FungicideNames),
               QByteArray("\"Amistar\",\"002\"\r\n\"Opus\",\"001\"\r\n"));
-    EXPECT_EQ(storage::readCount(subpath::PhytoPurchaseCounter), 1);
+    EXPECT_EQ(storage::readCount(storage::subpath::PhytoPurchaseCounter), 1);
 }
 
 TEST_F(PhytoPurchaseSaveTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
@@ -336,7 +336,7 @@ TEST_F(PhytoTest, AStockLoweredByATreatmentMeanwhileIsKeptWithTheCardsPurchases)
     EXPECT_EQ(stock, u"13.000"_qs);
 
     // A treatment writes the lowered stock while the card is open.
-    const storage::RecordFile file(subpath::Fungicides, PhytoSlot);
+    const storage::RecordFile file(storage::subpath::Fungicides, PhytoSlot);
     storage::Record stored = file.read(1);
     stored.set(P::Stock, u"6.000");
     {

@@ -44,9 +44,9 @@ protected:
 
 TEST_F(PhytoScreenTest, TheHomeEntryOpensTheCatalogueWithNoFamilyAndASaveIsRefused)
 {
-    const auto entry = std::find_if(std::begin(app::CatalogueEntries), std::end(app::CatalogueEntries),
+    const auto entry = std::find_if(std::begin(home::CatalogueEntries), std::end(home::CatalogueEntries),
                                     [](const auto &e) { return e.screen == K7_ProposPhytos::Name; });
-    ASSERT_NE(entry, std::end(app::CatalogueEntries));
+    ASSERT_NE(entry, std::end(home::CatalogueEntries));
     EXPECT_EQ(entry->caption, u"Produits phytosanitaires");
     K7_ProposPhytos *screen = open();
     EXPECT_EQ(screen->Caption(),
@@ -88,12 +88,12 @@ TEST_F(PhytoScreenTest, AProductIsSavedWithAPurchaseLoadedModifiedAndDeleted)
     EXPECT_TRUE(dialogs->messages.empty());
     ASSERT_EQ(screen->List1->ListCount(), 1);
     EXPECT_TRUE(screen->TextPhyto[0]->Text().isEmpty());
-    const storage::Record saved = product(subpath::Fungicides, 1);
+    const storage::Record saved = product(storage::subpath::Fungicides, 1);
     EXPECT_EQ(saved.trimmed(P::ProductName), u"Opus");
     EXPECT_EQ(saved.get(P::Uses[0].ReEntryHours), 4);
     EXPECT_EQ(saved.get(P::BeeFlag), 1);
     EXPECT_EQ(saved.get(P::FamilyLetter), u"F ");
-    EXPECT_EQ(storage::readCount(subpath::PhytoPurchaseCounter), 1);
+    EXPECT_EQ(storage::readCount(storage::subpath::PhytoPurchaseCounter), 1);
 
     loadRow(screen, 0);
     EXPECT_EQ(screen->TextPhyto[0]->Text(), u"Opus");
@@ -106,7 +106,7 @@ TEST_F(PhytoScreenTest, AProductIsSavedWithAPurchaseLoadedModifiedAndDeleted)
     click(screen, "ImageSuiteOui");
     EXPECT_EQ(dialogs->messages.back().title,
               u"Enregistrement d'un Produit phytosanitaire - Modification");
-    EXPECT_TRUE(product(subpath::Fungicides, 1).trimmed(P::InvoiceRef).isEmpty());
+    EXPECT_TRUE(product(storage::subpath::Fungicides, 1).trimmed(P::InvoiceRef).isEmpty());
 
     loadRow(screen, 0);
     dialogs->answerMessage(MsgAnswer::No);
@@ -116,7 +116,7 @@ TEST_F(PhytoScreenTest, AProductIsSavedWithAPurchaseLoadedModifiedAndDeleted)
     dialogs->answerMessage(MsgAnswer::Yes);
     emit screen->List1->KeyDown(46, 0);
     EXPECT_EQ(screen->List1->ListCount(), 0);
-    EXPECT_EQ(readBytes(subpath::FungicideNames), QByteArray("\r\n"));
+    EXPECT_EQ(readBytes(storage::subpath::FungicideNames), QByteArray("\r\n"));
 }
 
 TEST_F(PhytoScreenTest, PickOnlyBoxesAndActivationByTag)
@@ -162,16 +162,16 @@ TEST_F(PhytoScreenTest, ThePrintListsTheFamiliesInOrderAndTheirProductsByName)
             names.append({QStringLiteral("Phyto %1").arg(number), number});
             storage::Record record(P::SlotLength);
             record.set(P::ProductName, names.back().name);
-            ASSERT_TRUE(storage::RecordFile(subpath::Insecticides, P::SlotLength).write(number, record));
+            ASSERT_TRUE(storage::RecordFile(storage::subpath::Insecticides, P::SlotLength).write(number, record));
         }
-        ASSERT_TRUE(storage::writeNameList(subpath::FungicideNames, {}));
-        ASSERT_TRUE(storage::writeNameList(subpath::HerbicideNames, {}));
+        ASSERT_TRUE(storage::writeNameList(storage::subpath::FungicideNames, {}));
+        ASSERT_TRUE(storage::writeNameList(storage::subpath::HerbicideNames, {}));
     }
     // Whole rows on each page: the header and 42 products at the most.
     for (const auto &[count, pages] : {std::pair{41, 1}, std::pair{43, 2}}) {
         {
             const storage::FixtureWriteScope fixtureWrites;
-            ASSERT_TRUE(storage::writeNameList(subpath::InsecticideNames, names.mid(0, count)));
+            ASSERT_TRUE(storage::writeNameList(storage::subpath::InsecticideNames, names.mid(0, count)));
         }
         dialogs->answerPrinter(true);
         click(screen, "ImageImpr");
@@ -252,7 +252,7 @@ TEST_F(PhytoScreenTest, DeletingAnotherProductKeepsTheCardAsTyped)
     ASSERT_EQ(screen->List1->ListCount(), 1);
     EXPECT_EQ(screen->List1->List(0), u"Round");
     EXPECT_EQ(screen->TextPhyto[0]->Text(), u"Nouveau");
-    EXPECT_EQ(readBytes(subpath::HerbicideNames), QByteArray("\"Round\",\"002\"\r\n"));
+    EXPECT_EQ(readBytes(storage::subpath::HerbicideNames), QByteArray("\"Round\",\"002\"\r\n"));
 }
 
 TEST_F(PhytoScreenTest, ClosingUnloadsOnlyTheEditorsThisScreenOpened)

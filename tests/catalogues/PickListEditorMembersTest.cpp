@@ -23,69 +23,69 @@ struct FactoryList {
 const std::vector<FactoryList> &factoryLists()
 {
     static const std::vector<FactoryList> lists{
-        {subpath::FertiliserMakerList,
+        {storage::subpath::FertiliserMakerList,
          {u"AGRAUXINE"_qs, u"CHARLES"_qs, u"FERTIL FRANCE"_qs, u"RENO"_qs, u"SCPA"_qs,
           u"TIMAC"_qs, u"YARA"_qs}},
-        {subpath::FertiliserFormulationList,
+        {storage::subpath::FertiliserFormulationList,
          {u"Granulés"_qs, u"Liquide sol"_qs, u"Gazeux"_qs, u"Pulvérulent"_qs,
           u"Liquide foliaire"_qs}},
-        {subpath::FertiliserCompositionList,
+        {storage::subpath::FertiliserCompositionList,
          {u"Nitrate d'ammonium"_qs, u"Ammoniac anhydre"_qs, u"Sulfate d'ammonium"_qs,
           u"Cyanamide"_qs, u"Urée"_qs, u"Nitrate de soude du Chili"_qs, u"Nitrate de chaux"_qs,
           u"Phosphate naturel tendre"_qs, u"Phosphate naturel solubilisé"_qs,
           u"Phosphate bicalcique"_qs, u"Superphosphate"_qs, u"Phospal"_qs, u"Scories"_qs,
           u"Chlorure de potassium"_qs, u"Sulfate de potassium"_qs, u"Patentkali"_qs,
           u"Phosphate d'ammonium"_qs, u"Nitrophosphate"_qs, u"Nitrate de potassium"_qs}},
-        {subpath::PhytoMakerList,
+        {storage::subpath::PhytoMakerList,
          {u"BASF"_qs, u"BAYER"_qs, u"DOW"_qs, u"DUPONT DE NEMOURS"_qs, u"MONSANTO"_qs,
           u"NUFARM"_qs, u"SCOTTS"_qs, u"SYNGENTA"_qs}},
-        {subpath::PhytoFormulationList,
+        {storage::subpath::PhytoFormulationList,
          {u"Liquide"_qs, u"Emulsion aqueuse"_qs, u"Poudre mouillable"_qs,
           u"Suspension concentrée"_qs, u"Concentré émulsifiable"_qs,
           u"Granulés dispersibles dans l'eau"_qs, u"Appat sur grains"_qs, u"Granulés"_qs}},
-        {subpath::ToxicityList, {u"T"_qs, u"T+"_qs}},
-        {subpath::RiskPhraseList,
+        {storage::subpath::ToxicityList, {u"T"_qs, u"T+"_qs}},
+        {storage::subpath::RiskPhraseList,
          {u"R40"_qs, u"R48"_qs, u"R62"_qs, u"R63"_qs, u"R64"_qs, u"R68"_qs}},
-        {subpath::BufferZoneList, {u"5"_qs, u"20"_qs, u"50"_qs, u"100"_qs}},
-        {subpath::ActiveSubstanceList,
+        {storage::subpath::BufferZoneList, {u"5"_qs, u"20"_qs, u"50"_qs, u"100"_qs}},
+        {storage::subpath::ActiveSubstanceList,
          {u"2-4 D|H"_qs, u"Amidosulfuron|H"_qs, u"Aminotriazole|H"_qs, u"Bentazone|H"_qs,
           u"Bromoxynil|H"_qs, u"Chlorprophame|H"_qs, u"Chlortoluron|H"_qs, u"Clomazone|H"_qs,
           u"Cyfluthrine|I"_qs, u"Cyprodinil|F"_qs, u"Deltaméthrine|I"_qs, u"Dinocap|F"_qs,
           u"Fipronil|I"_qs, u"Glyphosate|H"_qs, u"Isoproturon|H"_qs, u"Linuron|H"_qs,
           u"Mancozèbe|F"_qs, u"Manèbe|F"_qs, u"MCPA|H"_qs, u"Oxamyl|I"_qs, u"Propinèbe|F"_qs,
           u"Spinosad|I"_qs, u"Thiabendazole|F"_qs, u"Triasulfuron|H"_qs}},
-        {subpath::TargetList,
+        {storage::subpath::TargetList,
          {u"Piétin verse|F"_qs, u"Oïdium|F"_qs, u"Fusariose|F"_qs, u"Rouille brune|F"_qs,
           u"Rouille jaune|F"_qs, u"Septoriose|F"_qs, u"Charbon|F"_qs, u"Pucerons|I"_qs,
           u"Nématodes|I"_qs, u"Alucites|I"_qs, u"Charançon|I"_qs, u"Noctuelle|I"_qs,
           u"Graminées|H"_qs, u"Panic|H"_qs, u"Digitaire|H"_qs, u"Chiendent|H"_qs,
           u"Dicotylédones|H"_qs}},
-        {subpath::CropStageList, {u"Pré-semis"_qs, u"Post-Semis"_qs}},
-        {subpath::ManureCompositionList, {u"Paille céréales"_qs, u"Sciure"_qs, u"Copeaux"_qs}},
-        {subpath::HarvestTypeList,
+        {storage::subpath::CropStageList, {u"Pré-semis"_qs, u"Post-Semis"_qs}},
+        {storage::subpath::ManureCompositionList, {u"Paille céréales"_qs, u"Sciure"_qs, u"Copeaux"_qs}},
+        {storage::subpath::HarvestTypeList,
          {u"Moisson"_qs, u"Fenaison"_qs, u"Ensilage"_qs, u"Enrubannage"_qs, u"Arrachage"_qs,
           u"Ramassage"_qs, u"Vendange"_qs}},
-        {subpath::QualityMark1List, {u"Qualité 1"_qs}},
-        {subpath::QualityMark2List, {u"Qualité 2"_qs}},
-        {subpath::HygrometryList,
+        {storage::subpath::QualityMark1List, {u"Qualité 1"_qs}},
+        {storage::subpath::QualityMark2List, {u"Qualité 2"_qs}},
+        {storage::subpath::HygrometryList,
          {u"40"_qs, u"45"_qs, u"50"_qs, u"55"_qs, u"60"_qs, u"65"_qs, u"70"_qs, u"75"_qs,
           u"80"_qs, u"85"_qs, u"90"_qs, u"95"_qs}},
-        {subpath::SoilStateList,
+        {storage::subpath::SoilStateList,
          {u"Très sec"_qs, u"Sec"_qs, u"Bien ressuyé"_qs, u"Mouillé"_qs, u"Humide"_qs,
           u"Très humide"_qs, u"Trempé"_qs}},
-        {subpath::TemperatureList,
+        {storage::subpath::TemperatureList,
          {u"-20"_qs, u"-15"_qs, u"-5"_qs, u"0"_qs, u"5"_qs, u"10"_qs, u"15"_qs, u"20"_qs,
           u"25"_qs, u"30"_qs, u"35"_qs, u"40"_qs}},
-        {subpath::WeatherList,
+        {storage::subpath::WeatherList,
          {u"Nuit claire"_qs, u"Plein soliel"_qs, u"Ciel voilé"_qs, u"Nuageux"_qs,
           u"Variable"_qs, u"Couvert"_qs, u"Humide"_qs, u"Pluie légère"_qs, u"Pluie forte"_qs,
           u"Orage"_qs, u"Neige"_qs}},
-        {subpath::WindList, {u"Nul"_qs, u"Faible"_qs, u"Fort"_qs}},
-        {subpath::MaximumInputList, {u"170"_qs, u"140"_qs}},
-        {subpath::DeclarationGroupList, {u"A"_qs, u"F"_qs, u"G"_qs, u"N"_qs}},
-        {subpath::DeclarationPhaeList, {u"PHAE"_qs, u"MAE ro"_qs, u"CAD"_qs, u"EAE"_qs}},
-        {subpath::DeclarationCadList, {u"19.03"_qs, u"20.01"_qs, u"20.02"_qs}},
-        {subpath::DeclarationBioList, {u"C1"_qs, u"C2"_qs, u"C3"_qs, u"AB"_qs}},
+        {storage::subpath::WindList, {u"Nul"_qs, u"Faible"_qs, u"Fort"_qs}},
+        {storage::subpath::MaximumInputList, {u"170"_qs, u"140"_qs}},
+        {storage::subpath::DeclarationGroupList, {u"A"_qs, u"F"_qs, u"G"_qs, u"N"_qs}},
+        {storage::subpath::DeclarationPhaeList, {u"PHAE"_qs, u"MAE ro"_qs, u"CAD"_qs, u"EAE"_qs}},
+        {storage::subpath::DeclarationCadList, {u"19.03"_qs, u"20.01"_qs, u"20.02"_qs}},
+        {storage::subpath::DeclarationBioList, {u"C1"_qs, u"C2"_qs, u"C3"_qs, u"AB"_qs}},
     };
     return lists;
 }
@@ -212,8 +212,8 @@ TEST_F(PickListEditorMembersTest, FactoryListsShowInTheirEditorsOrder)
     EXPECT_EQ(shown(u"K7_PropEnrSol"),
               QStringList({u"Bien ressuyé"_qs, u"Humide"_qs, u"Mouillé"_qs, u"Sec"_qs,
                            u"Trempé"_qs, u"Très humide"_qs, u"Très sec"_qs}));
-    EXPECT_EQ(shown(u"K7_PropEnrTemp"), factoryList(subpath::TemperatureList)->items);
-    EXPECT_EQ(shown(u"K7_PropPhytoZNT"), factoryList(subpath::BufferZoneList)->items);
+    EXPECT_EQ(shown(u"K7_PropEnrTemp"), factoryList(storage::subpath::TemperatureList)->items);
+    EXPECT_EQ(shown(u"K7_PropPhytoZNT"), factoryList(storage::subpath::BufferZoneList)->items);
     EXPECT_EQ(shown(u"K7_PropPhytoMA").mid(16, 3),
               QStringList({u"Mancozèbe"_qs, u"Manèbe"_qs, u"MCPA"_qs}));
 }
@@ -226,9 +226,9 @@ TEST_F(PickListEditorMembersTest, SavingAnUnchangedFactoryListRenumbersIt)
     ASSERT_TRUE(makers.save());
     QByteArray expected;
     qint16 slot = 0;
-    for (const QString &maker : factoryList(subpath::FertiliserMakerList)->items)
+    for (const QString &maker : factoryList(storage::subpath::FertiliserMakerList)->items)
         expected += savedSlot(maker, ++slot);
-    EXPECT_EQ(readBytes(subpath::FertiliserMakerList), expected);
+    EXPECT_EQ(readBytes(storage::subpath::FertiliserMakerList), expected);
 
     PickListEditorState temperatures(*findPickListEditor(u"K7_PropEnrTemp"), caseInsensitive);
     for (int round = 0; round < 2; ++round) {
@@ -236,6 +236,6 @@ TEST_F(PickListEditorMembersTest, SavingAnUnchangedFactoryListRenumbersIt)
         ASSERT_TRUE(temperatures.save());
     }
     temperatures.open();
-    EXPECT_EQ(trimmedTexts(temperatures.items()), factoryList(subpath::TemperatureList)->items);
-    EXPECT_EQ(readBytes(subpath::TemperatureList).size(), 12 * 90);
+    EXPECT_EQ(trimmedTexts(temperatures.items()), factoryList(storage::subpath::TemperatureList)->items);
+    EXPECT_EQ(readBytes(storage::subpath::TemperatureList).size(), 12 * 90);
 }

@@ -20,7 +20,7 @@ using PickListEditorScreenTest = PickListScreenTest;
 
 TEST_F(PickListEditorScreenTest, SortedMemberAddsInsertsRenamesDeletesAndSaves)
 {
-    writeBytes(subpath::WindList, factoryFile({u"Fort"_qs, u"Faible"_qs, u"Nul"_qs}));
+    writeBytes(storage::subpath::WindList, factoryFile({u"Fort"_qs, u"Faible"_qs, u"Nul"_qs}));
     QWidget *window = open(u"K7_PropEnrVent");
     EXPECT_EQ(window->windowTitle(), u"Vent"_qs);
     EXPECT_EQ(shownLabels(), QStringList({u"Faible"_qs, u"Fort"_qs, u"Nul"_qs}));
@@ -57,7 +57,7 @@ TEST_F(PickListEditorScreenTest, SortedMemberAddsInsertsRenamesDeletesAndSaves)
 
     click("ImageOK");
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(readBytes(subpath::WindList), savedSlot(u"Zéphyr"_qs, 1) + savedSlot(u"Faible"_qs, 2)
+    EXPECT_EQ(readBytes(storage::subpath::WindList), savedSlot(u"Zéphyr"_qs, 1) + savedSlot(u"Faible"_qs, 2)
                                                 + savedSlot(u"Très fort"_qs, 3)
                                                 + savedSlot(u"Moyen"_qs, 4));
 }
@@ -65,7 +65,7 @@ TEST_F(PickListEditorScreenTest, SortedMemberAddsInsertsRenamesDeletesAndSaves)
 TEST_F(PickListEditorScreenTest, FileOrderMemberAddsAtTheEndOrBeforeThePressedItem)
 {
     const std::vector<QString> temperatures{u"-20"_qs, u"-15"_qs, u"-5"_qs, u"0"_qs, u"5"_qs};
-    writeBytes(subpath::TemperatureList, factoryFile(temperatures));
+    writeBytes(storage::subpath::TemperatureList, factoryFile(temperatures));
     open(u"K7_PropEnrTemp");
     EXPECT_EQ(shownLabels(), QStringList(temperatures.begin(), temperatures.end()));
 
@@ -74,7 +74,7 @@ TEST_F(PickListEditorScreenTest, FileOrderMemberAddsAtTheEndOrBeforeThePressedIt
     enter(u"-10"_qs);
     EXPECT_EQ(dialogs->messages.size(), 0u);
     click("ImageOK");
-    EXPECT_EQ(readBytes(subpath::TemperatureList),
+    EXPECT_EQ(readBytes(storage::subpath::TemperatureList),
               savedSlot(u"-20"_qs, 1) + savedSlot(u"-15"_qs, 2) + savedSlot(u"-10"_qs, 3)
                   + savedSlot(u"-5"_qs, 4) + savedSlot(u"0"_qs, 5) + savedSlot(u"5"_qs, 6)
                   + savedSlot(u"40"_qs, 7));
@@ -82,7 +82,7 @@ TEST_F(PickListEditorScreenTest, FileOrderMemberAddsAtTheEndOrBeforeThePressedIt
 
 TEST_F(PickListEditorScreenTest, EntriesAreRefusedWithTheirMessages)
 {
-    writeBytes(subpath::WindList, factoryFile({u"Fort"_qs}));
+    writeBytes(storage::subpath::WindList, factoryFile({u"Fort"_qs}));
     open(u"K7_PropEnrVent");
     enter(u"   "_qs);
     enter(u"  Fort "_qs);
@@ -107,12 +107,12 @@ TEST_F(PickListEditorScreenTest, EntriesAreRefusedWithTheirMessages)
     EXPECT_EQ(dialogs->beeps, 3);
 
     click("ImageOK");
-    EXPECT_EQ(readBytes(subpath::WindList).mid(0, 40), padded(u"Doux"_qs, 40));
+    EXPECT_EQ(readBytes(storage::subpath::WindList).mid(0, 40), padded(u"Doux"_qs, 40));
 }
 
 TEST_F(PickListEditorScreenTest, DeleteKeysActOnlyAfterAPressAndAnswerNoKeepsTheItem)
 {
-    writeBytes(subpath::SoilStateList, factoryFile({u"Sec"_qs, u"Humide"_qs}));
+    writeBytes(storage::subpath::SoilStateList, factoryFile({u"Sec"_qs, u"Humide"_qs}));
     open(u"K7_PropEnrSol");
     list()->setListIndex(0); // moved by the keys, no press
     pressKeyOnList(Qt::Key_Delete);
@@ -133,18 +133,18 @@ TEST_F(PickListEditorScreenTest, DeleteKeysActOnlyAfterAPressAndAnswerNoKeepsThe
 TEST_F(PickListEditorScreenTest, TheCloseBoxLeavesTheFileAndAMissingFileOpensEmpty)
 {
     const QByteArray factory = factoryFile({u"Fort"_qs});
-    writeBytes(subpath::WindList, factory);
+    writeBytes(storage::subpath::WindList, factory);
     QWidget *window = open(u"K7_PropEnrVent");
     enter(u"Doux"_qs);
     window->close();
-    EXPECT_EQ(readBytes(subpath::WindList), factory);
+    EXPECT_EQ(readBytes(storage::subpath::WindList), factory);
 
     open(u"K7_PropSemObt");
-    EXPECT_TRUE(exists(subpath::SeedBreederList));
+    EXPECT_TRUE(exists(storage::subpath::SeedBreederList));
     EXPECT_EQ(list()->ListCount(), 0);
     click("ImageOK");
-    EXPECT_TRUE(exists(subpath::SeedBreederList));
-    EXPECT_EQ(readBytes(subpath::SeedBreederList), QByteArray());
+    EXPECT_TRUE(exists(storage::subpath::SeedBreederList));
+    EXPECT_EQ(readBytes(storage::subpath::SeedBreederList), QByteArray());
 }
 
 TEST_F(PickListEditorScreenTest, TheEntryBoxTakesTheMembersLimit)
@@ -215,12 +215,12 @@ TEST_F(PickListEditorScreenTest, FactoryListsOpenInTheirOrderAndSaveUnchangedRen
 {
     {
         const storage::FixtureWriteScope fixtureWrites;
-        ASSERT_TRUE(app::FactoryDefaults());
+        ASSERT_TRUE(home::FactoryDefaults());
     }
     open(u"K7_PropDeclarBIO");
     EXPECT_EQ(shownLabels(), QStringList({u"AB"_qs, u"C1"_qs, u"C2"_qs, u"C3"_qs}));
     click("ImageOK");
-    EXPECT_EQ(readBytes(subpath::DeclarationBioList),
+    EXPECT_EQ(readBytes(storage::subpath::DeclarationBioList),
               savedSlot(u"AB"_qs, 1) + savedSlot(u"C1"_qs, 2) + savedSlot(u"C2"_qs, 3)
                   + savedSlot(u"C3"_qs, 4));
 

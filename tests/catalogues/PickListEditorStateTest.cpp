@@ -24,7 +24,7 @@ class PickListEditorStateTest : public ProgramFolderTest {
 protected:
     PickListEditorState openWind(const std::vector<QString> &labels)
     {
-        writeBytes(subpath::WindList, factoryFile(labels));
+        writeBytes(storage::subpath::WindList, factoryFile(labels));
         PickListEditorState editor(member(u"K7_PropEnrVent"), caseInsensitive);
         editor.open();
         return editor;
@@ -50,20 +50,20 @@ TEST_F(PickListEditorStateTest, SortedMemberOpensSortedAndSavesNumberedInThatOrd
     EXPECT_EQ(trimmedTexts(editor.items()), QStringList({u"Faible"_qs, u"Fort"_qs, u"Nul"_qs}));
     EXPECT_EQ(editor.items()[0].text, u"Faible"_qs.leftJustified(40)); // as stored
     ASSERT_TRUE(editor.save());
-    EXPECT_EQ(readBytes(subpath::WindList), savedSlot(u"Faible"_qs, 1) + savedSlot(u"Fort"_qs, 2)
+    EXPECT_EQ(readBytes(storage::subpath::WindList), savedSlot(u"Faible"_qs, 1) + savedSlot(u"Fort"_qs, 2)
                                                 + savedSlot(u"Nul"_qs, 3));
 }
 
 TEST_F(PickListEditorStateTest, FileOrderMemberKeepsTheRecordOrder)
 {
-    writeBytes(subpath::BufferZoneList, factoryFile({u"5"_qs, u"20"_qs, u"50"_qs, u"100"_qs}));
+    writeBytes(storage::subpath::BufferZoneList, factoryFile({u"5"_qs, u"20"_qs, u"50"_qs, u"100"_qs}));
     PickListEditorState editor(member(u"K7_PropPhytoZNT"), caseInsensitive);
     editor.open();
     EXPECT_EQ(trimmedTexts(editor.items()),
               QStringList({u"5"_qs, u"20"_qs, u"50"_qs, u"100"_qs}));
     EXPECT_EQ(enter(editor, u"10"_qs), EntryOutcome::Done);
     ASSERT_TRUE(editor.save());
-    EXPECT_EQ(readBytes(subpath::BufferZoneList),
+    EXPECT_EQ(readBytes(storage::subpath::BufferZoneList),
               savedSlot(u"5"_qs, 1) + savedSlot(u"20"_qs, 2) + savedSlot(u"50"_qs, 3)
                   + savedSlot(u"100"_qs, 4) + savedSlot(u"10"_qs, 5));
 }
@@ -97,11 +97,11 @@ TEST_F(PickListEditorStateTest, AMissingFileOpensEmptyAndAnEmptyListSavesAnEmpty
     PickListEditorState editor(member(u"K7_PropSemObt"), caseInsensitive);
     editor.open();
     EXPECT_TRUE(editor.items().empty());
-    EXPECT_TRUE(exists(subpath::SeedBreederList));
-    writeBytes(subpath::SeedBreederList, factoryFile({u"Gone"_qs}));
+    EXPECT_TRUE(exists(storage::subpath::SeedBreederList));
+    writeBytes(storage::subpath::SeedBreederList, factoryFile({u"Gone"_qs}));
     ASSERT_TRUE(editor.save());
-    EXPECT_TRUE(exists(subpath::SeedBreederList));
-    EXPECT_TRUE(readBytes(subpath::SeedBreederList).isEmpty());
+    EXPECT_TRUE(exists(storage::subpath::SeedBreederList));
+    EXPECT_TRUE(readBytes(storage::subpath::SeedBreederList).isEmpty());
 }
 
 TEST_F(PickListEditorStateTest, AFirstRecordBelowZeroOpensAnEmptyList)
@@ -140,7 +140,7 @@ TEST_F(PickListEditorStateTest, AnInsertionGoesBeforeThePressedItemEvenInASorted
     EXPECT_EQ(trimmedTexts(editor.items()),
               QStringList({u"Faible"_qs, u"Fort"_qs, u"Aaa"_qs, u"Moyen"_qs, u"Nul"_qs}));
     ASSERT_TRUE(editor.save());
-    EXPECT_EQ(readBytes(subpath::WindList).mid(2 * 90, 90), savedSlot(u"Aaa"_qs, 3));
+    EXPECT_EQ(readBytes(storage::subpath::WindList).mid(2 * 90, 90), savedSlot(u"Aaa"_qs, 3));
 }
 
 TEST_F(PickListEditorStateTest, APressOnNoItemAddsAtTheListsOwnPlace)
@@ -228,7 +228,7 @@ TEST_F(PickListEditorStateTest, ALabelThatWouldEndTheListIsRefusedAfterLeadingBl
 
 TEST_F(PickListEditorStateTest, TheTemperatureListTakesLabelsBeginningWithASign)
 {
-    writeBytes(subpath::TemperatureList, factoryFile({u"-15"_qs, u"-5"_qs, u"0"_qs}));
+    writeBytes(storage::subpath::TemperatureList, factoryFile({u"-15"_qs, u"-5"_qs, u"0"_qs}));
     PickListEditorState editor(member(u"K7_PropEnrTemp"), caseInsensitive);
     editor.open();
     EXPECT_EQ(enter(editor, u"-20"_qs), EntryOutcome::Done); // at the end
@@ -249,7 +249,7 @@ TEST_F(PickListEditorStateTest, TheEntryTakesTheMembersLimit)
     EXPECT_EQ(wind.entry().size(), 40);
     ASSERT_EQ(wind.confirmEntry(), EntryOutcome::Done);
     ASSERT_TRUE(wind.save());
-    EXPECT_EQ(readBytes(subpath::WindList), savedSlot(QString(40, u'a'), 1));
+    EXPECT_EQ(readBytes(storage::subpath::WindList), savedSlot(QString(40, u'a'), 1));
 
     PickListEditorState mark(member(u"K7_PropRecoltesNote1"), caseInsensitive);
     mark.setEntry(long41);
@@ -271,6 +271,6 @@ TEST_F(PickListEditorStateTest, AFailingWriteLeavesTheListAsItWas)
     enter(editor, u"Moyen"_qs);
     const int writes = expectEveryWriteFailureUndone(m_folder.path(), [&] { return editor.save(); });
     EXPECT_EQ(writes, 1);
-    EXPECT_EQ(readBytes(subpath::WindList), savedSlot(u"Faible"_qs, 1) + savedSlot(u"Fort"_qs, 2)
+    EXPECT_EQ(readBytes(storage::subpath::WindList), savedSlot(u"Faible"_qs, 1) + savedSlot(u"Fort"_qs, 2)
                                                 + savedSlot(u"Moyen"_qs, 3) + savedSlot(u"Nul"_qs, 4));
 }

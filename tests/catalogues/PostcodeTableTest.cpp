@@ -25,7 +25,7 @@ class PostcodeTableTest : public ProgramFolderTest {
 protected:
     PostcodeTableTest()
     {
-        writeBytes(subpath::PostCodes, "1000,\"BOURG-EN-BRESSE\"\r\n"
+        writeBytes(storage::subpath::PostCodes, "1000,\"BOURG-EN-BRESSE\"\r\n"
                                        "01090,\"MONTMERLE\"\r\n"
                                        "01090,\"GUEREINS\"\r\n"
                                        "  2100 , SAINT-QUENTIN \r\n"
@@ -58,7 +58,7 @@ TEST_F(PostcodeTableTest, AMissingTableFindsNothingAndALongOneIsReadToItsLimit)
     for (int pair = 0; pair < PostcodeItems / 2 + 10; ++pair)
         table += "01" + QByteArray::number(100 + pair % 900).rightJustified(3, '0') + ",\"TOWN"
                  + QByteArray::number(pair) + "\"\r\n";
-    writeBytes(subpath::PostCodes, table);
+    writeBytes(storage::subpath::PostCodes, table);
     CpuStopwatch timer;
     const std::vector<PostcodeMatch> found = townsBeginning(u"TOWN3905"_qs, listSortsBefore);
     const double elapsed = timer.elapsedMs();
@@ -67,7 +67,7 @@ TEST_F(PostcodeTableTest, AMissingTableFindsNothingAndALongOneIsReadToItsLimit)
     RecordProperty("town_search_ms", int(elapsed));
     EXPECT_LT(elapsed, 500); // the benchmark's target is 50 ms; kept wide for loaded machines
 
-    QFile::remove(path(subpath::PostCodes));
+    QFile::remove(path(storage::subpath::PostCodes));
     EXPECT_TRUE(postcodesOfDepartment(u"01").empty());
     EXPECT_TRUE(townsBeginning(u"B"_qs, listSortsBefore).empty());
 }

@@ -44,8 +44,8 @@ protected:
         QByteArray bytes;
         for (const QByteArray &line : lines)
             bytes += line;
-        writeBytes(subpath::SeedPurchases, bytes);
-        storage::writeCount(subpath::SeedPurchaseCounter, static_cast<qint32>(lines.size()));
+        writeBytes(storage::subpath::SeedPurchases, bytes);
+        storage::writeCount(storage::subpath::SeedPurchaseCounter, static_cast<qint32>(lines.size()));
     }
 
     PurchaseLines lines{SeedPurchaseBook};
@@ -73,12 +73,12 @@ TEST_F(PurchaseLinesTest, TwoAddsRaiseTheStockTwiceAndTheSaveWritesOneLinePerAdd
     EXPECT_DOUBLE_EQ(lines.pendingQuantity(), 150);
 
     ASSERT_TRUE(storage::save([&] { return lines.writePending(u" Blé tendre "_qs); }));
-    EXPECT_EQ(readBytes(subpath::SeedPurchases),
+    EXPECT_EQ(readBytes(storage::subpath::SeedPurchases),
               lineSlot(1, 0, u"12/03/2024"_qs, u"Blé tendre"_qs, u"3.5"_qs, u"25"_qs, u"4"_qs,
                        u"Semences de l'Ouest"_qs, u"F 102"_qs)
                   + lineSlot(2, 0, u"12/03/2024"_qs, u"Blé tendre"_qs, u"3.5"_qs, u"10"_qs,
                              u"5"_qs, u"Semences de l'Ouest"_qs, u"F 102"_qs));
-    EXPECT_EQ(storage::readCount(subpath::SeedPurchaseCounter), 2);
+    EXPECT_EQ(storage::readCount(storage::subpath::SeedPurchaseCounter), 2);
 }
 
 TEST_F(PurchaseLinesTest, AZeroTotalAddsNothingAndACancelTakesBackWhatItsRowAdded)
@@ -96,7 +96,7 @@ TEST_F(PurchaseLinesTest, AZeroTotalAddsNothingAndACancelTakesBackWhatItsRowAdde
     EXPECT_EQ(lines.cancel(u"40.00"), std::nullopt);
     EXPECT_FALSE(lines.hasPending());
     EXPECT_TRUE(storage::save([&] { return lines.writePending(u"Blé"_qs); }));
-    EXPECT_FALSE(exists(subpath::SeedPurchases));
+    EXPECT_FALSE(exists(storage::subpath::SeedPurchases));
 }
 
 TEST_F(PurchaseLinesTest, TheStockTextOfEachCatalogue)
@@ -117,10 +117,10 @@ TEST_F(PurchaseLinesTest, TheStockTextOfEachCatalogue)
         EXPECT_EQ(book.cancel(*added), c.afterCancel);
     }
     PurchaseLines phyto(catalogues::PhytoPurchaseBook);
-    writeBytes(subpath::PhytoPurchases, lineSlot(1, 0, {}, u"Karate"_qs, {}, u"2"_qs, u"1"_qs, {}, {}));
+    writeBytes(storage::subpath::PhytoPurchases, lineSlot(1, 0, {}, u"Karate"_qs, {}, u"2"_qs, u"1"_qs, {}, {}));
     {
         const storage::FixtureWriteScope fixtureWrites;
-        storage::writeCount(subpath::PhytoPurchaseCounter, 1);
+        storage::writeCount(storage::subpath::PhytoPurchaseCounter, 1);
     }
     phyto.list(u"Karate"_qs);
     EXPECT_EQ(phyto.stockAfterDeletion(u"10.126", 0), u"8.13");
@@ -146,7 +146,7 @@ TEST_F(PurchaseLinesTest, AnItemListsItsLinesNewestFirstAndADeletionEmptiesTheSl
     EXPECT_FALSE(lines.isStoredLine(2));
     EXPECT_EQ(lines.stockAfterDeletion(u"140", 0), u"90.00");
     ASSERT_TRUE(storage::save([&] { return lines.eraseLine(0); }));
-    EXPECT_EQ(readBytes(subpath::SeedPurchases).mid(4 * 569),
+    EXPECT_EQ(readBytes(storage::subpath::SeedPurchases).mid(4 * 569),
               QByteArray(4, '\0') + QByteArray(565, ' '));
     lines.list(u"Blé"_qs);
     EXPECT_EQ(lines.rows().size(), 1u);
@@ -156,22 +156,22 @@ TEST_F(PurchaseLinesTest, AnItemListsItsLinesNewestFirstAndADeletionEmptiesTheSl
     lines.add(entry(u"1"_qs, u"1"_qs, u"1"_qs), u"0");
     EXPECT_FALSE(lines.isStoredLine(1));
     ASSERT_TRUE(storage::save([&] { return lines.writePending(u"Blé"_qs); }));
-    EXPECT_EQ(storage::readCount(subpath::SeedPurchaseCounter), 6);
+    EXPECT_EQ(storage::readCount(storage::subpath::SeedPurchaseCounter), 6);
     lines.list(u"Blé"_qs);
     EXPECT_EQ(lines.rows()[0].lineNo, 6);
 
     // A counter lost: the next line still goes after the last one.
-    QFile::remove(path(subpath::SeedPurchaseCounter));
+    QFile::remove(path(storage::subpath::SeedPurchaseCounter));
     lines.add(entry(u"1"_qs, u"1"_qs, u"1"_qs), u"0");
     ASSERT_TRUE(storage::save([&] { return lines.writePending(u"Blé"_qs); }));
-    EXPECT_EQ(storage::readCount(subpath::SeedPurchaseCounter), 7);
+    EXPECT_EQ(storage::readCount(storage::subpath::SeedPurchaseCounter), 7);
 }
 
 TEST_F(PurchaseLinesTest, NoLineNumberPast32767)
 {
     {
         const storage::FixtureWriteScope fixtureWrites;
-        storage::writeCount(subpath::SeedPurchaseCounter, 32766);
+        storage::writeCount(storage::subpath::SeedPurchaseCounter, 32766);
     }
     lines.add(entry(u"1"_qs, u"1"_qs, u"1"_qs), u"0");
     EXPECT_TRUE(lines.pendingFit());

@@ -57,9 +57,9 @@ TEST_F(SeedTest, ACardWithFamilyAndCropAloneIsStoredInFullAtSlotOne)
     seeds.card().CodeCult = u"BT"_qs;
     ASSERT_EQ(seeds.save(WorkingDate), SeedSave::Saved);
 
-    EXPECT_EQ(readBytes(subpath::Seeds), familyAndCropSlot(u"Céréales"_qs, u"Blé tendre"_qs));
-    EXPECT_EQ(storage::readCount(subpath::SeedCounter), 1);
-    EXPECT_FALSE(exists(subpath::SeedPurchases));
+    EXPECT_EQ(readBytes(storage::subpath::Seeds), familyAndCropSlot(u"Céréales"_qs, u"Blé tendre"_qs));
+    EXPECT_EQ(storage::readCount(storage::subpath::SeedCounter), 1);
+    EXPECT_FALSE(exists(storage::subpath::SeedPurchases));
     ASSERT_EQ(seeds.rows().size(), 1u);
     EXPECT_EQ(seeds.rows()[0].recordNo, 1);
     EXPECT_EQ(seeds.card().TextSem[0], QString());
@@ -69,7 +69,7 @@ TEST_F(SeedTest, ACardWithFamilyAndCropAloneIsStoredInFullAtSlotOne)
     EXPECT_EQ(seeds.card().MaskEdBoxDate, u"__/__/____");
     ASSERT_EQ(seeds.save(WorkingDate), SeedSave::AskModification);
     ASSERT_EQ(seeds.answerModification(true, WorkingDate), SeedSave::Saved);
-    EXPECT_EQ(readBytes(subpath::Seeds), familyAndCropSlot(u"Céréales"_qs, u"Blé tendre"_qs));
+    EXPECT_EQ(readBytes(storage::subpath::Seeds), familyAndCropSlot(u"Céréales"_qs, u"Blé tendre"_qs));
 }
 
 TEST_F(SeedTest, NeedsAreStoredInTwoDecimalsCutToSixMagnesiaBeforeSulphur)
@@ -117,7 +117,7 @@ TEST_F(SeedTest, TheListSortsFamilyAndCropAndADeletedSlotKeepsItsNumber)
                                + QByteArray(1883 - 52, '\0'));
     EXPECT_EQ(seeds.card().TextSem[2], QString());
     EXPECT_EQ(seeds.rows().size(), 2u);
-    EXPECT_EQ(storage::readCount(subpath::SeedCounter), 3);
+    EXPECT_EQ(storage::readCount(storage::subpath::SeedCounter), 3);
     EXPECT_FALSE(seeds.deleteRow(5));
 
     saveNew(seeds, u"Céréales"_qs, u"Orge"_qs);
@@ -126,10 +126,10 @@ TEST_F(SeedTest, TheListSortsFamilyAndCropAndADeletedSlotKeepsItsNumber)
     // A counter left behind the file overwrites no card.
     {
         const storage::FixtureWriteScope fixtureWrites;
-        storage::writeCount(subpath::SeedCounter, 1);
+        storage::writeCount(storage::subpath::SeedCounter, 1);
     }
     saveNew(seeds, u"Céréales"_qs, u"Avoine"_qs);
-    EXPECT_EQ(storage::readCount(subpath::SeedCounter), 5);
+    EXPECT_EQ(storage::readCount(storage::subpath::SeedCounter), 5);
     EXPECT_EQ(seedSlot(4).mid(52, 4), "Orge");
 }
 
@@ -138,7 +138,7 @@ TEST_F(SeedTest, ADuplicateOrAFullCatalogueIsRefusedAndTheCardKept)
     SeedCatalogue seeds = catalogue();
     saveNew(seeds, u"Céréales"_qs, u"Blé"_qs);
     saveNew(seeds, u"Fourrages"_qs, u"Blé"_qs);
-    const QByteArray before = readBytes(subpath::Seeds);
+    const QByteArray before = readBytes(storage::subpath::Seeds);
 
     seeds.card().TextSem[0] = u"Céréales "_qs;
     seeds.card().TextSem[1] = u"Blé"_qs;
@@ -152,10 +152,10 @@ TEST_F(SeedTest, ADuplicateOrAFullCatalogueIsRefusedAndTheCardKept)
     seeds.card().TextSem[1] = u"Orge"_qs;
     {
         const storage::FixtureWriteScope fixtureWrites;
-        storage::writeCount(subpath::SeedCounter, 32767);
+        storage::writeCount(storage::subpath::SeedCounter, 32767);
     }
     EXPECT_EQ(seeds.save(WorkingDate), SeedSave::CatalogueFull);
-    EXPECT_EQ(readBytes(subpath::Seeds), before);
+    EXPECT_EQ(readBytes(storage::subpath::Seeds), before);
     EXPECT_EQ(seeds.card().TextSem[2], u"Apache");
 }
 
@@ -164,12 +164,12 @@ TEST_F(SeedTest, AModificationAnsweredNoWritesNothingAndYesRewritesItsSlot)
     SeedCatalogue seeds = catalogue();
     saveNew(seeds, u"Céréales"_qs, u"Blé"_qs);
     saveNew(seeds, u"Céréales"_qs, u"Orge"_qs);
-    const QByteArray before = readBytes(subpath::Seeds);
+    const QByteArray before = readBytes(storage::subpath::Seeds);
     ASSERT_TRUE(seeds.loadRow(rowOf(seeds, u"Orge"_qs)));
     seeds.card().TextSem[2] = u"Etincel"_qs;
     ASSERT_EQ(seeds.save(WorkingDate), SeedSave::AskModification);
     EXPECT_EQ(seeds.answerModification(false, WorkingDate), SeedSave::Declined);
-    EXPECT_EQ(readBytes(subpath::Seeds), before);
+    EXPECT_EQ(readBytes(storage::subpath::Seeds), before);
     EXPECT_FALSE(seeds.isStoredCard());
 
     ASSERT_TRUE(seeds.loadRow(rowOf(seeds, u"Orge"_qs)));
@@ -177,7 +177,7 @@ TEST_F(SeedTest, AModificationAnsweredNoWritesNothingAndYesRewritesItsSlot)
     ASSERT_EQ(seeds.save(WorkingDate), SeedSave::AskModification);
     ASSERT_EQ(seeds.answerModification(true, WorkingDate), SeedSave::Saved);
     EXPECT_EQ(seedSlot(2).mid(92, 7), "Etincel");
-    EXPECT_EQ(storage::readCount(subpath::SeedCounter), 2);
+    EXPECT_EQ(storage::readCount(storage::subpath::SeedCounter), 2);
 }
 
 TEST_F(SeedTest, TheStoredStockIsTheFileStockPlusWhatTheBoxGained)
@@ -220,8 +220,8 @@ TEST_F(SeedTest, APurchaseIsWrittenAfterItsSeedAndListedOnEveryCardOfItsCrop)
     ASSERT_EQ(seeds.save(WorkingDate), SeedSave::Saved);
 
     EXPECT_EQ(seedSlot(2).mid(742, 11), padded(u"100.00"_qs, 11));
-    EXPECT_EQ(readBytes(subpath::SeedPurchases).mid(4, 14), "__/__/____" + padded(u"Blé"_qs, 4));
-    EXPECT_EQ(storage::readCount(subpath::SeedPurchaseCounter), 1);
+    EXPECT_EQ(readBytes(storage::subpath::SeedPurchases).mid(4, 14), "__/__/____" + padded(u"Blé"_qs, 4));
+    EXPECT_EQ(storage::readCount(storage::subpath::SeedPurchaseCounter), 1);
     for (const QString &family : {u"Céréales"_qs, u"Fourrages"_qs}) {
         int row = 0;
         while (seeds.rows()[static_cast<std::size_t>(row)].family != family)
@@ -258,7 +258,7 @@ TEST_F(SeedTest, ALineDeletionStoresTheLoweredStockWithoutThePendingPurchases)
         ASSERT_TRUE(seeds.deletePurchaseLine(0, WorkingDate));
         EXPECT_EQ(seedSlot(1).mid(742, 11), padded(c.written, 11));
         EXPECT_EQ(seedSlot(1).mid(92, 6), "Apache");
-        EXPECT_EQ(storage::readCount(subpath::SeedPurchaseCounter), 1);
+        EXPECT_EQ(storage::readCount(storage::subpath::SeedPurchaseCounter), 1);
         EXPECT_FALSE(seeds.isStoredCard());
         EXPECT_TRUE(seeds.purchases().rows().empty());
         // The line back for the next case.
@@ -269,7 +269,7 @@ TEST_F(SeedTest, ALineDeletionStoresTheLoweredStockWithoutThePendingPurchases)
         line.set(catalogues::PurchaseLineRecord::PackageCount, u"2");
         {
             const storage::FixtureWriteScope fixtureWrites;
-            storage::RecordFile(subpath::SeedPurchases, 569).write(1, line);
+            storage::RecordFile(storage::subpath::SeedPurchases, 569).write(1, line);
         }
     }
 }
@@ -321,7 +321,7 @@ TEST_F(SeedTest, TheReferenceCombosReadTheirFiles)
 {
     EXPECT_EQ(catalogues::equipmentPairs(u"Semis"), std::nullopt);
     using P = catalogues::TractorPairRecord;
-    const storage::RecordFile pairs(subpath::TractorPairs, P::SlotLength);
+    const storage::RecordFile pairs(storage::subpath::TractorPairs, P::SlotLength);
     const struct {
         const char *type;
         const char *name;
@@ -341,7 +341,7 @@ TEST_F(SeedTest, TheReferenceCombosReadTheirFiles)
               (QStringList{u"Semoir Fendt"_qs, u"Semoir Claas + Herse"_qs}));
 
     using A = catalogues::AddressBookRecord;
-    const storage::RecordFile places(subpath::StoragePlaces, A::SlotLength);
+    const storage::RecordFile places(storage::subpath::StoragePlaces, A::SlotLength);
     const char *labels[] = {"Hangar", "@@@Silo", "Cave"};
     for (int number = 1; number <= 3; ++number) {
         storage::Record record(A::SlotLength);
@@ -352,7 +352,7 @@ TEST_F(SeedTest, TheReferenceCombosReadTheirFiles)
         record.set(A::Address, u"Cour");
         ASSERT_TRUE(places.write(number, record));
     }
-    storage::writeCount(subpath::StoragePlaceCounter, 2);
+    storage::writeCount(storage::subpath::StoragePlaceCounter, 2);
     const catalogues::ComboItems items = catalogues::storagePlaceItems();
     EXPECT_EQ(items.texts, QStringList{u"Hangar"_qs});
     EXPECT_EQ(items.numbers, std::vector<qint16>{1});

@@ -45,13 +45,13 @@ protected:
     }
     QByteArray seedSlot(int number) const
     {
-        return readBytes(subpath::Seeds).mid((number - 1) * 1883, 1883);
+        return readBytes(storage::subpath::Seeds).mid((number - 1) * 1883, 1883);
     }
     // Changes the stored stock behind the catalogue's back, as a sowing does.
     static void setStoredStock(int number, const QString &stock)
     {
         const storage::FixtureWriteScope fixtureWrites;
-        const storage::RecordFile file(subpath::Seeds, catalogues::SeedRecord::SlotLength);
+        const storage::RecordFile file(storage::subpath::Seeds, catalogues::SeedRecord::SlotLength);
         storage::Record record = file.read(number);
         record.set(catalogues::SeedRecord::Stock, stock);
         ASSERT_TRUE(file.write(number, record));

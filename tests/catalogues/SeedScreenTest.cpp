@@ -84,8 +84,8 @@ protected:
         record.set(R::RecordNo, static_cast<qint16>(number));
         record.set(R::CategoryKey, u"FournSem");
         record.set(R::Label, label);
-        ASSERT_TRUE(storage::RecordFile(subpath::ThirdParties, R::SlotLength).write(number, record));
-        storage::writeCount(subpath::ThirdPartyCounter, number);
+        ASSERT_TRUE(storage::RecordFile(storage::subpath::ThirdParties, R::SlotLength).write(number, record));
+        storage::writeCount(storage::subpath::ThirdPartyCounter, number);
     }
 
     platform::Form m_elsewhere;
@@ -95,8 +95,8 @@ protected:
 
 TEST_F(SeedScreenTest, TheHomeEntryOpensTheScreenOnAnEmptyCatalogue)
 {
-    EXPECT_EQ(app::CatalogueEntries[1].caption, u"Semences, Plants, Occupations du sol");
-    EXPECT_EQ(app::CatalogueEntries[1].screen, K7_ProposSem::Name);
+    EXPECT_EQ(home::CatalogueEntries[1].caption, u"Semences, Plants, Occupations du sol");
+    EXPECT_EQ(home::CatalogueEntries[1].screen, K7_ProposSem::Name);
     K7_ProposSem *screen = open();
     EXPECT_TRUE(screen->Caption().startsWith(
         u"Verdane - Orvalandrie 3 - Semences, Plants, Occupations du sol   "));
@@ -157,7 +157,7 @@ TEST_F(SeedScreenTest, ASavedCardIsListedLoadedModifiedAndDeleted)
     EXPECT_EQ(dialogs->messages.back().icon, MsgIcon::Exclamation);
     EXPECT_EQ(screen->GridSem->Rows(), 2);
     EXPECT_EQ(seedSlot(1).left(16), QByteArray(12, '\0') + "@@@@");
-    EXPECT_EQ(storage::readCount(subpath::SeedCounter), 2);
+    EXPECT_EQ(storage::readCount(storage::subpath::SeedCounter), 2);
 }
 
 TEST_F(SeedScreenTest, RefusalsKeepTheCardAndStartNoNewOne)
@@ -179,7 +179,7 @@ TEST_F(SeedScreenTest, RefusalsKeepTheCardAndStartNoNewOne)
     EXPECT_EQ(dialogs->messages.back().text, u"Vous ne pouvez pas enregistrer sans Culture");
     EXPECT_EQ(screen->TextSem[2]->Text(), u"Apache");
     EXPECT_EQ(app::screens().find(u"K7_ProposCultures"), nullptr);
-    EXPECT_EQ(storage::readCount(subpath::SeedCounter), 1);
+    EXPECT_EQ(storage::readCount(storage::subpath::SeedCounter), 1);
 }
 
 TEST_F(SeedScreenTest, EnteringTheFamilyBoxStartsANewCardWithTheCropPick)
@@ -264,7 +264,7 @@ TEST_F(SeedScreenTest, AddingCancellingAndDeletingPurchasesOnTheCard)
 
     click(screen, u"ImageSuiteOui"_qs);
     EXPECT_EQ(seedSlot(1).mid(742, 6), "140.00");
-    EXPECT_EQ(storage::readCount(subpath::SeedPurchaseCounter), 1);
+    EXPECT_EQ(storage::readCount(storage::subpath::SeedPurchaseCounter), 1);
 
     openRow(screen, 1);
     ASSERT_EQ(grid->TextMatrix(1, 0), u"1");
@@ -285,7 +285,7 @@ TEST_F(SeedScreenTest, AddingCancellingAndDeletingPurchasesOnTheCard)
 
 TEST_F(SeedScreenTest, FromHomeACropPickedAPurchaseSavedIsListedAgainAndInTheStocks)
 {
-    writeBytes(subpath::CropNomenclature, fixture::cropSlot(u"Céréales"_qs, u"BTH"_qs, 7, u"Blé tendre"_qs));
+    writeBytes(storage::subpath::CropNomenclature, fixture::cropSlot(u"Céréales"_qs, u"BTH"_qs, 7, u"Blé tendre"_qs));
     K7_ProposSem *screen = open();
     EXPECT_EQ(screen->ComboSem[3]->ListCount(), 0);
 
@@ -373,5 +373,5 @@ TEST_F(SeedScreenTest, NoBoxTakesWhatItsFieldCannotHoldAndATotalTooLongIsRefused
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text,
               u"La valeur %1 ne tient pas dans la fiche de la Semence, enregistrement impossible"_qs.arg(total));
-    EXPECT_EQ(storage::readCount(subpath::SeedCounter), 0);
+    EXPECT_EQ(storage::readCount(storage::subpath::SeedCounter), 0);
 }

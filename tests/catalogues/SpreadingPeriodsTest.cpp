@@ -135,7 +135,7 @@ TEST_F(PeriodGridTest, TheMineralGridPaintsTheCardRowsAndItsOkStoresThem)
     for (const QString &row : rows)
         record += row.toLatin1();
     record += QByteArray(48, 'V');
-    EXPECT_EQ(readBytes(subpath::SpreadingPeriodGrids).mid(3 * 208), record);
+    EXPECT_EQ(readBytes(storage::subpath::SpreadingPeriodGrids).mid(3 * 208), record);
 }
 
 TEST_F(PeriodGridTest, ClosingWithoutOkChangesNothing)
@@ -146,7 +146,7 @@ TEST_F(PeriodGridTest, ClosingWithoutOkChangesNothing)
     grid->LabelRouge_Click(0);
     grid->close();
     EXPECT_EQ(catalogue->catalogue().card().ListEpand, before);
-    EXPECT_FALSE(exists(subpath::SpreadingPeriodGrids));
+    EXPECT_FALSE(exists(storage::subpath::SpreadingPeriodGrids));
 }
 
 TEST_F(PeriodGridTest, TheConsultationGridReturnsAHalfMonthOnlyToItsOpener)

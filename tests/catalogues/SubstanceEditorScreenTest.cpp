@@ -10,7 +10,7 @@ class SubstanceEditorScreenTest : public PickListScreenTest {
 protected:
     K7_PropPhytoMA *openSubstances(const QByteArray &file, const QString &family)
     {
-        writeBytes(subpath::ActiveSubstanceList, file);
+        writeBytes(storage::subpath::ActiveSubstanceList, file);
         app::state().CurrentFamily = family;
         return static_cast<K7_PropPhytoMA *>(open(K7_PropPhytoMA::Name));
     }
@@ -58,7 +58,7 @@ TEST_F(SubstanceEditorScreenTest, GridOpensSortedAddsAtTheEndAndSavesInGridOrder
 
     click("ImageOK");
     EXPECT_FALSE(screen->isVisible());
-    EXPECT_EQ(readBytes(subpath::ActiveSubstanceList),
+    EXPECT_EQ(readBytes(storage::subpath::ActiveSubstanceList),
               savedSlot(u"Dinocap"_qs, 1, "F ") + savedSlot(u"Glyphosate sel"_qs, 2, "H ")
                   + savedSlot(u"Cuivre"_qs, 3, "F "));
 }
@@ -70,7 +70,7 @@ TEST_F(SubstanceEditorScreenTest, AnEmptyFileShowsOneEmptyRowWhichIsNotSaved)
     enterSubstance(screen, u"Soufre"_qs, u"F"_qs);
     EXPECT_EQ(gridRows(screen), QStringList({u"|"_qs, u"Soufre|F"_qs}));
     click("ImageOK");
-    EXPECT_EQ(readBytes(subpath::ActiveSubstanceList), savedSlot(u"Soufre"_qs, 1, "F "));
+    EXPECT_EQ(readBytes(storage::subpath::ActiveSubstanceList), savedSlot(u"Soufre"_qs, 1, "F "));
 }
 
 TEST_F(SubstanceEditorScreenTest, RefusalsAndDeletionShowTheirMessages)
@@ -100,6 +100,6 @@ TEST_F(SubstanceEditorScreenTest, RefusalsAndDeletionShowTheirMessages)
     EXPECT_EQ(dialogs->beeps, 3);
 
     screen->close(); // the close box discards every change
-    EXPECT_EQ(readBytes(subpath::ActiveSubstanceList),
+    EXPECT_EQ(readBytes(storage::subpath::ActiveSubstanceList),
               factorySlot(u"Soufre"_qs, "F ") + factorySlot(u"Cuivre"_qs, "F "));
 }

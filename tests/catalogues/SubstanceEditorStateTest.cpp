@@ -12,7 +12,7 @@ class SubstanceEditorStateTest : public ProgramFolderTest {
 protected:
     SubstanceEditorState open(const QByteArray &file, QStringView family = u"Herbicides")
     {
-        writeBytes(subpath::ActiveSubstanceList, file);
+        writeBytes(storage::subpath::ActiveSubstanceList, file);
         SubstanceEditorState editor(*findPickListEditor(u"K7_PropPhytoMA"),
                                     picklistfixture::caseInsensitive);
         editor.open(family);
@@ -50,10 +50,10 @@ TEST_F(SubstanceEditorStateTest, SavesInGridOrderWithoutEmptyRows)
     EXPECT_TRUE(editor.entry().isEmpty());
     EXPECT_TRUE(editor.familyEntry().isEmpty());
     ASSERT_TRUE(editor.save());
-    EXPECT_EQ(readBytes(subpath::ActiveSubstanceList),
+    EXPECT_EQ(readBytes(storage::subpath::ActiveSubstanceList),
               savedSlot(u"Soufre"_qs, 1, "F ") + savedSlot(u"Cuivre"_qs, 2, "F "));
 
-    const SubstanceEditorState reopened = open(readBytes(subpath::ActiveSubstanceList));
+    const SubstanceEditorState reopened = open(readBytes(storage::subpath::ActiveSubstanceList));
     EXPECT_EQ(reopened.rows().front().label, u"Cuivre");
 }
 

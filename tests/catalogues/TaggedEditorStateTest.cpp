@@ -34,13 +34,13 @@ TEST_F(TaggedEditorStateTest, EachAddGoesToTheNextRecordTaggedWithTheFamilyOfThe
     makeFolder(u"Propos");
     TaggedEditorState targets = editor(u"K7_PropPhytoCibles");
     targets.open(u"Herbicides");
-    EXPECT_TRUE(exists(subpath::TargetList));
+    EXPECT_TRUE(exists(storage::subpath::TargetList));
     EXPECT_EQ(targets.nextFreeSlot(), 1);
     ASSERT_EQ(enter(targets, u"Panic"_qs, u"Herbicides"), EntryOutcome::Done);
     ASSERT_EQ(enter(targets, u"Chiendent"_qs, u"Herbicides"), EntryOutcome::Done);
     // The catalogue switched family meanwhile; the list stays that of the opening.
     ASSERT_EQ(enter(targets, u"Aaa"_qs, u""), EntryOutcome::Done);
-    EXPECT_EQ(readBytes(subpath::TargetList), addedSlot(u"Panic"_qs, "H ")
+    EXPECT_EQ(readBytes(storage::subpath::TargetList), addedSlot(u"Panic"_qs, "H ")
                                                   + addedSlot(u"Chiendent"_qs, "H ")
                                                   + addedSlot(u"Aaa"_qs, "  "));
     EXPECT_EQ(trimmedTexts(targets.items()), // record order
@@ -51,7 +51,7 @@ TEST_F(TaggedEditorStateTest, EachAddGoesToTheNextRecordTaggedWithTheFamilyOfThe
 
 TEST_F(TaggedEditorStateTest, TargetsListTheItemsOfTheOpeningFamilyOnly)
 {
-    writeBytes(subpath::TargetList,
+    writeBytes(storage::subpath::TargetList,
                factorySlot(u"Oïdium"_qs, "F ") + factorySlot(u"Pucerons"_qs, "I ")
                    + addedSlot(u"@@@@"_qs, "F ") + factorySlot(u"Charbon"_qs, "F ")
                    + factorySlot(u"Sans famille"_qs, "  ") + DeletedSlot);
@@ -75,7 +75,7 @@ TEST_F(TaggedEditorStateTest, AModificationRewritesLabelAndTagOnly)
     // Code, Number, Detail and Reserved as the first-run initialisation left them.
     const QByteArray factory = handSlot(padded(u"Oïdium"_qs, 40), "02  ", 2,
                                         padded(u"détail"_qs, 40), "F ", 7);
-    writeBytes(subpath::TargetList, factorySlot(u"Septoriose"_qs, "F ") + factory);
+    writeBytes(storage::subpath::TargetList, factorySlot(u"Septoriose"_qs, "F ") + factory);
     TaggedEditorState targets = editor(u"K7_PropPhytoCibles");
     targets.open(u"Fongicides");
     targets.select(1);
@@ -87,10 +87,10 @@ TEST_F(TaggedEditorStateTest, AModificationRewritesLabelAndTagOnly)
     EXPECT_EQ(targets.answerModification(false, u"Insecticides"), EntryOutcome::Done);
     EXPECT_EQ(targets.mode(), EntryMode::Modify); // still pending, entry kept
     EXPECT_EQ(targets.entry(), u"Septoriose");
-    EXPECT_EQ(readBytes(subpath::TargetList).mid(90), factory);
+    EXPECT_EQ(readBytes(storage::subpath::TargetList).mid(90), factory);
 
     EXPECT_EQ(targets.answerModification(true, u"Insecticides"), EntryOutcome::Done);
-    EXPECT_EQ(readBytes(subpath::TargetList).mid(90),
+    EXPECT_EQ(readBytes(storage::subpath::TargetList).mid(90),
               handSlot(padded(u"Septoriose"_qs, 40), "02  ", 2, padded(u"détail"_qs, 40), "I ",
                        7));
     EXPECT_EQ(trimmedTexts(targets.items()), QStringList({u"Septoriose"_qs, u"Septoriose"_qs}));
@@ -103,7 +103,7 @@ TEST_F(TaggedEditorStateTest, AModificationRewritesLabelAndTagOnly)
 
 TEST_F(TaggedEditorStateTest, ADeletionMarksTheSlotWhichNoAddTakesAgain)
 {
-    writeBytes(subpath::ManureCompositionList,
+    writeBytes(storage::subpath::ManureCompositionList,
                factoryFile({u"Paille céréales"_qs, u"Sciure"_qs, u"Copeaux"_qs}));
     TaggedEditorState compositions = editor(u"K7_PropAmendCompo");
     compositions.open(u"Bov");
@@ -122,7 +122,7 @@ TEST_F(TaggedEditorStateTest, ADeletionMarksTheSlotWhichNoAddTakesAgain)
     compositions.pressOnList();
     ASSERT_TRUE(compositions.deleteKey(3));
     EXPECT_TRUE(compositions.answerDeletion(true));
-    EXPECT_EQ(readBytes(subpath::ManureCompositionList).mid(2 * 90), DeletedSlot);
+    EXPECT_EQ(readBytes(storage::subpath::ManureCompositionList).mid(2 * 90), DeletedSlot);
     EXPECT_EQ(compositions.items().size(), 2u);
 
     ASSERT_EQ(enter(compositions, u"Copeaux"_qs, u"Ov"), EntryOutcome::Done);
@@ -134,7 +134,7 @@ TEST_F(TaggedEditorStateTest, ADeletionMarksTheSlotWhichNoAddTakesAgain)
 
 TEST_F(TaggedEditorStateTest, AddsRefuseBlankAndTrimmedDuplicatesButNotOtherCase)
 {
-    writeBytes(subpath::FertiliserCompositionList, factoryFile({u"Urée"_qs}));
+    writeBytes(storage::subpath::FertiliserCompositionList, factoryFile({u"Urée"_qs}));
     TaggedEditorState compositions = editor(u"K7_PropEngrMA");
     compositions.open(u"Engrais");
     EXPECT_EQ(enter(compositions, u"  "_qs, u"Engrais"), EntryOutcome::EmptyLabel);
@@ -142,12 +142,12 @@ TEST_F(TaggedEditorStateTest, AddsRefuseBlankAndTrimmedDuplicatesButNotOtherCase
     EXPECT_TRUE(compositions.entry().isEmpty());
     EXPECT_EQ(enter(compositions, u"Uree"_qs, u"Engrais"), EntryOutcome::Done);
     EXPECT_EQ(enter(compositions, u"urée"_qs, u"Engrais"), EntryOutcome::Done);
-    EXPECT_EQ(readBytes(subpath::FertiliserCompositionList).size(), 3 * 90);
+    EXPECT_EQ(readBytes(storage::subpath::FertiliserCompositionList).size(), 3 * 90);
 }
 
 TEST_F(TaggedEditorStateTest, ACompositionRewriteLeavesRecordOneEmpty)
 {
-    writeBytes(subpath::ManureCompositionList,
+    writeBytes(storage::subpath::ManureCompositionList,
                factoryFile({u"Sciure"_qs, u"Copeaux"_qs}) + DeletedSlot);
     TaggedEditorState compositions = editor(u"K7_PropAmendCompo");
     compositions.open(u"Ov");
@@ -157,7 +157,7 @@ TEST_F(TaggedEditorStateTest, ACompositionRewriteLeavesRecordOneEmpty)
     EXPECT_EQ(trimmedTexts(compositions.items()),
               QStringList({u"Copeaux"_qs, u"Zeste"_qs, u"Sciure"_qs}));
     ASSERT_TRUE(compositions.rewrite(u"Vol"));
-    EXPECT_EQ(readBytes(subpath::ManureCompositionList),
+    EXPECT_EQ(readBytes(storage::subpath::ManureCompositionList),
               QByteArray(90, '\0') + savedSlot(u"Copeaux"_qs, 2, "V ")
                   + savedSlot(u"Zeste"_qs, 3, "V ") + savedSlot(u"Sciure"_qs, 4, "V "));
 
@@ -169,7 +169,7 @@ TEST_F(TaggedEditorStateTest, ACompositionRewriteLeavesRecordOneEmpty)
 
 TEST_F(TaggedEditorStateTest, TheMaintenanceListIsReadAgainAfterEachAdd)
 {
-    writeBytes(subpath::MaintenanceOperationList, factoryFile({u"Graissage"_qs, u"Vidange"_qs}));
+    writeBytes(storage::subpath::MaintenanceOperationList, factoryFile({u"Graissage"_qs, u"Vidange"_qs}));
     TaggedEditorState maintenance = editor(u"K7_PropMatosEntretien");
     maintenance.open(u"Semis");
     maintenance.select(0);
@@ -179,13 +179,13 @@ TEST_F(TaggedEditorStateTest, TheMaintenanceListIsReadAgainAfterEachAdd)
               QStringList({u"Graissage"_qs, u"Pneus"_qs, u"Vidange"_qs}));
     EXPECT_EQ(maintenance.items()[1].text, u"Pneus"_qs.leftJustified(40)); // as read back
     EXPECT_EQ(maintenance.mode(), EntryMode::Idle);
-    EXPECT_EQ(readBytes(subpath::MaintenanceOperationList).mid(2 * 90),
+    EXPECT_EQ(readBytes(storage::subpath::MaintenanceOperationList).mid(2 * 90),
               addedSlot(u"Pneus"_qs, "S "));
 }
 
 TEST_F(TaggedEditorStateTest, APressThatSelectsNothingChangesNothing)
 {
-    writeBytes(subpath::FertiliserCompositionList, factoryFile({u"Urée"_qs}));
+    writeBytes(storage::subpath::FertiliserCompositionList, factoryFile({u"Urée"_qs}));
     TaggedEditorState compositions = editor(u"K7_PropEngrMA");
     compositions.open(u"Engrais");
     compositions.setEntry(u"Cyanamide"_qs);
@@ -199,7 +199,7 @@ TEST_F(TaggedEditorStateTest, APressThatSelectsNothingChangesNothing)
 
 TEST_F(TaggedEditorStateTest, AWriteThatFailsChangesNeitherListNorEntry)
 {
-    writeBytes(subpath::FertiliserCompositionList, factoryFile({u"Urée"_qs}));
+    writeBytes(storage::subpath::FertiliserCompositionList, factoryFile({u"Urée"_qs}));
     TaggedEditorState compositions = editor(u"K7_PropEngrMA");
     compositions.open(u"Engrais");
     ASSERT_TRUE(QDir(path(u"Propos")).removeRecursively());

@@ -35,7 +35,7 @@ protected:
     QString labelOf(int recordNo) const
     {
         return basic::trimSpaces(
-            storage::RecordFile(subpath::ThirdParties, AddressBookRecord::SlotLength)
+            storage::RecordFile(storage::subpath::ThirdParties, AddressBookRecord::SlotLength)
                 .read(recordNo)
                 .get(AddressBookRecord::Label));
     }
@@ -80,7 +80,7 @@ TEST_F(ThirdPartyScreenTest, ACancelAfterADoubleClickReturnsToANewEntry)
     save(screen, u"Gamma"_qs);
     EXPECT_EQ(labelOf(1), u"Alpha");
     EXPECT_EQ(labelOf(3), u"Gamma");
-    EXPECT_EQ(readBytes(subpath::ThirdPartyCounter), "3\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::ThirdPartyCounter), "3\r\n");
 }
 
 TEST_F(ThirdPartyScreenTest, ShownAgainForAnotherCategoryItListsAndFilesThatOne)
@@ -150,7 +150,7 @@ TEST_F(ThirdPartyScreenTest, PhoneAndPostcodeBoxesTakeDigitsAndSpacesOnly)
 
 TEST_F(ThirdPartyScreenTest, ThePostcodeFinderFillsThePostcodeAndTown)
 {
-    writeBytes(subpath::PostCodes, "1000,\"BOURG-EN-BRESSE\"\r\n01090,\"MONTMERLE\",\"GUEREINS\"\r\n");
+    writeBytes(storage::subpath::PostCodes, "1000,\"BOURG-EN-BRESSE\"\r\n01090,\"MONTMERLE\",\"GUEREINS\"\r\n");
     AddressBookScreen *screen = openTiers();
     PostcodeFrame *finder = screen->FrameCP;
     EXPECT_FALSE(finder->isVisible());
@@ -207,8 +207,8 @@ constexpr AddressBookBox PlaceBoxes[] = {{u" Nom", R::Label, 40, BoxKeys::Any},
                                          {u" Surface", R::Postcode, 5, BoxKeys::Decimal}};
 constexpr QStringView PlaceTags[] = {u"PropExplBatPhytos"};
 const AddressBookMember Places{u"K7_PropExplBatPhytos",
-                               subpath::StoragePlaces,
-                               subpath::StoragePlaceCounter,
+                               storage::subpath::StoragePlaces,
+                               storage::subpath::StoragePlaceCounter,
                                u"Verdane - Orvalandrie 3 -  Stockages Engrais, Phytos, Semences",
                                false,
                                PlaceColumns,
@@ -240,7 +240,7 @@ TEST_F(ThirdPartyScreenTest, ABookWithoutCategoriesTakesItsOwnVariations)
         screen.Text[0]->setText(name);
         click(&screen, "ImageOK");
     }
-    EXPECT_EQ(readBytes(subpath::StoragePlaces).mid(2, 40), QByteArray(40, '\0'));
+    EXPECT_EQ(readBytes(storage::subpath::StoragePlaces).mid(2, 40), QByteArray(40, '\0'));
     EXPECT_EQ(screen.Grid1->TextMatrix(1, 1), u"abri");
     EXPECT_EQ(screen.Grid1->CellBackColor(1, 1), QColor(255, 255, 225));
     EXPECT_NE(screen.Grid1->CellBackColor(2, 1), QColor(255, 255, 225));
@@ -249,5 +249,5 @@ TEST_F(ThirdPartyScreenTest, ABookWithoutCategoriesTakesItsOwnVariations)
     screen.Text[0]->setText(u"Silo"_qs);
     click(&screen, "ImageOK");
     EXPECT_FALSE(screen.isVisible());
-    EXPECT_EQ(readBytes(subpath::StoragePlaceCounter), "4\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::StoragePlaceCounter), "4\r\n");
 }

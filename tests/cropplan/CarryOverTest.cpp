@@ -24,7 +24,7 @@ protected:
         first.set(R::TotalN, u"120");
         first.set(R::CropColour, 5);
         cropplan::writeCropPlanRecord(1, first);
-        writeBytes(subpath::CropPlanCounter, "40\r\n");
+        writeBytes(storage::subpath::CropPlanCounter, "40\r\n");
     }
 
     std::vector<int> slotsOf(qint16 campaign) const
@@ -42,12 +42,12 @@ TEST_F(CarryOverTest, CarriesTheRowsIntoTheNextCampaignWithEmptySeasonResults)
     EXPECT_EQ(list.caption(), u"Liste des Parcelles à Reporter dans l'assolement 2025");
     EXPECT_EQ(cropplan::carryOverQuestion(2025),
               u"Confirmation du report de la liste des Parcelles en campagne sur l'année  2025");
-    const QByteArray before = readBytes(subpath::CropPlan);
+    const QByteArray before = readBytes(storage::subpath::CropPlan);
 
     ASSERT_EQ(cropplan::carryOver(list, 2024, u"15/09/2024"_qs), CarryOverOutcome::Done);
     EXPECT_EQ(cropplan::readCropPlanCounter(), 43);
     EXPECT_EQ(slotsOf(2025), (std::vector<int>{41, 42, 43}));
-    EXPECT_EQ(readBytes(subpath::CropPlan).left(before.size()), before);
+    EXPECT_EQ(readBytes(storage::subpath::CropPlan).left(before.size()), before);
 
     const storage::Record record = cropplan::readCropPlanRecord(41);
     EXPECT_EQ(record.get(R::RegisterNo), 1);

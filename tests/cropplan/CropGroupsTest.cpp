@@ -14,14 +14,14 @@ TEST_F(CropGroupsTest, CreationWritesNulCodeAndTagAndDeletionKeepsABlankSlot)
     const QByteArray created = fixture::padded(u"Blés de force"_qs, 40) + QByteArray(4, '\0')
                                + QByteArray(2, '\0') + fixture::padded(u"Blé tendre"_qs, 40)
                                + QByteArray(2, '\0') + QByteArray(2, '\0');
-    EXPECT_EQ(readBytes(subpath::CropGroups).left(90), created);
-    EXPECT_EQ(readBytes(subpath::CropGroupCounter), "2\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::CropGroups).left(90), created);
+    EXPECT_EQ(readBytes(storage::subpath::CropGroupCounter), "2\r\n");
 
     ASSERT_TRUE(cropplan::deleteCropGroup(1));
     const QByteArray blank = QByteArray(40, ' ') + QByteArray(6, '\0') + QByteArray(40, ' ')
                              + QByteArray(4, '\0');
-    EXPECT_EQ(readBytes(subpath::CropGroups).left(90), blank);
-    EXPECT_EQ(readBytes(subpath::CropGroupCounter), "2\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::CropGroups).left(90), blank);
+    EXPECT_EQ(readBytes(storage::subpath::CropGroupCounter), "2\r\n");
 
     ASSERT_EQ(cropplan::createCropGroup(u"Orges"_qs, u"Orge"_qs), GroupCreation::Done);
     const std::vector<cropplan::CropGroup> groups = cropplan::readCropGroups();
@@ -44,24 +44,24 @@ TEST_F(CropGroupsTest, ACreationStoppedAtAnyWriteIsAsBeforeOrAsAfter)
     EXPECT_GE(killOrCutPowerAtEveryWriteThenStart(m_folder.path(), [&] { create(); }), 2);
     putFolderBack(m_folder.path(), before);
     expectEveryWriteFailureUndone(m_folder.path(), create);
-    EXPECT_EQ(readBytes(subpath::CropGroupCounter), "2\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::CropGroupCounter), "2\r\n");
     EXPECT_EQ(cropplan::readCropGroups().size(), 2u);
 }
 
 TEST_F(CropGroupsTest, NoSlotBeyondTheSixteenBitRange)
 {
-    writeBytes(subpath::CropGroupCounter, "32767\r\n");
+    writeBytes(storage::subpath::CropGroupCounter, "32767\r\n");
     EXPECT_EQ(cropplan::createCropGroup(u"Orges"_qs, u"Orge"_qs), cropplan::GroupCreation::GroupsFull);
-    EXPECT_FALSE(exists(subpath::CropGroups));
+    EXPECT_FALSE(exists(storage::subpath::CropGroups));
 }
 
 TEST_F(CropGroupsTest, BlankOrNulLabelsAreNoGroupAndSortingIgnoresCase)
 {
-    writeBytes(subpath::CropGroups, fixture::padded(u"blés"_qs, 90) + QByteArray(90, '\0')
+    writeBytes(storage::subpath::CropGroups, fixture::padded(u"blés"_qs, 90) + QByteArray(90, '\0')
                                         + fixture::padded(u"   "_qs, 90)
                                         + fixture::padded(u"Avoines"_qs, 90)
                                         + fixture::padded(u"Zone"_qs, 90)); // past the counter
-    writeBytes(subpath::CropGroupCounter, "4\r\n");
+    writeBytes(storage::subpath::CropGroupCounter, "4\r\n");
     const std::vector<cropplan::CropGroup> groups = cropplan::readCropGroups();
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups[0].name, u"Avoines");

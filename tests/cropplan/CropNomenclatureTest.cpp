@@ -10,7 +10,7 @@ class CropNomenclatureTest : public CropPlanTest {
 protected:
     void SetUp() override
     {
-        writeBytes(subpath::CropNomenclature,
+        writeBytes(storage::subpath::CropNomenclature,
                    fixture::cropSlot(u"Céréales"_qs, u"BH"_qs, 5, u"Blé tendre"_qs)
                        + fixture::cropSlot(u"Céréales"_qs, u"OH"_qs, 0, u"orge d'hiver"_qs)
                        + fixture::cropSlot(u"Oléagineux"_qs, u"CZH"_qs, 0, u"Colza"_qs, 2, u"N"_qs)
@@ -41,13 +41,13 @@ TEST_F(CropNomenclatureTest, ColourSaveRewritesTheColourOnly)
         cropplan::cropsOfFamily(catalogues::readNomenclature(), u"Oléagineux"_qs);
     cropplan::chooseColour(rows[0], 5);
     EXPECT_EQ(rows[0].colourText, u"05");
-    const QByteArray before = readBytes(subpath::CropNomenclature);
+    const QByteArray before = readBytes(storage::subpath::CropNomenclature);
     ASSERT_TRUE(cropplan::saveCropColour(rows[0]));
     QByteArray expected = before;
     fixture::putInt16(expected, 2 * 136 + 50, 5);
-    EXPECT_EQ(readBytes(subpath::CropNomenclature), expected);
+    EXPECT_EQ(readBytes(storage::subpath::CropNomenclature), expected);
     EXPECT_TRUE(cropplan::saveCropColour({}));
-    EXPECT_EQ(readBytes(subpath::CropNomenclature), expected);
+    EXPECT_EQ(readBytes(storage::subpath::CropNomenclature), expected);
 }
 
 TEST_F(CropNomenclatureTest, PickTargetsByTagOnly)
@@ -61,7 +61,7 @@ TEST_F(CropNomenclatureTest, PickTargetsByTagOnly)
 
 TEST_F(CropNomenclatureTest, ColourReferencesReadThreeAtATime)
 {
-    writeBytes(subpath::CropColourList,
+    writeBytes(storage::subpath::CropColourList,
                "\"Bl\xE9 tendre\",\"hiver\",5\r\n\"Colza\",\"\",12\r\n\"Orge\",\"printemps\",5\r\n");
     const std::vector<cropplan::ColourReference> found =
         cropplan::cropsOfColour(cropplan::readCropColourList(), 5);

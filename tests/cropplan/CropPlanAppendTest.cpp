@@ -64,13 +64,13 @@ protected:
 // every file as it was.
 TEST_P(CropPlanAppendTest, AFailedWriteStopsWithItsMessageAndLeavesTheFilesAsTheyWere)
 {
-    const QByteArray plan = readBytes(subpath::CropPlan);
-    const QByteArray counter = readBytes(subpath::CropPlanCounter);
-    const QByteArray parcels = readBytes(subpath::Parcels);
+    const QByteArray plan = readBytes(storage::subpath::CropPlan);
+    const QByteArray counter = readBytes(storage::subpath::CropPlanCounter);
+    const QByteArray parcels = readBytes(storage::subpath::Parcels);
     const auto restore = [&] {
-        writeBytes(subpath::CropPlan, plan);
-        writeBytes(subpath::CropPlanCounter, counter);
-        writeBytes(subpath::Parcels, parcels);
+        writeBytes(storage::subpath::CropPlan, plan);
+        writeBytes(storage::subpath::CropPlanCounter, counter);
+        writeBytes(storage::subpath::Parcels, parcels);
     };
     for (int failingWrite = 1; failingWrite <= 4; ++failingWrite) {
         SCOPED_TRACE(failingWrite);
@@ -79,9 +79,9 @@ TEST_P(CropPlanAppendTest, AFailedWriteStopsWithItsMessageAndLeavesTheFilesAsThe
             storage::WriteFaultScope fault(failingWrite);
             EXPECT_TRUE(runFails(GetParam()));
         }
-        EXPECT_EQ(readBytes(subpath::CropPlan), plan);
-        EXPECT_EQ(readBytes(subpath::CropPlanCounter), counter);
-        EXPECT_EQ(readBytes(subpath::Parcels), parcels);
+        EXPECT_EQ(readBytes(storage::subpath::CropPlan), plan);
+        EXPECT_EQ(readBytes(storage::subpath::CropPlanCounter), counter);
+        EXPECT_EQ(readBytes(storage::subpath::Parcels), parcels);
         EXPECT_TRUE(colourFiles().isEmpty());
         EXPECT_TRUE(hiddenFiles().isEmpty());
     }

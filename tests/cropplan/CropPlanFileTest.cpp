@@ -28,9 +28,9 @@ TEST_F(CropPlanFileTest, LiveRecordsComeByIsletThenParcelWhateverTheSlotOrder)
 TEST_F(CropPlanFileTest, AnUpdateRewritesOnlyTheFieldsItSets)
 {
     writePlan({{}, {}});
-    QByteArray before = readBytes(subpath::CropPlan);
+    QByteArray before = readBytes(storage::subpath::CropPlan);
     before[900] = '\x7F'; // a byte beyond the listed stays as well
-    writeBytes(subpath::CropPlan, before);
+    writeBytes(storage::subpath::CropPlan, before);
 
     ASSERT_TRUE(storage::save([&] { return cropplan::writeForecastPlan({2}, 12, u"75"_qs); }));
     ASSERT_TRUE(storage::save([&] { return cropplan::writeBalancePlan({2}, 4); }));
@@ -46,22 +46,22 @@ TEST_F(CropPlanFileTest, AnUpdateRewritesOnlyTheFieldsItSets)
         fixture::putText(expected, 826 + offset, 11, u"30.5"_qs);
     for (const int offset : {715, 726, 748, 759})
         fixture::putText(expected, 826 + offset, 11, u"0"_qs);
-    EXPECT_EQ(readBytes(subpath::CropPlan), expected);
+    EXPECT_EQ(readBytes(storage::subpath::CropPlan), expected);
 }
 
 TEST_F(CropPlanFileTest, AnUpdateOfManySlotsTakesEveryChangeOrWritesNothing)
 {
     writePlan({{}, {}, {}});
-    const QByteArray before = readBytes(subpath::CropPlan);
+    const QByteArray before = readBytes(storage::subpath::CropPlan);
 
     // A slot outside 1 to the counter refuses the whole update.
     for (const std::vector<int> &planSlots : {std::vector<int>{1, 4}, {0, 2}})
         EXPECT_FALSE(storage::save([&] { return cropplan::addAppliedUnits(planSlots, {10, 0, 0}, false); }));
-    EXPECT_EQ(readBytes(subpath::CropPlan), before);
+    EXPECT_EQ(readBytes(storage::subpath::CropPlan), before);
 
     // A slot listed twice adds twice; the slot not listed stays as it was.
     ASSERT_TRUE(storage::save([&] { return cropplan::addAppliedUnits({3, 1, 3}, {10, 0, 0}, false); }));
-    const QByteArray after = readBytes(subpath::CropPlan);
+    const QByteArray after = readBytes(storage::subpath::CropPlan);
     EXPECT_EQ(after.mid(826, 826), before.mid(826, 826));
     EXPECT_EQ(after.mid(737, 11).trimmed(), "10");
     EXPECT_EQ(after.mid(2 * 826 + 737, 11).trimmed(), "20");

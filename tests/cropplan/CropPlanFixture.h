@@ -171,8 +171,8 @@ protected:
         QByteArray bytes;
         for (const fixture::Parcel &p : parcels)
             bytes += fixture::parcelSlot(p);
-        writeBytes(subpath::Parcels, bytes);
-        writeBytes(subpath::ParcelCounter, QByteArray::number(parcels.size()) + "\r\n");
+        writeBytes(storage::subpath::Parcels, bytes);
+        writeBytes(storage::subpath::ParcelCounter, QByteArray::number(parcels.size()) + "\r\n");
     }
 
     // Three register parcels (001_001, 001_002, 002_001), each with its
@@ -192,6 +192,6 @@ protected:
 
     storage::Record registerRecord(int slot) const
     {
-        return storage::RecordFile(subpath::Parcels, parcels::ParcelRecord::SlotLength).read(slot);
+        return storage::RecordFile(storage::subpath::Parcels, parcels::ParcelRecord::SlotLength).read(slot);
     }
 };

@@ -72,7 +72,7 @@ TEST_F(CropPlanGridsTest, RegisterListsOnlyParcelsOutsideTheCampaign)
 
 TEST_F(CropPlanGridsTest, DeclarationListsGiveEveryRecordTrimmed)
 {
-    writeBytes(subpath::DeclarationPhaeList, fixture::padded(u" MAE1"_qs, 90)
+    writeBytes(storage::subpath::DeclarationPhaeList, fixture::padded(u" MAE1"_qs, 90)
                                                  + fixture::padded(QString(), 90)
                                                  + fixture::padded(u"Bio conv"_qs, 90));
     EXPECT_EQ(cropplan::declarationListLabels(1),
@@ -82,7 +82,7 @@ TEST_F(CropPlanGridsTest, DeclarationListsGiveEveryRecordTrimmed)
 
 TEST_F(CropPlanGridsTest, ColumnFlagsHideOnlyUntickedColumnsAndAMissingValueShows)
 {
-    writeBytes(subpath::ColumnVisibilityFile, "1\r\n1\r\n1\r\n0\r\n1\r\n");
+    writeBytes(storage::subpath::ColumnVisibilityFile, "1\r\n1\r\n1\r\n0\r\n1\r\n");
     const cropplan::ColumnFlags flags = cropplan::readColumnFlags(45);
     EXPECT_EQ(flags[4], 0);
     EXPECT_EQ(flags[6], 1); // past the file's end

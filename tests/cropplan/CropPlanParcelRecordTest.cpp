@@ -62,7 +62,7 @@ TEST_F(CropPlanParcelRecordTest, EveryFieldDecodesAndEncodesAtItsOffset)
         fixture::putInt16(slot, c.offset, ++value);
     for (const TextCase &c : texts)
         fixture::putText(slot, c.offset, c.width, u"é"_qs + QString::number(c.offset));
-    writeBytes(subpath::CropPlan, slot + slot);
+    writeBytes(storage::subpath::CropPlan, slot + slot);
 
     const storage::Record record = cropplan::readCropPlanRecord(2);
     storage::Record written(R::SlotLength);

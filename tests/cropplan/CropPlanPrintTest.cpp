@@ -9,7 +9,7 @@ protected:
     CropPlanPrintTest()
     {
         app::state().CurrentCampaign = 2024;
-        writeBytes(subpath::FarmIdentityFile, QByteArray(62, ',') + "\r\n");
+        writeBytes(storage::subpath::FarmIdentityFile, QByteArray(62, ',') + "\r\n");
     }
 
     // Prints a grid of `rows` rows, the header row included.
@@ -37,7 +37,7 @@ TEST_F(CropPlanPrintTest, ABandOfFortyTwoRowsAPage)
 
 TEST_F(CropPlanPrintTest, AMissingFarmIdentityCancelsThePrint)
 {
-    writeBytes(subpath::FarmIdentityFile, "\"only\"\r\n");
+    writeBytes(storage::subpath::FarmIdentityFile, "\"only\"\r\n");
     const platform::PrintLog &log = print(5, false);
     EXPECT_TRUE(log.cancelled);
     EXPECT_TRUE(log.texts.empty());

@@ -22,10 +22,10 @@ protected:
         writeRegister({{1, 1, u"Champ A"_qs, u"2.5"_qs},
                        {1, 2, u"Champ B"_qs, u"1.25"_qs},
                        {2, 1, u"Pré"_qs, u"4"_qs}});
-        writeBytes(subpath::CropNomenclature,
+        writeBytes(storage::subpath::CropNomenclature,
                    fixture::cropSlot(u"Céréales"_qs, u"BH"_qs, 7, u"Blé tendre"_qs)
                        + fixture::cropSlot(u"Céréales"_qs, u"OH"_qs, 0, u"Orge d'hiver"_qs));
-        writeBytes(subpath::FarmIdentityFile,
+        writeBytes(storage::subpath::FarmIdentityFile,
                    u"\"EARL du Chêne\""_qs.toLatin1() + QByteArray(62, ',') + "\r\n");
     }
     ~CropPlanScreenTest() override

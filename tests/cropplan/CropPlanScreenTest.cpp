@@ -90,7 +90,7 @@ TEST_F(EnrAssolScreenTest, RetainedParcelsEnterTheCampaignWithTheCropPicked)
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text,
               u"Pour les besoins de la Déclaration de Surfaces, le code A F G N doit être indiqué");
-    EXPECT_FALSE(exists(subpath::CropPlanCounter));
+    EXPECT_FALSE(exists(storage::subpath::CropPlanCounter));
 
     control<platform::ComboBox>(screen, u"ComboDeclar(0)"_qs)->setText(u"A"_qs);
     control<platform::CheckBox>(screen, u"CheckIrrig"_qs)->setValue(1);
@@ -140,7 +140,7 @@ TEST_F(EnrAssolScreenTest, AnEntryDateTypedAfterAClickInItsYearIsStoredWholeAndR
     EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Critical);
     EXPECT_EQ(date->Text(), u"01/09/____");
     EXPECT_TRUE(date->hasFocus());
-    EXPECT_FALSE(exists(subpath::CropPlanCounter));
+    EXPECT_FALSE(exists(storage::subpath::CropPlanCounter));
 
     QTest::keyClicks(date, u"2025"_qs);
     QTest::mouseClick(save, Qt::LeftButton);
@@ -197,7 +197,7 @@ TEST_F(EnrAssolScreenTest, ARemovedParcelGoesBackToTheRegisterGridAndKeepsItsSlo
     cropplan::K7_EnrAssol *screen = open();
     enterIsletOne(screen);
     ASSERT_EQ(cropplan::readCropPlanCounter(), 2);
-    const QByteArray before = readBytes(subpath::CropPlan);
+    const QByteArray before = readBytes(storage::subpath::CropPlan);
 
     auto *gridParcCamp = control<FlexGrid>(screen, u"GridParcCamp"_qs);
     gridParcCamp->setRow(2);
@@ -219,7 +219,7 @@ TEST_F(EnrAssolScreenTest, ARemovedParcelGoesBackToTheRegisterGridAndKeepsItsSlo
     EXPECT_EQ(removed.get(R::Campaign), 0);
     EXPECT_EQ(removed.get(R::IsletNo), 0);
     EXPECT_EQ(removed.get(R::RegisterNo), 2);
-    EXPECT_EQ(readBytes(subpath::CropPlan).left(R::SlotLength), before.left(R::SlotLength));
+    EXPECT_EQ(readBytes(storage::subpath::CropPlan).left(R::SlotLength), before.left(R::SlotLength));
     EXPECT_FALSE(exists(u"Registre/001_002.coulparc"));
     EXPECT_EQ(column(gridParcCamp, 3), QStringList{u"Champ A"_qs});
     EXPECT_EQ(column(control<FlexGrid>(screen, u"GridParc"_qs), 3),
@@ -229,7 +229,7 @@ TEST_F(EnrAssolScreenTest, ARemovedParcelGoesBackToTheRegisterGridAndKeepsItsSlo
 
 TEST_F(EnrAssolScreenTest, SteppingTheCampaignRebuildsBothGridsAndShowsOnTheHomeScreen)
 {
-    auto *home = app::screens().loadHidden<app::Accueil>();
+    auto *home = app::screens().loadHidden<home::Accueil>();
     app::state().CurrentCampaign = 2024;
     cropplan::K7_EnrAssol *screen = open();
     enterIsletOne(screen);
@@ -237,7 +237,7 @@ TEST_F(EnrAssolScreenTest, SteppingTheCampaignRebuildsBothGridsAndShowsOnTheHome
     EXPECT_EQ(app::state().CurrentCampaign, 2023);
     EXPECT_EQ(control<platform::Label>(screen, u"LabelCampagne"_qs)->Caption(), u"2023");
     EXPECT_EQ(home->LabelCampagne->Caption(), u"2023");
-    app::screens().unload(app::Accueil::Name);
+    app::screens().unload(home::Accueil::Name);
     auto *gridParcCamp = control<FlexGrid>(screen, u"GridParcCamp"_qs);
     EXPECT_EQ(column(gridParcCamp, 3), QStringList{QString()});
     EXPECT_EQ(column(control<FlexGrid>(screen, u"GridParc"_qs), 3),
@@ -310,7 +310,7 @@ TEST_F(EnrAssolScreenTest, ALongCropPlanPrintsItsRowsOnTheirPages)
 
 TEST_F(EnrAssolScreenTest, TheColumnModeLabelSwitchesBetweenTickedAndAllColumns)
 {
-    writeBytes(subpath::ColumnVisibilityFile, "1\r\n1\r\n1\r\n0\r\n");
+    writeBytes(storage::subpath::ColumnVisibilityFile, "1\r\n1\r\n1\r\n0\r\n");
     cropplan::K7_EnrAssol *screen = open();
     auto *campaign = control<FlexGrid>(screen, u"GridParcCamp"_qs);
     auto *parcels = control<FlexGrid>(screen, u"GridParc"_qs);
@@ -349,7 +349,7 @@ TEST_F(EnrAssolScreenTest, ActivationReloadsByTheTagLeft)
     EXPECT_EQ(afgn->ListCount(), 0);
     QByteArray item(90, ' ');
     item.replace(0, 1, "A");
-    writeBytes(subpath::DeclarationGroupList, item);
+    writeBytes(storage::subpath::DeclarationGroupList, item);
 
     emit control<platform::ImageButton>(screen, u"ImagePlusDeclar(0)"_qs)->Click();
     EXPECT_EQ(app::state().PickListName, u"AFGN");

@@ -28,8 +28,8 @@ protected:
     void writeLines(const QList<QByteArray> &lines, int count)
     {
         const storage::FixtureWriteScope fixtureWrites;
-        writeBytes(subpath::ForecastPlan2, lines.join());
-        storage::writeCount(subpath::ForecastPlan2Counter, count);
+        writeBytes(storage::subpath::ForecastPlan2, lines.join());
+        storage::writeCount(storage::subpath::ForecastPlan2Counter, count);
     }
     static std::vector<int> slotNumbers(const std::vector<cropplan::PlanLineSlot> &lines)
     {

@@ -33,7 +33,7 @@ using CropNomenclatureScreenTest = CropPlanScreenTest;
 
 TEST_F(CropNomenclatureScreenTest, AColourChosenForACropIsSavedIntoItsRecordOnly)
 {
-    const QByteArray before = readBytes(subpath::CropNomenclature);
+    const QByteArray before = readBytes(storage::subpath::CropNomenclature);
     auto *screen = app::screens().show<cropplan::K7_ProposCultures>();
     control<platform::ListBox>(screen, u"List1"_qs)->setListIndex(0);
     auto *grid = control<FlexGrid>(screen, u"GridCultures"_qs);
@@ -46,13 +46,13 @@ TEST_F(CropNomenclatureScreenTest, AColourChosenForACropIsSavedIntoItsRecordOnly
     auto *save = control<platform::ImageButton>(screen, u"ImageOK"_qs);
     EXPECT_TRUE(save->isVisibleTo(screen));
     EXPECT_EQ(grid->TextMatrix(1, 2), u"21");
-    EXPECT_EQ(readBytes(subpath::CropNomenclature), before);
+    EXPECT_EQ(readBytes(storage::subpath::CropNomenclature), before);
 
     emit save->Click();
     EXPECT_FALSE(save->isVisibleTo(screen));
     QByteArray expected = before;
     expected[136 + 50] = char(21);
-    EXPECT_EQ(readBytes(subpath::CropNomenclature), expected);
+    EXPECT_EQ(readBytes(storage::subpath::CropNomenclature), expected);
 }
 
 // The crop names, which every pick is made by, show as the list opens.
@@ -68,7 +68,7 @@ TEST_F(CropNomenclatureScreenTest, TheCropListOpensOnTheCropNames)
 
 TEST_F(CropNomenclatureScreenTest, TheRightButtonListsTheCropsOfAColour)
 {
-    writeBytes(subpath::CropColourList,
+    writeBytes(storage::subpath::CropColourList,
                storage::toWindows1252(u"\"Blé\",\"hiver\",7\r\n\"Orge\",\"printemps\",8\r\n\"Avoine\",\"\",7\r\n"_qs));
     auto *screen = app::screens().show<cropplan::K7_ProposCultures>();
     auto *frame = control<QWidget>(screen, u"FrameCoulCult"_qs);
@@ -135,7 +135,7 @@ TEST_F(CropGroupsScreenTest, GroupsAreCreatedDeletedAndPickedForTheCropPlan)
     }
     QByteArray slot = fixture::padded(u"Nord"_qs, 40) + QByteArray(4, '\0') + QByteArray(2, '\0')
                       + fixture::padded(u"Blé tendre"_qs, 40) + QByteArray(2, '\0') + QByteArray(2, '\0');
-    EXPECT_EQ(readBytes(subpath::CropGroups).left(90), slot);
+    EXPECT_EQ(readBytes(storage::subpath::CropGroups).left(90), slot);
     auto *grid = control<FlexGrid>(groups, u"GridGroupes"_qs);
     EXPECT_EQ(column(grid, 1), (QStringList{u"Est"_qs, u"Nord"_qs}));
     EXPECT_EQ(grid->Row(), 2); // the last group of the list
@@ -149,8 +149,8 @@ TEST_F(CropGroupsScreenTest, GroupsAreCreatedDeletedAndPickedForTheCropPlan)
     emit grid->KeyDown(46, 0);
     EXPECT_EQ(dialogs->messages.back().text, u"Confirmation de la suppression");
     EXPECT_EQ(column(grid, 1), QStringList{u"Nord"_qs});
-    EXPECT_EQ(readBytes(subpath::CropGroups).mid(90, 40), QByteArray(40, ' '));
-    EXPECT_EQ(readBytes(subpath::CropGroupCounter).trimmed(), "2");
+    EXPECT_EQ(readBytes(storage::subpath::CropGroups).mid(90, 40), QByteArray(40, ' '));
+    EXPECT_EQ(readBytes(storage::subpath::CropGroupCounter).trimmed(), "2");
 
     emit grid->MouseDown(2, 0, 0, 0);
     settle();
@@ -241,9 +241,9 @@ class DeclarationScreenTest : public CropPlanScreenTest {
 protected:
     DeclarationScreenTest()
     {
-        writeBytes(subpath::Islets, fixture::isletSlot(1, u"10.5"_qs, u"35238"_qs, u"Rennes"_qs)
+        writeBytes(storage::subpath::Islets, fixture::isletSlot(1, u"10.5"_qs, u"35238"_qs, u"Rennes"_qs)
                                         + fixture::isletSlot(2, u"4"_qs, u"29019"_qs, u"Brest"_qs));
-        writeBytes(subpath::IsletCounter, "2\r\n");
+        writeBytes(storage::subpath::IsletCounter, "2\r\n");
         writePlan({parcel(1, 1, 1, u"Blé tendre"_qs, u"2.5"_qs), parcel(2, 1, 2, u"Colza"_qs, u"1.25"_qs),
                    parcel(3, 2, 1, u"Blé tendre"_qs, u"4"_qs)});
     }
@@ -301,7 +301,7 @@ using HomeEntriesTest = CropPlanScreenTest;
 
 TEST_F(HomeEntriesTest, TheHomeEntriesOpenTheCropPlanAndTheDeclaration)
 {
-    app::Accueil home;
+    home::Accueil home;
     home.TextEnr_Click(0); // "Début de campagne - Assolement"
     home.TextCons_Click(7); // "Déclaration de Surfaces"
     auto *plan = app::screens().find<cropplan::K7_EnrAssol>();

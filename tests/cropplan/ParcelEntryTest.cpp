@@ -46,9 +46,9 @@ TEST_F(ParcelEntryTest, RefusalsComeInOrderAndWriteNothing)
     cropplan::EntryFields tooMany = fields();
     tooMany.nutTreesText = u"40000"_qs;
     EXPECT_EQ(cropplan::enterParcels(2024, tooMany, {1}), EntryOutcome::OutOfRange);
-    writeBytes(subpath::CropPlanCounter, "32767\r\n");
+    writeBytes(storage::subpath::CropPlanCounter, "32767\r\n");
     EXPECT_EQ(cropplan::enterParcels(2024, fields(), {1}), EntryOutcome::PlanFull);
-    EXPECT_FALSE(exists(subpath::CropPlan));
+    EXPECT_FALSE(exists(storage::subpath::CropPlan));
     EXPECT_EQ(cropplan::entryMessage(EntryOutcome::MissingAfgn).text,
               u"Pour les besoins de la Déclaration de Surfaces, le code A F G N doit être indiqué");
     EXPECT_EQ(cropplan::entryMessage(EntryOutcome::Incomplete).title,
@@ -57,10 +57,10 @@ TEST_F(ParcelEntryTest, RefusalsComeInOrderAndWriteNothing)
 
 TEST_F(ParcelEntryTest, AnEmptyListWritesNothing)
 {
-    writeBytes(subpath::CropPlanCounter, "41\r\n");
+    writeBytes(storage::subpath::CropPlanCounter, "41\r\n");
     EXPECT_EQ(cropplan::enterParcels(2024, fields(), {}), EntryOutcome::Done);
-    EXPECT_EQ(readBytes(subpath::CropPlanCounter), "41\r\n");
-    EXPECT_FALSE(exists(subpath::CropPlan));
+    EXPECT_EQ(readBytes(storage::subpath::CropPlanCounter), "41\r\n");
+    EXPECT_FALSE(exists(storage::subpath::CropPlan));
 }
 
 TEST_F(ParcelEntryTest, EntryWritesRecordsAfterTheCounterAndTheRegisterCropOnly)
@@ -69,8 +69,8 @@ TEST_F(ParcelEntryTest, EntryWritesRecordsAfterTheCounterAndTheRegisterCropOnly)
                    {.isletNo = 3, .parcelNo = 2, .cultivated = u"4.75"_qs, .cropCampaign = 2023,
                     .cropName = u"Orge"_qs},
                    {.isletNo = 2, .parcelNo = 7}});
-    writeBytes(subpath::CropPlanCounter, "41\r\n");
-    const QByteArray registerBefore = readBytes(subpath::Parcels);
+    writeBytes(storage::subpath::CropPlanCounter, "41\r\n");
+    const QByteArray registerBefore = readBytes(storage::subpath::Parcels);
 
     ASSERT_EQ(cropplan::enterParcels(2024, fields(), {3, 2, 1}), EntryOutcome::Done);
     EXPECT_EQ(cropplan::readCropPlanCounter(), 44);
@@ -108,7 +108,7 @@ TEST_F(ParcelEntryTest, EntryWritesRecordsAfterTheCounterAndTheRegisterCropOnly)
         fixture::putText(expected, base + 1129, 10, u" BH "_qs);
         fixture::putInt16(expected, base + 1139, 2024);
     }
-    EXPECT_EQ(readBytes(subpath::Parcels), expected);
+    EXPECT_EQ(readBytes(storage::subpath::Parcels), expected);
     EXPECT_EQ(readBytes(u"Registre/003_002.coulparc"), "\"07BH\"\r\n");
     EXPECT_TRUE(exists(u"Registre/002_007.coulparc"));
 
@@ -120,7 +120,7 @@ TEST_F(ParcelEntryTest, EntryWritesRecordsAfterTheCounterAndTheRegisterCropOnly)
 TEST_F(ParcelEntryTest, EveryFailingWriteLeavesPlanCounterAndRegisterAgreeing)
 {
     writeRegister({{.isletNo = 1, .parcelNo = 1}, {.isletNo = 3, .parcelNo = 2}});
-    writeBytes(subpath::CropPlanCounter, "41\r\n");
+    writeBytes(storage::subpath::CropPlanCounter, "41\r\n");
     const int writes = expectEveryWriteFailureUndone(m_folder.path(), [] {
         return cropplan::enterParcels(2024, fields(), {2, 1}) == EntryOutcome::Done;
     });

@@ -41,8 +41,8 @@ TEST_F(ParcelRemovalTest, RemovalBlanksItsFieldsKeepsTheSlotAndTheCounter)
         cropplan::writeCropPlanRecord(2, withDate);
         app::writeParcelColourFile(3, 2, 7, u"BH"_qs);
     }
-    const QByteArray planBefore = readBytes(subpath::CropPlan);
-    const QByteArray registerBefore = readBytes(subpath::Parcels);
+    const QByteArray planBefore = readBytes(storage::subpath::CropPlan);
+    const QByteArray registerBefore = readBytes(storage::subpath::Parcels);
 
     ASSERT_TRUE(cropplan::removeParcels({2}));
 
@@ -53,7 +53,7 @@ TEST_F(ParcelRemovalTest, RemovalBlanksItsFieldsKeepsTheSlotAndTheCounter)
     for (const auto &[offset, width] :
          std::initializer_list<std::pair<int, int>>{{8, 40}, {280, 40}, {320, 40}, {362, 10}, {412, 10}})
         fixture::putText(expected, base + offset, width, QString());
-    EXPECT_EQ(readBytes(subpath::CropPlan), expected);
+    EXPECT_EQ(readBytes(storage::subpath::CropPlan), expected);
     EXPECT_EQ(cropplan::readCropPlanCounter(), 2);
 
     QByteArray expectedRegister = registerBefore;
@@ -63,7 +63,7 @@ TEST_F(ParcelRemovalTest, RemovalBlanksItsFieldsKeepsTheSlotAndTheCounter)
     fixture::putInt16(expectedRegister, parcelBase + 1127, 0);
     fixture::putText(expectedRegister, parcelBase + 1129, 10, QString());
     fixture::putInt16(expectedRegister, parcelBase + 1139, 0);
-    EXPECT_EQ(readBytes(subpath::Parcels), expectedRegister);
+    EXPECT_EQ(readBytes(storage::subpath::Parcels), expectedRegister);
     EXPECT_FALSE(exists(u"Registre/003_002.coulparc"));
 
     // The parcel may enter the campaign again.
@@ -78,10 +78,10 @@ TEST_F(ParcelRemovalTest, ANewerCampaignsCropStaysInTheRegister)
         const storage::FixtureWriteScope fixtureWrites;
         app::writeParcelColourFile(1, 1, 5, u"CZH"_qs);
     }
-    const QByteArray registerBefore = readBytes(subpath::Parcels);
+    const QByteArray registerBefore = readBytes(storage::subpath::Parcels);
     ASSERT_TRUE(cropplan::removeParcels({1}));
     EXPECT_EQ(cropplan::readCropPlanRecord(1).get(R::Campaign), 0);
-    EXPECT_EQ(readBytes(subpath::Parcels), registerBefore);
+    EXPECT_EQ(readBytes(storage::subpath::Parcels), registerBefore);
     EXPECT_TRUE(exists(u"Registre/001_001.coulparc"));
 }
 
@@ -89,10 +89,10 @@ TEST_F(ParcelRemovalTest, AnEmptyListOrARemovedRecordChangesNothing)
 {
     writeRegister({{.isletNo = 1, .parcelNo = 1}});
     writePlan({fixture::planParcel(0, 0, 0)});
-    const QByteArray before = readBytes(subpath::CropPlan);
+    const QByteArray before = readBytes(storage::subpath::CropPlan);
     EXPECT_TRUE(cropplan::removeParcels({}));
     EXPECT_TRUE(cropplan::removeParcels({1, 7}));
-    EXPECT_EQ(readBytes(subpath::CropPlan), before);
+    EXPECT_EQ(readBytes(storage::subpath::CropPlan), before);
 }
 
 TEST_F(ParcelRemovalTest, ARemovedParcelEnteredAgainTakesANewSlot)

@@ -46,11 +46,11 @@ class SurfaceDeclarationTest : public CropPlanTest {
 protected:
     void SetUp() override
     {
-        writeBytes(subpath::Islets, fixture::isletSlot(7, u"10.5"_qs, u"35238"_qs, u"Rennes"_qs)
+        writeBytes(storage::subpath::Islets, fixture::isletSlot(7, u"10.5"_qs, u"35238"_qs, u"Rennes"_qs)
                                         + fixture::isletSlot(2, u"4"_qs, u"35238"_qs, u"Rennes"_qs)
                                         + fixture::isletSlot(0, u"9"_qs, u"29019"_qs, u"Brest"_qs)
                                         + fixture::isletSlot(3, u"6"_qs, u"2A004"_qs, u"Ajaccio"_qs));
-        writeBytes(subpath::IsletCounter, "4\r\n");
+        writeBytes(storage::subpath::IsletCounter, "4\r\n");
     }
 };
 

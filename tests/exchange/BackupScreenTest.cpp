@@ -36,13 +36,13 @@ protected:
     {
         app::screens().unload(exchange::K7_Sauvegarde::Name);
         app::screens().unload(exchange::K7_Recup::Name);
-        app::screens().unload(app::Accueil::Name);
+        app::screens().unload(home::Accueil::Name);
     }
 
     // Opens a screen from the home screen's tools menu.
     BackupScreen *openFromHome(const char *entry, QStringView name)
     {
-        app::Accueil *home = app::screens().show<app::Accueil>();
+        home::Accueil *home = app::screens().show<home::Accueil>();
         home->MenuFlotOutils->findChild<QAction *>(QString::fromLatin1(entry))->trigger();
         return static_cast<BackupScreen *>(app::screens().find(name));
     }
@@ -301,8 +301,8 @@ TEST_F(BackupScreenTest, TheHomeScreenShowsTheRestoredFarmAndCampaign)
     writeBytes(u"Propos/K7ExplAdmin.fic", identity("GAEC Durand"));
     app::state().CurrentCampaign = 2026;
     ASSERT_TRUE(app::writeParametersFile());
-    app::screens().unload(app::Accueil::Name);
-    app::Accueil *home = app::screens().show<app::Accueil>();
+    app::screens().unload(home::Accueil::Name);
+    home::Accueil *home = app::screens().show<home::Accueil>();
     ASSERT_TRUE(home->Caption().contains(QStringLiteral("GAEC Durand")));
 
     BackupScreen *restore = openFromHome("MenuRecup", exchange::K7_Recup::Name);

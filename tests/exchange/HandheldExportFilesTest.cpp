@@ -43,13 +43,13 @@ TEST_F(SyncFolderTest, TheRememberedFolderIsAnAbsoluteFolderOfThisMachine)
 {
     EXPECT_FALSE(readSyncFolder());
     ASSERT_TRUE(writeSyncFolder(u"/home/ferme/Mobile/ORVAMobile/"_qs));
-    EXPECT_EQ(readBytes(subpath::HandheldFolderFile), "\"/home/ferme/Mobile/ORVAMobile/\"\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::HandheldFolderFile), "\"/home/ferme/Mobile/ORVAMobile/\"\r\n");
     EXPECT_EQ(readSyncFolder(), u"/home/ferme/Mobile/ORVAMobile/"_qs);
 
     for (const QByteArray &stored : {QByteArray("\"C:\\Docs\\ORVAMobile\\\"\r\n"),
                                      QByteArray("\"ORVAMobile/\"\r\n"), QByteArray("\"/home/x")})
     {
-        writeBytes(subpath::HandheldFolderFile, stored);
+        writeBytes(storage::subpath::HandheldFolderFile, stored);
         EXPECT_FALSE(readSyncFolder()) << stored.constData();
     }
 }

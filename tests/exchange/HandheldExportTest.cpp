@@ -31,7 +31,7 @@ protected:
     ~HandheldExportTest() override
     {
         app::screens().unload(K7_MobileTransfert::Name);
-        app::screens().unload(app::Accueil::Name);
+        app::screens().unload(home::Accueil::Name);
     }
 
     QString handheld(const QString &relative = {}) const
@@ -45,7 +45,7 @@ protected:
     QByteArray taken(const QString &relative) const { return handheldfixture::fileBytes(handheld(relative)); }
     K7_MobileTransfert *openFromHome()
     {
-        app::Accueil *home = app::screens().show<app::Accueil>();
+        home::Accueil *home = app::screens().show<home::Accueil>();
         home->MenuFlotOutils->findChild<QAction *>(QStringLiteral("MenuTransPCVersMobile"))->trigger();
         auto *screen = static_cast<K7_MobileTransfert *>(app::screens().find(K7_MobileTransfert::Name));
         screen->DriveList->setPlaces({m_place.path()});
@@ -80,7 +80,7 @@ TEST_F(HandheldExportTest, TheFirstRunFindsTheFolderWritesEveryFileAndRemembersI
                            u"Propositions : Listes des Interventions et Produits utilisés"_qs, u"OK"_qs,
                            u"Images : Dedod, Cartes, Photos"_qs, u"OK"_qs, u"Transcription terminée"_qs}));
     EXPECT_TRUE(screen->Command2->isVisibleTo(screen));
-    EXPECT_EQ(readBytes(subpath::HandheldFolderFile), "\"" + handheld().toUtf8() + "\"\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::HandheldFolderFile), "\"" + handheld().toUtf8() + "\"\r\n");
     EXPECT_EQ(taken(u"EnCours/Campagne.txt"_qs), "2009\r\n");
     EXPECT_EQ(QDir(handheld(u"EnCours"_qs)).entryList(QDir::Files), QStringList{u"Campagne.txt"_qs});
     EXPECT_EQ(taken(u"Histo/Histo.txt"_qs), "\"\"\r\n");
@@ -139,7 +139,7 @@ TEST_F(HandheldExportTest, ReturnedFilesAreClearedOnlyAfterAYesAndAMissingFolder
     EXPECT_EQ(dialogs->messages[0].defaultAnswer(), platform::MsgAnswer::No);
     EXPECT_EQ(taken(u"EnCours/Inter.txt"_qs), "\"operation\"\r\n");
     EXPECT_EQ(taken(u"EnCours/Campagne.txt"_qs), "2008\r\n");
-    EXPECT_FALSE(exists(subpath::HandheldFolderFile));
+    EXPECT_FALSE(exists(storage::subpath::HandheldFolderFile));
 
     QDir(handheld(u"Prop"_qs)).removeRecursively();
     screen->Command1_Click();

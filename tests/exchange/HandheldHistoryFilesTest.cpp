@@ -75,7 +75,7 @@ TEST_F(HandheldHistoryFilesTest, TheGeneralHistoryListsLiveEntriesNewestFirst)
         r.set(J::Title, e.title);
         journal.push_back(r);
     }
-    writeSlots(subpath::Journal, journal, subpath::JournalCounter);
+    writeSlots(storage::subpath::Journal, journal, storage::subpath::JournalCounter);
 
     const HandheldFile history = journalHistory();
     EXPECT_EQ(history.folder, handheld::Histo);
@@ -106,7 +106,7 @@ TEST_F(HandheldHistoryFilesTest, EachKindHasItsFileOfFixedWidthLines)
     storage::Record undated = operation<P>(2024);
     undated.set(P::Family, u"Divers");
     undated.set(P::Head.Date, u"");
-    writeSlots(subpath::Treatments, {herbicide, misc, undated}, subpath::TreatmentCounter);
+    writeSlots(storage::subpath::Treatments, {herbicide, misc, undated}, storage::subpath::TreatmentCounter);
 
     using I = records::InterventionRecord;
     storage::Record ploughing = operation<I>(2024);
@@ -121,18 +121,18 @@ TEST_F(HandheldHistoryFilesTest, EachKindHasItsFileOfFixedWidthLines)
     watering.set(I::Work.HoursPerHa, qint16(25));
     watering.set(I::Work.TotalHours, qint16(300));
     storage::Record deleted = operation<I>(0);
-    writeSlots(subpath::Interventions, {ploughing, watering, deleted}, subpath::InterventionCounter);
+    writeSlots(storage::subpath::Interventions, {ploughing, watering, deleted}, storage::subpath::InterventionCounter);
 
     using H = records::HarvestRecord;
     storage::Record harvest = operation<H>(2024);
     harvest.set(H::HarvestType, u"Grain");
-    writeSlots(subpath::Harvests, {harvest}, subpath::HarvestCounter);
+    writeSlots(storage::subpath::Harvests, {harvest}, storage::subpath::HarvestCounter);
     using S = records::SowingRecord;
-    writeSlots(subpath::Sowings, {operation<S>(2022)}, subpath::SowingCounter);
+    writeSlots(storage::subpath::Sowings, {operation<S>(2022)}, storage::subpath::SowingCounter);
     using F = records::FertilisationRecord;
     storage::Record fertiliser = operation<F>(2024);
     fertiliser.set(F::UnitsPerHa[0], u"30");
-    writeSlots(subpath::Fertilisations, {fertiliser}, subpath::FertilisationCounter);
+    writeSlots(storage::subpath::Fertilisations, {fertiliser}, storage::subpath::FertilisationCounter);
 
     const std::vector<HandheldFile> files = operationHistories();
     QStringList names;

@@ -42,7 +42,7 @@ protected:
     {
         app::screens().unload(K7_MobileLecture::Name);
         app::screens().unload(K7_MobileTransfert::Name);
-        app::screens().unload(app::Accueil::Name);
+        app::screens().unload(home::Accueil::Name);
     }
 
     QString handheld(const QString &relative = {}) const
@@ -58,7 +58,7 @@ protected:
     template <typename Screen>
     Screen *openFromHome(const char *entry)
     {
-        app::Accueil *home = app::screens().show<app::Accueil>();
+        home::Accueil *home = app::screens().show<home::Accueil>();
         home->MenuFlotOutils->findChild<QAction *>(QString::fromLatin1(entry))->trigger();
         auto *screen = static_cast<Screen *>(app::screens().find(Screen::Name));
         screen->DriveList->setPlaces({m_place.path()});
@@ -110,7 +110,7 @@ TEST_F(HandheldImportTest, ExportReturnImportAndASecondImportWritingNothing)
     using M = catalogues::ManureProductRecord;
     EXPECT_EQ(storage::RecordFile(catalogues::ManureSpeciesGroups[1].products, M::SlotLength).read(1).trimmed(M::Stock),
               u"-87.500");
-    EXPECT_EQ(storage::readCount(subpath::FertilisationCounter), 1);
+    EXPECT_EQ(storage::readCount(storage::subpath::FertilisationCounter), 1);
 
     const auto before = dataFiles();
     screen->Command1_Click();
@@ -135,7 +135,7 @@ TEST_F(HandheldImportTest, NoJournalReadsNothing)
 {
     {
         const storage::FixtureWriteScope fixtureWrites;
-        storage::writeCount(subpath::JournalCounter, 0);
+        storage::writeCount(storage::subpath::JournalCounter, 0);
     }
     putReturned(u"Engrais.txt"_qs, "3|12/04/2009||P|x|50|100|30|20|10|\r\n");
     K7_MobileLecture *screen = openFromHome<K7_MobileLecture>("MenuTransMobileVersPC");

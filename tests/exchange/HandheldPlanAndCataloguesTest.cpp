@@ -48,7 +48,7 @@ protected:
     }
     void writePlanLines(const std::vector<storage::Record> &lines)
     {
-        writeSlots(subpath::ForecastPlan2, lines, subpath::ForecastPlan2Counter);
+        writeSlots(storage::subpath::ForecastPlan2, lines, storage::subpath::ForecastPlan2Counter);
     }
 };
 
@@ -156,7 +156,7 @@ TEST_F(HandheldCatalogueFilesTest, ProductsFollowTheirListOrderFromTheirRecords)
         r.set(S::Crop, u"hiver");
         seeds.push_back(r);
     }
-    writeSlots(subpath::Seeds, seeds, subpath::SeedCounter);
+    writeSlots(storage::subpath::Seeds, seeds, storage::subpath::SeedCounter);
 
     using M = catalogues::ManureProductRecord;
     storage::writeNameList(catalogues::ManureSpeciesGroups[6].names, {{u"Compost"_qs, 1}});
@@ -187,14 +187,14 @@ TEST_F(HandheldCatalogueFilesTest, MachinesTakeTheWorkTimeOfTheirLastLivePairing
 {
     using E = catalogues::EquipmentRecord;
     using T = catalogues::TractorPairRecord;
-    storage::writeNameList(subpath::SoilEquipmentNames, {{u"Charrue"_qs, 1}, {u"Herse"_qs, 2}, {u"Rouleau"_qs, 3}});
+    storage::writeNameList(storage::subpath::SoilEquipmentNames, {{u"Charrue"_qs, 1}, {u"Herse"_qs, 2}, {u"Rouleau"_qs, 3}});
     std::vector<storage::Record> cards;
     for (const char *name : {"Charrue", "Herse", "Rouleau"}) {
         storage::Record r = blank(E::SlotLength);
         r.set(E::MatosText[0], QString::fromLatin1(name));
         cards.push_back(r);
     }
-    writeSlots(subpath::SoilEquipmentCards, cards);
+    writeSlots(storage::subpath::SoilEquipmentCards, cards);
     struct Pairing {
         const char *type;
         const char *name;
@@ -211,7 +211,7 @@ TEST_F(HandheldCatalogueFilesTest, MachinesTakeTheWorkTimeOfTheirLastLivePairing
         r.set(T::MatAssosMn, p.minutes);
         pairings.push_back(r);
     }
-    writeSlots(subpath::TractorPairs, pairings);
+    writeSlots(storage::subpath::TractorPairs, pairings);
 
     const QList<QByteArray> lines = linesOf(files().at(u"PropInter.txt"_qs));
     ASSERT_EQ(lines.size(), 3);

@@ -40,12 +40,12 @@ protected:
         app::screens().unload(K7_RecupORVA2::Name);
         app::screens().unload(reports::K7_ConsJournal::Name);
         app::screens().unload(parcels::K7_ProposExplParc::Name);
-        app::screens().unload(app::Accueil::Name);
+        app::screens().unload(home::Accueil::Name);
     }
 
     K7_RecupORVA2 *openFromHome()
     {
-        app::Accueil *home = app::screens().show<app::Accueil>();
+        home::Accueil *home = app::screens().show<home::Accueil>();
         home->MenuFlotOutils->findChild<QAction *>(QStringLiteral("MenuFlotRecupORVA2"))->trigger();
         return static_cast<K7_RecupORVA2 *>(app::screens().find(K7_RecupORVA2::Name));
     }
@@ -90,7 +90,7 @@ TEST_F(K7_RecupORVA2Test, TheImportStartsOnlyOnOldFilesWithoutRecordsAndAfterAYe
     screen->CommandRecuPropos_Click();
 
     oldFarm("3");
-    writeOperation(subpath::Journal, records::JournalEntry::SlotLength, records::JournalEntry::Link, 1);
+    writeOperation(storage::subpath::Journal, records::JournalEntry::SlotLength, records::JournalEntry::Link, 1);
     writeBytes(u"Enreg/K7CourJournal.fic", "2\r\n");
     screen->CommandRecuPropos_Click();
 
@@ -130,22 +130,22 @@ TEST_F(K7_RecupORVA2Test, OnlyLiveRecordsStopTheImport)
         qint16 value;
         QString message;
     } cases[] = {
-        {"deleted entry and records", subpath::Journal, J::SlotLength, J::Link, 0, question},
-        {"live journal entry", subpath::Journal, J::SlotLength, J::Link, 3, refused},
-        {"live intervention", subpath::Interventions, I::SlotLength, I::Head.Campaign, 2024, refused},
-        {"live harvest", subpath::Harvests, H::SlotLength, H::Head.Campaign, 2024, refused},
+        {"deleted entry and records", storage::subpath::Journal, J::SlotLength, J::Link, 0, question},
+        {"live journal entry", storage::subpath::Journal, J::SlotLength, J::Link, 3, refused},
+        {"live intervention", storage::subpath::Interventions, I::SlotLength, I::Head.Campaign, 2024, refused},
+        {"live harvest", storage::subpath::Harvests, H::SlotLength, H::Head.Campaign, 2024, refused},
     };
     K7_RecupORVA2 *screen = openFromHome();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         {
             const storage::FixtureWriteScope fixtureWrites;
-            for (QStringView counter : {subpath::JournalCounter, subpath::InterventionCounter, subpath::HarvestCounter})
+            for (QStringView counter : {storage::subpath::JournalCounter, storage::subpath::InterventionCounter, storage::subpath::HarvestCounter})
                 storage::writeCount(counter, 1);
         }
-        writeOperation(subpath::Journal, J::SlotLength, J::Link, 0);
-        writeOperation(subpath::Interventions, I::SlotLength, I::Head.Campaign, 0);
-        writeOperation(subpath::Harvests, H::SlotLength, H::Head.Campaign, 0);
+        writeOperation(storage::subpath::Journal, J::SlotLength, J::Link, 0);
+        writeOperation(storage::subpath::Interventions, I::SlotLength, I::Head.Campaign, 0);
+        writeOperation(storage::subpath::Harvests, H::SlotLength, H::Head.Campaign, 0);
         writeOperation(c.file, c.slotLength, c.field, c.value);
         dialogs->messages.clear();
         dialogs->answerMessage(platform::MsgAnswer::No);
@@ -246,7 +246,7 @@ TEST_F(K7_RecupORVA2Test, AnImportedFarmIsSeenInTheRegisterAndTheJournalIndex)
     EXPECT_TRUE(registerCells.contains(QStringLiteral("Un"))) << registerCells.join(u'|').toStdString();
 
     app::state().CurrentCampaign = 2005;
-    storage::writeLineFile(subpath::SelectionFile, {QStringLiteral("003_001 Blé tendre")});
+    storage::writeLineFile(storage::subpath::SelectionFile, {QStringLiteral("003_001 Blé tendre")});
     auto *index = app::screens().show<reports::K7_ConsJournal>();
     ASSERT_EQ(index->GridJournal->Rows(), 2);
     EXPECT_EQ(index->GridJournal->TextMatrix(1, 1), QStringLiteral("12/03/2005"));

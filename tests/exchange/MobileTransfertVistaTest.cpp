@@ -51,7 +51,7 @@ protected:
     {
         app::screens().unload(MobileTransfertVista::Name);
         app::screens().unload(ConsMobile::Name);
-        app::screens().unload(app::Accueil::Name);
+        app::screens().unload(home::Accueil::Name);
         qputenv("HOME", m_home);
     }
 
@@ -67,7 +67,7 @@ protected:
     template <typename Screen>
     Screen *openFromHome(const char *entry)
     {
-        app::Accueil *home = app::screens().show<app::Accueil>();
+        home::Accueil *home = app::screens().show<home::Accueil>();
         home->MenuFlotOutils->findChild<QAction *>(QString::fromLatin1(entry))->trigger();
         app::state().CurrentCampaign = 2024; // the home screen read its own
         return static_cast<Screen *>(app::screens().find(Screen::Name));
@@ -102,7 +102,7 @@ TEST_F(MobileTransfertVistaTest, TheHomeMenuRunsTheExportOfThePreviousVersionsCa
                            u"Images : Dedod, Cartes, Photos"_qs, u"OK"_qs, u"Transcription terminée"_qs}));
     EXPECT_TRUE(screen->Command2->isVisibleTo(screen));
     EXPECT_EQ(app::state().CurrentCampaign, 2024);
-    EXPECT_FALSE(exists(subpath::HandheldFolderFile));
+    EXPECT_FALSE(exists(storage::subpath::HandheldFolderFile));
     EXPECT_EQ(taken(u"EnCours/Campagne.txt"_qs), "2008\r\n");
     EXPECT_EQ(linesOf(taken(u"Histo/Histo.txt"_qs)).value(0).left(17), "00001|12/03/2008|");
     // Every listed file is written, the empty ones as two quotes.

@@ -79,7 +79,7 @@ protected:
         saveIntervention(1);
         saveIntervention(3);
         writeBytes(u".enregistrement-en-cours", journal);
-        EXPECT_TRUE(app::checkProgramFolder(nullptr, QString()));
+        EXPECT_TRUE(home::checkProgramFolder(nullptr, QString()));
         EXPECT_EQ(storage::waitingJournal().save, storage::InterruptedSave::FileChanged);
         dialogs->messages.clear();
         return journal;

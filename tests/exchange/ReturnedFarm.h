@@ -28,7 +28,7 @@ inline void layDownReturnedFarm(qint16 campaign)
     record.set(R::CropName, u"Blé");
     cropplan::writeCropPlanRecord(1, record);
     cropplan::writeCropPlanCounter(1);
-    storage::writeNameList(subpath::FertiliserNames, {{QStringLiteral("Ammonitrate 33.5"), 1}});
+    storage::writeNameList(storage::subpath::FertiliserNames, {{QStringLiteral("Ammonitrate 33.5"), 1}});
     storage::writeNameList(catalogues::ManureSpeciesGroups[1].names, {{QStringLiteral("Fumier de mouton"), 1}});
     storage::writeNameList(catalogues::PhytoFamilies[0].names, {{QStringLiteral("Glyphosate"), 1}});
     storage::writeNameList(catalogues::PhytoFamilies[2].names, {{QStringLiteral("Opus"), 1}});

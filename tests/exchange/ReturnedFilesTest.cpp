@@ -193,7 +193,7 @@ TEST_F(ReturnedOperationsTest, KnownFingerprintsCountAsAlreadyIntegrated)
     ReturnedFiles files = readReturnedFiles(encours());
     ASSERT_EQ(files.operations.size(), 1u);
     EXPECT_EQ(refusalLine(files.refusals.at(0)), u"Refusée : 31/04/2009 001_002 Herbicides n° 2 (date invalide)"_qs);
-    storage::writeLineFile(subpath::HandheldReceived, {files.operations[0].fingerprint});
+    storage::writeLineFile(storage::subpath::HandheldReceived, {files.operations[0].fingerprint});
     files = readReturnedFiles(encours());
     EXPECT_TRUE(files.operations.empty());
     EXPECT_EQ(files.alreadyIntegrated, 1);

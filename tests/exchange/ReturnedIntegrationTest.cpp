@@ -24,7 +24,7 @@ class ReturnedIntegrationTest : public ReturnedFixture {
 protected:
     static storage::Record entry(int number)
     {
-        return slot(subpath::Journal, records::JournalEntry::SlotLength, number);
+        return slot(storage::subpath::Journal, records::JournalEntry::SlotLength, number);
     }
 };
 
@@ -41,16 +41,16 @@ TEST_F(ReturnedIntegrationTest, InterventionTakesItsPairingCosts)
     storage::Record deleted = pair;
     deleted.set(P::MatAssosFamille, u"@@@@");
     deleted.set(P::MatAssosCoutH, u"99");
-    writeSlots(subpath::TractorPairs, {pair, deleted});
+    writeSlots(storage::subpath::TractorPairs, {pair, deleted});
     {
         const storage::FixtureWriteScope fixtureWrites;
-        storage::writeCount(subpath::JournalCounter, 4);
+        storage::writeCount(storage::subpath::JournalCounter, 4);
     }
     put(u"Journal2.txt"_qs, "x|12/04/2009|001_002 Les Grands Champs|Inter|Blé|7|2009|\r\n");
     put(u"Inter.txt"_qs, "7|12/04/2009||P|Herse|0|45|2|hersage\r\n");
     integrateAll();
 
-    const storage::Record r = slot(subpath::Interventions, R::SlotLength, 1);
+    const storage::Record r = slot(storage::subpath::Interventions, R::SlotLength, 1);
     EXPECT_EQ(r.get(R::Head.Link), 5);
     EXPECT_EQ(r.get(R::Head.Campaign), 2009);
     EXPECT_EQ(r.get(R::Head.ParcelKey), u"001_002   "_qs);
@@ -68,8 +68,8 @@ TEST_F(ReturnedIntegrationTest, InterventionTakesItsPairingCosts)
     EXPECT_EQ(e.trimmed(J::Kind), u"Inter"_qs);
     EXPECT_EQ(e.trimmed(J::Title), u"Herse"_qs);
     EXPECT_EQ(e.trimmed(J::Surface), u"2"_qs);
-    EXPECT_EQ(storage::readCount(subpath::InterventionCounter), 1);
-    EXPECT_EQ(storage::readCount(subpath::JournalCounter), 5);
+    EXPECT_EQ(storage::readCount(storage::subpath::InterventionCounter), 1);
+    EXPECT_EQ(storage::readCount(storage::subpath::JournalCounter), 5);
 }
 
 TEST_F(ReturnedIntegrationTest, SowingLowersItsSeedStock)
@@ -83,12 +83,12 @@ TEST_F(ReturnedIntegrationTest, SowingLowersItsSeedStock)
     seed.set(S::GnisCode, u"GN123");
     seed.set(S::UnitPrice, u"2.5");
     seed.set(S::Stock, u"100.00");
-    writeSlots(subpath::Seeds, {seed}, subpath::SeedCounter);
+    writeSlots(storage::subpath::Seeds, {seed}, storage::subpath::SeedCounter);
     put(u"Journal2.txt"_qs, "x|12/04/2009|001_002 Les Grands Champs|Semis|Blé|1|2009|\r\n");
     put(u"Semis.txt"_qs, "1|12/04/2009||P|Céréales|Blé|Apache|2|160|300 000|30|||\r\n");
     integrateAll();
 
-    const storage::Record r = slot(subpath::Sowings, R::SlotLength, 1);
+    const storage::Record r = slot(storage::subpath::Sowings, R::SlotLength, 1);
     EXPECT_EQ(r.get(R::SeedNo), 1);
     EXPECT_EQ(r.trimmed(R::GnisCode), u"GN123"_qs);
     EXPECT_EQ(r.trimmed(R::Work.Surface), u"2.00"_qs);
@@ -99,7 +99,7 @@ TEST_F(ReturnedIntegrationTest, SowingLowersItsSeedStock)
     EXPECT_EQ(r.trimmed(R::GlobalCost), u"800.00"_qs);
     EXPECT_EQ(r.trimmed(R::DensityPerHa), u"300 000"_qs);
     EXPECT_EQ(r.trimmed(R::Stock), u"-220.00"_qs);
-    EXPECT_EQ(slot(subpath::Seeds, S::SlotLength, 1).trimmed(S::Stock), u"-220.00"_qs);
+    EXPECT_EQ(slot(storage::subpath::Seeds, S::SlotLength, 1).trimmed(S::Stock), u"-220.00"_qs);
     EXPECT_EQ(entry(1).trimmed(records::JournalEntry::Crop), u"Céréales"_qs);
 }
 
@@ -118,7 +118,7 @@ TEST_F(ReturnedIntegrationTest, ManureApplicationFeedsRegisterPlanAndTotals)
     put(u"Engrais.txt"_qs, "3|12/04/2009||P|Ovins, Caprins_Fumier de mouton|50|100|30|20|10|\r\n");
     integrateAll();
 
-    const storage::Record r = slot(subpath::Fertilisations, R::SlotLength, 1);
+    const storage::Record r = slot(storage::subpath::Fertilisations, R::SlotLength, 1);
     EXPECT_EQ(r.trimmed(R::ProductFamily), u"Ov"_qs);
     EXPECT_EQ(r.trimmed(R::ProductName), u"Fumier de mouton"_qs);
     EXPECT_EQ(r.trimmed(R::Work.Surface), u"2.00"_qs);
@@ -126,7 +126,7 @@ TEST_F(ReturnedIntegrationTest, ManureApplicationFeedsRegisterPlanAndTotals)
     EXPECT_EQ(r.trimmed(R::ProductCostPerHa), u"150.00"_qs);
     EXPECT_EQ(r.trimmed(R::StockAfter), u"-87.500"_qs);
     EXPECT_EQ(entry(1).trimmed(records::JournalEntry::Type), u"Ovins, Caprins"_qs);
-    const storage::Record line = slot(subpath::SpreadingRegister, L::SlotLength, 1);
+    const storage::Record line = slot(storage::subpath::SpreadingRegister, L::SlotLength, 1);
     EXPECT_EQ(line.trimmed(L::Units[0]), u"60"_qs);
     EXPECT_EQ(line.trimmed(L::Units[1]), u"40"_qs);
     EXPECT_EQ(line.trimmed(L::Units[2]), u"20"_qs);
@@ -158,13 +158,13 @@ TEST_F(ReturnedIntegrationTest, TreatmentsOfOneRowEachLowerTheirProduct)
     put(u"Herbicides.txt"_qs, "4|12/04/2009||P|Glyphosate|0.5|2.5|\r\n4|12/04/2009||P|Roundup|3|4|\r\n");
     integrateAll();
 
-    const storage::Record first = slot(subpath::Treatments, R::SlotLength, 1);
+    const storage::Record first = slot(storage::subpath::Treatments, R::SlotLength, 1);
     EXPECT_EQ(first.trimmed(R::QtyPerHa), u"0.5"_qs);
     EXPECT_EQ(first.trimmed(R::Work.Surface), u"5"_qs);
     EXPECT_EQ(first.trimmed(R::ProductCostPerHa), u"5.00"_qs);
     EXPECT_EQ(first.trimmed(R::ProductCost), u"25.00"_qs);
     EXPECT_EQ(first.trimmed(R::StockAfter), u"-1.500"_qs);
-    const storage::Record second = slot(subpath::Treatments, R::SlotLength, 2);
+    const storage::Record second = slot(storage::subpath::Treatments, R::SlotLength, 2);
     EXPECT_EQ(second.get(R::ProductNo), 2);
     EXPECT_EQ(second.trimmed(R::Work.Surface), u"1.333333333"_qs);
     EXPECT_EQ(second.get(R::Head.Link), 2);
@@ -186,7 +186,7 @@ TEST_F(ReturnedIntegrationTest, CountersPastTheLinkLimitRefuseAndWriteNothing)
 {
     {
         const storage::FixtureWriteScope fixtureWrites;
-        storage::writeCount(subpath::JournalCounter, 32767);
+        storage::writeCount(storage::subpath::JournalCounter, 32767);
     }
     put(u"Journal2.txt"_qs, "x|12/04/2009|001_002 P|Inter|Blé|7|2009|\r\n");
     put(u"Inter.txt"_qs, "7|12/04/2009||P|Herse|0|45|2|\r\n");

@@ -30,7 +30,7 @@ TEST_F(ReturnedValuesTest, ADecimalCommaGivesOneFigureInTheGridTheComputationsAn
     seed.set(catalogues::SeedRecord::Family, u"Céréales");
     seed.set(catalogues::SeedRecord::Crop, u"Blé");
     seed.set(catalogues::SeedRecord::Stock, u"1000.00");
-    handheldfixture::writeSlots(subpath::Seeds, {seed}, subpath::SeedCounter);
+    handheldfixture::writeSlots(storage::subpath::Seeds, {seed}, storage::subpath::SeedCounter);
     put(u"Journal2.txt"_qs, "x|12/04/2009|001_002 Les Grands Champs|Inter|Blé|7|2009|\r\n"
                             "x|12/04/2009|001_002 Les Grands Champs|Semis|Blé|8|2009|\r\n");
     put(u"Inter.txt"_qs, "7|12/04/2009||P|Herse|1|0|2,5|\r\n");
@@ -45,12 +45,12 @@ TEST_F(ReturnedValuesTest, ADecimalCommaGivesOneFigureInTheGridTheComputationsAn
     EXPECT_EQ(sowing[8], u"2.5"_qs);
     EXPECT_EQ(sowing[10], u"450.00"_qs);
 
-    const storage::Record r = slot(subpath::Interventions, R::SlotLength, 1);
+    const storage::Record r = slot(storage::subpath::Interventions, R::SlotLength, 1);
     EXPECT_EQ(r.trimmed(R::Work.Surface), u"2.5"_qs);
     EXPECT_EQ(r.get(R::Work.TotalHours), 2);
     EXPECT_EQ(r.get(R::Work.TotalMinutes), 30);
-    EXPECT_EQ(slot(subpath::Journal, J::SlotLength, 1).trimmed(J::Surface), u"2.5"_qs);
-    const storage::Record s = slot(subpath::Sowings, S::SlotLength, 1);
+    EXPECT_EQ(slot(storage::subpath::Journal, J::SlotLength, 1).trimmed(J::Surface), u"2.5"_qs);
+    const storage::Record s = slot(storage::subpath::Sowings, S::SlotLength, 1);
     EXPECT_EQ(s.trimmed(S::Work.Surface), u"2.50"_qs);
     EXPECT_EQ(s.trimmed(S::Quantity), u"450.00"_qs);
 }
@@ -89,22 +89,22 @@ TEST_F(ReturnedValuesTest, LongReturnedTextsKeepTheBeginningTheirFieldsHold)
     const ReturnedFiles files = integrateAll();
     EXPECT_TRUE(files.refusals.empty());
 
-    const storage::Record inter = slot(subpath::Interventions, R::SlotLength, 1);
+    const storage::Record inter = slot(storage::subpath::Interventions, R::SlotLength, 1);
     EXPECT_EQ(inter.get(R::Head.ParcelName), u"Les Grands Champs du bas de la côte de S"_qs);
     EXPECT_EQ(inter.get(R::Title), u"Herse rotative Kuhn HR 4004 avec rouleau"_qs);
-    const storage::Record interEntry = slot(subpath::Journal, J::SlotLength, 1);
+    const storage::Record interEntry = slot(storage::subpath::Journal, J::SlotLength, 1);
     EXPECT_EQ(interEntry.get(J::ParcelName), u"Les Grands Champs du bas de la côte de S"_qs);
     EXPECT_EQ(interEntry.get(J::Title), u"Herse rotative Kuhn HR 4004 avec rouleau"_qs);
 
-    const storage::Record sowing = slot(subpath::Sowings, S::SlotLength, 1);
+    const storage::Record sowing = slot(storage::subpath::Sowings, S::SlotLength, 1);
     EXPECT_EQ(sowing.get(S::Family), u"Céréales à paille d'hiver et de printemp"_qs);
     EXPECT_EQ(sowing.get(S::Crop), u"Blé tendre d'hiver améliorant panifiable"_qs);
     EXPECT_EQ(sowing.get(S::Variety), u"Apache lignée pure certifiée R1 traitée "_qs);
-    const storage::Record sowingEntry = slot(subpath::Journal, J::SlotLength, 2);
+    const storage::Record sowingEntry = slot(storage::subpath::Journal, J::SlotLength, 2);
     EXPECT_EQ(sowingEntry.get(J::Crop), u"Céréales à paille d'hiver et de printemp"_qs);
     EXPECT_EQ(sowingEntry.get(J::Type), u"Blé tendre d'hiver a"_qs);
     EXPECT_EQ(sowingEntry.get(J::Title), u"Apache lignée pure certifiée R1 traitée "_qs);
-    EXPECT_EQ(storage::readCount(subpath::JournalCounter), 2);
+    EXPECT_EQ(storage::readCount(storage::subpath::JournalCounter), 2);
 }
 
 // A value no field can hold without becoming another value (a number whose
@@ -121,7 +121,7 @@ TEST_F(ReturnedValuesTest, AValueItsFieldCannotHoldRefusesItsOperationOnly)
     handheldfixture::writeSlots(catalogues::PhytoFamilies[0].products, {product});
     storage::Record fertiliser = handheldfixture::blank(F::SlotLength);
     fertiliser.set(F::Stock, u"1000");
-    handheldfixture::writeSlots(subpath::FertiliserProducts, {fertiliser});
+    handheldfixture::writeSlots(storage::subpath::FertiliserProducts, {fertiliser});
     put(u"Journal2.txt"_qs, "x|12/04/2009|001_002 Les Grands Champs|Inter|Blé|7|2009|\r\n"
                             "x|12/04/2009|001_002 Les Grands Champs|Engrais|Blé|8|2009|\r\n"
                             "x|12/04/2009|001_002 Les Grands Champs|Inter|Blé|9|2009|\r\n"
@@ -148,16 +148,16 @@ TEST_F(ReturnedValuesTest, AValueItsFieldCannotHoldRefusesItsOperationOnly)
                                     u"dans son champ de 5 caractères)"_qs}));
 
     // Only the treatment is written: its record, its entry, the counters and the stock.
-    const storage::Record treatment = slot(subpath::Treatments, T::SlotLength, 1);
+    const storage::Record treatment = slot(storage::subpath::Treatments, T::SlotLength, 1);
     EXPECT_EQ(treatment.get(T::Head.Link), 1);
     EXPECT_EQ(treatment.get(T::Work.Surface), u"1.333333333"_qs);
-    EXPECT_EQ(storage::readCount(subpath::JournalCounter), 1);
-    EXPECT_EQ(storage::readCount(subpath::TreatmentCounter), 1);
-    EXPECT_EQ(storage::readCount(subpath::InterventionCounter), 0);
-    EXPECT_EQ(storage::readCount(subpath::FertilisationCounter), 0);
+    EXPECT_EQ(storage::readCount(storage::subpath::JournalCounter), 1);
+    EXPECT_EQ(storage::readCount(storage::subpath::TreatmentCounter), 1);
+    EXPECT_EQ(storage::readCount(storage::subpath::InterventionCounter), 0);
+    EXPECT_EQ(storage::readCount(storage::subpath::FertilisationCounter), 0);
     auto after = dataFiles();
-    for (const QStringView file : {subpath::Treatments, subpath::TreatmentCounter, subpath::Journal,
-                                   subpath::JournalCounter, subpath::HandheldReceived,
+    for (const QStringView file : {storage::subpath::Treatments, storage::subpath::TreatmentCounter, storage::subpath::Journal,
+                                   storage::subpath::JournalCounter, storage::subpath::HandheldReceived,
                                    catalogues::PhytoFamilies[0].products}) {
         after.remove(path(file));
         before.remove(path(file));

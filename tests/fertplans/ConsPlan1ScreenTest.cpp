@@ -54,7 +54,7 @@ protected:
     ConsPlan1Screen()
     {
         const storage::FixtureWriteScope fixtureWrites;
-        EXPECT_TRUE(storage::RecordFile(subpath::ForecastPlan1, R::SlotLength)
+        EXPECT_TRUE(storage::RecordFile(storage::subpath::ForecastPlan1, R::SlotLength)
                         .write(12, forecastPlanBalanceRecord(recordedPlan())));
         for (int slot : {1, 2})
             EXPECT_TRUE(cropplan::writeBalancePlan({slot}, 12));
@@ -71,7 +71,7 @@ protected:
     }
     QByteArray planBytes(int number) const
     {
-        return readBytes(subpath::ForecastPlan1).mid((number - 1) * R::SlotLength, R::SlotLength);
+        return readBytes(storage::subpath::ForecastPlan1).mid((number - 1) * R::SlotLength, R::SlotLength);
     }
 };
 
@@ -92,7 +92,7 @@ TEST_F(ConsPlan1Screen, ARecordedPlanLoadsAndSavesBackToTheSameBytesAsANewPlan)
     EXPECT_EQ(form->MaskEdBoxDate[0]->Text(), u"01/03/2025");
 
     emit form->ImageSuiteOui[0]->Click();
-    EXPECT_EQ(storage::readCount(subpath::ForecastPlan1Counter), 13);
+    EXPECT_EQ(storage::readCount(storage::subpath::ForecastPlan1Counter), 13);
     EXPECT_EQ(planBytes(13), planBytes(12));
     for (int slot : {1, 2})
         EXPECT_EQ(cropplan::readCropPlanRecord(slot).get(CropPlan::BalancePlanNo), 13);

@@ -48,7 +48,7 @@ TEST_F(EnrPlan1Screen, OpensOnTheTypeParcelAndEndsInAStampedPlanHandedToPlan2)
     EXPECT_EQ((QStringList{box(screen, 17), box(screen, 21), box(screen, 22)}), (QStringList{" 34", "50", "95"}));
 
     emit form->ImageSuiteOui[1]->Click();
-    EXPECT_EQ(storage::readCount(subpath::ForecastPlan1Counter), 13);
+    EXPECT_EQ(storage::readCount(storage::subpath::ForecastPlan1Counter), 13);
     const storage::Record saved = plan(13);
     EXPECT_EQ(saved.get(R::Campaign), 2025);
     EXPECT_EQ(saved.trimmed(R::Crop), u"Blé tendre");
@@ -145,7 +145,7 @@ TEST_F(EnrPlan1Screen, SaveRefusesAnEmptySelectionAndABoxOutsideItsField)
     emit screen->Plan->ImageSuiteOui[0]->Click();
     ASSERT_EQ(dialogs->messages.size(), 2u);
     EXPECT_TRUE(dialogs->messages[1].text.contains(u"Rdt/ha")) << dialogs->messages[1].text.toStdString();
-    EXPECT_EQ(storage::readCount(subpath::ForecastPlan1Counter), 12);
+    EXPECT_EQ(storage::readCount(storage::subpath::ForecastPlan1Counter), 12);
     EXPECT_EQ(cropplan::readCropPlanRecord(1).get(cropplan::CropPlanParcelRecord::BalancePlanNo), 0);
     EXPECT_TRUE(screen->isVisible());
 }

@@ -73,8 +73,8 @@ TEST_F(EnrPlan2Screen, Plan1HandsOverAndTheSavedPlanStampsRegistersAndCloses)
 
     emit form->ImageSuiteOui[1]->Click();
     EXPECT_FALSE(screen->isVisible());
-    EXPECT_EQ(storage::readCount(subpath::PlanNumberCounter), 12);
-    EXPECT_EQ(storage::readCount(subpath::ForecastPlan2Counter), 42);
+    EXPECT_EQ(storage::readCount(storage::subpath::PlanNumberCounter), 12);
+    EXPECT_EQ(storage::readCount(storage::subpath::ForecastPlan2Counter), 42);
     const std::vector<cropplan::PlanLineSlot> lines = cropplan::planLines(12, 2025);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].record.trimmed(cropplan::ForecastPlanLine::Product), u"Fumier bovin");
@@ -83,7 +83,7 @@ TEST_F(EnrPlan2Screen, Plan1HandsOverAndTheSavedPlanStampsRegistersAndCloses)
         EXPECT_EQ(cropplan::readCropPlanRecord(slot).get(P::ForecastPlanNo), 12);
         EXPECT_EQ(cropplan::readCropPlanRecord(slot).get(P::YieldTarget), u"70.");
     }
-    EXPECT_EQ(storage::readCount(subpath::SpreadingRegisterCounter), 2);
+    EXPECT_EQ(storage::readCount(storage::subpath::SpreadingRegisterCounter), 2);
     EXPECT_EQ(readBytes(u"Enreg/2025-PrevEpand.fic"), "60,9000,3000,8000,23.5,1850,740,2360,1\r\n");
 }
 
@@ -104,7 +104,7 @@ TEST_F(EnrPlan2Screen, RefusalsRemovalAndAbandon)
 
     emit form->ImageSuiteOui[1]->Click();
     EXPECT_EQ(dialogs->messages.back().text, u"Vous devez compléter les données");
-    EXPECT_EQ(storage::readCount(subpath::PlanNumberCounter), 11) << "a refused save writes nothing";
+    EXPECT_EQ(storage::readCount(storage::subpath::PlanNumberCounter), 11) << "a refused save writes nothing";
 
     leave(form, 0, u"70"_qs);
     choose(form, 1);
@@ -200,12 +200,12 @@ TEST_F(ConsPlan2Screen, LoadsChangesAndSavesThePlanUnderItsNumber)
 
     dialogs->answerMessage(platform::MsgAnswer::No);
     emit form->ImageSuiteOui[1]->Click();
-    EXPECT_EQ(storage::readCount(subpath::ForecastPlan2Counter), 42) << "No changes nothing";
+    EXPECT_EQ(storage::readCount(storage::subpath::ForecastPlan2Counter), 42) << "No changes nothing";
     dialogs->answerMessage(platform::MsgAnswer::Yes);
     emit form->ImageSuiteOui[1]->Click();
     EXPECT_EQ(dialogs->messages.back().text, u"Confirmation des Modifications");
     EXPECT_FALSE(screen->isVisible());
-    EXPECT_EQ(storage::readCount(subpath::PlanNumberCounter), 12);
+    EXPECT_EQ(storage::readCount(storage::subpath::PlanNumberCounter), 12);
     const std::vector<cropplan::PlanLineSlot> lines = cropplan::planLines(12, 2025);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].slot, 43);
@@ -301,10 +301,10 @@ TEST_F(ConsPlan2Screen, ARefusedSaveDeletesNothing)
         form->GridChoix1->setRow(1);
         emit form->GridChoix1->KeyDown(46, 0);
     }
-    const QByteArray lines = readBytes(subpath::ForecastPlan2);
+    const QByteArray lines = readBytes(storage::subpath::ForecastPlan2);
     emit form->ImageSuiteOui[1]->Click();
     EXPECT_EQ(dialogs->messages.back().text, u"Vous devez compléter les données");
-    EXPECT_EQ(readBytes(subpath::ForecastPlan2), lines);
+    EXPECT_EQ(readBytes(storage::subpath::ForecastPlan2), lines);
     EXPECT_EQ(cropplan::readCropPlanRecord(1).get(P::ForecastPlanNo), 12);
     EXPECT_TRUE(screen->isVisible());
 }
@@ -334,7 +334,7 @@ TEST_F(EnrPlan2Screen, StagesRefillAtEachActivationKeepingTheText)
         for (auto [slot, label] : {std::pair{1, u" Tallage "_qs}, std::pair{2, u"Epiaison"_qs}}) {
             storage::Record item(I::SlotLength);
             item.set(I::Label, label);
-            ASSERT_TRUE(storage::RecordFile(subpath::CropStageList, I::SlotLength).write(slot, item));
+            ASSERT_TRUE(storage::RecordFile(storage::subpath::CropStageList, I::SlotLength).write(slot, item));
         }
     }
     K7_EnrPlan2 *screen = open();
@@ -420,7 +420,7 @@ TEST_F(ConsPlan2Screen, ShownAgainWhileOpenItKeepsThePlanItLoaded)
 TEST_F(ConsPlan2Screen, FromTheForecastReportALineReplacedAndSaved)
 {
     reports::registerScreens();
-    app::Accueil home;
+    home::Accueil home;
     home.TextCons_Click(4);
     auto *report = app::screens().find<reports::K7_ConsAmendPrev>();
     ASSERT_TRUE(report);
@@ -451,7 +451,7 @@ TEST_F(ConsPlan2Screen, FromTheForecastReportALineReplacedAndSaved)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].slot, 43);
     EXPECT_EQ(lines[1].record.get(cropplan::ForecastPlanLine::QuantityPerHa), 30);
-    EXPECT_EQ(storage::readCount(subpath::PlanNumberCounter), 12);
+    EXPECT_EQ(storage::readCount(storage::subpath::PlanNumberCounter), 12);
 
     app::screens().unload(K7_ConsPlan2::Name);
     report->GridPlan->setRow(1);
@@ -506,7 +506,7 @@ TEST_F(ConsPlan2Screen, ASeedCounterPastItsFileOpensBothScreensAtOnce)
     app::screens().unload(K7_EnrPlan2::Name);
     {
         const storage::FixtureWriteScope fixtureWrites;
-        storage::writeCount(subpath::SeedCounter, 2000000000);
+        storage::writeCount(storage::subpath::SeedCounter, 2000000000);
     }
     // The work done, not the time a loaded machine gives it: reading every
     // slot took minutes.

@@ -97,21 +97,21 @@ TEST_F(Plan1Save, AppendsCountsAndStampsOnlyTheBalanceNumber)
     writePlan({fixture::planParcel(1, 1), fixture::planParcel(1, 2), fixture::planParcel(1, 3)});
     {
         const storage::FixtureWriteScope fixtureWrites;
-        ASSERT_TRUE(storage::writeCount(subpath::ForecastPlan1Counter, 12));
+        ASSERT_TRUE(storage::writeCount(storage::subpath::ForecastPlan1Counter, 12));
     }
-    QByteArray before = readBytes(subpath::CropPlan);
+    QByteArray before = readBytes(storage::subpath::CropPlan);
 
     EXPECT_EQ(savePlan1Balance(samplePlan(), {1, 3}), 13);
-    EXPECT_EQ(storage::readCount(subpath::ForecastPlan1Counter), 13);
-    const QByteArray plans = readBytes(subpath::ForecastPlan1);
+    EXPECT_EQ(storage::readCount(storage::subpath::ForecastPlan1Counter), 13);
+    const QByteArray plans = readBytes(storage::subpath::ForecastPlan1);
     ASSERT_EQ(plans.size(), 13 * R::SlotLength);
     EXPECT_EQ(plans.mid(12 * R::SlotLength), forecastPlanBalanceRecord(samplePlan()).bytes());
 
     QByteArray expected = before;
     fixture::putInt16(expected, 432, 13);
     fixture::putInt16(expected, 2 * 826 + 432, 13);
-    EXPECT_EQ(readBytes(subpath::CropPlan), expected);
+    EXPECT_EQ(readBytes(storage::subpath::CropPlan), expected);
 
     EXPECT_EQ(savePlan1Balance(samplePlan(), {1}), 14); // a second save appends again
-    EXPECT_EQ(readBytes(subpath::CropPlan).mid(432, 2), QByteArray("\x0E\x00", 2));
+    EXPECT_EQ(readBytes(storage::subpath::CropPlan).mid(432, 2), QByteArray("\x0E\x00", 2));
 }

@@ -39,7 +39,7 @@ protected:
         app::state().CurrentCampaign = 2025;
         app::state().WorkingDate = QStringLiteral("17/12/2026");
         app::state().ShowAllColumns = true;
-        storage::writeLineFile(subpath::MapMode, {QStringLiteral("0")});
+        storage::writeLineFile(storage::subpath::MapMode, {QStringLiteral("0")});
         fertplans::registerScreens();
 
         fixture::CropPlanEntry first = fixture::planned(1, 2, u"2.00"_qs);
@@ -60,14 +60,14 @@ protected:
         analysis.set(A::Stones, 10.0f);
         analysis.set(A::Depth, 60.0f);
         analysis.set(A::SoilType, qint16(0));
-        EXPECT_TRUE(storage::RecordFile(subpath::SoilAnalyses, A::SlotLength).write(plan1::RegisterNo, analysis));
+        EXPECT_TRUE(storage::RecordFile(storage::subpath::SoilAnalyses, A::SlotLength).write(plan1::RegisterNo, analysis));
 
         fixture::addSeed(u"Crucifères"_qs, u"Colza"_qs, u"1.9"_qs, u"1.8"_qs);
         fixture::addHarvest(plan1::TypeParcel, 2024, u"Colza"_qs, u"7.5"_qs);
         fixture::addApplication(plan1::TypeParcel, 2024, u"Engrais"_qs, u"Ammonitrate"_qs, 40);
         fixture::addApplication(plan1::TypeParcel, 2024, u"Engrais"_qs, u"Urée"_qs, 50);
         fixture::addApplication(plan1::TypeParcel, 2024, u"Bov"_qs, u"Fumier"_qs, 40, u"25"_qs);
-        EXPECT_TRUE(storage::writeCount(subpath::ForecastPlan1Counter, 12));
+        EXPECT_TRUE(storage::writeCount(storage::subpath::ForecastPlan1Counter, 12));
     }
     ~Plan1ScreenTest() override
     {
@@ -93,7 +93,7 @@ protected:
     }
     static storage::Record plan(int number)
     {
-        return storage::RecordFile(subpath::ForecastPlan1, fertplans::ForecastPlanBalanceRecord::SlotLength)
+        return storage::RecordFile(storage::subpath::ForecastPlan1, fertplans::ForecastPlanBalanceRecord::SlotLength)
             .read(number);
     }
 
@@ -108,11 +108,11 @@ protected:
         EXPECT_GE(killOrCutPowerAtEveryWriteThenStart(m_folder.path(), click), 3);
         putFolderBack(m_folder.path(), before);
         expectEveryWriteFailureUndone(m_folder.path(), [&] {
-            const qint32 counted = storage::readCount(subpath::ForecastPlan1Counter);
+            const qint32 counted = storage::readCount(storage::subpath::ForecastPlan1Counter);
             click();
-            return storage::readCount(subpath::ForecastPlan1Counter) == counted + 1;
+            return storage::readCount(storage::subpath::ForecastPlan1Counter) == counted + 1;
         });
-        EXPECT_EQ(storage::readCount(subpath::ForecastPlan1Counter), 13);
+        EXPECT_EQ(storage::readCount(storage::subpath::ForecastPlan1Counter), 13);
         for (int slot : {1, 2})
             EXPECT_EQ(cropplan::readCropPlanRecord(slot).get(cropplan::CropPlanParcelRecord::BalancePlanNo), 13);
     }

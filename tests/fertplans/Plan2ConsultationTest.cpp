@@ -47,7 +47,7 @@ protected:
         lines[8] = forecastPlanLine(plan2::head(), mineral(), 12, 2023);
         lines[11] = forecastPlanLine(plan2::head(), manure(), 12, 2024);
         EXPECT_TRUE(cropplan::appendPlanLines(lines));
-        storage::writeCount(subpath::PlanNumberCounter, 14);
+        storage::writeCount(storage::subpath::PlanNumberCounter, 14);
 
         plan2::addRegisterLine(2024, u"Epandage"_qs, u"Bovins"_qs, u"Fumier bovin"_qs, u"30"_qs);
         addForecast(manure(), 12, 2024);
@@ -59,10 +59,10 @@ protected:
     static void addForecast(const ChosenLine &line, qint16 planNo, qint16 campaign)
     {
         const storage::FixtureWriteScope fixtureWrites;
-        const int next = storage::readCount(subpath::SpreadingRegisterCounter) + 1;
-        ASSERT_TRUE(storage::RecordFile(subpath::SpreadingRegister, RegisterLine::SlotLength)
+        const int next = storage::readCount(storage::subpath::SpreadingRegisterCounter) + 1;
+        ASSERT_TRUE(storage::RecordFile(storage::subpath::SpreadingRegister, RegisterLine::SlotLength)
                         .write(next, forecastSpreadingLine(line, planNo, campaign, u"01/12/2023"_qs)));
-        ASSERT_TRUE(storage::writeCount(subpath::SpreadingRegisterCounter, next));
+        ASSERT_TRUE(storage::writeCount(storage::subpath::SpreadingRegisterCounter, next));
     }
 
     QByteArray slot(QStringView file, int length, int number) const
@@ -127,17 +127,17 @@ TEST_F(Plan2ConsultationTest, DeleteUndoesThePlanInEveryFile)
 {
     LoadedPlan loaded = loadPlan(12, 2024);
     loaded.recorded.parcelSlots = {1, 2};
-    const QByteArray parcel = slot(subpath::CropPlan, 826, 1);
-    const QByteArray registerBefore = readBytes(subpath::SpreadingRegister);
+    const QByteArray parcel = slot(storage::subpath::CropPlan, 826, 1);
+    const QByteArray registerBefore = readBytes(storage::subpath::SpreadingRegister);
 
     ASSERT_TRUE(storage::save([&] { return deletePlan(loaded.recorded); }));
     for (int number : {7, 12})
-        EXPECT_EQ(slot(subpath::ForecastPlan2, 632, number), QByteArray(632, '\0'));
-    EXPECT_EQ(slot(subpath::ForecastPlan2, 632, 9).mid(0, 2), QByteArray::fromHex("0C00")) << "2023's line stays";
-    EXPECT_EQ(storage::readCount(subpath::ForecastPlan2Counter), 13);
+        EXPECT_EQ(slot(storage::subpath::ForecastPlan2, 632, number), QByteArray(632, '\0'));
+    EXPECT_EQ(slot(storage::subpath::ForecastPlan2, 632, 9).mid(0, 2), QByteArray::fromHex("0C00")) << "2023's line stays";
+    EXPECT_EQ(storage::readCount(storage::subpath::ForecastPlan2Counter), 13);
     QByteArray cleared = parcel;
     cleared.replace(434, 5, QByteArray(2, '\0') + "   ");
-    EXPECT_EQ(slot(subpath::CropPlan, 826, 1).toHex(' '), cleared.toHex(' '));
+    EXPECT_EQ(slot(storage::subpath::CropPlan, 826, 1).toHex(' '), cleared.toHex(' '));
     EXPECT_EQ(cropplan::readCropPlanRecord(1).get(cropplan::CropPlanParcelRecord::BalancePlanNo), 4);
 
     QByteArray blanked = registerBefore;
@@ -145,7 +145,7 @@ TEST_F(Plan2ConsultationTest, DeleteUndoesThePlanInEveryFile)
     blanked.replace(forecast + 2, 40, QByteArray(40, ' '));
     blanked.replace(forecast + 42, 2, QByteArray(2, '\0'));
     blanked.replace(forecast + 54, 10, QByteArray(10, ' '));
-    EXPECT_EQ(readBytes(subpath::SpreadingRegister).toHex(' '), blanked.toHex(' '))
+    EXPECT_EQ(readBytes(storage::subpath::SpreadingRegister).toHex(' '), blanked.toHex(' '))
         << "the application, the other plan's and the other campaign's lines untouched";
     EXPECT_EQ(readBytes(u"Enreg/2024-PrevEpand.fic"), "60,9000,3000,8000,20,1100,600,1800,1\r\n");
 
@@ -174,8 +174,8 @@ TEST_F(Plan2ConsultationTest, ModifiedSaveRewritesThePlanUnderItsNumber)
     ASSERT_FALSE(planRefusal(plan, 12));
 
     ASSERT_TRUE(saveModifiedPlan2(plan, loaded.recorded, u"17/12/2026"_qs));
-    EXPECT_EQ(storage::readCount(subpath::PlanNumberCounter), 14);
-    EXPECT_EQ(storage::readCount(subpath::ForecastPlan2Counter), 15);
+    EXPECT_EQ(storage::readCount(storage::subpath::PlanNumberCounter), 14);
+    EXPECT_EQ(storage::readCount(storage::subpath::ForecastPlan2Counter), 15);
     const std::vector<cropplan::PlanLineSlot> saved = cropplan::planLines(12, 2024);
     ASSERT_EQ(saved.size(), 2u);
     EXPECT_EQ(saved[0].slot, 14);
@@ -185,8 +185,8 @@ TEST_F(Plan2ConsultationTest, ModifiedSaveRewritesThePlanUnderItsNumber)
     using P = cropplan::CropPlanParcelRecord;
     EXPECT_EQ(cropplan::readCropPlanRecord(2).get(P::ForecastPlanNo), 0) << "removed from the panel";
     EXPECT_EQ(cropplan::readCropPlanRecord(3).get(P::ForecastPlanNo), 12) << "added to the panel";
-    EXPECT_EQ(storage::readCount(subpath::SpreadingRegisterCounter), 5) << "the manure line only";
-    const storage::Record forecast = storage::RecordFile(subpath::SpreadingRegister, RegisterLine::SlotLength).read(5);
+    EXPECT_EQ(storage::readCount(storage::subpath::SpreadingRegisterCounter), 5) << "the manure line only";
+    const storage::Record forecast = storage::RecordFile(storage::subpath::SpreadingRegister, RegisterLine::SlotLength).read(5);
     EXPECT_EQ(forecast.get(RegisterLine::Date), u"17/12/2026");
     EXPECT_EQ(forecast.get(RegisterLine::SourceNo), 12);
     EXPECT_EQ(readBytes(u"Enreg/2024-PrevEpand.fic"), "60,9000,3000,8000,28,1500,920,2760,1\r\n")

@@ -48,9 +48,9 @@ inline void addSeed(int slot, const QString &crop, const QString &variety, const
     record.set(S::Variety, variety);
     for (int k = 0; k < 12; ++k)
         record.set(S::CropNeeds[k], needs[k]);
-    ASSERT_TRUE(storage::RecordFile(subpath::Seeds, S::SlotLength).write(slot, record));
-    if (storage::readCount(subpath::SeedCounter) < slot) {
-        ASSERT_TRUE(storage::writeCount(subpath::SeedCounter, slot));
+    ASSERT_TRUE(storage::RecordFile(storage::subpath::Seeds, S::SlotLength).write(slot, record));
+    if (storage::readCount(storage::subpath::SeedCounter) < slot) {
+        ASSERT_TRUE(storage::writeCount(storage::subpath::SeedCounter, slot));
     }
 }
 
@@ -66,7 +66,7 @@ inline void addMineral(int number, const QString &name, const std::array<QString
         record.set(F::Content[k], npk[k]);
     record.set(F::UnitPrice, price);
     record.set(F::Stock, stock);
-    ASSERT_TRUE(storage::RecordFile(subpath::FertiliserProducts, F::SlotLength).write(number, record));
+    ASSERT_TRUE(storage::RecordFile(storage::subpath::FertiliserProducts, F::SlotLength).write(number, record));
 }
 
 inline void addManure(const catalogues::ManureSpecies &species, int number, const QString &name,
@@ -107,9 +107,9 @@ inline void addRegisterLine(qint16 campaign, const QString &act, const QString &
     record.set(R::Species, species);
     record.set(R::ProductName, product);
     record.set(R::Quantity, quantity);
-    const int next = storage::readCount(subpath::SpreadingRegisterCounter) + 1;
-    ASSERT_TRUE(storage::RecordFile(subpath::SpreadingRegister, R::SlotLength).write(next, record));
-    ASSERT_TRUE(storage::writeCount(subpath::SpreadingRegisterCounter, next));
+    const int next = storage::readCount(storage::subpath::SpreadingRegisterCounter) + 1;
+    ASSERT_TRUE(storage::RecordFile(storage::subpath::SpreadingRegister, R::SlotLength).write(next, record));
+    ASSERT_TRUE(storage::writeCount(storage::subpath::SpreadingRegisterCounter, next));
 }
 
 // A chosen line as the add builds it from the planned application.

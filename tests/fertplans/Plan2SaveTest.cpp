@@ -39,9 +39,9 @@ protected:
         makeFolder(u"Propos");
         fixture::writeCropPlan({fixture::planned(1, 2, u"2.00"_qs), fixture::planned(1, 3, u"3.00"_qs),
                                 fixture::planned(2, 1, u"3.00"_qs), fixture::planned(2, 2, u"1.00"_qs)});
-        storage::writeCount(subpath::PlanNumberCounter, 11);
-        storage::writeCount(subpath::ForecastPlan2Counter, 40);
-        storage::writeCount(subpath::SpreadingRegisterCounter, 100);
+        storage::writeCount(storage::subpath::PlanNumberCounter, 11);
+        storage::writeCount(storage::subpath::ForecastPlan2Counter, 40);
+        storage::writeCount(storage::subpath::SpreadingRegisterCounter, 100);
         writeBytes(u"Enreg/2024-PrevEpand.fic", "60,9000,3000,8000,20,1500,600,1800,1\r\n");
     }
 
@@ -53,7 +53,7 @@ protected:
 
     QByteArray cropPlanSlot(int slot) const
     {
-        return readBytes(subpath::CropPlan).mid((slot - 1) * cropplan::CropPlanParcelRecord::SlotLength,
+        return readBytes(storage::subpath::CropPlan).mid((slot - 1) * cropplan::CropPlanParcelRecord::SlotLength,
                                                 cropplan::CropPlanParcelRecord::SlotLength);
     }
 };
@@ -127,8 +127,8 @@ TEST_F(Plan2SaveTest, SaveWritesLinesCountersStampsAndTheOrganicForecast)
     const QByteArray before = cropPlanSlot(1);
     ASSERT_EQ(saveNewPlan2(plan({mineralLine(), manureLine()}), u"17/12/2026"_qs), 12);
 
-    EXPECT_EQ(storage::readCount(subpath::ForecastPlan2Counter), 42);
-    EXPECT_EQ(storage::readCount(subpath::PlanNumberCounter), 12);
+    EXPECT_EQ(storage::readCount(storage::subpath::ForecastPlan2Counter), 42);
+    EXPECT_EQ(storage::readCount(storage::subpath::PlanNumberCounter), 12);
     const std::vector<cropplan::PlanLineSlot> lines = cropplan::planLines(12, 2024);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].slot, 41);
@@ -141,8 +141,8 @@ TEST_F(Plan2SaveTest, SaveWritesLinesCountersStampsAndTheOrganicForecast)
     EXPECT_EQ(cropPlanSlot(3).mid(434, 5), QByteArray::fromHex("0C00") + "75.");
     EXPECT_EQ(cropPlanSlot(4), untouched);
 
-    EXPECT_EQ(storage::readCount(subpath::SpreadingRegisterCounter), 101) << "organic lines only";
-    const QByteArray registerBytes = readBytes(subpath::SpreadingRegister);
+    EXPECT_EQ(storage::readCount(storage::subpath::SpreadingRegisterCounter), 101) << "organic lines only";
+    const QByteArray registerBytes = readBytes(storage::subpath::SpreadingRegister);
     EXPECT_EQ(registerBytes.size(), 101 * 304);
     EXPECT_EQ(registerBytes.mid(100 * 304), forecastSpreadingLine(manureLine(), 12, 2024, u"17/12/2026"_qs).bytes());
     EXPECT_EQ(readBytes(u"Enreg/2024-PrevEpand.fic"), "60,9000,3000,8000,28,2300,920,2760,1\r\n");
@@ -151,8 +151,8 @@ TEST_F(Plan2SaveTest, SaveWritesLinesCountersStampsAndTheOrganicForecast)
 TEST_F(Plan2SaveTest, MineralPlanLeavesRegisterAndTotals)
 {
     ASSERT_EQ(saveNewPlan2(plan({mineralLine()}), u"17/12/2026"_qs), 12);
-    EXPECT_EQ(storage::readCount(subpath::SpreadingRegisterCounter), 100);
-    EXPECT_FALSE(exists(subpath::SpreadingRegister));
+    EXPECT_EQ(storage::readCount(storage::subpath::SpreadingRegisterCounter), 100);
+    EXPECT_FALSE(exists(storage::subpath::SpreadingRegister));
     EXPECT_EQ(readBytes(u"Enreg/2024-PrevEpand.fic"), "60,9000,3000,8000,20,1500,600,1800,1\r\n");
 }
 
@@ -185,7 +185,7 @@ TEST_F(Plan2SaveTest, RefusalsBeforeAnyWrite)
         EXPECT_EQ(planRefusal(c.plan, c.keptPlanNo).value_or(QString()), c.refusal) << c.what;
     EXPECT_FALSE(planRefusal(plan({mineralLine()}), 9)) << "plan 7 has no line left: the parcel takes a new plan";
 
-    storage::writeCount(subpath::PlanNumberCounter, 32767);
+    storage::writeCount(storage::subpath::PlanNumberCounter, 32767);
     EXPECT_EQ(planRefusal(plan({mineralLine()}), 0).value_or(QString()),
               u"La parcelle 002_001 porte déjà le plan 9"_qs);
     EXPECT_EQ(planRefusal(plan({mineralLine()}), 9).value_or(QString()), QString())

@@ -29,14 +29,14 @@ protected:
         plan2::addSeed(2, u"Blé tendre"_qs, u"Apache"_qs,
                        {u"2.3"_qs, u"1.2"_qs, u"2.5"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs,
                         u"0"_qs, u"0"_qs, u"0"_qs});
-        plan2::writeNames(subpath::FertiliserNames, {{u"Ammonitrate 33"_qs, 1}});
+        plan2::writeNames(storage::subpath::FertiliserNames, {{u"Ammonitrate 33"_qs, 1}});
         plan2::addMineral(1, u"Ammonitrate 33"_qs, {u"33"_qs, u"0"_qs, u"0"_qs}, u"0.30"_qs, u"1000"_qs);
         plan2::writeNames(plan2::cattle().names, {{u"Fumier bovin"_qs, 1}});
         plan2::addManure(plan2::cattle(), 1, u"Fumier bovin"_qs, u"Fumier et fientes"_qs,
                          {u"5"_qs, u"2"_qs, u"8"_qs});
         plan2::addRegisterLine(2025, u"Cheptel"_qs, u"Bovins"_qs, u"Fumier bovin"_qs, u"500"_qs);
-        storage::writeCount(subpath::PlanNumberCounter, 11);
-        storage::writeCount(subpath::ForecastPlan2Counter, 40);
+        storage::writeCount(storage::subpath::PlanNumberCounter, 11);
+        storage::writeCount(storage::subpath::ForecastPlan2Counter, 40);
         writeBytes(u"Enreg/2025-PrevEpand.fic", "60,9000,3000,8000,20,1500,600,1800,1\r\n");
     }
     fertplans::K7_EnrPlan2 *open() { return app::screens().show<fertplans::K7_EnrPlan2>(); }

@@ -87,7 +87,7 @@ TEST_F(Plan2WorkTest, Plan1ContributionsOfTheFirstParcel)
     balance.set(B::TotalN, qint16(34));
     balance.set(B::TotalP, qint16(-5));
     balance.set(B::TotalK, qint16(95));
-    ASSERT_TRUE(storage::RecordFile(subpath::ForecastPlan1, B::SlotLength).write(3, balance));
+    ASSERT_TRUE(storage::RecordFile(storage::subpath::ForecastPlan1, B::SlotLength).write(3, balance));
 
     EXPECT_FALSE(plan1Contributions(1)) << "no plan 1: the boxes keep their text";
     EXPECT_FALSE(plan1Contributions(0));
@@ -207,7 +207,7 @@ TEST_F(Plan2WorkTest, LeavingTheQuantityBoxes)
 
 TEST_F(Plan2WorkTest, MineralListSkipsNumberZeroAndSorts)
 {
-    plan2::writeNames(subpath::FertiliserNames, {{u"B"_qs, 2}, {u""_qs, 0}, {u"A"_qs, 1}});
+    plan2::writeNames(storage::subpath::FertiliserNames, {{u"B"_qs, 2}, {u""_qs, 0}, {u"A"_qs, 1}});
     plan2::addMineral(1, u"A"_qs, {u"15"_qs, u"15"_qs, u"15"_qs});
     const std::vector<ListedProduct> products = mineralProducts();
     ASSERT_EQ(products.size(), 2u);

@@ -35,7 +35,7 @@ inline void addHarvest(const fertplans::ParcelRef &parcel, qint16 campaign, cons
     record.set(H::Crop, crop);
     record.set(H::MainQtyPerHa, yield);
     record.set(H::ResidueFate, fate);
-    appendCounted(subpath::Harvests, subpath::HarvestCounter, record);
+    appendCounted(storage::subpath::Harvests, storage::subpath::HarvestCounter, record);
 }
 
 inline void addApplication(const fertplans::ParcelRef &parcel, qint16 campaign, const QString &family,
@@ -52,7 +52,7 @@ inline void addApplication(const fertplans::ParcelRef &parcel, qint16 campaign, 
     record.set(F::UnitsPerHa[0], QString::number(n));
     record.set(F::UnitsPerHa[1], u"10");
     record.set(F::QtyPerHa, quantity);
-    appendCounted(subpath::Fertilisations, subpath::FertilisationCounter, record);
+    appendCounted(storage::subpath::Fertilisations, storage::subpath::FertilisationCounter, record);
 }
 
 // A seed whose catch-crop exports are 0 to 17 in field order.
@@ -66,7 +66,7 @@ inline void addSeed(const QString &family, const QString &crop, const QString &n
     record.set(S::BuriedResidueExports[0], buriedN);
     for (int i = 0; i < 18; ++i)
         record.set(S::CatchCropExports[i], QString::number(i));
-    appendCounted(subpath::Seeds, subpath::SeedCounter, record);
+    appendCounted(storage::subpath::Seeds, storage::subpath::SeedCounter, record);
 }
 
 } // namespace fixture

@@ -20,8 +20,8 @@ class PreviousCampaignTest : public ProgramFolderTest {
 protected:
     PreviousCampaignTest()
     {
-        makeFolder(subpath::RecordsFolder);
-        makeFolder(subpath::CataloguesFolder);
+        makeFolder(storage::subpath::RecordsFolder);
+        makeFolder(storage::subpath::CataloguesFolder);
     }
 
     static void addHarvest(qint16 campaign, const QString &crop, const QString &yield, qint16 fate = 0,
@@ -115,11 +115,11 @@ TEST_F(PreviousCampaignTest, ListsSkipDeletedSeedsAndInvalidManures)
         card.set(M::NEquivalenceOther, u"0.15");
         ASSERT_TRUE(storage::RecordFile(file, M::SlotLength).write(slot, card));
     };
-    writeCard(subpath::CattleManures, 2, u"Fumier de bovins"_qs, u"5.5"_qs);
-    writeCard(subpath::OtherManures, 1, u"Compost"_qs, u"7"_qs);
-    ASSERT_TRUE(storage::writeNameList(subpath::CattleManureNames,
+    writeCard(storage::subpath::CattleManures, 2, u"Fumier de bovins"_qs, u"5.5"_qs);
+    writeCard(storage::subpath::OtherManures, 1, u"Compost"_qs, u"7"_qs);
+    ASSERT_TRUE(storage::writeNameList(storage::subpath::CattleManureNames,
                                        {{u"Fumier"_qs, 2}, {u" "_qs, 3}, {u"Perdu"_qs, 0}}));
-    ASSERT_TRUE(storage::writeNameList(subpath::OtherManureNames, {{u"Compost"_qs, 1}}));
+    ASSERT_TRUE(storage::writeNameList(storage::subpath::OtherManureNames, {{u"Compost"_qs, 1}}));
 
     const std::vector<ManureItem> manures = manureList();
     ASSERT_EQ(manures.size(), 2u);

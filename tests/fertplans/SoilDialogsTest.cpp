@@ -36,7 +36,7 @@ class SoilDialogs : public ProgramFolderTest {
 protected:
     SoilDialogs()
     {
-        makeFolder(subpath::CataloguesFolder);
+        makeFolder(storage::subpath::CataloguesFolder);
         registerScreens();
     }
     ~SoilDialogs() override
@@ -68,7 +68,7 @@ protected:
 
 TEST_F(SoilDialogs, HumusTableOpensFromEitherSpellingAndSavesQuotedTextsAsTyped)
 {
-    writeBytes(subpath::HumusMineralisationTable, "50,80,120,120,40,60,90,100,30,40,60,80\r\n");
+    writeBytes(storage::subpath::HumusMineralisationTable, "50,80,120,120,40,60,90,100,30,40,60,80\r\n");
     QWidget *humus = open(u"K7_EnregSolHumus");
     EXPECT_EQ(humus->windowTitle(), QStringLiteral("Verdane - Orvalandrie 3 - Plan prévisionnel - Sol"));
     EXPECT_EQ(texts(humus, {"TextA1", "TextA4", "TextB1", "TextC4"}), QStringList({"50", "120", "40", "80"}));
@@ -83,23 +83,23 @@ TEST_F(SoilDialogs, HumusTableOpensFromEitherSpellingAndSavesQuotedTextsAsTyped)
     control(humus, "TextC4")->setText(QString());
     click(humus, "Command1");
     EXPECT_FALSE(humus->isVisible());
-    EXPECT_EQ(readBytes(subpath::HumusMineralisationTable),
+    EXPECT_EQ(readBytes(storage::subpath::HumusMineralisationTable),
               "\"50\",\"80\",\"120\",\"120\",\"40\",\"5\",\"90\",\"100\",\"30\",\"40\",\"60\",\"\"\r\n");
 }
 
 TEST_F(SoilDialogs, HumusTableWithoutFileShowsFactoryValuesAndCancelWritesNothing)
 {
-    writeBytes(subpath::HumusMineralisationTable, "1,2,3\r\n");
+    writeBytes(storage::subpath::HumusMineralisationTable, "1,2,3\r\n");
     QWidget *humus = open(u"K7_EnregSolHumus");
     EXPECT_EQ(texts(humus, {"TextA1", "TextA3", "TextB4", "TextC1"}), QStringList({"50", "120", "100", "30"}));
     control(humus, "TextA1")->setText(QStringLiteral("999"));
     click(humus, "Command2");
-    EXPECT_EQ(readBytes(subpath::HumusMineralisationTable), "1,2,3\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::HumusMineralisationTable), "1,2,3\r\n");
 }
 
 TEST_F(SoilDialogs, ATableThatCannotBeWrittenKeepsItsDialogOpenWithTheEdits)
 {
-    QDir(path(subpath::CataloguesFolder)).removeRecursively();
+    QDir(path(storage::subpath::CataloguesFolder)).removeRecursively();
     QWidget *coefficients = open(u"K7_EnregSolCoeffN");
     coefficients->show();
     control(coefficients, "Text2A")->setText(QStringLiteral("0.75"));
@@ -133,14 +133,14 @@ TEST_F(SoilDialogs, NitrogenCoefficientsShowDesignValuesAndRefuseValuesOutsideTh
     }
     box->setText(QStringLiteral("0.5"));
     click(coefficients, "Command1");
-    EXPECT_EQ(readBytes(subpath::SoilNitrogenCoefficients), "\"0.9\",\"0.8\",\"0.8\",\"0.7\",\"0.5\",\"0.6\"\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::SoilNitrogenCoefficients), "\"0.9\",\"0.8\",\"0.8\",\"0.7\",\"0.5\",\"0.6\"\r\n");
 }
 
 TEST_F(SoilDialogs, GrasslandTableFirstOpeningWritesTheFactoryTableAndKeepsInitialTexts)
 {
     RecordingHost host;
     K7_EnregSolPrairies *table = K7_EnregSolPrairies::showFor(&host, &host);
-    EXPECT_EQ(readBytes(subpath::GrasslandPloughingTable), FactoryGrasslandLine);
+    EXPECT_EQ(readBytes(storage::subpath::GrasslandPloughingTable), FactoryGrasslandLine);
     EXPECT_EQ(texts(table, {"Text1", "Text3", "Text6", "Text131", "Text145"}), QStringList({"60", "0", "", "140", ""}));
 
     emit control<platform::Frame>(table, "FrameC101")->DblClick();
@@ -156,16 +156,16 @@ TEST_F(SoilDialogs, GrasslandTableShowsWholeNumbersAndReplacesAShortFile)
     QByteArray line = "12.5,0.4,0.5,,7";
     for (int slot = 6; slot <= 90; ++slot)
         line += ",1";
-    writeBytes(subpath::GrasslandPloughingTable, line + "\r\n");
+    writeBytes(storage::subpath::GrasslandPloughingTable, line + "\r\n");
     RecordingHost host;
     K7_EnregSolPrairies *table = K7_EnregSolPrairies::showFor(&host, &host);
     EXPECT_EQ(texts(table, {"Text1", "Text2", "Text3", "Text4", "Text5", "Text101"}),
               QStringList({"13", "", "1", "", "7", "1"}));
     app::screens().unload(K7_EnregSolPrairies::Name);
 
-    writeBytes(subpath::GrasslandPloughingTable, line.left(line.size() - 2) + "\r\n"); // 89 values
+    writeBytes(storage::subpath::GrasslandPloughingTable, line.left(line.size() - 2) + "\r\n"); // 89 values
     table = K7_EnregSolPrairies::showFor(&host, &host);
-    EXPECT_EQ(readBytes(subpath::GrasslandPloughingTable), FactoryGrasslandLine);
+    EXPECT_EQ(readBytes(storage::subpath::GrasslandPloughingTable), FactoryGrasslandLine);
     EXPECT_EQ(control(table, "Text1")->Text(), QStringLiteral("60"));
 }
 
@@ -188,7 +188,7 @@ TEST_F(SoilDialogs, GrasslandSaveStoresEveryBoxInSlotOrderAndChoicesGoToTheLastH
     control(table, "Text116")->setText(QStringLiteral("5"));
     emit table->ImageSuiteOui->Click();
     EXPECT_FALSE(table->isVisible());
-    const QList<QByteArray> values = readBytes(subpath::GrasslandPloughingTable).trimmed().split(',');
+    const QList<QByteArray> values = readBytes(storage::subpath::GrasslandPloughingTable).trimmed().split(',');
     ASSERT_EQ(values.size(), 90);
     EXPECT_EQ(values[60], "5");
     EXPECT_EQ(values[45], "80");

@@ -8,7 +8,7 @@ using namespace fertplans;
 
 class SoilParameterTables : public ProgramFolderTest {
 protected:
-    SoilParameterTables() { makeFolder(subpath::CataloguesFolder); }
+    SoilParameterTables() { makeFolder(storage::subpath::CataloguesFolder); }
 };
 
 TEST_F(SoilParameterTables, HumusTableReadsBareAndQuotedAlikeAndFallsBackToFactory)
@@ -16,18 +16,18 @@ TEST_F(SoilParameterTables, HumusTableReadsBareAndQuotedAlikeAndFallsBackToFacto
     EXPECT_FALSE(readHumusTable());
     EXPECT_EQ(humusTableForCalculation(), factoryHumusTableTexts());
 
-    writeBytes(subpath::HumusMineralisationTable, "50,80,120,120,40,60,90,100,30,40,60,80\r\n");
+    writeBytes(storage::subpath::HumusMineralisationTable, "50,80,120,120,40,60,90,100,30,40,60,80\r\n");
     EXPECT_EQ(readHumusTable(), factoryHumusTableTexts());
 
     HumusTableTexts edited = factoryHumusTableTexts();
     edited[0] = QStringLiteral("055");
     edited[11].clear();
     ASSERT_TRUE(writeHumusTable(edited));
-    EXPECT_EQ(readBytes(subpath::HumusMineralisationTable),
+    EXPECT_EQ(readBytes(storage::subpath::HumusMineralisationTable),
               "\"055\",\"80\",\"120\",\"120\",\"40\",\"60\",\"90\",\"100\",\"30\",\"40\",\"60\",\"\"\r\n");
     EXPECT_EQ(readHumusTable(), edited);
 
-    writeBytes(subpath::HumusMineralisationTable, "1,2,3,4,5,6,7,8,9,10,11\r\n");
+    writeBytes(storage::subpath::HumusMineralisationTable, "1,2,3,4,5,6,7,8,9,10,11\r\n");
     EXPECT_FALSE(readHumusTable());
     EXPECT_EQ(humusTableForCalculation(), factoryHumusTableTexts());
 }
@@ -39,7 +39,7 @@ TEST_F(SoilParameterTables, NitrogenCoefficients)
     texts[2] = QStringLiteral("0.75");
     ASSERT_TRUE(writeNitrogenCoefficients(texts));
     ASSERT_TRUE(writeNitrogenCoefficients(texts));
-    EXPECT_EQ(readBytes(subpath::SoilNitrogenCoefficients),
+    EXPECT_EQ(readBytes(storage::subpath::SoilNitrogenCoefficients),
               "\"0.9\",\"0.8\",\"0.75\",\"0.7\",\"0.7\",\"0.6\"\r\n");
     EXPECT_EQ(readNitrogenCoefficients(), texts);
 
@@ -52,7 +52,7 @@ TEST_F(SoilParameterTables, NitrogenCoefficients)
 TEST_F(SoilParameterTables, GrasslandTableFactoryLineAndReading)
 {
     ASSERT_TRUE(writeGrasslandTable(factoryGrasslandTable()));
-    EXPECT_EQ(readBytes(subpath::GrasslandPloughingTable),
+    EXPECT_EQ(readBytes(storage::subpath::GrasslandPloughingTable),
               "60,20,0,0,0,0,0,0,0,0,0,0,0,0,0,"
               "80,60,40,20,0,0,0,0,0,0,0,0,0,0,0,"
               "100,100,60,40,20,0,0,0,0,0,0,0,0,0,0,"
@@ -69,13 +69,13 @@ TEST_F(SoilParameterTables, GrasslandTableFactoryLineAndReading)
     text += "\r\n";
     for (int i = 46; i <= 91; ++i)
         text += i == 46 ? "2" : ",2";
-    writeBytes(subpath::GrasslandPloughingTable, text);
+    writeBytes(storage::subpath::GrasslandPloughingTable, text);
     const std::optional<GrasslandTable> read = readGrasslandTable();
     ASSERT_TRUE(read);
     EXPECT_EQ((*read)[0], 12.5);
     EXPECT_EQ((*read)[1], 0);
     EXPECT_EQ((*read)[89], 2);
 
-    writeBytes(subpath::GrasslandPloughingTable, QByteArray("1").append(QByteArray(",1").repeated(88)));
+    writeBytes(storage::subpath::GrasslandPloughingTable, QByteArray("1").append(QByteArray(",1").repeated(88)));
     EXPECT_FALSE(readGrasslandTable()); // 89 values
 }

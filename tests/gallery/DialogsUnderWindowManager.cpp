@@ -225,7 +225,7 @@ void warnFromEveryScreen(XWindows &x, int part, int parts)
             }
         // The home screen stays, as in the program: closing it ends the process.
         for (const QString &open : app::screens().names())
-            if (open != app::Accueil::Name)
+            if (open != home::Accueil::Name)
                 app::screens().unload(open);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -137,9 +137,9 @@ QString manureName()
 // farm, none on the gallery's.
 std::array<QString, 6> conditions()
 {
-    return {widestItemOf(subpath::CropStageList),   widestItemOf(subpath::SoilStateList),
-            widestItemOf(subpath::WeatherList),     widestItemOf(subpath::TemperatureList),
-            widestItemOf(subpath::HygrometryList), widestItemOf(subpath::WindList)};
+    return {widestItemOf(storage::subpath::CropStageList),   widestItemOf(storage::subpath::SoilStateList),
+            widestItemOf(storage::subpath::WeatherList),     widestItemOf(storage::subpath::TemperatureList),
+            widestItemOf(storage::subpath::HygrometryList), widestItemOf(storage::subpath::WindList)};
 }
 
 // The conditions into their fields, each as far as its field goes.
@@ -177,7 +177,7 @@ bool writeIdentity()
 bool writeRegister()
 {
     using I = parcels::IsletRecord;
-    const storage::RecordFile islets(subpath::Islets, I::SlotLength);
+    const storage::RecordFile islets(storage::subpath::Islets, I::SlotLength);
     bool written = true;
     for (qint16 islet : {1, 2}) {
         storage::Record record = blankRecord(I::SlotLength, {});
@@ -189,7 +189,7 @@ bool writeRegister()
         written = islets.write(islet, record) && written;
     }
     using P = parcels::ParcelRecord;
-    const storage::RecordFile register_(subpath::Parcels, P::SlotLength);
+    const storage::RecordFile register_(storage::subpath::Parcels, P::SlotLength);
     qint16 slot = 0;
     for (const Parcel &p : parcels()) {
         storage::Record record = blankRecord(P::SlotLength, {P::Tenure, P::CropColour, P::CropCampaign});
@@ -210,7 +210,7 @@ bool writeRegister()
         record.set(P::MaxK, u"120_080_040");
         written = register_.write(slot, record) && written;
     }
-    return storage::writeCount(subpath::IsletCounter, 2) && storage::writeCount(subpath::ParcelCounter, slot)
+    return storage::writeCount(storage::subpath::IsletCounter, 2) && storage::writeCount(storage::subpath::ParcelCounter, slot)
            && written;
 }
 
@@ -233,10 +233,10 @@ bool writeCropPlan()
         record.set(R::SpreadableArea, p.area);
         record.set(R::MineralArea, p.area);
         record.set(R::ZntArea, p.area);
-        record.set(R::AfgnCode, farmTexts == FarmTexts::Widest ? widestItem(subpath::DeclarationGroupList) : u"A"_qs);
-        record.set(R::PhaeCode, widestItemOf(subpath::DeclarationPhaeList));
-        record.set(R::CadCode, widestItemOf(subpath::DeclarationCadList));
-        record.set(R::BioCode, widestItemOf(subpath::DeclarationBioList));
+        record.set(R::AfgnCode, farmTexts == FarmTexts::Widest ? widestItem(storage::subpath::DeclarationGroupList) : u"A"_qs);
+        record.set(R::PhaeCode, widestItemOf(storage::subpath::DeclarationPhaeList));
+        record.set(R::CadCode, widestItemOf(storage::subpath::DeclarationCadList));
+        record.set(R::BioCode, widestItemOf(storage::subpath::DeclarationBioList));
         record.set(R::Observation, widestOnly(u"Observation", R::Observation));
         if (farmTexts == FarmTexts::Widest) {
             // Each crop's group, created as the groups screen creates it.
@@ -337,7 +337,7 @@ bool writeFertiliser(int slot, const QString &name, QStringView stock)
     setPurchaseTexts<F>(fertiliser);
     setStoragePlace(fertiliser, F::StoragePlace, F::StorageType, F::StorageLocation);
     fertiliser.set(F::Stock, stock);
-    return storage::RecordFile(subpath::FertiliserProducts, F::SlotLength).write(slot, fertiliser);
+    return storage::RecordFile(storage::subpath::FertiliserProducts, F::SlotLength).write(slot, fertiliser);
 }
 
 bool writePhyto()
@@ -379,17 +379,17 @@ bool writeStock()
     seed.set(S::Family, u"Céréales");
     seed.set(S::Crop, u"Blé tendre d'hiver");
     seed.set(S::Variety, farmText(u"Apache", S::Variety));
-    seed.set(S::Breeder, widestItemOf(subpath::SeedBreederList));
+    seed.set(S::Breeder, widestItemOf(storage::subpath::SeedBreederList));
     seed.set(S::Selection, widestOnly(u"Sélection", S::Selection));
     seed.set(S::Observation, widestOnly(u"Observation", S::Observation));
     setPurchaseTexts<S>(seed);
     setStoragePlace(seed, S::StoragePlace, S::StorageType, S::StorageLocation);
     seed.set(S::Stock, u"1234567.00");
     const QString second = farmText(u"Super 45", catalogues::FertiliserProductRecord::TradeName);
-    return storage::RecordFile(subpath::Seeds, S::SlotLength).write(1, seed)
-           && storage::writeCount(subpath::SeedCounter, 1) && writeFertiliser(1, fertiliserName(), u"1175.000")
+    return storage::RecordFile(storage::subpath::Seeds, S::SlotLength).write(1, seed)
+           && storage::writeCount(storage::subpath::SeedCounter, 1) && writeFertiliser(1, fertiliserName(), u"1175.000")
            && writeFertiliser(2, second, u"5000.00")
-           && storage::writeNameList(subpath::FertiliserNames, {{fertiliserName(), 1}, {second, 2}})
+           && storage::writeNameList(storage::subpath::FertiliserNames, {{fertiliserName(), 1}, {second, 2}})
            && writePhyto() && writeComplement()
            && writePurchase(catalogues::SeedPurchaseBook, QStringLiteral("Blé tendre d'hiver"), u"1234567"_qs)
            && writePurchase(catalogues::FertiliserPurchaseBook, fertiliserName(), u"1175"_qs)
@@ -399,7 +399,7 @@ bool writeStock()
 bool writeNotes()
 {
     using N = records::ObservationNoteRecord;
-    const storage::RecordFile notes(subpath::ObservationNotes, N::SlotLength);
+    const storage::RecordFile notes(storage::subpath::ObservationNotes, N::SlotLength);
     bool written = true;
     int slot = 0;
     const std::array<Parcel, 4> farm = parcels();
@@ -422,7 +422,7 @@ bool writeNotes()
         setConditions(note, {N::CropStage, N::SoilState, N::Weather, N::Temperature, N::Hygrometry, N::Wind});
         written = notes.write(++slot, note) && written;
     }
-    return storage::writeCount(subpath::ObservationNoteCounter, slot) && written;
+    return storage::writeCount(storage::subpath::ObservationNoteCounter, slot) && written;
 }
 
 records::RetainedParcel retained(const Parcel &p)
@@ -436,8 +436,8 @@ records::RetainedParcel retained(const Parcel &p)
 bool writeApplications()
 {
     using F = records::FertilisationRecord;
-    const storage::RecordFile applications(subpath::Fertilisations, F::SlotLength);
-    const storage::RecordFile journal(subpath::Journal, records::JournalEntry::SlotLength);
+    const storage::RecordFile applications(storage::subpath::Fertilisations, F::SlotLength);
+    const storage::RecordFile journal(storage::subpath::Journal, records::JournalEntry::SlotLength);
     bool written = true;
     int slot = 0;
     const std::array<Parcel, 4> farm = parcels();
@@ -486,9 +486,9 @@ bool writeApplications()
     line.set(L::Species, u"Bov"_qs);
     line.set(L::ProductName, manureName());
     line.set(L::Quantity, u"-233.75"_qs);
-    return storage::writeCount(subpath::FertilisationCounter, slot) && storage::writeCount(subpath::JournalCounter, slot)
-           && storage::RecordFile(subpath::SpreadingRegister, L::SlotLength).write(1, line)
-           && storage::writeCount(subpath::SpreadingRegisterCounter, 1) && written;
+    return storage::writeCount(storage::subpath::FertilisationCounter, slot) && storage::writeCount(storage::subpath::JournalCounter, slot)
+           && storage::RecordFile(storage::subpath::SpreadingRegister, L::SlotLength).write(1, line)
+           && storage::writeCount(storage::subpath::SpreadingRegisterCounter, 1) && written;
 }
 
 // The wheat harvest, its journal entry holding zero bytes where a harvest
@@ -500,11 +500,11 @@ bool writeHarvest()
     input.campaign = app::state().CurrentCampaign;
     input.date = HarvestDate;
     input.crop = wheat.crop;
-    input.harvestType = farmTexts == FarmTexts::Widest ? widestItem(subpath::HarvestTypeList) : u"Moisson"_qs;
+    input.harvestType = farmTexts == FarmTexts::Widest ? widestItem(storage::subpath::HarvestTypeList) : u"Moisson"_qs;
     input.worker = workerName();
     input.conditions = conditions();
     input.observation = widestOnly(u"Observation", records::InterventionRecord::Work.Observation);
-    input.qualityNotes = {widestItemOf(subpath::QualityMark1List), widestItemOf(subpath::QualityMark2List)};
+    input.qualityNotes = {widestItemOf(storage::subpath::QualityMark1List), widestItemOf(storage::subpath::QualityMark2List)};
     records::HarvestWork work;
     work.number(records::box::Surface) = wheat.area;
     work.equipment.boxes.title = farmText(u"Moissonneuse", records::InterventionRecord::Title);
@@ -616,7 +616,7 @@ bool writeFixtureFarm(FarmTexts texts)
     // A farm to look at, never read back after a power cut: most screen tests
     // write it afresh, and its flushes to disk cost more than its writes.
     const storage::SkipDiskFlushScope noFlush;
-    bool written = app::FactoryDefaults() && app::RecordsReset();
+    bool written = home::FactoryDefaults() && home::RecordsReset();
     if (texts == FarmTexts::Widest)
         written = writeWidestLists() && written;
     written = writeIdentity() && written;

@@ -46,15 +46,15 @@ protected:
         app::setClock([] { return QDate::currentDate(); });
     }
 
-    app::Accueil *open() { return app::screens().show<app::Accueil>(); }
+    home::Accueil *open() { return app::screens().show<home::Accueil>(); }
 
     template <typename Control>
-    Control *control(app::Accueil *home, const char *name)
+    Control *control(home::Accueil *home, const char *name)
     {
         return home->findChild<Control *>(QString::fromUtf8(name));
     }
 
-    void click(app::Accueil *home, const char *name)
+    void click(home::Accueil *home, const char *name)
     {
         QTest::mouseClick(control<QWidget>(home, name), Qt::LeftButton);
     }
@@ -66,7 +66,7 @@ TEST_F(AccueilTest, AFirstRunAnsweredNoOpensOnTheCurrentYearWithAnEmptyFarmCapti
     QDir(path(u"Enreg")).removeRecursively();
     dialogs->answerMessage(MsgAnswer::No);
     dialogs->answerMessage(MsgAnswer::No);
-    app::Accueil *home = open();
+    home::Accueil *home = open();
 
     ASSERT_EQ(dialogs->messages.size(), 2u);
     EXPECT_EQ(dialogs->messages[0].text, QStringLiteral("Initialisation des Propositions ?"));
@@ -93,7 +93,7 @@ TEST_F(AccueilTest, AFirstRunAnsweredYesReadsBackTheFreshParametersAtOnce)
 TEST_F(AccueilTest, TheCampaignSelectorIsSavedAtShutdownAndReadAtTheNextStart)
 {
     writeBytes(u"Enreg/K7Parametres.fic", "#FALSE#,2024\r\n");
-    app::Accueil *home = open();
+    home::Accueil *home = open();
     EXPECT_TRUE(dialogs->messages.empty());
     for (int i = 0; i < 3; ++i)
         click(home, "LabelPrecSuiv(1)");
@@ -112,7 +112,7 @@ TEST_F(AccueilTest, EntriesShowTheirScreenAndAnOpenScreenComesForwardWithoutLoad
 {
     app::screens().add(u"K7_EnrPlan1", [] { return new CountingScreen; });
     CountingScreen::loads = 0;
-    app::Accueil *home = open();
+    home::Accueil *home = open();
     click(home, "TextEnr(2)");
     click(home, "TextEnr(11)"); // the subtitle opens the same screen
     EXPECT_EQ(CountingScreen::loads, 1);
@@ -130,7 +130,7 @@ TEST_F(AccueilTest, TheAgendaIconShowsWhenANoteIsDueToday)
     note.set(storage::Int16Field{451}, 1);
     writeBytes(u"Enreg/K7Texto.fic", note.bytes());
     writeBytes(u"Enreg/K7CourTexto.fic", "1\r\n");
-    app::Accueil *home = open();
+    home::Accueil *home = open();
     EXPECT_FALSE(control<QWidget>(home, "ImageCalendrier")->isHidden());
 
     click(home, "ImageCalendrier");
@@ -151,7 +151,7 @@ TEST_F(AccueilTest, TheAgendaFromTheIconListsTodaysNotesAndFromTheEntryTheCampai
     note.set(Note::Title, QStringLiteral("Plus tard"));
     writeBytes(u"Enreg/K7Texto.fic", notes + note.bytes());
     writeBytes(u"Enreg/K7CourTexto.fic", "2\r\n");
-    app::Accueil *home = open();
+    home::Accueil *home = open();
     const auto agendaTitles = [] {
         const auto *grid =
             app::screens().find(u"K7_ConsObs")->findChild<platform::FlexGrid *>("GridAgenda");
@@ -173,7 +173,7 @@ TEST_F(AccueilTest, TheAgendaFromTheIconListsTodaysNotesAndFromTheEntryTheCampai
 TEST_F(AccueilTest, ToolsAndImagesOpenDocumentsMailAndPrograms)
 {
     writeBytes(u"Dedod.exe", "MZ");
-    app::Accueil *home = open();
+    home::Accueil *home = open();
     click(home, "ImageMail");
     click(home, "ImagePhoto");
     home->MenuFlotOutils->findChild<QAction *>(QStringLiteral("MenuORVA2"))->trigger(); // absent: ignored
@@ -188,7 +188,7 @@ TEST_F(AccueilTest, ToolsAndImagesOpenDocumentsMailAndPrograms)
 TEST_F(AccueilTest, ARefusedSecondConfirmationLeavesEveryFileAsItWas)
 {
     writeBytes(u"Enreg/K7Parametres.fic", "#FALSE#,2024\r\n");
-    app::Accueil *home = open();
+    home::Accueil *home = open();
     dialogs->answerMessage(MsgAnswer::Yes);
     dialogs->answerMessage(MsgAnswer::No);
     home->MenuFlotOutils->findChild<QAction *>(QStringLiteral("MenuFlotInit"))->trigger();
@@ -205,12 +205,12 @@ TEST_F(AccueilTest, AReinitialisationThatCannotBeWrittenIsToldAndLeavesFilesAndC
 {
     const struct {
         const char *menu;
-        const app::DoubleConfirmation &confirmation;
-    } reinitialisations[] = {{"MenuFlotInit", app::TotalReinitialisation},
-                             {"MenuFlotInitFic", app::RecordsReinitialisation}};
+        const home::DoubleConfirmation &confirmation;
+    } reinitialisations[] = {{"MenuFlotInit", home::TotalReinitialisation},
+                             {"MenuFlotInitFic", home::RecordsReinitialisation}};
     writeBytes(u"Enreg/K7Parametres.fic", "#FALSE#,2024\r\n");
     writeBytes(u"Enreg/K7Semis.fic", "sowings");
-    app::Accueil *home = open();
+    home::Accueil *home = open();
     for (const auto &reinitialisation : reinitialisations) {
         SCOPED_TRACE(reinitialisation.menu);
         // The farmer moved to another campaign and date since the start.
@@ -226,7 +226,7 @@ TEST_F(AccueilTest, AReinitialisationThatCannotBeWrittenIsToldAndLeavesFilesAndC
 
         ASSERT_EQ(dialogs->messages.size(), 3u);
         EXPECT_EQ(dialogs->messages[2].title, reinitialisation.confirmation.title);
-        EXPECT_EQ(dialogs->messages[2].text, app::ReinitialisationFailedText);
+        EXPECT_EQ(dialogs->messages[2].text, home::ReinitialisationFailedText);
         EXPECT_EQ(dialogs->messages[2].icon, platform::MsgIcon::Critical);
         EXPECT_EQ(app::state().CurrentCampaign, 2023);
         EXPECT_EQ(app::state().WorkingDate, QStringLiteral("14/09/2023"));

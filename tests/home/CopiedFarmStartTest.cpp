@@ -22,7 +22,7 @@
 
 class CopiedFarmStartTest : public ProgramFolderTest {
 protected:
-    ~CopiedFarmStartTest() override { app::screens().unload(app::Accueil::Name); }
+    ~CopiedFarmStartTest() override { app::screens().unload(home::Accueil::Name); }
 };
 
 TEST_F(CopiedFarmStartTest, TheStartWritesNothingAndTheFirstSaveMakesTheIdentityItsJournalNames)
@@ -35,7 +35,7 @@ TEST_F(CopiedFarmStartTest, TheStartWritesNothingAndTheFirstSaveMakesTheIdentity
     const auto copied = folderContents(copy.path());
     {
         const storage::DiskCallTrace trace;
-        app::screens().show<app::Accueil>();
+        app::screens().show<home::Accueil>();
         QCoreApplication::processEvents();
         EXPECT_TRUE(trace.calls().empty()) << trace.calls().size() << " calls to the disk";
     }

@@ -8,7 +8,7 @@
 
 #include <map>
 
-using app::FactoryDefaults;
+using home::FactoryDefaults;
 
 namespace {
 
@@ -38,9 +38,9 @@ QByteArray slot(const QByteArray &file, int number, int length)
 class FactoryDefaultsTest : public ProgramFolderTest {
 protected:
     // As the re-initialisations run it: one save.
-    static bool factoryDefaults(app::ExistingRegister existingRegister = app::ExistingRegister::Emptied)
+    static bool factoryDefaults(home::ExistingRegister existingRegister = home::ExistingRegister::Emptied)
     {
-        return storage::save([existingRegister] { return app::FactoryDefaults(existingRegister); });
+        return storage::save([existingRegister] { return home::FactoryDefaults(existingRegister); });
     }
 };
 

@@ -54,23 +54,23 @@ TEST_F(FirstRunTest, FolderTestsGoByTheEndOfTheNameWithItsCase)
         storage::setProgramFolder(folder.path());
         for (const QString &name : c.folders)
             QDir(folder.path()).mkdir(name);
-        EXPECT_EQ(app::hasCatalogueFolder(), c.catalogues) << c.folders.join(u',').toStdString();
-        EXPECT_EQ(app::hasRecordFolder(), c.records) << c.folders.join(u',').toStdString();
+        EXPECT_EQ(home::hasCatalogueFolder(), c.catalogues) << c.folders.join(u',').toStdString();
+        EXPECT_EQ(home::hasRecordFolder(), c.records) << c.folders.join(u',').toStdString();
     }
 }
 
 TEST_F(FirstRunTest, AFileIsNotAFolder)
 {
     writeBytes(u"Propos", "not a folder");
-    EXPECT_FALSE(app::hasCatalogueFolder());
+    EXPECT_FALSE(home::hasCatalogueFolder());
 }
 
 TEST_F(FirstRunTest, BothAnswersYesOnAnEmptyFolderGiveAFreshInstallation)
 {
     app::setClock([] { return QDate(2024, 6, 1); });
 
-    EXPECT_TRUE(app::initialiseCatalogues());
-    EXPECT_TRUE(storage::save(app::RecordsReset));
+    EXPECT_TRUE(home::initialiseCatalogues());
+    EXPECT_TRUE(storage::save(home::RecordsReset));
     app::setClock([] { return QDate::currentDate(); });
 
     EXPECT_EQ(fileNames(path(u"Propos")).size(), 60);
@@ -86,7 +86,7 @@ TEST_F(FirstRunTest, InitialisingTheCataloguesKeepsTheRegisterItFinds)
     const auto registerBefore = folderSnapshot(path(u"Registre"));
     writeBytes(u"Propos/K7Sem.fic", "old catalogue");
 
-    EXPECT_TRUE(app::initialiseCatalogues());
+    EXPECT_TRUE(home::initialiseCatalogues());
 
     auto registerAfter = folderSnapshot(path(u"Registre"));
     // The one register file that was missing is created; nothing else changes.
@@ -103,7 +103,7 @@ TEST_F(FirstRunTest, TheTotalReinitialisationEmptiesTheRegisterAndTheRecords)
     writeBytes(u"Propos/K7ExplAdmin.fic", "\"GAEC des Saules\"\r\n");
     writeBytes(u"Enreg/K7Semis.fic", "sowings");
 
-    EXPECT_TRUE(storage::save(app::reinitialiseEverything));
+    EXPECT_TRUE(storage::save(home::reinitialiseEverything));
 
     EXPECT_EQ(fileNames(path(u"Registre")), QStringList({"K7ListeIlots.fic", "K7ListeParc.fic"}));
     EXPECT_EQ(readBytes(u"Registre/K7ListeParc.fic"), "0\r\n");
@@ -124,8 +124,8 @@ protected:
     {
         dialogs->messages.clear();
         app::state() = {};
-        app::screens().show<app::Accueil>();
-        app::screens().unload(app::Accueil::Name);
+        app::screens().show<home::Accueil>();
+        app::screens().unload(home::Accueil::Name);
         QStringList told;
         for (const platform::Message &message : dialogs->messages)
             told.append(message.text);
@@ -168,14 +168,14 @@ protected:
             parcels.push_back(parcel);
             EXPECT_TRUE(app::writeParcelColourFile(1, parcelNo, 7, u"BH"_qs));
         }
-        EXPECT_TRUE(storage::rewriteRecordFile(subpath::Parcels, ParcelRecord::SlotLength, parcels));
-        EXPECT_TRUE(storage::writeCount(subpath::ParcelCounter, 2));
+        EXPECT_TRUE(storage::rewriteRecordFile(storage::subpath::Parcels, ParcelRecord::SlotLength, parcels));
+        EXPECT_TRUE(storage::writeCount(storage::subpath::ParcelCounter, 2));
     }
 
-    const QString Completed = app::FactoryFilesCompleted.toString();
-    const QString RecordsCompleted = app::RecordFilesCompleted.toString();
-    const QString CatalogueQuestion = app::CatalogueQuestion.toString();
-    const QString RecordQuestion = app::RecordQuestion.toString();
+    const QString Completed = home::FactoryFilesCompleted.toString();
+    const QString RecordsCompleted = home::RecordFilesCompleted.toString();
+    const QString CatalogueQuestion = home::CatalogueQuestion.toString();
+    const QString RecordQuestion = home::RecordQuestion.toString();
 };
 
 // A kill, then a power cut, at each write of a first start answered Yes
@@ -231,7 +231,7 @@ TEST_F(FirstStartTest, AFirstStartWhoseSaveFailsMakesNoCatalogueFolderAndTheNext
     emptyTheFolder();
     {
         const storage::WriteFaultScope firstWrite(1, 1);
-        EXPECT_FALSE(app::initialiseCatalogues());
+        EXPECT_FALSE(home::initialiseCatalogues());
     }
     EXPECT_FALSE(exists(u"Propos"));
     EXPECT_TRUE(start().contains(CatalogueQuestion));
@@ -245,7 +245,7 @@ TEST_F(FirstStartTest, AFirstStartWhoseSaveFailsMakesNoCatalogueFolderAndTheNext
         const storage::WriteFaultScope everyWrite(1);
         told = start();
     }
-    EXPECT_EQ(told.count(app::ReinitialisationFailedText.toString()), 2) << told.join(u" | ").toStdString();
+    EXPECT_EQ(told.count(home::ReinitialisationFailedText.toString()), 2) << told.join(u" | ").toStdString();
     EXPECT_FALSE(exists(u"Propos"));
 }
 
@@ -263,7 +263,7 @@ TEST_F(FirstStartTest, AStartFindingTheFirstFactoryFilesOnlyWritesTheRestAndSays
         const bool completed = runInChild(
             [] {
                 const storage::FixtureWriteScope earlierVersion;
-                app::FactoryDefaults(app::ExistingRegister::Kept);
+                home::FactoryDefaults(home::ExistingRegister::Kept);
             },
             stopping);
         // Stopped after the fertiliser compositions, its 19 items, as the
@@ -282,7 +282,7 @@ TEST_F(FirstStartTest, AStartFindingTheFirstFactoryFilesOnlyWritesTheRestAndSays
 TEST_F(FirstStartTest, ACatalogueFolderNotLeftByAStoppedInitialisationIsLeftAsItIs)
 {
     const storage::SkipDiskFlushScope noFlush;
-    ASSERT_TRUE(runInChild([] { app::initialiseCatalogues(); }));
+    ASSERT_TRUE(runInChild([] { home::initialiseCatalogues(); }));
     const auto factory = folderContents(m_folder.path());
     const auto only = [&](const QStringList &names) {
         emptyTheFolder();

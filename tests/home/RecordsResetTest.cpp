@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QFile>
 
-using app::RecordsReset;
+using home::RecordsReset;
 
 namespace {
 
@@ -173,7 +173,7 @@ TEST_F(RecordsResetTest, LinksOutOfTheProgramFolderAreNamedAndNeverWrittenOrDele
     EXPECT_EQ(fileNames(outsideFile(u"Enreg"_qs)), QStringList{u"K7Semis.fic"_qs});
     EXPECT_EQ(readOutside(u"Enreg/K7Semis.fic"_qs), "sowings");
     EXPECT_EQ(readOutside(u"params.fic"_qs), "outside");
-    EXPECT_TRUE(app::checkProgramFolder(nullptr, u"Verdane"_qs));
+    EXPECT_TRUE(home::checkProgramFolder(nullptr, u"Verdane"_qs));
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text,
               u"Ces fichiers ou dossiers sont des liens hors du dossier du programme ; ils ne "

@@ -65,13 +65,13 @@ TEST_F(StartUpNoticesTest, ASaveTheProcessDidNotFinishIsPutBackBeforeTheHomeScre
     const auto before = folderContents(m_folder.path());
     leaveACutSave();
 
-    app::screens().show<app::Accueil>();
+    app::screens().show<home::Accueil>();
     ASSERT_EQ(dialogs->messages.size(), 1u);
     const platform::Message &told = dialogs->messages.front();
     EXPECT_EQ(told.text, u"Le dernier enregistrement a été interrompu avant sa fin : les fichiers de données ont "
                          u"été remis dans leur état d'avant cet enregistrement.");
     EXPECT_EQ(told.icon, MsgIcon::Exclamation);
-    EXPECT_EQ(told.title, app::Accueil::DesignCaption);
+    EXPECT_EQ(told.title, home::Accueil::DesignCaption);
     EXPECT_EQ(folderContents(m_folder.path()), before);
 }
 
@@ -81,7 +81,7 @@ TEST_F(StartUpNoticesTest, ASaveTheProcessDidNotFinishIsPutBackBeforeTheHomeScre
 TEST_F(StartUpNoticesTest, ASaveThatCannotBePutBackSaysWhereTheFilesAreKept)
 {
     const auto before = folderContents(m_folder.path());
-    app::showStorageNotices();
+    home::showStorageNotices();
     {
         storage::WriteFaultScope lost(2, std::numeric_limits<int>::max(), storage::WriteFault::DeviceLost);
         storage::SaveUndo undo;
@@ -99,7 +99,7 @@ TEST_F(StartUpNoticesTest, ASaveThatCannotBePutBackSaysWhereTheFilesAreKept)
     EXPECT_EQ(dialogs->messages[0].icon, MsgIcon::Critical);
     EXPECT_EQ(dialogs->messages[0].title, u"Enregistrement");
 
-    app::screens().show<app::Accueil>();
+    app::screens().show<home::Accueil>();
     EXPECT_EQ(dialogs->messages.back().icon, MsgIcon::Exclamation);
     EXPECT_EQ(folderContents(m_folder.path()), before);
 }
@@ -113,7 +113,7 @@ TEST_F(StartUpNoticesTest, AStartThatCannotPutBackSaysTheCauseItMet)
     {
         // The device already gone read-only: from before its first write.
         const storage::WriteFaultScope lost(0, std::numeric_limits<int>::max(), storage::WriteFault::DeviceLost);
-        EXPECT_TRUE(app::checkProgramFolder(nullptr, QString()));
+        EXPECT_TRUE(home::checkProgramFolder(nullptr, QString()));
     }
     const QString journal = storage::saveJournalPath();
     ASSERT_EQ(dialogs->messages.size(), 1u);
@@ -137,7 +137,7 @@ TEST_F(StartUpNoticesTest, AJournalThatCannotBeReadIsKeptAndSaid)
 {
     const QString journal = storage::saveJournalPath();
     ASSERT_EQ(::mkfifo(QFile::encodeName(journal).constData(), 0600), 0);
-    app::screens().show<app::Accueil>();
+    app::screens().show<home::Accueil>();
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text,
               u"Le dernier enregistrement a été interrompu avant sa fin et les fichiers de données n'ont pas pu être "
@@ -158,7 +158,7 @@ TEST_F(StartUpNoticesTest, AJournalThatCannotBeReadIsKeptAndSaid)
 TEST_F(StartUpNoticesTest, ASecondProgramOnTheFolderLeavesTheFirstOnesSaveAlone)
 {
     writeBytes(u"Enreg/K7Ancien.fic", "old");
-    const QString title = app::Accueil::DesignCaption.toString();
+    const QString title = home::Accueil::DesignCaption.toString();
     int firstSaving[2];
     int secondDone[2];
     ASSERT_EQ(::pipe(firstSaving), 0);
@@ -167,7 +167,7 @@ TEST_F(StartUpNoticesTest, ASecondProgramOnTheFolderLeavesTheFirstOnesSaveAlone)
     const pid_t first = fork();
     if (first == 0) {
         storage::releaseProgramFolder();
-        bool saved = app::checkProgramFolder(nullptr, title);
+        bool saved = home::checkProgramFolder(nullptr, title);
         {
             storage::SaveUndo undo;
             saved = saved && storage::RecordFile(u"Enreg/K7Inter.fic", 4).write(2, storage::Record::fromBytes("BBBB"))
@@ -183,7 +183,7 @@ TEST_F(StartUpNoticesTest, ASecondProgramOnTheFolderLeavesTheFirstOnesSaveAlone)
     const pid_t second = fork();
     if (second == 0) {
         storage::releaseProgramFolder();
-        const bool started = app::holdProgramFolder(nullptr, title) || app::checkProgramFolder(nullptr, title);
+        const bool started = home::holdProgramFolder(nullptr, title) || home::checkProgramFolder(nullptr, title);
         bool saved = true;
         {
             storage::SaveUndo undo;
@@ -214,7 +214,7 @@ TEST_F(StartUpNoticesTest, ASecondProgramOnTheFolderLeavesTheFirstOnesSaveAlone)
 // read, and are never read whole.
 TEST_F(StartUpNoticesTest, AHugeSmallFileGivesTheDamagedFileMessage)
 {
-    app::showStorageNotices();
+    home::showStorageNotices();
     const struct {
         const char16_t *file;
         std::function<void()> read;

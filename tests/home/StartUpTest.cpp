@@ -10,7 +10,7 @@ protected:
     {
         app::state() = {};
         app::setClock([] { return QDate(2026, 12, 17); });
-        app::setWorkingDateAndCampaign();
+        home::setWorkingDateAndCampaign();
     }
     ~StartUpTest() override { app::setClock([] { return QDate::currentDate(); }); }
 
@@ -36,25 +36,25 @@ TEST_F(StartUpTest, WorkingDateAndCampaignComeFromTheClock)
 
 TEST_F(StartUpTest, AgendaIconWhenANoteWithAlertIsDueToday)
 {
-    EXPECT_FALSE(app::noteDueToday()) << "no counter";
+    EXPECT_FALSE(home::noteDueToday()) << "no counter";
     writeNote(1, "16/12/2026", 1);
     writeNote(2, "17/12/2026", 0);
     writeBytes(u"Enreg/K7CourTexto.fic", "2\r\n");
-    EXPECT_FALSE(app::noteDueToday()) << "due yesterday, or no alert";
+    EXPECT_FALSE(home::noteDueToday()) << "due yesterday, or no alert";
     writeNote(3, "17/12/2026", 1);
-    EXPECT_FALSE(app::noteDueToday()) << "beyond the counter";
+    EXPECT_FALSE(home::noteDueToday()) << "beyond the counter";
     writeBytes(u"Enreg/K7CourTexto.fic", "3\r\n");
-    EXPECT_TRUE(app::noteDueToday());
+    EXPECT_TRUE(home::noteDueToday());
 }
 
 TEST_F(StartUpTest, SelectionFileKeepsEachValidKeyOnce)
 {
     writeBytes(u"Enreg/K7CourAssolListe.fic",
                "003_012 suite du texte\r\n003_012\r\n\r\n001_004\r\n000_007\r\nabc\r\n");
-    app::cleanSelectionFile();
+    home::cleanSelectionFile();
     EXPECT_EQ(readBytes(u"Enreg/K7CourAssolListe.fic"), QByteArray("003_012\r\n001_004\r\n"));
 
-    app::cleanSelectionFile();
+    home::cleanSelectionFile();
     EXPECT_EQ(readBytes(u"Enreg/K7CourAssolListe.fic"), QByteArray("003_012\r\n001_004\r\n"));
     EXPECT_FALSE(exists(u"Enreg/missing"));
 }
@@ -66,7 +66,7 @@ TEST_F(StartUpTest, LooseDocumentsMoveIntoTheirFolders)
     writeBytes(u"Lettre.rtf", "{\\rtf1}");
     writeBytes(u"TextesRTF/Deja.rtf", "old");
     writeBytes(u"Deja.rtf", "new");
-    app::moveLooseDocuments();
+    home::moveLooseDocuments();
     EXPECT_TRUE(exists(u"TextesPDF/Aide.PDF"));
     EXPECT_TRUE(exists(u"TextesPDF/PDF.exe"));
     EXPECT_TRUE(exists(u"TextesRTF/Lettre.rtf"));

@@ -97,7 +97,7 @@ protected:
         makeFolder(u"Propos");
         makeFolder(u"Enreg");
     }
-    ~StrayJournalTest() override { app::screens().unload(app::Accueil::Name); }
+    ~StrayJournalTest() override { app::screens().unload(home::Accueil::Name); }
 
     // An intervention on the parcels numbered from 1 to `parcels`.
     void saveIntervention(int parcels)
@@ -134,7 +134,7 @@ protected:
     QStringList start()
     {
         dialogs->messages.clear();
-        EXPECT_TRUE(app::checkProgramFolder(nullptr, app::Accueil::DesignCaption.toString()));
+        EXPECT_TRUE(home::checkProgramFolder(nullptr, home::Accueil::DesignCaption.toString()));
         QStringList told;
         for (const platform::Message &message : dialogs->messages)
             told.append(message.text);
@@ -218,8 +218,8 @@ TEST_F(StrayJournalTest, APreviousFormatJournalIsPutBackOnlyInAFarmThisVersionHa
         storage::setProgramFolder(otherFarm.path());
         ASSERT_TRUE(QDir(otherFarm.path()).mkdir(u"Enreg"_qs));
         farm.run();
-        app::screens().show<app::Accueil>();
-        app::screens().unload(app::Accueil::Name);
+        app::screens().show<home::Accueil>();
+        app::screens().unload(home::Accueil::Name);
         ASSERT_EQ(storage::findFolderIdentity().file, storage::IdentityFile::MadeHere) << "the mark that it ran";
         putJournal(journal);
         const auto before = folderSnapshot(otherFarm.path());

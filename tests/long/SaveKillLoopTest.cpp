@@ -55,7 +55,7 @@ protected:
         using M = catalogues::ManureProductRecord;
         storage::Record manure(M::SlotLength);
         manure.set(M::Stock, u"100000.000");
-        EXPECT_TRUE(storage::RecordFile(subpath::CattleManures, M::SlotLength).writeHead(ManureNo, manure, M::Length));
+        EXPECT_TRUE(storage::RecordFile(storage::subpath::CattleManures, M::SlotLength).writeHead(ManureNo, manure, M::Length));
 
         sowingWork.boxes.date = u"15/10/2024"_qs;
         sowingWork.boxes.numbers[box::Surface] = u"2.00"_qs;
@@ -113,8 +113,8 @@ protected:
     static QStringList disagreements()
     {
         QStringList found;
-        const qint32 entries = storage::readCount(subpath::JournalCounter);
-        const storage::RecordFile journal(subpath::Journal, JournalEntry::SlotLength);
+        const qint32 entries = storage::readCount(storage::subpath::JournalCounter);
+        const storage::RecordFile journal(storage::subpath::Journal, JournalEntry::SlotLength);
         qint32 linked = 0;
         const auto check = [&](QStringView file, QStringView counter, int slotLength,
                                const std::function<void(const storage::Record &)> &counted) {
@@ -131,12 +131,12 @@ protected:
             }
         };
         double sown = 0;
-        check(subpath::Interventions, subpath::InterventionCounter, InterventionRecord::SlotLength,
+        check(storage::subpath::Interventions, storage::subpath::InterventionCounter, InterventionRecord::SlotLength,
               [](const storage::Record &) {});
-        check(subpath::Sowings, subpath::SowingCounter, SowingRecord::SlotLength,
+        check(storage::subpath::Sowings, storage::subpath::SowingCounter, SowingRecord::SlotLength,
               [&](const storage::Record &r) { sown += basic::parseNumber(r.get(SowingRecord::Quantity)); });
         qint32 applications = 0;
-        check(subpath::Fertilisations, subpath::FertilisationCounter, FertilisationRecord::SlotLength,
+        check(storage::subpath::Fertilisations, storage::subpath::FertilisationCounter, FertilisationRecord::SlotLength,
               [&](const storage::Record &) { ++applications; });
         if (linked != entries)
             found << QStringLiteral("%1 entries for %2 records").arg(entries).arg(linked);
@@ -144,10 +144,10 @@ protected:
             found << u"seed stock "_qs + sowingfixture::seedStock(SeedNo);
         using M = catalogues::ManureProductRecord;
         const double spread = 150.0 * applications / 2;
-        const QString manure = storage::RecordFile(subpath::CattleManures, M::SlotLength).read(ManureNo).get(M::Stock);
+        const QString manure = storage::RecordFile(storage::subpath::CattleManures, M::SlotLength).read(ManureNo).get(M::Stock);
         if (qAbs(basic::parseNumber(manure) + spread - 100000) > 0.001)
             found << u"manure stock "_qs + manure;
-        if (storage::readCount(subpath::SpreadingRegisterCounter) != applications / 2)
+        if (storage::readCount(storage::subpath::SpreadingRegisterCounter) != applications / 2)
             found << u"register lines"_qs;
         return found;
     }
@@ -192,7 +192,7 @@ TEST_F(SaveKillLoopTest, FourHundredRandomKillsAndPowerCutsLeaveFilesThatAgree)
         }
     }
     std::cout << "400 runs, " << killed << " killed or cut, " << disagreeing << " leaving files that disagree, "
-              << timer.elapsed() << " ms, journal " << storage::readCount(subpath::JournalCounter) << " entries\n";
+              << timer.elapsed() << " ms, journal " << storage::readCount(storage::subpath::JournalCounter) << " entries\n";
     EXPECT_EQ(disagreeing, 0);
     EXPECT_GT(killed, 0);
 }

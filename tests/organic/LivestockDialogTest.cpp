@@ -19,7 +19,7 @@ protected:
     LivestockDialogTest()
     {
         const storage::FixtureWriteScope fixtureWrites;
-        storage::writeNameList(subpath::CattleManureNames,
+        storage::writeNameList(storage::subpath::CattleManureNames,
                                {{QStringLiteral("Lisier"), 0}, {QStringLiteral("Fumier"), 1}});
         writeCropPlan({{Campaign, "30", "25", "5", "170"}});
     }

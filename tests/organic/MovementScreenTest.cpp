@@ -23,7 +23,7 @@ protected:
         const storage::FixtureWriteScope fixtureWrites;
         writeCropPlan({{Campaign, "30", "25", "5", "170"}});
         writeProduct(1, u"Fumier", u"6", u"2.3", u"8.1", u"T", u"10", u"0.85", u" 40");
-        storage::writeCounts(subpath::ManureMovementCounters, {10, 10, 0});
+        storage::writeCounts(storage::subpath::ManureMovementCounters, {10, 10, 0});
         using A = catalogues::AddressBookRecord;
         storage::Record party(A::SlotLength);
         party.set(A::RecordNo, 1);
@@ -31,8 +31,8 @@ protected:
         party.set(A::Address, u" 3 rue Haute ");
         party.set(A::Postcode, u"35000");
         party.set(A::Town, u"Rennes");
-        storage::RecordFile(subpath::ThirdParties, A::SlotLength).write(1, party);
-        storage::writeCount(subpath::ThirdPartyCounter, 1);
+        storage::RecordFile(storage::subpath::ThirdParties, A::SlotLength).write(1, party);
+        storage::writeCount(storage::subpath::ThirdPartyCounter, 1);
     }
 
     MovementScreen *picked(QStringView name, const QString &quantity)
@@ -106,7 +106,7 @@ TEST_F(MovementScreenTest, EntryAndOutputOpenTogetherTakeTheirOwnNumbers)
     output->ImageSuiteOui_Click();
     settle();
     EXPECT_EQ(app::screens().find(K7_EnrAmendOrgPrev02::Name), nullptr);
-    EXPECT_EQ(storage::readCounts(subpath::ManureMovementCounters, 3), (QList<qint32>{12, 12, 0}));
+    EXPECT_EQ(storage::readCounts(storage::subpath::ManureMovementCounters, 3), (QList<qint32>{12, 12, 0}));
     EXPECT_TRUE(exists(u"Enreg/12SortieOrg"));
     EXPECT_EQ(balance->Grid2->TextMatrix(1, 1), u"11");
     EXPECT_EQ(balance->Grid2->TextMatrix(1, 6), u"13t");
@@ -114,7 +114,7 @@ TEST_F(MovementScreenTest, EntryAndOutputOpenTogetherTakeTheirOwnNumbers)
     EXPECT_EQ(balance->Grid2->TextMatrix(2, 0), u"S");
     EXPECT_EQ(balance->Grid2->TextMatrix(2, 14), u"12");
     EXPECT_EQ(balance->box(u"Text201")->Text(), u"-7333"); // 75 - 7408
-    EXPECT_EQ(readBytes(subpath::ManureMovements).mid(11 * 420 + 98, 7), "1234.6t");
+    EXPECT_EQ(readBytes(storage::subpath::ManureMovements).mid(11 * 420 + 98, 7), "1234.6t");
 
     // The views show the saved movements.
     balance->Grid2->setRow(2);
@@ -145,5 +145,5 @@ TEST_F(MovementScreenTest, RefusedSavesWriteNothing)
     MovementScreen *big = picked(K7_EnrAmendOrgPrev02::Name, QStringLiteral("1234567"));
     big->ImageSuiteOui_Click(); // seven whole digits
     EXPECT_EQ(dialogs->beeps, 2);
-    EXPECT_FALSE(exists(subpath::ManureMovements));
+    EXPECT_FALSE(exists(storage::subpath::ManureMovements));
 }

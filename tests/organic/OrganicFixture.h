@@ -31,7 +31,7 @@ protected:
         app::state().WorkingDate = QStringLiteral("17/12/2026");
         app::state().HoldingCaption = QStringLiteral("GAEC du Pré");
         organic::registerScreens();
-        storage::writeNameList(subpath::CattleManureNames, {{QStringLiteral("Fumier"), 1}});
+        storage::writeNameList(storage::subpath::CattleManureNames, {{QStringLiteral("Fumier"), 1}});
         writeProduct(1, u"Fumier", u"4.2", u"1.8", u"6", u"T", u"10", u"0.85", u" 40");
     }
 
@@ -63,7 +63,7 @@ protected:
         card.set(P::StoragePlace, u"Fosse");
         card.set(P::StorageType, u"Fumière");
         card.set(P::StorageLocation, u"12");
-        storage::RecordFile(subpath::CattleManures, P::SlotLength).writeHead(slot, card, P::Length);
+        storage::RecordFile(storage::subpath::CattleManures, P::SlotLength).writeHead(slot, card, P::Length);
     }
 
     struct Parcel {
@@ -82,9 +82,9 @@ protected:
             record.set(C::SpreadableArea, parcel.spe);
             record.set(C::GrazingOutsideSpeArea, parcel.pasture);
             record.set(C::NMax, parcel.nMax);
-            storage::RecordFile(subpath::CropPlan, C::SlotLength).write(++slot, record);
+            storage::RecordFile(storage::subpath::CropPlan, C::SlotLength).write(++slot, record);
         }
-        storage::writeCount(subpath::CropPlanCounter, slot);
+        storage::writeCount(storage::subpath::CropPlanCounter, slot);
     }
 
     // The screen becomes active coming from another window of the program.

@@ -27,9 +27,9 @@ protected:
     {
         const storage::FixtureWriteScope fixtureWrites;
         writeCropPlan({{Campaign, "50", "40", "5", "170"}, {Campaign, "10", "0", "", ""}});
-        storage::writeCounts(subpath::ManureMovementCounters, {0, 0, 0});
+        storage::writeCounts(storage::subpath::ManureMovementCounters, {0, 0, 0});
     }
-    ~OrganicRoadTest() override { app::screens().unload(app::Accueil::Name); }
+    ~OrganicRoadTest() override { app::screens().unload(home::Accueil::Name); }
 
     template <typename Screen>
     static Screen *open()
@@ -49,8 +49,8 @@ protected:
 
 TEST_F(OrganicRoadTest, FromTheHomeScreenALivestockLineAnEntryAnOutputAndTheClosing)
 {
-    app::screens().add(app::Accueil::Name, [] { return new app::Accueil; });
-    auto *home = app::screens().show<app::Accueil>();
+    app::screens().add(home::Accueil::Name, [] { return new home::Accueil; });
+    auto *home = app::screens().show<home::Accueil>();
     app::state().CurrentCampaign = Campaign;
     emit home->TextEnr[1]->Click();
     auto *balance = app::screens().find<K7_EnrAmendOrgPrev00>();
@@ -97,15 +97,15 @@ TEST_F(OrganicRoadTest, FromTheHomeScreenALivestockLineAnEntryAnOutputAndTheClos
     EXPECT_EQ(balance->box(u"Text1005")->Text(), u"557");
 
     // Files: the line, both movements, the spreading list, the register and the stock.
-    EXPECT_EQ(storage::readCount(subpath::LivestockCounter), 1);
-    EXPECT_EQ(storage::readCounts(subpath::ManureMovementCounters, 3), (QList<qint32>{2, 2, 0}));
+    EXPECT_EQ(storage::readCount(storage::subpath::LivestockCounter), 1);
+    EXPECT_EQ(storage::readCounts(storage::subpath::ManureMovementCounters, 3), (QList<qint32>{2, 2, 0}));
     EXPECT_EQ(readBytes(u"Enreg/2S ortieOrg").count("\r\n"), 2);
-    EXPECT_EQ(storage::readCount(subpath::SpreadingRegisterCounter), 3);
+    EXPECT_EQ(storage::readCount(storage::subpath::SpreadingRegisterCounter), 3);
     const storage::Record last =
-        storage::RecordFile(subpath::SpreadingRegister, records::SpreadingRegisterLine::SlotLength).read(3);
+        storage::RecordFile(storage::subpath::SpreadingRegister, records::SpreadingRegisterLine::SlotLength).read(3);
     EXPECT_EQ(last.trimmed(records::SpreadingRegisterLine::Act), u"Sortie");
     EXPECT_EQ(last.trimmed(records::SpreadingRegisterLine::Balance), u"132.5"); // 140 + 12.5 - 20
-    EXPECT_EQ(storage::RecordFile(subpath::CattleManures, catalogues::ManureProductRecord::SlotLength)
+    EXPECT_EQ(storage::RecordFile(storage::subpath::CattleManures, catalogues::ManureProductRecord::SlotLength)
                   .read(1)
                   .trimmed(catalogues::ManureProductRecord::Stock),
               u"172.5");

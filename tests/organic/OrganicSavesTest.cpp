@@ -35,7 +35,7 @@ protected:
         const storage::FixtureWriteScope fixtureWrites;
         makeFolder(u"Enreg");
         makeFolder(u"Propos");
-        storage::writeNameList(subpath::CattleManureNames,
+        storage::writeNameList(storage::subpath::CattleManureNames,
                                {{QStringLiteral("Fumier"), 1}, {QStringLiteral("Lisier"), 2}});
         setStock(1, QStringLiteral(" 40"));
     }
@@ -46,19 +46,19 @@ protected:
         card.set(P::ProductName, u"Fumier");
         card.set(P::Stock, stock);
         card.set(P::UnitPrice, u"15");
-        storage::RecordFile(subpath::CattleManures, P::SlotLength).writeHead(record, card, P::Length);
+        storage::RecordFile(storage::subpath::CattleManures, P::SlotLength).writeHead(record, card, P::Length);
     }
     QString stock(int record = 1) const
     {
-        return storage::RecordFile(subpath::CattleManures, P::SlotLength).read(record).get(P::Stock);
+        return storage::RecordFile(storage::subpath::CattleManures, P::SlotLength).read(record).get(P::Stock);
     }
     storage::Record forecast(int slot) const
     {
-        return storage::RecordFile(subpath::ManureForecast, ManureForecastRecord::SlotLength).read(slot);
+        return storage::RecordFile(storage::subpath::ManureForecast, ManureForecastRecord::SlotLength).read(slot);
     }
     storage::Record registerLine(int slot) const
     {
-        return storage::RecordFile(subpath::SpreadingRegister, R::SlotLength).read(slot);
+        return storage::RecordFile(storage::subpath::SpreadingRegister, R::SlotLength).read(slot);
     }
     static LivestockLine cattle()
     {
@@ -109,7 +109,7 @@ TEST_F(OrganicSavesTest, LivestockLineGoldenBytesStockForecastAndRegister)
     int slot = 0;
     ASSERT_EQ(saveLivestockLine(Campaign, cattle(), slot), SaveOutcome::Saved);
     EXPECT_EQ(slot, 1);
-    const QByteArray bytes = readBytes(subpath::Livestock);
+    const QByteArray bytes = readBytes(storage::subpath::Livestock);
     ASSERT_EQ(bytes.size(), 320);
     EXPECT_EQ(text(bytes, 0, 2), QByteArray("\xEA\x07", 2));
     EXPECT_EQ(text(bytes, 2, 3), "1  ");
@@ -122,7 +122,7 @@ TEST_F(OrganicSavesTest, LivestockLineGoldenBytesStockForecastAndRegister)
     EXPECT_EQ(text(bytes, 149, 3), "840");
     EXPECT_EQ(text(bytes, 156, 3), "10t");
     EXPECT_EQ(text(bytes, 163, 7), "140    ");
-    EXPECT_EQ(storage::readCount(subpath::LivestockCounter), 1);
+    EXPECT_EQ(storage::readCount(storage::subpath::LivestockCounter), 1);
     EXPECT_EQ(stock(), u" 180      ");
     EXPECT_EQ(forecast(1).trimmed(ManureForecastRecord::RunningQuantity), u"140");
     EXPECT_EQ(forecast(1).get(ManureForecastRecord::Campaign), Campaign);
@@ -137,7 +137,7 @@ TEST_F(OrganicSavesTest, LivestockLineGoldenBytesStockForecastAndRegister)
     // Deleted: the slot's deleted form, the stock and forecast taken back, a
     // reversing register line.
     ASSERT_EQ(deleteLivestockLine(Campaign, 1, "Bovins", "Fumier"), SaveOutcome::Saved);
-    const QByteArray deleted = readBytes(subpath::Livestock);
+    const QByteArray deleted = readBytes(storage::subpath::Livestock);
     EXPECT_EQ(deleted.left(2), QByteArray(2, '\0'));
     EXPECT_EQ(deleted.mid(2, 43), QByteArray(43, ' '));
     EXPECT_EQ(deleted.mid(45), QByteArray(275, '\0'));
@@ -148,7 +148,7 @@ TEST_F(OrganicSavesTest, LivestockLineGoldenBytesStockForecastAndRegister)
     EXPECT_EQ(reversal.get(R::Balance), u"0      ");
     EXPECT_EQ(reversal.get(R::Units[0]), u"-588   ");
     EXPECT_EQ(reversal.trimmed(R::Date), u"12/03/2026");
-    EXPECT_EQ(storage::readCount(subpath::LivestockCounter), 1);
+    EXPECT_EQ(storage::readCount(storage::subpath::LivestockCounter), 1);
 
     // Deleting again finds no line.
     EXPECT_EQ(deleteLivestockLine(Campaign, 1, "Bovins", "Fumier"), SaveOutcome::Gone);
@@ -158,11 +158,11 @@ TEST_F(OrganicSavesTest, DeletesActOnlyOnTheLineTheRowShows)
 {
     int slot = 0;
     ASSERT_EQ(saveLivestockLine(Campaign, cattle(), slot), SaveOutcome::Saved);
-    const QByteArray before = readBytes(subpath::Livestock);
+    const QByteArray before = readBytes(storage::subpath::Livestock);
     EXPECT_EQ(deleteLivestockLine(Campaign, 0, "Espèce", "Nom"), SaveOutcome::Gone);
     EXPECT_EQ(deleteLivestockLine(Campaign, 1, "Bovins", "Lisier"), SaveOutcome::Gone);
     EXPECT_EQ(deleteLivestockLine(2025, 1, "Bovins", "Fumier"), SaveOutcome::Gone);
-    EXPECT_EQ(readBytes(subpath::Livestock), before);
+    EXPECT_EQ(readBytes(storage::subpath::Livestock), before);
     EXPECT_EQ(stock(), u" 180      ");
 }
 
@@ -190,13 +190,13 @@ TEST_F(OrganicSavesTest, EntryGoldenBytesAndEmptiedSlot)
 {
     {
         const storage::FixtureWriteScope fixtureWrites;
-        storage::writeCounts(subpath::ManureMovementCounters, {6, 6, 4});
+        storage::writeCounts(storage::subpath::ManureMovementCounters, {6, 6, 4});
     }
     SavedMovement saved;
     ASSERT_EQ(saveMovement(Campaign, entry(), saved), SaveOutcome::Saved);
     EXPECT_EQ(saved.slot, 7);
     EXPECT_EQ(saved.number, 7);
-    const QByteArray slot = readBytes(subpath::ManureMovements).mid(6 * 420);
+    const QByteArray slot = readBytes(storage::subpath::ManureMovements).mid(6 * 420);
     ASSERT_EQ(slot.size(), 420);
     EXPECT_EQ(text(slot, 0, 3), "7  ");
     EXPECT_EQ(text(slot, 5, 3), "7E ");
@@ -206,16 +206,16 @@ TEST_F(OrganicSavesTest, EntryGoldenBytesAndEmptiedSlot)
     EXPECT_EQ(text(slot, 142, 2), "39");
     EXPECT_EQ(text(slot, 156, 3), "113");
     EXPECT_EQ(text(slot, 263, 4), "Coop");
-    EXPECT_EQ(storage::readCounts(subpath::ManureMovementCounters, 3), (QList<qint32>{7, 7, 4}));
+    EXPECT_EQ(storage::readCounts(storage::subpath::ManureMovementCounters, 3), (QList<qint32>{7, 7, 4}));
     EXPECT_EQ(stock(), u" 52.5     ");
     const storage::Record card =
-        storage::RecordFile(subpath::CattleManures, P::SlotLength).read(1);
+        storage::RecordFile(storage::subpath::CattleManures, P::SlotLength).read(1);
     EXPECT_EQ(card.trimmed(P::UnitPrice), u"18.4");
     EXPECT_EQ(registerLine(1).trimmed(R::Act), u"Entrée");
     EXPECT_EQ(registerLine(1).trimmed(R::Quantity), u"12.5t");
 
     ASSERT_EQ(deleteMovement(Campaign, 7, "Bovins", "Fumier"), SaveOutcome::Saved);
-    const QByteArray emptied = readBytes(subpath::ManureMovements).mid(6 * 420);
+    const QByteArray emptied = readBytes(storage::subpath::ManureMovements).mid(6 * 420);
     EXPECT_EQ(emptied.mid(0, 3), "   ");
     EXPECT_EQ(emptied.mid(3, 2), QByteArray(2, '\0'));
     EXPECT_EQ(emptied.mid(5, 13), QByteArray(13, ' '));
@@ -223,7 +223,7 @@ TEST_F(OrganicSavesTest, EntryGoldenBytesAndEmptiedSlot)
     EXPECT_EQ(stock(), u" 40       ");
     EXPECT_EQ(registerLine(2).trimmed(R::Quantity), u"-12.5t");
     EXPECT_EQ(registerLine(2).trimmed(R::Balance), u"0");
-    EXPECT_EQ(storage::readCounts(subpath::ManureMovementCounters, 3), (QList<qint32>{7, 7, 4}));
+    EXPECT_EQ(storage::readCounts(storage::subpath::ManureMovementCounters, 3), (QList<qint32>{7, 7, 4}));
 }
 
 TEST_F(OrganicSavesTest, OutputLowersStockAndWritesItsSpreadingList)
@@ -236,7 +236,7 @@ TEST_F(OrganicSavesTest, OutputLowersStockAndWritesItsSpreadingList)
     ASSERT_EQ(saveMovement(Campaign, output, saved), SaveOutcome::Saved);
     EXPECT_EQ(stock(), u" 27.5     ");
     // An empty cost keeps the catalogue's price.
-    EXPECT_EQ(storage::RecordFile(subpath::CattleManures, P::SlotLength).read(1).trimmed(P::UnitPrice),
+    EXPECT_EQ(storage::RecordFile(storage::subpath::CattleManures, P::SlotLength).read(1).trimmed(P::UnitPrice),
               u"15");
     EXPECT_EQ(readBytes(u"Enreg/7S ortieOrg"),
               "\"01/04/2026\",\"Champ\",\"Bl\xE9\",\"2.50\",\"10\",\" 24\",\" 9\",\" 32\",\"\",\"\",\"\",\"\"\r\n");
@@ -255,7 +255,7 @@ TEST_F(OrganicSavesTest, ScreensOpenTogetherTakeTwoSlotsAndNumbers)
 {
     {
         const storage::FixtureWriteScope fixtureWrites;
-        storage::writeCounts(subpath::ManureMovementCounters, {10, 10, 0});
+        storage::writeCounts(storage::subpath::ManureMovementCounters, {10, 10, 0});
     }
     MovementInput output = entry();
     output.kind = u'S';
@@ -272,12 +272,12 @@ TEST_F(OrganicSavesTest, ScreensOpenTogetherTakeTwoSlotsAndNumbers)
 
     {
         const storage::FixtureWriteScope fixtureWrites;
-        storage::writeCounts(subpath::ManureMovementCounters, {12, 999, 0});
+        storage::writeCounts(storage::subpath::ManureMovementCounters, {12, 999, 0});
     }
     EXPECT_EQ(saveMovement(Campaign, entry(), saved), SaveOutcome::TooMany);
     {
         const storage::FixtureWriteScope fixtureWrites;
-        storage::writeCount(subpath::LivestockCounter, 999);
+        storage::writeCount(storage::subpath::LivestockCounter, 999);
     }
     int slot = 0;
     EXPECT_EQ(saveLivestockLine(Campaign, cattle(), slot), SaveOutcome::TooMany);
@@ -311,7 +311,7 @@ TEST_F(OrganicSavesTest, EveryWriteFailureIsUndone)
     const QString root = m_folder.path();
     {
         const storage::FixtureWriteScope fixtureWrites;
-        storage::writeCounts(subpath::ManureMovementCounters, {0, 0, 0});
+        storage::writeCounts(storage::subpath::ManureMovementCounters, {0, 0, 0});
     }
     int slot = 0;
     EXPECT_EQ(expectEveryWriteFailureUndone(root,

@@ -68,12 +68,12 @@ inline void writeCropPlan(const std::vector<CropPlanEntry> &entries)
 
 inline void writeSelection(const QStringList &lines)
 {
-    storage::writeLineFile(subpath::SelectionFile, lines);
+    storage::writeLineFile(storage::subpath::SelectionFile, lines);
 }
 
 inline QStringList selectionFile()
 {
-    return storage::readLineFile(subpath::SelectionFile).value_or(QStringList{u"<none>"_qs});
+    return storage::readLineFile(storage::subpath::SelectionFile).value_or(QStringList{u"<none>"_qs});
 }
 
 } // namespace fixture

@@ -78,7 +78,7 @@ TEST_F(PanelTest, MapModeTakesTheKeysOfTheMapFileWhateverTheTitleLength)
     fixture::writeCropPlan(threeParcels());
     panel::writeMapMode(true);
     const QString title = u"abc"_qs + QString(120, u'T');
-    storage::writeTextFile(subpath::MapSelectionFile,
+    storage::writeTextFile(storage::subpath::MapSelectionFile,
                            title + u"\r\n001_001xyz\r\n003_002abc\r\n002_005\r\n\r\nfin\r\n"_qs);
     model.LoadSelection();
     EXPECT_TRUE(model.mapMode());

@@ -33,9 +33,9 @@ protected:
             charge.set(C::Supplier, u"Bailleur");
             charge.set(C::CostPerHectare, cost);
             charge.set(C::Observation, u"");
-            ASSERT_TRUE(storage::RecordFile(subpath::MiscCharges, C::SlotLength).write(++slot, charge));
+            ASSERT_TRUE(storage::RecordFile(storage::subpath::MiscCharges, C::SlotLength).write(++slot, charge));
         }
-        storage::writeCount(subpath::MiscChargeCounter, slot);
+        storage::writeCount(storage::subpath::MiscChargeCounter, slot);
     }
 
     static fixture::CropPlanEntry withSpe(qint16 parcel, const QString &cultivated, const QString &spe)
@@ -47,7 +47,7 @@ protected:
 
     storage::Record record(int slot) const
     {
-        return storage::RecordFile(subpath::Charges, records::InterventionRecord::SlotLength).read(slot);
+        return storage::RecordFile(storage::subpath::Charges, records::InterventionRecord::SlotLength).read(slot);
     }
 };
 
@@ -78,7 +78,7 @@ TEST_F(ChargeScreenTest, AFamilyWithoutChargesSaysSoAndTheListStaysShut)
 TEST_F(ChargeScreenTest, OneParcelTakesTheTypedSurface)
 {
     fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"1.00"_qs)});
-    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
+    storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs});
     writeCharges({{u"Fermages, Loyers, Métayages"_qs, u"Fermage"_qs, u"120"_qs}});
     K7_EnrDivers *screen = open();
     screen->OptionMatos[2]->setValue(true);
@@ -110,7 +110,7 @@ TEST_F(ChargeScreenTest, FromTheHomeScreenThreeParcelsTakeTheirOwnSpeArea)
 {
     fixture::writeCropPlan({withSpe(1, u"1.50"_qs, u"1.00"_qs), withSpe(2, u"2.00"_qs, u"1.50"_qs),
                             withSpe(3, u"2.50"_qs, u"2.00"_qs)});
-    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs, u"001_003"_qs});
+    storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs, u"001_003"_qs});
     writeCharges({{u"Assurances"_qs, u"Grêle"_qs, u"10"_qs}});
     K7_EnrDivers *screen = openFromHome<K7_EnrDivers>(8);
     ASSERT_NE(screen, nullptr);
@@ -131,7 +131,7 @@ TEST_F(ChargeScreenTest, FromTheHomeScreenThreeParcelsTakeTheirOwnSpeArea)
     using J = records::JournalEntry;
     const char *surfaces[] = {"1.00", "1.50", "2.00"};
     const char *costs[] = {"10.00", "15.00", "20.00"};
-    const storage::RecordFile journal(subpath::Journal, J::SlotLength);
+    const storage::RecordFile journal(storage::subpath::Journal, J::SlotLength);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(record(i + 1).trimmed(R::Work.Surface), surfaces[i]);
@@ -152,7 +152,7 @@ TEST_F(ChargeScreenTest, FromTheHomeScreenThreeParcelsTakeTheirOwnSpeArea)
     screen->Panel->GridParcCamp_KeyDown(46, 0);
     EXPECT_EQ(screen->Panel->TextSupTot[0]->Text(), u"4.50");
     EXPECT_EQ(text(u"TextNb(3)"_qs), u"4.50");
-    app::screens().unload(app::Accueil::Name);
+    app::screens().unload(home::Accueil::Name);
 }
 
 // A click on a row of the area totals, on its label as on its total, takes
@@ -163,7 +163,7 @@ TEST_F(ChargeScreenTest, AClickOnAnAreaTotalsLabelTakesThatRowsTotal)
     parcel.minerals = u"0.80"_qs;
     parcel.sludge = u"0.30"_qs;
     fixture::writeCropPlan({parcel});
-    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
+    storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs});
     writeCharges({{u"Fermages, Loyers, Métayages"_qs, u"Fermage"_qs, u"120"_qs}});
     constexpr int Minerals = 0;
     constexpr int Sludge = 3;
@@ -195,7 +195,7 @@ TEST_F(ChargeScreenTest, AClickOnAnAreaTotalsLabelTakesThatRowsTotal)
         emit screen->ImageSuiteOui->Click();
         EXPECT_TRUE(dialogs->messages.empty());
         using R = records::InterventionRecord;
-        const QByteArray charges = readBytes(subpath::Charges);
+        const QByteArray charges = readBytes(storage::subpath::Charges);
         ASSERT_EQ(charges.size(), ++saves * R::SlotLength);
         const QByteArray slot = charges.right(R::SlotLength);
         EXPECT_EQ(slot.mid(R::Work.Surface.offset, R::Work.Surface.width).trimmed(), "0.30");

@@ -22,7 +22,7 @@ protected:
         const storage::FixtureWriteScope fixtureWrites;
         makeFolder(u"Enreg");
         makeFolder(u"Propos");
-        storage::writeCount(subpath::JournalCounter, 12);
+        storage::writeCount(storage::subpath::JournalCounter, 12);
         storage::takeRefusedText();
     }
 

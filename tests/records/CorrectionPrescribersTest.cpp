@@ -20,7 +20,7 @@ TEST_F(CorrectionPrescribersTest, TheCorrectionScreensListEveryThirdPartySlot)
                        {u"Prescript"_qs, u"Agro Conseil"_qs}});
     {
         const storage::FixtureWriteScope fixtureWrites;
-        storage::writeCount(subpath::ThirdPartyCounter, 2); // the last slot past the counter
+        storage::writeCount(storage::subpath::ThirdPartyCounter, 2); // the last slot past the counter
     }
     records::registerScreens();
     const struct {

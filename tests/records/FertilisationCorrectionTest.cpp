@@ -40,9 +40,9 @@ protected:
         const storage::FixtureWriteScope fixtureWrites;
         makeFolder(u"Enreg");
         makeFolder(u"Propos");
-        inputfixture::writeStockCard(subpath::CattleManures, catalogues::ManureProductRecord::SlotLength,
+        inputfixture::writeStockCard(storage::subpath::CattleManures, catalogues::ManureProductRecord::SlotLength,
                                      catalogues::ManureProductRecord::Stock);
-        inputfixture::writeStockCard(subpath::FertiliserProducts, catalogues::FertiliserProductRecord::SlotLength,
+        inputfixture::writeStockCard(storage::subpath::FertiliserProducts, catalogues::FertiliserProductRecord::SlotLength,
                                      catalogues::FertiliserProductRecord::Stock);
         storage::Record plan = cropplan::blankCropPlanRecord();
         plan.set(CP::Campaign, 2024);
@@ -60,8 +60,8 @@ protected:
         line.set(L::Balances[0], u"500");
         line.set(L::Balances[1], u"200");
         line.set(L::Balances[2], u"600");
-        EXPECT_TRUE(storage::RecordFile(subpath::SpreadingRegister, L::SlotLength).write(1, line));
-        EXPECT_TRUE(storage::writeCount(subpath::SpreadingRegisterCounter, 1));
+        EXPECT_TRUE(storage::RecordFile(storage::subpath::SpreadingRegister, L::SlotLength).write(1, line));
+        EXPECT_TRUE(storage::writeCount(storage::subpath::SpreadingRegisterCounter, 1));
     }
 
     void record(const Application &a)
@@ -90,11 +90,11 @@ protected:
     static QString manureStock()
     {
         using M = catalogues::ManureProductRecord;
-        return stock(subpath::CattleManures, M::SlotLength, M::Stock);
+        return stock(storage::subpath::CattleManures, M::SlotLength, M::Stock);
     }
     static QString registerLine(int slot)
     {
-        const storage::Record line = storage::RecordFile(subpath::SpreadingRegister, L::SlotLength).read(slot);
+        const storage::Record line = storage::RecordFile(storage::subpath::SpreadingRegister, L::SlotLength).read(slot);
         QStringList values{line.trimmed(L::Quantity), line.trimmed(L::Balance)};
         for (int i = 0; i < 3; ++i)
             values << line.trimmed(L::Units[i]) << line.trimmed(L::Balances[i]);
@@ -126,7 +126,7 @@ TEST_F(FertilisationCorrectionTest, LoadingShowsTheApplicationAndItsProductsStoc
 TEST_F(FertilisationCorrectionTest, AManuresModifyMovesEveryTotalByTheDifference)
 {
     record({});
-    const QByteArray before = readBytes(subpath::Fertilisations);
+    const QByteArray before = readBytes(storage::subpath::Fertilisations);
     ASSERT_EQ(modifyFertilisation(1, corrected(u"3.00"_qs, u"30.00"_qs, {u"100"_qs, u"40"_qs, u"150"_qs}),
                                   loaded.values)
                   .outcome,
@@ -134,17 +134,17 @@ TEST_F(FertilisationCorrectionTest, AManuresModifyMovesEveryTotalByTheDifference
     EXPECT_EQ(manureStock(), u"95.000");
     EXPECT_EQ(totals(), u"10,1,2,3,50.5,325,70,250,1\r\n");
     EXPECT_EQ(registerLine(2), u"5 75 -75 575 -30 230 -50 650");
-    EXPECT_EQ(storage::readCount(subpath::SpreadingRegisterCounter), 2);
+    EXPECT_EQ(storage::readCount(storage::subpath::SpreadingRegisterCounter), 2);
     EXPECT_EQ(cropPlan(CP::OrganicN), u"100");
     EXPECT_EQ(cropPlan(CP::TotalN), u"100");
 
-    const QByteArray after = readBytes(subpath::Fertilisations);
+    const QByteArray after = readBytes(storage::subpath::Fertilisations);
     EXPECT_EQ(after.mid(R::Length), before.mid(R::Length)); // the slot's tail
     EXPECT_EQ(after.mid(14, 273 - 14), before.mid(14, 273 - 14)); // parcel, crop, product, family
-    const storage::Record r = storage::RecordFile(subpath::Fertilisations, R::SlotLength).read(1);
+    const storage::Record r = storage::RecordFile(storage::subpath::Fertilisations, R::SlotLength).read(1);
     EXPECT_EQ(r.trimmed(R::StockAfter), u"95.000");
     EXPECT_EQ(r.trimmed(R::UnitsPerHa[0]), u"100");
-    QByteArray entry = readBytes(subpath::Journal);
+    QByteArray entry = readBytes(storage::subpath::Journal);
     EXPECT_EQ(entry.mid(318, 10), QByteArray("214       "));
     EXPECT_EQ(entry.mid(338, 3), QByteArray("216"));
     EXPECT_EQ(entry.mid(103, 13), QByteArray("Fertilisation"));
@@ -153,15 +153,15 @@ TEST_F(FertilisationCorrectionTest, AManuresModifyMovesEveryTotalByTheDifference
 TEST_F(FertilisationCorrectionTest, AManuresDeletionTakesTheRecordedApplicationBack)
 {
     record({});
-    QByteArray expected = readBytes(subpath::Fertilisations);
+    QByteArray expected = readBytes(storage::subpath::Fertilisations);
     ASSERT_EQ(deleteFertilisation(1, loaded.values), CorrectionOutcome::Done);
     slotbytes::putText(expected, 4, 10, "");
     slotbytes::putText(expected, 64, 40, "");
     slotbytes::putText(expected, 148, 40, "");
-    EXPECT_EQ(readBytes(subpath::Fertilisations), expected);
+    EXPECT_EQ(readBytes(storage::subpath::Fertilisations), expected);
     QByteArray emptiedEntry(J::SlotLength, '\0');
     slotbytes::putText(emptiedEntry, 103, 20, "");
-    EXPECT_EQ(readBytes(subpath::Journal), emptiedEntry);
+    EXPECT_EQ(readBytes(storage::subpath::Journal), emptiedEntry);
 
     EXPECT_EQ(manureStock(), u"125.000");
     EXPECT_EQ(totals(), u"10,1,2,3,47.5,25,-50,-200,1\r\n");
@@ -177,19 +177,19 @@ TEST_F(FertilisationCorrectionTest, AMineralOneMovesItsStockAndTotalUnitsAndNoSp
     const QString spread = totals();
     for (const auto &[total, stockText] : {std::pair{u"20.00"_qs, u"92.500"_qs}, std::pair{u"120.00"_qs, u"-7.500"_qs}}) {
         SCOPED_TRACE(total.toStdString());
-        storage::Record card = storage::RecordFile(subpath::FertiliserProducts, F::SlotLength).read(2);
+        storage::Record card = storage::RecordFile(storage::subpath::FertiliserProducts, F::SlotLength).read(2);
         card.set(F::Stock, u"100");
         const QByteArray cards = [&] {
             const storage::FixtureWriteScope fixtureWrites;
-            EXPECT_TRUE(storage::RecordFile(subpath::FertiliserProducts, F::SlotLength).write(2, card));
-            return readBytes(subpath::FertiliserProducts);
+            EXPECT_TRUE(storage::RecordFile(storage::subpath::FertiliserProducts, F::SlotLength).write(2, card));
+            return readBytes(storage::subpath::FertiliserProducts);
         }();
         record({.family = u"Engrais"_qs, .quantity = u"12.50"_qs, .npk = {u"120"_qs, u"0"_qs, u"0"_qs}});
         ASSERT_EQ(modifyFertilisation(1, corrected(u"2.50"_qs, total, {u"105"_qs}), loaded.values).outcome,
                   CorrectionOutcome::Done);
         QByteArray expected = cards;
         slotbytes::putText(expected, F::SlotLength + 1177, 10, stockText.toLatin1());
-        EXPECT_EQ(readBytes(subpath::FertiliserProducts), expected);
+        EXPECT_EQ(readBytes(storage::subpath::FertiliserProducts), expected);
     }
     EXPECT_EQ(totals(), spread);
     EXPECT_EQ(cropPlan(CP::OrganicN), u"150");
@@ -203,8 +203,8 @@ TEST_F(FertilisationCorrectionTest, AnUnknownFamilyWordTouchesNoCatalogueOrTotal
     // Every file but the record and its entry.
     const auto others = [&] {
         auto files = folderContents(m_folder.path());
-        files.erase(path(subpath::Fertilisations));
-        files.erase(path(subpath::Journal));
+        files.erase(path(storage::subpath::Fertilisations));
+        files.erase(path(storage::subpath::Journal));
         return files;
     };
     const auto before = others();

@@ -58,12 +58,12 @@ inline void writeSlots(QStringView file, QStringView counter, int slotLength,
 
 inline void writePlanLines(const std::vector<storage::Record> &lines)
 {
-    writeSlots(subpath::ForecastPlan2, subpath::ForecastPlan2Counter, L::SlotLength, lines);
+    writeSlots(storage::subpath::ForecastPlan2, storage::subpath::ForecastPlan2Counter, L::SlotLength, lines);
 }
 
 inline void writeApplications(const std::vector<storage::Record> &records)
 {
-    writeSlots(subpath::Fertilisations, subpath::FertilisationCounter, F::SlotLength, records);
+    writeSlots(storage::subpath::Fertilisations, storage::subpath::FertilisationCounter, F::SlotLength, records);
 }
 
 inline void givePlan(int cropPlanSlot, qint16 planNo)

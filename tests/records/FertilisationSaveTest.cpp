@@ -57,7 +57,7 @@ protected:
         in.boxes.numbers[box::Surface] = u"12.50"_qs;
         in.boxes.numbers[box::QuantityPerHa] = u"30.00"_qs;
         in.boxes.numbers[box::Quantity] = u"375.00"_qs;
-        writeCards(subpath::CattleManures, catalogues::ManureProductRecord::SlotLength,
+        writeCards(storage::subpath::CattleManures, catalogues::ManureProductRecord::SlotLength,
                    catalogues::ManureProductRecord::Length, catalogues::ManureProductRecord::Stock);
         for (int slot : {1, 2}) {
             storage::Record plan = cropplan::blankCropPlanRecord();
@@ -86,7 +86,7 @@ protected:
     void useMineral()
     {
         using F = catalogues::FertiliserProductRecord;
-        writeCards(subpath::FertiliserProducts, F::SlotLength, F::Length, F::Stock);
+        writeCards(storage::subpath::FertiliserProducts, F::SlotLength, F::Length, F::Stock);
         in.family = u"Engrais"_qs;
         in.familyLabel = u"Engrais"_qs;
         in.productName = u"Ammonitrate 33.5"_qs;
@@ -100,7 +100,7 @@ protected:
 
     static storage::Record registerLine(int slot)
     {
-        return storage::RecordFile(subpath::SpreadingRegister, SpreadingRegisterLine::SlotLength)
+        return storage::RecordFile(storage::subpath::SpreadingRegister, SpreadingRegisterLine::SlotLength)
             .read(slot);
     }
 
@@ -174,8 +174,8 @@ TEST_F(FertilisationSaveTest, OneParcelWritesTheDocumentedBytes)
     in.boxes.buried = true;
     {
         const storage::FixtureWriteScope fixtureWrites;
-        storage::writeCount(subpath::FertilisationCounter, 6);
-        storage::writeCount(subpath::JournalCounter, 30);
+        storage::writeCount(storage::subpath::FertilisationCounter, 6);
+        storage::writeCount(storage::subpath::JournalCounter, 30);
     }
     const FertilisationSaveResult saved = save({parcel(2, "002", "9.99")});
     ASSERT_EQ(saved.outcome, InterventionSaveOutcome::Saved);
@@ -229,7 +229,7 @@ TEST_F(FertilisationSaveTest, OneParcelWritesTheDocumentedBytes)
     putText(r, 838, 11, "850.00");
     putText(r, 849, 11, "425.000");
     putText(r, 864, 100, "");
-    EXPECT_EQ(readBytes(subpath::Fertilisations).mid(6 * 1004), r);
+    EXPECT_EQ(readBytes(storage::subpath::Fertilisations).mid(6 * 1004), r);
 
     QByteArray j(418, '\0');
     putInt(j, 0, 7);
@@ -247,11 +247,11 @@ TEST_F(FertilisationSaveTest, OneParcelWritesTheDocumentedBytes)
     putText(j, 263, 40, "Coop");
     putText(j, 303, 11, "2.50");
     putText(j, 318, 100, "");
-    EXPECT_EQ(readBytes(subpath::Journal).mid(30 * 418), j);
-    EXPECT_EQ(storage::readCount(subpath::FertilisationCounter), 7);
-    EXPECT_EQ(storage::readCount(subpath::JournalCounter), 31);
+    EXPECT_EQ(readBytes(storage::subpath::Journal).mid(30 * 418), j);
+    EXPECT_EQ(storage::readCount(storage::subpath::FertilisationCounter), 7);
+    EXPECT_EQ(storage::readCount(storage::subpath::JournalCounter), 31);
 
-    const QByteArray cards = readBytes(subpath::CattleManures);
+    const QByteArray cards = readBytes(storage::subpath::CattleManures);
     EXPECT_EQ(cards.size(), 1947 + 1927);
     EXPECT_EQ(cards.mid(1947 + 1251, 10), QByteArray("425.000   "));
 }
@@ -265,18 +265,18 @@ TEST_F(FertilisationSaveTest, ManureOnTwoParcelsWritesEveryFile)
     in.familyLabel = u"Autres amendements organiques"_qs;
     {
         const storage::FixtureWriteScope fixtureWrites;
-        writeCards(subpath::OtherManures, catalogues::ManureProductRecord::SlotLength,
+        writeCards(storage::subpath::OtherManures, catalogues::ManureProductRecord::SlotLength,
                    catalogues::ManureProductRecord::Length, catalogues::ManureProductRecord::Stock);
-        storage::writeCount(subpath::FertilisationCounter, 10);
-        storage::writeCount(subpath::JournalCounter, 40);
+        storage::writeCount(storage::subpath::FertilisationCounter, 10);
+        storage::writeCount(storage::subpath::JournalCounter, 40);
     }
     writeBytes(u"Enreg/2024-Epand.fic", "35.5,4200,1800,5000,10,1500,600,2000,1\r\n");
     ASSERT_EQ(save({parcel(1, "001", "7.50"), parcel(2, "002", "", "5.00")}).outcome,
               InterventionSaveOutcome::Saved);
 
     using R = FertilisationRecord;
-    const storage::RecordFile records(subpath::Fertilisations, R::SlotLength);
-    const storage::RecordFile entries(subpath::Journal, JournalEntry::SlotLength);
+    const storage::RecordFile records(storage::subpath::Fertilisations, R::SlotLength);
+    const storage::RecordFile entries(storage::subpath::Journal, JournalEntry::SlotLength);
     const char *surfaces[] = {"7.50", "5.00"};
     for (int i : {0, 1}) {
         EXPECT_EQ(records.read(11 + i).get(R::Head.Link), 41 + i);
@@ -304,8 +304,8 @@ TEST_F(FertilisationSaveTest, ManureOnTwoParcelsWritesEveryFile)
     putText(line, 186, 7, "-1125");
     putText(line, 193, 7, "-3000");
     putText(line, 204, 100, "");
-    EXPECT_EQ(readBytes(subpath::SpreadingRegister), line);
-    EXPECT_EQ(storage::readCount(subpath::SpreadingRegisterCounter), 1);
+    EXPECT_EQ(readBytes(storage::subpath::SpreadingRegister), line);
+    EXPECT_EQ(storage::readCount(storage::subpath::SpreadingRegisterCounter), 1);
 
     for (int slot : {1, 2}) {
         EXPECT_EQ(cropPlanText(slot, CP::OrganicN), u" 185       "_qs);
@@ -333,7 +333,7 @@ TEST_F(FertilisationSaveTest, MineralLeavesTheTotalsAndOrganicUnitsAlone)
     EXPECT_EQ(registerLine(1).trimmed(SpreadingRegisterLine::Species), u"Engrais"_qs);
     EXPECT_EQ(cropPlanText(1, CP::OrganicN).trimmed(), u"20"_qs);
     EXPECT_EQ(cropPlanText(1, CP::TotalN), u" 219       "_qs);
-    const QByteArray cards = readBytes(subpath::FertiliserProducts);
+    const QByteArray cards = readBytes(storage::subpath::FertiliserProducts);
     EXPECT_EQ(cards.size(), 1929 + 1853);
     EXPECT_EQ(cards.mid(1929 + 1177, 10), QByteArray("125.000   "));
 }
@@ -400,8 +400,8 @@ TEST_F(FertilisationSaveTest, RefusesLinksBeyondSixteenBits)
     const std::vector<FertilisationParcel> two{parcel(1, "001", "2.00"), parcel(2, "002", "2.00")};
     const auto counters = [](qint32 applications, qint32 entries) {
         const storage::FixtureWriteScope fixtureWrites;
-        storage::writeCount(subpath::FertilisationCounter, applications);
-        storage::writeCount(subpath::JournalCounter, entries);
+        storage::writeCount(storage::subpath::FertilisationCounter, applications);
+        storage::writeCount(storage::subpath::JournalCounter, entries);
     };
     counters(32766, 0);
     EXPECT_EQ(save(two).outcome, InterventionSaveOutcome::OutOfRange);
@@ -409,7 +409,7 @@ TEST_F(FertilisationSaveTest, RefusesLinksBeyondSixteenBits)
     EXPECT_EQ(save(two).outcome, InterventionSaveOutcome::OutOfRange);
     counters(32765, 32765);
     EXPECT_EQ(save(two).outcome, InterventionSaveOutcome::Saved);
-    EXPECT_EQ(storage::readCount(subpath::JournalCounter), 32767);
+    EXPECT_EQ(storage::readCount(storage::subpath::JournalCounter), 32767);
 }
 
 TEST_F(FertilisationSaveTest, EveryFailedWriteIsUndone)

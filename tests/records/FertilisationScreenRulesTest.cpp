@@ -30,8 +30,8 @@ protected:
         card.set(F::TradeName, u"Ammonitrate");
         card.set(F::Content[0], u"33.5");
         card.set(F::Equipment, u"Epandeur JD 6120");
-        EXPECT_TRUE(storage::RecordFile(subpath::FertiliserProducts, F::SlotLength).writeHead(1, card, F::Length));
-        EXPECT_TRUE(storage::writeNameList(subpath::FertiliserNames, {{u"Ammonitrate"_qs, 1}}));
+        EXPECT_TRUE(storage::RecordFile(storage::subpath::FertiliserProducts, F::SlotLength).writeHead(1, card, F::Length));
+        EXPECT_TRUE(storage::writeNameList(storage::subpath::FertiliserNames, {{u"Ammonitrate"_qs, 1}}));
         using P = catalogues::TractorPairRecord;
         storage::Record pair(P::SlotLength);
         pair.set(P::MatAssosFamille, u"Epandeurs");
@@ -40,7 +40,7 @@ protected:
         pair.set(P::MatAssosMn, 30);
         pair.set(P::MatAssosCoutH, u"40.00");
         pair.set(P::MatAssosCoutHa, u"25.00");
-        EXPECT_TRUE(storage::RecordFile(subpath::TractorPairs, P::SlotLength).write(1, pair));
+        EXPECT_TRUE(storage::RecordFile(storage::subpath::TractorPairs, P::SlotLength).write(1, pair));
     }
 };
 
@@ -63,7 +63,7 @@ TEST_F(FertilisationScreenRulesTest, TheTabsAndTheProductGridCarryTheirNames)
 TEST_F(FertilisationScreenRulesTest, BackFromACatalogueTheEntryStartsAfreshOnce)
 {
     K7_EnrEngrais *screen = open<K7_EnrEngrais>();
-    writePickList(subpath::WindList, {u"Nul"_qs});
+    writePickList(storage::subpath::WindList, {u"Nul"_qs});
     for (const QString &tag : {u"ProposSem"_qs, u"Liste"_qs}) {
         SCOPED_TRACE(tag.toStdString());
         const int winds = screen->ComboEnr[7]->ListCount();
@@ -78,7 +78,7 @@ TEST_F(FertilisationScreenRulesTest, BackFromACatalogueTheEntryStartsAfreshOnce)
         activate(screen);
         EXPECT_EQ(screen->TextObs->Text(), u"à revoir");
         EXPECT_EQ(screen->ComboEnr[7]->ListCount(), winds + 1);
-        writePickList(subpath::WindList, {u"Nul"_qs, u"Fort"_qs});
+        writePickList(storage::subpath::WindList, {u"Nul"_qs, u"Fort"_qs});
     }
 }
 

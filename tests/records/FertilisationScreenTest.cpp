@@ -45,9 +45,9 @@ protected:
         card.set(M::Content[2], u"8");
         card.set(M::UnitPrice, u"2.00");
         card.set(M::Stock, u"500");
-        ASSERT_TRUE(storage::RecordFile(subpath::CattleManures, M::SlotLength)
+        ASSERT_TRUE(storage::RecordFile(storage::subpath::CattleManures, M::SlotLength)
                         .writeHead(1, card, M::Length));
-        ASSERT_TRUE(storage::writeNameList(subpath::CattleManureNames, {{u"Fumier pailleux"_qs, 1}}));
+        ASSERT_TRUE(storage::writeNameList(storage::subpath::CattleManureNames, {{u"Fumier pailleux"_qs, 1}}));
     }
 
     // Two mineral fertilisers listed around a number 0, which the list passes
@@ -61,11 +61,11 @@ protected:
             card.set(F::TradeName, slot == 1 ? u"Ammonitrate" : u"Superphosphate");
             card.set(F::Content[0], slot == 1 ? u"33.5" : u"0");
             card.set(F::Stock, u"1000");
-            ASSERT_TRUE(storage::RecordFile(subpath::FertiliserProducts, F::SlotLength)
+            ASSERT_TRUE(storage::RecordFile(storage::subpath::FertiliserProducts, F::SlotLength)
                             .writeHead(slot, card, F::Length));
         }
         ASSERT_TRUE(storage::writeNameList(
-            subpath::FertiliserNames,
+            storage::subpath::FertiliserNames,
             {{u"Superphosphate"_qs, 2}, {u"Ancien"_qs, 0}, {u"ammonitrate"_qs, 1}}));
     }
 
@@ -110,7 +110,7 @@ TEST_F(FertilisationScreenTest, FromTheHomeScreenAManureOnTwoParcelsIsRecordedOn
     fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs), planned(1, 2, u"Orge"_qs, u"1.50"_qs)});
     writeApplied(1, u"20"_qs, u"60"_qs);
     writeApplied(2, u"30"_qs, u"80"_qs);
-    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs});
+    storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs});
     writeManure();
     K7_EnrEngrais *screen = openFromHome<K7_EnrEngrais>(6);
     ASSERT_NE(screen, nullptr);
@@ -139,7 +139,7 @@ TEST_F(FertilisationScreenTest, FromTheHomeScreenAManureOnTwoParcelsIsRecordedOn
     EXPECT_TRUE(dialogs->messages.empty());
 
     using R = records::FertilisationRecord;
-    const storage::RecordFile applications(subpath::Fertilisations, R::SlotLength);
+    const storage::RecordFile applications(storage::subpath::Fertilisations, R::SlotLength);
     const struct {
         const char *key, *surface;
     } expected[] = {{"001_001", "2.00"}, {"001_002", "1.50"}};
@@ -155,10 +155,10 @@ TEST_F(FertilisationScreenTest, FromTheHomeScreenAManureOnTwoParcelsIsRecordedOn
         EXPECT_EQ(record.trimmed(R::QtyPerHa), u"30.00");
         EXPECT_EQ(record.trimmed(R::StockAfter), u"395.000");
     }
-    EXPECT_EQ(storage::readCount(subpath::FertilisationCounter), 2);
-    EXPECT_EQ(storage::readCount(subpath::JournalCounter), 2);
+    EXPECT_EQ(storage::readCount(storage::subpath::FertilisationCounter), 2);
+    EXPECT_EQ(storage::readCount(storage::subpath::JournalCounter), 2);
     using M = catalogues::ManureProductRecord;
-    EXPECT_EQ(storage::RecordFile(subpath::CattleManures, M::SlotLength).read(1).trimmed(M::Stock),
+    EXPECT_EQ(storage::RecordFile(storage::subpath::CattleManures, M::SlotLength).read(1).trimmed(M::Stock),
               u"395.000");
 
     // The entry starts afresh on the family on show: a second save needs a new pick.
@@ -176,9 +176,9 @@ TEST_F(FertilisationScreenTest, FromTheHomeScreenAManureOnTwoParcelsIsRecordedOn
 // afresh, so that the application is not entered, and its stock lowered, twice.
 TEST_F(FertilisationScreenTest, ASaveNotConfirmedOnTheDiskIsSaidMadeAndStartsTheEntryAfresh)
 {
-    app::showStorageNotices();
+    home::showStorageNotices();
     fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs)});
-    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
+    storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs});
     writeManure();
     K7_EnrEngrais *screen = openFromHome<K7_EnrEngrais>(6);
     ASSERT_NE(screen, nullptr);
@@ -198,9 +198,9 @@ TEST_F(FertilisationScreenTest, ASaveNotConfirmedOnTheDiskIsSaidMadeAndStartsThe
               u"s'arrête avant le prochain enregistrement, il pourrait être annulé au démarrage suivant.");
     EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Exclamation);
     EXPECT_FALSE(QFile::exists(storage::saveJournalPath()));
-    EXPECT_EQ(storage::readCount(subpath::FertilisationCounter), 1);
+    EXPECT_EQ(storage::readCount(storage::subpath::FertilisationCounter), 1);
     using M = catalogues::ManureProductRecord;
-    EXPECT_EQ(storage::RecordFile(subpath::CattleManures, M::SlotLength).read(1).trimmed(M::Stock), u"440.000");
+    EXPECT_EQ(storage::RecordFile(storage::subpath::CattleManures, M::SlotLength).read(1).trimmed(M::Stock), u"440.000");
     EXPECT_EQ(text(u"TextEnr(0)"_qs), u"");
 }
 
@@ -212,7 +212,7 @@ TEST_F(FertilisationScreenTest, ATabListsItsFamilyAndForgetsThePick)
     writeApplied(1, u"20"_qs, u"60"_qs);
     writeApplied(2, u"30"_qs, u"80"_qs);
     writeApplied(3, u"500"_qs, u"500"_qs);
-    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
+    storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs});
     writeFertilisers();
     writeManure();
     K7_EnrEngrais *screen = open<K7_EnrEngrais>();
@@ -256,7 +256,7 @@ TEST_F(FertilisationScreenTest, EnfouiTakesEachParcelsAreaOfTheSpreadingCategory
     fixture::CropPlanEntry first = planned(1, 1, u"Blé"_qs, u"2.00"_qs);
     first.sludge = u"1.20"_qs;
     fixture::writeCropPlan({first, planned(1, 2, u"Orge"_qs, u"1.50"_qs)});
-    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs});
+    storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs});
     writeManure(u"Boues   urbaines");
     K7_EnrEngrais *screen = open<K7_EnrEngrais>();
 
@@ -275,7 +275,7 @@ TEST_F(FertilisationScreenTest, EnfouiTakesEachParcelsAreaOfTheSpreadingCategory
     emit screen->ImageSuiteOui->Click();
     EXPECT_TRUE(dialogs->messages.empty());
     using R = records::FertilisationRecord;
-    const storage::RecordFile applications(subpath::Fertilisations, R::SlotLength);
+    const storage::RecordFile applications(storage::subpath::Fertilisations, R::SlotLength);
     // A parcel with no area in the column takes its cultivated area.
     EXPECT_EQ(applications.read(1).trimmed(R::Work.Surface), u"1.20");
     EXPECT_EQ(applications.read(2).trimmed(R::Work.Surface), u"1.50");
@@ -298,7 +298,7 @@ TEST_F(FertilisationScreenTest, CoeffNComesFromTheFirstRetainedParcelsPlan)
                                  planLine(7, 2024, u"50"_qs, u"50"_qs),
                                  planLine(8, 2024, u"80"_qs, u"48"_qs),
                                  planLine(8, 2024, u""_qs, u"30"_qs)});
-    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs, u"001_003"_qs});
+    storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs, u"001_003"_qs});
     writeManure();
     K7_EnrEngrais *screen = open<K7_EnrEngrais>();
     EXPECT_EQ(text(u"TextNb(6)"_qs), u"0.60");
@@ -313,7 +313,7 @@ TEST_F(FertilisationScreenTest, CoeffNComesFromTheFirstRetainedParcelsPlan)
     EXPECT_EQ(text(u"TextNb(6)"_qs), u"0.60");
 
     // The plan is taken afresh at each load: 001_002 now comes first, plan 7.
-    storage::writeLineFile(subpath::SelectionFile, {u"001_003"_qs, u"001_002"_qs});
+    storage::writeLineFile(storage::subpath::SelectionFile, {u"001_003"_qs, u"001_002"_qs});
     screen->Panel->LoadSelection();
     EXPECT_EQ(text(u"TextNb(6)"_qs), u"1.00");
     screen->Onglets->setSelectedIndex(1);
@@ -335,7 +335,7 @@ TEST_F(FertilisationScreenTest, PlanShowsTheFirstRetainedParcelsPlanOverThePanel
     applied.set(records::FertilisationRecord::ProductName, u"Ammonitrate");
     applied.set(records::FertilisationRecord::UnitsPerHa[0], u"54");
     planfixture::writeApplications({applied});
-    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs});
+    storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs});
     K7_EnrEngrais *screen = open<K7_EnrEngrais>();
     EXPECT_FALSE(screen->FramePlan->isVisible());
 
@@ -369,7 +369,7 @@ TEST_F(FertilisationScreenTest, TheChosenCategoryStaysTheSurfaceThroughAnAdd)
     fixture::CropPlanEntry second = planned(1, 2, u"Orge"_qs, u"1.50"_qs);
     second.sludge = u"0.30"_qs;
     fixture::writeCropPlan({first, second});
-    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
+    storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs});
     writeManure();
     K7_EnrEngrais *screen = open<K7_EnrEngrais>();
     screen->Onglets->setSelectedIndex(2);
@@ -402,8 +402,8 @@ TEST_F(FertilisationScreenTest, ThePickBringsTheSpreaderAndThePeriodsShowForRead
     using M = catalogues::ManureProductRecord;
     fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"3.00"_qs)});
     setArea(1, cropplan::CropPlanParcelRecord::SlurryUnburiedArea, u"2.50"_qs);
-    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
-    writeImplement(u"Epandeurs", subpath::SpreaderCards, subpath::SpreaderNames, u"Tonne"_qs);
+    storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs});
+    writeImplement(u"Epandeurs", storage::subpath::SpreaderCards, storage::subpath::SpreaderNames, u"Tonne"_qs);
     writeManure(u"Lisier et purin", [](storage::Record &card) {
         card.set(M::Observation, u"Bien brasser");
         card.set(M::Prescriber, u"Coop Sud");

@@ -21,8 +21,8 @@ protected:
     HarvestCorrectionTest()
     {
         makeFolder(u"Enreg");
-        writeBytes(subpath::Journal, journalBytes);
-        writeBytes(subpath::Harvests, recordBytes);
+        writeBytes(storage::subpath::Journal, journalBytes);
+        writeBytes(storage::subpath::Harvests, recordBytes);
     }
 
     // Boxes as the user left them: totals stale, to be recomputed for 2.50 ha.
@@ -110,7 +110,7 @@ TEST_F(HarvestCorrectionTest, TheModifyRecomputesForTheSurfaceAndKeepsEveryOther
     slotbytes::putInt(record, 1538, 0);
     slotbytes::putInt(record, 1540, 0);
     slotbytes::putText(record, 1542, 100, "");
-    EXPECT_EQ(readBytes(subpath::Harvests).mid(2 * H::SlotLength), record);
+    EXPECT_EQ(readBytes(storage::subpath::Harvests).mid(2 * H::SlotLength), record);
 
     QByteArray entry = journalBytes.mid(J::SlotLength);
     slotbytes::putInt(entry, 2, 2025);
@@ -121,7 +121,7 @@ TEST_F(HarvestCorrectionTest, TheModifyRecomputesForTheSurfaceAndKeepsEveryOther
     slotbytes::putInt(entry, 314, 0);
     slotbytes::putInt(entry, 316, 0);
     slotbytes::putText(entry, 318, 100, "");
-    EXPECT_EQ(readBytes(subpath::Journal).mid(J::SlotLength), entry);
+    EXPECT_EQ(readBytes(storage::subpath::Journal).mid(J::SlotLength), entry);
 
     // The boxes show what was stored.
     EXPECT_EQ(typed.work.equipment.boxes.times[box::TotalMinutes], u"08");
@@ -132,8 +132,8 @@ TEST_F(HarvestCorrectionTest, AStoredLineShownAndSavedAgainWritesTheSameBytes)
 {
     HarvestLine typed = line();
     ASSERT_EQ(modifyHarvestLine(2, typed).outcome, CorrectionOutcome::Done);
-    const QByteArray journal = readBytes(subpath::Journal);
-    const QByteArray harvests = readBytes(subpath::Harvests);
+    const QByteArray journal = readBytes(storage::subpath::Journal);
+    const QByteArray harvests = readBytes(storage::subpath::Harvests);
 
     HarvestLine shown = storedHarvestLine(storage::Record::fromBytes(harvests.mid(2 * H::SlotLength, H::Length)));
     EXPECT_EQ(shown.campaign, u"2025");
@@ -141,8 +141,8 @@ TEST_F(HarvestCorrectionTest, AStoredLineShownAndSavedAgainWritesTheSameBytes)
     EXPECT_EQ(shown.work.complements, typed.work.complements);
     EXPECT_EQ(shown.work.values, typed.work.values);
     ASSERT_EQ(modifyHarvestLine(2, shown).outcome, CorrectionOutcome::Done);
-    EXPECT_EQ(readBytes(subpath::Journal), journal);
-    EXPECT_EQ(readBytes(subpath::Harvests), harvests);
+    EXPECT_EQ(readBytes(storage::subpath::Journal), journal);
+    EXPECT_EQ(readBytes(storage::subpath::Harvests), harvests);
 }
 
 TEST(StoredHarvestLine, ShowsTheComplementsUpToTheLastKeptAndSumsTheirTotals)
@@ -192,8 +192,8 @@ TEST_F(HarvestCorrectionTest, RefusalsWriteNothing)
         EXPECT_EQ(checked.timeBox, c.timeBox) << c.name;
         EXPECT_EQ(modifyHarvestLine(2, typed).outcome, c.outcome) << c.name;
     }
-    EXPECT_EQ(readBytes(subpath::Journal), journalBytes);
-    EXPECT_EQ(readBytes(subpath::Harvests), recordBytes);
+    EXPECT_EQ(readBytes(storage::subpath::Journal), journalBytes);
+    EXPECT_EQ(readBytes(storage::subpath::Harvests), recordBytes);
 }
 
 TEST_F(HarvestCorrectionTest, ACampaignOutOfRangeKeepsTheStoredOneInBoth)
@@ -201,8 +201,8 @@ TEST_F(HarvestCorrectionTest, ACampaignOutOfRangeKeepsTheStoredOneInBoth)
     HarvestLine typed = line();
     typed.campaign = u"1999"_qs;
     ASSERT_EQ(modifyHarvestLine(2, typed).outcome, CorrectionOutcome::Done);
-    EXPECT_EQ(readBytes(subpath::Harvests).mid(2 * H::SlotLength, 2), recordBytes.mid(2 * H::SlotLength, 2));
-    EXPECT_EQ(readBytes(subpath::Journal).mid(J::SlotLength + 2, 2), journalBytes.mid(J::SlotLength + 2, 2));
+    EXPECT_EQ(readBytes(storage::subpath::Harvests).mid(2 * H::SlotLength, 2), recordBytes.mid(2 * H::SlotLength, 2));
+    EXPECT_EQ(readBytes(storage::subpath::Journal).mid(J::SlotLength + 2, 2), journalBytes.mid(J::SlotLength + 2, 2));
 }
 
 TEST_F(HarvestCorrectionTest, AStaleHandOverIsGone)
@@ -212,7 +212,7 @@ TEST_F(HarvestCorrectionTest, AStaleHandOverIsGone)
         EXPECT_EQ(checkHarvestLine(journalNo, typed).outcome, CorrectionOutcome::Gone) << journalNo;
         EXPECT_EQ(modifyHarvestLine(journalNo, typed).outcome, CorrectionOutcome::Gone) << journalNo;
     }
-    EXPECT_EQ(readBytes(subpath::Harvests), recordBytes);
+    EXPECT_EQ(readBytes(storage::subpath::Harvests), recordBytes);
 }
 
 TEST_F(HarvestCorrectionTest, ADeletionEmptiesBothSlotsKeepingTheSlotTail)
@@ -223,10 +223,10 @@ TEST_F(HarvestCorrectionTest, ADeletionEmptiesBothSlotsKeepingTheSlotTail)
     slotbytes::putText(emptied, 2, 10, "");
     slotbytes::putText(emptied, 64, 40, "");
     slotbytes::putText(emptied, 106, 40, "");
-    EXPECT_EQ(readBytes(subpath::Harvests).mid(2 * H::SlotLength), emptied + "hh");
+    EXPECT_EQ(readBytes(storage::subpath::Harvests).mid(2 * H::SlotLength), emptied + "hh");
     QByteArray emptiedEntry(J::SlotLength, '\0');
     slotbytes::putText(emptiedEntry, 103, 20, "");
-    EXPECT_EQ(readBytes(subpath::Journal).mid(J::SlotLength), emptiedEntry);
+    EXPECT_EQ(readBytes(storage::subpath::Journal).mid(J::SlotLength), emptiedEntry);
 }
 
 TEST_F(HarvestCorrectionTest, AFailedWriteLeavesBothFilesAsTheyWere)
@@ -235,8 +235,8 @@ TEST_F(HarvestCorrectionTest, AFailedWriteLeavesBothFilesAsTheyWere)
         HarvestLine typed = line();
         return modifyHarvestLine(2, typed).outcome == CorrectionOutcome::Done;
     });
-    writeBytes(subpath::Journal, journalBytes);
-    writeBytes(subpath::Harvests, recordBytes);
+    writeBytes(storage::subpath::Journal, journalBytes);
+    writeBytes(storage::subpath::Harvests, recordBytes);
     expectEveryWriteFailureUndone(m_folder.path(), [&] {
         return deleteCorrectedLine(harvestCorrectedFile(), 2, EntryDeletion::Emptied)
                == CorrectionOutcome::Done;

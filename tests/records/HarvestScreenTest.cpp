@@ -27,7 +27,7 @@ protected:
     // The combine, 1 h 30/ha is not asked: 0 h 30/ha at 40.00/h and 20.00/ha.
     void writeCombine()
     {
-        writeImplement(u"Récolte", subpath::HarvestEquipmentCards, subpath::HarvestEquipmentNames,
+        writeImplement(u"Récolte", storage::subpath::HarvestEquipmentCards, storage::subpath::HarvestEquipmentNames,
                        u"Moissonneuse"_qs);
     }
 
@@ -42,7 +42,7 @@ protected:
         record.set(C::AmountPerUnit, perUnit);
         record.set(C::AmountPerHectare, perHa);
         record.set(C::Observation, u"");
-        ASSERT_TRUE(storage::RecordFile(subpath::Complements, C::SlotLength).write(number, record));
+        ASSERT_TRUE(storage::RecordFile(storage::subpath::Complements, C::SlotLength).write(number, record));
     }
 
     static void pick(platform::FlexGrid *grid, int row, void (K7_EnrRecolte::*handler)(),
@@ -58,8 +58,8 @@ protected:
 TEST_F(HarvestScreenTest, OpensOnTheFirstParcelsCropAndSaysWhenNoEquipmentIsListed)
 {
     fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs), planned(1, 2, u"Orge"_qs, u"1.50"_qs)});
-    storage::writeLineFile(subpath::SelectionFile, {u"001_002"_qs, u"001_001"_qs});
-    writePickList(subpath::QualityMark2List, {u"A"_qs, u"B"_qs});
+    storage::writeLineFile(storage::subpath::SelectionFile, {u"001_002"_qs, u"001_001"_qs});
+    writePickList(storage::subpath::QualityMark2List, {u"A"_qs, u"B"_qs});
     K7_EnrRecolte *screen = open();
 
     EXPECT_TRUE(screen->Caption().endsWith(u"Enregistrements - Récoltes   GAEC du Pré"));
@@ -93,13 +93,13 @@ TEST_F(HarvestScreenTest, OpensOnTheFirstParcelsCropAndSaysWhenNoEquipmentIsList
 TEST_F(HarvestScreenTest, TheSurfaceRulesFollowThePanelAndTheBoxes)
 {
     fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs), planned(1, 2, u"Blé"_qs, u"0.50"_qs)});
-    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs});
+    storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs});
     writeCombine();
     writeComplement(1, u"Prime"_qs, u"3.00"_qs, u""_qs);
     // A number past the record file names no complement.
     {
         const storage::FixtureWriteScope fixtureWrites;
-        storage::writeNameList(subpath::ComplementNames, {{u"Prime"_qs, 1}, {u"Perdu"_qs, 7}});
+        storage::writeNameList(storage::subpath::ComplementNames, {{u"Prime"_qs, 1}, {u"Perdu"_qs, 7}});
     }
     K7_EnrRecolte *screen = open();
     EXPECT_TRUE(dialogs->messages.empty());
@@ -165,8 +165,8 @@ TEST_F(HarvestScreenTest, TheSurfaceRulesFollowThePanelAndTheBoxes)
 TEST_F(HarvestScreenTest, ActivationActsOnceOnTheListTagAndKeepsTheTexts)
 {
     fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs)});
-    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
-    writePickList(subpath::HarvestTypeList, {u"Moisson"_qs});
+    storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs});
+    writePickList(storage::subpath::HarvestTypeList, {u"Moisson"_qs});
     writeCombine();
     K7_EnrRecolte *screen = open();
     auto *type = control<platform::ComboBox>(u"ComboEnr(1)"_qs);
@@ -200,7 +200,7 @@ TEST_F(HarvestScreenTest, FromTheHomeScreenAHarvestOnTwoParcelsClosesTheirCampai
     writeComplement(1, u"Aide"_qs, u""_qs, u"50.00"_qs);
     {
         const storage::FixtureWriteScope fixtureWrites;
-        storage::writeNameList(subpath::ComplementNames, {{u"Aide"_qs, 1}});
+        storage::writeNameList(storage::subpath::ComplementNames, {{u"Aide"_qs, 1}});
     }
     const QByteArray planBefore = readBytes(u"Enreg/K7Assol.fic");
     K7_EnrRecolte *screen = openFromHome<K7_EnrRecolte>(9);
@@ -225,7 +225,7 @@ TEST_F(HarvestScreenTest, FromTheHomeScreenAHarvestOnTwoParcelsClosesTheirCampai
     EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Question);
 
     using R = records::HarvestRecord;
-    const storage::RecordFile harvests(subpath::Harvests, R::SlotLength);
+    const storage::RecordFile harvests(storage::subpath::Harvests, R::SlotLength);
     const struct {
         const char *key, *total, *value, *complement;
         qint16 minutes;
@@ -263,8 +263,8 @@ TEST_F(HarvestScreenTest, FromTheHomeScreenAHarvestOnTwoParcelsClosesTheirCampai
     EXPECT_EQ(dialogs->messages[1].text, records::parts::RecordAgainQuestion);
     EXPECT_EQ(dialogs->messages[2].text, u"Faut-il clôturer la Campagne ?");
     EXPECT_EQ(readBytes(u"Enreg/K7Assol.fic"), closed);
-    EXPECT_EQ(storage::readCount(subpath::HarvestCounter), 4);
-    app::screens().unload(app::Accueil::Name);
+    EXPECT_EQ(storage::readCount(storage::subpath::HarvestCounter), 4);
+    app::screens().unload(home::Accueil::Name);
 }
 
 // The harvest recorded, the screen keeps its figures: the next click on the
@@ -274,7 +274,7 @@ TEST_F(HarvestScreenTest, FromTheHomeScreenAHarvestOnTwoParcelsClosesTheirCampai
 TEST_F(HarvestScreenTest, AFurtherClickOnTheSavePictureAsksBeforeRecordingTheSameHarvestAgain)
 {
     fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs), planned(1, 2, u"Blé"_qs, u"0.50"_qs)});
-    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs});
+    storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs});
     writeCombine();
     K7_EnrRecolte *screen = open();
     pick(screen->GridInter, 1, &K7_EnrRecolte::GridInter_DblClick, screen);
@@ -288,7 +288,7 @@ TEST_F(HarvestScreenTest, AFurtherClickOnTheSavePictureAsksBeforeRecordingTheSam
     dialogs->answerMessage(platform::MsgAnswer::No); // no closing
     clickSave();
     ASSERT_EQ(dialogs->messages.size(), 1u);
-    ASSERT_EQ(storage::readCount(subpath::HarvestCounter), 2);
+    ASSERT_EQ(storage::readCount(storage::subpath::HarvestCounter), 2);
     EXPECT_EQ(text(u"TextNb(5)"_qs), u"25.00"); // the last parcel's figures
 
     const std::map<QString, QByteArray> recorded = folderContents(m_folder.path());
@@ -308,12 +308,12 @@ TEST_F(HarvestScreenTest, AFurtherClickOnTheSavePictureAsksBeforeRecordingTheSam
     ASSERT_EQ(dialogs->messages.size(), 4u);
     EXPECT_EQ(asked(2), records::parts::RecordAgainQuestion);
     EXPECT_EQ(asked(3), u"Faut-il clôturer la Campagne ?");
-    ASSERT_EQ(storage::readCount(subpath::HarvestCounter), 4);
+    ASSERT_EQ(storage::readCount(storage::subpath::HarvestCounter), 4);
     using R = records::HarvestRecord;
-    const storage::RecordFile harvests(subpath::Harvests, R::SlotLength);
+    const storage::RecordFile harvests(storage::subpath::Harvests, R::SlotLength);
     for (int slot : {1, 2}) {
         storage::Record again = harvests.read(slot + 2);
-        EXPECT_EQ(again.get(R::Head.Link), storage::readCount(subpath::JournalCounter) - 2 + slot);
+        EXPECT_EQ(again.get(R::Head.Link), storage::readCount(storage::subpath::JournalCounter) - 2 + slot);
         again.set(R::Head.Link, harvests.read(slot).get(R::Head.Link));
         EXPECT_EQ(again.bytes(), harvests.read(slot).bytes()) << slot;
     }
@@ -324,5 +324,5 @@ TEST_F(HarvestScreenTest, AFurtherClickOnTheSavePictureAsksBeforeRecordingTheSam
     clickSave();
     ASSERT_EQ(dialogs->messages.size(), 5u);
     EXPECT_EQ(asked(4), u"Faut-il clôturer la Campagne ?");
-    EXPECT_EQ(storage::readCount(subpath::HarvestCounter), 6);
+    EXPECT_EQ(storage::readCount(storage::subpath::HarvestCounter), 6);
 }

@@ -29,7 +29,7 @@ inline void writeEntry(QStringView kind)
     e.set(J::Crop, u"BLE");
     e.set(J::Kind, kind);
     e.set(J::Reserved.Text1, u"x");
-    ASSERT_TRUE(storage::RecordFile(subpath::Journal, J::SlotLength).write(1, e));
+    ASSERT_TRUE(storage::RecordFile(storage::subpath::Journal, J::SlotLength).write(1, e));
 }
 
 // 2.5 of herbicide 2 on 2 ha, in a tank mix; the herbicide's stock is 10,
@@ -46,7 +46,7 @@ inline void writeTreatment()
         card.set(P::Targets[k], k < 3 ? u"Cible "_qs + QString::number(k + 1) : QString());
     card.set(P::RiskPhrases[0], u"R1");
     card.set(P::RiskPhrases[1], u"R2");
-    ASSERT_TRUE(storage::RecordFile(subpath::Herbicides, P::SlotLength).write(2, card));
+    ASSERT_TRUE(storage::RecordFile(storage::subpath::Herbicides, P::SlotLength).write(2, card));
 
     storage::Record r(R::SlotLength);
     r.set(R::Head.Link, qint16(1));
@@ -65,7 +65,7 @@ inline void writeTreatment()
     r.set(R::QtyPerHa, u"1.25");
     r.set(R::Qty, u"2.5");
     r.set(R::MixSequence, qint16(1));
-    ASSERT_TRUE(storage::RecordFile(subpath::Treatments, R::SlotLength).write(1, r));
+    ASSERT_TRUE(storage::RecordFile(storage::subpath::Treatments, R::SlotLength).write(1, r));
     writeEntry(records::kind::Phyto);
 }
 
@@ -98,7 +98,7 @@ inline void writeApplication(const Application &a)
     r.set(R::Work.Surface, a.surface);
     r.set(R::QtyPerHa, a.quantityPerHa);
     r.set(R::Qty, a.quantity);
-    ASSERT_TRUE(storage::RecordFile(subpath::Fertilisations, R::SlotLength).write(1, r));
+    ASSERT_TRUE(storage::RecordFile(storage::subpath::Fertilisations, R::SlotLength).write(1, r));
     writeEntry(records::kind::Fertilisation);
 }
 

@@ -76,7 +76,7 @@ TEST_F(InputCorrectionScreenTest, ATreatmentOpensWithItsListsAndMixAndAReloadDoe
     EXPECT_EQ(screen->TextEnr[1]->Text(), u"BLE TENDRE");
     screen->ImageSuiteOui_Click();
     EXPECT_TRUE(dialogs->messages.size() == 1u); // the deletion question only
-    const storage::Record r = storage::RecordFile(subpath::Treatments, records::PhytoRecord::SlotLength).read(1);
+    const storage::Record r = storage::RecordFile(storage::subpath::Treatments, records::PhytoRecord::SlotLength).read(1);
     EXPECT_EQ(r.get(records::PhytoRecord::MixSequence), 1);
     EXPECT_EQ(r.trimmed(records::PhytoRecord::Crop), u"BLE TENDRE");
 }
@@ -84,12 +84,12 @@ TEST_F(InputCorrectionScreenTest, ATreatmentOpensWithItsListsAndMixAndAReloadDoe
 TEST_F(InputCorrectionScreenTest, AnApplicationAsksBeforeItsModifyAndANoToItsDeletionKeepsTheEdits)
 {
     using F = catalogues::FertiliserProductRecord;
-    inputfixture::writeStockCard(subpath::FertiliserProducts, F::SlotLength, F::Stock);
+    inputfixture::writeStockCard(storage::subpath::FertiliserProducts, F::SlotLength, F::Stock);
     inputfixture::writeApplication({.family = u"Engrais"_qs, .quantity = u"12.5"_qs});
     InputCorrectionScreen *screen = open(u"K7_ConsEngrais");
     EXPECT_EQ(screen->TextEnr[0]->Text(), u"Engrais  Fumier");
     EXPECT_EQ(screen->TextCompo[0]->Text(), u"150");
-    const QByteArray records = readBytes(subpath::Fertilisations);
+    const QByteArray records = readBytes(storage::subpath::Fertilisations);
 
     // Checks first: with no date and no surface only the date is refused.
     app::emptyDateBox(screen->MaskEdBoxDate);
@@ -110,14 +110,14 @@ TEST_F(InputCorrectionScreenTest, AnApplicationAsksBeforeItsModifyAndANoToItsDel
     screen->ImageSuiteOui_Click();
     EXPECT_EQ(dialogs->messages.back().text, u"Confirmation de la modification");
     EXPECT_EQ(screen->TextNb[3]->Text(), u"2.50");
-    EXPECT_EQ(readBytes(subpath::Fertilisations), records);
+    EXPECT_EQ(readBytes(storage::subpath::Fertilisations), records);
 
     screen->TextNb[5]->setText(u"20"_qs);
     screen->TextNb_LostFocus(5);
     EXPECT_EQ(screen->TextStock->Text(), u"92.500");
     dialogs->answerMessage(platform::MsgAnswer::Yes);
     screen->ImageSuiteOui_Click();
-    EXPECT_EQ(storage::RecordFile(subpath::FertiliserProducts, F::SlotLength).read(2).trimmed(F::Stock), u"92.500");
+    EXPECT_EQ(storage::RecordFile(storage::subpath::FertiliserProducts, F::SlotLength).read(2).trimmed(F::Stock), u"92.500");
 }
 
 TEST_F(InputCorrectionScreenTest, ASowingsNoToTheDeletionPutsTheStoredSowingBackAndItsImagesHandOver)

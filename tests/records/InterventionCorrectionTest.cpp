@@ -89,8 +89,8 @@ protected:
     InterventionCorrectionTest()
     {
         makeFolder(u"Enreg");
-        writeBytes(subpath::Journal, journalBytes);
-        writeBytes(subpath::Interventions, recordBytes);
+        writeBytes(storage::subpath::Journal, journalBytes);
+        writeBytes(storage::subpath::Interventions, recordBytes);
     }
 
     InterventionLine line() const
@@ -128,7 +128,7 @@ TEST_F(InterventionCorrectionTest, TheModifyRewritesItsFieldsAndKeepsEveryOtherB
     slotbytes::putText(entry, 223, 40, "Paul");
     slotbytes::putText(entry, 263, 40, "Coop");
     slotbytes::putText(entry, 303, 11, "2.00");
-    EXPECT_EQ(readBytes(subpath::Journal).mid(J::SlotLength), entry);
+    EXPECT_EQ(readBytes(storage::subpath::Journal).mid(J::SlotLength), entry);
 
     QByteArray record = recordBytes.mid(2 * R::SlotLength);
     slotbytes::putInt(record, 2, 2025);
@@ -151,7 +151,7 @@ TEST_F(InterventionCorrectionTest, TheModifyRewritesItsFieldsAndKeepsEveryOtherB
     slotbytes::putText(record, 433, 10, "60");
     slotbytes::putText(record, 443, 10, "Nul");
     slotbytes::putText(record, 453, 150, "Vu");
-    EXPECT_EQ(readBytes(subpath::Interventions).mid(2 * R::SlotLength), record);
+    EXPECT_EQ(readBytes(storage::subpath::Interventions).mid(2 * R::SlotLength), record);
 }
 
 TEST_F(InterventionCorrectionTest, RefusalsWriteNothing)
@@ -178,8 +178,8 @@ TEST_F(InterventionCorrectionTest, RefusalsWriteNothing)
         EXPECT_EQ(result.outcome, c.outcome) << c.name;
         EXPECT_EQ(result.timeBox, c.timeBox) << c.name;
     }
-    EXPECT_EQ(readBytes(subpath::Journal), journalBytes);
-    EXPECT_EQ(readBytes(subpath::Interventions), recordBytes);
+    EXPECT_EQ(readBytes(storage::subpath::Journal), journalBytes);
+    EXPECT_EQ(readBytes(storage::subpath::Interventions), recordBytes);
 }
 
 TEST_F(InterventionCorrectionTest, ACampaignOutOfRangeKeepsTheStoredOneInBoth)
@@ -187,8 +187,8 @@ TEST_F(InterventionCorrectionTest, ACampaignOutOfRangeKeepsTheStoredOneInBoth)
     InterventionLine l = line();
     l.campaign = u"1999"_qs;
     ASSERT_EQ(modifyInterventionLine(interventions, 2, l).outcome, CorrectionOutcome::Done);
-    EXPECT_EQ(storage::RecordFile(subpath::Journal, J::SlotLength).read(2).get(J::Campaign), 2024);
-    EXPECT_EQ(storage::RecordFile(subpath::Interventions, R::SlotLength).read(3).get(R::Head.Campaign), 2024);
+    EXPECT_EQ(storage::RecordFile(storage::subpath::Journal, J::SlotLength).read(2).get(J::Campaign), 2024);
+    EXPECT_EQ(storage::RecordFile(storage::subpath::Interventions, R::SlotLength).read(3).get(R::Head.Campaign), 2024);
 }
 
 TEST_F(InterventionCorrectionTest, AHandOverThatNamesNoLiveLinkedLineIsGone)
@@ -200,12 +200,12 @@ TEST_F(InterventionCorrectionTest, AHandOverThatNamesNoLiveLinkedLineIsGone)
     EXPECT_FALSE(openOperation(interventions, 3)); // past the journal's end
     QByteArray notBack = recordBytes;
     slotbytes::putInt(notBack, 2 * R::SlotLength, 7);
-    writeBytes(subpath::Interventions, notBack);
+    writeBytes(storage::subpath::Interventions, notBack);
     EXPECT_FALSE(openOperation(interventions, 2));
-    writeBytes(subpath::Interventions, recordBytes.left(2 * R::SlotLength)); // link past the file
+    writeBytes(storage::subpath::Interventions, recordBytes.left(2 * R::SlotLength)); // link past the file
     EXPECT_EQ(modifyInterventionLine(interventions, 2, line()).outcome, CorrectionOutcome::Gone);
     EXPECT_EQ(deleteCorrectedLine(interventions, 2, EntryDeletion::Emptied), CorrectionOutcome::Gone);
-    EXPECT_EQ(readBytes(subpath::Journal), journalBytes);
+    EXPECT_EQ(readBytes(storage::subpath::Journal), journalBytes);
 }
 
 TEST_F(InterventionCorrectionTest, TheDeletionsEmptyTheirSlots)
@@ -213,25 +213,25 @@ TEST_F(InterventionCorrectionTest, TheDeletionsEmptyTheirSlots)
     ASSERT_EQ(deleteCorrectedLine(interventions, 2, EntryDeletion::Emptied), CorrectionOutcome::Done);
     QByteArray emptiedEntry(J::SlotLength, '\0');
     slotbytes::putText(emptiedEntry, 103, 20, "");
-    EXPECT_EQ(readBytes(subpath::Journal), QByteArray(J::SlotLength, '\0') + emptiedEntry);
+    EXPECT_EQ(readBytes(storage::subpath::Journal), QByteArray(J::SlotLength, '\0') + emptiedEntry);
     QByteArray emptiedRecord(R::SlotLength, '\0');
     slotbytes::putText(emptiedRecord, 4, 10, "");
     slotbytes::putText(emptiedRecord, 106, 20, "");
     slotbytes::putText(emptiedRecord, 126, 40, "");
-    EXPECT_EQ(readBytes(subpath::Interventions).mid(2 * R::SlotLength), emptiedRecord);
+    EXPECT_EQ(readBytes(storage::subpath::Interventions).mid(2 * R::SlotLength), emptiedRecord);
 
     // A charge's entry keeps what it held but its link, campaign and kind.
     QByteArray charge = journalBytes;
     slotbytes::putText(charge, J::SlotLength + 103, 20, "Divers");
-    writeBytes(subpath::Journal, charge);
-    writeBytes(subpath::Charges, recordBytes);
+    writeBytes(storage::subpath::Journal, charge);
+    writeBytes(storage::subpath::Charges, recordBytes);
     ASSERT_EQ(deleteCorrectedLine(charges, 2, EntryDeletion::Blanked), CorrectionOutcome::Done);
     QByteArray blanked = journalBytes.mid(J::SlotLength);
     slotbytes::putInt(blanked, 0, 0);
     slotbytes::putInt(blanked, 2, 0);
     slotbytes::putText(blanked, 103, 20, "");
-    EXPECT_EQ(readBytes(subpath::Journal).mid(J::SlotLength), blanked);
-    EXPECT_EQ(readBytes(subpath::Charges).mid(2 * R::SlotLength), emptiedRecord);
+    EXPECT_EQ(readBytes(storage::subpath::Journal).mid(J::SlotLength), blanked);
+    EXPECT_EQ(readBytes(storage::subpath::Charges).mid(2 * R::SlotLength), emptiedRecord);
 }
 
 TEST_F(InterventionCorrectionTest, AFailedWriteLeavesBothFilesAsTheyWere)
@@ -239,8 +239,8 @@ TEST_F(InterventionCorrectionTest, AFailedWriteLeavesBothFilesAsTheyWere)
     expectEveryWriteFailureUndone(m_folder.path(), [&] {
         return modifyInterventionLine(interventions, 2, line()).outcome == CorrectionOutcome::Done;
     });
-    writeBytes(subpath::Journal, journalBytes);
-    writeBytes(subpath::Interventions, recordBytes);
+    writeBytes(storage::subpath::Journal, journalBytes);
+    writeBytes(storage::subpath::Interventions, recordBytes);
     expectEveryWriteFailureUndone(m_folder.path(), [&] {
         return deleteCorrectedLine(interventions, 2, EntryDeletion::Emptied) == CorrectionOutcome::Done;
     });

@@ -36,9 +36,9 @@ protected:
 TEST_F(InterventionScreenTest, OpensWithItsListsFilledAndNothingChosen)
 {
     fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs)});
-    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
-    writePickList(subpath::CropStageList, {u"Levée"_qs, u"Epiaison"_qs});
-    writePickList(subpath::TemperatureList, {u"-5"_qs});
+    storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs});
+    writePickList(storage::subpath::CropStageList, {u"Levée"_qs, u"Epiaison"_qs});
+    writePickList(storage::subpath::TemperatureList, {u"-5"_qs});
     writeThirdParties({{u"Fournisseur"_qs, u"Coop"_qs},
                        {u"Prescript"_qs, u"@@@Ancien"_qs},
                        {u"Prescript"_qs, u"Agro Conseil"_qs}});
@@ -76,7 +76,7 @@ TEST_F(InterventionScreenTest, ThePrescribersAreReadToTheLastWholeRecordOfTheAdd
                        {u"Prescript"_qs, u"Chambre d'agriculture"_qs}});
     {
         const storage::FixtureWriteScope fixtureWrites;
-        QFile book(path(subpath::ThirdParties));
+        QFile book(path(storage::subpath::ThirdParties));
         ASSERT_TRUE(book.open(QIODevice::Append));
         book.write(QByteArray(100, 'P'));
     }
@@ -84,9 +84,9 @@ TEST_F(InterventionScreenTest, ThePrescribersAreReadToTheLastWholeRecordOfTheAdd
         SCOPED_TRACE(counter ? "counter 2" : "no counter");
         const storage::FixtureWriteScope fixtureWrites;
         if (counter)
-            storage::writeCount(subpath::ThirdPartyCounter, *counter);
+            storage::writeCount(storage::subpath::ThirdPartyCounter, *counter);
         else
-            ASSERT_TRUE(QFile::remove(path(subpath::ThirdPartyCounter)));
+            ASSERT_TRUE(QFile::remove(path(storage::subpath::ThirdPartyCounter)));
         open();
         auto *prescribers = control<platform::ComboBox>(u"ComboEnr(1)"_qs);
         ASSERT_EQ(prescribers->ListCount(), 2);
@@ -126,7 +126,7 @@ TEST_F(InterventionScreenTest, TheCatalogueOpenerWantsAFamilyAndAFamilyWantsImpl
 
 TEST_F(InterventionScreenTest, ComingBackFromAnEditorKeepsWhatWasTyped)
 {
-    writePickList(subpath::CropStageList, {u"Levée"_qs});
+    writePickList(storage::subpath::CropStageList, {u"Levée"_qs});
     K7_EnrInter *screen = open();
     type(u"TextEnr(0)"_qs, u"Hersage"_qs);
     type(u"TextNb(0)"_qs, u"35.00"_qs);
@@ -134,7 +134,7 @@ TEST_F(InterventionScreenTest, ComingBackFromAnEditorKeepsWhatWasTyped)
     control<platform::ComboBox>(u"ComboEnr(3)"_qs)->setText(u"Frais"_qs);
     screen->ImagePlus_Click(2);
     EXPECT_EQ(app::state().PickListName, u"PropEnrStade");
-    writePickList(subpath::CropStageList, {u"Levée"_qs, u"Tallage"_qs});
+    writePickList(storage::subpath::CropStageList, {u"Levée"_qs, u"Tallage"_qs});
     activate(screen);
 
     auto *stages = control<platform::ComboBox>(u"ComboEnr(2)"_qs);
@@ -167,7 +167,7 @@ TEST_F(InterventionScreenTest, TheCampaignStepReloadsThePanelAndEmptiesTheEntry)
 {
     fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs),
                             planned(1, 1, u"Orge"_qs, u"4.00"_qs, QString(), 2023)});
-    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
+    storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs});
     writeSowingImplement();
     K7_EnrInter *screen = open();
     screen->OptionMatos[2]->setValue(true);
@@ -203,21 +203,21 @@ TEST_F(InterventionScreenTest, APickWithoutSurfaceIsRefusedAndASaveWithoutParcel
     ASSERT_EQ(dialogs->messages.size(), 2u);
     EXPECT_EQ(dialogs->messages[1].text, u"Pas de Parcelle en cours");
     EXPECT_EQ(dialogs->messages[1].title, u"Enregistrement d'une Intervention");
-    EXPECT_FALSE(exists(subpath::Interventions));
+    EXPECT_FALSE(exists(storage::subpath::Interventions));
 }
 
 TEST_F(InterventionScreenTest, TheSurfaceColumnIsThatOfTheTotalLastTaken)
 {
     fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"3.00"_qs, u"2.00"_qs),
                             planned(1, 2, u"Blé"_qs, u"2.00"_qs, u"3.00"_qs)});
-    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs});
+    storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs});
     K7_EnrInter *screen = open();
     const auto save = [&] {
         type(u"TextEnr(0)"_qs, u"Roulage"_qs);
         screen->ImageSuiteOui_Click();
     };
     const auto surfaces = [&](int first) {
-        const storage::RecordFile inter(subpath::Interventions, records::InterventionRecord::SlotLength);
+        const storage::RecordFile inter(storage::subpath::Interventions, records::InterventionRecord::SlotLength);
         return QStringList{inter.read(first).get(records::InterventionRecord::Work.Surface).trimmed(),
                            inter.read(first + 1).get(records::InterventionRecord::Work.Surface).trimmed()};
     };
@@ -255,8 +255,8 @@ TEST_F(InterventionScreenTest, FromTheHomeScreenTwoParcelsOfACropGetTheirOwnTime
 
     using R = records::InterventionRecord;
     using J = records::JournalEntry;
-    const storage::RecordFile inter(subpath::Interventions, R::SlotLength);
-    const storage::RecordFile journal(subpath::Journal, J::SlotLength);
+    const storage::RecordFile inter(storage::subpath::Interventions, R::SlotLength);
+    const storage::RecordFile journal(storage::subpath::Journal, J::SlotLength);
     const struct {
         const char *key, *surface;
         qint16 hours, minutes;
@@ -276,20 +276,20 @@ TEST_F(InterventionScreenTest, FromTheHomeScreenTwoParcelsOfACropGetTheirOwnTime
         EXPECT_EQ(record.get(R::Work.TotalMinutes), expected[i].minutes);
         EXPECT_EQ(record.get(R::Work.Cost).trimmed(), QString::fromUtf8(expected[i].cost));
     }
-    EXPECT_EQ(storage::readCount(subpath::InterventionCounter), 2);
-    EXPECT_EQ(storage::readCount(subpath::JournalCounter), 2);
+    EXPECT_EQ(storage::readCount(storage::subpath::InterventionCounter), 2);
+    EXPECT_EQ(storage::readCount(storage::subpath::JournalCounter), 2);
     EXPECT_EQ(text(u"TextEnr(0)"_qs), u"");
     EXPECT_EQ(text(u"TextNbEnrTps(2)"_qs), u"");
     EXPECT_EQ(control<platform::MaskEdBox>(u"MaskEdBoxDate"_qs)->Text(), u"05/10/2024");
     EXPECT_EQ(screen->Panel->model().rows().size(), 2u);
     EXPECT_EQ(text(u"TextNb(3)"_qs), u"5.00");
-    app::screens().unload(app::Accueil::Name);
+    app::screens().unload(home::Accueil::Name);
 }
 
 TEST_F(InterventionScreenTest, EntryBoxesFilterTheirKeysAndCancelKeepsTheContext)
 {
     fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs)});
-    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
+    storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs});
     writeSowingImplement();
     K7_EnrInter *screen = open();
     screen->OptionMatos[2]->setValue(true);
@@ -335,7 +335,7 @@ TEST_F(InterventionScreenTest, EntryBoxesFilterTheirKeysAndCancelKeepsTheContext
 TEST_F(InterventionScreenTest, IrrigationCountsQuantitiesInPlaceOfTimes)
 {
     fixture::writeCropPlan({planned(1, 1, u"Maïs"_qs, u"2.50"_qs)});
-    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
+    storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs});
     using E = catalogues::EquipmentRecord;
     storage::Record card(E::SlotLength);
     card.set(E::MatosText[0], u"Enrouleur");
@@ -344,8 +344,8 @@ TEST_F(InterventionScreenTest, IrrigationCountsQuantitiesInPlaceOfTimes)
     card.set(E::MatosNb[2], u"15.00");
     {
         const storage::FixtureWriteScope fixtureWrites;
-        ASSERT_TRUE(storage::RecordFile(subpath::IrrigationEquipmentCards, E::SlotLength).write(1, card));
-        ASSERT_TRUE(storage::writeNameList(subpath::IrrigationEquipmentNames, {{u"Enrouleur"_qs, 1}}));
+        ASSERT_TRUE(storage::RecordFile(storage::subpath::IrrigationEquipmentCards, E::SlotLength).write(1, card));
+        ASSERT_TRUE(storage::writeNameList(storage::subpath::IrrigationEquipmentNames, {{u"Enrouleur"_qs, 1}}));
     }
     K7_EnrInter *screen = open();
 
@@ -365,7 +365,7 @@ TEST_F(InterventionScreenTest, IrrigationCountsQuantitiesInPlaceOfTimes)
     using W = records::WorkBlock;
     const W &w = records::InterventionRecord::Work;
     const storage::Record record =
-        storage::RecordFile(subpath::Interventions, records::InterventionRecord::SlotLength).read(1);
+        storage::RecordFile(storage::subpath::Interventions, records::InterventionRecord::SlotLength).read(1);
     EXPECT_EQ((std::array{record.get(w.HoursPerHa), record.get(w.MinutesPerHa),
                           record.get(w.TotalHours), record.get(w.TotalMinutes)}),
               (std::array<qint16, 4>{30, 0, 75, 0}));
@@ -379,14 +379,14 @@ TEST_F(InterventionScreenTest, IrrigationCountsQuantitiesInPlaceOfTimes)
 TEST_F(InterventionScreenTest, ClosingWritesTheSelectionAfterClosingTheJournalIndex)
 {
     fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs), planned(1, 2, u"Blé"_qs, u"3.00"_qs)});
-    storage::writeLineFile(subpath::SelectionFile, {u"001_002"_qs});
+    storage::writeLineFile(storage::subpath::SelectionFile, {u"001_002"_qs});
     app::screens().add(u"K7_ConsJournal", [] { return new platform::Form; });
     K7_EnrInter *screen = open();
     app::screens().show(u"K7_ConsJournal");
     screen->Panel->model().addCrop(u"Blé"_qs);
     screen->close();
     EXPECT_EQ(app::screens().find(u"K7_ConsJournal"), nullptr);
-    EXPECT_EQ(storage::readLineFile(subpath::SelectionFile).value_or(QStringList{}),
+    EXPECT_EQ(storage::readLineFile(storage::subpath::SelectionFile).value_or(QStringList{}),
               (QStringList{u"001_002"_qs, u"001_001 BTH       "_qs}));
 }
 

@@ -32,7 +32,7 @@ protected:
     {
         fixture::writeCropPlan(
             {planned(1, 1, u"Blé"_qs, u"2.00"_qs), planned(2, 1, u"Colza"_qs, u"3.00"_qs)});
-        storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs, u"002_001"_qs});
+        storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs, u"002_001"_qs});
     }
 
     // A note already recorded, on no parcel.
@@ -56,7 +56,7 @@ protected:
 
     static storage::Record note(int recordNo)
     {
-        return storage::RecordFile(subpath::ObservationNotes, Note::SlotLength).read(recordNo);
+        return storage::RecordFile(storage::subpath::ObservationNotes, Note::SlotLength).read(recordNo);
     }
 
     static QStringList agendaColumn(const K7_EnrObs *screen, int column)
@@ -67,7 +67,7 @@ protected:
         return texts;
     }
 
-    static qint32 counter() { return storage::readCount(subpath::ObservationNoteCounter); }
+    static qint32 counter() { return storage::readCount(storage::subpath::ObservationNoteCounter); }
 };
 
 } // namespace
@@ -75,7 +75,7 @@ protected:
 TEST_F(NoteScreenTest, OpensOnANewNoteWithItsListsAndTheCampaignsAgendaNewestFirst)
 {
     writeTwoRetainedParcels();
-    writePickList(subpath::WeatherList, {u"Pluie"_qs, u"Soleil"_qs});
+    writePickList(storage::subpath::WeatherList, {u"Pluie"_qs, u"Soleil"_qs});
     writeThirdParties({{u"Fournisseur"_qs, u"Coop"_qs},
                        {u"Prescript"_qs, u"@@@Ancien"_qs},
                        {u"Bailleur"_qs, u"M. Durand"_qs}});
@@ -177,7 +177,7 @@ TEST_F(NoteScreenTest, TheSaveRefusesAnUnfinishedDateAMissingDateATitleOrABody)
     }
     EXPECT_EQ(dialogs->messages[2].text, u"Vous devez compléter les données");
     EXPECT_EQ(dialogs->messages[3].text, u"Vous devez compléter les données");
-    EXPECT_FALSE(exists(subpath::ObservationNotes));
+    EXPECT_FALSE(exists(storage::subpath::ObservationNotes));
     EXPECT_EQ(screen->Titre->Text(), u"Titre");
 }
 
@@ -261,7 +261,7 @@ TEST_F(NoteScreenTest, BackFromAListEditorTheListsAreReadAgainAndTheTextsStay)
     EXPECT_EQ(app::state().PickFieldName, u"Tiers");
     EXPECT_EQ(app::state().PickListName, u"Tiers");
 
-    writePickList(subpath::WeatherList, {u"Pluie"_qs});
+    writePickList(storage::subpath::WeatherList, {u"Pluie"_qs});
     activate(screen);
     ASSERT_EQ(screen->ComboEnr[4]->ListCount(), 1);
     EXPECT_EQ(screen->ComboEnr[4]->Text(), u"Brouillard");
@@ -362,8 +362,8 @@ TEST_F(NoteScreenTest, FromTheHomeScreenANotePlannedTodayIsListedOpenedAndRewrit
     EXPECT_EQ(note(1).trimmed(Note::ParcelKey), u"002_001");
     app::screens().unload(K7_EnrObs::Name);
 
-    EXPECT_TRUE(app::noteDueToday());
-    app::screens().find<app::Accueil>()->ImageCalendrier_Click();
+    EXPECT_TRUE(home::noteDueToday());
+    app::screens().find<home::Accueil>()->ImageCalendrier_Click();
     auto *agenda = app::screens().find<records::K7_ConsObs>();
     ASSERT_NE(agenda, nullptr);
     ASSERT_EQ(agenda->GridAgenda->TextMatrix(1, 4), u"Traitement à prévoir");
@@ -382,5 +382,5 @@ TEST_F(NoteScreenTest, FromTheHomeScreenANotePlannedTodayIsListedOpenedAndRewrit
     EXPECT_EQ(note(1).trimmed(Note::Title), u"Traitement fait");
     EXPECT_EQ(note(1).trimmed(Note::ParcelKey), u"002_001");
     EXPECT_EQ(note(1).get(Note::AgendaAlert), 0);
-    EXPECT_FALSE(app::noteDueToday());
+    EXPECT_FALSE(home::noteDueToday());
 }

@@ -286,7 +286,7 @@ protected:
 TEST_F(PhytoProductsTest, ApplicationNumberCountsLiveEntriesOfTheCampaign)
 {
     using phytofixture::treatmentEntry;
-    const storage::RecordFile journal(subpath::Journal, JournalEntry::SlotLength);
+    const storage::RecordFile journal(storage::subpath::Journal, JournalEntry::SlotLength);
     ASSERT_TRUE(journal.write({{1, treatmentEntry(2025, u"Fongi"_qs, u"001_002"_qs, u"Blé"_qs)},
                                {2, treatmentEntry(2025, u" Fongi"_qs, u"001_002"_qs, u" Blé"_qs)},
                                {3, treatmentEntry(2025, u"Fongi"_qs, u"001_002"_qs, u"Blé"_qs, 0)},
@@ -294,7 +294,7 @@ TEST_F(PhytoProductsTest, ApplicationNumberCountsLiveEntriesOfTheCampaign)
                                {5, treatmentEntry(2025, u"Fongi"_qs, u"001_003"_qs, u"Blé"_qs)},
                                {6, treatmentEntry(2025, u"Fongi"_qs, u"001_002"_qs, u"Orge"_qs)},
                                {7, treatmentEntry(2025, u"Herbi"_qs, u"001_002"_qs, u"Blé"_qs)}}));
-    ASSERT_TRUE(storage::writeCount(subpath::JournalCounter, 7));
+    ASSERT_TRUE(storage::writeCount(storage::subpath::JournalCounter, 7));
     EXPECT_EQ(applicationNumber(2025, u"Fongi"_qs, u"001_002"_qs, u"Blé"_qs), 3);
     EXPECT_EQ(applicationNumber(2025, u"Fongi"_qs, u"_"_qs, QString()), 1);
 }
@@ -306,7 +306,7 @@ TEST_F(PhytoProductsTest, PairingSkipsReplacedOnesAndTheLastMatchWins)
     later.set(P::MatAssosCoutHa, u"7.00");
     storage::Record replaced = phytofixture::pairing(u"Pulvé"_qs, u"Tracteur"_qs, u"@@@@"_qs);
     EXPECT_FALSE(phytoPairing(u"Pulvé Tracteur"_qs).filePresent);
-    ASSERT_TRUE(storage::RecordFile(subpath::TractorPairs, P::SlotLength)
+    ASSERT_TRUE(storage::RecordFile(storage::subpath::TractorPairs, P::SlotLength)
                     .write({{1, phytofixture::pairing(u"Pulvé"_qs, u"Tracteur"_qs)},
                             {2, later},
                             {3, replaced},

@@ -67,11 +67,11 @@ protected:
     static const catalogues::PhytoFamily &fungicides() { return *phytoFamily(u"Fongicides"); }
     static storage::Record record(int slot)
     {
-        return storage::RecordFile(subpath::Treatments, PhytoRecord::SlotLength).read(slot);
+        return storage::RecordFile(storage::subpath::Treatments, PhytoRecord::SlotLength).read(slot);
     }
     static storage::Record entry(int slot)
     {
-        return storage::RecordFile(subpath::Journal, JournalEntry::SlotLength).read(slot);
+        return storage::RecordFile(storage::subpath::Journal, JournalEntry::SlotLength).read(slot);
     }
     static QString stock()
     {
@@ -103,8 +103,8 @@ TEST_F(PhytoSaveTest, ThreeParcelsWriteTheDocumentedBytes)
 {
     {
         const storage::FixtureWriteScope fixtureWrites;
-        ASSERT_TRUE(storage::writeCount(subpath::TreatmentCounter, 41));
-        ASSERT_TRUE(storage::writeCount(subpath::JournalCounter, 300));
+        ASSERT_TRUE(storage::writeCount(storage::subpath::TreatmentCounter, 41));
+        ASSERT_TRUE(storage::writeCount(storage::subpath::JournalCounter, 300));
     }
     const QByteArray productBefore = readBytes(fungicides().products);
     ASSERT_EQ(save(threeParcels()), InterventionSaveOutcome::Saved);
@@ -157,7 +157,7 @@ TEST_F(PhytoSaveTest, ThreeParcelsWriteTheDocumentedBytes)
     putText(r, 740, 11, "93.250");
     putInt(r, 751, 2);
     putText(r, 755, 100, "");
-    const QByteArray file = readBytes(subpath::Treatments);
+    const QByteArray file = readBytes(storage::subpath::Treatments);
     ASSERT_EQ(file.size(), 44 * 855);
     EXPECT_EQ(file.mid(41 * 855, 855), r);
 
@@ -206,10 +206,10 @@ TEST_F(PhytoSaveTest, ThreeParcelsWriteTheDocumentedBytes)
     putText(j, 263, 40, "Coop");
     putText(j, 303, 11, "2.50");
     putText(j, 318, 100, "");
-    EXPECT_EQ(readBytes(subpath::Journal).mid(300 * 418), j + entry(302).bytes()
+    EXPECT_EQ(readBytes(storage::subpath::Journal).mid(300 * 418), j + entry(302).bytes()
                                                               + entry(303).bytes());
-    EXPECT_EQ(storage::readCount(subpath::TreatmentCounter), 44);
-    EXPECT_EQ(storage::readCount(subpath::JournalCounter), 303);
+    EXPECT_EQ(storage::readCount(storage::subpath::TreatmentCounter), 44);
+    EXPECT_EQ(storage::readCount(storage::subpath::JournalCounter), 303);
 
     // The product changes only in its stock, lowered by the parcels' quantities.
     QByteArray product = productBefore;
@@ -227,7 +227,7 @@ TEST_F(PhytoSaveTest, OneParcelTakesTheSurfaceBoxAndTotalQuantity)
     EXPECT_EQ(record(1).trimmed(PhytoRecord::Work.Surface), u"1.5"_qs);
     EXPECT_EQ(record(1).trimmed(PhytoRecord::Qty), u"2.25"_qs);
     EXPECT_EQ(stock(), u"98.000    "_qs);
-    EXPECT_EQ(storage::readCount(subpath::TreatmentCounter), 1);
+    EXPECT_EQ(storage::readCount(storage::subpath::TreatmentCounter), 1);
 
     // A second save starts from the lowered stock, read afresh.
     ASSERT_EQ(save({treated("003", "2.50", "3.00")}), InterventionSaveOutcome::Saved);
@@ -260,7 +260,7 @@ TEST_F(PhytoSaveTest, RefusalsWriteNothing)
     using Outcome = InterventionSaveOutcome;
     {
         const storage::FixtureWriteScope fixtureWrites;
-        ASSERT_TRUE(storage::writeCount(subpath::JournalCounter, 32765));
+        ASSERT_TRUE(storage::writeCount(storage::subpath::JournalCounter, 32765));
     }
     const auto before = folderContents(m_folder.path());
     struct Case {

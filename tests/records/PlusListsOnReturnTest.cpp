@@ -97,7 +97,7 @@ protected:
         records::registerScreens();
         catalogues::registerScreens();
         fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs)});
-        storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
+        storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs});
     }
 };
 

@@ -40,7 +40,7 @@ protected:
         app::state().WorkingDate = QStringLiteral("17/12/2026");
         app::state().ShowAllColumns = true;
         app::state().HoldingCaption = QStringLiteral("GAEC du Pré");
-        storage::writeLineFile(subpath::MapMode, {QStringLiteral("0")});
+        storage::writeLineFile(storage::subpath::MapMode, {QStringLiteral("0")});
     }
 
     ~RecordScreenTest() override
@@ -64,7 +64,7 @@ protected:
     // One implement of the sowing family, paired 0 h 30/ha at 40.00/h and 20.00/ha.
     void writeSowingImplement()
     {
-        writeImplement(u"Semis", subpath::SowingEquipmentCards, subpath::SowingEquipmentNames,
+        writeImplement(u"Semis", storage::subpath::SowingEquipmentCards, storage::subpath::SowingEquipmentNames,
                        u"Semoir"_qs);
     }
 
@@ -87,7 +87,7 @@ protected:
         pair.set(P::MatAssosMn, 30);
         pair.set(P::MatAssosCoutH, u"40.00");
         pair.set(P::MatAssosCoutHa, u"20.00");
-        ASSERT_TRUE(storage::RecordFile(subpath::TractorPairs, P::SlotLength).write(1, pair));
+        ASSERT_TRUE(storage::RecordFile(storage::subpath::TractorPairs, P::SlotLength).write(1, pair));
     }
 
     void writePickList(QStringView file, const QStringList &labels)
@@ -111,9 +111,9 @@ protected:
             record.set(A::RecordNo, qint16(++slot));
             record.set(A::CategoryKey, category);
             record.set(A::Label, name);
-            ASSERT_TRUE(storage::RecordFile(subpath::ThirdParties, A::SlotLength).write(slot, record));
+            ASSERT_TRUE(storage::RecordFile(storage::subpath::ThirdParties, A::SlotLength).write(slot, record));
         }
-        storage::writeCount(subpath::ThirdPartyCounter, slot);
+        storage::writeCount(storage::subpath::ThirdPartyCounter, slot);
     }
 
     // The screen becomes active coming from another window of the program.
@@ -131,7 +131,7 @@ protected:
     Screen *openFromHome(int entry)
     {
         records::registerScreens();
-        auto *home = app::screens().show<app::Accueil>();
+        auto *home = app::screens().show<home::Accueil>();
         app::state().CurrentCampaign = 2024; // the home screen starts on the current year
         emit home->TextEnr[entry]->Click();
         auto *screen = app::screens().find<Screen>();

@@ -57,7 +57,7 @@ public:
             for (storage::TextField area : {P::MineralArea, P::SpreadableArea, P::Znt20Area})
                 plan.set(area, u"99999");
         });
-        storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
+        storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs});
     }
 
     template <typename Screen>
@@ -108,8 +108,8 @@ const SaveCase saves[] = {
          {
              const storage::FixtureWriteScope fixtureWrites;
              EXPECT_TRUE(
-                 storage::RecordFile(subpath::FertiliserProducts, F::SlotLength).writeHead(1, card, F::Length));
-             EXPECT_TRUE(storage::writeNameList(subpath::FertiliserNames, {{u"Chaux"_qs, 1}}));
+                 storage::RecordFile(storage::subpath::FertiliserProducts, F::SlotLength).writeHead(1, card, F::Length));
+             EXPECT_TRUE(storage::writeNameList(storage::subpath::FertiliserNames, {{u"Chaux"_qs, 1}}));
          }
          auto *screen = t.openRecordScreen<K7_EnrEngrais>();
          screen->GridEngrais->setRow(1);
@@ -151,7 +151,7 @@ const SaveCase saves[] = {
     {"ApplicationCorrection",
      [](ScreenSaveFitTest &t) -> std::function<void()> {
          using F = catalogues::FertiliserProductRecord;
-         inputfixture::writeStockCard(subpath::FertiliserProducts, F::SlotLength, F::Stock);
+         inputfixture::writeStockCard(storage::subpath::FertiliserProducts, F::SlotLength, F::Stock);
          inputfixture::writeApplication({.family = u"Engrais"_qs});
          return t.hugeCorrection(u"K7_ConsEngrais");
      },
@@ -180,8 +180,8 @@ const SaveCase saves[] = {
          card.set(M::LivestockUnitCoefficient, u"0.85");
          {
              const storage::FixtureWriteScope fixtureWrites;
-             EXPECT_TRUE(storage::RecordFile(subpath::CattleManures, M::SlotLength).writeHead(1, card, M::Length));
-             EXPECT_TRUE(storage::writeNameList(subpath::CattleManureNames, {{u"Fumier"_qs, 1}}));
+             EXPECT_TRUE(storage::RecordFile(storage::subpath::CattleManures, M::SlotLength).writeHead(1, card, M::Length));
+             EXPECT_TRUE(storage::writeNameList(storage::subpath::CattleManureNames, {{u"Fumier"_qs, 1}}));
          }
          organic::registerScreens();
          t.m_alsoOpen = {organic::K7_EnrAmendOrgPrev00::Name.toString(), organic::K7_EnrAmendOrgPrev01::Name.toString()};

@@ -32,8 +32,8 @@ protected:
         loaded = *loadSowing(1);
     }
 
-    static storage::Record record() { return storage::RecordFile(subpath::Sowings, R::SlotLength).read(1); }
-    static storage::Record entry() { return storage::RecordFile(subpath::Journal, J::SlotLength).read(1); }
+    static storage::Record record() { return storage::RecordFile(storage::subpath::Sowings, R::SlotLength).read(1); }
+    static storage::Record entry() { return storage::RecordFile(storage::subpath::Journal, J::SlotLength).read(1); }
 
     // The loaded sowing with a new total quantity, as leaving its box gives it.
     InputForm withQuantity(const QString &quantity)
@@ -68,7 +68,7 @@ TEST_F(SowingCorrectionTest, LoadingShowsTheRecordAndTheSeedsStockNow)
     r.set(R::SeedNo, qint16(9));
     {
         const storage::FixtureWriteScope fixtureWrites;
-        ASSERT_TRUE(storage::RecordFile(subpath::Sowings, R::SlotLength).write(1, r));
+        ASSERT_TRUE(storage::RecordFile(storage::subpath::Sowings, R::SlotLength).write(1, r));
     }
     const LoadedOperation noSeed = *loadSowing(1);
     EXPECT_EQ(noSeed.form.stock, u"");
@@ -92,11 +92,11 @@ TEST_F(SowingCorrectionTest, TheModifyMovesTheSeedsStockByTheChangeOfQuantity)
         EXPECT_EQ(form.stock, c.total == std::string("80") ? u"60.00" : u"20.00"); // StockBefore 140 less it
         if (c.stockMeanwhile)
             setSeedStock(SeedNo, QString::fromLatin1(c.stockMeanwhile));
-        const QByteArray before = readBytes(subpath::Seeds);
+        const QByteArray before = readBytes(storage::subpath::Seeds);
         ASSERT_EQ(modifySowing(1, form, loaded.values).outcome, CorrectionOutcome::Done);
         QByteArray expected = before;
         slotbytes::putText(expected, 2 * 1883 + 742, 11, QString::fromUtf16(c.stock).toLatin1());
-        EXPECT_EQ(readBytes(subpath::Seeds), expected);
+        EXPECT_EQ(readBytes(storage::subpath::Seeds), expected);
         EXPECT_EQ(record().trimmed(R::Stock), QString::fromUtf16(c.stock));
         EXPECT_EQ(record().trimmed(R::Quantity), QString::fromLatin1(c.total) + u".00"_qs);
     }
@@ -112,8 +112,8 @@ TEST_F(SowingCorrectionTest, TheModifyRewritesTheRecordAndEntryFromTheBoxesKeepi
     form.operatorName = u"Paul"_qs;
     form.times = {u"0"_qs, u"30"_qs, u"1"_qs, u"00"_qs};
     form.catchCrop = true;
-    const QByteArray recordBefore = readBytes(subpath::Sowings);
-    const QByteArray entryBefore = readBytes(subpath::Journal);
+    const QByteArray recordBefore = readBytes(storage::subpath::Sowings);
+    const QByteArray entryBefore = readBytes(storage::subpath::Journal);
     ASSERT_EQ(modifySowing(1, form, loaded.values).outcome, CorrectionOutcome::Done);
 
     const storage::Record r = record();
@@ -126,7 +126,7 @@ TEST_F(SowingCorrectionTest, TheModifyRewritesTheRecordAndEntryFromTheBoxesKeepi
     EXPECT_EQ(r.get(R::CatchCrop), 1);
     EXPECT_EQ(r.trimmed(R::Stock), u"20.00");
     // The parcel, the crop group and the seed number keep their bytes.
-    const QByteArray after = readBytes(subpath::Sowings);
+    const QByteArray after = readBytes(storage::subpath::Sowings);
     EXPECT_EQ(after.mid(0, 2), recordBefore.mid(0, 2)); // the link
     EXPECT_EQ(after.mid(14, 68 - 14), recordBefore.mid(14, 68 - 14));
 
@@ -139,7 +139,7 @@ TEST_F(SowingCorrectionTest, TheModifyRewritesTheRecordAndEntryFromTheBoxesKeepi
     EXPECT_EQ(e.trimmed(J::SecondTitle), u"Semoir");
     EXPECT_EQ(e.trimmed(J::Operator), u"Paul");
     EXPECT_EQ(e.trimmed(J::Surface), u"2.00");
-    EXPECT_EQ(readBytes(subpath::Journal).mid(14, 103 - 14), entryBefore.mid(14, 103 - 14));
+    EXPECT_EQ(readBytes(storage::subpath::Journal).mid(14, 103 - 14), entryBefore.mid(14, 103 - 14));
 
     // A campaign box emptied or out of range keeps the stored campaign.
     form.campaign = u"1999"_qs;
@@ -183,10 +183,10 @@ TEST_F(SowingCorrectionTest, TheDeletionEmptiesBothSlotsAndGivesTheRecordedQuant
     slotbytes::putText(emptied, 4, 10, "");
     slotbytes::putText(emptied, 80, 40, "");
     slotbytes::putText(emptied, 120, 40, "");
-    EXPECT_EQ(readBytes(subpath::Sowings), emptied);
+    EXPECT_EQ(readBytes(storage::subpath::Sowings), emptied);
     QByteArray emptiedEntry(418, '\0');
     slotbytes::putText(emptiedEntry, 103, 20, "");
-    EXPECT_EQ(readBytes(subpath::Journal), emptiedEntry);
+    EXPECT_EQ(readBytes(storage::subpath::Journal), emptiedEntry);
     EXPECT_EQ(deleteSowing(1, loaded.values), CorrectionOutcome::Gone);
 }
 

@@ -40,15 +40,15 @@ inline void writeSeed(int slot, const Seed &seed)
     record.set(S::Equipment, seed.equipment);
     for (const storage::TextField field : S::FurtherEquipment)
         record.fill(field, 0);
-    ASSERT_TRUE(storage::RecordFile(subpath::Seeds, S::SlotLength).write(slot, record));
-    if (storage::readCount(subpath::SeedCounter) < slot) {
-        ASSERT_TRUE(storage::writeCount(subpath::SeedCounter, slot));
+    ASSERT_TRUE(storage::RecordFile(storage::subpath::Seeds, S::SlotLength).write(slot, record));
+    if (storage::readCount(storage::subpath::SeedCounter) < slot) {
+        ASSERT_TRUE(storage::writeCount(storage::subpath::SeedCounter, slot));
     }
 }
 
 inline storage::Record seedCard(int slot)
 {
-    return storage::RecordFile(subpath::Seeds, catalogues::SeedRecord::SlotLength).read(slot);
+    return storage::RecordFile(storage::subpath::Seeds, catalogues::SeedRecord::SlotLength).read(slot);
 }
 
 inline QString seedStock(int slot)
@@ -61,7 +61,7 @@ inline void setSeedStock(int slot, const QString &stock)
     const storage::FixtureWriteScope fixtureWrites;
     storage::Record card = seedCard(slot);
     card.set(catalogues::SeedRecord::Stock, stock);
-    ASSERT_TRUE(storage::RecordFile(subpath::Seeds, catalogues::SeedRecord::SlotLength).write(slot, card));
+    ASSERT_TRUE(storage::RecordFile(storage::subpath::Seeds, catalogues::SeedRecord::SlotLength).write(slot, card));
 }
 
 // A pairing of the type `family`: "name partner" at h:mn per hectare.
@@ -80,7 +80,7 @@ inline void writePairing(int slot, const QString &family, const QString &name,
     pair.set(P::MatAssosMn, minutes);
     pair.set(P::MatAssosCoutH, hourlyCost);
     pair.set(P::MatAssosCoutHa, costPerHa);
-    ASSERT_TRUE(storage::RecordFile(subpath::TractorPairs, P::SlotLength).write(slot, pair));
+    ASSERT_TRUE(storage::RecordFile(storage::subpath::TractorPairs, P::SlotLength).write(slot, pair));
 }
 
 inline records::RetainedParcel parcel(const char *islet, const char *number, const char *surface,

@@ -39,11 +39,11 @@ protected:
 
     static storage::Record record(int slot)
     {
-        return storage::RecordFile(subpath::Sowings, SowingRecord::SlotLength).read(slot);
+        return storage::RecordFile(storage::subpath::Sowings, SowingRecord::SlotLength).read(slot);
     }
     static storage::Record entry(int slot)
     {
-        return storage::RecordFile(subpath::Journal, JournalEntry::SlotLength).read(slot);
+        return storage::RecordFile(storage::subpath::Journal, JournalEntry::SlotLength).read(slot);
     }
 
     static constexpr int SeedNo = 3;
@@ -81,13 +81,13 @@ TEST_F(SowingSaveTest, OneParcelWritesTheDocumentedBytes)
     card.set(S::Prescriber, u"Coop");
     {
         const storage::FixtureWriteScope fixtureWrites;
-        ASSERT_TRUE(storage::RecordFile(subpath::Seeds, S::SlotLength).write(SeedNo, card));
+        ASSERT_TRUE(storage::RecordFile(storage::subpath::Seeds, S::SlotLength).write(SeedNo, card));
     }
     writePairing(1, u"Semis"_qs, u"Semoir"_qs, u"JD"_qs, 0, 30, u"40.00"_qs, u"20.00"_qs);
     {
         const storage::FixtureWriteScope fixtureWrites;
-        storage::writeCount(subpath::SowingCounter, 41);
-        storage::writeCount(subpath::JournalCounter, 120);
+        storage::writeCount(storage::subpath::SowingCounter, 41);
+        storage::writeCount(storage::subpath::JournalCounter, 120);
     }
 
     work.boxes.numbers[box::Surface] = u"2.50"_qs;
@@ -96,7 +96,7 @@ TEST_F(SowingSaveTest, OneParcelWritesTheDocumentedBytes)
     work.boxes.hour = u"08:30"_qs;
     work.boxes.conditions = {u"Levée"_qs, u"Sec"_qs, u"Beau"_qs, u"12"_qs, u"Humide"_qs, u"Nul"_qs};
     work.boxes.catchCrop = true;
-    const QByteArray seedBefore = readBytes(subpath::Seeds);
+    const QByteArray seedBefore = readBytes(storage::subpath::Seeds);
     ASSERT_EQ(save({parcel("001", "002", "9.99")}), InterventionSaveOutcome::Saved);
 
     QByteArray r(826, '\0');
@@ -143,7 +143,7 @@ TEST_F(SowingSaveTest, OneParcelWritesTheDocumentedBytes)
     putText(r, 700, 11, "350.00");
     putText(r, 711, 11, "625.00");
     putText(r, 726, 100, "");
-    EXPECT_EQ(readBytes(subpath::Sowings).mid(41 * 826), r);
+    EXPECT_EQ(readBytes(storage::subpath::Sowings).mid(41 * 826), r);
 
     QByteArray j(418, '\0');
     putInt(j, 0, 42);
@@ -161,13 +161,13 @@ TEST_F(SowingSaveTest, OneParcelWritesTheDocumentedBytes)
     putText(j, 263, 40, "Coop");
     putText(j, 303, 11, "2.50");
     putText(j, 318, 100, "");
-    EXPECT_EQ(readBytes(subpath::Journal).mid(120 * 418), j);
+    EXPECT_EQ(readBytes(storage::subpath::Journal).mid(120 * 418), j);
 
     QByteArray seed = seedBefore;
     putText(seed, (SeedNo - 1) * 1883 + 742, 11, "625.00");
-    EXPECT_EQ(readBytes(subpath::Seeds), seed);
-    EXPECT_EQ(storage::readCount(subpath::SowingCounter), 42);
-    EXPECT_EQ(storage::readCount(subpath::JournalCounter), 121);
+    EXPECT_EQ(readBytes(storage::subpath::Seeds), seed);
+    EXPECT_EQ(storage::readCount(storage::subpath::SowingCounter), 42);
+    EXPECT_EQ(storage::readCount(storage::subpath::JournalCounter), 121);
     EXPECT_EQ(work.boxes.stock, u"625.00"_qs);
 }
 
@@ -175,8 +175,8 @@ TEST_F(SowingSaveTest, RecordsAndEntriesFollowTheCountersAndPointAtEachOther)
 {
     {
         const storage::FixtureWriteScope fixtureWrites;
-        storage::writeCount(subpath::SowingCounter, 41);
-        storage::writeCount(subpath::JournalCounter, 120);
+        storage::writeCount(storage::subpath::SowingCounter, 41);
+        storage::writeCount(storage::subpath::JournalCounter, 120);
     }
     pick(u"5.00"_qs);
     ASSERT_EQ(save({parcel("001", "001", "2.00"), parcel("001", "002", "3.00")}),
@@ -185,8 +185,8 @@ TEST_F(SowingSaveTest, RecordsAndEntriesFollowTheCountersAndPointAtEachOther)
         EXPECT_EQ(record(42 + i).get(SowingRecord::Head.Link), 121 + i);
         EXPECT_EQ(entry(121 + i).get(JournalEntry::Link), 42 + i);
     }
-    EXPECT_EQ(storage::readCount(subpath::SowingCounter), 43);
-    EXPECT_EQ(storage::readCount(subpath::JournalCounter), 122);
+    EXPECT_EQ(storage::readCount(storage::subpath::SowingCounter), 43);
+    EXPECT_EQ(storage::readCount(storage::subpath::JournalCounter), 122);
 }
 
 TEST_F(SowingSaveTest, SeveralParcelsTakeTheirOwnAreaQuantitiesCostsAndTimes)
@@ -258,12 +258,12 @@ TEST_F(SowingSaveTest, TheStockFallsByTheRoundedQuantitiesOfEachParcel)
 
 TEST_F(SowingSaveTest, WithoutALiveSeedNoSeedByteChanges)
 {
-    const QByteArray seeds = readBytes(subpath::Seeds);
+    const QByteArray seeds = readBytes(storage::subpath::Seeds);
     work.boxes.names[0] = u"Céréales"_qs;
     work.boxes.numbers[box::Surface] = u"2.00"_qs;
     work.boxes.stock = u"55"_qs;
     ASSERT_EQ(save({parcel("001", "001", "2.00")}), InterventionSaveOutcome::Saved);
-    EXPECT_EQ(readBytes(subpath::Seeds), seeds);
+    EXPECT_EQ(readBytes(storage::subpath::Seeds), seeds);
     EXPECT_EQ(record(1).get(SowingRecord::SeedNo), 0);
 
     // Deleted since the pick.
@@ -272,11 +272,11 @@ TEST_F(SowingSaveTest, WithoutALiveSeedNoSeedByteChanges)
     card.set(catalogues::SeedRecord::Family, u"@@@@");
     {
         const storage::FixtureWriteScope fixtureWrites;
-        ASSERT_TRUE(storage::RecordFile(subpath::Seeds, 1883).write(SeedNo, card));
+        ASSERT_TRUE(storage::RecordFile(storage::subpath::Seeds, 1883).write(SeedNo, card));
     }
-    const QByteArray deleted = readBytes(subpath::Seeds);
+    const QByteArray deleted = readBytes(storage::subpath::Seeds);
     ASSERT_EQ(save({parcel("001", "001", "2.00")}), InterventionSaveOutcome::Saved);
-    EXPECT_EQ(readBytes(subpath::Seeds), deleted);
+    EXPECT_EQ(readBytes(storage::subpath::Seeds), deleted);
     EXPECT_EQ(record(2).get(SowingRecord::SeedNo), 0);
 }
 
@@ -285,8 +285,8 @@ TEST_F(SowingSaveTest, EachRefusalWritesNoByte)
     using Outcome = InterventionSaveOutcome;
     {
         const storage::FixtureWriteScope fixtureWrites;
-        storage::writeCount(subpath::SowingCounter, 41);
-        storage::writeCount(subpath::JournalCounter, 120);
+        storage::writeCount(storage::subpath::SowingCounter, 41);
+        storage::writeCount(storage::subpath::JournalCounter, 120);
     }
     const struct {
         const char *what;
@@ -304,7 +304,7 @@ TEST_F(SowingSaveTest, EachRefusalWritesNoByte)
         {"journal full",
          [](SowingWork &) {
              const storage::FixtureWriteScope fixtureWrites;
-             storage::writeCount(subpath::JournalCounter, 32767);
+             storage::writeCount(storage::subpath::JournalCounter, 32767);
          },
          false,
          Outcome::OutOfRange},
@@ -318,19 +318,19 @@ TEST_F(SowingSaveTest, EachRefusalWritesNoByte)
         work.boxes.date = u"15/10/2024"_qs;
         {
             const storage::FixtureWriteScope fixtureWrites;
-            storage::writeCount(subpath::JournalCounter, 120);
+            storage::writeCount(storage::subpath::JournalCounter, 120);
         }
         c.change(work);
-        const QByteArray seeds = readBytes(subpath::Seeds);
-        const QByteArray journalCounter = readBytes(subpath::JournalCounter);
+        const QByteArray seeds = readBytes(storage::subpath::Seeds);
+        const QByteArray journalCounter = readBytes(storage::subpath::JournalCounter);
         const std::vector<RetainedParcel> parcels =
             c.noParcel ? std::vector<RetainedParcel>{} : std::vector{parcel("001", "001", "2.00")};
         EXPECT_EQ(save(parcels), c.outcome);
-        EXPECT_FALSE(exists(subpath::Sowings));
-        EXPECT_FALSE(exists(subpath::Journal));
-        EXPECT_EQ(readBytes(subpath::Seeds), seeds);
-        EXPECT_EQ(readBytes(subpath::JournalCounter), journalCounter);
-        EXPECT_EQ(storage::readCount(subpath::SowingCounter), 41);
+        EXPECT_FALSE(exists(storage::subpath::Sowings));
+        EXPECT_FALSE(exists(storage::subpath::Journal));
+        EXPECT_EQ(readBytes(storage::subpath::Seeds), seeds);
+        EXPECT_EQ(readBytes(storage::subpath::JournalCounter), journalCounter);
+        EXPECT_EQ(storage::readCount(storage::subpath::SowingCounter), 41);
     }
 }
 

@@ -47,20 +47,20 @@ protected:
         app::state().CurrentCampaign = 2024;
         app::state().WorkingDate = QStringLiteral("17/12/2026");
         app::state().ShowAllColumns = true;
-        storage::writeLineFile(subpath::MapMode, {QStringLiteral("0")});
+        storage::writeLineFile(storage::subpath::MapMode, {QStringLiteral("0")});
         fixture::CropPlanEntry second = fixture::planned(1, 2, u"3.00"_qs);
         fixture::writeCropPlan({fixture::planned(1, 1, u"2.00"_qs), second});
         writeSeed(1, {.equipment = u"Semoir Tracteur A"_qs});
         writeSeed(2, {.crop = u"Orge"_qs});
         writePairing(1, u"Semis"_qs, u"Semoir"_qs, u"Tracteur A"_qs, 0, 30, u"40.00"_qs, u"20.00"_qs);
-        storage::writeCount(subpath::SowingCounter, 41);
-        storage::writeCount(subpath::JournalCounter, 120);
+        storage::writeCount(storage::subpath::SowingCounter, 41);
+        storage::writeCount(storage::subpath::JournalCounter, 120);
         records::registerScreens();
     }
     ~SowingScreenTest() override
     {
         app::screens().unload(K7_EnrSemis::Name);
-        app::screens().unload(app::Accueil::Name);
+        app::screens().unload(home::Accueil::Name);
     }
 
     K7_EnrSemis *open()
@@ -108,7 +108,7 @@ protected:
 
 TEST_F(SowingScreenTest, TheTypicalRequestFromTheHomeScreen)
 {
-    auto *home = app::screens().show<app::Accueil>();
+    auto *home = app::screens().show<home::Accueil>();
     app::state().CurrentCampaign = 2024; // the home screen starts on the current year
     emit home->TextEnr[5]->Click();
     m_screen = app::screens().find<K7_EnrSemis>();
@@ -135,8 +135,8 @@ TEST_F(SowingScreenTest, TheTypicalRequestFromTheHomeScreen)
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, u"La date doit être renseignée");
     EXPECT_EQ(dialogs->messages[0].title, u"Enregistrement Semis - Plantation");
-    EXPECT_FALSE(exists(subpath::Sowings));
-    EXPECT_FALSE(exists(subpath::Journal));
+    EXPECT_FALSE(exists(storage::subpath::Sowings));
+    EXPECT_FALSE(exists(storage::subpath::Journal));
 
     m_screen->MaskEdBoxDate->setText(u"15/10/2024"_qs);
     emit m_screen->ImageSuiteOui->Click();
@@ -150,8 +150,8 @@ TEST_F(SowingScreenTest, TheTypicalRequestFromTheHomeScreen)
                     {"001_002", "3.00", "480.00", "384.00", "60.00", "444.00", 1, 30}};
     for (int i = 0; i < 2; ++i) {
         const auto &e = expected[i];
-        const storage::Record record = storage::RecordFile(subpath::Sowings, R::SlotLength).read(42 + i);
-        const storage::Record entry = storage::RecordFile(subpath::Journal, J::SlotLength).read(121 + i);
+        const storage::Record record = storage::RecordFile(storage::subpath::Sowings, R::SlotLength).read(42 + i);
+        const storage::Record entry = storage::RecordFile(storage::subpath::Journal, J::SlotLength).read(121 + i);
         EXPECT_EQ(record.get(R::Head.Link), 121 + i);
         EXPECT_EQ(entry.get(J::Link), 42 + i);
         EXPECT_EQ(record.trimmed(R::Head.ParcelKey), QString::fromLatin1(e.key));
@@ -165,8 +165,8 @@ TEST_F(SowingScreenTest, TheTypicalRequestFromTheHomeScreen)
         EXPECT_EQ(record.trimmed(R::Stock), u"200.00");
         EXPECT_EQ(entry.trimmed(J::Surface), QString::fromLatin1(e.surface));
     }
-    EXPECT_EQ(storage::readCount(subpath::SowingCounter), 43);
-    EXPECT_EQ(storage::readCount(subpath::JournalCounter), 122);
+    EXPECT_EQ(storage::readCount(storage::subpath::SowingCounter), 43);
+    EXPECT_EQ(storage::readCount(storage::subpath::JournalCounter), 122);
     EXPECT_EQ(seedStock(1).trimmed(), u"200.00");
     EXPECT_EQ(text(u"TextEnr(0)"_qs), u"");
     EXPECT_EQ(text(u"TextNb(4)"_qs), u"");
@@ -186,7 +186,7 @@ TEST_F(SowingScreenTest, WithoutAParcelTheSaveIsRefused)
     emit m_screen->ImageSuiteOui->Click();
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, u"Pas de Parcelle en cours");
-    EXPECT_FALSE(exists(subpath::Sowings));
+    EXPECT_FALSE(exists(storage::subpath::Sowings));
     EXPECT_EQ(seedStock(1).trimmed(), u"1000.00");
 }
 
@@ -203,14 +203,14 @@ TEST_F(SowingScreenTest, CatchCropListsEverySeedAndKeepsTheEntryAfterASave)
     EXPECT_TRUE(dialogs->messages.empty());
     EXPECT_EQ(text(u"TextEnr(1)"_qs), u"Orge");
     EXPECT_EQ(m_screen->PickedSeedNo(), 2);
-    EXPECT_EQ(storage::RecordFile(subpath::Sowings, 826).read(42).get(SowingRecord::CatchCrop), 1);
+    EXPECT_EQ(storage::RecordFile(storage::subpath::Sowings, 826).read(42).get(SowingRecord::CatchCrop), 1);
     // The same entry again asks first: "Non" records nothing, "Oui" the same sowing again.
-    const QByteArray recorded = readBytes(subpath::Sowings);
+    const QByteArray recorded = readBytes(storage::subpath::Sowings);
     emit m_screen->ImageSuiteOui->Click();
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, parts::RecordAgainQuestion);
     EXPECT_EQ(dialogs->messages[0].title, u"Enregistrement Semis - Plantation");
-    EXPECT_EQ(readBytes(subpath::Sowings), recorded);
+    EXPECT_EQ(readBytes(storage::subpath::Sowings), recorded);
     EXPECT_EQ(seedStock(2).trimmed(), u"250.00"); // 1000 less 150/ha on 5 ha
     dialogs->answerMessage(platform::MsgAnswer::Yes);
     emit m_screen->ImageSuiteOui->Click();

@@ -49,7 +49,7 @@ TEST_F(SowingSeedsTest, TheFirstParcelsCropChoosesTheSeedsUnlessCatchCrop)
     // Slots past the counter are not read.
     {
         const storage::FixtureWriteScope fixtureWrites;
-        storage::writeCount(subpath::SeedCounter, 2);
+        storage::writeCount(storage::subpath::SeedCounter, 2);
     }
     EXPECT_EQ(listed(u""_qs), (QStringList{u"Céréales/Blé tendre"_qs, u"Céréales/Orge"_qs}));
 }
@@ -68,7 +68,7 @@ TEST_F(SowingSeedsTest, FurtherEquipmentRowsFollowTheirSeedUnlessAllNul)
 {
     using S = catalogues::SeedRecord;
     write({{u"A"_qs, u"Avoine"_qs}, {u"B"_qs, u"Betterave"_qs}, {u"C"_qs, u"Colza"_qs}});
-    const storage::RecordFile seeds(subpath::Seeds, S::SlotLength);
+    const storage::RecordFile seeds(storage::subpath::Seeds, S::SlotLength);
     storage::Record spaces = seeds.read(1);
     for (const storage::TextField field : S::FurtherEquipment)
         spaces.set(field, u"");

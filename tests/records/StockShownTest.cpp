@@ -63,7 +63,7 @@ protected:
             plan.set(cropplan::CropPlanParcelRecord::MineralArea, parcels[std::size_t(slot - 1)].cultivated);
             EXPECT_TRUE(cropplan::writeCropPlanRecord(slot, plan));
         }
-        storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs});
+        storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs});
     }
 
     // The dose typed into the entry screen `Screen` (its product picked)
@@ -111,7 +111,7 @@ TEST_F(StockShownTest, ASowingShowsTheStockItsParcelsRecordsLeave)
     screen->GridInter_DblClick();
     EXPECT_EQ(text(u"TextStock"_qs), u"541.99"); // 350.13 and 282.88 go, not 633.00
     const Shown shown = enterThenCorrect(screen, u"0.5"_qs, u"K7_ConsSemis", u"0.6"_qs, [] {
-        return storedStock(subpath::Seeds, SeedCard::Stock);
+        return storedStock(storage::subpath::Seeds, SeedCard::Stock);
     });
     EXPECT_EQ(shown.entry, u"541.99");
     EXPECT_EQ(shown.entrySaved, shown.entry);
@@ -152,15 +152,15 @@ TEST_F(StockShownTest, AnApplicationShowsTheStockInThePictureItsSaveWrites)
         card.set(Fertiliser::TradeName, u"Ammonitrate 33.5");
         card.set(Fertiliser::Content[0], u"33.5");
         card.set(Fertiliser::Stock, u"100000");
-        ASSERT_TRUE(storage::RecordFile(subpath::FertiliserProducts, Fertiliser::SlotLength)
+        ASSERT_TRUE(storage::RecordFile(storage::subpath::FertiliserProducts, Fertiliser::SlotLength)
                         .writeHead(1, card, Fertiliser::Length));
-        ASSERT_TRUE(storage::writeNameList(subpath::FertiliserNames, {{u"Ammonitrate 33.5"_qs, 1}}));
+        ASSERT_TRUE(storage::writeNameList(storage::subpath::FertiliserNames, {{u"Ammonitrate 33.5"_qs, 1}}));
     }
     auto *screen = open<records::K7_EnrEngrais>();
     screen->GridEngrais->setRow(1);
     screen->GridEngrais_DblClick();
     const Shown shown = enterThenCorrect(screen, u"50"_qs, u"K7_ConsEngrais", u"60"_qs, [] {
-        return storedStock(subpath::FertiliserProducts, Fertiliser::Stock);
+        return storedStock(storage::subpath::FertiliserProducts, Fertiliser::Stock);
     });
     EXPECT_EQ(shown.entry, u"36700.000");
     EXPECT_EQ(shown.entrySaved, shown.entry);

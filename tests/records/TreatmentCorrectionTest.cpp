@@ -37,8 +37,8 @@ protected:
         form.numbers[box::Quantity] = quantity;
         return form;
     }
-    static storage::Record record() { return storage::RecordFile(subpath::Treatments, Treatment::SlotLength).read(1); }
-    static QString stock() { return storage::RecordFile(subpath::Herbicides, P::SlotLength).read(2).trimmed(P::Stock); }
+    static storage::Record record() { return storage::RecordFile(storage::subpath::Treatments, Treatment::SlotLength).read(1); }
+    static QString stock() { return storage::RecordFile(storage::subpath::Herbicides, P::SlotLength).read(2).trimmed(P::Stock); }
 
     LoadedOperation loaded;
 };
@@ -92,30 +92,30 @@ TEST_F(TreatmentCorrectionTest, TheModifyMovesTheStockAndRewritesTheRecordAndEnt
 {
     for (const auto &[total, expected] : {std::pair{u"3"_qs, u"9.500"_qs}, std::pair{u"13"_qs, u"-0.500"_qs}}) {
         SCOPED_TRACE(total.toStdString());
-        const QByteArray cards = readBytes(subpath::Herbicides);
+        const QByteArray cards = readBytes(storage::subpath::Herbicides);
         InputForm form = withQuantity(total);
         ASSERT_EQ(modifyTreatment(1, form, loaded.values).outcome, CorrectionOutcome::Done);
         QByteArray bytes = cards;
         slotbytes::putText(bytes, P::SlotLength + 173, 10, expected.toLatin1());
-        EXPECT_EQ(readBytes(subpath::Herbicides), bytes);
+        EXPECT_EQ(readBytes(storage::subpath::Herbicides), bytes);
         EXPECT_EQ(record().trimmed(Treatment::StockAfter), expected);
         // The next correction starts from the stock it left.
-        storage::Record card = storage::RecordFile(subpath::Herbicides, P::SlotLength).read(2);
+        storage::Record card = storage::RecordFile(storage::subpath::Herbicides, P::SlotLength).read(2);
         card.set(P::Stock, u"10");
         {
             const storage::FixtureWriteScope fixtureWrites;
-            ASSERT_TRUE(storage::RecordFile(subpath::Herbicides, P::SlotLength).write(2, card));
+            ASSERT_TRUE(storage::RecordFile(storage::subpath::Herbicides, P::SlotLength).write(2, card));
         }
         storage::Record r = record();
         r.set(Treatment::Qty, u"2.5");
         {
             const storage::FixtureWriteScope fixtureWrites;
-            ASSERT_TRUE(storage::RecordFile(subpath::Treatments, Treatment::SlotLength).write(1, r));
+            ASSERT_TRUE(storage::RecordFile(storage::subpath::Treatments, Treatment::SlotLength).write(1, r));
         }
     }
 
     InputForm form = withQuantity(u"2.5"_qs);
-    const QByteArray before = readBytes(subpath::Treatments);
+    const QByteArray before = readBytes(storage::subpath::Treatments);
     for (const auto &[typed, stored] : {std::pair{u"2.50"_qs, 2}, std::pair{u"3.50"_qs, 4}}) {
         form.numbers[phyto::ApplicationNo] = typed;
         ASSERT_EQ(modifyTreatment(1, form, loaded.values).outcome, CorrectionOutcome::Done);
@@ -129,9 +129,9 @@ TEST_F(TreatmentCorrectionTest, TheModifyMovesTheStockAndRewritesTheRecordAndEnt
     EXPECT_EQ(r.get(Treatment::Limits[0]), 0);
     EXPECT_EQ(r.trimmed(Treatment::Target), u"Cible 3");
     EXPECT_EQ(r.get(Treatment::MixSequence), 1);
-    EXPECT_EQ(readBytes(subpath::Treatments).mid(0, 2), before.mid(0, 2));
-    EXPECT_EQ(readBytes(subpath::Treatments).mid(14, 68 - 14), before.mid(14, 68 - 14));
-    const storage::Record e = storage::RecordFile(subpath::Journal, J::SlotLength).read(1);
+    EXPECT_EQ(readBytes(storage::subpath::Treatments).mid(0, 2), before.mid(0, 2));
+    EXPECT_EQ(readBytes(storage::subpath::Treatments).mid(14, 68 - 14), before.mid(14, 68 - 14));
+    const storage::Record e = storage::RecordFile(storage::subpath::Journal, J::SlotLength).read(1);
     EXPECT_EQ(e.trimmed(J::Kind), u"Phytos");
     EXPECT_EQ(e.trimmed(J::Type), u"Herbicides");
     EXPECT_EQ(e.trimmed(J::Title), u"Désherbant");
@@ -141,11 +141,11 @@ TEST_F(TreatmentCorrectionTest, TheModifyMovesTheStockAndRewritesTheRecordAndEnt
 
 TEST_F(TreatmentCorrectionTest, TheDeletionEmptiesBothSlotsAndGivesTheRecordedQuantityBack)
 {
-    storage::Record card = storage::RecordFile(subpath::Herbicides, P::SlotLength).read(2);
+    storage::Record card = storage::RecordFile(storage::subpath::Herbicides, P::SlotLength).read(2);
     card.set(P::Stock, u"12.5");
     {
         const storage::FixtureWriteScope fixtureWrites;
-        ASSERT_TRUE(storage::RecordFile(subpath::Herbicides, P::SlotLength).write(2, card));
+        ASSERT_TRUE(storage::RecordFile(storage::subpath::Herbicides, P::SlotLength).write(2, card));
     }
     ASSERT_EQ(deleteTreatment(1, loaded.values), CorrectionOutcome::Done);
     EXPECT_EQ(stock(), u"15.000");
@@ -153,17 +153,17 @@ TEST_F(TreatmentCorrectionTest, TheDeletionEmptiesBothSlotsAndGivesTheRecordedQu
     slotbytes::putText(emptied, 4, 10, "");
     slotbytes::putText(emptied, 24, 40, "");
     slotbytes::putText(emptied, 123, 40, "");
-    EXPECT_EQ(readBytes(subpath::Treatments), emptied);
+    EXPECT_EQ(readBytes(storage::subpath::Treatments), emptied);
 }
 
 TEST_F(TreatmentCorrectionTest, AnUnknownFamilyWordShowsNoStockAndTouchesNoCatalogue)
 {
     LoadedValues crafted = loaded.values;
     crafted.family = u"..\\Herbicides"_qs;
-    const QByteArray cards = readBytes(subpath::Herbicides);
+    const QByteArray cards = readBytes(storage::subpath::Herbicides);
     ASSERT_EQ(modifyTreatment(1, withQuantity(u"3"_qs), crafted).outcome, CorrectionOutcome::Done);
     ASSERT_EQ(deleteTreatment(1, crafted), CorrectionOutcome::Done);
-    EXPECT_EQ(readBytes(subpath::Herbicides), cards);
+    EXPECT_EQ(readBytes(storage::subpath::Herbicides), cards);
 }
 
 TEST_F(TreatmentCorrectionTest, AFailedWritePutsEveryFileBack)

@@ -32,7 +32,7 @@ protected:
         const storage::FixtureWriteScope fixtureWrites;
         ASSERT_TRUE(phytofixture::writeProduct(fungicides(), 1, phytofixture::product()));
         ASSERT_TRUE(storage::writeNameList(fungicides().names, {{u"Fongi"_qs, 1}}));
-        ASSERT_TRUE(storage::RecordFile(subpath::TractorPairs,
+        ASSERT_TRUE(storage::RecordFile(storage::subpath::TractorPairs,
                                         catalogues::TractorPairRecord::SlotLength)
                         .write(1, phytofixture::pairing(u"Pulvé"_qs, u"Tracteur"_qs)));
     }
@@ -48,7 +48,7 @@ protected:
         storage::Record first = cropplan::readCropPlanRecord(1);
         first.set(CP::Znt20Area, u"1.80");
         ASSERT_TRUE(cropplan::writeCropPlanRecord(1, first));
-        storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs});
+        storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs});
     }
 
     static void pickFirstProduct(K7_EnrPhytos *screen)
@@ -78,10 +78,10 @@ TEST_F(TreatmentScreenTest, FromTheHomeScreenATreatmentIsRecordedOnEachParcel)
     // One treatment already recorded with it on the first parcel.
     {
         const storage::FixtureWriteScope fixtureWrites;
-        ASSERT_TRUE(storage::RecordFile(subpath::Journal, records::JournalEntry::SlotLength)
+        ASSERT_TRUE(storage::RecordFile(storage::subpath::Journal, records::JournalEntry::SlotLength)
                         .write(1, phytofixture::treatmentEntry(2024, u"Fongi"_qs, u"001_001"_qs,
                                                                u"Blé"_qs)));
-        storage::writeCount(subpath::JournalCounter, 1);
+        storage::writeCount(storage::subpath::JournalCounter, 1);
     }
     K7_EnrPhytos *screen = openFromHome<K7_EnrPhytos>(7);
     ASSERT_NE(screen, nullptr);
@@ -124,14 +124,14 @@ TEST_F(TreatmentScreenTest, FromTheHomeScreenATreatmentIsRecordedOnEachParcel)
     EXPECT_EQ(dialogs->messages[0].text, u"La date doit être renseignée");
     EXPECT_EQ(control<platform::MaskEdBox>(u"MaskEdBoxDate"_qs)->Text(), u"__/__/____");
     EXPECT_GE(dialogs->beeps, 2);
-    EXPECT_FALSE(exists(subpath::Treatments));
+    EXPECT_FALSE(exists(storage::subpath::Treatments));
 
     save(screen);
     EXPECT_EQ(dialogs->messages.size(), 1u);
     using R = records::PhytoRecord;
     using J = records::JournalEntry;
-    const storage::RecordFile treatments(subpath::Treatments, R::SlotLength);
-    const storage::RecordFile journal(subpath::Journal, J::SlotLength);
+    const storage::RecordFile treatments(storage::subpath::Treatments, R::SlotLength);
+    const storage::RecordFile journal(storage::subpath::Journal, J::SlotLength);
     const struct {
         const char *key, *surface, *crop;
     } expected[] = {{"001_001", "1.80", "Blé"}, {"001_002", "1.50", "Orge"}};
@@ -151,8 +151,8 @@ TEST_F(TreatmentScreenTest, FromTheHomeScreenATreatmentIsRecordedOnEachParcel)
         EXPECT_EQ(entry.trimmed(J::Kind), u"Phytos");
         EXPECT_EQ(entry.trimmed(J::Crop), QString::fromUtf8(expected[i].crop));
     }
-    EXPECT_EQ(storage::readCount(subpath::TreatmentCounter), 2);
-    EXPECT_EQ(storage::readCount(subpath::JournalCounter), 3);
+    EXPECT_EQ(storage::readCount(storage::subpath::TreatmentCounter), 2);
+    EXPECT_EQ(storage::readCount(storage::subpath::JournalCounter), 3);
     EXPECT_EQ(records::readPhytoProduct(fungicides(), 1)->trimmed(phytofixture::Product::Stock),
               u"95.050");
 
@@ -181,7 +181,7 @@ TEST_F(TreatmentScreenTest, NoFamilyWithoutAParcelAndNoSaveWithoutOne)
     EXPECT_FALSE(screen->FrameInter->isEnabled());
 
     // A product picked, then "Vider": the save has no parcel to write.
-    storage::writeLineFile(subpath::SelectionFile, {u"001_001"_qs});
+    storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs});
     screen->Panel->LoadSelection();
     screen->OptionPhyto[0]->setValue(true);
     screen->OptionPhyto[2]->setValue(true);
@@ -193,7 +193,7 @@ TEST_F(TreatmentScreenTest, NoFamilyWithoutAParcelAndNoSaveWithoutOne)
     save(screen);
     ASSERT_EQ(dialogs->messages.size(), 2u);
     EXPECT_EQ(dialogs->messages[1].text, u"Aucune parcelle retenue");
-    EXPECT_FALSE(exists(subpath::Treatments));
+    EXPECT_FALSE(exists(storage::subpath::Treatments));
 }
 
 // The catalogue's tag empties the entry once and reloads the products;
@@ -202,7 +202,7 @@ TEST_F(TreatmentScreenTest, ActivationByTag)
 {
     writeTwoCrops();
     writeFungicide();
-    writePickList(subpath::CropStageList, {u"Montaison"_qs});
+    writePickList(storage::subpath::CropStageList, {u"Montaison"_qs});
     K7_EnrPhytos *screen = open<K7_EnrPhytos>();
     activate(screen);
     ASSERT_EQ(screen->ComboEnr[2]->ListCount(), 1);
@@ -211,7 +211,7 @@ TEST_F(TreatmentScreenTest, ActivationByTag)
     screen->ComboEnr[0]->setText(u"Jean"_qs);
 
     app::state().PickListName = u"Liste"_qs;
-    writePickList(subpath::CropStageList, {u"Montaison"_qs, u"Epiaison"_qs});
+    writePickList(storage::subpath::CropStageList, {u"Montaison"_qs, u"Epiaison"_qs});
     activate(screen);
     EXPECT_EQ(screen->ComboEnr[2]->ListCount(), 2);
     EXPECT_EQ(screen->ComboEnr[0]->Text(), u"Jean");
@@ -250,7 +250,7 @@ TEST_F(TreatmentScreenTest, TankMixCounterAndItsColours)
     pickFirstProduct(screen);
     save(screen);
     ASSERT_TRUE(dialogs->messages.empty());
-    EXPECT_EQ(storage::RecordFile(subpath::Treatments, records::PhytoRecord::SlotLength)
+    EXPECT_EQ(storage::RecordFile(storage::subpath::Treatments, records::PhytoRecord::SlotLength)
                   .read(2)
                   .get(records::PhytoRecord::MixSequence),
               1);

@@ -480,7 +480,7 @@ TEST_F(RegisterScreenTest, IsletsAreEditedInTheGridAndDeletedOnlyWithoutParcels)
 TEST_F(RegisterScreenTest, TheHomeEntriesOpenTheRegisterAndTheFarmSheet)
 {
     int opened = 0;
-    for (const app::HomeEntry &entry : app::CatalogueEntries) {
+    for (const home::HomeEntry &entry : home::CatalogueEntries) {
         if (entry.caption != u"Registre parcellaire" && entry.caption != u"Fiche d'Exploitation")
             continue;
         ++opened;

@@ -52,10 +52,10 @@ protected:
     {
         const storage::FixtureWriteScope fixtureWrites;
         makeFolder(u"Enreg");
-        const storage::RecordFile out(subpath::SpreadingRegister, L::SlotLength);
+        const storage::RecordFile out(storage::subpath::SpreadingRegister, L::SlotLength);
         for (int i = 0; i < int(lines.size()); ++i)
             ASSERT_TRUE(out.write(i + 1, lines[i]));
-        ASSERT_TRUE(storage::writeCount(subpath::SpreadingRegisterCounter, count));
+        ASSERT_TRUE(storage::writeCount(storage::subpath::SpreadingRegisterCounter, count));
     }
 };
 
@@ -89,7 +89,7 @@ TEST_F(AmendmentMovementsTest, LinesPastSlot32767AreListed)
     store({line(2015, u"10/05/2015"_qs, u"Bov"_qs, u"Fumier"_qs)}, 32770);
     {
         const storage::FixtureWriteScope fixtureWrites;
-        ASSERT_TRUE(storage::RecordFile(subpath::SpreadingRegister, L::SlotLength)
+        ASSERT_TRUE(storage::RecordFile(storage::subpath::SpreadingRegister, L::SlotLength)
                         .write(32770, line(2016, u"02/02/2016"_qs, u"Ov"_qs, u"Compost"_qs)));
     }
     const std::vector<QStringList> rows = movementRows();

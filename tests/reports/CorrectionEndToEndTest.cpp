@@ -67,7 +67,7 @@ TEST_F(CorrectionEndToEndTest, AModifiedLineComesBackInTheIndexAndADeletedOneLea
     fixture::settle();
 
     const int recordNo = app::state().ActivityRecordNo;
-    const storage::Record record = storage::RecordFile(subpath::Interventions, R::SlotLength).read(recordNo);
+    const storage::Record record = storage::RecordFile(storage::subpath::Interventions, R::SlotLength).read(recordNo);
     EXPECT_EQ(record.trimmed(R::Work.Surface), u"2.50");
     EXPECT_EQ(record.get(R::Work.TotalHours), 5);
     EXPECT_EQ(record.get(R::Work.MinutesPerHa), 0);
@@ -96,18 +96,18 @@ TEST_F(CorrectionEndToEndTest, AHandOverNamingNoLineShowsNothingAndTheImagesSayS
     app::state().CurrentFamily = u"Divers"_qs; // the entry is an intervention
     auto *screen = static_cast<CorrectionScreen *>(app::screens().show(u"K7_ConsDivers"));
     EXPECT_EQ(screen->TextNb[3]->Text(), u"");
-    const QByteArray journal = readBytes(subpath::Journal);
+    const QByteArray journal = readBytes(storage::subpath::Journal);
     screen->ImageSuiteNon_Click();
     screen->ImageSuiteOui_Click();
     ASSERT_EQ(dialogs->messages.size(), 2u);
     EXPECT_EQ(dialogs->messages[0].text, u"Cet enregistrement n'existe plus");
-    EXPECT_EQ(readBytes(subpath::Journal), journal);
+    EXPECT_EQ(readBytes(storage::subpath::Journal), journal);
     app::screens().unload(u"K7_ConsDivers");
 }
 
 TEST_F(CorrectionEndToEndTest, AnIrrigationShowsQuantitiesAndNoToTheModifyPutsTheStoredLineBack)
 {
-    const storage::RecordFile file(subpath::Interventions, R::SlotLength);
+    const storage::RecordFile file(storage::subpath::Interventions, R::SlotLength);
     storage::Record record = file.read(1);
     record.set(R::Family, u"Irrigation  "_qs);
     record.set(R::Work.HoursPerHa, qint16(350));

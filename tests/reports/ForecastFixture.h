@@ -24,7 +24,7 @@ inline void writePlanLines(const std::vector<PlanLine> &lines)
 {
     const storage::FixtureWriteScope fixtureWrites;
     using L = cropplan::ForecastPlanLine;
-    const storage::RecordFile out(subpath::ForecastPlan2, L::SlotLength);
+    const storage::RecordFile out(storage::subpath::ForecastPlan2, L::SlotLength);
     int slot = 0;
     for (const PlanLine &p : lines) {
         storage::Record r(L::SlotLength);
@@ -43,5 +43,5 @@ inline void writePlanLines(const std::vector<PlanLine> &lines)
             r.set(L::Units[k], p.nTotal);
         ASSERT_TRUE(out.write(++slot, r));
     }
-    ASSERT_TRUE(storage::writeCount(subpath::ForecastPlan2Counter, slot));
+    ASSERT_TRUE(storage::writeCount(storage::subpath::ForecastPlan2Counter, slot));
 }

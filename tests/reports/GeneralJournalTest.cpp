@@ -29,7 +29,7 @@ protected:
             entry.set(J::Kind, e.kind);
             records.push_back(entry);
         }
-        store(subpath::Journal, subpath::JournalCounter, records, J::SlotLength);
+        store(storage::subpath::Journal, storage::subpath::JournalCounter, records, J::SlotLength);
     }
 
     GeneralJournalOutcome build(const QStringList &selection = {A, B})
@@ -53,15 +53,15 @@ TEST_F(GeneralJournal, RowsNewestFirstAndTheResultsOfTheCampaign)
     using P = records::PhytoRecord;
     using H = records::HarvestRecord;
     using R = records::InterventionRecord;
-    store(subpath::Interventions, subpath::InterventionCounter,
+    store(storage::subpath::Interventions, storage::subpath::InterventionCounter,
           {intervention(u"10/03/2024"_qs, A, u"2.00"_qs, u"Herse"_qs, {0, 45, 1, 30}, u"100.00"_qs),
            intervention(u"12/06/2024"_qs, B, u"3.00"_qs, u"Enrouleur"_qs, {20, 0, 60, 0}, u"60.00"_qs,
                         u"Irrigation"_qs)},
           R::SlotLength);
-    store(subpath::Charges, subpath::ChargeCounter,
+    store(storage::subpath::Charges, storage::subpath::ChargeCounter,
           {intervention(u"01/01/2024"_qs, B, u"3.00"_qs, u"Fermage"_qs, {0, 0, 0, 0}, u"150.00"_qs)},
           R::SlotLength);
-    store(subpath::Treatments, subpath::TreatmentCounter,
+    store(storage::subpath::Treatments, storage::subpath::TreatmentCounter,
           {operation<P>(u"15/04/2024"_qs, A, u"2.00"_qs, [](storage::Record &r) {
               r.set(P::Family, u"Fongicides");
               r.set(P::ProductName, u"Opus");
@@ -69,7 +69,7 @@ TEST_F(GeneralJournal, RowsNewestFirstAndTheResultsOfTheCampaign)
               r.set(P::GlobalCost, u"50.00");
           })},
           P::SlotLength);
-    store(subpath::Harvests, subpath::HarvestCounter,
+    store(storage::subpath::Harvests, storage::subpath::HarvestCounter,
           {operation<H>(u"20/07/2024"_qs, A, u"2.00"_qs, [](storage::Record &r) {
               r.set(H::HarvestType, u"Grain");
               r.set(H::HarvestValueTotal, u"1000.00");
@@ -120,7 +120,7 @@ TEST_F(GeneralJournal, OnlyTheFirstTreatmentOfAMixCountsItsTime)
             r.set(P::MixSequence, mix);
         });
     };
-    store(subpath::Treatments, subpath::TreatmentCounter, {treatment(1), treatment(2)}, P::SlotLength);
+    store(storage::subpath::Treatments, storage::subpath::TreatmentCounter, {treatment(1), treatment(2)}, P::SlotLength);
     storeJournal({{u"Phytos", 1, u"15/04/2024"_qs, A}, {u"Phytos", 2, u"15/04/2024"_qs, A}});
     ASSERT_EQ(build(), GeneralJournalOutcome::Built);
     EXPECT_EQ(journal.TextMatrix(1, 17), "1 h 00mn");

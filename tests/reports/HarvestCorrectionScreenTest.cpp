@@ -53,7 +53,7 @@ protected:
         return qobject_cast<K7_ConsRecolte *>(app::screens().find(K7_ConsRecolte::Name));
     }
 
-    static storage::Record stored() { return storage::RecordFile(subpath::Harvests, H::SlotLength).read(1); }
+    static storage::Record stored() { return storage::RecordFile(storage::subpath::Harvests, H::SlotLength).read(1); }
 };
 
 TEST_F(HarvestCorrectionScreenTest, ShowsTheHarvestAndStoresAModifyRecomputedForItsSurface)
@@ -140,13 +140,13 @@ TEST_F(HarvestCorrectionScreenTest, AHandOverNamingNoHarvestShowsNothingAndTheIm
     auto *screen = app::screens().show<K7_ConsRecolte>();
     EXPECT_EQ(screen->TextNb[3]->Text(), u"");
     EXPECT_EQ(screen->TextEnr[0]->Text(), u"");
-    const QByteArray harvests = readBytes(subpath::Harvests);
+    const QByteArray harvests = readBytes(storage::subpath::Harvests);
     screen->ImageSuiteNon_Click();
     screen->ImageSuiteOui_Click();
     ASSERT_EQ(dialogs->messages.size(), 2u);
     EXPECT_EQ(dialogs->messages[0].text, u"Cet enregistrement n'existe plus");
     EXPECT_EQ(dialogs->messages[1].text, u"Cet enregistrement n'existe plus");
-    EXPECT_EQ(readBytes(subpath::Harvests), harvests);
+    EXPECT_EQ(readBytes(storage::subpath::Harvests), harvests);
     EXPECT_NE(screen->findChild<platform::ImageButton *>(u"ImageImprEcran"_qs), nullptr);
     app::screens().unload(K7_ConsRecolte::Name);
 }

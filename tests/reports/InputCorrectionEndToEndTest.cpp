@@ -39,7 +39,7 @@ protected:
     }
     static storage::Record sowing(int slot)
     {
-        return storage::RecordFile(subpath::Sowings, Sowing::SlotLength).read(slot);
+        return storage::RecordFile(storage::subpath::Sowings, Sowing::SlotLength).read(slot);
     }
 };
 
@@ -84,7 +84,7 @@ TEST_F(InputCorrectionEndToEndTest, ASowingOnTwoParcelsIsModifiedThenDeleted)
     EXPECT_EQ(sowing(recordNo).trimmed(Sowing::Quantity), first ? u"200.00" : u"300.00");
     EXPECT_EQ(sowing(recordNo).trimmed(Sowing::Stock), first ? u"320.00" : u"380.00");
     const int journalNo = sowing(recordNo).get(Sowing::Head.Link);
-    EXPECT_EQ(storage::RecordFile(subpath::Journal, J::SlotLength).read(journalNo).trimmed(J::Kind), u"Semis");
+    EXPECT_EQ(storage::RecordFile(storage::subpath::Journal, J::SlotLength).read(journalNo).trimmed(J::Kind), u"Semis");
 
     index = app::screens().find<K7_ConsJournal>();
     ASSERT_NE(index, nullptr);

@@ -47,8 +47,8 @@ inline void writeJournal(const std::vector<Journaled> &entries)
         }
         records.push_back({int(records.size()) + 1, entry});
     }
-    storage::RecordFile(subpath::Journal, J::SlotLength).write(records);
-    storage::writeCount(subpath::JournalCounter, qint32(entries.size()));
+    storage::RecordFile(storage::subpath::Journal, J::SlotLength).write(records);
+    storage::writeCount(storage::subpath::JournalCounter, qint32(entries.size()));
 }
 
 // The journal of the list's cases: written 1 to 9.

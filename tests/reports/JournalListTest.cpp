@@ -46,7 +46,7 @@ TEST_F(JournalListTest, NoSelectionOrNoCounterListsNothing)
     EXPECT_TRUE(journalRows(2024, {}, {}).empty());
     {
         const storage::FixtureWriteScope fixtureWrites;
-        storage::writeCount(subpath::JournalCounter, 0);
+        storage::writeCount(storage::subpath::JournalCounter, 0);
     }
     EXPECT_TRUE(journalRows(2024, {}, retained).empty());
 }

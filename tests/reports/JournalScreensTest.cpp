@@ -44,12 +44,12 @@ protected:
         app::state() = {};
         app::state().CurrentCampaign = Campaign;
         app::state().WorkingDate = u"17/12/2026"_qs;
-        storage::writeLineFile(subpath::MapMode, {u"0"_qs});
-        writeBytes(subpath::FarmIdentityFile, QByteArray(62, ',') + "\r\n");
+        storage::writeLineFile(storage::subpath::MapMode, {u"0"_qs});
+        writeBytes(storage::subpath::FarmIdentityFile, QByteArray(62, ',') + "\r\n");
         makeFolder(u"Enreg");
         fixture::writeCropPlan({fixture::planned(1, 1, u"2.00"_qs), fixture::planned(1, 2, u"1.00"_qs)});
         fixture::writeSelection({A, B});
-        store(subpath::Interventions, subpath::InterventionCounter,
+        store(storage::subpath::Interventions, storage::subpath::InterventionCounter,
               {intervention(u"01/04/2024"_qs, A, u"2.00"_qs, u"Herse"_qs, {1, 0, 2, 0}, u"40.00"_qs),
                intervention(u"02/04/2024"_qs, B, u"1.00"_qs, u"Herse"_qs, {1, 0, 1, 0}, u"20.00"_qs)},
               R::SlotLength);
@@ -64,7 +64,7 @@ protected:
             entry.set(J::Kind, records::kind::Intervention);
             entries.push_back(entry);
         }
-        store(subpath::Journal, subpath::JournalCounter, entries, J::SlotLength);
+        store(storage::subpath::Journal, storage::subpath::JournalCounter, entries, J::SlotLength);
     }
     ~JournalScreens() override
     {
@@ -169,7 +169,7 @@ TEST_F(JournalScreens, TheGeneralJournalRebuildsOnOpeningCampaignsAndRemovals)
 // heading of their page.
 TEST_F(JournalScreens, ALongFarmNameLeavesTheTotalsUnderTheirHeading)
 {
-    writeBytes(subpath::FarmIdentityFile, "\"" + QByteArray("GAEC de la Grande Piece du Moulin ").repeated(10) + "\""
+    writeBytes(storage::subpath::FarmIdentityFile, "\"" + QByteArray("GAEC de la Grande Piece du Moulin ").repeated(10) + "\""
                                               + QByteArray(62, ',') + "\r\n");
     auto *journals = app::screens().show<K7_ConsJournaux>();
     journals->OptionJournal_Click(0);
@@ -188,7 +188,7 @@ TEST_F(JournalScreens, AHundredRowJournalPrintsThreePagesThenItsTotals)
     std::vector<storage::Record> charges;
     for (int i = 0; i < 100; ++i)
         charges.push_back(intervention(u"01/05/2024"_qs, A, u"2.00"_qs, u"Fermage"_qs, {}, u"10.00"_qs));
-    store(subpath::Charges, subpath::ChargeCounter, charges, R::SlotLength);
+    store(storage::subpath::Charges, storage::subpath::ChargeCounter, charges, R::SlotLength);
     auto *screen = app::screens().show<K7_ConsJournaux>();
     screen->OptionJournal_Click(5);
     auto *grid = child<platform::FlexGrid>(screen, u"GridJournal"_qs);

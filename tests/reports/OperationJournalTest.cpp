@@ -25,7 +25,7 @@ class Journals : public JournalFixture {
 protected:
     void storeCharges(const std::vector<storage::Record> &records)
     {
-        store(subpath::Charges, subpath::ChargeCounter, records, R::SlotLength);
+        store(storage::subpath::Charges, storage::subpath::ChargeCounter, records, R::SlotLength);
     }
 };
 
@@ -57,7 +57,7 @@ TEST_F(Journals, TheFilterKeepsLiveRecordsOfTheCampaignOnRetainedParcelsOnceEach
 TEST_F(Journals, NothingToListLeavesOnlyTheHeadersAndAMissingFileIsNotCreated)
 {
     EXPECT_FALSE(build(JournalType::Phytos));
-    EXPECT_FALSE(exists(subpath::Treatments));
+    EXPECT_FALSE(exists(storage::subpath::Treatments));
     EXPECT_EQ(journal.Rows(), 2);
     EXPECT_EQ(totals.Rows(), 2);
     EXPECT_EQ(journal.TextMatrix(0, 6), "Intitulé");
@@ -111,7 +111,7 @@ TEST_F(Journals, AZeroSurfaceLeavesItsPerHectareCellsEmpty)
 
 TEST_F(Journals, InterventionsTotalTimePerEquipmentAndIrrigationQuantities)
 {
-    store(subpath::Interventions, subpath::InterventionCounter,
+    store(storage::subpath::Interventions, storage::subpath::InterventionCounter,
           {intervention(u"01/04/2024"_qs, A, u"2.00"_qs, u"Herse"_qs, {1, 30, 3, 0}, u"60.00"_qs),
            intervention(u"02/04/2024"_qs, B, u"1.00"_qs, u"Herse"_qs, {0, 45, 0, 45}, u"20.00"_qs),
            intervention(u"03/04/2024"_qs, A, u"2.00"_qs, u"Enrouleur"_qs, {25, 0, 50, 0}, u"30.00"_qs,
@@ -145,7 +145,7 @@ TEST_F(Journals, HarvestsAddTheirComplementsAndShowZeroDurations)
             r.set(H::Work.TotalMinutes, time[1]);
         });
     };
-    store(subpath::Harvests, subpath::HarvestCounter,
+    store(storage::subpath::Harvests, storage::subpath::HarvestCounter,
           {harvest(A, u"2.50"_qs, {0, 0}), harvest(B, u"1.50"_qs, {0, 0})}, H::SlotLength);
     ASSERT_TRUE(build(JournalType::Harvests));
     EXPECT_EQ(journal.TextMatrix(0, 8), "Qté/Parc");
@@ -176,7 +176,7 @@ TEST_F(Journals, TreatmentsShowThousandthsAndTheFirstTimeOfAMix)
             r.set(P::MixSequence, mix);
         });
     };
-    store(subpath::Treatments, subpath::TreatmentCounter,
+    store(storage::subpath::Treatments, storage::subpath::TreatmentCounter,
           {treatment(A, u"1.00"_qs, u".50"_qs, 1), treatment(B, u"2.00"_qs, u"1.00"_qs, 2)}, P::SlotLength);
     ASSERT_TRUE(build(JournalType::Phytos));
     EXPECT_EQ(column(6), (std::vector<QString>{"Fongicides Opus", "Fongicides Opus"}));
@@ -198,7 +198,7 @@ TEST_F(Journals, SowingsTotalPerVarietyAndAnEmptyVarietyKeepsItsRow)
             r.set(S::Quantity, qty);
         });
     };
-    store(subpath::Sowings, subpath::SowingCounter,
+    store(storage::subpath::Sowings, storage::subpath::SowingCounter,
           {sowing(A, u"1.00"_qs, u""_qs, u"100"_qs), sowing(A, u"2.00"_qs, u"Apache"_qs, u"300"_qs),
            sowing(B, u"3.00"_qs, u"Apache"_qs, u"450"_qs)},
           S::SlotLength);
@@ -222,7 +222,7 @@ TEST_F(Journals, FertilisationTotalsNutrientsAndKeepsShortTimesInTheTotal)
             r.set(F::Work.TotalMinutes, time[1]);
         });
     };
-    store(subpath::Fertilisations, subpath::FertilisationCounter,
+    store(storage::subpath::Fertilisations, storage::subpath::FertilisationCounter,
           {application(A, u"2.00"_qs, u"40"_qs, {0, 0}), application(B, u"3.00"_qs, u"60"_qs, {0, 0}),
            application(u"001_003"_qs, u"40.00"_qs, u""_qs, {0, 30})},
           F::SlotLength);
@@ -236,7 +236,7 @@ TEST_F(Journals, FertilisationTotalsNutrientsAndKeepsShortTimesInTheTotal)
               (std::vector<QString>{"45.00", "5", "260", "0 h 00mn", "0 h 30mn"}));
     EXPECT_EQ(totalsRow(2, {0, 1, 14, 18, 12, 13}),
               (std::vector<QString>{"TOTAUX", "45.00", "6", "260", "", "0 h 30mn"}));
-    store(subpath::Fertilisations, subpath::FertilisationCounter,
+    store(storage::subpath::Fertilisations, storage::subpath::FertilisationCounter,
           {application(A, u"2.00"_qs, u"40"_qs, {0, 0}), application(B, u"3.00"_qs, u"60"_qs, {0, 0})},
           F::SlotLength);
     ASSERT_TRUE(build(JournalType::Fertilisation));

@@ -32,7 +32,7 @@ protected:
 
     void writeCropPlan(const std::vector<storage::Record> &records) const
     {
-        store(subpath::CropPlan, subpath::CropPlanCounter, records, C::SlotLength);
+        store(storage::subpath::CropPlan, storage::subpath::CropPlanCounter, records, C::SlotLength);
     }
 
     static storage::Record planLine(const QString &family, const QString &product, const QString &period,
@@ -140,14 +140,14 @@ protected:
         own.set(C::CropGroup, u"Céréales  ");
         writeCropPlan({precedent, own, cropPlanRecord(Campaign, 1, 1, u"Le Pré"_qs, u"Orge"_qs)});
 
-        store(subpath::ForecastPlan2, subpath::ForecastPlan2Counter,
+        store(storage::subpath::ForecastPlan2, storage::subpath::ForecastPlan2Counter,
               {planLine(u"Engrais"_qs, u" Ammonitrate 33.5"_qs, u"01/03/2024_15/03/2024"_qs, u"Tallage"_qs, 0,
                         150, 675),
                planLine(u"Bov"_qs, u" Fumier"_qs, u"_"_qs, QString(), 1, 30, 135)},
               L::SlotLength);
 
         using S = records::SowingRecord;
-        store(subpath::Sowings, subpath::SowingCounter,
+        store(storage::subpath::Sowings, storage::subpath::SowingCounter,
               {operation<S>(u"15/10/2023"_qs, u"003_012"_qs, u"4.50"_qs,
                             [](storage::Record &r) {
                                 r.set(S::Family, u"Céréales");
@@ -164,14 +164,14 @@ protected:
                             })},
               S::SlotLength);
 
-        store(subpath::Interventions, subpath::InterventionCounter,
+        store(storage::subpath::Interventions, storage::subpath::InterventionCounter,
               {intervention(u"20/09/2023"_qs, u"003_012"_qs, u"4.50"_qs, u"Labour"_qs, {1, 5, 4, 53}, u"0.00"_qs),
                intervention(u"10/05/2024"_qs, u"003_012"_qs, u"4.50"_qs, u"Arrosage"_qs, {30, 0, 120, 0},
                             u"0.00"_qs, u"Irrigation"_qs),
                intervention(u"11/05/2024"_qs, u"001_001"_qs, u"1.00"_qs, u"Ailleurs"_qs, {1, 0, 1, 0}, u"0.00"_qs)},
               records::InterventionRecord::SlotLength);
 
-        store(subpath::Fertilisations, subpath::FertilisationCounter,
+        store(storage::subpath::Fertilisations, storage::subpath::FertilisationCounter,
               {application(u"10/03/2024"_qs, u"Ammonitrate 33.5"_qs, u"Engrais"_qs, u"150"_qs, u"675"_qs,
                            {u"50"_qs, u"0"_qs, u"0"_qs, u"0"_qs}, 0, u"Avant pluie"_qs),
                application(u"01/02/2024"_qs, u"Fumier bovin"_qs, u"Bov"_qs, u"12.7"_qs, u"57.15"_qs,
@@ -180,7 +180,7 @@ protected:
                            {u"15.5"_qs, u"8"_qs, u"12"_qs, u"0"_qs}, 0, QString())},
               records::FertilisationRecord::SlotLength);
 
-        store(subpath::Treatments, subpath::TreatmentCounter,
+        store(storage::subpath::Treatments, storage::subpath::TreatmentCounter,
               {treatment(u"15/04/2024"_qs, u"Fongicides"_qs, u"Opus"_qs, u"1"_qs, u"4.5"_qs, u"2 noeuds"_qs,
                          u"Septoriose"_qs, 2, {}, u"Préventif"_qs),
                treatment(u"20/11/2023"_qs, u"Herbicides"_qs, u"Glyphosate"_qs, u"1.5"_qs, u"6.75"_qs,
@@ -195,9 +195,9 @@ protected:
         storage::Record charge = intervention(u"01/12/2023"_qs, u"003_012"_qs, u"4.50"_qs, u"Fermage 2024"_qs,
                                               {0, 0, 0, 0}, u"450.00"_qs, u"Fermages, Loyers, Mé"_qs);
         charge.set(I::Supplier, u"M. Durand");
-        store(subpath::Charges, subpath::ChargeCounter, {charge}, I::SlotLength);
+        store(storage::subpath::Charges, storage::subpath::ChargeCounter, {charge}, I::SlotLength);
 
-        store(subpath::Harvests, subpath::HarvestCounter,
+        store(storage::subpath::Harvests, storage::subpath::HarvestCounter,
               {harvest(u"01/07/2024"_qs, u"Orge"_qs, u"65"_qs, u"292.5"_qs, 1, u"Grain sain"_qs),
                harvest(u"20/07/2024"_qs, u"Blé tendre"_qs, u"7.25"_qs, u"32.63"_qs, 0, QString())},
               records::HarvestRecord::SlotLength);

@@ -11,7 +11,7 @@ class SheetPrintsTest : public ProgramFolderTest {};
 TEST_F(SheetPrintsTest, LinesThatWrapBreakThePageBeforeItsFoot)
 {
     app::state().WorkingDate = u"17/12/2026"_qs;
-    writeBytes(subpath::FarmIdentityFile, QByteArray(62, ',') + "\r\n");
+    writeBytes(storage::subpath::FarmIdentityFile, QByteArray(62, ',') + "\r\n");
     const QString longLine = QStringList(20, u"Stade : Élément le plus long"_qs).join(u"   "_qs);
     const std::vector<reports::SheetLine> lines(54, {longLine});
     dialogs->answerPrinter(true);

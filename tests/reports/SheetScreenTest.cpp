@@ -35,21 +35,21 @@ protected:
         app::setClock([] { return QDate(2026, 12, 17); });
         app::state().WorkingDate = u"17/12/2026"_qs;
         app::state().ShowAllColumns = true;
-        storage::writeLineFile(subpath::MapMode, {u"0"_qs});
-        writeBytes(subpath::FarmIdentityFile, QByteArray(62, ',') + "\r\n");
+        storage::writeLineFile(storage::subpath::MapMode, {u"0"_qs});
+        writeBytes(storage::subpath::FarmIdentityFile, QByteArray(62, ',') + "\r\n");
         writeFarm();
     }
     ~SheetScreenTest() override
     {
         app::setClock([] { return QDate::currentDate(); });
         app::screens().unload(K7_ConsFiches::Name);
-        app::screens().unload(app::Accueil::Name);
+        app::screens().unload(home::Accueil::Name);
     }
 
     K7_ConsFiches *openFromHome()
     {
         reports::registerScreens();
-        auto *home = app::screens().show<app::Accueil>();
+        auto *home = app::screens().show<home::Accueil>();
         app::state().CurrentCampaign = Campaign;
         emit home->TextCons[6]->Click();
         return app::screens().find<K7_ConsFiches>();

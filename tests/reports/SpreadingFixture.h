@@ -48,10 +48,10 @@ protected:
         const storage::FixtureWriteScope fixtureWrites;
         using R = records::FertilisationRecord;
         makeFolder(u"Enreg");
-        const storage::RecordFile out(subpath::Fertilisations, R::SlotLength);
+        const storage::RecordFile out(storage::subpath::Fertilisations, R::SlotLength);
         for (int i = 0; i < int(records.size()); ++i)
             ASSERT_TRUE(out.write(i + 1, records[i]));
-        ASSERT_TRUE(storage::writeCount(subpath::FertilisationCounter, int(records.size())));
+        ASSERT_TRUE(storage::writeCount(storage::subpath::FertilisationCounter, int(records.size())));
     }
 
     // The farm: manure on 001_002, then the mineral fertiliser on

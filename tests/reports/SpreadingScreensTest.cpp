@@ -42,8 +42,8 @@ protected:
         app::state().CurrentCampaign = Campaign;
         app::state().ShowAllColumns = false;
         app::state().WorkingDate = u"17/12/2026"_qs;
-        storage::writeLineFile(subpath::MapMode, {u"0"_qs});
-        writeBytes(subpath::FarmIdentityFile, "\"EARL du Chene\",," + QByteArray(60, ',') + "\r\n");
+        storage::writeLineFile(storage::subpath::MapMode, {u"0"_qs});
+        writeBytes(storage::subpath::FarmIdentityFile, "\"EARL du Chene\",," + QByteArray(60, ',') + "\r\n");
         auto entry = [](qint16 islet, qint16 parcel, const QString &area, const QString &crop) {
             fixture::CropPlanEntry e = fixture::planned(islet, parcel, area);
             e.campaign = Campaign;
@@ -189,7 +189,7 @@ TEST_F(SpreadingScreens, ThePrintTitlesItsSectionsAndGivesTheWidthsBack)
     EXPECT_EQ(widths(*parcels), parcelWidths);
 
     // Without the farm identity the job is cancelled and the widths come back.
-    QFile::remove(path(subpath::FarmIdentityFile));
+    QFile::remove(path(storage::subpath::FarmIdentityFile));
     dialogs->answerPrinter(true);
     screen->ImageImpr_Click();
     ASSERT_EQ(dialogs->printJobs.size(), 2u);
@@ -200,7 +200,7 @@ TEST_F(SpreadingScreens, ThePrintTitlesItsSectionsAndGivesTheWidthsBack)
 // A banner that wraps pushes the recap page's grids down under its heading.
 TEST_F(SpreadingScreens, ALongFarmNameLeavesTheRecapUnderItsHeading)
 {
-    writeBytes(subpath::FarmIdentityFile, "\"" + QByteArray("GAEC de la Grande Piece du Moulin ").repeated(10) + "\""
+    writeBytes(storage::subpath::FarmIdentityFile, "\"" + QByteArray("GAEC de la Grande Piece du Moulin ").repeated(10) + "\""
                                               + QByteArray(62, ',') + "\r\n");
     auto *screen = app::screens().show<K7_ConsCahierEpand>();
     dialogs->answerPrinter(true);
@@ -216,7 +216,7 @@ TEST_F(SpreadingScreens, TheForecastReportOpensAPlanAndPrintsItsRecap)
     writePlanLines({{.plan = 7, .family = u"Engrais"_qs, .surface = u"2.50"_qs, .nTotal = u"33"_qs},
                     {.plan = 7, .family = u"Bov"_qs, .product = u"Fumier"_qs, .surface = u"2.50"_qs,
                      .nTotal = u"10"_qs}});
-    app::Accueil home;
+    home::Accueil home;
     home.TextCons_Click(4);
     auto *screen = app::screens().find<K7_ConsAmendPrev>();
     ASSERT_NE(screen, nullptr);
@@ -276,11 +276,11 @@ TEST_F(SpreadingScreens, TheMovementsReportListsAndPrints)
     line.set(L::Campaign, Campaign);
     line.set(L::Date, u"02/01/2015"_qs);
     line.set(L::Species, u"Bov"_qs);
-    const storage::RecordFile out(subpath::SpreadingRegister, L::SlotLength);
+    const storage::RecordFile out(storage::subpath::SpreadingRegister, L::SlotLength);
     {
         const storage::FixtureWriteScope fixtureWrites;
         ASSERT_TRUE(out.write(1, line));
-        ASSERT_TRUE(storage::writeCount(subpath::SpreadingRegisterCounter, 1));
+        ASSERT_TRUE(storage::writeCount(storage::subpath::SpreadingRegisterCounter, 1));
     }
     auto *screen = app::screens().show<K7_ConsAmend>();
     EXPECT_EQ(screen->GridAmend->Rows(), 2);
@@ -301,7 +301,7 @@ TEST_F(SpreadingScreens, EndToEndFromTheHomeScreen)
                                    {u"100"_qs, u"1"_qs}, u"10"_qs),
                        application(u"03/01/2015"_qs, u"002_001"_qs, u"3.00"_qs, u"Fumier"_qs, u"Bov"_qs,
                                    {u"40"_qs, u"0.5"_qs}, u"30"_qs)});
-    app::Accueil home;
+    home::Accueil home;
     home.TextCons_Click(5);
     auto *screen = app::screens().find<K7_ConsCahierEpand>();
     ASSERT_NE(screen, nullptr);

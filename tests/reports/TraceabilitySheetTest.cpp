@@ -236,7 +236,7 @@ TEST_F(TraceabilitySheetTest, TreatmentFormsWeatherAndFamilies)
     const std::array<QString, 6> blankWeather{};
     const std::array<QString, 6> earlyHour = {u"00:30"_qs};
     const std::array<QString, 6> windOnly = {QString(), QString(), QString(), QString(), QString(), u"Fort"_qs};
-    store(subpath::Treatments, subpath::TreatmentCounter,
+    store(storage::subpath::Treatments, storage::subpath::TreatmentCounter,
           {treatment(u"01/04/2024"_qs, u"Divers"_qs, u"A"_qs, u"1.5"_qs, u"3"_qs, {}, {}, 12, earlyHour, u"  "_qs),
            treatment(u"02/04/2024"_qs, u"Divers"_qs, u"B"_qs, u"123456.75"_qs, u""_qs, {}, {}, 3, windOnly, {})},
           records::PhytoRecord::SlotLength);
@@ -256,7 +256,7 @@ TEST_F(TraceabilitySheetTest, ResidueTextsAndOneHarvestGivesOneSheet)
     const QString endings[] = {pad(u"A"_qs, 10), u"   Paille enfouie"_qs, u"   CIPAN enfoui"_qs,
                                u"   CIPAN récolté"_qs, pad(u"A"_qs, 10)};
     for (qint16 residue = 0; residue <= 4; ++residue) {
-        store(subpath::Harvests, subpath::HarvestCounter,
+        store(storage::subpath::Harvests, storage::subpath::HarvestCounter,
               {harvest(u"01/07/2024"_qs, u"Orge"_qs, u"65"_qs, u"292.5"_qs, residue, {})},
               records::HarvestRecord::SlotLength);
         const reports::TraceabilitySheet sheet = build();
@@ -288,8 +288,8 @@ TEST_F(TraceabilitySheetTest, MissingFilesGiveSectionsWithoutRecordsAndCreateNot
                            u"         *** FONGICIDES : "_qs, Spacer, u"         *** DIVERS PHYTOS : "_qs, Spacer,
                            Rule}));
     EXPECT_EQ(linesAfter(sheet, u"   *** RECOLTE :"_qs, 2), QStringList{Spacer});
-    EXPECT_FALSE(exists(subpath::Sowings));
-    EXPECT_FALSE(exists(subpath::HarvestCounter));
+    EXPECT_FALSE(exists(storage::subpath::Sowings));
+    EXPECT_FALSE(exists(storage::subpath::HarvestCounter));
 }
 
 } // namespace

@@ -36,22 +36,22 @@ struct RecordedOperation {
 };
 
 const RecordedOperation Recorded[] = {
-    {"intervention", u"K7_ConsInter", subpath::Interventions, records::InterventionRecord::SlotLength,
+    {"intervention", u"K7_ConsInter", storage::subpath::Interventions, records::InterventionRecord::SlotLength,
      records::InterventionRecord::Head, 2},
     // Its time boxes hold the quantities.
-    {"irrigation", u"K7_ConsInter", subpath::Interventions, records::InterventionRecord::SlotLength,
+    {"irrigation", u"K7_ConsInter", storage::subpath::Interventions, records::InterventionRecord::SlotLength,
      records::InterventionRecord::Head, 4},
-    {"charge", u"K7_ConsDivers", subpath::Charges, records::InterventionRecord::SlotLength,
+    {"charge", u"K7_ConsDivers", storage::subpath::Charges, records::InterventionRecord::SlotLength,
      records::InterventionRecord::Head, 2},
-    {"semis", u"K7_ConsSemis", subpath::Sowings, records::SowingRecord::SlotLength, records::SowingRecord::Head, 2,
-     subpath::Seeds},
-    {"engrais minéral", u"K7_ConsEngrais", subpath::Fertilisations, records::FertilisationRecord::SlotLength,
-     records::FertilisationRecord::Head, 2, subpath::FertiliserProducts, true},
-    {"amendement organique", u"K7_ConsEngrais", subpath::Fertilisations, records::FertilisationRecord::SlotLength,
-     records::FertilisationRecord::Head, 4, subpath::CattleManures, true},
-    {"traitement", u"K7_ConsPhytos", subpath::Treatments, records::PhytoRecord::SlotLength,
-     records::PhytoRecord::Head, 2, subpath::Herbicides},
-    {"récolte", records::K7_ConsRecolte::Name, subpath::Harvests, records::HarvestRecord::SlotLength,
+    {"semis", u"K7_ConsSemis", storage::subpath::Sowings, records::SowingRecord::SlotLength, records::SowingRecord::Head, 2,
+     storage::subpath::Seeds},
+    {"engrais minéral", u"K7_ConsEngrais", storage::subpath::Fertilisations, records::FertilisationRecord::SlotLength,
+     records::FertilisationRecord::Head, 2, storage::subpath::FertiliserProducts, true},
+    {"amendement organique", u"K7_ConsEngrais", storage::subpath::Fertilisations, records::FertilisationRecord::SlotLength,
+     records::FertilisationRecord::Head, 4, storage::subpath::CattleManures, true},
+    {"traitement", u"K7_ConsPhytos", storage::subpath::Treatments, records::PhytoRecord::SlotLength,
+     records::PhytoRecord::Head, 2, storage::subpath::Herbicides},
+    {"récolte", records::K7_ConsRecolte::Name, storage::subpath::Harvests, records::HarvestRecord::SlotLength,
      records::HarvestRecord::Head, 2},
 };
 
@@ -209,9 +209,9 @@ TEST_F(CorrectionPassThrough, ATreatmentsDoseAndTotalKeepTheirThreeDecimals)
     using R = records::PhytoRecord;
     using P = catalogues::PhytoProductRecord;
     recordTheSeason();
-    const storage::Record recorded = slot(subpath::Treatments, R::SlotLength, 2);
+    const storage::Record recorded = slot(storage::subpath::Treatments, R::SlotLength, 2);
     ASSERT_EQ(recorded.trimmed(R::QtyPerHa), u"0.125");
-    const double stock = basic::parseNumber(slot(subpath::Herbicides, P::SlotLength, 1).get(P::Stock));
+    const double stock = basic::parseNumber(slot(storage::subpath::Herbicides, P::SlotLength, 1).get(P::Stock));
 
     QWidget *screen = openCorrection(u"K7_ConsPhytos", recorded.get(R::Head.Link));
     ASSERT_NE(screen, nullptr);
@@ -228,11 +228,11 @@ TEST_F(CorrectionPassThrough, ATreatmentsDoseAndTotalKeepTheirThreeDecimals)
     EXPECT_EQ(typeAndTab(3, u"4.2"_qs), u"0.034");   // 0.0336
     saveCorrection(screen, "traitement");
 
-    const storage::Record corrected = slot(subpath::Treatments, R::SlotLength, 2);
+    const storage::Record corrected = slot(storage::subpath::Treatments, R::SlotLength, 2);
     EXPECT_EQ(corrected.trimmed(R::QtyPerHa), u"0.008");
     EXPECT_EQ(corrected.trimmed(R::Qty), u"0.034");
     EXPECT_EQ(corrected.trimmed(R::Work.Surface), u"4.20");
     const QString left = basic::formatNumber(stock + basic::parseNumber(recorded.get(R::Qty)) - 0.034, u"0.000");
-    EXPECT_EQ(slot(subpath::Herbicides, P::SlotLength, 1).trimmed(P::Stock), left);
+    EXPECT_EQ(slot(storage::subpath::Herbicides, P::SlotLength, 1).trimmed(P::Stock), left);
     EXPECT_EQ(corrected.trimmed(R::StockAfter), left);
 }

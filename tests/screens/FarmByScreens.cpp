@@ -69,8 +69,8 @@ bool pickItem(platform::ComboBox *combo, const QString &text)
 
 void firstRun()
 {
-    ASSERT_TRUE(app::initialiseCatalogues());
-    ASSERT_TRUE(storage::save(app::RecordsReset));
+    ASSERT_TRUE(home::initialiseCatalogues());
+    ASSERT_TRUE(storage::save(home::RecordsReset));
 }
 
 void activate(QWidget *screen)

@@ -159,7 +159,7 @@ void organicLines()
 // Two postcodes of Maine-et-Loire, in the table's own form.
 void postcodes()
 {
-    QFile table(QDir(storage::programFolder()).filePath(subpath::PostCodes.toString()));
+    QFile table(QDir(storage::programFolder()).filePath(storage::subpath::PostCodes.toString()));
     if (table.open(QIODevice::WriteOnly))
         table.write("49000,\"ANGERS\"\r\n49130,\"LES PONTS-DE-CE\"\r\n");
 }

@@ -282,7 +282,7 @@ private:
         }
         storage::Record record(10);
         record.set(storage::TextField{0, 10}, m_date->Text());
-        EXPECT_TRUE(storage::save([&] { return storage::RecordFile(subpath::Harvests, 10).write(1, record); }));
+        EXPECT_TRUE(storage::save([&] { return storage::RecordFile(storage::subpath::Harvests, 10).write(1, record); }));
     }
 
     Take m_take;
@@ -299,7 +299,7 @@ class KnownPartDateFaults : public ProgramFolderTest, public ::testing::WithPara
 
 TEST_P(KnownPartDateFaults, AreTold)
 {
-    makeFolder(subpath::RecordsFolder);
+    makeFolder(storage::subpath::RecordsFolder);
     std::unique_ptr<DateScreen> screen;
     DateSaves saves(
         [&] {

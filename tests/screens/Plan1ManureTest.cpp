@@ -89,7 +89,7 @@ TEST_F(Plan1ManureTest, ALabelLongerThanThePlanKeepsIsFoundAgainAsAShortOne)
         EXPECT_EQ(organic(entry->Plan), u"15/60/240");
         emit entry->Plan->ImageSuiteOui[0]->Click();
         EXPECT_TRUE(dialogs->messages.empty()) << dialogs->messages.front().text.toStdString();
-        EXPECT_EQ(storage::readCount(subpath::ForecastPlan1Counter), i + 1);
+        EXPECT_EQ(storage::readCount(storage::subpath::ForecastPlan1Counter), i + 1);
         app::screens().unload(fertplans::K7_EnrPlan1::Name);
 
         auto *consulted = farmhand::show<fertplans::K7_ConsPlan1>();

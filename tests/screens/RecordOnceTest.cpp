@@ -198,10 +198,10 @@ private:
     bool entryComplete() const { return !m_entry->text().isEmpty(); }
     bool record()
     {
-        const qint32 count = storage::readCount(subpath::HarvestCounter);
+        const qint32 count = storage::readCount(storage::subpath::HarvestCounter);
         if (m_repeat == Repeat::RecordsNothingAgain && count > 0)
             return false;
-        const bool saved = storage::save([count] { return storage::writeCount(subpath::HarvestCounter, count + 1); });
+        const bool saved = storage::save([count] { return storage::writeCount(storage::subpath::HarvestCounter, count + 1); });
         if (m_repeat == Repeat::EmptiesItsEntry)
             m_entry->clear();
         return saved;
@@ -223,7 +223,7 @@ class KnownRepeatFaults : public ProgramFolderTest, public ::testing::WithParamI
 
 TEST_P(KnownRepeatFaults, AreTold)
 {
-    makeFolder(subpath::RecordsFolder);
+    makeFolder(storage::subpath::RecordsFolder);
     CountingScreen counting(GetParam().repeat);
     RepeatCheck check;
     EXPECT_TRUE(tryEverySave(&counting, *dialogs, check));
@@ -311,11 +311,11 @@ class FurtherClickWatch : public ProgramFolderTest {};
 
 TEST_F(FurtherClickWatch, TellsAFurtherClickThatRecordsAgain)
 {
-    makeFolder(subpath::RecordsFolder);
+    makeFolder(storage::subpath::RecordsFolder);
     FurtherClicks watch(*dialogs);
     CountingScreen counting(CountingScreen::Repeat::WithoutThePart);
     emit counting.findChild<platform::ImageButton *>()->Click();
-    EXPECT_EQ(storage::readCount(subpath::HarvestCounter), 2);
+    EXPECT_EQ(storage::readCount(storage::subpath::HarvestCounter), 2);
     EXPECT_THAT(lines(watch.faults),
                 ::testing::ElementsAre(::testing::HasSubstr("records the same entry again at a further click")));
 }

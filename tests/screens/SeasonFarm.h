@@ -179,7 +179,7 @@ protected:
         return storage::RecordFile(file, length).read(number);
     }
 
-    app::Accueil *home() { return app::screens().find<app::Accueil>(); }
+    home::Accueil *home() { return app::screens().find<home::Accueil>(); }
 
     // The screen a home entry shows, active as the desktop makes a window
     // just shown.
@@ -236,7 +236,7 @@ protected:
     }
     static storage::Record entry(int number)
     {
-        return slot(subpath::Journal, records::JournalEntry::SlotLength, number);
+        return slot(storage::subpath::Journal, records::JournalEntry::SlotLength, number);
     }
     // A record screen's entry: the first item of its list picked, what the
     // step fills, the longest conditions where the screen has them, the date,
@@ -283,7 +283,7 @@ protected:
     {
         dialogs->answerMessage(platform::MsgAnswer::Yes);
         dialogs->answerMessage(platform::MsgAnswer::Yes);
-        app::screens().show<app::Accueil>();
+        app::screens().show<home::Accueil>();
         ASSERT_EQ(dialogs->messages.size(), 2u);
         EXPECT_EQ(dialogs->messages[0].text, u"Initialisation des Propositions ?");
         EXPECT_EQ(dialogs->messages[1].text, u"Initialisation des Fichiers ?");
@@ -324,9 +324,9 @@ protected:
         }
         expectNoMessage("registre");
         using P = parcels::ParcelRecord;
-        EXPECT_EQ(slot(subpath::Parcels, P::SlotLength, 1).get(P::ParcelName),
+        EXPECT_EQ(slot(storage::subpath::Parcels, P::SlotLength, 1).get(P::ParcelName),
                   u"Les Grands Champs du bas de la côte de S"_qs);
-        EXPECT_EQ(slot(subpath::Parcels, P::SlotLength, 2).trimmed(P::ParcelName), u"La Combe"_qs);
+        EXPECT_EQ(slot(storage::subpath::Parcels, P::SlotLength, 2).trimmed(P::ParcelName), u"La Combe"_qs);
         app::screens().unload(parcels::K7_ProposExplParc::Name);
     }
 
@@ -411,7 +411,7 @@ protected:
             expectNoMessage("matériel");
         }
         using P = catalogues::TractorPairRecord;
-        const storage::Record harrow = slot(subpath::TractorPairs, P::SlotLength, 3);
+        const storage::Record harrow = slot(storage::subpath::TractorPairs, P::SlotLength, 3);
         EXPECT_EQ(harrow.trimmed(P::MatAssosTract), Tractor + u" +Semoir à céréales"_qs);
         for (const catalogues::EquipmentType &type : catalogues::equipmentTypes())
             app::screens().unload(type.screen);
@@ -446,7 +446,7 @@ protected:
         screen->ImageSuiteOui_Click();
         expectOnlyQuestions("semence modifiée");
         using S = catalogues::SeedRecord;
-        const storage::Record seed = slot(subpath::Seeds, S::SlotLength, 1);
+        const storage::Record seed = slot(storage::subpath::Seeds, S::SlotLength, 1);
         EXPECT_EQ(seed.trimmed(S::Crop), Wheat);
         EXPECT_EQ(seed.trimmed(S::Breeder), breeder.trimmed());
         EXPECT_EQ(seed.trimmed(S::Stock), u"2000.00");
@@ -486,7 +486,7 @@ protected:
         screen->ImageSuiteOui_Click();
         expectNoMessage("engrais");
         using F = catalogues::FertiliserProductRecord;
-        const storage::Record card = slot(subpath::FertiliserProducts, F::SlotLength, 1);
+        const storage::Record card = slot(storage::subpath::FertiliserProducts, F::SlotLength, 1);
         EXPECT_EQ(periodType, u"Type 3 Engrais azotés minéraux et uréiques de synthèse");
         EXPECT_EQ(card.get(F::PeriodType), periodType.left(40));
         EXPECT_EQ(card.trimmed(F::Formulation), formulation.trimmed());
@@ -512,7 +512,7 @@ protected:
         screen->ImageSuiteOui_Click();
         expectNoMessage("amendement organique");
         using M = catalogues::ManureProductRecord;
-        const storage::Record card = slot(subpath::CattleManures, M::SlotLength, 1);
+        const storage::Record card = slot(storage::subpath::CattleManures, M::SlotLength, 1);
         EXPECT_EQ(periodType, u"Type 1B Boues de stations d'épuration C/N > 8");
         EXPECT_EQ(card.get(M::PeriodType), periodType.left(40));
         EXPECT_EQ(card.trimmed(M::Unit), u"100 Kg");
@@ -544,7 +544,7 @@ protected:
         screen->ImageSuiteOui_Click();
         expectNoMessage("produit phytosanitaire");
         using P = catalogues::PhytoProductRecord;
-        const storage::Record card = slot(subpath::Herbicides, P::SlotLength, 1);
+        const storage::Record card = slot(storage::subpath::Herbicides, P::SlotLength, 1);
         EXPECT_EQ(card.get(P::Toxicity), toxicity.left(10));
         EXPECT_EQ(card.get(P::RiskPhrases[0]), risk.left(10));
         EXPECT_EQ(card.trimmed(P::Stock), u"100.000");
@@ -581,7 +581,7 @@ protected:
             form1->TextNb[box]->setText(total);
         emit form1->ImageSuiteOui[1]->Click();
         expectNoMessage("plan 1");
-        EXPECT_EQ(storage::readCount(subpath::ForecastPlan1Counter), 1);
+        EXPECT_EQ(storage::readCount(storage::subpath::ForecastPlan1Counter), 1);
 
         auto *plan2 = app::screens().find<fertplans::K7_EnrPlan2>();
         ASSERT_NE(plan2, nullptr);
@@ -592,7 +592,7 @@ protected:
         emit form2->ImageSuiteOui[0]->Click();
         emit form2->ImageSuiteOui[1]->Click();
         expectNoMessage("plan 2");
-        EXPECT_EQ(storage::readCount(subpath::ForecastPlan2Counter), 1);
+        EXPECT_EQ(storage::readCount(storage::subpath::ForecastPlan2Counter), 1);
         for (int number : {1, 2})
             EXPECT_EQ(cropplan::readCropPlanRecord(number).get(CP::YieldTarget), u"70.");
         using L = cropplan::ForecastPlanLine;
@@ -615,14 +615,14 @@ protected:
         expectNoMessage("intervention");
         using R = records::InterventionRecord;
         using J = records::JournalEntry;
-        const storage::Record record = slot(subpath::Interventions, R::SlotLength, 1);
+        const storage::Record record = slot(storage::subpath::Interventions, R::SlotLength, 1);
         EXPECT_EQ(record.get(R::CropGroup), u"Cé");
         EXPECT_EQ(record.get(R::Equipment), kept(Tractor + u" +Semoir à céréales"_qs, R::Equipment));
         expectConditions(record, R::Work, conditions);
         const storage::Record journal = entry(record.get(R::Head.Link));
         EXPECT_EQ(journal.get(J::CropGroup), u"Cé");
         EXPECT_EQ(journal.get(J::SecondTitle), kept(Tractor + u" +Semoir à céréales"_qs, J::SecondTitle));
-        EXPECT_EQ(storage::readCount(subpath::InterventionCounter), 2);
+        EXPECT_EQ(storage::readCount(storage::subpath::InterventionCounter), 2);
         app::screens().unload(records::K7_EnrInter::Name);
     }
 
@@ -637,14 +637,14 @@ protected:
                                                     }});
         expectNoMessage("semis");
         using R = records::SowingRecord;
-        const storage::Record record = slot(subpath::Sowings, R::SlotLength, 1);
+        const storage::Record record = slot(storage::subpath::Sowings, R::SlotLength, 1);
         EXPECT_EQ(record.get(R::CropGroup), u"Cé");
         EXPECT_EQ(record.trimmed(R::Crop), Wheat);
         EXPECT_EQ(record.get(R::Equipment), kept(u"Semoir à céréales "_qs + Tractor, R::Equipment));
         EXPECT_EQ(entry(record.get(R::Head.Link)).get(records::JournalEntry::Type),
                   kept(Wheat, records::JournalEntry::Type));
         expectConditions(record, R::Work, conditions);
-        EXPECT_EQ(storage::readCount(subpath::SowingCounter), 2);
+        EXPECT_EQ(storage::readCount(storage::subpath::SowingCounter), 2);
         app::screens().unload(records::K7_EnrSemis::Name);
     }
 
@@ -666,11 +666,11 @@ protected:
             expectNoMessage(tab == 0 ? "engrais minéral" : "amendement organique");
         }
         using R = records::FertilisationRecord;
-        const storage::Record manure = slot(subpath::Fertilisations, R::SlotLength, 3);
+        const storage::Record manure = slot(storage::subpath::Fertilisations, R::SlotLength, 3);
         EXPECT_EQ(manure.get(R::CropGroup), u"Cé");
         EXPECT_EQ(manure.trimmed(R::ProductFamily), u"Bov");
         expectConditions(manure, R::Work, conditions);
-        EXPECT_EQ(storage::readCount(subpath::FertilisationCounter), 4);
+        EXPECT_EQ(storage::readCount(storage::subpath::FertilisationCounter), 4);
         app::screens().unload(records::K7_EnrEngrais::Name);
     }
 
@@ -685,11 +685,11 @@ protected:
                                                     }});
         expectNoMessage("traitement");
         using R = records::PhytoRecord;
-        const storage::Record record = slot(subpath::Treatments, R::SlotLength, 1);
+        const storage::Record record = slot(storage::subpath::Treatments, R::SlotLength, 1);
         EXPECT_EQ(record.get(R::CropGroup), u"Cé");
         EXPECT_EQ(record.trimmed(R::ProductName), u"Glyphosate 360");
         expectConditions(record, R::Work, conditions);
-        EXPECT_EQ(storage::readCount(subpath::TreatmentCounter), 2);
+        EXPECT_EQ(storage::readCount(storage::subpath::TreatmentCounter), 2);
         app::screens().unload(records::K7_EnrPhytos::Name);
     }
 
@@ -703,7 +703,7 @@ protected:
         enter(screen, {u"05/04/2024"_qs, {}, u"GridInter"_qs, false});
         expectNoMessage("charge");
         using R = records::InterventionRecord;
-        const storage::Record record = slot(subpath::Charges, R::SlotLength, 1);
+        const storage::Record record = slot(storage::subpath::Charges, R::SlotLength, 1);
         EXPECT_EQ(record.get(R::CropGroup), u"Cé");
         EXPECT_EQ(record.get(R::Family), kept(ChargeType, R::Family));
         app::screens().unload(records::K7_EnrDivers::Name);
@@ -720,13 +720,13 @@ protected:
         emit screen->ImageSuiteOui->Click();
         expectNoMessage("observation");
         using N = records::ObservationNoteRecord;
-        const storage::Record note = slot(subpath::ObservationNotes, N::SlotLength, 1);
+        const storage::Record note = slot(storage::subpath::ObservationNotes, N::SlotLength, 1);
         EXPECT_EQ(note.get(N::CropGroup), u"Cé");
         EXPECT_EQ(note.get(N::CropStage), kept(conditions[0], N::CropStage));
         EXPECT_EQ(note.get(N::Wind), kept(conditions[5], N::Wind));
 
         // The note opened again from the screen's agenda, its title changed.
-        const int notes = storage::readCount(subpath::ObservationNoteCounter);
+        const int notes = storage::readCount(storage::subpath::ObservationNoteCounter);
         screen->GridAgenda->setRow(1);
         const int noteNo = screen->GridAgenda->TextMatrix(1, records::AgendaRecordNoColumn).toInt();
         emit screen->GridAgenda->DblClick();
@@ -735,8 +735,8 @@ protected:
         pickConditions(screen);
         emit screen->ImageSuiteOui->Click();
         expectNoMessage("observation modifiée");
-        EXPECT_EQ(storage::readCount(subpath::ObservationNoteCounter), notes);
-        const storage::Record changed = slot(subpath::ObservationNotes, N::SlotLength, noteNo);
+        EXPECT_EQ(storage::readCount(storage::subpath::ObservationNoteCounter), notes);
+        const storage::Record changed = slot(storage::subpath::ObservationNotes, N::SlotLength, noteNo);
         EXPECT_EQ(changed.trimmed(N::Title), u"Levée");
         EXPECT_EQ(changed.get(N::CropGroup), u"Cé");
         app::screens().unload(records::K7_EnrObs::Name);
@@ -767,7 +767,7 @@ protected:
         dialogs->messages.erase(dialogs->messages.begin());
         expectNoMessage("récolte");
         using R = records::HarvestRecord;
-        const storage::Record record = slot(subpath::Harvests, R::SlotLength, 1);
+        const storage::Record record = slot(storage::subpath::Harvests, R::SlotLength, 1);
         EXPECT_EQ(record.get(R::CropGroup), u"Cé");
         EXPECT_EQ(record.trimmed(R::HarvestType), harvestType);
         EXPECT_EQ(record.get(R::QualityNote1), kept(marks[0], R::QualityNote1));
@@ -835,25 +835,25 @@ protected:
         using S = records::SowingRecord;
         using J = records::JournalEntry;
         const Correction corrections[] = {
-            {u"K7_ConsInter", subpath::Interventions, I::SlotLength, I::Head, 1, 3, u"6"_qs},
-            {u"K7_ConsDivers", subpath::Charges, I::SlotLength, I::Head, 1, 3, u"6"_qs},
-            {u"K7_ConsSemis", subpath::Sowings, S::SlotLength, S::Head, 1, 4, u"150"_qs},
-            {u"K7_ConsPhytos", subpath::Treatments, records::PhytoRecord::SlotLength, records::PhytoRecord::Head, 1,
+            {u"K7_ConsInter", storage::subpath::Interventions, I::SlotLength, I::Head, 1, 3, u"6"_qs},
+            {u"K7_ConsDivers", storage::subpath::Charges, I::SlotLength, I::Head, 1, 3, u"6"_qs},
+            {u"K7_ConsSemis", storage::subpath::Sowings, S::SlotLength, S::Head, 1, 4, u"150"_qs},
+            {u"K7_ConsPhytos", storage::subpath::Treatments, records::PhytoRecord::SlotLength, records::PhytoRecord::Head, 1,
              4, u"2.5"_qs},
             // The first manure application.
-            {u"K7_ConsEngrais", subpath::Fertilisations, records::FertilisationRecord::SlotLength,
+            {u"K7_ConsEngrais", storage::subpath::Fertilisations, records::FertilisationRecord::SlotLength,
              records::FertilisationRecord::Head, 3, 4, u"25"_qs},
-            {records::K7_ConsRecolte::Name, subpath::Harvests, records::HarvestRecord::SlotLength,
+            {records::K7_ConsRecolte::Name, storage::subpath::Harvests, records::HarvestRecord::SlotLength,
              records::HarvestRecord::Head, 1, 4, u"80"_qs},
         };
         for (const Correction &correction : corrections)
             correct(correction);
-        const storage::Record sowing = slot(subpath::Sowings, S::SlotLength, 1);
+        const storage::Record sowing = slot(storage::subpath::Sowings, S::SlotLength, 1);
         EXPECT_EQ(sowing.trimmed(S::QuantityPerHa), u"150.00");
         EXPECT_EQ(sowing.get(S::CropGroup), u"Cé");
         EXPECT_EQ(entry(sowing.get(S::Head.Link)).get(J::Type), kept(Wheat, J::Type));
         using F = records::FertilisationRecord;
-        EXPECT_EQ(slot(subpath::Fertilisations, F::SlotLength, 3).trimmed(F::QtyPerHa), u"25.00");
+        EXPECT_EQ(slot(storage::subpath::Fertilisations, F::SlotLength, 3).trimmed(F::QtyPerHa), u"25.00");
         app::screens().unload(reports::K7_ConsJournal::Name);
         settle();
     }
@@ -886,9 +886,9 @@ protected:
         put("Engrais.txt", u"3|13/05/2024||P|Ammonitrate 33.5|200|1600|67|0|0|\r\n"_qs);
         put("Herbicides.txt", u"4|14/05/2024||P|Glyphosate 360|3|4|\r\n"_qs);
 
-        const int interventions = storage::readCount(subpath::InterventionCounter);
-        const int sowings = storage::readCount(subpath::SowingCounter);
-        const int treatments = storage::readCount(subpath::TreatmentCounter);
+        const int interventions = storage::readCount(storage::subpath::InterventionCounter);
+        const int sowings = storage::readCount(storage::subpath::SowingCounter);
+        const int treatments = storage::readCount(storage::subpath::TreatmentCounter);
         home()->MenuFlotOutils->findChild<QAction *>(u"MenuTransMobileVersPC"_qs)->trigger();
         auto *screen = app::screens().find<exchange::K7_MobileLecture>();
         ASSERT_NE(screen, nullptr);
@@ -900,15 +900,15 @@ protected:
         EXPECT_EQ(screen->List2->List(screen->List2->ListCount() - 1), u"Refusées : 0");
 
         using I = records::InterventionRecord;
-        const storage::Record inter = slot(subpath::Interventions, I::SlotLength, interventions + 1);
+        const storage::Record inter = slot(storage::subpath::Interventions, I::SlotLength, interventions + 1);
         EXPECT_EQ(inter.get(I::Head.ParcelName), u"Les Grands Champs du bas de la côte de S");
         EXPECT_EQ(inter.get(I::Title), u"Herse rotative Kuhn HR 4004 avec rouleau");
         using S = records::SowingRecord;
-        const storage::Record sowing = slot(subpath::Sowings, S::SlotLength, sowings + 1);
+        const storage::Record sowing = slot(storage::subpath::Sowings, S::SlotLength, sowings + 1);
         EXPECT_EQ(sowing.get(S::Family), u"Céréales à paille d'hiver et de printemp");
         EXPECT_EQ(sowing.get(S::Variety), u"Apache lignée pure certifiée R1 traitée ");
         using T = records::PhytoRecord;
-        const storage::Record treatment = slot(subpath::Treatments, T::SlotLength, treatments + 1);
+        const storage::Record treatment = slot(storage::subpath::Treatments, T::SlotLength, treatments + 1);
         EXPECT_EQ(treatment.get(T::Work.Surface), u"1.333333333");
         EXPECT_EQ(entry(treatment.get(T::Head.Link)).get(records::JournalEntry::Surface), u"1.333333333");
         app::screens().unload(exchange::K7_MobileLecture::Name);
@@ -926,18 +926,18 @@ protected:
             int length;
             records::OperationHead head;
         } files[] = {
-            {records::kind::Intervention, subpath::Interventions, records::InterventionRecord::SlotLength,
+            {records::kind::Intervention, storage::subpath::Interventions, records::InterventionRecord::SlotLength,
              records::InterventionRecord::Head},
-            {records::kind::Charge, subpath::Charges, records::InterventionRecord::SlotLength,
+            {records::kind::Charge, storage::subpath::Charges, records::InterventionRecord::SlotLength,
              records::InterventionRecord::Head},
-            {records::kind::Sowing, subpath::Sowings, records::SowingRecord::SlotLength, records::SowingRecord::Head},
-            {records::kind::Fertilisation, subpath::Fertilisations, records::FertilisationRecord::SlotLength,
+            {records::kind::Sowing, storage::subpath::Sowings, records::SowingRecord::SlotLength, records::SowingRecord::Head},
+            {records::kind::Fertilisation, storage::subpath::Fertilisations, records::FertilisationRecord::SlotLength,
              records::FertilisationRecord::Head},
-            {records::kind::Phyto, subpath::Treatments, records::PhytoRecord::SlotLength, records::PhytoRecord::Head},
-            {records::kind::Harvest, subpath::Harvests, records::HarvestRecord::SlotLength,
+            {records::kind::Phyto, storage::subpath::Treatments, records::PhytoRecord::SlotLength, records::PhytoRecord::Head},
+            {records::kind::Harvest, storage::subpath::Harvests, records::HarvestRecord::SlotLength,
              records::HarvestRecord::Head},
         };
-        const int count = storage::readCount(subpath::JournalCounter);
+        const int count = storage::readCount(storage::subpath::JournalCounter);
         for (int number = 1; number <= count; ++number) {
             const storage::Record e = entry(number);
             const auto file = std::find_if(std::begin(files), std::end(files),

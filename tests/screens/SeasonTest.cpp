@@ -19,7 +19,7 @@ TEST_F(SeasonTest, FromAnEmptyFolderEverySaveGoesThroughWithTheBytesItsFieldsKee
     enterFarm();
     recordEveryOperation();
     correctEachKind();
-    const int screenEntries = storage::readCount(subpath::JournalCounter);
+    const int screenEntries = storage::readCount(storage::subpath::JournalCounter);
     importFromHandheld();
     expectJournalLinked(screenEntries);
     expectEveryChangeInASave("fin de campagne");

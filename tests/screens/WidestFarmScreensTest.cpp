@@ -98,8 +98,8 @@ TEST_F(WidestFarm, HoldsTheLongestTextsWhereTheScreensShowThem)
     EXPECT_EQ(gallery::widestStoragePlace().name.size(), 40);
 
     const QWidget *correction = gallery::openScreen(u"K7_ConsEngrais"_qs);
-    const QStringView lists[] = {subpath::CropStageList,  subpath::SoilStateList,  subpath::WeatherList,
-                                 subpath::TemperatureList, subpath::HygrometryList, subpath::WindList};
+    const QStringView lists[] = {storage::subpath::CropStageList,  storage::subpath::SoilStateList,  storage::subpath::WeatherList,
+                                 storage::subpath::TemperatureList, storage::subpath::HygrometryList, storage::subpath::WindList};
     for (int condition = 0; condition < 6; ++condition) {
         const auto *box = control<platform::ComboBox>(
             correction, QStringLiteral("ComboEnr(%1)").arg(condition + 2).toLatin1().constData());

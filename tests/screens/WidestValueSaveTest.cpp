@@ -395,8 +395,8 @@ std::vector<Stored> conditionsKept(QStringView file, int slotLength, const recor
 // The first journal entry's crop group and second designation.
 std::vector<Stored> journalKept(const QString &secondTitle)
 {
-    return {{subpath::Journal, J::SlotLength, 1, J::CropGroup, u"Cé"_qs},
-            {subpath::Journal, J::SlotLength, 1, J::SecondTitle, secondTitle}};
+    return {{storage::subpath::Journal, J::SlotLength, 1, J::CropGroup, u"Cé"_qs},
+            {storage::subpath::Journal, J::SlotLength, 1, J::SecondTitle, secondTitle}};
 }
 
 std::vector<Stored> joined(std::vector<Stored> all, const std::vector<Stored> &more)
@@ -596,58 +596,58 @@ Fill cardSave(Card *(*fill)())
 
 const WidestSave saves[] = {
     {"Sowing", entered(sowingEntry, 3),
-     joined({{subpath::Sowings, Sowing::SlotLength, 1, Sowing::CropGroup, u"Cé"_qs},
-             {subpath::Sowings, Sowing::SlotLength, 1, Sowing::Equipment, DrillKey.left(40)},
-             {subpath::Journal, J::SlotLength, 1, J::Type, u"Blé tendre de printe"_qs}},
-            journalKept(DrillKey.left(40)), conditionsKept(subpath::Sowings, Sowing::SlotLength, Sowing::Work))},
+     joined({{storage::subpath::Sowings, Sowing::SlotLength, 1, Sowing::CropGroup, u"Cé"_qs},
+             {storage::subpath::Sowings, Sowing::SlotLength, 1, Sowing::Equipment, DrillKey.left(40)},
+             {storage::subpath::Journal, J::SlotLength, 1, J::Type, u"Blé tendre de printe"_qs}},
+            journalKept(DrillKey.left(40)), conditionsKept(storage::subpath::Sowings, Sowing::SlotLength, Sowing::Work))},
     {"SowingCorrection",
      corrected<records::InputCorrectionScreen>(sowingEntry, u"K7_ConsSemis", 3,
                                                [](records::InputCorrectionScreen *screen) {
                                                    screen->TextNb[4]->setText(u"200"_qs);
                                                    screen->TextNb_LostFocus(4);
                                                }),
-     joined({{subpath::Journal, J::SlotLength, 1, J::Type, u"Blé tendre de printe"_qs},
-             {subpath::Sowings, Sowing::SlotLength, 1, Sowing::QuantityPerHa, u"200.00"_qs}},
-            conditionsKept(subpath::Sowings, Sowing::SlotLength, Sowing::Work))},
+     joined({{storage::subpath::Journal, J::SlotLength, 1, J::Type, u"Blé tendre de printe"_qs},
+             {storage::subpath::Sowings, Sowing::SlotLength, 1, Sowing::QuantityPerHa, u"200.00"_qs}},
+            conditionsKept(storage::subpath::Sowings, Sowing::SlotLength, Sowing::Work))},
     {"Intervention", entered(interventionEntry, 2),
-     joined({{subpath::Interventions, Intervention::SlotLength, 1, Intervention::CropGroup, u"Cé"_qs},
-             {subpath::Interventions, Intervention::SlotLength, 1, Intervention::Equipment, DrillPairing.left(40)}},
+     joined({{storage::subpath::Interventions, Intervention::SlotLength, 1, Intervention::CropGroup, u"Cé"_qs},
+             {storage::subpath::Interventions, Intervention::SlotLength, 1, Intervention::Equipment, DrillPairing.left(40)}},
             journalKept(DrillPairing.left(40)),
-            conditionsKept(subpath::Interventions, Intervention::SlotLength, Intervention::Work))},
+            conditionsKept(storage::subpath::Interventions, Intervention::SlotLength, Intervention::Work))},
     {"InterventionCorrection", corrected<records::CorrectionScreen>(interventionEntry, u"K7_ConsInter", 2),
-     conditionsKept(subpath::Interventions, Intervention::SlotLength, Intervention::Work)},
+     conditionsKept(storage::subpath::Interventions, Intervention::SlotLength, Intervention::Work)},
     {"Fertilisation", entered(fertilisationEntry, 2),
-     joined({{subpath::Fertilisations, Fertilisation::SlotLength, 1, Fertilisation::CropGroup, u"Cé"_qs},
-             {subpath::Fertilisations, Fertilisation::SlotLength, 1, Fertilisation::Equipment, SpreaderKey.left(40)},
-             {subpath::Fertilisations, Fertilisation::SlotLength, 1, Fertilisation::CoeffN, u"100.0"_qs},
-             {subpath::Fertilisations, Fertilisation::SlotLength, 1, Fertilisation::ProductPeriodType,
+     joined({{storage::subpath::Fertilisations, Fertilisation::SlotLength, 1, Fertilisation::CropGroup, u"Cé"_qs},
+             {storage::subpath::Fertilisations, Fertilisation::SlotLength, 1, Fertilisation::Equipment, SpreaderKey.left(40)},
+             {storage::subpath::Fertilisations, Fertilisation::SlotLength, 1, Fertilisation::CoeffN, u"100.0"_qs},
+             {storage::subpath::Fertilisations, Fertilisation::SlotLength, 1, Fertilisation::ProductPeriodType,
               u"Type 3 Engrais azotés minéraux et uréiqu"_qs}},
             journalKept(SpreaderKey.left(40)),
-            conditionsKept(subpath::Fertilisations, Fertilisation::SlotLength, Fertilisation::Work))},
+            conditionsKept(storage::subpath::Fertilisations, Fertilisation::SlotLength, Fertilisation::Work))},
     {"FertilisationCorrection",
      corrected<records::InputCorrectionScreen>(fertilisationEntry, u"K7_ConsEngrais", 2),
-     conditionsKept(subpath::Fertilisations, Fertilisation::SlotLength, Fertilisation::Work)},
+     conditionsKept(storage::subpath::Fertilisations, Fertilisation::SlotLength, Fertilisation::Work)},
     {"Treatment", entered(treatmentEntry, 2),
-     joined({{subpath::Treatments, Treatment::SlotLength, 1, Treatment::CropGroup, u"Cé"_qs},
-             {subpath::Treatments, Treatment::SlotLength, 1, Treatment::Equipment, SprayerKey.left(40)}},
-            journalKept(SprayerKey.left(40)), conditionsKept(subpath::Treatments, Treatment::SlotLength, Treatment::Work))},
+     joined({{storage::subpath::Treatments, Treatment::SlotLength, 1, Treatment::CropGroup, u"Cé"_qs},
+             {storage::subpath::Treatments, Treatment::SlotLength, 1, Treatment::Equipment, SprayerKey.left(40)}},
+            journalKept(SprayerKey.left(40)), conditionsKept(storage::subpath::Treatments, Treatment::SlotLength, Treatment::Work))},
     {"TreatmentCorrection", corrected<records::InputCorrectionScreen>(treatmentEntry, u"K7_ConsPhytos", 2),
-     conditionsKept(subpath::Treatments, Treatment::SlotLength, Treatment::Work)},
+     conditionsKept(storage::subpath::Treatments, Treatment::SlotLength, Treatment::Work)},
     {"Harvest", entered(harvestEntry, 2, WidestValueSaveTest::fillQuality<records::K7_EnrRecolte>),
-     joined({{subpath::Harvests, Harvest::SlotLength, 1, Harvest::CropGroup, u"Cé"_qs}},
-            journalKept(Baler.toString()), qualityKept(subpath::Harvests),
-            conditionsKept(subpath::Harvests, Harvest::SlotLength, Harvest::Work))},
+     joined({{storage::subpath::Harvests, Harvest::SlotLength, 1, Harvest::CropGroup, u"Cé"_qs}},
+            journalKept(Baler.toString()), qualityKept(storage::subpath::Harvests),
+            conditionsKept(storage::subpath::Harvests, Harvest::SlotLength, Harvest::Work))},
     {"HarvestCorrection",
      corrected<records::K7_ConsRecolte>(harvestEntry, records::K7_ConsRecolte::Name, 2,
                                         WidestValueSaveTest::fillQuality<records::K7_ConsRecolte>),
-     joined(qualityKept(subpath::Harvests), conditionsKept(subpath::Harvests, Harvest::SlotLength, Harvest::Work))},
+     joined(qualityKept(storage::subpath::Harvests), conditionsKept(storage::subpath::Harvests, Harvest::SlotLength, Harvest::Work))},
     {"Charge", entered(chargeEntry, -1),
-     {{subpath::Charges, Intervention::SlotLength, 1, Intervention::Family, u"Fermages, Loyers, Mé"_qs},
-      {subpath::Charges, Intervention::SlotLength, 1, Intervention::CropGroup, u"Cé"_qs},
-      {subpath::Journal, J::SlotLength, 1, J::Type, u"Fermages, Loyers, Mé"_qs},
-      {subpath::Journal, J::SlotLength, 1, J::CropGroup, u"Cé"_qs}}},
+     {{storage::subpath::Charges, Intervention::SlotLength, 1, Intervention::Family, u"Fermages, Loyers, Mé"_qs},
+      {storage::subpath::Charges, Intervention::SlotLength, 1, Intervention::CropGroup, u"Cé"_qs},
+      {storage::subpath::Journal, J::SlotLength, 1, J::Type, u"Fermages, Loyers, Mé"_qs},
+      {storage::subpath::Journal, J::SlotLength, 1, J::CropGroup, u"Cé"_qs}}},
     {"ChargeCorrection", corrected<records::CorrectionScreen>(chargeEntry, u"K7_ConsDivers", 2),
-     conditionsKept(subpath::Charges, Intervention::SlotLength, Intervention::Work)},
+     conditionsKept(storage::subpath::Charges, Intervention::SlotLength, Intervention::Work)},
     {"ObservationNote",
      [](WidestValueSaveTest &t) -> std::function<void()> {
          t.fieldFarm();
@@ -658,40 +658,40 @@ const WidestSave saves[] = {
          t.pickConditions(screen->ComboEnr, 2);
          return [screen] { screen->ImageSuiteOui_Click(); };
      },
-     {{subpath::ObservationNotes, Note::SlotLength, 1, Note::CropGroup, u"Cé"_qs},
-      {subpath::ObservationNotes, Note::SlotLength, 1, Note::CropStage, Stage.left(20).toString()},
-      {subpath::ObservationNotes, Note::SlotLength, 1, Note::SoilState, u"Ressuyé en surface, "_qs},
-      {subpath::ObservationNotes, Note::SlotLength, 1, Note::Weather, u"Couvert, averses ora"_qs},
-      {subpath::ObservationNotes, Note::SlotLength, 1, Note::Temperature, u"Fraîche au"_qs},
-      {subpath::ObservationNotes, Note::SlotLength, 1, Note::Hygrometry, u"Humidité r"_qs},
-      {subpath::ObservationNotes, Note::SlotLength, 1, Note::Wind, u"Vent modér"_qs}}},
+     {{storage::subpath::ObservationNotes, Note::SlotLength, 1, Note::CropGroup, u"Cé"_qs},
+      {storage::subpath::ObservationNotes, Note::SlotLength, 1, Note::CropStage, Stage.left(20).toString()},
+      {storage::subpath::ObservationNotes, Note::SlotLength, 1, Note::SoilState, u"Ressuyé en surface, "_qs},
+      {storage::subpath::ObservationNotes, Note::SlotLength, 1, Note::Weather, u"Couvert, averses ora"_qs},
+      {storage::subpath::ObservationNotes, Note::SlotLength, 1, Note::Temperature, u"Fraîche au"_qs},
+      {storage::subpath::ObservationNotes, Note::SlotLength, 1, Note::Hygrometry, u"Humidité r"_qs},
+      {storage::subpath::ObservationNotes, Note::SlotLength, 1, Note::Wind, u"Vent modér"_qs}}},
 
     {"SeedCard",
      cardSave<catalogues::K7_ProposSem>([] { return WidestValueSaveTest::fillDrilledSeedCard(Horticulture, LongestCrop); }),
-     {{subpath::Seeds, Seed::SlotLength, 2, Seed::Crop, LongestCrop.left(40).toString()},
-      {subpath::Seeds, Seed::SlotLength, 2, Seed::Equipment, DrillKey.left(80)},
-      {subpath::SeedPurchases, catalogues::PurchaseLineRecord::SlotLength, 2, catalogues::PurchaseLineRecord::ItemKey,
+     {{storage::subpath::Seeds, Seed::SlotLength, 2, Seed::Crop, LongestCrop.left(40).toString()},
+      {storage::subpath::Seeds, Seed::SlotLength, 2, Seed::Equipment, DrillKey.left(80)},
+      {storage::subpath::SeedPurchases, catalogues::PurchaseLineRecord::SlotLength, 2, catalogues::PurchaseLineRecord::ItemKey,
        LongestCrop.left(40).toString()}}},
     {"FertiliserCard", cardSave(WidestValueSaveTest::fillFertiliserCard),
-     joined({{subpath::FertiliserProducts, Fertiliser::SlotLength, 1, Fertiliser::PeriodType,
+     joined({{storage::subpath::FertiliserProducts, Fertiliser::SlotLength, 1, Fertiliser::PeriodType,
               u"Type 3 Engrais azotés minéraux et uréiqu"_qs},
-             {subpath::FertiliserProducts, Fertiliser::SlotLength, 1, Fertiliser::Equipment, SpreaderKey.left(80)}},
-            placeKept<Fertiliser>(subpath::FertiliserProducts))},
+             {storage::subpath::FertiliserProducts, Fertiliser::SlotLength, 1, Fertiliser::Equipment, SpreaderKey.left(80)}},
+            placeKept<Fertiliser>(storage::subpath::FertiliserProducts))},
     {"ManureCard", cardSave(WidestValueSaveTest::fillManureCard),
-     joined({{subpath::OtherManures, Manure::SlotLength, 1, Manure::PeriodType,
+     joined({{storage::subpath::OtherManures, Manure::SlotLength, 1, Manure::PeriodType,
               u"Type 1B Boues de stations d'épuration C/"_qs},
-             {subpath::OtherManures, Manure::SlotLength, 1, Manure::Equipment, SpreaderKey.left(80)}},
-            placeKept<Manure>(subpath::OtherManures))},
+             {storage::subpath::OtherManures, Manure::SlotLength, 1, Manure::Equipment, SpreaderKey.left(80)}},
+            placeKept<Manure>(storage::subpath::OtherManures))},
     {"PhytoCard", cardSave(WidestValueSaveTest::fillPhytoCard),
-     {{subpath::Fungicides, Phyto::SlotLength, 1, Phyto::Toxicity, u"Xn Nocif p"_qs},
-      {subpath::Fungicides, Phyto::SlotLength, 1, Phyto::RiskPhrases[0], u"R50/53 Trè"_qs},
-      {subpath::Fungicides, Phyto::SlotLength, 1, Phyto::Uses[0].Crop, LongestCrop.left(40).toString()},
-      {subpath::Fungicides, Phyto::SlotLength, 1, Phyto::Uses[0].Znt, u"20 m "_qs},
-      {subpath::Fungicides, Phyto::SlotLength, 1, Phyto::Equipment, SprayerKey.left(80)},
-      {subpath::Fungicides, Phyto::SlotLength, 1, Phyto::Observation, WidestValueSaveTest::PhytoObservation.left(100)},
-      {subpath::Fungicides, Phyto::SlotLength, 1, Phyto::StorageName, u"Hangar principal de "_qs},
-      {subpath::Fungicides, Phyto::SlotLength, 1, Phyto::StorageType, u"Local phytosanitaire"_qs},
-      {subpath::Fungicides, Phyto::SlotLength, 1, Phyto::StorageLocation, u"Bâtiment B, étagère "_qs}}},
+     {{storage::subpath::Fungicides, Phyto::SlotLength, 1, Phyto::Toxicity, u"Xn Nocif p"_qs},
+      {storage::subpath::Fungicides, Phyto::SlotLength, 1, Phyto::RiskPhrases[0], u"R50/53 Trè"_qs},
+      {storage::subpath::Fungicides, Phyto::SlotLength, 1, Phyto::Uses[0].Crop, LongestCrop.left(40).toString()},
+      {storage::subpath::Fungicides, Phyto::SlotLength, 1, Phyto::Uses[0].Znt, u"20 m "_qs},
+      {storage::subpath::Fungicides, Phyto::SlotLength, 1, Phyto::Equipment, SprayerKey.left(80)},
+      {storage::subpath::Fungicides, Phyto::SlotLength, 1, Phyto::Observation, WidestValueSaveTest::PhytoObservation.left(100)},
+      {storage::subpath::Fungicides, Phyto::SlotLength, 1, Phyto::StorageName, u"Hangar principal de "_qs},
+      {storage::subpath::Fungicides, Phyto::SlotLength, 1, Phyto::StorageType, u"Local phytosanitaire"_qs},
+      {storage::subpath::Fungicides, Phyto::SlotLength, 1, Phyto::StorageLocation, u"Bâtiment B, étagère "_qs}}},
     {"EquipmentPairing",
      [](WidestValueSaveTest &) -> std::function<void()> {
          farmhand::addEquipment(u"Tracteurs", Tractor.toString());
@@ -700,7 +700,7 @@ const WidestSave saves[] = {
              farmhand::fillEquipment(u"Semis", Drill.toString(), {Tractor.toString(), Roller.toString()});
          return [screen] { screen->ImageSuiteOui_Click(); };
      },
-     {{subpath::TractorPairs, Pair::SlotLength, 1, Pair::MatAssosTract, DrillPairing.left(80)}}},
+     {{storage::subpath::TractorPairs, Pair::SlotLength, 1, Pair::MatAssosTract, DrillPairing.left(80)}}},
 
     {"CropPlan",
      [](WidestValueSaveTest &) -> std::function<void()> {
@@ -716,15 +716,15 @@ const WidestSave saves[] = {
               {AfgnCode.toString(), PhaeCode.toString(), CadCode.toString(), BioCode.toString()}});
          return [screen] { screen->ImageSuiteOui_Click(); };
      },
-     {{subpath::CropPlan, Plan::SlotLength, 1, Plan::CropName, LongestCrop.left(40).toString()},
-      {subpath::CropPlan, Plan::SlotLength, 1, Plan::CropGroup, WideGroup.toString()},
-      {subpath::CropPlan, Plan::SlotLength, 1, Plan::AfgnCode, u"A Agricult"_qs},
-      {subpath::CropPlan, Plan::SlotLength, 1, Plan::PhaeCode, u"PHAE2 Prai"_qs},
-      {subpath::CropPlan, Plan::SlotLength, 1, Plan::CadCode, u"CAD Contra"_qs},
-      {subpath::CropPlan, Plan::SlotLength, 1, Plan::BioCode, u"Conversion"_qs},
-      {subpath::CropGroups, Group::SlotLength, 1, Group::Label, WideGroup.toString()},
-      {subpath::CropGroups, Group::SlotLength, 1, Group::Detail, LongestCrop.left(40).toString()},
-      {subpath::Parcels, parcels::ParcelRecord::SlotLength, 1, parcels::ParcelRecord::CropName,
+     {{storage::subpath::CropPlan, Plan::SlotLength, 1, Plan::CropName, LongestCrop.left(40).toString()},
+      {storage::subpath::CropPlan, Plan::SlotLength, 1, Plan::CropGroup, WideGroup.toString()},
+      {storage::subpath::CropPlan, Plan::SlotLength, 1, Plan::AfgnCode, u"A Agricult"_qs},
+      {storage::subpath::CropPlan, Plan::SlotLength, 1, Plan::PhaeCode, u"PHAE2 Prai"_qs},
+      {storage::subpath::CropPlan, Plan::SlotLength, 1, Plan::CadCode, u"CAD Contra"_qs},
+      {storage::subpath::CropPlan, Plan::SlotLength, 1, Plan::BioCode, u"Conversion"_qs},
+      {storage::subpath::CropGroups, Group::SlotLength, 1, Group::Label, WideGroup.toString()},
+      {storage::subpath::CropGroups, Group::SlotLength, 1, Group::Detail, LongestCrop.left(40).toString()},
+      {storage::subpath::Parcels, parcels::ParcelRecord::SlotLength, 1, parcels::ParcelRecord::CropName,
        LongestCrop.left(40).toString()}}},
 
     {"Plan1",
@@ -742,8 +742,8 @@ const WidestSave saves[] = {
          form->ComboCipan[1]->setListIndex(4); // "Enfoui - Végétation moyenne"
          return [form] { emit form->ImageSuiteOui[0]->Click(); };
      },
-     {{subpath::ForecastPlan1, Plan1::SlotLength, 1, Plan1::Manure, (u"Autres MO "_qs + Sludge.toString()).left(40)},
-      {subpath::ForecastPlan1, Plan1::SlotLength, 1, Plan1::CatchCrop, u"Légumes, fleurs, fruits, divers... Mouta"_qs}}},
+     {{storage::subpath::ForecastPlan1, Plan1::SlotLength, 1, Plan1::Manure, (u"Autres MO "_qs + Sludge.toString()).left(40)},
+      {storage::subpath::ForecastPlan1, Plan1::SlotLength, 1, Plan1::CatchCrop, u"Légumes, fleurs, fruits, divers... Mouta"_qs}}},
     {"Plan2",
      [](WidestValueSaveTest &t) -> std::function<void()> {
          t.fieldFarm();
@@ -756,8 +756,8 @@ const WidestSave saves[] = {
          emit form->ImageSuiteOui[0]->Click();
          return [form] { emit form->ImageSuiteOui[1]->Click(); };
      },
-     {{subpath::ForecastPlan2, Plan2Line::SlotLength, 1, Plan2Line::YieldObjective, u"100.0"_qs},
-      {subpath::CropPlan, Plan::SlotLength, 1, Plan::YieldTarget, u"100"_qs}}},
+     {{storage::subpath::ForecastPlan2, Plan2Line::SlotLength, 1, Plan2Line::YieldObjective, u"100.0"_qs},
+      {storage::subpath::CropPlan, Plan::SlotLength, 1, Plan::YieldTarget, u"100"_qs}}},
 
     {"ManureMovement",
      [](WidestValueSaveTest &t) -> std::function<void()> {
@@ -777,7 +777,7 @@ const WidestSave saves[] = {
          screen->Party_Click();
          return [screen] { screen->ImageSuiteOui_Click(); };
      },
-     {{subpath::ManureMovements, Movement::SlotLength, 1, Movement::PartyCity, LongTown.left(30).toString()}}},
+     {{storage::subpath::ManureMovements, Movement::SlotLength, 1, Movement::PartyCity, LongTown.left(30).toString()}}},
 };
 
 } // namespace

@@ -20,7 +20,7 @@ TEST_F(DataChangeWatchTest, ListsAChangeOutsideASaveAndNoneOfASaveNorOfALoneFile
 {
     DataChangeWatch watch(m_folder.path());
     ASSERT_TRUE(storage::save([this] { return storage::replaceFile(path(u"Enreg/K7Inter.fic"), "saved"); }));
-    ASSERT_TRUE(storage::replaceFile(path(subpath::SelectionFile), "001_002\r\n"));
+    ASSERT_TRUE(storage::replaceFile(path(storage::subpath::SelectionFile), "001_002\r\n"));
     EXPECT_EQ(watch.changesOutsideSaves(), QStringList());
 
     writeBytes(u"Propos/K7Sem.fic", "outside");

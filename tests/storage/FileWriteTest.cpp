@@ -109,8 +109,8 @@ TEST_F(FileWriteTest, ABatchOfWholeFilesReplacesThemAllOrNone)
 // cut stops, and new on the disk once replaced.
 TEST_F(FileWriteTest, AFileReplacedAloneIsOldOrNewAfterAPowerCutAndNewOnceReplaced)
 {
-    writeBytes(subpath::SelectionFile, "001_001\r\n");
-    const auto replace = [] { storage::replaceFile(storage::dataPath(subpath::SelectionFile), "002_002\r\n"); };
+    writeBytes(storage::subpath::SelectionFile, "001_001\r\n");
+    const auto replace = [] { storage::replaceFile(storage::dataPath(storage::subpath::SelectionFile), "002_002\r\n"); };
     // The temporary file's bytes and its flush, its rename and its folder's
     // flush.
     EXPECT_EQ(stopAtEveryWriteThenStart(m_folder.path(), replace, storage::WriteFault::PowerCut).writes, 4);

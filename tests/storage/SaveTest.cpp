@@ -151,14 +151,14 @@ TEST_F(SaveTest, OutsideASaveOnlyTheLoneFilesAndWhatLiesOutsideTheDataAreWritten
     makeFolder(u"TextesRTF");
     for (const QStringView lone : storage::LoneFiles)
         EXPECT_TRUE(storage::writeTextFile(lone, u"1\r\n")) << lone.toString().toStdString();
-    EXPECT_EQ(readBytes(subpath::SelectionFile), "1\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::SelectionFile), "1\r\n");
     EXPECT_TRUE(storage::writeTextFile(u"TextesRTF/Note.rtf", u"{\\rtf1}"));
     EXPECT_TRUE(storage::createFolder(u"Sauvegardes"));
 
     EXPECT_FALSE(storage::replaceFiles(
-        {{storage::dataPath(subpath::SelectionFile), "2\r\n"}, {storage::dataPath(subpath::MapMode), "2\r\n"}}));
+        {{storage::dataPath(storage::subpath::SelectionFile), "2\r\n"}, {storage::dataPath(storage::subpath::MapMode), "2\r\n"}}));
     EXPECT_FALSE(storage::writeTextFile(u"Propos/K7Parametres.fic", u"1\r\n"));
-    EXPECT_EQ(readBytes(subpath::SelectionFile), "1\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::SelectionFile), "1\r\n");
     EXPECT_FALSE(exists(u"Propos/K7Parametres.fic"));
     EXPECT_EQ(refusals.refusals().size(), 2u);
 }
@@ -170,11 +170,11 @@ TEST_F(SaveTest, OutsideASaveAWriteIsJudgedByTheFileItReaches)
 {
     const ExpectedWriteRefusals refusals;
     makeFolder(u"TextesRTF");
-    writeBytes(subpath::SelectionFile, "1\r\n");
+    writeBytes(storage::subpath::SelectionFile, "1\r\n");
     ASSERT_TRUE(QFile::link(path(u"Enreg/Count.fic"), path(u"TextesRTF/Compte.rtf")));
-    ASSERT_TRUE(QFile::link(path(u"Enreg/Count.fic"), path(subpath::ParametersFile)));
-    ASSERT_TRUE(QFile::link(path(subpath::SelectionFile), path(u"TextesRTF/Liste.rtf")));
-    for (const QString &data : {path(u"TextesRTF/Compte.rtf"), path(subpath::ParametersFile),
+    ASSERT_TRUE(QFile::link(path(u"Enreg/Count.fic"), path(storage::subpath::ParametersFile)));
+    ASSERT_TRUE(QFile::link(path(storage::subpath::SelectionFile), path(u"TextesRTF/Liste.rtf")));
+    for (const QString &data : {path(u"TextesRTF/Compte.rtf"), path(storage::subpath::ParametersFile),
                                 path(u"./Enreg/Count.fic"), path(u"TextesRTF/../Enreg/Count.fic")})
         EXPECT_FALSE(storage::replaceFiles({{data, "9\r\n"}})) << data.toStdString();
     EXPECT_EQ(readBytes(u"Enreg/Count.fic"), "2\r\n");
@@ -182,7 +182,7 @@ TEST_F(SaveTest, OutsideASaveAWriteIsJudgedByTheFileItReaches)
     EXPECT_EQ(readBytes(u"Enreg/Moving.fic"), "moving");
 
     EXPECT_TRUE(storage::replaceFiles({{path(u"TextesRTF/Liste.rtf"), "2\r\n"}}));
-    EXPECT_EQ(readBytes(subpath::SelectionFile), "2\r\n");
+    EXPECT_EQ(readBytes(storage::subpath::SelectionFile), "2\r\n");
     EXPECT_EQ(refusals.refusals().size(), 5u);
 }
 
