@@ -6,10 +6,12 @@
 // and flushes it, pass after pass. A save flushes what it wrote, each file by
 // its own descriptor, so that the other program's writes do not make it
 // wait: the busy median within 2x the quiet one. The note is also timed, in
-// the same run, against its floor: the same small files written by a small
-// C program, each flushed by its own descriptor, then their folder (within
-// 1.3x quiet); the floor busy says how fast the disk then lets anything
-// flush them.
+// the same run, against its floor: the same files written by a small C
+// program as a journaled save at best writes them, its journal flushed
+// with its entry first, then the files with their folder, all together,
+// as many at once as a save flushes or all of them, the lesser of the two
+// (within 1.3x quiet), then the journal removed; the floor busy says how
+// fast the disk then lets anything flush them.
 #include "BenchmarkRun.h"
 #include "FarmReset.h"
 #include "LargeFarm.h"
@@ -17,13 +19,16 @@
 
 #include "app/ProcessState.h"
 #include "records/InterventionSave.h"
+#include "records/ObservationNoteRecord.h"
 #include "records/ObservationNotes.h"
 #include "storage/CountFile.h"
+#include "storage/DiskFlush.h"
 #include "storage/FixtureWrites.h"
 #include "storage/SubPaths.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -165,23 +170,43 @@ void SaveOneRecord(benchmark::State &state)
     });
 }
 
-// The floor's milliseconds, as the C program measures them, over as many
-// runs as the saves, each into an empty folder.
-std::optional<double> floorOf(int files, qsizetype bytes)
+// The floor's milliseconds with `hands` flushes at once, as the C program
+// measures them: the median of as many runs as the saves, each into empty
+// folders, the journal's and the files' as in the program folder.
+std::optional<double> floorWith(int files, qsizetype bytes, qsizetype hands)
 {
     static QTemporaryDir folder(farmFolder() + QStringLiteral("-plancher-XXXXXX"));
+    const QString journalFolder = besideTheFarm(folder);
+    const QString filesFolder = journalFolder + u'/' + subpath::RecordsFolder.toString();
     std::vector<double> times;
     for (int run = 0; run < savesPerCase(); ++run) {
-        QDir(besideTheFarm(folder)).removeRecursively();
-        QDir().mkpath(folder.path());
+        QDir(journalFolder).removeRecursively();
+        QDir().mkpath(filesFolder);
+        // The last run's files gone on the disk, as the farm is put back
+        // there before each save: no commit of the floor's carries them.
+        for (const QString &made : {QFileInfo(journalFolder).absolutePath(), journalFolder, filesFolder})
+            if (!storage::flushFolderToDisk(made))
+                return std::nullopt;
         QProcess floor;
         floor.start(QStringLiteral(SMALL_FILES_FILE),
-                    {folder.path(), QString::number(files), QString::number(bytes)});
+                    {journalFolder, filesFolder, QString::number(files), QString::number(bytes),
+                     QString::number(records::ObservationNoteRecord::SlotLength), QString::number(hands)});
         if (!floor.waitForFinished(-1) || floor.exitCode() != 0)
             return std::nullopt;
         times.push_back(floor.readAllStandardOutput().trimmed().toDouble());
     }
     return median(times);
+}
+
+// The least of the floor as many flushes at once as a save has in flight,
+// and all at once.
+std::optional<double> floorOf(int files, qsizetype bytes)
+{
+    const std::optional<double> some = floorWith(files, bytes, storage::FlushesAtOnce);
+    const std::optional<double> all = floorWith(files, bytes, files + 3);
+    if (!some || !all)
+        return std::nullopt;
+    return std::min(*some, *all);
 }
 
 void SaveNoteOnEveryParcel(benchmark::State &state)
@@ -198,8 +223,8 @@ void SaveNoteOnEveryParcel(benchmark::State &state)
             entry, body, records::note::DefaultFamily, app::state().CurrentCampaign, parcels);
         return outcome == records::NoteSaveOutcome::Saved ? QString() : records::noteSaveMessage(outcome);
     });
-    // The floor quiet, then busy: the same files one after the other, as
-    // fast as the disk lets a bare program flush them then.
+    // The floor quiet, then busy: the same files, as fast as the disk lets a
+    // bare program flush them then.
     const std::optional<double> floor = floorOf(int(parcels.size()), body.rtf.size());
     std::optional<double> busyFloor;
     {
