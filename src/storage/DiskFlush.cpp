@@ -46,34 +46,29 @@ bool flushedThrough(const QString &path, int flags, bool (*flush)(int), bool gon
     return flush(descriptor.get());
 }
 
-// The program folder holds the journal: its entries are the journal's.
-DiskCall folderFlushCall(const QString &path)
-{
-    return path == programFolder() ? DiskCall::FolderFlush : DiskCall::DataFlush;
-}
-
-bool folderFlushed(const QString &path, bool goneIsFlushed)
-{
-    const DiskCall call = folderFlushCall(path);
-    noteDiskCall(call);
-    return flushMayProceed(call) && flushedThrough(path, O_RDONLY | O_DIRECTORY, entriesFlushed, goneIsFlushed);
-}
-
-bool fileFlushed(const QString &path, bool goneIsFlushed)
-{
-    noteDiskCall(DiskCall::DataFlush);
-    return flushMayProceed(DiskCall::DataFlush) && flushedThrough(path, O_RDONLY, dataFlushed, goneIsFlushed);
-}
-
-// One flush of a piece of work: a file's data, or a folder's entries.
+// One flush: a file's data, or a folder's entries.
 struct Flush {
     QString path;
     bool folder;
 };
 
-bool flushedAlone(const Flush &flush)
+// The program folder holds the journal: its entries are the journal's.
+DiskCall callOf(const Flush &flush)
 {
-    return flush.folder ? folderFlushed(flush.path, true) : fileFlushed(flush.path, true);
+    return flush.folder && flush.path == programFolder() ? DiskCall::FolderFlush : DiskCall::DataFlush;
+}
+
+// The flush itself, once heard and let through.
+bool made(const Flush &flush, bool goneIsFlushed)
+{
+    return flush.folder ? flushedThrough(flush.path, O_RDONLY | O_DIRECTORY, entriesFlushed, goneIsFlushed)
+                        : flushedThrough(flush.path, O_RDONLY, dataFlushed, goneIsFlushed);
+}
+
+bool flushedAlone(const Flush &flush, bool goneIsFlushed)
+{
+    noteDiskCall(callOf(flush));
+    return flushMayProceed(callOf(flush)) && made(flush, goneIsFlushed);
 }
 
 // The flushes all at once, several in flight: a file system that commits
@@ -86,11 +81,11 @@ bool flushedTogether(const std::vector<Flush> &flushes)
 {
     // Nothing waits for the disk: one after the other, each heard as it goes.
     if (skipDiskFlushScopes > 0)
-        return std::all_of(flushes.cbegin(), flushes.cend(), flushedAlone);
+        return std::all_of(flushes.cbegin(), flushes.cend(),
+                           [](const Flush &flush) { return flushedAlone(flush, true); });
     for (const Flush &flush : flushes) {
-        const DiskCall call = flush.folder ? folderFlushCall(flush.path) : DiskCall::DataFlush;
-        noteDiskCall(call);
-        if (!flushMayProceed(call))
+        noteDiskCall(callOf(flush));
+        if (!flushMayProceed(callOf(flush)))
             return false;
     }
     std::atomic<std::size_t> next{0};
@@ -99,9 +94,7 @@ bool flushedTogether(const std::vector<Flush> &flushes)
         // Set out last first: a piece of work lists its folders last, and
         // their commits, the ones the files' do not make, then overlap them.
         for (std::size_t i; !failed && (i = next++) < flushes.size();) {
-            const Flush &flush = flushes[flushes.size() - 1 - i];
-            if (!(flush.folder ? flushedThrough(flush.path, O_RDONLY | O_DIRECTORY, entriesFlushed, true)
-                               : flushedThrough(flush.path, O_RDONLY, dataFlushed, true)))
+            if (!made(flushes[flushes.size() - 1 - i], true))
                 failed = true;
         }
     };
@@ -139,12 +132,12 @@ bool flushFileToDisk(int descriptor)
 
 bool flushFileToDisk(const QString &path)
 {
-    return fileFlushed(path, false);
+    return flushedAlone({path, false}, false);
 }
 
 bool flushFolderToDisk(const QString &path)
 {
-    return folderFlushed(path, false);
+    return flushedAlone({path, true}, false);
 }
 
 bool flushJournalToDisk(int descriptor)
