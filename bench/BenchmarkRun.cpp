@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -30,7 +31,7 @@ std::vector<benchmark::internal::Benchmark *> &fixedRuns()
 }
 
 // Shows the runs as the library's own display does, a repeated benchmark by
-// its mean, median and spread and any run of it that failed, and notes
+// its mean, median, spread, least and most and any run of it that failed, and notes
 // whether a run failed. The library's own "aggregates only" would hide a
 // failed repetition from this reporter too.
 class FailureNotingReporter : public benchmark::BenchmarkReporter {
@@ -89,6 +90,14 @@ void fixRuns(benchmark::internal::Benchmark *benchmark, int iterations, int repe
     // raises.
     if (repetitions > 1)
         benchmark->Repetitions(repetitions);
+    // Repeated, the least and the most of the runs beside their mean and
+    // median: a ratio to a floor holds in every run when its least does.
+    benchmark->ComputeStatistics("min", [](const std::vector<double> &runs) {
+        return *std::min_element(runs.begin(), runs.end());
+    });
+    benchmark->ComputeStatistics("max", [](const std::vector<double> &runs) {
+        return *std::max_element(runs.begin(), runs.end());
+    });
 }
 
 void timeAgainst(benchmark::State &state, const std::function<void()> &ours,

@@ -22,8 +22,8 @@ bool smokeRun();
 
 // Runs `benchmark` `iterations` times per repetition, `repetitions` times
 // (one: as many as --benchmark_repetitions says); with more than one
-// repetition only their mean, median and spread are shown, with any
-// repetition that failed. The smoke run runs it once.
+// repetition only their mean, median, spread, least and most are shown,
+// with any repetition that failed. The smoke run runs it once.
 void fixRuns(benchmark::internal::Benchmark *benchmark, int iterations, int repetitions);
 
 // The same for a benchmark's declaration: BENCHMARK(f)->Apply(runs<1, 11>).

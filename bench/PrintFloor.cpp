@@ -1,18 +1,21 @@
 #include "PrintFloor.h"
 
 #include "platform/RecordingPrinter.h"
+#include "platform/TextWidths.h"
 #include "platform/Twips.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <memory>
 #include <optional>
 
 namespace {
 
 using platform::PrintLog;
 using platform::Printer;
+using platform::TextWidths;
 
 QPageLayout::Orientation pageOrientation(const PrintLog &log, int page)
 {
@@ -22,37 +25,52 @@ QPageLayout::Orientation pageOrientation(const PrintLog &log, int page)
     return orientation == Printer::Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-// The painter's font, set only when it changes, as any program would.
+// The font texts are drawn in, made only when it changes, as any program
+// would.
 class Fonts {
 public:
-    explicit Fonts(QPainter &painter) : m_painter(painter) {}
-
-    // Sets the font; the ascent of the printer's font, in whole twips as the
-    // printer draws a text from its top.
-    int use(const Printer::Font &font)
+    // The font of a text; the ascent of the printer's font, in whole twips,
+    // as the printer draws a text from its top.
+    const TextWidths &use(const Printer::Font &font)
     {
         if (!m_text || !(*m_text == font)) {
             use(Printer::twipsFont(font));
             m_text = font;
-            m_ascent = QFontMetrics(m_painter.font()).ascent();
+            m_ascent = QFontMetrics(m_widths->font()).ascent();
         }
-        return m_ascent;
+        return *m_widths;
     }
-    void use(const QFont &font)
+    const TextWidths &use(const QFont &font)
     {
-        if (!m_current || !(*m_current == font)) {
-            m_current = font;
+        if (!m_widths || !(m_widths->font() == font)) {
+            m_widths = std::make_unique<TextWidths>(font);
             m_text.reset();
-            m_painter.setFont(font);
         }
+        return *m_widths;
     }
+    int ascent() const { return m_ascent; }
 
 private:
-    QPainter &m_painter;
-    std::optional<QFont> m_current;
+    std::unique_ptr<TextWidths> m_widths;
     std::optional<Printer::Font> m_text;
     int m_ascent = 0;
 };
+
+// The words of the text with their baseline starting at `origin`.
+void drawWords(QPainter &painter, const TextWidths &widths, const QPointF &origin, const QString &text)
+{
+    if (widths.setGlyphByGlyph(text)) {
+        widths.drawGlyphByGlyph(painter, origin, text);
+        return;
+    }
+    // Shaped as Qt shapes any text: the painter's font is the text's.
+    if (painter.font() != widths.font())
+        painter.setFont(widths.font());
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ')
+        --end;
+    painter.drawText(origin, text.first(end));
+}
 
 } // namespace
 
@@ -67,26 +85,23 @@ bool drawOnBarePdf(const PrintLog &log, const QString &fileName)
         return false;
     const double scale = writer.resolution() / double(platform::TwipsPerInch);
     painter.scale(scale, scale);
-    Fonts fonts(painter);
+    Fonts fonts;
     auto text = log.texts.begin();
     auto cell = log.cells.begin();
-    auto picture = log.pictures.begin();
     for (int page = 1; page <= log.pages; ++page) {
         if (page > 1) {
             writer.setPageOrientation(pageOrientation(log, page));
             writer.newPage();
         }
         for (; text != log.texts.end() && text->page == page; ++text) {
-            const int ascent = fonts.use(text->font);
-            painter.drawText(text->x, text->y + ascent, text->text);
+            const TextWidths &widths = fonts.use(text->font);
+            drawWords(painter, widths, QPointF(text->x, text->y + fonts.ascent()), text->text);
         }
         for (; cell != log.cells.end() && cell->page == page; ++cell) {
-            fonts.use(cell->font);
+            const TextWidths &widths = fonts.use(cell->font);
             for (qsizetype i = 0; i < cell->lines.size(); ++i)
-                painter.drawText(cell->baselines[i], cell->lines[i]);
+                drawWords(painter, widths, cell->baselines[i], cell->lines[i]);
         }
-        for (; picture != log.pictures.end() && picture->page == page; ++picture)
-            painter.drawImage(picture->target, picture->image);
     }
     return painter.end();
 }

@@ -6,9 +6,11 @@ namespace platform {
 struct PrintLog;
 }
 
-// The floor a print to PDF is timed against, the limit of Qt's PDF engine:
-// what the print drew on its pages as the recording printer kept it, its
-// texts and the lines of its table cells at their places in their fonts and
-// its pictures, drawn by a bare QPdfWriter and QPainter with nothing else.
-// False when the file could not be written.
+// The floor a print to PDF is timed against, the least the same print can
+// cost Qt's PDF engine: the texts the print sent the recording printer, and
+// the lines of its table cells, at their places in their fonts, each its
+// words alone (the blanks that pad it print nothing), drawn by a bare
+// QPdfWriter and QPainter and nothing else, each set glyph after glyph from
+// its font's table, the cheapest way Qt draws a text; no rule, fill or
+// picture. False when the file could not be written.
 bool drawOnBarePdf(const platform::PrintLog &log, const QString &fileName);

@@ -6,8 +6,11 @@
 // and flushes it, pass after pass. A save flushes what it wrote, each file by
 // its own descriptor, so that the other program's writes do not make it
 // wait: the busy median within 2x the quiet one. The note is also timed, in
-// the same run, against its floor: the same small files written by a small
-// C program, each flushed by its own descriptor, then their folder (within
+// the same runs, each taking the other first in turn, against its floor:
+// the same files written by a small C program as a journaled save at best
+// writes them, its journal flushed with its entry first, then the files
+// with their folder, all together, as many at once as a save flushes or all
+// of them, the lesser of the two, then the journal removed (the note within
 // 1.3x quiet); the floor busy says how fast the disk then lets anything
 // flush them.
 #include "BenchmarkRun.h"
@@ -18,13 +21,16 @@
 
 #include "app/ProcessState.h"
 #include "records/InterventionSave.h"
+#include "records/ObservationNoteRecord.h"
 #include "records/ObservationNotes.h"
 #include "storage/CountFile.h"
+#include "storage/DiskFlush.h"
 #include "storage/FixtureWrites.h"
 #include "storage/SubPaths.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -73,14 +79,77 @@ double median(std::vector<double> times)
     return times[times.size() / 2];
 }
 
-// The milliseconds of each of savesPerCase() runs of `save`, the farm put
-// back before each (not timed); none when a save failed, its message then
-// the benchmark's error.
-std::optional<std::vector<double>> timedSaves(benchmark::State &state, benchrun::FarmReset &farm,
-                                              const std::function<QString()> &save)
+// The floor of a save of many small files: the same files written by the C
+// program as a journaled save at best writes them, into empty folders, the
+// journal's and the files' as in the program folder.
+class SmallFilesFloor {
+public:
+    SmallFilesFloor(int files, qsizetype bytes) : m_files(files), m_bytes(bytes) {}
+
+    // One run's milliseconds with `hands` flushes at once, as the C program
+    // measures them; none when it failed.
+    std::optional<double> run(qsizetype hands) const
+    {
+        static QTemporaryDir folder(farmFolder() + QStringLiteral("-plancher-XXXXXX"));
+        const QString journalFolder = besideTheFarm(folder);
+        const QString filesFolder = journalFolder + u'/' + storage::subpath::RecordsFolder.toString();
+        QDir(journalFolder).removeRecursively();
+        QDir().mkpath(filesFolder);
+        // The last run's files gone on the disk, as the farm is put back
+        // there before each save: no commit of the floor's carries them.
+        for (const QString &made : {QFileInfo(journalFolder).absolutePath(), journalFolder, filesFolder})
+            if (!storage::flushFolderToDisk(made))
+                return std::nullopt;
+        QProcess floor;
+        floor.start(QStringLiteral(SMALL_FILES_FILE),
+                    {journalFolder, filesFolder, QString::number(m_files), QString::number(m_bytes),
+                     QString::number(records::ObservationNoteRecord::SlotLength), QString::number(hands)});
+        if (!floor.waitForFinished(-1) || floor.exitCode() != 0)
+            return std::nullopt;
+        return floor.readAllStandardOutput().trimmed().toDouble();
+    }
+    int files() const { return m_files; }
+
+private:
+    int m_files;
+    qsizetype m_bytes;
+};
+
+// The milliseconds of each run of a case: the save's, and its floor's with
+// as many flushes at once as a save has in flight and with all at once.
+struct Runs {
+    std::vector<double> saves;
+    std::vector<double> someAtOnce;
+    std::vector<double> allAtOnce;
+
+    // The lesser median of the floor's two ways.
+    double floor() const { return std::min(median(someAtOnce), median(allAtOnce)); }
+};
+
+// savesPerCase() runs of `save`, the farm put back before each (not timed),
+// and of its floor when it has one, in the same runs, each run taking the
+// other first in turn, so that both meet the disk alike; none when a save
+// failed, its message then the benchmark's error.
+std::optional<Runs> timedSaves(benchmark::State &state, benchrun::FarmReset &farm,
+                               const std::function<QString()> &save, const SmallFilesFloor *floor)
 {
-    std::vector<double> times;
+    Runs runs;
+    const auto floorRuns = [&] {
+        for (auto [hands, times] : {std::pair{qsizetype(storage::FlushesAtOnce), &runs.someAtOnce},
+                                    std::pair{qsizetype(floor->files()) + 3, &runs.allAtOnce}}) {
+            const std::optional<double> ms = floor->run(hands);
+            if (!ms) {
+                state.SkipWithError("the small files' floor failed");
+                return false;
+            }
+            times->push_back(*ms);
+        }
+        return true;
+    };
     for (int run = 0; run < savesPerCase(); ++run) {
+        const bool floorFirst = run % 2 == 1;
+        if (floor && floorFirst && !floorRuns())
+            return std::nullopt;
         if (!farm.restore()) {
             state.SkipWithError("the farm could not be put back");
             return std::nullopt;
@@ -88,37 +157,46 @@ std::optional<std::vector<double>> timedSaves(benchmark::State &state, benchrun:
         QElapsedTimer timer;
         timer.start();
         const QString refused = save();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        runs.saves.push_back(double(timer.nsecsElapsed()) / 1e6);
         if (!refused.isEmpty()) {
             state.SkipWithError(qPrintable(refused));
             return std::nullopt;
         }
+        if (floor && !floorFirst && !floorRuns())
+            return std::nullopt;
     }
-    return times;
+    return runs;
 }
 
 // The saves quiet, then while the other program writes: the medians and
-// their ratio as counters, the busy median as the iteration's time.
+// their ratio as counters, the busy median as the iteration's time; with a
+// floor, its median quiet and busy and the quiet save's ratio to it.
 // `save` gives the message of a save refused, nothing when it saved.
-void timeQuietAndBusy(benchmark::State &state, const std::function<QString()> &save)
+void timeQuietAndBusy(benchmark::State &state, const std::function<QString()> &save,
+                      const SmallFilesFloor *floor = nullptr)
 {
     benchrun::FarmReset farm;
     for (auto _ : state) {
-        const std::optional<std::vector<double>> quiet = timedSaves(state, farm, save);
+        const std::optional<Runs> quiet = timedSaves(state, farm, save, floor);
         if (!quiet)
             break;
-        std::optional<std::vector<double>> busy;
+        std::optional<Runs> busy;
         {
             const OtherWriter writer(farmFolder());
-            busy = timedSaves(state, farm, save);
+            busy = timedSaves(state, farm, save, floor);
         }
         if (!busy)
             break;
-        state.SetIterationTime(median(*busy) / 1e3);
-        state.counters["quiet_ms"] = median(*quiet);
-        state.counters["busy_ms"] = median(*busy);
-        state.counters["busy_max_ms"] = *std::max_element(busy->begin(), busy->end());
-        state.counters["ratio"] = median(*busy) / median(*quiet);
+        state.SetIterationTime(median(busy->saves) / 1e3);
+        state.counters["quiet_ms"] = median(quiet->saves);
+        state.counters["busy_ms"] = median(busy->saves);
+        state.counters["busy_max_ms"] = *std::max_element(busy->saves.begin(), busy->saves.end());
+        state.counters["ratio"] = median(busy->saves) / median(quiet->saves);
+        if (floor) {
+            state.counters["floor_ms"] = quiet->floor();
+            state.counters["floor_ratio"] = median(quiet->saves) / quiet->floor();
+            state.counters["busy_floor_ms"] = busy->floor();
+        }
     }
 }
 
@@ -138,25 +216,6 @@ void SaveOneRecord(benchmark::State &state)
     });
 }
 
-// The floor's milliseconds, as the C program measures them, over as many
-// runs as the saves, each into an empty folder.
-std::optional<double> floorOf(int files, qsizetype bytes)
-{
-    static QTemporaryDir folder(farmFolder() + QStringLiteral("-plancher-XXXXXX"));
-    std::vector<double> times;
-    for (int run = 0; run < savesPerCase(); ++run) {
-        QDir(besideTheFarm(folder)).removeRecursively();
-        QDir().mkpath(folder.path());
-        QProcess floor;
-        floor.start(QStringLiteral(SMALL_FILES_FILE),
-                    {folder.path(), QString::number(files), QString::number(bytes)});
-        if (!floor.waitForFinished(-1) || floor.exitCode() != 0)
-            return std::nullopt;
-        times.push_back(floor.readAllStandardOutput().trimmed().toDouble());
-    }
-    return median(times);
-}
-
 void SaveNoteOnEveryParcel(benchmark::State &state)
 {
     farmFolder();
@@ -166,27 +225,16 @@ void SaveNoteOnEveryParcel(benchmark::State &state)
     entry.plannedDate = u"__/__/____"_qs;
     entry.title = u"Observation"_qs;
     const records::NoteBody body{u"Limaces en bordure"_qs, "{\\rtf1 Limaces en bordure}"};
-    timeQuietAndBusy(state, [&] {
-        const records::NoteSaveOutcome outcome = records::saveNewNote(
-            entry, body, records::note::DefaultFamily, app::state().CurrentCampaign, parcels);
-        return outcome == records::NoteSaveOutcome::Saved ? QString() : records::noteSaveMessage(outcome);
-    });
-    // The floor quiet, then busy: the same files one after the other, as
-    // fast as the disk lets a bare program flush them then.
-    const std::optional<double> floor = floorOf(int(parcels.size()), body.rtf.size());
-    std::optional<double> busyFloor;
-    {
-        const OtherWriter writer(farmFolder());
-        busyFloor = floorOf(int(parcels.size()), body.rtf.size());
-    }
-    if (!floor || !busyFloor) {
-        state.SkipWithError("the small files' floor failed");
-        return;
-    }
+    const SmallFilesFloor floor(int(parcels.size()), body.rtf.size());
+    timeQuietAndBusy(
+        state,
+        [&] {
+            const records::NoteSaveOutcome outcome = records::saveNewNote(
+                entry, body, records::note::DefaultFamily, app::state().CurrentCampaign, parcels);
+            return outcome == records::NoteSaveOutcome::Saved ? QString() : records::noteSaveMessage(outcome);
+        },
+        &floor);
     state.counters["parcels"] = double(parcels.size());
-    state.counters["floor_ms"] = *floor;
-    state.counters["floor_ratio"] = state.counters["quiet_ms"] / *floor;
-    state.counters["busy_floor_ms"] = *busyFloor;
 }
 
 void SaveFertiliserOnEveryParcel(benchmark::State &state)

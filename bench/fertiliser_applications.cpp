@@ -108,12 +108,14 @@ void PlanViewOfTheFirstParcel(benchmark::State &state)
 
 void SaveOnEveryParcel(benchmark::State &state)
 {
-    const storage::FixtureWriteScope fixtureWrites;
     campaignParcels();
     const std::vector<records::FertilisationParcel> retained = benchrun::fertilisationParcelsOfTheCampaign();
     const records::FertilisationInput input = benchrun::cattleManureApplication();
-    // The applications numbered as a 16-bit journal link can point at them.
-    storage::writeCount(storage::subpath::FertilisationCounter, 20000);
+    {
+        // The applications numbered as a 16-bit journal link can point at them.
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(storage::subpath::FertilisationCounter, 20000);
+    }
     const qint32 lines = storage::readCount(storage::subpath::SpreadingRegisterCounter);
     benchrun::FarmReset farm;
     for (auto _ : state) {

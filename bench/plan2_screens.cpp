@@ -72,12 +72,10 @@ std::vector<fertplans::PlanParcel> parcels(Half half)
 }
 
 // The plan lines and register lines on top of the farm, through the plan's
-// own record builders, and the consulted plan saved on the first parcels.
-bool addPlans()
+// own record builders.
+bool writePlanLines(const fertplans::ChosenLine &line)
 {
     const storage::FixtureWriteScope fixtureWrites;
-    const QString product = cattleManure();
-    const fertplans::ChosenLine line = manureLine(product);
     std::vector<storage::Record> planLines;
     std::vector<storage::SlotRecord> register_;
     for (int plan = 1; plan <= Plans; ++plan) {
@@ -92,7 +90,15 @@ bool addPlans()
     return cropplan::appendPlanLines(planLines) && storage::writeCount(storage::subpath::PlanNumberCounter, Plans)
            && storage::RecordFile(storage::subpath::SpreadingRegister, records::SpreadingRegisterLine::SlotLength)
                   .write(register_)
-           && storage::writeCount(storage::subpath::SpreadingRegisterCounter, RegisterLines)
+           && storage::writeCount(storage::subpath::SpreadingRegisterCounter, RegisterLines);
+}
+
+// The plan lines and register lines, and the consulted plan saved on the
+// first parcels as its screen saves it.
+bool addPlans()
+{
+    const fertplans::ChosenLine line = manureLine(cattleManure());
+    return writePlanLines(line)
            && fertplans::saveNewPlan2({app::state().CurrentCampaign, Head, {line, line}, parcels(Half::First)},
                                   largefarm::WorkingDate.toString())
                   .has_value();
@@ -160,13 +166,15 @@ void ChooseACattleManure(benchmark::State &state)
 
 void SaveAPlanOn250Parcels(benchmark::State &state)
 {
-    const storage::FixtureWriteScope fixtureWrites;
     useFarm();
     const fertplans::Plan2 plan{app::state().CurrentCampaign, Head, {manureLine(cattleManure())},
                             parcels(Half::Second)};
-    // The parcels free of any plan, as the new one needs them.
-    for (const fertplans::PlanParcel &parcel : plan.parcels)
-        cropplan::writeForecastPlan({parcel.slot}, 0, QString());
+    {
+        // The parcels free of any plan, as the new one needs them.
+        const storage::FixtureWriteScope fixtureWrites;
+        for (const fertplans::PlanParcel &parcel : plan.parcels)
+            cropplan::writeForecastPlan({parcel.slot}, 0, QString());
+    }
     benchrun::FarmReset farm;
     for (auto _ : state) {
         if (!farm.restore(state))

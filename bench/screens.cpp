@@ -136,17 +136,18 @@ void CropPlanCampaignStep(benchmark::State &state)
 // time, the file system's flush apart.
 void CarryOverWholeCampaign(benchmark::State &state, bool newColours, bool diskFlush)
 {
-    const storage::FixtureWriteScope fixtureWrites;
     std::optional<storage::SkipDiskFlushScope> noFlush;
     if (!diskFlush)
         noFlush.emplace();
     platform::ScopedScriptedDialogs dialogs;
     for (auto _ : state) {
         screenbench::freshFarm();
-        using R = cropplan::CropPlanParcelRecord;
-        if (newColours)
+        if (newColours) {
+            using R = cropplan::CropPlanParcelRecord;
+            const storage::FixtureWriteScope fixtureWrites;
             for (const cropplan::CropPlanSlot &live : cropplan::liveRecords(app::state().CurrentCampaign))
                 app::writeParcelColourFile(live.record.get(R::IsletNo), live.record.get(R::ParcelNo), 0, {});
+        }
         auto *plan = openCropPlan();
         emit control<platform::CommandButton>(plan, u"Command(1)")->Click();
         settle();

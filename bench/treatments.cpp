@@ -56,7 +56,6 @@ void PickAProduct(benchmark::State &state)
 
 void SaveOnEveryParcel(benchmark::State &state)
 {
-    const storage::FixtureWriteScope fixtureWrites;
     std::vector<records::PhytoParcel> retained;
     for (const records::RetainedParcel &parcel : campaignParcels())
         retained.push_back({parcel, {parcel.surface}, parcel.surface});
@@ -65,8 +64,11 @@ void SaveOnEveryParcel(benchmark::State &state)
     work.boxes.date = u"05/05/2026"_qs;
     work.boxes.numbers[records::box::QuantityPerHa] = u"1.500"_qs;
     work.boxes.times = {u"0"_qs, u"20"_qs, {}, {}};
-    // The treatments numbered as a 16-bit journal link can point at them.
-    storage::writeCount(storage::subpath::TreatmentCounter, 20000);
+    {
+        // The treatments numbered as a 16-bit journal link can point at them.
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeCount(storage::subpath::TreatmentCounter, 20000);
+    }
     benchrun::FarmReset farm;
     for (auto _ : state) {
         if (!farm.restore(state))

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QTemporaryFile>
 
@@ -114,7 +115,10 @@ std::size_t DevicePrinter::textFont()
         if (m_fonts[i].font == font())
             return i;
     const QFont twips = twipsFont(font());
-    m_fonts.push_back({font(), twips, QFontMetrics(twips).ascent()});
+    std::shared_ptr<const TextWidths> glyphs;
+    if (QFontInfo(twips).fixedPitch())
+        glyphs = std::make_shared<const TextWidths>(twips);
+    m_fonts.push_back({font(), twips, QFontMetrics(twips).ascent(), std::move(glyphs)});
     return m_fonts.size() - 1;
 }
 
@@ -160,10 +164,15 @@ bool DevicePrinter::draw(const Output &output, std::size_t &font)
     std::visit(Visitor{// Takes effect from the next page once the document has begun.
                        [&](QPageLayout::Orientation orientation) { m_printer->setPageOrientation(orientation); },
                        [&](const Text &text) {
+                           const TextFont &textFont = m_fonts[text.font];
+                           if (textFont.glyphs && textFont.glyphs->setGlyphByGlyph(text.text)) {
+                               textFont.glyphs->drawGlyphByGlyph(m_painter, text.at, text.text);
+                               return;
+                           }
                            // A table leaves the painter's state as it found it.
                            if (text.font != font) {
                                font = text.font;
-                               m_painter.setFont(m_fonts[font].twips);
+                               m_painter.setFont(textFont.twips);
                            }
                            m_painter.drawText(text.at, text.text);
                        },

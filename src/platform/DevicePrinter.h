@@ -2,6 +2,7 @@
 
 #include "platform/Printer.h"
 #include "platform/TableDrawing.h"
+#include "platform/TextWidths.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -43,11 +44,16 @@ protected:
     void cancel() override;
 
 private:
-    // A font of the texts, made and measured once for the job.
+    // A font of the texts, made and measured once for the job. A text in a
+    // font of fixed pitch, which no kerning moves, is set glyph after glyph
+    // at its characters' advances where it can be (`glyphs`), as a table's
+    // cells are: its blanks, the padding of a line among them, draw nothing
+    // and nothing is shaped; any other goes through Qt's text shaping.
     struct TextFont {
         Font font;
         QFont twips;
         int ascent;
+        std::shared_ptr<const TextWidths> glyphs; // none for a font of variable pitch
     };
     struct Text {
         std::size_t font;

@@ -25,12 +25,6 @@ namespace {
 
 int skipDiskFlushScopes = 0;
 
-// The most files flushed at once: enough that the flushes of a save of
-// hundreds of files wait together for a few commits and disk cache flushes,
-// under another program's writes as well (the note on every parcel of the
-// large farm in bench_busy_disk).
-constexpr qsizetype FlushesAtOnce = 64;
-
 bool dataFlushed(int descriptor)
 {
     heardFileFlush(descriptor);
@@ -54,54 +48,64 @@ bool flushedThrough(const QString &path, int flags, bool (*flush)(int), bool gon
     return flush(descriptor.get()) || failedCall(path);
 }
 
+// One flush: a file's data, or a folder's entries.
+struct Flush {
+    QString path;
+    bool folder;
+};
+
 // The program folder holds the journal: its entries are the journal's.
-DiskCall folderFlushCall(const QString &path)
+DiskCall callOf(const Flush &flush)
 {
-    return path == programFolder() ? DiskCall::FolderFlush : DiskCall::DataFlush;
+    return flush.folder && flush.path == programFolder() ? DiskCall::FolderFlush : DiskCall::DataFlush;
 }
 
-bool folderFlushed(const QString &path, bool goneIsFlushed)
+// The flush itself, once heard and let through.
+bool made(const Flush &flush, bool goneIsFlushed)
 {
-    const DiskCall call = folderFlushCall(path);
-    noteDiskCall(call);
-    if (!flushMayProceed(call))
-        return failedCall(path);
-    return flushedThrough(path, O_RDONLY | O_DIRECTORY, entriesFlushed, goneIsFlushed);
+    return flush.folder ? flushedThrough(flush.path, O_RDONLY | O_DIRECTORY, entriesFlushed, goneIsFlushed)
+                        : flushedThrough(flush.path, O_RDONLY, dataFlushed, goneIsFlushed);
 }
 
-bool fileFlushed(const QString &path, bool goneIsFlushed)
+bool flushedAlone(const Flush &flush, bool goneIsFlushed)
 {
-    noteDiskCall(DiskCall::DataFlush);
-    if (!flushMayProceed(DiskCall::DataFlush))
-        return failedCall(path);
-    return flushedThrough(path, O_RDONLY, dataFlushed, goneIsFlushed);
+    noteDiskCall(callOf(flush));
+    if (!flushMayProceed(callOf(flush)))
+        return failedCall(flush.path);
+    return made(flush, goneIsFlushed);
 }
 
-// The files' data to the disk, several at once: a file system that commits
-// its journal for a file made or grown commits once for all the files that
-// wait together, where one after the other each would wait for a commit of
-// its own, behind every other program's writes. A file gone needs nothing.
-bool filesFlushed(const QStringList &files)
+// The flushes all at once, several in flight: a file system that commits
+// its journal for a file made or grown, or for a folder's new entries,
+// commits once for all that wait together, where one after the other each
+// would wait for a commit of its own, behind every other program's writes.
+// Nothing needs one of them on the disk before another: all are, once this
+// returns true. A path gone needs nothing.
+bool flushedTogether(const std::vector<Flush> &flushes)
 {
     // Nothing waits for the disk: one after the other, each heard as it goes.
     if (skipDiskFlushScopes > 0)
-        return std::all_of(files.cbegin(), files.cend(), [](const QString &file) { return fileFlushed(file, true); });
-    for (const QString &file : files) {
-        noteDiskCall(DiskCall::DataFlush);
-        if (!flushMayProceed(DiskCall::DataFlush))
-            return failedCall(file);
+        return std::all_of(flushes.cbegin(), flushes.cend(),
+                           [](const Flush &flush) { return flushedAlone(flush, true); });
+    for (const Flush &flush : flushes) {
+        noteDiskCall(callOf(flush));
+        if (!flushMayProceed(callOf(flush)))
+            return failedCall(flush.path);
     }
-    std::atomic<qsizetype> next{0};
+    std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
     const auto flushSome = [&] {
-        for (qsizetype i; !failed && (i = next++) < files.size();)
-            if (!flushedThrough(files[i], O_RDONLY, dataFlushed, true))
+        // Set out last first: a piece of work lists its folders last, and
+        // their commits, the ones the files' do not make, then overlap them.
+        for (std::size_t i; !failed && (i = next++) < flushes.size();) {
+            if (!made(flushes[flushes.size() - 1 - i], true))
                 failed = true;
+        }
     };
-    const qsizetype hands = std::min<qsizetype>(files.size(), FlushesAtOnce);
+    const std::size_t hands = std::min<std::size_t>(flushes.size(), FlushesAtOnce);
     std::vector<std::thread> helpers;
     try {
-        for (qsizetype i = 1; i < hands; ++i)
+        for (std::size_t i = 1; i < hands; ++i)
             helpers.emplace_back(flushSome);
     } catch (const std::system_error &) {
         // No more threads to be had: the hands there are do it all.
@@ -132,12 +136,12 @@ bool flushFileToDisk(int descriptor)
 
 bool flushFileToDisk(const QString &path)
 {
-    return fileFlushed(path, false);
+    return flushedAlone({path, false}, false);
 }
 
 bool flushFolderToDisk(const QString &path)
 {
-    return folderFlushed(path, false);
+    return flushedAlone({path, true}, false);
 }
 
 bool flushJournalToDisk(int descriptor)
@@ -168,11 +172,14 @@ void UnflushedChanges::addEntryOf(const QString &path)
 
 bool UnflushedChanges::flush()
 {
-    if (!filesFlushed(m_files))
-        return false;
+    std::vector<Flush> flushes;
+    flushes.reserve(std::size_t(m_files.size() + m_folders.size()));
+    for (const QString &file : std::as_const(m_files))
+        flushes.push_back({file, false});
     for (const QString &folder : std::as_const(m_folders))
-        if (!folderFlushed(folder, true))
-            return false;
+        flushes.push_back({folder, true});
+    if (!flushedTogether(flushes))
+        return false;
     *this = {};
     return true;
 }

@@ -353,7 +353,7 @@ bool SaveUndo::commit()
         m_committed = true;
         return true;
     }
-    // The data, then the entries of the folders the save changed, reach the
+    // The data and the entries of the folders the save changed reach the
     // disk before the journal goes.
     if (!writeHeld(s) || !s.unflushed.flush())
         return false;

@@ -12,8 +12,10 @@ namespace storage {
 // the slots written over record files), and reads see them. When it commits,
 // what each held write replaces is recorded in the save's journal
 // (SaveJournal), the journal and its entry in the program folder reach the
-// disk, then the writes are made, each file's data and then the entries of
-// the folders the save changed reach the disk, and the journal goes, its
+// disk, then the writes are made, each file's data and the entries of the
+// folders the save changed reach the disk, all flushed together (neither
+// needs the other there first: the journal puts back a file new or
+// written, whatever of it reached the disk), and the journal goes, its
 // going made sure on the disk too. A whole-file replacement, deletion or move
 // made during the save is recorded, and the journal on the disk, before it is
 // made, a kept copy's entry with it. Every flush is of what the save wrote,

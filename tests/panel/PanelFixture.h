@@ -99,9 +99,6 @@ protected:
     }
     QString total(int index) const { return model.totals()[index]; }
 
-    // The panel writes only its selection, a lone file: the crop plans it
-    // reads are written as they stand.
-    const storage::FixtureWriteScope fixtureWrites;
     panel::PlainSurfaceBox surface;
     panel::PanelModel model{panel::PanelDescription{}};
 };

@@ -52,7 +52,10 @@ TEST_F(PanelTest, LoadWithAnEmptyCropPlanKeepsTheTotalsGridsAndTheSurface)
     fixture::writeCropPlan(threeParcels());
     fixture::writeSelection({u"001_001"_qs});
     model.LoadSelection();
-    cropplan::writeCropPlanCounter(0);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        cropplan::writeCropPlanCounter(0);
+    }
     surface.setText(u"9.99"_qs);
     model.LoadSelection();
     EXPECT_EQ(rowKeys(), QStringList{u"-"_qs});
@@ -78,8 +81,12 @@ TEST_F(PanelTest, MapModeTakesTheKeysOfTheMapFileWhateverTheTitleLength)
     fixture::writeCropPlan(threeParcels());
     panel::writeMapMode(true);
     const QString title = u"abc"_qs + QString(120, u'T');
-    storage::writeTextFile(storage::subpath::MapSelectionFile,
-                           title + u"\r\n001_001xyz\r\n003_002abc\r\n002_005\r\n\r\nfin\r\n"_qs);
+    {
+        // The map's own program writes the file.
+        const storage::FixtureWriteScope fixtureWrites;
+        storage::writeTextFile(storage::subpath::MapSelectionFile,
+                               title + u"\r\n001_001xyz\r\n003_002abc\r\n002_005\r\n\r\nfin\r\n"_qs);
+    }
     model.LoadSelection();
     EXPECT_TRUE(model.mapMode());
     EXPECT_EQ(model.entries(),

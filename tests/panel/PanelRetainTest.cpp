@@ -124,7 +124,10 @@ TEST_F(PanelRetainTest, EmptyingClearsEverythingButTheFile)
     EXPECT_EQ(fixture::selectionFile(), QStringList{u"001_001"_qs});
     // An empty crop plan: "Vider" does nothing.
     model.retainAvailable(1, 1);
-    cropplan::writeCropPlanCounter(0);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        cropplan::writeCropPlanCounter(0);
+    }
     EXPECT_FALSE(model.emptySelection());
     EXPECT_EQ(rowKeys(), QStringList{u"001_001"_qs});
 }

@@ -84,9 +84,12 @@ TEST_F(PanelTest, PlanConsultationShowsTheRecordsOfThePlanWhateverTheSelection)
 {
     fixture::writeCropPlan({fixture::planned(2, 1, u"1"_qs), fixture::planned(1, 1, u"2"_qs),
                             fixture::planned(1, 2, u"4"_qs)});
-    for (const int slot : {1, 2})
-        cropplan::writeForecastPlan({slot}, 5, u"70"_qs);
-    cropplan::updateCropPlanRecords({1}, [](storage::Record &r) { r.set(R::Campaign, 2019); });
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        for (const int slot : {1, 2})
+            cropplan::writeForecastPlan({slot}, 5, u"70"_qs);
+        cropplan::updateCropPlanRecords({1}, [](storage::Record &r) { r.set(R::Campaign, 2019); });
+    }
     app::state().SelectedPlanNo = 5;
     panel::PanelDescription plan = fertilisation();
     plan.rowSource = panel::RowSource::ForecastPlan;

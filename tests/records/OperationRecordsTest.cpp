@@ -113,15 +113,14 @@ protected:
             numbers.push_back(r.slot);
         return numbers;
     }
-
-    // The journal is read as it stands; its deletions are saves of their own.
-    const storage::FixtureWriteScope fixtureWrites;
 };
 
 } // namespace
 
 TEST_F(JournalFiles, ReaderKeepsLiveEntriesOfTheCampaignKindAndParcels)
 {
+    // The journal is read as it stands.
+    const storage::FixtureWriteScope fixtureWrites;
     addEntry(1, 5, 2024, u"Inter", u"001_001");
     addEntry(2, 6, 2024, u"Semis", u"001_002");
     addEntry(3, 0, 2024, u"Inter", u"001_001");     // deleted
@@ -139,6 +138,7 @@ TEST_F(JournalFiles, ReaderKeepsLiveEntriesOfTheCampaignKindAndParcels)
 
 TEST_F(JournalFiles, ACounterBeyondTheFileReadsNoPhantomSlots)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     addEntry(1, 5, 2024, u"Inter", u"001_001");
     storage::writeCount(u"Enreg/K7CourJournal.fic", 30000);
     EXPECT_EQ(slotNumbers(readJournal(2024)), (std::vector{1}));
@@ -146,18 +146,23 @@ TEST_F(JournalFiles, ACounterBeyondTheFileReadsNoPhantomSlots)
 
 TEST_F(JournalFiles, DeletionWritesBothSlotsInPlaceAndKeepsTheCounters)
 {
-    addEntry(1, 1, 2024, u"Inter", u"001_001");
-    addEntry(2, 2, 2024, u"Inter", u"001_002");
-    storage::writeCount(u"Enreg/K7CourJournal.fic", 2);
-    using R = InterventionRecord;
-    storage::Record record(R::SlotLength);
-    record.set(R::Head.Campaign, 2024);
-    record.set(R::Head.Date, u"01/03/2024");
-    record.set(R::Title, u"Herse");
-    const storage::RecordFile inter(u"Enreg/K7Inter.fic", R::SlotLength);
-    ASSERT_TRUE(inter.write(1, record));
-    ASSERT_TRUE(inter.write(2, record));
-    storage::writeCount(u"Enreg/K7CourInter.fic", 2);
+    const storage::RecordFile inter(u"Enreg/K7Inter.fic", InterventionRecord::SlotLength);
+    {
+        // The journal and the operations as they stand; the deletions are
+        // saves of their own.
+        const storage::FixtureWriteScope fixtureWrites;
+        addEntry(1, 1, 2024, u"Inter", u"001_001");
+        addEntry(2, 2, 2024, u"Inter", u"001_002");
+        storage::writeCount(u"Enreg/K7CourJournal.fic", 2);
+        using R = InterventionRecord;
+        storage::Record record(R::SlotLength);
+        record.set(R::Head.Campaign, 2024);
+        record.set(R::Head.Date, u"01/03/2024");
+        record.set(R::Title, u"Herse");
+        ASSERT_TRUE(inter.write(1, record));
+        ASSERT_TRUE(inter.write(2, record));
+        storage::writeCount(u"Enreg/K7CourInter.fic", 2);
+    }
 
     ASSERT_TRUE(storage::save([&] { return deleteJournalEntry(1); }));
     ASSERT_TRUE(storage::save([&] { return deleteInterventionRecord(u"Enreg/K7Inter.fic", 1); }));

@@ -16,16 +16,19 @@ class SowingEnergyColumnTest : public RecordScreenTest {
 protected:
     SowingEnergyColumnTest()
     {
-        const storage::FixtureWriteScope fixtureWrites;
-        fixture::CropPlanEntry grouped = planned(1, 2, u"Blé"_qs, u"3.00"_qs);
-        grouped.group = u"Grain"_qs;
-        fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs), grouped,
-                                planned(1, 3, u"Orge"_qs, u"1.00"_qs)});
-        for (int slot = 1; slot <= 3; ++slot) {
-            storage::Record record = cropplan::readCropPlanRecord(slot);
-            record.set(cropplan::CropPlanParcelRecord::EnergyCropAid, 1);
-            cropplan::writeCropPlanRecord(slot, record);
+        {
+            const storage::FixtureWriteScope fixtureWrites;
+            fixture::CropPlanEntry grouped = planned(1, 2, u"Blé"_qs, u"3.00"_qs);
+            grouped.group = u"Grain"_qs;
+            fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs), grouped,
+                                    planned(1, 3, u"Orge"_qs, u"1.00"_qs)});
+            for (int slot = 1; slot <= 3; ++slot) {
+                storage::Record record = cropplan::readCropPlanRecord(slot);
+                record.set(cropplan::CropPlanParcelRecord::EnergyCropAid, 1);
+                cropplan::writeCropPlanRecord(slot, record);
+            }
         }
+        // The group as its screen makes it.
         EXPECT_EQ(cropplan::createCropGroup(u"Grain"_qs, u"Blé"_qs), cropplan::GroupCreation::Done);
         fixture::writeSelection({u"001_001"_qs});
     }

@@ -114,7 +114,10 @@ TEST_F(CorrectionEndToEndTest, AnIrrigationShowsQuantitiesAndNoToTheModifyPutsTh
     record.set(R::Work.TotalHours, qint16(2100));
     record.set(R::Work.MinutesPerHa, qint16(0));
     record.set(R::Work.TotalMinutes, qint16(0));
-    ASSERT_TRUE(file.write(1, record));
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        ASSERT_TRUE(file.write(1, record));
+    }
     auto *index = app::screens().show<K7_ConsJournal>();
     CorrectionScreen *screen = openRow(index, 2); // the first parcel, record 1
     ASSERT_NE(screen, nullptr);

@@ -169,7 +169,10 @@ TEST_F(JournalIndexScreenTest, ThePanelRebuildsTheListAndTheCampaignStepKeepsThe
 TEST_F(JournalIndexScreenTest, AnEmptyCropPlanLeavesTheListEmpty)
 {
     fixture::writeJournal({{.date = u"05/03/2024"_qs}});
-    cropplan::writeCropPlanCounter(0);
+    {
+        const storage::FixtureWriteScope fixtureWrites;
+        cropplan::writeCropPlanCounter(0);
+    }
     K7_ConsJournal *screen = open();
     EXPECT_EQ(column(screen, 8), QStringList{QString()});
     EXPECT_EQ(screen->TextNb->Text(), u"");

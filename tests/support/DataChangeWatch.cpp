@@ -163,6 +163,13 @@ QStringList DataChangeWatch::changesOutsideSaves()
     return changes;
 }
 
+void DataChangeWatch::takeOverflowForTest()
+{
+    const std::lock_guard lock(m_mutex);
+    // The kernel reports it on no watch.
+    take(-1, IN_Q_OVERFLOW, {});
+}
+
 bool DataChangeWatch::overflowed()
 {
     const std::lock_guard lock(m_mutex);

@@ -32,6 +32,9 @@ public:
     QStringList changesOutsideSaves();
     // Whether the kernel's queue ever filled, losing changes unseen.
     bool overflowed();
+    // For the watch's own test: the kernel's report that its queue filled,
+    // taken as the thread takes the kernel's.
+    void takeOverflowForTest();
 
     static constexpr QStringView Overflow = u"<the kernel's queue of changes overflowed: changes went unseen>";
 
