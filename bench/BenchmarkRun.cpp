@@ -112,8 +112,9 @@ void timeAgainst(benchmark::State &state, const std::function<void()> &ours,
     double oursTotal = 0;
     double baselineTotal = 0;
     for (auto _ : state) {
-        baselineTotal += secondsOf(baseline);
+        const double before = secondsOf(baseline);
         const double seconds = secondsOf(ours);
+        baselineTotal += std::min({before, secondsOf(baseline), secondsOf(baseline)});
         oursTotal += seconds;
         state.SetIterationTime(seconds);
     }

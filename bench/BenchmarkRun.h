@@ -33,9 +33,12 @@ void runs(benchmark::internal::Benchmark *benchmark)
     fixRuns(benchmark, Iterations, Repetitions);
 }
 
-// Times `ours` and `baseline`, the same work done two ways, one after the
-// other in every iteration: the iteration's time (manual) is ours, and the
-// counters give the baseline's mean time and the ratio of the two totals.
+// Times `ours` and `baseline`, the same work done two ways, in every
+// iteration: ours once, the iteration's time (manual), between runs of the
+// baseline, the least of three of which stands for the least the work can
+// cost, so that a stall of a shared machine in one run does not make the
+// floor look dearer than what it bounds. The counters give that least's
+// mean and the ratio of the two totals.
 void timeAgainst(benchmark::State &state, const std::function<void()> &ours,
                  const std::function<void()> &baseline);
 

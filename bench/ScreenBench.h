@@ -64,7 +64,7 @@ void timeAction(benchmark::State &state, const std::function<void()> &action);
 // program's printer, its progress shown as the program shows it, from its
 // start until the events it caused have settled, against the floor of a
 // bare QPdfWriter drawing what the same print sent the recording printer
-// ("baseline_ms", "ratio"), the two in turn in every run. The pages are the
+// ("baseline_ms", "ratio"), the two in every run (timeAgainst). The pages are the
 // "pages" counter; messages take their default button. The benchmark fails
 // where the last PDF is damaged or reads otherwise than the print recorded.
 void timePrints(benchmark::State &state, const std::function<void()> &print);
