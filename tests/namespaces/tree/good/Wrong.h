@@ -1,0 +1,3 @@
+namespace other {
+int f();
+}

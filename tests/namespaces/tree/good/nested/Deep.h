@@ -1,0 +1,3 @@
+namespace deep::good {
+int level;
+}

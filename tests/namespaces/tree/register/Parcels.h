@@ -1,0 +1,3 @@
+namespace parcels {
+int areas;
+}

@@ -1,0 +1,5 @@
+#include "good/Right.h"
+
+namespace reg {
+int x;
+}
