@@ -14,7 +14,7 @@
 #include "cropplan/CropGroups.h"
 #include "cropplan/CropPlanFile.h"
 #include "cropplan/ParcelEntry.h"
-#include "home/FactoryDefaults.h"
+#include "home/FirstRun.h"
 #include "records/JournalEntry.h"
 #include "records/ObservationNoteRecord.h"
 #include "register/ParcelSave.h"
@@ -24,6 +24,7 @@
 #include "storage/FileWrite.h"
 #include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 
 #include <algorithm>
@@ -139,7 +140,7 @@ bool writeFarmIdentity()
     identity.items[3] = u"BOURG-EN-BRESSE"_qs;
     identity.items[18] = u"12345678900012"_qs;
     identity.items[19] = u"01000"_qs;
-    return app::writeFarmIdentity(identity);
+    return storage::save([&] { return app::writeFarmIdentity(identity); });
 }
 
 bool writeRegister(int parcelCount)
@@ -304,6 +305,7 @@ void addProduct(ProductFile &file, const ProductLayout &layout, int index)
 
 bool writeProducts(int products)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     using namespace catalogues;
     std::vector<ProductFile> files;
     files.push_back({storage::subpath::Seeds, {}, storage::subpath::SeedCounter, SeedRecord::SlotLength, {}, {}});
@@ -343,6 +345,7 @@ bool writeProducts(int products)
 
 bool writeNotes(const LargeFarmSize &size)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     using Note = records::ObservationNoteRecord;
     std::vector<storage::Record> notes;
     notes.reserve(std::size_t(size.notes));
@@ -408,12 +411,19 @@ void useLargeFarm(const QString &programFolder, const LargeFarmSize &asked)
 
 bool buildLargeFarm(const QString &programFolder, const LargeFarmSize &asked, int growth)
 {
-    const storage::FixtureWriteScope fixtureWrites;
     const LargeFarmSize size = grownSize(sizeUsed(asked), growth);
-    useLargeFarm(programFolder, size);
     // The farm is rebuilt for every run: nothing of it needs to survive a crash.
     const storage::SkipDiskFlushScope noFlush;
-    return home::FactoryDefaults() && storage::createFolder(storage::subpath::RecordsFolder) && writeFarmIdentity()
+    // The data folders as the first start makes them (it starts the
+    // campaign of today), then the farm's date and campaign.
+    storage::setProgramFolder(programFolder);
+    if (!home::initialiseCatalogues() || !home::initialiseRecords())
+        return false;
+    useLargeFarm(programFolder, size);
+    // What the screens record goes through their own saves, the write gate
+    // down; only the files laid down whole as no screen writes them are
+    // written with it lifted, each in a scope of its own.
+    return writeFarmIdentity()
            && writeRegister(size.parcels) && writeCropPlans(size) && writeEquipment(size.equipmentCards)
            && writeProducts(size.products) && writeNotes(size) && writeOperations(size);
 }

@@ -20,6 +20,7 @@
 #include "records/PhytoSave.h"
 #include "records/SowingSave.h"
 #include "records/SpreadingRegisterLine.h"
+#include "storage/FixtureWrites.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
 #include "storage/RecordFile.h"
@@ -178,6 +179,7 @@ void setHead(storage::Record &record, const Head &head, const OperationPlace &pl
 
 bool writeHarvests(const LargeFarmSize &size)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     using H = records::HarvestRecord;
     const std::vector<catalogues::NomenclatureCrop> crops = rotationCrops();
     std::vector<storage::Record> harvests;
@@ -196,6 +198,7 @@ bool writeHarvests(const LargeFarmSize &size)
 
 bool writeApplications(const LargeFarmSize &size)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     using F = records::FertilisationRecord;
     std::vector<storage::Record> applications;
     for (int n = 0; n < size.applications && size.parcels > 0; ++n) {
@@ -217,6 +220,7 @@ bool writeApplications(const LargeFarmSize &size)
 // Lines of a hundred products in turn, each campaign's after the last's.
 bool writeRegisterLines(const LargeFarmSize &size)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     using L = records::SpreadingRegisterLine;
     std::vector<storage::Record> lines;
     for (int n = 0; n < size.registerLines; ++n) {
@@ -283,6 +287,7 @@ bool writeForecastPlans(const LargeFarmSize &size, const storage::NameListItem &
 // in turn) of the first cattle manure, spread over the campaigns.
 bool writeOrganicBalance(const LargeFarmSize &size, const storage::NameListItem &manure)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     const auto campaignOf = [&](int n, int count) {
         return qint16(FirstCampaign + qint64(n) * size.campaigns / std::max(count, 1));
     };

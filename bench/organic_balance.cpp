@@ -81,8 +81,8 @@ struct Farm {
 // livestock lines and movements.
 Farm organicFarm()
 {
-    const storage::FixtureWriteScope fixtureWrites;
     screenbench::freshFarm();
+    const storage::FixtureWriteScope fixtureWrites;
     const qint16 campaign = app::state().CurrentCampaign;
     using C = cropplan::CropPlanParcelRecord;
     const storage::RecordFile plan(storage::subpath::CropPlan, C::SlotLength);

@@ -113,6 +113,11 @@ bool isLoneFile(QStringView subPath)
 
 bool save(const std::function<bool()> &writes)
 {
+    // A fixture lays down its files with the gate lifted, never while the
+    // program saves: a write of the program outside its save would then
+    // pass unseen.
+    if (fixtureScopes > 0)
+        qFatal("a save runs while a fixture's write scope is alive");
     SaveUndo undo;
     if (!writes() || !undo.commit())
         return false;

@@ -17,8 +17,7 @@
 #include "cropplan/CropGroups.h"
 #include "cropplan/CropPlanFile.h"
 #include "fertplans/Plan2Save.h"
-#include "home/FactoryDefaults.h"
-#include "home/RecordsReset.h"
+#include "home/FirstRun.h"
 #include "panel/SelectionFiles.h"
 #include "platform/Collation.h"
 #include "records/FertilisationRecord.h"
@@ -38,6 +37,7 @@
 #include "storage/FileWrite.h"
 #include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 
 #include <algorithm>
@@ -171,11 +171,12 @@ bool writeIdentity()
         identity.items[item] = widestOnly(u"Renseignement", {0, item == 4 ? 30 : 40});
     identity.items[18] = QStringLiteral("12345678900011");
     identity.items[19] = QStringLiteral("49100");
-    return app::writeFarmIdentity(identity);
+    return storage::save([&] { return app::writeFarmIdentity(identity); });
 }
 
 bool writeRegister()
 {
+    const storage::FixtureWriteScope fixtureWrites;
     using I = parcels::IsletRecord;
     const storage::RecordFile islets(storage::subpath::Islets, I::SlotLength);
     bool written = true;
@@ -214,8 +215,30 @@ bool writeRegister()
            && written;
 }
 
+// On the widest farm, each crop's group, created as the groups screen
+// creates it.
+QString widestGroupOf(const Parcel &p)
+{
+    return lengthened(u"Groupe "_qs + p.crop, cropplan::CropPlanParcelRecord::CropGroup.width);
+}
+
+bool writeCropGroups()
+{
+    bool written = true;
+    for (const Parcel &p : parcels()) {
+        const QString group = widestGroupOf(p);
+        if (std::ranges::none_of(cropplan::readCropGroups(),
+                                 [&](const cropplan::CropGroup &known) { return known.name == group; }))
+            written = cropplan::createCropGroup(group, p.crop) == cropplan::GroupCreation::Done && written;
+    }
+    return written;
+}
+
 bool writeCropPlan()
 {
+    if (farmTexts == FarmTexts::Widest && !writeCropGroups())
+        return false;
+    const storage::FixtureWriteScope fixtureWrites;
     using R = cropplan::CropPlanParcelRecord;
     bool written = true;
     int slot = 0;
@@ -238,14 +261,8 @@ bool writeCropPlan()
         record.set(R::CadCode, widestItemOf(storage::subpath::DeclarationCadList));
         record.set(R::BioCode, widestItemOf(storage::subpath::DeclarationBioList));
         record.set(R::Observation, widestOnly(u"Observation", R::Observation));
-        if (farmTexts == FarmTexts::Widest) {
-            // Each crop's group, created as the groups screen creates it.
-            const QString group = lengthened(u"Groupe "_qs + p.crop, R::CropGroup.width);
-            if (std::ranges::none_of(cropplan::readCropGroups(),
-                                     [&](const cropplan::CropGroup &known) { return known.name == group; }))
-                written = cropplan::createCropGroup(group, p.crop) == cropplan::GroupCreation::Done && written;
-            record.set(R::CropGroup, group);
-        }
+        if (farmTexts == FarmTexts::Widest)
+            record.set(R::CropGroup, widestGroupOf(p));
         written = cropplan::writeCropPlanRecord(++slot, record) && written;
     }
     return cropplan::writeCropPlanCounter(slot) && written;
@@ -296,7 +313,7 @@ bool writePurchase(const catalogues::PurchaseBook &book, const QString &itemKey,
     lines.add({HarvestDate, QStringLiteral("1234.56"), QStringLiteral("1000"), total, total, supplierName(),
                farmText(u"FA-2026-000123", catalogues::FertiliserProductRecord::Invoice)},
               u"0");
-    return lines.writePending(itemKey);
+    return storage::save([&] { return lines.writePending(itemKey); });
 }
 
 // The storage place's texts a card copies: its name, type and location.
@@ -327,6 +344,7 @@ void setPurchaseTexts(storage::Record &card)
 
 bool writeFertiliser(int slot, const QString &name, QStringView stock)
 {
+    const storage::FixtureWriteScope fixtureWrites;
     using F = catalogues::FertiliserProductRecord;
     storage::Record fertiliser = blankRecord(F::SlotLength, {F::ReservedNumber1, F::ReservedNumber2});
     fertiliser.set(F::UpdateDate, app::state().WorkingDate);
@@ -386,11 +404,14 @@ bool writeStock()
     setStoragePlace(seed, S::StoragePlace, S::StorageType, S::StorageLocation);
     seed.set(S::Stock, u"1234567.00");
     const QString second = farmText(u"Super 45", catalogues::FertiliserProductRecord::TradeName);
-    return storage::RecordFile(storage::subpath::Seeds, S::SlotLength).write(1, seed)
-           && storage::writeCount(storage::subpath::SeedCounter, 1) && writeFertiliser(1, fertiliserName(), u"1175.000")
-           && writeFertiliser(2, second, u"5000.00")
-           && storage::writeNameList(storage::subpath::FertiliserNames, {{fertiliserName(), 1}, {second, 2}})
-           && writePhyto() && writeComplement()
+    const auto laidDown = [&] {
+        const storage::FixtureWriteScope fixtureWrites;
+        return storage::RecordFile(storage::subpath::Seeds, S::SlotLength).write(1, seed)
+               && storage::writeCount(storage::subpath::SeedCounter, 1)
+               && writeFertiliser(1, fertiliserName(), u"1175.000") && writeFertiliser(2, second, u"5000.00")
+               && storage::writeNameList(storage::subpath::FertiliserNames, {{fertiliserName(), 1}, {second, 2}});
+    };
+    return laidDown() && writePhyto() && writeComplement()
            && writePurchase(catalogues::SeedPurchaseBook, QStringLiteral("Blé tendre d'hiver"), u"1234567"_qs)
            && writePurchase(catalogues::FertiliserPurchaseBook, fertiliserName(), u"1175"_qs)
            && writePurchase(catalogues::PhytoPurchaseBook, phytoName(), u"20"_qs);
@@ -398,6 +419,7 @@ bool writeStock()
 
 bool writeNotes()
 {
+    const storage::FixtureWriteScope fixtureWrites;
     using N = records::ObservationNoteRecord;
     const storage::RecordFile notes(storage::subpath::ObservationNotes, N::SlotLength);
     bool written = true;
@@ -435,6 +457,7 @@ records::RetainedParcel retained(const Parcel &p)
 // with its journal entry, the manure's movement in the spreading register.
 bool writeApplications()
 {
+    const storage::FixtureWriteScope fixtureWrites;
     using F = records::FertilisationRecord;
     const storage::RecordFile applications(storage::subpath::Fertilisations, F::SlotLength);
     const storage::RecordFile journal(storage::subpath::Journal, records::JournalEntry::SlotLength);
@@ -612,11 +635,14 @@ bool writeForecastPlan()
 bool writeFixtureFarm(FarmTexts texts)
 {
     farmTexts = texts;
-    const storage::FixtureWriteScope fixtureWrites;
+    // What the screens record goes through their own saves, the write gate
+    // down; only the files laid down as no screen writes them are written
+    // with it lifted, each in a scope of its own.
     // A farm to look at, never read back after a power cut: most screen tests
     // write it afresh, and its flushes to disk cost more than its writes.
     const storage::SkipDiskFlushScope noFlush;
-    bool written = home::FactoryDefaults() && home::RecordsReset();
+    // The data folders as the first start makes them.
+    bool written = home::initialiseCatalogues() && home::initialiseRecords();
     if (texts == FarmTexts::Widest)
         written = writeWidestLists() && written;
     written = writeIdentity() && written;

@@ -7,6 +7,7 @@
 #include "catalogues/PickListWindow.h"
 #include "register/FarmContactRecord.h"
 #include "register/FarmContacts.h"
+#include "storage/Save.h"
 
 namespace gallery {
 
@@ -120,7 +121,7 @@ bool writeWidestLists()
     written = writeBook(catalogues::thirdPartyBook(), ThirdParty, Categories) && written;
     written = writeBook(catalogues::storagePlaceBook(), StoragePlaceName, anyCategory) && written;
     written = writeBook(catalogues::laboratoryBook(), u"Laboratoire d'analyses", anyCategory) && written;
-    return parcels::writeContacts({widestContact()}) && written;
+    return storage::save([] { return parcels::writeContacts({widestContact()}); }) && written;
 }
 
 } // namespace gallery

@@ -3,6 +3,7 @@
 #include "storage/CountFile.h"
 #include "storage/DataPath.h"
 #include "storage/FileWrite.h"
+#include "storage/FixtureWrites.h"
 #include "storage/FolderIdentity.h"
 #include "storage/LineFile.h"
 #include "storage/LoneFiles.h"
@@ -139,6 +140,19 @@ TEST_F(SaveTest, ARefusedWriteFailsTheRunningTest)
     const std::optional<storage::RefusedWrite> refused = storage::takeRefusedWrite();
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->path, path(u"Enreg/Count.fic"));
+}
+
+// A fixture lifts the gate for its own files only: a save made while it is
+// lifted would let a write of the program outside its save pass unseen.
+TEST_F(SaveTest, ASaveWhileAFixtureLiftsTheGateStopsTheTest)
+{
+    EXPECT_DEATH(
+        {
+            const storage::FixtureWriteScope fixtureWrites;
+            (void)storage::save([] { return storage::writeCount(u"Enreg/Count.fic", 3); });
+        },
+        "a save runs while a fixture's write scope is alive");
+    EXPECT_EQ(readBytes(u"Enreg/Count.fic"), "2\r\n");
 }
 
 // The lone files are replaced alone outside a save, and nothing outside the
