@@ -175,6 +175,10 @@ QWidget *K7_ProposExplParc::cardTopLine(QWidget *parent)
     layout->addWidget(communes, 0, 6);
     layout->addWidget(caption(line, QStringLiteral(" Parcelle")), 0, 7);
     layout->addWidget(Text.add(cardtext::Name, line), 0, 8);
+    // The numbers and codes keep the width they need; the room left goes to
+    // the names, the parcel's taking the most, so that its 40 characters show.
+    layout->setColumnStretch(4, 1);
+    layout->setColumnStretch(8, 2);
 
     auto *tenure = new platform::Frame(line);
     tenure->setObjectName(QStringLiteral("FrameProp"));

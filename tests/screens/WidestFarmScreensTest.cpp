@@ -15,6 +15,7 @@
 #include "platform/TextBox.h"
 #include "storage/SubPaths.h"
 
+#include <QFontMetricsF>
 
 #include <gmock/gmock.h>
 
@@ -88,6 +89,9 @@ TEST_F(WidestFarm, HoldsTheLongestTextsWhereTheScreensShowThem)
     const auto *parcelName = control<platform::TextBox>(register_, "Text(2)");
     ASSERT_NE(parcelName, nullptr);
     EXPECT_EQ(parcelName->Text().size(), 40);
+    // Loaded, it reads whole in its box.
+    EXPECT_LE(QFontMetricsF(parcelName->font()).horizontalAdvance(parcelName->Text()),
+              gallery::lineEditRoom(*parcelName));
 
     const auto *places = control<platform::ComboBox>(gallery::openScreen(u"K7_ProposEngraisMineraux"_qs), "ComboEngr(12)");
     ASSERT_NE(places, nullptr);
