@@ -59,6 +59,21 @@ QGridLayout *blockOfRows(QGridLayout *grid, int row, int rows)
     grid->addLayout(block, row, 0, rows, EntryColumns);
     return block;
 }
+// The first two names over the quantities, in two pairs of columns of
+// their own, which a window too narrow for both lays one under the other.
+std::array<QGridLayout *, 2> namePairs(QGridLayout *grid)
+{
+    auto *pairs = new platform::SideBySide;
+    pairs->setContentsMargins(0, 0, 0, 0);
+    std::array<QGridLayout *, 2> pair{new QGridLayout, new QGridLayout};
+    for (QGridLayout *columns : pair) {
+        columns->setContentsMargins(0, 0, 0, 0);
+        pairs->addLayout(columns);
+    }
+    grid->addLayout(pairs, 0, 4, 2, EntryColumns - 4);
+    return pair;
+}
+
 constexpr int SeedCatalogueOpener = 9;
 
 const QString ElementCaptions[12] = {
@@ -224,17 +239,18 @@ QWidget *InputCorrectionScreen::entryFrame()
         if (i != m_kind.editableName)
             shownOnly(TextEnr[i]);
     }
-    grid->addWidget(caption(m_kind.nameCaptions[0], FrameEnr), 0, 4);
-    grid->addWidget(TextEnr[0], 0, 5);
-    grid->addWidget(caption(m_kind.nameCaptions[1], FrameEnr), 0, 6);
-    grid->addWidget(TextEnr[1], 0, 7);
+    const std::array<QGridLayout *, 2> pairs = namePairs(grid);
+    for (int i : {0, 1}) {
+        pairs[i]->addWidget(caption(m_kind.nameCaptions[i], FrameEnr), 0, 0);
+        pairs[i]->addWidget(TextEnr[i], 0, 1);
+    }
     TextStock = numberBox(new platform::TextBox(FrameEnr));
     TextStock->setObjectName(QStringLiteral("TextStock"));
     shownOnly(TextStock);
     totals->addWidget(caption(QStringLiteral(" Stock"), FrameEnr), 0, 0);
     totals->addWidget(TextStock, 0, 1);
 
-    productRows(grid, totals);
+    productRows(grid, pairs, totals);
     switch (m_kind.rows) {
     case InputRows::Sowing: sowingRows(grid); break;
     case InputRows::Treatment: treatmentRows(grid, totals); break;
@@ -275,13 +291,14 @@ QWidget *InputCorrectionScreen::entryFrame()
 }
 
 // Unit price, quantities, the product and global costs.
-void InputCorrectionScreen::productRows(QGridLayout *grid, QGridLayout *totals)
+void InputCorrectionScreen::productRows(QGridLayout *grid, const std::array<QGridLayout *, 2> &pairs,
+                                        QGridLayout *totals)
 {
     TextNbPxUnit = numberBox(new platform::TextBox(FrameEnr));
     TextNbPxUnit->setObjectName(QStringLiteral("TextNbPxUnit"));
     grid->addWidget(caption(QStringLiteral(" Px unit"), FrameEnr), 1, 2);
     grid->addWidget(TextNbPxUnit, 1, 3);
-    grid->addWidget(caption(QStringLiteral(" Qté/ha"), FrameEnr), 1, 4);
+    pairs[0]->addWidget(caption(QStringLiteral(" Qté/ha"), FrameEnr), 1, 0);
     auto *dose = new QHBoxLayout;
     dose->addWidget(numberBox(TextNb.add(box::QuantityPerHa, FrameEnr)));
     if (m_kind.rows == InputRows::Treatment) {
@@ -293,9 +310,9 @@ void InputCorrectionScreen::productRows(QGridLayout *grid, QGridLayout *totals)
         dose->addWidget(TextU);
     }
     dose->addStretch();
-    grid->addLayout(dose, 1, 5);
-    grid->addWidget(caption(QStringLiteral(" Qté totale"), FrameEnr), 1, 6);
-    grid->addWidget(numberBox(TextNb.add(box::Quantity, FrameEnr)), 1, 7);
+    pairs[0]->addLayout(dose, 1, 1);
+    pairs[1]->addWidget(caption(QStringLiteral(" Qté totale"), FrameEnr), 1, 0);
+    pairs[1]->addWidget(numberBox(TextNb.add(box::Quantity, FrameEnr)), 1, 1);
     const QString costCaptions[] = {m_kind.productCostCaptions[0], m_kind.productCostCaptions[1],
                                     QStringLiteral(" Global/ha"), QStringLiteral(" Global total")};
     for (int i = 0; i < 4; ++i) {
@@ -404,9 +421,13 @@ void InputCorrectionScreen::fertilisationRows(QGridLayout *grid)
         elements->addWidget(caption(ElementCaptions[k], composition), k % 3, 2 * (k / 3));
         elements->addWidget(units, k % 3, 2 * (k / 3) + 1);
     }
-    QGridLayout *lower = blockOfRows(grid, 2, 3);
-    lower->addWidget(composition, 0, 0);
-    lower->addWidget(equipmentFrame(FrameEnr), 0, 1);
+    // Under the product's rows, on their own columns; a window too narrow
+    // for both lays the equipment under the contents.
+    auto *lower = new platform::SideBySide;
+    lower->setContentsMargins(0, 0, 0, 0);
+    lower->addWidget(composition);
+    lower->addWidget(equipmentFrame(FrameEnr));
+    grid->addLayout(lower, 2, 0, 3, EntryColumns);
 }
 
 QWidget *InputCorrectionScreen::equipmentFrame(QWidget *parent)

@@ -112,7 +112,7 @@ private:
     QWidget *entryFrame();
     QWidget *equipmentFrame(QWidget *parent);
     // The stock and the totals stand in `totals`, beside the rows.
-    void productRows(QGridLayout *grid, QGridLayout *totals);
+    void productRows(QGridLayout *grid, const std::array<QGridLayout *, 2> &pairs, QGridLayout *totals);
     void sowingRows(QGridLayout *grid);
     void treatmentRows(QGridLayout *grid, QGridLayout *totals);
     void fertilisationRows(QGridLayout *grid);

@@ -4,10 +4,10 @@
 
 #include "app/FarmIdentityFile.h"
 #include "app/ProcessState.h"
-#include "basic/NumberText.h"
 #include "catalogues/ComplementCatalogue.h"
 #include "catalogues/EquipmentCatalogue.h"
 #include "catalogues/FertiliserProductRecord.h"
+#include "catalogues/ManureCatalogue.h"
 #include "catalogues/PhytoCatalogue.h"
 #include "catalogues/EquipmentLines.h"
 #include "catalogues/EquipmentRecords.h"
@@ -20,16 +20,15 @@
 #include "home/FirstRun.h"
 #include "panel/SelectionFiles.h"
 #include "platform/Collation.h"
+#include "records/FertilisationProducts.h"
 #include "records/FertilisationRecord.h"
+#include "records/FertilisationSave.h"
 #include "records/ChargeEntry.h"
 #include "records/HarvestSave.h"
 #include "records/InterventionRecord.h"
-#include "records/JournalEntry.h"
 #include "records/ObservationNoteRecord.h"
-#include "records/OperationKinds.h"
 #include "records/PhytoSave.h"
 #include "records/SowingSave.h"
-#include "records/SpreadingRegisterLine.h"
 #include "register/IsletRecord.h"
 #include "register/ParcelRecord.h"
 #include "storage/CatalogueNameList.h"
@@ -354,6 +353,8 @@ bool writeFertiliser(int slot, const QString &name, QStringView stock)
     fertiliser.set(F::Observation, widestOnly(u"Observation", F::Observation));
     setPurchaseTexts<F>(fertiliser);
     setStoragePlace(fertiliser, F::StoragePlace, F::StorageType, F::StorageLocation);
+    fertiliser.set(F::Content[0], u"33.5");
+    fertiliser.set(F::UnitPrice, u"0.45");
     fertiliser.set(F::Stock, stock);
     return storage::RecordFile(storage::subpath::FertiliserProducts, F::SlotLength).write(slot, fertiliser);
 }
@@ -402,13 +403,15 @@ bool writeStock()
     seed.set(S::Observation, widestOnly(u"Observation", S::Observation));
     setPurchaseTexts<S>(seed);
     setStoragePlace(seed, S::StoragePlace, S::StorageType, S::StorageLocation);
+    seed.set(S::QuantityPerHa, u"180");
+    seed.set(S::UnitPrice, u"0.62");
     seed.set(S::Stock, u"1234567.00");
     const QString second = farmText(u"Super 45", catalogues::FertiliserProductRecord::TradeName);
     const auto laidDown = [&] {
         const storage::FixtureWriteScope fixtureWrites;
         return storage::RecordFile(storage::subpath::Seeds, S::SlotLength).write(1, seed)
                && storage::writeCount(storage::subpath::SeedCounter, 1)
-               && writeFertiliser(1, fertiliserName(), u"1175.000") && writeFertiliser(2, second, u"5000.00")
+               && writeFertiliser(1, fertiliserName(), u"376402.370") && writeFertiliser(2, second, u"5000.00")
                && storage::writeNameList(storage::subpath::FertiliserNames, {{fertiliserName(), 1}, {second, 2}});
     };
     return laidDown() && writePhyto() && writeComplement()
@@ -453,65 +456,76 @@ records::RetainedParcel retained(const Parcel &p)
             p.name, p.crop, p.family, p.area};
 }
 
-// A mineral fertiliser and a manure spread on the two retained parcels, each
-// with its journal entry, the manure's movement in the spreading register.
+// The texts of an entry the widest farm fills whole: equipment, operator,
+// prescriber, hour, conditions and observation.
+void fillWidestEntry(records::InputForm &boxes)
+{
+    if (farmTexts != FarmTexts::Widest)
+        return;
+    boxes.equipment = tractorName();
+    boxes.operatorName = workerName();
+    boxes.prescriber = supplierName();
+    boxes.hour = u"08:30"_qs;
+    boxes.conditions = conditions();
+    boxes.observation = lengthened(u"Observation", records::InterventionRecord::Work.Observation.width);
+}
+
+// The cattle manure the Terres Rouges receive, its card as the manure
+// catalogue saves it.
+bool writeManure()
+{
+    catalogues::ManureCatalogue catalogue([](QStringView a, QStringView b) { return platform::windowsCollate(a, b) < 0; });
+    catalogue.chooseSpecies(0);
+    catalogues::ManureCard &card = catalogue.card();
+    card.TextEngr[0] = manureName();
+    card.ComboEngr[8] = QStringLiteral("T");
+    card.TextCompo[0] = QStringLiteral("5.50");
+    card.TextEngrNb[catalogues::ManureStockBox] = QStringLiteral("5000.00");
+    if (farmTexts == FarmTexts::Widest) {
+        const StoragePlace place = widestStoragePlace();
+        card.ComboEngr[12] = place.name;
+        card.TextStockage = {place.type, place.location};
+    }
+    return catalogue.save(app::state().WorkingDate) == catalogues::ProductSave::Saved;
+}
+
+// An application of product `productNo` of `family` on parcel `p`, its boxes
+// filled as the application screen fills them on a pick and a dose.
+bool saveApplication(const Parcel &p, int cropPlanSlot, const records::FertilisationFamily &family, int productNo,
+                     const QString &date, const QString &quantityPerHa)
+{
+    const std::optional<records::ProductCard> card = records::productCard(family.word);
+    const std::optional<records::PickedProduct> picked = card ? records::readProduct(*card, productNo) : std::nullopt;
+    if (!picked)
+        return false;
+    records::FertilisationWork work;
+    work.mineral = card->mineral;
+    work.productStock = picked->stock;
+    work.contents = picked->contents;
+    records::InputForm &boxes = work.boxes;
+    boxes.date = date;
+    boxes.unitPrice = picked->unitPrice;
+    boxes.prescriber = picked->prescriber;
+    boxes.numbers[records::fert::CoeffN] = card->mineral ? u"1.00"_qs : u"0.30"_qs;
+    boxes.numbers[records::box::Surface] = p.area;
+    boxes.numbers[records::box::QuantityPerHa] = quantityPerHa;
+    work.numberBoxLeft(records::box::QuantityPerHa);
+    fillWidestEntry(boxes);
+    const records::FertilisationInput input{app::state().CurrentCampaign, family.word.toString(),
+                                            family.label.toString(), productNo, picked->name, picked->form,
+                                            picked->periodType, boxes};
+    return records::saveFertilisation(input, {{cropPlanSlot, retained(p), p.area}}).outcome
+           == records::InterventionSaveOutcome::Saved;
+}
+
+// A mineral fertiliser on the wheat and a manure on the Terres Rouges, each
+// saved as the application screen saves it.
 bool writeApplications()
 {
-    const storage::FixtureWriteScope fixtureWrites;
-    using F = records::FertilisationRecord;
-    const storage::RecordFile applications(storage::subpath::Fertilisations, F::SlotLength);
-    const storage::RecordFile journal(storage::subpath::Journal, records::JournalEntry::SlotLength);
-    bool written = true;
-    int slot = 0;
+    const std::vector<records::FertilisationFamily> families = records::fertilisationFamilies();
     const std::array<Parcel, 4> farm = parcels();
-    for (const Parcel &p : {farm[0], farm[3]}) {
-        const bool mineral = slot == 0;
-        const records::RetainedParcel parcel = retained(p);
-        const records::OperationParcel operation{app::state().CurrentCampaign,
-                                                 mineral ? u"15/03/2026"_qs : u"02/02/2026"_qs, parcel};
-        storage::Record application = blankRecord(
-            F::SlotLength, {F::ProductNo, F::Work.HoursPerHa, F::Work.MinutesPerHa, F::Work.TotalHours,
-                            F::Work.TotalMinutes, F::Buried});
-        application.set(F::Head.Link, qint16(slot + 1));
-        application.set(F::Head.Campaign, operation.campaign);
-        application.set(F::Head.Date, operation.date);
-        application.set(F::Head.ParcelKey, operation.key());
-        application.set(F::Head.ParcelName, p.name);
-        application.set(F::Crop, p.crop);
-        application.set(F::ProductName, mineral ? fertiliserName() : manureName());
-        application.set(F::ProductFamily, mineral ? u"Engrais"_qs : u"Bov"_qs);
-        application.set(F::CoeffN, mineral ? u"1.00"_qs : u"0.30"_qs);
-        application.set(F::UnitsPerHa[0], mineral ? u"100"_qs : u"50"_qs);
-        application.set(F::Work.Surface, p.area);
-        application.set(F::QtyPerHa, mineral ? u"300"_qs : u"25"_qs);
-        if (farmTexts == FarmTexts::Widest) {
-            application.set(F::Equipment, tractorName());
-            application.set(F::Operator, workerName());
-            application.set(F::Prescriber, supplierName());
-            application.set(F::Work.Hour, u"08:30"_qs);
-            setConditions(application, {F::Work.CropStage, F::Work.SoilState, F::Work.Weather,
-                                        F::Work.Temperature, F::Work.Hygrometry, F::Work.Wind});
-            application.set(F::Work.Observation, lengthened(u"Observation", F::Work.Observation.width));
-        }
-        written = applications.write(++slot, application)
-                  && journal.write(slot, records::journalEntry(slot, operation, basic::parseNumber(p.area),
-                                                               {records::kind::Fertilisation, application.trimmed(F::ProductFamily),
-                                                                application.trimmed(F::ProductName), {}, {}, {}}))
-                  && written;
-    }
-    using L = records::SpreadingRegisterLine;
-    storage::Record line = blankRecord(L::SlotLength, {L::SourceNo, L::Reserved1, L::Reserved2});
-    line.set(L::Campaign, app::state().CurrentCampaign);
-    line.set(L::SourceFile, u"K7Engrais"_qs);
-    line.set(L::SourceNo, qint16(2));
-    line.set(L::Date, u"02/02/2026"_qs);
-    line.set(L::Act, u"Epandage"_qs);
-    line.set(L::Species, u"Bov"_qs);
-    line.set(L::ProductName, manureName());
-    line.set(L::Quantity, u"-233.75"_qs);
-    return storage::writeCount(storage::subpath::FertilisationCounter, slot) && storage::writeCount(storage::subpath::JournalCounter, slot)
-           && storage::RecordFile(storage::subpath::SpreadingRegister, L::SlotLength).write(1, line)
-           && storage::writeCount(storage::subpath::SpreadingRegisterCounter, 1) && written;
+    return writeManure() && saveApplication(farm[0], 1, families[0], 1, u"15/03/2026"_qs, u"300"_qs)
+           && saveApplication(farm[3], 4, families[1], 1, u"02/02/2026"_qs, u"25"_qs);
 }
 
 // The wheat harvest, its journal entry holding zero bytes where a harvest
@@ -579,11 +593,10 @@ bool writeRecordedOperations()
     sowing.boxes.date = QStringLiteral("15/10/2025");
     sowing.boxes.operatorName = workerName();
     sowing.boxes.conditions = weather;
-    sowing.boxes.names = {field.family, field.crop, farmText(u"Apache", catalogues::SeedRecord::Variety)};
     sowing.boxes.numbers[records::box::Surface] = field.area;
-    sowing.boxes.numbers[records::box::QuantityPerHa] = QStringLiteral("180");
-    sowing.boxes.numbers[records::box::Quantity] = QStringLiteral("225135.00");
-    sowing.boxes.unitPrice = QStringLiteral("1234.56");
+    using S = catalogues::SeedRecord;
+    sowing.pickSeed(1, storage::RecordFile(storage::subpath::Seeds, S::SlotLength).read(1), {}, std::nullopt);
+    fillWidestEntry(sowing.boxes);
     const records::PhytoInput phytoInput{app::state().CurrentCampaign, QStringLiteral("Herbicides")};
     records::PhytoWork treatment;
     treatment.productNo = 1;
@@ -596,6 +609,7 @@ bool writeRecordedOperations()
     treatment.boxes.numbers[records::box::QuantityPerHa] = QStringLiteral(".002");
     treatment.boxes.numbers[records::box::Quantity] = QStringLiteral("2.500");
     treatment.boxes.unit = QStringLiteral("L");
+    fillWidestEntry(treatment.boxes);
     return records::saveIntervention(wheatInput(), tillage, wheat) == InterventionSaveOutcome::Saved
            && records::saveCharge(wheatInput(), charge, wheat) == InterventionSaveOutcome::Saved
            && records::saveSowing(app::state().CurrentCampaign, sowing, wheat) == InterventionSaveOutcome::Saved
