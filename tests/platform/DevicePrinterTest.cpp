@@ -139,8 +139,9 @@ TEST(DevicePrinter, ACancelledOrFailedPrintLeavesNoPartOfItsFile)
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             EXPECT_EQ(file.readAll(), QByteArray(c.before));
         }
-        if (c.cancelAt != 0)
+        if (c.cancelAt != 0) {
             EXPECT_EQ(dialogs->printProgressSteps.back(), std::pair(c.cancelAt, 3));
+        }
     }
 }
 
