@@ -3,6 +3,7 @@
 // spreading register, the forecast plans and the organic balance's lines.
 #include "LargeFarmParts.h"
 
+#include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/PhytoProductRecord.h"
@@ -196,21 +197,35 @@ bool writeHarvests(const LargeFarmSize &size)
            && storage::writeCount(storage::subpath::HarvestCounter, qint32(harvests.size()));
 }
 
+// More applications than the journal can link, so laid down as the
+// application save writes their records: the parcel's crop of the campaign,
+// its surface, the product's number, the dose and the quantity on the
+// surface.
 bool writeApplications(const LargeFarmSize &size)
 {
     const storage::FixtureWriteScope fixtureWrites;
     using F = records::FertilisationRecord;
+    const std::vector<catalogues::NomenclatureCrop> crops = rotationCrops();
     std::vector<storage::Record> applications;
-    for (int n = 0; n < size.applications && size.parcels > 0; ++n) {
+    for (int n = 0; n < size.applications && size.parcels > 0 && !crops.empty(); ++n) {
         const OperationPlace place = operationPlace(size, n / 4);
         const bool mineral = n % 2 == 0;
+        const int whole = parcelAreaHundredths(place.parcel);
+        const int area = whole - whole / 20; // the surface the other operations take
+        const double quantityPerHa = mineral ? 120 : 25;
         storage::Record application(F::SlotLength);
         setHead(application, F::Head, place, dateText(1 + n % 28, 3, place.campaign));
+        application.set(F::Crop,
+                        crops[std::size_t(place.parcel + place.campaign - FirstCampaign) % crops.size()].name);
+        application.set(F::ProductNo, qint16(1));
         application.set(F::ProductName, mineral ? u"Ammonitrate 33.5"_qs : u"Fumier de bovins"_qs);
         application.set(F::ProductFamily, mineral ? records::MineralFertiliserFamily.toString() : u"Bov"_qs);
+        application.set(F::CoeffN, mineral ? u"1.00"_qs : u"0.30"_qs);
         application.set(F::UnitsPerHa[0], u"40"_qs);
         application.set(F::UnitsPerHa[1], u"10"_qs);
-        application.set(F::QtyPerHa, mineral ? u"120"_qs : u"25"_qs);
+        application.set(F::Work.Surface, areaText(area));
+        application.set(F::QtyPerHa, basic::formatNumber(quantityPerHa, u"0.00"));
+        application.set(F::Qty, basic::formatNumber(quantityPerHa * area / 100, u"0.00"));
         applications.push_back(std::move(application));
     }
     return storage::rewriteRecordFile(storage::subpath::Fertilisations, F::SlotLength, applications)
