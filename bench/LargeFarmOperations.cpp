@@ -33,6 +33,13 @@ namespace largefarm {
 
 namespace {
 
+// The surface the operations of a parcel take, in hundredths of a hectare.
+int operatedHundredths(int parcel)
+{
+    const int whole = parcelAreaHundredths(parcel);
+    return whole - whole / 20;
+}
+
 // Saves on runs of the farm's parcels (the whole farm at most), the
 // campaigns taken in turn from the last, so that the current one holds every
 // kind, until `entries` journal entries are written. Each save gets its
@@ -51,9 +58,8 @@ bool writeRuns(const LargeFarmSize &size, int entries, Save save)
         std::vector<records::RetainedParcel> retained;
         for (int index = start; index < start + count; ++index) {
             const catalogues::NomenclatureCrop &crop = crops[std::size_t(index + c) % crops.size()];
-            const int area = parcelAreaHundredths(index);
             retained.push_back({number3(index / ParcelsPerIslet + 1), number3(index % ParcelsPerIslet + 1),
-                                parcelName(index), crop.name, crop.family, areaText(area - area / 20)});
+                                parcelName(index), crop.name, crop.family, areaText(operatedHundredths(index))});
         }
         if (!save(campaign, dateText(1 + run % 28, 1 + run % 12, campaign), retained))
             return false;
@@ -164,6 +170,17 @@ struct OperationPlace {
     int parcel;
     qint16 campaign;
 };
+
+// The parcel's crop in the campaign, as the crop plan rotates them.
+QString cropOf(const std::vector<catalogues::NomenclatureCrop> &crops, const OperationPlace &place)
+{
+    return crops[std::size_t(place.parcel + place.campaign - FirstCampaign) % crops.size()].name;
+}
+
+QString money(double value)
+{
+    return basic::formatNumber(value, u"0.00");
+}
 OperationPlace operationPlace(const LargeFarmSize &size, int n)
 {
     return {n % size.parcels, qint16(FirstCampaign + (n / size.parcels) % size.campaigns)};
@@ -178,19 +195,31 @@ void setHead(storage::Record &record, const Head &head, const OperationPlace &pl
     record.set(head.ParcelName, parcelName(place.parcel));
 }
 
+// More harvests than the journal can link, so laid down as the harvest save
+// writes their records: the surface, the yield, its price and the totals.
 bool writeHarvests(const LargeFarmSize &size)
 {
     const storage::FixtureWriteScope fixtureWrites;
     using H = records::HarvestRecord;
     const std::vector<catalogues::NomenclatureCrop> crops = rotationCrops();
     std::vector<storage::Record> harvests;
+    constexpr double PricePerUnit = 18.5;
     for (int n = 0; n < size.harvests && size.parcels > 0 && !crops.empty(); ++n) {
         const OperationPlace place = operationPlace(size, n);
+        const double surface = operatedHundredths(place.parcel) / 100.0;
+        const int yield = 50 + n % 40;
         storage::Record harvest(H::SlotLength);
         setHead(harvest, H::Head, place, dateText(15, 7, place.campaign));
-        harvest.set(H::Crop, crops[std::size_t(place.parcel + place.campaign) % crops.size()].name);
-        harvest.set(H::MainQtyPerHa, QString::number(50 + n % 40));
+        harvest.set(H::Crop, cropOf(crops, place));
+        harvest.set(H::Work.Surface, money(surface));
+        harvest.set(H::MainUnitPrice, money(PricePerUnit));
+        harvest.set(H::MainQtyPerHa, QString::number(yield));
+        harvest.set(H::MainQtyTotal, money(surface * yield));
         harvest.set(H::ResidueFate, qint16(n % 2));
+        for (const storage::TextField perHa : {H::MainValuePerHa, H::HarvestValuePerHa})
+            harvest.set(perHa, money(PricePerUnit * yield));
+        for (const storage::TextField total : {H::MainValueTotal, H::HarvestValueTotal})
+            harvest.set(total, money(PricePerUnit * surface * yield));
         harvests.push_back(std::move(harvest));
     }
     return storage::rewriteRecordFile(storage::subpath::Harvests, H::SlotLength, harvests)
@@ -210,22 +239,20 @@ bool writeApplications(const LargeFarmSize &size)
     for (int n = 0; n < size.applications && size.parcels > 0 && !crops.empty(); ++n) {
         const OperationPlace place = operationPlace(size, n / 4);
         const bool mineral = n % 2 == 0;
-        const int whole = parcelAreaHundredths(place.parcel);
-        const int area = whole - whole / 20; // the surface the other operations take
+        const double surface = operatedHundredths(place.parcel) / 100.0;
         const double quantityPerHa = mineral ? 120 : 25;
         storage::Record application(F::SlotLength);
         setHead(application, F::Head, place, dateText(1 + n % 28, 3, place.campaign));
-        application.set(F::Crop,
-                        crops[std::size_t(place.parcel + place.campaign - FirstCampaign) % crops.size()].name);
+        application.set(F::Crop, cropOf(crops, place));
         application.set(F::ProductNo, qint16(1));
         application.set(F::ProductName, mineral ? u"Ammonitrate 33.5"_qs : u"Fumier de bovins"_qs);
         application.set(F::ProductFamily, mineral ? records::MineralFertiliserFamily.toString() : u"Bov"_qs);
         application.set(F::CoeffN, mineral ? u"1.00"_qs : u"0.30"_qs);
         application.set(F::UnitsPerHa[0], u"40"_qs);
         application.set(F::UnitsPerHa[1], u"10"_qs);
-        application.set(F::Work.Surface, areaText(area));
-        application.set(F::QtyPerHa, basic::formatNumber(quantityPerHa, u"0.00"));
-        application.set(F::Qty, basic::formatNumber(quantityPerHa * area / 100, u"0.00"));
+        application.set(F::Work.Surface, money(surface));
+        application.set(F::QtyPerHa, money(quantityPerHa));
+        application.set(F::Qty, money(quantityPerHa * surface));
         applications.push_back(std::move(application));
     }
     return storage::rewriteRecordFile(storage::subpath::Fertilisations, F::SlotLength, applications)
