@@ -59,6 +59,7 @@ QGridLayout *blockOfRows(QGridLayout *grid, int row, int rows)
     grid->addLayout(block, row, 0, rows, EntryColumns);
     return block;
 }
+
 // The first two names over the quantities, in two pairs of columns of
 // their own, which a window too narrow for both lays one under the other.
 std::array<QGridLayout *, 2> namePairs(QGridLayout *grid)

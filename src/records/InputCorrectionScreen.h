@@ -8,6 +8,8 @@
 #include "platform/TextBox.h"
 #include "records/InputCorrection.h"
 
+#include <array>
+
 class QGridLayout;
 
 namespace app {
