@@ -181,6 +181,7 @@ QString money(double value)
 {
     return basic::formatNumber(value, u"0.00");
 }
+
 OperationPlace operationPlace(const LargeFarmSize &size, int n)
 {
     return {n % size.parcels, qint16(FirstCampaign + (n / size.parcels) % size.campaigns)};
