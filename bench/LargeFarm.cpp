@@ -68,6 +68,12 @@ int parcelAreaHundredths(int index)
     return 100 + (index * 7919) % 1200;
 }
 
+int operatedHundredths(int index)
+{
+    const int area = parcelAreaHundredths(index);
+    return area - area / 20;
+}
+
 QString areaText(int hundredths)
 {
     return basic::formatNumber(hundredths / 100.0, u"0.00");
@@ -119,7 +125,7 @@ parcels::ParcelCard parcelCard(int index)
     card.owner = u"GFA du Chêne"_qs;
     const int area = parcelAreaHundredths(index);
     card.areas[parcels::areabox::Gross] = areaText(area);
-    card.areas[parcels::areabox::Cultivable] = areaText(area - area / 20);
+    card.areas[parcels::areabox::Cultivable] = areaText(operatedHundredths(index));
     card.areas[parcels::areabox::OutsideZnt] = areaText(area - area / 10);
     card.areas[parcels::areabox::Spe] = areaText(area / 2);
     card.areas[parcels::areabox::FirstZnt] = areaText(area / 10);

@@ -3,7 +3,6 @@
 // spreading register, the forecast plans and the organic balance's lines.
 #include "LargeFarmParts.h"
 
-#include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/PhytoProductRecord.h"
@@ -16,6 +15,7 @@
 #include "records/ChargeEntry.h"
 #include "records/FertilisationRecord.h"
 #include "records/HarvestRecord.h"
+#include "records/InterventionEntry.h"
 #include "records/InterventionSave.h"
 #include "records/PhytoProducts.h"
 #include "records/PhytoSave.h"
@@ -28,17 +28,11 @@
 #include "storage/SubPaths.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace largefarm {
 
 namespace {
-
-// The surface the operations of a parcel take, in hundredths of a hectare.
-int operatedHundredths(int parcel)
-{
-    const int whole = parcelAreaHundredths(parcel);
-    return whole - whole / 20;
-}
 
 // Saves on runs of the farm's parcels (the whole farm at most), the
 // campaigns taken in turn from the last, so that the current one holds every
@@ -177,14 +171,27 @@ QString cropOf(const std::vector<catalogues::NomenclatureCrop> &crops, const Ope
     return crops[std::size_t(place.parcel + place.campaign - FirstCampaign) % crops.size()].name;
 }
 
-QString money(double value)
-{
-    return basic::formatNumber(value, u"0.00");
-}
-
 OperationPlace operationPlace(const LargeFarmSize &size, int n)
 {
     return {n % size.parcels, qint16(FirstCampaign + (n / size.parcels) % size.campaigns)};
+}
+
+// A record as its save lays it out before filling it: every text blank,
+// every number 0.
+template <typename R>
+storage::Record blankOperation(std::initializer_list<storage::Int16Field> numbers)
+{
+    storage::Record record = storage::Record::fromBytes(QByteArray(R::SlotLength, ' '));
+    const auto zero = [&record](auto field) {
+        if constexpr (std::is_same_v<decltype(field), storage::Int16Field>)
+            record.set(field, qint16(0));
+    };
+    R::Head.forEachField(zero);
+    R::Work.forEachField(zero);
+    for (const storage::Int16Field number : numbers)
+        record.set(number, qint16(0));
+    R::Reserved.clear(record);
+    return record;
 }
 
 template <typename Head>
@@ -197,7 +204,8 @@ void setHead(storage::Record &record, const Head &head, const OperationPlace &pl
 }
 
 // More harvests than the journal can link, so laid down as the harvest save
-// writes their records: the surface, the yield, its price and the totals.
+// writes their records: the surface, the yield, its price and the totals,
+// every other field blank.
 bool writeHarvests(const LargeFarmSize &size)
 {
     const storage::FixtureWriteScope fixtureWrites;
@@ -207,20 +215,21 @@ bool writeHarvests(const LargeFarmSize &size)
     constexpr double PricePerUnit = 18.5;
     for (int n = 0; n < size.harvests && size.parcels > 0 && !crops.empty(); ++n) {
         const OperationPlace place = operationPlace(size, n);
-        const double surface = operatedHundredths(place.parcel) / 100.0;
+        const int area = operatedHundredths(place.parcel);
+        const double surface = area / 100.0;
         const int yield = 50 + n % 40;
-        storage::Record harvest(H::SlotLength);
+        storage::Record harvest = blankOperation<H>({H::ResidueFate});
         setHead(harvest, H::Head, place, dateText(15, 7, place.campaign));
         harvest.set(H::Crop, cropOf(crops, place));
-        harvest.set(H::Work.Surface, money(surface));
-        harvest.set(H::MainUnitPrice, money(PricePerUnit));
+        harvest.set(H::Work.Surface, areaText(area));
+        harvest.set(H::MainUnitPrice, records::moneyText(PricePerUnit));
         harvest.set(H::MainQtyPerHa, QString::number(yield));
-        harvest.set(H::MainQtyTotal, money(surface * yield));
+        harvest.set(H::MainQtyTotal, records::moneyText(surface * yield));
         harvest.set(H::ResidueFate, qint16(n % 2));
         for (const storage::TextField perHa : {H::MainValuePerHa, H::HarvestValuePerHa})
-            harvest.set(perHa, money(PricePerUnit * yield));
+            harvest.set(perHa, records::moneyText(PricePerUnit * yield));
         for (const storage::TextField total : {H::MainValueTotal, H::HarvestValueTotal})
-            harvest.set(total, money(PricePerUnit * surface * yield));
+            harvest.set(total, records::moneyText(PricePerUnit * surface * yield));
         harvests.push_back(std::move(harvest));
     }
     return storage::rewriteRecordFile(storage::subpath::Harvests, H::SlotLength, harvests)
@@ -230,7 +239,7 @@ bool writeHarvests(const LargeFarmSize &size)
 // More applications than the journal can link, so laid down as the
 // application save writes their records: the parcel's crop of the campaign,
 // its surface, the product's number, the dose and the quantity on the
-// surface.
+// surface, every other field blank.
 bool writeApplications(const LargeFarmSize &size)
 {
     const storage::FixtureWriteScope fixtureWrites;
@@ -240,9 +249,10 @@ bool writeApplications(const LargeFarmSize &size)
     for (int n = 0; n < size.applications && size.parcels > 0 && !crops.empty(); ++n) {
         const OperationPlace place = operationPlace(size, n / 4);
         const bool mineral = n % 2 == 0;
-        const double surface = operatedHundredths(place.parcel) / 100.0;
+        const int area = operatedHundredths(place.parcel);
+        const double surface = area / 100.0;
         const double quantityPerHa = mineral ? 120 : 25;
-        storage::Record application(F::SlotLength);
+        storage::Record application = blankOperation<F>({F::ProductNo, F::Buried});
         setHead(application, F::Head, place, dateText(1 + n % 28, 3, place.campaign));
         application.set(F::Crop, cropOf(crops, place));
         application.set(F::ProductNo, qint16(1));
@@ -251,9 +261,9 @@ bool writeApplications(const LargeFarmSize &size)
         application.set(F::CoeffN, mineral ? u"1.00"_qs : u"0.30"_qs);
         application.set(F::UnitsPerHa[0], u"40"_qs);
         application.set(F::UnitsPerHa[1], u"10"_qs);
-        application.set(F::Work.Surface, money(surface));
-        application.set(F::QtyPerHa, money(quantityPerHa));
-        application.set(F::Qty, money(quantityPerHa * surface));
+        application.set(F::Work.Surface, areaText(area));
+        application.set(F::QtyPerHa, records::moneyText(quantityPerHa));
+        application.set(F::Qty, records::moneyText(quantityPerHa * surface));
         applications.push_back(std::move(application));
     }
     return storage::rewriteRecordFile(storage::subpath::Fertilisations, F::SlotLength, applications)

@@ -19,6 +19,8 @@ QString number3(int value);
 QString parcelKey(int index);
 QString parcelName(int index);
 int parcelAreaHundredths(int index); // from 1.00 to 12.99 ha
+// Its cultivable area, the surface its operations take.
+int operatedHundredths(int index);
 QString areaText(int hundredths);
 QString dateText(int day, int month, int year);
 // Crops spread over the factory nomenclature, the same on every run.

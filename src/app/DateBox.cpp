@@ -52,7 +52,10 @@ void CheckDateEntry(platform::MaskEdBox *box)
 
 bool acceptedDate(platform::MaskEdBox *box, QStringView title)
 {
-    if (keptDate(box) && checkDateText(box->Text()) != DateEntry::Partial)
+    const DateEntry entry = checkDateText(box->Text());
+    if (entry == DateEntry::Invalid)
+        emptyDateBox(box);
+    else if (entry != DateEntry::Partial)
         return true;
     platform::beep();
     platform::msgBox(box->window(), MissingDateText.toString(), platform::MsgButtons::Ok,

@@ -25,7 +25,7 @@ QString journalPath()
 QString keptAsItIs()
 {
     return QStringLiteral(" Rien n'a été remis en place ; son journal, ") + journalPath()
-           + QStringLiteral(", est conservé.") + NoSaveMeanwhile;
+           + QStringLiteral(", est conservé.");
 }
 
 const QString RestoreBackup =
@@ -100,22 +100,21 @@ QString interruptedSaveText(const storage::StartCheck &check)
                + NoSaveMeanwhile + wayOut(check.save);
     case InterruptedSave::OtherFolder:
         return NotPutBack + QStringLiteral(" : cet enregistrement a été fait dans un autre dossier du programme.")
-               + keptAsItIs() + wayOut(check.save);
+               + keptAsItIs() + NoSaveMeanwhile + wayOut(check.save);
     case InterruptedSave::FileChanged:
         return NotPutBack + QStringLiteral(" : ") + identityAnd(check.identity) + QStringLiteral("le fichier ")
                + check.changedFile + QStringLiteral(" n'est plus tel que cet enregistrement l'a laissé.")
-               + keptAsItIs() + wayOut(check.save);
+               + keptAsItIs() + NoSaveMeanwhile + wayOut(check.save);
     case InterruptedSave::Unverifiable:
         return NotPutBack + QStringLiteral(" : ") + identityAnd(check.identity)
                + QStringLiteral("cet enregistrement a déplacé ") + check.changedFile
                + QStringLiteral(", ce que son journal ne permet pas de vérifier.") + keptAsItIs()
-               + wayOut(check.save);
+               + NoSaveMeanwhile + wayOut(check.save);
     case InterruptedSave::ReadOnly:
         return NotPutBack + QStringLiteral(" : le dossier du programme, ") + storage::programFolder()
                + QStringLiteral(", est en lecture seule (")
-               + systemCause(check.failed.error, FileUse::Writing)
-               + QStringLiteral("). Rien n'a été remis en place ; son journal, ") + journalPath()
-               + QStringLiteral(", est conservé.") + wayOut(check.save);
+               + systemCause(check.failed.error, FileUse::Writing) + QStringLiteral(").") + keptAsItIs()
+               + wayOut(check.save);
     }
     return {};
 }
@@ -127,8 +126,9 @@ QString waitingJournalText()
                           "aucun enregistrement n'est possible tant que son journal, ")
            + journalPath() + QStringLiteral(", est présent.")
            + (waiting.save == InterruptedSave::NotPutBack
-                  ? QStringLiteral(" Relancez le programme pour qu'il remette les fichiers en place.") + wayOut(waiting.save)
-                  : wayOut(waiting.save));
+                  ? QStringLiteral(" Relancez le programme pour qu'il remette les fichiers en place.")
+                  : QString())
+           + wayOut(waiting.save);
 }
 
 } // namespace app

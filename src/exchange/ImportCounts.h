@@ -19,7 +19,6 @@ struct ImportRefusal {
     QString file;
     int record = 0; // the record at fault; 0: the file's count
     explicit operator bool() const { return !file.isEmpty(); }
-    bool operator==(const ImportRefusal &) const = default;
 };
 
 // What the farmer reads of it: "Nombre trop grand (plus de 32767) dans

@@ -12,14 +12,6 @@ struct archive;
 
 namespace exchange {
 
-// The system's errors a copy meets, in the user's words (a full disk, a
-// write error, a missing folder...); empty for any other. A missing path is
-// the archive when reading, its folder when writing; a refusal to write is
-// told apart when writing: a read-only disk, a protected folder, a folder
-// without write permission.
-enum class ArchiveRole { Reading, Writing };
-QString systemCause(int error, ArchiveRole role);
-
 // One entry of a zip read in order: its path as stored ("/" separators,
 // UTF-8), and whether it is a folder, a regular file or anything else (a
 // link, a device), which a restore refuses.

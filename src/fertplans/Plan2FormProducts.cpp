@@ -34,10 +34,7 @@ constexpr int SpeciesColumn = 19;
 
 const catalogues::ManureSpecies *Plan2Form::listedSpecies() const
 {
-    for (const catalogues::ManureSpecies &species : catalogues::ManureSpeciesGroups)
-        if (species.word == app::state().CurrentFamily)
-            return &species;
-    return nullptr;
+    return catalogues::manureSpecies(app::state().CurrentFamily);
 }
 
 bool Plan2Form::mineralListed() const

@@ -12,8 +12,8 @@
 #include "storage/FolderLock.h"
 #include "storage/LineFile.h"
 #include "storage/Notices.h"
+#include "storage/ProgramFolder.h"
 #include "storage/RecordScan.h"
-#include "storage/SaveUndo.h"
 #include "storage/StartCheck.h"
 #include "storage/SubPaths.h"
 

@@ -175,7 +175,7 @@ void Form::setVisible(bool visible)
             // measured as it will show, in its style's fonts and margins.
             ensurePolished();
             measureAgain();
-            stackToFitAcross(screen()->availableGeometry().marginsRemoved(windowFrame(this)).size());
+            stackToFitAcross(room());
             openLargeEnough();
             widenForContent();
             widenForScrollingGrids();
@@ -186,6 +186,11 @@ void Form::setVisible(bool visible)
     // The window system may tell the frame as soon as the window shows.
     if (visible && windowFrame(this) != m_frame)
         fitScreen();
+}
+
+QSize Form::room() const
+{
+    return screen()->availableGeometry().marginsRemoved(windowFrame(this)).size();
 }
 
 void Form::measureAgain()
@@ -258,8 +263,8 @@ void Form::openLargeEnough()
             adjustSize();
         return;
     }
-    const QSize room = screen()->availableGeometry().marginsRemoved(windowFrame(this)).size();
-    QSize wanted = (m_scrolls ? scrollingSize(room) : layout()->totalSizeHint()).boundedTo(room);
+    const QSize free = room();
+    QSize wanted = (m_scrolls ? scrollingSize(free) : layout()->totalSizeHint()).boundedTo(free);
     if (!m_scrolls && layout()->hasHeightForWidth())
         wanted.setHeight(layout()->totalHeightForWidth(wanted.width()));
     if (testAttribute(Qt::WA_Resized))
@@ -275,7 +280,7 @@ void Form::widenForContent()
     const auto *scroller = findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
     if (!m_scrolls || !scroller || !scroller->widget())
         return;
-    const int needed = widthNeeded(screen()->availableGeometry().marginsRemoved(windowFrame(this)).size());
+    const int needed = widthNeeded(room());
     if (width() < needed)
         resize(needed, height());
 }
@@ -301,8 +306,7 @@ void Form::widenForScrollingGrids()
     }
     if (covered == 0)
         return;
-    const int room = screen()->availableGeometry().marginsRemoved(windowFrame(this)).width();
-    resize(std::min(width() + covered, std::max(room, width())), height());
+    resize(std::min(width() + covered, std::max(room().width(), width())), height());
 }
 
 void Form::fitScreen()
@@ -412,7 +416,7 @@ void Form::endViewBetweenControls()
     const int across = scroller->width() - frame - scroller->verticalScrollBar()->sizeHint().width();
     const int bar = least.width() > across ? scroller->horizontalScrollBar()->sizeHint().height() : 0;
     const auto viewOf = [&](int tall) { return scroller->height() + tall - height() - frame - bar; };
-    const int full = screen()->availableGeometry().marginsRemoved(windowFrame(this)).height();
+    const int full = room().height();
     int ended = height();
     if (const int view = viewOf(full); least.height() > view)
         ended = full - view + lineBetween(textRows(*content), view, view / 4);

@@ -83,6 +83,9 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
+    // The screen's free area less the window's frame: the most the window
+    // can show.
+    QSize room() const;
     // Every part measured afresh, as the layouts then place them.
     void measureAgain();
     // The width the window's content needs, beside the vertical scroll bar

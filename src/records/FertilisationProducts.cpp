@@ -45,12 +45,11 @@ std::optional<ProductCard> productCard(QStringView family)
                            F::Equipment, F::SpreadingPeriods};
     }
     using M = catalogues::ManureProductRecord;
-    for (const catalogues::ManureSpecies &species : catalogues::ManureSpeciesGroups)
-        if (species.word == family)
-            return ProductCard{species.names, species.products, M::SlotLength, M::Length, false,
-                               M::ProductName, M::SurfaceType, M::PeriodType, M::UnitPrice,
-                               M::Stock, M::Content, M::Observation, M::Prescriber,
-                               M::Equipment, firstPeriods(M::SpreadingPeriods)};
+    if (const catalogues::ManureSpecies *species = catalogues::manureSpecies(family))
+        return ProductCard{species->names, species->products, M::SlotLength, M::Length, false,
+                           M::ProductName, M::SurfaceType, M::PeriodType, M::UnitPrice,
+                           M::Stock, M::Content, M::Observation, M::Prescriber,
+                           M::Equipment, firstPeriods(M::SpreadingPeriods)};
     return std::nullopt;
 }
 

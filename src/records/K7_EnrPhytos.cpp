@@ -72,8 +72,7 @@ void K7_EnrPhytos::ResetTreatmentEntry()
 void K7_EnrPhytos::showProducts(const std::vector<ImplementRow> &rows)
 {
     layOutProductGrid();
-    if (!rows.empty())
-        parts::showRows(*GridInter, rows);
+    parts::showRows(*GridInter, rows);
 }
 
 void K7_EnrPhytos::layOutProductGrid()

@@ -162,8 +162,7 @@ void K7_EnrRecolte::ResetHarvestEntry()
 void K7_EnrRecolte::showEquipment(const std::vector<ImplementRow> &rows)
 {
     parts::layOutGrid(*GridInter, EquipmentColumns, platform::palette::HeaderGreen);
-    if (!rows.empty())
-        parts::showRows(*GridInter, rows);
+    parts::showRows(*GridInter, rows);
 }
 
 void K7_EnrRecolte::emptyEntry()

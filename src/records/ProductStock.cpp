@@ -6,6 +6,7 @@
 #include "catalogues/PhytoProductRecord.h"
 #include "records/FertilisationRecord.h"
 #include "records/InterventionEntry.h"
+#include "records/PhytoProducts.h"
 #include "storage/RecordFile.h"
 
 namespace records {
@@ -33,9 +34,8 @@ std::optional<catalogues::StockCard> fertilisationStockCard(QStringView familyWo
 
 std::optional<catalogues::StockCard> treatmentStockCard(QStringView familyWord)
 {
-    for (const catalogues::PhytoFamily &family : catalogues::PhytoFamilies)
-        if (family.word == familyWord)
-            return catalogues::phytoStockCard(family);
+    if (const catalogues::PhytoFamily *family = phytoFamily(familyWord))
+        return catalogues::phytoStockCard(*family);
     return std::nullopt;
 }
 

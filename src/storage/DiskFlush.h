@@ -20,18 +20,18 @@ bool flushFileToDisk(const QString &path);
 bool flushFolderToDisk(const QString &path);
 bool flushJournalToDisk(int descriptor);
 
-// What a piece of work changed and has not flushed yet: files' data and
-// folders' entries, by path. flush() takes each to the disk by its own
-// descriptor, all together, several at once (one gone since needs nothing),
-// heard files first, then folders, and forgets them; false, keeping them,
-// when one could not be flushed. Nothing in a piece of work needs one of
-// them on the disk before another: what does waits for flush() to return.
 // The most flushes a piece of work has in flight at once: enough that the
 // flushes of a save of hundreds of files wait together for a few commits
 // and disk cache flushes, under another program's writes as well (the note
 // on every parcel of the large farm in bench_busy_disk).
 inline constexpr qsizetype FlushesAtOnce = 64;
 
+// What a piece of work changed and has not flushed yet: files' data and
+// folders' entries, by path. flush() takes each to the disk by its own
+// descriptor, all together, FlushesAtOnce at once (one gone since needs
+// nothing), and forgets them; false, keeping them, when one could not be
+// flushed. Nothing in a piece of work needs one of them on the disk before
+// another: what does waits for flush() to return.
 class UnflushedChanges {
 public:
     void addFile(const QString &path);

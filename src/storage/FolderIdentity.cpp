@@ -113,6 +113,17 @@ std::optional<QByteArray> madeIdentity(const FolderPlace &place)
     return identity;
 }
 
+// The identity file, told made here when it records the folder's `place`.
+FoundIdentity identityFoundIn(const std::optional<FolderPlace> &place)
+{
+    bool missing = false;
+    std::optional<RecordedIdentity> recorded = readIdentityFile(missing);
+    if (!recorded)
+        return {missing ? IdentityFile::Missing : IdentityFile::Unreadable, {}};
+    const bool madeHere = recorded->madeIn == place;
+    return {madeHere ? IdentityFile::MadeHere : IdentityFile::MadeElsewhere, std::move(recorded->identity)};
+}
+
 } // namespace
 
 QString folderIdentityPath()
@@ -122,12 +133,7 @@ QString folderIdentityPath()
 
 FoundIdentity findFolderIdentity()
 {
-    bool missing = false;
-    std::optional<RecordedIdentity> recorded = readIdentityFile(missing);
-    if (!recorded)
-        return {missing ? IdentityFile::Missing : IdentityFile::Unreadable, {}};
-    const bool madeHere = recorded->madeIn == programFolderPlace();
-    return {madeHere ? IdentityFile::MadeHere : IdentityFile::MadeElsewhere, std::move(recorded->identity)};
+    return identityFoundIn(programFolderPlace());
 }
 
 std::optional<QByteArray> currentFolderIdentity()
@@ -135,14 +141,15 @@ std::optional<QByteArray> currentFolderIdentity()
     const std::optional<FolderPlace> place = programFolderPlace();
     if (!place)
         return failedCall(programFolder()), std::nullopt;
-    if (FoundIdentity found = findFolderIdentity(); found.file == IdentityFile::MadeHere)
+    if (FoundIdentity found = identityFoundIn(place); found.file == IdentityFile::MadeHere)
         return std::move(found.identity);
     return madeIdentity(*place);
 }
 
 void identifyFolderAsTheProgramEnds()
 {
-    if (holdProgramFolder() && !SaveJournal::waits() && findFolderIdentity().file != IdentityFile::MadeHere)
+    // An identity made here already is only read again.
+    if (holdProgramFolder() && !SaveJournal::waits())
         currentFolderIdentity();
 }
 

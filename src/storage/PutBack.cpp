@@ -51,7 +51,6 @@ public:
     ParentFolder &operator=(const ParentFolder &) = delete;
 
     bool isOpen() const { return m_folder >= 0; }
-    const QString &path() const { return m_path; }
     // Notes the call on the path that failed, errno as it left it, or the
     // folder on the way that could not be opened; false.
     bool failed() const { return failedCall(m_path, isOpen() ? errno : m_error); }

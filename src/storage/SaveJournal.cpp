@@ -57,11 +57,6 @@ enum class Kind : quint8 { Slots = 1, File = 2, Moved = 3 };
 
 bool settingAside = false;
 
-bool exists(const QString &path)
-{
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 || errno != ENOENT;
-}
 
 // Paths are kept relative to the program folder, so that a folder moved
 // before the next start is still put back; none leads out of it.
@@ -249,6 +244,12 @@ Frame frameAt(const QByteArray &head)
 
 } // namespace
 
+bool entryStands(const QString &path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 || errno != ENOENT;
+}
+
 WrittenBytes writtenBytes(qint64 offset, QByteArrayView bytes)
 {
     WrittenBytes written{bytes.size(), {}};
@@ -300,7 +301,7 @@ QString SaveJournal::beingSetAsidePath()
 
 bool SaveJournal::waits()
 {
-    return exists(path()) || exists(beingSetAsidePath());
+    return entryStands(path()) || entryStands(beingSetAsidePath());
 }
 
 SettingAsideScope::SettingAsideScope()
@@ -337,7 +338,7 @@ bool SaveJournal::append(const UndoEntry &entry)
     if (m_descriptor < 0) {
         if (!holdProgramFolder())
             return failedCall(programFolder(), EWOULDBLOCK);
-        if (!settingAside && exists(beingSetAsidePath()))
+        if (!settingAside && entryStands(beingSetAsidePath()))
             return failedCall(beingSetAsidePath(), EEXIST);
         // Never over a journal left behind: that one is the next start's.
         m_descriptor = ::open(QFile::encodeName(path()).constData(),

@@ -10,6 +10,10 @@
 
 namespace storage {
 
+// Whether an entry stands at the full path `path`, a link not followed; one
+// that cannot be looked at counts as standing.
+bool entryStands(const QString &path);
+
 // What a save writes over part of a file, as its journal keeps it: how many
 // bytes from the entry's offset, and a checksum of each piece of them, the
 // pieces cut at every multiple of WrittenPieceSize of the file (the most a

@@ -42,12 +42,6 @@ bool isKept(InterruptedSave save)
     return save != InterruptedSave::None && save != InterruptedSave::PutBack && save != InterruptedSave::FolderInUse;
 }
 
-bool exists(const QString &path)
-{
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 || errno != ENOENT;
-}
-
 // A verdict, with the file and the identity file it names.
 StartCheck said(InterruptedSave save, const QString &changedFile = {},
                IdentityFile identity = IdentityFile::MadeHere)
@@ -133,7 +127,7 @@ StartCheck completeRestoreCutShort(const StartCheck &before)
 {
     const QString waiting = SaveJournal::beingSetAsidePath();
     const bool ownSaveDone = before.save == InterruptedSave::None || before.save == InterruptedSave::PutBack;
-    if (!ownSaveDone || !exists(waiting))
+    if (!ownSaveDone || !entryStands(waiting))
         return before;
     if (std::rename(QFile::encodeName(waiting).constData(), QFile::encodeName(SaveJournal::path()).constData())
         != 0) {
@@ -194,7 +188,7 @@ QString setAsideName()
     const QString base = programFolder() + QStringLiteral("/.enregistrement-interrompu-mis-de-cote-")
                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString name = base;
-    for (int rank = 2; exists(name); ++rank)
+    for (int rank = 2; entryStands(name); ++rank)
         name = base + u'-' + QString::number(rank);
     return name;
 }
@@ -234,8 +228,8 @@ bool saveSettingWaitingJournalAside(const std::function<bool()> &writes, QString
     const QString aside = SaveJournal::beingSetAsidePath();
     forgetFailedCall();
     // At its place, or still aside where a start could not bring it back.
-    const bool atItsPlace = exists(journal);
-    const bool waits = atItsPlace || exists(aside);
+    const bool atItsPlace = entryStands(journal);
+    const bool waits = atItsPlace || entryStands(aside);
     if (atItsPlace) {
         // Never over a journal a restore cut short left aside.
         if (::renameat2(AT_FDCWD, QFile::encodeName(journal).constData(), AT_FDCWD,
@@ -257,12 +251,10 @@ bool saveSettingWaitingJournalAside(const std::function<bool()> &writes, QString
     }
     // Not made and put back: the journal waits at its place again; a save
     // that could not be put back leaves its own there, for the next start.
-    const std::optional<FailedCall> cause = takeFailedCall();
-    if (atItsPlace && !exists(journal)
+    // The save's failed call stays the cause, being noted first.
+    if (atItsPlace && !entryStands(journal)
         && std::rename(QFile::encodeName(aside).constData(), QFile::encodeName(journal).constData()) == 0)
         flushFolderToDisk(programFolder());
-    if (cause)
-        failedCall(cause->path, cause->error);
     return false;
 }
 

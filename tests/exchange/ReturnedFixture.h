@@ -3,10 +3,7 @@
 #include "ReturnedFarm.h"
 #include "exchange/ReturnedIntegration.h"
 #include "exchange/ReturnedOperations.h"
-#include "storage/CatalogueNameList.h"
-#include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
-#include "storage/SubPaths.h"
 #include "support/ProgramFolderTest.h"
 
 #include <QDir>

@@ -81,8 +81,9 @@ QString widestItemOf(QStringView list)
 }
 
 // The values are the widest their fields allow where a farmer reads them:
-// a parcel of four-digit hectares, stocks of 1175.000, 20.000, 5000.00 and
-// ten characters, a harvest worth seven digits, dates of ten characters.
+// a parcel of four-digit hectares, stocks left by the operations of
+// 1177.370, 17.500, 5000.00 and ten characters, a harvest worth seven
+// digits, dates of ten characters.
 // On the widest farm, each parcel's name is as long as its box takes, and
 // the last parcel grows the longest crop of the factory nomenclature, which
 // its field keeps the beginning of.

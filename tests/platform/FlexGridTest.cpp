@@ -2,6 +2,7 @@
 #include "platform/Twips.h"
 
 #include "support/CpuStopwatch.h"
+#include "support/GridMouse.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -63,14 +64,12 @@ protected:
     void mouse(QEvent::Type type, const QPoint &pos, Qt::MouseButton button, Qt::MouseButtons held,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QMouseEvent event(type, pos, grid.viewport()->mapToGlobal(pos), button, held, modifiers);
-        QApplication::sendEvent(grid.viewport(), &event);
+        sendMouse(grid, type, pos, button, held, modifiers);
     }
 
     void click(const QPoint &pos, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        mouse(QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton, modifiers);
-        mouse(QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton, modifiers);
+        clickAt(grid, pos, Qt::LeftButton, modifiers);
     }
 
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

@@ -5,7 +5,7 @@
 // windows from input, lets the sheets' window repaint, and "Annuler" stops
 // the print at once with no file left in the folder chosen. Skipped, saying
 // why, only where no X server can start.
-#include "support/XServerSession.h"
+#include "support/XServerTest.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -14,15 +14,13 @@
 
 #include <gtest/gtest.h>
 
-TEST(PrintProgressOnScreenTest, ALongPrintShowsItsProgressAndAnnulerStopsItLeavingNoFile)
+class PrintProgressOnScreenTest : public XServerTest {};
+
+TEST_F(PrintProgressOnScreenTest, ALongPrintShowsItsProgressAndAnnulerStopsItLeavingNoFile)
 {
-    const XServerSession session;
-    if (!session.why().isEmpty())
-        GTEST_SKIP() << session.why().toStdString();
-    ASSERT_TRUE(session.fault().isEmpty()) << session.fault().toStdString();
     QTemporaryDir folder;
     OwnProcess check;
-    check.setProcessEnvironment(session.environment());
+    check.setProcessEnvironment(m_session.environment());
     check.start(QStringLiteral(PRINT_PROGRESS_ON_SCREEN), {folder.path()});
     ASSERT_TRUE(check.waitForFinished(100000)) << check.errorString().toStdString();
     const QString output = QString::fromLocal8Bit(check.readAllStandardOutput());

@@ -1,7 +1,7 @@
 // The web page screen on a real X server under a light window manager: the
 // browser's process draws its page inside the screen's window. Skipped,
 // saying why, only where no X server can start.
-#include "support/XServerSession.h"
+#include "support/XServerTest.h"
 #include "support/XWindows.h"
 #include "web/BrowserProcess.h"
 #include "web/WebBrowser.h"
@@ -14,19 +14,17 @@
 
 #include <gtest/gtest.h>
 
-TEST(WebPageOnScreen, ThePageShowsInsideTheScreen)
+class WebPageOnScreen : public XServerTest {};
+
+TEST_F(WebPageOnScreen, ThePageShowsInsideTheScreen)
 {
-    const XServerSession session;
-    if (!session.why().isEmpty())
-        GTEST_SKIP() << session.why().toStdString();
-    ASSERT_TRUE(session.fault().isEmpty()) << session.fault().toStdString();
     QTemporaryDir folder;
     QFile page(folder.filePath(QStringLiteral("page.html")));
     ASSERT_TRUE(page.open(QIODevice::WriteOnly)
                 && page.write("<html><body style='background: rgb(200, 30, 40)'>Bonjour</body></html>") > 0);
     page.close();
     OwnProcess check;
-    check.setProcessEnvironment(session.environment());
+    check.setProcessEnvironment(m_session.environment());
     check.start(QStringLiteral(WEB_PAGE_ON_SCREEN), {page.fileName(), QStringLiteral("c81e28")});
     ASSERT_TRUE(check.waitForFinished(90000)) << check.errorString().toStdString();
     EXPECT_EQ(check.exitCode(), 0) << "the page never showed inside the screen\n"
@@ -37,16 +35,12 @@ TEST(WebPageOnScreen, ThePageShowsInsideTheScreen)
 // brings: sizes far larger than the screen (from 40000 x 40000 its engine
 // could not draw and crashed), sizes that are no numbers, lines of random
 // bytes; then it ends with its input as it should.
-TEST(WebPageOnScreen, TheBrowserTakesAnySizeAndAnyLine)
+TEST_F(WebPageOnScreen, TheBrowserTakesAnySizeAndAnyLine)
 {
-    const XServerSession session;
-    if (!session.why().isEmpty())
-        GTEST_SKIP() << session.why().toStdString();
-    ASSERT_TRUE(session.fault().isEmpty()) << session.fault().toStdString();
-    const XWindows x(session.environment().value(QStringLiteral("DISPLAY")).toLocal8Bit());
+    const XWindows x(m_session.environment().value(QStringLiteral("DISPLAY")).toLocal8Bit());
     ASSERT_TRUE(x.connected());
     OwnProcess browser;
-    browser.setProcessEnvironment(session.environment());
+    browser.setProcessEnvironment(m_session.environment());
     browser.start(web::WebBrowser::browserProgram(),
                   QStringList{QString::fromLatin1(web::BrowserFlag), QString::number(x.root())}
                       + web::WebBrowser::engineModuleFiles());
