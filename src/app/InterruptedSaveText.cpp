@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace app {
 
 namespace {
@@ -33,13 +35,32 @@ const QString RestoreBackup =
                    "Fichiers ») : les fichiers actuels sont d'abord sauvegardés dans le dossier Sauvegardes, puis le "
                    "journal est mis de côté.");
 
-// What the person can do while the journal waits, by why it is kept.
-QString wayOut(InterruptedSave why)
+// Whether the journal could not be removed because of the program folder's
+// rights or disk.
+bool folderRefusedTheRemoval(const storage::StartCheck &check)
 {
-    switch (why) {
+    const int error = check.failed.error;
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+// What the person can do while the journal waits, by why it is kept.
+QString wayOut(const storage::StartCheck &check)
+{
+    switch (check.save) {
     case InterruptedSave::ReadOnly:
         return QStringLiteral(" Rendez le dossier accessible en écriture, puis relancez le programme pour que les "
                               "fichiers soient remis dans leur état d'avant.");
+    case InterruptedSave::JournalNotRemoved:
+        return folderRefusedTheRemoval(check)
+                   ? QStringLiteral(" Rendez le dossier du programme accessible en écriture, puis relancez le "
+                                    "programme.")
+                   : QStringLiteral(" Relancez le programme ; si ce journal ne peut toujours pas être supprimé, "
+                                    "supprimez-le : les fichiers de données n'en ont plus besoin.");
+    case InterruptedSave::Inaccessible:
+        return QStringLiteral(" Pour que les fichiers soient remis dans leur état d'avant, rendez ce journal lisible "
+                              "et modifiable par votre compte, puis relancez le programme ; sinon, pour enregistrer "
+                              "de nouveau, ")
+               + RestoreBackup;
     case InterruptedSave::NotPutBack: return QStringLiteral(" Si cela échoue encore, ") + RestoreBackup;
     case InterruptedSave::OtherFolder:
         return QStringLiteral(" Les fichiers de ce dossier n'ont pas été modifiés par cet enregistrement : pour "
@@ -48,6 +69,16 @@ QString wayOut(InterruptedSave why)
                               "est alors mis de côté.");
     default: return QStringLiteral(" Pour enregistrer de nouveau, ") + RestoreBackup;
     }
+}
+
+// Why the journal cannot be read and written with the program's rights.
+QString inaccessibleText(const storage::StartCheck &check)
+{
+    const QString cause = systemCause(check.failed.error, FileUse::Reading);
+    return check.owner.isEmpty()
+               ? QStringLiteral(", n'est pas accessible en lecture et en écriture à votre compte (") + cause + u')'
+               : QStringLiteral(", appartient à l'utilisateur « ") + check.owner
+                     + QStringLiteral(" » et ne peut être ni lu ni modifié depuis votre compte");
 }
 
 // Why the journal's files alone were judged.
@@ -86,10 +117,18 @@ QString interruptedSaveText(const storage::StartCheck &check)
     case InterruptedSave::PutBack:
         return QStringLiteral("Le dernier enregistrement a été interrompu avant sa fin : les fichiers de données ont "
                               "été remis dans leur état d'avant cet enregistrement.");
+    case InterruptedSave::JournalNotRemoved:
+        return QStringLiteral("Le dernier enregistrement a été interrompu avant sa fin : les fichiers de données sont "
+                              "dans leur état d'avant cet enregistrement, mais son journal, ")
+               + journalPath() + QStringLiteral(", n'a pas pu être supprimé (") + failedCallText(check.failed)
+               + QStringLiteral(").") + NoSaveMeanwhile + wayOut(check);
+    case InterruptedSave::Inaccessible:
+        return NotPutBack + QStringLiteral(" : son journal, ") + journalPath() + inaccessibleText(check)
+               + QStringLiteral(". Rien n'a été remis en place.") + NoSaveMeanwhile + wayOut(check);
     case InterruptedSave::NotPutBack:
         return NotPutBack
                + (check.failed.error != 0 ? QStringLiteral(" (") + failedCallText(check.failed) + u')' : QString())
-               + u'.' + keptCopiesText(journalPath()) + wayOut(check.save);
+               + u'.' + keptCopiesText(journalPath()) + wayOut(check);
     case InterruptedSave::Damaged:
         return NotPutBack + QStringLiteral(" : son journal, ") + journalPath()
                + (check.failed.error != 0
@@ -97,24 +136,24 @@ QString interruptedSaveText(const storage::StartCheck &check)
                       : QStringLiteral(", est endommagé"))
                + QStringLiteral(". Ce qu'ils contenaient avant est conservé dans ce journal et dans les fichiers "
                                 "cachés « .ancien » de leurs dossiers.")
-               + NoSaveMeanwhile + wayOut(check.save);
+               + NoSaveMeanwhile + wayOut(check);
     case InterruptedSave::OtherFolder:
         return NotPutBack + QStringLiteral(" : cet enregistrement a été fait dans un autre dossier du programme.")
-               + keptAsItIs() + NoSaveMeanwhile + wayOut(check.save);
+               + keptAsItIs() + NoSaveMeanwhile + wayOut(check);
     case InterruptedSave::FileChanged:
         return NotPutBack + QStringLiteral(" : ") + identityAnd(check.identity) + QStringLiteral("le fichier ")
                + check.changedFile + QStringLiteral(" n'est plus tel que cet enregistrement l'a laissé.")
-               + keptAsItIs() + NoSaveMeanwhile + wayOut(check.save);
+               + keptAsItIs() + NoSaveMeanwhile + wayOut(check);
     case InterruptedSave::Unverifiable:
         return NotPutBack + QStringLiteral(" : ") + identityAnd(check.identity)
                + QStringLiteral("cet enregistrement a déplacé ") + check.changedFile
                + QStringLiteral(", ce que son journal ne permet pas de vérifier.") + keptAsItIs()
-               + NoSaveMeanwhile + wayOut(check.save);
+               + NoSaveMeanwhile + wayOut(check);
     case InterruptedSave::ReadOnly:
         return NotPutBack + QStringLiteral(" : le dossier du programme, ") + storage::programFolder()
                + QStringLiteral(", est en lecture seule (")
                + systemCause(check.failed.error, FileUse::Writing) + QStringLiteral(").") + keptAsItIs()
-               + wayOut(check.save);
+               + wayOut(check);
     }
     return {};
 }
@@ -122,13 +161,18 @@ QString interruptedSaveText(const storage::StartCheck &check)
 QString waitingJournalText()
 {
     const storage::StartCheck waiting = storage::waitingJournal();
+    if (waiting.save == InterruptedSave::JournalNotRemoved)
+        return QStringLiteral("le journal d'un enregistrement précédent, interrompu, ") + journalPath()
+               + QStringLiteral(", n'a pas pu être supprimé, et aucun enregistrement n'est possible tant qu'il est "
+                                "présent.")
+               + wayOut(waiting);
     return QStringLiteral("un enregistrement précédent, interrompu, n'a pas pu être remis dans son état d'avant, et "
                           "aucun enregistrement n'est possible tant que son journal, ")
            + journalPath() + QStringLiteral(", est présent.")
            + (waiting.save == InterruptedSave::NotPutBack
                   ? QStringLiteral(" Relancez le programme pour qu'il remette les fichiers en place.")
                   : QString())
-           + wayOut(waiting.save);
+           + wayOut(waiting);
 }
 
 } // namespace app

@@ -10,6 +10,7 @@
 #include "storage/StoredText.h"
 #include "storage/Windows1252.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace app {
@@ -33,9 +34,9 @@ QString failedSaveCause(QStringView writeFailed, const storage::FailedCall &call
     const bool stops = writeFailed.endsWith(u'.');
     const QString text = (stops ? writeFailed.chopped(1) : writeFailed).toString();
     const QString stop = stops ? QStringLiteral(".") : QString();
-    const bool journalWaits = call.error == EEXIST
-                              && (call.path == storage::SaveJournal::path()
-                                  || call.path == storage::SaveJournal::beingSetAsidePath());
+    const std::array<QString, 3> waiting = storage::SaveJournal::waitingPaths();
+    const bool journalWaits =
+        call.error == EEXIST && std::find(waiting.cbegin(), waiting.cend(), call.path) != waiting.cend();
     if (journalWaits)
         return text + QStringLiteral(" : ") + waitingJournalText();
     if (call.path == storage::programFolder() && call.error == EWOULDBLOCK)

@@ -22,8 +22,9 @@ QString systemCause(int error, FileUse use)
     case EROFS:
         return QStringLiteral("Le support est protégé en écriture");
     case ENOSPC:
-    case EDQUOT:
         return QStringLiteral("Place insuffisante sur le disque");
+    case EDQUOT:
+        return QStringLiteral("Quota de disque dépassé");
     case EFBIG:
         return QStringLiteral("Fichier trop gros pour ce support");
     case EIO:
@@ -32,6 +33,16 @@ QString systemCause(int error, FileUse use)
         return QStringLiteral("Nom de fichier trop long");
     case EISDIR:
         return QStringLiteral("Un dossier porte le nom de ce fichier");
+    case EEXIST:
+        return QStringLiteral("Un fichier ou un dossier de ce nom existe déjà");
+    case ENOTEMPTY:
+        return QStringLiteral("Le dossier n'est pas vide");
+    case ELOOP:
+        return QStringLiteral("Lien symbolique refusé");
+    case EXDEV:
+        return QStringLiteral("Déplacement impossible d'un disque à un autre");
+    case EBUSY:
+        return QStringLiteral("Fichier ou dossier occupé par le système");
     default:
         return {};
     }

@@ -6,6 +6,7 @@
 #include "storage/DataPath.h"
 #include "storage/DescriptorIo.h"
 #include "storage/DiskFlush.h"
+#include "storage/NoReplaceRename.h"
 #include "storage/ProgramFolder.h"
 #include "storage/Save.h"
 #include "storage/WriteFault.h"
@@ -148,27 +149,6 @@ QString checkWritten(const QString &path, const std::vector<WrittenFile> &files,
         if (step == ZipReader::Failed)
             return directory.error();
     return {};
-}
-
-// Gives the archive its name only when the name is free. A file system
-// without the no-replace rename (some removable drives) gets a check first.
-// False with the system's error in errno (EEXIST for a name taken).
-bool renameWithoutReplacing(const QString &from, const QString &to)
-{
-    storage::noteDiskCall(storage::DiskCall::DataWrite);
-    if (!storage::writeMayProceed())
-        return false;
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    if (QFileInfo::exists(to)) {
-        errno = EEXIST;
-        return false;
-    }
-    return std::rename(source.constData(), target.constData()) == 0;
 }
 
 // Why a call of the backup into `place` failed, from the system's error it
@@ -377,7 +357,7 @@ CopyOutcome writeBackupNamed(const QString &place, const QString &fileName, cons
         fault = checkWritten(written.path(), files, readBackEntries);
     if (!fault.isEmpty())
         return outcome.cause = fault, outcome;
-    if (!renameWithoutReplacing(written.path(), target)) {
+    if (!storage::renameWithoutReplacing(written.path(), target)) {
         outcome.cause = errno == EEXIST
                             ? nameTaken
                             : causeOf(errno, place, QStringLiteral("Impossible de nommer la sauvegarde ") + target);
@@ -385,12 +365,18 @@ CopyOutcome writeBackupNamed(const QString &place, const QString &fileName, cons
     }
     written.keep();
     // Done only once its name is on the disk too: a drive pulled out just
-    // after a backup said done must hold it. Otherwise nothing is left that
-    // a restore would offer.
+    // after a backup said done must hold it. Otherwise it goes, so that no
+    // restore offers what the backup said it failed to make; where it cannot
+    // go, it is whole, as checked, and said so.
     if (!storage::flushFolderToDisk(place)) {
-        outcome.cause = causeOf(errno, place, notOnTheDisk);
-        QFile::remove(target);
-        return outcome;
+        const QString cause = causeOf(errno, place, notOnTheDisk);
+        if (storage::writeMayProceed() && ::unlink(QFile::encodeName(target).constData()) == 0) {
+            outcome.cause = cause;
+            return outcome;
+        }
+        outcome.notice = QStringLiteral("La sauvegarde ") + target
+                         + QStringLiteral(" est complète, mais elle n'a pas pu être confirmée sur le disque (") + cause
+                         + QStringLiteral(") : elle pourrait être perdue si le support est retiré maintenant.");
     }
     if (progress)
         progress(total, total);

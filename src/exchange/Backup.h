@@ -21,6 +21,8 @@ struct CopyOutcome {
     Status status = Failed;
     QString path;  // the backup written
     QString cause; // why it failed, in French
+    // Done, but not all as it should: what the person must know, in French.
+    QString notice;
     int skipped = 0; // files of a restored backup beside its data folders, left out
     bool ok() const { return status == Done; }
 };
@@ -40,8 +42,10 @@ QString backupFileName(const QDateTime &when, int rank = 1);
 // it is written; once whole it must read back whole, every file in it
 // holding what its data file then holds (compared by size and CRC-32); only
 // then is it given its name, never over an existing file, and it is done
-// once that name is on the disk (`place` flushed). A failure or a cancel
-// leaves nothing in `place`; a failure says its cause from the system's
+// once that name is on the disk (`place` flushed); a name that cannot be
+// made sure there nor removed leaves it done, with a notice that says so.
+// A failure or a cancel leaves nothing in `place` that a restore offers; a
+// failure says its cause from the system's
 // error it met (a full disk, a write error, the folder gone...) with the
 // place, and a new name is tried only for a name taken. A backup stopped on
 // the way (a kill, a power cut) leaves its hidden archive, which the next

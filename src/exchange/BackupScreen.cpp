@@ -5,6 +5,7 @@
 #include "exchange/OtherScreens.h"
 #include "exchange/Restore.h"
 #include "platform/Dialogs.h"
+#include "storage/ProgramFolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -185,6 +186,9 @@ void BackupScreen::backUp()
     });
     if (outcome.status == CopyOutcome::Failed)
         reportFailure(outcome.cause);
+    if (!outcome.notice.isEmpty())
+        platform::msgBox(this, outcome.notice, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                         windowTitle());
     close();
 }
 
@@ -193,7 +197,9 @@ void BackupScreen::restore()
     // Nothing can replace the data folders of a folder that cannot be
     // written: the start's reason, at once.
     if (const storage::StartCheck waiting = storage::waitingJournal();
-        waiting.save == storage::InterruptedSave::ReadOnly) {
+        waiting.save == storage::InterruptedSave::ReadOnly
+        || (waiting.save == storage::InterruptedSave::JournalNotRemoved
+            && waiting.failed.path == storage::programFolder())) {
         platform::msgBox(this, app::interruptedSaveText(waiting), platform::MsgButtons::Ok,
                          platform::MsgIcon::Critical, RestoreTitle);
         close();

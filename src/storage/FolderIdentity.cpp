@@ -7,6 +7,7 @@
 #include "storage/FolderLock.h"
 #include "storage/ProgramFolder.h"
 #include "storage/SaveJournal.h"
+#include "storage/WriteFault.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -105,7 +106,7 @@ std::optional<QByteArray> madeIdentity(const FolderPlace &place)
     if (::lstat(encodedPath.constData(), &status) == 0 && S_ISDIR(status.st_mode)
         && ::rmdir(encodedPath.constData()) != 0)
         return failedCall(path), std::nullopt;
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(), encodedPath.constData()) != 0)
+    if (!writeMayProceed() || std::rename(QFile::encodeName(temporary.fileName()).constData(), encodedPath.constData()) != 0)
         return failedCall(path), std::nullopt;
     temporary.setAutoRemove(false);
     if (!flushFolderToDisk(programFolder()))
@@ -129,6 +130,11 @@ FoundIdentity identityFoundIn(const std::optional<FolderPlace> &place)
 QString folderIdentityPath()
 {
     return programFolder() + QStringLiteral("/.identite-du-dossier");
+}
+
+QString folderIdentitySetAsidePath()
+{
+    return folderIdentityPath() + QStringLiteral(".a-mettre-de-cote");
 }
 
 FoundIdentity findFolderIdentity()

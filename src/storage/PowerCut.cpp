@@ -37,6 +37,7 @@ using Entries = std::map<QByteArray, Entry>;
 
 struct Model {
     bool on = false;
+    bool keepingEntries = false;
     QByteArray root;
     Key rootKey;
     std::map<Key, QByteArray> data;
@@ -147,6 +148,18 @@ void take(Model &m, int folder, const Key &key)
     m.folders[key] = std::move(entries);
 }
 
+// Every folder under the one open as `folder` takes the entries it has now,
+// as a file system that keeps them all holds them; the files keep the data
+// of their last flush.
+void keepEveryEntry(Model &m, int folder, const Key &key)
+{
+    Entries entries = listed(m, folder);
+    for (const auto &[name, entry] : entries)
+        if (const auto held = m.held.find(entry.key); entry.kind == Kind::Folder && held != m.held.end())
+            keepEveryEntry(m, held->second, entry.key);
+    m.folders[key] = std::move(entries);
+}
+
 // What the disk holds under the folder `key`, by path; a folder met twice
 // (moved between the flushes of two folders) only once.
 void onTheDisk(const Model &m, const Key &key, const QByteArray &path, std::map<QByteArray, Entry> &found,
@@ -202,11 +215,12 @@ void forget(Model &m)
 
 } // namespace
 
-void beginPowerCutModel()
+void beginPowerCutModel(bool keepingEntries)
 {
     const std::lock_guard lock(modelInUse());
     Model &m = model();
     forget(m);
+    m.keepingEntries = keepingEntries;
     m.root = QFile::encodeName(programFolder());
     const int root = ::open(m.root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat status {};
@@ -259,6 +273,8 @@ void cutPower()
     Model &m = model();
     if (!m.on)
         return;
+    if (m.keepingEntries)
+        keepEveryEntry(m, m.held.at(m.rootKey), m.rootKey);
     std::map<QByteArray, Entry> onDisk;
     std::set<Key> seen;
     onTheDisk(m, m.rootKey, m.root, onDisk, seen);

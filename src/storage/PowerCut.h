@@ -9,8 +9,11 @@ namespace storage {
 // flushed, by a descriptor of its own, and a folder's entries (what each of
 // its names leads to) only when that folder is flushed. Nothing else reaches
 // it: not what another file's flush or a folder's flush would carry on some
-// file systems, nor what the kernel writes back of itself.
-void beginPowerCutModel();
+// file systems, nor what the kernel writes back of itself. `keepingEntries`
+// (WriteFault::PowerCutKeepingEntries): the model of a file system that keeps
+// every folder entry made, each name leading to its file's data as its last
+// flush left them (none, for a file never flushed).
+void beginPowerCutModel(bool keepingEntries = false);
 void endPowerCutModel();
 
 // The flushes, as DiskFlush makes them: the data of the file open as
@@ -20,10 +23,11 @@ void heardFileFlush(int descriptor);
 void heardFolderFlush(int descriptor);
 
 // The power cut: the program folder becomes what the disk holds. Each folder
-// has the entries of its last flush, each file the data of its last flush
-// (nothing, for a file never flushed), whatever was written since; a folder
-// never flushed since it was made has none. The caller then ends the
-// process. Nothing while the model is off.
+// has the entries of its last flush (all its entries, when the model keeps
+// them), each file the data of its last flush (nothing, for a file never
+// flushed), whatever was written since; a folder never flushed since it was
+// made has none. The caller then ends the process. Nothing while the model
+// is off.
 void cutPower();
 
 } // namespace storage

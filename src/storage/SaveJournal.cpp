@@ -57,6 +57,13 @@ enum class Kind : quint8 { Slots = 1, File = 2, Moved = 3 };
 
 bool settingAside = false;
 
+// What refused the journal's removal: its folder, for a refusal of the
+// folder's rights or disk; the journal, for any other.
+QString removalRefusedBy(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS ? programFolder() : SaveJournal::path();
+}
+
 
 // Paths are kept relative to the program folder, so that a folder moved
 // before the next start is still put back; none leads out of it.
@@ -197,26 +204,49 @@ QByteArray flushedField(qint64 flushedEnd)
 
 // How a journal left behind begins: its format, where its entries start,
 // how far it was flushed and the folder it names; no value when its header
-// is damaged, and a start of 0 when it is cut short inside its header (no
-// entry of it can have been on the disk).
+// is damaged. A header cut short (the file ends inside it, or only zero bytes
+// follow a beginning of its text, or its flushed length is zero: what a stop
+// before its first flush leaves on the disk) has no entries: nothing of the
+// save can have been written, since every change waits for that flush.
 struct HeaderRead {
     Format format = Format::Current;
     qint64 entries = 0;
     qint64 flushedEnd = 0;
     std::optional<QByteArray> folderIdentity;
+    bool cutShort = false;
 };
+
+bool allZero(QByteArrayView bytes)
+{
+    return std::all_of(bytes.cbegin(), bytes.cend(), [](char byte) { return byte == '\0'; });
+}
+
+// Whether the bytes are a beginning of a header's text followed by zero
+// bytes only, or nothing.
+bool beginningOfAText(QByteArrayView head)
+{
+    return std::any_of(HeaderFormats.begin(), HeaderFormats.end(), [&](const HeaderFormat &header) {
+        qsizetype matched = 0;
+        while (matched < head.size() && matched < header.text.size() && head[matched] == header.text[matched])
+            ++matched;
+        return allZero(head.sliced(matched));
+    });
+}
 
 std::optional<HeaderRead> readHeader(const QByteArray &head, qint64 size)
 {
+    const HeaderRead cutShort{Format::Current, 0, 0, std::nullopt, true};
     for (const HeaderFormat &header : HeaderFormats) {
         if (!head.startsWith(header.text))
             continue;
         if (head.size() < header.size)
-            return HeaderRead{};
+            return cutShort;
         if (header.format == Format::First)
             return HeaderRead{header.format, header.size, header.size, std::nullopt};
         quint64 flushedEnd = 0;
         QDataStream(head.sliced(header.text.size(), 8)) >> flushedEnd;
+        if (flushedEnd == 0)
+            return cutShort;
         if (flushedEnd < quint64(header.size) || flushedEnd > quint64(size))
             return std::nullopt;
         std::optional<QByteArray> identity;
@@ -224,9 +254,7 @@ std::optional<HeaderRead> readHeader(const QByteArray &head, qint64 size)
             identity = head.sliced(header.text.size() + 8, FolderIdentitySize);
         return HeaderRead{header.format, header.size, qint64(flushedEnd), std::move(identity)};
     }
-    const bool cutInItsText = std::any_of(HeaderFormats.begin(), HeaderFormats.end(),
-                                          [&](const HeaderFormat &header) { return header.text.startsWith(head); });
-    return cutInItsText ? std::optional(HeaderRead{}) : std::nullopt;
+    return beginningOfAText(head) ? std::optional(cutShort) : std::nullopt;
 }
 
 struct Frame {
@@ -299,9 +327,20 @@ QString SaveJournal::beingSetAsidePath()
     return path() + QStringLiteral(".a-mettre-de-cote");
 }
 
+QString SaveJournal::beingSetAsideWithoutIdentityPath()
+{
+    return beingSetAsidePath() + QStringLiteral("-sans-identite");
+}
+
+std::array<QString, 3> SaveJournal::waitingPaths()
+{
+    return {path(), beingSetAsidePath(), beingSetAsideWithoutIdentityPath()};
+}
+
 bool SaveJournal::waits()
 {
-    return entryStands(path()) || entryStands(beingSetAsidePath());
+    const std::array<QString, 3> places = waitingPaths();
+    return std::any_of(places.cbegin(), places.cend(), entryStands);
 }
 
 SettingAsideScope::SettingAsideScope()
@@ -328,6 +367,7 @@ void SaveJournal::leave()
     m_keepsWrittenBytes = true;
     m_folderIdentity.reset();
     m_openError = 0;
+    m_cutInItsHeader = false;
 }
 
 bool SaveJournal::append(const UndoEntry &entry)
@@ -335,32 +375,10 @@ bool SaveJournal::append(const UndoEntry &entry)
     const std::optional<QByteArray> frame = encoded(entry);
     if (!frame || m_end + frame->size() > MaxJournalBytes)
         return false;
-    if (m_descriptor < 0) {
-        if (!holdProgramFolder())
-            return failedCall(programFolder(), EWOULDBLOCK);
-        if (!settingAside && entryStands(beingSetAsidePath()))
-            return failedCall(beingSetAsidePath(), EEXIST);
-        // Never over a journal left behind: that one is the next start's.
-        m_descriptor = ::open(QFile::encodeName(path()).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (m_descriptor < 0)
-            return failedCall(path());
-        // The identity is made, when it must be, only once no journal is left
-        // behind that names the one before.
-        const std::optional<QByteArray> identity = currentFolderIdentity();
-        if (!identity || !writeAt(m_descriptor, 0, HeaderText.toByteArray() + flushedField(HeaderSize) + *identity)) {
-            if (identity)
-                failedCall(path());
-            ::unlink(QFile::encodeName(path()).constData());
-            leave();
-            return false;
-        }
-        m_end = HeaderSize;
-        m_recordedFlushedEnd = HeaderSize;
-        m_recordsFlushes = true;
-    }
+    if (m_descriptor < 0 && !create())
+        return false;
     noteDiskCall(DiskCall::JournalWrite);
-    if (!writeAt(m_descriptor, m_end, *frame)) {
+    if (!writeMayProceed() || !writeAt(m_descriptor, m_end, *frame)) {
         failedCall(path());
         // What was cut short is not an entry.
         ::ftruncate(m_descriptor, m_end);
@@ -368,6 +386,40 @@ bool SaveJournal::append(const UndoEntry &entry)
     }
     m_end += frame->size();
     m_unflushed = true;
+    return true;
+}
+
+bool SaveJournal::create()
+{
+    if (!holdProgramFolder())
+        return failedCall(programFolder(), EWOULDBLOCK);
+    // Never over a journal left behind: that one is the next start's.
+    for (const QString &waiting : waitingPaths())
+        if ((!settingAside || waiting == path()) && entryStands(waiting))
+            return failedCall(waiting, EEXIST);
+    // The identity is made, when it must be, before the journal exists: a
+    // save stopped while it is made leaves no journal, and no save waits on
+    // its flushes once its journal is there.
+    const std::optional<QByteArray> identity = currentFolderIdentity();
+    if (!identity)
+        return false;
+    noteDiskCall(DiskCall::JournalWrite);
+    if (!writeMayProceed())
+        return failedCall(path());
+    m_descriptor = ::open(QFile::encodeName(path()).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (m_descriptor < 0)
+        return failedCall(path());
+    noteDiskCall(DiskCall::JournalWrite);
+    if (!writeMayProceed() || !writeAt(m_descriptor, 0, HeaderText.toByteArray() + flushedField(HeaderSize) + *identity)) {
+        failedCall(path());
+        ::unlink(QFile::encodeName(path()).constData());
+        leave();
+        return false;
+    }
+    m_end = HeaderSize;
+    m_recordedFlushedEnd = HeaderSize;
+    m_recordsFlushes = true;
     return true;
 }
 
@@ -422,8 +474,10 @@ bool SaveJournal::remove()
     if (m_descriptor < 0)
         return true;
     noteDiskCall(DiskCall::JournalRemoved);
-    if (::unlink(QFile::encodeName(path()).constData()) != 0)
-        return failedCall(path());
+    if (!journalRemovalMayProceed() || ::unlink(QFile::encodeName(path()).constData()) != 0) {
+        const int error = errno;
+        return failedCall(removalRefusedBy(error), error);
+    }
     leave();
     return flushFolderToDisk(programFolder());
 }
@@ -431,11 +485,16 @@ bool SaveJournal::remove()
 std::optional<std::vector<qint64>> SaveJournal::openLeftBehind()
 {
     leave();
+    const QByteArray name = QFile::encodeName(path());
     // Never through a link, never waiting on a pipe or a device.
-    m_descriptor =
-        ::open(QFile::encodeName(path()).constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    constexpr int Flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    m_descriptor = ::open(name.constData(), O_RDWR | Flags);
     // A link or a folder is no journal; any other error is the system's.
     const int openError = m_descriptor < 0 && errno != ELOOP && errno != EISDIR ? errno : 0;
+    // One that cannot be written may still tell that it holds nothing.
+    const bool readOnly = openError == EROFS || openError == EACCES || openError == EPERM;
+    if (readOnly)
+        m_descriptor = ::open(name.constData(), O_RDONLY | Flags);
     struct stat status {};
     const int statError = m_descriptor >= 0 && ::fstat(m_descriptor, &status) != 0 ? errno : 0;
     if (m_descriptor < 0 || statError != 0 || !S_ISREG(status.st_mode) || status.st_size > MaxJournalBytes) {
@@ -459,13 +518,22 @@ std::optional<std::vector<qint64>> SaveJournal::openLeftBehind()
     if (!headerBytes)
         return unread();
     const std::optional<HeaderRead> header = readHeader(*headerBytes, size);
+    if (header && header->cutShort) {
+        m_cutInItsHeader = true;
+        return std::vector<qint64>{};
+    }
+    if (readOnly) {
+        leave();
+        m_openError = openError;
+        return std::nullopt;
+    }
     if (!header)
         return damaged();
     std::vector<qint64> offsets;
     qint64 position = header->entries;
     // Only an entry past the last flush may be cut short: what a process or
     // a power cut stopped while it was being recorded, never acted on.
-    while (position > 0 && position < size) {
+    while (position < size) {
         const bool flushed = position < header->flushedEnd;
         if (size - position < FrameHead) {
             if (flushed)

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -82,19 +83,26 @@ public:
 
     static QString path();
     // Where a restore puts a journal left behind while it sets it aside: out
-    // of the way of its own save's journal (StartCheck.h).
+    // of the way of its own save's journal (StartCheck.h); the second where
+    // no identity file stood then, so that the one its save makes goes if
+    // the journal comes back.
     static QString beingSetAsidePath();
-    // Whether a journal left behind waits in the program folder, at either
-    // place.
+    static QString beingSetAsideWithoutIdentityPath();
+    // The three places a journal left behind waits at.
+    static std::array<QString, 3> waitingPaths();
+    // Whether a journal left behind waits in the program folder, at any of
+    // its places.
     static bool waits();
 
     // Records an entry, creating the journal with the first, which names the
-    // program folder's identity; false when it could not be recorded (the
-    // change must then not be made): a path outside the program folder, a
-    // journal grown to its bound, a journal left behind still there (at
-    // either place, unless a SettingAsideScope lives), the
-    // program folder held by another program, no identity that could be
-    // written. The call that failed is noted (FailedCall.h).
+    // program folder's identity, made first when it must be; false when it
+    // could not be recorded (the change must then not be made): a path
+    // outside the program folder, a journal grown to its bound, a journal
+    // left behind still there (at any of its places; only at its own while a
+    // SettingAsideScope lives), the program folder held by another program,
+    // no identity that could be written. Creating the journal, writing its
+    // header and each entry are writes of storage (WriteFault.h). The call
+    // that failed is noted (FailedCall.h).
     bool append(const UndoEntry &entry);
     // Where the next entry will begin.
     qint64 end() const { return m_end; }
@@ -106,8 +114,10 @@ public:
     // Forgets the entries from `end` on, once they are put back.
     bool cutTo(qint64 end);
     // The save is over: the journal goes, and its going reaches the disk.
-    // Nothing is put back after this. Still open when it could not go; false
-    // too when its going could not be made sure on the disk.
+    // Nothing is put back after this. Still open when it could not go, the
+    // call noted on the program folder when its rights or its disk refused
+    // (FailedCall.h); false too when its going could not be made sure on the
+    // disk.
     bool remove();
     // Closes the journal and leaves it for the next start to put back.
     void leave();
@@ -119,7 +129,9 @@ public:
     // an entry damaged (one before the last flush cut short among them),
     // not of the journal's format, naming a path outside the program folder,
     // or holding old bytes past the old size it gives; or it could not be
-    // opened for writing or read, the system's error then in openError().
+    // opened for writing or read, the system's error then in openError(). A
+    // journal cut in its header gives no entry, even one that can only be
+    // read (cutInItsHeader).
     std::optional<std::vector<qint64>> openLeftBehind();
     // The system's error that kept the journal left behind from being opened
     // for writing, or read; 0 when none did.
@@ -129,8 +141,13 @@ public:
     // The identity of the program folder the journal opened was written for
     // (FolderIdentity.h); none in a journal of a format before it was kept.
     const std::optional<QByteArray> &folderIdentity() const { return m_folderIdentity; }
+    // Whether the journal opened ends, or stops being written, inside its
+    // header, in any format: it has no entry, and nothing of its save can
+    // have been written, since every change waits for its first flush.
+    bool cutInItsHeader() const { return m_cutInItsHeader; }
 
 private:
+    bool create();
     void markFlushed();
 
     int m_descriptor = -1;
@@ -149,10 +166,11 @@ private:
     bool m_keepsWrittenBytes = true;
     std::optional<QByteArray> m_folderIdentity;
     int m_openError = 0;
+    bool m_cutInItsHeader = false;
 };
 
 // While one lives, a save records its journal though a journal left behind
-// waits at SaveJournal::beingSetAsidePath(): the save that sets it aside.
+// waits at a place of its own being set aside: the save that sets it aside.
 class SettingAsideScope {
 public:
     SettingAsideScope();

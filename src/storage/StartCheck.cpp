@@ -4,6 +4,7 @@
 #include "storage/DiskFlush.h"
 #include "storage/FolderLock.h"
 #include "storage/FolderRemoval.h"
+#include "storage/NoReplaceRename.h"
 #include "storage/PutBackCheck.h"
 #include "storage/Save.h"
 #include "storage/SaveJournal.h"
@@ -19,7 +20,9 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <optional>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace storage {
 
@@ -67,11 +70,28 @@ QString subPath(const QString &path)
     return path.sliced(programFolder().size() + 1);
 }
 
+// Who owns the journal, when it is another user than the program's.
+QString ownerOtherThanUs(const QString &path)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || status.st_uid == ::geteuid())
+        return {};
+    if (const passwd *user = ::getpwuid(status.st_uid))
+        return QString::fromLocal8Bit(user->pw_name);
+    return QString::number(status.st_uid);
+}
+
+// The journal goes, nothing of it left to put back: the verdict `done`; where
+// it cannot go, the data are as `done` says, and the journal stays.
+StartCheck removedJournal(SaveJournal &journal, InterruptedSave done)
+{
+    journal.remove();
+    return journal.isOpen() ? failedOnTheWay(InterruptedSave::JournalNotRemoved) : said(done);
+}
+
 StartCheck putBackInterruptedSave()
 {
     forgetFailedCall();
-    if (!holdProgramFolder())
-        return said(InterruptedSave::FolderInUse);
     const QString path = SaveJournal::path();
     struct stat status {};
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
@@ -84,11 +104,18 @@ StartCheck putBackInterruptedSave()
     const std::optional<std::vector<qint64>> offsets = journal.openLeftBehind();
     if (!offsets) {
         const int error = journal.openError();
-        StartCheck check = said(error == EROFS || error == EACCES || error == EPERM ? InterruptedSave::ReadOnly
-                                                                                    : InterruptedSave::Damaged);
+        StartCheck check = said(error == EROFS                      ? InterruptedSave::ReadOnly
+                                : error == EACCES || error == EPERM ? InterruptedSave::Inaccessible
+                                                                    : InterruptedSave::Damaged);
         check.failed = {path, error};
+        if (check.save == InterruptedSave::Inaccessible)
+            check.owner = ownerOtherThanUs(path);
         return check;
     }
+    // Stopped before its first flush, in any format and whoever's it is: no
+    // change of its save can have been made.
+    if (journal.cutInItsHeader())
+        return removedJournal(journal, InterruptedSave::None);
     const FoundIdentity found = findFolderIdentity();
     const std::optional<QByteArray> &named = journal.folderIdentity();
     if (!named) {
@@ -111,30 +138,92 @@ StartCheck putBackInterruptedSave()
     bool changed = false;
     if (!putBackEntries(journal, *offsets, 0, entryAt, changed))
         return failedOnTheWay(InterruptedSave::NotPutBack);
-    journal.remove();
-    if (journal.isOpen())
-        return failedOnTheWay(InterruptedSave::NotPutBack);
+    const StartCheck check = removedJournal(journal, changed ? InterruptedSave::PutBack : InterruptedSave::None);
     // The files told: the folder takes an identity of its own, which no
     // journal now names.
-    if (byFilesAlone)
+    if (byFilesAlone && check.save != InterruptedSave::JournalNotRemoved)
         currentFolderIdentity();
-    return said(changed ? InterruptedSave::PutBack : InterruptedSave::None);
+    return check;
+}
+
+// The places a restore sets a journal aside at (SaveJournal.h).
+std::array<QString, 2> setAsidePlaces()
+{
+    return {SaveJournal::beingSetAsidePath(), SaveJournal::beingSetAsideWithoutIdentityPath()};
+}
+
+// Where a journal waits set aside by a restore; none when none does.
+std::optional<QString> journalSetAside()
+{
+    for (const QString &place : setAsidePlaces())
+        if (entryStands(place))
+            return place;
+    return std::nullopt;
+}
+
+// Removes the entry at `path`, a file, a link or an empty folder; true when
+// none stands there then.
+bool cleared(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return ::unlink(name.constData()) == 0 || errno == ENOENT || (errno == EISDIR && ::rmdir(name.constData()) == 0)
+           || failedCall(path);
+}
+
+// The identity file set aside by a restore takes its place again, over the
+// one the restore's save made.
+bool identityPutBack()
+{
+    const QString identity = folderIdentityPath();
+    const QString aside = folderIdentitySetAsidePath();
+    return cleared(identity)
+           && (std::rename(QFile::encodeName(aside).constData(), QFile::encodeName(identity).constData()) == 0
+               || failedCall(aside));
+}
+
+// A journal a restore set aside goes back to its place, with the identity
+// file it was judged against: the one set aside beside it, or none where
+// none stood. Each step can be made again where a stop cut it short.
+bool journalBroughtBack(const QString &aside)
+{
+    const bool noIdentityStood = aside == SaveJournal::beingSetAsideWithoutIdentityPath();
+    if (entryStands(folderIdentitySetAsidePath()) ? !identityPutBack()
+                                                  : noIdentityStood && !cleared(folderIdentityPath()))
+        return false;
+    return (renameWithoutReplacing(aside, SaveJournal::path()) || failedCall(aside))
+           && flushFolderToDisk(programFolder());
+}
+
+// What a restore stopped before its save began leaves half done: a rename by
+// a second link stopped between its steps (both names lead to one file),
+// whose name aside goes; the identity file set aside with no journal set
+// aside, which goes back.
+void settleWhatARestoreLeftHalfDone()
+{
+    bool settled = false;
+    const std::pair<QString, QString> renamed[] = {
+        {SaveJournal::path(), setAsidePlaces()[0]},
+        {SaveJournal::path(), setAsidePlaces()[1]},
+        {folderIdentityPath(), folderIdentitySetAsidePath()},
+    };
+    for (const auto &[place, aside] : renamed)
+        if (sameFileUnderBothNames(place, aside))
+            settled = ::unlink(QFile::encodeName(aside).constData()) == 0 || settled;
+    if (entryStands(folderIdentitySetAsidePath()) && !journalSetAside())
+        settled = identityPutBack() || settled;
+    if (settled)
+        flushFolderToDisk(programFolder());
 }
 
 // A restore cut short while it set a waiting journal aside, its own save put
 // back by now: the journal waits at its place again, and is checked.
 StartCheck completeRestoreCutShort(const StartCheck &before)
 {
-    const QString waiting = SaveJournal::beingSetAsidePath();
     const bool ownSaveDone = before.save == InterruptedSave::None || before.save == InterruptedSave::PutBack;
-    if (!ownSaveDone || !entryStands(waiting))
+    const std::optional<QString> aside = journalSetAside();
+    if (!ownSaveDone || !aside)
         return before;
-    if (std::rename(QFile::encodeName(waiting).constData(), QFile::encodeName(SaveJournal::path()).constData())
-        != 0) {
-        failedCall(waiting);
-        return failedOnTheWay(InterruptedSave::NotPutBack);
-    }
-    if (!flushFolderToDisk(programFolder()))
+    if (!journalBroughtBack(*aside))
         return failedOnTheWay(InterruptedSave::NotPutBack);
     StartCheck check = putBackInterruptedSave();
     if (check.save == InterruptedSave::None)
@@ -197,9 +286,10 @@ QString setAsideName()
 
 StartCheck checkProgramFolderAtStart()
 {
+    if (!holdProgramFolder())
+        return said(InterruptedSave::FolderInUse);
+    settleWhatARestoreLeftHalfDone();
     StartCheck check = completeRestoreCutShort(putBackInterruptedSave());
-    if (check.save == InterruptedSave::FolderInUse)
-        return check;
     // A journal kept needs the files it names kept beside it.
     check.linksOut = passOverProgramFolder(isKept(check.save) ? Leftovers::Kept : Leftovers::Removed);
     lastVerdict() = {programFolder(), check};
@@ -221,40 +311,64 @@ void noteJournalLeftBehind()
     lastVerdict() = {programFolder(), said(InterruptedSave::NotPutBack)};
 }
 
+namespace {
+
+// The journal at its place goes aside for a restore's save, with the
+// identity file it is judged against where the save will make another in
+// its place (one missing, unreadable or made in another folder); on the
+// disk before the save begins. Nothing set aside when it fails.
+bool journalSetAsideForARestore()
+{
+    const IdentityFile identity = findFolderIdentity().file;
+    const bool identityGoesAside = identity == IdentityFile::Unreadable || identity == IdentityFile::MadeElsewhere;
+    if (identityGoesAside && !renameWithoutReplacing(folderIdentityPath(), folderIdentitySetAsidePath()))
+        return failedCall(folderIdentityPath());
+    const QString aside = identity == IdentityFile::Missing ? SaveJournal::beingSetAsideWithoutIdentityPath()
+                                                            : SaveJournal::beingSetAsidePath();
+    if (!renameWithoutReplacing(SaveJournal::path(), aside)) {
+        failedCall(SaveJournal::path());
+        if (identityGoesAside)
+            identityPutBack();
+        return false;
+    }
+    if (!flushFolderToDisk(programFolder())) {
+        journalBroughtBack(aside);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool saveSettingWaitingJournalAside(const std::function<bool()> &writes, QString &setAside)
 {
     setAside.clear();
-    const QString journal = SaveJournal::path();
-    const QString aside = SaveJournal::beingSetAsidePath();
     forgetFailedCall();
     // At its place, or still aside where a start could not bring it back.
-    const bool atItsPlace = entryStands(journal);
-    const bool waits = atItsPlace || entryStands(aside);
-    if (atItsPlace) {
-        // Never over a journal a restore cut short left aside.
-        if (::renameat2(AT_FDCWD, QFile::encodeName(journal).constData(), AT_FDCWD,
-                        QFile::encodeName(aside).constData(), RENAME_NOREPLACE)
-            != 0)
-            return failedCall(journal);
-        if (!flushFolderToDisk(programFolder())) {
-            std::rename(QFile::encodeName(aside).constData(), QFile::encodeName(journal).constData());
-            return false;
-        }
-    }
-    const QString target = waits ? setAsideName() : QString();
+    const bool atItsPlace = entryStands(SaveJournal::path());
+    if (atItsPlace && !journalSetAsideForARestore())
+        return false;
+    const std::optional<QString> aside = journalSetAside();
+    const QString target = aside ? setAsideName() : QString();
+    const QString identityAside = folderIdentitySetAsidePath();
     std::optional<SettingAsideScope> aWaitingJournalAside;
-    if (waits)
+    if (aside)
         aWaitingJournalAside.emplace();
-    if (save([&] { return writes() && (!waits || moveEntry(aside, target)); })) {
+    if (save([&] {
+            return writes()
+                   && (!aside
+                       || (moveEntry(*aside, target)
+                           && (!entryStands(identityAside)
+                               || moveEntry(identityAside, target + QStringLiteral(".identite")))));
+        })) {
         setAside = target;
         return true;
     }
     // Not made and put back: the journal waits at its place again; a save
     // that could not be put back leaves its own there, for the next start.
     // The save's failed call stays the cause, being noted first.
-    if (atItsPlace && !entryStands(journal)
-        && std::rename(QFile::encodeName(aside).constData(), QFile::encodeName(journal).constData()) == 0)
-        flushFolderToDisk(programFolder());
+    if (aside && !entryStands(SaveJournal::path()))
+        journalBroughtBack(*aside);
     return false;
 }
 

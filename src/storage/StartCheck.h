@@ -31,18 +31,24 @@ namespace storage {
 //   version makes one by the first save that needs it, or as it ends
 //   (identifyFolderAsTheProgramEnds), so that one stands in every folder it
 //   has changed anything in; elsewhere it is another folder's.
+// A journal cut short inside its header, in any format, holds nothing to put
+// back (SaveJournal::cutInItsHeader): it goes, whoever's it is.
 // A journal that is not put back is kept as it is, with what saves left
 // beside it, and no save is made while it waits (SaveJournal::append).
 enum class InterruptedSave {
     None,
     PutBack,
     NotPutBack, // the journal and the kept files stay, for the next start
+    // The data files are as before the save (put back, or never written),
+    // but the journal could not be removed: it stays, and so do the kept files.
+    JournalNotRemoved,
     // The journal is kept as it is and nothing is changed:
     Damaged,      // damaged, or not within what a save can have done
     OtherFolder,  // written for another program folder
     FileChanged,  // a file it names is no longer as its save left it
     Unverifiable, // judged by its files alone, it would undo a move no checksum vouches for
-    ReadOnly,     // the program folder or its disk cannot be written
+    ReadOnly,     // the disk of the program folder cannot be written
+    Inaccessible, // the journal's own rights keep it from being read and written
     FolderInUse,  // another running program holds the program folder: nothing was touched
 };
 struct StartCheck {
@@ -53,9 +59,13 @@ struct StartCheck {
     // FileChanged and Unverifiable: how the identity file stood, when the
     // journal's files alone were judged; MadeHere when its identity was.
     IdentityFile identity = IdentityFile::MadeHere;
-    // NotPutBack, ReadOnly, and Damaged when the system failed a read: the
-    // call that failed; an error of 0 when none did.
+    // NotPutBack, JournalNotRemoved, ReadOnly, Inaccessible, and Damaged when
+    // the system failed a read: the call that failed; an error of 0 when none
+    // did.
     FailedCall failed;
+    // Inaccessible: the user the journal belongs to, when it is another than
+    // the program's.
+    QString owner;
     // The entries of the program folder, and of its folders, that are links
     // leading out of it, as sub-paths; none looked for when the folder is in
     // use. What a save left behind stays with a journal that is kept.
@@ -72,9 +82,13 @@ StartCheck waitingJournal();
 // a journal kept: runs `writes` as one save, as save() does (Save.h), and
 // where a journal waits, sets it aside as a change of that same save, under
 // a name that says so ("…/.enregistrement-interrompu-mis-de-cote-…"), given
-// in `setAside`. Not made, the journal waits again as before (unless the
-// save's own journal stayed, which the next start puts back first). True
-// when the save was made. The call that failed is noted (FailedCall.h).
+// in `setAside`, beside the identity file it was judged against when the
+// save replaced that one ("….identite"). Not made, the journal waits again
+// as before, judged as before: where its save made the folder's identity,
+// the identity file as it stood comes back with it, at once or, for a
+// process ended on the way, at the next start, once its own journal is put
+// back. True when the save was made. The call that failed is noted
+// (FailedCall.h).
 bool saveSettingWaitingJournalAside(const std::function<bool()> &writes, QString &setAside);
 
 // For SaveUndo: a save that could not be put back left its journal.

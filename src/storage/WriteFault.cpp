@@ -17,8 +17,8 @@ struct FaultState {
     WriteFault fault = WriteFault::Fails;
     int attempted = 0;
     int error = 0;
-    // Set: the flushes of that kind are counted and fail, not the writes.
-    std::optional<DiskCall> flush;
+    // Set: the calls of that kind are counted and fail, not the writes.
+    std::optional<DiskCall> call;
 };
 
 FaultState &state()
@@ -33,18 +33,35 @@ DiskCallTrace *&liveTrace()
     return trace;
 }
 
+bool cutsPower(WriteFault fault)
+{
+    return fault == WriteFault::PowerCut || fault == WriteFault::PowerCutKeepingEntries;
+}
+
+int &noReplaceRefusal()
+{
+    static int error = 0;
+    return error;
+}
+
+std::function<void()> &saveStartWatch()
+{
+    static std::function<void()> watch;
+    return watch;
+}
+
 } // namespace
 
 WriteFaultScope::WriteFaultScope(int first, int last, WriteFault fault, int error)
 {
     state() = {true, first, last, fault, 0, error, std::nullopt};
-    if (fault == WriteFault::PowerCut)
-        beginPowerCutModel();
+    if (cutsPower(fault))
+        beginPowerCutModel(fault == WriteFault::PowerCutKeepingEntries);
 }
 
-WriteFaultScope::WriteFaultScope(DiskCall flush, int nth, int error)
+WriteFaultScope::WriteFaultScope(DiskCall call, int nth, int error)
 {
-    state() = {true, nth, nth, WriteFault::Fails, 0, error, flush};
+    state() = {true, nth, nth, WriteFault::Fails, 0, error, call};
 }
 
 WriteFaultScope::~WriteFaultScope()
@@ -61,12 +78,12 @@ int WriteFaultScope::writesAttempted() const
 bool writeMayProceed()
 {
     FaultState &s = state();
-    if (s.armed && !s.flush) {
+    if (s.armed && !s.call) {
         ++s.attempted;
         const bool faulty = s.attempted >= s.first && s.attempted <= s.last;
-        if (faulty && s.fault == WriteFault::PowerCut)
+        if (faulty && cutsPower(s.fault))
             cutPower();
-        if (faulty && (s.fault == WriteFault::KillsProcess || s.fault == WriteFault::PowerCut))
+        if (faulty && (s.fault == WriteFault::KillsProcess || cutsPower(s.fault)))
             ::raise(SIGKILL);
         if (faulty) {
             errno = s.fault == WriteFault::DeviceLost ? EROFS : s.error;
@@ -76,13 +93,13 @@ bool writeMayProceed()
     return true;
 }
 
-bool flushMayProceed(DiskCall flush)
+namespace {
+
+// A call of the kind a targeted scope fails.
+bool targetedCallMayProceed(DiskCall call)
 {
     FaultState &s = state();
-    // The power may go before a flush as before a write.
-    if (s.armed && !s.flush && s.fault == WriteFault::PowerCut)
-        return writeMayProceed();
-    if (!s.armed || s.flush != flush)
+    if (!s.armed || s.call != call)
         return true;
     ++s.attempted;
     if (s.attempted < s.first || s.attempted > s.last)
@@ -91,10 +108,57 @@ bool flushMayProceed(DiskCall flush)
     return false;
 }
 
+} // namespace
+
+bool flushMayProceed(DiskCall flush)
+{
+    const FaultState &s = state();
+    // The power may go before a flush as before a write.
+    if (s.armed && !s.call && (cutsPower(s.fault) || s.fault == WriteFault::FailsWithFlushes))
+        return writeMayProceed();
+    return targetedCallMayProceed(flush);
+}
+
+bool journalRemovalMayProceed()
+{
+    return targetedCallMayProceed(DiskCall::JournalRemoved);
+}
+
 bool putBackMayProceed()
 {
     const FaultState &s = state();
     return !s.armed || s.fault != WriteFault::DeviceLost || s.attempted < s.first;
+}
+
+NoReplaceRenameRefusedScope::NoReplaceRenameRefusedScope(int error)
+{
+    noReplaceRefusal() = error;
+}
+
+NoReplaceRenameRefusedScope::~NoReplaceRenameRefusedScope()
+{
+    noReplaceRefusal() = 0;
+}
+
+int noReplaceRenameRefusal()
+{
+    return noReplaceRefusal();
+}
+
+SaveStartWatch::SaveStartWatch(std::function<void()> atStart)
+{
+    saveStartWatch() = std::move(atStart);
+}
+
+SaveStartWatch::~SaveStartWatch()
+{
+    saveStartWatch() = nullptr;
+}
+
+void noteSaveStart()
+{
+    if (const std::function<void()> &watch = saveStartWatch())
+        watch();
 }
 
 DiskCallTrace::DiskCallTrace()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cerrno>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -11,8 +12,12 @@ namespace storage {
 // place still succeeds), end the process at once as a kill would, fail as on
 // a device gone read-only, where putting a change back fails too, or end the
 // process as a power cut would: the program folder is left as the disk holds
-// it, each file and folder as its last flush left it (PowerCut.h).
-enum class WriteFault { Fails, KillsProcess, DeviceLost, PowerCut };
+// it, each file and folder as its last flush left it (PowerCut.h), or, on a
+// file system that keeps every folder entry made, each file as its last flush
+// left it under every name it was given (a file never flushed empty).
+// FailsWithFlushes fails as Fails does, the flushes to disk counted among
+// the writes and failing with them, as a disk that refuses whatever reaches it.
+enum class WriteFault { Fails, FailsWithFlushes, KillsProcess, DeviceLost, PowerCut, PowerCutKeepingEntries };
 
 // The calls by which a save and a put-back reach the disk, in their order.
 enum class DiskCall {
@@ -34,9 +39,10 @@ class WriteFaultScope {
 public:
     explicit WriteFaultScope(int first, int last = std::numeric_limits<int>::max(),
                              WriteFault fault = WriteFault::Fails, int error = ENOSPC);
-    // The `nth` flush to disk of the kind `flush` (DataFlush or FolderFlush)
-    // fails instead, as on a write error; the writes go ahead.
-    WriteFaultScope(DiskCall flush, int nth, int error = EIO);
+    // The `nth` call of the kind `call` fails instead, as on a write error:
+    // a flush to disk (DataFlush or FolderFlush), or the journal's removal
+    // (JournalRemoved); the writes go ahead.
+    WriteFaultScope(DiskCall call, int nth, int error = EIO);
     ~WriteFaultScope();
     WriteFaultScope(const WriteFaultScope &) = delete;
     WriteFaultScope &operator=(const WriteFaultScope &) = delete;
@@ -50,11 +56,38 @@ public:
 bool writeMayProceed();
 // The same for a flush to disk of that kind.
 bool flushMayProceed(DiskCall flush);
+// Whether the journal's removal may go ahead.
+bool journalRemovalMayProceed();
 
 // Whether putting back a change of a failed save may go ahead: not once a
 // lost device has failed a write.
 bool putBackMayProceed();
 
+
+// For tests: while a scope is alive, the no-replace rename is refused with
+// `error`, as a file system without it refuses it (EINVAL, ENOSYS,
+// EOPNOTSUPP). Scopes do not nest.
+class NoReplaceRenameRefusedScope {
+public:
+    explicit NoReplaceRenameRefusedScope(int error);
+    ~NoReplaceRenameRefusedScope();
+    NoReplaceRenameRefusedScope(const NoReplaceRenameRefusedScope &) = delete;
+    NoReplaceRenameRefusedScope &operator=(const NoReplaceRenameRefusedScope &) = delete;
+};
+// The error the no-replace rename is refused with now; 0 when it is not.
+int noReplaceRenameRefusal();
+
+// For tests: while a watch is alive, `atStart` runs as each save begins,
+// before its first call to the disk (a save within another begins with it).
+class SaveStartWatch {
+public:
+    explicit SaveStartWatch(std::function<void()> atStart);
+    ~SaveStartWatch();
+    SaveStartWatch(const SaveStartWatch &) = delete;
+    SaveStartWatch &operator=(const SaveStartWatch &) = delete;
+};
+// A save begins.
+void noteSaveStart();
 
 // For tests: while a trace is alive, it records every disk call of storage.
 class DiskCallTrace {

@@ -128,12 +128,18 @@ TEST_F(K7_BlocNotesTest, ADocumentThatCannotBeWrittenIsSaidAndTheFileStaysAsItWa
 {
     K7_BlocNotes *notepad = open();
     notepad->txt->setTextRTF(WindowsNote);
-    for (const QStringView note : {u"Enreg/note.rtf", u"TextesRTF/note.rtf"}) {
+    // In a data folder, the document is written in a save, past its
+    // journal's three calls; elsewhere, replaced alone.
+    const struct {
+        QStringView note;
+        int write;
+    } places[] = {{u"Enreg/note.rtf", 4}, {u"TextesRTF/note.rtf", 1}};
+    for (const auto &[note, write] : places) {
         writeBytes(note, "{\\rtf1 avant}");
         const std::map<QString, QByteArray> before = folderContents(m_folder.path());
         dialogs->answerFile(path(note));
         {
-            const storage::WriteFaultScope fullDisk(1);
+            const storage::WriteFaultScope fullDisk(write);
             choose(notepad, "MenuEnregistrer");
         }
         EXPECT_EQ(folderContents(m_folder.path()), before) << note.toString().toStdString();

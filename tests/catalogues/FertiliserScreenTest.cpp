@@ -321,7 +321,8 @@ TEST_F(FertiliserScreenTest, PeriodsThatCannotBeStoredAsTheDefaultsAreToldAndSta
     const QStringList painted = periods->rows();
     const QByteArray grids = readBytes(storage::subpath::SpreadingPeriodGrids);
     {
-        const storage::WriteFaultScope fullDisk(1);
+        // Past the journal's three calls.
+        const storage::WriteFaultScope fullDisk(4);
         click(periods, "ImageOK");
     }
 

@@ -312,7 +312,7 @@ TEST_F(PhytoPurchaseSaveTest, EveryFailingWriteLeavesTheFilesAsTheyWere)
     const int writes = expectEveryWriteFailureUndone(m_folder.path(), [&] {
         return phytos.saveCard(WorkingDate) == ProductSave::Saved;
     });
-    EXPECT_EQ(writes, 4); // record, name list, line, line counter
+    EXPECT_EQ(writes, 10); // record, name list, line, line counter
     EXPECT_EQ(readBytes(storage::subpath::FungicideNames),
               QByteArray("\"Amistar\",\"002\"\r\n\"Opus\",\"001\"\r\n"));
     EXPECT_EQ(storage::readCount(storage::subpath::PhytoPurchaseCounter), 1);
@@ -320,7 +320,7 @@ TEST_F(PhytoPurchaseSaveTest, EveryFailingWriteLeavesTheFilesAsTheyWere)
 
 TEST_F(PhytoPurchaseSaveTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
 {
-    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [&] { (void)phytos.saveCard(WorkingDate); }), 4);
+    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [&] { (void)phytos.saveCard(WorkingDate); }), 10);
 }
 
 TEST_F(PhytoTest, AStockLoweredByATreatmentMeanwhileIsKeptWithTheCardsPurchases)

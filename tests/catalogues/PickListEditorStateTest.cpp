@@ -270,7 +270,7 @@ TEST_F(PickListEditorStateTest, AFailingWriteLeavesTheListAsItWas)
     PickListEditorState editor = openWind({u"Fort"_qs, u"Faible"_qs, u"Nul"_qs});
     enter(editor, u"Moyen"_qs);
     const int writes = expectEveryWriteFailureUndone(m_folder.path(), [&] { return editor.save(); });
-    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(writes, 4);
     EXPECT_EQ(readBytes(storage::subpath::WindList), savedSlot(u"Faible"_qs, 1) + savedSlot(u"Fort"_qs, 2)
                                                 + savedSlot(u"Moyen"_qs, 3) + savedSlot(u"Nul"_qs, 4));
 }

@@ -125,6 +125,6 @@ TEST_F(ParcelEntryTest, EveryFailingWriteLeavesPlanCounterAndRegisterAgreeing)
         return cropplan::enterParcels(2024, fields(), {2, 1}) == EntryOutcome::Done;
     });
     // The records, the counter, the register slots (one run) and colour files.
-    EXPECT_EQ(writes, 5);
+    EXPECT_EQ(writes, 12);
     EXPECT_EQ(cropplan::readCropPlanCounter(), 43);
 }

@@ -131,6 +131,6 @@ TEST_F(ParcelRemovalTest, EveryFailingWriteLeavesPlanRegisterAndColoursAsTheyWer
     });
     // The two colour files deleted; the records and their register slots,
     // each pair side by side in one run.
-    EXPECT_EQ(writes, 4);
+    EXPECT_EQ(writes, 10);
     EXPECT_TRUE(cropplan::campaignRows(2024).empty());
 }

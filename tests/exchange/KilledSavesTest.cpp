@@ -99,7 +99,7 @@ TEST_F(KilledRestoreTest, ARestoreStoppedAtAnyMoveIsPutBackAtTheNextStart)
         // The old folders' removal, on its own thread, is part of the restore.
         storage::waitForFolderRemovals();
     });
-    EXPECT_EQ(moves, 6);
+    EXPECT_EQ(moves, 14);
 }
 
 } // namespace

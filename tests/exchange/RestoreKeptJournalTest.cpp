@@ -73,7 +73,7 @@ protected:
     // put back, then brought back once two later saves changed its files.
     QByteArray keptJournal()
     {
-        EXPECT_FALSE(runInChild([this] { saveIntervention(2); }, 4));
+        EXPECT_FALSE(runInChild([this] { saveIntervention(2); }, journalWrites(4) + 4));
         const QByteArray journal = readBytes(u".enregistrement-en-cours");
         EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::PutBack);
         saveIntervention(1);
@@ -186,7 +186,7 @@ TEST_F(RestoreKeptJournalTest, ARestoreKilledAtAnyWriteLeavesTheJournalWaitingOr
                 QDir(m_folder.path()).entryList({u".enregistrement-interrompu-mis-de-cote-*"_qs}, QDir::Hidden | QDir::Files);
             ASSERT_EQ(aside.size(), 1);
             EXPECT_EQ(readBytes(aside[0]), journal);
-            EXPECT_EQ(stopping, 8) << "its six folder moves and the journal's, each killed";
+            EXPECT_EQ(stopping, 18) << "its six folder moves and the journal's, each killed";
             return;
         }
         EXPECT_EQ(check.save, storage::InterruptedSave::FileChanged);

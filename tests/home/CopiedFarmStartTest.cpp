@@ -50,7 +50,7 @@ TEST_F(CopiedFarmStartTest, TheStartWritesNothingAndTheFirstSaveMakesTheIdentity
             records::InterventionWork work = interventionfixture::harrowingWork();
             (void)records::saveIntervention(interventionfixture::harrowingInput(), work, parcel);
         },
-        2));
+        writesBeforeTheJournal() + journalWrites(4) + 1));
     const storage::FoundIdentity made = storage::findFolderIdentity();
     EXPECT_EQ(made.file, storage::IdentityFile::MadeHere);
     EXPECT_NE(made.identity, original);

@@ -208,12 +208,13 @@ TEST_F(FirstStartTest, StoppedAtAnyWriteItLeavesAllItsFilesOrNoneAndTheNextStart
             EXPECT_EQ(told.contains(RecordsCompleted), recordsCutShort);
             EXPECT_EQ(told.contains(RecordQuestion), !records && !recordsCutShort);
             if (completed) {
-                // The map scale and the islet counter, the 60 catalogues and
-                // their rename; the parcels and their two colour files; the 19
-                // record files and their rename; the parameters at shutdown,
-                // a temporary file and its rename. A power cut may also fall
-                // at each of the 98 flushes of these files and folders.
-                const int writes = 2 + 61 + 3 + 20 + 2;
+                // The map scale and the islet counter, behind their journal,
+                // the 60 catalogues and their rename; the parcels and their
+                // two colour files, behind theirs; the 19 record files and
+                // their rename; the parameters at shutdown, a temporary file
+                // and its rename. A power cut may also fall at each of the 98
+                // flushes of these files and folders.
+                const int writes = journalWrites(2) + 2 + 61 + journalWrites(3) + 3 + 20 + 2;
                 EXPECT_EQ(stopping - 1, fault == storage::WriteFault::PowerCut ? writes + 98 : writes) << "cut points";
                 break;
             }

@@ -46,7 +46,7 @@ protected:
     }
 
     // A record and its counter, then the save of a second one killed at its
-    // second write: the record written, the counter not.
+    // counter's write: the record written, the counter not.
     void leaveACutSave()
     {
         ASSERT_FALSE(runInChild(
@@ -56,7 +56,7 @@ protected:
                 storage::writeCount(u"Enreg/K7CourInter.fic", 2);
                 (void)undo.commit();
             },
-            2));
+            journalWrites(2) + 2));
     }
 };
 
@@ -83,7 +83,8 @@ TEST_F(StartUpNoticesTest, ASaveThatCannotBePutBackSaysWhereTheFilesAreKept)
     const auto before = folderContents(m_folder.path());
     home::showStorageNotices();
     {
-        storage::WriteFaultScope lost(2, std::numeric_limits<int>::max(), storage::WriteFault::DeviceLost);
+        storage::WriteFaultScope lost(journalWrites(2) + 2, std::numeric_limits<int>::max(),
+                                      storage::WriteFault::DeviceLost);
         storage::SaveUndo undo;
         ASSERT_TRUE(storage::RecordFile(u"Enreg/K7Inter.fic", 4).write(2, storage::Record::fromBytes("BBBB")));
         ASSERT_TRUE(storage::writeCount(u"Enreg/K7CourInter.fic", 2));

@@ -116,7 +116,7 @@ protected:
     QByteArray journalOfAKilledSave()
     {
         const auto before = folderSnapshot(storage::programFolder());
-        EXPECT_FALSE(runInChild([this] { saveIntervention(2); }, 4));
+        EXPECT_FALSE(runInChild([this] { saveIntervention(2); }, writesBeforeTheJournal() + journalWrites(4) + 4));
         EXPECT_NE(folderSnapshot(storage::programFolder()), before);
         QFile journal(storage::saveJournalPath());
         EXPECT_TRUE(journal.open(QIODevice::ReadOnly));

@@ -319,7 +319,7 @@ TEST_F(OrganicSavesTest, EveryWriteFailureIsUndone)
                                                 return saveLivestockLine(Campaign, cattle(), slot)
                                                        == SaveOutcome::Saved;
                                             }),
-              6);
+              14);
     MovementInput output = entry();
     output.kind = u'S';
     SavedMovement saved;

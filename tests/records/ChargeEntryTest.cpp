@@ -149,5 +149,5 @@ TEST_F(ChargeEntryTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
     pickCharge(work, {"7", "Fermage", "", "", "", "", "100", ""});
     EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(),
                                         [&] { saveCharge(input, work, {parcel("001", "1.50"), parcel("002", "2.00")}); }),
-              4);
+              10);
 }

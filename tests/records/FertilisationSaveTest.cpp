@@ -421,7 +421,7 @@ TEST_F(FertilisationSaveTest, EveryFailedWriteIsUndone)
     });
     // Records, entries, two counters, the register line and its counter, two
     // crop-plan records side by side, the totals and the card.
-    EXPECT_EQ(writes, 9);
+    EXPECT_EQ(writes, 20);
 }
 
 // Every record, entry, counter, register line and card of the save is written
@@ -441,5 +441,5 @@ TEST_F(FertilisationSaveTest, AKillOrAPowerCutAtAnyWriteIsPutBackAtTheNextStart)
     const int writes = killOrCutPowerAtEveryWriteThenStart(m_folder.path(), [&] {
         save({parcel(1, "001", "2.00"), parcel(2, "002", "3.00")});
     });
-    EXPECT_EQ(writes, 9);
+    EXPECT_EQ(writes, 20);
 }

@@ -249,10 +249,10 @@ TEST_F(InterventionCorrectionTest, AFailedWriteLeavesBothFilesAsTheyWere)
 TEST_F(InterventionCorrectionTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
 {
     EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [&] { modifyInterventionLine(interventions, 2, line()); }),
-              2);
+              6);
     EXPECT_EQ(killAtEveryWriteThenStart(
                   m_folder.path(), [&] { deleteCorrectedLine(interventions, 2, EntryDeletion::Emptied); }),
-              2);
+              6);
 }
 
 } // namespace

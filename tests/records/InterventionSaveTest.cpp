@@ -273,7 +273,7 @@ TEST_F(InterventionSaveTest, EveryFailingWriteLeavesRecordsJournalAndCountersAsT
         return saveIntervention(input, work, {parcel("001", "001", "1"), parcel("001", "002", "2")})
                == InterventionSaveOutcome::Saved;
     });
-    EXPECT_EQ(writes, 4);
+    EXPECT_EQ(writes, 10);
     EXPECT_EQ(storage::readCount(u"Enreg/K7CourInter.fic"), 3);
     EXPECT_EQ(storage::readCount(u"Enreg/K7CourJournal.fic"), 3);
 }
@@ -286,5 +286,5 @@ TEST_F(InterventionSaveTest, AKillOrAPowerCutAtAnyWriteIsPutBackAtTheNextStart)
                                             saveIntervention(input, work,
                                                              {parcel("001", "001", "1"), parcel("001", "002", "2")});
                                         }),
-              4);
+              10);
 }

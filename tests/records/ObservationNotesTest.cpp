@@ -186,11 +186,11 @@ TEST_F(ObservationNotesTest, AKillOrAPowerCutAtAnyWriteIsPutBackAtTheNextStart)
         const storage::FixtureWriteScope fixtureWrites;
         storage::writeCount(u"Enreg/K7CourTexto.fic", 12);
     }
-    // The three bodies are written in place behind the journal, then the
-    // records and the counter.
+    // The journal made and headed, an entry for each change, then the three
+    // bodies written in place behind it, the records and the counter.
     EXPECT_EQ(killOrCutPowerAtEveryWriteThenStart(
                   m_folder.path(), [] { saveNewNote(entry(), Body, note::DefaultFamily, 2015, threeParcels()); }),
-              5);
+              12);
 }
 
 TEST_F(ObservationNotesTest, AChangeRewritesWhatTheEntryShowsAndKeepsNumberCampaignParcelAndFamily)

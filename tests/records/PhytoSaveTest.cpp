@@ -313,11 +313,11 @@ TEST_F(PhytoSaveTest, EveryFailedWriteIsUndone)
         work = picked;
         return save(threeParcels()) == InterventionSaveOutcome::Saved;
     });
-    EXPECT_EQ(writes, 5); // records, entries, two counters, the product
+    EXPECT_EQ(writes, 12); // records, entries, two counters, the product
     EXPECT_EQ(stock().trimmed(), u"93.250"_qs);
 }
 
 TEST_F(PhytoSaveTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
 {
-    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [&] { save(threeParcels()); }), 5);
+    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [&] { save(threeParcels()); }), 12);
 }

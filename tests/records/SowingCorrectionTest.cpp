@@ -198,8 +198,8 @@ TEST_F(SowingCorrectionTest, AFailedWritePutsEveryFileBack)
                                                 return modifySowing(1, form, loaded.values).outcome
                                                        == CorrectionOutcome::Done;
                                             }),
-              2); // seed and record: the entry holds the same bytes
+              6); // seed and record: the entry holds the same bytes
     EXPECT_EQ(expectEveryWriteFailureUndone(m_folder.path(),
                                             [&] { return deleteSowing(1, loaded.values) == CorrectionOutcome::Done; }),
-              3);
+              8);
 }

@@ -174,8 +174,8 @@ TEST_F(TreatmentCorrectionTest, AFailedWritePutsEveryFileBack)
                                                 return modifyTreatment(1, form, loaded.values).outcome
                                                        == CorrectionOutcome::Done;
                                             }),
-              3);
+              8);
     EXPECT_EQ(expectEveryWriteFailureUndone(m_folder.path(),
                                             [&] { return deleteTreatment(1, loaded.values) == CorrectionOutcome::Done; }),
-              3);
+              8);
 }

@@ -174,7 +174,7 @@ TEST_F(FarmSheetTest, EveryFailingWriteLeavesContactsAndTheirCountsAgreeing)
     addPartner(sheet.partners, {u"Anne"_qs, u"01/02/1970"_qs, u"Pierre"_qs});
     const int writes = expectEveryWriteFailureUndone(
         m_folder.path(), [&] { return saveFarmSheet(sheet, u"18/12/2026"_qs); });
-    EXPECT_EQ(writes, 3);
+    EXPECT_EQ(writes, 8);
     EXPECT_TRUE(readBytes(u"Propos/K7ExplAdmin.fic").endsWith(",3,2\r\n"));
 }
 

@@ -305,7 +305,7 @@ TEST_F(ParcelSaveTest, EveryFailingWriteLeavesTheFilesAsTheyWere)
     const int writes = expectEveryWriteFailureUndone(m_folder.path(), [&] { return saveNew(newCard()).saved; });
     // Analysis, parcel and the parcel counter: the islets, the islet counter
     // and the colour file already hold what they would be written with.
-    EXPECT_EQ(writes, 3);
+    EXPECT_EQ(writes, 8);
     // The save that went through took the next slot and overwrote nothing.
     EXPECT_EQ(storage::readCount(u"Registre/K7ListeParc.fic"), 2);
     EXPECT_EQ(readBytes(u"Registre/K7Parcelles.fic").left(ParcelRecord::SlotLength), firstParcel);

@@ -25,8 +25,10 @@ class FolderIdentityTest : public ProgramFolderTest {
 protected:
     FolderIdentityTest() { writeBytes(u"Enreg/K7Inter.fic", "AAAA"); }
 
-    // Its journal left by a kill at the third write: the record written,
-    // whether or not the folder's identity had to be made first.
+    // Its journal left by a kill at the third record's write: the first
+    // record written. Before it, the journal's five calls (made, headed, an
+    // entry for each record) and the two records', after the identity's
+    // write and rename where the folder has none made in it.
     static void leaveAJournal()
     {
         ASSERT_FALSE(runInChild(
@@ -37,7 +39,7 @@ protected:
                 storage::RecordFile(u"Enreg/K7Recoltes.fic", 4).write(1, storage::Record::fromBytes("DDDD"));
                 (void)undo.commit();
             },
-            3));
+            writesBeforeTheJournal() + journalWrites(3) + 3));
         ASSERT_EQ(records(), "BBBB");
         ASSERT_TRUE(QFile::exists(storage::saveJournalPath()));
     }

@@ -42,8 +42,9 @@ TEST_F(HeldFilesInPlaceTest, ACommitWritesEachChangedFileExactlyAndLeavesNothing
 
 TEST_F(HeldFilesInPlaceTest, AKillBetweenTheFilesIsPutBackAtTheNextStart)
 {
-    // The unchanged file is not written.
-    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [] { savedColours(); }), 3);
+    // The journal made and headed, then the entry and the write of each
+    // file but the unchanged one.
+    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [] { savedColours(); }), 8);
 }
 
 TEST_F(HeldFilesInPlaceTest, AFailedWriteOfAnyFilePutsEveryOneBack)
@@ -51,7 +52,7 @@ TEST_F(HeldFilesInPlaceTest, AFailedWriteOfAnyFilePutsEveryOneBack)
     const auto before = folderContents(m_folder.path());
     for (const WriteFailure failure : {WriteFailure::FullDisk, WriteFailure::OneWrite}) {
         SCOPED_TRACE(int(failure));
-        EXPECT_EQ(expectEveryWriteFailureUndone(m_folder.path(), savedColours, failure), 3);
+        EXPECT_EQ(expectEveryWriteFailureUndone(m_folder.path(), savedColours, failure), 8);
         putFolderBack(m_folder.path(), before);
     }
 }

@@ -274,7 +274,7 @@ TEST_F(LeftBehindJournalTest, AnEntryGrowingAFileBeyondWhatTheJournalHoldsIsKept
             storage::replaceFiles({{path(u"Enreg/K7Inter.fic"), "court"}, {path(u"Enreg/K7CourInter.fic"), "3\r\n"}});
             (void)undo.commit();
         },
-        2));
+        8));
     ASSERT_EQ(readBytes(u"Enreg/K7Inter.fic"), "court");
     EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::PutBack);
     EXPECT_EQ(readBytes(u"Enreg/K7Inter.fic"), large);
@@ -288,8 +288,8 @@ TEST_F(LeftBehindJournalTest, OnlyAnEntryPastTheLastFlushMayBeCutShort)
 {
     writeBytes(u"Enreg/K7Semis.fic", "SSSS");
     const auto before = folderContents(m_folder.path());
-    // Stopped before its third write: two files changed, a journal of three
-    // entries, all on the disk.
+    // Stopped before its third write (after its journal's five calls): two
+    // files changed, a journal of three entries, all on the disk.
     ASSERT_FALSE(runInChild(
         [this] {
             storage::SaveUndo undo;
@@ -298,7 +298,7 @@ TEST_F(LeftBehindJournalTest, OnlyAnEntryPastTheLastFlushMayBeCutShort)
             storage::replaceFiles({{path(u"Enreg/K7CourInter.fic"), "3\r\n"}});
             (void)undo.commit();
         },
-        3));
+        8));
     const QByteArray left = journalBytes();
     auto leftFiles = folderContents(m_folder.path());
     leftFiles.erase(journal());
@@ -374,7 +374,7 @@ TEST_F(LeftBehindJournalTest, OnlyFilesWhosePiecesAreEachAsBeforeOrAsTheSaveWrot
                 {{path(u"Enreg/K7Semis.fic"), written}, {path(u"Enreg/K7CourInter.fic"), "3\r\n"}});
             (void)undo.commit();
         },
-        2));
+        6));
     ASSERT_EQ(readBytes(u"Enreg/K7Semis.fic"), written);
     const QByteArray journal = journalBytes();
     const auto withPieces = [&](const std::vector<std::pair<qint64, QByteArray>> &pieces, qint64 size = 2600) {

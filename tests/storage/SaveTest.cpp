@@ -17,6 +17,7 @@
 
 #include "app/SaveRefusal.h"
 #include "support/ProgramFolderTest.h"
+#include "support/QStringPrinting.h"
 #include "support/WriteFaultSweep.h"
 #include "support/WriteRefusals.h"
 
@@ -312,14 +313,17 @@ TEST_F(SaveTest, AFailedSaveSaysTheCauseItsCallMet)
         std::function<std::unique_ptr<storage::WriteFaultScope>()> fault;
         QString told;
     } cases[] = {
-        {"a full disk", [] { return std::make_unique<storage::WriteFaultScope>(1); },
+        {"a full disk at the write, past the journal's three calls",
+         [] { return std::make_unique<storage::WriteFaultScope>(4); },
          failed + u" (Place insuffisante sur le disque : "_qs + slotFile + u')'},
+        {"a full disk as the journal is made", [] { return std::make_unique<storage::WriteFaultScope>(1); },
+         failed + u" (Place insuffisante sur le disque : "_qs + storage::saveJournalPath() + u')'},
         {"a write error at a flush",
          [] { return std::make_unique<storage::WriteFaultScope>(storage::DiskCall::DataFlush, 1); },
          failed + u" (Erreur de lecture ou d'écriture sur le support : "_qs + slotFile + u')'},
         {"a device gone read-only",
          [] {
-             return std::make_unique<storage::WriteFaultScope>(1, std::numeric_limits<int>::max(),
+             return std::make_unique<storage::WriteFaultScope>(4, std::numeric_limits<int>::max(),
                                                                storage::WriteFault::DeviceLost);
          },
          failed + u" (Le support est protégé en écriture : "_qs + slotFile + u')'},

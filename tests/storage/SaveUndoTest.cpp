@@ -104,9 +104,10 @@ TEST_F(SaveUndoTest, AStepNotCommittedPutsBackItsOwnChangesOnly)
 
 TEST_F(SaveUndoTest, AKillOrAPowerCutAtAnyWriteIsPutBackAtTheNextStart)
 {
-    // The deletion as it is asked for; two runs of slots, a new file and the
-    // counter, at the commit.
-    EXPECT_EQ(killOrCutPowerAtEveryWriteThenStart(m_folder.path(), [] { savedEverything(); }), 5);
+    // The journal made, its header, the deletion's entry and the deletion as
+    // it is asked for; at the commit, the entries of two runs of slots, a new
+    // file and the counter, then their writes.
+    EXPECT_EQ(killOrCutPowerAtEveryWriteThenStart(m_folder.path(), [] { savedEverything(); }), 12);
 }
 
 // The folders a save makes, one below the other, and the file it writes in
@@ -146,14 +147,14 @@ TEST_F(SaveUndoTest, NoDataChangesBeforeItsJournalIsOnTheDisk)
     }
     putFolderBack(m_folder.path(), before);
     {
-        storage::WriteFaultScope fault(3);
+        storage::WriteFaultScope fault(10);
         storage::DiskCallTrace putBack;
         EXPECT_FALSE(savedEverything());
         expectJournalBeforeData(putBack.calls());
     }
     // Killed at the second run of slots: the deletion and the first run are
     // there for the start to put back.
-    ASSERT_FALSE(runInChild([] { savedEverything(); }, 3));
+    ASSERT_FALSE(runInChild([] { savedEverything(); }, 10));
     storage::DiskCallTrace start;
     EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::PutBack);
     expectJournalBeforeData(start.calls());
@@ -172,14 +173,15 @@ TEST_F(SaveUndoTest, AKillJustBeforeASavesOwnDeletionChangesNothingAndTheStartSa
                    && storage::writeCount(u"Enreg/Count.fic", 1);
         });
     };
-    // The deletion, the counter.
-    EXPECT_EQ(killOrCutPowerAtEveryWriteThenStart(m_folder.path(), save), 2);
+    // The journal made and headed, the deletion's entry, the deletion, the
+    // counter's entry, the counter.
+    EXPECT_EQ(killOrCutPowerAtEveryWriteThenStart(m_folder.path(), save), 6);
 
     writeBytes(u"Enreg/Slots.fic", "AAAABBBB");
     const auto before = folderContents(m_folder.path());
     for (const bool byteCopy : {false, true}) {
         SCOPED_TRACE(byteCopy ? "kept as a copy" : "kept as a link");
-        ASSERT_FALSE(runInChild(save, 1));
+        ASSERT_FALSE(runInChild(save, 4));
         const QStringList kept =
             QDir(path(u"Enreg")).entryList({u".Slots.fic.ancien-*"_qs}, QDir::Files | QDir::Hidden);
         ASSERT_EQ(kept.size(), 1);
@@ -196,7 +198,7 @@ TEST_F(SaveUndoTest, AKillJustBeforeASavesOwnDeletionChangesNothingAndTheStartSa
 TEST_F(SaveUndoTest, AJournalEntryCutShortIsLeftOut)
 {
     const auto before = folderContents(m_folder.path());
-    ASSERT_FALSE(runInChild([] { savedEverything(); }, 3));
+    ASSERT_FALSE(runInChild([] { savedEverything(); }, 10));
     QFile journal(storage::saveJournalPath());
     ASSERT_TRUE(journal.open(QIODevice::Append));
     journal.write(QByteArray("\0\0\0\x40\x12\x34half an entry", 19));
@@ -214,7 +216,7 @@ TEST_F(SaveUndoTest, AnUndoALostDeviceDefeatsIsPutBackAtTheNextStart)
     QString told;
     storage::setNotices({{}, [&told](const QString &journal) { told = journal; }, {}});
     {
-        storage::WriteFaultScope lost(3, std::numeric_limits<int>::max(), storage::WriteFault::DeviceLost);
+        storage::WriteFaultScope lost(10, std::numeric_limits<int>::max(), storage::WriteFault::DeviceLost);
         EXPECT_FALSE(savedEverything());
     }
     storage::setNotices({});

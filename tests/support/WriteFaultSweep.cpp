@@ -87,6 +87,11 @@ std::string differingFiles(const std::map<QString, QByteArray> &found,
     return names.join(u", ").toStdString();
 }
 
+int writesBeforeTheJournal()
+{
+    return storage::findFolderIdentity().file == storage::IdentityFile::MadeHere ? 0 : 2;
+}
+
 bool runInChild(const std::function<void()> &save, int stopping, storage::WriteFault fault)
 {
     const pid_t child = fork();

@@ -56,6 +56,16 @@ int killAtEveryWriteThenStart(const QString &root, const std::function<void()> &
 // "powerCutsPutBack".
 int killOrCutPowerAtEveryWriteThenStart(const QString &root, const std::function<void()> &save);
 
+// The writes a save makes before its journal's own: the identity file's
+// write and rename, where the program folder has none made in it.
+int writesBeforeTheJournal();
+// A save's writes up to its journal's flush: the journal made and headed,
+// then an entry for each of the `changes` it makes.
+inline int journalWrites(int changes)
+{
+    return 2 + changes;
+}
+
 // Runs `save` in a child process, stopped by `fault` at its `stopping`-th
 // write (never when 0); true when the child's save completed. Under power
 // cuts, a child whose save completed is cut too once it is over: a complete
