@@ -963,7 +963,8 @@ DrawnText GridModel::drawnTextInView(int row, int col, const QRect &cell, const 
         drawn.elided = true;
         return drawn;
     }
-    const QStringView shown = shownText(TextMatrix(row, col));
+    const QString cellText = TextMatrix(row, col);
+    const QStringView shown = shownText(cellText);
     if (!cellShowsWhole(shown))
         return fit(textWidths(), shown, room.width());
     if (drawn.width <= room.width())

@@ -55,7 +55,8 @@ PaperTable::PaperTable(const GridModel &grid, double room) : m_grid(&grid)
 
 QString PaperTable::shownAt(int row, int col) const
 {
-    QStringView shown = shownText(m_grid->TextMatrix(row, col));
+    const QString text = m_grid->TextMatrix(row, col);
+    QStringView shown = shownText(text);
     while (!shown.isEmpty() && shown.back().isSpace())
         shown.chop(1);
     return shown.toString();

@@ -41,10 +41,17 @@ bool renameWithoutReplacing(const QString &from, const QString &to)
         return true;
     if (!flagRefused(errno))
         return false;
-    if (::link(source.constData(), target.constData()) != 0)
+    struct stat status {};
+    if (::lstat(source.constData(), &status) != 0)
+        return false;
+    // A folder has no second link: the name is taken by an empty folder of
+    // our own, which the rename then replaces.
+    const bool folder = S_ISDIR(status.st_mode);
+    if ((folder ? ::mkdir(target.constData(), 0700) : ::link(source.constData(), target.constData())) != 0)
         return false;
     noteDiskCall(DiskCall::DataWrite);
-    return writeMayProceed() && ::unlink(source.constData()) == 0;
+    return writeMayProceed()
+           && (folder ? ::rename(source.constData(), target.constData()) : ::unlink(source.constData())) == 0;
 }
 
 bool sameFileUnderBothNames(const QString &first, const QString &second)

@@ -258,9 +258,9 @@ std::optional<UndoEntry> withoutLinks(const UndoEntry &entry)
 
 bool putBack(const UndoEntry &entry, bool &changed)
 {
-    // A device gone read-only fails every change from then on.
+    // A device lost fails every change from then on.
     if (!putBackMayProceed())
-        return failedCall(programFolder(), EROFS);
+        return failedCall(programFolder());
     if (const auto *kept = std::get_if<KeptSlots>(&entry))
         return putBackSlots(*kept, changed);
     if (const auto *file = std::get_if<KeptFile>(&entry))

@@ -7,6 +7,7 @@
 #include "storage/Notices.h"
 #include "storage/ProgramFolder.h"
 #include "storage/SaveUndo.h"
+#include "storage/WriteFault.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -111,6 +112,20 @@ bool isLoneFile(QStringView subPath)
                        [subPath](QStringView file) { return subPath.compare(file, Qt::CaseInsensitive) == 0; });
 }
 
+namespace {
+
+bool madeSave(const std::function<bool()> &writes)
+{
+    SaveUndo undo;
+    if (!writes() || !undo.commit())
+        return false;
+    if (!undo.confirmedOnDisk() && notices().saveNotConfirmed)
+        notices().saveNotConfirmed();
+    return true;
+}
+
+} // namespace
+
 bool save(const std::function<bool()> &writes)
 {
     // A fixture lays down its files with the gate lifted, never while the
@@ -118,12 +133,13 @@ bool save(const std::function<bool()> &writes)
     // pass unseen.
     if (fixtureScopes > 0)
         qFatal("a save runs while a fixture's write scope is alive");
-    SaveUndo undo;
-    if (!writes() || !undo.commit())
-        return false;
-    if (!undo.confirmedOnDisk() && notices().saveNotConfirmed)
-        notices().saveNotConfirmed();
-    return true;
+    const bool outermost = !saveUnderWay();
+    if (outermost)
+        noteSaveStart();
+    const bool made = madeSave(writes);
+    if (outermost)
+        noteSaveEnd();
+    return made;
 }
 
 bool mayChange(const QString &path)

@@ -48,6 +48,11 @@ constexpr std::array<HeaderFormat, 3> HeaderFormats{{
     {"Orvalandrie 3 : enregistrement en cours 2\n", HeaderText.size() + 8, Format::Second},
     {"Orvalandrie 3 : enregistrement en cours 1\n", HeaderText.size(), Format::First},
 }};
+// A journal shorter than this ends inside its header, whatever its format.
+constexpr qint64 ShortestHeader = std::min_element(HeaderFormats.begin(), HeaderFormats.end(),
+                                                   [](const HeaderFormat &a, const HeaderFormat &b) {
+                                                       return a.size < b.size;
+                                                   })->size;
 // Each entry: its length, a checksum, then the entry.
 constexpr int FrameHead = 6;
 // An entry's paths and fields beside its kept bytes.
@@ -491,10 +496,14 @@ std::optional<std::vector<qint64>> SaveJournal::openLeftBehind()
     m_descriptor = ::open(name.constData(), O_RDWR | Flags);
     // A link or a folder is no journal; any other error is the system's.
     const int openError = m_descriptor < 0 && errno != ELOOP && errno != EISDIR ? errno : 0;
-    // One that cannot be written may still tell that it holds nothing.
+    // One that cannot be written may still tell that it holds nothing: by
+    // its header, or by its size where even reading it is refused.
     const bool readOnly = openError == EROFS || openError == EACCES || openError == EPERM;
     if (readOnly)
         m_descriptor = ::open(name.constData(), O_RDONLY | Flags);
+    const bool unreadable = readOnly && m_descriptor < 0;
+    if (unreadable)
+        m_descriptor = ::open(name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
     struct stat status {};
     const int statError = m_descriptor >= 0 && ::fstat(m_descriptor, &status) != 0 ? errno : 0;
     if (m_descriptor < 0 || statError != 0 || !S_ISREG(status.st_mode) || status.st_size > MaxJournalBytes) {
@@ -503,6 +512,15 @@ std::optional<std::vector<qint64>> SaveJournal::openLeftBehind()
         return std::nullopt;
     }
     const qint64 size = status.st_size;
+    if (unreadable) {
+        m_cutInItsHeader = size < ShortestHeader;
+        if (!m_cutInItsHeader) {
+            leave();
+            m_openError = openError;
+            return std::nullopt;
+        }
+        return std::vector<qint64>{};
+    }
     const auto damaged = [this] {
         leave();
         return std::nullopt;

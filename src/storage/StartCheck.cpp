@@ -354,13 +354,13 @@ bool saveSettingWaitingJournalAside(const std::function<bool()> &writes, QString
     std::optional<SettingAsideScope> aWaitingJournalAside;
     if (aside)
         aWaitingJournalAside.emplace();
-    if (save([&] {
-            return writes()
-                   && (!aside
-                       || (moveEntry(*aside, target)
-                           && (!entryStands(identityAside)
-                               || moveEntry(identityAside, target + QStringLiteral(".identite")))));
-        })) {
+    if (save([&] { return writes() && (!aside || moveEntry(*aside, target)); })) {
+        // The identity file it was judged against stays beside it, once the
+        // save is made: a stop before leaves it where the next start takes it
+        // for one no journal was judged against, and puts it back.
+        if (entryStands(identityAside))
+            std::rename(QFile::encodeName(identityAside).constData(),
+                        QFile::encodeName(target + QStringLiteral(".identite")).constData());
         setAside = target;
         return true;
     }

@@ -44,16 +44,30 @@ int &noReplaceRefusal()
     return error;
 }
 
-std::function<void()> &saveStartWatch()
+struct SaveWatchers {
+    std::function<void()> atStart;
+    std::function<void()> atEnd;
+};
+
+SaveWatchers &saveWatchers()
 {
-    static std::function<void()> watch;
-    return watch;
+    static SaveWatchers watchers;
+    return watchers;
+}
+
+// A copy runs: the watch may put another in its place as it runs.
+void run(std::function<void()> watcher)
+{
+    if (watcher)
+        watcher();
 }
 
 } // namespace
 
 WriteFaultScope::WriteFaultScope(int first, int last, WriteFault fault, int error)
 {
+    if (error == 0)
+        error = fault == WriteFault::DeviceLost ? EROFS : ENOSPC;
     state() = {true, first, last, fault, 0, error, std::nullopt};
     if (cutsPower(fault))
         beginPowerCutModel(fault == WriteFault::PowerCutKeepingEntries);
@@ -86,7 +100,7 @@ bool writeMayProceed()
         if (faulty && (s.fault == WriteFault::KillsProcess || cutsPower(s.fault)))
             ::raise(SIGKILL);
         if (faulty) {
-            errno = s.fault == WriteFault::DeviceLost ? EROFS : s.error;
+            errno = s.error;
             return false;
         }
     }
@@ -127,7 +141,10 @@ bool journalRemovalMayProceed()
 bool putBackMayProceed()
 {
     const FaultState &s = state();
-    return !s.armed || s.fault != WriteFault::DeviceLost || s.attempted < s.first;
+    if (!s.armed || s.fault != WriteFault::DeviceLost || s.attempted < s.first)
+        return true;
+    errno = s.error;
+    return false;
 }
 
 NoReplaceRenameRefusedScope::NoReplaceRenameRefusedScope(int error)
@@ -145,20 +162,24 @@ int noReplaceRenameRefusal()
     return noReplaceRefusal();
 }
 
-SaveStartWatch::SaveStartWatch(std::function<void()> atStart)
+SaveWatch::SaveWatch(std::function<void()> atStart, std::function<void()> atEnd)
 {
-    saveStartWatch() = std::move(atStart);
+    saveWatchers() = {std::move(atStart), std::move(atEnd)};
 }
 
-SaveStartWatch::~SaveStartWatch()
+SaveWatch::~SaveWatch()
 {
-    saveStartWatch() = nullptr;
+    saveWatchers() = {};
 }
 
 void noteSaveStart()
 {
-    if (const std::function<void()> &watch = saveStartWatch())
-        watch();
+    run(saveWatchers().atStart);
+}
+
+void noteSaveEnd()
+{
+    run(saveWatchers().atEnd);
 }
 
 DiskCallTrace::DiskCallTrace()

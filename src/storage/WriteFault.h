@@ -32,13 +32,15 @@ enum class DiskCall {
 // For tests: while a scope is alive, the writes of storage numbered `first`
 // to `last` from its start (1 = the first) are faulty. By default every write
 // from `first` on fails, as on a full disk. A failing one leaves `error` in
-// errno. Scopes do not nest. One of power cuts runs the power-cut model, and
+// errno, and so does a put-back a lost device refuses. Scopes do not nest. One of power cuts runs the power-cut model, and
 // counts the flushes to disk (but the journal's own data) among the writes:
 // the power may go before any of them.
 class WriteFaultScope {
 public:
+    // `error` 0: the fault's own, ENOSPC for a write that fails, EROFS for a
+    // device gone read-only.
     explicit WriteFaultScope(int first, int last = std::numeric_limits<int>::max(),
-                             WriteFault fault = WriteFault::Fails, int error = ENOSPC);
+                             WriteFault fault = WriteFault::Fails, int error = 0);
     // The `nth` call of the kind `call` fails instead, as on a write error:
     // a flush to disk (DataFlush or FolderFlush), or the journal's removal
     // (JournalRemoved); the writes go ahead.
@@ -60,7 +62,7 @@ bool flushMayProceed(DiskCall flush);
 bool journalRemovalMayProceed();
 
 // Whether putting back a change of a failed save may go ahead: not once a
-// lost device has failed a write.
+// lost device has failed a write, its error then in errno.
 bool putBackMayProceed();
 
 
@@ -78,16 +80,19 @@ public:
 int noReplaceRenameRefusal();
 
 // For tests: while a watch is alive, `atStart` runs as each save begins,
-// before its first call to the disk (a save within another begins with it).
-class SaveStartWatch {
+// before its first call to the disk, and `atEnd` as it ends, made or not (a
+// save within another is a part of it). A watch may put another in its place
+// as it runs.
+class SaveWatch {
 public:
-    explicit SaveStartWatch(std::function<void()> atStart);
-    ~SaveStartWatch();
-    SaveStartWatch(const SaveStartWatch &) = delete;
-    SaveStartWatch &operator=(const SaveStartWatch &) = delete;
+    explicit SaveWatch(std::function<void()> atStart, std::function<void()> atEnd = {});
+    ~SaveWatch();
+    SaveWatch(const SaveWatch &) = delete;
+    SaveWatch &operator=(const SaveWatch &) = delete;
 };
-// A save begins.
+// A save begins, and ends.
 void noteSaveStart();
+void noteSaveEnd();
 
 // For tests: while a trace is alive, it records every disk call of storage.
 class DiskCallTrace {

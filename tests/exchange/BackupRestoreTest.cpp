@@ -18,6 +18,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <grp.h>
 #include <unistd.h>
 #include <csignal>
@@ -104,13 +105,6 @@ protected:
     QTemporaryDir m_place;
 };
 
-// The child goes on as a user whom permission bits stop: root drops to nobody.
-bool withoutPrivileges()
-{
-    constexpr uid_t Nobody = 65534;
-    return ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0);
-}
-
 TEST_F(BackupRestoreTest, RoundTripGivesBackEveryByteAndDropsNewerFiles)
 {
     const Tree before = tree();
@@ -184,6 +178,14 @@ TEST_F(BackupRestoreTest, EveryCauseOfAFailedWriteAtEachCallIsSaidAndLeavesNoBac
         {EROFS, QStringLiteral("Le support est protégé en écriture : "), {MakePlace, MakeArchive, NameArchive, Flush}},
         {EPERM, QStringLiteral("Dossier protégé en écriture : "), entries},
         {EACCES, QStringLiteral("Droits d'écriture insuffisants : "), entries},
+        {EDQUOT, QStringLiteral("Quota de disque dépassé : "), everywhere},
+        {EFBIG, QStringLiteral("Fichier trop gros pour ce support : "), {WriteArchive}},
+        {ENAMETOOLONG, QStringLiteral("Nom de fichier trop long : "), entries},
+        {ELOOP, QStringLiteral("Lien symbolique refusé : "), entries},
+        {EBUSY, QStringLiteral("Fichier ou dossier occupé par le système : "), {MakePlace, NameArchive}},
+        {EXDEV, QStringLiteral("Déplacement impossible d'un disque à un autre : "), {NameArchive}},
+        {ENOTEMPTY, QStringLiteral("Le dossier n'est pas vide : "), {NameArchive}},
+        {EEXIST, QStringLiteral("Un fichier ou un dossier de ce nom existe déjà : "), {MakePlace}},
     };
     int writes = 0;
     {
@@ -220,6 +222,75 @@ TEST_F(BackupRestoreTest, EveryCauseOfAFailedWriteAtEachCallIsSaidAndLeavesNoBac
             const QString place = drive.filePath(QStringLiteral("ORVA3"));
             const storage::WriteFaultScope fault(storage::DiskCall::DataFlush, nth, e.error);
             expectNoBackup(place, backUp(place));
+        }
+    }
+}
+
+// A disk that refuses whatever reaches it from one call of the backup on (a
+// full disk, a write error), its flushes included: a backup that says it
+// failed leaves nothing that a restore offers; one whose name could neither
+// be made sure on the disk nor removed is whole, as checked, and is done,
+// saying so.
+TEST_F(BackupRestoreTest, ADiskRefusingEveryCallFromAnyOnLeavesNothingOfferedWhereTheBackupFailed)
+{
+    for (const int error : {ENOSPC, EIO}) {
+        int notices = 0;
+        for (int failing = 1;; ++failing) {
+            SCOPED_TRACE(testing::Message() << std::strerror(error) << " from call " << failing);
+            const QTemporaryDir drive;
+            exchange::CopyOutcome outcome;
+            int attempted = 0;
+            {
+                const storage::WriteFaultScope fault(failing, std::numeric_limits<int>::max(),
+                                                     storage::WriteFault::FailsWithFlushes, error);
+                outcome = exchange::writeBackup(drive.path(), When);
+                attempted = fault.writesAttempted();
+            }
+            const QStringList offered = exchange::restoreSources(drive.path());
+            if (!outcome.ok()) {
+                EXPECT_EQ(offered, QStringList()) << outcome.cause.toStdString();
+                EXPECT_FALSE(outcome.cause.isEmpty());
+                continue;
+            }
+            EXPECT_EQ(offered, QStringList{outcome.path});
+            if (attempted < failing) {
+                EXPECT_EQ(outcome.notice, QString());
+                break;
+            }
+            EXPECT_TRUE(outcome.notice.startsWith(u"La sauvegarde "_qs + outcome.path
+                                                  + u" est complète, mais elle n'a pas pu être confirmée sur le disque ("_qs))
+                << outcome.notice.toStdString();
+            ++notices;
+        }
+        EXPECT_EQ(notices, 1) << "from its name's flush on";
+    }
+}
+
+// On a file system without the no-replace rename, the backup takes its name
+// and the restore sets a kept journal aside all the same, never over a name
+// that stands.
+TEST_F(BackupRestoreTest, WithoutTheNoReplaceRenameTheBackupAndTheRestoreWork)
+{
+    const Tree before = tree();
+    for (const int refusal : {EINVAL, ENOSYS, EOPNOTSUPP}) {
+        SCOPED_TRACE(std::strerror(refusal));
+        const QTemporaryDir drive;
+        const storage::NoReplaceRenameRefusedScope refused(refusal);
+        const exchange::CopyOutcome backup = exchange::writeBackup(drive.path(), When);
+        ASSERT_TRUE(backup.ok()) << backup.cause.toStdString();
+        EXPECT_EQ(exchange::writeBackup(drive.path(), When).cause,
+                  u"Une sauvegarde de ce nom existe déjà : "_qs + backup.path);
+        writeBytes(u"Enreg/K7Journal.fic", "changé");
+        writeBytes(u".enregistrement-en-cours", "un journal gardé");
+        const exchange::CopyOutcome restored = restore(backup.path);
+        storage::waitForFolderRemovals();
+        ASSERT_TRUE(restored.ok()) << restored.cause.toStdString();
+        EXPECT_EQ(tree(), before);
+        EXPECT_FALSE(exists(u".enregistrement-en-cours"));
+        for (const QString &aside :
+             QDir(m_folder.path()).entryList({u".enregistrement-interrompu-mis-de-cote-*"_qs}, QDir::Hidden | QDir::Files)) {
+            EXPECT_EQ(readBytes(aside), "un journal gardé");
+            QFile::remove(path(aside));
         }
     }
 }

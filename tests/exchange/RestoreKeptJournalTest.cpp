@@ -4,6 +4,7 @@
 // name that says so, leaving no copy of its own behind; failing, it says its
 // whole cause and the journal waits as before.
 #include "app/ProcessState.h"
+#include "app/SystemCause.h"
 #include "app/ScreenRegistry.h"
 #include "exchange/Backup.h"
 #include "exchange/BackupScreen.h"
@@ -12,16 +13,22 @@
 #include "home/StartUp.h"
 #include "records/InterventionFixture.h"
 #include "records/InterventionSave.h"
+#include "storage/FileWrite.h"
 #include "storage/FolderRemoval.h"
 #include "storage/SaveUndo.h"
 #include "storage/StartCheck.h"
 #include "storage/WriteFault.h"
 
+#include "support/FileErrors.h"
+#include "support/LostIdentities.h"
 #include "support/ProgramFolderTest.h"
+#include "support/QStringPrinting.h"
 #include "support/WriteFaultSweep.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <cstring>
 
 namespace {
 
@@ -49,6 +56,15 @@ protected:
                   records::InterventionSaveOutcome::Saved);
     }
 
+    // The data folders' files of a folder's contents.
+    std::map<QString, QByteArray> dataBefore(std::map<QString, QByteArray> files) const
+    {
+        std::erase_if(files, [this](const auto &file) {
+            const QString inside = file.first.mid(m_folder.path().size() + 1);
+            return !inside.startsWith(u"Enreg/") && !inside.startsWith(u"Propos/") && !inside.startsWith(u"Registre/");
+        });
+        return files;
+    }
     // The data folders' files.
     std::map<QString, QByteArray> data() const
     {
@@ -121,9 +137,9 @@ TEST_F(RestoreKeptJournalTest, TheRestoreOfABackupSetsTheJournalAsideAndTheFarmS
     EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::None);
 }
 
-// Failing at any write of its swap, the restore says its cause whole, puts
-// every folder back, leaves none of its copies, and the journal waits again
-// where the start found it.
+// Failing at any call of its swap, the restore says its cause whole, in
+// words whatever the system's error, puts every folder back, leaves none of
+// its copies, and the journal waits again where the start found it.
 TEST_F(RestoreKeptJournalTest, ARestoreThatFailsSaysWhyAndTheJournalWaitsAgain)
 {
     saveIntervention(1);
@@ -131,69 +147,153 @@ TEST_F(RestoreKeptJournalTest, ARestoreThatFailsSaysWhyAndTheJournalWaitsAgain)
     ASSERT_TRUE(backup.ok());
     const QByteArray journal = keptJournal();
     const auto before = folderContents(m_folder.path());
-    // Six moves of the data folders, then the journal's own.
-    for (int failing = 1; failing <= 7; ++failing) {
+    const auto swappedFailing = [&](int failing, int error) {
+        exchange::RestoreStaging staging;
+        EXPECT_TRUE(staging.stage(backup.path).ok());
+        const storage::WriteFaultScope fault(failing, failing, storage::WriteFault::Fails, error);
+        const exchange::CopyOutcome swapped = staging.swapIn();
+        EXPECT_EQ(staging.setAsideJournal().isEmpty(), !swapped.ok());
+        return swapped;
+    };
+    const auto expectAsBefore = [&] {
+        storage::waitForFolderRemovals();
+        EXPECT_EQ(differingFiles(folderContents(m_folder.path()), before), "");
+        EXPECT_EQ(storage::waitingJournal().save, storage::InterruptedSave::FileChanged);
+    };
+    for (const int error : FileErrors) {
+        SCOPED_TRACE(std::strerror(error));
+        const exchange::CopyOutcome swapped = swappedFailing(1, error);
+        EXPECT_TRUE(swapped.cause.startsWith(u"Remplacement des dossiers de données impossible ("_qs
+                                             + app::systemCause(error, app::FileUse::Writing) + u" : "_qs))
+            << swapped.cause.toStdString();
+        expectAsBefore();
+    }
+    for (int failing = 1;; ++failing) {
         SCOPED_TRACE(failing);
-        exchange::CopyOutcome swapped;
-        {
-            exchange::RestoreStaging staging;
-            ASSERT_TRUE(staging.stage(backup.path).ok());
-            const storage::WriteFaultScope fault(failing, failing);
-            swapped = staging.swapIn();
-            EXPECT_TRUE(staging.setAsideJournal().isEmpty());
+        const exchange::CopyOutcome swapped = swappedFailing(failing, ENOSPC);
+        if (swapped.ok()) {
+            // Past its calls: the journal set aside, then the save's own
+            // journal made and headed, its six folder moves and the set-aside
+            // journal's, each recorded and made.
+            EXPECT_EQ(failing - 1, 1 + journalWrites(7) + 7);
+            break;
         }
-        EXPECT_FALSE(swapped.ok());
         EXPECT_TRUE(swapped.cause.startsWith(u"Remplacement des dossiers de données impossible (Place insuffisante "
                                              u"sur le disque : "_qs + m_folder.path() + u'/'))
             << swapped.cause.toStdString();
         EXPECT_TRUE(swapped.cause.endsWith(u')')) << swapped.cause.toStdString();
-        storage::waitForFolderRemovals();
-        EXPECT_EQ(differingFiles(folderContents(m_folder.path()), before), "");
-        EXPECT_EQ(storage::waitingJournal().save, storage::InterruptedSave::FileChanged);
+        expectAsBefore();
+        ASSERT_FALSE(testing::Test::HasFailure());
     }
-    EXPECT_EQ(hiddenEntries(), QStringList{u".enregistrement-en-cours"_qs});
-    EXPECT_EQ(readBytes(u".enregistrement-en-cours"), journal);
 }
 
-// Killed at any write of its swap, the restore leaves the farm as the next
-// start finds it then: the swap put back and the journal waiting, kept as
-// before, or, past its last write, the backup's files and the journal set
-// aside.
-TEST_F(RestoreKeptJournalTest, ARestoreKilledAtAnyWriteLeavesTheJournalWaitingOrSetAside)
+// A restore stopped at any of its calls, the no-replace rename granted or
+// refused by the file system (a second link then), in a farm whose identity
+// file tells whose the kept journal is or does not (missing, unreadable in
+// every way, another folder's): after the next start the farm is as the
+// backup, the journal set aside, or as before, the journal waiting with the
+// judgement and the words it had before the restore; then one more restore
+// gets it out. A save is made after, and no message gives a bare error number.
+TEST_F(RestoreKeptJournalTest, ARestoreStoppedAtAnyCallLeavesTheFarmAsBeforeOrAsTheBackupAndOneMoreRestoreFreesIt)
 {
+    const storage::SkipDiskFlushScope noFlush;
     saveIntervention(1);
     const exchange::CopyOutcome backup = exchange::writeBackup(m_place.path(), QDateTime::currentDateTime());
     ASSERT_TRUE(backup.ok());
     const auto backedUp = data();
     const QByteArray journal = keptJournal();
-    const auto before = folderContents(m_folder.path());
-    const auto dataBefore = data();
-    for (int stopping = 1; stopping < 20; ++stopping) {
-        SCOPED_TRACE(stopping);
-        const bool completed = runInChild(
-            [&] {
-                exchange::RestoreStaging staging;
-                if (staging.stage(backup.path).ok())
-                    (void)staging.swapIn();
-            },
-            stopping);
-        const storage::StartCheck check = storage::checkProgramFolderAtStart();
-        if (completed) {
-            EXPECT_EQ(check.save, storage::InterruptedSave::None);
-            EXPECT_EQ(data(), backedUp);
-            EXPECT_FALSE(exists(u".enregistrement-en-cours"));
-            const QStringList aside =
-                QDir(m_folder.path()).entryList({u".enregistrement-interrompu-mis-de-cote-*"_qs}, QDir::Hidden | QDir::Files);
-            ASSERT_EQ(aside.size(), 1);
-            EXPECT_EQ(readBytes(aside[0]), journal);
-            EXPECT_EQ(stopping, 18) << "its six folder moves and the journal's, each killed";
-            return;
+    const auto kept = folderContents(m_folder.path());
+    std::vector<LostIdentity> identities{{"its own", storage::IdentityFile::MadeHere, [](const QString &) {}}};
+    identities.insert(identities.end(), lostIdentities().begin(), lostIdentities().end());
+    identities.push_back({"another folder's", storage::IdentityFile::MadeElsewhere, [](const QString &file) {
+                              QFile other(file);
+                              ASSERT_TRUE(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                              other.write(QByteArray(32, 'a') + " 1 2\n");
+                          }});
+    // The old folders' removal, on its own thread, is part of the restore.
+    const auto restore = [&] {
+        exchange::CopyOutcome outcome;
+        {
+            exchange::RestoreStaging staging;
+            outcome = staging.stage(backup.path);
+            if (outcome.ok())
+                outcome = staging.swapIn();
         }
-        EXPECT_EQ(check.save, storage::InterruptedSave::FileChanged);
-        EXPECT_EQ(data(), dataBefore);
-        EXPECT_EQ(readBytes(u".enregistrement-en-cours"), journal);
-        EXPECT_FALSE(exists(u".enregistrement-en-cours.a-mettre-de-cote"));
-        putFolderBack(m_folder.path(), before);
+        storage::waitForFolderRemovals();
+        return outcome;
+    };
+    // What a restore set aside: the journal, and the identity file it was
+    // judged against where the restore's save made another.
+    const auto setAside = [this] {
+        return QDir(m_folder.path()).entryList({u".enregistrement-interrompu-mis-de-cote-*"_qs},
+                                               QDir::Hidden | QDir::AllEntries | QDir::System);
+    };
+    const auto startSays = [this] {
+        dialogs->messages.clear();
+        EXPECT_TRUE(home::checkProgramFolder(nullptr, QString()));
+        QStringList told;
+        for (const platform::Message &message : dialogs->messages) {
+            EXPECT_FALSE(message.text.contains(u"Erreur du système n°")) << message.text.toStdString();
+            told.append(message.text);
+        }
+        return told;
+    };
+    for (const int refusal : {0, EINVAL}) {
+        for (const LostIdentity &identity : identities) {
+            // The farm with its kept journal and the identity file as lost.
+            const auto reset = [&] {
+                putFolderBack(m_folder.path(), kept);
+                removeLostIdentity(storage::folderIdentityPath());
+                writeBytes(u".identite-du-dossier", kept.at(storage::folderIdentityPath()));
+                identity.lose(storage::folderIdentityPath());
+            };
+            reset();
+            ASSERT_EQ(storage::findFolderIdentity().file, identity.found) << identity.name;
+            const QStringList judged = startSays();
+            ASSERT_EQ(judged.size(), 1u) << identity.name;
+            const auto before = folderContents(m_folder.path());
+            for (int stopping = 1;; ++stopping) {
+                SCOPED_TRACE(testing::Message() << "the identity " << identity.name << ", the flag refused with "
+                                                << refusal << ", stopped at call " << stopping);
+                reset();
+                const bool completed = runInChild(
+                    [&] {
+                        const std::optional<storage::NoReplaceRenameRefusedScope> refused =
+                            refusal ? std::optional<storage::NoReplaceRenameRefusedScope>(std::in_place, refusal)
+                                    : std::nullopt;
+                        (void)restore();
+                    },
+                    stopping);
+                const QStringList told = startSays();
+                if (data() == backedUp) {
+                    EXPECT_EQ(told, QStringList());
+                } else {
+                    EXPECT_FALSE(completed);
+                    EXPECT_EQ(data(), dataBefore(before));
+                    EXPECT_EQ(readBytes(u".enregistrement-en-cours"), journal);
+                    EXPECT_EQ(told, judged) << "judged as before the restore";
+                    EXPECT_EQ(storage::findFolderIdentity().file, identity.found);
+                    const exchange::CopyOutcome again = restore();
+                    EXPECT_TRUE(again.ok()) << again.cause.toStdString();
+                    EXPECT_EQ(data(), backedUp);
+                }
+                EXPECT_FALSE(exists(u".enregistrement-en-cours"));
+                const bool identityReplaced = identity.found == storage::IdentityFile::Unreadable
+                                              || identity.found == storage::IdentityFile::MadeElsewhere;
+                const QStringList aside = setAside();
+                ASSERT_EQ(aside.size(), identityReplaced ? 2 : 1);
+                EXPECT_EQ(readBytes(aside[0]), journal);
+                if (identityReplaced) {
+                    EXPECT_EQ(aside[1], aside[0] + u".identite"_qs);
+                }
+                saveIntervention(1);
+                EXPECT_EQ(startSays(), QStringList());
+                ASSERT_FALSE(testing::Test::HasFailure());
+                for (const QString &name : aside)
+                    removeLostIdentity(path(name));
+                if (completed)
+                    break;
+            }
+        }
     }
-    ADD_FAILURE() << "the restore never completed";
 }

@@ -6,6 +6,7 @@
 
 #include "app/ScreenRegistry.h"
 #include "home/Accueil.h"
+#include "home/StartUp.h"
 #include "records/InterventionFixture.h"
 #include "records/InterventionSave.h"
 #include "storage/FolderIdentity.h"
@@ -66,4 +67,48 @@ TEST_F(CopiedFarmStartTest, TheStartWritesNothingAndTheFirstSaveMakesTheIdentity
     auto expected = copied;
     expected.erase(storage::folderIdentityPath());
     EXPECT_EQ(differingFiles(putBack, expected), "");
+}
+
+// The first save of a copied farm stopped at any call before its first data
+// write (the identity's own, the journal's, and under a power cut their
+// flushes too), by a kill, a power cut, or a power cut of a file system that
+// keeps every folder entry: the next start says nothing, no data file
+// changed, and the save is made again.
+TEST_F(CopiedFarmStartTest, ItsFirstSaveStoppedBeforeItsFirstDataWriteLeavesNothingToSayAndIsMadeAgain)
+{
+    ASSERT_TRUE(largefarm::buildLargeFarm(m_folder.path(), largefarm::SmallFarm));
+    const QTemporaryDir copy;
+    ASSERT_EQ(QProcess::execute(u"cp"_qs, {u"-a"_qs, m_folder.path() + u"/."_qs, copy.path()}), 0);
+    largefarm::useLargeFarm(copy.path(), largefarm::SmallFarm);
+    const auto copied = folderContents(copy.path());
+    const auto data = [&] { return dataFileContents(copy.path()); };
+    const auto copiedData = data();
+    const std::vector<records::RetainedParcel> parcel{
+        {u"001"_qs, u"001"_qs, u"Parcelle 001"_qs, u"Blé"_qs, u"Céréales"_qs, u"2.50"_qs}};
+    const auto save = [&] {
+        records::InterventionWork work = interventionfixture::harrowingWork();
+        return records::saveIntervention(interventionfixture::harrowingInput(), work, parcel);
+    };
+    for (const storage::WriteFault fault :
+         {storage::WriteFault::KillsProcess, storage::WriteFault::PowerCut, storage::WriteFault::PowerCutKeepingEntries}) {
+        int stopping = 1;
+        for (;; ++stopping) {
+            SCOPED_TRACE(testing::Message() << "stopped (" << int(fault) << ") at call " << stopping);
+            putFolderBack(copy.path(), copied);
+            ASSERT_EQ(storage::findFolderIdentity().file, storage::IdentityFile::MadeElsewhere);
+            ASSERT_FALSE(runInChild([&] { (void)save(); }, stopping, fault));
+            if (data() != copiedData)
+                break;
+            dialogs->messages.clear();
+            EXPECT_TRUE(home::checkProgramFolder(nullptr, QString()));
+            EXPECT_TRUE(dialogs->messages.empty()) << dialogs->messages.front().text.toStdString();
+            EXPECT_FALSE(QFile::exists(storage::saveJournalPath()));
+            EXPECT_EQ(data(), copiedData);
+            EXPECT_EQ(save(), records::InterventionSaveOutcome::Saved);
+            ASSERT_FALSE(testing::Test::HasFailure());
+        }
+        // The identity's write and rename, the journal made, headed and its
+        // four entries at least, before the first data write.
+        EXPECT_GT(stopping, 2 + journalWrites(4));
+    }
 }

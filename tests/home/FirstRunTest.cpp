@@ -178,21 +178,33 @@ protected:
     const QString RecordQuestion = home::RecordQuestion.toString();
 };
 
-// A kill, then a power cut, at each write of a first start answered Yes
-// twice, a register copied in beside it: the next start makes whole what
-// was cut short, saying so, or asks again, and the folder ends as an
-// uninterrupted first start leaves it.
+// A new folder's first start, answered Yes twice, a register copied in
+// beside it, stopped at each call by a kill, a power cut, or a power cut of a
+// file system that keeps every folder entry made: the next start makes whole
+// what was cut short, saying so, or asks again, and the folder ends as an
+// uninterrupted first start leaves it, but for its identity, made anew.
 TEST_F(FirstStartTest, StoppedAtAnyWriteItLeavesAllItsFilesOrNoneAndTheNextStartMakesThemWhole)
 {
     const storage::SkipDiskFlushScope noFlush;
-    copyInARegister();
+    const auto newFolder = [this] {
+        emptyTheFolder();
+        QFile::remove(storage::folderIdentityPath());
+        copyInARegister();
+    };
+    const auto withoutIdentity = [this] {
+        auto files = folderContents(m_folder.path());
+        files.erase(storage::folderIdentityPath());
+        return files;
+    };
+    newFolder();
     ASSERT_EQ(start(), (QStringList{CatalogueQuestion, RecordQuestion}));
-    const auto whole = folderContents(m_folder.path());
-    for (const storage::WriteFault fault : {storage::WriteFault::KillsProcess, storage::WriteFault::PowerCut}) {
-        for (int stopping = 1; stopping < 200; ++stopping) {
+    const auto whole = withoutIdentity();
+    for (const storage::WriteFault fault :
+         {storage::WriteFault::KillsProcess, storage::WriteFault::PowerCut, storage::WriteFault::PowerCutKeepingEntries}) {
+        const bool cut = fault != storage::WriteFault::KillsProcess;
+        for (int stopping = 1; stopping < 250; ++stopping) {
             SCOPED_TRACE(testing::Message() << "stopped (" << int(fault) << ") at write " << stopping);
-            emptyTheFolder();
-            copyInARegister();
+            newFolder();
             const bool completed = runInChild([this] { start(); }, stopping, fault);
             const bool catalogues = exists(u"Propos");
             const bool records = exists(u"Enreg");
@@ -202,20 +214,22 @@ TEST_F(FirstStartTest, StoppedAtAnyWriteItLeavesAllItsFilesOrNoneAndTheNextStart
             const bool cataloguesCutShort = QFileInfo(path(u".Propos.en-cours")).isDir();
             const bool recordsCutShort = QFileInfo(path(u".Enreg.en-cours")).isDir();
             const QStringList told = start();
-            EXPECT_EQ(folderContents(m_folder.path()), whole);
+            EXPECT_EQ(differingFiles(withoutIdentity(), whole), "");
             EXPECT_EQ(told.contains(Completed), cataloguesCutShort);
             EXPECT_EQ(told.contains(CatalogueQuestion), !catalogues && !cataloguesCutShort);
             EXPECT_EQ(told.contains(RecordsCompleted), recordsCutShort);
             EXPECT_EQ(told.contains(RecordQuestion), !records && !recordsCutShort);
+            EXPECT_FALSE(told.contains(home::ReinitialisationFailedText.toString()));
             if (completed) {
-                // The map scale and the islet counter, behind their journal,
-                // the 60 catalogues and their rename; the parcels and their
-                // two colour files, behind theirs; the 19 record files and
-                // their rename; the parameters at shutdown, a temporary file
-                // and its rename. A power cut may also fall at each of the 98
-                // flushes of these files and folders.
-                const int writes = journalWrites(2) + 2 + 61 + journalWrites(3) + 3 + 20 + 2;
-                EXPECT_EQ(stopping - 1, fault == storage::WriteFault::PowerCut ? writes + 98 : writes) << "cut points";
+                // The identity's write and rename; the map scale and the
+                // islet counter, behind their journal; the 60 catalogues and
+                // their rename; the parcels and their two colour files,
+                // behind theirs; the 19 record files and their rename; the
+                // parameters at shutdown, a temporary file and its rename. A
+                // power cut may also fall at each of the 100 flushes of these
+                // files and folders.
+                const int writes = 2 + journalWrites(2) + 2 + 61 + journalWrites(3) + 3 + 20 + 2;
+                EXPECT_EQ(stopping - 1, cut ? writes + 100 : writes) << "cut points";
                 break;
             }
             ASSERT_FALSE(testing::Test::HasFailure());

@@ -4,6 +4,7 @@
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 #include "catalogues/PickListFile.h"
+#include "app/SystemCause.h"
 #include "home/Accueil.h"
 #include "home/StartUp.h"
 #include "storage/CatalogueNameList.h"
@@ -15,12 +16,15 @@
 #include "storage/StartCheck.h"
 #include "storage/WriteFault.h"
 
+#include "support/FileErrors.h"
 #include "support/ProgramFolderTest.h"
 #include "support/WriteFaultSweep.h"
 
 #include <QFile>
 
 #include <QFileInfo>
+
+#include <cstring>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -130,6 +134,24 @@ TEST_F(StartUpNoticesTest, AStartThatCannotPutBackSaysTheCauseItMet)
     EXPECT_TRUE(QFileInfo::exists(journal));
     EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::PutBack);
     EXPECT_EQ(folderContents(m_folder.path()), before);
+
+    // Whatever error of the system the put-back meets, in words.
+    for (const int error : FileErrors) {
+        SCOPED_TRACE(std::strerror(error));
+        leaveACutSave();
+        dialogs->messages.clear();
+        {
+            const storage::WriteFaultScope lost(0, std::numeric_limits<int>::max(), storage::WriteFault::DeviceLost,
+                                                error);
+            EXPECT_TRUE(home::checkProgramFolder(nullptr, QString()));
+        }
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_TRUE(dialogs->messages[0].text.contains(u" ("_qs + app::systemCause(error, app::FileUse::Writing) + u" : "_qs))
+            << dialogs->messages[0].text.toStdString();
+        EXPECT_FALSE(dialogs->messages[0].text.contains(u"Erreur du système"));
+        EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::PutBack);
+        EXPECT_EQ(folderContents(m_folder.path()), before);
+    }
 }
 
 // A journal that is no journal of this folder (here a pipe) is kept as it

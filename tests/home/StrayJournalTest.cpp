@@ -8,6 +8,7 @@
 // before is put back only in a farm this version has not run in.
 #include "FileTestHelpers.h"
 #include "app/ScreenRegistry.h"
+#include "exchange/Backup.h"
 #include "exchange/BackupScreen.h"
 #include "exchange/Screens.h"
 #include "home/Accueil.h"
@@ -25,8 +26,12 @@
 #include "support/WriteFaultSweep.h"
 
 #include <QDataStream>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace records;
 
@@ -429,4 +434,174 @@ TEST_F(StrayJournalTest, ASaveOnAReadOnlyDiskSaysSo)
     EXPECT_EQ(*told, u"Les fichiers des Interventions n'ont pas pu être écrits entièrement (Le support est protégé "
                      u"en écriture : "_qs
                          + m_folder.path() + u"/.enregistrement-en-cours)"_qs);
+}
+
+// A journal whose header a stop cut short, in either format, names no change
+// that can have been made: every change waits for the journal's first flush.
+// It goes at the start without a word, whatever the identity file says, and
+// the next save is made: in the farm it was written in, in a copy of it, and
+// with the identity file missing.
+TEST_F(StrayJournalTest, AJournalCutInItsHeaderGoesWithoutAWordAndTheNextSaveIsMade)
+{
+    saveIntervention(1);
+    const QByteArray real = journalOfAKilledSave();
+    ASSERT_EQ(start(), QStringList{PutBack});
+    const QByteArray previous = inThePreviousFormat(real);
+    const struct {
+        const char *name;
+        QByteArray journal;
+    } journals[] = {
+        {"empty", {}},
+        {"the first 30 bytes of its header", real.first(30)},
+        {"its header's text and zeros, as a file system that keeps the size but not the bytes leaves it",
+         real.first(42) + QByteArray(24, '\0')},
+        {"zeros only", QByteArray(66, '\0')},
+        {"its header but the identity's last byte", real.first(65)},
+        {"the previous format's header cut in its text", previous.first(20)},
+        {"the previous format's text, its flushed length cut", previous.first(45)},
+    };
+    QTemporaryDir copy;
+    copyWhole(m_folder.path(), copy.path());
+    const struct {
+        const char *name;
+        QString folder;
+        bool identityLost;
+    } farms[] = {
+        {"its own farm", m_folder.path(), false},
+        {"a copy of it", copy.path(), false},
+        {"its farm without its identity file", m_folder.path(), true},
+    };
+    for (const auto &farm : farms) {
+        storage::setProgramFolder(farm.folder);
+        const auto before = folderContents(farm.folder);
+        for (const auto &j : journals) {
+            SCOPED_TRACE(std::string(farm.name) + ", " + j.name);
+            putFolderBack(farm.folder, before);
+            if (farm.identityLost)
+                QFile::remove(storage::folderIdentityPath());
+            putJournal(j.journal);
+            auto left = dataSnapshot();
+            left.erase(u".enregistrement-en-cours"_qs);
+            EXPECT_EQ(start(), QStringList());
+            EXPECT_FALSE(QFile::exists(storage::saveJournalPath()));
+            EXPECT_EQ(dataSnapshot(), left);
+            saveIntervention(1);
+            EXPECT_FALSE(QFile::exists(storage::saveJournalPath()));
+        }
+    }
+    storage::setProgramFolder(m_folder.path());
+}
+
+namespace {
+
+constexpr uid_t Nobody = 65534;
+
+// The program folder and all it holds given to the unprivileged user the
+// child becomes, but the journal a kill left, given to `journalOwner`.
+bool givenToTheUser(const QString &folder, uid_t journalOwner)
+{
+    if (::geteuid() != 0)
+        return false;
+    for (QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                              QDirIterator::Subdirectories);
+         entries.hasNext();)
+        if (::lchown(QFile::encodeName(entries.next()).constData(), Nobody, Nobody) != 0)
+            return false;
+    return ::chown(QFile::encodeName(folder).constData(), Nobody, Nobody) == 0
+           && ::chown(QFile::encodeName(storage::saveJournalPath()).constData(), journalOwner, journalOwner) == 0;
+}
+
+// The files a person sees, by sub-path: no hidden one, the identity, the
+// journal or a kept copy.
+std::map<QString, QByteArray> visibleFiles(const QString &folder)
+{
+    auto files = folderSnapshot(folder);
+    std::erase_if(files, [](const auto &file) { return file.first.startsWith(u'.') || file.first.contains(u"/."); });
+    return files;
+}
+
+} // namespace
+
+// As a user of their own: a killed save's journal that the administrator's
+// account owns (the program once run with sudo) is not said read-only, and
+// the restore, which sets it aside, gets the farm out; a program folder the
+// user cannot write, its data folders writable, has its data put back and
+// says so, naming why the journal stays; a journal the disk refuses to
+// remove says the same with its cause.
+TEST_F(StrayJournalTest, AJournalThatCannotBeRemovedOrReadSaysItsTrueCauseAndTheWayOut)
+{
+    saveIntervention(1);
+    const auto beforeTheSave = visibleFiles(m_folder.path());
+    const QTemporaryDir drive;
+    ASSERT_TRUE(exchange::writeBackup(drive.path(), QDateTime::currentDateTime()).ok());
+    ASSERT_EQ(::chmod(QFile::encodeName(drive.path()).constData(), 0777), 0);
+    journalOfAKilledSave();
+    const auto cut = folderContents(m_folder.path());
+    const QString journal = storage::saveJournalPath();
+    const std::vector<RetainedParcel> parcel{
+        {u"001"_qs, u"001"_qs, u"Parcelle 001"_qs, u"Blé"_qs, u"Céréales"_qs, u"2.50"_qs}};
+
+    const std::optional<QString> rootOwned = textInChild(
+        [this] { return givenToTheUser(m_folder.path(), 0) && withoutPrivileges(); },
+        [&] {
+            QStringList messages = start();
+            exchange::registerScreens();
+            auto *restore = app::screens().show<exchange::K7_Recup>();
+            restore->DriveList->setPlaces({QStringLiteral("/"), drive.path()});
+            restore->DriveList->setListIndex(1);
+            dialogs->messages.clear();
+            dialogs->answerMessage(platform::MsgAnswer::Yes);
+            restore->CommandSauve_Click();
+            messages.append(dialogs->messages.size() == 2 ? dialogs->messages[1].text : u"no journal set aside"_qs);
+            messages.append(records::saveMessage(records::saveIntervention(input, work, parcel)));
+            return messages.join(u'\n');
+        });
+    if (!rootOwned)
+        GTEST_SKIP() << "the test does not run as the administrator: no file of another user can be made";
+    const QStringList said = rootOwned->split(u'\n');
+    ASSERT_EQ(said.size(), 3) << rootOwned->toStdString();
+    EXPECT_EQ(said[0], NotPutBack + u"son journal, "_qs + journal
+                           + u", appartient à l'utilisateur « root » et ne peut être ni lu ni modifié depuis votre "
+                             u"compte. Rien n'a été remis en place. Aucun enregistrement n'est possible tant que ce "
+                             u"journal est présent. Pour que les fichiers soient remis dans leur état d'avant, rendez "
+                             u"ce journal lisible et modifiable par votre compte, puis relancez le programme ; sinon, "
+                             u"pour enregistrer de nouveau, récupérez une sauvegarde faite avant cet enregistrement "
+                             u"(menu Outils, « Récupération des Fichiers ») : les fichiers actuels sont d'abord "
+                             u"sauvegardés dans le dossier Sauvegardes, puis le journal est mis de côté."_qs);
+    EXPECT_TRUE(said[1].startsWith(u"Le journal de l'enregistrement interrompu a été mis de côté"_qs)) << said[1].toStdString();
+    EXPECT_EQ(said[2], QString()) << "the save after the restore";
+    EXPECT_FALSE(QFile::exists(journal));
+
+    const QString putBackButKept = u"Le dernier enregistrement a été interrompu avant sa fin : les fichiers de données "
+                                   u"sont dans leur état d'avant cet enregistrement, mais son journal, "_qs
+                                   + journal + u", n'a pas pu être supprimé ("_qs;
+    const QString noSave = u". Aucun enregistrement n'est possible tant que ce journal est présent."_qs;
+    putFolderBack(m_folder.path(), cut);
+    const std::optional<QString> closedFolder = textInChild(
+        [this] {
+            return givenToTheUser(m_folder.path(), Nobody)
+                   && ::chmod(QFile::encodeName(m_folder.path()).constData(), 0555) == 0 && withoutPrivileges();
+        },
+        [&] {
+            const QStringList twice = start() + start();
+            const bool putBack = visibleFiles(m_folder.path()) == beforeTheSave;
+            return twice.join(u'\n') + u'\n' + (putBack ? u"put back"_qs : u"not put back"_qs);
+        });
+    ASSERT_EQ(::chmod(QFile::encodeName(m_folder.path()).constData(), 0700), 0);
+    ASSERT_TRUE(closedFolder);
+    const QString closed = putBackButKept + u"Droits d'écriture insuffisants : "_qs + m_folder.path() + u')' + noSave
+                           + u" Rendez le dossier du programme accessible en écriture, puis relancez le programme."_qs;
+    EXPECT_EQ(closedFolder->split(u'\n'), (QStringList{closed, closed, u"put back"_qs}));
+
+    putFolderBack(m_folder.path(), cut);
+    {
+        const storage::WriteFaultScope removalFails(storage::DiskCall::JournalRemoved, 1, EIO);
+        EXPECT_EQ(start(), QStringList{putBackButKept + u"Erreur de lecture ou d'écriture sur le support : "_qs + journal
+                                       + u')' + noSave
+                                       + u" Relancez le programme ; si ce journal ne peut toujours pas être supprimé, "
+                                         u"supprimez-le : les fichiers de données n'en ont plus besoin."_qs});
+    }
+    EXPECT_EQ(visibleFiles(m_folder.path()), beforeTheSave);
+    EXPECT_EQ(start(), QStringList());
+    EXPECT_FALSE(QFile::exists(journal));
 }

@@ -111,9 +111,11 @@ const KnownFault Faults[] = {
      [](QWidget &window, bool faulty) {
          gridOf(window, {0, 0, 300, 60}, {{400, u"Code"_qs, u"CP        "_qs}},
                 new RedrawnGrid(&window, [faulty](platform::DrawnText &drawn) {
+                    // Elided as the grid elides: drawn by the font, not glyph by glyph.
                     if (faulty && drawn.text == u"CP") {
                         drawn.text = u"C…"_qs;
                         drawn.elided = true;
+                        drawn.glyphByGlyph = false;
                     }
                 }));
      },

@@ -16,6 +16,8 @@
 #include "storage/WriteFault.h"
 
 #include "app/SaveRefusal.h"
+#include "app/SystemCause.h"
+#include "support/FileErrors.h"
 #include "support/ProgramFolderTest.h"
 #include "support/QStringPrinting.h"
 #include "support/WriteFaultSweep.h"
@@ -28,6 +30,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -297,6 +300,29 @@ TEST_F(SaveTest, ASavePutBackRemovesTheFoldersItMadeThatAreStillEmpty)
     }));
     EXPECT_FALSE(exists(u"Registre"));
     EXPECT_TRUE(exists(u"Propos"));
+}
+
+// Whatever error of the system stops a save's write, its message says it in
+// words with the file, or the folder that is missing.
+TEST_F(SaveTest, AFailedSaveSaysEveryErrorOfTheSystemInWords)
+{
+    const QString failed = u"Les fichiers n'ont pas pu être écrits entièrement"_qs;
+    const auto before = folderContents(m_folder.path());
+    for (const int error : FileErrors) {
+        SCOPED_TRACE(std::strerror(error));
+        putFolderBack(m_folder.path(), before);
+        {
+            // Past the journal's three calls, at the record's write.
+            const storage::WriteFaultScope fault(4, std::numeric_limits<int>::max(), storage::WriteFault::Fails, error);
+            EXPECT_FALSE(storage::save(
+                [] { return storage::RecordFile(u"Enreg/Slots.fic", 4).write(1, storage::Record::fromBytes("xxxx")); }));
+        }
+        const bool missing = error == ENOENT || error == ENOTDIR;
+        EXPECT_EQ(app::failedSaveText(failed), failed + u" ("_qs + app::systemCause(error, app::FileUse::Writing)
+                                                   + u" : "_qs + (missing ? path(u"Enreg") : path(u"Enreg/Slots.fic"))
+                                                   + u')');
+        EXPECT_EQ(folderContents(m_folder.path()), before);
+    }
 }
 
 // A save that fails says the cause its failing call met, with what it was

@@ -15,3 +15,8 @@ std::optional<QString> textInChild(const std::function<bool()> &stage, const std
 // in a mount namespace of the process's own, which goes with it; false where
 // the system lets no process mount (root only).
 bool mountReadOnlyHere(const QString &folder);
+
+// For a child process: from here on, an unprivileged user's rights, where
+// the test runs as the administrator; true when the child has no more rights
+// than a user's.
+bool withoutPrivileges();

@@ -115,7 +115,7 @@ bool runInChild(const std::function<void()> &save, int stopping, storage::WriteF
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
         return true;
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child did not end as killed";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child did not end as killed: " << (WIFSIGNALED(status) ? "signal " : "exit ") << (WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
     return false;
 }
 

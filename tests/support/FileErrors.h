@@ -1,0 +1,9 @@
+#pragma once
+
+#include <array>
+#include <cerrno>
+
+// Every error of the system a save, a put-back, a backup or a restore can
+// meet on a file: each has words of its own for the person.
+inline constexpr std::array<int, 15> FileErrors{ENOSPC, EIO,     EACCES, EPERM,        EROFS, ENOENT, ENOTDIR, ENOTEMPTY,
+                                                EEXIST, EDQUOT, EFBIG,  ENAMETOOLONG, ELOOP, EXDEV,  EBUSY};
