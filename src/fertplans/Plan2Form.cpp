@@ -230,7 +230,7 @@ void Plan2Form::TextNb_LostFocus(int index)
 
 void Plan2Form::CheckEnfoui_Click()
 {
-    takeCategorySurface(records::spreadingCategoryRow(TextEnr[1]->Text(), CheckEnfoui->Value() == 1));
+    m_panel->takeSpreadingCategory(records::spreadingCategoryRow(TextEnr[1]->Text(), CheckEnfoui->Value() == 1));
 }
 
 void Plan2Form::OptionN_Click(int index)

@@ -188,8 +188,6 @@ private:
     void prepareList(bool mineral);
     void showProducts(const std::vector<ListedProduct> &products, bool mineral);
     void showChoosing(bool choosing);
-    // The panel's area of spreading category `row` becomes the surface.
-    void takeCategorySurface(int row);
     void showChosenLines();
     void showBudget();
     NutrientValues productContents(int row) const;

@@ -159,15 +159,6 @@ NutrientValues Plan2Form::productContents(int row) const
     return contents;
 }
 
-void Plan2Form::takeCategorySurface(int row)
-{
-    m_panel->model().takeSpreadingTotalAsSurface(row);
-    platform::FlexGrid &categories = *m_panel->GridSup[0];
-    categories.setRow(row);
-    categories.setCol(1);
-    categories.setTopRow(row);
-}
-
 void Plan2Form::GridEngrais_DblClick()
 {
     CommandN->hide();
@@ -195,8 +186,7 @@ void Plan2Form::GridEngrais_DblClick()
     const PlanProduct product = readPlanProduct(mineral ? nullptr : listedSpecies(), number);
     TextEnr[0]->setText(product.name);
     TextEnr[1]->setText(product.form);
-    const int category = records::spreadingCategoryRow(product.typeWord, false);
-    takeCategorySurface(mineral ? 0 : category != 0 ? category : m_panel->GridSup[0]->Row());
+    m_panel->takeSpreadingCategory(records::pickedCategoryRow(mineral, product.typeWord, m_panel->GridSup[0]->Row()));
     TextEnr[2]->setText(product.periodType);
     for (int k = 0; k < NutrientCount; ++k)
         TextCompo[k]->setText(product.contents[k]);

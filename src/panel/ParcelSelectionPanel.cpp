@@ -576,6 +576,15 @@ void ParcelSelectionPanel::GridSup_Click(int index)
         m_model->takeAreaTotalAsSurface((index == 0 ? FirstSpreadingTotal : FirstUntreatedZoneTotal) + row);
 }
 
+void ParcelSelectionPanel::takeSpreadingCategory(int row)
+{
+    platform::FlexGrid &categories = *GridSup[0];
+    categories.setRow(row);
+    categories.setCol(1);
+    categories.setTopRow(row);
+    m_model->takeSpreadingTotalAsSurface(row);
+}
+
 void ParcelSelectionPanel::GridSup_DblClick(int index)
 {
     if (index != 0 || !m_model->description().surfaceFollowsColumn)
