@@ -134,7 +134,8 @@ void Plan2Form::showProducts(const std::vector<ListedProduct> &products, bool mi
     const catalogues::ManureSpecies *species = mineral ? nullptr : listedSpecies();
     int row = 0;
     for (const ListedProduct &product : products) {
-        const QStringList cells = productGridRow(readPlanProduct(species, product.number), product.number, mineral);
+        const QStringList cells = productGridRow(readPlanProduct(species, product.number), product.number,
+                                                 mineral && m_description.blankBeforeMineralNames);
         ++row;
         for (int c = 0; c < cells.size(); ++c)
             GridEngrais->setTextMatrix(row, c, cells[c]);
