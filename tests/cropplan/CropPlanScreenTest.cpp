@@ -8,6 +8,7 @@
 #include "storage/FixtureWrites.h"
 #include "support/BoxMouse.h"
 #include "support/GridMouse.h"
+#include "support/ParcelGridAlignment.h"
 #include "support/PrintChecks.h"
 #include "support/TextEntry.h"
 
@@ -325,6 +326,19 @@ TEST_F(EnrAssolScreenTest, TheColumnModeLabelSwitchesBetweenTickedAndAllColumns)
     emit label->Click();
     EXPECT_FALSE(app::state().ShowAllColumns);
     EXPECT_EQ(parcels->ColWidth(4), 0);
+}
+
+TEST_F(EnrAssolScreenTest, BothGridsCentreTheirHeadingsAndDeclarationColumnsAtTheTop)
+{
+    cropplan::K7_EnrAssol *screen = open();
+    auto *campaign = control<FlexGrid>(screen, u"GridParcCamp"_qs);
+    auto *parcels = control<FlexGrid>(screen, u"GridParc"_qs);
+    expectParcelGridAlignment(*campaign);
+    expectParcelGridAlignment(*parcels);
+    emit control<platform::Label>(screen, u"LabelGridParcCamp"_qs)->Click(); // all columns
+    ASSERT_TRUE(app::state().ShowAllColumns);
+    expectParcelGridAlignment(*campaign);
+    expectParcelGridAlignment(*parcels);
 }
 
 TEST_F(EnrAssolScreenTest, TheColumnChooserOffersTheCampaignColumnsUnderTheirHeadings)
