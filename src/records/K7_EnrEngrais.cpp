@@ -262,7 +262,9 @@ void K7_EnrEngrais::ImageSuiteOui_Click()
 {
     parts::leaveFocusedBox(
         focusWidget(), TextNb, [this](int index) { TextNb_LostFocus(index); }, TextNbEnrTps,
-        [this](int index) { TextNbEnrTps_LostFocus(index); }, MaskEdBoxDate);
+        [this](int index) { TextNbEnrTps_LostFocus(index); });
+    if (!app::acceptedDate(MaskEdBoxDate, fert::SaveTitle))
+        return;
     readBoxes();
     const FertilisationInput input{app::state().CurrentCampaign, m_pickedFamily, m_pickedLabel, m_picked.number,
                                    m_picked.name, m_picked.form, m_picked.periodType, m_work.boxes};
