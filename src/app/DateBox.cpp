@@ -18,7 +18,7 @@ namespace {
 constexpr int BackspaceCode = 8;
 constexpr QStringView DateMask = u"##/##/####";
 
-// An impossible date is emptied; false then.
+// A date the rule refuses is emptied; false then.
 bool keptDate(platform::MaskEdBox *box)
 {
     if (checkDateText(box->Text()) != DateEntry::Invalid)
@@ -52,10 +52,7 @@ void CheckDateEntry(platform::MaskEdBox *box)
 
 bool acceptedDate(platform::MaskEdBox *box, QStringView title)
 {
-    const DateEntry entry = checkDateText(box->Text());
-    if (entry == DateEntry::Invalid)
-        emptyDateBox(box);
-    else if (entry != DateEntry::Partial)
+    if (keptDate(box))
         return true;
     platform::beep();
     platform::msgBox(box->window(), MissingDateText.toString(), platform::MsgButtons::Ok,

@@ -26,17 +26,17 @@ void emptyDateBox(platform::MaskEdBox *box);
 // never showing the date it showed before.
 void showDate(platform::MaskEdBox *box, const QString &date);
 
-// Black on white again; an impossible date empties the box with a beep, a
-// partly typed one stays for the person to finish. No message is shown, and
+// Black on white again; a date the rule (checkDateText) refuses empties the
+// box with a beep, one it takes stays as typed. No message is shown, and
 // the focus stays where the person put it, so that what they type next
 // lands in the box they meant.
 void CheckDateEntry(platform::MaskEdBox *box);
-// The rule every save and OK picture applies to the date box it takes:
-// image buttons take no focus, so the box may not have been left yet. An
-// untouched box or a whole date passes. A partly typed date, or an
-// impossible one (the box then emptied), is refused with a beep and
+// The same rule, as every save and OK picture applies it to the date box it
+// takes before anything else: image buttons take no focus, so the box may
+// not have been left yet. An untouched box or a date the rule takes passes;
+// one it refuses empties the box and is refused with a beep and
 // MissingDateText in a critical box titled `title`, the box given the focus
-// for the date to be finished: never stored as an empty date. Whether an
+// for the date to be typed again: never stored as an empty date. Whether an
 // untouched box may be saved is the screen's own rule.
 bool acceptedDate(platform::MaskEdBox *box, QStringView title);
 

@@ -132,6 +132,7 @@ void K7_EnrAssol::buildCampaignGrid()
     }
     resetCampaignGrid(*GridParcCamp, campaign);
     resetGrid(*GridParc, registerGridHeaders(), parcels);
+    centreParcelColumns(*GridParc);
     GridParc->setForeColorFixed(palette().color(QPalette::Window));
     colourColumnModeLabel();
 }

@@ -37,9 +37,15 @@ void resetGrid(platform::GridModel &grid, const QStringList &headers, std::span<
 void resetCampaignGrid(platform::GridModel &grid, const CampaignWidths &widths)
 {
     resetGrid(grid, campaignGridHeaders(), widths);
-    for (int c = 0; c < CampaignColumnCount; ++c)
-        grid.setColAlignment(c, isCentredCampaignColumn(c) ? platform::flexAlignCenterCenter
-                                                           : platform::flexAlignGeneral);
+    centreParcelColumns(grid);
+}
+
+void centreParcelColumns(platform::GridModel &grid)
+{
+    for (int c = 0; c < grid.Cols(); ++c) {
+        grid.setFixedAlignment(c, platform::flexAlignCenterTop);
+        grid.setColAlignment(c, isCentredCampaignColumn(c) ? platform::flexAlignCenterTop : platform::flexAlignGeneral);
+    }
 }
 
 void shadeRow(platform::GridModel &grid, int row)

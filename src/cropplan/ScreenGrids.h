@@ -16,6 +16,10 @@ void resetGrid(platform::GridModel &grid, const QStringList &headers, std::span<
 void setWidths(platform::GridModel &grid, std::span<const int> widths);
 // The same for a campaign parcel grid, its declaration columns centred.
 void resetCampaignGrid(platform::GridModel &grid, const CampaignWidths &widths);
+// The parcel grids, the crop plan's and every selection panel's, centre
+// their headings and the cells of columns 38 to 45 at the top of the cell
+// (the alignment 3 of the grid they replace); other cells keep the default.
+void centreParcelColumns(platform::GridModel &grid);
 std::vector<int> widthsOf(const platform::GridModel &grid);
 
 // Puts the rows under the header, one empty data row when there are none.

@@ -1,8 +1,8 @@
 #include "exchange/ConsMobile.h"
 
+#include "exchange/HandheldExchangeFile.h"
 #include "exchange/HandheldHistoryView.h"
 
-#include <QDir>
 #include <QGridLayout>
 
 namespace exchange {
@@ -53,8 +53,8 @@ ConsMobile::ConsMobile()
 
 void ConsMobile::Form_Load()
 {
-    const std::vector<QStringList> rows =
-        readHandheldHistory(QDir(historyViewerFolder()).filePath(QStringLiteral("ORVAMobile/Histo/Histo.txt")));
+    const std::optional<QString> history = handheldFilePath(historyViewerFolder(), handheld::Histo, u"Histo.txt");
+    const std::vector<QStringList> rows = history ? readHandheldHistory(*history) : std::vector<QStringList>{};
     // A header row, the history's rows, an empty row to end.
     GridHisto->setRows(int(rows.size()) + 2);
     for (int row = 0; row < int(rows.size()); ++row)

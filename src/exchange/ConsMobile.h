@@ -8,8 +8,8 @@
 
 namespace exchange {
 
-// The handheld's copy of the general history (ORVAMobile/Histo/Histo.txt
-// under the history viewer's folder), one grid row per dated line.
+// The handheld's copy of the general history (Histo/Histo.txt of the
+// handheld folder the exports write), one grid row per dated line.
 class ConsMobile : public platform::Form {
     Q_OBJECT
 

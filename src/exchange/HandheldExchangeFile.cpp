@@ -76,20 +76,25 @@ std::optional<QString> subfolder(const QString &folder, QStringView name)
     return std::nullopt;
 }
 
-bool writeHandheldFile(const QString &syncFolder, QStringView subfolderName, QStringView name,
-                       const QByteArray &bytes)
+std::optional<QString> handheldFilePath(const QString &syncFolder, QStringView subfolderName, QStringView name)
 {
     const std::optional<QString> folder = subfolder(syncFolder, subfolderName);
     if (!folder)
-        return false;
-    // An existing file of another case is the same file for the handheld.
+        return std::nullopt;
     QString path = QDir(*folder).filePath(name.toString());
     for (const QFileInfo &entry : QDir(*folder).entryInfoList(QDir::Files | QDir::System | QDir::Hidden))
         if (entry.fileName().compare(name, Qt::CaseInsensitive) == 0)
             path = entry.filePath();
-    if (QFileInfo(path).isSymLink())
+    return path;
+}
+
+bool writeHandheldFile(const QString &syncFolder, QStringView subfolderName, QStringView name,
+                       const QByteArray &bytes)
+{
+    const std::optional<QString> path = handheldFilePath(syncFolder, subfolderName, name);
+    if (!path || QFileInfo(*path).isSymLink())
         return false;
-    return storage::replaceFile(path, bytes);
+    return storage::replaceFile(*path, bytes);
 }
 
 } // namespace exchange

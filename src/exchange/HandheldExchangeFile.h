@@ -42,6 +42,11 @@ bool writeSyncFolder(const QString &folder);
 // run writes into real folders only).
 std::optional<QString> subfolder(const QString &folder, QStringView name);
 
+// The file `name` of the synchronised folder's subfolder, an existing one of
+// another case being the same file for the handheld; no value when the
+// subfolder is missing or a link.
+std::optional<QString> handheldFilePath(const QString &syncFolder, QStringView subfolderName, QStringView name);
+
 // Writes the file `name` of the synchronised folder's subfolder, replacing
 // it whole; a missing subfolder, a link in its place or a failed write gives
 // false.

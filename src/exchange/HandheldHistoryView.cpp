@@ -2,8 +2,10 @@
 
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
+#include "exchange/HandheldExchangeFile.h"
 #include "storage/Windows1252.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -11,12 +13,6 @@
 namespace exchange {
 
 namespace {
-
-QString &viewerFolder()
-{
-    static QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return folder;
-}
 
 // The export writes a few MB for the largest journal; anything far beyond
 // is not a history file.
@@ -30,12 +26,9 @@ constexpr int Widths[] = {5, 10, 40, 12, 40, 5, 5};
 
 QString historyViewerFolder()
 {
-    return viewerFolder();
-}
-
-void setHistoryViewerFolder(const QString &folder)
-{
-    viewerFolder() = folder;
+    if (const std::optional<QString> remembered = readSyncFolder())
+        return *remembered;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(u"ORVAMobile/"_qs);
 }
 
 std::vector<QStringList> readHandheldHistory(const QString &path)

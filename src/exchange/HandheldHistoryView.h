@@ -7,10 +7,10 @@
 
 namespace exchange {
 
-// The documents folder whose ORVAMobile/Histo/Histo.txt the history viewer
-// shows: the user's documents folder unless set otherwise.
+// The handheld folder whose Histo/Histo.txt the history viewer shows: the
+// one the export found and remembered, else ORVAMobile in the user's
+// documents folder.
 QString historyViewerFolder();
-void setHistoryViewerFolder(const QString &folder);
 
 // The seven columns of each dated line of a general history file: entry
 // number, date (trimmed), parcel name, kind word, description, operation

@@ -134,15 +134,15 @@ void Plan1Screen::showTypeParcel()
 
 bool Plan1Screen::savePlan()
 {
+    for (int i : Plan->MaskEdBoxDate.indices())
+        if (!app::acceptedDate(Plan->MaskEdBoxDate[i], BalanceMessageTitle))
+            return false;
     const panel::PanelModel &model = Panel->model();
     if (!model.hasParcels()) {
         platform::beep();
         balanceMessage(this, QStringLiteral("Aucune parcelle retenue"), platform::MsgIcon::Critical);
         return false;
     }
-    for (int i : Plan->MaskEdBoxDate.indices())
-        if (!app::acceptedDate(Plan->MaskEdBoxDate[i], BalanceMessageTitle))
-            return false;
     const auto campaign = qint16(basic::parseNumber(LabelCampagne->Caption()));
     const Plan1Entry entry = Plan->entry(campaign, model.rows().front().cells[4].trimmed());
     if (const std::optional<int> box = boxOutOfRange(entry.boxes)) {

@@ -85,7 +85,7 @@ const Plan2Description &plan2EntryDescription()
         u"K7_EnrPlan2",
         QStringLiteral("Verdane - Orvalandrie 3 - Enregistrements - Dedod de fertilisation prévisionnels - "
                        "Choix des Engrais"),
-        QStringLiteral("23-Enreg_Dedod2.pdf"), platform::palette::HeaderGreen, ChosenColumnCount - 1, false, true, false, true, true};
+        QStringLiteral("23-Enreg_Dedod2.pdf"), platform::palette::HeaderGreen, ChosenColumnCount - 1, false, true, false, true, true, true};
     return description;
 }
 
@@ -95,7 +95,7 @@ const Plan2Description &plan2ConsultationDescription()
         u"K7_ConsPlan2",
         QStringLiteral("Verdane - Orvalandrie 3 - Consulation - Modification - Dedod de fertilisation prévisionnels - "
                        "Choix des Engrais"),
-        QStringLiteral("34-Cons_Dedod2.pdf"), QColor(0, 0, 128), ChosenColumnCount, true, false, true, false, false};
+        QStringLiteral("34-Cons_Dedod2.pdf"), QColor(0, 0, 128), ChosenColumnCount, true, false, true, false, false, false};
     return description;
 }
 
@@ -230,7 +230,7 @@ void Plan2Form::TextNb_LostFocus(int index)
 
 void Plan2Form::CheckEnfoui_Click()
 {
-    takeCategorySurface(records::spreadingCategoryRow(TextEnr[1]->Text(), CheckEnfoui->Value() == 1));
+    m_panel->takeSpreadingCategory(records::spreadingCategoryRow(TextEnr[1]->Text(), CheckEnfoui->Value() == 1));
 }
 
 void Plan2Form::OptionN_Click(int index)

@@ -52,6 +52,8 @@ struct Plan2Description {
     // A manure's planned quantity counts the lines on screen besides the
     // register's forecasts (the consulted plan's own are in the register).
     bool plannedCountsChosenLines;
+    // The mineral list writes a blank before each name (else the name alone).
+    bool blankBeforeMineralNames;
 };
 const Plan2Description &plan2EntryDescription();
 const Plan2Description &plan2ConsultationDescription();
@@ -188,8 +190,6 @@ private:
     void prepareList(bool mineral);
     void showProducts(const std::vector<ListedProduct> &products, bool mineral);
     void showChoosing(bool choosing);
-    // The panel's area of spreading category `row` becomes the surface.
-    void takeCategorySurface(int row);
     void showChosenLines();
     void showBudget();
     NutrientValues productContents(int row) const;

@@ -134,7 +134,8 @@ void Plan2Form::showProducts(const std::vector<ListedProduct> &products, bool mi
     const catalogues::ManureSpecies *species = mineral ? nullptr : listedSpecies();
     int row = 0;
     for (const ListedProduct &product : products) {
-        const QStringList cells = productGridRow(readPlanProduct(species, product.number), product.number, mineral);
+        const QStringList cells = productGridRow(readPlanProduct(species, product.number), product.number,
+                                                 mineral && m_description.blankBeforeMineralNames);
         ++row;
         for (int c = 0; c < cells.size(); ++c)
             GridEngrais->setTextMatrix(row, c, cells[c]);
@@ -157,15 +158,6 @@ NutrientValues Plan2Form::productContents(int row) const
     for (int k = 0; k < NutrientCount; ++k)
         contents[k] = parseNumber(GridEngrais->TextMatrix(row, FirstContentColumn + k));
     return contents;
-}
-
-void Plan2Form::takeCategorySurface(int row)
-{
-    m_panel->model().takeSpreadingTotalAsSurface(row);
-    platform::FlexGrid &categories = *m_panel->GridSup[0];
-    categories.setRow(row);
-    categories.setCol(1);
-    categories.setTopRow(row);
 }
 
 void Plan2Form::GridEngrais_DblClick()
@@ -195,8 +187,7 @@ void Plan2Form::GridEngrais_DblClick()
     const PlanProduct product = readPlanProduct(mineral ? nullptr : listedSpecies(), number);
     TextEnr[0]->setText(product.name);
     TextEnr[1]->setText(product.form);
-    const int category = records::spreadingCategoryRow(product.typeWord, false);
-    takeCategorySurface(mineral ? 0 : category != 0 ? category : m_panel->GridSup[0]->Row());
+    m_panel->takeSpreadingCategory(records::pickedCategoryRow(mineral, product.typeWord, m_panel->GridSup[0]->Row()));
     TextEnr[2]->setText(product.periodType);
     for (int k = 0; k < NutrientCount; ++k)
         TextCompo[k]->setText(product.contents[k]);

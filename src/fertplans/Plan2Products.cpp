@@ -110,9 +110,9 @@ PlanProduct readPlanProduct(const catalogues::ManureSpecies *species, int number
     return product;
 }
 
-QStringList productGridRow(const PlanProduct &product, int number, bool mineral)
+QStringList productGridRow(const PlanProduct &product, int number, bool blankBeforeName)
 {
-    QStringList row{basic::bareNumberText(number), mineral ? u' ' + product.name : product.name};
+    QStringList row{basic::bareNumberText(number), blankBeforeName ? u' ' + product.name : product.name};
     for (const QString &content : product.contents)
         row.push_back(content);
     row << product.stock << product.unitPrice << product.form << product.periodType << product.observation

@@ -45,8 +45,9 @@ struct PlanProduct {
 };
 // `species` null: the mineral fertiliser catalogue.
 PlanProduct readPlanProduct(const catalogues::ManureSpecies *species, int number);
-// Columns 0 to 19 of GridEngrais for the product.
-QStringList productGridRow(const PlanProduct &product, int number, bool mineral);
+// Columns 0 to 19 of GridEngrais for the product, its name after a blank
+// or not.
+QStringList productGridRow(const PlanProduct &product, int number, bool blankBeforeName);
 
 // The first 8 characters of a type, blanks added up to 8.
 QString productTypeWord(QStringView type);

@@ -5,6 +5,7 @@
 #include "app/ProcessState.h"
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
+#include "cropplan/ScreenGrids.h"
 #include "basic/NumberText.h"
 #include "platform/Palette.h"
 #include "platform/Twips.h"
@@ -61,10 +62,8 @@ void layOutGrid(platform::FlexGrid &grid, const QStringList &headers, const Pane
     grid.setFixedRows(1);
     grid.setFixedCols(0);
     grid.setBackColorFixed(fixed);
+    cropplan::centreParcelColumns(grid);
     for (int c = 0; c < PanelColumnCount; ++c) {
-        grid.setFixedAlignment(c, platform::flexAlignCenterCenter);
-        grid.setColAlignment(c, isCentredColumn(c) ? platform::flexAlignCenterCenter
-                                                   : platform::flexAlignGeneral);
         grid.setColWidth(c, widths[c]);
         grid.setTextMatrix(0, c, headers[c]);
     }
@@ -574,6 +573,15 @@ void ParcelSelectionPanel::GridSup_Click(int index)
     const int row = takeClickedTotalRow(index);
     if (row >= 0)
         m_model->takeAreaTotalAsSurface((index == 0 ? FirstSpreadingTotal : FirstUntreatedZoneTotal) + row);
+}
+
+void ParcelSelectionPanel::takeSpreadingCategory(int row)
+{
+    platform::FlexGrid &categories = *GridSup[0];
+    categories.setRow(row);
+    categories.setCol(1);
+    categories.setTopRow(row);
+    m_model->takeSpreadingTotalAsSurface(row);
 }
 
 void ParcelSelectionPanel::GridSup_DblClick(int index)

@@ -57,6 +57,10 @@ public:
     // made the grid's current row with the total as current cell; -1 when
     // the click fell on no row.
     int takeClickedTotalRow(int index);
+    // Spreading category `row` (0 to 8) of GridSup(0) chosen for a product:
+    // its total the current cell, its row scrolled to the top, and its area
+    // column each parcel's surface.
+    void takeSpreadingCategory(int row);
     void ImageParcNon_Click();
     void ImageGroupeNon_Click();
     void ImageCultNon_Click();

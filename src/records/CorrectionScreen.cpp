@@ -350,6 +350,8 @@ void CorrectionScreen::refuse(const CorrectionResult &result)
 
 void CorrectionScreen::ImageSuiteOui_Click()
 {
+    if (!app::acceptedDate(MaskEdBoxDate, inter::SaveTitle))
+        return;
     const InterventionLine typed = line();
     runModification(
         this, m_description.name, m_file,

@@ -1,9 +1,7 @@
 #include "records/EntryFocus.h"
 
-#include "app/DateBox.h"
 #include "app/EntryKeys.h"
 #include "platform/Dialogs.h"
-#include "platform/MaskEdBox.h"
 
 namespace records::parts {
 
@@ -70,7 +68,7 @@ void bindTimeBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *sc
 void leaveFocusedBox(QWidget *focused, platform::ControlArray<platform::TextBox> &numbers,
                      const std::function<void(int)> &numberLeft,
                      platform::ControlArray<platform::TextBox> &times,
-                     const std::function<void(int)> &timeLeft, platform::MaskEdBox *date)
+                     const std::function<void(int)> &timeLeft)
 {
     for (int index : numbers.indices())
         if (numbers[index] == focused && !numbers[index]->leftAsItWas())
@@ -78,8 +76,6 @@ void leaveFocusedBox(QWidget *focused, platform::ControlArray<platform::TextBox>
     for (int index : times.indices())
         if (times[index] == focused && !times[index]->leftAsItWas())
             timeLeft(index);
-    if (focused == date)
-        app::CheckDateEntry(date);
 }
 
 void showText(platform::TextBox *box, const QString &text)

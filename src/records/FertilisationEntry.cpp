@@ -127,4 +127,12 @@ int spreadingCategoryRow(const QString &form, bool buried)
     return 0;
 }
 
+int pickedCategoryRow(bool mineral, const QString &form, int current)
+{
+    if (mineral)
+        return 0;
+    const int row = spreadingCategoryRow(form, false);
+    return row != 0 ? row : current;
+}
+
 } // namespace records

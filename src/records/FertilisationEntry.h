@@ -70,6 +70,10 @@ AppliedAverages appliedAverages(const std::vector<AppliedParcel> &parcels);
 // with its category, the "Enfoui" box deciding between the two rows of
 // manure and of slurry. Its surface column is the row + 12.
 int spreadingCategoryRow(const QString &form, bool buried);
+// The row a product's pick takes: the mineral row for a mineral fertiliser,
+// a manure's category row not buried, or `current` for a manure of no known
+// category.
+int pickedCategoryRow(bool mineral, const QString &form, int current);
 inline constexpr int FirstCategoryColumn = 12;
 
 } // namespace records

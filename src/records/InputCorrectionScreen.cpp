@@ -695,6 +695,8 @@ void InputCorrectionScreen::refuse(const CorrectionResult &result)
 
 void InputCorrectionScreen::ImageSuiteOui_Click()
 {
+    if (!app::acceptedDate(MaskEdBoxDate, m_kind.saveTitle))
+        return;
     const InputForm typed = form();
     runModification(
         this, m_kind.name, m_kind.file(),

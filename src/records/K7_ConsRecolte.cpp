@@ -111,6 +111,8 @@ void K7_ConsRecolte::LoadHarvestRecord()
 void K7_ConsRecolte::ImageSuiteOui_Click()
 {
     leaveFocusedBox();
+    if (!app::acceptedDate(MaskEdBoxDate, Texts.title))
+        return;
     readBoxes();
     HarvestLine typed{TextCampagne->Text(), typedInput(), m_work};
     runModification(

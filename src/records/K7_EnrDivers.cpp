@@ -252,8 +252,8 @@ void K7_EnrDivers::ImageSuiteOui_Click()
 {
     if (focusWidget() == TextNb[box::Surface])
         TextNb_LostFocus(box::Surface);
-    else if (focusWidget() == MaskEdBoxDate)
-        app::CheckDateEntry(MaskEdBoxDate);
+    if (!app::acceptedDate(MaskEdBoxDate, charge::SaveTitle))
+        return;
     readBoxes();
     InterventionInput input;
     input.campaign = app::state().CurrentCampaign;

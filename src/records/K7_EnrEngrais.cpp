@@ -108,7 +108,6 @@ void K7_EnrEngrais::ResetFertilisationEntry()
     m_pickedFamily.clear();
     m_pickedLabel.clear();
     m_picked = {};
-    CheckEnfoui->setValue(platform::CheckBox::Unchecked); // no pick: its Click does nothing
 
     const FertilisationFamily shown = family();
     app::state().CurrentFamily = shown.word.toString();
@@ -129,6 +128,9 @@ void K7_EnrEngrais::ResetFertilisationEntry()
     if (!products.empty())
         showCampaignAverages();
     showBoxes();
+    // Unticked once the product boxes are emptied: its Click then takes the
+    // category of what " Sup/Form" still shows, the mineral row when nothing.
+    CheckEnfoui->setValue(platform::CheckBox::Unchecked);
 }
 
 void K7_EnrEngrais::Onglets_Click()
@@ -162,7 +164,7 @@ void K7_EnrEngrais::GridEngrais_DblClick()
     m_work.boxes.unitPrice = picked->unitPrice;
     if (card.mineral)
         m_work.boxes.numbers[fert::CoeffN] = QStringLiteral("1.00");
-    takeCategorySurface(card.mineral, picked->form);
+    takeCategorySurface(pickedCategoryRow(card.mineral, picked->form, Panel->GridSup[0]->Row()));
     m_work.numberBoxLeft(box::QuantityPerHa);
     m_work.pickEquipment(picked->equipment,
                          equipmentPairing(picked->equipment, {SprayerPairing, SpreaderPairing}));
@@ -188,25 +190,20 @@ void K7_EnrEngrais::showCampaignAverages()
     }
 }
 
-// The pick's surface: the total of its spreading category, the mineral row
-// for a mineral fertiliser; a manure of no known category keeps the column
-// chosen before.
-void K7_EnrEngrais::takeCategorySurface(bool mineral, const QString &form)
+// The category's total becomes the surface, and its area column each
+// parcel's.
+void K7_EnrEngrais::takeCategorySurface(int row)
 {
-    const int row = spreadingCategoryRow(form, false);
-    if (mineral || row > 0)
-        Panel->model().takeSpreadingTotalAsSurface(row);
+    Panel->takeSpreadingCategory(row);
     m_work.boxes.numbers[box::Surface] = TextNb[box::Surface]->Text();
 }
 
-// "Enfoui" on a picked manure: the parcels' surfaces come from the area
-// column of its spreading category, buried or not.
+// "Enfoui" chooses the category of the form " Sup/Form" shows, buried or
+// not; an empty box (no pick) or a mineral formulation takes the mineral row.
 void K7_EnrEngrais::CheckEnfoui_Click()
 {
-    if (m_pickedFamily.isEmpty() || m_work.mineral)
-        return;
     const bool buried = CheckEnfoui->Value() == platform::CheckBox::Checked;
-    Panel->model().takeSpreadingTotalAsSurface(spreadingCategoryRow(m_picked.form, buried));
+    Panel->takeSpreadingCategory(spreadingCategoryRow(TextEnr[1]->Text(), buried));
     m_boxes.apply([&] { m_work.numberBoxLeft(box::Surface); });
 }
 
@@ -265,7 +262,9 @@ void K7_EnrEngrais::ImageSuiteOui_Click()
 {
     parts::leaveFocusedBox(
         focusWidget(), TextNb, [this](int index) { TextNb_LostFocus(index); }, TextNbEnrTps,
-        [this](int index) { TextNbEnrTps_LostFocus(index); }, MaskEdBoxDate);
+        [this](int index) { TextNbEnrTps_LostFocus(index); });
+    if (!app::acceptedDate(MaskEdBoxDate, fert::SaveTitle))
+        return;
     readBoxes();
     const FertilisationInput input{app::state().CurrentCampaign, m_pickedFamily, m_pickedLabel, m_picked.number,
                                    m_picked.name, m_picked.form, m_picked.periodType, m_work.boxes};

@@ -115,7 +115,7 @@ private:
     // The family on show: its word and label, and its products' card.
     FertilisationFamily family() const;
     void TextMatos_KeyPress();
-    void takeCategorySurface(bool mineral, const QString &form);
+    void takeCategorySurface(int row);
     void showCampaignAverages();
     void readBoxes();
     void showBoxes();

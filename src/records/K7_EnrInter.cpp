@@ -179,6 +179,8 @@ void K7_EnrInter::LabelPrecSuiv_Click(int index)
 
 void K7_EnrInter::ImageSuiteOui_Click()
 {
+    if (!app::acceptedDate(MaskEdBoxDate, inter::SaveTitle))
+        return;
     readBoxes();
     InterventionInput input;
     input.campaign = app::state().CurrentCampaign;

@@ -214,13 +214,11 @@ void K7_EnrPhytos::ListParcGroupes_KeyDown(int keyCode)
 
 void K7_EnrPhytos::ImageSuiteOui_Click()
 {
-    // The date is checked as leaving its box checks it, wherever the focus is.
-    QWidget *focused = focusWidget();
     parts::leaveFocusedBox(
-        focused, TextNb, [this](int index) { TextNb_LostFocus(index); }, TextNbEnrTps,
-        [this](int index) { TextNbEnrTps_LostFocus(index); }, MaskEdBoxDate);
-    if (focused != MaskEdBoxDate)
-        app::CheckDateEntry(MaskEdBoxDate);
+        focusWidget(), TextNb, [this](int index) { TextNb_LostFocus(index); }, TextNbEnrTps,
+        [this](int index) { TextNbEnrTps_LostFocus(index); });
+    if (!app::acceptedDate(MaskEdBoxDate, phyto::SaveTitle))
+        return;
     readBoxes();
     const PhytoInput input{app::state().CurrentCampaign, m_family};
     const InterventionSaveOutcome outcome = saveTreatment(input, m_work, m_work.parcels);

@@ -263,7 +263,7 @@ void K7_EnrRecolte::leaveFocusedBox()
 {
     parts::leaveFocusedBox(
         focusWidget(), TextNb, [this](int index) { TextNb_LostFocus(index); }, TextNbEnrTps,
-        [this](int index) { TextNbEnrTps_LostFocus(index); }, MaskEdBoxDate);
+        [this](int index) { TextNbEnrTps_LostFocus(index); });
 }
 
 void K7_EnrRecolte::ImageSuiteOui_Click()
@@ -274,6 +274,8 @@ void K7_EnrRecolte::ImageSuiteOui_Click()
 bool K7_EnrRecolte::checkEntry()
 {
     leaveFocusedBox();
+    if (!app::acceptedDate(MaskEdBoxDate, harvest::SaveTitle))
+        return false;
     readBoxes();
     const InterventionSaveOutcome outcome = checkHarvest(typedInput(), m_work, retainedParcels(Panel->model()));
     if (outcome != InterventionSaveOutcome::Saved)

@@ -171,6 +171,8 @@ void K7_EnrSemis::ImageSuiteOui_Click()
 
 bool K7_EnrSemis::checkEntry()
 {
+    if (!app::acceptedDate(MaskEdBoxDate, sowing::SaveTitle))
+        return false;
     readBoxes();
     const InterventionSaveOutcome outcome = checkSowing(m_work, retainedParcels(Panel->model()));
     if (outcome != InterventionSaveOutcome::Saved)

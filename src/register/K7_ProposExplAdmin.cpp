@@ -215,8 +215,10 @@ void K7_ProposExplAdmin::ImageOKInterv_Click()
 
 void K7_ProposExplAdmin::ImageOKAssos_Click()
 {
+    if (!app::acceptedDate(MaskEdBoxDate[2], FarmSheetTitle))
+        return;
     const Partner typed{Text[16]->Text(), MaskEdBoxDate[2]->Text(), Text[17]->Text()};
-    if (basic::trimSpaces(typed.name).isEmpty() || !app::acceptedDate(MaskEdBoxDate[2], FarmSheetTitle))
+    if (basic::trimSpaces(typed.name).isEmpty())
         return;
     addPartner(m_partners, typed);
     Text[16]->setText(QString());

@@ -4,6 +4,7 @@
 #include "platform/MaskEdBox.h"
 #include "platform/MonthView.h"
 #include "platform/TextBox.h"
+#include "support/DateTyping.h"
 #include "support/ProgramFolderTest.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ protected:
     DateBoxTest() { app::state().WorkingDate = QStringLiteral("17/12/2026"); }
 };
 
-TEST_F(DateBoxTest, LeavingTheBoxEmptiesAnImpossibleDateWithABeepAndKeepsAPartlyTypedOne)
+TEST_F(DateBoxTest, LeavingTheBoxEmptiesADateTheRuleRefusesWithABeepAndKeepsOneItTakesAsTyped)
 {
     const struct {
         const char *keys;
@@ -59,29 +60,40 @@ TEST_F(DateBoxTest, LeavingTheBoxEmptiesAnImpossibleDateWithABeepAndKeepsAPartly
     } cases[] = {
         {"30042024", "30/04/2024", 0},
         {"31042024", "__/__/____", 1},
-        {"29022023", "__/__/____", 1}, // no 29th in February 2023
-        {"29022024", "29/02/2024", 0},
+        {"29022023", "29/02/2023", 0}, // every February takes a 29th
+        {"30022024", "__/__/____", 1},
         {"01011900", "01/01/1900", 0},
         {"31121899", "__/__/____", 1},
         {"32012024", "__/__/____", 1},
-        {"1", "1_/__/____", 0},  // for the person to finish; a save refuses it
-        {"", "__/__/____", 0},   // untouched: accepted, no beep
+        {"1", "__/__/____", 1},        // no month
+        {"1505", "__/__/____", 1},     // no year
+        {"", "__/__/____", 0},         // untouched: accepted, no beep
+    };
+    const auto expectLeft = [this](DateWindow &w, const QString &text, int beeps, int before) {
+        EXPECT_EQ(w.box->Text(), text);
+        EXPECT_EQ(dialogs->beeps - before, beeps);
+        // Left, whatever it held: black on white, the focus where the person put it.
+        EXPECT_TRUE(w.next->hasFocus());
+        EXPECT_EQ(w.box->palette().color(QPalette::Base), QColor(255, 255, 255));
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.keys);
         DateWindow w(app::DateBoxEnter::NoAction);
         const int before = dialogs->beeps;
         w.typeAndLeave(QString::fromLatin1(c.keys));
-        EXPECT_EQ(w.box->Text(), QString::fromLatin1(c.text)) << c.keys;
-        EXPECT_EQ(dialogs->beeps - before, c.beeps) << c.keys;
-        // Left, whatever it held: black on white, the focus where the person put it.
-        EXPECT_TRUE(w.next->hasFocus()) << c.keys;
-        EXPECT_EQ(w.box->palette().color(QPalette::Base), QColor(255, 255, 255)) << c.keys;
+        expectLeft(w, QString::fromLatin1(c.text), c.beeps, before);
     }
+    SCOPED_TRACE("a day of one digit");
+    DateWindow w(app::DateBoxEnter::NoAction);
+    const int before = dialogs->beeps;
+    typeDayOfOneDigit(w.box);
+    w.next->setFocus();
+    expectLeft(w, QStringLiteral("1_/05/2024"), 0, before);
 }
 
 // What a save takes: the box as the person left it or not, the save picture
-// taking no focus.
-TEST_F(DateBoxTest, ASaveRefusesAPartlyTypedOrImpossibleDateWithTheDateMessageAndNeverEmptiesWhatWasTyped)
+// taking no focus. The rule is the one of leaving the box.
+TEST_F(DateBoxTest, ASaveRefusesADateTheRuleRefusesWithTheDateMessageAndTakesOneItTakesAsTyped)
 {
     const struct {
         const char *keys;
@@ -91,19 +103,24 @@ TEST_F(DateBoxTest, ASaveRefusesAPartlyTypedOrImpossibleDateWithTheDateMessageAn
     } cases[] = {
         {"", false, true, "__/__/____"},
         {"20072026", false, true, "20/07/2026"},
-        {"0109", false, false, "01/09/____"},
-        {"0109", true, false, "01/09/____"},
-        {"31042026", false, false, "__/__/____"}, // impossible: emptied, as on leaving
+        {"0109", false, false, "__/__/____"},
+        {"0109", true, true, "__/__/____"}, // emptied on leaving: the screen's rule on an empty date
+        {"31042026", false, false, "__/__/____"},
+        {"day", false, true, "1_/05/2024"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.keys) + (c.leftFirst ? " left" : ""));
         DateWindow w(app::DateBoxEnter::NoAction);
         dialogs->messages.clear();
         const int beeps = dialogs->beeps;
-        if (c.leftFirst)
-            w.typeAndLeave(QString::fromLatin1(c.keys));
+        const QString keys = QString::fromLatin1(c.keys);
+        if (keys == u"day")
+            typeDayOfOneDigit(w.box);
+        else if (c.leftFirst)
+            w.typeAndLeave(keys);
         else
-            QTest::keyClicks(w.box, QString::fromLatin1(c.keys));
+            QTest::keyClicks(w.box, keys);
+        const int typedBeeps = dialogs->beeps - beeps;
         EXPECT_EQ(app::acceptedDate(w.box, u"Enregistrement d'une Récolte"), c.accepted);
         EXPECT_EQ(w.box->Text(), QString::fromLatin1(c.text));
         if (c.accepted) {
@@ -114,7 +131,7 @@ TEST_F(DateBoxTest, ASaveRefusesAPartlyTypedOrImpossibleDateWithTheDateMessageAn
         EXPECT_EQ(dialogs->messages[0].text, u"La date doit être renseignée");
         EXPECT_EQ(dialogs->messages[0].title, u"Enregistrement d'une Récolte");
         EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Critical);
-        EXPECT_EQ(dialogs->beeps - beeps, 1);
+        EXPECT_EQ(dialogs->beeps - beeps - typedBeeps, 1);
         EXPECT_TRUE(w.box->hasFocus());
     }
 }

@@ -6,7 +6,7 @@
 
 using app::DateEntry;
 
-TEST(DateEntry, AcceptsRealDaysFrom1900AndTellsAPartlyTypedDate)
+TEST(DateEntry, ReadsEachFieldUpToItsFirstPromptAndTakesDaysUpTo29InFebruaryFrom1900)
 {
     const struct {
         const char16_t *text;
@@ -15,10 +15,11 @@ TEST(DateEntry, AcceptsRealDaysFrom1900AndTellsAPartlyTypedDate)
         {u"__/__/____", DateEntry::Empty},
         {u"30/04/2024", DateEntry::Valid},
         {u"31/04/2024", DateEntry::Invalid},
-        {u"29/02/2024", DateEntry::Valid},
-        {u"29/02/2023", DateEntry::Invalid}, // no 29th in a common year
-        {u"29/02/2000", DateEntry::Valid},
-        {u"29/02/1900", DateEntry::Invalid},
+        {u"31/05/2024", DateEntry::Valid},
+        {u"30/11/2024", DateEntry::Valid},
+        {u"31/09/2024", DateEntry::Invalid},
+        {u"29/02/2023", DateEntry::Valid}, // every February takes a 29th
+        {u"29/02/1900", DateEntry::Valid},
         {u"30/02/2024", DateEntry::Invalid},
         {u"01/01/1900", DateEntry::Valid},
         {u"31/12/1899", DateEntry::Invalid},
@@ -26,14 +27,16 @@ TEST(DateEntry, AcceptsRealDaysFrom1900AndTellsAPartlyTypedDate)
         {u"15/00/2024", DateEntry::Invalid},
         {u"32/01/2024", DateEntry::Invalid},
         {u"15/13/2024", DateEntry::Invalid},
-        {u"1_/05/2024", DateEntry::Partial}, // a field not fully typed
-        {u"15/05/2___", DateEntry::Partial},
-        {u"__/05/2024", DateEntry::Partial},
-        {u"__/__/__01", DateEntry::Partial},
-        {u"32/__/____", DateEntry::Partial}, // whatever the digits typed
-        {u"1a/05/2024", DateEntry::Invalid},
-        {u"15-05-2024", DateEntry::Invalid},
         {u"31/12/9999", DateEntry::Valid},
+        // A field read up to its first prompt: "1_" is 1, "_1" is 0.
+        {u"1_/05/2024", DateEntry::Valid},
+        {u"15/5_/2024", DateEntry::Valid},
+        {u"3_/1_/2024", DateEntry::Valid},
+        {u"_1/05/2024", DateEntry::Invalid},
+        {u"__/05/2024", DateEntry::Invalid},
+        {u"15/05/2___", DateEntry::Invalid}, // a year of 2
+        {u"15/05/202_", DateEntry::Invalid},
+        {u"01/__/____", DateEntry::Invalid},
         {u"", DateEntry::Invalid},
     };
     for (const auto &c : cases)

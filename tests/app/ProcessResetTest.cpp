@@ -2,7 +2,6 @@
 // a test program passes as each of its tests does alone.
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
-#include "exchange/HandheldHistoryView.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/Shell.h"
 #include "storage/Notices.h"
@@ -20,7 +19,6 @@
 TEST(ProcessReset, PutsBackTheProcessAsItStarted)
 {
     const QStringList registered = app::screens().names();
-    const QString viewerFolder = exchange::historyViewerFolder();
     const QFont font = QApplication::font();
     const QTemporaryDir folder;
 
@@ -30,7 +28,6 @@ TEST(ProcessReset, PutsBackTheProcessAsItStarted)
     app::state().AgendaRequest = 1;
     app::state().PickListName = QStringLiteral("Variétés");
     app::setClock([] { return QDate(2001, 2, 3); });
-    exchange::setHistoryViewerFolder(folder.path());
     storage::setProgramFolder(folder.path());
     storage::setNotices({[](const QString &) {}, {}, {}});
     auto scripted = std::make_unique<platform::ScriptedDialogs>();
@@ -51,7 +48,6 @@ TEST(ProcessReset, PutsBackTheProcessAsItStarted)
     EXPECT_EQ(app::state().AgendaRequest, 0);
     EXPECT_EQ(app::state().PickListName, QString());
     EXPECT_EQ(app::today(), QDate::currentDate());
-    EXPECT_EQ(exchange::historyViewerFolder(), viewerFolder);
     EXPECT_EQ(storage::programFolder(), QString());
     EXPECT_FALSE(storage::notices().damagedFile);
     auto *dialogs = dynamic_cast<platform::ScriptedDialogs *>(&platform::dialogs());

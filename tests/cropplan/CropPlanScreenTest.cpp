@@ -8,6 +8,7 @@
 #include "storage/FixtureWrites.h"
 #include "support/BoxMouse.h"
 #include "support/GridMouse.h"
+#include "support/ParcelGridAlignment.h"
 #include "support/PrintChecks.h"
 #include "support/TextEntry.h"
 
@@ -115,8 +116,9 @@ TEST_F(EnrAssolScreenTest, RetainedParcelsEnterTheCampaignWithTheCropPicked)
 }
 
 // The entry date as a farmer types it, after a click in the year of the
-// empty box: part of it is refused with the date message and kept for the
-// rest, never stored as an empty date; the whole date is stored.
+// empty box: part of it, saved before the box is left, is refused with the
+// date message, the box emptied for the date to be typed again, never
+// stored as an empty date; the whole date is stored.
 TEST_F(EnrAssolScreenTest, AnEntryDateTypedAfterAClickInItsYearIsStoredWholeAndRefusedInPart)
 {
     cropplan::K7_EnrAssol *screen = open();
@@ -128,9 +130,9 @@ TEST_F(EnrAssolScreenTest, AnEntryDateTypedAfterAClickInItsYearIsStoredWholeAndR
     control<platform::ComboBox>(screen, u"ComboDeclar(0)"_qs)->setText(u"A"_qs);
     auto *date = control<platform::MaskEdBox>(screen, u"MaskEdBoxDate"_qs);
     ASSERT_EQ(date->Text(), u"__/__/____");
+    date->setFocus();
     clickBeforeCharacter(date, 8);
     QTest::keyClicks(date, u"0109"_qs);
-    control<platform::TextBox>(screen, u"TextObs"_qs)->setFocus();
     auto *save = control<platform::ImageButton>(screen, u"ImageSuiteOui"_qs);
 
     QTest::mouseClick(save, Qt::LeftButton);
@@ -138,11 +140,12 @@ TEST_F(EnrAssolScreenTest, AnEntryDateTypedAfterAClickInItsYearIsStoredWholeAndR
     EXPECT_EQ(dialogs->messages[0].text, u"La date doit être renseignée");
     EXPECT_EQ(dialogs->messages[0].title, u"Enregistrement en Assolement");
     EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Critical);
-    EXPECT_EQ(date->Text(), u"01/09/____");
+    EXPECT_EQ(date->Text(), u"__/__/____");
     EXPECT_TRUE(date->hasFocus());
     EXPECT_FALSE(exists(storage::subpath::CropPlanCounter));
 
-    QTest::keyClicks(date, u"2025"_qs);
+    clickBeforeCharacter(date, 8);
+    QTest::keyClicks(date, u"01092025"_qs);
     QTest::mouseClick(save, Qt::LeftButton);
     EXPECT_EQ(dialogs->messages.size(), 1u);
     ASSERT_EQ(cropplan::readCropPlanCounter(), 2);
@@ -325,6 +328,19 @@ TEST_F(EnrAssolScreenTest, TheColumnModeLabelSwitchesBetweenTickedAndAllColumns)
     emit label->Click();
     EXPECT_FALSE(app::state().ShowAllColumns);
     EXPECT_EQ(parcels->ColWidth(4), 0);
+}
+
+TEST_F(EnrAssolScreenTest, BothGridsCentreTheirHeadingsAndDeclarationColumnsAtTheTop)
+{
+    cropplan::K7_EnrAssol *screen = open();
+    auto *campaign = control<FlexGrid>(screen, u"GridParcCamp"_qs);
+    auto *parcels = control<FlexGrid>(screen, u"GridParc"_qs);
+    expectParcelGridAlignment(*campaign);
+    expectParcelGridAlignment(*parcels);
+    emit control<platform::Label>(screen, u"LabelGridParcCamp"_qs)->Click(); // all columns
+    ASSERT_TRUE(app::state().ShowAllColumns);
+    expectParcelGridAlignment(*campaign);
+    expectParcelGridAlignment(*parcels);
 }
 
 TEST_F(EnrAssolScreenTest, TheColumnChooserOffersTheCampaignColumnsUnderTheirHeadings)

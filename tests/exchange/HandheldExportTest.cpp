@@ -1,10 +1,12 @@
 #include "HandheldFixture.h"
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
+#include "exchange/ConsMobile.h"
 #include "exchange/HandheldExchangeFile.h"
 #include "exchange/K7_MobileTransfert.h"
 #include "exchange/Screens.h"
 #include "home/Accueil.h"
+#include "records/JournalEntry.h"
 #include "storage/SubPaths.h"
 #include "support/ProgramFolderTest.h"
 
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
 
 using exchange::K7_MobileTransfert;
 
@@ -89,6 +92,37 @@ TEST_F(HandheldExportTest, TheFirstRunFindsTheFolderWritesEveryFileAndRemembersI
 
     screen->Command1_Click(); // remembered: no search
     EXPECT_EQ(progress(screen).mid(18, 2), (QStringList{u"Recherche des Dossiers de synchronisation"_qs, handheld()}));
+}
+
+// The history viewer reads the folder the export found and remembered,
+// wherever it stands: after an export it lists the history written there.
+TEST_F(HandheldExportTest, AfterAnExportTheHistoryViewerListsTheHistoryWritten)
+{
+    using J = records::JournalEntry;
+    std::vector<storage::Record> journal;
+    for (const QString &date : {u"12/03/2008"_qs, u"14/03/2008"_qs}) {
+        storage::Record entry = handheldfixture::blank(J::SlotLength);
+        entry.set(J::Link, qint16(1));
+        entry.set(J::Campaign, qint16(2008));
+        entry.set(J::Date, date);
+        entry.set(J::ParcelName, u"Grande pièce");
+        entry.set(J::Kind, u"Inter");
+        entry.set(J::Title, u"Labour");
+        journal.push_back(entry);
+    }
+    handheldfixture::writeSlots(storage::subpath::Journal, journal, storage::subpath::JournalCounter);
+    K7_MobileTransfert *screen = openFromHome();
+    QTest::mouseClick(screen->Command1, Qt::LeftButton);
+    ASSERT_EQ(progress(screen).value(3), handheld());
+    ASSERT_EQ(progress(screen).last(), u"Transcription terminée");
+
+    app::screens().show<home::Accueil>()->MenuFlotOutils->findChild<QAction *>(u"MenuConsMobile"_qs)->trigger();
+    auto *viewer = app::screens().find<exchange::ConsMobile>();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_EQ(viewer->GridHisto->Rows(), 4); // header, the two entries newest first, an empty row
+    EXPECT_EQ(viewer->GridHisto->TextMatrix(1, 1), u"14/03/2008");
+    EXPECT_EQ(viewer->GridHisto->TextMatrix(2, 1), u"12/03/2008");
+    EXPECT_EQ(viewer->GridHisto->TextMatrix(2, 3), u"Inter"_qs.leftJustified(12));
 }
 
 // The run beeps once its catalogue files are written, the OK button shown,

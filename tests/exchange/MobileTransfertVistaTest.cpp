@@ -145,7 +145,6 @@ TEST_F(MobileTransfertVistaTest, TheHistoryViewerShowsEveryDatedLineOfTheExporte
     const QByteArray undated = "00002|          |" + line.mid(17);
     const QByteArray last = "00001|12/03/2008|" + line.mid(17);
     put(u"Histo/Histo.txt"_qs, "\"" + line + "\r\n" + undated + "\r\n" + last + "\r\n\"\r\n");
-    setHistoryViewerFolder(QDir(m_place.path()).filePath(u"Documents"_qs));
 
     auto *viewer = openFromHome<ConsMobile>("MenuConsMobile");
     ASSERT_NE(viewer, nullptr);

@@ -186,6 +186,7 @@ TEST_F(ConsPlan2Screen, LoadsChangesAndSavesThePlanUnderItsNumber)
     EXPECT_EQ(panelOf(screen).rows().size(), 2u);
     EXPECT_EQ(screen->recordedPlan().contribution.surface, 3.5);
     EXPECT_EQ(texts(form->TextReste, {0, 1, 2}), u"-5/44/15") << "the needs less the loaded lines";
+    EXPECT_EQ(form->GridEngrais->TextMatrix(1, 1), u"Ammonitrate 33") << "the name alone, no blank before it";
 
     form->GridChoix1->setRow(1);
     emit form->GridChoix1->KeyDown(46, 0);

@@ -5,6 +5,7 @@
 #include "app/ScreenRegistry.h"
 #include "panel/SelectionFiles.h"
 #include "support/GridMouse.h"
+#include "support/ParcelGridAlignment.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -212,6 +213,14 @@ TEST_F(PanelWidgetTest, ColumnToggleHidesTheUnchosenColumnsOfBothGrids)
     EXPECT_EQ(retained->ColWidth(6), 800);
 }
 
+
+TEST_F(PanelWidgetTest, BothGridsCentreTheirHeadingsAndColumns38To45AtTheTop)
+{
+    widget->LoadSelection();
+    expectParcelGridAlignment(*control<platform::FlexGrid>(u"GridParcCamp"_qs));
+    click(u"CommandParc(0)"_qs);
+    expectParcelGridAlignment(*control<platform::FlexGrid>(u"GridAssol"_qs));
+}
 
 TEST_F(PanelWidgetTest, AFertilisationHostHasItsOwnTotalsAndAPlanButton)
 {

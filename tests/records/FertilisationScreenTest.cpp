@@ -20,6 +20,10 @@
 #include "storage/Notices.h"
 #include "storage/SaveUndo.h"
 #include "storage/WriteFault.h"
+#include "support/GridMouse.h"
+
+#include <QApplication>
+#include <QTest>
 
 using records::K7_EnrEngrais;
 
@@ -30,7 +34,7 @@ protected:
     FertilisationScreenTest() { m_name = K7_EnrEngrais::Name.toString(); }
 
     // A cattle manure with N 5.5, P 3, K 8 per tonne, 500 in stock at 2.00.
-    static void writeManure(QStringView form = u"Fumier compact",
+    static void writeManure(QStringView form = u"Fumier et fientes",
                             const std::function<void(storage::Record &)> &more = {})
     {
         const storage::FixtureWriteScope fixtureWrites;
@@ -110,6 +114,8 @@ TEST_F(FertilisationScreenTest, FromTheHomeScreenAManureOnTwoParcelsIsRecordedOn
     fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs), planned(1, 2, u"Orge"_qs, u"1.50"_qs)});
     writeApplied(1, u"20"_qs, u"60"_qs);
     writeApplied(2, u"30"_qs, u"80"_qs);
+    setArea(1, cropplan::CropPlanParcelRecord::ManureUnburiedArea, u"2.00"_qs);
+    setArea(2, cropplan::CropPlanParcelRecord::ManureUnburiedArea, u"1.50"_qs);
     storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs});
     writeManure();
     K7_EnrEngrais *screen = openFromHome<K7_EnrEngrais>(6);
@@ -178,6 +184,7 @@ TEST_F(FertilisationScreenTest, ASaveNotConfirmedOnTheDiskIsSaidMadeAndStartsThe
 {
     home::showStorageNotices();
     fixture::writeCropPlan({planned(1, 1, u"Blé"_qs, u"2.00"_qs)});
+    setArea(1, cropplan::CropPlanParcelRecord::ManureUnburiedArea, u"2.00"_qs);
     storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs});
     writeManure();
     K7_EnrEngrais *screen = openFromHome<K7_EnrEngrais>(6);
@@ -259,10 +266,6 @@ TEST_F(FertilisationScreenTest, EnfouiTakesEachParcelsAreaOfTheSpreadingCategory
     storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs});
     writeManure(u"Boues   urbaines");
     K7_EnrEngrais *screen = open<K7_EnrEngrais>();
-
-    // Without a pick the box does nothing.
-    screen->CheckEnfoui->setValue(platform::CheckBox::Checked);
-    EXPECT_EQ(text(u"TextNb(3)"_qs), u"3.50");
     screen->Onglets->setSelectedIndex(2);
     pickProduct(screen, 1);
     enterDose(screen, u"10"_qs);
@@ -280,6 +283,48 @@ TEST_F(FertilisationScreenTest, EnfouiTakesEachParcelsAreaOfTheSpreadingCategory
     EXPECT_EQ(applications.read(1).trimmed(R::Work.Surface), u"1.20");
     EXPECT_EQ(applications.read(2).trimmed(R::Work.Surface), u"1.50");
     EXPECT_EQ(applications.read(1).get(R::Buried), 1);
+}
+
+// "Enfoui" takes the category of the form " Sup/Form" shows: none before a
+// pick, none once the mineral tab has emptied it, so the mineral row, made
+// the current cell and the top row of the categories.
+TEST_F(FertilisationScreenTest, EnfouiWithNoFormShownTakesTheMineralRow)
+{
+    fixture::CropPlanEntry parcel = planned(1, 1, u"Blé"_qs, u"2.50"_qs);
+    parcel.minerals = u"2.00"_qs;
+    parcel.sludge = u"1.20"_qs;
+    fixture::writeCropPlan({parcel});
+    storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs});
+    writeManure(u"Boues   urbaines");
+    K7_EnrEngrais *screen = open<K7_EnrEngrais>();
+    QApplication::setActiveWindow(screen);
+    auto *categories = control<platform::FlexGrid>(u"GridSup(0)"_qs);
+    const auto clickTab = [&](int tab) {
+        QTest::mouseClick(screen->Onglets, Qt::LeftButton, {}, screen->Onglets->tabRect(tab - 1).center());
+    };
+    const auto expectMineralRow = [&] {
+        EXPECT_EQ(text(u"TextNb(3)"_qs), u"2.00");
+        EXPECT_EQ(categories->Row(), 0);
+        EXPECT_EQ(categories->Col(), 1);
+        EXPECT_EQ(categories->TopRow(), 0);
+    };
+    EXPECT_EQ(text(u"TextNb(3)"_qs), u"2.50"); // the cultivated area, as the panel loads it
+
+    QTest::mouseClick(screen->CheckEnfoui, Qt::LeftButton);
+    ASSERT_EQ(screen->CheckEnfoui->Value(), platform::CheckBox::Checked);
+    expectMineralRow();
+
+    clickTab(2);
+    doubleClickCell(*screen->GridEngrais, 1, 1);
+    EXPECT_EQ(text(u"TextEnr(1)"_qs), u"Boues   urbaines");
+    EXPECT_EQ(text(u"TextNb(3)"_qs), u"1.20");
+    EXPECT_EQ(categories->Row(), 3);
+    EXPECT_EQ(categories->TopRow(), 3);
+    clickTab(1);
+    EXPECT_EQ(text(u"TextEnr(1)"_qs), u"");
+    EXPECT_EQ(text(u"TextNb(3)"_qs), u"1.20"); // the tab keeps the surface
+    QTest::mouseClick(screen->CheckEnfoui, Qt::LeftButton);
+    expectMineralRow();
 }
 
 // The coefficient of the first retained parcel's plan shows at load, on the

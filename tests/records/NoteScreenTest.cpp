@@ -155,12 +155,11 @@ TEST_F(NoteScreenTest, TheSaveRefusesAnUnfinishedDateAMissingDateATitleOrABody)
 {
     K7_EnrObs *screen = open();
     fill(screen, u"Titre"_qs, u"Corps"_qs);
-    // The planned date left half typed is kept for the person to finish.
+    // The planned date half typed (no year) is emptied for the person to type again.
     screen->MaskEdBoxDate[1]->setText(u"12/1_/____"_qs);
     emit screen->ImageSuiteOui->Click();
-    EXPECT_EQ(screen->MaskEdBoxDate[1]->Text(), u"12/1_/____");
+    EXPECT_EQ(screen->MaskEdBoxDate[1]->Text(), u"__/__/____");
     EXPECT_EQ(screen->focusWidget(), screen->MaskEdBoxDate[1]);
-    app::emptyDateBox(screen->MaskEdBoxDate[1]);
 
     app::emptyDateBox(screen->MaskEdBoxDate[0]);
     emit screen->ImageSuiteOui->Click();

@@ -119,11 +119,12 @@ TEST_F(TreatmentScreenTest, FromTheHomeScreenATreatmentIsRecordedOnEachParcel)
     EXPECT_FALSE(screen->ImageAbeille->isHidden());
 
     // An impossible date is emptied with a beep, then refused.
+    const int beeps = dialogs->beeps;
     save(screen, u"31/02/2024"_qs);
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, u"La date doit être renseignée");
     EXPECT_EQ(control<platform::MaskEdBox>(u"MaskEdBoxDate"_qs)->Text(), u"__/__/____");
-    EXPECT_GE(dialogs->beeps, 2);
+    EXPECT_EQ(dialogs->beeps - beeps, 1);
     EXPECT_FALSE(exists(storage::subpath::Treatments));
 
     save(screen);

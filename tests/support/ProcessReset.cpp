@@ -2,7 +2,6 @@
 
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
-#include "exchange/HandheldHistoryView.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/Shell.h"
 #include "storage/FailedCall.h"
@@ -25,7 +24,6 @@ namespace {
 // start empty.
 struct ProcessStart {
     app::ScreenRegistry screens;
-    QString historyViewerFolder;
     QFont font;
 };
 
@@ -55,7 +53,7 @@ class ResetAfterEachTest : public ::testing::EmptyTestEventListener {
 void giveEveryTestTheProcessAsItStarted()
 {
     installTestStandIns();
-    processStart() = {app::screens(), exchange::historyViewerFolder(), QApplication::font()};
+    processStart() = {app::screens(), QApplication::font()};
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetAfterEachTest);
 }
 
@@ -70,7 +68,6 @@ void resetTestProcess()
     app::screens() = start.screens;
     app::state() = {};
     app::setClock({});
-    exchange::setHistoryViewerFolder(start.historyViewerFolder);
 
     storage::waitForFolderRemovals();
     storage::releaseProgramFolder();
