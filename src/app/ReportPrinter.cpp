@@ -49,20 +49,20 @@ int ReportPrintJob::ReportPageHeading(const QString &banner, const QString &subt
 {
     m_heading = {banner, subtitle, thirdLine};
     platform::Printer &printer = *m_printer;
-    int y = printer.printText(0, 0, banner);
+    int y = printer.printHeading(0, 0, banner);
     DateLine(y, subtitle);
     y += printer.lineHeight();
     if (!thirdLine.isEmpty())
-        y += printer.printText(0, y, thirdLine);
+        y += printer.printHeading(0, y, thirdLine);
     return y;
 }
 
 void ReportPrintJob::DateLine(int y, const QString &subtitle)
 {
     platform::Printer &printer = *m_printer;
-    printer.printText(0, y, state().WorkingDate + subtitle);
+    printer.printHeading(0, y, state().WorkingDate + subtitle);
     // Numbers print with a blank for their sign: two blanks follow "Page".
-    printer.printText(printer.columnX(PageNumberColumn), y,
+    printer.printHeading(printer.columnX(PageNumberColumn), y,
                       QStringLiteral("Page ") + basic::numberText(printer.page()));
 }
 

@@ -116,7 +116,10 @@ std::unique_ptr<platform::Printer> choosePrinter(QWidget *screen)
     request.pdfFileName = QString(request.documentName).replace(u'/', u'-')
                           + (date.isValid() ? date.toString(u" yyyy-MM-dd") : QString())
                           + QStringLiteral(".pdf");
-    request.pdfFolder = storage::programFolder();
+    // The folder of the PDF documents, which the start leaves as it is and
+    // the PDF documents' image opens.
+    storage::createFolder(storage::subpath::PdfFolder);
+    request.pdfFolder = storage::dataPath(storage::subpath::PdfFolder);
     return platform::dialogs().choosePrinter(screen, request);
 }
 

@@ -35,8 +35,9 @@ void OpenPdfDocument(QWidget *screen);
 void startProgramOfProgramFolder(QStringView program);
 
 // The print dialog of the screen. Printing to a PDF file proposes, in the
-// program folder, a file named after the screen's caption and the working
-// date ("Journal Général et Résultats 2026-12-17.pdf"). None when cancelled.
+// folder of the PDF documents (TextesPDF, made when missing), a file named
+// after the screen's caption and the working date ("Journal Général et
+// Résultats 2026-12-17.pdf"). None when cancelled.
 std::unique_ptr<platform::Printer> choosePrinter(QWidget *screen);
 
 // Photographs the screen, leaves the picture on the clipboard and prints it

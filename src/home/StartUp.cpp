@@ -4,6 +4,7 @@
 #include "app/ProcessState.h"
 #include "basic/NumberText.h"
 #include "platform/Desktop.h"
+#include "platform/DevicePrinter.h"
 #include "platform/Dialogs.h"
 #include "records/ObservationNoteRecord.h"
 #include "storage/CountFile.h"
@@ -22,16 +23,22 @@
 #include <QFile>
 #include <QSet>
 
+#include <functional>
+
 namespace home {
 
 namespace {
 
 // Moves the program folder's files with the extension into the folder,
-// first the extra file when given. A file of that name already there is left.
-void moveLooseFiles(QStringView folder, const QString &extension, QStringView extraFile = {})
+// first the extra file when given, but those `stays` keeps. A file of that
+// name already there is left.
+void moveLooseFiles(QStringView folder, const QString &extension, QStringView extraFile = {},
+                    const std::function<bool(const QString &)> &stays = {})
 {
     const QDir programFolder(storage::programFolder());
-    const QStringList loose = programFolder.entryList({QStringLiteral("*.") + extension}, QDir::Files);
+    QStringList loose = programFolder.entryList({QStringLiteral("*.") + extension}, QDir::Files);
+    if (stays)
+        loose.removeIf([&](const QString &file) { return stays(programFolder.filePath(file)); });
     if (loose.isEmpty())
         return;
     if (!storage::createFolder(folder))
@@ -134,7 +141,9 @@ void setWorkingDateAndCampaign()
 
 void MoveLoosePdfs()
 {
-    moveLooseFiles(storage::subpath::PdfFolder, QStringLiteral("pdf"), storage::subpath::PdfViewer);
+    // A print saved here is where the person chose to have it.
+    moveLooseFiles(storage::subpath::PdfFolder, QStringLiteral("pdf"), storage::subpath::PdfViewer,
+                   platform::isPrintOfThisProgram);
 }
 
 void MoveLooseRtfs()

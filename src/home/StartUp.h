@@ -39,7 +39,8 @@ void recordDecimalSeparator();
 void setWorkingDateAndCampaign();
 
 // Loose help documents of the program folder go into their folders (the PDF
-// viewer with the PDFs). A file whose move fails stays for the next start.
+// viewer with the PDFs); the program's own prints stay where they were
+// saved. A file whose move fails stays for the next start.
 void MoveLoosePdfs();
 void MoveLooseRtfs();
 void moveLooseDocuments();

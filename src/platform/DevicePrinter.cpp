@@ -59,11 +59,14 @@ private:
     bool m_created = false;
 };
 
+constexpr QStringView PrintCreator = u"Verdane - Orvalandrie 3";
+
 } // namespace
 
 DevicePrinter::DevicePrinter(std::unique_ptr<QPrinter> printer, QWidget *owner)
     : m_printer(std::move(printer)), m_owner(owner), m_chosenOrientation(m_printer->pageLayout().orientation())
 {
+    m_printer->setCreator(PrintCreator.toString());
 }
 
 DevicePrinter::~DevicePrinter() = default;
@@ -227,6 +230,23 @@ void DevicePrinter::cancel()
     m_output.clear();
     m_progress.reset();
     m_pages = 0;
+}
+
+bool isPrintOfThisProgram(const QString &pdfFile)
+{
+    // Qt's PDF writer puts the document information first, its texts in
+    // UTF-16 with their byte order mark, the high byte first.
+    constexpr qint64 Head = 4096;
+    QFile file(pdfFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray creator = QByteArrayLiteral("/Creator (\xFE\xFF");
+    for (const QChar c : PrintCreator) {
+        creator.append(char(c.unicode() >> 8));
+        creator.append(char(c.unicode() & 0xFF));
+    }
+    creator.append(')');
+    return file.read(Head).contains(creator);
 }
 
 } // namespace platform

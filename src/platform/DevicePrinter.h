@@ -23,7 +23,8 @@ class PrintProgress;
 // person may cancel: then the printer's job is aborted. A PDF file is
 // written under another name in its folder and takes its own only once
 // whole, so that a cancelled or failed print leaves no part of a file
-// under the name chosen, and the file there before as it was.
+// under the name chosen, and the file there before as it was. Its document
+// information names this program as its creator (isPrintOfThisProgram).
 class DevicePrinter : public Printer {
 public:
     // `owner`: the window the print's progress stands above.
@@ -86,5 +87,10 @@ private:
     QPainter m_painter;
     bool m_failed = false;
 };
+
+// Whether the PDF file is one that this program's printer wrote, as its
+// document information says: the program tells its own prints from the
+// documents put beside them.
+bool isPrintOfThisProgram(const QString &pdfFile);
 
 } // namespace platform

@@ -2,6 +2,8 @@
 
 #include "platform/QtDialogs.h"
 
+#include <QDir>
+
 #include <vector>
 
 namespace platform {
@@ -34,6 +36,11 @@ std::unique_ptr<Dialogs> &current()
 }
 
 } // namespace
+
+QString PrintRequest::pdfFile() const
+{
+    return QDir(pdfFolder).filePath(pdfFileName);
+}
 
 MsgAnswer Message::defaultAnswer() const
 {

@@ -42,6 +42,9 @@ struct PrintRequest {
     QString documentName; // the print job's name
     QString pdfFileName;
     QString pdfFolder;
+
+    // The file of that name in that folder.
+    QString pdfFile() const;
 };
 
 // What a person sees of a print while its pages go to the printer.

@@ -66,12 +66,22 @@ double Printer::inkWidth(const QString &text) const
     return metrics().horizontalAdvance(text.left(inked));
 }
 
-void Printer::beforeOutput()
+void Printer::inkPage()
 {
+    if (m_inked)
+        return;
+    m_inked = true;
     if (m_breakPending) {
         m_breakPending = false;
         startPage();
     }
+    const Font font = m_font;
+    for (const HeldText &held : m_held) {
+        setFont(held.font);
+        drawText(held.x, held.y, held.text);
+    }
+    m_held.clear();
+    setFont(font);
 }
 
 Printer::TextLayout Printer::layOutText(int x, const QString &text)
@@ -111,12 +121,29 @@ Printer::TextLayout Printer::layOutText(int x, const QString &text)
 
 int Printer::printText(int x, int y, const QString &text)
 {
-    beforeOutput();
+    return print(x, y, text, false);
+}
+
+int Printer::printHeading(int x, int y, const QString &text)
+{
+    return print(x, y, text, true);
+}
+
+int Printer::print(int x, int y, const QString &text, bool heading)
+{
     const TextLayout layout = layOutText(x, text);
     const Font font = m_font;
     setFont(layout.font);
-    for (qsizetype i = 0; i < layout.lines.size(); ++i)
-        drawText(x + layout.indent, y + int(i) * lineHeight(), layout.lines[i]);
+    for (qsizetype i = 0; i < layout.lines.size(); ++i) {
+        const int lineY = y + int(i) * lineHeight();
+        const QString &line = layout.lines[i];
+        if (!m_inked && (heading || std::all_of(line.begin(), line.end(), [](QChar c) { return c.isSpace(); }))) {
+            m_held.push_back({x + layout.indent, lineY, line, layout.font});
+            continue;
+        }
+        inkPage();
+        drawText(x + layout.indent, lineY, line);
+    }
     setFont(font);
     return layout.height;
 }
@@ -128,7 +155,7 @@ int Printer::textHeight(int x, const QString &text)
 
 QRectF Printer::paintPixels(const QImage &picture, int x, int y, const QRect &sourcePixels)
 {
-    beforeOutput();
+    inkPage();
     const QSizeF natural(sourcePixels.width() * twipsPerPixelX(picture),
                          sourcePixels.height() * twipsPerPixelY(picture));
     double scale = 1;
@@ -162,28 +189,36 @@ PaperTable Printer::table(const GridModel &grid, int x, std::optional<int> room)
 
 QRectF Printer::paintGrid(const PaperTable &table, int firstRow, int rowCount, int x, int y)
 {
-    beforeOutput();
+    inkPage();
     drawTable(table, firstRow, rowCount, QPointF(x, y));
     return {double(x), double(y), table.width(), table.height(firstRow, rowCount)};
 }
 
 void Printer::newPage()
 {
-    // A break with nothing printed after it yet is taken only once output follows.
-    if (m_breakPending)
-        startPage();
+    if (!m_inked) {
+        m_held.clear();
+        return;
+    }
+    m_inked = false;
     m_breakPending = true;
     ++m_page;
 }
 
 bool Printer::endDoc()
 {
+    // A document of nothing but its first page's heading and blanks still
+    // gives its page.
+    if (m_page == 1)
+        inkPage();
+    m_held.clear();
     m_breakPending = false;
     return finish();
 }
 
 void Printer::killDoc()
 {
+    m_held.clear();
     m_breakPending = false;
     cancel();
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -21,8 +22,11 @@ class GridModel;
 // the size their dots per inch give them, grids printed as tables of text
 // (PaperTable), pages counted from 1.
 //
-// A page break is only taken when something is printed after it, so that
-// ending the document straight after a break prints no blank page.
+// A page holds more than its heading: until something other than a heading
+// or blanks is printed on it, what it holds waits, and a page that gets
+// nothing more is not printed. Its break is then not taken, and the next
+// page takes its number. A break is taken once something prints after it,
+// so that ending the document straight after a break prints no blank page.
 class Printer {
 public:
     enum class Orientation { Portrait = 1, Landscape = 2 };
@@ -70,6 +74,9 @@ public:
     // it goes on, broken at its blanks, on the lines below. Returns how far
     // down it printed, in twips: a line of its font, or its lines.
     int printText(int x, int y, const QString &text);
+    // A text of the page's heading (a banner, a date line with the page
+    // number), as printText prints it.
+    int printHeading(int x, int y, const QString &text);
     // How far down the text would print from (x, y).
     int textHeight(int x, const QString &text);
     // The part `source` of the picture (in twips of the picture) with its
@@ -117,7 +124,10 @@ private:
         int height;
     };
     TextLayout layOutText(int x, const QString &text);
-    void beforeOutput();
+    int print(int x, int y, const QString &text, bool heading);
+    // Something more than a heading goes on the page: the break before it
+    // is taken, and what waited is printed.
+    void inkPage();
     // The current font's metrics at 1440 dots per inch, measured once.
     const QFontMetricsF &metrics() const;
     QRectF paintPixels(const QImage &picture, int x, int y, const QRect &sourcePixels);
@@ -134,6 +144,15 @@ private:
         TextLayout layout;
     };
     std::optional<LaidOutText> m_laidOut;
+    // The heading texts and blanks of a page that holds nothing else yet.
+    struct HeldText {
+        int x;
+        int y;
+        QString text;
+        Font font;
+    };
+    std::vector<HeldText> m_held;
+    bool m_inked = false;
     int m_page = 1;
     bool m_breakPending = false;
 };

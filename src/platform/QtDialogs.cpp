@@ -5,7 +5,6 @@
 #include "platform/PrintProgressDialog.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -163,8 +162,10 @@ std::unique_ptr<Printer> QtDialogs::choosePrinter(QWidget *parent, const PrintRe
     printer->setDocName(request.documentName);
     QPrintDialog dialog(printer.get());
     keepAboveProgram(&dialog);
-    const QString folder = m_lastPdfFolder.isEmpty() ? request.pdfFolder : m_lastPdfFolder;
-    proposePdfFile(dialog, QDir(folder).filePath(request.pdfFileName));
+    PrintRequest proposed = request;
+    if (!m_lastPdfFolder.isEmpty())
+        proposed.pdfFolder = m_lastPdfFolder;
+    proposePdfFile(dialog, proposed.pdfFile());
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     if (printer->outputFormat() == QPrinter::PdfFormat)

@@ -77,6 +77,8 @@ std::unique_ptr<Printer> ScriptedDialogs::choosePrinter(QWidget *parent, const P
     const PrinterAnswer answer = take(m_printerAnswers, PrinterAnswer());
     if (!answer.chosen)
         return nullptr;
+    if (answer.proposedPdfFile)
+        return DevicePrinter::toPdf(request.pdfFile(), parent);
     if (!answer.pdfFile.isEmpty())
         return DevicePrinter::toPdf(answer.pdfFile, parent);
     auto printer = std::make_unique<RecordingPrinter>();

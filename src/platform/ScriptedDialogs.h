@@ -22,6 +22,9 @@ public:
     void answerPrinter(bool chosen) { m_printerAnswers.push_back({chosen, {}}); }
     // The next print dialog chooses a printer writing the PDF file.
     void answerPdfPrinter(const QString &fileName) { m_printerAnswers.push_back({true, fileName}); }
+    // The next print dialog is accepted as it stands: a printer writing the
+    // PDF file it proposes.
+    void answerProposedPdfPrinter() { m_printerAnswers.push_back({true, {}, true}); }
     // The person cancels the next print whose pages go to a printer once
     // its page `page` is to go.
     void cancelPrintAtPage(int page) { m_printCancels.push_back(page); }
@@ -59,6 +62,7 @@ private:
     struct PrinterAnswer {
         bool chosen = false;
         QString pdfFile;
+        bool proposedPdfFile = false;
     };
     std::deque<PrinterAnswer> m_printerAnswers;
     std::deque<int> m_printCancels;

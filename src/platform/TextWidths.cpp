@@ -70,16 +70,30 @@ QStringList TextWidths::wrapped(QStringView text, double room) const
     QStringList lines;
     QString line;
     double lineWidth = 0;
-    const double blank = width(u" ");
-    for (QStringView word : text.split(u' ', Qt::SkipEmptyParts)) {
+    qsizetype i = 0;
+    while (i < text.size()) {
+        // The run of blanks before the next word: kept whole within a line,
+        // dropped where the line breaks.
+        const qsizetype gapStart = i;
+        while (i < text.size() && text[i] == u' ')
+            ++i;
+        const QStringView gap = text.sliced(gapStart, i - gapStart);
+        const qsizetype wordStart = i;
+        while (i < text.size() && text[i] != u' ')
+            ++i;
+        QStringView word = text.sliced(wordStart, i - wordStart);
+        if (word.isEmpty())
+            break;
         double wordWidth = width(word);
-        if (!line.isEmpty() && lineWidth + blank + wordWidth <= room) {
-            line += u' ' + word.toString();
-            lineWidth += blank + wordWidth;
-            continue;
-        }
-        if (!line.isEmpty())
+        if (!line.isEmpty()) {
+            const double gapWidth = width(gap);
+            if (lineWidth + gapWidth + wordWidth <= room) {
+                line.append(gap).append(word);
+                lineWidth += gapWidth + wordWidth;
+                continue;
+            }
             lines.push_back(std::exchange(line, {}));
+        }
         while (wordWidth > room && word.size() > 1) {
             qsizetype fitting = 1;
             while (fitting + 1 < word.size() && width(word.left(fitting + 1)) <= room)

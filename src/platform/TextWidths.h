@@ -31,6 +31,8 @@ public:
     double width(QStringView text) const;
     // The text in lines no wider than `room`, broken at its blanks, a word
     // wider than the room broken between its letters; at least one line.
+    // A run of blanks within a line stays whole; the blanks where a line
+    // breaks, and those before the first word or after the last, go.
     QStringList wrapped(QStringView text, double room) const;
     // A text set glyph by glyph, its baseline starting at `origin`.
     void drawGlyphByGlyph(QPainter &painter, const QPointF &origin, const QString &text) const;

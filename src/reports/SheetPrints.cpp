@@ -20,12 +20,13 @@ public:
     explicit SheetPrint(app::ReportPrintJob &job) : m_job(job), m_line(job.printer().lineHeight()) {}
 
     void text(const QString &line) { m_y += m_job.printer().printText(0, m_y, line); }
+    void banner(const QString &banner) { m_y += m_job.printer().printHeading(0, m_y, banner); }
     void skipLine() { m_y += m_line; }
     void dateLine(bool withCampaign)
     {
         m_job.DateLine(m_y);
         if (withCampaign)
-            m_job.printer().printText(m_job.printer().columnX(CampaignColumn), m_y,
+            m_job.printer().printHeading(m_job.printer().columnX(CampaignColumn), m_y,
                                       basic::numberText(app::state().CurrentCampaign));
         m_y += m_line;
     }
@@ -71,7 +72,7 @@ void printSheetOnShow(QWidget *screen, const std::vector<SheetLine> &lines)
     if (!banner)
         return;
     SheetPrint print(job);
-    print.text(*banner);
+    print.banner(*banner);
     print.dateLine(false);
     print.sheet(lines, true);
     job.end();
@@ -86,7 +87,7 @@ std::optional<TraceabilitySheet> printSheets(QWidget *screen, const std::vector<
         return std::nullopt;
     const SheetFiles files = SheetFiles::read(campaign);
     SheetPrint print(job);
-    print.text(*banner);
+    print.banner(*banner);
     std::optional<TraceabilitySheet> last;
     for (const SheetParcel &parcel : parcels) {
         last = BuildTraceabilitySheet(parcel, campaign, precedentCount, files);

@@ -1,11 +1,14 @@
-// A print to a PDF file proposes, in the program folder, a file named after
-// the screen that prints and the working date, whichever print it is.
+// A print to a PDF file proposes, in the folder of the PDF documents, a file
+// named after the screen that prints and the working date, whichever print
+// it is.
 #include "app/ProcessState.h"
 #include "app/ReportPrinter.h"
 #include "app/ScreenHelpers.h"
 #include "storage/DataPath.h"
+#include "storage/SubPaths.h"
 #include "support/ProgramFolderTest.h"
 
+#include <QFileInfo>
 #include <QWidget>
 
 class PrintRequestTest : public ProgramFolderTest {
@@ -18,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(PrintRequestTest, ThePdfIsNamedAfterTheScreenAndTheDateInTheProgramFolder)
+TEST_F(PrintRequestTest, ThePdfIsNamedAfterTheScreenAndTheDateInTheFolderOfThePdfDocuments)
 {
     const struct {
         QString caption;
@@ -41,7 +44,8 @@ TEST_F(PrintRequestTest, ThePdfIsNamedAfterTheScreenAndTheDateInTheProgramFolder
         const platform::PrintRequest &request = dialogs->printRequests.back();
         EXPECT_EQ(request.documentName, QString::fromUtf8(c.document));
         EXPECT_EQ(request.pdfFileName, QString::fromUtf8(c.file));
-        EXPECT_EQ(request.pdfFolder, storage::programFolder());
+        EXPECT_EQ(request.pdfFolder, storage::dataPath(storage::subpath::PdfFolder));
+        EXPECT_TRUE(QFileInfo(request.pdfFolder).isDir());
     }
 }
 

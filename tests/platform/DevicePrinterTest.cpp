@@ -179,3 +179,46 @@ TEST(PdfChecks, FindsAWordNotReadAPageMissingAndADamagedFile)
     cut.close();
     EXPECT_TRUE(faultsWith(*recordedJob(), damaged).contains(u"qpdf --check finds it damaged"_qs));
 }
+
+// The PDF check finds a page that reads nothing but a report's banner or its
+// date line, and none in the same print where every page holds more.
+TEST(PdfChecks, FindAPageOfNothingButItsBannerOrDateLine)
+{
+    platform::ScopedScriptedDialogs dialogs;
+    QTemporaryDir folder;
+    const QString banner = u"Verdane  Orvalandrie3     SUIVI PARCELLAIRE    EARL du Vieux Chêne du Val de Loire, lieu-dit "
+                           u"la Croix Blanche  49100  Angers    Siret : 12345678900011   Campagne 2026"_qs;
+    const QString dateLine = u"29/12/2026"_qs;
+    const QString body = u"   *** PARCELLE : "_qs;
+    // Each page's texts one under the other, "Page" on the line of the date,
+    // printed as any text so that the printer keeps them.
+    const auto printed = [&](const std::vector<QStringList> &pages, const QString &pdf) {
+        const auto job = [&](Printer &printer) {
+            printer.setOrientation(Printer::Orientation::Landscape);
+            printer.setFont({QStringLiteral("Courier New"), 8, true});
+            for (const QStringList &page : pages) {
+                int y = 0;
+                for (const QString &text : page) {
+                    y += printer.printText(0, y, text);
+                    if (text == dateLine)
+                        printer.printText(printer.columnX(140), y - printer.lineHeight(),
+                                          u"Page  %1"_qs.arg(printer.page()));
+                }
+                printer.newPage();
+            }
+            return printer.endDoc();
+        };
+        platform::RecordingPrinter recording;
+        job(recording);
+        EXPECT_TRUE(job(*platform::DevicePrinter::toPdf(folder.filePath(pdf))));
+        QStringList faults;
+        for (const std::string &fault : pdfFaults(folder.filePath(pdf), *recording.log()))
+            faults << QString::fromStdString(fault).section(u": "_qs, 1);
+        return faults;
+    };
+    EXPECT_EQ(printed({{banner, dateLine, body}, {dateLine, body}}, u"juste.pdf"_qs), QStringList{});
+    EXPECT_EQ(printed({{banner, dateLine, body}, {dateLine}}, u"pied.pdf"_qs),
+              QStringList{u"page 2 holds nothing but its banner or date line"_qs});
+    EXPECT_EQ(printed({{banner}, {dateLine, body}}, u"bandeau.pdf"_qs),
+              QStringList{u"page 1 holds nothing but its banner or date line"_qs});
+}

@@ -4,6 +4,7 @@
 // in a smaller font, down to 7 points, and goes on below beyond that.
 #include "platform/GridModel.h"
 #include "platform/RecordingPrinter.h"
+#include "platform/TextWidths.h"
 #include "platform/Twips.h"
 
 #include <gtest/gtest.h>
@@ -136,4 +137,28 @@ TEST(PrinterFit, ATextTooLongEvenAtSevenPointsGoesOnBelow)
     EXPECT_GT(texts[1].y, texts[0].y);
     EXPECT_EQ(printer.textHeight(0, line), texts[2].y + (texts[1].y - texts[0].y) - 1000);
     EXPECT_EQ(printer.font(), font);
+}
+
+// A text broken over lines keeps its runs of blanks whole on every line it
+// takes: only the blanks where a line breaks, and those at its ends, go.
+TEST(PrinterFit, ATextBrokenOverLinesKeepsItsRunsOfBlanks)
+{
+    const platform::TextWidths widths(Printer::twipsFont({QStringLiteral("Courier New"), 8, true}));
+    const double cell = widths.width(u"0");
+    ASSERT_EQ(widths.width(u"Orvalandrie3  "), 14 * cell) << "a font of fixed pitch";
+    struct Case {
+        const char *text;
+        int columns;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"Verdane  Orvalandrie3     SUIVI PARCELLAIRE    EARL", 40,
+         {u"Verdane  Orvalandrie3     SUIVI"_qs, u"PARCELLAIRE    EARL"_qs}},
+        {"a  b   c", 8, {u"a  b   c"_qs}},
+        {"Page    2", 6, {u"Page"_qs, u"2"_qs}},
+        {"  blé   ", 10, {u"blé"_qs}},
+        {"Orvalandrie3  X", 5, {u"Orval"_qs, u"andri"_qs, u"e3  X"_qs}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(widths.wrapped(QString::fromUtf8(c.text), (c.columns + 0.5) * cell), c.lines) << c.text;
 }

@@ -9,26 +9,47 @@
 using platform::Printer;
 using platform::RecordingPrinter;
 
-TEST(PrinterTest, PagesAreCountedAndABreakIsTakenOnlyWhenOutputFollows)
+// A page that would hold nothing but its heading and blanks is not
+// printed: its break is not taken and the next page takes its number.
+TEST(PrinterTest, PagesAreCountedAndNoPageHoldsOnlyItsHeadingOrBlanks)
 {
     RecordingPrinter printer;
-    EXPECT_EQ(printer.page(), 1);
-    printer.printText(0, 0, QStringLiteral("un"));
+    const auto heading = [&] {
+        printer.printHeading(0, 0, QStringLiteral("17/12/2026"));
+        printer.printHeading(9000, 0, QStringLiteral("Page ") + QString::number(printer.page()));
+    };
+    heading();
+    printer.printText(0, 300, QStringLiteral("un"));
     printer.newPage();
     EXPECT_EQ(printer.page(), 2);
-    printer.printText(0, 0, QStringLiteral("deux"));
+    heading();
+    printer.printText(0, 300, QStringLiteral("   "));
     printer.newPage();
     printer.newPage();
-    printer.printText(0, 0, QStringLiteral("quatre"));
+    EXPECT_EQ(printer.page(), 2);
+    heading();
+    printer.printText(0, 300, QStringLiteral("   "));
+    printer.printText(0, 600, QStringLiteral("deux"));
+    printer.printHeading(0, 900, QStringLiteral("Récapitulation"));
     printer.newPage();
+    heading();
     EXPECT_TRUE(printer.endDoc());
 
     const platform::PrintLog &log = *printer.log();
-    EXPECT_EQ(log.pages, 4); // the blank third page stays; none after the last break
-    ASSERT_EQ(log.texts.size(), 3u);
-    EXPECT_EQ(log.texts[1].page, 2);
-    EXPECT_EQ(log.texts[2].page, 4);
+    EXPECT_EQ(log.pages, 2);
+    QStringList page2;
+    for (const platform::PrintLog::Text &text : log.textsOn(2))
+        page2 << text.text;
+    EXPECT_EQ(page2, (QStringList{u"17/12/2026"_qs, u"Page 2"_qs, u"   "_qs, u"deux"_qs, u"Récapitulation"_qs}));
+    EXPECT_EQ(log.texts.size(), 8u);
     EXPECT_TRUE(log.ended);
+
+    // A document of nothing but its heading still gives its page.
+    RecordingPrinter headingOnly;
+    headingOnly.printHeading(0, 0, QStringLiteral("Verdane  Orvalandrie3"));
+    EXPECT_TRUE(headingOnly.endDoc());
+    EXPECT_EQ(headingOnly.log()->pages, 1);
+    EXPECT_EQ(headingOnly.log()->texts.size(), 1u);
 }
 
 TEST(PrinterTest, APictureIsCutInTwipsAndPaintedUnscaled)

@@ -78,10 +78,11 @@ protected:
     static storage::Record treatment(const QString &date, const QString &family, const QString &product,
                                      const QString &dose, const QString &total, const QString &stage,
                                      const QString &target, qint16 applicationNo,
-                                     const std::array<QString, 6> &weather, const QString &observation)
+                                     const std::array<QString, 6> &weather, const QString &observation,
+                                     const QString &key = u"003_012"_qs)
     {
         using P = records::PhytoRecord;
-        return operation<P>(date, u"003_012"_qs, u"4.50"_qs, [&](storage::Record &r) {
+        return operation<P>(date, key, u"4.50"_qs, [&](storage::Record &r) {
             r.set(P::Family, family);
             r.set(P::ProductName, product);
             r.set(P::QtyPerHa, dose);

@@ -13,6 +13,7 @@
 #include "reports/K7_ConsFiches.h"
 #include "reports/Screens.h"
 #include "storage/LineFile.h"
+#include "support/PdfChecks.h"
 #include "support/PrintChecks.h"
 
 #include <QPdfDocument>
@@ -175,6 +176,52 @@ TEST_F(SheetScreenTest, TwoShortSheetsPrintOnTwoPagesEachFromItsDateLine)
     EXPECT_EQ(page2[2].text, u"   *** PARCELLE : ");
     EXPECT_EQ(page2[2].y, 2 * line);
     EXPECT_EQ(page2[3].text, u"Ilôt 001_002    La Combe   Cultivé : 4.50 Ha   Culture : Orge");
+}
+
+// A sheet whose 55th line, the last, is a blank one ends within its page:
+// the sheets of two such parcels print on two pages. With fewer or more
+// treatments, no page of the print reads nothing but its date line.
+TEST_F(SheetScreenTest, NoSheetLeavesAPageOfItsDateLineAlone)
+{
+    const struct {
+        int treatments;
+        int lines; // of each sheet
+        int pages;
+    } cases[] = {{2, 50, 2}, {3, 55, 2}, {4, 60, 4}, {14, 110, 4}, {15, 115, 6}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.treatments);
+        // Two parcels with nothing else recorded on them.
+        writeCropPlan({cropPlanRecord(Campaign, 2, 1, u"Le Pré"_qs, u"Orge"_qs),
+                       cropPlanRecord(Campaign, 2, 2, u"La Combe"_qs, u"Orge"_qs)});
+        std::vector<storage::Record> treatments;
+        for (const QString key : {u"002_001"_qs, u"002_002"_qs})
+            for (int i = 1; i <= c.treatments; ++i)
+                treatments.push_back(treatment(u"%1/04/2024"_qs.arg(i, 2, 10, QChar(u'0')), u"Herbicides"_qs,
+                                               u"Glyphosate"_qs, u"1.5"_qs, u"6.75"_qs, u"Pré-semis"_qs,
+                                               u"Adventices"_qs, 1,
+                                               {u"08:30"_qs, u"Sec"_qs, u"Beau"_qs, u"12"_qs, u"60"_qs, u"Faible"_qs},
+                                               u"Avant pluie"_qs, key));
+        store(storage::subpath::Treatments, storage::subpath::TreatmentCounter, treatments,
+              records::PhytoRecord::SlotLength);
+        K7_ConsFiches *screen = openFromHome();
+        retain(screen, 1, 2);
+        screen->Command1_Click();
+        const QStringList sheet = sheetOnShow(screen);
+        EXPECT_EQ(sheet.size(), c.lines);
+        EXPECT_EQ(sheet.back().trimmed(), QString());
+
+        dialogs->answerPrinter(true);
+        screen->CommandImpr_Click(1);
+        const platform::PrintLog &log = *dialogs->printJobs.back();
+        EXPECT_EQ(printFaults(log), std::vector<std::string>{});
+        EXPECT_EQ(log.pages, c.pages);
+        const QString pdf = path(u"fiches.pdf");
+        dialogs->answerPdfPrinter(pdf);
+        screen->CommandImpr_Click(1);
+        EXPECT_EQ(pdfFaults(pdf, log), std::vector<std::string>{});
+        app::screens().unload(K7_ConsFiches::Name);
+        app::screens().unload(home::Accueil::Name);
+    }
 }
 
 TEST_F(SheetScreenTest, StepsStayWithinTheRowsAndTheSheetOutlivesPanelChanges)

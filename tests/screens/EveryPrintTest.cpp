@@ -1,13 +1,18 @@
-// Every print of every registered screen, from the small farm whose values
-// are the widest their fields allow: each print control (an image of the
-// print picture, a print command) pressed in turn, and what it printed read
-// as a reader of the paper would: every cell whole in its column, never
-// elided, no table and no text under 7 points, nothing over anything else
-// nor past the edges of the page. The reports also print what matters most
-// in them whole.
+// Every print of every registered screen, on the small farm whose values
+// are the widest their fields allow, on the gallery's farm and on the
+// benchmarks' large farm (at its small size) with every parcel retained:
+// each print control (an image of the print picture, a print command)
+// pressed in turn, and what it printed read as a reader of the paper would:
+// every cell whole in its column, never elided, no table and no text under
+// 7 points, nothing over anything else nor past the edges of the page; then
+// the same print to a PDF file, read with pdftotext, page for page the words
+// of the first, no page holding nothing but its banner or date line. The
+// reports also print what matters most in them whole.
 #include "FixtureFarm.h"
+#include "LargeFarm.h"
 #include "ProgramScreens.h"
 #include "RegisteredScreens.h"
+#include "ScreenBench.h"
 #include "ScreenGallery.h"
 #include "app/ScreenRegistry.h"
 #include "platform/ComboBox.h"
@@ -15,7 +20,10 @@
 #include "platform/ImageButton.h"
 #include "platform/OptionButton.h"
 #include "platform/RecordingPrinter.h"
+#include "records/OperationKinds.h"
 #include "reports/OperationJournal.h"
+#include "storage/FileWrite.h"
+#include "support/PdfChecks.h"
 #include "support/PrintChecks.h"
 
 #include <QCoreApplication>
@@ -84,50 +92,121 @@ std::vector<QString> choicesBeforePrint(const QString &screen)
     return journals;
 }
 
+// The faults of every print the screen's controls make, each named by the
+// choice made before it and the control; the PDF files go into `pdfFolder`.
+// On a farm that holds something of everything, a control that prints
+// nothing is one.
+enum class EveryControlPrints { Yes, No };
+
+std::vector<std::string> faultsOfEveryPrint(platform::ScriptedDialogs &dialogs, const QString &name,
+                                            const QString &pdfFolder,
+                                            EveryControlPrints everyControlPrints = EveryControlPrints::Yes)
+{
+    std::vector<std::string> faults;
+    for (const QString &choice : choicesBeforePrint(name)) {
+        QWidget *screen = gallery::openScreen(name);
+        if (!screen) {
+            ADD_FAILURE() << name.toStdString() << " does not open";
+            return {};
+        }
+        if (!choice.isEmpty() && !pressNamed(screen, choice))
+            return {};
+        for (QWidget *control : printControls(screen)) {
+            const QString pressed = (choice + u' ' + control->objectName()).trimmed();
+            const auto fault = [&](const std::string &text) { faults.push_back(pressed.toStdString() + ": " + text); };
+            const std::size_t printed = dialogs.printJobs.size();
+            dialogs.answerPrinter(true);
+            press(control);
+            if (dialogs.printJobs.size() == printed) {
+                if (everyControlPrints == EveryControlPrints::Yes)
+                    fault("printed nothing");
+                continue;
+            }
+            if (dialogs.printJobs.size() != printed + 1) {
+                fault("printed more than one job");
+                continue;
+            }
+            const platform::PrintLog &log = *dialogs.printJobs.back();
+            if (!log.ended || log.cancelled)
+                fault("the print stopped part-way");
+            for (const std::string &found : printFaults(log))
+                fault(found);
+            const QString pdf = QDir(pdfFolder).filePath(QString(pressed).replace(u' ', u'-') + u".pdf"_qs);
+            dialogs.answerPdfPrinter(pdf);
+            press(control);
+            for (const std::string &found : pdfFaults(pdf, log))
+                fault(found);
+        }
+        // The next choice on the screen as it opens.
+        app::screens().unload(name);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return faults;
+}
+
 class EveryPrint : public EveryScreen {
 protected:
-    // The faults of every print the screen's controls make, each named by
-    // the choice made before it and the control.
-    std::vector<std::string> faultsOfEveryPrint(const QString &name)
-    {
-        std::vector<std::string> faults;
-        for (const QString &choice : choicesBeforePrint(name)) {
-            QWidget *screen = gallery::openScreen(name);
-            if (!screen) {
-                ADD_FAILURE() << name.toStdString() << " does not open";
-                return {};
-            }
-            if (!choice.isEmpty() && !pressNamed(screen, choice))
-                return {};
-            for (QWidget *control : printControls(screen)) {
-                const std::string pressed = (choice + u' ' + control->objectName()).trimmed().toStdString();
-                const std::size_t printed = dialogs->printJobs.size();
-                dialogs->answerPrinter(true);
-                press(control);
-                if (dialogs->printJobs.size() == printed)
-                    faults.push_back(pressed + ": printed nothing");
-                for (std::size_t job = printed; job < dialogs->printJobs.size(); ++job) {
-                    const platform::PrintLog &log = *dialogs->printJobs[job];
-                    if (!log.ended || log.cancelled)
-                        faults.push_back(pressed + ": the print stopped part-way");
-                    for (const std::string &fault : printFaults(log))
-                        faults.push_back(pressed + ": " + fault);
-                }
-            }
-            // The next choice on the screen as it opens.
-            app::screens().unload(name);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        return faults;
-    }
+    explicit EveryPrint(gallery::FarmTexts texts = gallery::FarmTexts::Gallery) : EveryScreen(texts) {}
+
+    QTemporaryDir m_pdfs;
 };
 
 TEST_P(EveryPrint, PrintsEveryCellWholeWithinThePage)
 {
-    EXPECT_EQ(faultsOfEveryPrint(QString::fromStdString(GetParam())), std::vector<std::string>{});
+    EXPECT_EQ(faultsOfEveryPrint(*dialogs, QString::fromStdString(GetParam()), m_pdfs.path()),
+              std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryPrint, ::testing::ValuesIn(screens::registeredScreenNames()),
+                         screens::testName);
+
+class EveryPrintOnTheWidestFarm : public EveryPrint {
+protected:
+    EveryPrintOnTheWidestFarm() : EveryPrint(gallery::FarmTexts::Widest) {}
+};
+
+TEST_P(EveryPrintOnTheWidestFarm, PrintsEveryCellWholeWithinThePage)
+{
+    EXPECT_EQ(faultsOfEveryPrint(*dialogs, QString::fromStdString(GetParam()), m_pdfs.path()),
+              std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EveryPrintOnTheWidestFarm, ::testing::ValuesIn(screens::registeredScreenNames()),
+                         screens::testName);
+
+// The benchmarks' farm, every record kind many times over, every parcel of
+// its campaign retained.
+class EveryPrintOnTheLargeFarm : public ProgramFolderTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    EveryPrintOnTheLargeFarm()
+    {
+        registerProgramScreens();
+        const storage::SkipDiskFlushScope noFlush;
+        EXPECT_TRUE(largefarm::buildLargeFarm(m_folder.path(), largefarm::SmallFarm));
+        screenbench::retainEveryParcel();
+    }
+    ~EveryPrintOnTheLargeFarm() override
+    {
+        for (const QString &name : screens::registeredScreens())
+            app::screens().unload(name);
+    }
+
+    QTemporaryDir m_pdfs;
+};
+
+// Its journal holds no harvest and no application, nor its catalogue a
+// harvest complement: there is nothing to correct nor to list.
+TEST_P(EveryPrintOnTheLargeFarm, PrintsEveryCellWholeWithinThePage)
+{
+    const QString name = QString::fromStdString(GetParam());
+    const auto corrects = [&](const records::OperationKind &kind) { return kind.correctionScreen == name; };
+    if (std::any_of(records::OperationKinds.begin(), records::OperationKinds.end(), corrects)
+        && !gallery::openScreen(name))
+        GTEST_SKIP() << "no operation of its kind in the farm's journal to correct";
+    EXPECT_EQ(faultsOfEveryPrint(*dialogs, name, m_pdfs.path(), EveryControlPrints::No), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EveryPrintOnTheLargeFarm, ::testing::ValuesIn(screens::registeredScreenNames()),
                          screens::testName);
 
 // A report: its screen, the control that builds what it prints when the
