@@ -4,6 +4,7 @@
 #include "platform/LineSelection.h"
 #include "platform/Twips.h"
 
+#include <QAbstractButton>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace platform {
@@ -45,7 +47,8 @@ bool routesKeys(const QWidget &widget);
 // x, int y), MouseUp(...) with positions in twips, and DblClick(). A control
 // whose Qt base has no click of its own (labels, pictures) declares Click()
 // and `static constexpr bool ClickOnRelease = true`: Click then runs on the
-// release of the left button over it.
+// release of the left button over it. Whichever the control, a double click
+// is one Click then one DblClick, never two Clicks.
 template <typename Derived, typename Base>
 class Control : public Base {
 public:
@@ -124,6 +127,12 @@ protected:
     {
         if constexpr (requires(Derived &d) { d.MouseDown(0, 0, 0, 0); })
             raiseMouse(event, [this](int b, int s, int x, int y) { derived().MouseDown(b, s, x, y); });
+        // The press that makes a double click presses no button again, so
+        // that its release clicks nothing more.
+        if constexpr (std::is_base_of_v<QAbstractButton, Base>) {
+            if (event->type() == QEvent::MouseButtonDblClick)
+                return;
+        }
         Base::mousePressEvent(event);
     }
 

@@ -316,6 +316,48 @@ TEST_F(EquipmentScreenTest, TheTypeBarShowsTheOtherTypeAndClosesThisOne)
     EXPECT_EQ(app::screens().find(u"K7_ProposMatSemis"), sowing);
 }
 
+// A screen's own type clicked with the mouse, a card loaded and its button
+// already chosen, as each type's screen does it: the miscellaneous screen
+// empties the card and leaves the list; the tractors do nothing; the others
+// reload their list, and irrigation selects its first entry.
+TEST_F(EquipmentScreenTest, ItsOwnTypeClickedWhileChosenDoesWhatItsTypeDoes)
+{
+    const struct {
+        const char16_t *word;
+        bool emptiesTheCard;
+        int selected; // in the list after the click
+    } cases[] = {
+        {u"Tracteurs", false, 1}, {u"Sol", true, -1},        {u"Semis", true, -1},   {u"Pulvés", true, -1},
+        {u"Epandeurs", true, 1},  {u"Irrigation", true, 0}, {u"Récolte", true, -1}, {u"Divers", true, 1},
+    };
+    for (const auto &c : cases) {
+        const std::string word = QString::fromUtf16(c.word).toStdString();
+        EquipmentScreen *screen = open(c.word);
+        saveNew(screen, u"Aaa"_qs);
+        saveNew(screen, u"Bbb"_qs);
+        platform::ListBox *list = screen->List1;
+        const QPoint bbb = list->visualRect(list->model()->index(1, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, bbb);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, bbb);
+        ASSERT_EQ(screen->MatosText[0]->Text(), u"Bbb") << word;
+        platform::OptionButton *own = screen->OptionMatos[type(c.word).switchIndex];
+        ASSERT_TRUE(own->Value()) << word;
+
+        app::state().CurrentFamily.clear();
+        QTest::mouseClick(own, Qt::LeftButton);
+        EXPECT_EQ(app::state().CurrentFamily, QString::fromUtf16(c.word)) << word;
+        EXPECT_EQ(screen->MatosText[0]->Text().isEmpty(), c.emptiesTheCard) << word;
+        EXPECT_EQ(screen->List1->ListCount(), 2) << word;
+        EXPECT_EQ(screen->List1->List(0), u"Aaa") << word;
+        EXPECT_EQ(screen->List1->List(1), u"Bbb") << word;
+        EXPECT_EQ(screen->List1->ListIndex(), c.selected) << word;
+        EXPECT_EQ(app::screens().find(type(c.word).screen), screen) << word;
+        EXPECT_TRUE(screen->isVisible()) << word;
+        EXPECT_TRUE(dialogs->messages.empty()) << word;
+        app::screens().unload(type(c.word).screen);
+    }
+}
+
 TEST_F(EquipmentScreenTest, PairingsAreBuiltCostedAndStoredWithTheCard)
 {
     writeBytes(u"Propos/K7ListeMatosTracteurs.fic", "\"T1\",\"001\"\r\n");

@@ -1,4 +1,5 @@
 #include "platform/CheckBox.h"
+#include "platform/CommandButton.h"
 #include "platform/ControlArray.h"
 #include "platform/Form.h"
 #include "platform/Frame.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QStringList>
+#include <QTest>
 
 using namespace platform;
 
@@ -31,7 +33,42 @@ void click(QWidget *control)
     mouse(control, QEvent::MouseButtonRelease);
 }
 
+// What a desktop's double click brings the control: its second press comes
+// as the double click.
+void doubleClick(QWidget *control)
+{
+    click(control);
+    mouse(control, QEvent::MouseButtonDblClick);
+    mouse(control, QEvent::MouseButtonRelease);
+}
+
+// The events a double click of the person raises on a control of that kind.
+template <typename Kind>
+QStringList doubleClickEvents()
+{
+    Form form;
+    auto *control = new Kind(&form);
+    control->setGeometry(0, 0, 100, 20);
+    control->setCaption(QStringLiteral("Bio"));
+    QStringList events;
+    QObject::connect(control, &Kind::Click, [&] { events << "Click"; });
+    if constexpr (requires { &Kind::DblClick; })
+        QObject::connect(control, &Kind::DblClick, [&] { events << "DblClick"; });
+    form.show();
+    doubleClick(control);
+    return events;
+}
+
 } // namespace
+
+TEST(DoubleClickTest, IsOneClickThenTheDblClickOfTheControlsThatHaveOne)
+{
+    EXPECT_EQ(doubleClickEvents<CommandButton>(), QStringList{"Click"});
+    EXPECT_EQ(doubleClickEvents<CheckBox>(), QStringList{"Click"});
+    EXPECT_EQ(doubleClickEvents<OptionButton>(), QStringList{"Click"});
+    EXPECT_EQ(doubleClickEvents<ImageButton>(), QStringList({"Click", "DblClick"}));
+    EXPECT_EQ(doubleClickEvents<Label>(), QStringList({"Click", "DblClick"}));
+}
 
 TEST(CheckBoxTest, ClickRunsWhenCodeOrTheMouseChangesTheValue)
 {
@@ -52,26 +89,47 @@ TEST(CheckBoxTest, ClickRunsWhenCodeOrTheMouseChangesTheValue)
     EXPECT_EQ(clicks, QList<int>({1, 2, 0, 1, 2, 1}));
 }
 
-TEST(OptionButtonTest, ClickRunsOnlyWhenNewlySelectedAndOptionsExclude)
+TEST(OptionButtonTest, ClickRunsWhenCodeSelectsItAndAtEveryClickOfThePerson)
 {
-    Frame frame;
+    Form form;
     ControlArray<OptionButton> options("Option");
     for (int index : {0, 1, 2}) {
-        options.add(index, &frame)->setGeometry(0, 20 * index, 100, 20);
+        options.add(index, &form)->setGeometry(0, 20 * index, 300, 20);
         options[index]->setCaption(QString::number(index));
     }
     QList<int> clicks;
-    options.connect(&OptionButton::Click, &frame, [&](int index) { clicks << index; });
+    options.connect(&OptionButton::Click, &form, [&](int index) { clicks << index; });
+    form.show();
+    QApplication::setActiveWindow(&form);
 
     options[1]->setValue(true);
     options[1]->setValue(true);
     options[2]->setValue(true);
-    click(options[0]);
+    EXPECT_EQ(clicks, QList<int>({1, 2}));
 
-    EXPECT_EQ(clicks, QList<int>({1, 2, 0}));
+    // The mouse anywhere on the button, its caption short of its width.
+    clicks.clear();
+    QTest::mouseClick(options[0], Qt::LeftButton, {}, QPoint(290, 10));
+    QTest::mouseClick(options[0], Qt::LeftButton);
+    doubleClick(options[0]);
+    EXPECT_EQ(clicks, QList<int>({0, 0, 0}));
     EXPECT_TRUE(options[0]->Value());
     EXPECT_FALSE(options[1]->Value());
     EXPECT_FALSE(options[2]->Value());
+
+    // The keys: an arrow selects the next option, round from the last to the
+    // first and back; the space bar clicks the option that has the focus.
+    clicks.clear();
+    options[0]->setFocus();
+    QTest::keyClick(options[0], Qt::Key_Down);
+    ASSERT_TRUE(options[1]->hasFocus());
+    QTest::keyClick(options[1], Qt::Key_Space);
+    QTest::keyClick(options[1], Qt::Key_Right);
+    QTest::keyClick(options[2], Qt::Key_Down);
+    ASSERT_TRUE(options[0]->hasFocus());
+    QTest::keyClick(options[0], Qt::Key_Left);
+    EXPECT_EQ(clicks, QList<int>({1, 1, 2, 0, 2}));
+    EXPECT_TRUE(options[2]->Value());
     EXPECT_EQ(options[2]->objectName(), "Option(2)");
 }
 

@@ -14,17 +14,6 @@
 
 namespace {
 
-// The helper's output for one case, once it has ended.
-QStringList dialogsShown(const XServerSession &session, const QStringList &arguments)
-{
-    OwnProcess check;
-    check.setProcessEnvironment(session.environment());
-    check.start(QStringLiteral(DIALOGS_UNDER_WINDOW_MANAGER), arguments);
-    EXPECT_TRUE(check.waitForFinished(60000)) << check.errorString().toStdString();
-    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
-    return QString::fromUtf8(check.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-}
-
 std::vector<std::string> linesStarting(const QStringList &output, const QString &start)
 {
     std::vector<std::string> lines;
@@ -34,7 +23,14 @@ std::vector<std::string> linesStarting(const QStringList &output, const QString 
     return lines;
 }
 
-class DialogsOnTop : public XServerTest {};
+class DialogsOnTop : public XServerTest {
+protected:
+    // The helper's output for one case.
+    QStringList dialogsShown(const QStringList &arguments) const
+    {
+        return helperOutput(QStringLiteral(DIALOGS_UNDER_WINDOW_MANAGER), arguments);
+    }
+};
 
 // The soil recap warns from its load, before it shows, above the plan window
 // kept on top: five warnings, each answered with Return, then the recap.
@@ -42,7 +38,7 @@ class RecapWarnings : public DialogsOnTop, public ::testing::WithParamInterface<
 
 TEST_P(RecapWarnings, StandAboveThePlanAndTakeTheKeys)
 {
-    const QStringList output = dialogsShown(m_session, {QString::fromLatin1(GetParam())});
+    const QStringList output = dialogsShown({QString::fromLatin1(GetParam())});
     EXPECT_THAT(linesStarting(output, QStringLiteral("fault")), ::testing::IsEmpty());
     EXPECT_EQ(linesStarting(output, QStringLiteral("dialog Bilan des contributions du sol")).size(), 5u)
         << output.join(u'\n').toStdString();
@@ -56,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Plan1, RecapWarnings, ::testing::Values("K7_EnrPlan1", 
 // the focus the screen would take as it maps.
 TEST_F(DialogsOnTop, AQuestionAskedAsAWindowOpensKeepsTheKeys)
 {
-    const QStringList output = dialogsShown(m_session, {QStringLiteral("asked-as-a-window-opens")});
+    const QStringList output = dialogsShown({QStringLiteral("asked-as-a-window-opens")});
     EXPECT_THAT(linesStarting(output, QStringLiteral("fault")), ::testing::IsEmpty());
     EXPECT_EQ(linesStarting(output, QStringLiteral("dialog")).size(), 1u) << output.join(u'\n').toStdString();
 }
@@ -71,7 +67,7 @@ class KnownDialogFaults : public DialogsOnTop, public ::testing::WithParamInterf
 
 TEST_P(KnownDialogFaults, AreTold)
 {
-    const QStringList output = dialogsShown(m_session, {QStringLiteral("known-fault"), QString::fromLatin1(GetParam().kind)});
+    const QStringList output = dialogsShown({QStringLiteral("known-fault"), QString::fromLatin1(GetParam().kind)});
     EXPECT_THAT(linesStarting(output, QStringLiteral("fault")), ::testing::Contains(::testing::HasSubstr(GetParam().told)))
         << output.join(u'\n').toStdString();
 }
@@ -99,7 +95,7 @@ class EveryScreensDialogs : public DialogsOnTop, public ::testing::WithParamInte
 TEST_P(EveryScreensDialogs, StandAtTheTopActiveAndTakeTheKeys)
 {
     const QStringList output = dialogsShown(
-        m_session, {QStringLiteral("registry"), QString::number(GetParam()), QString::number(ScreenParts)});
+        {QStringLiteral("registry"), QString::number(GetParam()), QString::number(ScreenParts)});
     EXPECT_THAT(linesStarting(output, QStringLiteral("fault")), ::testing::IsEmpty());
     EXPECT_THAT(linesStarting(output, QStringLiteral("screen")), ::testing::Not(::testing::IsEmpty()));
 }

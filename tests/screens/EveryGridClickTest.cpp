@@ -19,16 +19,7 @@ using screens::ClickActs;
 using screens::GridClick;
 using screens::GridMouse;
 
-// The gallery farm, every screen registered.
-class GalleryFarm : public ProgramFolderTest {
-protected:
-    GalleryFarm()
-    {
-        EXPECT_TRUE(gallery::writeFixtureFarm());
-        screens::registeredScreens();
-    }
-    ~GalleryFarm() override { app::screens().unloadAll(); }
-};
+using screens::GalleryFarm;
 
 class EveryGridClick : public GalleryFarm, public ::testing::WithParamInterface<GridClick> {};
 

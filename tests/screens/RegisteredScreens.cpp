@@ -52,6 +52,17 @@ EveryScreen::~EveryScreen()
         app::screens().unload(name);
 }
 
+GalleryFarm::GalleryFarm()
+{
+    EXPECT_TRUE(gallery::writeFixtureFarm());
+    registeredScreens();
+}
+
+GalleryFarm::~GalleryFarm()
+{
+    app::screens().unloadAll();
+}
+
 LargerFont::LargerFont() : m_font(QApplication::font())
 {
     QFont larger = m_font;

@@ -33,6 +33,14 @@ protected:
     ~EveryScreen() override;
 };
 
+// The gallery farm in a fresh program folder, every screen registered; every
+// screen is unloaded afterwards.
+class GalleryFarm : public ProgramFolderTest {
+protected:
+    GalleryFarm();
+    ~GalleryFarm() override;
+};
+
 // Desktops often use a larger font than the bare platform (11 points on
 // GNOME): the application's font for as long as the object lives.
 class LargerFont {

@@ -42,9 +42,15 @@ public:
     // that it reaches the window that has the input focus, whichever it is;
     // false when no key of the keyboard gives the key symbol.
     bool pressKey(uint32_t keySymbol);
+    // Where the window's top left corner stands on the screen, as the server
+    // has it now.
+    QPoint origin(uint32_t window);
+    // The pointer moved to that point of the screen, through XTEST.
+    void movePointer(QPoint place);
     // The pointer moved to that point of the screen and its left button
-    // pressed and released there, through XTEST.
-    void click(QPoint place);
+    // pressed and released there `clicks` times in a row, through XTEST: two
+    // make a double click, well within any desktop's double-click time.
+    void click(QPoint place, int clicks = 1);
 
     // Lets the process's own events in until `done` holds or the deadline
     // passes, and returns what `done` said last. `done` is asked again each
