@@ -5,6 +5,7 @@
 // folder of the PDF documents.
 #include "FixtureFarm.h"
 #include "ProgramScreens.h"
+#include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 #include "home/Accueil.h"
 #include "platform/DevicePrinter.h"
