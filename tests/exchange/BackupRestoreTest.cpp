@@ -304,7 +304,7 @@ TEST_F(BackupRestoreTest, WithoutTheNoReplaceRenameTheBackupAndTheRestoreWork)
 // is left out, saying so.
 TEST_F(BackupRestoreTest, ARealRefusalToWriteIsSaidAsTheSystemGaveIt)
 {
-    const QTemporaryDir drive;
+    const QTemporaryDir drive(anyUserTemporaryFolder() + u"/drive-XXXXXX"_qs);
     const QString readied = drive.filePath(QStringLiteral("Sauvegardes"));
     const QString noPermission = drive.filePath(QStringLiteral("Protégé"));
     const QString unreachable = drive.filePath(QStringLiteral("Privé/Clé/ORVA3"));

@@ -532,7 +532,7 @@ TEST_F(StrayJournalTest, AJournalThatCannotBeRemovedOrReadSaysItsTrueCauseAndThe
 {
     saveIntervention(1);
     const auto beforeTheSave = visibleFiles(m_folder.path());
-    const QTemporaryDir drive;
+    const QTemporaryDir drive(anyUserTemporaryFolder() + u"/drive-XXXXXX"_qs);
     ASSERT_TRUE(exchange::writeBackup(drive.path(), QDateTime::currentDateTime()).ok());
     ASSERT_EQ(::chmod(QFile::encodeName(drive.path()).constData(), 0777), 0);
     journalOfAKilledSave();

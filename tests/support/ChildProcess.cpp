@@ -1,13 +1,16 @@
 #include "ChildProcess.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,6 +61,18 @@ bool mountReadOnlyHere(const QString &folder)
     return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
            && ::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) == 0
            && ::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
+
+QString anyUserTemporaryFolder()
+{
+    const QString temporary = QDir::tempPath();
+    for (QString folder = temporary;; folder = QFileInfo(folder).path()) {
+        struct stat status {};
+        if (::stat(QFile::encodeName(folder).constData(), &status) != 0 || !(status.st_mode & S_IXOTH))
+            return QStringLiteral("/tmp");
+        if (QFileInfo(folder).isRoot())
+            return temporary;
+    }
 }
 
 bool withoutPrivileges()

@@ -20,3 +20,7 @@ bool mountReadOnlyHere(const QString &folder);
 // the test runs as the administrator; true when the child has no more rights
 // than a user's.
 bool withoutPrivileges();
+
+// Where the folders such a child works in are made: the temporary folder, or
+// /tmp where a private temporary folder (TMPDIR) keeps other users out.
+QString anyUserTemporaryFolder();

@@ -6,11 +6,15 @@
 #include "storage/FolderIdentity.h"
 #include "storage/FolderRemoval.h"
 
+#include "support/ChildProcess.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 ProgramFolderTest::ProgramFolderTest()
+    : m_folder(anyUserTemporaryFolder() + u'/' + QCoreApplication::applicationName() + QStringLiteral("-XXXXXX"))
 {
     storage::setProgramFolder(m_folder.path());
     // The folder as this version's first save leaves it: with its identity,

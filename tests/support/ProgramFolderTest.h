@@ -28,6 +28,7 @@ protected:
     bool exists(QStringView subPath) const;
     void makeFolder(QStringView subPath) const;
 
+    // Where a child without privileges can reach it too (ChildProcess.h).
     QTemporaryDir m_folder;
     platform::ScopedScriptedDialogs dialogs;
     platform::ScopedRecordingShell shell;
