@@ -38,9 +38,49 @@ QPointer<Form> &lastActiveForm()
     return form;
 }
 
+// The scroll area of a form's content. A control given the focus, by a key
+// or a click, brings the view along only as far as it must to show the
+// control whole, and not at all when it is whole in view: the control under
+// the mouse stays there for the next click.
+class ContentScrollArea : public QScrollArea {
+public:
+    explicit ContentScrollArea(QWidget *form) : QScrollArea(form)
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (now && widget() && widget()->isAncestorOf(now))
+                bringIntoView(*now);
+        });
+    }
+
+    // Qt's own moves the view whenever the focus moves, with a margin past
+    // the control.
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+
+private:
+    void bringIntoView(const QWidget &control)
+    {
+        const QRect place(control.mapTo(widget(), QPoint(0, 0)), control.size());
+        const QRect view(-widget()->pos(), viewport()->size());
+        // Beyond an edge, the least move that brings the control within it;
+        // a control larger than the view (a long grid) moves only when none
+        // of it is in view, to show its start.
+        const auto moved = [](int start, int end, int viewStart, int viewEnd) {
+            if (end - start > viewEnd - viewStart)
+                return end < viewStart || start > viewEnd ? start - viewStart : 0;
+            if (end > viewEnd)
+                return std::min(end - viewEnd, start - viewStart);
+            return start < viewStart ? start - viewStart : 0;
+        };
+        if (const int down = moved(place.top(), place.bottom(), view.top(), view.bottom()))
+            verticalScrollBar()->setValue(verticalScrollBar()->value() + down);
+        if (const int across = moved(place.left(), place.right(), view.left(), view.right()))
+            horizontalScrollBar()->setValue(horizontalScrollBar()->value() + across);
+    }
+};
+
 QScrollArea *scrollAreaOf(QWidget *form, QWidget *content)
 {
-    auto *scroller = new QScrollArea(form);
+    auto *scroller = new ContentScrollArea(form);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
@@ -180,12 +220,19 @@ void Form::setVisible(bool visible)
             widenForContent();
             widenForScrollingGrids();
             fitScreen();
+            m_opened = true;
         }
     }
     QWidget::setVisible(visible);
     // The window system may tell the frame as soon as the window shows.
     if (visible && windowFrame(this) != m_frame)
         fitScreen();
+}
+
+bool Form::layoutFixed(const QWidget &control)
+{
+    const auto *form = qobject_cast<const Form *>(control.window());
+    return form && form->m_opened;
 }
 
 QSize Form::room() const

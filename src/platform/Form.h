@@ -45,6 +45,12 @@ public:
     // Showing runs the load first.
     void setVisible(bool visible) override;
 
+    // True once the control's window has opened: its layout is then fixed,
+    // so that nothing the farmer enters (a value typed, a box left, an item
+    // added to a list) moves another control; a longer text is elided, with
+    // a tool tip, or scrolls within its box.
+    static bool layoutFixed(const QWidget &control);
+
     bool KeyPreview() const { return m_keyPreview; }
     void setKeyPreview(bool preview) { m_keyPreview = preview; }
 
@@ -120,6 +126,7 @@ private:
     QMargins m_frame;
     bool m_loaded = false;
     bool m_fitted = false;
+    bool m_opened = false;
     bool m_scrolls = false;
     bool m_keyPreview = false;
     int m_mousePointer = Default;

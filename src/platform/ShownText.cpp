@@ -42,11 +42,10 @@ namespace {
 // within its text margins and its frame.
 constexpr int AroundText = 2 * 2 + 1;
 
-int widthShowing(const QLineEdit &box, const QString &text)
+int widthShowing(const QLineEdit &box, double textWidth)
 {
     const QMargins margins = box.textMargins();
-    const QSize contents(int(std::ceil(QFontMetricsF(box.font()).horizontalAdvance(text))) + AroundText
-                             + margins.left() + margins.right(),
+    const QSize contents(int(std::ceil(textWidth)) + AroundText + margins.left() + margins.right(),
                          box.fontMetrics().height());
     QStyleOptionFrame option;
     option.initFrom(&box);
@@ -57,6 +56,11 @@ int widthShowing(const QLineEdit &box, const QString &text)
 }
 
 } // namespace
+
+int widthKeeping(const QLineEdit &box, int characters)
+{
+    return widthShowing(box, QFontMetricsF(box.font()).averageCharWidth() * characters);
+}
 
 void showFromStart(QLineEdit *box)
 {
@@ -74,7 +78,7 @@ void keepWide(QLineEdit *box, bool (*whole)(QStringView))
         const QString shown = box->displayText();
         if (!whole(shown))
             return;
-        const int width = widthShowing(*box, shown);
+        const int width = widthShowing(*box, QFontMetricsF(box->font()).horizontalAdvance(shown));
         if (box->maximumWidth() < width)
             box->setMaximumWidth(width);
         if (box->minimumWidth() < width)

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace platform {
 
 TextBox::TextBox(QWidget *parent) : Control(parent)
@@ -27,10 +29,24 @@ void TextBox::setText(const QString &text)
     showFromStart(this);
 }
 
+QSize TextBox::minimumSizeHint() const
+{
+    QSize hint = QLineEdit::minimumSizeHint();
+    const std::optional<StoredText> stored = storedTextOf(this);
+    const int characters = std::min(stored && stored->width > 0 ? stored->width : m_maxLength, MostKeptCharacters);
+    if (characters > 0)
+        hint.setWidth(std::max(hint.width(), std::min(maximumWidth(), widthKeeping(*this, characters))));
+    // A box the screen gave a width for its figures keeps it.
+    else if (maximumWidth() <= widthKeeping(*this, NumberCharacters))
+        hint.setWidth(std::max(hint.width(), maximumWidth()));
+    return hint;
+}
+
 void TextBox::setMaxLength(int length)
 {
     m_maxLength = qMax(0, length);
     setAcceptDrops(m_maxLength == 0);
+    updateGeometry();
 }
 
 void TextBox::setStored(const StoredText &stored)
@@ -38,6 +54,7 @@ void TextBox::setStored(const StoredText &stored)
     if (stored.width > 0)
         setMaxLength(stored.width);
     guardLineEdit(this, stored);
+    updateGeometry();
 }
 
 void TextBox::setUnbound()

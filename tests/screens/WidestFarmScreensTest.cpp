@@ -5,6 +5,7 @@
 // captions and data read whole in a desktop's larger font too. The farm is
 // checked to hold the texts that once pushed windows past the screen.
 #include "DataChecks.h"
+#include "EntryChecks.h"
 #include "RegisteredScreens.h"
 #include "ScreenChecks.h"
 #include "ScreenGallery.h"
@@ -41,6 +42,25 @@ TEST_P(EveryScreenOnTheWidestFarm, OpensWithinTheLaptopWithNothingCut)
     QWidget *screen = opened(GetParam());
     ASSERT_NE(screen, nullptr);
     EXPECT_THAT(screens::lines(gallery::openingFaults(screen)), IsEmpty());
+}
+
+// Each box filled with its field's widest text keeps room for it however
+// narrow the window (the FontDpi120 run has the laptop's screen a fifth
+// narrower), and shows its start.
+TEST_P(EveryScreenOnTheWidestFarm, KeepsRoomInEveryBoxForItsWidestText)
+{
+    QWidget *screen = opened(GetParam());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_THAT(screens::lines(gallery::boxRoomFaults(screen)), IsEmpty());
+}
+
+// The layout is fixed as the window opens: a value typed into each box and
+// the box left, or an item added to each list, moves no control.
+TEST_P(EveryScreenOnTheWidestFarm, MovesNothingAsValuesAreEntered)
+{
+    QWidget *screen = opened(GetParam());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_THAT(screens::lines(gallery::movedByEntryFaults(screen)), IsEmpty());
 }
 
 class EveryScreenOnTheWidestFarmInALargerFont : public EveryScreenOnTheWidestFarm {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QHash>
+#include <QRect>
+#include <QStringList>
+
+class QWidget;
+
+namespace gallery {
+
+// Where each control a screen shows stands within the content it scrolls
+// with (the window's, where nothing scrolls).
+using Placement = QHash<const QWidget *, QRect>;
+Placement placement(const QWidget *screen);
+// The controls shown both times that stand elsewhere the second time: one
+// line, after `what`, naming how many moved and the first of them.
+QStringList movedControls(const Placement &before, const Placement &after, const QString &what);
+
+// What moves as the farmer enters values, one line per entry that moved a
+// control: each box of the screen clicked, given its widest value (a figure
+// where it holds figures), and left with Tab, then each list given an item
+// as long as a farm's longest name.
+QStringList movedByEntryFaults(QWidget *screen);
+
+// Every text box of the screen that shows and that a layout places, each
+// given its field's widest text: a box that cuts it while narrower than the
+// room its field keeps however narrow the window (TextBox.h), or that shows
+// it without its start.
+QStringList boxRoomFaults(QWidget *screen);
+
+// A disabled box whose text reads worse than the same box's enabled: its
+// text's contrast with its background, as drawn, well below the enabled
+// box's (or below an easy read, where the enabled box reads better than
+// that), the disabled box's greyer background allowed for.
+QStringList disabledTextFaults(QWidget *screen);
+
+} // namespace gallery
