@@ -240,10 +240,8 @@ void ComboBox::setListIndex(int index)
 
 void ComboBox::showKeptItem()
 {
-    if (isEditable() && currentIndex() >= 0) {
+    if (isEditable() && currentIndex() >= 0)
         setEditText(keptInBox(this, m_stored, m_items.text(currentIndex())));
-        showFromStart(lineEdit());
-    }
 }
 
 void ComboBox::setText(const QString &text)

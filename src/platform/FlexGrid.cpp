@@ -1,7 +1,6 @@
 #include "platform/FlexGrid.h"
 
 #include "platform/Form.h"
-
 #include "platform/Twips.h"
 #include "platform/Control.h"
 #include "platform/KeyCodes.h"
