@@ -3,6 +3,7 @@
 #include "platform/Control.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyCodes.h"
+#include "platform/ShownText.h"
 #include "platform/SideBySide.h"
 #include "platform/WindowPlacement.h"
 
@@ -38,43 +39,30 @@ QPointer<Form> &lastActiveForm()
     return form;
 }
 
-// The scroll area of a form's content. A control given the focus, by a key
-// or a click, brings the view along only as far as it must to show the
-// control whole, and not at all when it is whole in view: the control under
-// the mouse stays there for the next click.
+// The scroll area of a form's content. A key that moves the focus moves the
+// view only when the control it reaches is not whole in view, so that the
+// controls in view stay where they are; then the view moves as Qt moves it,
+// the control brought in with a margin around it. (A click moves nothing:
+// the control clicked is in view.)
 class ContentScrollArea : public QScrollArea {
 public:
-    explicit ContentScrollArea(QWidget *form) : QScrollArea(form)
+    explicit ContentScrollArea(QWidget *form) : QScrollArea(form) {}
+
+    bool focusNextPrevChild(bool next) override
     {
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-            if (now && widget() && widget()->isAncestorOf(now))
-                bringIntoView(*now);
-        });
+        if (!QWidget::focusNextPrevChild(next))
+            return false;
+        QWidget *now = QApplication::focusWidget();
+        if (now && widget() && widget()->isAncestorOf(now) && !wholeInView(*now))
+            ensureWidgetVisible(now);
+        return true;
     }
 
-    // Qt's own moves the view whenever the focus moves, with a margin past
-    // the control.
-    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
-
 private:
-    void bringIntoView(const QWidget &control)
+    bool wholeInView(const QWidget &control) const
     {
         const QRect place(control.mapTo(widget(), QPoint(0, 0)), control.size());
-        const QRect view(-widget()->pos(), viewport()->size());
-        // Beyond an edge, the least move that brings the control within it;
-        // a control larger than the view (a long grid) moves only when none
-        // of it is in view, to show its start.
-        const auto moved = [](int start, int end, int viewStart, int viewEnd) {
-            if (end - start > viewEnd - viewStart)
-                return end < viewStart || start > viewEnd ? start - viewStart : 0;
-            if (end > viewEnd)
-                return std::min(end - viewEnd, start - viewStart);
-            return start < viewStart ? start - viewStart : 0;
-        };
-        if (const int down = moved(place.top(), place.bottom(), view.top(), view.bottom()))
-            verticalScrollBar()->setValue(verticalScrollBar()->value() + down);
-        if (const int across = moved(place.left(), place.right(), view.left(), view.right()))
-            horizontalScrollBar()->setValue(horizontalScrollBar()->value() + across);
+        return QRect(-widget()->pos(), viewport()->size()).contains(place);
     }
 };
 
@@ -95,7 +83,7 @@ QScrollArea *scrollAreaOf(QWidget *form, QWidget *content)
 
 } // namespace
 
-Form::Form(QWidget *parent) : QWidget(parent, Qt::Window) {}
+Form::Form(QWidget *parent) : QWidget(parent, Qt::Window), m_keptCharacters(MostKeptCharacters) {}
 
 void Form::load()
 {
@@ -216,6 +204,7 @@ void Form::setVisible(bool visible)
             ensurePolished();
             measureAgain();
             stackToFitAcross(room());
+            keepBoxesWithin(room());
             openLargeEnough();
             widenForContent();
             widenForScrollingGrids();
@@ -233,6 +222,12 @@ bool Form::layoutFixed(const QWidget &control)
 {
     const auto *form = qobject_cast<const Form *>(control.window());
     return form && form->m_opened;
+}
+
+int Form::keptCharacters(const QWidget &control)
+{
+    const auto *form = qobject_cast<const Form *>(control.window());
+    return form ? form->m_keptCharacters : MostKeptCharacters;
 }
 
 QSize Form::room() const
@@ -297,6 +292,24 @@ void Form::stackToFitAcross(QSize room)
             measureAgain();
         }
     }
+}
+
+// Where the parts laid one under the other still leave the content wider
+// than the screen, the boxes keep room for fewer characters of their
+// fields, as many as let it fit.
+void Form::keepBoxesWithin(QSize room)
+{
+    if (widthNeeded(room) <= room.width())
+        return;
+    int fits = 0;
+    int toowide = m_keptCharacters;
+    while (toowide - fits > 1) {
+        m_keptCharacters = (fits + toowide) / 2;
+        measureAgain();
+        (widthNeeded(room) <= room.width() ? fits : toowide) = m_keptCharacters;
+    }
+    m_keptCharacters = fits;
+    measureAgain();
 }
 
 // A window opens large enough for what it shows, as far as the screen
@@ -365,6 +378,8 @@ void Form::fitScreen()
     m_frame = windowFrame(this);
     const QSize room = area.marginsRemoved(m_frame).size();
     stackToFitAcross(room);
+    keepBoxesWithin(room);
+    if (qEnvironmentVariableIsSet("DEBUG_FIT")) qWarning("FIT %s room %dx%d size %dx%d min %dx%d cap %d scrolls %d", qPrintable(objectName()), room.width(), room.height(), width(), height(), layout() ? layout()->totalMinimumSize().width() : -1, layout() ? layout()->totalMinimumSize().height() : -1, m_keptCharacters, m_scrolls);
     const auto exceeds = [&room](QSize size) {
         return size.width() > room.width() || size.height() > room.height();
     };

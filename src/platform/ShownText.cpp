@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -59,7 +60,9 @@ int widthShowing(const QLineEdit &box, double textWidth)
 
 int widthKeeping(const QLineEdit &box, int characters)
 {
-    return widthShowing(box, QFontMetricsF(box.font()).averageCharWidth() * characters);
+    // A name's characters: every letter as often, a blank between words.
+    static const QString sample = QStringLiteral("abcde fghij klmno pqrst uvwxy z");
+    return widthShowing(box, QFontMetricsF(box.font()).horizontalAdvance(sample) * characters / sample.size());
 }
 
 void showFromStart(QLineEdit *box)
@@ -81,7 +84,9 @@ void keepWide(QLineEdit *box, bool (*whole)(QStringView))
         const int width = widthShowing(*box, QFontMetricsF(box->font()).horizontalAdvance(shown));
         if (box->maximumWidth() < width)
             box->setMaximumWidth(width);
-        if (box->minimumWidth() < width)
+        // A minimum width stands in the layouts for the box's own hint, even
+        // a smaller one: it is set only where the hint keeps too little.
+        if (std::max(box->minimumWidth(), box->minimumSizeHint().width()) < width)
             box->setMinimumWidth(width);
     });
 }

@@ -26,8 +26,8 @@ inline constexpr int MostKeptCharacters = 40;
 // The characters of the widest figure a box shows: a seven-digit total with
 // its decimals.
 inline constexpr int NumberCharacters = 10;
-// The width of a box that shows `characters` average characters of its font
-// with its margins and frame.
+// The width of a box that shows `characters` characters of a name in its
+// font, with its margins and frame.
 int widthKeeping(const QLineEdit &box, int characters);
 // Keeps a box wide enough to show whole a number it holds, typed or set:
 // its minimum and maximum widths grow to the number's as its text changes.

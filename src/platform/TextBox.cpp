@@ -1,5 +1,6 @@
 #include "platform/TextBox.h"
 
+#include "platform/Form.h"
 #include "platform/ShownText.h"
 #include "platform/TextGuard.h"
 
@@ -33,12 +34,14 @@ QSize TextBox::minimumSizeHint() const
 {
     QSize hint = QLineEdit::minimumSizeHint();
     const std::optional<StoredText> stored = storedTextOf(this);
-    const int characters = std::min(stored && stored->width > 0 ? stored->width : m_maxLength, MostKeptCharacters);
+    int field = stored && stored->width > 0 ? stored->width : m_maxLength;
+    // A box of no stated field that the screen made as narrow as a figure
+    // keeps room for one.
+    if (field == 0 && maximumWidth() <= widthKeeping(*this, NumberCharacters))
+        field = NumberCharacters;
+    const int characters = std::min(field, Form::keptCharacters(*this));
     if (characters > 0)
         hint.setWidth(std::max(hint.width(), std::min(maximumWidth(), widthKeeping(*this, characters))));
-    // A box the screen gave a width for its figures keeps it.
-    else if (maximumWidth() <= widthKeeping(*this, NumberCharacters))
-        hint.setWidth(std::max(hint.width(), maximumWidth()));
     return hint;
 }
 

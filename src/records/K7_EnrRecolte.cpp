@@ -362,8 +362,6 @@ void K7_EnrRecolte::showBoxes()
     for (int index : TextNbTot.indices())
         parts::showText(TextNbTot[index], m_work.values[std::size_t(index)]);
     parts::layOutGrid(*GridCompl2, ChosenColumns, DarkRed);
-    // The complements chosen show every column, however narrow the window.
-    GridCompl2->keepColumnsInView(int(std::size(ChosenColumns)) - 1);
     std::vector<ImplementRow> lines;
     for (const ComplementLine &line : m_work.complements)
         lines.push_back({QStringList(line.cells.begin(), line.cells.end()), false});

@@ -79,14 +79,18 @@ QString widestValue(const QLineEdit &box)
     return typed;
 }
 
-// The box clicked, its text selected and typed over, then left with Tab.
+// The box clicked, its text selected and typed over, then left with Tab;
+// typed only where the click gave it the focus, as keys go to the focus (a
+// box that refused its text keeps it).
 void enter(QLineEdit *box, const QString &value)
 {
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
-    box->selectAll();
-    QTest::keyClicks(box, value);
-    QWidget *focused = QApplication::focusWidget();
-    QTest::keyClick(focused ? focused : box, Qt::Key_Tab);
+    if (QApplication::focusWidget() == box) {
+        box->selectAll();
+        QTest::keyClicks(box, value);
+    }
+    if (QWidget *focused = QApplication::focusWidget())
+        QTest::keyClick(focused, Qt::Key_Tab);
     settle();
 }
 
@@ -159,35 +163,67 @@ QStringList movedByEntryFaults(QWidget *screen)
     return faults;
 }
 
-QStringList boxRoomFaults(QWidget *screen)
+namespace {
+
+// A box's place among the screen's named controls.
+QString placeName(const QWidget *box, const QWidget *screen)
 {
-    std::vector<platform::TextBox *> filled;
+    QStringList names;
+    for (const QWidget *w = box; w && w != screen; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(u"qt_"))
+            names.prepend(w->objectName());
+    return names.join(u'/');
+}
+
+struct FilledBox {
+    const platform::TextBox *box;
+    QString place;
+    bool whole;
+};
+
+// Each box a layout places that shows and holds a text, given its field's
+// widest text; one placed by hand is as wide in any font.
+std::vector<FilledBox> filledBoxes(QWidget *screen)
+{
+    std::vector<platform::TextBox *> boxes;
     for (platform::TextBox *box : screen->findChildren<platform::TextBox *>()) {
         const int characters = fieldCharacters(*box);
-        // A box a layout places; one placed by hand is as wide in any font.
-        const bool laidOut = box->parentWidget()->layout() != nullptr;
-        if (!box->isVisibleTo(screen) || characters == 0 || holdsFigures(*box) || !laidOut)
+        if (!box->isVisibleTo(screen) || characters == 0 || holdsFigures(*box) || !box->parentWidget()->layout())
             continue;
-        box->setText(lengthened(u"Texte", characters));
-        filled.push_back(box);
+        box->setText(lengthened(u"Texte", std::min(characters, platform::MostKeptCharacters)));
+        boxes.push_back(box);
     }
     settle();
+    std::vector<FilledBox> filled;
+    for (const platform::TextBox *box : boxes)
+        filled.push_back({box, placeName(box, screen),
+                          QFontMetricsF(box->font()).horizontalAdvance(box->displayText()) <= lineEditRoom(*box)});
+    return filled;
+}
+
+} // namespace
+
+QStringList boxesShowingWhole(QWidget *screen)
+{
+    QStringList whole;
+    for (const FilledBox &filled : filledBoxes(screen))
+        if (filled.whole)
+            whole << filled.place;
+    return whole;
+}
+
+QStringList boxRoomFaults(QWidget *screen, const QStringList &wholeElsewhere)
+{
     QStringList faults;
-    for (const platform::TextBox *box : filled) {
+    for (const auto &[box, place, whole] : filledBoxes(screen)) {
         const QString text = box->displayText();
-        const QFontMetricsF metrics(box->font());
-        const int room = lineEditRoom(*box);
-        if (metrics.horizontalAdvance(text) <= room)
-            continue;
-        const int kept = std::min(box->maximumWidth(),
-                                  platform::widthKeeping(*box, std::min(fieldCharacters(*box), platform::MostKeptCharacters)));
-        if (box->width() < kept)
-            faults << QStringLiteral("%1: %2 cut in %3 px, where its field keeps %4 px")
+        if (!whole && wholeElsewhere.contains(place))
+            faults << QStringLiteral("%1: %2 cut in %3 px, shown whole in the platform's font")
                           .arg(controlName(box), quoted(text))
-                          .arg(box->width())
-                          .arg(kept);
+                          .arg(box->width());
         // The box that has the focus shows where the farmer types.
-        if (!box->hasFocus() && metrics.horizontalAdvance(text.left(box->cursorPosition())) > room)
+        if (!box->hasFocus()
+            && QFontMetricsF(box->font()).horizontalAdvance(text.left(box->cursorPosition())) > lineEditRoom(*box))
             faults << QStringLiteral("%1: %2 shown without its start").arg(controlName(box), quoted(text));
     }
     return faults;

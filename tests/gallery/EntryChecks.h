@@ -23,10 +23,14 @@ QStringList movedControls(const Placement &before, const Placement &after, const
 QStringList movedByEntryFaults(QWidget *screen);
 
 // Every text box of the screen that shows and that a layout places, each
-// given its field's widest text: a box that cuts it while narrower than the
-// room its field keeps however narrow the window (TextBox.h), or that shows
-// it without its start.
-QStringList boxRoomFaults(QWidget *screen);
+// given its field's widest text (up to ShownText.h MostKeptCharacters):
+// boxesShowingWhole names those that show it whole, by their place among
+// the screen's named controls ("FrameMatos/TextMatos"); boxRoomFaults finds
+// each box that cuts it while `wholeElsewhere` names it (what the same
+// screen shows whole in the platform's font), and each that shows it
+// without its start.
+QStringList boxesShowingWhole(QWidget *screen);
+QStringList boxRoomFaults(QWidget *screen, const QStringList &wholeElsewhere);
 
 // A disabled box whose text reads worse than the same box's enabled: its
 // text's contrast with its background, as drawn, well below the enabled

@@ -77,7 +77,9 @@ const EntryFault EntryFaults[] = {
          entryBoxIn(*part, *own, u"Equipment"_qs, 40);
          row.addStretch();
      },
-     gallery::boxRoomFaults, "TextBox Equipment: \""},
+     // Whole in the platform's font, as the same box is at its field's width.
+     [](QWidget *form) { return gallery::boxRoomFaults(form, {u"Equipment"_qs}); },
+     "TextBox Equipment: \"Texte du Val de Loire, lieu-dit la Croix\" cut in 50 px, shown whole in the platform's font"},
     {"a disabled box whose figures read grey on grey",
      [](platform::Form &form, QBoxLayout &row, bool faulty) {
          platform::TextBox *figure = entryBoxIn(form, row, u"Figure"_qs, 5);
