@@ -379,7 +379,6 @@ void Form::fitScreen()
     const QSize room = area.marginsRemoved(m_frame).size();
     stackToFitAcross(room);
     keepBoxesWithin(room);
-    if (qEnvironmentVariableIsSet("DEBUG_FIT")) qWarning("FIT %s room %dx%d size %dx%d min %dx%d cap %d scrolls %d", qPrintable(objectName()), room.width(), room.height(), width(), height(), layout() ? layout()->totalMinimumSize().width() : -1, layout() ? layout()->totalMinimumSize().height() : -1, m_keptCharacters, m_scrolls);
     const auto exceeds = [&room](QSize size) {
         return size.width() > room.width() || size.height() > room.height();
     };

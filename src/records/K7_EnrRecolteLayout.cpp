@@ -231,13 +231,9 @@ QWidget *K7_EnrRecolte::valuesRow()
 QWidget *K7_EnrRecolte::equipmentFrame()
 {
     auto *shown = frame(QStringLiteral("FrameMatos"), QString(), FrameEnr);
-    auto *layout = new QHBoxLayout(shown);
-    layout->addWidget(caption(QStringLiteral(" Matériel"), shown));
     TextMatos = new platform::TextBox(shown);
     TextMatos->setObjectName(QStringLiteral("TextMatos"));
-    layout->addWidget(TextMatos, 1);
-    layout->addWidget(listEditorImage(10, shown));
-    parts::addWorkTimeAndCosts(layout, shown, TextNbEnrTps, TextNb);
+    parts::addEquipmentRow(shown, QStringLiteral(" Matériel"), TextMatos, listEditorImage(10, shown), TextNbEnrTps, TextNb);
     return shown;
 }
 
