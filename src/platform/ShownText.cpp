@@ -62,7 +62,10 @@ int widthKeeping(const QLineEdit &box, int characters)
 {
     // A name's characters: every letter as often, a blank between words.
     static const QString sample = QStringLiteral("abcde fghij klmno pqrst uvwxy z");
-    return widthShowing(box, QFontMetricsF(box.font()).horizontalAdvance(sample) * characters / sample.size());
+    const QFontMetricsF metrics(box.font());
+    const double name = metrics.horizontalAdvance(sample) * characters / sample.size();
+    const double figure = characters <= NumberCharacters ? metrics.horizontalAdvance(QString(characters, u'0')) : 0;
+    return widthShowing(box, std::max(name, figure));
 }
 
 void showFromStart(QLineEdit *box)

@@ -27,7 +27,8 @@ inline constexpr int MostKeptCharacters = 40;
 // its decimals.
 inline constexpr int NumberCharacters = 10;
 // The width of a box that shows `characters` characters of a name in its
-// font, with its margins and frame.
+// font, or, for a field no longer than a figure (NumberCharacters), a
+// figure of as many digits, with its margins and frame.
 int widthKeeping(const QLineEdit &box, int characters);
 // Keeps a box wide enough to show whole a number it holds, typed or set:
 // its minimum and maximum widths grow to the number's as its text changes.

@@ -36,7 +36,7 @@ QSize TextBox::minimumSizeHint() const
     const std::optional<StoredText> stored = storedTextOf(this);
     int field = stored && stored->width > 0 ? stored->width : m_maxLength;
     // A box of no stated field that the screen made as narrow as a figure
-    // keeps room for one.
+    // keeps room for one within that width.
     if (field == 0 && maximumWidth() <= widthKeeping(*this, NumberCharacters))
         field = NumberCharacters;
     const int characters = std::min(field, Form::keptCharacters(*this));

@@ -25,7 +25,8 @@ enum class LeftAsItWas { RunsTheRule, ChangesNothing };
 // MaxLength), up to ShownText.h MostKeptCharacters and within its maximum
 // width, so that a desktop's larger font never squeezes a name to a letter;
 // a box of no stated field that the screen made as narrow as a figure keeps
-// that width.
+// room for one within that width. The window gives them this room only as far as
+// its content still fits across its screen (Form::keptCharacters).
 // A box holding a number widens to show it whole (ShownText.h).
 class TextBox : public Control<TextBox, QLineEdit> {
     Q_OBJECT

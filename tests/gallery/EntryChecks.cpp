@@ -134,11 +134,13 @@ QStringList movedControls(const Placement &before, const Placement &after, const
     return {QStringLiteral("%1: %2 of %3 controls moved, %4").arg(what).arg(moved.size()).arg(before.size()).arg(moved.front())};
 }
 
-QStringList movedByEntryFaults(QWidget *screen)
+QStringList movedByEntryFaults(QWidget *screen, const QWidget *part)
 {
+    if (!part)
+        part = screen;
     QStringList faults;
     for (const TypedBox &box : typedBoxes(screen)) {
-        if (!box.editor->isVisibleTo(screen) || !box.editor->isEnabled())
+        if (!box.editor->isVisibleTo(part) || !box.editor->isEnabled())
             continue;
         const QString value = widestValue(*box.editor);
         const Placement before = placement(screen);
@@ -148,7 +150,7 @@ QStringList movedByEntryFaults(QWidget *screen)
     }
     const QString item = lengthened(u"Article", platform::MostKeptCharacters);
     const auto added = [&](QWidget *list, const std::function<void()> &add) {
-        if (!list->isVisibleTo(screen))
+        if (!list->isVisibleTo(part))
             return;
         const Placement before = placement(screen);
         add();

@@ -17,10 +17,11 @@ Placement placement(const QWidget *screen);
 QStringList movedControls(const Placement &before, const Placement &after, const QString &what);
 
 // What moves as the farmer enters values, one line per entry that moved a
-// control: each box of the screen clicked, given its widest value (a figure
-// where it holds figures), and left with Tab, then each list given an item
-// as long as a farm's longest name.
-QStringList movedByEntryFaults(QWidget *screen);
+// control of the screen: each box within `part` (the whole screen unless
+// given) clicked, given its widest value (a figure where it holds figures),
+// and left with Tab, then each list there given an item as long as a farm's
+// longest name.
+QStringList movedByEntryFaults(QWidget *screen, const QWidget *part = nullptr);
 
 // Every text box of the screen that shows and that a layout places, each
 // given its field's widest text (up to ShownText.h MostKeptCharacters):

@@ -49,7 +49,7 @@ const EntryFault EntryFaults[] = {
          entryBoxIn(form, row, u"Next"_qs, 40);
          row.addStretch();
      },
-     gallery::movedByEntryFaults, "TextBox Name given \""},
+     [](QWidget *form) { return gallery::movedByEntryFaults(form); }, "TextBox Name given \""},
     {"a list that grows with the item added to it",
      [](platform::Form &form, QBoxLayout &row, bool faulty) {
          auto *list = new platform::ComboBox(&form, platform::ComboBox::DropDownList);
@@ -64,7 +64,7 @@ const EntryFault EntryFaults[] = {
                  list->setMinimumWidth(list->fontMetrics().horizontalAdvance(list->itemText(list->count() - 1)) + 40);
              });
      },
-     gallery::movedByEntryFaults, "ComboBox List given the item"},
+     [](QWidget *form) { return gallery::movedByEntryFaults(form); }, "ComboBox List given the item"},
     {"a box squeezed to 50 px",
      [](platform::Form &form, QBoxLayout &row, bool faulty) {
          // Squeezed, it stands alone in a part of 50 px.

@@ -74,12 +74,18 @@ TEST_P(EveryScreenOnTheWidestFarm, KeepsRoomInEveryBoxForItsWidestText)
 }
 
 // The layout is fixed as the window opens: a value typed into each box and
-// the box left, or an item added to each list, moves no control.
+// the box left, or an item added to each list, moves no control, as the
+// screen opens and with each of its hidden frames shown in turn (plan 2's
+// "Apport prévu").
 TEST_P(EveryScreenOnTheWidestFarm, MovesNothingAsValuesAreEntered)
 {
     QWidget *screen = opened(GetParam());
     ASSERT_NE(screen, nullptr);
-    EXPECT_THAT(screens::lines(gallery::movedByEntryFaults(screen)), IsEmpty());
+    QStringList faults = gallery::movedByEntryFaults(screen);
+    faults += gallery::withEachHiddenFrame(screen, [screen](QWidget *frame) {
+        return gallery::movedByEntryFaults(screen, frame);
+    });
+    EXPECT_THAT(screens::lines(faults), IsEmpty());
 }
 
 class EveryScreenOnTheWidestFarmInALargerFont : public EveryScreenOnTheWidestFarm {
