@@ -134,7 +134,7 @@ QWidget *K7_ProposEngraisMineraux::purchaseFrame()
             withImage(combo(10, frame, true),
                       plus(10, frame, "Modification de la liiste des Fournisseurs"), frame),
             1, 2, 3);
-    addPair(grid, QStringLiteral(" Facture"), TextEngr.add(2, frame), 1, 6);
+    addPair(grid, QStringLiteral(" Facture"), TextEngr.add(2, frame), 1, 6, 3);
     addPair(grid, QStringLiteral(" Prescripteur"),
             withImage(combo(11, frame, true),
                       plus(11, frame, "Modification de la liiste des Prescripteurs"), frame),

@@ -300,7 +300,7 @@ QWidget *K7_ProposSem::needsFrame()
         images->addWidget(platform::imageButton(frame, QString::fromUtf8(name),
                                                 QString::fromUtf8(tip), picture));
     grid->addLayout(images, 7, 0, 1, 4);
-    frame->adjustSize();
+    // Sized as it first shows, its boxes measured as the window's fit left them.
     frame->move(10, 30);
     frame->hide();
     return frame;

@@ -1,5 +1,6 @@
 #include "platform/ComboBox.h"
 
+#include "platform/Form.h"
 #include "platform/ShownText.h"
 #include "platform/TextGuard.h"
 #include "platform/WheelManners.h"
@@ -50,8 +51,12 @@ ComboBox::ComboBox(QWidget *parent, Style style) : Control(parent)
         if (!m_quiet)
             emit Click();
     });
-    // The box's width follows its items.
+    // The box's width follows its items until its window opens; an item
+    // added later that is wider than the box shows elided, whole in the tool
+    // tip.
     const auto itemsChanged = [this] {
+        if (Form::layoutFixed(*this))
+            return;
         m_itemWidths.reset();
         updateGeometry();
     };

@@ -18,9 +18,10 @@ namespace platform {
 // removing and renaming items run nothing and leave the text alone.
 //
 // A box takes the width its layout gives it, as wide as its longest item
-// where there is room, down to the width of a short text (or of its widest
-// number, which never shows cut) where there is not: a list of long items
-// never pushes its window past the screen. A text wider than the box shows
+// as its window opens where there is room, down to the width of a short text
+// (or of its widest number, which never shows cut) where there is not: a
+// list of long items never pushes its window past the screen, and an item
+// added once the window is open moves nothing (Form::layoutFixed). A text wider than the box shows
 // its start, a drop-down list's ending in "…", and whole in the box's tool
 // tip; the drop-down shows every item whole. A drop-down combo bound to a
 // field shows of an item picked or a text set what the field keeps, whole

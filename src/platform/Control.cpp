@@ -24,6 +24,22 @@ bool routesKeys(const QWidget &widget)
     return widget.property(RoutesKeys).toBool();
 }
 
+void keepTextReadableWhenDisabled(QWidget &box)
+{
+    QPalette palette = box.palette();
+    bool changed = false;
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+        const QColor enabled = palette.color(QPalette::Active, role);
+        if (palette.color(QPalette::Disabled, role) != enabled) {
+            palette.setColor(QPalette::Disabled, role, enabled);
+            changed = true;
+        }
+    }
+    // Setting the palette raises a change again, which then finds nothing to do.
+    if (changed)
+        box.setPalette(palette);
+}
+
 bool changesFocusInProgram(const QWidget &control, const QFocusEvent &event)
 {
     if (event.reason() == Qt::PopupFocusReason)

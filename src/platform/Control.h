@@ -11,6 +11,12 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -39,6 +45,11 @@ void routeKeyRelease(QWidget *control, QKeyEvent *event, const KeyHandlers &own)
 // True for a widget whose keys went through the routing above, so that its
 // form has seen them already.
 bool routesKeys(const QWidget &widget);
+
+// A disabled box shows the figures the screen filled it with: its text keeps
+// the colour it has enabled, rather than the style's pale grey, so that it
+// reads as well on the grey a disabled box stands on.
+void keepTextReadableWhenDisabled(QWidget &box);
 
 // The events every control shares, raised as the Windows control raises
 // them. `Derived` declares, as signals, only the events it has among
@@ -90,6 +101,20 @@ public:
     }
 
 protected:
+    // The boxes: what a person types into or picks from.
+    static constexpr bool IsBox = std::is_base_of_v<QLineEdit, Base> || std::is_base_of_v<QComboBox, Base>
+                                  || std::is_base_of_v<QAbstractItemView, Base>
+                                  || std::is_base_of_v<QPlainTextEdit, Base> || std::is_base_of_v<QTextEdit, Base>;
+
+    bool event(QEvent *event) override
+    {
+        if constexpr (IsBox) {
+            if (event->type() == QEvent::Polish || event->type() == QEvent::PaletteChange)
+                keepTextReadableWhenDisabled(*this);
+        }
+        return Base::event(event);
+    }
+
     // Where a key press ends once the handlers let it through.
     virtual void receiveKeyPress(QKeyEvent *event) { Base::keyPressEvent(event); }
 

@@ -1,5 +1,6 @@
 #include "platform/FlexGrid.h"
 
+#include "platform/Form.h"
 #include "platform/Twips.h"
 #include "platform/Control.h"
 #include "platform/KeyCodes.h"
@@ -106,7 +107,10 @@ void FlexGrid::keepContentSize()
 void FlexGrid::keepColumnsInView(int lastCol)
 {
     m_lastColumnInView = lastCol;
-    setMinimumWidth(leastColLeft(lastCol + 1) + 2 * frameWidth() + verticalScrollBar()->sizeHint().width());
+    const int least = leastColLeft(lastCol + 1) + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    // Once the window is open, narrower columns leave the grid as it is, so
+    // that the controls beside it stay where they are.
+    setMinimumWidth(Form::layoutFixed(*this) ? std::max(least, minimumWidth()) : least);
 }
 
 QRect FlexGrid::cellGeometry(int row, int col) const

@@ -3,6 +3,7 @@
 #include "platform/Control.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyCodes.h"
+#include "platform/ShownText.h"
 #include "platform/SideBySide.h"
 #include "platform/WindowPlacement.h"
 
@@ -38,9 +39,36 @@ QPointer<Form> &lastActiveForm()
     return form;
 }
 
+// The scroll area of a form's content. A key that moves the focus moves the
+// view only when the control it reaches is not whole in view, so that the
+// controls in view stay where they are; then the view moves as Qt moves it,
+// the control brought in with a margin around it. (A click moves nothing:
+// the control clicked is in view.)
+class ContentScrollArea : public QScrollArea {
+public:
+    explicit ContentScrollArea(QWidget *form) : QScrollArea(form) {}
+
+    bool focusNextPrevChild(bool next) override
+    {
+        if (!QWidget::focusNextPrevChild(next))
+            return false;
+        QWidget *now = QApplication::focusWidget();
+        if (now && widget() && widget()->isAncestorOf(now) && !wholeInView(*now))
+            ensureWidgetVisible(now);
+        return true;
+    }
+
+private:
+    bool wholeInView(const QWidget &control) const
+    {
+        const QRect place(control.mapTo(widget(), QPoint(0, 0)), control.size());
+        return QRect(-widget()->pos(), viewport()->size()).contains(place);
+    }
+};
+
 QScrollArea *scrollAreaOf(QWidget *form, QWidget *content)
 {
-    auto *scroller = new QScrollArea(form);
+    auto *scroller = new ContentScrollArea(form);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
@@ -55,7 +83,7 @@ QScrollArea *scrollAreaOf(QWidget *form, QWidget *content)
 
 } // namespace
 
-Form::Form(QWidget *parent) : QWidget(parent, Qt::Window) {}
+Form::Form(QWidget *parent) : QWidget(parent, Qt::Window), m_keptCharacters(MostKeptCharacters) {}
 
 void Form::load()
 {
@@ -176,16 +204,30 @@ void Form::setVisible(bool visible)
             ensurePolished();
             measureAgain();
             stackToFitAcross(room());
+            keepBoxesWithin(room());
             openLargeEnough();
             widenForContent();
             widenForScrollingGrids();
             fitScreen();
+            m_opened = true;
         }
     }
     QWidget::setVisible(visible);
     // The window system may tell the frame as soon as the window shows.
     if (visible && windowFrame(this) != m_frame)
         fitScreen();
+}
+
+bool Form::layoutFixed(const QWidget &control)
+{
+    const auto *form = qobject_cast<const Form *>(control.window());
+    return form && form->m_opened;
+}
+
+int Form::keptCharacters(const QWidget &control)
+{
+    const auto *form = qobject_cast<const Form *>(control.window());
+    return form ? form->m_keptCharacters : MostKeptCharacters;
 }
 
 QSize Form::room() const
@@ -250,6 +292,24 @@ void Form::stackToFitAcross(QSize room)
             measureAgain();
         }
     }
+}
+
+// Where the parts laid one under the other still leave the content wider
+// than the screen, the boxes keep room for fewer characters of their
+// fields, as many as let it fit.
+void Form::keepBoxesWithin(QSize room)
+{
+    if (widthNeeded(room) <= room.width())
+        return;
+    int fits = 0;
+    int toowide = m_keptCharacters;
+    while (toowide - fits > 1) {
+        m_keptCharacters = (fits + toowide) / 2;
+        measureAgain();
+        (widthNeeded(room) <= room.width() ? fits : toowide) = m_keptCharacters;
+    }
+    m_keptCharacters = fits;
+    measureAgain();
 }
 
 // A window opens large enough for what it shows, as far as the screen
@@ -318,6 +378,7 @@ void Form::fitScreen()
     m_frame = windowFrame(this);
     const QSize room = area.marginsRemoved(m_frame).size();
     stackToFitAcross(room);
+    keepBoxesWithin(room);
     const auto exceeds = [&room](QSize size) {
         return size.width() > room.width() || size.height() > room.height();
     };

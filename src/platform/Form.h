@@ -45,6 +45,16 @@ public:
     // Showing runs the load first.
     void setVisible(bool visible) override;
 
+    // True once the control's window has opened: its layout is then fixed,
+    // so that nothing the farmer enters (a value typed, a box left, an item
+    // added to a list) moves another control; a longer text is elided, with
+    // a tool tip, or scrolls within its box.
+    static bool layoutFixed(const QWidget &control);
+    // How many characters of its field a box of the control's window keeps
+    // room for (TextBox.h): ShownText.h MostKeptCharacters, or as many as
+    // let the window's content fit across its screen as it opens.
+    static int keptCharacters(const QWidget &control);
+
     bool KeyPreview() const { return m_keyPreview; }
     void setKeyPreview(bool preview) { m_keyPreview = preview; }
 
@@ -92,6 +102,9 @@ private:
     // where it is taller than `room`.
     int widthNeeded(QSize room) const;
     void stackToFitAcross(QSize room);
+    // The most characters the boxes keep room for that still let the
+    // content fit across `room`.
+    void keepBoxesWithin(QSize room);
     void openLargeEnough();
     void endViewBetweenControls();
     void widenForContent();
@@ -120,6 +133,8 @@ private:
     QMargins m_frame;
     bool m_loaded = false;
     bool m_fitted = false;
+    bool m_opened = false;
+    int m_keptCharacters;
     bool m_scrolls = false;
     bool m_keyPreview = false;
     int m_mousePointer = Default;

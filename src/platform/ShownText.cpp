@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -42,11 +43,10 @@ namespace {
 // within its text margins and its frame.
 constexpr int AroundText = 2 * 2 + 1;
 
-int widthShowing(const QLineEdit &box, const QString &text)
+int widthShowing(const QLineEdit &box, double textWidth)
 {
     const QMargins margins = box.textMargins();
-    const QSize contents(int(std::ceil(QFontMetricsF(box.font()).horizontalAdvance(text))) + AroundText
-                             + margins.left() + margins.right(),
+    const QSize contents(int(std::ceil(textWidth)) + AroundText + margins.left() + margins.right(),
                          box.fontMetrics().height());
     QStyleOptionFrame option;
     option.initFrom(&box);
@@ -57,6 +57,16 @@ int widthShowing(const QLineEdit &box, const QString &text)
 }
 
 } // namespace
+
+int widthKeeping(const QLineEdit &box, int characters)
+{
+    // A name's characters: every letter as often, a blank between words.
+    static const QString sample = QStringLiteral("abcde fghij klmno pqrst uvwxy z");
+    const QFontMetricsF metrics(box.font());
+    const double name = metrics.horizontalAdvance(sample) * characters / sample.size();
+    const double figure = characters <= NumberCharacters ? metrics.horizontalAdvance(QString(characters, u'0')) : 0;
+    return widthShowing(box, std::max(name, figure));
+}
 
 void showFromStart(QLineEdit *box)
 {
@@ -74,10 +84,12 @@ void keepWide(QLineEdit *box, bool (*whole)(QStringView))
         const QString shown = box->displayText();
         if (!whole(shown))
             return;
-        const int width = widthShowing(*box, shown);
+        const int width = widthShowing(*box, QFontMetricsF(box->font()).horizontalAdvance(shown));
         if (box->maximumWidth() < width)
             box->setMaximumWidth(width);
-        if (box->minimumWidth() < width)
+        // A minimum width stands in the layouts for the box's own hint, even
+        // a smaller one: it is set only where the hint keeps too little.
+        if (std::max(box->minimumWidth(), box->minimumSizeHint().width()) < width)
             box->setMinimumWidth(width);
     });
 }

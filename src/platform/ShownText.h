@@ -20,6 +20,16 @@ QStringView withoutTrailingBlanks(QStringView text);
 // unless the person is typing in it: a long text would otherwise show its
 // end, its start cut.
 void showFromStart(QLineEdit *box);
+// The most characters of its field a box keeps room for, however narrow its
+// window: a name as long as a farm stores one.
+inline constexpr int MostKeptCharacters = 40;
+// The characters of the widest figure a box shows: a seven-digit total with
+// its decimals.
+inline constexpr int NumberCharacters = 10;
+// The width of a box that shows `characters` characters of a name in its
+// font, or, for a field no longer than a figure (NumberCharacters), a
+// figure of as many digits, with its margins and frame.
+int widthKeeping(const QLineEdit &box, int characters);
 // Keeps a box wide enough to show whole a number it holds, typed or set:
 // its minimum and maximum widths grow to the number's as its text changes.
 void keepNumbersWhole(QLineEdit *box);

@@ -1,5 +1,6 @@
 #include "platform/TextBox.h"
 
+#include "platform/Form.h"
 #include "platform/ShownText.h"
 #include "platform/TextGuard.h"
 
@@ -8,6 +9,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QValidator>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -27,10 +30,26 @@ void TextBox::setText(const QString &text)
     showFromStart(this);
 }
 
+QSize TextBox::minimumSizeHint() const
+{
+    QSize hint = QLineEdit::minimumSizeHint();
+    const std::optional<StoredText> stored = storedTextOf(this);
+    int field = stored && stored->width > 0 ? stored->width : m_maxLength;
+    // A box of no stated field that the screen made as narrow as a figure
+    // keeps room for one within that width.
+    if (field == 0 && maximumWidth() <= widthKeeping(*this, NumberCharacters))
+        field = NumberCharacters;
+    const int characters = std::min(field, Form::keptCharacters(*this));
+    if (characters > 0)
+        hint.setWidth(std::max(hint.width(), std::min(maximumWidth(), widthKeeping(*this, characters))));
+    return hint;
+}
+
 void TextBox::setMaxLength(int length)
 {
     m_maxLength = qMax(0, length);
     setAcceptDrops(m_maxLength == 0);
+    updateGeometry();
 }
 
 void TextBox::setStored(const StoredText &stored)
@@ -38,6 +57,7 @@ void TextBox::setStored(const StoredText &stored)
     if (stored.width > 0)
         setMaxLength(stored.width);
     guardLineEdit(this, stored);
+    updateGeometry();
 }
 
 void TextBox::setUnbound()

@@ -20,8 +20,14 @@ enum class LeftAsItWas { RunsTheRule, ChangesNothing };
 // set by code; setting the text it already holds runs nothing. As on
 // Windows, a text set by code ends at its first zero byte; longer than its
 // field keeps, it shows what the field keeps, whole in the tool tip
-// (TextGuard.h keptInBox). A box holding a number widens to show it whole
-// (ShownText.h).
+// (TextGuard.h keptInBox). However narrow its window, a box keeps room for
+// as many characters as its field takes (its stored width, or else its
+// MaxLength), up to ShownText.h MostKeptCharacters and within its maximum
+// width, so that a desktop's larger font never squeezes a name to a letter;
+// a box of no stated field that the screen made as narrow as a figure keeps
+// room for one within that width. The window gives them this room only as far as
+// its content still fits across its screen (Form::keptCharacters).
+// A box holding a number widens to show it whole (ShownText.h).
 class TextBox : public Control<TextBox, QLineEdit> {
     Q_OBJECT
 
@@ -60,6 +66,8 @@ public:
     // The next leave counts as a change whatever the text: a box whose rule
     // refused its text and gave it the focus back.
     void countNextLeaveAsChange();
+
+    QSize minimumSizeHint() const override;
 
 signals:
     void Change();

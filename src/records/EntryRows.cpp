@@ -9,6 +9,7 @@
 #include "platform/ImageButton.h"
 #include "platform/Label.h"
 #include "platform/MaskEdBox.h"
+#include "platform/SideBySide.h"
 #include "platform/TextBox.h"
 #include "records/ScreenFrames.h"
 
@@ -126,6 +127,27 @@ void addWorkTimeAndCosts(QHBoxLayout *row, QWidget *parent,
         box->setMaximumWidth(NumberBoxWidth);
         row->addWidget(box);
     }
+}
+
+void addEquipmentRow(QWidget *frame, const QString &captionText, platform::TextBox *equipment, QWidget *picture,
+                     platform::ControlArray<platform::TextBox> &times,
+                     platform::ControlArray<platform::TextBox> &numbers)
+{
+    auto *row = new platform::SideBySide(frame);
+    const auto part = [frame] {
+        auto *shown = new QWidget(frame);
+        auto *line = new QHBoxLayout(shown);
+        line->setContentsMargins(0, 0, 0, 0);
+        return line;
+    };
+    QHBoxLayout *named = part();
+    named->addWidget(caption(captionText, frame));
+    named->addWidget(equipment, 1);
+    named->addWidget(picture);
+    row->addWidget(named->parentWidget(), 1);
+    QHBoxLayout *work = part();
+    addWorkTimeAndCosts(work, work->parentWidget(), times, numbers);
+    row->addWidget(work->parentWidget());
 }
 
 QHBoxLayout *peopleRow(QWidget *parent, platform::ControlArray<platform::ComboBox> &combos,

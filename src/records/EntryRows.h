@@ -58,6 +58,14 @@ void addWorkTimeAndCosts(QHBoxLayout *row, QWidget *parent,
                          platform::ControlArray<platform::TextBox> &times,
                          platform::ControlArray<platform::TextBox> &numbers);
 
+// A FrameMatos row: `caption`, the equipment box and its list's picture,
+// then the work boxes (addWorkTimeAndCosts), side by side where the window
+// has room for both, else one under the other, so that the box keeps room
+// for an equipment's name.
+void addEquipmentRow(QWidget *frame, const QString &caption, platform::TextBox *equipment, QWidget *picture,
+                     platform::ControlArray<platform::TextBox> &times,
+                     platform::ControlArray<platform::TextBox> &numbers);
+
 // " Intervenant" and " Prescripteur": ComboEnr(0) and (1), each with its
 // list-editor image, in one row.
 QHBoxLayout *peopleRow(QWidget *parent, platform::ControlArray<platform::ComboBox> &combos,

@@ -224,13 +224,9 @@ QWidget *K7_EnrEngrais::unitsRow()
 QWidget *K7_EnrEngrais::equipmentFrame()
 {
     auto *shown = frame(QStringLiteral("FrameMatos"), QString(), FrameEnr);
-    auto *layout = new QHBoxLayout(shown);
-    layout->addWidget(caption(QStringLiteral(" Matériel"), shown));
     TextMatos = new platform::TextBox(shown);
     TextMatos->setObjectName(QStringLiteral("TextMatos"));
-    layout->addWidget(TextMatos, 1);
-    layout->addWidget(parts::plusImage(ImagePlus, 8, QStringLiteral("Catalogue des épandeurs"), shown));
-    parts::addWorkTimeAndCosts(layout, shown, TextNbEnrTps, TextNb);
+    parts::addEquipmentRow(shown, QStringLiteral(" Matériel"), TextMatos, parts::plusImage(ImagePlus, 8, QStringLiteral("Catalogue des épandeurs"), shown), TextNbEnrTps, TextNb);
     // Here the time per hectare and the hourly and per-hectare costs stay
     // open to typing.
     for (platform::TextBox *box : {TextNbEnrTps[0], TextNbEnrTps[1], TextNb[0], TextNb[1]})

@@ -8,6 +8,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
+#include "platform/SideBySide.h"
 #include "app/DateBox.h"
 #include "records/RecordScreenParts.h"
 #include "platform/TextGuard.h"
@@ -113,9 +114,19 @@ QWidget *K7_EnrInter::entryFrame()
 QWidget *K7_EnrInter::equipmentFrame()
 {
     auto *shown = frame(QStringLiteral("FrameMatos"), QString(), FrameEnr);
-    auto *layout = new QHBoxLayout(shown);
-    layout->addWidget(caption(QStringLiteral(" Matériel associé"), shown));
-    layout->addWidget(TextEnr.add(1, shown), 1);
+    // The equipment's name, then its times, quantities and costs: side by
+    // side, or one under the other where the window is too narrow for both.
+    auto *row = new platform::SideBySide(shown);
+    const auto part = [shown, row](int stretch) {
+        auto *line = new QHBoxLayout(new QWidget(shown));
+        line->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(line->parentWidget(), stretch);
+        return line;
+    };
+    QHBoxLayout *named = part(1);
+    named->addWidget(caption(QStringLiteral(" Matériel associé"), shown));
+    named->addWidget(TextEnr.add(1, shown), 1);
+    QHBoxLayout *layout = part(0);
 
     const auto timePair = [&](const QString &text, int first) {
         platform::Label *label = caption(text, shown);

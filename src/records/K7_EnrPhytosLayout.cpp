@@ -9,6 +9,7 @@
 #include "platform/MaskEdBox.h"
 #include "platform/Palette.h"
 #include "platform/ShownText.h"
+#include "platform/SideBySide.h"
 #include "platform/TextGuard.h"
 #include "records/InputBoxBinding.h"
 #include "records/PhytoRecord.h"
@@ -133,31 +134,44 @@ QWidget *K7_EnrPhytos::entryFrame()
     FrameEnr->setEnabled(false);
     auto *layout = new QVBoxLayout(FrameEnr);
 
-    auto *first = new QHBoxLayout;
-    parts::addDateBox(first, FrameEnr, MaskEdBoxDate, CommandDate, FrameCalendrier);
-    first->addWidget(caption(QStringLiteral(" Ha HZNT"), FrameEnr));
+    // The date, the surface and the product, then the crop, the target and
+    // the mixture: side by side, or one under the other where the window
+    // is too narrow for the product's and the crop's names.
+    auto *first = new platform::SideBySide;
+    const auto part = [this, first] {
+        auto *shown = new QWidget(FrameEnr);
+        auto *line = new QHBoxLayout(shown);
+        line->setContentsMargins(0, 0, 0, 0);
+        first->addWidget(shown, 1);
+        return line;
+    };
+    QHBoxLayout *product = part();
+    parts::addDateBox(product, FrameEnr, MaskEdBoxDate, CommandDate, FrameCalendrier);
+    product->addWidget(caption(QStringLiteral(" Ha HZNT"), FrameEnr));
     platform::TextBox *surface = TextNb.add(box::Surface, FrameEnr);
     surface->setMaximumWidth(NumberBoxWidth);
-    first->addWidget(surface);
+    product->addWidget(surface);
     Panel->setSurfaceBox(surface);
+    QHBoxLayout *crop = part();
     const QStringView names[] = {u" Produit", u" Culture"};
     for (int index = 0; index < 2; ++index) {
-        first->addWidget(caption(names[index].toString(), FrameEnr));
-        first->addWidget(TextEnr.add(index, FrameEnr), 1);
+        QHBoxLayout *line = index == 0 ? product : crop;
+        line->addWidget(caption(names[index].toString(), FrameEnr));
+        line->addWidget(TextEnr.add(index, FrameEnr), 1);
     }
     shownOnly(TextEnr[0]);
     // The product and the crop the picks fill show whole, the target's list
     // taking the room left.
     for (int index = 0; index < 2; ++index)
         platform::keepShownTextWhole(TextEnr[index]);
-    first->addWidget(caption(QStringLiteral(" Cible"), FrameEnr));
-    first->addWidget(ComboEnr.add(8, FrameEnr), 1);
+    crop->addWidget(caption(QStringLiteral(" Cible"), FrameEnr));
+    crop->addWidget(ComboEnr.add(8, FrameEnr), 1);
     CheckMelange = new platform::CheckBox(FrameEnr);
     CheckMelange->setObjectName(QStringLiteral("CheckMelange"));
     CheckMelange->setCaption(QStringLiteral("Mélange"));
     CheckMelange->setBackColor(platform::palette::ShownOnlyGrey);
     connect(CheckMelange, &platform::CheckBox::Click, this, &K7_EnrPhytos::CheckMelange_Click);
-    first->addWidget(CheckMelange);
+    crop->addWidget(CheckMelange);
     layout->addLayout(first);
 
     layout->addWidget(quantityRow());
@@ -243,13 +257,10 @@ QWidget *K7_EnrPhytos::authorisedUseRow()
 QWidget *K7_EnrPhytos::equipmentFrame()
 {
     auto *shown = frame(QStringLiteral("FrameMatos"), QString(), FrameEnr);
-    auto *layout = new QHBoxLayout(shown);
-    layout->addWidget(caption(QStringLiteral(" Matériel associé"), shown));
     TextMatos = namedBox(QStringLiteral("TextMatos"), shown);
-    layout->addWidget(TextMatos, 1);
-    layout->addWidget(
-        parts::plusImage(ImagePlus, 8, QStringLiteral("Modification de la liiste"), shown));
-    parts::addWorkTimeAndCosts(layout, shown, TextNbEnrTps, TextNb);
+    parts::addEquipmentRow(shown, QStringLiteral(" Matériel associé"), TextMatos,
+                           parts::plusImage(ImagePlus, 8, QStringLiteral("Modification de la liiste"), shown),
+                           TextNbEnrTps, TextNb);
     for (platform::TextBox *box :
          {TextNbEnrTps[0], TextNbEnrTps[1], TextNb[0], TextNb[1], TextNb[2]})
         shownOnly(box);

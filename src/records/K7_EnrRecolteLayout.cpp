@@ -8,6 +8,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
+#include "platform/SideBySide.h"
 #include "platform/TextGuard.h"
 #include "records/HarvestRecord.h"
 #include "records/RecordScreenParts.h"
@@ -107,25 +108,32 @@ QWidget *K7_EnrRecolte::entryFrame()
     FrameEnr = frame(QStringLiteral("FrameEnr"), QStringLiteral("Récolte à enregistrer"), this);
     auto *layout = new QVBoxLayout(FrameEnr);
 
-    auto *first = new QHBoxLayout;
-    parts::addDateBox(first, FrameEnr, MaskEdBoxDate, CommandDate, FrameCalendrier);
+    // The date, the surface and the crop, then the type and the worker:
+    // side by side, or one under the other where the window is too narrow
+    // for the crop's name.
+    auto *first = new platform::SideBySide;
+    auto *crop = new QHBoxLayout;
+    auto *people = new QHBoxLayout;
+    first->addLayout(crop, 1);
+    first->addLayout(people, 1);
+    parts::addDateBox(crop, FrameEnr, MaskEdBoxDate, CommandDate, FrameCalendrier);
     platform::Label *surfaceCaption = caption(QStringLiteral(" Superficie"), FrameEnr);
     surfaceCaption->setObjectName(QStringLiteral("Label(12)"));
-    first->addWidget(surfaceCaption);
-    first->addWidget(TextNb.add(3, FrameEnr));
+    crop->addWidget(surfaceCaption);
+    crop->addWidget(TextNb.add(3, FrameEnr));
     TextNb[3]->setMaximumWidth(NumberBoxWidth);
     Panel->setSurfaceBox(TextNb[3]);
-    first->addWidget(caption(QStringLiteral(" Culture"), FrameEnr));
-    first->addWidget(TextEnr.add(0, FrameEnr), 1);
+    crop->addWidget(caption(QStringLiteral(" Culture"), FrameEnr));
+    crop->addWidget(TextEnr.add(0, FrameEnr), 1);
     TextEnr[0]->setEnabled(false);
     const struct {
         int index;
         QStringView caption;
-    } people[] = {{1, u" Type"}, {0, u" Intervenant"}};
-    for (const auto &person : people) {
-        first->addWidget(caption(person.caption.toString(), FrameEnr));
-        first->addWidget(ComboEnr.add(person.index, FrameEnr), 1);
-        first->addWidget(listEditorImage(person.index, FrameEnr));
+    } persons[] = {{1, u" Type"}, {0, u" Intervenant"}};
+    for (const auto &person : persons) {
+        people->addWidget(caption(person.caption.toString(), FrameEnr));
+        people->addWidget(ComboEnr.add(person.index, FrameEnr), 1);
+        people->addWidget(listEditorImage(person.index, FrameEnr));
     }
     layout->addLayout(first);
     layout->addWidget(quantitiesRow());
@@ -142,16 +150,22 @@ QWidget *K7_EnrRecolte::entryFrame()
 // "Principal", "Paille" and "Qualité".
 QWidget *K7_EnrRecolte::quantitiesRow()
 {
+    // The products side by side, then the quality beside them, or under
+    // them where the window is too narrow.
     auto *row = new QWidget(FrameEnr);
-    auto *layout = new QHBoxLayout(row);
+    auto *layout = new platform::SideBySide(row);
     layout->setContentsMargins(0, 0, 0, 0);
+    auto *products = new QWidget(row);
+    auto *productLayout = new QHBoxLayout(products);
+    productLayout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(products);
     const auto productFrame = [&](const QString &name, const QString &title, int perHa, int price) {
-        platform::Frame *shown = frame(name, title, row);
+        platform::Frame *shown = frame(name, title, products);
         auto *grid = new QGridLayout(shown);
         addCaptioned(grid, 0, QStringLiteral(" Qté/ha"), TextNb.add(perHa, shown), shown);
         addCaptioned(grid, 1, QStringLiteral(" Qté totale"), TextNb.add(perHa + 1, shown), shown);
         addCaptioned(grid, 2, QStringLiteral(" Px unit"), TextNbPxUnit.add(price, shown), shown);
-        layout->addWidget(shown);
+        productLayout->addWidget(shown);
     };
     productFrame(QStringLiteral("FrameGrain"), QStringLiteral("Principal"), harvest::MainPerHa, 0);
     productFrame(QStringLiteral("Frame1"), QStringLiteral("Paille"), harvest::StrawPerHa, 1);
@@ -177,13 +191,19 @@ QWidget *K7_EnrRecolte::quantitiesRow()
     return row;
 }
 
-// What became of the residues, the values and the complements.
+// What became of the residues and the values, then the complements beside
+// them, or under them where the window is too narrow for the complements'
+// columns.
 QWidget *K7_EnrRecolte::valuesRow()
 {
     auto *row = new QWidget(FrameEnr);
-    auto *layout = new QHBoxLayout(row);
+    auto *layout = new platform::SideBySide(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *options = new QWidget(row);
+    auto *values = new QWidget(row);
+    auto *valueLayout = new QHBoxLayout(values);
+    valueLayout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(values);
+    auto *options = new QWidget(values);
     auto *optionLayout = new QVBoxLayout(options);
     const QString fates[] = {QStringLiteral("Paille enfouie"), QStringLiteral("CIPAN enfoui"),
                              QStringLiteral("CIPAN récolté")};
@@ -192,9 +212,9 @@ QWidget *K7_EnrRecolte::valuesRow()
         option->setCaption(fates[i]);
         optionLayout->addWidget(option);
     }
-    layout->addWidget(options);
+    valueLayout->addWidget(options);
 
-    auto *totals = new QWidget(row);
+    auto *totals = new QWidget(values);
     auto *grid = new QGridLayout(totals);
     const QString captions[] = {
         QStringLiteral("Principal/Ha"), QStringLiteral("Principal total"), QStringLiteral("Paille/Ha"),
@@ -210,7 +230,7 @@ QWidget *K7_EnrRecolte::valuesRow()
         grid->addWidget(box, 2, column);
     }
     grid->addWidget(caption(QStringLiteral("  Compléments"), totals), 0, 7, 1, 3);
-    layout->addWidget(totals);
+    valueLayout->addWidget(totals);
 
     auto *complements = new QWidget(row);
     auto *complementLayout = new QVBoxLayout(complements);
@@ -231,13 +251,9 @@ QWidget *K7_EnrRecolte::valuesRow()
 QWidget *K7_EnrRecolte::equipmentFrame()
 {
     auto *shown = frame(QStringLiteral("FrameMatos"), QString(), FrameEnr);
-    auto *layout = new QHBoxLayout(shown);
-    layout->addWidget(caption(QStringLiteral(" Matériel"), shown));
     TextMatos = new platform::TextBox(shown);
     TextMatos->setObjectName(QStringLiteral("TextMatos"));
-    layout->addWidget(TextMatos, 1);
-    layout->addWidget(listEditorImage(10, shown));
-    parts::addWorkTimeAndCosts(layout, shown, TextNbEnrTps, TextNb);
+    parts::addEquipmentRow(shown, QStringLiteral(" Matériel"), TextMatos, listEditorImage(10, shown), TextNbEnrTps, TextNb);
     return shown;
 }
 

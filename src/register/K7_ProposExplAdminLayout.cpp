@@ -6,6 +6,7 @@
 #include "app/ScreenHelpers.h"
 #include "app/ScreenRegistry.h"
 #include "platform/Label.h"
+#include "platform/SideBySide.h"
 #include "platform/TextGuard.h"
 #include "register/FarmContactRecord.h"
 #include "register/ScreenParts.h"
@@ -96,7 +97,12 @@ QWidget *K7_ProposExplAdmin::farmFrame()
 {
     auto *frame = new platform::Frame(this);
     frame->setCaption(QStringLiteral("Exploitation"));
-    auto *layout = new QGridLayout(frame);
+    // The farm's identity, then its contacts and contracts: side by side,
+    // or under it where the window is too narrow for its names.
+    auto *row = new platform::SideBySide(frame);
+    auto *identity = new QWidget(frame);
+    auto *layout = new QGridLayout(identity);
+    layout->setContentsMargins(0, 0, 0, 0);
     const auto line = [&](int row, int col, const char *label, QWidget *box) {
         layout->addWidget(caption(frame, QString::fromUtf8(label)), row, col);
         layout->addWidget(box, row, col + 1);
@@ -135,8 +141,11 @@ QWidget *K7_ProposExplAdmin::farmFrame()
         textBox(i, frame)->hide();
     for (int i : {8, 9})
         digitsBox(i, frame)->hide();
-    layout->addWidget(contactsFrame(frame), 0, 5, 11, 1);
-    layout->addWidget(contractsFrame(frame), 0, 6, 11, 1);
+    row->addWidget(identity, 1);
+    auto *others = new platform::SideBySide;
+    others->addWidget(contactsFrame(frame));
+    others->addWidget(contractsFrame(frame));
+    row->addLayout(others);
     return frame;
 }
 

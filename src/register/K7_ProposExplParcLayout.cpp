@@ -349,9 +349,19 @@ QWidget *K7_ProposExplParc::analysisFrame()
         ComboSol->AddItem(type.toString());
     layout->addWidget(ComboSol, 0, 10, 1, 3);
 
+    // Six values a line, in two halves side by side, or one under the other
+    // where the window is too narrow for six.
+    QList<QHBoxLayout *> halves;
+    for (int line = 0; line * 6 < SoilAnalysisCard::ValueCount; ++line) {
+        auto *values = new platform::SideBySide;
+        for (int half = 0; half < 2; ++half) {
+            auto *three = new QHBoxLayout;
+            values->addLayout(three, 1);
+            halves << three;
+        }
+        layout->addLayout(values, 1 + line, 0, 1, 13);
+    }
     for (int i = 0; i < SoilAnalysisCard::ValueCount; ++i) {
-        const int row = 1 + i / 6;
-        const int col = 2 * (i % 6);
         auto *cell = new QHBoxLayout;
         platform::Label *name = caption(frame, AnalysisCaptions[i].toString());
         name->setMinimumWidth(80);
@@ -364,7 +374,7 @@ QWidget *K7_ProposExplParc::analysisFrame()
         mark->setVisible(marksShown(i));
         cell->addWidget(mark);
         cell->addStretch();
-        layout->addLayout(cell, row, col, 1, 2);
+        halves[i / 3]->addLayout(cell, 1);
     }
     layout->addWidget(caption(frame, QStringLiteral(" Obs")), 4, 0);
     TextObsAna = new platform::TextBox(frame);

@@ -1,5 +1,7 @@
 #include "ScreenChecks.h"
 
+#include "EntryChecks.h"
+
 #include "platform/ImageButton.h"
 #include "platform/MaskEdBox.h"
 
@@ -309,6 +311,7 @@ QStringList readabilityFaults(QWidget *screen)
     faults += sizeFaults(screen);
     faults += scrolledPictureFaults(screen);
     faults += pictureFaults(screen);
+    faults += disabledTextFaults(screen);
     faults += shownPartFaults(screen);
     return faults;
 }

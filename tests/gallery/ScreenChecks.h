@@ -18,6 +18,8 @@ namespace gallery {
 // screen's free area without scrolling; a save or close picture that scrolls with
 // the window's content; an image button whose picture comes from no role (a
 // colour swatch aside); two roles whose pictures look the same.
+// readabilityFaults also finds a disabled box that reads worse than it
+// would enabled (EntryChecks.h).
 // captionFaults looks at the controls within `part` of the screen, as shown.
 QStringList captionFaults(const QWidget *screen, const QWidget *part);
 QStringList sizeFaults(const QWidget *screen);

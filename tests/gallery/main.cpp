@@ -3,7 +3,11 @@
 // at. Usage: screen_gallery [--widest] <output-folder>; --widest opens them on
 // the widest farm, where every stored text is as long as its box takes.
 // scripts/screens runs it on an offscreen screen the size of a laptop's
-// (laptop-screen.json).
+// (laptop-screen.json). With --whole-boxes <screen> it opens that one screen
+// instead and prints, one a line, the boxes that show their field's widest
+// text whole (EntryChecks.h boxesShowingWhole), for the tests that compare
+// a desktop's larger font with the platform's.
+#include "EntryChecks.h"
 #include "ScreenGallery.h"
 #include "platform/ScrollBarLook.h"
 
@@ -19,13 +23,23 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     QStringList arguments = application.arguments().mid(1);
     const bool widest = arguments.removeAll(QStringLiteral("--widest")) > 0;
+    const bool wholeBoxes = arguments.removeAll(QStringLiteral("--whole-boxes")) > 0;
     if (arguments.size() != 1) {
-        err << "usage: screen_gallery [--widest] <output-folder>\n";
+        err << "usage: screen_gallery [--widest] <output-folder> | [--widest] --whole-boxes <screen>\n";
         return 2;
     }
     QTemporaryDir farm;
     if (!gallery::openFarm(farm.path(), widest ? gallery::FarmTexts::Widest : gallery::FarmTexts::Gallery))
         err << "the fixture farm was not written whole\n";
+    if (wholeBoxes) {
+        QWidget *screen = gallery::openScreen(arguments.front());
+        if (!screen)
+            return 1;
+        QTextStream out(stdout);
+        for (const QString &box : gallery::boxesShowingWhole(screen))
+            out << box << '\n';
+        return 0;
+    }
     QStringList faults;
     const QStringList failed = gallery::renderEveryScreen(arguments.front(), &faults);
     for (const QString &fault : faults)

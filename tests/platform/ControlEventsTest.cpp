@@ -7,6 +7,8 @@
 #include "platform/ShownText.h"
 #include "platform/TextBox.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -66,7 +68,9 @@ TEST(TextBoxTest, ABoxThatOnlyShowsItsTextWidensToShowItWhole)
     EXPECT_GT(shown.minimumWidth(), shown.fontMetrics().horizontalAdvance(text));
     EXPECT_EQ(typed.maximumWidth(), 60);
     typed.setText(QStringLiteral("1234567.50"));
-    EXPECT_GT(typed.minimumWidth(), typed.fontMetrics().horizontalAdvance(QStringLiteral("1234567.50")));
+    // The least width a layout gives it: its minimum, or else its own hint.
+    EXPECT_GT(std::max(typed.minimumWidth(), typed.minimumSizeHint().width()),
+              typed.fontMetrics().horizontalAdvance(QStringLiteral("1234567.50")));
 }
 
 TEST(TextBoxTest, KeyPressMayDiscardOrReplaceTheCharacter)

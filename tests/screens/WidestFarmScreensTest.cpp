@@ -5,6 +5,7 @@
 // captions and data read whole in a desktop's larger font too. The farm is
 // checked to hold the texts that once pushed windows past the screen.
 #include "DataChecks.h"
+#include "EntryChecks.h"
 #include "RegisteredScreens.h"
 #include "ScreenChecks.h"
 #include "ScreenGallery.h"
@@ -16,6 +17,7 @@
 #include "storage/SubPaths.h"
 
 #include <QFontMetricsF>
+#include <QProcess>
 
 #include <gmock/gmock.h>
 
@@ -41,6 +43,49 @@ TEST_P(EveryScreenOnTheWidestFarm, OpensWithinTheLaptopWithNothingCut)
     QWidget *screen = opened(GetParam());
     ASSERT_NE(screen, nullptr);
     EXPECT_THAT(screens::lines(gallery::openingFaults(screen)), IsEmpty());
+}
+
+// What the screen shows whole in the platform's font: here where the run is
+// in it, else from the gallery started in it, on the same farm.
+QStringList wholeInThePlatformFont(QWidget *screen, const std::string &name)
+{
+    if (!qEnvironmentVariableIsSet("QT_FONT_DPI"))
+        return gallery::boxesShowingWhole(screen);
+    QProcess gallery;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"QT_FONT_DPI"_qs);
+    gallery.setProcessEnvironment(environment);
+    gallery.start(QStringLiteral(SCREEN_GALLERY),
+                  {u"--widest"_qs, u"--whole-boxes"_qs, QString::fromStdString(name)});
+    EXPECT_TRUE(gallery.waitForFinished(60000)) << name;
+    EXPECT_EQ(gallery.exitCode(), 0) << gallery.readAllStandardError().toStdString();
+    return QString::fromUtf8(gallery.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// Each box filled with its field's widest text shows it whole in a desktop's
+// larger font (the FontDpi120 run, the laptop's screen a fifth narrower)
+// wherever it does in the platform's font, and shows its start.
+TEST_P(EveryScreenOnTheWidestFarm, KeepsRoomInEveryBoxForItsWidestText)
+{
+    QWidget *screen = opened(GetParam());
+    ASSERT_NE(screen, nullptr);
+    const QStringList whole = wholeInThePlatformFont(screen, GetParam());
+    EXPECT_THAT(screens::lines(gallery::boxRoomFaults(screen, whole)), IsEmpty());
+}
+
+// The layout is fixed as the window opens: a value typed into each box and
+// the box left, or an item added to each list, moves no control, as the
+// screen opens and with each of its hidden frames shown in turn (plan 2's
+// "Apport prévu").
+TEST_P(EveryScreenOnTheWidestFarm, MovesNothingAsValuesAreEntered)
+{
+    QWidget *screen = opened(GetParam());
+    ASSERT_NE(screen, nullptr);
+    QStringList faults = gallery::movedByEntryFaults(screen);
+    faults += gallery::withEachHiddenFrame(screen, [screen](QWidget *frame) {
+        return gallery::movedByEntryFaults(screen, frame);
+    });
+    EXPECT_THAT(screens::lines(faults), IsEmpty());
 }
 
 class EveryScreenOnTheWidestFarmInALargerFont : public EveryScreenOnTheWidestFarm {

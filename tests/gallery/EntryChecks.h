@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QHash>
+#include <QRect>
+#include <QStringList>
+
+class QWidget;
+
+namespace gallery {
+
+// Where each control a screen shows stands within the content it scrolls
+// with (the window's, where nothing scrolls).
+using Placement = QHash<const QWidget *, QRect>;
+Placement placement(const QWidget *screen);
+// The controls shown both times that stand elsewhere the second time: one
+// line, after `what`, naming how many moved and the first of them.
+QStringList movedControls(const Placement &before, const Placement &after, const QString &what);
+
+// What moves as the farmer enters values, one line per entry that moved a
+// control of the screen: each box within `part` (the whole screen unless
+// given) clicked, given its widest value (a figure where it holds figures),
+// and left with Tab, then each list there given an item as long as a farm's
+// longest name.
+QStringList movedByEntryFaults(QWidget *screen, const QWidget *part = nullptr);
+
+// Every text box of the screen that shows and that a layout places, each
+// given its field's widest text (up to ShownText.h MostKeptCharacters):
+// boxesShowingWhole names those that show it whole, by their place among
+// the screen's named controls ("FrameMatos/TextMatos"); boxRoomFaults finds
+// each box that cuts it while `wholeElsewhere` names it (what the same
+// screen shows whole in the platform's font), and each that shows it
+// without its start.
+QStringList boxesShowingWhole(QWidget *screen);
+QStringList boxRoomFaults(QWidget *screen, const QStringList &wholeElsewhere);
+
+// A disabled box whose text reads worse than the same box's enabled: its
+// text's contrast with its background, as drawn, well below the enabled
+// box's (or below an easy read, where the enabled box reads better than
+// that), the disabled box's greyer background allowed for.
+QStringList disabledTextFaults(QWidget *screen);
+
+} // namespace gallery

@@ -1,0 +1,144 @@
+// The checks of what entering values does and of the room boxes keep find
+// each fault they list, in a small form built for it, and nothing in the
+// same form without the fault.
+#include "EntryChecks.h"
+#include "RegisteredScreens.h"
+#include "ScreenChecks.h"
+#include "ScreenGallery.h"
+#include "platform/ComboBox.h"
+#include "platform/Form.h"
+#include "platform/ShownText.h"
+#include "platform/TextBox.h"
+#include "platform/TextGuard.h"
+
+#include <QHBoxLayout>
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+platform::TextBox *entryBoxIn(QWidget &parent, QBoxLayout &row, const QString &name, int characters)
+{
+    auto *box = new platform::TextBox(&parent);
+    box->setObjectName(name);
+    box->setStored(platform::quotedValue(characters));
+    row.addWidget(box);
+    return box;
+}
+
+struct EntryFault {
+    const char *kind;
+    std::function<void(platform::Form &form, QBoxLayout &row, bool faulty)> build;
+    std::function<QStringList(QWidget *form)> check;
+    const char *line;
+};
+
+const EntryFault EntryFaults[] = {
+    {"a box that grows as a text is typed into it",
+     [](platform::Form &form, QBoxLayout &row, bool faulty) {
+         platform::TextBox *name = entryBoxIn(form, row, u"Name"_qs, 80);
+         if (faulty)
+             platform::keepShownTextWhole(name);
+         entryBoxIn(form, row, u"Next"_qs, 40);
+         row.addStretch();
+     },
+     [](QWidget *form) { return gallery::movedByEntryFaults(form); }, "TextBox Name given \""},
+    {"a list that grows with the item added to it",
+     [](platform::Form &form, QBoxLayout &row, bool faulty) {
+         auto *list = new platform::ComboBox(&form, platform::ComboBox::DropDownList);
+         list->setObjectName(u"List"_qs);
+         list->setUnbound();
+         row.addWidget(list);
+         entryBoxIn(form, row, u"Next"_qs, 10);
+         row.addStretch();
+         // A list whose width followed its items once its window opened.
+         if (faulty)
+             QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, list, [list] {
+                 list->setMinimumWidth(list->fontMetrics().horizontalAdvance(list->itemText(list->count() - 1)) + 40);
+             });
+     },
+     [](QWidget *form) { return gallery::movedByEntryFaults(form); }, "ComboBox List given the item"},
+    {"a box squeezed to 50 px",
+     [](platform::Form &form, QBoxLayout &row, bool faulty) {
+         // Squeezed, it stands alone in a part of 50 px.
+         auto *part = new QWidget(&form);
+         auto *own = new QHBoxLayout(part);
+         own->setContentsMargins(0, 0, 0, 0);
+         if (faulty)
+             part->setFixedWidth(50);
+         row.addWidget(part);
+         entryBoxIn(*part, *own, u"Equipment"_qs, 40);
+         row.addStretch();
+     },
+     // Whole in the platform's font, as the same box is at its field's width.
+     [](QWidget *form) { return gallery::boxRoomFaults(form, {u"Equipment"_qs}); },
+     "TextBox Equipment: \"Texte du Val de Loire, lieu-dit la Croix\" cut in 50 px, shown whole in the platform's font"},
+    {"a disabled box whose figures read grey on grey",
+     [](platform::Form &form, QBoxLayout &row, bool faulty) {
+         platform::TextBox *figure = entryBoxIn(form, row, u"Figure"_qs, 5);
+         figure->setText(u"5.5"_qs);
+         figure->setEnabled(false);
+         const QString grey = u"QLineEdit { background: rgb(192, 192, 192) }"_qs;
+         figure->setStyleSheet(faulty ? grey + u" QLineEdit:disabled { color: rgb(170, 170, 170) }"_qs : grey);
+         row.addStretch();
+     },
+     gallery::disabledTextFaults, "TextBox Figure: \"5.5\" drawn at a contrast of"},
+};
+
+void PrintTo(const EntryFault &fault, std::ostream *out)
+{
+    *out << fault.kind;
+}
+
+class EntryChecks : public ::testing::TestWithParam<EntryFault> {
+protected:
+    static std::vector<std::string> faultsIn(const EntryFault &fault, bool faulty)
+    {
+        platform::Form form;
+        form.setObjectName(u"Form"_qs);
+        auto *row = new QHBoxLayout(&form);
+        fault.build(form, *row, faulty);
+        form.show();
+        gallery::settle();
+        return screens::lines(fault.check(&form));
+    }
+};
+
+TEST_P(EntryChecks, FindTheFaultAndNothingWithoutIt)
+{
+    EXPECT_THAT(faultsIn(GetParam(), true), Contains(HasSubstr(GetParam().line)));
+    EXPECT_THAT(faultsIn(GetParam(), false), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(KnownFaults, EntryChecks, ::testing::ValuesIn(EntryFaults),
+                         [](const ::testing::TestParamInfo<EntryFault> &info) {
+                             return screens::testName({info.param.kind, info.index});
+                         });
+
+// The livestock dialog's "/U" figures, in their disabled boxes on grey,
+// read as the same boxes' enabled.
+class LivestockDialog : public screens::EveryScreen {};
+
+TEST_F(LivestockDialog, ShowsItsDisabledFiguresAsReadableAsEnabledOnes)
+{
+    QWidget *screen = gallery::openScreen(u"K7_EnrAmendOrgPrev01"_qs);
+    ASSERT_NE(screen, nullptr);
+    const QStringList figures{u"5.5"_qs, u"2.3"_qs, u"6"_qs, u"12"_qs};
+    for (int row = 0; row < figures.size(); ++row) {
+        auto *perUnit = screen->findChild<platform::TextBox *>(QStringLiteral("Text11%1").arg(row + 1));
+        ASSERT_NE(perUnit, nullptr);
+        EXPECT_FALSE(perUnit->isEnabled());
+        perUnit->setText(figures[row]);
+    }
+    gallery::settle();
+    EXPECT_THAT(screens::lines(gallery::disabledTextFaults(screen)), IsEmpty());
+}
+
+} // namespace
