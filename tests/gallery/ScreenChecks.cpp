@@ -319,4 +319,10 @@ void settle()
         QApplication::processEvents();
 }
 
+void settleClosings()
+{
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace gallery

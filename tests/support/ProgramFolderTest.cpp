@@ -5,6 +5,7 @@
 #include "storage/FileWrite.h"
 #include "storage/FolderIdentity.h"
 #include "storage/FolderRemoval.h"
+#include "support/Questions.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 
 ProgramFolderTest::ProgramFolderTest()
 {
+    questions::watch(*dialogs);
     storage::setProgramFolder(m_folder.path());
     // The folder as this version's first save leaves it: with its identity,
     // which no save then adds among the files a test compares.
