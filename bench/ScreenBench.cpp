@@ -16,6 +16,7 @@
 #include "panel/SelectionFiles.h"
 #include "storage/DataPath.h"
 #include "storage/DescriptorIo.h"
+#include "storage/FolderIdentity.h"
 #include "storage/FolderLock.h"
 #include "platform/ComboBox.h"
 #include "platform/FlexGrid.h"
@@ -388,7 +389,8 @@ std::optional<int> runFirstOpen(int argc, char **argv)
 
 bool copyFolder(const QString &from, const QString &to)
 {
-    for (QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    for (QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+         it.hasNext();) {
         const QString source = it.next();
         const QString target = to + source.mid(from.size());
         QDir().mkpath(target.section(u'/', 0, -2));
@@ -400,6 +402,16 @@ bool copyFolder(const QString &from, const QString &to)
             return false;
     }
     return true;
+}
+
+void useCopyOfFarm(const QString &from, const QString &to, const largefarm::LargeFarmSize &size)
+{
+    if (!copyFolder(from, to))
+        qFatal("The large farm could not be copied");
+    largefarm::useLargeFarm(to, size);
+    if (!storage::currentFolderIdentity())
+        qFatal("The copy of the large farm could not get its identity");
+    flushFileSystemOf(to);
 }
 
 void retainEveryParcel()
@@ -430,10 +442,7 @@ void freshFarm()
 {
     Farms &all = farms();
     all.working = std::make_unique<QTemporaryDir>();
-    if (!copyFolder(all.built.path(), all.working->path()))
-        qFatal("The large farm could not be copied");
-    flushFileSystemOf(all.working->path());
-    largefarm::useLargeFarm(all.working->path());
+    useCopyOfFarm(all.built.path(), all.working->path());
 }
 
 } // namespace screenbench

@@ -22,9 +22,15 @@ class ScriptedDialogs;
 // the events it caused have settled (median of runs).
 namespace screenbench {
 
-// Copies every file of the program folder `from` into `to`, folders made on
-// the way; false when one could not be copied.
+// Copies every file of the program folder `from`, hidden ones included, into
+// `to`, folders made on the way; false when one could not be copied.
 bool copyFolder(const QString &from, const QString &to);
+// Makes the farm `from` copied whole into `to` the program folder, the
+// process state as a farm of that size leaves it, as a farm stands once its
+// first save has run: with a folder identity of its own (a copy is another
+// folder, FolderIdentity.h), so that no timed save does that work a farm does
+// once. All of it on the disk. Not timed.
+void useCopyOfFarm(const QString &from, const QString &to, const largefarm::LargeFarmSize &size = {});
 // Everything written to the file system of `path` on the disk: a farm just
 // copied, before anything is timed, so that no timing waits for its writing
 // back. The one flush of a whole file system, and only for the benchmarks:

@@ -48,10 +48,9 @@ void freshFarm()
     static const bool ready = largefarm::buildLargeFarm(built.path(), farmSize());
     static std::unique_ptr<QTemporaryDir> working;
     working = std::make_unique<QTemporaryDir>();
-    if (!ready || !screenbench::copyFolder(built.path(), working->path()))
-        qFatal("The large farm could not be copied");
-    screenbench::flushFileSystemOf(working->path());
-    largefarm::useLargeFarm(working->path(), farmSize());
+    if (!ready)
+        qFatal("The large farm could not be written");
+    screenbench::useCopyOfFarm(built.path(), working->path(), farmSize());
 }
 
 void write(const QString &folder, const QString &name, const QByteArray &bytes)

@@ -33,9 +33,11 @@ set(ORVA_WIDGET_HEADERS ${ORVA_CORE_HEADERS}
     <QPixmap> <QPointer> <QPushButton> <QRadioButton> <QStandardItemModel> <QVBoxLayout>
     <QWidget>)
 # <QTest> stays out: it tests QT_NETWORK_LIB, which the test programs define and
-# test_support does not.
+# test_support does not. The printers of texts are not only faster there:
+# every file of the tests must see them (QStringPrinting.h).
 set(ORVA_TEST_HEADERS ${ORVA_WIDGET_HEADERS}
-    <QApplication> <QTemporaryDir> <gmock/gmock.h> <gtest/gtest.h>)
+    <QApplication> <QTemporaryDir> <gmock/gmock.h> <gtest/gtest.h>
+    ${PROJECT_SOURCE_DIR}/tests/support/QStringPrinting.h)
 
 # Gives the target the headers precompiled: its own (a list above) or, with
 # REUSE_FROM, the donor's.

@@ -57,7 +57,8 @@ class Source:
 
 
 def read(path):
-    with open(path, encoding="utf-8", errors="replace") as file:
+    # A byte-order mark at the start is no token: g++ skips it.
+    with open(path, encoding="utf-8-sig", errors="replace") as file:
         return Source(file.read())
 
 

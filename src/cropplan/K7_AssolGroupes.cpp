@@ -119,7 +119,7 @@ void K7_AssolGroupes::GridGroupes_KeyDown(int keyCode)
         return;
     platform::beep();
     if (platform::msgBox(this, GroupDeletionQuestion.toString(), platform::MsgButtons::OkCancel,
-                         platform::MsgIcon::Question, GroupDeletionTitle.toString())
+                         platform::MsgIcon::Question, GroupDeletionTitle.toString(), 0)
         != platform::MsgAnswer::Ok)
         return;
     if (!deleteCropGroup(slot)) {

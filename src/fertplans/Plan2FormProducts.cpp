@@ -231,7 +231,7 @@ void Plan2Form::GridEngrais_DblClick()
     if (proposed.excess) {
         platform::beep();
         platform::msgBox(m_screen, *proposed.excess, platform::MsgButtons::OkCancel, platform::MsgIcon::Critical,
-                         PlanTitle.toString());
+                         PlanTitle.toString(), 0);
     }
 }
 

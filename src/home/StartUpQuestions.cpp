@@ -16,7 +16,7 @@ bool firstRunYes(QWidget *parent, QStringView question)
 {
     platform::beep();
     return platform::msgBox(parent, question.toString(), MsgButtons::YesNo, MsgIcon::Question,
-                            FirstRunTitle.toString())
+                            FirstRunTitle.toString(), 0)
            == MsgAnswer::Yes;
 }
 

@@ -42,8 +42,10 @@ private:
 
 } // namespace
 
-MsgAnswer ScriptedDialogs::message(QWidget *, const Message &message)
+MsgAnswer ScriptedDialogs::message(QWidget *parent, const Message &message)
 {
+    if (asked)
+        asked(parent, message);
     messages.push_back(message);
     return take(m_messageAnswers, message.defaultAnswer());
 }

@@ -43,6 +43,10 @@ public:
     int beeps = 0;
     // Run at each beep, for a test to see what the screen shows as it sounds.
     std::function<void()> beeped;
+    // Run at each message as it is shown, with the widget that showed it:
+    // where the tests hold every question against the answer it takes by
+    // default.
+    std::function<void(QWidget *parent, const Message &message)> asked;
 
     MsgAnswer message(QWidget *parent, const Message &message) override;
     std::optional<QString> input(QWidget *parent, const QString &prompt, const QString &title,

@@ -207,7 +207,7 @@ void K7_EnrPhytos::ListParcGroupes_KeyDown(int keyCode)
     platform::beep();
     const platform::MsgAnswer answer = platform::msgBox(
         this, QStringLiteral("Confirmation de la suppresion"), platform::MsgButtons::OkCancel,
-        platform::MsgIcon::Question, QStringLiteral("Suppression d'un élément de la liste"));
+        platform::MsgIcon::Question, QStringLiteral("Suppression d'un élément de la liste"), 0);
     if (answer == platform::MsgAnswer::Ok && members->ListIndex() >= 0)
         members->RemoveItem(members->ListIndex());
 }

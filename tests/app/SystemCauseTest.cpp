@@ -5,7 +5,6 @@
 #include "storage/FailedCall.h"
 
 #include "support/FileErrors.h"
-#include "support/QStringPrinting.h"
 
 #include <gtest/gtest.h>
 

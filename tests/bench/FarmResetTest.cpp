@@ -1,24 +1,11 @@
 #include "FarmReset.h"
+#include "FolderFiles.h"
 
 #include "support/ProgramFolderTest.h"
 
-#include <QDirIterator>
 #include <QFile>
-#include <QMap>
 
 namespace {
-
-// Every file under the folder with its bytes.
-QMap<QString, QByteArray> filesUnder(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
-        QFile file(it.next());
-        file.open(QIODevice::ReadOnly);
-        files.insert(it.filePath().mid(folder.size()), file.readAll());
-    }
-    return files;
-}
 
 // Bytes that differ from one megabyte to the next, over more than two.
 QByteArray largeFile()

@@ -1,4 +1,6 @@
+#include "FolderFiles.h"
 #include "LargeFarm.h"
+#include "ScreenBench.h"
 
 #include "app/FarmIdentityFile.h"
 
@@ -12,13 +14,17 @@
 #include "register/ParcelRecord.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
+#include "storage/FolderIdentity.h"
 #include "storage/RecordFile.h"
+#include "storage/Save.h"
 #include "storage/SubPaths.h"
 #include "support/ProgramFolderTest.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -145,6 +151,41 @@ TEST_F(LargeFarmTest, SameSizesGiveTheSameBytes)
     ASSERT_TRUE(largefarm::buildLargeFarm(other.path(), Small));
     ASSERT_TRUE(largefarm::buildLargeFarm(m_folder.path(), Small));
     EXPECT_EQ(folderDigest(other.path()), folderDigest(m_folder.path()));
+}
+
+// The benchmarks that write time a farm's usual saves on a copy of the large
+// farm: the copy holds every file of the farm, hidden ones included, and the
+// identity of the folder it now is, so that no timed save makes one.
+TEST_F(LargeFarmTest, CopiesForTheBenchmarksTakeEveryFileHiddenOnesIncluded)
+{
+    writeBytes(u"K7Fichier.fic", "visible");
+    writeBytes(u".cache", "cachée");
+    writeBytes(u"Enreg/.sous-dossier/.cache", "cachée plus bas");
+    QTemporaryDir copy;
+    ASSERT_TRUE(screenbench::copyFolder(m_folder.path(), copy.path()));
+    EXPECT_EQ(filesUnder(copy.path()), filesUnder(m_folder.path()));
+}
+
+TEST_F(LargeFarmTest, AFarmCopiedForUseHasAnIdentityOfItsOwnWhichItsFirstSaveKeeps)
+{
+    ASSERT_TRUE(largefarm::buildLargeFarm(m_folder.path(), Small));
+    const QByteArray builtIdentity = storage::findFolderIdentity().identity;
+    QTemporaryDir copy;
+    screenbench::useCopyOfFarm(m_folder.path(), copy.path(), Small);
+
+    const QString identityFile = u'/' + QFileInfo(storage::folderIdentityPath()).fileName();
+    QMap<QString, QByteArray> built = filesUnder(m_folder.path());
+    QMap<QString, QByteArray> copied = filesUnder(copy.path());
+    ASSERT_TRUE(copied.contains(identityFile));
+    const QByteArray copyIdentity = copied.take(identityFile);
+    built.remove(identityFile);
+    EXPECT_EQ(copied, built);
+    const storage::FoundIdentity found = storage::findFolderIdentity();
+    EXPECT_EQ(found.file, storage::IdentityFile::MadeHere);
+    EXPECT_NE(found.identity, builtIdentity);
+
+    ASSERT_TRUE(storage::save([] { return storage::writeCount(storage::subpath::HarvestCounter, 5); }));
+    EXPECT_EQ(filesUnder(copy.path()).value(identityFile), copyIdentity);
 }
 
 } // namespace

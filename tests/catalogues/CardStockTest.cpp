@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/QStringPrinting.h"
 
 using catalogues::StockMove;
 using catalogues::StockText;

@@ -322,4 +322,10 @@ void settle()
         QApplication::processEvents();
 }
 
+void settleClosings()
+{
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace gallery

@@ -54,5 +54,7 @@ int lineEditRoom(const QLineEdit &box);
 
 // Lets the layouts and scroll bars settle over a few rounds of events.
 void settle();
+// The same, then the windows that closed themselves go.
+void settleClosings();
 
 } // namespace gallery

@@ -22,7 +22,6 @@
 #include "support/ChildProcess.h"
 #include "support/LostIdentities.h"
 #include "support/ProgramFolderTest.h"
-#include "support/QStringPrinting.h"
 #include "support/WriteFaultSweep.h"
 
 #include <QDataStream>

@@ -7,7 +7,6 @@
 #include "storage/LineFile.h"
 #include "storage/SubPaths.h"
 #include "support/ProgramFolderTest.h"
-#include "support/QStringPrinting.h"
 
 #include <QStringList>
 

@@ -8,7 +8,6 @@
 #include "platform/RecordingPrinter.h"
 #include "platform/ScriptedDialogs.h"
 #include "support/PdfChecks.h"
-#include "support/QStringPrinting.h"
 
 #include <QDir>
 #include <QFile>

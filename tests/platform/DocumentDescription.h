@@ -1,6 +1,5 @@
 #pragma once
 
-#include "support/QStringPrinting.h"
 
 #include <QFont>
 #include <QStringList>

@@ -19,7 +19,6 @@
 #include "records/K7_EnrPhytos.h"
 #include "records/K7_EnrSemis.h"
 #include "storage/DataPath.h"
-#include "support/QStringPrinting.h"
 
 #include <QFile>
 

@@ -15,7 +15,6 @@
 #include "platform/TextGuard.h"
 #include "storage/FileWrite.h"
 #include "support/DataChangeWatch.h"
-#include "support/QStringPrinting.h"
 
 #include <gmock/gmock.h>
 

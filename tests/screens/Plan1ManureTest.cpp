@@ -16,7 +16,6 @@
 #include "storage/CountFile.h"
 #include "storage/SubPaths.h"
 #include "support/ProgramFolderTest.h"
-#include "support/QStringPrinting.h"
 #include "support/WriteFaultSweep.h"
 
 #include <QCoreApplication>

@@ -9,7 +9,6 @@
 #include "panel/ParcelSelectionPanel.h"
 #include "platform/ListBox.h"
 #include "support/ProgramFolderTest.h"
-#include "support/QStringPrinting.h"
 
 #include <QCoreApplication>
 

@@ -11,7 +11,6 @@
 #include "reports/K7_ConsJournalGeneral.h"
 #include "support/PdfChecks.h"
 #include "support/ProgramFolderTest.h"
-#include "support/QStringPrinting.h"
 
 #include <QTest>
 

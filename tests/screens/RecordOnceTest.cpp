@@ -41,12 +41,6 @@ std::map<QString, QByteArray> dataFiles()
     return dataFileContents(storage::programFolder());
 }
 
-void settle()
-{
-    gallery::settle();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 bool isOpen(const QPointer<QWidget> &screen)
 {
     return screen && screen->isVisible();
@@ -56,7 +50,7 @@ bool isOpen(const QPointer<QWidget> &screen)
 void click(platform::ImageButton *picture)
 {
     QTest::mouseClick(picture, Qt::LeftButton);
-    settle();
+    gallery::settleClosings();
 }
 
 std::vector<platform::ImageButton *> savePictures(QWidget *screen)
@@ -144,14 +138,14 @@ RepeatCheck repeatFaults(const QString &name, platform::ScriptedDialogs &dialogs
         grids << grid->objectName();
     for (const QString &gridName : grids) {
         app::screens().unload(name);
-        settle();
+        gallery::settleClosings();
         screen = gallery::openScreen(name);
         auto *grid = screen ? screen->findChild<platform::FlexGrid *>(gridName) : nullptr;
         if (!grid || !grid->isVisible() || grid->Rows() <= grid->FixedRows())
             continue;
         grid->setRow(grid->FixedRows());
         emit grid->DblClick();
-        settle();
+        gallery::settleClosings();
         if (isOpen(screen) && tryEverySave(screen, dialogs, check))
             break;
     }

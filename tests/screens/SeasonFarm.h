@@ -72,7 +72,6 @@
 #include "storage/SubPaths.h"
 #include "support/DataChangeWatch.h"
 #include "support/ProgramFolderTest.h"
-#include "support/QStringPrinting.h"
 
 #include <QAction>
 #include <QCoreApplication>

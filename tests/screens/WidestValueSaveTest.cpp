@@ -68,7 +68,6 @@
 #include "storage/Windows1252.h"
 #include "support/DataChangeWatch.h"
 #include "support/ProgramFolderTest.h"
-#include "support/QStringPrinting.h"
 
 #include <QCoreApplication>
 

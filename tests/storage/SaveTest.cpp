@@ -19,7 +19,6 @@
 #include "app/SystemCause.h"
 #include "support/FileErrors.h"
 #include "support/ProgramFolderTest.h"
-#include "support/QStringPrinting.h"
 #include "support/WriteFaultSweep.h"
 #include "support/WriteRefusals.h"
 

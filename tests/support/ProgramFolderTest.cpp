@@ -5,6 +5,7 @@
 #include "storage/FileWrite.h"
 #include "storage/FolderIdentity.h"
 #include "storage/FolderRemoval.h"
+#include "support/Questions.h"
 
 #include "support/ChildProcess.h"
 
@@ -16,6 +17,7 @@
 ProgramFolderTest::ProgramFolderTest()
     : m_folder(anyUserTemporaryFolder() + u'/' + QCoreApplication::applicationName() + QStringLiteral("-XXXXXX"))
 {
+    questions::watch(*dialogs);
     storage::setProgramFolder(m_folder.path());
     // The folder as this version's first save leaves it: with its identity,
     // which no save then adds among the files a test compares.

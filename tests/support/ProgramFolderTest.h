@@ -12,8 +12,9 @@
 
 // A test that runs in its own program folder, removed afterwards, empty but
 // for the folder's identity (FolderIdentity.h) as its first save makes it,
-// with scripted dialogs and a shell that only records what it was asked to
-// open. The screens it leaves
+// with scripted dialogs, which hold every question asked against the table
+// of questions (Questions.h), and a shell that only records what it was
+// asked to open. The screens it leaves
 // open are unloaded before its folder goes.
 class ProgramFolderTest : public ::testing::Test {
 protected:
