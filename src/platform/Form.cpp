@@ -509,13 +509,17 @@ void Form::scrollContent(QSize area)
 {
     m_scrolls = true;
     // The controls move within the window, so they keep their order in the
-    // focus chain.
+    // focus chain, and the one with the focus keeps it: a window that comes
+    // to scroll as it shows a part never takes the focus from a box.
+    const QPointer<QWidget> focused = focusWidget();
     auto *inner = new QWidget(this);
     inner->setLayout(layout());
     QScrollArea *scroller = scrollAreaOf(this, inner);
     placeKeptParts();
     inner->show();
     scroller->show();
+    if (focused && focusWidget() != focused)
+        focused->setFocus(Qt::OtherFocusReason);
     // The window's minimum is now the scroll area's, no longer the content's.
     layout()->activate();
     resize(scrollingSize(area).boundedTo(area));

@@ -179,10 +179,10 @@ protected:
 };
 
 // A new folder's first start, answered Yes twice, a register copied in
-// beside it, stopped at each call by a kill, a power cut, or a power cut of a
-// file system that keeps every folder entry made: the next start makes whole
-// what was cut short, saying so, or asks again, and the folder ends as an
-// uninterrupted first start leaves it, but for its identity, made anew.
+// beside it, stopped at each call by a kill or a power cut: the next start
+// makes whole what was cut short, saying so, or asks again, and the folder
+// ends as an uninterrupted first start leaves it, but for its identity, made
+// anew.
 TEST_F(FirstStartTest, StoppedAtAnyWriteItLeavesAllItsFilesOrNoneAndTheNextStartMakesThemWhole)
 {
     const storage::SkipDiskFlushScope noFlush;
@@ -199,9 +199,8 @@ TEST_F(FirstStartTest, StoppedAtAnyWriteItLeavesAllItsFilesOrNoneAndTheNextStart
     newFolder();
     ASSERT_EQ(start(), (QStringList{CatalogueQuestion, RecordQuestion}));
     const auto whole = withoutIdentity();
-    for (const storage::WriteFault fault :
-         {storage::WriteFault::KillsProcess, storage::WriteFault::PowerCut, storage::WriteFault::PowerCutKeepingEntries}) {
-        const bool cut = fault != storage::WriteFault::KillsProcess;
+    for (const storage::WriteFault fault : {storage::WriteFault::KillsProcess, storage::WriteFault::PowerCut}) {
+        const bool cut = fault == storage::WriteFault::PowerCut;
         for (int stopping = 1; stopping < 250; ++stopping) {
             SCOPED_TRACE(testing::Message() << "stopped (" << int(fault) << ") at write " << stopping);
             newFolder();

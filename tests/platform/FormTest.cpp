@@ -140,10 +140,12 @@ TEST(FormTest, APartShownLaterThatOverflowsTheScreenScrolls)
     form.show();
     QApplication::processEvents();
     EXPECT_EQ(form.findChild<QScrollArea *>(), nullptr);
+    form.boxes[1]->setFocus();
     form.showBlock();
     QApplication::processEvents();
     EXPECT_NE(form.findChild<QScrollArea *>(), nullptr);
     EXPECT_TRUE(within(form.size(), screenArea(form)));
+    EXPECT_EQ(form.focusWidget(), form.boxes[1]) << "the box keeps the focus as its window comes to scroll";
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // window at its opening size on the laptop's screen.
 #include "FarmByScreens.h"
 #include "RegisteredScreens.h"
+#include "ScreenChecks.h"
 #include "ScreenGallery.h"
 #include "ViewChecks.h"
 #include "app/ScreenRegistry.h"
