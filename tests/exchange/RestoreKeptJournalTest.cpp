@@ -238,6 +238,7 @@ TEST_F(RestoreKeptJournalTest, ARestoreStoppedAtAnyCallLeavesTheFarmAsBeforeOrAs
         }
         return told;
     };
+    int stops = 0;
     for (const int refusal : {0, EINVAL}) {
         for (const LostIdentity &identity : identities) {
             // The farm with its kept journal and the identity file as lost.
@@ -293,7 +294,9 @@ TEST_F(RestoreKeptJournalTest, ARestoreStoppedAtAnyCallLeavesTheFarmAsBeforeOrAs
                     removeLostIdentity(path(name));
                 if (completed)
                     break;
+                ++stops;
             }
         }
     }
+    RecordProperty("stops", stops);
 }
