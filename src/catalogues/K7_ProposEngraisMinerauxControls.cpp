@@ -124,6 +124,10 @@ QWidget *K7_ProposEngraisMineraux::purchaseFrame()
         addPair(grid, QString::fromUtf8(caption), numberBox(index, frame), 0, place * 2);
         ++place;
     }
+    // The total, which the content and the count compute, keeps the room of
+    // its widest figure, so that its figures move nothing beside it.
+    platform::TextBox *total = TextEngrNb[FertiliserTotalBox];
+    total->setMinimumWidth(total->maximumWidth());
     platform::ComboBox *unit = combo(8, frame, false);
     for (const char *item : {"L", "Kg", "T", "Gr"})
         unit->AddItem(QString::fromUtf8(item));

@@ -5,10 +5,12 @@
 #include "platform/TextGuard.h"
 #include "platform/WheelManners.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QToolTip>
@@ -131,6 +133,14 @@ bool ComboBox::event(QEvent *event)
         return true;
     }
     return Control::event(event);
+}
+
+void ComboBox::showPopup()
+{
+    QAbstractItemView *list = view();
+    list->setMinimumWidth(list->sizeHintForColumn(modelColumn()) + 2 * list->frameWidth()
+                          + list->verticalScrollBar()->sizeHint().width());
+    QComboBox::showPopup();
 }
 
 void ComboBox::paintEvent(QPaintEvent *)

@@ -23,9 +23,9 @@ namespace platform {
 // list of long items never pushes its window past the screen, and an item
 // added once the window is open moves nothing (Form::layoutFixed). A text wider than the box shows
 // its start, a drop-down list's ending in "…", and whole in the box's tool
-// tip; the drop-down shows every item whole. A drop-down combo bound to a
-// field shows of an item picked or a text set what the field keeps, whole
-// in the tool tip (TextGuard.h keptInBox).
+// tip; the drop-down opens as wide as its widest item, which it shows whole.
+// A drop-down combo bound to a field shows of an item picked or a text set
+// what the field keeps, whole in the tool tip (TextGuard.h keptInBox).
 class ComboBox : public Control<ComboBox, QComboBox> {
     Q_OBJECT
 
@@ -87,6 +87,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The drop-down opens as wide as its widest item, however narrow the box.
+    void showPopup() override;
 
 signals:
     void Change();

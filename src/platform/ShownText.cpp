@@ -68,6 +68,12 @@ int widthKeeping(const QLineEdit &box, int characters)
     return widthShowing(box, std::max(name, figure));
 }
 
+bool cutsItsText(const QLineEdit &box)
+{
+    const QString shown = box.displayText();
+    return !shown.isEmpty() && widthShowing(box, QFontMetricsF(box.font()).horizontalAdvance(shown)) > box.width();
+}
+
 void showFromStart(QLineEdit *box)
 {
     if (!box->hasFocus())

@@ -30,6 +30,8 @@ inline constexpr int NumberCharacters = 10;
 // font, or, for a field no longer than a figure (NumberCharacters), a
 // figure of as many digits, with its margins and frame.
 int widthKeeping(const QLineEdit &box, int characters);
+// Whether the box is too narrow for the text it shows, which it then cuts.
+bool cutsItsText(const QLineEdit &box);
 // Keeps a box wide enough to show whole a number it holds, typed or set:
 // its minimum and maximum widths grow to the number's as its text changes.
 void keepNumbersWhole(QLineEdit *box);

@@ -7,7 +7,9 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMenu>
+#include <QToolTip>
 #include <QValidator>
 
 #include <algorithm>
@@ -28,6 +30,18 @@ void TextBox::setText(const QString &text)
 {
     QLineEdit::setText(keptInBox(this, storedTextOf(this), shownText(text).toString()));
     showFromStart(this);
+}
+
+bool TextBox::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        if (cutsItsText(*this))
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), text(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return Control::event(event);
 }
 
 QSize TextBox::minimumSizeHint() const

@@ -20,10 +20,12 @@ enum class LeftAsItWas { RunsTheRule, ChangesNothing };
 // set by code; setting the text it already holds runs nothing. As on
 // Windows, a text set by code ends at its first zero byte; longer than its
 // field keeps, it shows what the field keeps, whole in the tool tip
-// (TextGuard.h keptInBox). However narrow its window, a box keeps room for
-// as many characters as its field takes (its stored width, or else its
-// MaxLength), up to ShownText.h MostKeptCharacters and within its maximum
-// width, so that a desktop's larger font never squeezes a name to a letter;
+// (TextGuard.h keptInBox); too narrow for its text, it shows it whole in the
+// tool tip, unless the screen gave the box a tip of its own. However narrow
+// its window, a box keeps room for as many characters as its field takes
+// (its stored width, or else its MaxLength), up to ShownText.h
+// MostKeptCharacters and within its maximum width, so that a desktop's
+// larger font never squeezes a name to a letter;
 // a box of no stated field that the screen made as narrow as a figure keeps
 // room for one within that width. The window gives them this room only as far as
 // its content still fits across its screen (Form::keptCharacters).
@@ -82,6 +84,7 @@ signals:
     void MouseUp(int button, int shift, int x, int y);
 
 protected:
+    bool event(QEvent *event) override;
     void receiveKeyPress(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 

@@ -6,6 +6,8 @@
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
+#include "platform/ShownText.h"
+#include "platform/SideBySide.h"
 #include "platform/TabStrip.h"
 #include "platform/TextGuard.h"
 #include "records/FertilisationRecord.h"
@@ -140,23 +142,34 @@ QWidget *K7_EnrEngrais::entryFrame()
     FrameEnr = frame(QStringLiteral("FrameEnr"), QStringLiteral("Apport  à enregistrer"), this);
     auto *layout = new QVBoxLayout(FrameEnr);
 
-    auto *first = new QHBoxLayout;
-    parts::addDateBox(first, FrameEnr, MaskEdBoxDate, CommandDate, FrameCalendrier);
-    // The product's name, its formulation or spreading category, its period type.
+    // The date and the product's name, its formulation or spreading
+    // category, its period type: side by side, or one under the other where
+    // the window is too narrow for the three names, which the pick fills and
+    // which show whole.
+    auto *first = new platform::SideBySide;
     const QStringView productCaptions[] = {u" Engrais", u" Sup/Form", u" Période"};
+    QHBoxLayout *line = nullptr;
     for (int index = 0; index < 3; ++index) {
-        first->addWidget(caption(productCaptions[index].toString(), FrameEnr));
-        first->addWidget(shownOnly(TextEnr.add(index, FrameEnr), QWIDGETSIZE_MAX), 1);
+        line = new QHBoxLayout;
+        first->addLayout(line, 1);
+        if (index == 0)
+            parts::addDateBox(line, FrameEnr, MaskEdBoxDate, CommandDate, FrameCalendrier);
+        line->addWidget(caption(productCaptions[index].toString(), FrameEnr));
+        platform::TextBox *name = shownOnly(TextEnr.add(index, FrameEnr), QWIDGETSIZE_MAX);
+        platform::keepShownTextWhole(name);
+        line->addWidget(name, 1);
     }
+    // The period's line ends with the authorised periods' picture and the
+    // burial box.
     ImageInterdit = platform::imageButton(FrameEnr, QStringLiteral("ImageInterdit"),
                                           QStringLiteral("Périodes d'épandages autorisées"),
                                           platform::PictureRole::Agenda, 16);
-    first->addWidget(ImageInterdit);
+    line->addWidget(ImageInterdit);
     connect(ImageInterdit, &platform::ImageButton::Click, this, &K7_EnrEngrais::ImageInterdit_Click);
     CheckEnfoui = new platform::CheckBox(FrameEnr);
     CheckEnfoui->setObjectName(QStringLiteral("CheckEnfoui"));
     CheckEnfoui->setCaption(QStringLiteral("Enfoui"));
-    first->addWidget(CheckEnfoui);
+    line->addWidget(CheckEnfoui);
     connect(CheckEnfoui, &platform::CheckBox::Click, this, &K7_EnrEngrais::CheckEnfoui_Click);
     layout->addLayout(first);
     layout->addLayout(parts::peopleRow(FrameEnr, ComboEnr, ImagePlus));

@@ -364,6 +364,9 @@ void K7_EnrRecolte::showBoxes()
     for (int index : TextNbTot.indices())
         parts::showText(TextNbTot[index], m_work.values[std::size_t(index)]);
     parts::layOutGrid(*GridCompl2, ChosenColumns, DarkRed);
+    // Every heading of the chosen complements shows, the window laying them
+    // under the values where it has no room beside.
+    GridCompl2->keepColumnsInView(int(std::size(ChosenColumns)) - 1);
     std::vector<ImplementRow> lines;
     for (const ComplementLine &line : m_work.complements)
         lines.push_back({QStringList(line.cells.begin(), line.cells.end()), false});

@@ -33,6 +33,7 @@
 #include "storage/CountFile.h"
 #include "storage/SubPaths.h"
 #include "support/GridMouse.h"
+#include "support/PersonMouse.h"
 #include "support/XWindows.h"
 
 #include <QApplication>
@@ -56,57 +57,19 @@ void fault(const QString &what)
     out() << "fault " << what << '\n';
 }
 
-// Counts the mouse button releases a widget receives.
-class Releases : public QObject {
-public:
-    explicit Releases(QWidget *widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease)
-            ++count;
-        return false;
-    }
-};
-
-// The window framed by the window manager, active and at the top of the
-// stacking, where the person clicks.
-bool standsForThePerson(XWindows &x, QWidget *window)
+// The window where the person clicks, else the fault that kept it from it.
+bool readyForClicks(XWindows &x, QWidget *window)
 {
-    const auto ready = [&] {
-        const std::vector<uint32_t> stacking = x.stacking();
-        return window->frameGeometry() != window->geometry() && !stacking.empty()
-               && stacking.back() == window->winId() && x.activeWindow() == window->winId();
-    };
-    if (x.waitFor(ready, 5000))
-        return true;
-    fault(window->objectName() + QStringLiteral(" never stood active at the top of the stacking"));
-    return false;
+    const QString notStanding = standsForThePerson(x, window);
+    if (!notStanding.isEmpty())
+        fault(notStanding);
+    return notStanding.isEmpty();
 }
 
-// A double click of the person at the middle of `target` (or at `at` in it),
-// once everything it raises has run.
 void doubleClick(XWindows &x, QWidget *target, std::optional<QPoint> at = std::nullopt)
 {
-    // Where the server has the window, which the program may learn later,
-    // and the target in it as its layout stands: the pointer moves again
-    // while either moves.
-    QWidget *window = target->window();
-    QPoint place;
-    const auto pointed = [&] {
-        const QPoint now =
-            x.origin(window->winId()) + target->mapTo(window, at.value_or(target->rect().center()));
-        if (now != place)
-            x.movePointer(place = now);
-        return target->underMouse() && window->geometry().topLeft() == x.origin(window->winId());
-    };
-    if (!x.waitFor(pointed, 5000))
-        fault(target->objectName() + QStringLiteral(": the pointer over it never reached it"));
-    Releases releases(target);
-    x.click(place, 2);
-    if (!x.waitFor([&] { return releases.count == 2; }, 5000))
-        fault(target->objectName() + QStringLiteral(": the double click never reached it whole"));
+    if (const QString notMade = clicksOn(x, target, 2, at); !notMade.isEmpty())
+        fault(notMade);
 }
 
 // Records the Click and DblClick a control raises.
@@ -147,7 +110,7 @@ void doubleClickControls(XWindows &x)
     grid->setMinimumSize(200, 100);
     add(grid, QStringLiteral("FlexGrid"), 5);
     window.show();
-    if (!standsForThePerson(x, &window))
+    if (!readyForClicks(x, &window))
         return;
     for (auto &[control, events] : controls) {
         if (control == grid)
@@ -195,7 +158,7 @@ int doubleClickSave(XWindows &x, const WholeEntry &entry, bool whole, bool click
         fault(entry.screen + QStringLiteral(" does not open"));
         return 1;
     }
-    if (!standsForThePerson(x, screen))
+    if (!readyForClicks(x, screen))
         return 1;
     if (whole)
         makeWhole(screen, entry);

@@ -4,6 +4,7 @@
 
 #include "app/FarmIdentityFile.h"
 #include "app/ProcessState.h"
+#include "catalogues/CatalogueReferences.h"
 #include "catalogues/ComplementCatalogue.h"
 #include "catalogues/EquipmentCatalogue.h"
 #include "catalogues/FertiliserProductRecord.h"
@@ -274,12 +275,29 @@ bool writeSelection()
     return panel::writeSelectionFile({QStringLiteral("001_001"), QStringLiteral("002_002")});
 }
 
+// The farm's machines, each under its type's word: a tractor and a seed
+// drill; on the widest farm also a sprayer, a spreader and a baler, the
+// machines the treatment's, the application's and the harvest's lists
+// offer.
+std::vector<std::pair<QStringView, QString>> machines()
+{
+    const storage::TextField name = catalogues::EquipmentRecord::MatosText[0];
+    std::vector<std::pair<QStringView, QString>> farm{{u"Tracteurs", tractorName()},
+                                                      {u"Semis", farmText(u"Semoir Amazone D9", name)}};
+    if (farmTexts == FarmTexts::Widest)
+        for (const auto &[word, start] : {std::pair{u"Pulvés", u"Pulvérisateur Kuhn Oceanis"},
+                                          std::pair{u"Epandeurs", u"Epandeur Bogballe M3"},
+                                          std::pair{u"Récolte", u"Presse Krone Comprima"}})
+            farm.emplace_back(word, lengthened(start, name.width));
+    return farm;
+}
+
+// Each machine's card saved as its catalogue saves it.
 bool writeEquipment()
 {
     const auto sortsBefore = [](QStringView a, QStringView b) { return platform::windowsCollate(a, b) < 0; };
     bool written = true;
-    const QString drill = farmText(u"Semoir Amazone D9", catalogues::EquipmentRecord::MatosText[0]);
-    for (const auto &[word, name] : {std::pair{u"Tracteurs", tractorName()}, std::pair{u"Semis", drill}}) {
+    for (const auto &[word, name] : machines()) {
         const catalogues::EquipmentType *type = catalogues::equipmentTypeOf(word);
         if (!type)
             return false;
@@ -289,19 +307,29 @@ bool writeEquipment()
         catalogues::EquipmentCard &card = catalogue.card();
         card.MatosText[0] = name;
         if (farmTexts == FarmTexts::Widest) {
-            // Make, model and the card's other texts full; the drill paired
-            // with the tractor, and both with a maintenance line.
+            // Make, model and the card's other texts full; each implement
+            // paired with the tractor, and every machine with a maintenance
+            // line.
             for (std::size_t text = 1; text < card.MatosText.size(); ++text)
                 card.MatosText[text] = lengthened(u"Renseignement", catalogues::EquipmentRecord::MatosText[text].width);
             card.TextObs = lengthened(u"Observation", catalogues::EquipmentRecord::MatosObs.width);
             card.GridEntretien = {{u"E"_qs, u"15/01/2026"_qs, lengthened(u"Vidange et graissage", 80), supplierName(),
                                    u"1234.50"_qs, u"1234.50"_qs, lengthened(u"Observation", 150)}};
-            if (name == drill)
+            if (type->hasPairings)
                 card.GridTracteurs = {{tractorName(), u"0"_qs, u"30"_qs, u"1234.56"_qs, u"617.28"_qs}};
         }
         written = catalogue.save(app::state().WorkingDate) == catalogues::EquipmentSave::Saved && written;
     }
     return written;
+}
+
+// The equipment a product card names, as the card's list offers the
+// machines of that type: the first one's name and the tractor it is paired
+// with; none where nothing is paired.
+QString offeredEquipment(QStringView word)
+{
+    const std::optional<QStringList> offered = catalogues::equipmentPairs(word);
+    return offered && !offered->isEmpty() ? offered->front() : QString();
 }
 
 const QString HarvestDate = QStringLiteral("20/07/2026");
@@ -329,9 +357,10 @@ void setStoragePlace(storage::Record &card, storage::TextField name, storage::Te
 }
 
 // The texts of a purchase a card keeps: supplier, prescriber, invoice, the
-// purchase's observation and the equipment.
+// purchase's observation and the equipment, the machine of that type its
+// list offers.
 template <typename Card>
-void setPurchaseTexts(storage::Record &card)
+void setPurchaseTexts(storage::Record &card, QStringView equipmentType)
 {
     if (farmTexts != FarmTexts::Widest)
         return;
@@ -339,7 +368,7 @@ void setPurchaseTexts(storage::Record &card)
     card.set(Card::Prescriber, supplierName());
     card.set(Card::Invoice, lengthened(u"FA-2026-000123", Card::Invoice.width));
     card.set(Card::PurchaseObservation, lengthened(u"Observation", Card::PurchaseObservation.width));
-    card.set(Card::Equipment, tractorName());
+    card.set(Card::Equipment, offeredEquipment(equipmentType));
 }
 
 bool writeFertiliser(int slot, const QString &name, QStringView stock)
@@ -352,7 +381,7 @@ bool writeFertiliser(int slot, const QString &name, QStringView stock)
     fertiliser.set(F::Maker, farmText(u"Yara", F::Maker));
     fertiliser.set(F::Formulation, widestOnly(u"Granulés", F::Formulation));
     fertiliser.set(F::Observation, widestOnly(u"Observation", F::Observation));
-    setPurchaseTexts<F>(fertiliser);
+    setPurchaseTexts<F>(fertiliser, u"Epandeurs");
     setStoragePlace(fertiliser, F::StoragePlace, F::StorageType, F::StorageLocation);
     fertiliser.set(F::Content[0], u"33.5");
     fertiliser.set(F::UnitPrice, u"0.45");
@@ -375,6 +404,7 @@ bool writePhyto()
         card.ComboPhyto[10] = card.ComboPhyto[11] = supplierName();
         const StoragePlace place = widestStoragePlace();
         card.ComboPhyto[12] = place.name;
+        card.ComboPhyto[13] = offeredEquipment(u"Pulvés");
         card.TextStockage = {place.type, place.location};
         card.RichTextPhyto = lengthened(u"Observation", R::Observation.width);
     }
@@ -402,7 +432,7 @@ bool writeStock()
     seed.set(S::Breeder, widestItemOf(storage::subpath::SeedBreederList));
     seed.set(S::Selection, widestOnly(u"Sélection", S::Selection));
     seed.set(S::Observation, widestOnly(u"Observation", S::Observation));
-    setPurchaseTexts<S>(seed);
+    setPurchaseTexts<S>(seed, u"Semis");
     setStoragePlace(seed, S::StoragePlace, S::StorageType, S::StorageLocation);
     seed.set(S::QuantityPerHa, u"180");
     seed.set(S::UnitPrice, u"0.62");

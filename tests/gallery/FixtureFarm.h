@@ -13,7 +13,9 @@ namespace gallery {
 // (names, makers, formulations, storage places, third parties, the
 // conditions of the operations, an item of every list as long as its editor
 // takes, the farm sheet's texts), its parcels of 40-character names, one of
-// them growing the nomenclature's longest crop. Both hold the same numbers
+// them growing the nomenclature's longest crop; it also keeps a sprayer, a
+// spreader and a baler of 40-character names, each paired with the tractor,
+// which the product cards name as their equipment. Both hold the same numbers
 // and dates: four-digit stocks, seven-digit totals, dates in full.
 enum class FarmTexts { Gallery, Widest };
 

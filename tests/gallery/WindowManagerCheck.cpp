@@ -5,31 +5,60 @@
 // screen once its title bar is drawn (or a wait ran out). With --message,
 // the screen then shows a message through the program's own dialogs, which
 // the helper answers, and tells its size and the checks again.
+// With --equipment-picked, the record screen's equipment is first picked
+// from its own list with the mouse through the server, as the farmer picks
+// it, and the helper tells what the equipment box and the complements grid
+// then show; the picture shows them so.
 // Usage: screen_under_window_manager [--widest] [--message] [--resized-by-its-message]
-//          <screen> <picture.png>
+//          [--equipment-picked [--squeezed]] <screen> <picture.png>
 //   --resized-by-its-message: a known fault, the window made smaller as its
-//     message shows, for the test of the comparison.
+//     message shows, for the test of the comparison;
+//   --squeezed: a known fault, once picked, the equipment box squeezed to
+//     50 px with a tool tip of its own ("Matériel") and the complements grid
+//     to 150 px, keeping room for its first column only, for the test of
+//     what they show.
 // Output: "frame x y width height", "client ..." and "area ..." lines, one
 // "fault <what>" line per fault the checks find, and after the message
 // "client after the message ..." and its "fault after the message: <what>"
-// lines; exit status 3 when the window manager never framed the window.
+// lines. Once the equipment is picked: the checks' "fault picked: <what>"
+// lines, the window scrolled back to its top; "equipment text <text>",
+// "equipment width <pixels>", "equipment shown whole" or "equipment shown
+// cut" (its width cuts the text), "equipment start shown" or "equipment
+// start hidden", and for a cut text "equipment tip <text>", the tool tip
+// shown as the pointer rests on the box (empty when none shows); for the
+// complements grid, "heading whole <text>" or "heading cut <text>" for each
+// column it shows. "fault <what>" where the pick could not be made as a
+// person makes it. Exit status 3 when the window manager never framed the
+// window.
 #include "ScreenChecks.h"
 #include "ScreenGallery.h"
 #include "platform/Dialogs.h"
+#include "platform/FlexGrid.h"
+#include "platform/OptionButton.h"
 #include "platform/QtDialogs.h"
 #include "platform/ScrollBarLook.h"
+#include "platform/ShownText.h"
+#include "platform/TextBox.h"
+#include "support/GridMouse.h"
+#include "support/PersonMouse.h"
+#include "support/XWindows.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -104,10 +133,117 @@ void showAMessage(QWidget *screen, bool resizedByIt)
     waitFor([] { return false; }, 300);
 }
 
+// Where a record screen lists the equipment it offers: the option that
+// fills the list, if any, and the list.
+struct EquipmentList {
+    QString screen;
+    QString option;
+    QString list;
+};
+
+const EquipmentList EquipmentLists[] = {
+    {QStringLiteral("K7_EnrPhytos"), QStringLiteral("OptionPhyto(0)"), QStringLiteral("GridInter")},
+    {QStringLiteral("K7_EnrEngrais"), {}, QStringLiteral("GridEngrais")},
+    {QStringLiteral("K7_EnrRecolte"), {}, QStringLiteral("GridInter")},
+};
+
+void fault(const QString &what)
+{
+    if (!what.isEmpty())
+        out() << "fault " << what << '\n';
+}
+
+// The first line of the screen's list double-clicked with the mouse, the
+// option that fills the list clicked first.
+bool pickEquipment(XWindows &x, QWidget *screen)
+{
+    const auto *list = std::find_if(std::begin(EquipmentLists), std::end(EquipmentLists),
+                                    [&](const EquipmentList &l) { return l.screen == screen->objectName(); });
+    if (list == std::end(EquipmentLists)) {
+        fault(screen->objectName() + QStringLiteral(" lists no equipment"));
+        return false;
+    }
+    fault(standsForThePerson(x, screen));
+    if (!list->option.isEmpty())
+        fault(clicksOn(x, screen->findChild<platform::OptionButton *>(list->option)));
+    auto *grid = screen->findChild<platform::FlexGrid *>(list->list);
+    fault(clicksOn(x, grid->viewport(), 2, cellMiddle(*grid, 1, 1)));
+    gallery::settle();
+    return true;
+}
+
+// What the equipment box shows, and, where its width cuts the text, the tool
+// tip the pointer resting on it brings; the window's content scrolled to
+// bring the box into view.
+void tellEquipmentBox(XWindows &x, platform::TextBox &box)
+{
+    const QString text = box.displayText();
+    const QFontMetricsF metrics(box.font());
+    const bool cut = platform::cutsItsText(box);
+    out() << "equipment text " << text << '\n';
+    out() << "equipment width " << box.width() << '\n';
+    out() << "equipment shown " << (cut ? "cut" : "whole") << '\n';
+    const bool startShown = metrics.horizontalAdvance(text.left(box.cursorPosition())) <= gallery::lineEditRoom(box);
+    out() << "equipment start " << (startShown ? "shown" : "hidden") << '\n';
+    // The person reads the box, the pointer resting on it.
+    fault(pointerOver(x, &box));
+    if (!cut)
+        return;
+    x.waitFor([] { return QToolTip::isVisible(); }, 5000);
+    out() << "equipment tip " << (QToolTip::isVisible() ? QToolTip::text() : QString()) << '\n';
+}
+
+// Each heading of the grid's columns that shows (a column of no width is
+// hidden): whole where the grid draws it whole within its view.
+void tellHeadings(const platform::FlexGrid &grid)
+{
+    const QRectF view(grid.viewport()->geometry());
+    for (int col = 0; col < grid.Cols(); ++col) {
+        if (grid.colPixels(col) == 0)
+            continue;
+        const QString heading = grid.TextMatrix(0, col).trimmed();
+        const platform::FlexGrid::ShownCell shown = grid.shownCell(0, col);
+        const bool whole = shown.text.text.trimmed() == heading && !shown.text.elided && view.contains(shown.rect);
+        out() << "heading " << (whole ? "whole " : "cut ") << heading << '\n';
+    }
+}
+
+// The equipment picked, then what its box and the complements grid show;
+// `squeezed` narrows both first, the known fault.
+void pickAndTell(QWidget *screen, bool squeezed)
+{
+    XWindows x(qgetenv("DISPLAY"));
+    if (!pickEquipment(x, screen))
+        return;
+    // What the checks find in the window as it opened, scrolled back to its
+    // top, now that the pick has filled it.
+    if (auto *scroller = screen->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly)) {
+        scroller->verticalScrollBar()->setValue(0);
+        gallery::settle();
+    }
+    tellFaults(screen, QStringLiteral("picked: "));
+    auto *box = screen->findChild<platform::TextBox *>(QStringLiteral("TextMatos"));
+    auto *complements = screen->findChild<platform::FlexGrid *>(QStringLiteral("GridCompl2"));
+    if (squeezed) {
+        box->setFixedWidth(50);
+        box->setToolTip(QStringLiteral("Matériel"));
+        if (complements) {
+            // The grid keeping room for its first column only.
+            complements->keepColumnsInView(0);
+            complements->setFixedWidth(150);
+        }
+        gallery::settle();
+    }
+    tellEquipmentBox(x, *box);
+    if (complements)
+        tellHeadings(*complements);
+    out().flush();
+}
+
 int usage()
 {
-    out() << "usage: screen_under_window_manager [--widest] [--message] [--resized-by-its-message] <screen> "
-             "<picture.png>\n";
+    out() << "usage: screen_under_window_manager [--widest] [--message] [--resized-by-its-message] "
+             "[--equipment-picked [--squeezed]] <screen> <picture.png>\n";
     return 2;
 }
 
@@ -121,6 +257,8 @@ int main(int argc, char *argv[])
     const bool widest = arguments.removeAll(QStringLiteral("--widest")) > 0;
     const bool message = arguments.removeAll(QStringLiteral("--message")) > 0;
     const bool resizedByItsMessage = arguments.removeAll(QStringLiteral("--resized-by-its-message")) > 0;
+    const bool equipmentPicked = arguments.removeAll(QStringLiteral("--equipment-picked")) > 0;
+    const bool squeezed = arguments.removeAll(QStringLiteral("--squeezed")) > 0;
     if (arguments.size() != 2)
         return usage();
     QTemporaryDir farm;
@@ -143,6 +281,8 @@ int main(int argc, char *argv[])
     tellRect(QStringLiteral("client"), client);
     tellRect(QStringLiteral("area"), area);
     tellFaults(screen, QString());
+    if (equipmentPicked)
+        pickAndTell(screen, squeezed);
     // The picture once the window has painted itself on the server, and the
     // window manager, another process, its title bar.
     screen->repaint();

@@ -1,12 +1,14 @@
 // A combo box takes the width its layout gives it: as wide as its longest
 // item where there is room, down to a short text where there is not, never
 // narrower than a number it offers; a text wider than the box shows its
-// start, a drop-down list's ending in "…", and whole in the tool tip.
+// start, a drop-down list's ending in "…", and whole in the tool tip; its
+// drop-down shows every item whole.
 #include "platform/ComboBox.h"
 #include "platform/Form.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -90,6 +92,23 @@ TEST(ComboBoxWidthTest, ANumberItOffersKeepsItsRoom)
     QApplication::processEvents();
     for (const ComboBox *combo : crowded.combos)
         EXPECT_GT(combo->minimumSizeHint().width(), textWidth(*combo, number));
+}
+
+// However narrow the box, its drop-down shows its longest item whole.
+TEST(ComboBoxWidthTest, TheDropDownOfANarrowBoxShowsItsLongestItemWhole)
+{
+    QWidget window;
+    auto *combo = new ComboBox(&window);
+    combo->AddItems({QStringLiteral("Sec"), LongItem});
+    combo->setFixedWidth(120);
+    window.show();
+    QApplication::processEvents();
+    combo->showPopup();
+    const QAbstractItemView *list = combo->view();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_GE(list->viewport()->width(), list->visualRect(combo->model()->index(1, 0)).width());
+    EXPECT_GT(list->viewport()->width(), textWidth(*list, LongItem));
+    combo->hidePopup();
 }
 
 TEST(ComboBoxWidthTest, ATextWiderThanTheBoxEndsInAnEllipsisAndShowsWholeInItsToolTip)

@@ -12,10 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
+#include <QToolTip>
 
 using platform::Form;
 using platform::TextBox;
@@ -51,6 +54,34 @@ TEST(TextBoxTest, ATextSetByCodeShowsFromItsStart)
     combo->setText(text);
     EXPECT_EQ(box->cursorPosition(), 0);
     EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0);
+}
+
+// The pointer resting on a box too narrow for its text shows the text whole
+// in a tool tip; a box that shows its text whole, or that the screen gave a
+// tip of its own, shows no other.
+TEST(TextBoxTest, ATextTheBoxIsTooNarrowForShowsWholeInItsToolTip)
+{
+    Form form;
+    auto *narrow = new TextBox(&form);
+    auto *wide = new TextBox(&form);
+    auto *tipped = new TextBox(&form);
+    const QString text = QStringLiteral("Pulvérisateur Kuhn Oceanis 3000");
+    for (TextBox *box : {narrow, wide, tipped}) {
+        box->setFixedWidth(box == wide ? box->fontMetrics().horizontalAdvance(text) + 40 : 60);
+        box->setText(text);
+    }
+    tipped->setToolTip(QStringLiteral("Matériel"));
+    form.show();
+    QApplication::processEvents();
+    const auto tipShown = [](TextBox *box) {
+        QHelpEvent ask(QEvent::ToolTip, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(box, &ask);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    // Asked first: a tip once shown takes a while to go.
+    EXPECT_EQ(tipShown(wide), QString());
+    EXPECT_EQ(tipShown(narrow), text);
+    EXPECT_EQ(tipShown(tipped), u"Matériel");
 }
 
 // A box no one types into widens to show its whole text, as any box does

@@ -6,18 +6,23 @@
 // checked to hold the texts that once pushed windows past the screen.
 #include "DataChecks.h"
 #include "EntryChecks.h"
+#include "FarmByScreens.h"
 #include "RegisteredScreens.h"
 #include "ScreenChecks.h"
 #include "ScreenGallery.h"
 #include "app/ScreenRegistry.h"
+#include "catalogues/FertiliserProductRecord.h"
 #include "WidestTexts.h"
 #include "platform/ComboBox.h"
+#include "platform/ImageButton.h"
 #include "platform/ListBox.h"
 #include "platform/TextBox.h"
 #include "storage/SubPaths.h"
+#include "support/BoxMouse.h"
 
 #include <QFontMetricsF>
 #include <QProcess>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -160,6 +165,46 @@ TEST_F(WidestFarm, HoldsTheLongestTextsWhereTheScreensShowThem)
         EXPECT_FALSE(box->Text().isEmpty());
         EXPECT_TRUE(item.startsWith(box->Text())) << box->Text().toStdString();
     }
+}
+
+// A storage place of 40-character texts made through the fertiliser card's
+// "+", typed into the storage places' editor and saved there, comes back in
+// the card's list and, picked there, fills the card's boxes: no control of
+// the card moves, from its opening to the place picked.
+TEST_F(WidestFarm, AStoragePlaceMadeThroughTheFertiliserCardsPlusMovesNoControlOfTheCard)
+{
+    QWidget *card = gallery::openScreen(u"K7_ProposEngraisMineraux"_qs);
+    ASSERT_NE(card, nullptr);
+    const gallery::Placement opened = gallery::placement(card);
+    QTest::mouseClick(farmhand::control<platform::ImageButton>(card, u"ImagePlus(12)"_qs), Qt::LeftButton);
+    QWidget *places = app::screens().find(u"K7_PropExplBatPhytos");
+    ASSERT_NE(places, nullptr);
+    // Typed on a keyboard, each box filled to its last character.
+    const QString name = u"Hangar des engrais du Moulin de la Noues"_qs;
+    const std::pair<int, QString> typed[] = {{0, name},
+                                             {2, u"Cellule ventilee sur dalle beton bardage"_qs},
+                                             {3, u"Cour de la ferme, derriere le grand silo"_qs}};
+    for (const auto &[index, text] : typed) {
+        auto *box = farmhand::control<platform::TextBox>(places, QStringLiteral("Text(%1)").arg(index));
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClicks(box, text);
+        EXPECT_EQ(box->Text().size(), 40) << text.toStdString();
+    }
+    QTest::mouseClick(farmhand::control<platform::ImageButton>(places, u"ImageOK"_qs), Qt::LeftButton);
+    gallery::settleClosings();
+    farmhand::activate(card);
+    gallery::settle();
+    EXPECT_THAT(gallery::movedControls(opened, gallery::placement(card), u"Back from the storage places"_qs), IsEmpty());
+
+    auto *list = farmhand::control<platform::ComboBox>(card, u"ComboEngr(12)"_qs);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pickItemWithTheMouse(list, name));
+    gallery::settle();
+    // The type, as far as the card's field keeps it.
+    EXPECT_EQ(farmhand::control<platform::TextBox>(card, u"TextStockage(0)"_qs)->Text(),
+              typed[1].second.left(catalogues::FertiliserProductRecord::StorageType.width));
+    EXPECT_THAT(gallery::movedControls(opened, gallery::placement(card), u"The place picked"_qs), IsEmpty());
 }
 
 // A card opened on its first item, as a double-click on its name list opens

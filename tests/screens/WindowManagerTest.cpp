@@ -2,9 +2,12 @@
 // register's title bar and close box are on the screen; on the widest farm
 // the register, the spreading register and the notes open with nothing cut
 // and nothing out of view that the window could show, and the register
-// keeps its size after its message; in the platform's font and again at a
-// desktop's larger font (the FontDpi120 run, tests/CMakeLists.txt). Skipped,
-// saying why, only where no X server can start.
+// keeps its size after its message; the treatment's, the application's and
+// the harvest's equipment, picked from their lists with the mouse, shows in
+// its box as wide as in the platform's font, and the harvest's complements
+// show their headings; in the platform's font and again at a desktop's
+// larger font (the FontDpi120 run, tests/CMakeLists.txt). Skipped, saying
+// why, only where no X server can start.
 #include "support/XServerTest.h"
 
 #include <QDir>
@@ -42,6 +45,15 @@ struct Told {
         return std::nullopt;
     }
 
+    // The rest of the first output line that begins with `what` and a blank.
+    std::optional<QString> value(const QString &what) const
+    {
+        for (const QString &line : output.split(u'\n'))
+            if (line.startsWith(what + u' '))
+                return line.mid(what.size() + 1);
+        return std::nullopt;
+    }
+
     std::vector<std::string> faults() const
     {
         std::vector<std::string> found;
@@ -55,12 +67,16 @@ struct Told {
 class WindowManagerTest : public XServerTest {
 protected:
     // The helper run on one screen with those options, framed by the window manager.
-    std::unique_ptr<Told> opened(const QString &screen, QStringList options = {}) const
+    // In the platform's font: whatever font the test runs in.
+    std::unique_ptr<Told> opened(const QString &screen, QStringList options = {}, bool platformFont = false) const
     {
         auto told = std::make_unique<Told>();
         told->picture = QDir(told->folder.path()).filePath(QStringLiteral("screen.png"));
         OwnProcess check;
-        check.setProcessEnvironment(m_session.environment());
+        QProcessEnvironment environment = m_session.environment();
+        if (platformFont)
+            environment.remove(QStringLiteral("QT_FONT_DPI"));
+        check.setProcessEnvironment(environment);
         check.start(QStringLiteral(SCREEN_UNDER_WINDOW_MANAGER), options << screen << told->picture);
         EXPECT_TRUE(check.waitForFinished(60000)) << check.errorString().toStdString();
         told->output = QString::fromLocal8Bit(check.readAllStandardOutput());
@@ -121,6 +137,74 @@ TEST_F(WindowManagerTest, TheSpreadingRegisterAndTheNotesOnTheWidestFarmShowNoHe
         const std::unique_ptr<Told> told = opened(QString::fromLatin1(screen), {QStringLiteral("--widest")});
         EXPECT_THAT(told->faults(), IsEmpty()) << told->output.toStdString();
     }
+}
+
+// What the farmer cannot read once the equipment is picked: the box's text
+// neither whole nor, in a box at least as wide as the same box in the
+// platform's font (`floor`), shown from its start with the whole text in
+// its tool tip; a heading of the complements cut.
+std::vector<std::string> pickedFaults(const Told &told, int floor)
+{
+    const std::optional<QString> text = told.value(QStringLiteral("equipment text"));
+    const std::optional<QString> shown = told.value(QStringLiteral("equipment shown"));
+    if (!text || !shown)
+        return {"the equipment box never told"};
+    QStringList faults;
+    if (told.value(QStringLiteral("equipment start")) != u"shown")
+        faults << QStringLiteral("equipment box shows \"%1\" without its start").arg(*text);
+    const int width = told.value(QStringLiteral("equipment width")).value_or(QString()).toInt();
+    if (*shown == u"cut" && width < floor)
+        faults << QStringLiteral("equipment box cuts \"%1\" in %2 px, %3 px in the platform's font")
+                      .arg(*text)
+                      .arg(width)
+                      .arg(floor);
+    if (*shown == u"cut" && !told.value(QStringLiteral("equipment tip")).value_or(QString()).startsWith(*text))
+        faults << QStringLiteral("equipment box cuts \"%1\" without it whole in its tool tip").arg(*text);
+    for (const QString &line : told.output.split(u'\n'))
+        if (line.startsWith(u"heading cut "))
+            faults << line;
+    std::vector<std::string> found;
+    for (const QString &fault : std::as_const(faults))
+        found.push_back(fault.toStdString());
+    return found;
+}
+
+const QStringList Picked{QStringLiteral("--widest"), QStringLiteral("--equipment-picked")};
+
+int boxWidth(const Told &told)
+{
+    return told.value(QStringLiteral("equipment width")).value_or(QString()).toInt();
+}
+
+// On the widest farm each record screen's equipment of 40 characters, picked
+// from its list with the mouse, reads in its box as wide as in the
+// platform's font at least, and the harvest's complements show every
+// heading; the window then shows nothing cut.
+TEST_F(WindowManagerTest, ThePickedEquipmentOfTheWidestFarmReadsInItsBox)
+{
+    for (const char *name : {"K7_EnrPhytos", "K7_EnrEngrais", "K7_EnrRecolte"}) {
+        const QString screen = QString::fromLatin1(name);
+        const std::unique_ptr<Told> told = opened(screen, Picked);
+        EXPECT_THAT(told->faults(), IsEmpty()) << told->output.toStdString();
+        EXPECT_EQ(told->value(QStringLiteral("equipment text")).value_or(QString()).size(), 40) << name;
+        const int floor =
+            qEnvironmentVariableIsSet("QT_FONT_DPI") ? boxWidth(*opened(screen, Picked, true)) : boxWidth(*told);
+        EXPECT_GT(floor, 0) << name;
+        EXPECT_THAT(pickedFaults(*told, floor), IsEmpty()) << told->output.toStdString();
+    }
+}
+
+// The check sees a box squeezed to 50 px, narrower than in the platform's
+// font, whose tool tip is not its text, and a complements grid narrower than
+// its columns.
+TEST_F(WindowManagerTest, ASqueezedEquipmentBoxAndCutHeadingsAreSeen)
+{
+    const QString screen = QStringLiteral("K7_EnrRecolte");
+    const std::unique_ptr<Told> told = opened(screen, QStringList(Picked) << QStringLiteral("--squeezed"));
+    const std::vector<std::string> faults = pickedFaults(*told, boxWidth(*opened(screen, Picked, true)));
+    EXPECT_THAT(faults, Contains(HasSubstr("in 50 px")));
+    EXPECT_THAT(faults, Contains(HasSubstr("without it whole in its tool tip")));
+    EXPECT_THAT(faults, Contains(HasSubstr("heading cut Origine")));
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPoint>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 // A left click of the person's mouse in a box, where its cursor stands
@@ -13,4 +16,27 @@ inline void clickBeforeCharacter(QLineEdit *box, int position)
     const QPoint place = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
     box->setCursorPosition(cursor);
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, place);
+}
+
+// The item of that text picked from a combo box's list as the person picks
+// it: the list dropped by a click on the box's arrow, then the item pointed
+// at and clicked in it. False when the list has no such item.
+inline bool pickItemWithTheMouse(QComboBox *combo, const QString &text)
+{
+    const int index = combo->findText(text);
+    if (index < 0)
+        return false;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+    QTest::mouseClick(combo, Qt::LeftButton, Qt::NoModifier, arrow.center());
+    QAbstractItemView *list = combo->view();
+    if (!list->isVisible())
+        return false;
+    // The pointer over the item makes it the list's current one.
+    const QRect item = list->visualRect(combo->model()->index(index, combo->modelColumn()));
+    QTest::mouseMove(list->viewport(), item.center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    return combo->currentIndex() == index;
 }
