@@ -8,6 +8,11 @@ include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=lld ORVA_HAS_LLD)
 if(ORVA_HAS_LLD)
   add_link_options(-fuse-ld=lld)
+  # The compiler gives every object the names of its debug information for a
+  # debugger's index (split debug information always does); lld builds that
+  # index once and leaves the names out, so that each of our eighty programs
+  # weighs a third of its size and a build fits a small disk.
+  add_link_options(-Wl,--gdb-index)
 endif()
 
 # Debug information goes to a .dwo file beside each object, where the debugger
