@@ -74,3 +74,16 @@ function(orva_auxiliary_code target)
   endif()
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
+
+# The files of a module or a test program compile in unity batches: one
+# generated source includes several in turn, so that their headers and
+# templates are read and instantiated once. A developer who edits one file
+# and wants only it rebuilt, or who checks that every file compiles on its
+# own (a batch hides an include that a file lacks but the file before it
+# has), configures with -DORVA_UNITY_BUILD=OFF.
+option(ORVA_UNITY_BUILD "Compile the modules and the tests in unity batches" ON)
+function(orva_unity target batch_size)
+  if(ORVA_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch_size})
+  endif()
+endfunction()

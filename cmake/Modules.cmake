@@ -9,6 +9,7 @@ function(orva_module name)
     add_library(${name} STATIC ${sources} ${headers})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+    orva_unity(${name} 16)
   else()
     add_library(${name} INTERFACE ${headers})
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -41,8 +42,7 @@ function(orva_tests folder)
   add_executable(${target} ${sources} ${CMAKE_CURRENT_SOURCE_DIR}/support/main.cpp)
   target_compile_definitions(${target} PRIVATE TEST_PLATFORM="${ARG_PLATFORM}")
   target_link_libraries(${target} PRIVATE test_support ${ARG_DEPENDS})
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON
-                        UNITY_BUILD_BATCH_SIZE 8)
+  orva_unity(${target} 8)
   # Batched, a test file is an included one, where GCC would warn about every
   # test whose fixture sits in the file's anonymous namespace.
   target_compile_options(${target} PRIVATE -Wno-subobject-linkage)

@@ -20,7 +20,10 @@ struct ComboItems {
     std::vector<qint16> numbers;
 };
 
+// The address book's categories of prescribers, and of the suppliers and
+// customers of fertilisers and plant protection products.
 inline constexpr QStringView PrescriberCategory = u"Prescript";
+inline constexpr QStringView ProductSupplierCategory = u"FournEngr";
 
 ComboItems thirdPartiesItems(QStringView category);
 ComboItems storagePlaceItems();

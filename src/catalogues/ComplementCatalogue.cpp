@@ -19,32 +19,32 @@ namespace catalogues {
 
 namespace {
 
-using C = ComplementRecord;
+using Complement = ComplementRecord;
 
 storage::RecordFile complementFile()
 {
-    return storage::RecordFile(storage::subpath::Complements, C::SlotLength);
+    return storage::RecordFile(storage::subpath::Complements, Complement::SlotLength);
 }
 
 // A whole slot of the number: the texts blank unless set.
 storage::Record blankComplement(qint32 number)
 {
-    storage::Record record(C::SlotLength);
-    record.fill({0, C::Length}, ' ');
-    record.set(C::RecordNo, static_cast<qint16>(number));
+    storage::Record record(Complement::SlotLength);
+    record.fill({0, Complement::Length}, ' ');
+    record.set(Complement::RecordNo, static_cast<qint16>(number));
     return record;
 }
 
 storage::Record complementRecord(const ComplementCard &card, qint32 number)
 {
     storage::Record record = blankComplement(number);
-    record.set(C::Title, card.ComplText[0]);
-    record.set(C::Origin, card.ComplText[1]);
-    record.set(C::AmountPerUnit, complementAmountText(card.TextNb[0]));
-    record.set(C::AmountPerHectare, complementAmountText(card.TextNb[1]));
-    record.set(C::Observation, card.TextObs);
-    for (std::size_t note = 0; note < C::Notes.size(); ++note)
-        record.set(C::Notes[note], card.ComplText[note + 2]);
+    record.set(Complement::Title, card.ComplText[0]);
+    record.set(Complement::Origin, card.ComplText[1]);
+    record.set(Complement::AmountPerUnit, complementAmountText(card.TextNb[0]));
+    record.set(Complement::AmountPerHectare, complementAmountText(card.TextNb[1]));
+    record.set(Complement::Observation, card.TextObs);
+    for (std::size_t note = 0; note < Complement::Notes.size(); ++note)
+        record.set(Complement::Notes[note], card.ComplText[note + 2]);
     return record;
 }
 
@@ -121,12 +121,12 @@ void ComplementCatalogue::openSelected()
     const storage::Record record = complementFile().read(entry->slot);
     m_openNumber = entry->slot;
     const auto field = [&record](storage::TextField f) { return basic::trimSpaces(record.get(f)); };
-    m_card.ComplText[0] = field(C::Title);
-    m_card.ComplText[1] = field(C::Origin);
-    m_card.TextNb = {field(C::AmountPerUnit), field(C::AmountPerHectare)};
-    m_card.TextObs = field(C::Observation);
-    for (std::size_t note = 0; note < C::Notes.size(); ++note)
-        m_card.ComplText[note + 2] = field(C::Notes[note]);
+    m_card.ComplText[0] = field(Complement::Title);
+    m_card.ComplText[1] = field(Complement::Origin);
+    m_card.TextNb = {field(Complement::AmountPerUnit), field(Complement::AmountPerHectare)};
+    m_card.TextObs = field(Complement::Observation);
+    for (std::size_t note = 0; note < Complement::Notes.size(); ++note)
+        m_card.ComplText[note + 2] = field(Complement::Notes[note]);
 }
 
 ComplementSave ComplementCatalogue::check() const
@@ -157,7 +157,7 @@ ComplementSave ComplementCatalogue::save()
 {
     // The title box holds no more than its field: the list and the record
     // then carry the same title.
-    m_card.ComplText[0] = storage::storedText(C::Title, m_card.ComplText[0]);
+    m_card.ComplText[0] = storage::storedText(Complement::Title, m_card.ComplText[0]);
     const ComplementSave refusal = check();
     if (refusal != ComplementSave::Saved)
         return refusal;
@@ -207,7 +207,7 @@ bool ComplementCatalogue::answerDeletion(bool yes)
     EditorList list = m_list;
     list.removeSelected();
     storage::Record mark = blankComplement(number);
-    mark.set(C::Title, storage::DeletionMark);
+    mark.set(Complement::Title, storage::DeletionMark);
     if (!storage::save([&] { return writeList(list) && complementFile().write(number, mark); }))
         return false;
     m_list = list;
@@ -223,7 +223,7 @@ QList<QStringList> complementListingRows(const std::vector<ListedItem> &entries)
     for (const ListedItem &entry : entries) {
         const storage::Record record = file.read(entry.slot);
         QStringList cells;
-        for (storage::TextField field : {C::Title, C::Origin, C::AmountPerUnit, C::AmountPerHectare})
+        for (storage::TextField field : {Complement::Title, Complement::Origin, Complement::AmountPerUnit, Complement::AmountPerHectare})
             cells.append(basic::trimSpaces(record.get(field)));
         rows.append(cells);
     }

@@ -4,20 +4,14 @@
 #include "basic/Trim.h"
 #include "basic/WholeNumbers.h"
 #include "catalogues/EquipmentRecords.h"
+#include "catalogues/FieldContent.h"
 #include "storage/StoredText.h"
-
-#include <algorithm>
 
 namespace catalogues {
 
 namespace {
 
-using R = EquipmentRecord;
-
-bool neverWritten(const QString &field)
-{
-    return std::all_of(field.begin(), field.end(), [](QChar c) { return c.isNull(); });
-}
+using E = EquipmentRecord;
 
 QString shownText(const storage::Record &record, storage::TextField field)
 {
@@ -52,29 +46,29 @@ void setIfChanged(storage::Record &record, Field field, const Value &value, cons
 EquipmentCard cardFromRecord(const storage::Record &record)
 {
     EquipmentCard card;
-    card.updateDate = shownDate(record, R::MatosMaj);
+    card.updateDate = shownDate(record, E::MatosMaj);
     for (int i = 0; i < 9; ++i)
-        card.MatosText[i] = shownText(record, R::MatosText[i]);
-    card.TextObs = shownText(record, R::MatosObs);
-    card.MaskEdBoxDate[0] = shownDate(record, R::MatosDateAchat);
-    card.MaskEdBoxDate[1] = shownDate(record, R::MatosMiseEnService);
+        card.MatosText[i] = shownText(record, E::MatosText[i]);
+    card.TextObs = shownText(record, E::MatosObs);
+    card.MaskEdBoxDate[0] = shownDate(record, E::MatosDateAchat);
+    card.MaskEdBoxDate[1] = shownDate(record, E::MatosMiseEnService);
     for (int i = 0; i < 13; ++i)
-        card.TextNb[i] = shownText(record, R::MatosNb[i]);
+        card.TextNb[i] = shownText(record, E::MatosNb[i]);
     for (int g = 0; g < 9; ++g)
-        card.Option[g] = shownOption(record, R::MatosOpt[g]);
+        card.Option[g] = shownOption(record, E::MatosOpt[g]);
     for (int i = 0; i < 21; ++i)
-        card.Check[i] = record.get(R::MatosCheck[i]);
+        card.Check[i] = record.get(E::MatosCheck[i]);
     return card;
 }
 
 storage::Record newCardRecord()
 {
-    storage::Record record(R::SlotLength);
-    record.set(storage::TextField{0, R::MatosCheck[0].offset}, u"");
-    record.set(storage::TextField{R::MatosRes40[0].offset, R::SlotLength - R::MatosRes40[0].offset},
+    storage::Record record(E::SlotLength);
+    record.set(storage::TextField{0, E::MatosCheck[0].offset}, u"");
+    record.set(storage::TextField{E::MatosRes40[0].offset, E::SlotLength - E::MatosRes40[0].offset},
                u"");
-    record.set(R::MatosDateAchat, app::EmptyDateText);
-    record.set(R::MatosMiseEnService, app::EmptyDateText);
+    record.set(E::MatosDateAchat, app::EmptyDateText);
+    record.set(E::MatosMiseEnService, app::EmptyDateText);
     return record;
 }
 
@@ -83,35 +77,35 @@ void writeCard(const EquipmentCard &card, const EquipmentType &type, QStringView
 {
     const QByteArray before = record.bytes();
     for (int i = 0; i < 9; ++i)
-        setIfChanged(record, R::MatosText[i], card.MatosText[i],
-                     shownText(record, R::MatosText[i]));
-    setIfChanged(record, R::MatosObs, card.TextObs, shownText(record, R::MatosObs));
-    setIfChanged(record, R::MatosDateAchat, card.MaskEdBoxDate[0],
-                 shownDate(record, R::MatosDateAchat));
-    setIfChanged(record, R::MatosMiseEnService, card.MaskEdBoxDate[1],
-                 shownDate(record, R::MatosMiseEnService));
+        setIfChanged(record, E::MatosText[i], card.MatosText[i],
+                     shownText(record, E::MatosText[i]));
+    setIfChanged(record, E::MatosObs, card.TextObs, shownText(record, E::MatosObs));
+    setIfChanged(record, E::MatosDateAchat, card.MaskEdBoxDate[0],
+                 shownDate(record, E::MatosDateAchat));
+    setIfChanged(record, E::MatosMiseEnService, card.MaskEdBoxDate[1],
+                 shownDate(record, E::MatosMiseEnService));
     for (int i = 0; i < 13; ++i)
-        setIfChanged(record, R::MatosNb[i], card.TextNb[i], shownText(record, R::MatosNb[i]));
+        setIfChanged(record, E::MatosNb[i], card.TextNb[i], shownText(record, E::MatosNb[i]));
     for (int g = 0; g < 9; ++g) {
         const std::optional<int> chosen = card.Option[g];
-        if (chosen == shownOption(record, R::MatosOpt[g]))
+        if (chosen == shownOption(record, E::MatosOpt[g]))
             continue;
         const bool examined = chosen && *chosen >= 0 && *chosen <= type.optionBound(g);
-        record.set(R::MatosOpt[g], examined ? basic::bareNumberText(*chosen) : QString());
+        record.set(E::MatosOpt[g], examined ? basic::bareNumberText(*chosen) : QString());
     }
     for (int i = 0; i < 21; ++i)
-        setIfChanged(record, R::MatosCheck[i], card.Check[i], record.get(R::MatosCheck[i]));
+        setIfChanged(record, E::MatosCheck[i], card.Check[i], record.get(E::MatosCheck[i]));
     // The update date tells when the card last changed, not when it was last
     // saved without change.
-    if (record.bytes() != before || shownText(record, R::MatosMaj).isEmpty())
-        record.set(R::MatosMaj, workingDate);
+    if (record.bytes() != before || shownText(record, E::MatosMaj).isEmpty())
+        record.set(E::MatosMaj, workingDate);
 }
 
 std::optional<QString> unfitValue(const EquipmentCard &card)
 {
     std::vector<storage::FieldText> stored;
     for (int i = 0; i < 13; ++i)
-        stored.push_back({card.TextNb[i], R::MatosNb[i]});
+        stored.push_back({card.TextNb[i], E::MatosNb[i]});
     using Log = EquipmentLogRecord;
     for (const LogLine &line : card.GridEntretien)
         stored.insert(stored.end(), {{line.hours, Log::MatEntHeures}, {line.hectares, Log::MatEntHa}});

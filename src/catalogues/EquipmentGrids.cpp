@@ -10,10 +10,6 @@ namespace catalogues {
 
 namespace {
 
-constexpr int Left = platform::flexAlignLeftCenter;
-constexpr int Centre = platform::flexAlignCenterCenter;
-constexpr int Right = platform::flexAlignRightCenter;
-
 constexpr GridColumn PairColumns[] = {
     {u"Tracteur ou Matériel associé", 6000, Left},
     {u"H", 400, Right},

@@ -26,7 +26,7 @@ namespace {
 using platform::FlexGrid;
 
 constexpr int TextBoxWidth = 240;
-constexpr int NumberBoxWidth = 90;
+constexpr int EquipmentNumberBoxWidth = 90;
 
 // A frame around one line of options keeps slim margins, so the taller
 // equipment screens fit a laptop's height.
@@ -38,7 +38,7 @@ void slimOptionLine(QLayout *line)
 void makeNumberBox(platform::TextBox *box)
 {
     box->setAlignment(Qt::AlignRight);
-    box->setMaximumWidth(NumberBoxWidth);
+    box->setMaximumWidth(EquipmentNumberBoxWidth);
 }
 
 // A grid as wide as its columns.
@@ -67,7 +67,7 @@ EquipmentScreen::EquipmentScreen(const EquipmentType &type)
     app::emptyDateBox(updateDate);
     updateDate->setReadOnly(true);
     updateDate->setFocusPolicy(Qt::NoFocus);
-    updateDate->setMaximumWidth(NumberBoxWidth);
+    updateDate->setMaximumWidth(EquipmentNumberBoxWidth);
     top->addWidget(updateDate);
     top->addWidget(
         catalogueImages(this, type.helpDocument.toString(), [this] { ImageImpr_Click(); }));
@@ -184,7 +184,7 @@ void EquipmentScreen::addShownControl(const ShownControl &shown, QGridLayout *la
         auto *line = new QHBoxLayout(dated);
         line->setContentsMargins(0, 0, 0, 0);
         platform::MaskEdBox *box = MaskEdBoxDate.add(shown.index, dated);
-        box->setMaximumWidth(NumberBoxWidth);
+        box->setMaximumWidth(EquipmentNumberBoxWidth);
         app::bindDateBox(box, app::DateBoxEnter::MovesOn);
         platform::CommandButton *button = CommandDate.add(shown.index, dated);
         button->setCaption(QStringLiteral("..."));
@@ -349,7 +349,7 @@ QWidget *EquipmentScreen::maintenanceFrame()
     auto *line = new QHBoxLayout(dated);
     line->setContentsMargins(0, 0, 0, 0);
     platform::MaskEdBox *date = MaskEdBoxDate.add(2, dated);
-    date->setMaximumWidth(NumberBoxWidth);
+    date->setMaximumWidth(EquipmentNumberBoxWidth);
     app::bindDateBox(date, app::DateBoxEnter::MovesOn);
     platform::CommandButton *calendar = CommandDate.add(2, dated);
     calendar->setCaption(QStringLiteral("..."));

@@ -9,7 +9,7 @@ namespace catalogues {
 
 namespace {
 
-using R = EquipmentRecord;
+using E = EquipmentRecord;
 
 constexpr RecordSpan spanOf(storage::TextField field)
 {
@@ -18,31 +18,31 @@ constexpr RecordSpan spanOf(storage::TextField field)
 
 constexpr ShownControl text(int i, QStringView caption)
 {
-    return {CardControl::MatosText, i, caption, spanOf(R::MatosText[i])};
+    return {CardControl::MatosText, i, caption, spanOf(E::MatosText[i])};
 }
 constexpr ShownControl number(int i, QStringView caption, int maxLength = 0)
 {
-    return {CardControl::TextNb, i, caption, spanOf(R::MatosNb[i]), maxLength};
+    return {CardControl::TextNb, i, caption, spanOf(E::MatosNb[i]), maxLength};
 }
 constexpr ShownControl check(int i, QStringView caption)
 {
-    return {CardControl::Check, i, caption, {R::MatosCheck[i].offset, 2}};
+    return {CardControl::Check, i, caption, {E::MatosCheck[i].offset, 2}};
 }
 constexpr ShownControl observation(QStringView caption = u" Observation")
 {
-    return {CardControl::TextObs, 0, caption, spanOf(R::MatosObs)};
+    return {CardControl::TextObs, 0, caption, spanOf(E::MatosObs)};
 }
 constexpr ShownControl purchaseDate{CardControl::MaskEdBoxDate, 0, u" Date d'achat",
-                                    spanOf(R::MatosDateAchat)};
+                                    spanOf(E::MatosDateAchat)};
 constexpr ShownControl serviceDate{CardControl::MaskEdBoxDate, 1, u" Mise en service",
-                                   spanOf(R::MatosMiseEnService)};
+                                   spanOf(E::MatosMiseEnService)};
 constexpr ShownOptionGroup options(int group, int bound, QStringView frame,
                                    std::span<const QStringView> buttons)
 {
-    return {group, bound, frame, buttons, spanOf(R::MatosOpt[group])};
+    return {group, bound, frame, buttons, spanOf(E::MatosOpt[group])};
 }
 
-enum Group { A, B, C, D, E, F, G };
+enum Group { GroupA, GroupB, GroupC, GroupD, GroupE, GroupF, GroupG };
 
 constexpr QStringView Ownership[] = {u"Prop", u"Cuma", u"Entreprise", u"Location"};
 constexpr QStringView Mounting[] = {u"Porté", u"Semi-Porté", u"Traîné", u"Auto"};
@@ -69,8 +69,8 @@ constexpr ShownControl TractorControls[] = {
 };
 constexpr QStringView TractorDrive[] = {u"2 RM", u"4 RM", u"Chenille"};
 constexpr ShownOptionGroup TractorOptions[] = {
-    options(A, 2, {}, TractorDrive),
-    options(G, 3, {}, Ownership),
+    options(GroupA, 2, {}, TractorDrive),
+    options(GroupG, 3, {}, Ownership),
 };
 
 // Soil-working, harvest and miscellaneous machines: one card shape with their
@@ -131,15 +131,15 @@ constexpr ShownControl MiscControls[] = {
 };
 // Soil-working and harvest machines.
 constexpr ShownOptionGroup SoilOptions[] = {
-    options(A, 3, u"Sécurité", Safety),
-    options(B, 3, u"Entraînement", Drive),
-    options(C, 3, {}, Mounting),
-    options(G, 3, {}, Ownership),
+    options(GroupA, 3, u"Sécurité", Safety),
+    options(GroupB, 3, u"Entraînement", Drive),
+    options(GroupC, 3, {}, Mounting),
+    options(GroupG, 3, {}, Ownership),
 };
 constexpr ShownOptionGroup MiscOptions[] = {
-    options(A, 3, {}, Mounting),
-    options(B, 3, u"Entraînement", Drive),
-    options(G, 3, {}, Ownership),
+    options(GroupA, 3, {}, Mounting),
+    options(GroupB, 3, u"Entraînement", Drive),
+    options(GroupG, 3, {}, Ownership),
 };
 
 // Sowing: the reference card.
@@ -187,15 +187,15 @@ constexpr QStringView SowingDistribution[] = {u"Pneumatique", u"Gravitaire", u"M
 constexpr QStringView SowingBurying[] = {u"Socs", u"Disques"};
 constexpr QStringView SowingTreatment[] = {u"Largeur totale", u"Localisé"};
 constexpr QStringView SowingMarking[] = {u"Sans", u"Auto", u"Manuel"};
-// Each bound but G's reaches the group's hidden spare button.
+// Each bound but GroupG's reaches the group's hidden spare button.
 constexpr ShownOptionGroup SowingOptions[] = {
-    options(A, 3, {}, SowingHitch),
-    options(B, 2, u"Entrainement", SowingDrive),
-    options(C, 3, u"Distribution", SowingDistribution),
-    options(D, 2, u"Enterrage", SowingBurying),
-    options(E, 2, u"Traitements", SowingTreatment),
-    options(F, 3, u"Boitier de commande", SowingMarking),
-    options(G, 4, {}, Ownership),
+    options(GroupA, 3, {}, SowingHitch),
+    options(GroupB, 2, u"Entrainement", SowingDrive),
+    options(GroupC, 3, u"Distribution", SowingDistribution),
+    options(GroupD, 2, u"Enterrage", SowingBurying),
+    options(GroupE, 2, u"Traitements", SowingTreatment),
+    options(GroupF, 3, u"Boitier de commande", SowingMarking),
+    options(GroupG, 4, {}, Ownership),
 };
 
 // Sprayers.
@@ -228,9 +228,9 @@ constexpr ShownControl SprayerControls[] = {
     observation(),
 };
 constexpr ShownOptionGroup SprayerOptions[] = {
-    options(A, 3, {}, Mounting),
-    options(B, 3, u"Contrôle Débit", FlowControl),
-    options(G, 3, {}, Ownership),
+    options(GroupA, 3, {}, Mounting),
+    options(GroupB, 3, u"Contrôle Débit", FlowControl),
+    options(GroupG, 3, {}, Ownership),
 };
 
 // Spreaders.
@@ -265,12 +265,12 @@ constexpr QStringView SpreaderDrive[] = {u"PDF", u"Hydro"};
 constexpr QStringView SpreaderDevice[] = {u"Disque", u"Dbles disques", u"Pendulaire"};
 constexpr QStringView SpreaderBeaters[] = {u"H. Verticaux", u"H. Horizontaux"};
 constexpr ShownOptionGroup SpreaderOptions[] = {
-    options(A, 2, {}, SpreaderHitch),
-    options(B, 1, {}, SpreaderDrive),
-    options(C, 2, u"Engrais", SpreaderDevice),
-    options(D, 1, u"Amendements", SpreaderBeaters),
-    options(E, 3, u"Contrôle Débit", FlowControl),
-    options(G, 3, {}, Ownership),
+    options(GroupA, 2, {}, SpreaderHitch),
+    options(GroupB, 1, {}, SpreaderDrive),
+    options(GroupC, 2, u"Engrais", SpreaderDevice),
+    options(GroupD, 1, u"Amendements", SpreaderBeaters),
+    options(GroupE, 3, u"Contrôle Débit", FlowControl),
+    options(GroupG, 3, {}, Ownership),
 };
 
 // Irrigation installations.
@@ -296,8 +296,8 @@ constexpr QStringView IrrigationKind[] = {
     u"Couverture totale", u"Enrouleur", u"Rampe frontale", u"Pivot",
     u"Goutte à goutte",   u"Gravité",   u"Autre"};
 constexpr ShownOptionGroup IrrigationOptions[] = {
-    options(A, 3, {}, IrrigationNetwork),
-    options(B, 6, {}, IrrigationKind),
+    options(GroupA, 3, {}, IrrigationNetwork),
+    options(GroupB, 6, {}, IrrigationKind),
 };
 
 constexpr QStringView Help = u"04-Propos_Matos.pdf";
@@ -334,7 +334,7 @@ const EquipmentType Types[] = {
      .hasPairings = true,
      .controls = SoilControls,
      .optionGroups = SoilOptions,
-     .selfPropelled = {C, 3},
+     .selfPropelled = {GroupC, 3},
      .ownTypeChoice = OwnTypeChoice::ResetAndReloadList,
      .logOrder = LogOrder::OldestFirst,
      .activationContractors = ActivationContractors::PickFieldCategory,
@@ -369,7 +369,7 @@ const EquipmentType Types[] = {
      .hasPairings = true,
      .controls = SprayerControls,
      .optionGroups = SprayerOptions,
-     .selfPropelled = {A, 3},
+     .selfPropelled = {GroupA, 3},
      .ownTypeChoice = OwnTypeChoice::ResetAndReloadList,
      .logOrder = LogOrder::NewestFirst,
      .activationContractors = ActivationContractors::EquipmentSuppliers,
@@ -386,7 +386,7 @@ const EquipmentType Types[] = {
      .hasPairings = true,
      .controls = SpreaderControls,
      .optionGroups = SpreaderOptions,
-     .selfPropelled = {A, 2},
+     .selfPropelled = {GroupA, 2},
      .ownTypeChoice = OwnTypeChoice::ResetCard,
      .logOrder = LogOrder::NewestFirst,
      .activationContractors = ActivationContractors::PickFieldCategory,
@@ -421,7 +421,7 @@ const EquipmentType Types[] = {
      .hasPairings = true,
      .controls = HarvestControls,
      .optionGroups = SoilOptions,
-     .selfPropelled = {C, 3},
+     .selfPropelled = {GroupC, 3},
      .ownTypeChoice = OwnTypeChoice::ResetAndReloadList,
      .logOrder = LogOrder::NewestFirst,
      .activationContractors = ActivationContractors::EquipmentSuppliers,
@@ -438,7 +438,7 @@ const EquipmentType Types[] = {
      .hasPairings = true,
      .controls = MiscControls,
      .optionGroups = MiscOptions,
-     .selfPropelled = {A, 3},
+     .selfPropelled = {GroupA, 3},
      .ownTypeChoice = OwnTypeChoice::ResetCard,
      .logOrder = LogOrder::NewestFirst,
      .activationContractors = ActivationContractors::EquipmentSuppliers,

@@ -4,6 +4,7 @@
 #include "basic/Trim.h"
 #include "catalogues/CardBoxes.h"
 #include "catalogues/FertiliserProductRecord.h"
+#include "catalogues/FieldContent.h"
 
 namespace catalogues {
 
@@ -11,7 +12,7 @@ namespace {
 
 using F = FertiliserProductRecord;
 
-constexpr BoxedField BoxedFields[] = {
+constexpr BoxedField FertiliserCardFields[] = {
     {F::TradeName, Box::TextEngr, 0},
     {F::Maker, Box::ComboEngr, 0},
     {F::Formulation, Box::ComboEngr, 1},
@@ -40,19 +41,11 @@ constexpr BoxedField BoxedFields[] = {
     {F::Equipment, Box::ComboEngr, 13},
 };
 
-bool holdsText(QStringView field)
-{
-    for (QChar c : field)
-        if (c != u' ' && c != u'\0')
-            return true;
-    return false;
-}
-
 } // namespace
 
 std::span<const BoxedField> fertiliserBoxedFields()
 {
-    return BoxedFields;
+    return FertiliserCardFields;
 }
 
 bool addCompositionRow(CompositionRows &rows, const QString &element, const QString &percent)
@@ -122,7 +115,7 @@ void FertiliserCard::emptyBoxes()
 FertiliserCard fertiliserCardFromRecord(const storage::Record &record)
 {
     FertiliserCard card;
-    for (const BoxedField &boxed : BoxedFields)
+    for (const BoxedField &boxed : FertiliserCardFields)
         boxOf(card, boxed.box, boxed.index) = record.trimmed(boxed.field);
     for (std::size_t element = 0; element < F::Content.size(); ++element)
         card.TextCompo[element] = record.trimmed(F::Content[element]);
@@ -144,7 +137,7 @@ storage::Record fertiliserRecordFromCard(const FertiliserCard &card, int number,
     record.fill({F::ReservedText1.offset, F::Length - F::ReservedText1.offset}, ' ');
     record.set(F::ProductNoText, QStringLiteral(" %1").arg(number));
     record.set(F::UpdateDate, workingDate);
-    for (const BoxedField &boxed : BoxedFields)
+    for (const BoxedField &boxed : FertiliserCardFields)
         if (boxed.field.offset != F::Stock.offset) // the stock moves as every stock does
             record.set(boxed.field, boxOf(card, boxed.box, boxed.index));
     for (std::size_t element = 0; element < F::Content.size(); ++element)

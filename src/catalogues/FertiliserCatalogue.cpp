@@ -20,7 +20,7 @@ constexpr NameListFiles FertiliserNames{storage::subpath::FertiliserNames, stora
                                         storage::EmptyListForm::ZeroPair,
                                         storage::subpath::FertiliserProducts, F::SlotLength};
 
-storage::RecordFile productFile()
+storage::RecordFile fertiliserFile()
 {
     return storage::RecordFile(storage::subpath::FertiliserProducts, F::SlotLength);
 }
@@ -29,7 +29,6 @@ storage::RecordFile productFile()
 
 std::span<const GridColumn> fertiliserListingColumns()
 {
-    static constexpr int Left = platform::flexAlignLeftCenter;
     static constexpr GridColumn Columns[] = {
         {u"Nom de l'engrais", 4000, Left},
         {u"N", 500, Left},
@@ -47,7 +46,7 @@ QList<QStringList> fertiliserListingRows(const SortsBefore &sortsBefore)
     ProductNameList names(FertiliserNames, sortsBefore);
     names.read();
     QList<QStringList> rows;
-    const storage::RecordFile products = productFile();
+    const storage::RecordFile products = fertiliserFile();
     for (const ListedItem &item : names.items()) {
         const storage::Record product = products.read(item.slot);
         rows.append({u' ' + product.trimmed(F::TradeName), product.trimmed(F::Content[0]),
@@ -74,7 +73,7 @@ void FertiliserCatalogue::clearCard()
 
 void FertiliserCatalogue::loadCard(int number)
 {
-    m_card = fertiliserCardFromRecord(productFile().read(number));
+    m_card = fertiliserCardFromRecord(fertiliserFile().read(number));
     m_loadedStock = m_card.TextEngrNb[FertiliserStockBox];
     m_purchases.list(m_card.TextEngr[0]);
 }
@@ -92,15 +91,15 @@ bool FertiliserCatalogue::writeAfterList() const
 
 bool FertiliserCatalogue::writeCard(int number, QStringView workingDate, const StockMove &stock) const
 {
-    return productFile().writeHead(number, fertiliserRecordFromCard(m_card, number, workingDate, stock),
-                                   F::Length);
+    return fertiliserFile().writeHead(number, fertiliserRecordFromCard(m_card, number, workingDate, stock),
+                                      F::Length);
 }
 
 StockMove FertiliserCatalogue::stockToStore(const QString &box, StockText form) const
 {
     if (!isStoredCard())
         return {box};
-    return savedStock(box, m_loadedStock, productFile().read(productNo()).trimmed(F::Stock), form);
+    return savedStock(box, m_loadedStock, fertiliserFile().read(productNo()).trimmed(F::Stock), form);
 }
 
 bool FertiliserCatalogue::deletePurchaseLine(int row, QStringView workingDate)

@@ -16,6 +16,11 @@ struct GridColumn {
     int alignment;
 };
 
+// The alignments the columns take, in short.
+inline constexpr int Left = platform::flexAlignLeftCenter;
+inline constexpr int Centre = platform::flexAlignCenterCenter;
+inline constexpr int Right = platform::flexAlignRightCenter;
+
 // The grid with its headings centred, widths and alignments, and one empty
 // line under the heading row.
 void setUpGrid(platform::GridModel &grid, std::span<const GridColumn> columns);

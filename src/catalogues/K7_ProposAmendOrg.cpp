@@ -21,7 +21,7 @@ namespace catalogues {
 
 namespace {
 
-constexpr QStringView DesignCaption = u"Verdane - Orvalandrie 3 - Amendements organiques";
+constexpr QStringView ManureDesignCaption = u"Verdane - Orvalandrie 3 - Amendements organiques";
 
 // The reference combos: what fills each, and the tag its editor leaves.
 enum class Source { Makers, Elements, Laboratories, Prescribers, StoragePlaces };
@@ -39,7 +39,7 @@ constexpr ReferenceCombo ReferenceCombos[] = {
     {12, Source::StoragePlaces, u"K7_PropExplBatPhytos", u"PropExplBatPhytos"},
 };
 
-ComboItems itemsOf(Source source)
+ComboItems referenceItems(Source source)
 {
     switch (source) {
     case Source::Makers:
@@ -61,7 +61,7 @@ ComboItems itemsOf(Source source)
 void K7_ProposAmendOrg::Form_Load()
 {
     app::KeepOnTop(this);
-    setCaption(app::farmCaption(DesignCaption.toString()) + QStringLiteral("  - Aide = F1"));
+    setCaption(app::farmCaption(ManureDesignCaption.toString()) + QStringLiteral("  - Aide = F1"));
     app::state().CurrentFamily.clear();
     ClearManureCard();
     app::state().PickFieldName = QStringLiteral("FournEngr");
@@ -74,7 +74,7 @@ void K7_ProposAmendOrg::Form_Activate()
     const QString tag = app::state().PickListName;
     for (const ReferenceCombo &reference : ReferenceCombos)
         if (tag == reference.tag) {
-            const ComboItems items = itemsOf(reference.source);
+            const ComboItems items = referenceItems(reference.source);
             refill(ComboEngr[reference.combo], items.texts, items.numbers);
         }
     app::state().PickListName.clear();
@@ -83,7 +83,7 @@ void K7_ProposAmendOrg::Form_Activate()
 void K7_ProposAmendOrg::fillCombos()
 {
     for (const ReferenceCombo &reference : ReferenceCombos) {
-        const ComboItems items = itemsOf(reference.source);
+        const ComboItems items = referenceItems(reference.source);
         refill(ComboEngr[reference.combo], items.texts, items.numbers);
     }
 }

@@ -24,9 +24,9 @@ namespace {
 
 using M = ManureProductRecord;
 
-constexpr QStringView HelpDocument = u"04-Propos_MO.pdf";
+constexpr QStringView ManureHelpDocument = u"04-Propos_MO.pdf";
 
-constexpr const char *ContentCaptions[14] = {
+constexpr const char *ManureContentCaptions[14] = {
     " N",    " P2O5",   " K2O",      " CaO",      " Soufre", " Magnésie", " Bore",
     " Manganèse", " Zinc", " Cuivre", " Molybdène", " Fer", " pH", " % MS"};
 
@@ -44,7 +44,7 @@ K7_ProposAmendOrg::K7_ProposAmendOrg()
 {
     setObjectName(Name.toString());
     auto *columns = new platform::SideBySide(this);
-    columns->addWidget(productColumn(HelpDocument.toString(), speciesFrame()));
+    columns->addWidget(productColumn(ManureHelpDocument.toString(), speciesFrame()));
     columns->addWidget(cardFrame(), 1);
     columns->addWidget(supplyFrame());
     declareStoredFields(manureBoxedFields(), M::Content, {M::CompositionElement[0], M::CompositionPercent[0]});
@@ -93,7 +93,7 @@ QWidget *K7_ProposAmendOrg::cardFrame()
     for (int element = 0; element < 14; ++element) {
         platform::TextBox *box = TextCompo.add(element, contents);
         box->setMaximumWidth(72);
-        addPair(contentGrid, QString::fromUtf8(ContentCaptions[element]), box, element / 5,
+        addPair(contentGrid, QString::fromUtf8(ManureContentCaptions[element]), box, element / 5,
                 (element % 5) * 2);
     }
     grid->addWidget(contents, 3, 0, 1, 6);

@@ -25,7 +25,7 @@ namespace catalogues {
 
 namespace {
 
-const QString HelpDocument = QStringLiteral("07-Propos_Charges.pdf");
+const QString ChargeHelpDocument = QStringLiteral("07-Propos_Charges.pdf");
 // The third parties this screen offers and adds.
 const QString SupplierCategory = QStringLiteral("FournDiv");
 
@@ -49,7 +49,7 @@ K7_ProposChargesDiv::K7_ProposChargesDiv() : m_catalogue(listSortsBefore)
         ComboType->AddItem(type.toString());
     top->addWidget(ComboType);
     top->addStretch();
-    top->addWidget(catalogueImages(this, HelpDocument, [this] { ImageImpr_Click(); }));
+    top->addWidget(catalogueImages(this, ChargeHelpDocument, [this] { ImageImpr_Click(); }));
     layout->addLayout(top);
     auto *middle = new QHBoxLayout;
     List1 = new platform::ListBox(this);
@@ -60,7 +60,7 @@ K7_ProposChargesDiv::K7_ProposChargesDiv() : m_catalogue(listSortsBefore)
     layout->addLayout(middle, 1);
 
     connect(this, &platform::Form::KeyDown, this,
-            [this](int keyCode, int) { app::ShowHelpDocumentOnF1(this, keyCode, HelpDocument); });
+            [this](int keyCode, int) { app::ShowHelpDocumentOnF1(this, keyCode, ChargeHelpDocument); });
     connect(ComboType, &platform::ComboBox::Click, this, &K7_ProposChargesDiv::ComboType_Click);
     connect(List1, &platform::ListBox::Click, this,
             [this] { m_catalogue.select(List1->ListIndex()); });

@@ -19,7 +19,7 @@ namespace catalogues {
 
 namespace {
 
-const QString HelpDocument = QStringLiteral("08-Propos_ComplRecoltes.pdf");
+const QString ComplementHelpDocument = QStringLiteral("08-Propos_ComplRecoltes.pdf");
 
 
 } // namespace
@@ -34,13 +34,13 @@ K7_ProposComplRec::K7_ProposComplRec() : m_catalogue(listSortsBefore)
     List1->setMinimumWidth(220);
     layout->addWidget(List1);
     auto *right = new QVBoxLayout;
-    right->addWidget(catalogueImages(this, HelpDocument, [this] { ImageImpr_Click(); }), 0,
+    right->addWidget(catalogueImages(this, ComplementHelpDocument, [this] { ImageImpr_Click(); }), 0,
                      Qt::AlignLeft);
     right->addWidget(entryFrames(), 1);
     layout->addLayout(right, 1);
 
     connect(this, &platform::Form::KeyDown, this,
-            [this](int keyCode, int) { app::ShowHelpDocumentOnF1(this, keyCode, HelpDocument); });
+            [this](int keyCode, int) { app::ShowHelpDocumentOnF1(this, keyCode, ComplementHelpDocument); });
     connect(List1, &platform::ListBox::Click, this,
             [this] { m_catalogue.select(List1->ListIndex()); });
     connect(List1, &platform::ListBox::DblClick, this, &K7_ProposComplRec::List1_DblClick);

@@ -22,26 +22,25 @@ namespace catalogues {
 
 namespace {
 
-constexpr QStringView DesignCaption = u"Verdane - Orvalandrie 3 - Engrais et Amendements minéraux";
-constexpr QStringView SupplierCategory = u"FournEngr";
+constexpr QStringView FertiliserDesignCaption = u"Verdane - Orvalandrie 3 - Engrais et Amendements minéraux";
 
 // The pick lists of the card: combo, file, and the tag its editor leaves.
-struct PickListCombo {
+struct FertiliserPickList {
     int combo;
     QStringView file;
     QStringView tag;
 };
-constexpr PickListCombo PickListCombos[] = {
+constexpr FertiliserPickList FertiliserPickLists[] = {
     {0, storage::subpath::FertiliserMakerList, u"PropEngrLabos"},
     {1, storage::subpath::FertiliserFormulationList, u"PropEngrFormulation"},
     {5, storage::subpath::FertiliserCompositionList, u"PropEngrMA"},
 };
 
-constexpr ListEditor ListEditors[] = {
+constexpr ListEditor FertiliserListEditors[] = {
     {0, u"K7_PropEngrLabos", {}, u"PropEngrLabos"},
     {1, u"K7_PropEngrFormulation", {}, u"PropEngrFormulation"},
     {5, u"K7_PropEngrMA", {}, u"PropEngrMA"},
-    {10, u"K7_ProposTiers", SupplierCategory, u"PropTiersDiv"},
+    {10, u"K7_ProposTiers", ProductSupplierCategory, u"PropTiersDiv"},
     {11, u"K7_ProposTiers", PrescriberCategory, u"PropTiers"},
     {12, u"K7_PropExplBatPhytos", {}, u"PropExplBatPhytos"},
 };
@@ -51,10 +50,10 @@ constexpr ListEditor ListEditors[] = {
 void K7_ProposEngraisMineraux::Form_Load()
 {
     app::KeepOnTop(this);
-    setCaption(app::farmCaption(DesignCaption.toString()));
+    setCaption(app::farmCaption(FertiliserDesignCaption.toString()));
     app::state().CurrentFamily = QStringLiteral("Engrais");
     ClearFertiliserCard();
-    app::state().PickFieldName = SupplierCategory.toString();
+    app::state().PickFieldName = ProductSupplierCategory.toString();
     m_catalogue.loadList();
     showList();
     fillCombos();
@@ -65,7 +64,7 @@ void K7_ProposEngraisMineraux::Form_Load()
 void K7_ProposEngraisMineraux::Form_Activate()
 {
     const QString tag = app::state().PickListName;
-    for (const PickListCombo &list : PickListCombos)
+    for (const FertiliserPickList &list : FertiliserPickLists)
         if (tag == list.tag)
             refill(ComboEngr[list.combo], readPickListLabels(list.file, PickListRule::LiveItems));
     if (tag == u"PropTiers" || tag == u"PropTiersDiv")
@@ -85,7 +84,7 @@ void K7_ProposEngraisMineraux::Form_Unload(int &)
 
 void K7_ProposEngraisMineraux::fillCombos()
 {
-    for (const PickListCombo &list : PickListCombos)
+    for (const FertiliserPickList &list : FertiliserPickLists)
         refill(ComboEngr[list.combo], readPickListLabels(list.file, PickListRule::LiveItems));
     fillThirdParties();
     refillStoragePlaces(ComboEngr[12]);
@@ -93,7 +92,7 @@ void K7_ProposEngraisMineraux::fillCombos()
 
 void K7_ProposEngraisMineraux::fillThirdParties()
 {
-    const ComboItems suppliers = thirdPartiesItems(SupplierCategory);
+    const ComboItems suppliers = thirdPartiesItems(ProductSupplierCategory);
     refill(ComboEngr[10], suppliers.texts, suppliers.numbers);
     const ComboItems prescribers = thirdPartiesItems(PrescriberCategory);
     refill(ComboEngr[11], prescribers.texts, prescribers.numbers);
@@ -126,7 +125,7 @@ void K7_ProposEngraisMineraux::showPurchases()
 
 void K7_ProposEngraisMineraux::ImagePlus_Click(int index)
 {
-    if (const ListEditor *editor = editorOf(ListEditors, index))
+    if (const ListEditor *editor = editorOf(FertiliserListEditors, index))
         showListEditor(*editor);
 }
 

@@ -26,10 +26,10 @@ namespace {
 
 using F = FertiliserProductRecord;
 
-constexpr int NumberBoxWidth = 80;
-constexpr QStringView HelpDocument = u"05-Propos_Engrais.pdf";
+constexpr int FertiliserNumberBoxWidth = 80;
+constexpr QStringView FertiliserHelpDocument = u"05-Propos_Engrais.pdf";
 
-constexpr const char *ContentCaptions[12] = {
+constexpr const char *FertiliserContentCaptions[12] = {
     " N/100 kg",    " P2O5/100 kg",      " K2O/100 kg",   " CaO/100 kg",
     " Soufre/100 kg", " Magnésie/100 kg", " Bore/100 kg",  " Manganèse/100 kg",
     " Zinc/100 kg", " Cuivre/100 kg",    " Molybdène/100 kg", " Fer/100 kg"};
@@ -42,7 +42,7 @@ K7_ProposEngraisMineraux::K7_ProposEngraisMineraux()
 {
     setObjectName(Name.toString());
     auto *columns = new platform::SideBySide(this);
-    columns->addWidget(productColumn(HelpDocument.toString(), nullptr));
+    columns->addWidget(productColumn(FertiliserHelpDocument.toString(), nullptr));
     auto *card = new QVBoxLayout;
     card->addWidget(cardFrame());
     card->addWidget(purchaseFrame());
@@ -62,7 +62,7 @@ QWidget *K7_ProposEngraisMineraux::cardFrame()
     TextMAJ = new platform::TextBox(frame);
     TextMAJ->setObjectName(QStringLiteral("TextMAJ"));
     TextMAJ->setEnabled(false);
-    TextMAJ->setMaximumWidth(NumberBoxWidth);
+    TextMAJ->setMaximumWidth(FertiliserNumberBoxWidth);
     addPair(grid, QStringLiteral(" Mise à jour "), TextMAJ, 0, 4);
     addPair(grid, QStringLiteral(" Fabricant"),
             withImage(combo(0, frame, true), plus(0, frame, "Modification de la liiste"), frame), 1,
@@ -79,8 +79,8 @@ QWidget *K7_ProposEngraisMineraux::cardFrame()
     auto *contentGrid = new QGridLayout(contents);
     for (int element = 0; element < 12; ++element) {
         platform::TextBox *box = TextCompo.add(element, contents);
-        box->setMaximumWidth(NumberBoxWidth);
-        addPair(contentGrid, QString::fromUtf8(ContentCaptions[element]), box, element / 4,
+        box->setMaximumWidth(FertiliserNumberBoxWidth);
+        addPair(contentGrid, QString::fromUtf8(FertiliserContentCaptions[element]), box, element / 4,
                 (element % 4) * 2);
     }
     grid->addWidget(contents, 3, 0, 1, 6);

@@ -24,24 +24,23 @@ namespace catalogues {
 
 namespace {
 
-constexpr QStringView DesignCaption =
+constexpr QStringView PhytoDesignCaption =
     u"Verdane - Orvalandrie 3 - Produits phytosanitaires (Propositions)";
-constexpr QStringView SupplierCategory = u"FournEngr";
-constexpr QStringView DeletionQuestion =
+constexpr QStringView PhytoDeletionQuestion =
     u"ATTENTION, ce Produit phytosanitaire va être supprimé\rVous ne pourrez plus consulter les "
     u"données le concernant\rCONFIRMEZ-VOUS LA SUPPRESSION ?";
-constexpr QStringView DeletionTitle = u"Suppression d'un Produit phytosanitaire";
-constexpr QStringView ModificationQuestion = u"Confirmation de la modification";
+constexpr QStringView PhytoDeletionTitle = u"Suppression d'un Produit phytosanitaire";
+constexpr QStringView PhytoModificationQuestion = u"Confirmation de la modification";
 
 // The pick lists of the card: combo, file, reading rule, and the tag its
 // editor leaves; the substances and targets are the family's.
-struct PickListCombo {
+struct PhytoPickList {
     int combo;
     QStringView file;
     PickListRule rule;
     QStringView tag;
 };
-constexpr PickListCombo PickListCombos[] = {
+constexpr PhytoPickList PhytoPickLists[] = {
     {0, storage::subpath::PhytoMakerList, PickListRule::StopBelowZero, u"PropPhytoLabos"},
     {1, storage::subpath::PhytoFormulationList, PickListRule::StopBelowZero, u"PropPhytoFormulation"},
     {2, storage::subpath::ToxicityList, PickListRule::StopBelowZero, u"PropPhytoTox"},
@@ -52,7 +51,7 @@ constexpr PickListCombo PickListCombos[] = {
     {9, storage::subpath::CropStageList, PickListRule::WholeFile, u"PropPhytoStade"},
 };
 
-constexpr ListEditor ListEditors[] = {
+constexpr ListEditor PhytoListEditors[] = {
     {0, u"K7_PropPhytoLabos", {}, u"PropPhytoLabos"},
     {1, u"K7_PropPhytoFormulation", {}, u"PropPhytoFormulation"},
     {2, u"K7_PropPhytoTox", {}, u"PropPhytoTox"},
@@ -60,7 +59,7 @@ constexpr ListEditor ListEditors[] = {
     {5, u"K7_PropPhytoMA", {}, u"PropPhytoMA"},
     {6, u"K7_PropPhytoCibles", {}, u"PropPhytoCibles"},
     {9, u"K7_PropPhytoStade", {}, u"PropPhytoStade"},
-    {10, u"K7_ProposTiers", SupplierCategory, u"PropTiersDiv"},
+    {10, u"K7_ProposTiers", ProductSupplierCategory, u"PropTiersDiv"},
     {11, u"K7_ProposTiers", PrescriberCategory, u"PropTiers"},
     {12, u"K7_PropExplBatPhytos", {}, u"PropExplBatPhytos"},
 };
@@ -69,12 +68,11 @@ constexpr int SubstanceBox = 5;
 constexpr int SubstanceContentBox = 1;
 constexpr int UseDoseBox = 2;
 
-QStringView familyLetter(const std::optional<int> &family)
+QStringView phytoFamilyLetter(const std::optional<int> &family)
 {
     return family ? PhytoFamilies[static_cast<std::size_t>(*family)].letter : QStringView();
 }
 
-constexpr int Left = platform::flexAlignLeftCenter;
 constexpr GridColumn SubstanceColumns[] = {
     {u"Matière active", 3000, Left}, {u"Qté", 600, Left}, {u"U", 400, Left}};
 constexpr GridColumn UseColumns[] = {
@@ -117,7 +115,7 @@ QStringList listItems(const platform::ListBox *list)
 void K7_ProposPhytos::Form_Load()
 {
     app::KeepOnTop(this);
-    setCaption(app::farmCaption(DesignCaption.toString()));
+    setCaption(app::farmCaption(PhytoDesignCaption.toString()));
     app::state().CurrentFamily.clear();
     fillCombos();
     ResetProductCard();
@@ -129,10 +127,10 @@ void K7_ProposPhytos::Form_Activate()
 {
     QString &tag = app::state().PickListName;
     bool refreshed = false;
-    for (const PickListCombo &list : PickListCombos)
+    for (const PhytoPickList &list : PhytoPickLists)
         if (!list.tag.isEmpty() && tag == list.tag) {
             refill(ComboPhyto[list.combo],
-                   readPickListLabels(list.file, list.rule, familyLetter(m_catalogue.family())));
+                   readPickListLabels(list.file, list.rule, phytoFamilyLetter(m_catalogue.family())));
             refreshed = true;
         }
     if (tag == u"PropTiers" || tag == u"PropTiersDiv") {
@@ -156,7 +154,7 @@ void K7_ProposPhytos::Form_Unload(int &)
 
 void K7_ProposPhytos::fillCombos()
 {
-    for (const PickListCombo &list : PickListCombos)
+    for (const PhytoPickList &list : PhytoPickLists)
         if (list.rule != PickListRule::FamilyItems)
             refill(ComboPhyto[list.combo], readPickListLabels(list.file, list.rule));
     fillThirdParties();
@@ -165,10 +163,10 @@ void K7_ProposPhytos::fillCombos()
 
 void K7_ProposPhytos::fillFamilyCombos()
 {
-    for (const PickListCombo &list : PickListCombos)
+    for (const PhytoPickList &list : PhytoPickLists)
         if (list.rule == PickListRule::FamilyItems)
             refill(ComboPhyto[list.combo],
-                   readPickListLabels(list.file, list.rule, familyLetter(m_catalogue.family())));
+                   readPickListLabels(list.file, list.rule, phytoFamilyLetter(m_catalogue.family())));
     refill(ComboPhyto[8], {u"L"_qs, u"Kg"_qs, u"T"_qs, u"Gr"_qs});
     refillEquipmentPairs(ComboPhyto[13], u"Pulvés", u"Epandeurs");
     QStringList crops;
@@ -182,7 +180,7 @@ void K7_ProposPhytos::fillFamilyCombos()
 
 void K7_ProposPhytos::fillThirdParties()
 {
-    const ComboItems suppliers = thirdPartiesItems(SupplierCategory);
+    const ComboItems suppliers = thirdPartiesItems(ProductSupplierCategory);
     refill(ComboPhyto[10], suppliers.texts, suppliers.numbers);
     const ComboItems prescribers = thirdPartiesItems(PrescriberCategory);
     refill(ComboPhyto[11], prescribers.texts, prescribers.numbers);
@@ -282,7 +280,7 @@ void K7_ProposPhytos::List1_KeyDown(int keyCode, int)
     if (!app::isDeletionKey(keyCode))
         return;
     const int row = List1->ListIndex();
-    if (!confirmed(this, DeletionQuestion, DeletionTitle)) {
+    if (!confirmed(this, PhytoDeletionQuestion, PhytoDeletionTitle)) {
         ResetProductCard();
         return;
     }
@@ -291,7 +289,7 @@ void K7_ProposPhytos::List1_KeyDown(int keyCode, int)
     // The card keeps what it shows, unless it is the deleted product.
     readCard();
     if (!m_catalogue.deleteRow(row))
-        refused(this, app::failedSaveText(product::DeletionFailedText), DeletionTitle);
+        refused(this, app::failedSaveText(product::DeletionFailedText), PhytoDeletionTitle);
     showItems(List1, m_catalogue.items(), -1);
     showCard();
 }
@@ -317,7 +315,7 @@ void K7_ProposPhytos::ImageSuiteOui_Click()
     ProductSave outcome = m_catalogue.saveCard(workingDate);
     if (outcome == ProductSave::AskModification)
         outcome = m_catalogue.answerModification(
-            confirmed(this, ModificationQuestion, phyto::ModificationTitle), workingDate);
+            confirmed(this, PhytoModificationQuestion, phyto::ModificationTitle), workingDate);
     showSaveOutcome(outcome);
 }
 
@@ -344,7 +342,7 @@ void K7_ProposPhytos::ImageSuiteNon_Click()
 
 void K7_ProposPhytos::ImagePlus_Click(int index)
 {
-    const ListEditor *editor = editorOf(ListEditors, index);
+    const ListEditor *editor = editorOf(PhytoListEditors, index);
     if (!editor || (index == SubstanceBox && !m_catalogue.family()))
         return;
     if (!app::screens().find(editor->screen))

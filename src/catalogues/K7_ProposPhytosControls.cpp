@@ -32,8 +32,8 @@ namespace {
 
 using P = PhytoProductRecord;
 
-constexpr int NumberBoxWidth = 72;
-constexpr QStringView HelpDocument = u"06-Propos_Phytos.pdf";
+constexpr int PhytoNumberBoxWidth = 72;
+constexpr QStringView PhytoHelpDocument = u"06-Propos_Phytos.pdf";
 
 platform::FlexGrid *cardGrid(QWidget *parent, const QString &name)
 {
@@ -62,7 +62,7 @@ K7_ProposPhytos::K7_ProposPhytos() : m_catalogue(listSortsBefore)
     auto *layout = new QVBoxLayout(this);
     auto *upper = new platform::SideBySide;
     auto *column = new QVBoxLayout;
-    column->addWidget(catalogueImages(this, HelpDocument.toString(), [this] {
+    column->addWidget(catalogueImages(this, PhytoHelpDocument.toString(), [this] {
         printCatalogue(this, phytoListingColumns(), phytoListingRows(listSortsBefore),
                        PhytoListingTitle, EmptyPrintout::Headings);
     }));
@@ -102,7 +102,7 @@ platform::TextBox *K7_ProposPhytos::numberBox(int index, QWidget *parent)
 {
     platform::TextBox *box = TextPhytoNb.add(index, parent);
     box->setAlignment(Qt::AlignRight);
-    box->setMaximumWidth(index == PhytoAuthorisationBox ? 2 * NumberBoxWidth : NumberBoxWidth);
+    box->setMaximumWidth(index == PhytoAuthorisationBox ? 2 * PhytoNumberBoxWidth : PhytoNumberBoxWidth);
     return box;
 }
 
@@ -137,7 +137,7 @@ QWidget *K7_ProposPhytos::cardFrame()
     TextMAJ = new platform::TextBox(frame);
     TextMAJ->setObjectName(QStringLiteral("TextMAJ"));
     TextMAJ->setEnabled(false);
-    TextMAJ->setMaximumWidth(2 * NumberBoxWidth);
+    TextMAJ->setMaximumWidth(2 * PhytoNumberBoxWidth);
     addPair(grid, QStringLiteral(" Mise à jour "), TextMAJ, 0, 4);
     addPair(grid, QStringLiteral(" N° AMM"), numberBox(PhytoAuthorisationBox, frame), 1, 4);
     addPair(grid, QStringLiteral(" Fabricant"),
@@ -365,7 +365,7 @@ void K7_ProposPhytos::bindControls()
     connect(Purchases.GridStock, &platform::FlexGrid::KeyDown, this,
             &K7_ProposPhytos::GridStock_KeyDown);
     connect(this, &platform::Form::KeyDown, this, [this](int keyCode, int) {
-        app::ShowHelpDocumentOnF1(this, keyCode, HelpDocument.toString());
+        app::ShowHelpDocumentOnF1(this, keyCode, PhytoHelpDocument.toString());
     });
 }
 

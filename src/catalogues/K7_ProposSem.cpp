@@ -23,7 +23,7 @@ namespace catalogues {
 
 namespace {
 
-constexpr QStringView DesignCaption = u"Verdane - Orvalandrie 3 - Semences, Plants, Occupations du sol";
+constexpr QStringView SeedDesignCaption = u"Verdane - Orvalandrie 3 - Semences, Plants, Occupations du sol";
 constexpr QStringView CropPickTag = u"Semences";
 
 constexpr GridColumn SeedColumns[] = {
@@ -53,7 +53,7 @@ QPixmap colourPicture(QStringView colour)
 void K7_ProposSem::Form_Load()
 {
     app::KeepOnTop(this);
-    setCaption(app::farmCaption(DesignCaption.toString()) + QStringLiteral("  - Aide = F1"));
+    setCaption(app::farmCaption(SeedDesignCaption.toString()) + QStringLiteral("  - Aide = F1"));
     app::state().CurrentFamily = QStringLiteral("Semis");
     SkipNextEntry = false;
     ResetSeedCard();

@@ -25,7 +25,7 @@ namespace catalogues {
 
 namespace {
 
-constexpr int NumberBoxWidth = 80;
+constexpr int SeedNumberBoxWidth = 80;
 constexpr int NeedsBoxWidth = 56;
 const QColor Grey(0xE0, 0xE0, 0xE0);
 
@@ -106,7 +106,7 @@ platform::TextBox *K7_ProposSem::numberBox(int index, QWidget *parent)
     platform::TextBox *box = TextSemNb.add(index, parent);
     box->setAlignment(Qt::AlignRight);
     // The needs frame holds 34 of them over the list.
-    box->setMaximumWidth(index >= FirstNeedsBox ? NeedsBoxWidth : NumberBoxWidth);
+    box->setMaximumWidth(index >= FirstNeedsBox ? NeedsBoxWidth : SeedNumberBoxWidth);
     box->setMinimumWidth(NeedsBoxWidth);
     return box;
 }
@@ -148,7 +148,7 @@ QWidget *K7_ProposSem::cardFrame()
     TextMAJ->setObjectName(QStringLiteral("TextMAJ"));
     TextMAJ->setEnabled(false);
     TextMAJ->setBackColor(Grey);
-    TextMAJ->setMaximumWidth(NumberBoxWidth);
+    TextMAJ->setMaximumWidth(SeedNumberBoxWidth);
     addPair(grid, QStringLiteral(" Mise à jour "), TextMAJ, 5, 0);
     for (platform::TextBox **hidden : {&CodeCult, &CoulCult}) {
         *hidden = new platform::TextBox(frame);
@@ -214,7 +214,7 @@ QWidget *K7_ProposSem::purchaseFrame()
 
     MaskEdBoxDate = new platform::MaskEdBox(frame);
     MaskEdBoxDate->setObjectName(QStringLiteral("MaskEdBoxDate"));
-    MaskEdBoxDate->setMaximumWidth(NumberBoxWidth);
+    MaskEdBoxDate->setMaximumWidth(SeedNumberBoxWidth);
     platform::CommandButton *calendar = CommandDate.add(0, frame);
     calendar->setCaption(QStringLiteral("..."));
     calendar->setFixedWidth(24);

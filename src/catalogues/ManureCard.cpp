@@ -15,7 +15,7 @@ using M = ManureProductRecord;
 
 // In file order, which the load follows: the unit box takes Unit, then
 // UnitShort.
-constexpr BoxedField BoxedFields[] = {
+constexpr BoxedField ManureCardFields[] = {
     {M::ProductName, Box::TextEngr, 0},
     {M::Maker, Box::ComboEngr, 0},
     {M::SurfaceType, Box::ComboEngr, 1},
@@ -70,7 +70,7 @@ bool isZeroBytes(QStringView field)
 
 std::span<const BoxedField> manureBoxedFields()
 {
-    return BoxedFields;
+    return ManureCardFields;
 }
 
 void ManureCard::clear()
@@ -90,7 +90,7 @@ void ManureCard::clear()
 ManureCard manureCardFromRecord(const storage::Record &record)
 {
     ManureCard card;
-    for (const BoxedField &boxed : BoxedFields)
+    for (const BoxedField &boxed : ManureCardFields)
         boxOf(card, boxed.box, boxed.index) = record.trimmed(boxed.field);
     for (std::size_t element = 0; element < M::Content.size(); ++element)
         card.TextCompo[element] = record.trimmed(M::Content[element]);
@@ -115,7 +115,7 @@ storage::Record manureRecordFromCard(const ManureCard &card, int number, QString
     storage::Record record(M::SlotLength);
     record.set(M::RecordNumberText, QStringLiteral(" %1").arg(number));
     record.set(M::UpdateDate, workingDate);
-    for (const BoxedField &boxed : BoxedFields)
+    for (const BoxedField &boxed : ManureCardFields)
         if (boxed.field.offset != M::Stock.offset) // the stock moves as every stock does
             record.set(boxed.field, boxOf(card, boxed.box, boxed.index));
     moveStock(record, M::Stock, {card.TextEngrNb[ManureStockBox]});

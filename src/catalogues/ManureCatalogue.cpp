@@ -24,7 +24,7 @@ const std::array<NameListFiles, ManureSpeciesGroups.size()> &speciesFiles()
     return files;
 }
 
-storage::RecordFile productFile(int species)
+storage::RecordFile manureFile(int species)
 {
     return storage::RecordFile(ManureSpeciesGroups[std::size_t(species)].products, M::SlotLength);
 }
@@ -33,7 +33,6 @@ storage::RecordFile productFile(int species)
 
 std::span<const GridColumn> manureListingColumns()
 {
-    static constexpr int Left = platform::flexAlignLeftCenter;
     static constexpr GridColumn Columns[] = {
         {u"", 2000, Left},
         {u"Nom de l'Engrais", 4000, Left},
@@ -61,7 +60,7 @@ QList<QStringList> manureListingRows(const SortsBefore &sortsBefore)
         files.zeroNumber = storage::ZeroNumber::Skipped;
         ProductNameList names(files, sortsBefore);
         names.read();
-        const storage::RecordFile products = productFile(int(group));
+        const storage::RecordFile products = manureFile(int(group));
         for (const ListedItem &item : names.items()) {
             const storage::Record product = products.read(item.slot);
             rows.append({Captions[group].toString(), product.trimmed(M::ProductName),
@@ -100,13 +99,13 @@ QStringList ManureCatalogue::periodTypeRows() const
 
 void ManureCatalogue::loadCard(int number)
 {
-    m_card = manureCardFromRecord(productFile(m_species).read(number));
+    m_card = manureCardFromRecord(manureFile(m_species).read(number));
 }
 
 bool ManureCatalogue::writeRecord(int number, QStringView workingDate) const
 {
     const ManureSpecies &group = ManureSpeciesGroups[std::size_t(m_species)];
-    return productFile(m_species).writeHead(
+    return manureFile(m_species).writeHead(
         number, manureRecordFromCard(m_card, number, workingDate, group.letter), M::Length);
 }
 

@@ -4,6 +4,7 @@
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "basic/WholeNumbers.h"
+#include "catalogues/FieldContent.h"
 #include "catalogues/PhytoProductRecord.h"
 #include "catalogues/SeedCard.h"
 
@@ -21,7 +22,7 @@ struct PhytoBoxedField {
     int index;
 };
 
-constexpr PhytoBoxedField BoxedFields[] = {
+constexpr PhytoBoxedField PhytoCardFields[] = {
     {P::ProductName, PhytoBox::TextPhyto, 0},
     {P::UnitPrice, PhytoBox::TextPhytoNb, PhytoUnitPriceBox},
     {P::DosePerHa, PhytoBox::TextPhytoNb, PhytoDoseBox},
@@ -56,15 +57,6 @@ auto &boxOf(Card &card, PhytoBox box, int index)
         break;
     }
     return card.TextPhytoNb[at];
-}
-
-// A stored entry counts when it holds more than blanks and zero bytes.
-bool holdsText(QStringView field)
-{
-    for (QChar c : field)
-        if (c != u' ' && c != u'\0')
-            return true;
-    return false;
 }
 
 // Columns 4 to 7 of a use row.
@@ -204,7 +196,7 @@ void PhytoCard::emptyBoxes()
 PhytoCard phytoCardFromRecord(const storage::Record &record)
 {
     PhytoCard card;
-    for (const PhytoBoxedField &boxed : BoxedFields)
+    for (const PhytoBoxedField &boxed : PhytoCardFields)
         boxOf(card, boxed.box, boxed.index) = record.trimmed(boxed.field);
     card.TextMAJ = record.get(P::UpdateDate);
     card.LabelDose = record.trimmed(P::DoseUnit);
@@ -259,7 +251,7 @@ storage::Record phytoRecordFromCard(const PhytoCard &card, int number, QStringVi
     record.fill({P::SpareNumber1.offset, 4}, '\0');
     record.set(P::RecordNoText, QStringLiteral(" %1").arg(number));
     record.set(P::UpdateDate, workingDate);
-    for (const PhytoBoxedField &boxed : BoxedFields)
+    for (const PhytoBoxedField &boxed : PhytoCardFields)
         if (boxed.field.offset != P::Stock.offset) // the stock moves as every stock does
             record.set(boxed.field, boxOf(card, boxed.box, boxed.index));
     record.set(P::DoseUnit, card.LabelDose);

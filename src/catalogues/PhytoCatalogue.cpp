@@ -29,7 +29,7 @@ const PhytoFamily &familyAt(int family)
     return PhytoFamilies[static_cast<std::size_t>(family)];
 }
 
-storage::RecordFile productFile(int family)
+storage::RecordFile phytoFile(int family)
 {
     return storage::RecordFile(familyAt(family).products, P::SlotLength);
 }
@@ -38,7 +38,6 @@ storage::RecordFile productFile(int family)
 
 std::span<const GridColumn> phytoListingColumns()
 {
-    static constexpr int Left = platform::flexAlignLeftCenter;
     static constexpr GridColumn Columns[] = {
         {u"Type", 4000, Left},
         {u"Nom", 4000, Left},
@@ -126,7 +125,7 @@ QString PhytoCatalogue::saveMessage(ProductSave outcome) const
 
 void PhytoCatalogue::loadCard(int number)
 {
-    m_card = phytoCardFromRecord(productFile(*m_family).read(number));
+    m_card = phytoCardFromRecord(phytoFile(*m_family).read(number));
     m_loadedStock = m_card.TextPhytoNb[PhytoStockBox];
     m_purchases.list(m_card.TextPhyto[0]);
 }
@@ -149,7 +148,7 @@ bool PhytoCatalogue::writeRecord(int number, QStringView workingDate) const
     const QString &box = m_card.TextPhytoNb[PhytoStockBox];
     return writeCard(number, workingDate,
                      isStoredCard() ? savedStock(box, m_loadedStock,
-                                                 productFile(*m_family).read(number).trimmed(P::Stock),
+                                                 phytoFile(*m_family).read(number).trimmed(P::Stock),
                                                  StockText::ThreeDecimals)
                                     : StockMove{box});
 }
@@ -161,7 +160,7 @@ bool PhytoCatalogue::writeAfterList() const
 
 bool PhytoCatalogue::writeCard(int number, QStringView workingDate, const StockMove &stock) const
 {
-    return productFile(*m_family).writeHead(
+    return phytoFile(*m_family).writeHead(
         number, phytoRecordFromCard(m_card, number, familyAt(*m_family).letter, workingDate, stock),
         P::Length);
 }
@@ -172,7 +171,7 @@ bool PhytoCatalogue::deletePurchaseLine(int row, QStringView workingDate)
         return false;
     const QString lowered = m_purchases.stockAfterDeletion(m_card.TextPhytoNb[PhytoStockBox], row);
     const QString withoutPending = movedStock({lowered, -m_purchases.pendingQuantity(), StockText::TwoDecimals});
-    const QString inFile = productFile(*m_family).read(productNo()).trimmed(P::Stock);
+    const QString inFile = phytoFile(*m_family).read(productNo()).trimmed(P::Stock);
     const bool written = storage::save([&] {
         return m_purchases.eraseLine(row)
                && writeCard(productNo(), workingDate,

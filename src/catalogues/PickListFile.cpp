@@ -1,6 +1,7 @@
 #include "catalogues/PickListFile.h"
 
 #include "basic/Trim.h"
+#include "catalogues/FieldContent.h"
 #include "catalogues/PickListItem.h"
 #include "storage/DamagedFile.h"
 #include "storage/DataPath.h"
@@ -17,11 +18,6 @@
 namespace catalogues {
 
 namespace {
-
-bool neverWritten(QStringView label)
-{
-    return std::all_of(label.begin(), label.end(), [](QChar c) { return c.unicode() == 0; });
-}
 
 enum class Take { Item, Skip, Stop };
 

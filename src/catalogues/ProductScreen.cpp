@@ -20,7 +20,7 @@ namespace catalogues {
 
 namespace {
 
-constexpr int NumberBoxWidth = 72;
+constexpr int ProductNumberBoxWidth = 72;
 
 } // namespace
 
@@ -73,8 +73,8 @@ platform::TextBox *ProductScreen::numberBox(int index, QWidget *parent)
 {
     platform::TextBox *box = TextEngrNb.add(index, parent);
     box->setAlignment(Qt::AlignRight);
-    box->setMaximumWidth(index == 0 ? 2 * NumberBoxWidth : NumberBoxWidth);
-    box->setMinimumWidth(NumberBoxWidth / 2);
+    box->setMaximumWidth(index == 0 ? 2 * ProductNumberBoxWidth : ProductNumberBoxWidth);
+    box->setMinimumWidth(ProductNumberBoxWidth / 2);
     return box;
 }
 

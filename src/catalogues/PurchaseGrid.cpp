@@ -24,9 +24,6 @@ namespace catalogues {
 
 namespace {
 
-constexpr int Left = platform::flexAlignLeftCenter;
-constexpr int Right = platform::flexAlignRightCenter;
-
 constexpr GridColumn Columns[] = {
     {u"", 0, Left}, // the stored line's slot
     {u"Date", 1000, Left},

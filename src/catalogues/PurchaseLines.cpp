@@ -15,14 +15,9 @@ namespace {
 
 using L = PurchaseLineRecord;
 
-double valueOf(QStringView text)
-{
-    return basic::parseNumber(text);
-}
-
 QString productText(const QString &content, const QString &count)
 {
-    return basic::bareNumberText(valueOf(content) * valueOf(count));
+    return basic::bareNumberText(basic::parseNumber(content) * basic::parseNumber(count));
 }
 
 // Both integers 0, every text blank.
@@ -52,7 +47,7 @@ double PurchaseLines::pendingQuantity() const
 
 std::optional<QString> PurchaseLines::add(const PurchaseEntry &entry, QStringView stock)
 {
-    const double quantity = valueOf(entry.total);
+    const double quantity = basic::parseNumber(entry.total);
     if (quantity == 0)
         return std::nullopt;
     const QString content = basic::trimSpaces(entry.content);
@@ -138,7 +133,7 @@ bool PurchaseLines::isStoredLine(int row) const
 QString PurchaseLines::stockAfterDeletion(QStringView stock, int row) const
 {
     return movedStock(
-        {stock.toString(), -valueOf(m_rows[static_cast<std::size_t>(row)].total), m_book.afterDeletion});
+        {stock.toString(), -basic::parseNumber(m_rows[static_cast<std::size_t>(row)].total), m_book.afterDeletion});
 }
 
 bool PurchaseLines::eraseLine(int row) const

@@ -14,13 +14,13 @@ namespace {
 using S = SeedRecord;
 
 // A record field and the box that shows and fills it.
-struct BoxedField {
+struct SeedBoxedField {
     storage::TextField field;
     SeedBox box;
     int index;
 };
 
-constexpr BoxedField BoxedFields[] = {
+constexpr SeedBoxedField SeedCardFields[] = {
     {S::Family, SeedBox::TextSem, 0},
     {S::Crop, SeedBox::TextSem, 1},
     {S::Variety, SeedBox::TextSem, 2},
@@ -86,23 +86,18 @@ storage::TextField needsField(int box)
     return S::CatchCropExports[static_cast<std::size_t>(box - 30)];
 }
 
-double valueOf(QStringView text)
-{
-    return basic::parseNumber(text);
-}
-
 } // namespace
 
 QString needsText(QStringView box)
 {
-    return basic::formatNumber(valueOf(box), u"0.00");
+    return basic::formatNumber(basic::parseNumber(box), u"0.00");
 }
 
 std::optional<storage::TextField> seedField(SeedBox box, int index)
 {
     if (box == SeedBox::TextSemNb && index >= FirstNeedsBox && index <= LastNeedsBox)
         return needsField(index);
-    for (const BoxedField &boxed : BoxedFields)
+    for (const SeedBoxedField &boxed : SeedCardFields)
         if (boxed.box == box && boxed.index == index)
             return boxed.field;
     return std::nullopt;
@@ -111,7 +106,7 @@ std::optional<storage::TextField> seedField(SeedBox box, int index)
 std::optional<QString> unfitSeedValue(const SeedCard &card, const QString &stock)
 {
     std::vector<storage::FieldText> stored{{stock, S::Stock}};
-    for (const BoxedField &boxed : BoxedFields)
+    for (const SeedBoxedField &boxed : SeedCardFields)
         if (boxed.box == SeedBox::TextSemNb)
             stored.push_back({boxOf(card, boxed.box, boxed.index), boxed.field});
     return storage::firstUnfitText(stored);
@@ -134,7 +129,7 @@ void SeedCard::emptyBoxes()
 SeedCard seedCardFromRecord(const storage::Record &record)
 {
     SeedCard card;
-    for (const BoxedField &boxed : BoxedFields)
+    for (const SeedBoxedField &boxed : SeedCardFields)
         boxOf(card, boxed.box, boxed.index) = basic::trimSpaces(record.get(boxed.field));
     for (int box = FirstNeedsBox; box <= LastNeedsBox; ++box)
         card.TextSemNb[static_cast<std::size_t>(box)] = basic::trimSpaces(record.get(needsField(box)));
@@ -151,7 +146,7 @@ storage::Record seedRecordFromCard(const SeedCard &card, QStringView workingDate
     // Zero bytes throughout: the integers and the further equipment.
     storage::Record record(S::SlotLength);
     record.set(S::UpdateDate, workingDate);
-    for (const BoxedField &boxed : BoxedFields)
+    for (const SeedBoxedField &boxed : SeedCardFields)
         if (boxed.field.offset != S::Stock.offset) // the stock moves as every stock does
             record.set(boxed.field, boxOf(card, boxed.box, boxed.index));
     moveStock(record, S::Stock, stock);
@@ -175,8 +170,8 @@ storage::Record deletedSeedRecord()
 
 std::optional<QString> totalQuantityAfterChange(int index, QStringView content, QStringView count)
 {
-    const double perPackage = valueOf(content);
-    const double packages = valueOf(count);
+    const double perPackage = basic::parseNumber(content);
+    const double packages = basic::parseNumber(count);
     if (index == UnitContentBox || (index == PackageCountBox && perPackage > 0 && packages > 0))
         return basic::formatNumber(perPackage * packages, u"#######0.00");
     return std::nullopt;
@@ -185,7 +180,7 @@ std::optional<QString> totalQuantityAfterChange(int index, QStringView content, 
 void fillBuriedExports(std::array<QString, 48> &numbers)
 {
     for (int box : {26, 27, 28})
-        if (valueOf(numbers[static_cast<std::size_t>(box)]) != 0)
+        if (basic::parseNumber(numbers[static_cast<std::size_t>(box)]) != 0)
             return;
     for (int need : {0, 1, 2})
         numbers[static_cast<std::size_t>(26 + need)] = numbers[static_cast<std::size_t>(14 + need)];

@@ -2,7 +2,6 @@
 
 #include "app/SaveRefusal.h"
 #include "basic/NumberText.h"
-#include "basic/Trim.h"
 #include "catalogues/SeedRecord.h"
 #include "storage/CountFile.h"
 #include "storage/DeletionMark.h"
@@ -22,11 +21,6 @@ using S = SeedRecord;
 storage::RecordFile seedFile()
 {
     return storage::RecordFile(storage::subpath::Seeds, S::SlotLength);
-}
-
-QString shown(const storage::Record &record, storage::TextField field)
-{
-    return basic::trimSpaces(record.get(field));
 }
 
 } // namespace
@@ -68,9 +62,9 @@ bool SeedCatalogue::loadList()
         const storage::Record &seed = reader.record();
         if (storage::hasDeletionMark(seed.get(S::Family)))
             continue;
-        SeedListRow row{shown(seed, S::Family), shown(seed, S::Crop),  shown(seed, S::Variety),
+        SeedListRow row{seed.trimmed(S::Family), seed.trimmed(S::Crop), seed.trimmed(S::Variety),
                         seed.get(S::CropCode),  seed.get(S::CropColour), reader.slot(),
-                        shown(seed, S::Stock)};
+                        seed.trimmed(S::Stock)};
         keyed.emplace_back(row.family + u' ' + row.crop, std::move(row));
     }
     std::stable_sort(keyed.begin(), keyed.end(), [this](const auto &a, const auto &b) {

@@ -2,7 +2,6 @@
 
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
-#include "basic/Trim.h"
 #include "catalogues/FertiliserProductRecord.h"
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/PhytoProductRecord.h"
@@ -19,11 +18,6 @@
 namespace catalogues {
 
 namespace {
-
-QString shown(const storage::Record &record, storage::TextField field)
-{
-    return basic::trimSpaces(record.get(field));
-}
 
 enum class StockForm { AsStored, TwoDecimals };
 
@@ -43,33 +37,33 @@ struct ProductKind {
 constexpr ProductKind SeedKind{
     SeedRecord::SlotLength, SeedRecord::UpdateDate, SeedRecord::Stock, StockForm::AsStored,
     u"K7_ProposSem", [](QStringView, const storage::Record &card) {
-        return Identification{shown(card, SeedRecord::Family), shown(card, SeedRecord::Crop),
-                              shown(card, SeedRecord::Variety)};
+        return Identification{card.trimmed(SeedRecord::Family), card.trimmed(SeedRecord::Crop),
+                              card.trimmed(SeedRecord::Variety)};
     }};
 
 constexpr ProductKind ManureKind{
     ManureProductRecord::SlotLength, ManureProductRecord::UpdateDate, ManureProductRecord::Stock,
     StockForm::TwoDecimals, u"K7_ProposAmendOrg",
     [](QStringView species, const storage::Record &card) {
-        return Identification{species.toString(), shown(card, ManureProductRecord::ProductName),
-                              shown(card, ManureProductRecord::Maker)};
+        return Identification{species.toString(), card.trimmed(ManureProductRecord::ProductName),
+                              card.trimmed(ManureProductRecord::Maker)};
     }};
 
 constexpr ProductKind FertiliserKind{
     FertiliserProductRecord::SlotLength, FertiliserProductRecord::UpdateDate,
     FertiliserProductRecord::Stock, StockForm::AsStored, u"K7_ProposEngraisMineraux",
     [](QStringView, const storage::Record &card) {
-        return Identification{shown(card, FertiliserProductRecord::TradeName),
-                              shown(card, FertiliserProductRecord::Maker),
-                              shown(card, FertiliserProductRecord::Formulation)};
+        return Identification{card.trimmed(FertiliserProductRecord::TradeName),
+                              card.trimmed(FertiliserProductRecord::Maker),
+                              card.trimmed(FertiliserProductRecord::Formulation)};
     }};
 
 constexpr ProductKind PhytoKind{
     PhytoProductRecord::SlotLength, PhytoProductRecord::UpdateDate, PhytoProductRecord::Stock,
     StockForm::TwoDecimals, u"K7_ProposPhytos",
     [](QStringView family, const storage::Record &card) {
-        return Identification{family.toString(), shown(card, PhytoProductRecord::ProductName),
-                              shown(card, PhytoProductRecord::Maker)};
+        return Identification{family.toString(), card.trimmed(PhytoProductRecord::ProductName),
+                              card.trimmed(PhytoProductRecord::Maker)};
     }};
 
 // A catalogue list whose products all show one label in column 1.
@@ -136,7 +130,7 @@ QList<ListedProduct> listedSeeds(const SortsBefore &sortsBefore)
         storage::Record card = file.read(number);
         if (storage::hasDeletionMark(card.get(SeedRecord::Family)))
             continue;
-        QString key = shown(card, SeedRecord::Family) + u' ' + shown(card, SeedRecord::Crop);
+        QString key = card.trimmed(SeedRecord::Family) + u' ' + card.trimmed(SeedRecord::Crop);
         listed.append({std::move(key), number, std::move(card)});
     }
     sortProducts(listed, sortsBefore);
@@ -182,7 +176,7 @@ private:
         const Identification identification = kind.identify(label, listed.record);
         std::copy(identification.begin(), identification.end(),
                   row.cells.begin() + StockFamilyColumn);
-        const QString stock = shown(listed.record, kind.stock);
+        const QString stock = listed.record.trimmed(kind.stock);
         row.cells[StockQuantityColumn] =
             kind.stockForm == StockForm::AsStored
                 ? stock

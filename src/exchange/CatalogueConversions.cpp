@@ -9,6 +9,7 @@
 #include "catalogues/PhytoProductRecord.h"
 #include "catalogues/SeedCard.h"
 #include "catalogues/SeedRecord.h"
+#include "exchange/BlankRecord.h"
 #include "exchange/CatalogueImport.h"
 #include "exchange/ImportCounts.h"
 #include "exchange/OldFiles.h"
@@ -26,15 +27,6 @@ namespace exchange {
 namespace {
 
 using Copy = std::pair<storage::TextField, storage::TextField>;
-
-// A new record whose text is all blanks over its length; the tail of the
-// slot beyond it stays zero bytes.
-storage::Record blankRecord(int length, int slotLength)
-{
-    storage::Record fresh(slotLength);
-    fresh.fill(storage::TextField{0, length}, ' ');
-    return fresh;
-}
 
 void zeroes(storage::Record &fresh, std::initializer_list<storage::Int16Field> numbers)
 {

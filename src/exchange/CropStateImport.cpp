@@ -19,7 +19,7 @@ namespace exchange {
 
 namespace {
 
-using Old = OldCropStateRecord;
+using S = OldCropStateRecord;
 using R = cropplan::CropPlanParcelRecord;
 using P = parcels::ParcelRecord;
 
@@ -43,9 +43,9 @@ storage::Record cropPlanRecord(const storage::Record &old, const storage::Record
     for (std::size_t i = 0; i < std::size(RegisterFigures); ++i)
         plan.set(R::RegisterFigures[i], parcel.trimmed(RegisterFigures[i]));
     plan.set(R::AnalysisDate, parcel.get(P::AnalysisDate));
-    plan.set(R::CropFamily, old.get(Old::CropFamily));
-    plan.set(R::CropName, old.get(Old::CropName));
-    plan.set(R::StartDate, old.get(Old::EntryDate));
+    plan.set(R::CropFamily, old.get(S::CropFamily));
+    plan.set(R::CropName, old.get(S::CropName));
+    plan.set(R::StartDate, old.get(S::EntryDate));
     plan.set(R::YieldTarget, u"0");
     plan.set(R::Yield, u"0");
     plan.set(R::Observation, old.get(OldParcelRecord::Observation));
@@ -57,7 +57,7 @@ storage::Record cropPlanRecord(const storage::Record &old, const storage::Record
 CropStateImport readOldCropStates(RegisterImport &imported)
 {
     CropStateImport states;
-    const int count = oldRecordCount(oldpath::CropStateCounter, oldpath::CropStates, Old::SlotLength);
+    const int count = oldRecordCount(oldpath::CropStateCounter, oldpath::CropStates, S::SlotLength);
     if (count > LargestImportNumber) {
         states.refused = {oldpath::CropStates.toString()};
         return states;
@@ -67,11 +67,11 @@ CropStateImport readOldCropStates(RegisterImport &imported)
     for (const ImportedParcel &link : imported.links)
         if (!parcelByIdentity.contains(link.identity))
             parcelByIdentity.insert(link.identity, link.recordNo);
-    storage::RecordReader reader(oldpath::CropStates, Old::SlotLength);
+    storage::RecordReader reader(oldpath::CropStates, S::SlotLength);
     while (reader.next() && reader.slot() <= count) {
         const storage::Record &old = reader.record();
         const int registerNo = parcelByIdentity.value(oldParcelIdentity(old));
-        const QString campaignText = old.trimmed(Old::Campaign);
+        const QString campaignText = old.trimmed(S::Campaign);
         bool digits = !campaignText.isEmpty();
         for (const QChar c : campaignText)
             digits = digits && c.isDigit();
@@ -86,9 +86,9 @@ CropStateImport readOldCropStates(RegisterImport &imported)
         states.states.push_back({reader.slot(),
                                  basic::formatNumber(parcel.get(P::IsletNo), u"000") + u'_'
                                      + basic::formatNumber(parcel.get(P::ParcelNo), u"000"),
-                                 old.get(Old::CropName), *campaign});
-        parcel.set(P::CropFamily, old.get(Old::CropFamily));
-        parcel.set(P::CropName, old.get(Old::CropName));
+                                 old.get(S::CropName), *campaign});
+        parcel.set(P::CropFamily, old.get(S::CropFamily));
+        parcel.set(P::CropName, old.get(S::CropName));
         parcel.set(P::CropColour, qint16(0));
         parcel.set(P::CropCode, u"");
         parcel.set(P::CropCampaign, *campaign);

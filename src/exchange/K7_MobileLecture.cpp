@@ -14,7 +14,7 @@ namespace exchange {
 
 namespace {
 
-const QString Title = QStringLiteral("Transfert Mobile vers PC");
+const QString TransferTitle = QStringLiteral("Transfert Mobile vers PC");
 
 // A review grid: its name, headers (an empty one: a column without) and
 // widths in twips (0 hides the column); wide enough for every header.
@@ -169,7 +169,7 @@ void K7_MobileLecture::Command1_Click()
         platform::msgBox(this,
                          app::failedSaveText(u"Les fichiers n'ont pas pu être écrits entièrement : "
                                              u"la récupération est arrêtée et aucune opération n'a été récupérée."),
-                         platform::MsgButtons::Ok, platform::MsgIcon::Critical, Title);
+                         platform::MsgButtons::Ok, platform::MsgIcon::Critical, TransferTitle);
         return;
     }
     m_readFiles = run.files.files;
@@ -184,7 +184,7 @@ void K7_MobileLecture::Command2_Click()
         && platform::msgBox(this,
                             QStringLiteral("Des opérations n'ont pas été récupérées. "
                                            "Effacer quand même les fichiers du Mobile ?"),
-                            platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation, Title, 1)
+                            platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation, TransferTitle, 1)
                != platform::MsgAnswer::Yes)
         return;
     clearReadFiles(m_readFiles);

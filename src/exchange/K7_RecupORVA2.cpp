@@ -17,7 +17,7 @@ namespace exchange {
 
 namespace {
 
-const QString Title = QStringLiteral("Récupération des Fichiers de Orvalandrie version 2");
+const QString ImportTitle = QStringLiteral("Récupération des Fichiers de Orvalandrie version 2");
 
 platform::ListBox *disabledList(QWidget *parent, const QString &name)
 {
@@ -29,7 +29,7 @@ platform::ListBox *disabledList(QWidget *parent, const QString &name)
 
 void critical(QWidget *parent, const QString &text)
 {
-    platform::msgBox(parent, text, platform::MsgButtons::Ok, platform::MsgIcon::Critical, Title);
+    platform::msgBox(parent, text, platform::MsgButtons::Ok, platform::MsgIcon::Critical, ImportTitle);
 }
 
 } // namespace
@@ -92,7 +92,7 @@ bool K7_RecupORVA2::readyToImport()
     if (platform::msgBox(this,
                          QStringLiteral("La récupération remplace le registre, les propositions et les "
                                         "enregistrements. Continuer ?"),
-                         platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation, Title, 1)
+                         platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation, ImportTitle, 1)
         != platform::MsgAnswer::Yes)
         return false;
     closeOtherScreens(Name);
@@ -125,7 +125,7 @@ void K7_RecupORVA2::CommandRecuPropos_Click()
     show(outcome);
     Label1->setCaption(QStringLiteral("Récupération terminée"));
     if (const QString notImported = notImportedText(outcome); !notImported.isEmpty())
-        platform::msgBox(this, notImported, platform::MsgButtons::Ok, platform::MsgIcon::Information, Title);
+        platform::msgBox(this, notImported, platform::MsgButtons::Ok, platform::MsgIcon::Information, ImportTitle);
 }
 
 void K7_RecupORVA2::setUpIslets(int islets)

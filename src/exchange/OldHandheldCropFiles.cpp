@@ -22,7 +22,7 @@ namespace exchange {
 namespace {
 
 using S = OldCropStateRecord;
-using P = OldParcelRecord;
+using Old = OldParcelRecord;
 
 struct CropState {
     int slot;
@@ -39,14 +39,14 @@ std::vector<CropState> cropStates()
 
 bool deleted(const storage::Record &state)
 {
-    return basic::trimSpaces(state.get(P::IsletNo)) == u"***";
+    return basic::trimSpaces(state.get(Old::IsletNo)) == u"***";
 }
 
-QString parcelLine(const CropState &state)
+QString oldParcelLine(const CropState &state)
 {
     const storage::Record &r = state.record;
-    return exchangeLine({number5(state.slot), r.get(S::Number), r.get(P::IsletNo), r.get(P::ParcelName),
-                         r.get(P::CultivableArea), r.get(P::UsedArea).left(6), r.get(S::Campaign), r.get(S::CropName),
+    return exchangeLine({number5(state.slot), r.get(S::Number), r.get(Old::IsletNo), r.get(Old::ParcelName),
+                         r.get(Old::CultivableArea), r.get(Old::UsedArea).left(6), r.get(S::Campaign), r.get(S::CropName),
                          r.get(S::CropFamily), number5(r.get(S::ForecastPlanNo))});
 }
 
@@ -64,7 +64,7 @@ QStringList rawValues(QStringView subPath, int count)
     return values;
 }
 
-QString planLine(int slot, const storage::Record &r)
+QString oldPlanLine(int slot, const storage::Record &r)
 {
     using F = OldForecastPlanRecord;
     QStringList fields{QStringLiteral("2") + r.get(F::CampaignCode), basic::formatNumber(slot, u"0000"),
@@ -110,7 +110,7 @@ HandheldCropPlanFiles oldCropPlanFiles(qint16 campaign)
     QStringList parcelLines;
     QStringList crops;
     for (const CropState *state : live) {
-        parcelLines.append(parcelLine(*state));
+        parcelLines.append(oldParcelLine(*state));
         crops.append(state->record.get(S::CropName));
     }
     // The summary counts the campaign's deleted parcels too.
@@ -118,8 +118,8 @@ HandheldCropPlanFiles oldCropPlanFiles(qint16 campaign)
     for (const CropState &state : states) {
         const storage::Record &r = state.record;
         if (basic::parseNumber(r.get(S::Campaign)) == campaign)
-            areas.push_back(recapArea(r.get(S::CropFamily), r.get(S::CropName), r.get(P::CultivableArea),
-                                      r.get(P::UsedArea)));
+            areas.push_back(recapArea(r.get(S::CropFamily), r.get(S::CropName), r.get(Old::CultivableArea),
+                                      r.get(Old::UsedArea)));
     }
     return {campaignFileBytes(campaign), exchangeFileBytes(parcelLines), cropListBytes(crops),
             cropRecapBytes(areas)};
@@ -141,7 +141,7 @@ HandheldFile oldPlanFile(qint16 campaign)
     forEachCounted(oldpath::ForecastPlans, oldpath::ForecastPlanCounter, F::SlotLength,
                    [&](int slot, const storage::Record &r) {
                        if (basic::parseNumber(r.get(F::CampaignCode)) >= lowestCode)
-                           lines.append(planLine(slot, r));
+                           lines.append(oldPlanLine(slot, r));
                    });
     return {handheld::Histo, QStringLiteral("Dedod.txt"), exchangeFileBytes(lines)};
 }

@@ -21,7 +21,7 @@ namespace exchange {
 
 namespace {
 
-constexpr qsizetype ChunkSize = 1 << 20;
+constexpr qsizetype ArchiveBlockSize = 1 << 20;
 
 // libarchive converts names through the thread's character set: while one
 // of our calls runs, the thread works in UTF-8 whatever the user's locale,
@@ -150,7 +150,7 @@ ZipReader::ZipReader(const QString &path) : m_archive(archive_read_new())
 {
     const Utf8Names names;
     archive_read_support_format_zip(m_archive);
-    if (archive_read_open_filename(m_archive, QFile::encodeName(path).constData(), ChunkSize)
+    if (archive_read_open_filename(m_archive, QFile::encodeName(path).constData(), ArchiveBlockSize)
         != ARCHIVE_OK)
         fail();
 }
@@ -208,7 +208,7 @@ ZipReader::Step ZipReader::next(ZipEntry &entry)
 bool ZipReader::read(QByteArray &chunk)
 {
     const Utf8Names names;
-    chunk.resize(ChunkSize);
+    chunk.resize(ArchiveBlockSize);
     const la_ssize_t count = archive_read_data(m_archive, chunk.data(), chunk.size());
     if (count < 0)
         return chunk.clear(), fail();

@@ -13,7 +13,7 @@ namespace fertplans {
 
 namespace {
 
-panel::PanelDescription consultationPanel()
+panel::PanelDescription plan1ConsultationPanel()
 {
     panel::PanelDescription description = plan1PanelDescription();
     description.rowSource = panel::RowSource::FirstBalancePlan;
@@ -30,7 +30,7 @@ K7_ConsPlan1::K7_ConsPlan1()
                    QStringLiteral("Verdane - Orvalandrie 3 - Dedod de Fertilisation prévisionnels - Bilan du Sol & "
                                   "Précédents"),
                    QStringLiteral("33-Cons_Dedod1.pdf"), K7_EnregSolRecap::ConsultationName},
-                  consultationPanel(), {.selectionChanged = [this](panel::PanelEvent) { showTypeParcel(); }})
+                  plan1ConsultationPanel(), {.selectionChanged = [this](panel::PanelEvent) { showTypeParcel(); }})
 {
     Plan->OptionPrec[1]->setValue(true);
     Plan->hidePlan2Command();

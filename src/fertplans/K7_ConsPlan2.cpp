@@ -13,7 +13,7 @@ namespace {
 
 constexpr QStringView SaveTitle = u"Enregistrement d'un Plan prévisionnel - Modification";
 
-panel::PanelDescription consultationPanel()
+panel::PanelDescription plan2ConsultationPanel()
 {
     panel::PanelDescription description = plan2PanelDescription();
     description.rowSource = panel::RowSource::ForecastPlan;
@@ -36,7 +36,7 @@ bool confirmed(QWidget *screen, const QString &text, QStringView title)
 } // namespace
 
 K7_ConsPlan2::K7_ConsPlan2()
-    : Plan2Screen(plan2ConsultationDescription(), consultationPanel(),
+    : Plan2Screen(plan2ConsultationDescription(), plan2ConsultationPanel(),
                   {.selectionChanged = [this](panel::PanelEvent event) { SelectionChanged(event); },
                    .emptied = [this] { emptyContributions(); }})
 {

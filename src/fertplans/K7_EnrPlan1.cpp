@@ -12,7 +12,7 @@ namespace fertplans {
 
 namespace {
 
-panel::PanelDescription entryPanel()
+panel::PanelDescription plan1EntryPanel()
 {
     panel::PanelDescription description = plan1PanelDescription();
     description.recordOrder = true;
@@ -29,7 +29,7 @@ K7_EnrPlan1::K7_EnrPlan1()
                    QStringLiteral("Verdane - Orvalandrie 3 - Enregistrements - Dedod de Fertilisation prévisionnels - "
                                   "Sol & Précédents"),
                    QStringLiteral("22-Enreg_Dedod1.pdf"), K7_EnregSolRecap::EntryName},
-                  entryPanel(),
+                  plan1EntryPanel(),
                   {.selectionChanged = [this](panel::PanelEvent) { SelectionChanged(); },
                    .beforeLoad = [this] { Plan->emptyPlanBoxes(); },
                    .emptied = [this] { Plan->LabelType->setCaption(QString()); }})

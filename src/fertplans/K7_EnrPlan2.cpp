@@ -13,7 +13,7 @@ namespace fertplans {
 
 namespace {
 
-panel::PanelDescription entryPanel()
+panel::PanelDescription plan2EntryPanel()
 {
     panel::PanelDescription description = plan2PanelDescription();
     using panel::PanelEvent;
@@ -25,7 +25,7 @@ panel::PanelDescription entryPanel()
 } // namespace
 
 K7_EnrPlan2::K7_EnrPlan2()
-    : Plan2Screen(plan2EntryDescription(), entryPanel(),
+    : Plan2Screen(plan2EntryDescription(), plan2EntryPanel(),
                   {.selectionChanged = [this](panel::PanelEvent event) { SelectionChanged(event); },
                    .emptied = [this] { emptyContributions(); }})
 {

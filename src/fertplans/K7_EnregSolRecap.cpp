@@ -26,7 +26,7 @@ struct RecapFrame {
     std::vector<RecapValue> values;
 };
 
-std::function<QString(const Plan1Form &)> box(int index)
+std::function<QString(const Plan1Form &)> formBox(int index)
 {
     return [index](const Plan1Form &form) { return form.TextNb[index]->Text(); };
 }
@@ -45,33 +45,33 @@ const std::vector<RecapFrame> &recapFrames()
            }}}},
         {"Frame2", "Sol",
          {{"Label4bis", "", [](const Plan1Form &f) { return f.ComboSol->Text(); }},
-          {"Label5bis", "pH :", box(PhBox)},
-          {"Label6bis", "% Mo :", box(OrganicMatterBox)},
-          {"Label7bis", "% cailloux :", box(StonesBox)},
-          {"Label8bis", "Profondeur :", box(DepthBox)},
-          {"Label8ter", "Besoins de redressement P2O5 :", box(29)},
-          {"Label8quater", "Besoins de redressement K2O :", box(30)}}},
+          {"Label5bis", "pH :", formBox(PhBox)},
+          {"Label6bis", "% Mo :", formBox(OrganicMatterBox)},
+          {"Label7bis", "% cailloux :", formBox(StonesBox)},
+          {"Label8bis", "Profondeur :", formBox(DepthBox)},
+          {"Label8ter", "Besoins de redressement P2O5 :", formBox(29)},
+          {"Label8quater", "Besoins de redressement K2O :", formBox(30)}}},
         {"Frame3", "Précédents",
          {{"Label9bis", "Culture :", [](const Plan1Form &f) { return f.previousCropName(); }},
           {"Label10bis", "Résidus :",
            [](const Plan1Form &f) {
                return f.OptionPrec[0]->Value() ? QStringLiteral("enfouis") : QStringLiteral("non enfouis");
            }},
-          {"Label11bis", "Rendement hectare :", box(box::PreviousYield)},
+          {"Label11bis", "Rendement hectare :", formBox(box::PreviousYield)},
           {"Label12bis", "Retournement de prairie :",
            [](const Plan1Form &f) { return f.TextEnr[0]->Text() + QStringLiteral("  ") + f.TextEnr[1]->Text(); }}}},
         {"Frame4", "Apports organiques sur précédent",
          {{"Label13bis", "Type :", [](const Plan1Form &f) { return f.manureName(); }},
-          {"Label14bis", "Quantité :", box(7)}}},
+          {"Label14bis", "Quantité :", formBox(7)}}},
         {"Frame5", "Engrais minéraux sur précédent",
-         {{"Label15bis", "N/ha :", box(12)}, {"Label16bis", "P/ha :", box(13)}, {"Label17bis", "K/ha :", box(14)}}},
+         {{"Label15bis", "N/ha :", formBox(12)}, {"Label16bis", "P/ha :", formBox(13)}, {"Label17bis", "K/ha :", formBox(14)}}},
         {"Frame6", "Culture intermédiaire",
          {{"Label18bis", "Type :", [](const Plan1Form &f) { return f.ComboCipan[0]->Text(); }}}},
         {"Frame7", "Données climatiques",
          {{"Label19bis", "Climat de l'année précédente :",
            [](const Plan1Form &f) { return f.ListClim->ListIndex() >= 0 ? f.ListClim->Text() : QString(); }},
-          {"Label20bis", "Pluviométrie octobre à mars :", box(box::Rainfall)}}},
-        {"Frame8", "Irrigation", {{"Label21bis", "m3 / ha :", box(18)}, {"Label22bis", "Teneur NO3 :", box(19)}}},
+          {"Label20bis", "Pluviométrie octobre à mars :", formBox(box::Rainfall)}}},
+        {"Frame8", "Irrigation", {{"Label21bis", "m3 / ha :", formBox(18)}, {"Label22bis", "Teneur NO3 :", formBox(19)}}},
     };
     return frames;
 }

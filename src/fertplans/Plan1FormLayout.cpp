@@ -10,6 +10,7 @@
 #include "platform/MenuItem.h"
 #include "platform/TextGuard.h"
 #include "platform/SideBySide.h"
+#include "records/ScreenFrames.h"
 #include "register/SoilAnalysis.h"
 
 #include <QGridLayout>
@@ -20,6 +21,9 @@
 namespace fertplans {
 
 namespace {
+
+using records::parts::caption;
+using records::parts::frame;
 
 const QColor Green(0, 192, 0);
 
@@ -37,21 +41,6 @@ bool isComputedBox(int box)
 {
     return (box >= 1 && box <= 6) || (box >= 8 && box <= 10) || box == 17 || (box >= 20 && box <= 24)
            || box >= 31;
-}
-
-platform::Frame *frame(const char *name, const char *title, QWidget *parent)
-{
-    auto *shown = new platform::Frame(parent);
-    shown->setObjectName(QString::fromUtf8(name));
-    shown->setCaption(QString::fromUtf8(title));
-    return shown;
-}
-
-platform::Label *caption(const QString &text, QWidget *parent)
-{
-    auto *label = new platform::Label(parent);
-    label->setCaption(text);
-    return label;
 }
 
 // Rows of a caption and its box.

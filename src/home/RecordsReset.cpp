@@ -22,34 +22,34 @@ namespace home {
 
 namespace {
 
-enum class Content { Parameters, ZeroCounter, ManureMovementCounters, FreeForecastSlot };
+enum class ResetContent { Parameters, ZeroCounter, ManureMovementCounters, FreeForecastSlot };
 
 struct ResetFile {
     QStringView subPath;
-    Content content;
+    ResetContent content;
 };
 
 // The files of the reset Enreg in the order they are written.
 constexpr ResetFile ResetFiles[] = {
-    {storage::subpath::ParametersFile, Content::Parameters},
-    {storage::subpath::CropPlanCounter, Content::ZeroCounter},
-    {storage::subpath::MapMode, Content::ZeroCounter}, // the selection panel's list mode
-    {storage::subpath::JournalCounter, Content::ZeroCounter},
-    {storage::subpath::InterventionCounter, Content::ZeroCounter},
-    {storage::subpath::ChargeCounter, Content::ZeroCounter},
-    {storage::subpath::TreatmentCounter, Content::ZeroCounter},
-    {storage::subpath::HarvestCounter, Content::ZeroCounter},
-    {storage::subpath::SowingCounter, Content::ZeroCounter},
-    {storage::subpath::FertilisationCounter, Content::ZeroCounter},
-    {storage::subpath::CropGroupCounter, Content::ZeroCounter},
-    {storage::subpath::LivestockCounter, Content::ZeroCounter},
-    {storage::subpath::ManureMovementCounters, Content::ManureMovementCounters},
-    {storage::subpath::SpreadingRegisterCounter, Content::ZeroCounter},
-    {storage::subpath::ObservationNoteCounter, Content::ZeroCounter},
-    {storage::subpath::ManureForecast, Content::FreeForecastSlot},
-    {storage::subpath::PlanNumberCounter, Content::ZeroCounter},
-    {storage::subpath::ForecastPlan2Counter, Content::ZeroCounter},
-    {storage::subpath::ForecastPlan1Counter, Content::ZeroCounter},
+    {storage::subpath::ParametersFile, ResetContent::Parameters},
+    {storage::subpath::CropPlanCounter, ResetContent::ZeroCounter},
+    {storage::subpath::MapMode, ResetContent::ZeroCounter}, // the selection panel's list mode
+    {storage::subpath::JournalCounter, ResetContent::ZeroCounter},
+    {storage::subpath::InterventionCounter, ResetContent::ZeroCounter},
+    {storage::subpath::ChargeCounter, ResetContent::ZeroCounter},
+    {storage::subpath::TreatmentCounter, ResetContent::ZeroCounter},
+    {storage::subpath::HarvestCounter, ResetContent::ZeroCounter},
+    {storage::subpath::SowingCounter, ResetContent::ZeroCounter},
+    {storage::subpath::FertilisationCounter, ResetContent::ZeroCounter},
+    {storage::subpath::CropGroupCounter, ResetContent::ZeroCounter},
+    {storage::subpath::LivestockCounter, ResetContent::ZeroCounter},
+    {storage::subpath::ManureMovementCounters, ResetContent::ManureMovementCounters},
+    {storage::subpath::SpreadingRegisterCounter, ResetContent::ZeroCounter},
+    {storage::subpath::ObservationNoteCounter, ResetContent::ZeroCounter},
+    {storage::subpath::ManureForecast, ResetContent::FreeForecastSlot},
+    {storage::subpath::PlanNumberCounter, ResetContent::ZeroCounter},
+    {storage::subpath::ForecastPlan2Counter, ResetContent::ZeroCounter},
+    {storage::subpath::ForecastPlan1Counter, ResetContent::ZeroCounter},
 };
 static_assert(std::size(ResetFiles) == 19);
 
@@ -68,11 +68,11 @@ std::optional<QByteArray> resetBytes(const ResetFile &file, qint16 campaign)
 {
     using storage::textValueFileBytes;
     switch (file.content) {
-    case Content::Parameters: // "True" in place of the column mode reads as all columns shown
+    case ResetContent::Parameters: // "True" in place of the column mode reads as all columns shown
         return textValueFileBytes({{u"True", int(campaign)}});
-    case Content::ZeroCounter: return textValueFileBytes({storage::countLine({0})});
-    case Content::ManureMovementCounters: return textValueFileBytes({storage::countLine({0, 0, 0})});
-    case Content::FreeForecastSlot:
+    case ResetContent::ZeroCounter: return textValueFileBytes({storage::countLine({0})});
+    case ResetContent::ManureMovementCounters: return textValueFileBytes({storage::countLine({0, 0, 0})});
+    case ResetContent::FreeForecastSlot:
         return storage::recordFileBytes(organic::ManureForecastRecord::SlotLength, {freeForecastSlot()});
     }
     return std::nullopt;

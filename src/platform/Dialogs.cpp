@@ -29,7 +29,7 @@ std::vector<MsgAnswer> answersOf(MsgButtons buttons)
     return {MsgAnswer::Ok};
 }
 
-std::unique_ptr<Dialogs> &current()
+std::unique_ptr<Dialogs> &currentDialogs()
 {
     static std::unique_ptr<Dialogs> instance = std::make_unique<QtDialogs>();
     return instance;
@@ -52,12 +52,12 @@ MsgAnswer Message::defaultAnswer() const
 
 Dialogs &dialogs()
 {
-    return *current();
+    return *currentDialogs();
 }
 
 std::unique_ptr<Dialogs> setDialogs(std::unique_ptr<Dialogs> dialogs)
 {
-    std::swap(current(), dialogs);
+    std::swap(currentDialogs(), dialogs);
     return dialogs;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/RtfReader.h"
 
+#include "platform/RtfFontSize.h"
 #include "storage/Windows1252.h"
 
 #include <QColor>
@@ -21,8 +22,6 @@ namespace {
 // run of opening braces cannot exhaust memory.
 constexpr std::size_t MaxGroupDepth = 256;
 constexpr qsizetype MaxWordLength = 32;
-// 1638 points, the largest size the Windows control shows.
-constexpr int LargestHalfPoints = 3276;
 constexpr int LargestFallbackLength = 8;
 
 enum class Destination { Text, FontTable, ColorTable, Skipped };
@@ -138,14 +137,14 @@ bool isAsciiLetter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool isDigit(char c)
+bool isAsciiDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
 int hexDigitValue(char c)
 {
-    if (isDigit(c))
+    if (isAsciiDigit(c))
         return c - '0';
     if (c >= 'a' && c <= 'f')
         return c - 'a' + 10;
@@ -278,13 +277,13 @@ private:
             ++m_pos;
         }
         const bool negative = m_pos + 1 < m_rtf.size() && m_rtf[m_pos] == '-'
-                              && isDigit(m_rtf[m_pos + 1]);
+                              && isAsciiDigit(m_rtf[m_pos + 1]);
         if (negative)
             ++m_pos;
-        if (m_pos < m_rtf.size() && isDigit(m_rtf[m_pos])) {
+        if (m_pos < m_rtf.size() && isAsciiDigit(m_rtf[m_pos])) {
             // Larger numbers than an int holds are read as the largest int.
             qint64 value = 0;
-            while (m_pos < m_rtf.size() && isDigit(m_rtf[m_pos]))
+            while (m_pos < m_rtf.size() && isAsciiDigit(m_rtf[m_pos]))
                 value = std::min<qint64>(value * 10 + (m_rtf[m_pos++] - '0'),
                                          std::numeric_limits<int>::max());
             word.parameter = static_cast<int>(negative ? -value : value);

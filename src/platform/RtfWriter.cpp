@@ -1,5 +1,6 @@
 #include "platform/RtfWriter.h"
 
+#include "platform/RtfFontSize.h"
 #include "storage/Windows1252.h"
 
 #include <QList>
@@ -16,8 +17,6 @@ namespace platform {
 namespace {
 
 constexpr qreal SizeOfUnsizedFont = 12;
-// 1638 points, the largest size the Windows control shows.
-constexpr int LargestHalfPoints = 3276;
 
 // The font or colour table of the document being written, with each
 // entry's place for finding it at once.

@@ -51,7 +51,7 @@ public:
     }
 };
 
-std::unique_ptr<Shell> &current()
+std::unique_ptr<Shell> &currentShell()
 {
     static std::unique_ptr<Shell> instance = std::make_unique<DesktopShell>();
     return instance;
@@ -75,12 +75,12 @@ bool desktopEntryOpens(const QStringList &applicationFolders, const QMimeType &t
 
 Shell &shell()
 {
-    return *current();
+    return *currentShell();
 }
 
 std::unique_ptr<Shell> setShell(std::unique_ptr<Shell> shell)
 {
-    std::swap(current(), shell);
+    std::swap(currentShell(), shell);
     return shell;
 }
 

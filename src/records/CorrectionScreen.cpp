@@ -32,7 +32,16 @@ namespace records {
 namespace {
 
 using R = InterventionRecord;
-using namespace parts;
+using parts::bindFocusColours;
+using parts::bindNumberBoxes;
+using parts::bindTimeBoxes;
+using parts::conditionsFrame;
+using parts::frame;
+using parts::listEditorImage;
+using parts::loadEntryLists;
+using parts::openListEditor;
+using parts::Prescribers;
+using parts::refuseTimeBox;
 
 QString whole(qint16 value, QStringView picture)
 {

@@ -83,6 +83,9 @@ QHBoxLayout *observationRow(platform::Form &screen, QWidget *parent, platform::T
 // catalogue of the box beside it.
 platform::ImageButton *plusImage(platform::ControlArray<platform::ImageButton> &images, int index,
                                  const QString &toolTip, QWidget *parent);
+// The ImagePlus indexes that open the equipment and the seed catalogues.
+inline constexpr int EquipmentCatalogueOpener = 8;
+inline constexpr int SeedCatalogueOpener = 9;
 // The work entries' ImagePlus(0) to ImagePlus(7), beside the operator, the
 // prescriber and the six condition lists, with their tool tips as they stand.
 platform::ImageButton *listEditorImage(platform::ControlArray<platform::ImageButton> &images,

@@ -18,14 +18,14 @@ namespace records {
 
 namespace {
 
-using R = FertilisationRecord;
+using F = FertilisationRecord;
 using J = JournalEntry;
 
 bool deleteFertilisationRecord(QStringView recordFile, int slot)
 {
-    const storage::RecordFile file(recordFile, R::SlotLength);
+    const storage::RecordFile file(recordFile, F::SlotLength);
     storage::Record record = file.read(slot);
-    for (const storage::TextField field : {R::Head.Date, R::Crop, R::ProductFamily})
+    for (const storage::TextField field : {F::Head.Date, F::Crop, F::ProductFamily})
         record.set(field, u"");
     return file.write(slot, record);
 }
@@ -103,17 +103,17 @@ void showApplication(const storage::Record &r, LoadedOperation &loaded)
 {
     InputForm &f = loaded.form;
     LoadedValues &v = loaded.values;
-    v.family = r.trimmed(R::ProductFamily);
-    f.names = {v.family + QStringLiteral("  ") + r.trimmed(R::ProductName), r.trimmed(R::ProductForm),
-               r.trimmed(R::ProductPeriodType)};
-    const double dose = boxValue(r.get(R::QtyPerHa));
+    v.family = r.trimmed(F::ProductFamily);
+    f.names = {v.family + QStringLiteral("  ") + r.trimmed(F::ProductName), r.trimmed(F::ProductForm),
+               r.trimmed(F::ProductPeriodType)};
+    const double dose = boxValue(r.get(F::QtyPerHa));
     for (int k = 0; k < 12; ++k) {
-        f.units[k] = r.trimmed(R::UnitsPerHa[k]);
+        f.units[k] = r.trimmed(F::UnitsPerHa[k]);
         if (dose != 0)
             v.unitsPerQuantity[k] = boxValue(f.units[k]) / dose;
     }
     v.recordedUnits = {boxValue(f.units[0]), boxValue(f.units[1]), boxValue(f.units[2])};
-    f.buried = r.get(R::Buried) == 1;
+    f.buried = r.get(F::Buried) == 1;
     v.recordedSurface = boxValue(f.numbers[box::Surface]);
 }
 
@@ -127,7 +127,7 @@ void storeApplicationEntry(storage::Record &e, const InputForm &, const LoadedVa
 constexpr InputKind Application{
     fertilisationCorrectedFile,
     FertilisationFields,
-    R::ProductNo,
+    F::ProductNo,
     u"0",
     fertilisationStockCard,
     showApplication,
@@ -139,7 +139,7 @@ constexpr InputKind Application{
 
 const CorrectedFile &fertilisationCorrectedFile()
 {
-    static const CorrectedFile file{*operationKind(kind::Fertilisation), R::Head, R::SlotLength,
+    static const CorrectedFile file{*operationKind(kind::Fertilisation), F::Head, F::SlotLength,
                                     deleteFertilisationRecord};
     return file;
 }
@@ -178,11 +178,11 @@ CorrectionResult modifyFertilisation(int journalNo, const InputForm &f, const Lo
     // application goes on the campaign it now belongs to.
     return modifyInput(Application, journalNo, f, values, [&](const OpenedOperation &opened, qint16 campaign) {
         const storage::Record &r = opened.record;
-        const QString parcelKey = r.trimmed(R::Head.ParcelKey);
+        const QString parcelKey = r.trimmed(F::Head.ParcelKey);
         return !fertilisationStockCard(values.family)
                || (addToCampaign(values.recordedCampaign, parcelKey, values.family, before, -1)
                    && addToCampaign(campaign, parcelKey, values.family, after, 1)
-                   && appendRegisterLine(campaign, values.recordNo, f.date, values.family, r.trimmed(R::ProductName),
+                   && appendRegisterLine(campaign, values.recordNo, f.date, values.family, r.trimmed(F::ProductName),
                                          after, before));
     });
 }
@@ -193,9 +193,9 @@ CorrectionOutcome deleteFertilisation(int journalNo, const LoadedValues &values)
     return deleteInput(Application, journalNo, values, [&](const OpenedOperation &opened) {
         const storage::Record &r = opened.record;
         return !fertilisationStockCard(values.family)
-               || (addToCampaign(values.recordedCampaign, r.trimmed(R::Head.ParcelKey), values.family, before, -1)
-                   && appendRegisterLine(values.recordedCampaign, values.recordNo, r.get(R::Head.Date), values.family,
-                                         r.trimmed(R::ProductName), {}, before));
+               || (addToCampaign(values.recordedCampaign, r.trimmed(F::Head.ParcelKey), values.family, before, -1)
+                   && appendRegisterLine(values.recordedCampaign, values.recordNo, r.get(F::Head.Date), values.family,
+                                         r.trimmed(F::ProductName), {}, before));
     });
 }
 

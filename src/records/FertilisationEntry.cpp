@@ -9,63 +9,53 @@ namespace records {
 
 namespace {
 
-QString money(double value)
-{
-    return basic::formatNumber(value, u"0.00");
-}
-
-QString whole(double value)
+QString wholeText(double value)
 {
     return basic::formatNumber(value, u"0");
-}
-
-double valueOf(const QString &text)
-{
-    return basic::parseNumber(text);
 }
 
 } // namespace
 
 double FertilisationWork::surface() const
 {
-    return valueOf(boxes.numbers[box::Surface]);
+    return boxValue(boxes.numbers[box::Surface]);
 }
 
 void FertilisationWork::numberBoxLeft(int k)
 {
     auto &n = boxes.numbers;
-    n[k] = money(valueOf(n[k]));
+    n[k] = moneyText(boxValue(n[k]));
     const double s = surface();
     if (k == box::Surface) {
         equipmentOnSurface(equipmentBoxes(boxes), remembered, s);
-        n[box::Quantity] = money(s * valueOf(n[box::QuantityPerHa]));
+        n[box::Quantity] = moneyText(s * boxValue(n[box::QuantityPerHa]));
     } else if (k == box::QuantityPerHa) {
-        n[box::Quantity] = money(s * valueOf(n[box::QuantityPerHa]));
+        n[box::Quantity] = moneyText(s * boxValue(n[box::QuantityPerHa]));
     } else if (k == box::Quantity) {
         // On a zero surface there is no quantity per hectare to derive.
         if (s != 0)
-            n[box::QuantityPerHa] = money(valueOf(n[box::Quantity]) / s);
+            n[box::QuantityPerHa] = moneyText(boxValue(n[box::Quantity]) / s);
     } else {
         return; // costs and the coefficient are only kept
     }
     // The surface changes the quantity too, so the stock follows it as well,
     // as the save writes it.
-    boxes.stock = catalogues::stockAfter(productStock, -valueOf(n[box::Quantity]), catalogues::ProductStockText);
+    boxes.stock = catalogues::stockAfter(productStock, -boxValue(n[box::Quantity]), catalogues::ProductStockText);
     productAndGlobalCosts(equipmentBoxes(boxes), boxes.unitPrice, n[box::QuantityPerHa],
                           n[box::Quantity]);
-    if ((k == box::QuantityPerHa || k == box::Quantity) && valueOf(n[k]) > 0)
-        unitsFromDose(valueOf(n[box::QuantityPerHa]));
+    if ((k == box::QuantityPerHa || k == box::Quantity) && boxValue(n[k]) > 0)
+        unitsFromDose(boxValue(n[box::QuantityPerHa]));
 }
 
 void FertilisationWork::unitsFromDose(double quantityPerHa)
 {
     for (int e = 0; e < fert::ElementCount; ++e)
-        boxes.units[e] = whole(contents[e] * quantityPerHa / (mineral ? 100 : 1));
+        boxes.units[e] = wholeText(contents[e] * quantityPerHa / (mineral ? 100 : 1));
     for (int e = 0; e < 3; ++e) {
         // The sums take the units as shown, already whole.
-        const double shown = valueOf(boxes.units[e]);
-        boxes.units[12 + e] = whole(appliedOrganic[e] + (mineral ? 0 : shown));
-        boxes.units[15 + e] = whole(appliedTotal[e] + shown);
+        const double shown = boxValue(boxes.units[e]);
+        boxes.units[12 + e] = wholeText(appliedOrganic[e] + (mineral ? 0 : shown));
+        boxes.units[15 + e] = wholeText(appliedTotal[e] + shown);
     }
 }
 

@@ -11,8 +11,8 @@ namespace records {
 
 namespace {
 
-using L = cropplan::ForecastPlanLine;
-using R = FertilisationRecord;
+using Plan = cropplan::ForecastPlanLine;
+using F = FertilisationRecord;
 using Nutrients = std::array<double, 4>;
 
 // The columns N tot, P2O5, K2O and CaO, which the recap adds up.
@@ -33,14 +33,14 @@ QStringList planCells(int slot, const storage::Record &line)
 {
     const auto text = [&](storage::TextField field) { return basic::trimSpaces(line.get(field)); };
     QStringList cells;
-    cells << text(L::Family) << u' ' + text(L::Product) << text(L::Period)
-          << QString::number(line.get(L::QuantityPerHa))
-          << QString::number(line.get(L::TotalQuantity)) << QString::number(line.get(L::CostPerHa))
-          << QString::number(line.get(L::TotalCost));
-    for (const storage::TextField unit : L::Units)
+    cells << text(Plan::Family) << u' ' + text(Plan::Product) << text(Plan::Period)
+          << QString::number(line.get(Plan::QuantityPerHa))
+          << QString::number(line.get(Plan::TotalQuantity)) << QString::number(line.get(Plan::CostPerHa))
+          << QString::number(line.get(Plan::TotalCost));
+    for (const storage::TextField unit : Plan::Units)
         cells << text(unit);
-    cells << text(L::Observation) << buriedText(line.get(L::Buried)) << text(L::Stage)
-          << text(L::Surface) << QString::number(slot);
+    cells << text(Plan::Observation) << buriedText(line.get(Plan::Buried)) << text(Plan::Stage)
+          << text(Plan::Surface) << QString::number(slot);
     return cells;
 }
 
@@ -48,15 +48,15 @@ QStringList appliedCells(const storage::Record &record)
 {
     const auto text = [&](storage::TextField field) { return basic::trimSpaces(record.get(field)); };
     QStringList cells(PlanViewColumnCount);
-    cells[0] = text(R::ProductFamily);
-    cells[1] = u' ' + text(R::ProductName);
-    cells[2] = record.get(R::Head.Date);
-    cells[3] = text(R::QtyPerHa);
+    cells[0] = text(F::ProductFamily);
+    cells[1] = u' ' + text(F::ProductName);
+    cells[2] = record.get(F::Head.Date);
+    cells[3] = text(F::QtyPerHa);
     for (std::size_t k = 0; k < 4; ++k)
-        cells[NutrientColumns[k]] = text(R::UnitsPerHa[k]);
-    cells[21] = buriedText(record.get(R::Buried));
-    cells[22] = text(R::Work.CropStage);
-    cells[23] = text(R::Work.Surface);
+        cells[NutrientColumns[k]] = text(F::UnitsPerHa[k]);
+    cells[21] = buriedText(record.get(F::Buried));
+    cells[22] = text(F::Work.CropStage);
+    cells[23] = text(F::Work.Surface);
     return cells;
 }
 
@@ -76,10 +76,10 @@ FertilisationPlanView fertilisationPlanView(int planNo, const QString &parcelKey
     Nutrients needs{};
     Nutrients planned{};
     for (const cropplan::PlanLineSlot &line : cropplan::planLines(planNo, campaign)) {
-        view.crop = basic::trimSpaces(line.record.get(L::Crop));
-        view.yield = basic::trimSpaces(line.record.get(L::YieldObjective));
+        view.crop = basic::trimSpaces(line.record.get(Plan::Crop));
+        view.yield = basic::trimSpaces(line.record.get(Plan::YieldObjective));
         for (std::size_t k = 0; k < needs.size(); ++k) {
-            view.recap[0][k] = basic::trimSpaces(line.record.get(L::Needs[k]));
+            view.recap[0][k] = basic::trimSpaces(line.record.get(Plan::Needs[k]));
             needs[k] = basic::parseNumber(view.recap[0][k]);
         }
         view.planRows.push_back({planCells(line.slot, line.record), false});
@@ -88,10 +88,10 @@ FertilisationPlanView fertilisationPlanView(int planNo, const QString &parcelKey
 
     Nutrients applied{};
     const OperationFile applications{storage::subpath::Fertilisations, storage::subpath::FertilisationCounter,
-                                     R::SlotLength, R::Head.Campaign, R::Head.Date,
-                                     R::ProductFamily};
+                                     F::SlotLength, F::Head.Campaign, F::Head.Date,
+                                     F::ProductFamily};
     for (const NumberedRecord &found : readOperations(applications, qint16(campaign))) {
-        if (basic::trimSpaces(found.record.get(R::Head.ParcelKey)) != parcelKey)
+        if (basic::trimSpaces(found.record.get(F::Head.ParcelKey)) != parcelKey)
             continue;
         view.appliedRows.push_back({appliedCells(found.record), false});
         addNutrients(applied, view.appliedRows.back().cells);

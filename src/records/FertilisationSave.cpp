@@ -24,12 +24,12 @@ namespace records {
 
 namespace {
 
-using R = FertilisationRecord;
+using F = FertilisationRecord;
 
 // The work times of a parcel: the time per hectare as the boxes show it and
 // the total on the parcel's surface, whole minutes in hours and the minutes
 // left; nothing when the total is no whole number of 32 bits.
-std::optional<TimeBoxes> parcelTimes(const TimeBoxes &times, double surface)
+std::optional<TimeBoxes> checkedParcelTimes(const TimeBoxes &times, double surface)
 {
     const double total = totalMinutesOn(basic::parseNumber(times[box::HoursPerHa]),
                                         basic::parseNumber(times[box::MinutesPerHa]), surface);
@@ -105,22 +105,22 @@ FertilisationSaveResult saveFertilisation(const FertilisationInput &input,
     const auto build = [&](std::size_t i, int recordNo, int entryNo) -> std::optional<LinkedPair> {
         const QString surfaceText = several ? parcelSurface(parcels[i]) : b.numbers[box::Surface];
         const double surface = basic::parseNumber(surfaceText);
-        const std::optional<TimeBoxes> times = parcelTimes(b.times, surface);
+        const std::optional<TimeBoxes> times = checkedParcelTimes(b.times, surface);
         if (!times || !timeIntegers(*times))
             return std::nullopt;
         const OperationParcel operation{input.campaign, b.date, parcels[i].parcel};
         lastRecord = recordNo;
-        storage::Record r(R::SlotLength);
-        writeHead(r, R::Head, qint16(entryNo), operation);
-        r.set(R::Crop, operation.parcel.crop);
-        r.set(R::CropGroup, operation.parcel.group);
-        r.set(R::ProductNo, qint16(input.productNo));
-        r.set(R::ProductName, input.productName);
-        r.set(R::ProductFamily, input.family);
-        r.set(R::ProductForm, input.productForm);
-        r.set(R::ProductPeriodType, input.productPeriodType);
-        r.set(R::CoeffN, b.numbers[fert::CoeffN]);
-        R::Reserved.clear(r);
+        storage::Record r(F::SlotLength);
+        writeHead(r, F::Head, qint16(entryNo), operation);
+        r.set(F::Crop, operation.parcel.crop);
+        r.set(F::CropGroup, operation.parcel.group);
+        r.set(F::ProductNo, qint16(input.productNo));
+        r.set(F::ProductName, input.productName);
+        r.set(F::ProductFamily, input.family);
+        r.set(F::ProductForm, input.productForm);
+        r.set(F::ProductPeriodType, input.productPeriodType);
+        r.set(F::CoeffN, b.numbers[fert::CoeffN]);
+        F::Reserved.clear(r);
         storeApplication(r, input.campaign, entryParcelForm(FertilisationFields, b, surfaceText, *times), stock);
         return LinkedPair{std::move(r), journalEntry(recordNo, operation, surface,
                                                      {kind::Fertilisation, input.familyLabel, input.productName,
@@ -144,7 +144,7 @@ FertilisationSaveResult saveFertilisation(const FertilisationInput &input,
                    || addSpreadApplication(input.campaign, {basic::parseNumber(b.numbers[box::Surface]), totals}))
                && products.writeHead(input.productNo, product, card->length);
     };
-    const OperationFile applications{storage::subpath::Fertilisations, storage::subpath::FertilisationCounter, R::SlotLength};
+    const OperationFile applications{storage::subpath::Fertilisations, storage::subpath::FertilisationCounter, F::SlotLength};
     const Outcome written = savedOutcome(writeLinked(applications, parcels.size(), build, extras));
     return {written, written == Outcome::Saved ? stock : QString()};
 }

@@ -42,8 +42,8 @@ namespace records {
 namespace {
 
 using parts::caption;
-
-constexpr int EquipmentCatalogueOpener = 8;
+using parts::EquipmentCatalogueOpener;
+using parts::SeedCatalogueOpener;
 
 // The columns of the entry frame's rows left of the stock and the totals.
 constexpr int EntryColumns = 8;
@@ -74,8 +74,6 @@ std::array<QGridLayout *, 2> namePairs(QGridLayout *grid)
     grid->addLayout(pairs, 0, 4, 2, EntryColumns - 4);
     return pair;
 }
-
-constexpr int SeedCatalogueOpener = 9;
 
 const QString ElementCaptions[12] = {
     QStringLiteral(" N/ha"),  QStringLiteral(" P/ha"),  QStringLiteral(" K/ha"),  QStringLiteral(" CaO/ha"),

@@ -28,9 +28,9 @@ namespace {
 using parts::caption;
 using parts::frame;
 
-constexpr QStringView HelpDocument = u"28-Enreg_Charges.pdf";
+constexpr QStringView ChargeHelpDocument = u"28-Enreg_Charges.pdf";
 constexpr QStringView SupplierCategory = u"FournDiv";
-constexpr int NumberBoxWidth = 90;
+constexpr int ChargeNumberBoxWidth = 90;
 constexpr int ChargeCatalogueOpener = 8;
 
 constexpr parts::GridColumn ChargeColumns[charge::ColumnCount] = {
@@ -61,14 +61,14 @@ K7_EnrDivers::K7_EnrDivers()
     top->addWidget(familyFrame());
     top->addStretch();
     top->addWidget(parts::buttonFrame(this, LabelPrecSuiv, LabelCampagne, Panel->MapImages,
-                                      HelpDocument.toString()));
+                                      ChargeHelpDocument.toString()));
     LabelPrecSuiv.connect(&platform::Label::Click, this, &K7_EnrDivers::LabelPrecSuiv_Click);
     layout->addLayout(top);
     layout->addWidget(Panel);
     layout->addWidget(chargeListFrame());
     layout->addWidget(entryFrame());
 
-    FrameCalendrier = parts::frameScreen(this, content, HelpDocument.toString());
+    FrameCalendrier = parts::frameScreen(this, content, ChargeHelpDocument.toString());
 
     parts::bindNumberBoxes(TextNb, this, [this](int index) { TextNb_LostFocus(index); });
     parts::bindFocusColours(TextObs);
@@ -129,7 +129,7 @@ QWidget *K7_EnrDivers::entryFrame()
         second->addWidget(caption(number.caption.toString(), FrameEnr));
         platform::TextBox *box = TextNb.add(number.index, FrameEnr);
         box->setStored(platform::storedIn(number.field));
-        box->setMaximumWidth(NumberBoxWidth);
+        box->setMaximumWidth(ChargeNumberBoxWidth);
         box->setEnabled(false); // the surface becomes editable with one parcel retained
         second->addWidget(box);
     }

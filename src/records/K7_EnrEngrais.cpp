@@ -24,7 +24,7 @@ namespace records {
 
 namespace {
 
-constexpr parts::GridColumn ProductColumns[ProductColumnCount] = {
+constexpr parts::GridColumn FertiliserColumns[ProductColumnCount] = {
     {u"N° Engrais", 0}, {u"Nom de l'engrais", 4000}, {u"N", 500},      {u"P2O5", 500},
     {u"K2O", 500},      {u"CaO", 500},               {u"So", 500},     {u"Mg", 500},
     {u"Bo", 500},       {u"Mn", 500},                {u"Zn", 500},     {u"Cu", 500},
@@ -117,7 +117,7 @@ void K7_EnrEngrais::ResetFertilisationEntry()
             TextEnr[index]->setText(QString());
     FrameInter->setCaption(QStringLiteral("Liste des Produits - %1").arg(shown.label));
     parts::GridColumn columns[ProductColumnCount];
-    std::copy(std::begin(ProductColumns), std::end(ProductColumns), columns);
+    std::copy(std::begin(FertiliserColumns), std::end(FertiliserColumns), columns);
     if (shown.word != MineralFertiliserFamily) {
         columns[1].header = u"Nom de l'Amendement";
         columns[ProductColumnCount - 1].width = 0;

@@ -22,11 +22,12 @@ namespace records {
 
 namespace {
 
+using parts::addCaptioned;
 using parts::caption;
 using parts::frame;
 
-constexpr QStringView HelpDocument = u"26-Enreg_Engrais.pdf";
-constexpr int NumberBoxWidth = 80;
+constexpr QStringView FertilisationHelpDocument = u"26-Enreg_Engrais.pdf";
+constexpr int FertilisationNumberBoxWidth = 80;
 constexpr int UnitBoxWidth = 45;
 
 panel::PanelDescription fertilisationPanel()
@@ -41,14 +42,7 @@ panel::PanelDescription fertilisationPanel()
     return description;
 }
 
-// A caption above its box, in a grid column.
-void addCaptioned(QGridLayout *grid, int column, const QString &text, QWidget *box, QWidget *parent)
-{
-    grid->addWidget(caption(text, parent), 0, column);
-    grid->addWidget(box, 1, column);
-}
-
-platform::TextBox *shownOnly(platform::TextBox *box, int width)
+platform::TextBox *shownOnlyOfWidth(platform::TextBox *box, int width)
 {
     box->setEnabled(false);
     box->setMaximumWidth(width);
@@ -73,7 +67,7 @@ K7_EnrEngrais::K7_EnrEngrais()
     layout->addWidget(familyFrame());
     layout->addWidget(entryFrame());
 
-    FrameCalendrier = parts::frameScreen(this, content, HelpDocument.toString());
+    FrameCalendrier = parts::frameScreen(this, content, FertilisationHelpDocument.toString());
 
     limitToStoredWidths();
     connectEntryBoxes();
@@ -104,7 +98,7 @@ panel::PanelHooks K7_EnrEngrais::panelHooks()
 QWidget *K7_EnrEngrais::buttonFrame()
 {
     QWidget *shown = parts::buttonFrame(this, LabelPrecSuiv, LabelCampagne, Panel->MapImages,
-                                        HelpDocument.toString());
+                                        FertilisationHelpDocument.toString());
     LabelPrecSuiv.connect(&platform::Label::Click, this, &K7_EnrEngrais::LabelPrecSuiv_Click);
     return shown;
 }
@@ -155,7 +149,7 @@ QWidget *K7_EnrEngrais::entryFrame()
         if (index == 0)
             parts::addDateBox(line, FrameEnr, MaskEdBoxDate, CommandDate, FrameCalendrier);
         line->addWidget(caption(productCaptions[index].toString(), FrameEnr));
-        platform::TextBox *name = shownOnly(TextEnr.add(index, FrameEnr), QWIDGETSIZE_MAX);
+        platform::TextBox *name = shownOnlyOfWidth(TextEnr.add(index, FrameEnr), QWIDGETSIZE_MAX);
         platform::keepShownTextWhole(name);
         line->addWidget(name, 1);
     }
@@ -191,7 +185,7 @@ QWidget *K7_EnrEngrais::productRow()
     grid->setContentsMargins(0, 0, 0, 0);
     int column = 0;
     const auto add = [&](const QString &text, platform::TextBox *box) {
-        box->setMaximumWidth(NumberBoxWidth);
+        box->setMaximumWidth(FertilisationNumberBoxWidth);
         addCaptioned(grid, column++, text, box, row);
     };
     add(QStringLiteral(" Superficie"), TextNb.add(box::Surface, row));
@@ -200,14 +194,14 @@ QWidget *K7_EnrEngrais::productRow()
     add(QStringLiteral(" Qté totale"), TextNb.add(box::Quantity, row));
     TextNbPxUnit = new platform::TextBox(row);
     TextNbPxUnit->setObjectName(QStringLiteral("TextNbPxUnit"));
-    add(QStringLiteral(" Px unit"), shownOnly(TextNbPxUnit, NumberBoxWidth));
-    add(QStringLiteral(" Coût/ha"), shownOnly(TextNbTot.add(0, row), NumberBoxWidth));
-    add(QStringLiteral(" Coût total"), shownOnly(TextNbTot.add(1, row), NumberBoxWidth));
-    add(QStringLiteral(" Global/ha"), shownOnly(TextNbGlob.add(0, row), NumberBoxWidth));
-    add(QStringLiteral(" Global"), shownOnly(TextNbGlob.add(1, row), NumberBoxWidth));
+    add(QStringLiteral(" Px unit"), shownOnlyOfWidth(TextNbPxUnit, FertilisationNumberBoxWidth));
+    add(QStringLiteral(" Coût/ha"), shownOnlyOfWidth(TextNbTot.add(0, row), FertilisationNumberBoxWidth));
+    add(QStringLiteral(" Coût total"), shownOnlyOfWidth(TextNbTot.add(1, row), FertilisationNumberBoxWidth));
+    add(QStringLiteral(" Global/ha"), shownOnlyOfWidth(TextNbGlob.add(0, row), FertilisationNumberBoxWidth));
+    add(QStringLiteral(" Global"), shownOnlyOfWidth(TextNbGlob.add(1, row), FertilisationNumberBoxWidth));
     TextStock = new platform::TextBox(row);
     TextStock->setObjectName(QStringLiteral("TextStock"));
-    add(QStringLiteral(" Stock"), shownOnly(TextStock, NumberBoxWidth));
+    add(QStringLiteral(" Stock"), shownOnlyOfWidth(TextStock, FertilisationNumberBoxWidth));
     add(QStringLiteral(" Coeff N"), TextNb.add(fert::CoeffN, row));
     // As designed, for a load that finds no crop plan and so no coefficient.
     TextNb[fert::CoeffN]->setText(QStringLiteral("1.00"));
@@ -228,7 +222,7 @@ QWidget *K7_EnrEngrais::unitsRow()
                                     u"K Total"};
     for (int k = 0; k < 18; ++k)
         addCaptioned(grid, k, captions[k].toString(),
-                     shownOnly(TextCompo.add(k, row), k < 12 ? UnitBoxWidth : NumberBoxWidth),
+                     shownOnlyOfWidth(TextCompo.add(k, row), k < 12 ? UnitBoxWidth : FertilisationNumberBoxWidth),
                      row);
     grid->setColumnStretch(18, 1);
     return row;

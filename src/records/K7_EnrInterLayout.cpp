@@ -24,9 +24,9 @@ namespace {
 using parts::caption;
 using parts::frame;
 
-constexpr QStringView HelpDocument = u"24-Enreg_Inter.pdf";
+constexpr QStringView InterventionHelpDocument = u"24-Enreg_Inter.pdf";
 constexpr int CatalogueOpenerImage = 8;
-constexpr int NumberBoxWidth = 90;
+constexpr int InterventionNumberBoxWidth = 90;
 constexpr int TimeBoxWidth = 50;
 
 } // namespace
@@ -48,7 +48,7 @@ K7_EnrInter::K7_EnrInter()
     layout->addWidget(implementFrame());
     layout->addWidget(entryFrame());
 
-    FrameCalendrier = parts::frameScreen(this, content, HelpDocument.toString());
+    FrameCalendrier = parts::frameScreen(this, content, InterventionHelpDocument.toString());
 
     limitToStoredWidths();
     connectEntryBoxes();
@@ -70,7 +70,7 @@ QWidget *K7_EnrInter::familyFrame()
 QWidget *K7_EnrInter::buttonFrame()
 {
     QWidget *shown = parts::buttonFrame(this, LabelPrecSuiv, LabelCampagne, Panel->MapImages,
-                                        HelpDocument.toString());
+                                        InterventionHelpDocument.toString());
     LabelPrecSuiv.connect(&platform::Label::Click, this, &K7_EnrInter::LabelPrecSuiv_Click);
     return shown;
 }
@@ -93,7 +93,7 @@ QWidget *K7_EnrInter::entryFrame()
     first->addWidget(TextEnr.add(0, FrameEnr), 1);
     first->addWidget(caption(QStringLiteral(" Superficie"), FrameEnr));
     first->addWidget(TextNb.add(3, FrameEnr));
-    TextNb[3]->setMaximumWidth(NumberBoxWidth);
+    TextNb[3]->setMaximumWidth(InterventionNumberBoxWidth);
     Panel->setSurfaceBox(TextNb[3]);
     layout->addLayout(first);
 
@@ -153,7 +153,7 @@ QWidget *K7_EnrInter::equipmentFrame()
     for (const auto &number : numbers) {
         platform::Label *label = caption(number.caption.toString(), shown);
         platform::TextBox *box = TextNb.add(number.index, shown);
-        box->setMaximumWidth(NumberBoxWidth);
+        box->setMaximumWidth(InterventionNumberBoxWidth);
         layout->addWidget(label);
         layout->addWidget(box);
         if (number.quantity)

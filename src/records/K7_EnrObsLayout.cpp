@@ -26,7 +26,7 @@ using parts::caption;
 using parts::frame;
 using Note = ObservationNoteRecord;
 
-constexpr QStringView HelpDocument = u"29-Enreg_Obs.pdf";
+constexpr QStringView ObservationHelpDocument = u"29-Enreg_Obs.pdf";
 constexpr QStringView Families[] = {u"Agenda Travaux", u"Rendez-vous", u"Commandes",
                                     u"Observations", u"Divers"};
 constexpr QStringView FontSizes[] = {u"8", u"10", u"12", u"14", u"16"};
@@ -58,7 +58,7 @@ K7_EnrObs::K7_EnrObs()
     top->addWidget(familyFrame());
     top->addStretch();
     top->addWidget(parts::buttonFrame(this, LabelPrecSuiv, LabelCampagne, Panel->MapImages,
-                                      HelpDocument.toString()));
+                                      ObservationHelpDocument.toString()));
     layout->addLayout(top);
     auto *entry = new platform::SideBySide;
     auto *people = new QVBoxLayout;
@@ -71,7 +71,7 @@ K7_EnrObs::K7_EnrObs()
     layout->addWidget(Panel);
     layout->addLayout(actionRow());
 
-    FrameCalendrier = parts::frameScreen(this, content, HelpDocument.toString());
+    FrameCalendrier = parts::frameScreen(this, content, ObservationHelpDocument.toString());
     connectControls();
 }
 

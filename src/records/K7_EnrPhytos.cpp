@@ -21,11 +21,11 @@ namespace records {
 
 namespace {
 
-constexpr parts::GridColumn ProductColumns[] = {{u"N° Prod", 0},
-                                                {u"Produit", 4000},
-                                                {u"Stock", 1000},
-                                                {u"Matériel associé", 4000},
-                                                {u"Observation", 10000}};
+constexpr parts::GridColumn PhytoColumns[] = {{u"N° Prod", 0},
+                                              {u"Produit", 4000},
+                                              {u"Stock", 1000},
+                                              {u"Matériel associé", 4000},
+                                              {u"Observation", 10000}};
 
 } // namespace
 
@@ -77,7 +77,7 @@ void K7_EnrPhytos::showProducts(const std::vector<ImplementRow> &rows)
 
 void K7_EnrPhytos::layOutProductGrid()
 {
-    parts::layOutGrid(*GridInter, ProductColumns, platform::palette::HeaderGreen);
+    parts::layOutGrid(*GridInter, PhytoColumns, platform::palette::HeaderGreen);
     for (int col = 0; col < GridInter->Cols(); ++col)
         GridInter->setFixedAlignment(col, platform::flexAlignCenterCenter);
 }

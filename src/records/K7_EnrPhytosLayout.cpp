@@ -23,19 +23,13 @@ namespace records {
 
 namespace {
 
+using parts::addCaptioned;
 using parts::caption;
 using parts::frame;
 
-constexpr QStringView HelpDocument = u"27-Enreg_Phytos.pdf";
-constexpr int NumberBoxWidth = 80;
+constexpr QStringView PhytoHelpDocument = u"27-Enreg_Phytos.pdf";
+constexpr int PhytoNumberBoxWidth = 80;
 constexpr int NumberLength = 11;
-
-// A caption above its box, in a grid column.
-void addCaptioned(QGridLayout *grid, int column, const QString &text, QWidget *box, QWidget *parent)
-{
-    grid->addWidget(caption(text, parent), 0, column);
-    grid->addWidget(box, 1, column);
-}
 
 // A box the pick and the computations fill: disabled, on light grey.
 platform::TextBox *shownOnly(platform::TextBox *box)
@@ -84,13 +78,13 @@ K7_EnrPhytos::K7_EnrPhytos()
     top->addWidget(familyFrame());
     top->addStretch();
     top->addWidget(parts::buttonFrame(this, LabelPrecSuiv, LabelCampagne, Panel->MapImages,
-                                      HelpDocument.toString()));
+                                      PhytoHelpDocument.toString()));
     layout->addLayout(top);
     layout->addWidget(Panel);
     layout->addWidget(productFrame());
     layout->addWidget(entryFrame());
 
-    FrameCalendrier = parts::frameScreen(this, content, HelpDocument.toString());
+    FrameCalendrier = parts::frameScreen(this, content, PhytoHelpDocument.toString());
 
     limitToStoredWidths();
     connectEntryBoxes();
@@ -149,7 +143,7 @@ QWidget *K7_EnrPhytos::entryFrame()
     parts::addDateBox(product, FrameEnr, MaskEdBoxDate, CommandDate, FrameCalendrier);
     product->addWidget(caption(QStringLiteral(" Ha HZNT"), FrameEnr));
     platform::TextBox *surface = TextNb.add(box::Surface, FrameEnr);
-    surface->setMaximumWidth(NumberBoxWidth);
+    surface->setMaximumWidth(PhytoNumberBoxWidth);
     product->addWidget(surface);
     Panel->setSurfaceBox(surface);
     QHBoxLayout *crop = part();
@@ -193,7 +187,7 @@ QWidget *K7_EnrPhytos::quantityRow()
     QGridLayout *grid = captionedRow(row);
     int column = 0;
     const auto add = [&](const QString &text, QWidget *box) {
-        box->setMaximumWidth(NumberBoxWidth);
+        box->setMaximumWidth(PhytoNumberBoxWidth);
         addCaptioned(grid, column++, text, box, row);
     };
     TextNbPxUnit = namedBox(QStringLiteral("TextNbPxUnit"), row);
@@ -232,7 +226,7 @@ QWidget *K7_EnrPhytos::authorisedUseRow()
                  {phyto::ReentryDelay, u" Rentrée"}};
     for (const auto &shown : boxes) {
         platform::TextBox *box = TextNb.add(shown.index, row);
-        box->setMaximumWidth(NumberBoxWidth);
+        box->setMaximumWidth(PhytoNumberBoxWidth);
         if (shown.index != phyto::ApplicationNo)
             shownOnly(box);
         addCaptioned(grid, column++, shown.caption.toString(), box, row);

@@ -21,11 +21,12 @@ namespace records {
 
 namespace {
 
+using parts::addCaptioned;
 using parts::caption;
 using parts::frame;
 
-constexpr QStringView HelpDocument = u"29-Enreg_Recoltes.pdf";
-constexpr int NumberBoxWidth = 80;
+constexpr QStringView HarvestHelpDocument = u"29-Enreg_Recoltes.pdf";
+constexpr int HarvestNumberBoxWidth = 80;
 
 // The tool tips of the harvest's own ImagePlus(1) and ImagePlus(8) to
 // ImagePlus(10); the others are the work entries'.
@@ -47,13 +48,6 @@ panel::PanelDescription harvestPanel()
     description.totalCaptionNames = {u"LabelEnr(13)"_qs, u"LabelEnr(14)"_qs, u"LabelEnr(3)"_qs};
     description.notifies = {panel::PanelEvent::AvailableClosed};
     return description;
-}
-
-// A caption above its box, in a grid column.
-void addCaptioned(QGridLayout *grid, int column, const QString &text, QWidget *box, QWidget *parent)
-{
-    grid->addWidget(caption(text, parent), 0, column);
-    grid->addWidget(box, 1, column);
 }
 
 } // namespace
@@ -81,7 +75,7 @@ K7_EnrRecolte::K7_EnrRecolte(platform::LeftAsItWas unchanged)
     nameEntryCaptions();
 
     buildComplementFrame();
-    FrameCalendrier = parts::frameScreen(this, content, HelpDocument.toString());
+    FrameCalendrier = parts::frameScreen(this, content, HarvestHelpDocument.toString());
 
     limitToStoredWidths();
     connectEntryBoxes(unchanged);
@@ -91,7 +85,7 @@ K7_EnrRecolte::K7_EnrRecolte(platform::LeftAsItWas unchanged)
 QWidget *K7_EnrRecolte::buttonFrame()
 {
     QWidget *shown = parts::buttonFrame(this, LabelPrecSuiv, LabelCampagne, Panel->MapImages,
-                                        HelpDocument.toString());
+                                        HarvestHelpDocument.toString());
     LabelPrecSuiv.connect(&platform::Label::Click, this, &K7_EnrRecolte::LabelPrecSuiv_Click);
     return shown;
 }
@@ -121,7 +115,7 @@ QWidget *K7_EnrRecolte::entryFrame()
     surfaceCaption->setObjectName(QStringLiteral("Label(12)"));
     crop->addWidget(surfaceCaption);
     crop->addWidget(TextNb.add(3, FrameEnr));
-    TextNb[3]->setMaximumWidth(NumberBoxWidth);
+    TextNb[3]->setMaximumWidth(HarvestNumberBoxWidth);
     Panel->setSurfaceBox(TextNb[3]);
     crop->addWidget(caption(QStringLiteral(" Culture"), FrameEnr));
     crop->addWidget(TextEnr.add(0, FrameEnr), 1);
@@ -224,7 +218,7 @@ QWidget *K7_EnrRecolte::valuesRow()
     for (int k = 0; k < 9; ++k) {
         platform::TextBox *box = TextNbTot.add(k, totals);
         box->setEnabled(false);
-        box->setMaximumWidth(NumberBoxWidth);
+        box->setMaximumWidth(HarvestNumberBoxWidth);
         const int column = k < 6 ? k : k + 1;
         grid->addWidget(caption(captions[k], totals), 1, column);
         grid->addWidget(box, 2, column);

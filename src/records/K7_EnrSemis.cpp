@@ -23,9 +23,9 @@ namespace records {
 
 namespace {
 
-constexpr QStringView SowingFamily = u"Semis";
-constexpr int EquipmentCatalogueOpener = 8;
-constexpr int SeedCatalogueOpener = 9;
+using parts::EquipmentCatalogueOpener;
+using parts::SeedCatalogueOpener;
+
 constexpr int SowingEquipmentType = 2; // "Semis" among the equipment types
 
 constexpr parts::GridColumn SeedColumns[SeedColumnCount] = {

@@ -24,7 +24,7 @@ using parts::frame;
 
 namespace {
 
-constexpr QStringView HelpDocument = u"25-Enreg_Semis.pdf";
+constexpr QStringView SowingHelpDocument = u"25-Enreg_Semis.pdf";
 
 panel::PanelDescription sowingPanel()
 {
@@ -66,7 +66,7 @@ K7_EnrSemis::K7_EnrSemis()
     limitToStoredWidths();
     connectEntryBoxes();
     connect(this, &platform::Form::KeyDown, this, [this](int keyCode, int) {
-        app::ShowHelpDocumentOnF1(this, keyCode, HelpDocument.toString());
+        app::ShowHelpDocumentOnF1(this, keyCode, SowingHelpDocument.toString());
     });
 }
 
@@ -78,7 +78,7 @@ QWidget *K7_EnrSemis::buttonFrame()
     layout->addWidget(app::campaignSelector(LabelPrecSuiv, LabelCampagne));
     LabelPrecSuiv.connect(&platform::Label::Click, this, &K7_EnrSemis::LabelPrecSuiv_Click);
     layout->addWidget(Panel->MapImages);
-    layout->addWidget(parts::documentStrip(this, shown, HelpDocument.toString()));
+    layout->addWidget(parts::documentStrip(this, shown, SowingHelpDocument.toString()));
     return shown;
 }
 

@@ -9,6 +9,7 @@
 #include "storage/RecordFile.h"
 #include "storage/RecordScan.h"
 #include "storage/SubPaths.h"
+#include "storage/ZeroBytes.h"
 
 #include <algorithm>
 
@@ -16,8 +17,7 @@ namespace records {
 
 bool allZeroBytes(QByteArrayView slot, storage::TextField field)
 {
-    const QByteArrayView bytes = slot.sliced(field.offset, field.width);
-    return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return byte == '\0'; });
+    return storage::allZero(slot.sliced(field.offset, field.width));
 }
 
 namespace {

@@ -19,7 +19,7 @@ namespace records {
 
 namespace {
 
-using R = PhytoRecord;
+using T = PhytoRecord;
 
 // True when every limit fits its 16-bit field.
 bool limitsFit(const InputForm &b)
@@ -79,11 +79,11 @@ InterventionSaveOutcome saveTreatment(const PhytoInput &input, PhytoWork &work,
             return std::nullopt;
         const InputForm onParcel = entryParcelForm(TreatmentFields, b, surfaceText, times);
         const OperationParcel operation{input.campaign, b.date, parcel.parcel};
-        storage::Record record(R::SlotLength);
-        writeHead(record, R::Head, qint16(entryNo), operation);
-        record.set(R::CropGroup, operation.parcel.group);
-        record.set(R::ProductNo, qint16(work.productNo));
-        record.set(R::Family, input.family);
+        storage::Record record(T::SlotLength);
+        writeHead(record, T::Head, qint16(entryNo), operation);
+        record.set(T::CropGroup, operation.parcel.group);
+        record.set(T::ProductNo, qint16(work.productNo));
+        record.set(T::Family, input.family);
         storeTreatment(record, input.campaign, onParcel, {});
         return LinkedPair{std::move(record),
                           journalEntry(recordNo, operation, surface,
@@ -97,7 +97,7 @@ InterventionSaveOutcome saveTreatment(const PhytoInput &input, PhytoWork &work,
         // quantity, so several parcels count what their records hold.
         stock = catalogues::moveStock(*product, catalogues::phytoStockCard(*family), -takenQuantity(b, surfaces));
         for (storage::SlotRecord &record : records)
-            record.record.set(R::StockAfter, stock);
+            record.record.set(T::StockAfter, stock);
     };
     // The product goes last: a stock is never lowered for a treatment not
     // recorded. Only the stock changes; the record's other bytes stay.
@@ -105,7 +105,7 @@ InterventionSaveOutcome saveTreatment(const PhytoInput &input, PhytoWork &work,
         return storage::RecordFile(family->products, Product::SlotLength)
             .writeHead(work.productNo, *product, Product::Length);
     };
-    const OperationFile treatments{storage::subpath::Treatments, storage::subpath::TreatmentCounter, R::SlotLength};
+    const OperationFile treatments{storage::subpath::Treatments, storage::subpath::TreatmentCounter, T::SlotLength};
     const Outcome written = savedOutcome(writeLinked(treatments, parcels.size(), build, extras));
     if (written == Outcome::Saved)
         work.boxes.stock = stock;

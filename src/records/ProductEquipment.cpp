@@ -18,21 +18,12 @@ ProductEquipmentBoxes equipmentBoxes(InputForm &f)
     return {f.equipment, n[box::UnitCost], n[box::CostPerHa], n[box::Cost], f.times, f.productCosts, f.globals};
 }
 
-namespace {
-
-QString money(double value)
-{
-    return basic::formatNumber(value, u"0.00");
-}
-
-} // namespace
-
 std::array<QString, 2> productCosts(const QString &unitPrice, const QString &quantityPerHa,
                                     const QString &quantity)
 {
     const double price = basic::parseNumber(unitPrice);
-    return {money(price * basic::parseNumber(quantityPerHa)),
-            money(price * basic::parseNumber(quantity))};
+    return {moneyText(price * basic::parseNumber(quantityPerHa)),
+            moneyText(price * basic::parseNumber(quantity))};
 }
 
 void productAndGlobalCosts(const ProductEquipmentBoxes &boxes, const QString &unitPrice,
@@ -45,14 +36,14 @@ void productAndGlobalCosts(const ProductEquipmentBoxes &boxes, const QString &un
 void globalCosts(const ProductEquipmentBoxes &boxes)
 {
     const auto value = [](const QString &text) { return basic::parseNumber(text); };
-    boxes.globals = {money(value(boxes.productCosts[0]) + value(boxes.costPerHa)),
-                     money(value(boxes.productCosts[1]) + value(boxes.cost))};
+    boxes.globals = {moneyText(value(boxes.productCosts[0]) + value(boxes.costPerHa)),
+                     moneyText(value(boxes.productCosts[1]) + value(boxes.cost))};
 }
 
 void equipmentOnSurface(const ProductEquipmentBoxes &boxes, TotalTime &remembered,
                         double surface)
 {
-    boxes.cost = money(surface * basic::parseNumber(boxes.costPerHa));
+    boxes.cost = moneyText(surface * basic::parseNumber(boxes.costPerHa));
     totalTimeOn(boxes.times, remembered, surface);
 }
 
@@ -65,10 +56,10 @@ bool equipmentTimeLeft(const ProductEquipmentBoxes &boxes, TotalTime &remembered
         return outcome != TimeBoxOutcome::Refused;
     const double cost = minutes * basic::parseNumber(boxes.unitCost) / 60;
     const double costPerHa = cost / surface;
-    boxes.cost = money(cost);
-    boxes.costPerHa = money(costPerHa);
-    boxes.globals = {money(costPerHa + basic::parseNumber(boxes.productCosts[0])),
-                     money(cost + basic::parseNumber(boxes.productCosts[1]))};
+    boxes.cost = moneyText(cost);
+    boxes.costPerHa = moneyText(costPerHa);
+    boxes.globals = {moneyText(costPerHa + basic::parseNumber(boxes.productCosts[0])),
+                     moneyText(cost + basic::parseNumber(boxes.productCosts[1]))};
     return true;
 }
 

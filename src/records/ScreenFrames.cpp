@@ -14,6 +14,7 @@
 #include "platform/MonthView.h"
 #include "storage/DateText.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -58,6 +59,12 @@ platform::Frame *frame(const QString &name, const QString &title, QWidget *paren
     shown->setObjectName(name);
     shown->setCaption(title);
     return shown;
+}
+
+void addCaptioned(QGridLayout *grid, int column, const QString &text, QWidget *box, QWidget *parent)
+{
+    grid->addWidget(caption(text, parent), 0, column);
+    grid->addWidget(box, 1, column);
 }
 
 QWidget *buttonFrame(QWidget *screen, platform::ControlArray<platform::Label> &arrows,

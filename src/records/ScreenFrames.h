@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QGridLayout;
 class QWidget;
 
 namespace app {
@@ -36,6 +37,8 @@ void openRecordScreen(platform::Form *screen, const QString &designCaption,
 
 platform::Label *caption(const QString &text, QWidget *parent);
 platform::Frame *frame(const QString &name, const QString &title, QWidget *parent);
+// A caption above its box, in a grid column.
+void addCaptioned(QGridLayout *grid, int column, const QString &text, QWidget *box, QWidget *parent);
 
 // The documents strip FrameConsult: web page, notepad, PDF documents and the
 // screen's help document.

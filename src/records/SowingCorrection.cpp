@@ -12,30 +12,30 @@ namespace records {
 
 namespace {
 
-using R = SowingRecord;
+using S = SowingRecord;
 
 bool deleteSowingRecord(QStringView recordFile, int slot)
 {
-    return storage::RecordFile(recordFile, R::SlotLength)
-        .write(slot, deletedOperationRecord(R::SlotLength, {R::Head.Date, R::Family, R::Crop}));
+    return storage::RecordFile(recordFile, S::SlotLength)
+        .write(slot, deletedOperationRecord(S::SlotLength, {S::Head.Date, S::Family, S::Crop}));
 }
 
 void showSowing(const storage::Record &r, LoadedOperation &loaded)
 {
     InputForm &f = loaded.form;
-    f.gnis = r.trimmed(R::GnisCode);
-    f.names = {r.trimmed(R::Family), r.trimmed(R::Crop), r.trimmed(R::Variety)};
-    f.numbers[box::DensityPerMetre] = r.trimmed(R::DensityPerMetre);
-    f.numbers[box::DensityPerM2] = r.trimmed(R::DensityPerM2);
-    f.numbers[box::DensityPerHa] = r.trimmed(R::DensityPerHa);
-    f.catchCrop = r.get(R::CatchCrop) == 1;
-    f.irrigation = r.get(R::Irrigation) == 1;
+    f.gnis = r.trimmed(S::GnisCode);
+    f.names = {r.trimmed(S::Family), r.trimmed(S::Crop), r.trimmed(S::Variety)};
+    f.numbers[box::DensityPerMetre] = r.trimmed(S::DensityPerMetre);
+    f.numbers[box::DensityPerM2] = r.trimmed(S::DensityPerM2);
+    f.numbers[box::DensityPerHa] = r.trimmed(S::DensityPerHa);
+    f.catchCrop = r.get(S::CatchCrop) == 1;
+    f.irrigation = r.get(S::Irrigation) == 1;
 }
 
 constexpr InputKind Sowing{
     sowingCorrectedFile,
     SowingFields,
-    R::SeedNo,
+    S::SeedNo,
     u"00",
     [](QStringView) -> std::optional<catalogues::StockCard> { return catalogues::seedStockCard(); },
     showSowing,
@@ -47,7 +47,7 @@ constexpr InputKind Sowing{
 
 const CorrectedFile &sowingCorrectedFile()
 {
-    static const CorrectedFile file{*operationKind(kind::Sowing), R::Head, R::SlotLength, deleteSowingRecord};
+    static const CorrectedFile file{*operationKind(kind::Sowing), S::Head, S::SlotLength, deleteSowingRecord};
     return file;
 }
 

@@ -18,8 +18,6 @@ namespace {
 
 using Seed = catalogues::SeedRecord;
 
-constexpr QStringView SowingFamily = u"Semis";
-
 QString trimmed(const storage::Record &record, storage::TextField field)
 {
     return basic::trimSpaces(record.get(field));

@@ -25,6 +25,9 @@ inline constexpr int SeedEquipmentColumn = 9;
 // equipment column, per further equipment field that is not all NUL bytes.
 std::vector<ImplementRow> seedRows(const QString &firstCrop, bool catchCrop);
 
+// The family of the sowing screen and of the implements its pairings tie.
+inline constexpr QStringView SowingFamily = u"Semis";
+
 // The sowing pairing whose key "name partner" is `equipment` (blanks
 // trimmed), the last one in the file when several match.
 std::optional<storage::Record> sowingPairing(const QString &equipment);

@@ -15,30 +15,30 @@ namespace records {
 
 namespace {
 
-using R = PhytoRecord;
+using T = PhytoRecord;
 using P = catalogues::PhytoProductRecord;
 
 bool deleteTreatmentRecord(QStringView recordFile, int slot)
 {
-    return storage::RecordFile(recordFile, R::SlotLength)
-        .write(slot, deletedOperationRecord(R::SlotLength, {R::Head.Date, R::Head.ParcelName, R::Crop}));
+    return storage::RecordFile(recordFile, T::SlotLength)
+        .write(slot, deletedOperationRecord(T::SlotLength, {T::Head.Date, T::Head.ParcelName, T::Crop}));
 }
 
 void showTreatment(const storage::Record &r, LoadedOperation &loaded)
 {
     InputForm &f = loaded.form;
     LoadedValues &v = loaded.values;
-    f.date = r.trimmed(R::Head.Date);
-    v.family = r.trimmed(R::Family);
-    f.names[0] = r.trimmed(R::ProductName);
-    f.names[1] = r.trimmed(R::Crop);
-    f.target = r.trimmed(R::Target);
-    f.numbers[phyto::SprayVolume] = r.trimmed(R::SprayVolumePerHa);
-    for (std::size_t i = 0; i < R::Limits.size(); ++i)
-        f.numbers[phyto::LimitBoxes[i]] = basic::bareNumberText(r.get(R::Limits[i]));
+    f.date = r.trimmed(T::Head.Date);
+    v.family = r.trimmed(T::Family);
+    f.names[0] = r.trimmed(T::ProductName);
+    f.names[1] = r.trimmed(T::Crop);
+    f.target = r.trimmed(T::Target);
+    f.numbers[phyto::SprayVolume] = r.trimmed(T::SprayVolumePerHa);
+    for (std::size_t i = 0; i < T::Limits.size(); ++i)
+        f.numbers[phyto::LimitBoxes[i]] = basic::bareNumberText(r.get(T::Limits[i]));
     // The stored number as it stands: ticking the box from here would count
     // the treatment as a later product of its mix.
-    f.mixSequence = r.get(R::MixSequence);
+    f.mixSequence = r.get(T::MixSequence);
     if (const catalogues::PhytoFamily *family = phytoFamily(v.family))
         if (const std::optional<storage::Record> card = readPhytoProduct(*family, v.productNo)) {
             f.targets = writtenItems(*card, P::Targets);
@@ -49,7 +49,7 @@ void showTreatment(const storage::Record &r, LoadedOperation &loaded)
 constexpr InputKind Treatment{
     treatmentCorrectedFile,
     TreatmentFields,
-    R::ProductNo,
+    T::ProductNo,
     u"0",
     treatmentStockCard,
     showTreatment,
@@ -61,7 +61,7 @@ constexpr InputKind Treatment{
 
 const CorrectedFile &treatmentCorrectedFile()
 {
-    static const CorrectedFile file{*operationKind(kind::Phyto), R::Head, R::SlotLength, deleteTreatmentRecord};
+    static const CorrectedFile file{*operationKind(kind::Phyto), T::Head, T::SlotLength, deleteTreatmentRecord};
     return file;
 }
 

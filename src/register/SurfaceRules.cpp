@@ -6,8 +6,6 @@ namespace parcels {
 
 namespace {
 
-using namespace areabox;
-
 // Copies box `from` into every box of [first, last] holding more than it.
 void capBoxes(AreaBoxes &boxes, int first, int last, int from)
 {
@@ -21,7 +19,7 @@ bool isletTooSmall(const AreaBoxes &boxes, const QString &islet,
 {
     const double isletNo = boxValue(islet);
     for (const IsletRow &row : islets)
-        if (boxValue(row.isletNo) == isletNo && boxValue(row.available) < boxValue(boxes[Gross]))
+        if (boxValue(row.isletNo) == isletNo && boxValue(row.available) < boxValue(boxes[areabox::Gross]))
             return true;
     return false;
 }
@@ -32,6 +30,7 @@ std::optional<RegisterMessage> leaveAreaBox(AreaBoxes &boxes, int k, const QStri
                                             bool editingExistingParcel,
                                             const std::vector<IsletRow> &islets)
 {
+    using namespace areabox;
     const auto value = [&boxes](int i) { return boxValue(boxes[i]); };
     boxes[k] = normalisedArea(boxes[k]);
     if (value(Gross) < value(Cultivable))

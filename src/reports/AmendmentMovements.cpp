@@ -26,7 +26,7 @@ namespace reports {
 
 namespace {
 
-using L = records::SpreadingRegisterLine;
+using Line = records::SpreadingRegisterLine;
 
 // A column of the report: its header and width, and the field of a register
 // line it shows (the slot number has none).
@@ -47,25 +47,25 @@ constexpr storage::TextField numberField(storage::Int16Field number)
 // that they show whole in the screen's font.
 constexpr std::array<Column, MovementColumns> Columns{{
     {u"N°", 0, Shows::Slot},
-    {u"Fichier", 0, Shows::Text, L::SourceFile},
-    {u"NoFichier", 0, Shows::Number, numberField(L::SourceNo)},
-    {u"Date", 1100, Shows::Text, L::Date},
-    {u"Campagne", 1000, Shows::Number, numberField(L::Campaign)},
-    {u"Acte", 1000, Shows::Trimmed, L::Act},
-    {u"Espèce", 2000, Shows::Trimmed, L::Species},
-    {u"Produit", 2000, Shows::Trimmed, L::ProductName},
-    {u"Qte", 1000, Shows::Trimmed, L::Quantity},
-    {u"Solde", 1000, Shows::Trimmed, L::Balance},
-    {u"N", 1000, Shows::Trimmed, L::Units[0]},
-    {u"P", 1000, Shows::Trimmed, L::Units[1]},
-    {u"K", 1000, Shows::Trimmed, L::Units[2]},
-    {u"Solde N", 1000, Shows::Trimmed, L::Balances[0]},
-    {u"Solde P", 1000, Shows::Trimmed, L::Balances[1]},
-    {u"Solde K", 1000, Shows::Trimmed, L::Balances[2]},
+    {u"Fichier", 0, Shows::Text, Line::SourceFile},
+    {u"NoFichier", 0, Shows::Number, numberField(Line::SourceNo)},
+    {u"Date", 1100, Shows::Text, Line::Date},
+    {u"Campagne", 1000, Shows::Number, numberField(Line::Campaign)},
+    {u"Acte", 1000, Shows::Trimmed, Line::Act},
+    {u"Espèce", 2000, Shows::Trimmed, Line::Species},
+    {u"Produit", 2000, Shows::Trimmed, Line::ProductName},
+    {u"Qte", 1000, Shows::Trimmed, Line::Quantity},
+    {u"Solde", 1000, Shows::Trimmed, Line::Balance},
+    {u"N", 1000, Shows::Trimmed, Line::Units[0]},
+    {u"P", 1000, Shows::Trimmed, Line::Units[1]},
+    {u"K", 1000, Shows::Trimmed, Line::Units[2]},
+    {u"Solde N", 1000, Shows::Trimmed, Line::Balances[0]},
+    {u"Solde P", 1000, Shows::Trimmed, Line::Balances[1]},
+    {u"Solde K", 1000, Shows::Trimmed, Line::Balances[2]},
 }};
 
 // The cell text of a column's field from the field's own bytes.
-QString cellText(const Column &column, QByteArrayView field)
+QString movementCellText(const Column &column, QByteArrayView field)
 {
     const storage::TextField whole{0, column.field.width};
     switch (column.shows) {
@@ -123,7 +123,7 @@ public:
         m_texts.resize(m_values.size());
         std::optional<QString> &text = m_texts[std::size_t(value)];
         if (!text)
-            text = cellText(m_column, m_values[std::size_t(value)]);
+            text = movementCellText(m_column, m_values[std::size_t(value)]);
         return *text;
     }
 
@@ -167,12 +167,12 @@ public:
         // Memory for every line the register may hold, taken once: the pages
         // of the lines that are no movements are never touched.
         const auto lines = std::size_t(
-            storage::countedSlots(storage::subpath::SpreadingRegisterCounter, storage::subpath::SpreadingRegister, L::SlotLength));
+            storage::countedSlots(storage::subpath::SpreadingRegisterCounter, storage::subpath::SpreadingRegister, Line::SlotLength));
         m_slots.reserve(lines);
         m_values.reserve(lines * FieldColumns);
         // The counter is not bound to 16 bits here; the scan stops at the
         // file's end.
-        for (storage::RecordScan scan(storage::subpath::SpreadingRegister, L::SlotLength);
+        for (storage::RecordScan scan(storage::subpath::SpreadingRegister, Line::SlotLength);
              scan.slot() < int(lines) && scan.next();)
             if (isMovement(scan.bytes()))
                 keep(scan.slot(), scan.bytes());
@@ -206,7 +206,7 @@ private:
     // than "Engrais"; the date and the species are looked at once per value.
     bool isMovement(QByteArrayView line)
     {
-        if (storage::fieldNumber(line, L::Campaign) <= 0)
+        if (storage::fieldNumber(line, Line::Campaign) <= 0)
             return false;
         const auto decided = [](std::vector<signed char> &decisions, int value, auto decide) {
             if (decisions.size() <= std::size_t(value))
@@ -239,8 +239,8 @@ private:
 
     static constexpr int DateColumn = 3;
     static constexpr int SpeciesColumn = 6;
-    static_assert(Columns[DateColumn].field.offset == L::Date.offset
-                  && Columns[SpeciesColumn].field.offset == L::Species.offset);
+    static_assert(Columns[DateColumn].field.offset == Line::Date.offset
+                  && Columns[SpeciesColumn].field.offset == Line::Species.offset);
 
     std::vector<ColumnValues> m_columns; // columns 1 on
     std::vector<int> m_slots;            // per row

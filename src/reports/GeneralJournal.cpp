@@ -81,7 +81,7 @@ std::optional<JournalCell> generalCell(const JournalDescription &d, JournalCell 
     return cell;
 }
 
-QString cellText(const storage::Record &record, const JournalCell &cell)
+QString generalCellText(const storage::Record &record, const JournalCell &cell)
 {
     return cell.form == CellForm::Stored ? record.get(cell.fields[0]) : record.trimmed(cell.fields[0]);
 }
@@ -149,7 +149,7 @@ public:
         grid.setTextMatrix(row, 7, d.labelLead.toString() + record.trimmed(d.label));
         for (const JournalCell &cell : d.cells)
             if (const std::optional<JournalCell> shown = generalCell(d, cell))
-                grid.setTextMatrix(row, shown->column, cellText(record, *shown));
+                grid.setTextMatrix(row, shown->column, generalCellText(record, *shown));
         const records::WorkBlock &w = d.work;
         if (irrigation) {
             grid.setTextMatrix(row, 8, basic::formatNumber(record.get(w.HoursPerHa), u"0"));

@@ -4,20 +4,11 @@
 #include "basic/Trim.h"
 #include "records/JournalEntry.h"
 #include "records/OperationFiles.h"
+#include "reports/ReportGrids.h"
 
 #include <algorithm>
 
 namespace reports {
-
-namespace {
-
-// yyyymmdd from "dd/mm/yyyy", as the characters stand.
-QString dateKey(const QString &date)
-{
-    return date.mid(6, 4) + date.mid(3, 2) + date.mid(0, 2);
-}
-
-} // namespace
 
 std::vector<JournalRow> journalRows(qint16 campaign, const QString &category,
                                     const QStringList &selectionEntries)

@@ -78,7 +78,7 @@ Strip stripTexts(const platform::GridModel &strip)
     return values;
 }
 
-void setWidths(platform::GridModel &grid, const panel::PanelWidths &widths)
+void setPanelWidths(platform::GridModel &grid, const panel::PanelWidths &widths)
 {
     for (int col = 0; col < panel::PanelColumnCount; ++col)
         grid.setColWidth(col, widths[col]);
@@ -258,13 +258,13 @@ void K7_ConsAmendPrev::LabelGridParcCamp_Click()
     if (state == ChosenColumnsRed) {
         LabelGridParcCamp->setBackColor(AllColumnsGreen);
         app::state().ShowAllColumns = true;
-        setWidths(*GridParcCamp, panel::retainedAllColumnsWidths());
+        setPanelWidths(*GridParcCamp, panel::retainedAllColumnsWidths());
     } else if (state == AllColumnsGreen) {
         LabelGridParcCamp->setBackColor(ChosenColumnsRed);
         app::state().ShowAllColumns = false;
         panel::PanelWidths widths = shownWidths(*GridParcCamp);
         cropplan::hideUnticked(widths, cropplan::readColumnFlags(panel::PanelColumnCount - 1));
-        setWidths(*GridParcCamp, widths);
+        setPanelWidths(*GridParcCamp, widths);
     }
 }
 

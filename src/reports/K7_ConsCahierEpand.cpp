@@ -23,16 +23,16 @@ namespace reports {
 
 namespace {
 
-constexpr QStringView HelpDocument = u"35-Cons_Cahiers.pdf";
+constexpr QStringView SpreadingHelpDocument = u"35-Cons_Cahiers.pdf";
 // The screen's family word, whatever other screens leave in CurrentFamily.
-constexpr QStringView Family = u"Fertilisation";
+constexpr QStringView SpreadingFamily = u"Fertilisation";
 constexpr QStringView BalanceScreen = u"K7_ConsBilanOrg";
 
 } // namespace
 
 K7_ConsCahierEpand::K7_ConsCahierEpand()
 {
-    QVBoxLayout *layout = journalScreenBody(this, Name.toString(), HelpDocument.toString());
+    QVBoxLayout *layout = journalScreenBody(this, Name.toString(), SpreadingHelpDocument.toString());
     QWidget *content = layout->parentWidget();
 
     using E = panel::PanelEvent;
@@ -99,7 +99,7 @@ QWidget *K7_ConsCahierEpand::journalFrame(QWidget *parent)
 
 void K7_ConsCahierEpand::Form_Load()
 {
-    app::state().CurrentFamily = Family.toString();
+    app::state().CurrentFamily = SpreadingFamily.toString();
     app::KeepOnTop(this);
     setCaption(app::farmCaption(QStringLiteral("Verdane - Orvalandrie 3 - Cahiers d'Epandages")));
     app::showCurrentCampaign(LabelCampagne);
@@ -125,12 +125,12 @@ void K7_ConsCahierEpand::BuildSpreadingRegister(bool announce)
         if (announce) {
             platform::beep();
             platform::msgBox(this, QStringLiteral("Rien en fichier pour cette Campagne"),
-                             platform::MsgButtons::Ok, platform::MsgIcon::Critical, Family.toString());
+                             platform::MsgButtons::Ok, platform::MsgIcon::Critical, SpreadingFamily.toString());
         }
         return;
     }
     showRegister(reg, grids);
-    FrameJournal->setCaption(u"Journal - "_qs + Family.toString());
+    FrameJournal->setCaption(u"Journal - "_qs + SpreadingFamily.toString());
     FrameJournal->show();
 }
 

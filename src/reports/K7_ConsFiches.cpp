@@ -26,7 +26,7 @@ namespace reports {
 
 namespace {
 
-constexpr QStringView HelpDocument = u"35-Cons_Cahiers.pdf";
+constexpr QStringView SheetsHelpDocument = u"35-Cons_Cahiers.pdf";
 
 // The panel of this report: green headers, "Minér", no surface box, no
 // closing write; none of its changes rebuilds the sheet.
@@ -59,7 +59,7 @@ void noParcelRetained(QWidget *screen)
 
 K7_ConsFiches::K7_ConsFiches()
 {
-    QVBoxLayout *layout = journalScreenBody(this, Name.toString(), HelpDocument.toString());
+    QVBoxLayout *layout = journalScreenBody(this, Name.toString(), SheetsHelpDocument.toString());
     QWidget *content = layout->parentWidget();
     Panel = new panel::ParcelSelectionPanel(sheetPanel(), {}, content);
     layout->addWidget(buttonStrip(content));

@@ -26,17 +26,17 @@ namespace reports {
 
 namespace {
 
-constexpr QStringView HelpDocument = u"30-Cons_Histo.pdf";
+constexpr QStringView HistoryHelpDocument = u"30-Cons_Histo.pdf";
 constexpr QStringView PrintTitle = u"JOURNAL DES INTERVENTIONS ET DES APPORTS    ";
 const QColor HeaderColour(0, 0, 255);
 
-struct Category {
+struct JournalCategory {
     const char *name;
     QStringView caption;
     QStringView kind;
 };
 
-constexpr Category Categories[] = {
+constexpr JournalCategory Categories[] = {
     {"MenuTriTout", u"Toutes catégories", u""},
     {"MenuTriInter", u"Interventions", records::kind::Intervention},
     {"MenuTriSemis", u"Semis et Plantations", records::kind::Sowing},
@@ -92,7 +92,7 @@ K7_ConsJournal::K7_ConsJournal()
 
     connect(GridJournal, &platform::FlexGrid::DblClick, this, &K7_ConsJournal::GridJournal_DblClick);
     connect(this, &platform::Form::KeyDown, this, [this](int keyCode, int) {
-        app::ShowHelpDocumentOnF1(this, keyCode, HelpDocument.toString());
+        app::ShowHelpDocumentOnF1(this, keyCode, HistoryHelpDocument.toString());
     });
 }
 
@@ -126,11 +126,11 @@ QWidget *K7_ConsJournal::buttonBar()
 void K7_ConsJournal::addCategoryMenu()
 {
     QList<platform::MenuEntry> entries;
-    for (const Category &category : Categories)
+    for (const JournalCategory &category : Categories)
         entries.push_back({QString::fromLatin1(category.name), category.caption.toString(), {}});
     QMenuBar *menus = platform::buildMenuBar(entries, this);
     layout()->setMenuBar(menus);
-    for (const Category &category : Categories) {
+    for (const JournalCategory &category : Categories) {
         const QString kind = category.kind.toString();
         connect(menus->findChild<platform::MenuItem *>(QString::fromLatin1(category.name)),
                 &platform::MenuItem::Click, this, [this, kind] { chooseCategory(kind); });

@@ -21,13 +21,13 @@ namespace reports {
 
 namespace {
 
-constexpr QStringView HelpDocument = u"32-Cons_JournalGen.pdf";
+constexpr QStringView GeneralJournalHelpDocument = u"32-Cons_JournalGen.pdf";
 
 } // namespace
 
 K7_ConsJournalGeneral::K7_ConsJournalGeneral()
 {
-    QVBoxLayout *layout = journalScreenBody(this, Name.toString(), HelpDocument.toString());
+    QVBoxLayout *layout = journalScreenBody(this, Name.toString(), GeneralJournalHelpDocument.toString());
     QWidget *content = layout->parentWidget();
     Panel = reportPanel(content, [this] { SelectionChanged(); }, ReportPanelRefresh::OnLoadAndChanges);
 

@@ -21,14 +21,14 @@ namespace reports {
 
 namespace {
 
-constexpr QStringView HelpDocument = u"31-Cons_Journaux.pdf";
+constexpr QStringView JournalsHelpDocument = u"31-Cons_Journaux.pdf";
 constexpr int FertilisationIndex = 2;
 
 } // namespace
 
 K7_ConsJournaux::K7_ConsJournaux()
 {
-    QVBoxLayout *layout = journalScreenBody(this, Name.toString(), HelpDocument.toString());
+    QVBoxLayout *layout = journalScreenBody(this, Name.toString(), JournalsHelpDocument.toString());
     QWidget *content = layout->parentWidget();
     // Any change of the retained parcels takes the journal of the former ones away.
     Panel = reportPanel(content, [this] { hideJournal(); }, ReportPanelRefresh::OnChangesAndButtons);

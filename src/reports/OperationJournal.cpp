@@ -107,8 +107,6 @@ void writeTimes(const JournalDescription &d, const storage::Record &record,
     grid.setTextMatrix(row, 18, journalTimeText(record.get(w.TotalHours), record.get(w.TotalMinutes)));
 }
 
-const QColor TotalsColour(0, 0, 225);
-
 class JournalBuilder {
 public:
     JournalBuilder(const JournalDescription &d, platform::GridModel &journal,

@@ -14,6 +14,9 @@ namespace reports {
 // and every column 1000 twips wide.
 void setUpReportGrid(platform::GridModel &grid, int rows, int cols, int fixedCols);
 
+// The colour of the totals rows.
+inline constexpr QColor TotalsColour{0, 0, 225};
+
 // Every cell of the row in the colours (an invalid text colour keeps its own).
 void colourRow(platform::GridModel &grid, int row, const QColor &back, const QColor &fore = {});
 

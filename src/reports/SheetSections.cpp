@@ -100,9 +100,9 @@ void interventionSection(SheetWriter &sheet, const std::vector<NumberedRecord> &
 
 namespace {
 
-using Nutrients = std::array<double, 4>; // N, P2O5, K2O, CaO
+using SheetNutrients = std::array<double, 4>; // N, P2O5, K2O, CaO
 
-QString totalsLine(const Nutrients &totals)
+QString totalsLine(const SheetNutrients &totals)
 {
     return u" N/tot : "_qs + masked(totals[0], 6) + u"   P2O5/tot : "_qs + masked(totals[1], 6)
            + u"   K2O/tot : "_qs + masked(totals[2], 6) + u"   CaO/tot : "_qs + masked(totals[3], 6);
@@ -110,11 +110,11 @@ QString totalsLine(const Nutrients &totals)
 
 // One pass over the applications: their lines, and their nutrients summed.
 template <typename Takes>
-Nutrients applicationLines(SheetWriter &sheet, const std::vector<NumberedRecord> &applications,
-                           Takes takes)
+SheetNutrients applicationLines(SheetWriter &sheet, const std::vector<NumberedRecord> &applications,
+                                Takes takes)
 {
     using F = records::FertilisationRecord;
-    Nutrients totals{};
+    SheetNutrients totals{};
     for (const NumberedRecord &application : applications) {
         const storage::Record &r = application.record;
         if (!takes(r))
@@ -148,19 +148,19 @@ void fertilisationSection(SheetWriter &sheet, const std::vector<NumberedRecord> 
     };
     sheet.add(u"   *** FERTILISATION : "_qs, SheetStyle::Title);
     sheet.add(u"         *** AMENDEMENTS ORGANIQUES : "_qs, SheetStyle::Subtitle);
-    const Nutrients organic = applicationLines(sheet, applications, [&](const storage::Record &r) {
+    const SheetNutrients organic = applicationLines(sheet, applications, [&](const storage::Record &r) {
         return !isMineral(r) && !records::allZeroBytes(r, F::ProductFamily);
     });
     sheet.add(u"             TOTAL DE LA FERTILISATION ORGANIQUE"_qs + QString(40, u'_'));
     sheet.add(totalsLine(organic));
     sheet.spacer();
     sheet.add(u"         *** ENGRAIS ET AMENDEMENTS MINERAUX : "_qs, SheetStyle::Subtitle);
-    const Nutrients mineral = applicationLines(sheet, applications, isMineral);
+    const SheetNutrients mineral = applicationLines(sheet, applications, isMineral);
     sheet.add(u"             TOTAL DE LA FERTILISATION MINERALE"_qs + QString(40, u'_'));
     sheet.add(totalsLine(mineral));
     sheet.spacer();
     sheet.spacer();
-    Nutrients all{};
+    SheetNutrients all{};
     for (int i = 0; i < 4; ++i)
         all[i] = organic[i] + mineral[i];
     sheet.add(u"             TOTAL DE LA FERTILISATION"_qs + QString(49, u'_'));

@@ -11,9 +11,7 @@ namespace reports {
 
 namespace {
 
-const QColor TotalsColour(0, 0, 225);
-
-const QStringList JournalHeaders{
+const QStringList SpreadingJournalHeaders{
     u"N° Journal"_qs, u"Date"_qs,     u"Ilôt-Parc"_qs,   u"Parcelle"_qs, u"Sup"_qs,
     u"Culture"_qs,    u"Intitulé"_qs, u"Qté/Ha"_qs,      u"Qté Parc"_qs, u"N/Ha"_qs,
     u"Coeff N"_qs,    u"N Util/Ha"_qs, u"P/Ha"_qs,       u"K/Ha"_qs,     u"CaO/Ha"_qs,
@@ -53,7 +51,7 @@ void writeRows(platform::GridModel &grid, const std::vector<QStringList> &rows, 
 void setUpRegisterGrids(const RegisterGrids &grids)
 {
     setUpReportGrid(grids.journal, 2, RegisterColumns, 0);
-    setHeaders(grids.journal, JournalHeaders);
+    setHeaders(grids.journal, SpreadingJournalHeaders);
     // The date gets 1100 twips, not 1000, to show whole in the screen's font.
     const std::initializer_list<std::pair<int, int>> widths{{0, 0},    {1, 1100}, {3, 4000},   {4, 700},
                                                             {5, 4000}, {6, 4000}, {20, 10000}, {21, 0}};

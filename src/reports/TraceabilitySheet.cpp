@@ -37,7 +37,7 @@ using C = cropplan::CropPlanParcelRecord;
 using L = cropplan::ForecastPlanLine;
 
 // "dd/mm/yyyy" gives "yyyymmdd", compared as text.
-QString dateKey(const QString &date)
+QString dateKeyFromEnds(const QString &date)
 {
     return date.right(4) + date.mid(3, 2) + date.left(2);
 }
@@ -75,7 +75,7 @@ void SheetBuild::head(int harvestIndex)
     sheet.add(u"   *** PARCELLE : "_qs, SheetStyle::Title);
     QString line = u"Ilôt "_qs + parcel.key() + u"    "_qs + parcel.name;
     if (basic::parseNumber(parcel.end) > 0)
-        referenceDateKey = dateKey(parcel.end);
+        referenceDateKey = dateKeyFromEnds(parcel.end);
     if (harvestIndex == 0 || harvestIndex == int(harvests.size())) {
         line += u"   Cultivé : "_qs + parcel.cultivated + u" Ha   Culture : "_qs + parcel.crop;
         crop = parcel.crop;
@@ -89,7 +89,7 @@ void SheetBuild::head(int harvestIndex)
     } else {
         sheet.add(line);
         const storage::Record &harvest = *harvests[harvestIndex - 1];
-        referenceDateKey = dateKey(harvest.get(H::Head.Date));
+        referenceDateKey = dateKeyFromEnds(harvest.get(H::Head.Date));
         crop = harvest.trimmed(H::Crop);
         line = harvestLine(harvest);
     }
@@ -102,7 +102,7 @@ void SheetBuild::precedents(int harvestIndex)
     sheet.add(u"   *** PRECEDENTS : "_qs, SheetStyle::Title);
     if (harvestIndex > 0 && referenceDateKey)
         for (auto harvest = harvests.rbegin(); harvest != harvests.rend(); ++harvest)
-            if (*referenceDateKey > dateKey((*harvest)->get(H::Head.Date))
+            if (*referenceDateKey > dateKeyFromEnds((*harvest)->get(H::Head.Date))
                 && (*harvest)->trimmed(H::Crop) != crop)
                 sheet.add(u' ' + basic::bareNumberText((*harvest)->get(H::Head.Campaign)) + harvestLine(**harvest));
 

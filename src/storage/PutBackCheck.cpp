@@ -3,6 +3,7 @@
 #include "storage/DescriptorIo.h"
 #include "storage/ProgramFolder.h"
 #include "storage/PutBack.h"
+#include "storage/ZeroBytes.h"
 
 #include <QFile>
 #include <QHash>
@@ -143,11 +144,6 @@ QByteArrayView partOf(QByteArrayView bytes, qint64 start, qint64 length)
 {
     const qint64 from = std::clamp<qint64>(start, 0, bytes.size());
     return bytes.sliced(from, std::min(length, bytes.size() - from));
-}
-
-bool allZero(QByteArrayView bytes)
-{
-    return std::all_of(bytes.cbegin(), bytes.cend(), [](char byte) { return byte == '\0'; });
 }
 
 // Whether a piece the save wrote, from `start` to `end`, holds what it wrote

@@ -7,6 +7,7 @@
 #include "storage/FolderIdentity.h"
 #include "storage/FolderLock.h"
 #include "storage/WriteFault.h"
+#include "storage/ZeroBytes.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -58,7 +59,7 @@ constexpr int FrameHead = 6;
 // An entry's paths and fields beside its kept bytes.
 constexpr qint64 MaxEntryBytes = MaxKeptBytesPerEntry + (qint64(64) << 10);
 
-enum class Kind : quint8 { Slots = 1, File = 2, Moved = 3 };
+enum class EntryKind : quint8 { Slots = 1, File = 2, Moved = 3 };
 
 bool settingAside = false;
 
@@ -100,7 +101,7 @@ std::optional<QString> liveKeptPath(const QString &stored)
     return stored.isEmpty() ? std::optional<QString>(QString()) : livePath(stored);
 }
 
-std::optional<QByteArray> encoded(const UndoEntry &entry)
+std::optional<QByteArray> encodedFrame(const UndoEntry &entry)
 {
     QByteArray payload;
     QDataStream out(&payload, QIODevice::WriteOnly);
@@ -110,21 +111,21 @@ std::optional<QByteArray> encoded(const UndoEntry &entry)
         if (!path || kept->bytes.size() > MaxKeptBytesPerEntry || !kept->written
             || kept->written->length > MaxKeptBytesPerEntry)
             return std::nullopt;
-        out << quint8(Kind::Slots) << *path << kept->offset << kept->oldSize << kept->bytes << kept->written->length
+        out << quint8(EntryKind::Slots) << *path << kept->offset << kept->oldSize << kept->bytes << kept->written->length
             << kept->written->checksums;
     } else if (const auto *file = std::get_if<KeptFile>(&entry)) {
         const std::optional<QString> path = storedPath(file->path);
         const std::optional<QString> keptPath = storedKeptPath(file->keptPath);
         if (!path || !keptPath)
             return std::nullopt;
-        out << quint8(Kind::File) << *path << *keptPath;
+        out << quint8(EntryKind::File) << *path << *keptPath;
     } else {
         const auto &moved = std::get<MovedEntry>(entry);
         const std::optional<QString> from = storedPath(moved.from);
         const std::optional<QString> to = storedPath(moved.to);
         if (!from || !to)
             return std::nullopt;
-        out << quint8(Kind::Moved) << *from << *to;
+        out << quint8(EntryKind::Moved) << *from << *to;
     }
     QByteArray frame;
     QDataStream head(&frame, QIODevice::WriteOnly);
@@ -157,8 +158,8 @@ std::optional<UndoEntry> decoded(const QByteArray &payload, bool keepsWrittenByt
     in >> kind;
     UndoEntry entry;
     QString first, second;
-    switch (Kind(kind)) {
-    case Kind::Slots: {
+    switch (EntryKind(kind)) {
+    case EntryKind::Slots: {
         KeptSlots kept;
         in >> first >> kept.offset >> kept.oldSize >> kept.bytes;
         if (keepsWrittenBytes) {
@@ -175,7 +176,7 @@ std::optional<UndoEntry> decoded(const QByteArray &payload, bool keepsWrittenByt
         entry = std::move(kept);
         break;
     }
-    case Kind::File: {
+    case EntryKind::File: {
         in >> first >> second;
         const std::optional<QString> path = livePath(first);
         const std::optional<QString> keptPath = liveKeptPath(second);
@@ -184,7 +185,7 @@ std::optional<UndoEntry> decoded(const QByteArray &payload, bool keepsWrittenByt
         entry = KeptFile{*path, *keptPath};
         break;
     }
-    case Kind::Moved: {
+    case EntryKind::Moved: {
         in >> first >> second;
         const std::optional<QString> from = livePath(first);
         const std::optional<QString> to = livePath(second);
@@ -220,11 +221,6 @@ struct HeaderRead {
     std::optional<QByteArray> folderIdentity;
     bool cutShort = false;
 };
-
-bool allZero(QByteArrayView bytes)
-{
-    return std::all_of(bytes.cbegin(), bytes.cend(), [](char byte) { return byte == '\0'; });
-}
 
 // Whether the bytes are a beginning of a header's text followed by zero
 // bytes only, or nothing.
@@ -377,7 +373,7 @@ void SaveJournal::leave()
 
 bool SaveJournal::append(const UndoEntry &entry)
 {
-    const std::optional<QByteArray> frame = encoded(entry);
+    const std::optional<QByteArray> frame = encodedFrame(entry);
     if (!frame || m_end + frame->size() > MaxJournalBytes)
         return false;
     if (m_descriptor < 0 && !create())

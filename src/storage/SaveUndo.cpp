@@ -100,7 +100,7 @@ struct Save {
     bool broken = false;
 };
 
-Save &save()
+Save &currentSave()
 {
     static Save value;
     return value;
@@ -306,7 +306,7 @@ bool writeHeld(Save &s)
 
 SaveUndo::SaveUndo()
 {
-    Save &s = save();
+    Save &s = currentSave();
     if (s.steps.empty())
         forgetFailedCall();
     s.steps.push_back({s.changes.size(), s.madeFolders.size(), s.held});
@@ -314,7 +314,7 @@ SaveUndo::SaveUndo()
 
 SaveUndo::~SaveUndo()
 {
-    Save &s = save();
+    Save &s = currentSave();
     Step step = std::move(s.steps.back());
     s.steps.pop_back();
     if (!m_committed) {
@@ -346,7 +346,7 @@ SaveUndo::~SaveUndo()
 
 bool SaveUndo::commit()
 {
-    Save &s = save();
+    Save &s = currentSave();
     if (s.broken)
         return false;
     if (s.steps.size() > 1) {
@@ -374,7 +374,7 @@ bool SaveUndo::commit()
 
 bool saveUnderWay()
 {
-    return !save().steps.empty();
+    return !currentSave().steps.empty();
 }
 
 namespace {
@@ -384,7 +384,7 @@ namespace {
 // must not go ahead.
 bool keepFileBeforeChange(const QString &path)
 {
-    Save &s = save();
+    Save &s = currentSave();
     if (s.steps.empty())
         return true;
     if (isRefusedAsDamaged(path))
@@ -406,7 +406,7 @@ bool keepFileBeforeChange(const QString &path)
 // effect at once (a rename, a deletion).
 bool flushSaveToDisk()
 {
-    Save &s = save();
+    Save &s = currentSave();
     return s.steps.empty() || (s.unflushed.flush() && s.journal.flushToDisk());
 }
 
@@ -416,7 +416,7 @@ bool holdFile(const QString &path, const QByteArray &bytes)
 {
     if (path.isEmpty() || isRefusedAsDamaged(path))
         return false;
-    HeldFile &held = save().held.at(path);
+    HeldFile &held = currentSave().held.at(path);
     held.whole = bytes;
     held.runs = {};
     return true;
@@ -426,7 +426,7 @@ bool holdSlots(const QString &path, qint64 offset, QByteArrayView bytes)
 {
     if (path.isEmpty() || isRefusedAsDamaged(path))
         return false;
-    HeldFile &held = save().held.at(path);
+    HeldFile &held = currentSave().held.at(path);
     if (!held.whole) {
         held.runs.write(offset, bytes);
         return true;
@@ -440,23 +440,23 @@ bool holdSlots(const QString &path, qint64 offset, QByteArrayView bytes)
 
 const QByteArray *heldFile(const QString &path)
 {
-    const HeldFile *held = save().held.find(path);
+    const HeldFile *held = currentSave().held.find(path);
     return held && held->whole ? &*held->whole : nullptr;
 }
 
 bool isHeld(const QString &path)
 {
-    return save().held.find(path) != nullptr;
+    return currentSave().held.find(path) != nullptr;
 }
 
 void dropHeldFile(const QString &path)
 {
-    save().held.drop(path);
+    currentSave().held.drop(path);
 }
 
 qint64 readHeld(const QString &path, qint64 offset, char *data, qint64 fromDisk, qint64 room)
 {
-    const HeldFile *held = saveUnderWay() ? save().held.find(path) : nullptr;
+    const HeldFile *held = saveUnderWay() ? currentSave().held.find(path) : nullptr;
     if (!held)
         return fromDisk;
     if (held->whole) {
@@ -473,7 +473,7 @@ qint64 readHeld(const QString &path, qint64 offset, char *data, qint64 fromDisk,
 
 qint64 heldSize(const QString &path, qint64 sizeOnDisk)
 {
-    const HeldFile *held = saveUnderWay() ? save().held.find(path) : nullptr;
+    const HeldFile *held = saveUnderWay() ? currentSave().held.find(path) : nullptr;
     if (!held)
         return sizeOnDisk;
     return held->whole ? held->whole->size() : std::max(sizeOnDisk, held->runs.end());
@@ -481,7 +481,7 @@ qint64 heldSize(const QString &path, qint64 sizeOnDisk)
 
 bool moveEntry(const QString &from, const QString &to)
 {
-    Save &s = save();
+    Save &s = currentSave();
     if (!mayChange(from) || !mayChange(to))
         return false;
     // The held writes are made first: they name the paths as they are now.
@@ -506,7 +506,7 @@ bool makeFolders(const QString &path)
     QStringList missing;
     for (QFileInfo folder(path); !folder.exists() && !folder.isRoot(); folder = QFileInfo(folder.path()))
         missing.prepend(folder.filePath());
-    Save &s = save();
+    Save &s = currentSave();
     for (const QString &folder : missing) {
         if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0)
             return failedCall(folder);
@@ -541,7 +541,7 @@ bool removeFiles(const QStringList &paths)
         if (::unlink(QFile::encodeName(path).constData()) != 0)
             return failedCall(path);
         if (saveUnderWay())
-            save().unflushed.addEntryOf(path);
+            currentSave().unflushed.addEntryOf(path);
     }
     return true;
 }

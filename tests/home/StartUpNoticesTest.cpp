@@ -9,6 +9,7 @@
 #include "home/StartUp.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/CountFile.h"
+#include "storage/DataPath.h"
 #include "storage/FolderLock.h"
 #include "storage/Notices.h"
 #include "storage/RecordFile.h"

@@ -4,6 +4,7 @@
 // it. Where the identity file cannot tell whose a journal is, the journal's
 // own checksums decide, and a journal put back so leaves a new identity.
 #include "storage/FolderIdentity.h"
+#include "storage/ProgramFolder.h"
 #include "storage/RecordFile.h"
 #include "storage/SaveUndo.h"
 #include "storage/StartCheck.h"
