@@ -50,6 +50,15 @@ QString wayOut(const storage::StartCheck &check)
     case InterruptedSave::ReadOnly:
         return QStringLiteral(" Rendez le dossier accessible en écriture, puis relancez le programme pour que les "
                               "fichiers soient remis dans leur état d'avant.");
+    case InterruptedSave::FolderNotWritable:
+        return QStringLiteral(" Rendez le dossier du programme, ses dossiers et ses fichiers modifiables par votre "
+                              "compte (par exemple avec la commande chmod -R u+w ")
+               + storage::programFolder()
+               + (check.owner.isEmpty() ? QString()
+                                        : QStringLiteral(", ou en les rendant à votre compte s'ils appartiennent à "
+                                                         "un autre utilisateur"))
+               + QStringLiteral("), puis relancez le programme pour que les fichiers soient remis dans leur état "
+                                "d'avant.");
     case InterruptedSave::JournalNotRemoved:
         return folderRefusedTheRemoval(check)
                    ? QStringLiteral(" Rendez le dossier du programme accessible en écriture, puis relancez le "
@@ -74,11 +83,19 @@ QString wayOut(const storage::StartCheck &check)
 // Why the journal cannot be read and written with the program's rights.
 QString inaccessibleText(const storage::StartCheck &check)
 {
-    const QString cause = systemCause(check.failed.error, FileUse::Reading);
-    return check.owner.isEmpty()
-               ? QStringLiteral(", n'est pas accessible en lecture et en écriture à votre compte (") + cause + u')'
-               : QStringLiteral(", appartient à l'utilisateur « ") + check.owner
-                     + QStringLiteral(" » et ne peut être ni lu ni modifié depuis votre compte");
+    const QString refused = check.journalReadable ? QStringLiteral("ne peut pas être modifié depuis votre compte")
+                                                  : QStringLiteral("ne peut être ni lu ni modifié depuis votre compte");
+    return check.owner.isEmpty() ? QStringLiteral(", ") + refused + QStringLiteral(" (ses droits ne le permettent pas)")
+                                 : QStringLiteral(", appartient à l'utilisateur « ") + check.owner
+                                       + QStringLiteral(" » et ") + refused;
+}
+
+// Who the program folder belongs to, when it is another user.
+QString folderOwnerText(const storage::StartCheck &check)
+{
+    return check.owner.isEmpty() ? QString()
+                                 : QStringLiteral(" (il appartient à l'utilisateur « ") + check.owner
+                                       + QStringLiteral(" »)");
 }
 
 // Why the journal's files alone were judged.
@@ -95,9 +112,13 @@ QString identityText(storage::IdentityFile identity)
     return {};
 }
 
-QString identityAnd(storage::IdentityFile identity)
+// Why the journal's files alone were judged, followed by what they told.
+QString judgedByFilesText(const storage::StartCheck &check)
 {
-    return identity == storage::IdentityFile::MadeHere ? QString() : identityText(identity) + QStringLiteral(", et ");
+    if (check.headerTorn)
+        return QStringLiteral("l'en-tête de son journal, ") + journalPath() + QStringLiteral(", est endommagé, et ");
+    return check.identity == storage::IdentityFile::MadeHere ? QString()
+                                                             : identityText(check.identity) + QStringLiteral(", et ");
 }
 
 } // namespace
@@ -125,15 +146,18 @@ QString interruptedSaveText(const storage::StartCheck &check)
     case InterruptedSave::Inaccessible:
         return NotPutBack + QStringLiteral(" : son journal, ") + journalPath() + inaccessibleText(check)
                + QStringLiteral(". Rien n'a été remis en place.") + NoSaveMeanwhile + wayOut(check);
-    case InterruptedSave::NotPutBack:
+    case InterruptedSave::NotPutBack: {
+        const QString fileWayOut = refusedFileWayOut(check.failed, u"puis relancez le programme");
         return NotPutBack
                + (check.failed.error != 0 ? QStringLiteral(" (") + failedCallText(check.failed) + u')' : QString())
-               + u'.' + keptCopiesText(journalPath()) + wayOut(check);
+               + u'.' + (fileWayOut.isEmpty() ? QString() : u' ' + fileWayOut) + keptCopiesText(journalPath())
+               + wayOut(check);
+    }
     case InterruptedSave::Damaged:
         return NotPutBack + QStringLiteral(" : son journal, ") + journalPath()
-               + (check.failed.error != 0
-                      ? QStringLiteral(", n'a pas pu être lu (") + failedCallText(check.failed) + u')'
-                      : QStringLiteral(", est endommagé"))
+               + (check.failed.error != 0 ? QStringLiteral(", n'a pas pu être lu (") + failedCallText(check.failed) + u')'
+                  : check.headerTorn      ? QStringLiteral(", est endommagé : son en-tête est illisible")
+                                          : QStringLiteral(", est endommagé"))
                + QStringLiteral(". Ce qu'ils contenaient avant est conservé dans ce journal et dans les fichiers "
                                 "cachés « .ancien » de leurs dossiers.")
                + NoSaveMeanwhile + wayOut(check);
@@ -141,14 +165,18 @@ QString interruptedSaveText(const storage::StartCheck &check)
         return NotPutBack + QStringLiteral(" : cet enregistrement a été fait dans un autre dossier du programme.")
                + keptAsItIs() + NoSaveMeanwhile + wayOut(check);
     case InterruptedSave::FileChanged:
-        return NotPutBack + QStringLiteral(" : ") + identityAnd(check.identity) + QStringLiteral("le fichier ")
+        return NotPutBack + QStringLiteral(" : ") + judgedByFilesText(check) + QStringLiteral("le fichier ")
                + check.changedFile + QStringLiteral(" n'est plus tel que cet enregistrement l'a laissé.")
                + keptAsItIs() + NoSaveMeanwhile + wayOut(check);
     case InterruptedSave::Unverifiable:
-        return NotPutBack + QStringLiteral(" : ") + identityAnd(check.identity)
+        return NotPutBack + QStringLiteral(" : ") + judgedByFilesText(check)
                + QStringLiteral("cet enregistrement a déplacé ") + check.changedFile
                + QStringLiteral(", ce que son journal ne permet pas de vérifier.") + keptAsItIs()
                + NoSaveMeanwhile + wayOut(check);
+    case InterruptedSave::FolderNotWritable:
+        return NotPutBack + QStringLiteral(" : le dossier du programme, ") + storage::programFolder()
+               + QStringLiteral(", ne peut pas être modifié depuis votre compte : ses droits ne le permettent pas")
+               + folderOwnerText(check) + u'.' + keptAsItIs() + NoSaveMeanwhile + wayOut(check);
     case InterruptedSave::ReadOnly:
         return NotPutBack + QStringLiteral(" : le dossier du programme, ") + storage::programFolder()
                + QStringLiteral(", est en lecture seule (")
@@ -156,6 +184,15 @@ QString interruptedSaveText(const storage::StartCheck &check)
                + wayOut(check);
     }
     return {};
+}
+
+QString restoreUndoneText(const storage::StartCheck &check)
+{
+    if (!check.restoreUndone)
+        return {};
+    return QStringLiteral("La dernière récupération des fichiers a été interrompue avant sa fin : elle n'a pas été "
+                          "faite, et les fichiers de données sont dans leur état d'avant cette récupération. "
+                          "Refaites-la (menu Outils, « Récupération des Fichiers »).");
 }
 
 QString waitingJournalText()

@@ -12,6 +12,11 @@ namespace app {
 // interrupted; the folder in use is told by holdProgramFolder).
 QString interruptedSaveText(const storage::StartCheck &check);
 
+// What the start tells of a restore stopped before it was made, the data
+// folders as before it (storage::StartCheck::restoreUndone); empty when
+// there was none.
+QString restoreUndoneText(const storage::StartCheck &check);
+
 // Where the old content of the files a save changed is kept when they could
 // not be put back (the journal's full path), and when they will be.
 QString keptCopiesText(const QString &journal);

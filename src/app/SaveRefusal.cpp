@@ -34,9 +34,7 @@ QString failedSaveCause(QStringView writeFailed, const storage::FailedCall &call
     const bool stops = writeFailed.endsWith(u'.');
     const QString text = (stops ? writeFailed.chopped(1) : writeFailed).toString();
     const QString stop = stops ? QStringLiteral(".") : QString();
-    const std::array<QString, 3> waiting = storage::SaveJournal::waitingPaths();
-    const bool journalWaits =
-        call.error == EEXIST && std::find(waiting.cbegin(), waiting.cend(), call.path) != waiting.cend();
+    const bool journalWaits = call.error == EEXIST && storage::SaveJournal::waitingPaths().contains(call.path);
     if (journalWaits)
         return text + QStringLiteral(" : ") + waitingJournalText();
     if (call.path == storage::programFolder() && call.error == EWOULDBLOCK)
@@ -45,7 +43,9 @@ QString failedSaveCause(QStringView writeFailed, const storage::FailedCall &call
     if (call.path == storage::folderIdentityPath())
         return text + QStringLiteral(" : l'identité du dossier du programme n'a pas pu être écrite (")
                + failedCallText(call) + u')' + stop;
-    return text + QStringLiteral(" (") + failedCallText(call) + u')' + stop;
+    const QString wayOut = refusedFileWayOut(call, u"puis enregistrez de nouveau");
+    return text + QStringLiteral(" (") + failedCallText(call) + u')'
+           + (wayOut.isEmpty() ? stop : QStringLiteral(". Rien n'a été enregistré. ") + wayOut);
 }
 
 } // namespace

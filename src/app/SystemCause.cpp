@@ -1,5 +1,6 @@
 #include "app/SystemCause.h"
 
+#include "storage/EntryRights.h"
 #include "storage/FailedCall.h"
 
 #include <QFileInfo>
@@ -52,9 +53,34 @@ QString failedCallText(const storage::FailedCall &call)
 {
     const bool missing = call.error == ENOENT || call.error == ENOTDIR;
     const QString place = missing ? QFileInfo(call.path).path() : call.path;
-    const QString cause = systemCause(call.error, FileUse::Writing);
+    const bool refused = call.error == EACCES || call.error == EPERM;
+    const bool protectedFile = call.error == EPERM && storage::isImmutable(call.path);
+    const QString cause =
+        protectedFile ? QStringLiteral("Fichier protégé en écriture") : systemCause(call.error, FileUse::Writing);
+    const QString owner = refused ? storage::otherOwnerOf(call.path) : QString();
     return (cause.isEmpty() ? QStringLiteral("Erreur du système n° %1").arg(call.error) : cause)
-           + QStringLiteral(" : ") + place;
+           + QStringLiteral(" : ") + place
+           + (owner.isEmpty() ? QString() : QStringLiteral(", qui appartient à l'utilisateur « ") + owner + QStringLiteral(" »"));
+}
+
+QString refusedFileWayOut(const storage::FailedCall &call, QStringView then)
+{
+    if ((call.error != EACCES && call.error != EPERM) || !storage::refusesThisAccount(call.path))
+        return {};
+    const QString command = storage::isImmutable(call.path)            ? QStringLiteral("sudo chattr -i ")
+                            : !storage::otherOwnerOf(call.path).isEmpty() ? QStringLiteral("sudo chown ")
+                                                                              + storage::accountName() + u' '
+                                                                        : QStringLiteral("chmod u+w ");
+    const QString what = storage::isImmutable(call.path)
+                             ? QStringLiteral("Ce fichier est verrouillé contre toute modification (attribut immuable) : "
+                                              "retirez ce verrou")
+                         : !storage::otherOwnerOf(call.path).isEmpty()
+                             ? QStringLiteral("Ce fichier ne peut pas être modifié depuis votre compte : rendez-le à "
+                                              "votre compte")
+                             : QStringLiteral("Ce fichier ne peut pas être modifié : ses droits ne le permettent pas. "
+                                              "Rendez-le modifiable par votre compte");
+    return what + QStringLiteral(" (par exemple avec la commande « ") + command + call.path + QStringLiteral(" »), ")
+           + then.toString() + u'.';
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace storage {
 struct FailedCall;
@@ -21,6 +22,17 @@ QString systemCause(int error, FileUse use);
 // the folder that should hold the path when one is missing
 // ("Ce dossier n'existe pas : …/Enreg"), and the system's error number
 // for an error without words of its own.
+// A refusal of this account's rights says whose the entry is, when another
+// user's:
+//   "Droits d'écriture insuffisants : …/Enreg/K7Texto.fic, qui appartient à
+//    l'utilisateur « root »";
+// a file made immutable is said protected ("Fichier protégé en écriture").
 QString failedCallText(const storage::FailedCall &call);
+
+// What the person can do about a file that refuses this account its changes
+// (another user's, read-only by its mode, immutable), where a call met that
+// refusal, with a command that does it, then `then` ("puis enregistrez de
+// nouveau"); empty for any other failure.
+QString refusedFileWayOut(const storage::FailedCall &call, QStringView then);
 
 } // namespace app

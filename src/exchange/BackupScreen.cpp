@@ -31,6 +31,17 @@ const QString ReplaceQuestion =
     QStringLiteral("Les fichiers actuels seront remplacés par ceux de la sauvegarde. Continuer ?");
 const QString SetAsideText = QStringLiteral("Le journal de l'enregistrement interrompu a été mis de côté sous le nom "
                                             "%1 ; les enregistrements sont de nouveau possibles.");
+const QString SetAsideSeveralText = QStringLiteral("Les journaux des enregistrements interrompus ont été mis de côté "
+                                                   "sous les noms %1 ; les enregistrements sont de nouveau possibles.");
+
+// Where the journals kept went, said once the restore is made.
+QString setAsideText(const QStringList &journals)
+{
+    if (journals.size() == 1)
+        return SetAsideText.arg(journals.front());
+    return SetAsideSeveralText.arg(journals.first(journals.size() - 1).join(QStringLiteral(", "))
+                                   + QStringLiteral(" et ") + journals.back());
+}
 
 // Keeps every other window of the program disabled while a copy runs, so
 // that nothing reads or writes the data folders meanwhile.
@@ -229,8 +240,8 @@ void BackupScreen::restore()
         if (swapped.ok() && staged.skipped > 0)
             platform::msgBox(this, SkippedText.arg(staged.skipped), platform::MsgButtons::Ok,
                              platform::MsgIcon::Information, RestoreTitle);
-        if (swapped.ok() && !staging.setAsideJournal().isEmpty())
-            platform::msgBox(this, SetAsideText.arg(staging.setAsideJournal()), platform::MsgButtons::Ok,
+        if (swapped.ok() && !staging.setAsideJournals().isEmpty())
+            platform::msgBox(this, setAsideText(staging.setAsideJournals()), platform::MsgButtons::Ok,
                              platform::MsgIcon::Information, RestoreTitle);
         app::rereadParametersAndFarm();
     } else if (staged.status == CopyOutcome::Failed) {

@@ -7,6 +7,7 @@
 #include "storage/DiskFlush.h"
 #include "storage/FailedCall.h"
 #include "storage/FolderRemoval.h"
+#include "storage/WriteFault.h"
 #include "storage/Save.h"
 #include "storage/SaveUndo.h"
 #include "storage/StartCheck.h"
@@ -86,7 +87,10 @@ int madeFolder(const QString &path)
     QString made;
     for (const QString &name : path.split(u'/', Qt::SkipEmptyParts)) {
         made += u'/' + name;
-        if (::mkdir(QFile::encodeName(made).constData(), 0777) != 0 && errno != EEXIST)
+        if (QFileInfo(made).isDir())
+            continue;
+        if (!storage::writeMayProceed(storage::DiskCall::DataWrite)
+            || (::mkdir(QFile::encodeName(made).constData(), 0777) != 0 && errno != EEXIST))
             return errno;
     }
     return 0;
@@ -102,6 +106,8 @@ bool copyInto(const QString &path, QByteArray &chunk, Read read, qint64 &copied,
     error = madeFolder(QFileInfo(path).path());
     if (error != 0)
         return false;
+    if (!storage::writeMayProceed(storage::DiskCall::DataWrite))
+        return error = errno, false;
     const storage::Descriptor file(
         ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (!file.isOpen())
@@ -111,7 +117,7 @@ bool copyInto(const QString &path, QByteArray &chunk, Read read, qint64 &copied,
             return false;
         if (chunk.isEmpty())
             return true;
-        if (!storage::writeAt(file.get(), at, chunk))
+        if (!storage::writeMayProceed(storage::DiskCall::DataWrite) || !storage::writeAt(file.get(), at, chunk))
             return error = errno != 0 ? errno : EIO, false;
         at += chunk.size();
         copied += chunk.size();
@@ -353,6 +359,19 @@ QString RestoreStaging::besidePath(QStringView folder, Role role) const
            + (role == Role::Copy ? QStringLiteral(".nouveau-") : QStringLiteral(".ancien-")) + m_tag;
 }
 
+void RestoreStaging::removeEarlierRestoresLeftovers() const
+{
+    // What a restore stopped before kept beside its journal: every journal is
+    // set aside now, and nothing will put those back.
+    const QDir top(storage::programFolder());
+    for (QStringView folder : storage::DataFolders)
+        for (const Role role : {Role::Copy, Role::Replaced})
+            for (const QString &name : top.entryList({QFileInfo(besidePath(folder, role)).fileName().chopped(m_tag.size()) + u'*'},
+                                                     QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+                if (const QString path = top.filePath(name); path != besidePath(folder, role))
+                    storage::removeFolderTreeLater(path);
+}
+
 bool RestoreStaging::flushStaged() const
 {
     storage::UnflushedChanges staged;
@@ -432,6 +451,7 @@ CopyOutcome RestoreStaging::swapIn()
         },
         m_setAside);
     if (swapped) {
+        removeEarlierRestoresLeftovers();
         outcome.status = CopyOutcome::Done;
         return outcome;
     }

@@ -34,10 +34,10 @@ public:
     // Replaces the data folders by the staged ones, as one save: a failure,
     // or the process ended on the way, puts back every folder already
     // replaced (at the next start for the latter). A journal kept in the
-    // program folder goes aside with that save (setAsideJournal).
+    // program folder goes aside with that save (setAsideJournals).
     CopyOutcome swapIn();
-    // Where the journal kept went, once swapped in; empty when none was.
-    const QString &setAsideJournal() const { return m_setAside; }
+    // Where the journals kept went, once swapped in; none when none was.
+    const QStringList &setAsideJournals() const { return m_setAside; }
 
 private:
     // A data folder's copy from the backup, and the folder it replaces.
@@ -49,12 +49,14 @@ private:
     // What the staging folder holds, each file and folder, and its own
     // entry, flushed to disk.
     bool flushStaged() const;
+    // Once swapped in: the copies and old folders other restores left.
+    void removeEarlierRestoresLeftovers() const;
 
     // What makes the hidden names this restore's own.
     QString m_tag;
     // The old data stay: a swap that could not be put back.
     bool m_keep = false;
-    QString m_setAside;
+    QStringList m_setAside;
 };
 
 } // namespace exchange

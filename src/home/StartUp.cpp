@@ -96,6 +96,8 @@ bool tellInterruptedSave(QWidget *parent, const QString &title, const storage::S
 {
     if (check.save == storage::InterruptedSave::FolderInUse)
         return holdProgramFolder(parent, title);
+    if (const QString undone = app::restoreUndoneText(check); !undone.isEmpty())
+        platform::msgBox(parent, undone, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, title);
     if (const QString text = app::interruptedSaveText(check); !text.isEmpty())
         platform::msgBox(parent, text, platform::MsgButtons::Ok,
                          check.save == storage::InterruptedSave::PutBack ? platform::MsgIcon::Exclamation

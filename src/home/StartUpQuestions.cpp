@@ -3,6 +3,7 @@
 #include "app/ProcessState.h"
 #include "platform/Dialogs.h"
 #include "storage/Save.h"
+#include "storage/SaveJournal.h"
 
 namespace home {
 
@@ -31,6 +32,11 @@ bool confirmed(QWidget *parent, QStringView title, QStringView text)
 
 void askFirstRunQuestions(QWidget *parent)
 {
+    // A journal waiting may still have to put a data folder back where one
+    // is missing now: nothing is asked nor made until it is done with (the
+    // start said what waits and the way out).
+    if (storage::SaveJournal::waits())
+        return;
     // The catalogues first, then the records.
     const struct {
         bool (*repair)();

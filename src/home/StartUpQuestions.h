@@ -10,7 +10,8 @@ namespace home {
 // record folder) is found, a beep and a question; Yes
 // initialises it, the person told when it could not be written (nothing of
 // it stays). Before each, the files a stopped start left incomplete are made
-// whole, and the person told.
+// whole, and the person told. Nothing of it while a journal waits: a data
+// folder missing then may be one it has to put back.
 void askFirstRunQuestions(QWidget *parent);
 
 // A re-initialisation of the tools menu: a beep, then two questions with the

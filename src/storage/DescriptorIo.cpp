@@ -43,4 +43,15 @@ Descriptor::~Descriptor()
         ::close(m_descriptor);
 }
 
+Descriptor &Descriptor::operator=(Descriptor &&other) noexcept
+{
+    if (this != &other) {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+        m_descriptor = other.m_descriptor;
+        other.m_descriptor = -1;
+    }
+    return *this;
+}
+
 } // namespace storage

@@ -22,6 +22,8 @@ public:
     ~Descriptor();
     Descriptor(const Descriptor &) = delete;
     Descriptor &operator=(const Descriptor &) = delete;
+    Descriptor(Descriptor &&other) noexcept : m_descriptor(other.m_descriptor) { other.m_descriptor = -1; }
+    Descriptor &operator=(Descriptor &&other) noexcept;
 
     int get() const { return m_descriptor; }
     bool isOpen() const { return m_descriptor >= 0; }

@@ -146,7 +146,8 @@ bool flushFolderToDisk(const QString &path)
 
 bool flushJournalToDisk(int descriptor)
 {
-    return dataFlushed(descriptor);
+    // Noted with the folder's flush, as the journal's (SaveJournal).
+    return flushMayProceed(DiskCall::JournalFlush) && dataFlushed(descriptor);
 }
 
 void UnflushedChanges::addFile(const QString &path)

@@ -99,14 +99,15 @@ std::optional<QByteArray> madeIdentity(const FolderPlace &place)
     const QString path = folderIdentityPath();
     const QByteArray encodedPath = QFile::encodeName(path);
     QTemporaryFile temporary(newContentPattern(QFileInfo(path)));
-    if (!temporary.open() || !writeAll(temporary, line) || !flushAll(temporary)
-        || !flushFileToDisk(int(temporary.handle())))
+    if (!writeMayProceed(DiskCall::DataWrite) || !temporary.open() || !writeAll(temporary, line)
+        || !flushAll(temporary) || !flushFileToDisk(int(temporary.handle())))
         return failedCall(path), std::nullopt;
     struct stat status {};
     if (::lstat(encodedPath.constData(), &status) == 0 && S_ISDIR(status.st_mode)
-        && ::rmdir(encodedPath.constData()) != 0)
+        && (!putBackMayProceed() || ::rmdir(encodedPath.constData()) != 0))
         return failedCall(path), std::nullopt;
-    if (!writeMayProceed() || std::rename(QFile::encodeName(temporary.fileName()).constData(), encodedPath.constData()) != 0)
+    if (!writeMayProceed(DiskCall::DataWrite)
+        || std::rename(QFile::encodeName(temporary.fileName()).constData(), encodedPath.constData()) != 0)
         return failedCall(path), std::nullopt;
     temporary.setAutoRemove(false);
     if (!flushFolderToDisk(programFolder()))
@@ -130,11 +131,6 @@ FoundIdentity identityFoundIn(const std::optional<FolderPlace> &place)
 QString folderIdentityPath()
 {
     return programFolder() + QStringLiteral("/.identite-du-dossier");
-}
-
-QString folderIdentitySetAsidePath()
-{
-    return folderIdentityPath() + QStringLiteral(".a-mettre-de-cote");
 }
 
 FoundIdentity findFolderIdentity()

@@ -19,9 +19,6 @@ namespace storage {
 inline constexpr qsizetype FolderIdentitySize = 16;
 
 QString folderIdentityPath();
-// Where a restore keeps the identity file, while the journal it sets aside
-// is judged against it (StartCheck.h).
-QString folderIdentitySetAsidePath();
 
 // How the identity file stands in the program folder: made in it, missing,
 // not a plain file holding an identity (empty, damaged, a link, a folder,

@@ -38,6 +38,7 @@ using Entries = std::map<QByteArray, Entry>;
 struct Model {
     bool on = false;
     bool keepingEntries = false;
+    bool keepingSizes = false;
     QByteArray root;
     Key rootKey;
     std::map<Key, QByteArray> data;
@@ -215,12 +216,13 @@ void forget(Model &m)
 
 } // namespace
 
-void beginPowerCutModel(bool keepingEntries)
+void beginPowerCutModel(bool keepingEntries, bool keepingSizes)
 {
     const std::lock_guard lock(modelInUse());
     Model &m = model();
     forget(m);
     m.keepingEntries = keepingEntries;
+    m.keepingSizes = keepingSizes;
     m.root = QFile::encodeName(programFolder());
     const int root = ::open(m.root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat status {};
@@ -298,8 +300,14 @@ void cutPower()
                 break;
             }
             const Descriptor file(::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, entry.mode));
-            if (const auto data = m.data.find(entry.key); file.isOpen() && data != m.data.end())
-                writeAt(file.get(), 0, data->second);
+            const auto data = m.data.find(entry.key);
+            QByteArray bytes = data != m.data.end() ? data->second : QByteArray();
+            struct stat now {};
+            if (const auto held = m.held.find(entry.key);
+                m.keepingSizes && held != m.held.end() && ::fstat(held->second, &now) == 0)
+                bytes.resize(now.st_size, '\0');
+            if (file.isOpen())
+                writeAt(file.get(), 0, bytes);
             made.emplace(entry.key, path);
             break;
         }

@@ -12,8 +12,10 @@ namespace storage {
 // file systems, nor what the kernel writes back of itself. `keepingEntries`
 // (WriteFault::PowerCutKeepingEntries): the model of a file system that keeps
 // every folder entry made, each name leading to its file's data as its last
-// flush left them (none, for a file never flushed).
-void beginPowerCutModel(bool keepingEntries = false);
+// flush left them (none, for a file never flushed); `keepingSizes` as well
+// (WriteFault::PowerCutKeepingSizes): of one that keeps each file's size too,
+// the bytes past its last flush's data reading as zeros.
+void beginPowerCutModel(bool keepingEntries = false, bool keepingSizes = false);
 void endPowerCutModel();
 
 // The flushes, as DiskFlush makes them: the data of the file open as

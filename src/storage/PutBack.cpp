@@ -97,9 +97,8 @@ bool renamedBack(const ParentFolder &from, const ParentFolder &to, bool &changed
         return from.failed();
     if (!to.isOpen())
         return to.failed();
-    if (::renameat(from.folder(), from.name(), to.folder(), to.name()) != 0)
+    if (!putBackMayProceed() || ::renameat(from.folder(), from.name(), to.folder(), to.name()) != 0)
         return from.failed();
-    noteDiskCall(DiskCall::DataWrite);
     changed = true;
     return true;
 }
@@ -113,15 +112,15 @@ bool removedFile(const QString &path, bool &changed)
     case ParentFolder::Entry::File: break;
     default: return file.failed();
     }
-    if (::unlinkat(file.folder(), file.name(), 0) != 0)
+    if (!putBackMayProceed() || ::unlinkat(file.folder(), file.name(), 0) != 0)
         return file.failed();
-    noteDiskCall(DiskCall::DataWrite);
     changed = true;
     return true;
 }
 
 // The old bytes go back where they were, and the file back to its old
-// length; bytes already as they were are not written again.
+// length. A file read first: one already as the entry kept it is not
+// written again, and needs no right to be written.
 bool putBackSlots(const KeptSlots &kept, bool &changed)
 {
     if (kept.oldSize < 0)
@@ -129,29 +128,36 @@ bool putBackSlots(const KeptSlots &kept, bool &changed)
     const ParentFolder parent(kept.path);
     if (!parent.isOpen())
         return parent.failed();
-    int descriptor = parent.openFile(O_RDWR);
-    if (descriptor < 0 && errno == ENOENT) {
-        descriptor = ::openat(parent.folder(), parent.name(),
-                              O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-        changed = changed || descriptor >= 0;
+    Descriptor file(parent.openFile(O_RDONLY));
+    bool writable = false;
+    if (!file.isOpen() && errno == ENOENT) {
+        if (!putBackMayProceed())
+            return parent.failed();
+        file = Descriptor(::openat(parent.folder(), parent.name(),
+                                   O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+        writable = file.isOpen();
+        changed = changed || writable;
     }
-    const Descriptor file(descriptor);
     struct stat status {};
     if (!file.isOpen() || ::fstat(file.get(), &status) != 0)
         return parent.failed();
     if (!S_ISREG(status.st_mode))
         return failedCall(kept.path, EISDIR);
-    if (!kept.bytes.isEmpty() && readAt(file.get(), kept.offset, kept.bytes.size()) != kept.bytes) {
-        noteDiskCall(DiskCall::DataWrite);
-        if (!writeAt(file.get(), kept.offset, kept.bytes))
+    const bool bytesBack = kept.bytes.isEmpty() || readAt(file.get(), kept.offset, kept.bytes.size()) == kept.bytes;
+    const bool sizeBack = status.st_size <= kept.oldSize;
+    if (bytesBack && sizeBack)
+        return true;
+    if (!writable)
+        file = Descriptor(parent.openFile(O_RDWR));
+    if (!file.isOpen())
+        return parent.failed();
+    if (!bytesBack) {
+        if (!putBackMayProceed() || !writeAt(file.get(), kept.offset, kept.bytes))
             return parent.failed();
         changed = true;
     }
-    if (::fstat(file.get(), &status) != 0)
-        return parent.failed();
-    if (status.st_size > kept.oldSize) {
-        noteDiskCall(DiskCall::DataWrite);
-        if (::ftruncate(file.get(), kept.oldSize) != 0)
+    if (!sizeBack) {
+        if (!putBackMayProceed() || ::ftruncate(file.get(), kept.oldSize) != 0)
             return parent.failed();
         changed = true;
     }
@@ -199,8 +205,7 @@ bool putBackFile(const KeptFile &kept, bool &changed)
         return false;
     if (replaced == ParentFolder::Entry::File && holdsTheSame(keptFile, file)) {
         // Nothing to put back: the copy goes, and no byte of the file changes.
-        noteDiskCall(DiskCall::DataWrite);
-        return ::unlinkat(keptFile.folder(), keptFile.name(), 0) == 0 || keptFile.failed();
+        return (putBackMayProceed() && ::unlinkat(keptFile.folder(), keptFile.name(), 0) == 0) || keptFile.failed();
     }
     return renamedBack(keptFile, file, changed);
 }
@@ -213,6 +218,10 @@ bool putBackMove(const MovedEntry &moved, bool &changed)
     case ParentFolder::Entry::Missing: return true;
     case ParentFolder::Entry::File:
     case ParentFolder::Entry::Folder: break;
+    case ParentFolder::Entry::Other:
+        if (movesAHiddenEntry(moved))
+            break;
+        return false;
     default: return false;
     }
     return from.entry() == ParentFolder::Entry::Missing && renamedBack(to, from, changed);
@@ -248,9 +257,19 @@ std::optional<UndoEntry> withoutLinks(const UndoEntry &entry)
             return std::nullopt;
         return KeptFile{*path, *keptPath};
     }
+    // A rename acts on the entry named, a link not followed: the folder it
+    // lies in is resolved, never its last name.
     const auto &moved = std::get<MovedEntry>(entry);
-    const std::optional<QString> from = recordedPath(moved.from);
-    const std::optional<QString> to = recordedPath(moved.to);
+    const auto movedPath = [](const QString &path) -> std::optional<QString> {
+        const qsizetype slash = path.lastIndexOf(u'/');
+        const std::optional<QString> folder = linkFreePathInside(path.first(slash));
+        if (!folder)
+            return std::nullopt;
+        const QString resolved = *folder + path.sliced(slash);
+        return namesInsideProgramFolder(resolved) ? std::optional(resolved) : std::nullopt;
+    };
+    const std::optional<QString> from = movedPath(moved.from);
+    const std::optional<QString> to = movedPath(moved.to);
     if (!from || !to)
         return std::nullopt;
     return MovedEntry{*from, *to};
@@ -258,9 +277,6 @@ std::optional<UndoEntry> withoutLinks(const UndoEntry &entry)
 
 bool putBack(const UndoEntry &entry, bool &changed)
 {
-    // A device lost fails every change from then on.
-    if (!putBackMayProceed())
-        return failedCall(programFolder());
     if (const auto *kept = std::get_if<KeptSlots>(&entry))
         return putBackSlots(*kept, changed);
     if (const auto *file = std::get_if<KeptFile>(&entry))
@@ -271,6 +287,16 @@ bool putBack(const UndoEntry &entry, bool &changed)
 bool holdTheSame(const QString &first, const QString &second)
 {
     return holdsTheSame(ParentFolder(first), ParentFolder(second));
+}
+
+bool isHiddenName(const QString &path)
+{
+    return path.sliced(path.lastIndexOf(u'/') + 1).startsWith(u'.');
+}
+
+bool movesAHiddenEntry(const MovedEntry &moved)
+{
+    return isHiddenName(moved.from) && isHiddenName(moved.to);
 }
 
 bool renamesBack(const UndoEntry &entry)

@@ -31,6 +31,14 @@ bool holdTheSame(const QString &first, const QString &second);
 // entries recorded after it were about what the rename takes away.
 bool renamesBack(const UndoEntry &entry);
 
+// Whether a path's last name is hidden, as only the program's own entries
+// beside the data are.
+bool isHiddenName(const QString &path);
+// Whether a move is between two hidden names: the program's own entries,
+// which may be symbolic links (an identity file set aside as it stood); the
+// move renames the link, never what it leads to.
+bool movesAHiddenEntry(const MovedEntry &moved);
+
 // The entry at a rank of a journal, read from it again each time, so that a
 // large journal is never held in memory whole.
 using EntryAt = std::function<std::optional<UndoEntry>(std::size_t)>;

@@ -31,15 +31,17 @@ QStringList pathsOf(const UndoEntry &entry)
 }
 
 // What the put-back may act on: a file, a folder or nothing, reached through
-// no link.
-bool plainEntry(const QString &path)
+// no link; a link itself too, where it is only renamed between the program's
+// own hidden names.
+bool plainEntry(const QString &path, bool linkRenamed)
 {
-    if (!reachedThroughNoLink(path))
+    const QString reached = linkRenamed ? path.first(path.lastIndexOf(u'/')) : path;
+    if (reached != programFolder() && !reachedThroughNoLink(reached))
         return false;
     struct stat status {};
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return errno == ENOENT;
-    return S_ISREG(status.st_mode) || S_ISDIR(status.st_mode);
+    return S_ISREG(status.st_mode) || S_ISDIR(status.st_mode) || (linkRenamed && S_ISLNK(status.st_mode));
 }
 
 // The sizes of the files while the put-back is played, last entry first.
@@ -195,11 +197,6 @@ bool slotsAsTheSaveLeft(const PlayedFolder &folder, const KeptSlots &kept, qint6
            || cutAway == partOf(kept.bytes, written, kept.bytes.size());
 }
 
-bool isHiddenName(const QString &path)
-{
-    return path.sliced(path.lastIndexOf(u'/') + 1).startsWith(u'.');
-}
-
 // Whether two paths hold the same file as the put-back plays them.
 bool sameOnDisk(const PlayedFolder &folder, const QString &first, const QString &second)
 {
@@ -224,10 +221,13 @@ PutBackCheck checkPutBack(std::size_t count, const EntryAt &entryAt, bool byFile
         const std::optional<UndoEntry> entry = entryAt(i);
         if (!entry)
             return {Verdict::Damaged, {}};
+        const auto *moved = std::get_if<MovedEntry>(&*entry);
+        const bool linkRenamed = moved && movesAHiddenEntry(*moved);
         const QStringList paths = pathsOf(*entry);
-        if (!std::all_of(paths.cbegin(), paths.cend(), plainEntry))
+        if (!std::all_of(paths.cbegin(), paths.cend(),
+                         [linkRenamed](const QString &path) { return plainEntry(path, linkRenamed); }))
             return {Verdict::Damaged, {}};
-        if (const auto *moved = std::get_if<MovedEntry>(&*entry); moved && isHiddenName(moved->to))
+        if (moved && isHiddenName(moved->to))
             movedAside.insert(moved->from, moved->to);
         if (const auto *kept = std::get_if<KeptSlots>(&*entry)) {
             held[kept->path] += kept->bytes.size();

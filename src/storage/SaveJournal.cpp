@@ -6,6 +6,7 @@
 #include "storage/FailedCall.h"
 #include "storage/FolderIdentity.h"
 #include "storage/FolderLock.h"
+#include "storage/JournalAside.h"
 #include "storage/WriteFault.h"
 #include "storage/ZeroBytes.h"
 
@@ -210,16 +211,19 @@ QByteArray flushedField(qint64 flushedEnd)
 
 // How a journal left behind begins: its format, where its entries start,
 // how far it was flushed and the folder it names; no value when its header
-// is damaged. A header cut short (the file ends inside it, or only zero bytes
-// follow a beginning of its text, or its flushed length is zero: what a stop
-// before its first flush leaves on the disk) has no entries: nothing of the
-// save can have been written, since every change waits for that flush.
+// is damaged. A header torn (the file ends inside it, or only zero bytes
+// follow a beginning of its text, or its flushed length, or the identity it
+// names, reads as zero: what a stop before its first flush leaves on the
+// disk, or a disk that lost what it held) tells neither how far the journal
+// reached the disk nor, but for its flushed length alone, whose it is: its
+// entries, if any follow, are read from where its format puts them, none
+// taken as flushed; a text torn is of the current format.
 struct HeaderRead {
     Format format = Format::Current;
     qint64 entries = 0;
     qint64 flushedEnd = 0;
     std::optional<QByteArray> folderIdentity;
-    bool cutShort = false;
+    bool torn = false;
 };
 
 // Whether the bytes are a beginning of a header's text followed by zero
@@ -236,26 +240,45 @@ bool beginningOfAText(QByteArrayView head)
 
 std::optional<HeaderRead> readHeader(const QByteArray &head, qint64 size)
 {
-    const HeaderRead cutShort{Format::Current, 0, 0, std::nullopt, true};
+    const auto torn = [](const HeaderFormat &header, std::optional<QByteArray> identity = std::nullopt) {
+        return HeaderRead{header.format, header.size, header.size, std::move(identity), true};
+    };
     for (const HeaderFormat &header : HeaderFormats) {
         if (!head.startsWith(header.text))
             continue;
         if (head.size() < header.size)
-            return cutShort;
+            return torn(header);
         if (header.format == Format::First)
             return HeaderRead{header.format, header.size, header.size, std::nullopt};
         quint64 flushedEnd = 0;
         QDataStream(head.sliced(header.text.size(), 8)) >> flushedEnd;
-        if (flushedEnd == 0)
-            return cutShort;
-        if (flushedEnd < quint64(header.size) || flushedEnd > quint64(size))
-            return std::nullopt;
         std::optional<QByteArray> identity;
         if (header.format == Format::Current)
             identity = head.sliced(header.text.size() + 8, FolderIdentitySize);
+        if (identity && allZero(*identity))
+            return torn(header);
+        if (flushedEnd == 0)
+            return torn(header, std::move(identity));
+        if (flushedEnd < quint64(header.size) || flushedEnd > quint64(size))
+            return std::nullopt;
         return HeaderRead{header.format, header.size, qint64(flushedEnd), std::move(identity)};
     }
-    return beginningOfAText(head) ? std::optional(cutShort) : std::nullopt;
+    return beginningOfAText(head) ? std::optional(torn(HeaderFormats.front())) : std::nullopt;
+}
+
+// Whether the file holds only zero bytes from `from` to `size`; no value on
+// a read error.
+std::optional<bool> zerosFrom(int descriptor, qint64 from, qint64 size)
+{
+    constexpr qint64 Block = qint64(64) << 10;
+    for (qint64 at = from; at < size; at += Block) {
+        const std::optional<QByteArray> bytes = readAt(descriptor, at, std::min(Block, size - at));
+        if (!bytes)
+            return std::nullopt;
+        if (!allZero(*bytes))
+            return false;
+    }
+    return true;
 }
 
 struct Frame {
@@ -323,25 +346,17 @@ QString SaveJournal::path()
     return programFolder() + QStringLiteral("/.enregistrement-en-cours");
 }
 
-QString SaveJournal::beingSetAsidePath()
+QStringList SaveJournal::waitingPaths()
 {
-    return path() + QStringLiteral(".a-mettre-de-cote");
-}
-
-QString SaveJournal::beingSetAsideWithoutIdentityPath()
-{
-    return beingSetAsidePath() + QStringLiteral("-sans-identite");
-}
-
-std::array<QString, 3> SaveJournal::waitingPaths()
-{
-    return {path(), beingSetAsidePath(), beingSetAsideWithoutIdentityPath()};
+    QStringList places{path()};
+    for (const JournalAside &aside : journalsSetAside())
+        places.append(aside.path);
+    return places;
 }
 
 bool SaveJournal::waits()
 {
-    const std::array<QString, 3> places = waitingPaths();
-    return std::any_of(places.cbegin(), places.cend(), entryStands);
+    return entryStands(path()) || !journalsSetAside().empty();
 }
 
 SettingAsideScope::SettingAsideScope()
@@ -369,6 +384,9 @@ void SaveJournal::leave()
     m_folderIdentity.reset();
     m_openError = 0;
     m_cutInItsHeader = false;
+    m_headerTorn = false;
+    m_readable = false;
+    m_identity.reset();
 }
 
 bool SaveJournal::append(const UndoEntry &entry)
@@ -378,11 +396,11 @@ bool SaveJournal::append(const UndoEntry &entry)
         return false;
     if (m_descriptor < 0 && !create())
         return false;
-    noteDiskCall(DiskCall::JournalWrite);
-    if (!writeMayProceed() || !writeAt(m_descriptor, m_end, *frame)) {
+    if (!writeMayProceed(DiskCall::JournalWrite) || !writeAt(m_descriptor, m_end, *frame)) {
         failedCall(path());
         // What was cut short is not an entry.
-        ::ftruncate(m_descriptor, m_end);
+        if (putBackMayProceed(DiskCall::JournalWrite))
+            ::ftruncate(m_descriptor, m_end);
         return false;
     }
     m_end += frame->size();
@@ -390,31 +408,40 @@ bool SaveJournal::append(const UndoEntry &entry)
     return true;
 }
 
-bool SaveJournal::create()
+bool SaveJournal::mayRecord()
 {
+    if (m_descriptor >= 0 || m_identity)
+        return true;
     if (!holdProgramFolder())
         return failedCall(programFolder(), EWOULDBLOCK);
     // Never over a journal left behind: that one is the next start's.
-    for (const QString &waiting : waitingPaths())
-        if ((!settingAside || waiting == path()) && entryStands(waiting))
-            return failedCall(waiting, EEXIST);
+    if (entryStands(path()))
+        return failedCall(path(), EEXIST);
+    if (const std::vector<JournalAside> asides = journalsSetAside(); !settingAside && !asides.empty())
+        return failedCall(asides.back().path, EEXIST);
     // The identity is made, when it must be, before the journal exists: a
     // save stopped while it is made leaves no journal, and no save waits on
     // its flushes once its journal is there.
-    const std::optional<QByteArray> identity = currentFolderIdentity();
-    if (!identity)
+    m_identity = currentFolderIdentity();
+    return m_identity.has_value();
+}
+
+bool SaveJournal::create()
+{
+    if (!mayRecord())
         return false;
-    noteDiskCall(DiskCall::JournalWrite);
-    if (!writeMayProceed())
+    const QByteArray identity = *m_identity;
+    if (!writeMayProceed(DiskCall::JournalWrite))
         return failedCall(path());
     m_descriptor = ::open(QFile::encodeName(path()).constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (m_descriptor < 0)
         return failedCall(path());
-    noteDiskCall(DiskCall::JournalWrite);
-    if (!writeMayProceed() || !writeAt(m_descriptor, 0, HeaderText.toByteArray() + flushedField(HeaderSize) + *identity)) {
+    if (!writeMayProceed(DiskCall::JournalWrite)
+        || !writeAt(m_descriptor, 0, HeaderText.toByteArray() + flushedField(HeaderSize) + identity)) {
         failedCall(path());
-        ::unlink(QFile::encodeName(path()).constData());
+        if (putBackMayProceed(DiskCall::JournalWrite))
+            ::unlink(QFile::encodeName(path()).constData());
         leave();
         return false;
     }
@@ -445,8 +472,8 @@ void SaveJournal::markFlushed()
     m_unflushed = false;
     noteDiskCall(DiskCall::JournalFlush);
     // Said once the entries are on the disk, never before: lost in a power
-    // cut, the header only says less than is there.
-    if (m_recordsFlushes && m_recordedFlushedEnd != m_end
+    // cut, the header only says less than is there. It takes no room.
+    if (m_recordsFlushes && m_recordedFlushedEnd != m_end && putBackMayProceed(DiskCall::JournalHeader)
         && writeAt(m_descriptor, HeaderText.size(), flushedField(m_end)))
         m_recordedFlushedEnd = m_end;
 }
@@ -458,11 +485,12 @@ bool SaveJournal::cutTo(qint64 end)
     // The header stops counting what goes before it goes: a header reaching
     // past the end would make the entries recorded next look damaged.
     if (m_recordsFlushes && end < m_recordedFlushedEnd) {
-        if (!writeAt(m_descriptor, HeaderText.size(), flushedField(end)) || !flushJournalToDisk(m_descriptor))
+        if (!putBackMayProceed(DiskCall::JournalHeader) || !writeAt(m_descriptor, HeaderText.size(), flushedField(end))
+            || !flushJournalToDisk(m_descriptor))
             return failedCall(path());
         m_recordedFlushedEnd = end;
     }
-    if (::ftruncate(m_descriptor, end) != 0)
+    if (!putBackMayProceed(DiskCall::JournalWrite) || ::ftruncate(m_descriptor, end) != 0)
         return failedCall(path());
     m_end = end;
     m_flushedEnd = std::min(m_flushedEnd, end);
@@ -532,21 +560,35 @@ std::optional<std::vector<qint64>> SaveJournal::openLeftBehind()
     if (!headerBytes)
         return unread();
     const std::optional<HeaderRead> header = readHeader(*headerBytes, size);
-    if (header && header->cutShort) {
-        m_cutInItsHeader = true;
-        return std::vector<qint64>{};
+    // A torn header with nothing but zeros after it: no change of its save
+    // can have been made, since every change waits for the first flush.
+    if (header && header->torn) {
+        const std::optional<bool> zerosOnly = zerosFrom(m_descriptor, header->entries, size);
+        if (!zerosOnly)
+            return unread();
+        if (*zerosOnly) {
+            m_cutInItsHeader = true;
+            return std::vector<qint64>{};
+        }
     }
     if (readOnly) {
         leave();
         m_openError = openError;
+        m_readable = true;
         return std::nullopt;
     }
     if (!header)
         return damaged();
     std::vector<qint64> offsets;
     qint64 position = header->entries;
-    // Only an entry past the last flush may be cut short: what a process or
-    // a power cut stopped while it was being recorded, never acted on.
+    // An entry before the last flush the header gives is on the disk whole;
+    // the first one past it that does not read whole (cut short, or zero
+    // bytes where a file system kept the journal's size but not its last
+    // bytes) was never acted on, nor anything after it, since every flush
+    // takes all the entries before it to the disk. Where the header tells no
+    // flush (the first format, or a torn header), only an entry running past
+    // the journal's end may be such a one.
+    const bool flushTold = header->format != Format::First && !header->torn;
     while (position < size) {
         const bool flushed = position < header->flushedEnd;
         if (size - position < FrameHead) {
@@ -560,23 +602,28 @@ std::optional<std::vector<qint64>> SaveJournal::openLeftBehind()
         if (head->size() != FrameHead)
             return damaged();
         const Frame frame = frameAt(*head);
-        if (frame.length > MaxEntryBytes)
-            return damaged();
         const qint64 end = position + FrameHead + frame.length;
-        if (end > size) {
-            if (flushed)
+        const bool tooLong = frame.length > MaxEntryBytes;
+        if (tooLong || end > size) {
+            if (flushed || (tooLong && !flushTold))
                 return damaged();
             break;
         }
         const std::optional<QByteArray> payload = readAt(m_descriptor, position + FrameHead, frame.length);
         if (!payload)
             return unread();
-        if ((flushed && end > header->flushedEnd) || payload->size() != qint64(frame.length)
-            || qChecksum(*payload) != frame.checksum || !decoded(*payload, header->format == Format::Current))
+        const bool whole = payload->size() == qint64(frame.length) && qChecksum(*payload) == frame.checksum
+                           && decoded(*payload, header->format == Format::Current);
+        if ((flushed && end > header->flushedEnd) || (!whole && (flushed || !flushTold)))
             return damaged();
+        if (!whole)
+            break;
         offsets.push_back(position);
         position = end;
     }
+    // A torn header's entries are all a journal has to show for itself.
+    if (header->torn && offsets.empty())
+        return damaged();
     m_end = position;
     m_flushedEnd = position;
     m_folderFlushed = true;
@@ -584,6 +631,7 @@ std::optional<std::vector<qint64>> SaveJournal::openLeftBehind()
     m_recordsFlushes = header->format != Format::First;
     m_keepsWrittenBytes = header->format == Format::Current;
     m_folderIdentity = header->folderIdentity;
+    m_headerTorn = header->torn;
     return offsets;
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -82,14 +83,9 @@ public:
     SaveJournal &operator=(const SaveJournal &) = delete;
 
     static QString path();
-    // Where a restore puts a journal left behind while it sets it aside: out
-    // of the way of its own save's journal (StartCheck.h); the second where
-    // no identity file stood then, so that the one its save makes goes if
-    // the journal comes back.
-    static QString beingSetAsidePath();
-    static QString beingSetAsideWithoutIdentityPath();
-    // The three places a journal left behind waits at.
-    static std::array<QString, 3> waitingPaths();
+    // The places a journal left behind waits at: its own, and those a
+    // restore sets it aside at (JournalAside.h).
+    static QStringList waitingPaths();
     // Whether a journal left behind waits in the program folder, at any of
     // its places.
     static bool waits();
@@ -104,6 +100,11 @@ public:
     // header and each entry are writes of storage (WriteFault.h). The call
     // that failed is noted (FailedCall.h).
     bool append(const UndoEntry &entry);
+    // Whether a save may record its changes: the program folder held, no
+    // journal left behind waiting, the folder's identity made when it must
+    // be; the call that failed noted when not. What a save checks before it
+    // opens a file to write it, the journal yet to be made.
+    bool mayRecord();
     // Where the next entry will begin.
     qint64 end() const { return m_end; }
     // Whether the journal exists: the save recorded a change.
@@ -123,28 +124,41 @@ public:
     void leave();
 
     // Opens a journal left behind and reads it through: where each entry
-    // begins. A last entry cut short past the journal's last flush was never
-    // acted on and is left out. No value when the journal must be kept as it
-    // is: not a regular file of at most MaxJournalBytes, a damaged header, or
-    // an entry damaged (one before the last flush cut short among them),
-    // not of the journal's format, naming a path outside the program folder,
-    // or holding old bytes past the old size it gives; or it could not be
-    // opened for writing or read, the system's error then in openError(). A
-    // journal cut in its header gives no entry, even one that can only be
-    // read (cutInItsHeader).
+    // begins. An entry past the last flush its header gives that does not
+    // read whole (cut short, or zero bytes where the disk kept the journal's
+    // size but not its last bytes) was never acted on: it and what follows
+    // are left out. No value when the journal must be kept as it is: not a
+    // regular file of at most MaxJournalBytes, a damaged header, an entry
+    // before that flush damaged, not of the journal's format, naming a path
+    // outside the program folder, or holding old bytes past the old size it
+    // gives, or a torn header followed by no whole entry but by bytes other
+    // than zeros; or it could not be opened for writing or read, the
+    // system's error then in openError(). A journal cut in its header, zero
+    // bytes only after it, gives no entry, even one that can only be read
+    // (cutInItsHeader).
     std::optional<std::vector<qint64>> openLeftBehind();
     // The system's error that kept the journal left behind from being opened
     // for writing, or read; 0 when none did.
     int openError() const { return m_openError; }
+    // Of a journal that could not be opened for writing: whether it could be
+    // read.
+    bool readable() const { return m_readable; }
     // The entry that begins at `offset` of the journal opened.
     std::optional<UndoEntry> entryAt(qint64 offset) const;
     // The identity of the program folder the journal opened was written for
-    // (FolderIdentity.h); none in a journal of a format before it was kept.
+    // (FolderIdentity.h); none in a journal of a format before it was kept,
+    // nor where its header is torn there.
     const std::optional<QByteArray> &folderIdentity() const { return m_folderIdentity; }
+    // Whether its entries say what the save wrote (the current format).
+    bool keepsWrittenBytes() const { return m_keepsWrittenBytes; }
     // Whether the journal opened ends, or stops being written, inside its
-    // header, in any format: it has no entry, and nothing of its save can
-    // have been written, since every change waits for its first flush.
+    // header, in any format, with nothing but zero bytes after it: it has no
+    // entry, and nothing of its save can have been written, since every
+    // change waits for its first flush.
     bool cutInItsHeader() const { return m_cutInItsHeader; }
+    // Whether its header is torn while whole entries follow it: they are
+    // judged by the files they name.
+    bool headerTorn() const { return m_headerTorn; }
 
 private:
     bool create();
@@ -167,6 +181,10 @@ private:
     std::optional<QByteArray> m_folderIdentity;
     int m_openError = 0;
     bool m_cutInItsHeader = false;
+    bool m_headerTorn = false;
+    bool m_readable = false;
+    // The program folder's identity, for the journal about to be made.
+    std::optional<QByteArray> m_identity;
 };
 
 // While one lives, a save records its journal though a journal left behind

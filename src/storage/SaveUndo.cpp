@@ -7,6 +7,7 @@
 #include "storage/FailedCall.h"
 #include "storage/FileWrite.h"
 #include "storage/HeldRuns.h"
+#include "storage/NoReplaceRename.h"
 #include "storage/Notices.h"
 #include "storage/PutBack.h"
 #include "storage/Save.h"
@@ -155,11 +156,13 @@ bool putBackStep(Save &s, std::size_t first)
 void removeMadeFolders(Save &s, qsizetype first)
 {
     for (qsizetype i = s.madeFolders.size(); i-- > first;)
-        ::rmdir(QFile::encodeName(s.madeFolders[i]).constData());
+        if (putBackMayProceed())
+            ::rmdir(QFile::encodeName(s.madeFolders[i]).constData());
     s.madeFolders.resize(first);
 }
 
-// The kept copies of a committed save are of no more use.
+// The kept copies of a committed save are of no more use. The save is made:
+// a stop here leaves them to the next start, as what a save left behind.
 void forgetKeptFiles(const std::vector<Recorded> &changes)
 {
     for (const Recorded &change : changes)
@@ -174,15 +177,16 @@ void forgetKeptFiles(const std::vector<Recorded> &changes)
 QString keptContent(const QString &path)
 {
     const QFileInfo info(path);
-    const QByteArray source = QFile::encodeName(path);
     static int sequence = 0;
     bool linksWork = true;
     // What made the link fail, the copy's cause unless it says otherwise.
     int error = EIO;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString candidate = keptContentName(info, ++sequence);
+        if (!writeMayProceed(DiskCall::DataWrite))
+            return failedCall(candidate), QString();
         if (linksWork) {
-            if (::link(source.constData(), QFile::encodeName(candidate).constData()) == 0)
+            if (linkedUnder(path, candidate))
                 return candidate;
             error = errno;
             linksWork = error == EEXIST;
@@ -206,34 +210,51 @@ QString keptContent(const QString &path)
 // One write of the commit: bytes at an offset, the file then cut to
 // `cutTo` unless it is -1.
 struct HeldWrite {
-    QString path;
     qint64 offset;
     QByteArray bytes;
     qint64 cutTo;
-    bool creates;
 };
+
+// A held file as the commit writes it: open for writing from before its
+// journal has a word of it (none for a new file), and what it changes.
+struct PlannedFile {
+    const HeldFile *held;
+    Descriptor file;
+    std::vector<HeldWrite> writes;
+};
+
+// The held file opened for writing, before any change of the save is
+// recorded: a file that cannot be written (another user's, read-only,
+// immutable, a folder) fails the save with nothing written and no journal;
+// a missing one is made by its write.
+std::optional<PlannedFile> openedForWriting(const HeldFile &held)
+{
+    Descriptor file(::open(QFile::encodeName(held.path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
+    if (!file.isOpen() && errno != ENOENT)
+        return failedCall(held.path), std::nullopt;
+    struct stat status {};
+    if (file.isOpen() && ::fstat(file.get(), &status) != 0)
+        return failedCall(held.path), std::nullopt;
+    if (file.isOpen() && !S_ISREG(status.st_mode))
+        return failedCall(held.path, EISDIR), std::nullopt;
+    return PlannedFile{&held, std::move(file), {}};
+}
 
 // What the held file changes, its old bytes recorded: a whole file from its
 // first changed byte, runs that change what the file holds.
-bool planHeldFile(Save &s, const HeldFile &held, std::vector<HeldWrite> &writes)
+bool planHeldFile(Save &s, PlannedFile &planned)
 {
-    const Descriptor old(::open(QFile::encodeName(held.path).constData(), O_RDONLY | O_CLOEXEC));
-    // A file there but unreadable would be taken for a new one; a folder or
-    // a device there is no file to write.
-    if (!old.isOpen() && errno != ENOENT)
-        return failedCall(held.path);
-    const bool existed = old.isOpen();
+    const HeldFile &held = *planned.held;
+    const bool existed = planned.file.isOpen();
     struct stat status {};
-    if (existed && ::fstat(old.get(), &status) != 0)
+    if (existed && ::fstat(planned.file.get(), &status) != 0)
         return failedCall(held.path);
-    if (existed && !S_ISREG(status.st_mode))
-        return failedCall(held.path, EISDIR);
     const qint64 oldSize = existed ? status.st_size : -1;
     const auto oldBytes = [&](qint64 offset, qint64 length) -> std::optional<QByteArray> {
         if (!existed || offset >= oldSize)
             return QByteArray();
         const qint64 wanted = std::min(length, oldSize - offset);
-        std::optional<QByteArray> bytes = readAt(old.get(), offset, wanted);
+        std::optional<QByteArray> bytes = readAt(planned.file.get(), offset, wanted);
         if (!bytes || bytes->size() != wanted)
             return failedCall(held.path, bytes ? EIO : errno), std::nullopt;
         return bytes;
@@ -250,7 +271,7 @@ bool planHeldFile(Save &s, const HeldFile &held, std::vector<HeldWrite> &writes)
         if (!recordOldBytes(s, held.path, same, before->sliced(same), held.whole->sliced(same), oldSize))
             return false;
         const qint64 newSize = held.whole->size();
-        writes.push_back({held.path, same, held.whole->sliced(same), oldSize > newSize ? newSize : -1, !existed});
+        planned.writes.push_back({same, held.whole->sliced(same), oldSize > newSize ? newSize : -1});
         return true;
     }
     for (const auto &[offset, bytes] : held.runs.runs()) {
@@ -261,42 +282,56 @@ bool planHeldFile(Save &s, const HeldFile &held, std::vector<HeldWrite> &writes)
             continue;
         if (!recordOldBytes(s, held.path, offset, *before, bytes, oldSize))
             return false;
-        writes.push_back({held.path, offset, bytes, -1, !existed});
+        planned.writes.push_back({offset, bytes, -1});
     }
     return true;
 }
 
-// The held writes are made: every one's old bytes recorded first, then the
-// journal on the disk, once, then the writes, each file opened once; the
-// files and the entries of those it makes are left to the save's next flush.
+// The held writes are made: every file opened for writing first, then every
+// write's old bytes recorded, then the journal on the disk, once, then the
+// writes; the files and the entries of those it makes are left to the save's
+// next flush.
 bool writeHeld(Save &s)
 {
-    std::vector<HeldWrite> writes;
-    for (const HeldFile &held : s.held.files())
-        if (!planHeldFile(s, held, writes))
+    // A journal waiting refuses the save before any file is looked at.
+    if (!s.held.files().empty() && !s.journal.mayRecord())
+        return false;
+    std::vector<PlannedFile> planned;
+    for (const HeldFile &held : s.held.files()) {
+        std::optional<PlannedFile> file = openedForWriting(held);
+        if (!file)
             return false;
+        planned.push_back(std::move(*file));
+    }
+    for (PlannedFile &file : planned)
+        if (!planHeldFile(s, file))
+            return false;
+    // Reads see the disk from here on; the planned files still point into
+    // what was held, which a move leaves where it lies.
+    const Held written = std::move(s.held);
     s.held = {};
-    if (writes.empty())
+    std::erase_if(planned, [](const PlannedFile &file) { return file.writes.empty(); });
+    if (planned.empty())
         return true;
     if (!s.journal.flushToDisk())
         return false;
     QStringList created;
-    for (auto write = writes.cbegin(); write != writes.cend();) {
-        const QString &path = write->path;
-        const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
-        if (!file.isOpen())
-            return failedCall(path);
-        s.unflushed.addFile(path);
-        if (write->creates) {
+    for (PlannedFile &file : planned) {
+        const QString &path = file.held->path;
+        if (!file.file.isOpen()) {
+            if (!writeMayProceed(DiskCall::DataWrite))
+                return failedCall(path);
+            file.file = Descriptor(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+            if (!file.file.isOpen())
+                return failedCall(path);
             created.append(path);
             s.unflushed.addEntryOf(path);
         }
-        for (; write != writes.cend() && write->path == path; ++write) {
-            noteDiskCall(DiskCall::DataWrite);
-            if (!writeMayProceed() || !writeAt(file.get(), write->offset, write->bytes)
-                || (write->cutTo >= 0 && ::ftruncate(file.get(), write->cutTo) != 0))
+        s.unflushed.addFile(path);
+        for (const HeldWrite &write : file.writes)
+            if (!writeMayProceed(DiskCall::DataWrite) || !writeAt(file.file.get(), write.offset, write.bytes)
+                || (write.cutTo >= 0 && ::ftruncate(file.file.get(), write.cutTo) != 0))
                 return failedCall(path);
-        }
     }
     noteFilesCreated(created);
     return true;
@@ -397,7 +432,8 @@ bool keepFileBeforeChange(const QString &path)
     s.unflushed.addEntryOf(kept);
     if (record(s, KeptFile{path, kept}))
         return true;
-    QFile::remove(kept);
+    if (putBackMayProceed())
+        QFile::remove(kept);
     return false;
 }
 
@@ -487,9 +523,8 @@ bool moveEntry(const QString &from, const QString &to)
     // The held writes are made first: they name the paths as they are now.
     if (!s.steps.empty() && (!writeHeld(s) || !record(s, MovedEntry{from, to}) || !flushSaveToDisk()))
         return false;
-    if (!writeMayProceed())
+    if (!writeMayProceed(DiskCall::DataWrite))
         return failedCall(from);
-    noteDiskCall(DiskCall::DataWrite);
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
         return failedCall(from);
     if (!s.steps.empty()) {
@@ -508,7 +543,7 @@ bool makeFolders(const QString &path)
         missing.prepend(folder.filePath());
     Save &s = currentSave();
     for (const QString &folder : missing) {
-        if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0)
+        if (!writeMayProceed(DiskCall::DataWrite) || ::mkdir(QFile::encodeName(folder).constData(), 0777) != 0)
             return failedCall(folder);
         if (!s.steps.empty()) {
             s.madeFolders.append(folder);
@@ -535,9 +570,8 @@ bool removeFiles(const QStringList &paths)
     if (!flushSaveToDisk())
         return false;
     for (const QString &path : paths) {
-        if (!writeMayProceed())
+        if (!writeMayProceed(DiskCall::DataWrite))
             return failedCall(path);
-        noteDiskCall(DiskCall::DataWrite);
         if (::unlink(QFile::encodeName(path).constData()) != 0)
             return failedCall(path);
         if (saveUnderWay())

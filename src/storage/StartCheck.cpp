@@ -2,8 +2,10 @@
 
 #include "storage/DataPath.h"
 #include "storage/DiskFlush.h"
+#include "storage/EntryRights.h"
 #include "storage/FolderLock.h"
 #include "storage/FolderRemoval.h"
+#include "storage/JournalAside.h"
 #include "storage/NoReplaceRename.h"
 #include "storage/PutBackCheck.h"
 #include "storage/Save.h"
@@ -16,11 +18,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <optional>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,15 +72,12 @@ QString subPath(const QString &path)
     return path.sliced(programFolder().size() + 1);
 }
 
-// Who owns the journal, when it is another user than the program's.
-QString ownerOtherThanUs(const QString &path)
+// Whether the program folder's own rights keep this account from making or
+// removing an entry in it.
+bool folderRefusesWrites()
 {
-    struct stat status {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || status.st_uid == ::geteuid())
-        return {};
-    if (const passwd *user = ::getpwuid(status.st_uid))
-        return QString::fromLocal8Bit(user->pw_name);
-    return QString::number(status.st_uid);
+    return ::faccessat(AT_FDCWD, QFile::encodeName(programFolder()).constData(), W_OK | X_OK, AT_EACCESS) != 0
+           && (errno == EACCES || errno == EPERM);
 }
 
 // The journal goes, nothing of it left to put back: the verdict `done`; where
@@ -89,27 +88,40 @@ StartCheck removedJournal(SaveJournal &journal, InterruptedSave done)
     return journal.isOpen() ? failedOnTheWay(InterruptedSave::JournalNotRemoved) : said(done);
 }
 
+// Whether the journal the start judged last moves entries, as only a
+// restore's own does; so taken where its entries cannot be read.
+bool &judgedJournalMoves()
+{
+    static bool value = false;
+    return value;
+}
+
 StartCheck putBackInterruptedSave()
 {
     forgetFailedCall();
+    judgedJournalMoves() = false;
     const QString path = SaveJournal::path();
     struct stat status {};
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
         if (errno == ENOENT)
             return {};
         failedCall(path);
+        judgedJournalMoves() = true;
         return failedOnTheWay(InterruptedSave::Damaged);
     }
     SaveJournal journal;
     const std::optional<std::vector<qint64>> offsets = journal.openLeftBehind();
+    judgedJournalMoves() = !offsets;
     if (!offsets) {
         const int error = journal.openError();
-        StartCheck check = said(error == EROFS                      ? InterruptedSave::ReadOnly
-                                : error == EACCES || error == EPERM ? InterruptedSave::Inaccessible
-                                                                    : InterruptedSave::Damaged);
+        const bool refused = error == EACCES || error == EPERM;
+        StartCheck check = said(error == EROFS                    ? InterruptedSave::ReadOnly
+                                : refused && folderRefusesWrites() ? InterruptedSave::FolderNotWritable
+                                : refused                         ? InterruptedSave::Inaccessible
+                                                                  : InterruptedSave::Damaged);
         check.failed = {path, error};
-        if (check.save == InterruptedSave::Inaccessible)
-            check.owner = ownerOtherThanUs(path);
+        check.owner = otherOwnerOf(check.save == InterruptedSave::FolderNotWritable ? programFolder() : path);
+        check.journalReadable = journal.readable();
         return check;
     }
     // Stopped before its first flush, in any format and whoever's it is: no
@@ -118,22 +130,33 @@ StartCheck putBackInterruptedSave()
         return removedJournal(journal, InterruptedSave::None);
     const FoundIdentity found = findFolderIdentity();
     const std::optional<QByteArray> &named = journal.folderIdentity();
-    if (!named) {
+    // A journal of the format before names no folder: only one where none
+    // identifies itself can be its own. One whose header is torn there is
+    // judged by its files alone, as where the identity file cannot tell.
+    const bool namesNoFolder = !named && !journal.keepsWrittenBytes();
+    if (namesNoFolder) {
         if (found.file != IdentityFile::Missing)
             return said(InterruptedSave::OtherFolder);
-    } else if (found.file == IdentityFile::MadeHere && found.identity != *named) {
+    } else if (named && found.file == IdentityFile::MadeHere && found.identity != *named) {
         return said(InterruptedSave::OtherFolder);
     }
-    const bool byFilesAlone = named && found.file != IdentityFile::MadeHere;
+    const bool byFilesAlone = !namesNoFolder && (!named || found.file != IdentityFile::MadeHere);
     const IdentityFile identity = byFilesAlone ? found.file : IdentityFile::MadeHere;
+    const auto judged = [&](InterruptedSave save, const QString &file = {}) {
+        StartCheck check = said(save, file.isEmpty() ? file : subPath(file), identity);
+        check.headerTorn = journal.headerTorn();
+        return check;
+    };
     const EntryAt entryAt = [&](std::size_t i) { return journal.entryAt((*offsets)[i]); };
+    for (std::size_t i = 0; i < offsets->size() && !judgedJournalMoves(); ++i) {
+        const std::optional<UndoEntry> entry = entryAt(i);
+        judgedJournalMoves() = !entry || std::holds_alternative<MovedEntry>(*entry);
+    }
     switch (const PutBackCheck check = checkPutBack(offsets->size(), entryAt, byFilesAlone); check.verdict) {
     case PutBackCheck::Verdict::Possible: break;
-    case PutBackCheck::Verdict::Damaged: return said(InterruptedSave::Damaged);
-    case PutBackCheck::Verdict::FileChanged:
-        return said(InterruptedSave::FileChanged, subPath(check.changedFile), identity);
-    case PutBackCheck::Verdict::Unverifiable:
-        return said(InterruptedSave::Unverifiable, subPath(check.changedFile), identity);
+    case PutBackCheck::Verdict::Damaged: return judged(InterruptedSave::Damaged);
+    case PutBackCheck::Verdict::FileChanged: return judged(InterruptedSave::FileChanged, check.changedFile);
+    case PutBackCheck::Verdict::Unverifiable: return judged(InterruptedSave::Unverifiable, check.changedFile);
     }
     bool changed = false;
     if (!putBackEntries(journal, *offsets, 0, entryAt, changed))
@@ -146,100 +169,49 @@ StartCheck putBackInterruptedSave()
     return check;
 }
 
-// The places a restore sets a journal aside at (SaveJournal.h).
-std::array<QString, 2> setAsidePlaces()
+// The journals a restore set aside, brought back in their turn, the latest
+// first, each once the one before it is done with: a restore cut short,
+// its own save put back by now, leaves the journal it set aside waiting at
+// its place again, to be checked.
+StartCheck bringBackJournalsSetAside(StartCheck check)
 {
-    return {SaveJournal::beingSetAsidePath(), SaveJournal::beingSetAsideWithoutIdentityPath()};
-}
-
-// Where a journal waits set aside by a restore; none when none does.
-std::optional<QString> journalSetAside()
-{
-    for (const QString &place : setAsidePlaces())
-        if (entryStands(place))
-            return place;
-    return std::nullopt;
-}
-
-// Removes the entry at `path`, a file, a link or an empty folder; true when
-// none stands there then.
-bool cleared(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    return ::unlink(name.constData()) == 0 || errno == ENOENT || (errno == EISDIR && ::rmdir(name.constData()) == 0)
-           || failedCall(path);
-}
-
-// The identity file set aside by a restore takes its place again, over the
-// one the restore's save made.
-bool identityPutBack()
-{
-    const QString identity = folderIdentityPath();
-    const QString aside = folderIdentitySetAsidePath();
-    return cleared(identity)
-           && (std::rename(QFile::encodeName(aside).constData(), QFile::encodeName(identity).constData()) == 0
-               || failedCall(aside));
-}
-
-// A journal a restore set aside goes back to its place, with the identity
-// file it was judged against: the one set aside beside it, or none where
-// none stood. Each step can be made again where a stop cut it short.
-bool journalBroughtBack(const QString &aside)
-{
-    const bool noIdentityStood = aside == SaveJournal::beingSetAsideWithoutIdentityPath();
-    if (entryStands(folderIdentitySetAsidePath()) ? !identityPutBack()
-                                                  : noIdentityStood && !cleared(folderIdentityPath()))
-        return false;
-    return (renameWithoutReplacing(aside, SaveJournal::path()) || failedCall(aside))
-           && flushFolderToDisk(programFolder());
-}
-
-// What a restore stopped before its save began leaves half done: a rename by
-// a second link stopped between its steps (both names lead to one file),
-// whose name aside goes; the identity file set aside with no journal set
-// aside, which goes back.
-void settleWhatARestoreLeftHalfDone()
-{
-    bool settled = false;
-    const std::pair<QString, QString> renamed[] = {
-        {SaveJournal::path(), setAsidePlaces()[0]},
-        {SaveJournal::path(), setAsidePlaces()[1]},
-        {folderIdentityPath(), folderIdentitySetAsidePath()},
-    };
-    for (const auto &[place, aside] : renamed)
-        if (sameFileUnderBothNames(place, aside))
-            settled = ::unlink(QFile::encodeName(aside).constData()) == 0 || settled;
-    if (entryStands(folderIdentitySetAsidePath()) && !journalSetAside())
-        settled = identityPutBack() || settled;
-    if (settled)
-        flushFolderToDisk(programFolder());
-}
-
-// A restore cut short while it set a waiting journal aside, its own save put
-// back by now: the journal waits at its place again, and is checked.
-StartCheck completeRestoreCutShort(const StartCheck &before)
-{
-    const bool ownSaveDone = before.save == InterruptedSave::None || before.save == InterruptedSave::PutBack;
-    const std::optional<QString> aside = journalSetAside();
-    if (!ownSaveDone || !aside)
-        return before;
-    if (!journalBroughtBack(*aside))
-        return failedOnTheWay(InterruptedSave::NotPutBack);
-    StartCheck check = putBackInterruptedSave();
-    if (check.save == InterruptedSave::None)
-        check.save = before.save;
-    return check;
+    for (;;) {
+        const bool done = check.save == InterruptedSave::None || check.save == InterruptedSave::PutBack;
+        const std::vector<JournalAside> asides = journalsSetAside();
+        if (!done || asides.empty())
+            return check;
+        if (!journalBroughtBack(asides.back()))
+            return failedOnTheWay(InterruptedSave::NotPutBack);
+        const InterruptedSave before = check.save;
+        check = putBackInterruptedSave();
+        if (check.save == InterruptedSave::None)
+            check.save = before;
+    }
 }
 
 enum class Leftovers { Removed, Kept };
 
+// What a restore stopped before it was made leaves at the top of the program
+// folder: its copy of a data folder from the backup.
+bool isRestoreCopy(const QString &name)
+{
+    return std::any_of(DataFolders.begin(), DataFolders.end(), [&](QStringView folder) {
+        return name.startsWith(u'.' + folder.toString() + QStringLiteral(".nouveau-"));
+    });
+}
+
+struct Pass {
+    // The links leading out, in name order, the program folder's own first.
+    QStringList linksOut;
+    bool restoreCopyFound = false;
+};
+
 // The pass over the program folder and the folders in it, those reached
 // through a link left out: each entry is looked at once, its kind taken
-// from its folder's listing (no stat of each file). Gives the links leading
-// out, in name order, the program folder's own first.
-QStringList passOverProgramFolder(Leftovers leftovers)
+// from its folder's listing (no stat of each file).
+Pass passOverProgramFolder(Leftovers leftovers)
 {
-    QStringList linksOut;
+    Pass pass;
     // The folders the entries of `prefix` hold, when it is the program folder.
     const auto visit = [&](const QString &prefix) {
         QStringList folders;
@@ -249,7 +221,12 @@ QStringList passOverProgramFolder(Leftovers leftovers)
              entries.hasNext();) {
             const QFileInfo entry = entries.nextFileInfo();
             const QString name = entry.fileName();
-            if (leftovers == Leftovers::Removed && isSaveLeftover(name)) {
+            const bool leftover = isSaveLeftover(name);
+            pass.restoreCopyFound = pass.restoreCopyFound || (leftover && prefix.isEmpty() && isRestoreCopy(name));
+            if (leftovers == Leftovers::Removed && leftover) {
+                // A stop here leaves it to the next start.
+                if (!putBackMayProceed())
+                    continue;
                 if (entry.isDir() && !entry.isSymLink())
                     removeFolderTree(entry.filePath());
                 else
@@ -262,22 +239,22 @@ QStringList passOverProgramFolder(Leftovers leftovers)
             }
         }
         links.sort(Qt::CaseInsensitive);
-        linksOut += links;
+        pass.linksOut += links;
         folders.sort(Qt::CaseInsensitive);
         return folders;
     };
     for (const QString &folder : visit(QString()))
         visit(folder);
-    return linksOut;
+    return pass;
 }
 
-// A free name for a journal set aside, saying so and when.
-QString setAsideName()
+// A free name for a journal set aside, saying so and when, none of `taken`.
+QString setAsideName(const QStringList &taken = {})
 {
     const QString base = programFolder() + QStringLiteral("/.enregistrement-interrompu-mis-de-cote-")
                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString name = base;
-    for (int rank = 2; entryStands(name); ++rank)
+    for (int rank = 2; entryStands(name) || entryStands(name + IdentityBesideSuffix) || taken.contains(name); ++rank)
         name = base + u'-' + QString::number(rank);
     return name;
 }
@@ -289,9 +266,13 @@ StartCheck checkProgramFolderAtStart()
     if (!holdProgramFolder())
         return said(InterruptedSave::FolderInUse);
     settleWhatARestoreLeftHalfDone();
-    StartCheck check = completeRestoreCutShort(putBackInterruptedSave());
+    StartCheck check = bringBackJournalsSetAside(putBackInterruptedSave());
     // A journal kept needs the files it names kept beside it.
-    check.linksOut = passOverProgramFolder(isKept(check.save) ? Leftovers::Kept : Leftovers::Removed);
+    const Pass pass = passOverProgramFolder(isKept(check.save) ? Leftovers::Kept : Leftovers::Removed);
+    check.linksOut = pass.linksOut;
+    // Unless the journal the start keeps is the restore's own, the data
+    // folders are as before the restore.
+    check.restoreUndone = pass.restoreCopyFound && (!isKept(check.save) || !judgedJournalMoves());
     lastVerdict() = {programFolder(), check};
     return check;
 }
@@ -311,64 +292,42 @@ void noteJournalLeftBehind()
     lastVerdict() = {programFolder(), said(InterruptedSave::NotPutBack)};
 }
 
-namespace {
-
-// The journal at its place goes aside for a restore's save, with the
-// identity file it is judged against where the save will make another in
-// its place (one missing, unreadable or made in another folder); on the
-// disk before the save begins. Nothing set aside when it fails.
-bool journalSetAsideForARestore()
-{
-    const IdentityFile identity = findFolderIdentity().file;
-    const bool identityGoesAside = identity == IdentityFile::Unreadable || identity == IdentityFile::MadeElsewhere;
-    if (identityGoesAside && !renameWithoutReplacing(folderIdentityPath(), folderIdentitySetAsidePath()))
-        return failedCall(folderIdentityPath());
-    const QString aside = identity == IdentityFile::Missing ? SaveJournal::beingSetAsideWithoutIdentityPath()
-                                                            : SaveJournal::beingSetAsidePath();
-    if (!renameWithoutReplacing(SaveJournal::path(), aside)) {
-        failedCall(SaveJournal::path());
-        if (identityGoesAside)
-            identityPutBack();
-        return false;
-    }
-    if (!flushFolderToDisk(programFolder())) {
-        journalBroughtBack(aside);
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
-bool saveSettingWaitingJournalAside(const std::function<bool()> &writes, QString &setAside)
+bool saveSettingWaitingJournalAside(const std::function<bool()> &writes, QStringList &setAside)
 {
     setAside.clear();
     forgetFailedCall();
-    // At its place, or still aside where a start could not bring it back.
-    const bool atItsPlace = entryStands(SaveJournal::path());
-    if (atItsPlace && !journalSetAsideForARestore())
+    // At its place; those still aside where a start could not bring them
+    // back stay there until the save moves them all.
+    if (entryStands(SaveJournal::path()) && !journalSetAsideForARestore())
         return false;
-    const std::optional<QString> aside = journalSetAside();
-    const QString target = aside ? setAsideName() : QString();
-    const QString identityAside = folderIdentitySetAsidePath();
+    const std::vector<JournalAside> asides = journalsSetAside();
+    // Each goes to a name of its own, the identity file beside it first, so
+    // that a put-back cut short never finds that file back before its journal.
+    std::vector<std::pair<QString, QString>> moves;
+    QStringList targets;
+    for (const JournalAside &aside : asides) {
+        const QString target = setAsideName(targets);
+        if (entryStands(aside.identityPath()))
+            moves.emplace_back(aside.identityPath(), target + IdentityBesideSuffix);
+        moves.emplace_back(aside.path, target);
+        targets.append(target);
+    }
     std::optional<SettingAsideScope> aWaitingJournalAside;
-    if (aside)
+    if (!asides.empty())
         aWaitingJournalAside.emplace();
-    if (save([&] { return writes() && (!aside || moveEntry(*aside, target)); })) {
-        // The identity file it was judged against stays beside it, once the
-        // save is made: a stop before leaves it where the next start takes it
-        // for one no journal was judged against, and puts it back.
-        if (entryStands(identityAside))
-            std::rename(QFile::encodeName(identityAside).constData(),
-                        QFile::encodeName(target + QStringLiteral(".identite")).constData());
-        setAside = target;
+    if (save([&] {
+            return writes() && std::all_of(moves.cbegin(), moves.cend(), [](const auto &move) {
+                       return moveEntry(move.first, move.second);
+                   });
+        })) {
+        setAside = targets;
         return true;
     }
     // Not made and put back: the journal waits at its place again; a save
     // that could not be put back leaves its own there, for the next start.
     // The save's failed call stays the cause, being noted first.
-    if (aside && !entryStands(SaveJournal::path()))
-        journalBroughtBack(*aside);
+    if (!asides.empty() && !entryStands(SaveJournal::path()))
+        journalBroughtBack(asides.back());
     return false;
 }
 

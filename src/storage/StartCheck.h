@@ -31,10 +31,16 @@ namespace storage {
 //   version makes one by the first save that needs it, or as it ends
 //   (identifyFolderAsTheProgramEnds), so that one stands in every folder it
 //   has changed anything in; elsewhere it is another folder's.
-// A journal cut short inside its header, in any format, holds nothing to put
-// back (SaveJournal::cutInItsHeader): it goes, whoever's it is.
+// - a journal whose header is torn while whole entries follow it tells
+//   neither how far it reached the disk nor whose it is: its files alone
+//   decide, as above.
+// A journal cut short inside its header, in any format, nothing but zeros
+// after it, holds nothing to put back (SaveJournal::cutInItsHeader): it goes,
+// whoever's it is.
 // A journal that is not put back is kept as it is, with what saves left
-// beside it, and no save is made while it waits (SaveJournal::append).
+// beside it, and no save is made while it waits (SaveJournal::append). Each
+// journal a restore set aside comes back in its turn, the latest first, once
+// the one at its place is done with (JournalAside.h).
 enum class InterruptedSave {
     None,
     PutBack,
@@ -48,7 +54,10 @@ enum class InterruptedSave {
     FileChanged,  // a file it names is no longer as its save left it
     Unverifiable, // judged by its files alone, it would undo a move no checksum vouches for
     ReadOnly,     // the disk of the program folder cannot be written
-    Inaccessible, // the journal's own rights keep it from being read and written
+    // The program folder's own rights keep this account from changing it,
+    // the journal with it:
+    FolderNotWritable,
+    Inaccessible, // the journal's own rights keep it from being read or written
     FolderInUse,  // another running program holds the program folder: nothing was touched
 };
 struct StartCheck {
@@ -63,9 +72,17 @@ struct StartCheck {
     // the system failed a read: the call that failed; an error of 0 when none
     // did.
     FailedCall failed;
-    // Inaccessible: the user the journal belongs to, when it is another than
-    // the program's.
+    // Inaccessible: the user the journal belongs to, FolderNotWritable: the
+    // one the program folder belongs to, when it is another than the
+    // program's; whether the journal could be read all the same.
     QString owner;
+    bool journalReadable = false;
+    // FileChanged, Unverifiable, Damaged: the journal's header is torn, so
+    // that its files alone were judged.
+    bool headerTorn = false;
+    // A restore was stopped before it was made: the start found what it had
+    // copied of the backup, and the data folders as before it.
+    bool restoreUndone = false;
     // The entries of the program folder, and of its folders, that are links
     // leading out of it, as sub-paths; none looked for when the folder is in
     // use. What a save left behind stays with a journal that is kept.
@@ -80,16 +97,16 @@ StartCheck waitingJournal();
 
 // A save that replaces the data folders whole (a restore) is the way out of
 // a journal kept: runs `writes` as one save, as save() does (Save.h), and
-// where a journal waits, sets it aside as a change of that same save, under
-// a name that says so ("…/.enregistrement-interrompu-mis-de-cote-…"), given
-// in `setAside`, beside the identity file it was judged against when the
-// save replaced that one ("….identite"). Not made, the journal waits again
-// as before, judged as before: where its save made the folder's identity,
-// the identity file as it stood comes back with it, at once or, for a
-// process ended on the way, at the next start, once its own journal is put
-// back. True when the save was made. The call that failed is noted
-// (FailedCall.h).
-bool saveSettingWaitingJournalAside(const std::function<bool()> &writes, QString &setAside);
+// where a journal waits, sets it aside (JournalAside.h), then, as a change
+// of that same save, moves it and every other journal set aside to a name
+// that says so ("…/.enregistrement-interrompu-mis-de-cote-…"), given in
+// `setAside`, beside the identity file it was judged against when the save
+// replaced that one ("….identite"). Not made, the journal waits again as
+// before, judged as before: where its save made the folder's identity, the
+// identity file as it stood comes back with it, at once or, for a process
+// ended on the way, at the next start, once its own journal is put back.
+// True when the save was made. The call that failed is noted (FailedCall.h).
+bool saveSettingWaitingJournalAside(const std::function<bool()> &writes, QStringList &setAside);
 
 // For SaveUndo: a save that could not be put back left its journal.
 void noteJournalLeftBehind();

@@ -35,13 +35,25 @@ DiskCallTrace *&liveTrace()
 
 bool cutsPower(WriteFault fault)
 {
-    return fault == WriteFault::PowerCut || fault == WriteFault::PowerCutKeepingEntries;
+    return fault == WriteFault::PowerCut || fault == WriteFault::PowerCutKeepingEntries
+           || fault == WriteFault::PowerCutKeepingSizes;
 }
 
-int &noReplaceRefusal()
+struct RenameRefusals {
+    int flag = 0;
+    int link = 0;
+};
+
+RenameRefusals &renameRefusals()
 {
-    static int error = 0;
-    return error;
+    static RenameRefusals value;
+    return value;
+}
+
+std::function<void(const QString &)> &namingWatcher()
+{
+    static std::function<void(const QString &)> watcher;
+    return watcher;
 }
 
 struct SaveWatchers {
@@ -70,7 +82,8 @@ WriteFaultScope::WriteFaultScope(int first, int last, WriteFault fault, int erro
         error = fault == WriteFault::DeviceLost ? EROFS : ENOSPC;
     state() = {true, first, last, fault, 0, error, std::nullopt};
     if (cutsPower(fault))
-        beginPowerCutModel(fault == WriteFault::PowerCutKeepingEntries);
+        beginPowerCutModel(fault == WriteFault::PowerCutKeepingEntries || fault == WriteFault::PowerCutKeepingSizes,
+                           fault == WriteFault::PowerCutKeepingSizes);
 }
 
 WriteFaultScope::WriteFaultScope(DiskCall call, int nth, int error)
@@ -89,20 +102,29 @@ int WriteFaultScope::writesAttempted() const
     return state().attempted;
 }
 
+namespace {
+
+// One more call counted by an untargeted scope: whether it is a faulty one.
+// A kill or a power cut stops the process there.
+bool countedCallFaulty(FaultState &s)
+{
+    ++s.attempted;
+    const bool faulty = s.attempted >= s.first && s.attempted <= s.last;
+    if (faulty && cutsPower(s.fault))
+        cutPower();
+    if (faulty && (s.fault == WriteFault::KillsProcess || cutsPower(s.fault)))
+        ::raise(SIGKILL);
+    return faulty;
+}
+
+} // namespace
+
 bool writeMayProceed()
 {
     FaultState &s = state();
-    if (s.armed && !s.call) {
-        ++s.attempted;
-        const bool faulty = s.attempted >= s.first && s.attempted <= s.last;
-        if (faulty && cutsPower(s.fault))
-            cutPower();
-        if (faulty && (s.fault == WriteFault::KillsProcess || cutsPower(s.fault)))
-            ::raise(SIGKILL);
-        if (faulty) {
-            errno = s.error;
-            return false;
-        }
+    if (s.armed && !s.call && countedCallFaulty(s)) {
+        errno = s.error;
+        return false;
     }
     return true;
 }
@@ -124,6 +146,12 @@ bool targetedCallMayProceed(DiskCall call)
 
 } // namespace
 
+bool writeMayProceed(DiskCall call)
+{
+    noteDiskCall(call);
+    return state().call ? targetedCallMayProceed(call) : writeMayProceed();
+}
+
 bool flushMayProceed(DiskCall flush)
 {
     const FaultState &s = state();
@@ -138,28 +166,61 @@ bool journalRemovalMayProceed()
     return targetedCallMayProceed(DiskCall::JournalRemoved);
 }
 
-bool putBackMayProceed()
+bool putBackMayProceed(DiskCall call)
 {
-    const FaultState &s = state();
-    if (!s.armed || s.fault != WriteFault::DeviceLost || s.attempted < s.first)
+    noteDiskCall(call);
+    FaultState &s = state();
+    if (!s.armed)
         return true;
-    errno = s.error;
-    return false;
+    if (s.call)
+        return targetedCallMayProceed(call);
+    if (s.fault == WriteFault::DeviceLost) {
+        if (s.attempted < s.first)
+            return true;
+        errno = s.error;
+        return false;
+    }
+    // Only a stop counts it: a full disk lets it through.
+    if (s.fault == WriteFault::KillsProcess || cutsPower(s.fault))
+        countedCallFaulty(s);
+    return true;
 }
 
-NoReplaceRenameRefusedScope::NoReplaceRenameRefusedScope(int error)
+NoReplaceRenameRefusedScope::NoReplaceRenameRefusedScope(int error, int linkError)
 {
-    noReplaceRefusal() = error;
+    renameRefusals() = {error, linkError};
 }
 
 NoReplaceRenameRefusedScope::~NoReplaceRenameRefusedScope()
 {
-    noReplaceRefusal() = 0;
+    renameRefusals() = {};
 }
 
 int noReplaceRenameRefusal()
 {
-    return noReplaceRefusal();
+    return renameRefusals().flag;
+}
+
+int linkRefusal()
+{
+    return renameRefusals().link;
+}
+
+NamingWatch::NamingWatch(std::function<void(const QString &to)> beforeNaming)
+{
+    namingWatcher() = std::move(beforeNaming);
+}
+
+NamingWatch::~NamingWatch()
+{
+    namingWatcher() = {};
+}
+
+void noteNaming(const QString &to)
+{
+    // A copy runs: the watch may end itself as it runs.
+    if (const std::function<void(const QString &)> watcher = namingWatcher())
+        watcher(to);
 }
 
 SaveWatch::SaveWatch(std::function<void()> atStart, std::function<void()> atEnd)

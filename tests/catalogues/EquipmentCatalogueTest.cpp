@@ -447,7 +447,7 @@ TEST_F(EquipmentCatalogueTest, EveryFailingWriteOfANewCardLeavesTheFilesAsTheyWe
     const int writes = expectEveryWriteFailureUndone(m_folder.path(), [&] {
         return semis.save(WorkingDate) == EquipmentSave::Saved;
     });
-    EXPECT_EQ(writes, 10);
+    EXPECT_EQ(writes, 10 + 1) << "the pairing's file made first";
     EXPECT_EQ(cardSlot(u"Semis", 1), firstCard);
     EXPECT_EQ(cardSlot(u"Semis", 2).mid(10, 5), "Herse");
     EXPECT_EQ(readBytes(u"Propos/K7ListeMatosSemis.fic"),
@@ -476,6 +476,6 @@ TEST_F(EquipmentCatalogueTest, ASaveKilledAtAnyWriteIsPutBackAtTheNextStart)
         killAtEveryWriteThenStart(m_folder.path(), [&] { sol.answerModification(true, WorkingDate); });
     // The log and pair lines; the card and the name list hold the same bytes:
     // not written again.
-    EXPECT_EQ(writes, 6);
+    EXPECT_EQ(writes, journalOnTheDisk(2) + 2);
     EXPECT_EQ(objects(), (QStringList{u"Graissage"_qs, u"Contrôle"_qs}));
 }

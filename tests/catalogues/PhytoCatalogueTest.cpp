@@ -312,7 +312,9 @@ TEST_F(PhytoPurchaseSaveTest, EveryFailingWriteLeavesTheFilesAsTheyWere)
     const int writes = expectEveryWriteFailureUndone(m_folder.path(), [&] {
         return phytos.saveCard(WorkingDate) == ProductSave::Saved;
     });
-    EXPECT_EQ(writes, 10); // record, name list, line, line counter
+    // Record, name list, line, line counter; the line file and its counter
+    // made first.
+    EXPECT_EQ(writes, 10 + 2);
     EXPECT_EQ(readBytes(storage::subpath::FungicideNames),
               QByteArray("\"Amistar\",\"002\"\r\n\"Opus\",\"001\"\r\n"));
     EXPECT_EQ(storage::readCount(storage::subpath::PhytoPurchaseCounter), 1);
@@ -320,7 +322,8 @@ TEST_F(PhytoPurchaseSaveTest, EveryFailingWriteLeavesTheFilesAsTheyWere)
 
 TEST_F(PhytoPurchaseSaveTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
 {
-    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [&] { (void)phytos.saveCard(WorkingDate); }), 10);
+    // Those of a failed write, and the journal's flush told.
+    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [&] { (void)phytos.saveCard(WorkingDate); }), 12 + 1);
 }
 
 TEST_F(PhytoTest, AStockLoweredByATreatmentMeanwhileIsKeptWithTheCardsPurchases)

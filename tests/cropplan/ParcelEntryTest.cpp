@@ -124,7 +124,8 @@ TEST_F(ParcelEntryTest, EveryFailingWriteLeavesPlanCounterAndRegisterAgreeing)
     const int writes = expectEveryWriteFailureUndone(m_folder.path(), [] {
         return cropplan::enterParcels(2024, fields(), {2, 1}) == EntryOutcome::Done;
     });
-    // The records, the counter, the register slots (one run) and colour files.
-    EXPECT_EQ(writes, 12);
+    // The records, the counter, the register slots (one run) and colour files,
+    // the three files the folder did not hold made first.
+    EXPECT_EQ(writes, 12 + 3);
     EXPECT_EQ(cropplan::readCropPlanCounter(), 43);
 }

@@ -129,8 +129,8 @@ TEST_F(ParcelRemovalTest, EveryFailingWriteLeavesPlanRegisterAndColoursAsTheyWer
     const int writes = expectEveryWriteFailureUndone(m_folder.path(), [] {
         return cropplan::removeParcels({1, 2});
     });
-    // The two colour files deleted; the records and their register slots,
-    // each pair side by side in one run.
-    EXPECT_EQ(writes, 10);
+    // The two colour files kept by a second link, then deleted; the records
+    // and their register slots, each pair side by side in one run.
+    EXPECT_EQ(writes, 10 + 2);
     EXPECT_TRUE(cropplan::campaignRows(2024).empty());
 }

@@ -99,7 +99,10 @@ TEST_F(KilledRestoreTest, ARestoreStoppedAtAnyMoveIsPutBackAtTheNextStart)
         // The old folders' removal, on its own thread, is part of the restore.
         storage::waitForFolderRemovals();
     });
-    EXPECT_EQ(moves, 14);
+    // The copy of the backup: its three folders made, its three files made
+    // and written; then the swap's journal made and headed, and each of its
+    // six moves recorded, its flush told, and made.
+    EXPECT_EQ(moves, 9 + 2 + 6 * 3);
 }
 
 } // namespace

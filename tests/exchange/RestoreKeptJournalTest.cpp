@@ -3,6 +3,7 @@
 // data folders whole and sets the journal aside in the same save, under a
 // name that says so, leaving no copy of its own behind; failing, it says its
 // whole cause and the journal waits as before.
+#include "app/InterruptedSaveText.h"
 #include "app/ProcessState.h"
 #include "app/SystemCause.h"
 #include "app/ScreenRegistry.h"
@@ -76,6 +77,13 @@ protected:
         return files;
     }
 
+    static QString restoreUndone()
+    {
+        storage::StartCheck undone;
+        undone.restoreUndone = true;
+        return app::restoreUndoneText(undone);
+    }
+
     // The hidden entries of the program folder but its identity.
     QStringList hiddenEntries() const
     {
@@ -89,7 +97,7 @@ protected:
     // put back, then brought back once two later saves changed its files.
     QByteArray keptJournal()
     {
-        EXPECT_FALSE(runInChild([this] { saveIntervention(2); }, journalWrites(4) + 4));
+        EXPECT_FALSE(runInChild([this] { saveIntervention(2); }, journalOnTheDisk(4) + 4));
         const QByteArray journal = readBytes(u".enregistrement-en-cours");
         EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::PutBack);
         saveIntervention(1);
@@ -152,7 +160,7 @@ TEST_F(RestoreKeptJournalTest, ARestoreThatFailsSaysWhyAndTheJournalWaitsAgain)
         EXPECT_TRUE(staging.stage(backup.path).ok());
         const storage::WriteFaultScope fault(failing, failing, storage::WriteFault::Fails, error);
         const exchange::CopyOutcome swapped = staging.swapIn();
-        EXPECT_EQ(staging.setAsideJournal().isEmpty(), !swapped.ok());
+        EXPECT_EQ(staging.setAsideJournals().isEmpty(), !swapped.ok());
         return swapped;
     };
     const auto expectAsBefore = [&] {
@@ -265,6 +273,10 @@ TEST_F(RestoreKeptJournalTest, ARestoreStoppedAtAnyCallLeavesTheFarmAsBeforeOrAs
                         (void)restore();
                     },
                     stopping);
+                // Stopped once it had copied anything of the backup (its first
+                // call makes its first copy's folder), the start says the
+                // restore was not made.
+                const QStringList undone = stopping > 1 ? QStringList{restoreUndone()} : QStringList();
                 const QStringList told = startSays();
                 if (data() == backedUp) {
                     EXPECT_EQ(told, QStringList());
@@ -272,7 +284,7 @@ TEST_F(RestoreKeptJournalTest, ARestoreStoppedAtAnyCallLeavesTheFarmAsBeforeOrAs
                     EXPECT_FALSE(completed);
                     EXPECT_EQ(data(), dataBefore(before));
                     EXPECT_EQ(readBytes(u".enregistrement-en-cours"), journal);
-                    EXPECT_EQ(told, judged) << "judged as before the restore";
+                    EXPECT_EQ(told, undone + judged) << "judged as before the restore";
                     EXPECT_EQ(storage::findFolderIdentity().file, identity.found);
                     const exchange::CopyOutcome again = restore();
                     EXPECT_TRUE(again.ok()) << again.cause.toStdString();

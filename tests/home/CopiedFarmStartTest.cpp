@@ -51,7 +51,7 @@ TEST_F(CopiedFarmStartTest, TheStartWritesNothingAndTheFirstSaveMakesTheIdentity
             records::InterventionWork work = interventionfixture::harrowingWork();
             (void)records::saveIntervention(interventionfixture::harrowingInput(), work, parcel);
         },
-        writesBeforeTheJournal() + journalWrites(4) + 1));
+        writesBeforeTheJournal() + journalOnTheDisk(4) + 1));
     const storage::FoundIdentity made = storage::findFolderIdentity();
     EXPECT_EQ(made.file, storage::IdentityFile::MadeHere);
     EXPECT_NE(made.identity, original);
@@ -107,8 +107,9 @@ TEST_F(CopiedFarmStartTest, ItsFirstSaveStoppedBeforeItsFirstDataWriteLeavesNoth
             EXPECT_EQ(save(), records::InterventionSaveOutcome::Saved);
             ASSERT_FALSE(testing::Test::HasFailure());
         }
-        // The identity's write and rename, the journal made, headed and its
-        // four entries at least, before the first data write.
-        EXPECT_GT(stopping, 2 + journalWrites(4));
+        // The identity's creation, write and rename, the journal made,
+        // headed, its four entries at least and its flush told, before the
+        // first data write.
+        EXPECT_GT(stopping, 3 + journalOnTheDisk(4));
     }
 }

@@ -220,15 +220,19 @@ TEST_F(FirstStartTest, StoppedAtAnyWriteItLeavesAllItsFilesOrNoneAndTheNextStart
             EXPECT_EQ(told.contains(RecordQuestion), !records && !recordsCutShort);
             EXPECT_FALSE(told.contains(home::ReinitialisationFailedText.toString()));
             if (completed) {
-                // The identity's write and rename; the map scale and the
-                // islet counter, behind their journal; the 60 catalogues and
-                // their rename; the parcels and their two colour files,
-                // behind theirs; the 19 record files and their rename; the
-                // parameters at shutdown, a temporary file and its rename. A
-                // power cut may also fall at each of the 100 flushes of these
-                // files and folders.
-                const int writes = 2 + journalWrites(2) + 2 + 61 + journalWrites(3) + 3 + 20 + 2;
-                EXPECT_EQ(stopping - 1, cut ? writes + 100 : writes) << "cut points";
+                // The register's two folders; the identity's creation, write
+                // and rename; the map scale and the islet counter, each made
+                // and written behind their journal; the 60 catalogues and
+                // their rename; the parcels and their two colour files
+                // behind theirs, each colour file kept by a second link,
+                // recorded, the journal's flush told, then deleted; the 19
+                // record files and their rename; the parameters at
+                // shutdown, a temporary file and its rename. A power cut may
+                // also fall at each of the 104 flushes of these files, the
+                // journals and the folders.
+                const int writes = 2 + 3 + journalOnTheDisk(2) + 2 * 2 + 61
+                                   + (1 + journalOnTheDisk(1) + 1) + (1 + 2 + 1) + (2 + 1) + 20 + 2;
+                EXPECT_EQ(stopping - 1, cut ? writes + 104 : writes) << "cut points";
                 break;
             }
             ASSERT_FALSE(testing::Test::HasFailure());
@@ -284,9 +288,12 @@ TEST_F(FirstStartTest, AStartFindingTheFirstFactoryFilesOnlyWritesTheRestAndSays
         // earlier version wrote them, one after the other: three were written.
         if (exists(u"Propos/K7EngrMA.fic") && !exists(u"Propos/K7PropGridEngrAmend.fic"))
             QFile(path(u"Propos/K7EngrMA.fic")).resize(3 * 90);
+        // Stopped before it made the catalogue folder, it left nothing to
+        // complete.
+        const bool begun = exists(u"Propos");
         const QStringList told = start();
         EXPECT_EQ(folderContents(m_folder.path()), whole);
-        EXPECT_EQ(told.contains(Completed), !completed);
+        EXPECT_EQ(told.contains(Completed), begun && !completed);
         if (completed)
             return;
     }

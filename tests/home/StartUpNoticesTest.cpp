@@ -61,7 +61,7 @@ protected:
                 storage::writeCount(u"Enreg/K7CourInter.fic", 2);
                 (void)undo.commit();
             },
-            journalWrites(2) + 2));
+            journalOnTheDisk(2) + 2));
     }
 };
 
@@ -126,7 +126,7 @@ TEST_F(StartUpNoticesTest, AStartThatCannotPutBackSaysTheCauseItMet)
     EXPECT_EQ(dialogs->messages[0].text,
               u"Le dernier enregistrement a été interrompu avant sa fin et les fichiers de données n'ont pas pu être "
               u"remis dans leur état d'avant (Le support est protégé en écriture : "_qs
-                  + m_folder.path() + u"). Ce qu'ils contenaient avant est conservé dans "_qs + journal
+                  + path(u"Enreg/K7Inter.fic") + u"). Ce qu'ils contenaient avant est conservé dans "_qs + journal
                   + u" et dans les fichiers cachés « .ancien » de leurs dossiers ; ils seront remis en place au "
                     u"prochain démarrage du programme. Si cela échoue encore, récupérez une sauvegarde faite avant "
                     u"cet enregistrement (menu Outils, « Récupération des Fichiers ») : les fichiers actuels sont "

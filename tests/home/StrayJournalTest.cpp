@@ -120,7 +120,7 @@ protected:
     QByteArray journalOfAKilledSave()
     {
         const auto before = folderSnapshot(storage::programFolder());
-        EXPECT_FALSE(runInChild([this] { saveIntervention(2); }, writesBeforeTheJournal() + journalWrites(4) + 4));
+        EXPECT_FALSE(runInChild([this] { saveIntervention(2); }, writesBeforeTheJournal() + journalOnTheDisk(4) + 4));
         EXPECT_NE(folderSnapshot(storage::programFolder()), before);
         QFile journal(storage::saveJournalPath());
         EXPECT_TRUE(journal.open(QIODevice::ReadOnly));
@@ -419,7 +419,8 @@ TEST_F(StrayJournalTest, TheCutFarmReadOnlySaysSoAndIsPutBackOnceWritable)
 }
 
 // A farm whose disk is mounted read-only, no save cut: a save says the disk
-// is write-protected, naming the journal it could not make.
+// is write-protected, naming the first file it could not open to write,
+// before it made its journal.
 TEST_F(StrayJournalTest, ASaveOnAReadOnlyDiskSaysSo)
 {
     saveIntervention(1);
@@ -432,7 +433,7 @@ TEST_F(StrayJournalTest, ASaveOnAReadOnlyDiskSaysSo)
         GTEST_SKIP() << "this system lets no process mount a folder read-only";
     EXPECT_EQ(*told, u"Les fichiers des Interventions n'ont pas pu être écrits entièrement (Le support est protégé "
                      u"en écriture : "_qs
-                         + m_folder.path() + u"/.enregistrement-en-cours)"_qs);
+                         + path(u"Enreg/K7Inter.fic") + u")"_qs);
 }
 
 // A journal whose header a stop cut short, in either format, names no change

@@ -319,7 +319,8 @@ TEST_F(OrganicSavesTest, EveryWriteFailureIsUndone)
                                                 return saveLivestockLine(Campaign, cattle(), slot)
                                                        == SaveOutcome::Saved;
                                             }),
-              14);
+              14 + 5)
+        << "the five files the folder did not hold made first";
     MovementInput output = entry();
     output.kind = u'S';
     SavedMovement saved;

@@ -420,8 +420,9 @@ TEST_F(FertilisationSaveTest, EveryFailedWriteIsUndone)
                == InterventionSaveOutcome::Saved;
     });
     // Records, entries, two counters, the register line and its counter, two
-    // crop-plan records side by side, the totals and the card.
-    EXPECT_EQ(writes, 20);
+    // crop-plan records side by side, the totals and the card, the six files
+    // of them the folder did not hold made first.
+    EXPECT_EQ(writes, 20 + 6);
 }
 
 // Every record, entry, counter, register line and card of the save is written
@@ -441,5 +442,6 @@ TEST_F(FertilisationSaveTest, AKillOrAPowerCutAtAnyWriteIsPutBackAtTheNextStart)
     const int writes = killOrCutPowerAtEveryWriteThenStart(m_folder.path(), [&] {
         save({parcel(1, "001", "2.00"), parcel(2, "002", "3.00")});
     });
-    EXPECT_EQ(writes, 20);
+    // Those of a failed write, and the journal's flush told.
+    EXPECT_EQ(writes, 26 + 1);
 }

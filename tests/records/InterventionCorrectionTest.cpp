@@ -246,13 +246,15 @@ TEST_F(InterventionCorrectionTest, AFailedWriteLeavesBothFilesAsTheyWere)
     });
 }
 
+// Each: the journal made and headed, the record's and the entry's old bytes,
+// the flush told, then the record and the entry.
 TEST_F(InterventionCorrectionTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
 {
     EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [&] { modifyInterventionLine(interventions, 2, line()); }),
-              6);
+              journalOnTheDisk(2) + 2);
     EXPECT_EQ(killAtEveryWriteThenStart(
                   m_folder.path(), [&] { deleteCorrectedLine(interventions, 2, EntryDeletion::Emptied); }),
-              6);
+              journalOnTheDisk(2) + 2);
 }
 
 } // namespace

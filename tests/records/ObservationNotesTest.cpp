@@ -186,11 +186,12 @@ TEST_F(ObservationNotesTest, AKillOrAPowerCutAtAnyWriteIsPutBackAtTheNextStart)
         const storage::FixtureWriteScope fixtureWrites;
         storage::writeCount(u"Enreg/K7CourTexto.fic", 12);
     }
-    // The journal made and headed, an entry for each change, then the three
-    // bodies written in place behind it, the records and the counter.
+    // The journal made and headed, an entry for each change, its flush told,
+    // then the three bodies made and written in place behind it, the records
+    // made and written, and the counter.
     EXPECT_EQ(killOrCutPowerAtEveryWriteThenStart(
                   m_folder.path(), [] { saveNewNote(entry(), Body, note::DefaultFamily, 2015, threeParcels()); }),
-              12);
+              journalOnTheDisk(5) + 3 * 2 + 2 + 1);
 }
 
 TEST_F(ObservationNotesTest, AChangeRewritesWhatTheEntryShowsAndKeepsNumberCampaignParcelAndFamily)

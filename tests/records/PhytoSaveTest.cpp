@@ -313,11 +313,14 @@ TEST_F(PhytoSaveTest, EveryFailedWriteIsUndone)
         work = picked;
         return save(threeParcels()) == InterventionSaveOutcome::Saved;
     });
-    EXPECT_EQ(writes, 12); // records, entries, two counters, the product
+    // Records, entries, two counters, the product; the four files the folder
+    // did not hold made first.
+    EXPECT_EQ(writes, 12 + 4);
     EXPECT_EQ(stock().trimmed(), u"93.250"_qs);
 }
 
 TEST_F(PhytoSaveTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
 {
-    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [&] { save(threeParcels()); }), 12);
+    // Those of a failed write, and the journal's flush told.
+    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [&] { save(threeParcels()); }), 16 + 1);
 }

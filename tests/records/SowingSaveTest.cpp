@@ -343,7 +343,9 @@ TEST_F(SowingSaveTest, AFailedWritePutsBackEveryFile)
         return save({parcel("001", "001", "1.00"), parcel("001", "002", "1.00")})
                == InterventionSaveOutcome::Saved;
     });
-    EXPECT_EQ(writes, 12); // records, entries, two counters, the seed
+    // Records, entries, two counters, the seed; the four files the folder did
+    // not hold made first.
+    EXPECT_EQ(writes, 12 + 4);
     EXPECT_EQ(seedStock(SeedNo).trimmed(), u"700.00"_qs);
     EXPECT_EQ(sowingSaveMessage(InterventionSaveOutcome::WriteFailed), sowing::WriteFailedText);
 }
@@ -351,5 +353,6 @@ TEST_F(SowingSaveTest, AFailedWritePutsBackEveryFile)
 TEST_F(SowingSaveTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
 {
     pick(u"2.00"_qs);
-    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [&] { save({parcel("001", "001", "2.00")}); }), 12);
+    // As a failed write counts them, and the journal's flush told.
+    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [&] { save({parcel("001", "001", "2.00")}); }), 16 + 1);
 }

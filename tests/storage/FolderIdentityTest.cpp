@@ -40,7 +40,7 @@ protected:
                 storage::RecordFile(u"Enreg/K7Recoltes.fic", 4).write(1, storage::Record::fromBytes("DDDD"));
                 (void)undo.commit();
             },
-            writesBeforeTheJournal() + journalWrites(3) + 3));
+            writesBeforeTheJournal() + journalOnTheDisk(3) + 3));
         ASSERT_EQ(records(), "BBBB");
         ASSERT_TRUE(QFile::exists(storage::saveJournalPath()));
     }

@@ -42,9 +42,10 @@ TEST_F(HeldFilesInPlaceTest, ACommitWritesEachChangedFileExactlyAndLeavesNothing
 
 TEST_F(HeldFilesInPlaceTest, AKillBetweenTheFilesIsPutBackAtTheNextStart)
 {
-    // The journal made and headed, then the entry and the write of each
-    // file but the unchanged one.
-    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [] { savedColours(); }), 8);
+    // The journal made and headed, the entry of each file but the unchanged
+    // one, the journal's flush told, then their writes, the new file made
+    // first.
+    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [] { savedColours(); }), journalOnTheDisk(3) + 1 + 3);
 }
 
 TEST_F(HeldFilesInPlaceTest, AFailedWriteOfAnyFilePutsEveryOneBack)
@@ -52,7 +53,7 @@ TEST_F(HeldFilesInPlaceTest, AFailedWriteOfAnyFilePutsEveryOneBack)
     const auto before = folderContents(m_folder.path());
     for (const WriteFailure failure : {WriteFailure::FullDisk, WriteFailure::OneWrite}) {
         SCOPED_TRACE(int(failure));
-        EXPECT_EQ(expectEveryWriteFailureUndone(m_folder.path(), savedColours, failure), 8);
+        EXPECT_EQ(expectEveryWriteFailureUndone(m_folder.path(), savedColours, failure), journalWrites(3) + 1 + 3);
         putFolderBack(m_folder.path(), before);
     }
 }

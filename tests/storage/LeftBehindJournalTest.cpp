@@ -274,7 +274,7 @@ TEST_F(LeftBehindJournalTest, AnEntryGrowingAFileBeyondWhatTheJournalHoldsIsKept
             storage::replaceFiles({{path(u"Enreg/K7Inter.fic"), "court"}, {path(u"Enreg/K7CourInter.fic"), "3\r\n"}});
             (void)undo.commit();
         },
-        8));
+        journalOnTheDisk(4) + 2));
     ASSERT_EQ(readBytes(u"Enreg/K7Inter.fic"), "court");
     EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::PutBack);
     EXPECT_EQ(readBytes(u"Enreg/K7Inter.fic"), large);
@@ -374,7 +374,7 @@ TEST_F(LeftBehindJournalTest, OnlyFilesWhosePiecesAreEachAsBeforeOrAsTheSaveWrot
                 {{path(u"Enreg/K7Semis.fic"), written}, {path(u"Enreg/K7CourInter.fic"), "3\r\n"}});
             (void)undo.commit();
         },
-        6));
+        journalOnTheDisk(2) + 2));
     ASSERT_EQ(readBytes(u"Enreg/K7Semis.fic"), written);
     const QByteArray journal = journalBytes();
     const auto withPieces = [&](const std::vector<std::pair<qint64, QByteArray>> &pieces, qint64 size = 2600) {

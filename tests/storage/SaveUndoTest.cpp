@@ -104,10 +104,12 @@ TEST_F(SaveUndoTest, AStepNotCommittedPutsBackItsOwnChangesOnly)
 
 TEST_F(SaveUndoTest, AKillOrAPowerCutAtAnyWriteIsPutBackAtTheNextStart)
 {
-    // The journal made, its header, the deletion's entry and the deletion as
-    // it is asked for; at the commit, the entries of two runs of slots, a new
-    // file and the counter, then their writes.
-    EXPECT_EQ(killOrCutPowerAtEveryWriteThenStart(m_folder.path(), [] { savedEverything(); }), 12);
+    // The deleted file kept by a second link, the journal made and headed,
+    // the deletion's entry, its flush told and the deletion as it is asked
+    // for; at the commit, the entries of two runs of slots, a new file and
+    // the counter, the flush told, then their writes, the new file made first.
+    EXPECT_EQ(killOrCutPowerAtEveryWriteThenStart(m_folder.path(), [] { savedEverything(); }),
+              1 + journalOnTheDisk(1) + 1 + (4 + 1) + 1 + 4);
 }
 
 // The folders a save makes, one below the other, and the file it writes in
@@ -173,15 +175,17 @@ TEST_F(SaveUndoTest, AKillJustBeforeASavesOwnDeletionChangesNothingAndTheStartSa
                    && storage::writeCount(u"Enreg/Count.fic", 1);
         });
     };
-    // The journal made and headed, the deletion's entry, the deletion, the
-    // counter's entry, the counter.
-    EXPECT_EQ(killOrCutPowerAtEveryWriteThenStart(m_folder.path(), save), 6);
+    // The file kept by a second link, the journal made and headed, the
+    // deletion's entry, its flush told, the deletion, the counter's entry,
+    // its flush told, the counter.
+    const int beforeTheDeletion = 1 + journalOnTheDisk(1);
+    EXPECT_EQ(killOrCutPowerAtEveryWriteThenStart(m_folder.path(), save), beforeTheDeletion + 1 + 2 + 1);
 
     writeBytes(u"Enreg/Slots.fic", "AAAABBBB");
     const auto before = folderContents(m_folder.path());
     for (const bool byteCopy : {false, true}) {
         SCOPED_TRACE(byteCopy ? "kept as a copy" : "kept as a link");
-        ASSERT_FALSE(runInChild(save, 4));
+        ASSERT_FALSE(runInChild(save, beforeTheDeletion + 1));
         const QStringList kept =
             QDir(path(u"Enreg")).entryList({u".Slots.fic.ancien-*"_qs}, QDir::Files | QDir::Hidden);
         ASSERT_EQ(kept.size(), 1);

@@ -89,7 +89,7 @@ std::string differingFiles(const std::map<QString, QByteArray> &found,
 
 int writesBeforeTheJournal()
 {
-    return storage::findFolderIdentity().file == storage::IdentityFile::MadeHere ? 0 : 2;
+    return storage::findFolderIdentity().file == storage::IdentityFile::MadeHere ? 0 : 3;
 }
 
 bool runInChild(const std::function<void()> &save, int stopping, storage::WriteFault fault)
@@ -249,6 +249,7 @@ void expectJournalBeforeData(const std::vector<storage::DiskCall> &calls)
         switch (calls[i]) {
         case DiskCall::JournalWrite: entryNotOnDisk = true; break;
         case DiskCall::JournalFlush: entryNotOnDisk = false; break;
+        case DiskCall::JournalHeader: break;
         case DiskCall::DataWrite:
             EXPECT_FALSE(entryNotOnDisk) << "data written before the journal is on the disk";
             EXPECT_FALSE(removed) << "data written after the journal went";

@@ -57,13 +57,19 @@ int killAtEveryWriteThenStart(const QString &root, const std::function<void()> &
 int killOrCutPowerAtEveryWriteThenStart(const QString &root, const std::function<void()> &save);
 
 // The writes a save makes before its journal's own: the identity file's
-// write and rename, where the program folder has none made in it.
+// creation, write and rename, where the program folder has none made in it.
 int writesBeforeTheJournal();
 // A save's writes up to its journal's flush: the journal made and headed,
 // then an entry for each of the `changes` it makes.
 inline int journalWrites(int changes)
 {
     return 2 + changes;
+}
+// The same up to its first data write: the journal flushed, then its header
+// telling of that flush.
+inline int journalOnTheDisk(int changes)
+{
+    return journalWrites(changes) + 1;
 }
 
 // Runs `save` in a child process, stopped by `fault` at its `stopping`-th
