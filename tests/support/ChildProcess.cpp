@@ -77,6 +77,6 @@ QString anyUserTemporaryFolder()
 
 bool withoutPrivileges()
 {
-    constexpr uid_t Nobody = 65534;
-    return ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0);
+    return ::geteuid() != 0
+           || (::setgroups(0, nullptr) == 0 && ::setgid(UnprivilegedId) == 0 && ::setuid(UnprivilegedId) == 0);
 }

@@ -16,6 +16,9 @@ std::optional<QString> textInChild(const std::function<bool()> &stage, const std
 // the system lets no process mount (root only).
 bool mountReadOnlyHere(const QString &folder);
 
+// The user and the group a child without privileges runs as (nobody).
+inline constexpr unsigned UnprivilegedId = 65534;
+
 // For a child process: from here on, an unprivileged user's rights, where
 // the test runs as the administrator; true when the child has no more rights
 // than a user's.
