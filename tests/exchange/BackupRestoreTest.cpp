@@ -1,5 +1,6 @@
 #include "ZipFixture.h"
 
+#include "app/SystemCause.h"
 #include "exchange/Backup.h"
 #include "exchange/Restore.h"
 #include "storage/FolderRemoval.h"
@@ -266,16 +267,17 @@ TEST_F(BackupRestoreTest, ADiskRefusingEveryCallFromAnyOnLeavesNothingOfferedWhe
     }
 }
 
-// On a file system without the no-replace rename, the backup takes its name
-// and the restore sets a kept journal aside all the same, never over a name
-// that stands.
+// On a file system without the no-replace rename, or without hard links
+// either, the backup takes its name and the restore sets a kept journal aside
+// all the same, never over a name that stands.
 TEST_F(BackupRestoreTest, WithoutTheNoReplaceRenameTheBackupAndTheRestoreWork)
 {
     const Tree before = tree();
-    for (const int refusal : {EINVAL, ENOSYS, EOPNOTSUPP}) {
-        SCOPED_TRACE(std::strerror(refusal));
+    const std::pair<int, int> refusals[] = {{EINVAL, 0}, {ENOSYS, 0}, {EOPNOTSUPP, 0}, {EINVAL, EPERM}, {EINVAL, EOPNOTSUPP}};
+    for (const auto &[refusal, linkRefusal] : refusals) {
+        SCOPED_TRACE(testing::Message() << std::strerror(refusal) << ", links: " << linkRefusal);
         const QTemporaryDir drive;
-        const storage::NoReplaceRenameRefusedScope refused(refusal);
+        const storage::NoReplaceRenameRefusedScope refused(refusal, linkRefusal);
         const exchange::CopyOutcome backup = exchange::writeBackup(drive.path(), When);
         ASSERT_TRUE(backup.ok()) << backup.cause.toStdString();
         EXPECT_EQ(exchange::writeBackup(drive.path(), When).cause,
@@ -291,6 +293,48 @@ TEST_F(BackupRestoreTest, WithoutTheNoReplaceRenameTheBackupAndTheRestoreWork)
              QDir(m_folder.path()).entryList({u".enregistrement-interrompu-mis-de-cote-*"_qs}, QDir::Hidden | QDir::Files)) {
             EXPECT_EQ(readBytes(aside), "un journal gardé");
             QFile::remove(path(aside));
+        }
+    }
+}
+
+// The second step of the rename without the flag (the old name's removal
+// after the second link, the rename over the claim) failing with a write
+// error or a full disk: a backup that says it failed leaves nothing that a
+// restore offers, and one done is offered once.
+TEST_F(BackupRestoreTest, ARenameWithoutTheFlagFailingHalfwayLeavesNothingOfferedWhereTheBackupFailed)
+{
+    for (const int linkRefusal : {0, EPERM}) {
+        for (const int error : {EIO, ENOSPC}) {
+            int failures = 0;
+            for (int failing = 1;; ++failing) {
+                SCOPED_TRACE(testing::Message() << (linkRefusal ? "a claim" : "a second link") << ", "
+                                                << std::strerror(error) << " at data write " << failing);
+                const QTemporaryDir drive;
+                const storage::NoReplaceRenameRefusedScope refused(EINVAL, linkRefusal);
+                exchange::CopyOutcome outcome;
+                int attempted = 0;
+                {
+                    const storage::WriteFaultScope fault(storage::DiskCall::DataWrite, failing, error);
+                    outcome = exchange::writeBackup(drive.path(), When);
+                    attempted = fault.writesAttempted();
+                }
+                const QStringList offered = exchange::restoreSources(drive.path());
+                if (attempted < failing) {
+                    ASSERT_TRUE(outcome.ok()) << outcome.cause.toStdString();
+                    EXPECT_EQ(offered, QStringList{outcome.path});
+                    break;
+                }
+                if (outcome.ok()) {
+                    EXPECT_EQ(offered, QStringList{outcome.path});
+                    continue;
+                }
+                ++failures;
+                EXPECT_EQ(offered, QStringList()) << outcome.cause.toStdString();
+                EXPECT_EQ(QDir(drive.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                          QStringList());
+                EXPECT_EQ(outcome.cause, app::systemCause(error, app::FileUse::Writing) + u" : "_qs + drive.path());
+            }
+            EXPECT_GE(failures, 2) << "the rename's first steps and its second";
         }
     }
 }
