@@ -1,6 +1,7 @@
 #include "app/InterruptedSaveText.h"
 
 #include "app/SystemCause.h"
+#include "storage/EntryRights.h"
 #include "storage/ProgramFolder.h"
 #include "storage/SaveUndo.h"
 
@@ -51,13 +52,12 @@ QString wayOut(const storage::StartCheck &check)
         return QStringLiteral(" Rendez le dossier accessible en écriture, puis relancez le programme pour que les "
                               "fichiers soient remis dans leur état d'avant.");
     case InterruptedSave::FolderNotWritable:
-        return QStringLiteral(" Rendez le dossier du programme, ses dossiers et ses fichiers modifiables par votre "
-                              "compte (par exemple avec la commande chmod -R u+w ")
+        return QStringLiteral(" Rendez le dossier du programme, ses dossiers et ses fichiers ")
+               + (check.owner.isEmpty() ? QStringLiteral("modifiables par votre compte (par exemple avec la commande « chmod -R u+w ")
+                                        : QStringLiteral("à votre compte (par exemple avec la commande « sudo chown -R ")
+                                              + storage::accountName() + u' ')
                + storage::programFolder()
-               + (check.owner.isEmpty() ? QString()
-                                        : QStringLiteral(", ou en les rendant à votre compte s'ils appartiennent à "
-                                                         "un autre utilisateur"))
-               + QStringLiteral("), puis relancez le programme pour que les fichiers soient remis dans leur état "
+               + QStringLiteral(" »), puis relancez le programme pour que les fichiers soient remis dans leur état "
                                 "d'avant.");
     case InterruptedSave::JournalNotRemoved:
         return folderRefusedTheRemoval(check)

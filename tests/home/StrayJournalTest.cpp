@@ -494,20 +494,13 @@ TEST_F(StrayJournalTest, AJournalCutInItsHeaderGoesWithoutAWordAndTheNextSaveIsM
 
 namespace {
 
-constexpr uid_t Nobody = 65534;
+constexpr uid_t Nobody = UnprivilegedId;
 
 // The program folder and all it holds given to the unprivileged user the
 // child becomes, but the journal a kill left, given to `journalOwner`.
 bool givenToTheUser(const QString &folder, uid_t journalOwner)
 {
-    if (::geteuid() != 0)
-        return false;
-    for (QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                              QDirIterator::Subdirectories);
-         entries.hasNext();)
-        if (::lchown(QFile::encodeName(entries.next()).constData(), Nobody, Nobody) != 0)
-            return false;
-    return ::chown(QFile::encodeName(folder).constData(), Nobody, Nobody) == 0
+    return givenToTheUser(folder)
            && ::chown(QFile::encodeName(storage::saveJournalPath()).constData(), journalOwner, journalOwner) == 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -73,6 +74,18 @@ QString anyUserTemporaryFolder()
         if (QFileInfo(folder).isRoot())
             return temporary;
     }
+}
+
+bool givenToTheUser(const QString &folder)
+{
+    if (::geteuid() != 0)
+        return false;
+    for (QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                              QDirIterator::Subdirectories);
+         entries.hasNext();)
+        if (::lchown(QFile::encodeName(entries.next()).constData(), UnprivilegedId, UnprivilegedId) != 0)
+            return false;
+    return ::chown(QFile::encodeName(folder).constData(), UnprivilegedId, UnprivilegedId) == 0;
 }
 
 bool withoutPrivileges()

@@ -24,6 +24,11 @@ inline constexpr unsigned UnprivilegedId = 65534;
 // than a user's.
 bool withoutPrivileges();
 
+// For a child process, while it still has the administrator's rights: the
+// folder and all it holds given to the unprivileged user it then becomes;
+// false where the test does not run as the administrator.
+bool givenToTheUser(const QString &folder);
+
 // Where the folders such a child works in are made: the temporary folder, or
 // /tmp where a private temporary folder (TMPDIR) keeps other users out.
 QString anyUserTemporaryFolder();
