@@ -1,17 +1,24 @@
 // The imports and the restore run as one save each: killed or cut by a power
 // cut at any write, the next start leaves the farm as it was before them, and
 // run again they complete.
+#include "app/InterruptedSaveText.h"
+#include "app/ScreenRegistry.h"
 #include "exchange/Backup.h"
 #include "exchange/ImportRun.h"
 #include "exchange/Restore.h"
 #include "exchange/ReturnedIntegration.h"
 #include "storage/CountFile.h"
+#include "home/Accueil.h"
 #include "storage/FolderRemoval.h"
+#include "storage/Save.h"
+#include "storage/StartCheck.h"
+#include "storage/WriteFault.h"
 #include "HandheldFixture.h"
 #include "OldFarmFixture.h"
 #include "ReturnedFixture.h"
 #include "support/WriteFaultSweep.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -103,6 +110,65 @@ TEST_F(KilledRestoreTest, ARestoreStoppedAtAnyMoveIsPutBackAtTheNextStart)
     // and written; then the swap's journal made and headed, and each of its
     // six moves recorded, its flush told, and made.
     EXPECT_EQ(moves, 9 + 2 + 6 * 3);
+}
+
+// A restore stopped in its swap once it moved the catalogues out, then a
+// write error at the next start's rename back: that start puts nothing back,
+// says so, and neither asks the first-run questions nor makes a catalogue
+// folder of its own while the journal waits; the start after puts the farm
+// back as before the restore, says the restore was not made, and a save is
+// made.
+TEST_F(KilledRestoreTest, AStartThatCannotPutACatalogueFolderBackAsksNothingAndTheNextPutsItBack)
+{
+    const storage::SkipDiskFlushScope noFlush;
+    const auto before = folderContents(m_folder.path());
+    const auto dataBefore = dataFileContents(m_folder.path());
+    const auto restore = [this] {
+        exchange::RestoreStaging staging;
+        if (staging.stage(backup).ok())
+            staging.swapIn();
+    };
+    const auto cataloguesOut = [this] {
+        return !exists(u"Propos")
+               && !QDir(m_folder.path()).entryList({u".Propos.ancien-*"_qs}, QDir::Dirs | QDir::Hidden).isEmpty();
+    };
+    for (int stopping = 1; !cataloguesOut(); ++stopping) {
+        ASSERT_LT(stopping, 100) << "the catalogues never out";
+        putFolderBack(m_folder.path(), before);
+        ASSERT_FALSE(runInChild(restore, stopping));
+    }
+    const auto start = [this] {
+        dialogs->messages.clear();
+        app::screens().show<home::Accueil>();
+        app::screens().unload(home::Accueil::Name);
+        QStringList told;
+        for (const platform::Message &message : dialogs->messages)
+            told.append(message.text);
+        return told;
+    };
+    QStringList told;
+    {
+        const storage::WriteFaultScope renameBackFails(storage::DiskCall::DataWrite, 1, EIO);
+        told = start();
+    }
+    ASSERT_EQ(told.size(), 1) << told.join(u" | ").toStdString();
+    EXPECT_TRUE(told[0].startsWith(u"Le dernier enregistrement a été interrompu avant sa fin et les fichiers de "
+                                   u"données n'ont pas pu être remis dans leur état d'avant (Erreur de lecture ou "
+                                   u"d'écriture sur le support : "_qs))
+        << told[0].toStdString();
+    EXPECT_FALSE(exists(u"Propos")) << "no catalogue folder of the first run";
+
+    const storage::StartCheck undone = [] {
+        storage::StartCheck check;
+        check.restoreUndone = true;
+        return check;
+    }();
+    EXPECT_EQ(start(), (QStringList{app::restoreUndoneText(undone),
+                                    u"Le dernier enregistrement a été interrompu avant sa fin : les fichiers de "
+                                    u"données ont été remis dans leur état d'avant cet enregistrement."_qs}));
+    // The settings the home screen writes as it closes apart.
+    EXPECT_EQ(dataFileContents(m_folder.path()), dataBefore);
+    EXPECT_TRUE(storage::save([] { return storage::writeCount(u"Enreg/K7CourInter.fic", 1); }));
 }
 
 } // namespace

@@ -195,13 +195,16 @@ TEST_F(RestoreKeptJournalTest, ARestoreThatFailsSaysWhyAndTheJournalWaitsAgain)
     }
 }
 
-// A restore stopped at any of its calls, the no-replace rename granted or
-// refused by the file system (a second link then), in a farm whose identity
-// file tells whose the kept journal is or does not (missing, unreadable in
-// every way, another folder's): after the next start the farm is as the
-// backup, the journal set aside, or as before, the journal waiting with the
-// judgement and the words it had before the restore; then one more restore
-// gets it out. A save is made after, and no message gives a bare error number.
+// A restore stopped at any of its calls, by a kill, a power cut, or a power
+// cut on a file system that keeps sizes but not the last bytes, the
+// no-replace rename granted or refused by the file system (a second link
+// then, or a claim of the name where links are refused too), in a farm whose
+// identity file tells whose the kept journal is or does not (missing,
+// unreadable in every way, another folder's): after the next start the farm
+// is as the backup, the journal set aside, or as before, the journal waiting
+// with the judgement and the words it had before the restore, said not made;
+// then one more restore gets it out. A save is made after, and no message
+// gives a bare error number or a name taken.
 TEST_F(RestoreKeptJournalTest, ARestoreStoppedAtAnyCallLeavesTheFarmAsBeforeOrAsTheBackupAndOneMoreRestoreFreesIt)
 {
     const storage::SkipDiskFlushScope noFlush;
@@ -242,13 +245,33 @@ TEST_F(RestoreKeptJournalTest, ARestoreStoppedAtAnyCallLeavesTheFarmAsBeforeOrAs
         QStringList told;
         for (const platform::Message &message : dialogs->messages) {
             EXPECT_FALSE(message.text.contains(u"Erreur du système n°")) << message.text.toStdString();
+            EXPECT_FALSE(message.text.contains(u"existe déjà")) << message.text.toStdString();
             told.append(message.text);
         }
         return told;
     };
     int stops = 0;
-    for (const int refusal : {0, EINVAL}) {
-        for (const LostIdentity &identity : identities) {
+    // The way the rename without replacing goes: by the flag, by a second
+    // link, by a claim of the name.
+    const std::vector<std::pair<int, int>> everyWay = {{0, 0}, {EINVAL, 0}, {EINVAL, EPERM}};
+    // Killed: every way, every identity file. Cut by a power cut, on a file
+    // system that keeps only what was flushed, or every entry and size but
+    // not the bytes past each file's last flush: the claim of names, and an
+    // identity file its own, emptied, another folder's.
+    const std::vector<LostIdentity> someIdentities{identities[0], identities[2], identities.back()};
+    const struct {
+        storage::WriteFault fault;
+        std::vector<std::pair<int, int>> ways;
+        const std::vector<LostIdentity> &identities;
+    } sweeps[] = {
+        {storage::WriteFault::KillsProcess, everyWay, identities},
+        {storage::WriteFault::PowerCut, {{EINVAL, EPERM}}, someIdentities},
+        {storage::WriteFault::PowerCutKeepingSizes, {{EINVAL, EPERM}}, someIdentities},
+    };
+    for (const auto &sweep : sweeps)
+    for (const auto &[refusal, linkRefusal] : sweep.ways) {
+        const storage::WriteFault fault = sweep.fault;
+        for (const LostIdentity &identity : sweep.identities) {
             // The farm with its kept journal and the identity file as lost.
             const auto reset = [&] {
                 putFolderBack(m_folder.path(), kept);
@@ -263,20 +286,24 @@ TEST_F(RestoreKeptJournalTest, ARestoreStoppedAtAnyCallLeavesTheFarmAsBeforeOrAs
             const auto before = folderContents(m_folder.path());
             for (int stopping = 1;; ++stopping) {
                 SCOPED_TRACE(testing::Message() << "the identity " << identity.name << ", the flag refused with "
-                                                << refusal << ", stopped at call " << stopping);
+                                                << refusal << " and links with " << linkRefusal << ", stopped ("
+                                                << int(fault) << ") at call " << stopping);
                 reset();
                 const bool completed = runInChild(
                     [&] {
-                        const std::optional<storage::NoReplaceRenameRefusedScope> refused =
-                            refusal ? std::optional<storage::NoReplaceRenameRefusedScope>(std::in_place, refusal)
-                                    : std::nullopt;
+                        const storage::NoReplaceRenameRefusedScope refused(refusal, linkRefusal);
                         (void)restore();
                     },
-                    stopping);
-                // Stopped once it had copied anything of the backup (its first
-                // call makes its first copy's folder), the start says the
-                // restore was not made.
-                const QStringList undone = stopping > 1 ? QStringList{restoreUndone()} : QStringList();
+                    stopping, fault);
+                // Stopped once a copy of the backup stood, or its own save's
+                // journal, the start says the restore was not made.
+                const bool begun =
+                    !QDir(m_folder.path())
+                         .entryList({u".Enreg.nouveau-*"_qs, u".Propos.nouveau-*"_qs, u".Registre.nouveau-*"_qs},
+                                    QDir::Dirs | QDir::Hidden)
+                         .isEmpty()
+                    || (exists(u".enregistrement-en-cours") && readBytes(u".enregistrement-en-cours") != journal);
+                const QStringList undone = begun ? QStringList{restoreUndone()} : QStringList();
                 const QStringList told = startSays();
                 if (data() == backedUp) {
                     EXPECT_EQ(told, QStringList());

@@ -492,6 +492,69 @@ TEST_F(StrayJournalTest, AJournalCutInItsHeaderGoesWithoutAWordAndTheNextSaveIsM
     storage::setProgramFolder(m_folder.path());
 }
 
+// A journal whose header reads as zeros, in each of the ways a disk that
+// lost a sector it had flushed leaves it, while whole entries follow, is
+// judged by its entries and never removed with the data half written: put
+// back where every file is as its save left it; kept where a file changed
+// since (in the current format, which keeps what its save wrote), said with
+// that file named and its header said damaged.
+TEST_F(StrayJournalTest, AJournalWhoseHeaderIsTornWhileItsEntriesFollowIsJudgedByThem)
+{
+    saveIntervention(1);
+    const auto beforeTheSave = dataSnapshot();
+    const QByteArray real = journalOfAKilledSave();
+    const auto cut = folderContents(m_folder.path());
+    const auto zeroed = [](QByteArray bytes, qsizetype from, qsizetype to) {
+        return bytes.replace(from, to - from, QByteArray(to - from, '\0'));
+    };
+    const struct {
+        const char *name;
+        QByteArray journal;
+        bool previousVersion;
+    } journals[] = {
+        {"its flushed length", zeroed(real, 42, 50), false},
+        {"its flushed length and identity", zeroed(real, 42, 66), false},
+        {"its header's tail", zeroed(real, 30, 66), false},
+        {"its first 66 bytes", zeroed(real, 0, 66), false},
+        {"the previous format's flushed length", zeroed(inThePreviousFormat(real), 42, 50), true},
+    };
+    const QString journal = storage::saveJournalPath();
+    for (const auto &j : journals) {
+        SCOPED_TRACE(j.name);
+        const auto put = [&] {
+            putFolderBack(m_folder.path(), cut);
+            // Only the version before left a journal of its format, before
+            // this version made an identity there.
+            if (j.previousVersion)
+                QFile::remove(storage::folderIdentityPath());
+            putJournal(j.journal);
+        };
+        put();
+        EXPECT_EQ(start(), QStringList{PutBack});
+        EXPECT_EQ(dataSnapshot(), beforeTheSave);
+        EXPECT_FALSE(QFile::exists(journal));
+
+        // The format before kept only the old bytes: nothing to judge a file by.
+        if (j.previousVersion)
+            continue;
+        put();
+        // A byte of the record the save wrote, at the file's end.
+        QByteArray records = readBytes(u"Enreg/K7Inter.fic");
+        records.back() = '#';
+        writeBytes(u"Enreg/K7Inter.fic", records);
+        const auto changed = folderContents(m_folder.path());
+        const QStringList told = start();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].startsWith(NotPutBack)) << told[0].toStdString();
+        EXPECT_TRUE(told[0].contains(u"le fichier Enreg/K7Inter.fic n'est plus tel que cet enregistrement l'a laissé"))
+            << told[0].toStdString();
+        EXPECT_TRUE(told[0].contains(u"l'en-tête de son journal, "_qs + journal + u", est endommagé, et le fichier"_qs))
+            << told[0].toStdString();
+        EXPECT_EQ(folderContents(m_folder.path()), changed) << "kept as it is";
+        ASSERT_FALSE(testing::Test::HasFailure());
+    }
+}
+
 namespace {
 
 constexpr uid_t Nobody = UnprivilegedId;
