@@ -502,8 +502,7 @@ bool SaveJournal::remove()
 {
     if (m_descriptor < 0)
         return true;
-    noteDiskCall(DiskCall::JournalRemoved);
-    if (!journalRemovalMayProceed() || ::unlink(QFile::encodeName(path()).constData()) != 0) {
+    if (!putBackMayProceed(DiskCall::JournalRemoved) || ::unlink(QFile::encodeName(path()).constData()) != 0) {
         const int error = errno;
         return failedCall(removalRefusedBy(error), error);
     }

@@ -161,11 +161,6 @@ bool flushMayProceed(DiskCall flush)
     return targetedCallMayProceed(flush);
 }
 
-bool journalRemovalMayProceed()
-{
-    return targetedCallMayProceed(DiskCall::JournalRemoved);
-}
-
 bool putBackMayProceed(DiskCall call)
 {
     noteDiskCall(call);

@@ -74,8 +74,6 @@ bool writeMayProceed();
 bool writeMayProceed(DiskCall call);
 // The same for a flush to disk of that kind.
 bool flushMayProceed(DiskCall flush);
-// Whether the journal's removal may go ahead.
-bool journalRemovalMayProceed();
 
 // Whether a call that needs no room on the disk may go ahead, noted first:
 // putting a change back, taking away what a step no longer needs. A kill or

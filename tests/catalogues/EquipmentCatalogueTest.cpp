@@ -474,8 +474,8 @@ TEST_F(EquipmentCatalogueTest, ASaveKilledAtAnyWriteIsPutBackAtTheNextStart)
     };
     const int writes =
         killAtEveryWriteThenStart(m_folder.path(), [&] { sol.answerModification(true, WorkingDate); });
-    // The log and pair lines; the card and the name list hold the same bytes:
-    // not written again.
-    EXPECT_EQ(writes, journalOnTheDisk(2) + 2);
+    // The log and pair lines, then the journal's removal; the card and the
+    // name list hold the same bytes: not written again.
+    EXPECT_EQ(writes, journalOnTheDisk(2) + 2 + 1);
     EXPECT_EQ(objects(), (QStringList{u"Graissage"_qs, u"Contrôle"_qs}));
 }

@@ -322,8 +322,8 @@ TEST_F(PhytoPurchaseSaveTest, EveryFailingWriteLeavesTheFilesAsTheyWere)
 
 TEST_F(PhytoPurchaseSaveTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
 {
-    // Those of a failed write, and the journal's flush told.
-    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [&] { (void)phytos.saveCard(WorkingDate); }), 12 + 1);
+    // Those of a failed write, the journal's flush told and its removal.
+    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [&] { (void)phytos.saveCard(WorkingDate); }), 12 + 2);
 }
 
 TEST_F(PhytoTest, AStockLoweredByATreatmentMeanwhileIsKeptWithTheCardsPurchases)

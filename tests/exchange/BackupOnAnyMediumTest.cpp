@@ -20,6 +20,7 @@
 #include "storage/StartCheck.h"
 #include "storage/WriteFault.h"
 
+#include "RestoreRun.h"
 #include "support/ExfatMedium.h"
 #include "support/MediumCalls.h"
 #include "support/ProgramFolderTest.h"
@@ -56,19 +57,6 @@ void writeKeptStickJournal(const QString &folder)
     QFile journal(folder + u"/.enregistrement-en-cours"_qs);
     ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
     journal.write(StickKeptJournal);
-}
-
-exchange::CopyOutcome restoredFromStick(const QString &source)
-{
-    exchange::CopyOutcome outcome;
-    {
-        exchange::RestoreStaging staging;
-        outcome = staging.stage(source);
-        if (outcome.ok())
-            outcome = staging.swapIn();
-    }
-    storage::waitForFolderRemovals();
-    return outcome;
 }
 
 // The journals a restore set aside in a folder, with what they hold.
@@ -110,7 +98,7 @@ TEST_F(BackupOnAnyMediumTest, OnARealExfatStickABackupIsMadeOfferedRestoredAndNe
     ASSERT_TRUE(backup.ok()) << backup.cause.toStdString();
     EXPECT_EQ(exchange::restoreSources(place), QStringList{backup.path});
     writeKeptStickJournal(m_folder.path());
-    const exchange::CopyOutcome restore = restoredFromStick(backup.path);
+    const exchange::CopyOutcome restore = restoredFrom(backup.path);
     ASSERT_TRUE(restore.ok()) << restore.cause.toStdString();
     EXPECT_EQ(farmFile(), "sauvegardé");
     EXPECT_EQ(setAsideOnStick(m_folder.path()), QStringList{QString::fromUtf8(StickKeptJournal)});
@@ -251,6 +239,6 @@ TEST(BackupOnAMediumWithoutLinks, DISABLED_BacksUpAndRestoresWhereItIsTold)
     writeStickFarm(folder, "changé depuis");
     const exchange::CopyOutcome automatic = exchange::writeAutomaticBackup(StickBackupTime);
     say(u"sauvegarde automatique"_qs, automatic.ok() ? u"faite"_qs : automatic.cause);
-    const exchange::CopyOutcome restore = restoredFromStick(backup.path);
+    const exchange::CopyOutcome restore = restoredFrom(backup.path);
     say(u"récupération"_qs, restore.ok() ? u"faite"_qs : restore.cause);
 }

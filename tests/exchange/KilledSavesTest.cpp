@@ -107,9 +107,9 @@ TEST_F(KilledRestoreTest, ARestoreStoppedAtAnyMoveIsPutBackAtTheNextStart)
         storage::waitForFolderRemovals();
     });
     // The copy of the backup: its three folders made, its three files made
-    // and written; then the swap's journal made and headed, and each of its
-    // six moves recorded, its flush told, and made.
-    EXPECT_EQ(moves, 9 + 2 + 6 * 3);
+    // and written; then the swap's journal made and headed, each of its six
+    // moves recorded, its flush told, and made, and the journal's removal.
+    EXPECT_EQ(moves, 9 + 2 + 6 * 3 + 1);
 }
 
 // A restore stopped in its swap once it moved the catalogues out, then a

@@ -20,6 +20,7 @@
 #include "storage/StartCheck.h"
 #include "storage/WriteFault.h"
 
+#include "RestoreRun.h"
 #include "support/FileErrors.h"
 #include "support/LostIdentities.h"
 #include "support/ProgramFolderTest.h"
@@ -84,6 +85,21 @@ protected:
         return app::restoreUndoneText(undone);
     }
 
+    // The farm backed up, then left with a journal its start keeps: the
+    // backup, the data it holds, the journal.
+    struct BackedUpThenKept {
+        exchange::CopyOutcome backup;
+        std::map<QString, QByteArray> backedUp;
+        QByteArray journal;
+    };
+    BackedUpThenKept backedUpThenKept()
+    {
+        saveIntervention(1);
+        const exchange::CopyOutcome backup = exchange::writeBackup(m_place.path(), QDateTime::currentDateTime());
+        const auto backedUp = data();
+        return {backup, backedUp, keptJournal()};
+    }
+
     // The hidden entries of the program folder but its identity.
     QStringList hiddenEntries() const
     {
@@ -143,6 +159,52 @@ TEST_F(RestoreKeptJournalTest, TheRestoreOfABackupSetsTheJournalAsideAndTheFarmS
     EXPECT_EQ(storage::waitingJournal().save, storage::InterruptedSave::None);
     saveIntervention(2);
     EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::None);
+}
+
+// A restore killed in its swap, whose own journal the next start then cannot
+// put back (a write error at its first rename back): that journal waits at
+// its place, the farm's kept journal still aside. One more restore sets it
+// aside beside the first, under a name of its own, never one taken: the farm
+// is as the backup, both journals set aside for good, and it saves again.
+TEST_F(RestoreKeptJournalTest, ARestoreSetsAsideWhateverJournalItFindsBesideThoseKeptBefore)
+{
+    const storage::SkipDiskFlushScope noFlush;
+    const auto [backup, backedUp, journal] = backedUpThenKept();
+    ASSERT_TRUE(backup.ok());
+    const auto kept = folderContents(m_folder.path());
+    const auto restore = [&] { return restoredFrom(backup.path); };
+    // Killed once its save moved the records out.
+    for (int stopping = 1; exists(u"Enreg"); ++stopping) {
+        ASSERT_LT(stopping, 100);
+        putFolderBack(m_folder.path(), kept);
+        ASSERT_FALSE(runInChild([&] { (void)restore(); }, stopping));
+    }
+    const QByteArray restoresOwn = readBytes(u".enregistrement-en-cours");
+    ASSERT_NE(restoresOwn, journal);
+    {
+        const storage::WriteFaultScope renameBackFails(storage::DiskCall::DataWrite, 1, EIO);
+        EXPECT_TRUE(home::checkProgramFolder(nullptr, QString()));
+    }
+    EXPECT_EQ(storage::waitingJournal().save, storage::InterruptedSave::NotPutBack);
+    EXPECT_EQ(readBytes(u".enregistrement-en-cours"), restoresOwn);
+
+    dialogs->messages.clear();
+    const exchange::CopyOutcome again = restore();
+    ASSERT_TRUE(again.ok()) << again.cause.toStdString();
+    EXPECT_EQ(data(), backedUp);
+    EXPECT_FALSE(exists(u".enregistrement-en-cours"));
+    QStringList setAside;
+    for (const QString &name : QDir(m_folder.path()).entryList({u".enregistrement-*"_qs}, QDir::Hidden | QDir::Files))
+        setAside.append(name.startsWith(u".enregistrement-interrompu-mis-de-cote-") ? QString::fromLatin1(readBytes(name).toHex())
+                                                                                     : name);
+    setAside.sort();
+    QStringList both{QString::fromLatin1(journal.toHex()), QString::fromLatin1(restoresOwn.toHex())};
+    both.sort();
+    EXPECT_EQ(setAside, both);
+    saveIntervention(1);
+    dialogs->messages.clear();
+    EXPECT_TRUE(home::checkProgramFolder(nullptr, QString()));
+    EXPECT_TRUE(dialogs->messages.empty()) << dialogs->messages.front().text.toStdString();
 }
 
 // Failing at any call of its swap, the restore says its cause whole, in
@@ -208,11 +270,8 @@ TEST_F(RestoreKeptJournalTest, ARestoreThatFailsSaysWhyAndTheJournalWaitsAgain)
 TEST_F(RestoreKeptJournalTest, ARestoreStoppedAtAnyCallLeavesTheFarmAsBeforeOrAsTheBackupAndOneMoreRestoreFreesIt)
 {
     const storage::SkipDiskFlushScope noFlush;
-    saveIntervention(1);
-    const exchange::CopyOutcome backup = exchange::writeBackup(m_place.path(), QDateTime::currentDateTime());
+    const auto [backup, backedUp, journal] = backedUpThenKept();
     ASSERT_TRUE(backup.ok());
-    const auto backedUp = data();
-    const QByteArray journal = keptJournal();
     const auto kept = folderContents(m_folder.path());
     std::vector<LostIdentity> identities{{"its own", storage::IdentityFile::MadeHere, [](const QString &) {}}};
     identities.insert(identities.end(), lostIdentities().begin(), lostIdentities().end());
@@ -221,18 +280,7 @@ TEST_F(RestoreKeptJournalTest, ARestoreStoppedAtAnyCallLeavesTheFarmAsBeforeOrAs
                               ASSERT_TRUE(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
                               other.write(QByteArray(32, 'a') + " 1 2\n");
                           }});
-    // The old folders' removal, on its own thread, is part of the restore.
-    const auto restore = [&] {
-        exchange::CopyOutcome outcome;
-        {
-            exchange::RestoreStaging staging;
-            outcome = staging.stage(backup.path);
-            if (outcome.ok())
-                outcome = staging.swapIn();
-        }
-        storage::waitForFolderRemovals();
-        return outcome;
-    };
+    const auto restore = [&] { return restoredFrom(backup.path); };
     // What a restore set aside: the journal, and the identity file it was
     // judged against where the restore's save made another.
     const auto setAside = [this] {

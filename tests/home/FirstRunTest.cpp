@@ -222,16 +222,16 @@ TEST_F(FirstStartTest, StoppedAtAnyWriteItLeavesAllItsFilesOrNoneAndTheNextStart
             if (completed) {
                 // The register's two folders; the identity's creation, write
                 // and rename; the map scale and the islet counter, each made
-                // and written behind their journal; the 60 catalogues and
-                // their rename; the parcels and their two colour files
-                // behind theirs, each colour file kept by a second link,
-                // recorded, the journal's flush told, then deleted; the 19
-                // record files and their rename; the parameters at
-                // shutdown, a temporary file and its rename. A power cut may
-                // also fall at each of the 104 flushes of these files, the
-                // journals and the folders.
-                const int writes = 2 + 3 + journalOnTheDisk(2) + 2 * 2 + 61
-                                   + (1 + journalOnTheDisk(1) + 1) + (1 + 2 + 1) + (2 + 1) + 20 + 2;
+                // and written behind their journal, then its removal; the 60
+                // catalogues and their rename; the parcels and their two
+                // colour files behind theirs, each colour file kept by a
+                // second link, recorded, the journal's flush told, then
+                // deleted, and that journal's removal; the 19 record files and
+                // their rename; the parameters at shutdown, a temporary file
+                // and its rename. A power cut may also fall at each of the 104
+                // flushes of these files, the journals and the folders.
+                const int writes = 2 + 3 + journalOnTheDisk(2) + 2 * 2 + 1 + 61
+                                   + (1 + journalOnTheDisk(1) + 1) + (1 + 2 + 1) + (2 + 1) + 1 + 20 + 2;
                 EXPECT_EQ(stopping - 1, cut ? writes + 104 : writes) << "cut points";
                 break;
             }

@@ -149,7 +149,7 @@ TEST_F(ChargeEntryTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
     pickCharge(work, {"7", "Fermage", "", "", "", "", "100", ""});
     EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(),
                                         [&] { saveCharge(input, work, {parcel("001", "1.50"), parcel("002", "2.00")}); }),
-              10 + 3 + 1)
+              10 + 3 + 2)
         << "the records and the journal's entries, the records', entries' and journal counter's files made first, "
-           "and the journal's flush told";
+           "the journal's flush told and its removal";
 }

@@ -442,6 +442,6 @@ TEST_F(FertilisationSaveTest, AKillOrAPowerCutAtAnyWriteIsPutBackAtTheNextStart)
     const int writes = killOrCutPowerAtEveryWriteThenStart(m_folder.path(), [&] {
         save({parcel(1, "001", "2.00"), parcel(2, "002", "3.00")});
     });
-    // Those of a failed write, and the journal's flush told.
-    EXPECT_EQ(writes, 26 + 1);
+    // Those of a failed write, the journal's flush told and its removal.
+    EXPECT_EQ(writes, 26 + 2);
 }

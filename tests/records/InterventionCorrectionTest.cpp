@@ -247,14 +247,14 @@ TEST_F(InterventionCorrectionTest, AFailedWriteLeavesBothFilesAsTheyWere)
 }
 
 // Each: the journal made and headed, the record's and the entry's old bytes,
-// the flush told, then the record and the entry.
+// the flush told, then the record and the entry, and the journal's removal.
 TEST_F(InterventionCorrectionTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
 {
     EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [&] { modifyInterventionLine(interventions, 2, line()); }),
-              journalOnTheDisk(2) + 2);
+              journalOnTheDisk(2) + 2 + 1);
     EXPECT_EQ(killAtEveryWriteThenStart(
                   m_folder.path(), [&] { deleteCorrectedLine(interventions, 2, EntryDeletion::Emptied); }),
-              journalOnTheDisk(2) + 2);
+              journalOnTheDisk(2) + 2 + 1);
 }
 
 } // namespace

@@ -286,6 +286,6 @@ TEST_F(InterventionSaveTest, AKillOrAPowerCutAtAnyWriteIsPutBackAtTheNextStart)
                                             saveIntervention(input, work,
                                                              {parcel("001", "001", "1"), parcel("001", "002", "2")});
                                         }),
-              10 + 1)
-        << "those of a failed write, and the journal's flush told";
+              10 + 2)
+        << "those of a failed write, the journal's flush told and its removal";
 }

@@ -188,10 +188,10 @@ TEST_F(ObservationNotesTest, AKillOrAPowerCutAtAnyWriteIsPutBackAtTheNextStart)
     }
     // The journal made and headed, an entry for each change, its flush told,
     // then the three bodies made and written in place behind it, the records
-    // made and written, and the counter.
+    // made and written, the counter, and the journal's removal.
     EXPECT_EQ(killOrCutPowerAtEveryWriteThenStart(
                   m_folder.path(), [] { saveNewNote(entry(), Body, note::DefaultFamily, 2015, threeParcels()); }),
-              journalOnTheDisk(5) + 3 * 2 + 2 + 1);
+              journalOnTheDisk(5) + 3 * 2 + 2 + 1 + 1);
 }
 
 TEST_F(ObservationNotesTest, AChangeRewritesWhatTheEntryShowsAndKeepsNumberCampaignParcelAndFamily)

@@ -321,6 +321,6 @@ TEST_F(PhytoSaveTest, EveryFailedWriteIsUndone)
 
 TEST_F(PhytoSaveTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
 {
-    // Those of a failed write, and the journal's flush told.
-    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [&] { save(threeParcels()); }), 16 + 1);
+    // Those of a failed write, the journal's flush told and its removal.
+    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [&] { save(threeParcels()); }), 16 + 2);
 }

@@ -353,6 +353,6 @@ TEST_F(SowingSaveTest, AFailedWritePutsBackEveryFile)
 TEST_F(SowingSaveTest, AKillAtAnyWriteIsPutBackAtTheNextStart)
 {
     pick(u"2.00"_qs);
-    // As a failed write counts them, and the journal's flush told.
-    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [&] { save({parcel("001", "001", "2.00")}); }), 16 + 1);
+    // As a failed write counts them, the journal's flush told and its removal.
+    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [&] { save({parcel("001", "001", "2.00")}); }), 16 + 2);
 }

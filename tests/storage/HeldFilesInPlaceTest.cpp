@@ -44,8 +44,8 @@ TEST_F(HeldFilesInPlaceTest, AKillBetweenTheFilesIsPutBackAtTheNextStart)
 {
     // The journal made and headed, the entry of each file but the unchanged
     // one, the journal's flush told, then their writes, the new file made
-    // first.
-    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [] { savedColours(); }), journalOnTheDisk(3) + 1 + 3);
+    // first, and the journal's removal.
+    EXPECT_EQ(killAtEveryWriteThenStart(m_folder.path(), [] { savedColours(); }), journalOnTheDisk(3) + 1 + 3 + 1);
 }
 
 TEST_F(HeldFilesInPlaceTest, AFailedWriteOfAnyFilePutsEveryOneBack)

@@ -107,9 +107,10 @@ TEST_F(SaveUndoTest, AKillOrAPowerCutAtAnyWriteIsPutBackAtTheNextStart)
     // The deleted file kept by a second link, the journal made and headed,
     // the deletion's entry, its flush told and the deletion as it is asked
     // for; at the commit, the entries of two runs of slots, a new file and
-    // the counter, the flush told, then their writes, the new file made first.
+    // the counter, the flush told, then their writes, the new file made
+    // first, and the journal's removal.
     EXPECT_EQ(killOrCutPowerAtEveryWriteThenStart(m_folder.path(), [] { savedEverything(); }),
-              1 + journalOnTheDisk(1) + 1 + (4 + 1) + 1 + 4);
+              1 + journalOnTheDisk(1) + 1 + (4 + 1) + 1 + 4 + 1);
 }
 
 // The folders a save makes, one below the other, and the file it writes in
@@ -177,9 +178,9 @@ TEST_F(SaveUndoTest, AKillJustBeforeASavesOwnDeletionChangesNothingAndTheStartSa
     };
     // The file kept by a second link, the journal made and headed, the
     // deletion's entry, its flush told, the deletion, the counter's entry,
-    // its flush told, the counter.
+    // its flush told, the counter, the journal's removal.
     const int beforeTheDeletion = 1 + journalOnTheDisk(1);
-    EXPECT_EQ(killOrCutPowerAtEveryWriteThenStart(m_folder.path(), save), beforeTheDeletion + 1 + 2 + 1);
+    EXPECT_EQ(killOrCutPowerAtEveryWriteThenStart(m_folder.path(), save), beforeTheDeletion + 1 + 2 + 1 + 1);
 
     writeBytes(u"Enreg/Slots.fic", "AAAABBBB");
     const auto before = folderContents(m_folder.path());
