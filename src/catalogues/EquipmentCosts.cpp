@@ -11,6 +11,11 @@ namespace {
 constexpr QStringView Money = u"#######0.00";
 enum PairingBox { HourlyCost, Hours, Minutes, HectareCost };
 
+void toMoney(QString &box)
+{
+    box = basic::formatNumber(basic::parseNumber(box), Money);
+}
+
 // The minutes box is rewritten "00" and checked whenever a cost is derived.
 bool minutesAccepted(PairingBoxes &boxes)
 {
@@ -47,7 +52,7 @@ double hourlyCost(double hectareCost, double hours, double minutes)
 PairingLeave leavePairingBox(PairingBoxes &boxes, int box)
 {
     if (box == HourlyCost || box == HectareCost)
-        boxes[box] = basic::formatNumber(basic::parseNumber(boxes[box]), Money);
+        toMoney(boxes[box]);
     if (box != Minutes && box != HectareCost)
         return PairingLeave::Done;
     if (!minutesAccepted(boxes))
@@ -62,6 +67,13 @@ PairingLeave leavePairingBox(PairingBoxes &boxes, int box)
     else
         boxes[HourlyCost] = basic::formatNumber(hourlyCost(cost, hours, minutes), Money);
     return PairingLeave::Done;
+}
+
+PairingLeave settlePairingCosts(PairingBoxes &boxes)
+{
+    toMoney(boxes[HourlyCost]);
+    toMoney(boxes[HectareCost]);
+    return leavePairingBox(boxes, basic::parseNumber(boxes[HourlyCost]) != 0 ? Minutes : HectareCost);
 }
 
 void leaveIrrigationBox(std::array<QString, 13> &TextNb, int box)

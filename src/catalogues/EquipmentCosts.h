@@ -31,6 +31,13 @@ enum class PairingLeave {
 // leaving the cost per hectare derives the hourly cost, each when both the
 // cost and the time are not 0. Leaving the hours changes nothing.
 PairingLeave leavePairingBox(PairingBoxes &boxes, int box);
+// Adding the row: both costs in money form, then the box that derives a cost
+// left once more, whichever box was left last: the minutes, which derive the
+// cost per hectare from the hourly cost, or, with no hourly cost, the cost
+// per hectare, which derives the hourly cost. The row's costs so follow its
+// time whatever order the boxes were typed in; minutes above 59 are refused
+// as leaving them refuses them.
+PairingLeave settlePairingCosts(PairingBoxes &boxes);
 
 // Leaving a box of the irrigation card: the price per m3 (TextNb(0)) and the
 // m3 per hectare (TextNb(1)) take the money form and give the cost per hectare

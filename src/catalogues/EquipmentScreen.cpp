@@ -323,32 +323,50 @@ void EquipmentScreen::ImageOKTract_Click(int index)
 
 void EquipmentScreen::ImageOKTractPlus_Click()
 {
-    PairingBoxes boxes;
-    for (int index = 0; index < 4; ++index)
-        boxes[static_cast<std::size_t>(index)] = TextNbTract[index]->Text();
+    // The image takes no focus: the box typed last may not have been left.
+    PairingBoxes boxes = pairingBoxes();
+    if (settlePairingCosts(boxes) == PairingLeave::MinutesRefused) {
+        refuseMinutes(boxes);
+        return;
+    }
     const std::optional<PairLine> line = pairingRow(MatosTextTract->Text(), boxes);
     if (!line)
         return;
     putLine(*GridTracteurs,
             {line->equipment, line->hours, line->minutes, line->hourlyCost, line->hectareCost});
     MatosTextTract->setText({});
-    for (int index = 0; index < 4; ++index)
-        TextNbTract[index]->setText({});
+    showPairingBoxes({});
 }
 
 void EquipmentScreen::TextNbTract_LostFocus(int index)
 {
     app::FocusColours(TextNbTract[index], false);
+    PairingBoxes boxes = pairingBoxes();
+    if (leavePairingBox(boxes, index) == PairingLeave::MinutesRefused)
+        refuseMinutes(boxes);
+    else
+        showPairingBoxes(boxes);
+}
+
+PairingBoxes EquipmentScreen::pairingBoxes() const
+{
     PairingBoxes boxes;
     for (int box = 0; box < 4; ++box)
         boxes[static_cast<std::size_t>(box)] = TextNbTract[box]->Text();
-    const PairingLeave leave = leavePairingBox(boxes, index);
+    return boxes;
+}
+
+void EquipmentScreen::showPairingBoxes(const PairingBoxes &boxes)
+{
     for (int box = 0; box < 4; ++box)
         TextNbTract[box]->setText(boxes[static_cast<std::size_t>(box)]);
-    if (leave == PairingLeave::MinutesRefused) {
-        platform::beep();
-        TextNbTract[2]->setFocus();
-    }
+}
+
+void EquipmentScreen::refuseMinutes(const PairingBoxes &boxes)
+{
+    showPairingBoxes(boxes);
+    platform::beep();
+    TextNbTract[2]->setFocus();
 }
 
 void EquipmentScreen::ImageOKInter_Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogues/EquipmentCatalogue.h"
+#include "catalogues/EquipmentCosts.h"
 #include "platform/CheckBox.h"
 #include "platform/ComboBox.h"
 #include "platform/CommandButton.h"
@@ -109,6 +110,12 @@ private:
     void addShownControl(const ShownControl &shown, QGridLayout *layout, int &cell);
     QWidget *optionGroup(const ShownOptionGroup &shown);
     QWidget *pairingFrame();
+    // The pairing entry boxes TextNbTract(0) to (3), read and shown.
+    PairingBoxes pairingBoxes() const;
+    void showPairingBoxes(const PairingBoxes &boxes);
+    // Minutes above 59: the boxes shown, the minutes emptied, a beep and the
+    // focus back in the minutes.
+    void refuseMinutes(const PairingBoxes &boxes);
     QWidget *maintenanceFrame();
     // The card's values and the controls that show them.
     void showCard();

@@ -206,7 +206,8 @@ IntegrationResult integrateIntervention(const ReturnedOperation &operation)
     const ReturnedIntervention &inter = operation.interventions.front();
     const ReturnedHead returned(journal);
     const OperationParcel &head = returned.operation;
-    const std::optional<Pairing> pairing = pairingOf(inter.title);
+    // The equipment is the title as the record keeps it.
+    const std::optional<Pairing> pairing = pairingOf(storage::keptText(inter.title, R::Title));
 
     const auto build = [&](std::size_t, int recordNo, int entryNo) -> std::optional<LinkedPair> {
         storage::Record r = blankRecord(R::SlotLength);

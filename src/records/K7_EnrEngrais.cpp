@@ -166,8 +166,8 @@ void K7_EnrEngrais::GridEngrais_DblClick()
         m_work.boxes.numbers[fert::CoeffN] = QStringLiteral("1.00");
     takeCategorySurface(pickedCategoryRow(card.mineral, picked->form, Panel->GridSup[0]->Row()));
     m_work.numberBoxLeft(box::QuantityPerHa);
-    m_work.pickEquipment(picked->equipment,
-                         equipmentPairing(picked->equipment, {SprayerPairing, SpreaderPairing}));
+    m_work.pickEquipment(picked->equipment, equipmentPairing(picked->equipment, card.equipment,
+                                                             {SprayerPairing, SpreaderPairing}));
     TextEnr[0]->setText(picked->name);
     TextEnr[1]->setText(picked->form);
     TextEnr[2]->setText(picked->periodType);

@@ -77,8 +77,8 @@ PhytoPairing phytoPairing(const QString &equipment)
 {
     PhytoPairing found;
     found.filePresent = storage::fileExists(storage::subpath::TractorPairs);
-    found.match = equipmentPairing(
-        equipment, [](const QString &type) { return !storage::hasDeletionMark(type); });
+    found.match = equipmentPairing(equipment, Product::Equipment,
+                                   [](const QString &type) { return !storage::hasDeletionMark(type); });
     return found;
 }
 

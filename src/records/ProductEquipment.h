@@ -50,12 +50,15 @@ bool equipmentTimeLeft(const ProductEquipmentBoxes &boxes, TotalTime &remembered
                        double surface);
 
 // The tractor pairing whose type (trimmed) `typeAccepted` takes and whose
-// key "name partner" is `equipment` (blanks trimmed), the last one in the
-// file when several match.
+// key "name partner", cut as the card's field `keptIn` keeps a longer text,
+// is `equipment`, the text the card kept (blanks trimmed on both); the last
+// one in the file when several match, two keys the field cuts alike
+// included.
 std::optional<storage::Record> equipmentPairing(
-    const QString &equipment, const std::function<bool(const QString &type)> &typeAccepted);
+    const QString &equipment, storage::TextField keptIn,
+    const std::function<bool(const QString &type)> &typeAccepted);
 // The same for a pairing of one of `types`.
-std::optional<storage::Record> equipmentPairing(const QString &equipment,
+std::optional<storage::Record> equipmentPairing(const QString &equipment, storage::TextField keptIn,
                                                 std::initializer_list<QStringView> types);
 
 // A pick's equipment: the pairing's times per hectare and costs, with the

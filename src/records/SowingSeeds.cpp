@@ -98,7 +98,9 @@ std::vector<ImplementRow> seedRows(const QString &firstCrop, bool catchCrop)
 
 std::optional<storage::Record> sowingPairing(const QString &equipment)
 {
-    return equipmentPairing(equipment, {SowingFamily});
+    // The further equipment fields keep as many characters as the first.
+    static_assert(Seed::FurtherEquipment[0].width == Seed::Equipment.width);
+    return equipmentPairing(equipment, Seed::Equipment, {SowingFamily});
 }
 
 std::optional<storage::Record> liveSeed(int seedNo)

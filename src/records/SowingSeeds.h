@@ -28,8 +28,9 @@ std::vector<ImplementRow> seedRows(const QString &firstCrop, bool catchCrop);
 // The family of the sowing screen and of the implements its pairings tie.
 inline constexpr QStringView SowingFamily = u"Semis";
 
-// The sowing pairing whose key "name partner" is `equipment` (blanks
-// trimmed), the last one in the file when several match.
+// The sowing pairing whose key "name partner", as the card's equipment
+// fields keep it, is `equipment` (blanks trimmed), the last one in the file
+// when several match.
 std::optional<storage::Record> sowingPairing(const QString &equipment);
 
 // The seed card of a slot when the slot lies in the catalogue and is not

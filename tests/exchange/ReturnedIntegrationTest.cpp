@@ -72,6 +72,29 @@ TEST_F(ReturnedIntegrationTest, InterventionTakesItsPairingCosts)
     EXPECT_EQ(storage::readCount(storage::subpath::JournalCounter), 5);
 }
 
+// A returned title longer than the record keeps is its equipment by what
+// the record keeps, and takes that equipment's pairing.
+TEST_F(ReturnedIntegrationTest, ATitleLongerThanTheRecordTakesThePairingOfWhatItKeeps)
+{
+    using P = catalogues::TractorPairRecord;
+    using R = records::InterventionRecord;
+    const QString harrow = u"Herse rotative Kuhn HR 3040, rouleau pac"_qs;
+    storage::Record pair = blank(P::SlotLength);
+    pair.set(P::MatAssosFamille, u"Sol");
+    pair.set(P::MatAssosNom, harrow);
+    pair.set(P::MatAssosTract, u"Tracteur 120 ch");
+    pair.set(P::MatAssosCoutH, u"40");
+    writeSlots(storage::subpath::TractorPairs, {pair});
+    put(u"Journal2.txt"_qs, "x|12/04/2009|001_002 Les Grands Champs|Inter|Blé|7|2009|\r\n");
+    put(u"Inter.txt"_qs, "7|12/04/2009||P|Herse rotative Kuhn HR 3040, rouleau packer|0|45|2|hersage\r\n");
+    integrateAll();
+
+    const storage::Record r = slot(storage::subpath::Interventions, R::SlotLength, 1);
+    EXPECT_EQ(r.trimmed(R::Title), harrow);
+    EXPECT_EQ(r.trimmed(R::Equipment), u"Tracteur 120 ch"_qs);
+    EXPECT_EQ(r.trimmed(R::Work.Cost), u"60.00"_qs);
+}
+
 TEST_F(ReturnedIntegrationTest, SowingLowersItsSeedStock)
 {
     using S = catalogues::SeedRecord;

@@ -318,6 +318,29 @@ TEST_F(PhytoProductsTest, PairingSkipsReplacedOnesAndTheLastMatchWins)
     EXPECT_FALSE(phytoPairing(u"Pulvé"_qs).match);
 }
 
+// A card keeps 80 characters of a key "name partner" of up to 121: the
+// pairing matches on what the card keeps, and of two keys that the card cuts
+// alike the later pairing counts; a shorter text is no key.
+TEST_F(PhytoProductsTest, APairingMatchesOnWhatTheCardKeepsOfItsKey)
+{
+    using P = catalogues::TractorPairRecord;
+    const QString sprayer = u"Pulvérisateur porté Kuhn Altis 1302 18 m"_qs;
+    const QString tractor = u"Massey Ferguson 7718 S Dyna-VT, relevage"_qs;
+    const QString chained = tractor + u" +Herse rotative Kuhn HR 3040, rouleau packer"_qs;
+    storage::Record later = phytofixture::pairing(sprayer, chained);
+    later.set(P::MatAssosCoutHa, u"7.00");
+    ASSERT_TRUE(storage::RecordFile(storage::subpath::TractorPairs, P::SlotLength)
+                    .write({{1, phytofixture::pairing(sprayer, tractor)}, {2, later},
+                            {3, phytofixture::pairing(u"Pulvé"_qs, u"Tracteur"_qs)}}));
+    const QString kept = (sprayer + u' ' + tractor).left(phytofixture::Product::Equipment.width);
+    ASSERT_EQ(kept.size(), 80);
+    const PhytoPairing found = phytoPairing(kept);
+    ASSERT_TRUE(found.match);
+    EXPECT_EQ(found.match->trimmed(P::MatAssosCoutHa), u"7.00"_qs);
+    EXPECT_EQ(phytoPairing(u"Pulvé Tracteur"_qs).match->trimmed(P::MatAssosCoutHa), u"5.00"_qs);
+    EXPECT_FALSE(phytoPairing(u"Pulvé Tracteu"_qs).match);
+}
+
 TEST_F(PhytoProductsTest, ProductRowsSortedAndPickByRow)
 {
     const catalogues::PhytoFamily &fungicides = *phytoFamily(u"Fongicides");

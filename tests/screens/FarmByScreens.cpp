@@ -203,7 +203,8 @@ void addManure(int species, const QString &name, const QStringList &contents)
     settle();
 }
 
-catalogues::EquipmentScreen *fillEquipment(QStringView word, const QString &name, const QStringList &partners)
+catalogues::EquipmentScreen *fillEquipment(QStringView word, const QString &name, const QStringList &partners,
+                                           const PairingRate &rate)
 {
     const catalogues::EquipmentType *type = catalogues::equipmentTypeOf(word);
     auto *screen = static_cast<catalogues::EquipmentScreen *>(show(type->screen));
@@ -215,18 +216,18 @@ catalogues::EquipmentScreen *fillEquipment(QStringView word, const QString &name
             EXPECT_TRUE(combo == 0 || pickItem(screen->ComboTract[1], partner)) << partner.toStdString();
             screen->ImageOKTract_Click(combo);
         }
-        screen->TextNbTract[0]->setText(u"40"_qs);
-        screen->TextNbTract[1]->setText(u"0"_qs);
-        screen->TextNbTract[2]->setText(u"30"_qs);
+        screen->TextNbTract[0]->setText(rate.hourlyCost);
+        screen->TextNbTract[1]->setText(rate.hours);
+        screen->TextNbTract[2]->setText(rate.minutes);
         screen->TextNbTract_LostFocus(2);
         screen->ImageOKTractPlus_Click();
     }
     return screen;
 }
 
-void addEquipment(QStringView word, const QString &name, const QStringList &partners)
+void addEquipment(QStringView word, const QString &name, const QStringList &partners, const PairingRate &rate)
 {
-    fillEquipment(word, name, partners)->ImageSuiteOui_Click();
+    fillEquipment(word, name, partners, rate)->ImageSuiteOui_Click();
     app::screens().unload(catalogues::equipmentTypeOf(word)->screen);
     settle();
 }

@@ -98,12 +98,22 @@ void retainGroup(panel::ParcelSelectionPanel *panel, const QString &group);
 // box as the card's reset leaves it.
 void addManure(int species, const QString &name, const QStringList &contents);
 
+// A pairing's time per hectare and hourly cost as its card's boxes take them.
+struct PairingRate {
+    QString hours = QStringLiteral("0");
+    QString minutes = QStringLiteral("30");
+    QString hourlyCost = QStringLiteral("40");
+};
+
 // An equipment card of the type `word` ("Tracteurs", "Semis") saved with
 // its name, paired with the equipment named in `partners` (chained as the
-// screen chains them), at 0 h 30 a hectare and 40.00 an hour.
-void addEquipment(QStringView word, const QString &name, const QStringList &partners = {});
+// screen chains them) at `rate`, the cost per hectare derived as the minutes
+// are left: by default 0 h 30 a hectare and 40.00 an hour.
+void addEquipment(QStringView word, const QString &name, const QStringList &partners = {},
+                  const PairingRate &rate = {});
 // The same card, its screen left open before its save.
-catalogues::EquipmentScreen *fillEquipment(QStringView word, const QString &name, const QStringList &partners = {});
+catalogues::EquipmentScreen *fillEquipment(QStringView word, const QString &name, const QStringList &partners = {},
+                                           const PairingRate &rate = {});
 
 // An address book entry of the category `category` ("FournDiv") saved in
 // the screen `screen` ("K7_ProposTiers", "K7_PropExplBatPhytos") with the
