@@ -29,10 +29,8 @@ std::vector<records::RetainedParcel> retainedParcelsOfTheCampaign()
 std::vector<records::FertilisationParcel> fertilisationParcelsOfTheCampaign()
 {
     std::vector<records::FertilisationParcel> parcels;
-    for (const cropplan::CropPlanSlot &slot : cropplan::liveRecords(app::state().CurrentCampaign)) {
-        const records::RetainedParcel parcel = retainedParcel(slot);
-        parcels.push_back({slot.slot, parcel, parcel.surface});
-    }
+    for (const cropplan::CropPlanSlot &slot : cropplan::liveRecords(app::state().CurrentCampaign))
+        parcels.push_back({slot.slot, retainedParcel(slot)});
     return parcels;
 }
 

@@ -18,10 +18,10 @@ const platform::Printer::Font ReportFont{QStringLiteral("Courier New"), 8, true,
 
 } // namespace
 
-bool ReportPrintJob::begin(QWidget *screen)
+bool ReportPrintJob::begin(QWidget *screen, const QString &title)
 {
     m_screen = screen;
-    m_printer = choosePrinter(screen);
+    m_printer = choosePrinter(screen, title);
     if (!m_printer)
         return false;
     m_printer->setOrientation(platform::Printer::Orientation::Landscape);

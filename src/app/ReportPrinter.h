@@ -27,9 +27,10 @@ public:
     static constexpr int BodyTop = 750;
     static constexpr int PageNumberColumn = 140;
 
-    // Shows the print dialog of the screen. False when it was cancelled:
-    // nothing is printed and nothing is shown.
-    bool begin(QWidget *screen);
+    // Shows the print dialog of the screen, the document named after the
+    // screen or, when given, the print's title (choosePrinter). False when it
+    // was cancelled: nothing is printed and nothing is shown.
+    bool begin(QWidget *screen, const QString &title = {});
 
     // The banner line of the job, or nothing when the farm identity file is
     // missing or incomplete, in which case the job has been cancelled.

@@ -47,11 +47,13 @@ void openDocument(QWidget *screen, const QString &fileName)
                      .arg(fileName));
 }
 
-// The screen's design caption, less the product's name before it and the
-// farm caption that follows it after three blanks.
-QString documentName(const QWidget *screen)
+// The print's title, else the screen's design caption, less the product's
+// name before it and the farm caption that follows it after three blanks.
+QString documentName(const QWidget *screen, const QString &title)
 {
     static const QString Product = QStringLiteral("Verdane - Orvalandrie 3 - ");
+    if (!basic::trimSpaces(title).isEmpty())
+        return basic::trimSpaces(title);
     QString caption = screen ? screen->window()->windowTitle() : QString();
     if (const qsizetype farm = caption.indexOf(QStringLiteral("   ")); farm >= 0)
         caption.truncate(farm);
@@ -108,10 +110,10 @@ void startProgramOfProgramFolder(QStringView program)
         platform::shell().startDetached(storage::dataPath(program), {}, storage::programFolder());
 }
 
-std::unique_ptr<platform::Printer> choosePrinter(QWidget *screen)
+std::unique_ptr<platform::Printer> choosePrinter(QWidget *screen, const QString &title)
 {
     platform::PrintRequest request;
-    request.documentName = documentName(screen);
+    request.documentName = documentName(screen, title);
     const QDate date = storage::dateFromText(state().WorkingDate);
     request.pdfFileName = QString(request.documentName).replace(u'/', u'-')
                           + (date.isValid() ? date.toString(u" yyyy-MM-dd") : QString())

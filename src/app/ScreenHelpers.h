@@ -36,9 +36,11 @@ void startProgramOfProgramFolder(QStringView program);
 
 // The print dialog of the screen. Printing to a PDF file proposes, in the
 // folder of the PDF documents (TextesPDF, made when missing), a file named
-// after the screen's caption and the working date ("Journal Général et
-// Résultats 2026-12-17.pdf"). None when cancelled.
-std::unique_ptr<platform::Printer> choosePrinter(QWidget *screen);
+// after the document and the working date ("Journal Général et Résultats
+// 2026-12-17.pdf"): the document is the screen's caption, or the print's own
+// title on a screen that prints several documents ("JOURNAL Phytos"), so
+// that one print never offers to replace another. None when cancelled.
+std::unique_ptr<platform::Printer> choosePrinter(QWidget *screen, const QString &title = {});
 
 // Photographs the screen, leaves the picture on the clipboard and prints it
 // on one landscape page of the printer the person chooses.

@@ -86,7 +86,8 @@ CropStateImport readOldCropStates(RegisterImport &imported)
         states.states.push_back({reader.slot(),
                                  basic::formatNumber(parcel.get(P::IsletNo), u"000") + u'_'
                                      + basic::formatNumber(parcel.get(P::ParcelNo), u"000"),
-                                 old.get(S::CropName), *campaign});
+                                 old.get(S::CropName), *campaign,
+                                 basic::parseNumber(states.plans.back().get(R::CultivatedArea))});
         parcel.set(P::CropFamily, old.get(S::CropFamily));
         parcel.set(P::CropName, old.get(S::CropName));
         parcel.set(P::CropColour, qint16(0));

@@ -16,6 +16,7 @@ struct ImportedCropState {
     QString parcelKey;  // "000" islet, "_", "000" parcel
     QString crop;       // the old crop field as read
     qint16 campaign = 0;
+    double cultivatedArea = 0; // of the crop plan written for it
 };
 
 // The new crop plan built from the old crop states, before anything is written.

@@ -24,13 +24,14 @@ namespace {
 using records::JournalEntry;
 
 // The area of an operation kept as a total and a per-hectare value: their
-// quotient, "0.00". A per-hectare value reading as 0 is first replaced by
-// "1", the value the record then carries.
-QString areaFromTotal(const storage::Record &old, storage::TextField total, QString &perHectare)
+// quotient, "0.00". An operation without a per-hectare value (no price, no
+// dose) tells no area: it covered its parcel, whose cultivated area stands.
+QString operationArea(const OldOperation &operation, storage::TextField total, storage::TextField perHectare)
 {
-    if (basic::parseNumber(perHectare) == 0)
-        perHectare = QStringLiteral("1");
-    return basic::formatNumber(basic::parseNumber(old.get(total)) / basic::parseNumber(perHectare), u"0.00");
+    const double perHa = basic::parseNumber(operation.record.get(perHectare));
+    const double area = perHa == 0 ? operation.state.cultivatedArea
+                                   : basic::parseNumber(operation.record.get(total)) / perHa;
+    return basic::formatNumber(area, u"0.00");
 }
 
 // No time per hectare, no total time.
@@ -67,12 +68,11 @@ bool convertIntervention(const OldOperation &operation, storage::Record &record,
     const storage::Record &old = operation.record;
     using O = OldInterventionRecord;
     using R = records::InterventionRecord;
-    QString costPerHa = old.get(O::CostPerHa);
-    const QString area = areaFromTotal(old, O::Cost, costPerHa);
+    const QString area = operationArea(operation, O::Cost, O::CostPerHa);
     record.set(R::Crop, operation.state.crop);
     record.set(R::Family, records::kind::Intervention);
     record.set(R::Title, old.get(O::Title));
-    setWork(record, R::Work, area, costPerHa, old.get(O::Cost), old.get(O::Observation));
+    setWork(record, R::Work, area, old.get(O::CostPerHa), old.get(O::Cost), old.get(O::Observation));
     record.set(R::Work.HourlyCost, old.get(O::UnitCost));
     R::Reserved.clear(record);
     entry.set(JournalEntry::Title, old.get(O::Title));
@@ -86,8 +86,8 @@ bool convertSowing(const OldOperation &operation, storage::Record &record, stora
     const storage::Record &old = operation.record;
     using O = OldSowingRecord;
     using R = records::SowingRecord;
-    QString costPerHa = old.get(O::CostPerHa);
-    const QString area = areaFromTotal(old, O::Cost, costPerHa);
+    const QString costPerHa = old.get(O::CostPerHa);
+    const QString area = operationArea(operation, O::Cost, O::CostPerHa);
     const std::optional<qint16> oldSeedNo = basic::toInt16(basic::parseNumber(old.get(O::SeedNo)));
     if (!oldSeedNo)
         return false;
@@ -122,8 +122,7 @@ bool convertFertilisation(const OldOperation &operation, storage::Record &record
     using O = OldFertilisationRecord;
     using R = records::FertilisationRecord;
     const storage::Record &old = operation.record;
-    QString quantityPerHa = old.get(O::QuantityPerHa);
-    const QString area = areaFromTotal(old, O::Quantity, quantityPerHa);
+    const QString area = operationArea(operation, O::Quantity, O::QuantityPerHa);
     // The record holds the family code, the journal its caption.
     const std::optional<std::size_t> species = operation.links.fertilisationSpecies.value(operation.oldNo);
     const QStringView code = species ? catalogues::ManureSpeciesGroups[*species].word
@@ -139,7 +138,7 @@ bool convertFertilisation(const OldOperation &operation, storage::Record &record
     setWork(record, R::Work, area, old.get(O::CostPerHa), old.get(O::Cost), old.get(O::Observation));
     record.set(R::Buried, 0);
     record.set(R::UnitPrice, old.get(O::UnitPrice));
-    record.set(R::QtyPerHa, quantityPerHa);
+    record.set(R::QtyPerHa, old.get(O::QuantityPerHa));
     record.set(R::Qty, old.get(O::Quantity));
     for (const storage::TextField field : {R::ProductCostPerHa, R::GlobalCostPerHa})
         record.set(field, old.get(O::CostPerHa));
@@ -193,14 +192,13 @@ bool convertCharge(const OldOperation &operation, storage::Record &record, stora
     using O = OldChargeRecord;
     using R = records::InterventionRecord;
     const storage::Record &old = operation.record;
-    QString costPerHa = old.get(O::CostPerHa);
-    const QString area = areaFromTotal(old, O::Cost, costPerHa);
+    const QString area = operationArea(operation, O::Cost, O::CostPerHa);
     record.set(R::Crop, operation.state.crop);
     record.set(R::Family, records::kind::Charge);
     record.set(R::Title, old.get(O::Title));
     clearTimes(record, R::Work);
     record.set(R::Work.Surface, area);
-    record.set(R::Work.CostPerHa, costPerHa);
+    record.set(R::Work.CostPerHa, old.get(O::CostPerHa));
     record.set(R::Work.Cost, old.get(O::Cost));
     record.set(R::Work.Observation, old.get(O::Observation));
     R::Reserved.clear(record);
@@ -216,8 +214,8 @@ auto treatmentConversion(QStringView family)
         using O = OldPhytoRecord;
         using R = records::PhytoRecord;
         const storage::Record &old = operation.record;
-        QString costPerHa = old.get(O::CostPerHa);
-        const QString area = areaFromTotal(old, O::Cost, costPerHa);
+        const QString costPerHa = old.get(O::CostPerHa);
+        const QString area = operationArea(operation, O::Cost, O::CostPerHa);
         record.set(R::ProductNo, 0);
         record.set(R::Family, family);
         record.set(R::ProductName, old.get(O::ProductName));

@@ -318,8 +318,7 @@ IntegrationResult integrateApplications(const ReturnedOperation &operation)
             b.unitPrice = money(unitPrice);
             b.productCosts[0] = b.globals[0] = money(unitPrice * a.quantityPerHa);
             b.observation = a.observation;
-            const records::FertilisationParcel parcel{journal.cropPlanSlot, retainedParcel(journal),
-                                                      b.numbers[records::box::Surface]};
+            const records::FertilisationParcel parcel{journal.cropPlanSlot, retainedParcel(journal)};
             switch (records::saveFertilisation(in, {parcel}).outcome) {
             case records::InterventionSaveOutcome::Saved: break;
             case records::InterventionSaveOutcome::WriteFailed: return failedWrite();

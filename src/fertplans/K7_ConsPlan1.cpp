@@ -35,6 +35,7 @@ K7_ConsPlan1::K7_ConsPlan1()
     Plan->OptionPrec[1]->setValue(true);
     Plan->hidePlan2Command();
     Plan->showPercentageTips();
+    Plan->writeBareEstimate();
     for (int box : Plan->TextNb.indices())
         Plan->TextNb[box]->setMaxLength(5);
     Plan->TextEnr[2]->setMaxLength(30);

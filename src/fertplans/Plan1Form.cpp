@@ -383,7 +383,7 @@ void Plan1Form::estimateResidual()
         balanceMessage(this, QStringLiteral("ATTENTION, Calcul impossible"), platform::MsgIcon::Critical);
         return;
     }
-    setBox(box::Residual, residualBoxText(*estimate, current.text[box::MeasuredResidual]));
+    setBox(box::Residual, residualBoxText(*estimate, current.text[box::MeasuredResidual], m_estimateText));
 }
 
 void Plan1Form::OptionCult_Click(int)

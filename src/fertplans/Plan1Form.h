@@ -93,6 +93,8 @@ public:
     void hidePlan2Command();
     // The consultation's captions "pH" and "% Mo" say what figures they want.
     void showPercentageTips();
+    // The consultation writes the residual estimate as bare digits.
+    void writeBareEstimate() { m_estimateText = EstimateText::Bare; }
     // The caption beside a box, to name it in a message.
     static QString boxCaption(int box);
     std::optional<int> soilType() const;
@@ -190,6 +192,7 @@ private:
     platform::Form *m_screen = nullptr;
     platform::Label *m_plan2Caption = nullptr;
     std::vector<platform::Label *> m_percentageCaptions; // "pH" and "% Mo"
+    EstimateText m_estimateText = EstimateText::SignBlank;
 };
 
 } // namespace fertplans

@@ -4,6 +4,7 @@
 #include "basic/NumberText.h"
 #include "register/SoilAnalysis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -45,13 +46,12 @@ std::optional<int> residualNitrogenEstimate(const EstimateInputs &in)
     return static_cast<int>(estimate);
 }
 
-QString residualBoxText(int estimate, const QString &measuredText)
+QString residualBoxText(int estimate, const QString &measuredText, EstimateText form)
 {
-    if (estimate > 0)
-        return basic::numberText(estimate);
-    if (basic::parseNumber(measuredText) > 0)
+    if (estimate <= 0 && basic::parseNumber(measuredText) > 0)
         return measuredText;
-    return basic::numberText(0);
+    const int shown = std::max(estimate, 0);
+    return form == EstimateText::SignBlank ? basic::numberText(shown) : basic::bareNumberText(shown);
 }
 
 std::optional<NutrientTexts> previousCropConsumption(double yield, double nPerUnit, double pPerUnit,

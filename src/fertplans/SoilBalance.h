@@ -39,10 +39,15 @@ double nitrogenSurplus(const EstimateInputs &inputs);
 // negative number to a fractional power) or the result leaves the int range.
 std::optional<int> residualNitrogenEstimate(const EstimateInputs &inputs);
 
+// How a plan screen writes the estimate's whole number: the entry screen
+// with the blank of a positive number's sign (" 13"), the consultation as
+// bare digits ("13").
+enum class EstimateText { SignBlank, Bare };
+
 // What the residual box shows after an estimate on a plan screen: the
 // estimate when above 0, else the measured residual's text when that is above
-// 0, else " 0" (never a value left from an earlier parcel).
-QString residualBoxText(int estimate, const QString &measuredText);
+// 0, else 0 (never a value left from an earlier parcel).
+QString residualBoxText(int estimate, const QString &measuredText, EstimateText form);
 
 // Three box texts: nitrogen, phosphorus, potassium.
 struct NutrientTexts {

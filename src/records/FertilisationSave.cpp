@@ -74,8 +74,7 @@ QString fertilisationSaveMessage(InterventionSaveOutcome outcome)
 
 QString parcelSurface(const FertilisationParcel &parcel)
 {
-    return basic::parseNumber(parcel.parcel.surface) != 0 ? parcel.parcel.surface
-                                                          : parcel.cultivated;
+    return basic::parseNumber(parcel.parcel.surface) != 0 ? parcel.parcel.surface : QStringLiteral("0.00");
 }
 
 FertilisationSaveResult saveFertilisation(const FertilisationInput &input,

@@ -12,13 +12,11 @@
 
 namespace records {
 
-// A retained parcel of an application: its crop-plan record, and besides
-// the area of the column the application's surface comes from (in
-// `parcel.surface`), its "Cultivé" area.
+// A retained parcel of an application: its crop-plan record, and the area
+// of the column the application's surface comes from (in `parcel.surface`).
 struct FertilisationParcel {
     int cropPlanSlot = 0;
     RetainedParcel parcel;
-    QString cultivated;
 };
 
 // The application: the picked product and the entry boxes, whose surface is
@@ -45,7 +43,9 @@ inline constexpr QStringView WriteFailedText =
 QString fertilisationSaveMessage(InterventionSaveOutcome outcome);
 
 // A parcel's surface when several are retained: its cell in the chosen
-// column, or its "Cultivé" area when that cell holds no number above 0.
+// column, as the panel's total counts it, so that the records add up to what
+// the stock, the register line and the spread totals count. A cell reading
+// as 0 (empty, or no number) is recorded as "0.00".
 QString parcelSurface(const FertilisationParcel &parcel);
 
 struct FertilisationSaveResult {

@@ -271,10 +271,8 @@ void K7_EnrEngrais::ImageSuiteOui_Click()
 
     const std::vector<RetainedParcel> retained = retainedParcels(Panel->model());
     std::vector<FertilisationParcel> parcels;
-    for (std::size_t i = 0; i < retained.size(); ++i) {
-        const panel::PanelRow &row = Panel->model().rows()[i];
-        parcels.push_back({row.slot, retained[i], row.cells[6]});
-    }
+    for (std::size_t i = 0; i < retained.size(); ++i)
+        parcels.push_back({Panel->model().rows()[i].slot, retained[i]});
     const FertilisationSaveResult result = saveFertilisation(input, parcels);
     if (result.outcome == InterventionSaveOutcome::Saved) {
         ImagePlanFermer_Click();

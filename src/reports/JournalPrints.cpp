@@ -21,14 +21,16 @@ constexpr int ResultsGap = 200;
 void printTypeJournal(QWidget *screen, const QString &type, platform::GridModel &GridJournal,
                       platform::GridModel &GridToTProduits)
 {
+    const QString title = u"JOURNAL "_qs + type;
     app::ReportPrintJob job;
-    if (!job.begin(screen))
+    if (!job.begin(screen, title))
         return;
     PrintWidths journalWidths(GridJournal);
     journalWidths.set(3, 3, 3000);
     journalWidths.set(5, 5, 2500);
     journalWidths.set(9, 19, 0);
-    const std::optional<QString> banner = job.ReportBanner(u"JOURNAL "_qs + type + u"   "_qs);
+    // Three blanks part the title from the farm in the banner.
+    const std::optional<QString> banner = job.ReportBanner(title + u"   "_qs);
     if (!banner)
         return;
     job.PrintGridPages(GridJournal, *banner, {}, true);

@@ -1,6 +1,6 @@
 // A print to a PDF file proposes, in the folder of the PDF documents, a file
-// named after the screen that prints and the working date, whichever print
-// it is.
+// named after the screen that prints, or the print's title where it gives
+// one, and the working date.
 #include "app/ProcessState.h"
 #include "app/ReportPrinter.h"
 #include "app/ScreenHelpers.h"
@@ -27,6 +27,7 @@ TEST_F(PrintRequestTest, ThePdfIsNamedAfterTheScreenAndTheDateInTheFolderOfThePd
         QString caption;
         const char *document;
         const char *file;
+        QString title = {};
     } cases[] = {
         {app::farmCaption(QStringLiteral("Verdane - Orvalandrie 3 - Journal Général et Résultats")),
          "Journal Général et Résultats", "Journal Général et Résultats 2026-12-17.pdf"},
@@ -36,11 +37,14 @@ TEST_F(PrintRequestTest, ThePdfIsNamedAfterTheScreenAndTheDateInTheFolderOfThePd
         {QStringLiteral("Verdane - Orvalandrie 3 - Entrées/Sorties"), "Entrées/Sorties",
          "Entrées-Sorties 2026-12-17.pdf"},
         {QString(), "Orvalandrie 3", "Orvalandrie 3 2026-12-17.pdf"},
+        {app::farmCaption(QStringLiteral("Verdane - Orvalandrie 3 - Consultation des Journaux")),
+         "JOURNAL Semis - Plantations", "JOURNAL Semis - Plantations 2026-12-17.pdf",
+         QStringLiteral("JOURNAL Semis - Plantations")},
     };
     for (const auto &c : cases) {
         QWidget screen;
         screen.setWindowTitle(c.caption);
-        EXPECT_EQ(app::choosePrinter(&screen), nullptr); // cancelled
+        EXPECT_EQ(app::choosePrinter(&screen, c.title), nullptr); // cancelled
         const platform::PrintRequest &request = dialogs->printRequests.back();
         EXPECT_EQ(request.documentName, QString::fromUtf8(c.document));
         EXPECT_EQ(request.pdfFileName, QString::fromUtf8(c.file));

@@ -6,7 +6,11 @@
 #include "records/HarvestRecord.h"
 #include "records/InterventionRecord.h"
 #include "records/JournalEntry.h"
+#include "records/PhytoRecord.h"
+#include "records/SowingRecord.h"
+#include "reports/K7_ConsFiches.h"
 #include "reports/K7_ConsJournal.h"
+#include "reports/K7_ConsJournalGeneral.h"
 #include "storage/CountFile.h"
 #include "storage/FixtureWrites.h"
 #include "storage/RecordFile.h"
@@ -21,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QTest>
 
 using exchange::K7_RecupORVA2;
 
@@ -39,6 +44,8 @@ protected:
     {
         app::screens().unload(K7_RecupORVA2::Name);
         app::screens().unload(reports::K7_ConsJournal::Name);
+        app::screens().unload(reports::K7_ConsFiches::Name);
+        app::screens().unload(reports::K7_ConsJournalGeneral::Name);
         app::screens().unload(parcels::K7_ProposExplParc::Name);
         app::screens().unload(home::Accueil::Name);
     }
@@ -252,4 +259,81 @@ TEST_F(K7_RecupORVA2Test, AnImportedFarmIsSeenInTheRegisterAndTheJournalIndex)
     EXPECT_EQ(index->GridJournal->TextMatrix(1, 1), QStringLiteral("12/03/2005"));
     EXPECT_EQ(index->GridJournal->TextMatrix(1, 2), QStringLiteral("003_001"));
     EXPECT_EQ(index->GridJournal->TextMatrix(1, 5), QStringLiteral("Inter"));
+}
+
+// The previous version kept no area: an operation without a cost per hectare
+// (a treatment with no price, a sowing, an intervention of 300 with none)
+// covered its parcel, whose 19.80 ha it takes, its costs as they were; a
+// priced one keeps its total over its cost per hectare. The sheet and the
+// general journal then print what came of that area.
+TEST_F(K7_RecupORVA2Test, AnUnpricedOldOperationTakesItsParcelsArea)
+{
+    OldParcel parcel{"3", "Un"};
+    parcel.cultivable = "19.80";
+    writeBytes(u"Parcelles/Parcelles.fic", oldParcelSlot(parcel));
+    writeBytes(u"Parcelles/ListParc.fic", "1");
+    writeBytes(u"Fichiers/Etat.fic", oldCropStateSlot({parcel}));
+    writeBytes(u"Fichiers/CourEtat.fic", "1");
+    OldIntervention unpriced;
+    unpriced.cost = "300";
+    OldIntervention priced;
+    priced.costPerHa = "25";
+    writeBytes(u"Fichiers/Inter.fic", oldInterventionSlot(unpriced) + oldInterventionSlot(priced));
+    writeBytes(u"Fichiers/CourInter.fic", "2");
+    OldSowing sowing;
+    sowing.costPerHa = "0";
+    sowing.cost = "0";
+    writeBytes(u"Fichiers/Semis.fic", oldSowingSlot(sowing));
+    writeBytes(u"Fichiers/CourSemis.fic", "1");
+    writeBytes(u"Fichiers/Fongicides.fic", oldTreatmentSlot({"1", "Opus", "1.2", "0", "0", "0"}));
+    writeBytes(u"Fichiers/CourFongicides.fic", "1");
+
+    K7_RecupORVA2 *screen = openFromHome();
+    dialogs->answerMessage(platform::MsgAnswer::Yes);
+    QTest::mouseClick(screen->CommandRecuPropos, Qt::LeftButton);
+    ASSERT_EQ(screen->Label1->Caption(), QStringLiteral("Récupération terminée"));
+
+    using I = records::InterventionRecord;
+    const storage::RecordFile interventions(storage::subpath::Interventions, I::SlotLength);
+    EXPECT_EQ(interventions.read(1).trimmed(I::Work.Surface), QStringLiteral("19.80"));
+    EXPECT_EQ(interventions.read(1).trimmed(I::Work.CostPerHa), QString());
+    EXPECT_EQ(interventions.read(1).trimmed(I::Work.Cost), QStringLiteral("300"));
+    EXPECT_EQ(interventions.read(2).trimmed(I::Work.Surface), QStringLiteral("3.00"));
+    using S = records::SowingRecord;
+    const storage::Record sown = storage::RecordFile(storage::subpath::Sowings, S::SlotLength).read(1);
+    EXPECT_EQ(sown.trimmed(S::Work.Surface), QStringLiteral("19.80"));
+    EXPECT_EQ(sown.trimmed(S::Quantity), QStringLiteral("3564.00"));
+    for (const storage::TextField field : {S::Work.CostPerHa, S::SeedCostPerHa, S::GlobalCostPerHa})
+        EXPECT_EQ(sown.trimmed(field), QStringLiteral("0"));
+    using P = records::PhytoRecord;
+    const storage::Record treated = storage::RecordFile(storage::subpath::Treatments, P::SlotLength).read(1);
+    EXPECT_EQ(treated.trimmed(P::Work.Surface), QStringLiteral("19.80"));
+    EXPECT_EQ(treated.trimmed(P::Qty), QStringLiteral("23.76"));
+    for (const storage::TextField field : {P::Work.CostPerHa, P::Work.Cost, P::ProductCostPerHa, P::ProductCost,
+                                           P::GlobalCostPerHa, P::GlobalCost})
+        EXPECT_EQ(treated.trimmed(field), QStringLiteral("0"));
+
+    writeBytes(storage::subpath::FarmIdentityFile, QByteArray(62, ',') + "\r\n");
+    app::state().CurrentCampaign = 2005;
+    app::state().ShowAllColumns = true;
+    storage::writeLineFile(storage::subpath::SelectionFile, {QStringLiteral("003_001")});
+    auto *sheets = app::screens().show<reports::K7_ConsFiches>();
+    dialogs->answerPrinter(true);
+    QTest::mouseClick(sheets->CommandImpr[1], Qt::LeftButton);
+    ASSERT_EQ(dialogs->printJobs.size(), 1u);
+    QStringList sheet;
+    for (const platform::PrintLog::Text &text : dialogs->printJobs[0]->texts)
+        sheet << text.text;
+    EXPECT_EQ(sheet.filter(QStringLiteral("Qté tot : 3564.00")).size(), 1) << sheet.join(u'\n').toStdString();
+    EXPECT_EQ(sheet.filter(QStringLiteral("Qté tot :   23.760")).size(), 1) << sheet.join(u'\n').toStdString();
+
+    auto *general = app::screens().show<reports::K7_ConsJournalGeneral>();
+    dialogs->answerPrinter(true);
+    QTest::mouseClick(general->findChild<QWidget *>(QStringLiteral("ImageImpr")), Qt::LeftButton);
+    ASSERT_EQ(dialogs->printJobs.size(), 2u);
+    QStringList areas; // the column "Sup", from its header down
+    for (const platform::PrintLog::Cell &cell : dialogs->printJobs[1]->cells)
+        if (cell.col == 4 && cell.page == 1)
+            areas << cell.shown;
+    EXPECT_EQ(areas, (QStringList{"Sup", "19.80", "3.00", "19.80", "19.80"}));
 }

@@ -63,7 +63,7 @@ QByteArray oldSowingSlot(const OldSowing &sowing)
     slotbytes::putText(slot, 187, 11, "180");
     slotbytes::putText(slot, 209, 11, "300");
     slotbytes::putText(slot, 231, 11, sowing.costPerHa);
-    slotbytes::putText(slot, 242, 11, "75");
+    slotbytes::putText(slot, 242, 11, sowing.cost);
     return slot;
 }
 
@@ -81,6 +81,20 @@ QByteArray oldFertilisationSlot(const OldFertilisation &fertilisation)
     slotbytes::putText(slot, 133, 11, "80");
     slotbytes::putText(slot, 144, 5, "60");
     slotbytes::putText(slot, 199, 5, "3");
+    return slot;
+}
+
+QByteArray oldTreatmentSlot(const OldTreatment &treatment)
+{
+    QByteArray slot(569, ' ');
+    slotbytes::putText(slot, 0, 10, "12/03/2005");
+    slotbytes::putText(slot, 10, 3, treatment.cropState);
+    slotbytes::putText(slot, 13, 40, "Un");
+    slotbytes::putText(slot, 53, 40, treatment.product);
+    slotbytes::putText(slot, 93, 11, treatment.quantityPerHa);
+    slotbytes::putText(slot, 121, 11, treatment.unitPrice);
+    slotbytes::putText(slot, 132, 11, treatment.costPerHa);
+    slotbytes::putText(slot, 143, 11, treatment.cost);
     return slot;
 }
 

@@ -40,6 +40,7 @@ QByteArray oldInterventionSlot(const OldIntervention &intervention);
 struct OldSowing {
     QByteArray seed = "3";
     QByteArray costPerHa = "30";
+    QByteArray cost = "75";
 };
 
 QByteArray oldSowingSlot(const OldSowing &sowing);
@@ -51,6 +52,18 @@ struct OldFertilisation {
 };
 
 QByteArray oldFertilisationSlot(const OldFertilisation &fertilisation);
+
+// A plant-protection treatment of the previous version.
+struct OldTreatment {
+    QByteArray cropState = "1";
+    QByteArray product = "Opus";
+    QByteArray quantityPerHa = "1.5";
+    QByteArray unitPrice = "20";
+    QByteArray costPerHa = "60";
+    QByteArray cost = "300";
+};
+
+QByteArray oldTreatmentSlot(const OldTreatment &treatment);
 
 // An entry of the previous version's journal.
 QByteArray oldJournalSlot(const QByteArray &kind, qint32 recordNo);

@@ -22,8 +22,8 @@ namespace {
 CropStateImport importedStates()
 {
     CropStateImport states;
-    states.states = {{1, "012_001", QString::fromUtf8("Blé").leftJustified(40), 2005},
-                     {3, "007_001", QString::fromUtf8("Maïs").leftJustified(40), 2006}};
+    states.states = {{1, "012_001", QString::fromUtf8("Blé").leftJustified(40), 2005, 19.8},
+                     {3, "007_001", QString::fromUtf8("Maïs").leftJustified(40), 2006, 4.5}};
     return states;
 }
 
@@ -144,13 +144,12 @@ TEST_F(OperationImportTest, InterventionsAreNumberedAnewAndLinkedAfterTheJournal
     slotbytes::putText(record, 64, 40, "Bl\xe9");
     slotbytes::putText(record, 106, 20, "Inter");
     slotbytes::putText(record, 126, 40, "Labour");
-    slotbytes::putText(record, 286, 11, "75.00");
+    slotbytes::putText(record, 286, 11, "19.80"); // no cost per hectare: the parcel's area
     slotbytes::putInt(record, 297, 0);
     slotbytes::putInt(record, 299, 0);
     slotbytes::putInt(record, 301, 1);
     slotbytes::putInt(record, 303, 30);
     slotbytes::putText(record, 305, 11, "15");
-    slotbytes::putText(record, 316, 11, "1"); // a blank cost per hectare
     slotbytes::putText(record, 327, 11, "75");
     slotbytes::putText(record, 453, 150, QByteArray(149, 'o') + "z");
     slotbytes::putInt(record, 603, 0);
@@ -159,7 +158,7 @@ TEST_F(OperationImportTest, InterventionsAreNumberedAnewAndLinkedAfterTheJournal
 
     QByteArray entry = importedEntry(1, 2005, "012_001", "Inter");
     slotbytes::putText(entry, 143, 40, "Labour");
-    slotbytes::putText(entry, 303, 11, "75.00");
+    slotbytes::putText(entry, 303, 11, "19.80");
     EXPECT_EQ(slot(u"Enreg/K7Journal.fic", 418, 11), entry);
 
     const QByteArray second = slot(u"Enreg/K7Inter.fic", 707, 2);
@@ -213,9 +212,10 @@ TEST_F(OperationImportTest, SowingsFollowTheSeedRenumberingAndComputeTheirQuanti
 
     const storage::Record second = storage::RecordFile(u"Enreg/K7Semis.fic", R::SlotLength).read(2);
     EXPECT_EQ(second.get(R::SeedNo), 0); // a deleted seed
-    EXPECT_EQ(second.trimmed(R::Work.Surface), "75.00");
+    EXPECT_EQ(second.trimmed(R::Work.Surface), "19.80"); // no cost per hectare: the parcel's area
+    EXPECT_EQ(second.trimmed(R::Quantity), "3564.00");
     for (const storage::TextField field : {R::Work.CostPerHa, R::SeedCostPerHa, R::GlobalCostPerHa})
-        EXPECT_EQ(second.trimmed(field), "1");
+        EXPECT_EQ(second.trimmed(field), "");
     EXPECT_EQ(readBytes(u"Enreg/K7CourSemis.fic"), "2\r\n");
     EXPECT_EQ(readBytes(u"Enreg/K7CourJournal.fic"), "12\r\n");
 }
@@ -258,8 +258,9 @@ TEST_F(OperationImportTest, FertilisationsTakeTheirFamilyFromTheOldJournal)
     const storage::Record second = file.read(2);
     EXPECT_EQ(second.get(R::Head.Link), 12);
     EXPECT_EQ(second.trimmed(R::ProductFamily), "Engrais"); // the first entry of its number
-    EXPECT_EQ(second.trimmed(R::QtyPerHa), "1");
-    EXPECT_EQ(second.trimmed(R::Work.Surface), "1000.00");
+    EXPECT_EQ(second.trimmed(R::QtyPerHa), "");
+    EXPECT_EQ(second.trimmed(R::Qty), "1000");
+    EXPECT_EQ(second.trimmed(R::Work.Surface), "4.50"); // no dose: the parcel's area
     EXPECT_EQ(second.trimmed(R::Work.CostPerHa), "0"); // copied, even 0
     EXPECT_EQ(slot(u"Enreg/K7Journal.fic", 418, 12).mid(123, 20), QByteArray("Engrais").leftJustified(20));
     EXPECT_EQ(readBytes(u"Enreg/K7CourEngrais.fic"), "2\r\n");
@@ -358,24 +359,15 @@ TEST_F(OperationImportTest, ChargesAreKeptInTheInterventionLayoutUnderTheirKindW
     EXPECT_EQ(slot(u"Enreg/K7Journal.fic", 418, 11), entry);
 
     const QByteArray second = slot(u"Enreg/K7Divers.fic", 707, 2);
-    EXPECT_EQ(second.mid(286, 11), "450.00     ");
-    EXPECT_EQ(second.mid(316, 11), "1          ");
+    EXPECT_EQ(second.mid(286, 11), "19.80      "); // no cost per hectare: the parcel's area
+    EXPECT_EQ(second.mid(316, 11), "0          ");
     EXPECT_EQ(readBytes(u"Enreg/K7CourDivers.fic"), "2\r\n");
 }
 
 TEST_F(OperationImportTest, TreatmentsOfEveryFamilyAreNumberedInOneSequence)
 {
     const auto treatment = [](const QByteArray &cropState, const QByteArray &product) {
-        QByteArray old(569, ' ');
-        slotbytes::putText(old, 0, 10, "12/03/2005");
-        slotbytes::putText(old, 10, 3, cropState);
-        slotbytes::putText(old, 13, 40, "Un");
-        slotbytes::putText(old, 53, 40, product);
-        slotbytes::putText(old, 93, 11, "1.5");
-        slotbytes::putText(old, 121, 11, "20");
-        slotbytes::putText(old, 132, 11, "60");
-        slotbytes::putText(old, 143, 11, "300");
-        return old;
+        return oldTreatmentSlot({cropState, product});
     };
     oldFile(u"Fichiers/Herbicides.fic", {treatment("1", "Round"), treatment("", "Sans parcelle"),
                                          treatment("3", "Basta")});

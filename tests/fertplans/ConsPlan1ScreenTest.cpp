@@ -117,6 +117,22 @@ TEST_F(ConsPlan1Screen, ANewYieldIsRecomputedAndSavedAsANewPlanKeepingTheOldOne)
     EXPECT_EQ(planBytes(12), recorded);
 }
 
+// The worked estimate: loam, stones 10, depth 60, rain 300, organic 40,
+// mineral 180, exported 170: 13, written bare, as the consultation writes it.
+TEST_F(ConsPlan1Screen, TheResidualEstimateIsWrittenAsBareDigits)
+{
+    K7_ConsPlan1 *screen = open();
+    Plan1Form *form = screen->Plan;
+    form->ComboSol->setListIndex(2); // "Limoneux (15 à 25%)"
+    form->TextNb[1]->setText(u"170"_qs);
+    form->TextNb[4]->setText(QString());
+    form->TextNb[8]->setText(u"40"_qs);
+    leave(screen, 12, u"180"_qs);
+    leave(screen, 16, u"300"_qs);
+    EXPECT_EQ(box(screen, 17), u"13");
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
 TEST_F(ConsPlan1Screen, ThePanelShowsTheParcelsOfTheFirstPlanFoundByKey)
 {
     std::vector<fixture::CropPlanEntry> parcels;

@@ -60,11 +60,25 @@ TEST(ResidualNitrogenEstimate, FailsWhenAStepHasNoFiniteResult)
     EXPECT_EQ(residualNitrogenEstimate(in), 0);
 }
 
+// The entry screen writes the estimate with the blank of the sign, the
+// consultation as bare digits.
 TEST(ResidualNitrogenEstimate, ResidualBoxNeverKeepsAStaleValue)
 {
-    EXPECT_EQ(residualBoxText(34, QStringLiteral("45.00")), QStringLiteral(" 34"));
-    EXPECT_EQ(residualBoxText(0, QStringLiteral("45.00")), QStringLiteral("45.00"));
-    EXPECT_EQ(residualBoxText(-3, QStringLiteral("0.00")), QStringLiteral(" 0"));
+    const struct {
+        int estimate;
+        const char *measured, *entry, *consultation;
+    } cases[] = {
+        {34, "45.00", " 34", "34"},
+        {0, "45.00", "45.00", "45.00"},
+        {-3, "0.00", " 0", "0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.estimate);
+        EXPECT_EQ(residualBoxText(c.estimate, QString::fromLatin1(c.measured), EstimateText::SignBlank),
+                  QString::fromLatin1(c.entry));
+        EXPECT_EQ(residualBoxText(c.estimate, QString::fromLatin1(c.measured), EstimateText::Bare),
+                  QString::fromLatin1(c.consultation));
+    }
 }
 
 TEST(PreviousYearsOrganicContribution, WeightsNitrogenBySeasonAndPreviousCrop)

@@ -545,7 +545,7 @@ bool saveApplication(const Parcel &p, int cropPlanSlot, const records::Fertilisa
     const records::FertilisationInput input{app::state().CurrentCampaign, family.word.toString(),
                                             family.label.toString(), productNo, picked->name, picked->form,
                                             picked->periodType, boxes};
-    return records::saveFertilisation(input, {{cropPlanSlot, retained(p), p.area}}).outcome
+    return records::saveFertilisation(input, {{cropPlanSlot, retained(p)}}).outcome
            == records::InterventionSaveOutcome::Saved;
 }
 

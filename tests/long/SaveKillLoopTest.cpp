@@ -102,7 +102,7 @@ protected:
             },
             [this] {
                 savedOrExit(
-                    saveFertilisation(manureInput, {{1, parcel(1), u"2.50"_qs}, {2, parcel(2), u"2.50"_qs}}).outcome);
+                    saveFertilisation(manureInput, {{1, parcel(1)}, {2, parcel(2)}}).outcome);
             },
         };
     }

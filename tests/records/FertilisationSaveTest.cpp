@@ -25,13 +25,11 @@ using CP = cropplan::CropPlanParcelRecord;
 
 namespace {
 
-FertilisationParcel parcel(int slot, const char *number, const char *cell,
-                           const char *cultivated = "9.00")
+FertilisationParcel parcel(int slot, const char *number, const char *cell)
 {
     return {slot,
             {u"001"_qs, QString::fromLatin1(number), u"Parcelle "_qs + QString::fromLatin1(number),
-             u"Blé"_qs, u"Céréales"_qs, QString::fromLatin1(cell)},
-            QString::fromLatin1(cultivated)};
+             u"Blé"_qs, u"Céréales"_qs, QString::fromLatin1(cell)}};
 }
 
 class FertilisationSaveTest : public ProgramFolderTest {
@@ -257,8 +255,8 @@ TEST_F(FertilisationSaveTest, OneParcelWritesTheDocumentedBytes)
 }
 
 // A manure on two parcels: linked numbering, each parcel's surface from the
-// chosen column or its "Cultivé" area, the register line, the crop plan and
-// the campaign's spread totals.
+// chosen column, the register line, the crop plan and the campaign's spread
+// totals.
 TEST_F(FertilisationSaveTest, ManureOnTwoParcelsWritesEveryFile)
 {
     in.family = u"Aut"_qs;
@@ -271,7 +269,7 @@ TEST_F(FertilisationSaveTest, ManureOnTwoParcelsWritesEveryFile)
         storage::writeCount(storage::subpath::JournalCounter, 40);
     }
     writeBytes(u"Enreg/2024-Epand.fic", "35.5,4200,1800,5000,10,1500,600,2000,1\r\n");
-    ASSERT_EQ(save({parcel(1, "001", "7.50"), parcel(2, "002", "", "5.00")}).outcome,
+    ASSERT_EQ(save({parcel(1, "001", "7.50"), parcel(2, "002", "5.00")}).outcome,
               InterventionSaveOutcome::Saved);
 
     using R = FertilisationRecord;

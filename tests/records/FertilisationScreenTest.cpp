@@ -16,6 +16,8 @@
 #include "records/FertilisationRecord.h"
 #include "records/JournalEntry.h"
 #include "records/K7_EnrEngrais.h"
+#include "records/OrganicBalanceSummary.h"
+#include "records/SpreadingRegisterLine.h"
 #include "storage/FixtureWrites.h"
 #include "storage/Notices.h"
 #include "storage/SaveUndo.h"
@@ -258,12 +260,18 @@ TEST_F(FertilisationScreenTest, ATabListsItsFamilyAndForgetsThePick)
     EXPECT_EQ(text(u"TextEnr(0)"_qs), u"");
 }
 
+// Beside a parcel with its area of the category, one whose area is 0 and one
+// with none count 0 in the total shown: their records count the same, so
+// that the records add up to what left the stock, what the register line and
+// the spread totals count.
 TEST_F(FertilisationScreenTest, EnfouiTakesEachParcelsAreaOfTheSpreadingCategory)
 {
     fixture::CropPlanEntry first = planned(1, 1, u"Blé"_qs, u"2.00"_qs);
     first.sludge = u"1.20"_qs;
-    fixture::writeCropPlan({first, planned(1, 2, u"Orge"_qs, u"1.50"_qs)});
-    storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs});
+    fixture::CropPlanEntry zero = planned(1, 2, u"Orge"_qs, u"1.50"_qs);
+    zero.sludge = u"0.00"_qs;
+    fixture::writeCropPlan({first, zero, planned(1, 3, u"Orge"_qs, u"3.00"_qs)});
+    storage::writeLineFile(storage::subpath::SelectionFile, {u"001_001"_qs, u"001_002"_qs, u"001_003"_qs});
     writeManure(u"Boues   urbaines");
     K7_EnrEngrais *screen = open<K7_EnrEngrais>();
     screen->Onglets->setSelectedIndex(2);
@@ -271,6 +279,7 @@ TEST_F(FertilisationScreenTest, EnfouiTakesEachParcelsAreaOfTheSpreadingCategory
     enterDose(screen, u"10"_qs);
     screen->CheckEnfoui->setValue(platform::CheckBox::Checked);
     EXPECT_EQ(screen->Panel->model().surfaceColumn(), 15);
+    EXPECT_EQ(control<platform::FlexGrid>(u"GridSup(0)"_qs)->TextMatrix(3, 1), u"1.20");
     EXPECT_EQ(text(u"TextNb(3)"_qs), u"1.20");
     EXPECT_EQ(text(u"TextNb(5)"_qs), u"12.00");
 
@@ -279,10 +288,27 @@ TEST_F(FertilisationScreenTest, EnfouiTakesEachParcelsAreaOfTheSpreadingCategory
     EXPECT_TRUE(dialogs->messages.empty());
     using R = records::FertilisationRecord;
     const storage::RecordFile applications(storage::subpath::Fertilisations, R::SlotLength);
-    // A parcel with no area in the column takes its cultivated area.
-    EXPECT_EQ(applications.read(1).trimmed(R::Work.Surface), u"1.20");
-    EXPECT_EQ(applications.read(2).trimmed(R::Work.Surface), u"1.50");
-    EXPECT_EQ(applications.read(1).get(R::Buried), 1);
+    const struct {
+        const char *surface, *quantity;
+    } expected[] = {{"1.20", "12.00"}, {"0.00", "0.00"}, {"0.00", "0.00"}};
+    for (int slot = 1; slot <= 3; ++slot) {
+        SCOPED_TRACE(slot);
+        const storage::Record record = applications.read(slot);
+        EXPECT_EQ(record.trimmed(R::Work.Surface), expected[slot - 1].surface);
+        EXPECT_EQ(record.trimmed(R::Qty), expected[slot - 1].quantity);
+        EXPECT_EQ(record.get(R::Buried), 1);
+        EXPECT_EQ(storage::RecordFile(storage::subpath::Journal, records::JournalEntry::SlotLength)
+                      .read(slot)
+                      .trimmed(records::JournalEntry::Surface),
+                  expected[slot - 1].surface);
+    }
+    using M = catalogues::ManureProductRecord;
+    EXPECT_EQ(storage::RecordFile(storage::subpath::CattleManures, M::SlotLength).read(1).trimmed(M::Stock),
+              u"488.000");
+    using L = records::SpreadingRegisterLine;
+    EXPECT_EQ(storage::RecordFile(storage::subpath::SpreadingRegister, L::SlotLength).read(1).trimmed(L::Quantity),
+              u"12.00");
+    EXPECT_EQ(records::readSpreadTotals(2024).value_or(QStringList()).value(4), u"1.2");
 }
 
 // "Enfoui" takes the category of the form " Sup/Form" shows: none before a

@@ -14,6 +14,7 @@
 #include "support/PrintChecks.h"
 
 #include <QPdfDocument>
+#include <QTest>
 
 #include <set>
 
@@ -213,6 +214,42 @@ TEST_F(JournalScreens, AHundredRowJournalPrintsThreePagesThenItsTotals)
     EXPECT_EQ(printFaults(log), std::vector<std::string>{});
     EXPECT_TRUE(log.textsOn(1)[0].text.startsWith(u"Verdane  Orvalandrie3     JOURNAL Divers   "_qs));
     EXPECT_EQ(grid->ColWidth(3), parcelWidth);
+}
+
+// Each journal proposes a PDF file of its own title: the Phytos journal and
+// the sowing journal printed the same day to the files proposed make two
+// files, and no print asks to replace another.
+TEST_F(JournalScreens, EachJournalProposesAFileOfItsOwnTitle)
+{
+    using P = records::PhytoRecord;
+    using S = records::SowingRecord;
+    store(storage::subpath::Treatments, storage::subpath::TreatmentCounter,
+          {operation<P>(u"03/04/2024"_qs, A, u"2.00"_qs, [](storage::Record &r) {
+              r.set(P::Family, u"Fongicides");
+              r.set(P::ProductName, u"Opus");
+          })},
+          P::SlotLength);
+    store(storage::subpath::Sowings, storage::subpath::SowingCounter,
+          {operation<S>(u"10/10/2023"_qs, A, u"2.00"_qs, [](storage::Record &r) {
+              r.set(S::Family, u"Céréales");
+              r.set(S::Variety, u"Rubisko");
+          })},
+          S::SlotLength);
+    auto *screen = app::screens().show<K7_ConsJournaux>();
+    for (const int type : {3, 1}) {
+        QTest::mouseClick(child<QWidget>(screen, u"OptionJournal(%1)"_qs.arg(type)), Qt::LeftButton);
+        ASSERT_TRUE(child<platform::Frame>(screen, u"FrameJournal"_qs)->isVisible()) << type;
+        dialogs->answerProposedPdfPrinter();
+        QTest::mouseClick(child<QWidget>(screen, u"ImageImpr"_qs), Qt::LeftButton);
+    }
+    ASSERT_EQ(dialogs->printRequests.size(), 2u);
+    EXPECT_EQ(dialogs->printRequests[0].pdfFileName, u"JOURNAL Phytos 2026-12-17.pdf");
+    EXPECT_EQ(dialogs->printRequests[1].pdfFileName, u"JOURNAL Semis - Plantations 2026-12-17.pdf");
+    for (const platform::PrintRequest &request : dialogs->printRequests) {
+        QPdfDocument pdf;
+        EXPECT_EQ(pdf.load(request.pdfFile()), QPdfDocument::Error::None) << request.pdfFileName.toStdString();
+    }
+    EXPECT_TRUE(dialogs->messages.empty());
 }
 
 TEST_F(JournalScreens, ThePdfPrintOfTheGeneralJournalOpensWithItsPages)
