@@ -188,19 +188,34 @@ TEST_F(RestoreKeptJournalTest, ARestoreSetsAsideWhateverJournalItFindsBesideThos
     EXPECT_EQ(storage::waitingJournal().save, storage::InterruptedSave::NotPutBack);
     EXPECT_EQ(readBytes(u".enregistrement-en-cours"), restoresOwn);
 
+    // The restore through its screen, which names both.
+    auto *screen = app::screens().show<exchange::K7_Recup>();
+    screen->DriveList->setPlaces({QStringLiteral("/"), m_place.path()});
+    screen->DriveList->setListIndex(1);
     dialogs->messages.clear();
-    const exchange::CopyOutcome again = restore();
-    ASSERT_TRUE(again.ok()) << again.cause.toStdString();
+    dialogs->answerMessage(platform::MsgAnswer::Yes);
+    screen->CommandSauve_Click();
+    storage::waitForFolderRemovals();
     EXPECT_EQ(data(), backedUp);
     EXPECT_FALSE(exists(u".enregistrement-en-cours"));
-    QStringList setAside;
-    for (const QString &name : QDir(m_folder.path()).entryList({u".enregistrement-*"_qs}, QDir::Hidden | QDir::Files))
-        setAside.append(name.startsWith(u".enregistrement-interrompu-mis-de-cote-") ? QString::fromLatin1(readBytes(name).toHex())
-                                                                                     : name);
-    setAside.sort();
+    QStringList names;
+    QStringList held;
+    for (const QString &name : QDir(m_folder.path()).entryList({u".enregistrement-*"_qs}, QDir::Hidden | QDir::Files)) {
+        EXPECT_TRUE(name.startsWith(u".enregistrement-interrompu-mis-de-cote-")) << name.toStdString();
+        names.append(path(name));
+        held.append(QString::fromLatin1(readBytes(name).toHex()));
+    }
+    held.sort();
     QStringList both{QString::fromLatin1(journal.toHex()), QString::fromLatin1(restoresOwn.toHex())};
     both.sort();
-    EXPECT_EQ(setAside, both);
+    EXPECT_EQ(held, both);
+    ASSERT_EQ(dialogs->messages.size(), 2u);
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_TRUE(dialogs->messages[1].text.startsWith(u"Les journaux des enregistrements interrompus ont été mis de côté "
+                                                     u"sous les noms "_qs))
+        << dialogs->messages[1].text.toStdString();
+    for (const QString &name : names)
+        EXPECT_TRUE(dialogs->messages[1].text.contains(name)) << dialogs->messages[1].text.toStdString();
     saveIntervention(1);
     dialogs->messages.clear();
     EXPECT_TRUE(home::checkProgramFolder(nullptr, QString()));
