@@ -216,10 +216,16 @@ private:
 };
 
 // A backup locks its archive while it writes it: one that no live backup
-// holds was left by a backup stopped on the way (a kill, a power cut).
+// holds was left by a backup stopped on the way (a kill, a power cut). So is
+// an empty file of a backup's name: the claim of that name on a medium
+// without the no-replace rename, where the stop came before the rename.
 void removeAbandonedArchives(const QString &place)
 {
     const QDir folder(place);
+    for (const QFileInfo &claim : folder.entryInfoList({BackupTopFolder + QStringLiteral("-*.zip")},
+                                                       QDir::Files | QDir::NoSymLinks))
+        if (claim.size() == 0)
+            QFile::remove(claim.filePath());
     const QStringList partials = folder.entryList({QStringLiteral(".ORVA3-*.part")},
                                                   QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString &name : partials) {

@@ -3,6 +3,7 @@
 #include "app/SystemCause.h"
 #include "exchange/Backup.h"
 #include "exchange/Restore.h"
+#include "storage/FileWrite.h"
 #include "storage/FolderRemoval.h"
 #include "storage/SaveJournal.h"
 #include "storage/WriteFault.h"
@@ -449,6 +450,42 @@ TEST_F(BackupRestoreTest, AKilledBackupsArchiveGoesWithTheNextBackupThere)
 
     ASSERT_TRUE(exchange::writeBackup(m_place.path(), When).ok());
     EXPECT_EQ(partials(), QStringList{QStringLiteral(".ORVA3-vivant.part")});
+}
+
+// On a medium without the no-replace rename nor links, a backup stopped at
+// any call leaves nothing the restore offers but a whole backup, and the
+// next backup there takes away what it left: its partial archive, and the
+// claim of its name the rename never took.
+TEST_F(BackupRestoreTest, ABackupStoppedAtAnyCallOnAMediumWithoutLinksLeavesNothingOfferedNorLeftByTheNext)
+{
+    const storage::SkipDiskFlushScope noFlush;
+    for (int stopping = 1;; ++stopping) {
+        SCOPED_TRACE(testing::Message() << "stopped at call " << stopping);
+        const QTemporaryDir drive;
+        const bool completed = runInChild(
+            [&] {
+                const storage::NoReplaceRenameRefusedScope refused(EINVAL, EPERM);
+                (void)exchange::writeBackup(drive.path(), When);
+            },
+            stopping);
+        const QString name = drive.filePath(exchange::backupFileName(When));
+        const QStringList offered = exchange::restoreSources(drive.path());
+        EXPECT_EQ(offered, completed || QFileInfo(name).size() > 0 ? QStringList{name} : QStringList());
+        const storage::NoReplaceRenameRefusedScope refused(EINVAL, EPERM);
+        const exchange::CopyOutcome next = exchange::writeBackup(drive.path(), When.addSecs(1));
+        ASSERT_TRUE(next.ok()) << next.cause.toStdString();
+        QStringList expected = offered;
+        expected.prepend(next.path);
+        EXPECT_EQ(exchange::restoreSources(drive.path()), expected);
+        QStringList left = QDir(drive.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (QString &entry : left)
+            entry = drive.filePath(entry);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(left, expected) << "nothing but whole backups";
+        ASSERT_FALSE(testing::Test::HasFailure());
+        if (completed)
+            break;
+    }
 }
 
 TEST_F(BackupRestoreTest, RestoresAWindowsBackupFolder)
