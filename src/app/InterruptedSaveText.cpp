@@ -136,6 +136,9 @@ QString interruptedSaveText(const storage::StartCheck &check)
     case InterruptedSave::None:
     case InterruptedSave::FolderInUse: return {};
     case InterruptedSave::PutBack:
+        // A restore's own save put back: restoreUndoneText says what it was.
+        if (check.restoreUndone)
+            return {};
         return QStringLiteral("Le dernier enregistrement a été interrompu avant sa fin : les fichiers de données ont "
                               "été remis dans leur état d'avant cet enregistrement.");
     case InterruptedSave::JournalNotRemoved:

@@ -9,7 +9,8 @@ namespace app {
 // What the start tells of a save the process did not finish, by its verdict:
 // put back; or kept, with why, the cause the call met, and what the person
 // can do to save again. Empty when there is nothing to tell (no save
-// interrupted; the folder in use is told by holdProgramFolder).
+// interrupted; the folder in use is told by holdProgramFolder; a restore's
+// save put back is told by restoreUndoneText).
 QString interruptedSaveText(const storage::StartCheck &check);
 
 // What the start tells of a restore stopped before it was made, the data

@@ -163,9 +163,7 @@ TEST_F(KilledRestoreTest, AStartThatCannotPutACatalogueFolderBackAsksNothingAndT
         check.restoreUndone = true;
         return check;
     }();
-    EXPECT_EQ(start(), (QStringList{app::restoreUndoneText(undone),
-                                    u"Le dernier enregistrement a été interrompu avant sa fin : les fichiers de "
-                                    u"données ont été remis dans leur état d'avant cet enregistrement."_qs}));
+    EXPECT_EQ(start(), QStringList{app::restoreUndoneText(undone)});
     // The settings the home screen writes as it closes apart.
     EXPECT_EQ(dataFileContents(m_folder.path()), dataBefore);
     EXPECT_TRUE(storage::save([] { return storage::writeCount(u"Enreg/K7CourInter.fic", 1); }));
