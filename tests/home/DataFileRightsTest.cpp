@@ -138,6 +138,31 @@ TEST_F(DataFileRightsTest, AFileTheAccountCannotWriteRefusesTheSaveWithNothingWr
     }
 }
 
+// A killed save's journal whose put-back meets a data file the account
+// cannot write, but as the journal's entry kept it (the save had not reached
+// it): the start puts the rest back, writes nothing to that file, and the
+// journal goes.
+TEST_F(DataFileRightsTest, APutBackNeedsNoRightToAFileAlreadyAsItsEntryKeptIt)
+{
+    const auto before = folderContents(m_folder.path());
+    // Killed at its first data write: the records.
+    ASSERT_FALSE(runInChild([this] { save(); }, journalOnTheDisk(4) + 1));
+    const QByteArray records = QFile::encodeName(path(u"Enreg/K7Inter.fic"));
+    const std::optional<QString> told = textInChild(
+        [&] {
+            return givenToTheUser(m_folder.path()) && ::chown(records.constData(), 0, 0) == 0
+                   && ::chmod(records.constData(), 0444) == 0 && withoutPrivileges();
+        },
+        [this] {
+            const QStringList said = start();
+            return said.join(u" | ") + (QFile::exists(storage::saveJournalPath()) ? u" | un journal"_qs : QString());
+        });
+    if (!told)
+        GTEST_SKIP() << "the test does not run as the administrator";
+    EXPECT_EQ(*told, QString()) << "nothing to put back but what was as its entry kept it";
+    EXPECT_EQ(folderContents(m_folder.path()), before);
+}
+
 // The whole farm made read-only by its modes (chmod -R a-w), a killed save's
 // journal in it: the start names the folder's rights and says how to give
 // them back, never that the journal cannot be read, nor the restore that the
