@@ -1,18 +1,21 @@
 #include "platform/Form.h"
 #include "platform/FlexGrid.h"
 #include "platform/SideBySide.h"
+#include "platform/TextBox.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 using platform::Form;
@@ -191,6 +194,46 @@ TEST(FormTest, APartKeptInViewStaysOutOfTheScrollingContent)
 
 // A window whose content scrolls from the start opens as wide as the
 // content needs while the screen has room, and widens with its content.
+namespace {
+
+// Counts the resizes of a widget and the widest it was given.
+struct Resizes : QObject {
+    explicit Resizes(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            ++count;
+            widest = std::max(widest, static_cast<QResizeEvent *>(event)->size().width());
+        }
+        return false;
+    }
+    int count = 0;
+    int widest = 0;
+};
+
+} // namespace
+
+// A window whose content stays wider than its screen, however few
+// characters its boxes keep room for, scrolls across and then settles: it
+// is never resized past its screen, nor laid out again at every turn of its
+// events, each of which would paint it again.
+TEST(FormTest, AWindowTooWideForItsScreenSettlesOnceOpen)
+{
+    SizedForm form(QSize(3000, 100), true);
+    auto *box = new platform::TextBox;
+    box->setMaxLength(40);
+    form.layout()->addWidget(box);
+    const Resizes resizes(&form);
+    form.show();
+    QApplication::processEvents();
+    ASSERT_NE(form.findChild<QScrollArea *>(), nullptr);
+    const int settled = resizes.count;
+    for (int turn = 0; turn < 3; ++turn)
+        QApplication::processEvents();
+    EXPECT_EQ(resizes.count, settled);
+    EXPECT_LE(resizes.widest, screenArea(form).width());
+}
+
 TEST(FormTest, AScrollingFormIsAsWideAsItsContent)
 {
     Form form;
