@@ -183,7 +183,12 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     // laid out anew (a part shown, a list filled) may stand elsewhere at the
     // view's end.
     if (event->type() == QEvent::LayoutRequest && m_fitted && isVisible() && watched->isWidgetType()) {
-        if (widenForContent())
+        const int before = width();
+        const bool needsMore = widenForContent();
+        // A fit lays the content out again as it measures it: content that
+        // still needs the width the last fit found is fitted once, not at
+        // every turn of its events.
+        if (width() != before || (needsMore && widthNeeded(room()) != m_neededAtFit))
             fitScreen();
         else
             endViewBetweenControls();
@@ -405,6 +410,7 @@ void Form::fitScreen()
     const QSize room = area.marginsRemoved(m_frame).size();
     stackToFitAcross(room);
     keepBoxesWithin(room);
+    m_neededAtFit = widthNeeded(room);
     const auto exceeds = [&room](QSize size) {
         return size.width() > room.width() || size.height() > room.height();
     };

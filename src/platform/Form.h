@@ -142,6 +142,8 @@ private:
     bool m_fitted = false;
     bool m_opened = false;
     int m_keptCharacters;
+    // The width the content needed as the window was last fitted.
+    int m_neededAtFit = 0;
     bool m_scrolls = false;
     bool m_keyPreview = false;
     int m_mousePointer = Default;
