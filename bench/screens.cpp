@@ -242,8 +242,8 @@ void PrintGridOfRows(benchmark::State &state)
 
 // The screens the farmer waits for longest, timed also as they first open in
 // the program once the home screen has shown, each run a process of its own.
-constexpr std::array<QStringView, 4> SlowestScreens{u"K7_ConsCahierEpand", u"K7_ConsJournalGeneral", u"K7_ConsAmend",
-                                                    u"K7_EnrPlan1"};
+constexpr std::array<QStringView, 5> SlowestScreens{u"K7_ConsCahierEpand", u"K7_ConsJournalGeneral", u"K7_ConsAmend",
+                                                    u"K7_EnrPlan1", u"K7_EnrPhytos"};
 
 benchmark::internal::Benchmark *measured(benchmark::internal::Benchmark *benchmark)
 {

@@ -387,17 +387,16 @@ void K7_EnrAssol::Command_Click(int index)
     }
 }
 
-// The print narrows the grid to the report's columns and gives the grid
-// back the widths it had, whether the print went through or not.
+// The print narrows a copy of the grid to the report's columns: the grid
+// on the screen stays as it shows, with nothing to repaint while it prints.
 void K7_EnrAssol::ImageImpr_Click()
 {
     app::ReportPrintJob job;
     if (!job.begin(this))
         return;
-    const std::vector<int> shown = widthsOf(*GridParcCamp);
-    setWidths(*GridParcCamp, cropPlanPrintWidths(asWidths<CampaignColumnCount>(shown)));
-    printCropPlan(job, *GridParcCamp);
-    setWidths(*GridParcCamp, shown);
+    platform::GridCopy printed(*GridParcCamp);
+    setWidths(printed, cropPlanPrintWidths(asWidths<CampaignColumnCount>(widthsOf(printed))));
+    printCropPlan(job, printed);
 }
 
 } // namespace cropplan

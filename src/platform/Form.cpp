@@ -5,6 +5,7 @@
 #include "platform/KeyCodes.h"
 #include "platform/ShownText.h"
 #include "platform/SideBySide.h"
+#include "platform/TextBox.h"
 #include "platform/WindowPlacement.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -182,8 +184,11 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     // view's end.
     if (event->type() == QEvent::LayoutRequest && m_fitted && isVisible() && watched->isWidgetType()) {
         const int before = width();
-        widenForContent();
-        if (width() != before)
+        const bool needsMore = widenForContent();
+        // A fit lays the content out again as it measures it: content that
+        // still needs the width the last fit found is fitted once, not at
+        // every turn of its events.
+        if (width() != before || (needsMore && widthNeeded(room()) != m_neededAtFit))
             fitScreen();
         else
             endViewBetweenControls();
@@ -239,6 +244,22 @@ void Form::measureAgain()
 {
     for (QWidget *child : findChildren<QWidget *>())
         child->updateGeometry();
+    relayOut();
+}
+
+void Form::measureBoxesAgain()
+{
+    QSet<QWidget *> measured;
+    for (TextBox *box : findChildren<TextBox *>())
+        for (QWidget *part = box; part != this && !measured.contains(part); part = part->parentWidget()) {
+            measured.insert(part);
+            part->updateGeometry();
+        }
+    relayOut();
+}
+
+void Form::relayOut()
+{
     for (QLayout *each : findChildren<QLayout *>())
         each->invalidate();
     if (layout())
@@ -301,15 +322,20 @@ void Form::keepBoxesWithin(QSize room)
 {
     if (widthNeeded(room) <= room.width())
         return;
+    // The boxes stand measured as they keep room for this many characters;
+    // they are measured again only for another number, so that a window
+    // whose content stays too wide lays nothing out again at each fit.
+    int measured = m_keptCharacters;
     int fits = 0;
     int toowide = m_keptCharacters;
     while (toowide - fits > 1) {
-        m_keptCharacters = (fits + toowide) / 2;
-        measureAgain();
+        m_keptCharacters = measured = (fits + toowide) / 2;
+        measureBoxesAgain();
         (widthNeeded(room) <= room.width() ? fits : toowide) = m_keptCharacters;
     }
     m_keptCharacters = fits;
-    measureAgain();
+    if (measured != fits)
+        measureBoxesAgain();
 }
 
 // A window opens large enough for what it shows, as far as the screen
@@ -335,14 +361,19 @@ void Form::openLargeEnough()
 // A window whose content scrolls opens as wide as its content needs, as far
 // as the screen allows, so that the content scrolls across only where the
 // screen is too narrow.
-void Form::widenForContent()
+bool Form::widenForContent()
 {
     const auto *scroller = findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
     if (!m_scrolls || !scroller || !scroller->widget())
-        return;
-    const int needed = widthNeeded(room());
-    if (width() < needed)
-        resize(needed, height());
+        return false;
+    const QSize free = room();
+    const int needed = widthNeeded(free);
+    if (width() >= needed)
+        return false;
+    // Never past the screen, which the fit would take back at once: a
+    // window resized twice paints twice.
+    resize(std::min(needed, std::max(free.width(), width())), height());
+    return true;
 }
 
 // A grid shorter than the screen may still be taller than the room the
@@ -379,6 +410,7 @@ void Form::fitScreen()
     const QSize room = area.marginsRemoved(m_frame).size();
     stackToFitAcross(room);
     keepBoxesWithin(room);
+    m_neededAtFit = widthNeeded(room);
     const auto exceeds = [&room](QSize size) {
         return size.width() > room.width() || size.height() > room.height();
     };

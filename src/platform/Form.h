@@ -98,6 +98,12 @@ private:
     QSize room() const;
     // Every part measured afresh, as the layouts then place them.
     void measureAgain();
+    // The boxes, and the parts that hold them, measured afresh: the room
+    // the boxes keep changes no other part's measure (a grid's, a
+    // calendar's, a caption's).
+    void measureBoxesAgain();
+    // Every layout laid out again from the measures its parts give.
+    void relayOut();
     // The width the window's content needs, beside the vertical scroll bar
     // where it is taller than `room`.
     int widthNeeded(QSize room) const;
@@ -107,7 +113,8 @@ private:
     void keepBoxesWithin(QSize room);
     void openLargeEnough();
     void endViewBetweenControls();
-    void widenForContent();
+    // True when the content needed more width than the window had.
+    bool widenForContent();
     void widenForScrollingGrids();
     void fitScreen();
     void placePartsNow();
@@ -135,6 +142,8 @@ private:
     bool m_fitted = false;
     bool m_opened = false;
     int m_keptCharacters;
+    // The width the content needed as the window was last fitted.
+    int m_neededAtFit = 0;
     bool m_scrolls = false;
     bool m_keyPreview = false;
     int m_mousePointer = Default;

@@ -298,4 +298,18 @@ private:
     mutable std::shared_ptr<const TextWidths> m_textWidths;
 };
 
+// A grid's content and layout apart from its window, in the font its cells
+// draw in: a print changes a copy (a column narrowed for paper), never the
+// grid a screen shows, so that the screen has nothing to repaint meanwhile.
+class GridCopy final : public GridModel {
+public:
+    explicit GridCopy(const GridModel &grid) : GridModel(grid), m_font(grid.textFont()) {}
+
+protected:
+    QFont cellFont() const override { return m_font; }
+
+private:
+    QFont m_font;
+};
+
 } // namespace platform

@@ -1,12 +1,15 @@
 #include "platform/ShownText.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -56,15 +59,40 @@ int widthShowing(const QLineEdit &box, double textWidth)
     return box.style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, &box).width();
 }
 
+// What the texts a box keeps room for take in one font: a name's
+// characters, and the figures of up to NumberCharacters digits.
+struct KeptTextWidths {
+    double nameSample = 0; // of NameSample
+    std::array<double, NumberCharacters + 1> figures{};
+};
+
+// A name's characters: every letter as often, a blank between words.
+constexpr QStringView NameSample = u"abcde fghij klmno pqrst uvwxy z";
+
+// Measured once per font, at the box's resolution: every box asks at each
+// of its hints, as often as the layouts measure a window.
+KeptTextWidths keptTextWidths(const QLineEdit &box)
+{
+    static QHash<std::pair<QFont, int>, KeptTextWidths> measured;
+    const std::pair<QFont, int> font(box.font(), box.logicalDpiY());
+    if (const auto known = measured.constFind(font); known != measured.cend())
+        return *known;
+    const QFontMetricsF metrics(font.first);
+    KeptTextWidths widths;
+    widths.nameSample = metrics.horizontalAdvance(NameSample.toString());
+    for (int digits = 1; digits <= NumberCharacters; ++digits)
+        widths.figures[digits] = metrics.horizontalAdvance(QString(digits, u'0'));
+    measured.insert(font, widths);
+    return widths;
+}
+
 } // namespace
 
 int widthKeeping(const QLineEdit &box, int characters)
 {
-    // A name's characters: every letter as often, a blank between words.
-    static const QString sample = QStringLiteral("abcde fghij klmno pqrst uvwxy z");
-    const QFontMetricsF metrics(box.font());
-    const double name = metrics.horizontalAdvance(sample) * characters / sample.size();
-    const double figure = characters <= NumberCharacters ? metrics.horizontalAdvance(QString(characters, u'0')) : 0;
+    const KeptTextWidths widths = keptTextWidths(box);
+    const double name = widths.nameSample * characters / NameSample.size();
+    const double figure = characters <= NumberCharacters ? widths.figures[std::max(characters, 0)] : 0;
     return widthShowing(box, std::max(name, figure));
 }
 

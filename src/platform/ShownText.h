@@ -28,7 +28,8 @@ inline constexpr int MostKeptCharacters = 40;
 inline constexpr int NumberCharacters = 10;
 // The width of a box that shows `characters` characters of a name in its
 // font, or, for a field no longer than a figure (NumberCharacters), a
-// figure of as many digits, with its margins and frame.
+// figure of as many digits, with its margins and frame. The texts are
+// measured once per font, not at every hint that asks.
 int widthKeeping(const QLineEdit &box, int characters);
 // Whether the box is too narrow for the text it shows, which it then cuts.
 bool cutsItsText(const QLineEdit &box);

@@ -44,6 +44,17 @@ void pickFirstCrop()
     emit grid->DblClick();
 }
 
+// Counts the paints of a widget.
+struct PaintCount : QObject {
+    explicit PaintCount(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+    int paints = 0;
+};
+
 } // namespace
 
 class EnrAssolScreenTest : public CropPlanScreenTest {
@@ -249,7 +260,9 @@ TEST_F(EnrAssolScreenTest, SteppingTheCampaignRebuildsBothGridsAndShowsOnTheHome
     EXPECT_EQ(column(gridParcCamp, 3), (QStringList{u"Champ A"_qs, u"Champ B"_qs}));
 }
 
-TEST_F(EnrAssolScreenTest, TheCropPlanPrintGivesTheGridItsWidthsBack)
+// The print narrows a copy of the grid to the report's columns: the grid on
+// the screen keeps its widths throughout and has nothing to repaint.
+TEST_F(EnrAssolScreenTest, TheCropPlanPrintLeavesTheGridOnTheScreenAsItShows)
 {
     cropplan::K7_EnrAssol *screen = open();
     enterIsletOne(screen);
@@ -257,9 +270,13 @@ TEST_F(EnrAssolScreenTest, TheCropPlanPrintGivesTheGridItsWidthsBack)
     std::vector<int> before;
     for (int c = 0; c < grid->Cols(); ++c)
         before.push_back(grid->ColWidth(c));
+    QCoreApplication::processEvents();
+    PaintCount paints(grid->viewport());
 
     dialogs->answerPrinter(true);
-    emit control<platform::ImageButton>(screen, u"ImageImpr"_qs)->Click();
+    QTest::mouseClick(control<platform::ImageButton>(screen, u"ImageImpr"_qs), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints.paints, 0);
     ASSERT_EQ(dialogs->printJobs.size(), 1u);
     const platform::PrintLog &log = *dialogs->printJobs.back();
     EXPECT_TRUE(log.ended);

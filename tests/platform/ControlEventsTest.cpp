@@ -104,6 +104,23 @@ TEST(TextBoxTest, ABoxThatOnlyShowsItsTextWidensToShowItWhole)
               typed.fontMetrics().horizontalAdvance(QStringLiteral("1234567.50")));
 }
 
+// The room a box keeps for its field's characters is measured in the box's
+// own font: given a larger one, it keeps what a box made in that font keeps.
+TEST(TextBoxTest, TheRoomABoxKeepsFollowsItsFont)
+{
+    TextBox box;
+    box.setMaxLength(40);
+    const int plain = box.minimumSizeHint().width();
+    QFont larger = box.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    box.setFont(larger);
+    TextBox made;
+    made.setFont(larger);
+    made.setMaxLength(40);
+    EXPECT_GT(box.minimumSizeHint().width(), plain);
+    EXPECT_EQ(box.minimumSizeHint().width(), made.minimumSizeHint().width());
+}
+
 TEST(TextBoxTest, KeyPressMayDiscardOrReplaceTheCharacter)
 {
     TextBox box;

@@ -1,18 +1,21 @@
 #include "platform/Form.h"
 #include "platform/FlexGrid.h"
 #include "platform/SideBySide.h"
+#include "platform/TextBox.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 using platform::Form;
@@ -187,6 +190,55 @@ TEST(FormTest, APartKeptInViewStaysOutOfTheScrollingContent)
     EXPECT_TRUE(large.strip->isVisible());
     EXPECT_TRUE(large.rect().contains(QRect(large.strip->mapTo(&large, QPoint(0, 0)), large.strip->size())));
     EXPECT_TRUE(within(large.size(), screenArea(large)));
+}
+
+namespace {
+
+// Counts the events of one kind a widget receives, and the widest a resize
+// made it.
+struct Events : QObject {
+    Events(QWidget *widget, QEvent::Type type) : type(type) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == type) {
+            ++count;
+            if (type == QEvent::Resize)
+                widest = std::max(widest, static_cast<QResizeEvent *>(event)->size().width());
+        }
+        return false;
+    }
+    QEvent::Type type;
+    int count = 0;
+    int widest = 0;
+};
+
+} // namespace
+
+// A window whose content stays wider than its screen, its parts one under
+// the other and its boxes keeping room for no character, scrolls across and
+// then settles: it is never resized past its screen, nor laid out again at
+// every turn of its events, each of which would measure and paint it again.
+TEST(FormTest, AWindowTooWideForItsScreenSettlesOnceOpen)
+{
+    SizedForm form(QSize(3000, 100), true);
+    auto *box = new platform::TextBox;
+    box->setMaxLength(40);
+    auto *row = new platform::SideBySide;
+    row->addWidget(box);
+    row->addWidget(new QLineEdit);
+    static_cast<QVBoxLayout *>(form.layout())->addLayout(row);
+    const Events resizes(&form, QEvent::Resize);
+    form.show();
+    QApplication::processEvents();
+    const auto *scroller = form.findChild<QScrollArea *>();
+    ASSERT_NE(scroller, nullptr);
+    const Events layouts(scroller->widget(), QEvent::LayoutRequest);
+    const int settled = resizes.count;
+    for (int turn = 0; turn < 3; ++turn)
+        QApplication::processEvents();
+    EXPECT_EQ(resizes.count, settled);
+    EXPECT_EQ(layouts.count, 0);
+    EXPECT_LE(resizes.widest, screenArea(form).width());
 }
 
 // A window whose content scrolls from the start opens as wide as the
