@@ -56,7 +56,11 @@ QWidget *K7_ProposEngraisMineraux::cardFrame()
 {
     auto *frame = new platform::Frame(this);
     frame->setObjectName(QStringLiteral("FrameEngr"));
-    auto *grid = new QGridLayout(frame);
+    // The product and its contents, then its composition and notes: side by
+    // side, or under them where the window is too narrow for the notes.
+    auto *sides = new platform::SideBySide(frame);
+    auto *grid = new QGridLayout;
+    sides->addLayout(grid, 1);
     const auto textBox = [&](int index, QWidget *parent) { return TextEngr.add(index, parent); };
     addPair(grid, QStringLiteral(" Nom commercial"), textBox(0, frame), 0, 0, 3);
     TextMAJ = new platform::TextBox(frame);
@@ -96,7 +100,9 @@ QWidget *K7_ProposEngraisMineraux::cardFrame()
     for (const char *item : {"Acidité forte", "Acidité moyenne", "Neutre", "Alcalin"})
         acidification->AddItem(QString::fromUtf8(item));
     addPair(grid, QStringLiteral("  Acidification"), acidification, 5, 0, 3);
-    grid->addWidget(compositionBoxes(frame, "Modification de la liiste"), 0, 6, 4, 4);
+    auto *composition = new QVBoxLayout;
+    composition->addWidget(compositionBoxes(frame, "Modification de la liiste"), 1);
+    sides->addLayout(composition);
 
     auto *notes = new platform::Frame(frame);
     notes->setObjectName(QStringLiteral("FrameNotes"));
@@ -105,7 +111,7 @@ QWidget *K7_ProposEngraisMineraux::cardFrame()
         addPair(noteGrid, QStringLiteral(" Note %1").arg(note + 1), textBox(3 + note, notes),
                 note, 0);
     addPair(noteGrid, QStringLiteral(" Observation"), TextObs.add(0, notes), 4, 0);
-    grid->addWidget(notes, 4, 6, 2, 4);
+    composition->addWidget(notes);
     return frame;
 }
 

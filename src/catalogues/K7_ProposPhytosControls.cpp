@@ -252,20 +252,25 @@ QWidget *K7_ProposPhytos::purchaseFrame()
     calendar->setCaption(QStringLiteral("..."));
     calendar->setFixedWidth(24);
     // The purchase's date, parties, invoice and equipment on one line, so
-    // that the stock shows under them on a laptop's screen.
-    auto *line = new QHBoxLayout;
-    const auto pair = [&](const QString &caption, QWidget *box, int stretch) {
-        line->addWidget(label(caption, frame));
-        line->addWidget(box, stretch);
+    // that the stock shows under them on a laptop's screen; the invoice and
+    // the equipment under the parties where the window is too narrow.
+    auto *line = new platform::SideBySide;
+    auto *parties = new QHBoxLayout;
+    auto *invoice = new QHBoxLayout;
+    line->addLayout(parties, 3);
+    line->addLayout(invoice, 2);
+    const auto pair = [&](QHBoxLayout *half, const QString &caption, QWidget *box, int stretch) {
+        half->addWidget(label(caption, frame));
+        half->addWidget(box, stretch);
     };
-    pair(QStringLiteral(" Date achat"), withImage(MaskEdBoxDate, calendar, frame), 0);
-    pair(QStringLiteral(" Fournisseur"),
+    pair(parties, QStringLiteral(" Date achat"), withImage(MaskEdBoxDate, calendar, frame), 0);
+    pair(parties, QStringLiteral(" Fournisseur"),
          withImage(combo(10, frame, false), plus(10, frame, "Modification de la liiste des Fournisseurs"), frame), 1);
-    pair(QStringLiteral(" Prescripteur"),
+    pair(parties, QStringLiteral(" Prescripteur"),
          withImage(combo(11, frame, false), plus(11, frame, "Modification de la liiste des Prescripteurs"), frame),
          1);
-    pair(QStringLiteral(" Facture"), TextPhyto.add(2, frame), 1);
-    pair(QStringLiteral(" Matériel"), combo(13, frame, false), 1);
+    pair(invoice, QStringLiteral(" Facture"), TextPhyto.add(2, frame), 1);
+    pair(invoice, QStringLiteral(" Matériel"), combo(13, frame, false), 1);
     layout->addLayout(line);
 
     auto *stock = new QHBoxLayout;

@@ -8,7 +8,9 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
@@ -16,6 +18,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -44,6 +47,14 @@ ComboBox::ComboBox(QWidget *parent, Style style) : Control(parent)
         connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &typed) {
             keptInBox(this, m_stored, typed);
             emit Change();
+        });
+        // A character typed right after a pick goes after the item.
+        lineEdit()->installEventFilter(this);
+        // As its list closes, Qt selects a picked item whole, its cursor at
+        // its end, which would show the end: it shows from its start.
+        connect(lineEdit(), &QLineEdit::cursorPositionChanged, this, [this](int, int now) {
+            if (m_pickedShownFromStart && now > 0 && now == lineEdit()->text().size())
+                lineEdit()->setCursorPosition(0);
         });
     }
     setCurrentIndex(-1);
@@ -250,8 +261,44 @@ void ComboBox::setListIndex(int index)
 
 void ComboBox::showKeptItem()
 {
-    if (isEditable() && currentIndex() >= 0)
-        setEditText(keptInBox(this, m_stored, m_items.text(currentIndex())));
+    if (!isEditable() || currentIndex() < 0)
+        return;
+    setEditText(keptInBox(this, m_stored, m_items.text(currentIndex())));
+    // Picked, even in the box that has the focus, the item shows from its
+    // start; what is typed next goes after it.
+    lineEdit()->setCursorPosition(0);
+    m_pickedShownFromStart = true;
+}
+
+void ComboBox::typeAfterAPick(const QKeyEvent &key)
+{
+    if (!std::exchange(m_pickedShownFromStart, false))
+        return;
+    if (!key.text().isEmpty() && key.text().front().isPrint() && !lineEdit()->hasSelectedText()
+        && lineEdit()->cursorPosition() == 0)
+        lineEdit()->end(false);
+}
+
+bool ComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lineEdit()) {
+        const bool focusMoved = (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+                                && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason;
+        if (event->type() == QEvent::KeyPress)
+            typeAfterAPick(*static_cast<QKeyEvent *>(event));
+        // Clicked, or entered otherwise than back from its list, the box
+        // takes what is typed where its cursor stands.
+        else if (event->type() == QEvent::MouseButtonPress || focusMoved)
+            m_pickedShownFromStart = false;
+    }
+    return Control::eventFilter(watched, event);
+}
+
+void ComboBox::receiveKeyPress(QKeyEvent *event)
+{
+    if (isEditable())
+        typeAfterAPick(*event);
+    Control::receiveKeyPress(event);
 }
 
 void ComboBox::setText(const QString &text)
@@ -267,7 +314,11 @@ void ComboBox::setText(const QString &text)
     m_quiet = true;
     setCurrentIndex(-1);
     setEditText(kept);
-    showFromStart(lineEdit());
+    // A text the screen sets as an item is picked shows from its start too.
+    if (m_pickedShownFromStart)
+        lineEdit()->setCursorPosition(0);
+    else
+        showFromStart(lineEdit());
     m_quiet = false;
     emit Change();
 }

@@ -25,7 +25,9 @@ namespace platform {
 // its start, a drop-down list's ending in "…", and whole in the box's tool
 // tip; the drop-down opens as wide as its widest item, which it shows whole.
 // A drop-down combo bound to a field shows of an item picked or a text set
-// what the field keeps, whole in the tool tip (TextGuard.h keptInBox).
+// what the field keeps, whole in the tool tip (TextGuard.h keptInBox); an
+// item picked shows from its start, even in the box that has the focus, and
+// what is typed next goes after it.
 class ComboBox : public Control<ComboBox, QComboBox> {
     Q_OBJECT
 
@@ -101,6 +103,10 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    // The line edit's keys and clicks, which a drop-down combo sees before
+    // its line edit, and the keys that reach the combo itself.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void receiveKeyPress(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -118,6 +124,8 @@ private:
 
     // A drop-down combo's chosen item, as its field keeps it.
     void showKeptItem();
+    // A character typed right after a pick goes after the item.
+    void typeAfterAPick(const QKeyEvent &key);
     // Runs a change that raises neither Click nor Change, keeping the text.
     template <typename Edit>
     void keepingText(Edit edit);
@@ -128,6 +136,9 @@ private:
     bool m_sorted = false;
     int m_newIndex = -1;
     bool m_quiet = false;
+    // An item picked shows from its start until the person types after it,
+    // places the cursor or moves the focus.
+    bool m_pickedShownFromStart = false;
     mutable std::optional<ItemWidths> m_itemWidths;
 };
 

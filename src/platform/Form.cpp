@@ -106,7 +106,9 @@ void Form::setMousePointer(int shape)
 
 void Form::setScrollingContent(QWidget *content)
 {
-    scrollAreaOf(this, content);
+    // Its scroll bar keeps its room whether the content scrolls or not, so
+    // that a part shown later moves nothing across.
+    scrollAreaOf(this, content)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_scrolls = true;
     placeKeptParts();
 }
@@ -208,6 +210,11 @@ void Form::setVisible(bool visible)
             // measured as it will show, in its style's fonts and margins.
             ensurePolished();
             measureAgain();
+            // A content taller than the screen scrolls first, its parts kept
+            // in view under it, so that its rows and boxes are measured for
+            // the room they will have.
+            if (!m_scrolls && layout() && layout()->totalMinimumSize().height() > room().height())
+                scrollContent(room());
             stackToFitAcross(room());
             keepBoxesWithin(room());
             openLargeEnough();
@@ -283,10 +290,11 @@ int Form::widthNeeded(QSize room) const
 }
 
 // A window too narrow for its content (a desktop's larger font on a
-// laptop's screen) lays the parts it lays side by side one under the other,
-// the widest row first, until the content fits across, then lays side by
-// side again each of those rows it can without the content growing past
-// that; it then scrolls down, never across, where it is too tall.
+// laptop's screen, boxes keeping room for their fields) lays the parts it
+// lays side by side one under the other, the widest row first, until the
+// content fits across, then lays side by side again each of those rows it
+// can without the content growing past that; it then scrolls down, never
+// across, where it is too tall.
 void Form::stackToFitAcross(QSize room)
 {
     QList<SideBySide *> rows;
@@ -300,19 +308,97 @@ void Form::stackToFitAcross(QSize room)
     for (SideBySide *row : std::as_const(rows)) {
         if (widthNeeded(room) <= room.width())
             break;
-        row->setStacked(true);
-        measureAgain();
+        stackRow(*row, true);
         stacked.prepend(row);
     }
     const int allowed = std::max(room.width(), widthNeeded(room));
     for (SideBySide *row : std::as_const(stacked)) {
-        row->setStacked(false);
-        measureAgain();
-        if (widthNeeded(room) > allowed) {
-            row->setStacked(true);
-            measureAgain();
+        stackRow(*row, false);
+        if (widthNeeded(room) > allowed)
+            stackRow(*row, true);
+    }
+    // On a screen in the platform's font, a row that laying one under the
+    // other pushes a whole part out of the view stands side by side again
+    // wherever its boxes, keeping fewer characters (keepBoxesWithin), let
+    // the content fit across. A desktop's larger font, which leaves the
+    // screen fewer pixels than the boxes' room was measured in, keeps the
+    // boxes as wide as the platform's font shows them, their parts laid one
+    // under the other.
+    if (devicePixelRatioF() > 1)
+        return;
+    for (SideBySide *row : std::as_const(stacked)) {
+        if (!row->stacked() || !leavesAPartOutOfView(*row, room))
+            continue;
+        stackRow(*row, false);
+        const int kept = m_keptCharacters;
+        if (widthNeededKeeping(0, room) > room.width())
+            stackRow(*row, true);
+        widthNeededKeeping(kept, room);
+    }
+}
+
+void Form::stackRow(SideBySide &row, bool stacked)
+{
+    row.setStacked(stacked);
+    // Only the parts that hold the row measure otherwise.
+    for (QWidget *holder = row.parentWidget(); holder && holder != this; holder = holder->parentWidget())
+        holder->updateGeometry();
+    relayOut();
+}
+
+int Form::widthNeededKeeping(int characters, QSize room)
+{
+    if (characters != m_keptCharacters) {
+        m_keptCharacters = characters;
+        measureBoxesAgain();
+    }
+    return widthNeeded(room);
+}
+
+bool Form::leavesAPartOutOfView(const SideBySide &row, QSize room)
+{
+    const auto *scroller = findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+    QWidget *content = m_scrolls && scroller && scroller->widget() ? scroller->widget() : this;
+    QLayout *top = content->layout();
+    const QSize least = top ? top->totalMinimumSize() : QSize();
+    if (!top || least.height() <= room.height())
+        return false;
+    // The content laid out as a window that scrolls down lays it, as tall
+    // as it needs, its view what the parts kept in view leave of the room.
+    top->setGeometry(QRect(QPoint(0, 0), least.expandedTo(QSize(room.width(), 0))));
+    for (QWidget *part : content->findChildren<QWidget *>()) {
+        if (QLayout *own = part->layout()) {
+            own->invalidate();
+            own->activate();
         }
     }
+    const int view = room.height() - keptPartsHeight();
+    const QWidget *holder = row.parentWidget();
+    const auto topOf = [&](const QLayoutItem &item) { return holder->mapTo(content, item.geometry().topLeft()).y(); };
+    // Side by side, each part would stand at the row's top.
+    const int rowTop = topOf(row);
+    bool leaves = false;
+    for (int i = 0; i < row.count(); ++i) {
+        const QLayoutItem &part = *row.itemAt(i);
+        leaves = leaves || (!part.isEmpty() && rowTop + part.geometry().height() <= view && topOf(part) >= view);
+    }
+    measureAgain();
+    return leaves;
+}
+
+int Form::keptPartsHeight() const
+{
+    if (m_keptStrip)
+        return m_keptStrip->sizeHint().height() + layout()->spacing();
+    int tallest = 0;
+    for (const KeptPart &kept : m_keptInView)
+        if (kept.part && !kept.part->isHidden())
+            tallest = std::max(tallest, kept.part->sizeHint().height());
+    if (tallest == 0)
+        return 0;
+    const QStyle *look = style();
+    return tallest + look->pixelMetric(QStyle::PM_LayoutTopMargin) + look->pixelMetric(QStyle::PM_LayoutBottomMargin)
+           + look->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
 }
 
 // Where the parts laid one under the other still leave the content wider
@@ -322,20 +408,16 @@ void Form::keepBoxesWithin(QSize room)
 {
     if (widthNeeded(room) <= room.width())
         return;
-    // The boxes stand measured as they keep room for this many characters;
-    // they are measured again only for another number, so that a window
-    // whose content stays too wide lays nothing out again at each fit.
-    int measured = m_keptCharacters;
+    // The boxes are measured again only for another number of characters,
+    // so that a window whose content stays too wide lays nothing out again
+    // at each fit.
     int fits = 0;
     int toowide = m_keptCharacters;
     while (toowide - fits > 1) {
-        m_keptCharacters = measured = (fits + toowide) / 2;
-        measureBoxesAgain();
-        (widthNeeded(room) <= room.width() ? fits : toowide) = m_keptCharacters;
+        const int tried = (fits + toowide) / 2;
+        (widthNeededKeeping(tried, room) <= room.width() ? fits : toowide) = tried;
     }
-    m_keptCharacters = fits;
-    if (measured != fits)
-        measureBoxesAgain();
+    widthNeededKeeping(fits, room);
 }
 
 // A window opens large enough for what it shows, as far as the screen

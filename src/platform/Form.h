@@ -8,6 +8,8 @@ class QLayoutItem;
 
 namespace platform {
 
+class SideBySide;
+
 // The base of every screen: a top-level window with the Windows form's
 // events. Form_Load runs once, before the window is first shown or when
 // `load` is called first; Form_Activate each time the window becomes the
@@ -22,9 +24,13 @@ namespace platform {
 // area. When its layout cannot shrink to that area, at opening or when a
 // part shows later, its content scrolls inside the window; the parts the
 // screen keeps in view (its save and close pictures) then stand under the
-// scrolling content, across the window. A content too wide for the area
-// first lays the parts it lays side by side (SideBySide) one under the
-// other, so that it scrolls down rather than across.
+// scrolling content, across the window; a content taller than the area
+// scrolls before its parts are arranged, so that they are measured as they
+// will stand. A content too wide for the area first lays the parts it lays
+// side by side (SideBySide) one under the other, so that it scrolls down
+// rather than across; on a screen in the platform's font, a row that would
+// so push one of its parts wholly out of view stays side by side where its
+// boxes, keeping fewer characters of their fields, let it fit.
 //
 // With KeyPreview on, the form's KeyDown, KeyPress and KeyUp run before those
 // of the control that has the focus; KeyPress may change or discard (0) the
@@ -65,8 +71,9 @@ public:
     void setMousePointer(int shape);
 
     // Puts the screen's controls in a scroll area that fills the window, for
-    // screens taller than a laptop's. The scroll area never takes the focus:
-    // the first control does.
+    // screens taller than a laptop's, or that a part shown makes taller. The
+    // scroll area never takes the focus: the first control does; its
+    // vertical scroll bar shows whether the content scrolls or not.
     void setScrollingContent(QWidget *content);
     // A part of the content that stays in view when the content scrolls, so
     // that saving or closing never needs a scroll first. Under the content,
@@ -108,6 +115,19 @@ private:
     // where it is taller than `room`.
     int widthNeeded(QSize room) const;
     void stackToFitAcross(QSize room);
+    // The width the content needs, beside its vertical scroll bar where it
+    // is taller than `room`, its boxes keeping room for `characters`, as
+    // they then stay.
+    int widthNeededKeeping(int characters, QSize room);
+    // The row's parts laid one under the other, or side by side, and the
+    // parts that hold it measured afresh.
+    void stackRow(SideBySide &row, bool stacked);
+    // Whether the row, laid one under the other, puts wholly under the view
+    // of a window as tall as `room` one of its parts that, side by side,
+    // stands whole in that view.
+    bool leavesAPartOutOfView(const SideBySide &row, QSize room);
+    // The height the parts kept in view take under a scrolling content.
+    int keptPartsHeight() const;
     // The most characters the boxes keep room for that still let the
     // content fit across `room`.
     void keepBoxesWithin(QSize room);

@@ -42,15 +42,19 @@ K7_ProposExplAdmin::K7_ProposExplAdmin()
 {
     setObjectName(Name.toString());
     setKeyPreview(true);
-    auto *layout = new QGridLayout(this);
+    // With its company's frame, which « Société » shows, the sheet is taller
+    // than a laptop's screen: it scrolls, so that showing the frame moves
+    // nothing of the sheet, the room left going under its parts.
+    auto *content = new QWidget;
+    auto *layout = new QGridLayout(content);
     layout->addWidget(statusFrame(), 0, 0);
     layout->addWidget(imageStrip(), 0, 1, Qt::AlignRight);
     layout->addWidget(farmFrame(), 1, 0, 1, 2);
     layout->addWidget(livestockFrame(), 2, 0, 1, 2);
     layout->addWidget(companyFrame(), 3, 0, 1, 2);
-    QWidget *saving = bottomImages();
-    layout->addWidget(saving, 4, 0, 1, 2);
-    keepInView(saving);
+    layout->setRowStretch(4, 1);
+    setScrollingContent(content);
+    keepInView(bottomImages());
     bindEvents();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ScreenChecks.h"
 #include "TypedBoxes.h"
+#include "ViewChecks.h"
 #include "WidestTexts.h"
 #include "platform/ComboBox.h"
 #include "platform/Contrast.h"
@@ -10,6 +11,7 @@
 #include "platform/ShownText.h"
 #include "platform/TextBox.h"
 #include "platform/TextGuard.h"
+#include "support/BoxMouse.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -56,6 +58,11 @@ int fieldCharacters(const QLineEdit &box)
         return text->MaxLength();
     return 0;
 }
+
+// The widest text the room check gives a box: a name, a place, a short
+// observation; a longer field holds an observation that runs across its
+// window, as wide as the window allows.
+constexpr int WidestCheckedText = 60;
 
 bool holdsFigures(const QLineEdit &box)
 {
@@ -117,6 +124,18 @@ Placement placement(const QWidget *screen)
     for (const QWidget *control : content->findChildren<QWidget *>())
         if (control->isVisibleTo(screen) && !partOfAControl(control, content))
             placed.insert(control, QRect(control->mapTo(content, QPoint(0, 0)), control->size()));
+    return placed;
+}
+
+Placement placementOnScreen(const QWidget *screen)
+{
+    const QWidget *content = contentOf(screen);
+    Placement placed;
+    for (const QWidget *control : screen->findChildren<QWidget *>()) {
+        const QWidget *within = content->isAncestorOf(control) ? content : screen;
+        if (control->isVisibleTo(screen) && !control->isAncestorOf(content) && !partOfAControl(control, within))
+            placed.insert(control, QRect(control->mapToGlobal(QPoint(0, 0)), control->size()));
+    }
     return placed;
 }
 
@@ -183,23 +202,31 @@ struct FilledBox {
     bool whole;
 };
 
+// The characters of a box's widest text.
+int widestTextCharacters(const QLineEdit &box)
+{
+    return std::min(fieldCharacters(box), WidestCheckedText);
+}
+
 // Each box a layout places that shows and holds a text, given its field's
-// widest text; one placed by hand is as wide in any font.
+// widest text: whole where the box is as wide as a name of as many
+// characters, whatever the letters of this one. A box placed by hand is as
+// wide in any font.
 std::vector<FilledBox> filledBoxes(QWidget *screen)
 {
     std::vector<platform::TextBox *> boxes;
     for (platform::TextBox *box : screen->findChildren<platform::TextBox *>()) {
-        const int characters = fieldCharacters(*box);
+        const int characters = widestTextCharacters(*box);
         if (!box->isVisibleTo(screen) || characters == 0 || holdsFigures(*box) || !box->parentWidget()->layout())
             continue;
-        box->setText(lengthened(u"Texte", std::min(characters, platform::MostKeptCharacters)));
+        box->setText(lengthened(u"Texte", characters));
         boxes.push_back(box);
     }
     settle();
     std::vector<FilledBox> filled;
     for (const platform::TextBox *box : boxes)
         filled.push_back({box, placeName(box, screen),
-                          QFontMetricsF(box->font()).horizontalAdvance(box->displayText()) <= lineEditRoom(*box)});
+                          box->width() >= platform::widthKeeping(*box, widestTextCharacters(*box))});
     return filled;
 }
 
@@ -227,6 +254,28 @@ QStringList boxRoomFaults(QWidget *screen, const QStringList &wholeElsewhere)
         if (!box->hasFocus()
             && QFontMetricsF(box->font()).horizontalAdvance(text.left(box->cursorPosition())) > lineEditRoom(*box))
             faults << QStringLiteral("%1: %2 shown without its start").arg(controlName(box), quoted(text));
+    }
+    return faults;
+}
+
+QStringList pickedItemFaults(QWidget *screen)
+{
+    QStringList faults;
+    for (QComboBox *combo : screen->findChildren<QComboBox *>()) {
+        if (!combo->isVisibleTo(screen) || !combo->isEnabled() || !combo->isEditable() || combo->count() == 0)
+            continue;
+        QString longest;
+        for (int index = 0; index < combo->count(); ++index)
+            if (combo->itemText(index).size() > longest.size())
+                longest = combo->itemText(index);
+        // The person scrolls the window to the box first.
+        if (auto *scroller = screen->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly))
+            scroller->ensureWidgetVisible(combo);
+        if (!pickItemWithTheMouse(combo, longest))
+            continue;
+        settle();
+        for (const QString &fault : viewFaults(screen, combo))
+            faults << QStringLiteral("%1 picked: %2").arg(quoted(longest), fault);
     }
     return faults;
 }

@@ -12,6 +12,9 @@ namespace gallery {
 // with (the window's, where nothing scrolls).
 using Placement = QHash<const QWidget *, QRect>;
 Placement placement(const QWidget *screen);
+// Where each control the window shows stands on the screen, where the
+// farmer clicks it, the parts kept in view under a scrolling content too.
+Placement placementOnScreen(const QWidget *screen);
 // The controls shown both times that stand elsewhere the second time: one
 // line, after `what`, naming how many moved and the first of them.
 QStringList movedControls(const Placement &before, const Placement &after, const QString &what);
@@ -24,14 +27,21 @@ QStringList movedControls(const Placement &before, const Placement &after, const
 QStringList movedByEntryFaults(QWidget *screen, const QWidget *part = nullptr);
 
 // Every text box of the screen that shows and that a layout places, each
-// given its field's widest text (up to ShownText.h MostKeptCharacters):
-// boxesShowingWhole names those that show it whole, by their place among
-// the screen's named controls ("FrameMatos/TextMatos"); boxRoomFaults finds
-// each box that cuts it while `wholeElsewhere` names it (what the same
-// screen shows whole in the platform's font), and each that shows it
-// without its start.
+// given its field's widest text, a name of as many characters as the field
+// takes (up to 60, a line of observation beyond): boxesShowingWhole names those as wide as such a name, by their
+// place among the screen's named controls ("FrameMatos/TextMatos");
+// boxRoomFaults finds each box narrower than that while `wholeElsewhere`
+// names it (what the same screen shows whole in the platform's font), and
+// each that shows its text without its start.
 QStringList boxesShowingWhole(QWidget *screen);
 QStringList boxRoomFaults(QWidget *screen, const QStringList &wholeElsewhere);
+
+// Each drop-down combo of the screen that shows, its longest item picked
+// from its list with the mouse where the list lets the mouse pick it, the
+// window scrolled to the box as the farmer scrolls it: what the view checks
+// (ViewChecks.h) then find in the box, a text shown without its start among
+// them.
+QStringList pickedItemFaults(QWidget *screen);
 
 // A disabled box whose text reads worse than the same box's enabled: its
 // text's contrast with its background, as drawn, well below the enabled

@@ -8,11 +8,20 @@
 // With --equipment-picked, the record screen's equipment is first picked
 // from its own list with the mouse through the server, as the farmer picks
 // it, and the helper tells what the equipment box and the complements grid
-// then show; the picture shows them so.
+// then show; the picture shows them so. With --whole-in-view, the helper
+// tells whether each control named stands whole in the window's view as it
+// opened; with --option-chosen, the option is first clicked with the mouse
+// through the server, before the checks, and the helper tells which
+// controls it moved on the screen.
 // Usage: screen_under_window_manager [--widest] [--message] [--resized-by-its-message]
-//          [--equipment-picked [--squeezed]] <screen> <picture.png>
+//          [--equipment-picked [--squeezed]] [--whole-in-view <name,...>] [--laid-under-each-other]
+//          [--option-chosen <option> [--moved-by-its-option]] <screen> <picture.png>
 //   --resized-by-its-message: a known fault, the window made smaller as its
 //     message shows, for the test of the comparison;
+//   --laid-under-each-other: a known fault, every part the screen lays side
+//     by side laid one under the other as the window opens;
+//   --moved-by-its-option: a known fault, the option's frame made taller as
+//     the option is chosen;
 //   --squeezed: a known fault, once picked, the equipment box squeezed to
 //     50 px with a tool tip of its own ("Matériel") and the complements grid
 //     to 150 px, keeping room for its first column only, for the test of
@@ -28,8 +37,11 @@
 // shown as the pointer rests on the box (empty when none shows); for the
 // complements grid, "heading whole <text>" or "heading cut <text>" for each
 // column it shows. "fault <what>" where the pick could not be made as a
-// person makes it. Exit status 3 when the window manager never framed the
+// person makes it. "whole in view <name>" or "not whole in view <name>" for
+// each control named; "fault chosen: <what>" where choosing the option
+// moved controls. Exit status 3 when the window manager never framed the
 // window.
+#include "EntryChecks.h"
 #include "ScreenChecks.h"
 #include "ScreenGallery.h"
 #include "platform/Dialogs.h"
@@ -38,6 +50,7 @@
 #include "platform/QtDialogs.h"
 #include "platform/ScrollBarLook.h"
 #include "platform/ShownText.h"
+#include "platform/SideBySide.h"
 #include "platform/TextBox.h"
 #include "support/GridMouse.h"
 #include "support/PersonMouse.h"
@@ -240,10 +253,61 @@ void pickAndTell(QWidget *screen, bool squeezed)
     out().flush();
 }
 
+// The option clicked with the person's mouse, then each control of the
+// window that stands elsewhere on the screen; `movedByIt` makes the option's
+// frame 21 pixels taller as the option is chosen, the known fault, which
+// moves what stands under it.
+void chooseAndTell(QWidget *screen, const QString &name, bool movedByIt)
+{
+    XWindows x(qgetenv("DISPLAY"));
+    auto *option = screen->findChild<platform::OptionButton *>(name);
+    if (!option) {
+        fault(name + QStringLiteral(" is no option of ") + screen->objectName());
+        return;
+    }
+    fault(standsForThePerson(x, screen));
+    const gallery::Placement before = gallery::placementOnScreen(screen);
+    if (movedByIt)
+        QObject::connect(option, &platform::OptionButton::Click, screen, [option] {
+            option->parentWidget()->setMinimumHeight(option->parentWidget()->height() + 21);
+        });
+    fault(clicksOn(x, option));
+    // Whatever the window manager or the layouts still change.
+    waitFor([] { return false; }, 300);
+    gallery::settle();
+    const gallery::Placement after = gallery::placementOnScreen(screen);
+    for (const QString &moved : gallery::movedControls(before, after, name + QStringLiteral(" chosen")))
+        out() << "fault chosen: " << moved << '\n';
+}
+
+// Whether each control named stands whole in the window's view, as the
+// window opened.
+void tellWholeInView(const QWidget *screen, const QStringList &names)
+{
+    for (const QString &name : names) {
+        const auto *control = screen->findChild<QWidget *>(name);
+        const bool whole = control && control->isVisibleTo(screen)
+                           && gallery::shownArea(control) == QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+        out() << (whole ? "whole in view " : "not whole in view ") << name << '\n';
+    }
+}
+
+// The value that follows `name` in the arguments, both taken out of them.
+QString valueOf(QStringList &arguments, const QString &name)
+{
+    const qsizetype at = arguments.indexOf(name);
+    if (at < 0 || at + 1 >= arguments.size())
+        return {};
+    const QString value = arguments.takeAt(at + 1);
+    arguments.removeAt(at);
+    return value;
+}
+
 int usage()
 {
     out() << "usage: screen_under_window_manager [--widest] [--message] [--resized-by-its-message] "
-             "[--equipment-picked [--squeezed]] <screen> <picture.png>\n";
+             "[--equipment-picked [--squeezed]] [--whole-in-view <name,...>] [--laid-under-each-other] "
+             "[--option-chosen <option> [--moved-by-its-option]] <screen> <picture.png>\n";
     return 2;
 }
 
@@ -259,6 +323,10 @@ int main(int argc, char *argv[])
     const bool resizedByItsMessage = arguments.removeAll(QStringLiteral("--resized-by-its-message")) > 0;
     const bool equipmentPicked = arguments.removeAll(QStringLiteral("--equipment-picked")) > 0;
     const bool squeezed = arguments.removeAll(QStringLiteral("--squeezed")) > 0;
+    const bool laidUnderEachOther = arguments.removeAll(QStringLiteral("--laid-under-each-other")) > 0;
+    const bool movedByItsOption = arguments.removeAll(QStringLiteral("--moved-by-its-option")) > 0;
+    const QString option = valueOf(arguments, QStringLiteral("--option-chosen"));
+    const QString inView = valueOf(arguments, QStringLiteral("--whole-in-view"));
     if (arguments.size() != 2)
         return usage();
     QTemporaryDir farm;
@@ -280,7 +348,17 @@ int main(int argc, char *argv[])
     tellRect(QStringLiteral("frame"), frame);
     tellRect(QStringLiteral("client"), client);
     tellRect(QStringLiteral("area"), area);
+    if (laidUnderEachOther) {
+        for (auto *row : screen->findChildren<platform::SideBySide *>())
+            row->setStacked(true);
+        gallery::settle();
+    }
+    // Chosen before the checks, which show the hidden frames in turn.
+    if (!option.isEmpty())
+        chooseAndTell(screen, option, movedByItsOption);
     tellFaults(screen, QString());
+    if (!inView.isEmpty())
+        tellWholeInView(screen, inView.split(u','));
     if (equipmentPicked)
         pickAndTell(screen, squeezed);
     // The picture once the window has painted itself on the server, and the
@@ -299,6 +377,7 @@ int main(int argc, char *argv[])
     if (message) {
         showAMessage(screen, resizedByItsMessage);
         tellRect(QStringLiteral("client after the message"), screen->geometry());
+
         tellFaults(screen, QStringLiteral("after the message: "));
     }
     out().flush();

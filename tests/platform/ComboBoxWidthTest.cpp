@@ -1,10 +1,11 @@
 // A combo box takes the width its layout gives it: as wide as its longest
 // item where there is room, down to a short text where there is not, never
 // narrower than a number it offers; a text wider than the box shows its
-// start, a drop-down list's ending in "…", and whole in the tool tip; its
-// drop-down shows every item whole.
+// start, a drop-down list's ending in "…", and whole in the tool tip, an
+// item picked with the mouse too; its drop-down shows every item whole.
 #include "platform/ComboBox.h"
 #include "platform/Form.h"
+#include "support/BoxMouse.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QImage>
 #include <QScreen>
 #include <QScrollArea>
@@ -151,4 +153,24 @@ TEST(ComboBoxWidthTest, ATextWiderThanTheBoxEndsInAnEllipsisAndShowsWholeInItsTo
         return shown.grab().toImage();
     };
     EXPECT_EQ(picture(LongItem), picture(elided));
+}
+
+// An item picked with the mouse in a box too narrow for it shows from its
+// start, though the box has the focus and Qt selects the item whole as its
+// list closes; what the person types next goes after it.
+TEST(ComboBoxWidthTest, AnItemPickedWithTheMouseShowsFromItsStartAndTypingGoesAfterIt)
+{
+    QWidget window;
+    auto *combo = new ComboBox(&window);
+    combo->setUnbound();
+    combo->AddItems({QStringLiteral("Sec"), LongItem});
+    combo->setFixedWidth(120);
+    window.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(pickItemWithTheMouse(combo, LongItem));
+    QApplication::processEvents();
+    EXPECT_TRUE(combo->lineEdit()->hasFocus());
+    EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0);
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("s"));
+    EXPECT_EQ(combo->Text(), LongItem + u's');
 }

@@ -1,7 +1,9 @@
 #include "platform/Form.h"
 #include "platform/FlexGrid.h"
+#include "platform/ShownText.h"
 #include "platform/SideBySide.h"
 #include "platform/TextBox.h"
+#include "platform/TextGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -468,4 +470,61 @@ TEST(FormTest, AGridThatScrollsInItsWindowKeepsEveryColumnInView)
     ASSERT_LT(grid->height(), grid->contentSize().height());
     EXPECT_TRUE(grid->verticalScrollBar()->isVisible());
     EXPECT_GE(grid->viewport()->width(), grid->colLeft(grid->Cols()));
+}
+
+namespace {
+
+// A form whose block fills its screen but for `under` pixels, over a row of
+// two parts side by side: a name box of 40 characters in a part `tall`
+// pixels high, beside a part as wide as the screen less 150 pixels and 100
+// high. The row fits across only where the box keeps fewer characters.
+struct RowUnderABlock {
+    RowUnderABlock(int under, int tall)
+    {
+        auto *layout = new QVBoxLayout(&form);
+        const QSize area = screenArea(form);
+        auto *block = new QWidget;
+        block->setFixedHeight(area.height() - under);
+        layout->addWidget(block);
+        row = new platform::SideBySide;
+        auto *named = new QWidget;
+        named->setFixedHeight(tall);
+        name = new platform::TextBox(named);
+        name->setStored(platform::quotedValue(40));
+        auto *own = new QVBoxLayout(named);
+        own->addWidget(name);
+        row->addWidget(named);
+        auto *beside = new QWidget;
+        beside->setFixedHeight(100);
+        beside->setMinimumWidth(area.width() - 150);
+        row->addWidget(beside);
+        layout->addLayout(row);
+        form.show();
+        QApplication::processEvents();
+    }
+
+    Form form;
+    platform::SideBySide *row = nullptr;
+    platform::TextBox *name = nullptr;
+};
+
+} // namespace
+
+// On a screen in the platform's font, a row whose part, laid under the
+// others, would stand wholly under the view stays side by side, its name box
+// keeping fewer characters, whole in its tool tip; one whose parts laid one
+// under the other stay in view is laid so, its box keeping its 40.
+TEST(FormTest, ARowStaysSideBySideWhereLaidUnderItWouldPushAPartOutOfView)
+{
+    if (qApp->devicePixelRatio() > 1)
+        GTEST_SKIP() << "a larger font keeps the boxes' room, laying the parts one under the other";
+    RowUnderABlock pushed(200, 200);
+    EXPECT_FALSE(pushed.row->stacked());
+    EXPECT_LT(Form::keptCharacters(*pushed.name), platform::MostKeptCharacters);
+    const QWidget *content = pushed.form.findChild<QScrollArea *>()->widget();
+    EXPECT_LE(content->minimumSizeHint().width(), screenArea(pushed.form).width());
+
+    RowUnderABlock inView(200, 100);
+    EXPECT_TRUE(inView.row->stacked());
+    EXPECT_EQ(Form::keptCharacters(*inView.name), platform::MostKeptCharacters);
 }

@@ -1,6 +1,7 @@
-// The checks of what entering values does and of the room boxes keep find
-// each fault they list, in a small form built for it, and nothing in the
-// same form without the fault.
+// The checks of what entering values does, of the room boxes keep and of
+// what a box shows of an item picked with the mouse find each fault they
+// list, in a small form built for it, and nothing in the same form without
+// the fault.
 #include "EntryChecks.h"
 #include "RegisteredScreens.h"
 #include "ScreenChecks.h"
@@ -11,6 +12,7 @@
 #include "platform/TextBox.h"
 #include "platform/TextGuard.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 
 #include <gmock/gmock.h>
@@ -31,6 +33,18 @@ platform::TextBox *entryBoxIn(QWidget &parent, QBoxLayout &row, const QString &n
     box->setStored(platform::quotedValue(characters));
     row.addWidget(box);
     return box;
+}
+
+// A box of that field alone in a part of the row, which the fault may
+// narrow.
+platform::TextBox *partBoxIn(platform::Form &form, QBoxLayout &row, const QString &name, int characters)
+{
+    auto *part = new QWidget(&form);
+    auto *own = new QHBoxLayout(part);
+    own->setContentsMargins(0, 0, 0, 0);
+    row.addWidget(part);
+    row.addStretch();
+    return entryBoxIn(*part, *own, name, characters);
 }
 
 struct EntryFault {
@@ -68,18 +82,49 @@ const EntryFault EntryFaults[] = {
     {"a box squeezed to 50 px",
      [](platform::Form &form, QBoxLayout &row, bool faulty) {
          // Squeezed, it stands alone in a part of 50 px.
-         auto *part = new QWidget(&form);
-         auto *own = new QHBoxLayout(part);
-         own->setContentsMargins(0, 0, 0, 0);
+         platform::TextBox *equipment = partBoxIn(form, row, u"Equipment"_qs, 40);
          if (faulty)
-             part->setFixedWidth(50);
-         row.addWidget(part);
-         entryBoxIn(*part, *own, u"Equipment"_qs, 40);
-         row.addStretch();
+             equipment->parentWidget()->setFixedWidth(50);
      },
      // Whole in the platform's font, as the same box is at its field's width.
      [](QWidget *form) { return gallery::boxRoomFaults(form, {u"Equipment"_qs}); },
      "TextBox Equipment: \"Texte du Val de Loire, lieu-dit la Croix\" cut in 50 px, shown whole in the platform's font"},
+    {"a box narrower than a name as long as its field, its own text fitting",
+     [](platform::Form &form, QBoxLayout &row, bool faulty) {
+         platform::TextBox *note = partBoxIn(form, row, u"Note"_qs, 40);
+         if (faulty)
+             note->parentWidget()->setFixedWidth(platform::widthKeeping(*note, 40) - 17);
+     },
+     [](QWidget *form) { return gallery::boxRoomFaults(form, {u"Note"_qs}); },
+     "TextBox Note: \"Texte du Val de Loire, lieu-dit la Croix\" cut in"},
+    {"a box of a field longer than a name narrower than its field's widest text",
+     [](platform::Form &form, QBoxLayout &row, bool faulty) {
+         platform::TextBox *observation = partBoxIn(form, row, u"Observation"_qs, 60);
+         observation->parentWidget()->setFixedWidth(platform::widthKeeping(*observation, faulty ? 45 : 60));
+     },
+     [](QWidget *form) { return gallery::boxRoomFaults(form, {u"Observation"_qs}); },
+     "TextBox Observation: \"Texte du Val de Loire, lieu-dit la Croix Blanche, près des H\" cut in"},
+    {"a drop-down combo that shows an item picked with the mouse without its start",
+     [](platform::Form &form, QBoxLayout &row, bool faulty) {
+         // Qt's own combo leaves its cursor at the end of the item picked.
+         const QString place = u"Hangar des engrais du Moulin de la Noues"_qs;
+         QComboBox *combo = nullptr;
+         if (faulty) {
+             combo = new QComboBox(&form);
+             combo->setEditable(true);
+             combo->addItem(place);
+         } else {
+             auto *own = new platform::ComboBox(&form);
+             own->setUnbound();
+             own->AddItem(place);
+             combo = own;
+         }
+         combo->setObjectName(u"Places"_qs);
+         combo->setFixedWidth(100);
+         row.addWidget(combo);
+         row.addStretch();
+     },
+     gallery::pickedItemFaults, "Places: \"Hangar des engrais du Moulin de la Noues\" shown without its start"},
     {"a disabled box whose figures read grey on grey",
      [](platform::Form &form, QBoxLayout &row, bool faulty) {
          platform::TextBox *figure = entryBoxIn(form, row, u"Figure"_qs, 5);

@@ -2,7 +2,8 @@
 // through the screens: two crops of 4336.50 ha in all on three parcels, one
 // named as long as its field allows, the crop plan carried over to the next
 // campaign, a fertiliser bought at 0.35 a unit. The screen checks read each
-// window at its opening size on the laptop's screen.
+// window at its opening size on the laptop's screen, the register on its
+// first parcel with its surfaces beside its grid.
 #include "FarmByScreens.h"
 #include "RegisteredScreens.h"
 #include "ScreenChecks.h"
@@ -16,6 +17,8 @@
 #include "platform/ImageButton.h"
 #include "platform/ListBox.h"
 #include "platform/TextBox.h"
+
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -98,6 +101,29 @@ TEST_F(OpeningView, NothingIsCutAsTheWindowsOpen)
     EXPECT_THAT(opened(farmhand::show(u"K7_Assolement")), IsEmpty());
     EXPECT_THAT(opened(farmhand::show(u"K7_EnrAssol")), IsEmpty());
     EXPECT_THAT(fertiliserCard(), IsEmpty());
+    EXPECT_THAT(opened(gallery::openScreen(u"K7_ProposExplParc"_qs)), IsEmpty());
+}
+
+// The register opened on the parcel of 40 characters, in the platform's
+// font: its surfaces, ZNT and maxima stand whole in view beside its grid,
+// as laid out before its boxes kept room for their fields, the boxes keeping
+// fewer characters, whole in their tool tips.
+TEST_F(OpeningView, TheRegisterShowsItsSurfacesBesideItsGrid)
+{
+    if (qEnvironmentVariableIsSet("QT_FONT_DPI"))
+        GTEST_SKIP() << "the laptop's arrangement in the platform's font; a larger font lays the parts under the grid";
+    QWidget *register_ = gallery::openScreen(u"K7_ProposExplParc"_qs);
+    ASSERT_NE(register_, nullptr);
+    gallery::settle();
+    QStringList cut;
+    for (const QWidget *part : register_->findChildren<QWidget *>()) {
+        static const QRegularExpression parts(u"^(TextNb|ComboMax)\\(\\d+\\)$|^TextObsZNT$|^ComboProxi$"_qs);
+        if (!parts.match(part->objectName()).hasMatch())
+            continue;
+        if (gallery::shownArea(part) != QRect(part->mapToGlobal(QPoint(0, 0)), part->size()))
+            cut << part->objectName();
+    }
+    EXPECT_THAT(screens::lines(cut), IsEmpty());
 }
 
 } // namespace

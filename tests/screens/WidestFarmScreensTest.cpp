@@ -93,6 +93,15 @@ TEST_P(EveryScreenOnTheWidestFarm, MovesNothingAsValuesAreEntered)
     EXPECT_THAT(screens::lines(faults), IsEmpty());
 }
 
+// An item of 40 characters picked with the mouse from each drop-down combo
+// shows from its start in its box, however narrow, whole in its tool tip.
+TEST_P(EveryScreenOnTheWidestFarm, ShowsAnItemPickedWithTheMouseFromItsStart)
+{
+    QWidget *screen = opened(GetParam());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_THAT(screens::lines(gallery::pickedItemFaults(screen)), IsEmpty());
+}
+
 class EveryScreenOnTheWidestFarmInALargerFont : public EveryScreenOnTheWidestFarm {
     screens::LargerFont m_font;
 };

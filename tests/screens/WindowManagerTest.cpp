@@ -1,8 +1,10 @@
 // The screens on a real X server under a light window manager: the
-// register's title bar and close box are on the screen; on the widest farm
-// the register, the spreading register and the notes open with nothing cut
-// and nothing out of view that the window could show, and the register
-// keeps its size after its message; the treatment's, the application's and
+// register's title bar and close box are on the screen; on both farms the
+// register opens with its surfaces, ZNT and maxima beside its grid, whole in
+// view, and keeps its size after its message, and the register, the
+// spreading register and the notes open with nothing cut and nothing out of
+// view that the window could show; choosing « Société » on the farm sheet
+// moves nothing; the treatment's, the application's and
 // the harvest's equipment, picked from their lists with the mouse, shows in
 // its box as wide as in the platform's font, and the harvest's complements
 // show their headings; in the platform's font and again at a desktop's
@@ -103,18 +105,56 @@ TEST_F(WindowManagerTest, TheRegisterShowsItsTitleBarOnTheScreen)
     EXPECT_NE(shot.pixel(titleBar), qRgb(0, 0, 0));
 }
 
-// The register opened on a parcel of 40 characters: its name and every box
-// of its card whole in view, before its message and after it, at the size
-// it opened at.
-TEST_F(WindowManagerTest, TheRegisterOnTheWidestFarmKeepsItsSizeAndShowsItsCardAfterAMessage)
+// What the register shows beside its grid as it opens: its bottom line, its
+// surfaces, its ZNT and its maxima.
+QString registerParts()
+{
+    QStringList names{u"TextMAJ"_qs, u"TextCulture(4)"_qs, u"TextObs"_qs, u"TextObsZNT"_qs, u"ComboProxi"_qs};
+    for (int box = 0; box < 19; ++box)
+        names << QStringLiteral("TextNb(%1)").arg(box);
+    for (int maximum = 0; maximum < 9; ++maximum)
+        names << QStringLiteral("ComboMax(%1)").arg(maximum);
+    return names.join(u',');
+}
+
+std::vector<std::string> notWholeInView(const Told &told)
+{
+    std::vector<std::string> cut;
+    for (const QString &line : told.output.split(u'\n'))
+        if (line.startsWith(u"not whole in view "))
+            cut.push_back(line.toStdString());
+    return cut;
+}
+
+// The register opened on a 1366 x 768 laptop on its first parcel, of 40
+// characters on the widest farm, in the platform's font: its bottom line,
+// surfaces, ZNT and maxima stand whole in view beside its grid, as laid out
+// before its boxes kept room for their fields, nothing is cut, and it keeps
+// its size after its message.
+TEST_F(WindowManagerTest, TheRegisterShowsItsSurfacesBesideItsGridAndKeepsItsSizeAfterAMessage)
+{
+    if (qEnvironmentVariableIsSet("QT_FONT_DPI"))
+        GTEST_SKIP() << "the laptop's arrangement in the platform's font; a larger font lays the parts under the grid";
+    for (const QStringList &farm : {QStringList(), QStringList{u"--widest"_qs}}) {
+        const QStringList options = farm + QStringList{u"--message"_qs, u"--whole-in-view"_qs, registerParts()};
+        const std::unique_ptr<Told> told = opened(QStringLiteral("K7_ProposExplParc"), options);
+        const std::optional<QRect> before = told->rect(QStringLiteral("client"));
+        const std::optional<QRect> after = told->rect(QStringLiteral("client after the message"));
+        ASSERT_TRUE(before && after) << told->output.toStdString();
+        EXPECT_EQ(after->size(), before->size());
+        EXPECT_THAT(told->faults(), IsEmpty());
+        EXPECT_THAT(notWholeInView(*told), IsEmpty()) << told->output.toStdString();
+    }
+}
+
+// The check sees the register's parts laid under its grid, out of view.
+TEST_F(WindowManagerTest, TheRegistersPartsLaidUnderItsGridAreSeen)
 {
     const std::unique_ptr<Told> told =
-        opened(QStringLiteral("K7_ProposExplParc"), {QStringLiteral("--widest"), QStringLiteral("--message")});
-    const std::optional<QRect> before = told->rect(QStringLiteral("client"));
-    const std::optional<QRect> after = told->rect(QStringLiteral("client after the message"));
-    ASSERT_TRUE(before && after) << told->output.toStdString();
-    EXPECT_EQ(after->size(), before->size());
-    EXPECT_THAT(told->faults(), IsEmpty());
+        opened(QStringLiteral("K7_ProposExplParc"),
+               {u"--widest"_qs, u"--laid-under-each-other"_qs, u"--whole-in-view"_qs, registerParts()});
+    EXPECT_THAT(notWholeInView(*told), Contains(HasSubstr("TextObs")));
+    EXPECT_THAT(notWholeInView(*told), Contains(HasSubstr("ComboMax(8)")));
 }
 
 // The comparison sees a window its message makes smaller, and the boxes it
@@ -131,12 +171,34 @@ TEST_F(WindowManagerTest, AWindowItsMessageMakesSmallerIsSeen)
     EXPECT_THAT(told->faults(), Contains(AllOf(HasSubstr("after the message: "), HasSubstr(": 0 px in view"))));
 }
 
-TEST_F(WindowManagerTest, TheSpreadingRegisterAndTheNotesOnTheWidestFarmShowNoHeadingCut)
+// The notes with the farm's parcels retained show their selection's totals
+// whole or not at all, on both farms.
+TEST_F(WindowManagerTest, TheSpreadingRegisterAndTheNotesShowNoHeadingOrTotalCut)
 {
-    for (const char *screen : {"K7_ConsCahierEpand", "K7_EnrObs"}) {
-        const std::unique_ptr<Told> told = opened(QString::fromLatin1(screen), {QStringLiteral("--widest")});
-        EXPECT_THAT(told->faults(), IsEmpty()) << told->output.toStdString();
+    for (const QStringList &farm : {QStringList(), QStringList{u"--widest"_qs}}) {
+        for (const char *screen : {"K7_ConsCahierEpand", "K7_EnrObs"}) {
+            const std::unique_ptr<Told> told = opened(QString::fromLatin1(screen), farm);
+            EXPECT_THAT(told->faults(), IsEmpty()) << told->output.toStdString();
+        }
     }
+}
+
+// « Société », chosen on the farm sheet with the mouse, shows the company's
+// frame and moves nothing the farmer may click, the save picture included.
+TEST_F(WindowManagerTest, ChoosingSocieteOnTheFarmSheetMovesNothing)
+{
+    const std::unique_ptr<Told> told =
+        opened(QStringLiteral("K7_ProposExplAdmin"), {u"--widest"_qs, u"--option-chosen"_qs, u"OptionExpl(1)"_qs});
+    EXPECT_THAT(told->faults(), IsEmpty()) << told->output.toStdString();
+}
+
+// The check sees the controls a window made shorter as its option is chosen moves.
+TEST_F(WindowManagerTest, AWindowItsOptionMovesIsSeen)
+{
+    const std::unique_ptr<Told> told =
+        opened(QStringLiteral("K7_ProposExplAdmin"),
+               {u"--widest"_qs, u"--option-chosen"_qs, u"OptionExpl(1)"_qs, u"--moved-by-its-option"_qs});
+    EXPECT_THAT(told->faults(), Contains(AllOf(HasSubstr("fault chosen: OptionExpl(1) chosen: "), HasSubstr("moved"))));
 }
 
 // What the farmer cannot read once the equipment is picked: the box's text

@@ -19,8 +19,9 @@ inline void clickBeforeCharacter(QLineEdit *box, int position)
 }
 
 // The item of that text picked from a combo box's list as the person picks
-// it: the list dropped by a click on the box's arrow, then the item pointed
-// at and clicked in it. False when the list has no such item.
+// it: the list dropped by a click on the box's arrow, scrolled to the item,
+// then the item pointed at and clicked in it. False when the list has no
+// such item.
 inline bool pickItemWithTheMouse(QComboBox *combo, const QString &text)
 {
     const int index = combo->findText(text);
@@ -34,8 +35,10 @@ inline bool pickItemWithTheMouse(QComboBox *combo, const QString &text)
     QAbstractItemView *list = combo->view();
     if (!list->isVisible())
         return false;
+    const QModelIndex picked = combo->model()->index(index, combo->modelColumn());
+    list->scrollTo(picked);
     // The pointer over the item makes it the list's current one.
-    const QRect item = list->visualRect(combo->model()->index(index, combo->modelColumn()));
+    const QRect item = list->visualRect(picked);
     QTest::mouseMove(list->viewport(), item.center());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
     return combo->currentIndex() == index;
