@@ -177,7 +177,7 @@ void settleWhatARestoreLeftHalfDone()
     const auto removed = [&settled](const QString &path) {
         settled = cleared(path) || settled;
     };
-    std::vector<JournalAside> asides = journalsSetAside();
+    const std::vector<JournalAside> asides = journalsSetAside();
     if (const QString before = identitySetAsideBefore(); entryStands(before)) {
         if (!asides.empty() && !entryStands(asides.front().identityPath()))
             settled = (putBackMayProceed()
@@ -189,12 +189,9 @@ void settleWhatARestoreLeftHalfDone()
             settled = identityPutBack(before) || settled;
     }
     // A journal that never took its name aside: the name goes.
-    std::erase_if(asides, [&](const JournalAside &aside) {
-        const bool halfDone = sameFileUnderBothNames(SaveJournal::path(), aside.path) || isEmptyClaim(aside.path);
-        if (halfDone)
+    for (const JournalAside &aside : asides)
+        if (sameFileUnderBothNames(SaveJournal::path(), aside.path) || isEmptyClaim(aside.path))
             removed(aside.path);
-        return halfDone && !entryStands(aside.path);
-    });
     // An identity file set aside for a journal that never went aside: back
     // to its place, or, where the identity file still stands there, only a
     // second name or a claim of the aside name, which goes.
