@@ -109,7 +109,12 @@ protected:
     bool event(QEvent *event) override
     {
         if constexpr (IsBox) {
-            if (event->type() == QEvent::Polish || event->type() == QEvent::PaletteChange)
+            // Only a box once disabled takes a palette of its own: an enabled
+            // one keeps its window's, by whose key the style finds what it
+            // drew for another box or for the same window opened before.
+            const QEvent::Type type = event->type();
+            if ((type == QEvent::Polish || type == QEvent::PaletteChange || type == QEvent::EnabledChange)
+                && !this->isEnabled())
                 keepTextReadableWhenDisabled(*this);
         }
         return Base::event(event);

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -254,15 +255,19 @@ void Form::measureAgain()
     relayOut();
 }
 
-void Form::measureBoxesAgain()
+void Form::measureBoxesAgain(int before, int characters)
 {
     QSet<QWidget *> measured;
-    for (TextBox *box : findChildren<TextBox *>())
+    for (TextBox *box : findChildren<TextBox *>()) {
+        const int field = box->fieldCharacters();
+        if (std::min(field, before) == std::min(field, characters))
+            continue;
         for (QWidget *part = box; part != this && !measured.contains(part); part = part->parentWidget()) {
             measured.insert(part);
             part->updateGeometry();
         }
-    relayOut();
+    }
+    relayOut(measured);
 }
 
 void Form::relayOut()
@@ -270,6 +275,24 @@ void Form::relayOut()
     for (QLayout *each : findChildren<QLayout *>())
         each->invalidate();
     if (layout())
+        layout()->activate();
+}
+
+void Form::relayOut(const QSet<QWidget *> &holders)
+{
+    const auto invalidateLayoutsOf = [](QWidget &holder) {
+        if (QLayout *own = holder.layout()) {
+            own->invalidate();
+            for (QLayout *within : own->findChildren<QLayout *>())
+                within->invalidate();
+        }
+    };
+    for (QWidget *holder : holders)
+        invalidateLayoutsOf(*holder);
+    invalidateLayoutsOf(*this);
+    // A window not yet shown is only measured: its layouts place its parts
+    // as it shows.
+    if (layout() && isVisible())
         layout()->activate();
 }
 
@@ -341,17 +364,18 @@ void Form::stackRow(SideBySide &row, bool stacked)
 {
     row.setStacked(stacked);
     // Only the parts that hold the row measure otherwise.
-    for (QWidget *holder = row.parentWidget(); holder && holder != this; holder = holder->parentWidget())
+    QSet<QWidget *> holders;
+    for (QWidget *holder = row.parentWidget(); holder && holder != this; holder = holder->parentWidget()) {
+        holders.insert(holder);
         holder->updateGeometry();
-    relayOut();
+    }
+    relayOut(holders);
 }
 
 int Form::widthNeededKeeping(int characters, QSize room)
 {
-    if (characters != m_keptCharacters) {
-        m_keptCharacters = characters;
-        measureBoxesAgain();
-    }
+    if (characters != m_keptCharacters)
+        measureBoxesAgain(std::exchange(m_keptCharacters, characters), characters);
     return widthNeeded(room);
 }
 
@@ -413,11 +437,23 @@ void Form::keepBoxesWithin(QSize room)
     // at each fit.
     int fits = 0;
     int toowide = m_keptCharacters;
-    while (toowide - fits > 1) {
-        const int tried = (fits + toowide) / 2;
+    const auto tryKeeping = [&](int tried) {
         (widthNeededKeeping(tried, room) <= room.width() ? fits : toowide) = tried;
+    };
+    // A window opened again most often fits as it did the last time: the
+    // count found then, and the one above it, are tried first.
+    static QHash<QString, int> foundBefore;
+    const QString window = QString::fromLatin1(metaObject()->className()) + u'/' + objectName();
+    if (const auto found = foundBefore.constFind(window); found != foundBefore.cend()) {
+        if (*found + 1 < toowide)
+            tryKeeping(*found + 1);
+        if (*found > fits && *found < toowide)
+            tryKeeping(*found);
     }
+    while (toowide - fits > 1)
+        tryKeeping((fits + toowide) / 2);
     widthNeededKeeping(fits, room);
+    foundBefore.insert(window, fits);
 }
 
 // A window opens large enough for what it shows, as far as the screen

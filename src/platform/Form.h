@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 class QLayoutItem;
@@ -105,12 +106,18 @@ private:
     QSize room() const;
     // Every part measured afresh, as the layouts then place them.
     void measureAgain();
-    // The boxes, and the parts that hold them, measured afresh: the room
-    // the boxes keep changes no other part's measure (a grid's, a
-    // calendar's, a caption's).
-    void measureBoxesAgain();
+    // The boxes whose room changed as they came to keep `characters`
+    // characters rather than `before`, and the parts that hold them,
+    // measured afresh: the room the boxes keep changes no other part's
+    // measure (a grid's, a calendar's, a caption's), nor that of a box whose
+    // field is no longer than both.
+    void measureBoxesAgain(int before, int characters);
     // Every layout laid out again from the measures its parts give.
     void relayOut();
+    // The same where only the parts `holders` measure otherwise: their
+    // layouts, and those within them, measured again, and laid out where
+    // the window shows.
+    void relayOut(const QSet<QWidget *> &holders);
     // The width the window's content needs, beside the vertical scroll bar
     // where it is taller than `room`.
     int widthNeeded(QSize room) const;

@@ -44,16 +44,17 @@ bool TextBox::event(QEvent *event)
     return Control::event(event);
 }
 
+int TextBox::fieldCharacters() const
+{
+    const std::optional<StoredText> stored = storedTextOf(this);
+    const int field = stored && stored->width > 0 ? stored->width : m_maxLength;
+    return field == 0 && maximumWidth() <= widthKeeping(*this, NumberCharacters) ? NumberCharacters : field;
+}
+
 QSize TextBox::minimumSizeHint() const
 {
     QSize hint = QLineEdit::minimumSizeHint();
-    const std::optional<StoredText> stored = storedTextOf(this);
-    int field = stored && stored->width > 0 ? stored->width : m_maxLength;
-    // A box of no stated field that the screen made as narrow as a figure
-    // keeps room for one within that width.
-    if (field == 0 && maximumWidth() <= widthKeeping(*this, NumberCharacters))
-        field = NumberCharacters;
-    const int characters = std::min(field, Form::keptCharacters(*this));
+    const int characters = std::min(fieldCharacters(), Form::keptCharacters(*this));
     if (characters > 0)
         hint.setWidth(std::max(hint.width(), std::min(maximumWidth(), widthKeeping(*this, characters))));
     return hint;

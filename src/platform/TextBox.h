@@ -70,6 +70,10 @@ public:
     // refused its text and gave it the focus back.
     void countNextLeaveAsChange();
 
+    // How many characters of its field the box keeps room for where its
+    // window lets it (Form::keptCharacters): its field's, or a figure's for
+    // a box of no stated field made as narrow as one; 0 for none.
+    int fieldCharacters() const;
     QSize minimumSizeHint() const override;
 
 signals:

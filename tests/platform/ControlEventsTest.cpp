@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QStringList>
@@ -119,6 +120,28 @@ TEST(TextBoxTest, TheRoomABoxKeepsFollowsItsFont)
     made.setMaxLength(40);
     EXPECT_GT(box.minimumSizeHint().width(), plain);
     EXPECT_EQ(box.minimumSizeHint().width(), made.minimumSizeHint().width());
+}
+
+// A box disabled once its window shows, on its own or with its frame, keeps
+// its text's colour; an enabled one keeps its window's palette, which the
+// style's drawings are found by.
+TEST(TextBoxTest, ABoxDisabledAfterItShowsKeepsItsTextsColour)
+{
+    for (const bool throughItsFrame : {false, true}) {
+        Form form;
+        auto *frame = new platform::Frame(&form);
+        auto *box = new TextBox(frame);
+        auto *row = new QHBoxLayout(&form);
+        row->addWidget(frame);
+        (new QHBoxLayout(frame))->addWidget(box);
+        form.show();
+        QApplication::processEvents();
+        EXPECT_EQ(box->palette().cacheKey(), form.palette().cacheKey());
+        (throughItsFrame ? static_cast<QWidget *>(frame) : box)->setEnabled(false);
+        for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText})
+            EXPECT_EQ(box->palette().color(QPalette::Disabled, role), box->palette().color(QPalette::Active, role))
+                << "through its frame: " << throughItsFrame;
+    }
 }
 
 TEST(TextBoxTest, KeyPressMayDiscardOrReplaceTheCharacter)

@@ -528,3 +528,33 @@ TEST(FormTest, ARowStaysSideBySideWhereLaidUnderItWouldPushAPartOutOfView)
     EXPECT_TRUE(inView.row->stacked());
     EXPECT_EQ(Form::keptCharacters(*inView.name), platform::MostKeptCharacters);
 }
+
+// A window opened again tries first the count of characters its boxes kept
+// the last time: whatever room its content now leaves them, wider or
+// narrower, they keep as many as a window never opened before finds.
+TEST(FormTest, AWindowOpenedAgainKeepsWhatAFirstOpeningFinds)
+{
+    const auto keptBeside = [](const QString &name, int besideWidth) {
+        Form form;
+        form.setObjectName(name);
+        auto *row = new QHBoxLayout(&form);
+        auto *box = new platform::TextBox;
+        box->setStored(platform::quotedValue(40));
+        row->addWidget(box);
+        auto *beside = new QWidget;
+        beside->setMinimumWidth(besideWidth);
+        row->addWidget(beside);
+        form.show();
+        QApplication::processEvents();
+        return Form::keptCharacters(*box);
+    };
+    const int screen = screenArea(Form()).width();
+    int opening = 0;
+    for (const int left : {200, 100, 260, 260}) {
+        const int kept = keptBeside(QStringLiteral("Opened again"), screen - left);
+        EXPECT_EQ(kept, keptBeside(QStringLiteral("First opening %1").arg(++opening), screen - left))
+            << left << " pixels left beside, kept " << kept;
+        EXPECT_LT(kept, platform::MostKeptCharacters);
+    }
+}
+
