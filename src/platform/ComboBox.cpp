@@ -12,6 +12,8 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QList>
+#include <QPalette>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -27,6 +29,19 @@ namespace {
 // The text a box without items is sized for, as Qt sizes one; a box still
 // shows as much where its layout is short of room.
 const QString ShortText(7, u'x');
+
+// One palette for every box of the same colours: the style keeps what it
+// drew by the palette's key, which a box's own palette (a disabled box's,
+// one of its colours) makes new for each box and at each opening.
+const QPalette &alikePalette(const QPalette &palette)
+{
+    static QList<QPalette> known;
+    const auto alike = std::find(known.cbegin(), known.cend(), palette);
+    if (alike != known.cend())
+        return *alike;
+    known.append(palette);
+    return known.constLast();
+}
 
 } // namespace
 
@@ -162,6 +177,7 @@ void ComboBox::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::Text));
     QStyleOptionComboBox option;
     initStyleOption(&option);
+    option.palette = alikePalette(option.palette);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     if (!isEditable())
         option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, textRoom());
