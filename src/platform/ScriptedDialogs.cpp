@@ -42,6 +42,14 @@ private:
 
 } // namespace
 
+QStringList ScriptedDialogs::messageTexts() const
+{
+    QStringList texts;
+    for (const Message &message : messages)
+        texts.append(message.text);
+    return texts;
+}
+
 MsgAnswer ScriptedDialogs::message(QWidget *parent, const Message &message)
 {
     if (asked)

@@ -3,6 +3,8 @@
 #include "platform/Dialogs.h"
 #include "platform/RecordingPrinter.h"
 
+#include <QStringList>
+
 #include <deque>
 #include <functional>
 #include <vector>
@@ -34,6 +36,8 @@ public:
     void showPrintProgress() { m_showPrintProgress = true; }
 
     std::vector<Message> messages;
+    // The texts of the messages shown, in order.
+    QStringList messageTexts() const;
     std::vector<QString> inputPrompts;
     std::vector<FileRequest> fileRequests;
     std::vector<std::shared_ptr<PrintLog>> printJobs; // of the recording printers chosen

@@ -141,10 +141,7 @@ TEST_F(KilledRestoreTest, AStartThatCannotPutACatalogueFolderBackAsksNothingAndT
         dialogs->messages.clear();
         app::screens().show<home::Accueil>();
         app::screens().unload(home::Accueil::Name);
-        QStringList told;
-        for (const platform::Message &message : dialogs->messages)
-            told.append(message.text);
-        return told;
+        return dialogs->messageTexts();
     };
     QStringList told;
     {

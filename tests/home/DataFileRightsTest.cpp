@@ -52,10 +52,7 @@ protected:
     {
         dialogs->messages.clear();
         EXPECT_TRUE(home::checkProgramFolder(nullptr, home::Accueil::DesignCaption.toString()));
-        QStringList told;
-        for (const platform::Message &message : dialogs->messages)
-            told.append(message.text);
-        return told;
+        return dialogs->messageTexts();
     }
 
     // In a child without privileges: the save's words, whether it made a

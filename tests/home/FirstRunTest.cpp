@@ -126,10 +126,7 @@ protected:
         app::state() = {};
         app::screens().show<home::Accueil>();
         app::screens().unload(home::Accueil::Name);
-        QStringList told;
-        for (const platform::Message &message : dialogs->messages)
-            told.append(message.text);
-        return told;
+        return dialogs->messageTexts();
     }
     // The folder as a first start finds it once it made its identity.
     void emptyTheFolder() const

@@ -139,10 +139,7 @@ protected:
     {
         dialogs->messages.clear();
         EXPECT_TRUE(home::checkProgramFolder(nullptr, home::Accueil::DesignCaption.toString()));
-        QStringList told;
-        for (const platform::Message &message : dialogs->messages)
-            told.append(message.text);
-        return told;
+        return dialogs->messageTexts();
     }
 
     // Every file of the current program folder but its identity, which a
@@ -391,8 +388,7 @@ TEST_F(StrayJournalTest, TheCutFarmReadOnlySaysSoAndIsPutBackOnceWritable)
         restore->DriveList->setPlaces({QStringLiteral("/"), m_folder.path()});
         restore->DriveList->setListIndex(1);
         restore->CommandSauve_Click();
-        for (const platform::Message &message : dialogs->messages)
-            messages.append(message.text);
+        messages += dialogs->messageTexts();
         return messages.join(u'\n');
     });
     if (!told)

@@ -101,13 +101,6 @@ protected:
         return readBytes(u"Registre/K7Parcelles.fic").mid((slot - 1) * 1141, 1141);
     }
 
-    QStringList messageTexts()
-    {
-        QStringList texts;
-        for (const platform::Message &message : dialogs->messages)
-            texts << message.text;
-        return texts;
-    }
 };
 
 TEST_F(RegisterScreenTest, OpensOnTheRegisterWithItsListsAndAnEmptyCard)
@@ -273,7 +266,7 @@ TEST_F(RegisterScreenTest, SurfaceWarningsAreShownAndTheTypedValuesStay)
     screen->TextNb[areabox::Spe]->setText(u"9"_qs);
     screen->TextNb_LostFocus(areabox::Spe);
 
-    EXPECT_EQ(messageTexts(),
+    EXPECT_EQ(dialogs->messageTexts(),
               QStringList({u"Attention ! La superficie de la parcelle est supérieure à la superficie "
                            u"disponible de l'ilôt"_qs,
                            u"Attention ! Superficie supérieure à la superficie cultivable"_qs}));
@@ -298,7 +291,7 @@ TEST_F(RegisterScreenTest, ANewIsletIsConfirmedInTheFrameAndFillsTheAreas)
     EXPECT_EQ(screen->FrameIlot->Caption(), u" Ilôt n° 007"_qs);
 
     screen->ImageIlotOui_Click(); // no surface yet
-    EXPECT_EQ(messageTexts(), QStringList({u"Veuillez rentrer un numéro d'Ilôt"_qs,
+    EXPECT_EQ(dialogs->messageTexts(), QStringList({u"Veuillez rentrer un numéro d'Ilôt"_qs,
                                            u"Veuillez rentrer une Surface pour l'Ilôt"_qs}));
     screen->TextNbIlot[0]->setText(u"12.5"_qs);
     screen->ImageIlotOui_Click();
@@ -334,7 +327,7 @@ TEST_F(RegisterScreenTest, TheDrawingHandOffWritesItsFilesAndStartsTheProgram)
     writeFixture();
     K7_ProposExplParc *screen = open();
     screen->ImagePhoto_Click(); // no parcel opened
-    EXPECT_EQ(messageTexts(), QStringList{u"Vous devez enregistrer la parcelle avant d'accéder aux Tracés"_qs});
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{u"Vous devez enregistrer la parcelle avant d'accéder aux Tracés"_qs});
 
     writeBytes(u"Superficies.exe", "");
     screen->GridParc->setRow(1);
@@ -461,7 +454,7 @@ TEST_F(RegisterScreenTest, IsletsAreEditedInTheGridAndDeletedOnlyWithoutParcels)
 
     screen->GridIlot->setRow(1); // islet 1 still has its parcel
     screen->GridIlot_KeyDown(46, 0);
-    EXPECT_EQ(messageTexts(), QStringList{u"Pour supprimer un Ilôt, vous devez d'abord supprimer toutes "
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{u"Pour supprimer un Ilôt, vous devez d'abord supprimer toutes "
                                           u"les parcelles de l'Ilôt"_qs});
 
     screen->GridIlot->setRow(3);
