@@ -3,6 +3,7 @@
 #include "support/XWindows.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QScrollArea>
 #include <QWidget>
@@ -82,8 +83,18 @@ QString pointerOver(XWindows &x, QWidget *target, std::optional<QPoint> at)
             x.movePointer(place = now);
         return target->underMouse() && knowsItsPlace(x, target->window());
     };
-    if (x.waitFor(pointed, 5000))
-        return {};
+    // A window the window manager or the program is still moving would take
+    // the clicks elsewhere: the pointer rests over the target a moment, the
+    // window standing still, before the person clicks.
+    const QDeadlineTimer deadline(5000);
+    while (x.waitFor(pointed, int(deadline.remainingTime()))) {
+        const QPoint pointedAt = place;
+        x.waitFor([] { return false; }, 100);
+        if (pointed() && place == pointedAt)
+            return {};
+        if (deadline.hasExpired())
+            break;
+    }
     return target->objectName() + QStringLiteral(": the pointer over it never reached it");
 }
 
