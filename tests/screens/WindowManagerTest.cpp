@@ -3,9 +3,9 @@
 // register opens with its surfaces, ZNT and maxima beside its grid, whole in
 // view, and keeps them so and its size after its message and as a parcel is
 // entered, and the register, the spreading register and the notes open with
-// nothing cut and nothing out of view that the window could show; every
-// screen opened in turn in one program opens within the screen, its save
-// picture in view; choosing « Société » on the farm sheet
+// nothing cut and nothing out of view that the window could show, the notes'
+// totals whole; every screen opened in turn in one program opens within the
+// screen, its save picture in view; choosing « Société » on the farm sheet
 // moves nothing; the treatment's, the application's and
 // the harvest's equipment, picked from their lists with the mouse, shows in
 // its box as wide as in the platform's font, and the harvest's complements
@@ -217,6 +217,21 @@ TEST_F(WindowManagerTest, TheSpreadingRegisterAndTheNotesShowNoHeadingOrTotalCut
             const std::unique_ptr<Told> told = opened(QString::fromLatin1(screen), farm);
             EXPECT_THAT(told->faults(), IsEmpty()) << told->output.toStdString();
         }
+    }
+}
+
+// The notes with the farm's parcels retained open with every cell of the
+// selection's totals, « Minéraux » and « HZNT », whole in view under the
+// parcels' grid, on both farms.
+TEST_F(WindowManagerTest, TheNotesShowTheirSelectionsTotalsWholeAsTheyOpen)
+{
+    if (qEnvironmentVariableIsSet("QT_FONT_DPI"))
+        GTEST_SKIP() << "the laptop's view in the platform's font; a larger font scrolls the totals into view";
+    for (const QStringList &farm : {QStringList(), QStringList{u"--widest"_qs}}) {
+        const std::unique_ptr<Told> told =
+            opened(QStringLiteral("K7_EnrObs"), farm + QStringList{u"--whole-in-view"_qs, u"GridSup(0),GridSup(1)"_qs});
+        EXPECT_THAT(notWholeInView(*told), IsEmpty()) << told->output.toStdString();
+        EXPECT_THAT(told->faults(), IsEmpty()) << told->output.toStdString();
     }
 }
 
