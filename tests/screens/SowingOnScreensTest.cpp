@@ -1,6 +1,8 @@
 // A sowing as the farmer makes it with the mouse, on a farm written through
 // the program's own screens: its stock box shows the stock its save stores,
-// whatever the order of the seed's pick and « CIPAN ».
+// whatever the order of the seed's pick and « CIPAN », and a sowing deleted
+// while the general journal is open is gone from it once « Parcelles » has
+// built it again, on the screen and on paper.
 #include "FarmByScreens.h"
 #include "ProgramScreens.h"
 
@@ -9,12 +11,17 @@
 #include "catalogues/K7_ProposSem.h"
 #include "catalogues/SeedCard.h"
 #include "catalogues/SeedRecord.h"
+#include "panel/ParcelSelectionPanel.h"
 #include "platform/CheckBox.h"
+#include "platform/CommandButton.h"
+#include "platform/FlexGrid.h"
 #include "platform/ImageButton.h"
 #include "platform/MaskEdBox.h"
 #include "platform/TextBox.h"
 #include "records/K7_EnrSemis.h"
 #include "records/SowingRecord.h"
+#include "reports/K7_ConsJournal.h"
+#include "reports/K7_ConsJournalGeneral.h"
 #include "storage/CountFile.h"
 #include "storage/FileWrite.h"
 #include "storage/RecordFile.h"
@@ -127,6 +134,56 @@ TEST_F(SowingOnScreensTest, TheStockShownIsTheStockStoredWhateverTheOrderOfThePi
     ASSERT_EQ(screen->CheckCipan->Value(), platform::CheckBox::Checked);
     pickTheSeed(screen);
     EXPECT_EQ(sowAt(screen, u"12.5"_qs), QStringList(3, u"12.50"_qs));
+}
+
+TEST_F(SowingOnScreensTest, ASowingDeletedWhileTheGeneralJournalIsOpenIsGoneAfterParcelles)
+{
+    records::K7_EnrSemis *sowing = sowingScreen();
+    pickTheSeed(sowing);
+    sowAt(sowing, u"12.5"_qs);
+    app::screens().unload(records::K7_EnrSemis::Name);
+
+    auto *journal = farmhand::show<reports::K7_ConsJournalGeneral>();
+    const auto journalRows = [journal] {
+        QStringList rows;
+        for (int row = 1; row < journal->GridJournal->Rows(); ++row) {
+            QStringList cells;
+            for (int col = 0; col < journal->GridJournal->Cols(); ++col)
+                cells << journal->GridJournal->TextMatrix(row, col).trimmed();
+            rows << cells.join(u'|');
+        }
+        return rows;
+    };
+    const auto printed = [&] {
+        dialogs->answerPrinter(true);
+        click(journal->ImageImpr);
+        QStringList texts;
+        for (const auto &text : dialogs->printJobs.back()->texts)
+            texts << text.text;
+        for (const auto &cell : dialogs->printJobs.back()->cells)
+            texts << cell.shown;
+        return texts;
+    };
+    ASSERT_EQ(journalRows().filter(Wheat).size(), 1);
+    ASSERT_FALSE(printed().filter(Wheat).isEmpty());
+
+    // "Historique", the sowing opened from the index and deleted there.
+    click(journal->Panel->CommandParc[5]);
+    auto *index = app::screens().find<reports::K7_ConsJournal>();
+    ASSERT_NE(index, nullptr);
+    doubleClickCell(*index->GridJournal, 1, 1);
+    QWidget *correction = app::screens().find(u"K7_ConsSemis");
+    ASSERT_NE(correction, nullptr);
+    dialogs->answerMessage(platform::MsgAnswer::Yes);
+    click(farmhand::control<platform::ImageButton>(correction, u"ImageSuiteNon"_qs));
+    // The deferred return to the index.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(app::screens().find(u"K7_ConsSemis"), nullptr);
+
+    click(journal->Panel->CommandParc[0]); // "Parcelles"
+    EXPECT_EQ(journalRows().filter(Wheat), QStringList());
+    EXPECT_EQ(printed().filter(Wheat), QStringList());
 }
 
 } // namespace sowingonscreens
