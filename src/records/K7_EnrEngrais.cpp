@@ -11,6 +11,7 @@
 #include "catalogues/PeriodGridScreen.h"
 #include "cropplan/ForecastPlanLine.h"
 #include "panel/ParcelSelectionPanel.h"
+#include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
@@ -273,7 +274,12 @@ void K7_EnrEngrais::ImageSuiteOui_Click()
     std::vector<FertilisationParcel> parcels;
     for (std::size_t i = 0; i < retained.size(); ++i)
         parcels.push_back({Panel->model().rows()[i].slot, retained[i]});
-    const FertilisationSaveResult result = saveFertilisation(input, parcels);
+    const QString column = Panel->model().headers().value(Panel->model().surfaceColumn());
+    const FertilisationSaveResult result =
+        saveFertilisation(input, parcels, [&](const std::vector<FertilisationParcel> &nothing) {
+            platform::msgBox(this, nothingReceivedMessage(nothing, column), platform::MsgButtons::Ok,
+                             platform::MsgIcon::Information, fert::SaveTitle.toString());
+        });
     if (result.outcome == InterventionSaveOutcome::Saved) {
         ImagePlanFermer_Click();
         ResetFertilisationEntry();

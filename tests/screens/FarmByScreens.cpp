@@ -118,7 +118,8 @@ void lengthenEveryList()
         addEquipment(word, (word.toString() + u' ' + words).left(40), {tractor, implement});
 }
 
-void addParcel(const QString &name, const QString &area, const QString &isletArea)
+void addParcel(const QString &name, const QString &area, const QString &isletArea,
+               const QList<std::pair<int, QString>> &areas)
 {
     auto *screen = show<parcels::K7_ProposExplParc>();
     screen->ComboIlot->setText(u"1"_qs);
@@ -132,6 +133,10 @@ void addParcel(const QString &name, const QString &area, const QString &isletAre
     screen->Text[parcels::cardtext::Name]->setText(name);
     screen->TextNb[parcels::areabox::Gross]->setText(area);
     screen->TextNb_LostFocus(parcels::areabox::Gross);
+    for (const auto &[box, text] : areas) {
+        screen->TextNb[box]->setText(text);
+        screen->TextNb_LostFocus(box);
+    }
     screen->ImageSuiteOui_Click();
     app::screens().unload(parcels::K7_ProposExplParc::Name);
 }
@@ -191,13 +196,16 @@ void retainGroup(panel::ParcelSelectionPanel *panel, const QString &group)
     panel->ImageGroupesOui_Click();
 }
 
-void addManure(int species, const QString &name, const QStringList &contents)
+void addManure(int species, const QString &name, const QStringList &contents, const QString &form)
 {
     auto *screen = show<catalogues::K7_ProposAmendOrg>();
     screen->OptionAmend_Click(species);
     screen->TextEngr[0]->setText(name);
     for (int i = 0; i < contents.size(); ++i)
         screen->TextCompo[i]->setText(contents[i]);
+    if (!form.isEmpty()) {
+        EXPECT_TRUE(pickItem(screen->ComboEngr[1], form)) << form.toStdString();
+    }
     screen->ImageSuiteOui_Click();
     app::screens().unload(catalogues::K7_ProposAmendOrg::Name);
     settle();

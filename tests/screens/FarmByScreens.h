@@ -69,8 +69,10 @@ void addListItem(QStringView editor, const QString &item);
 void lengthenEveryList();
 
 // A parcel of `area` hectares typed into the register, in islet 1 (created
-// with it the first time, of `isletArea` hectares).
-void addParcel(const QString &name, const QString &area, const QString &isletArea = QStringLiteral("150"));
+// with it the first time, of `isletArea` hectares), then each of `areas`,
+// an area box's index (parcels::areabox) and its text, typed and left.
+void addParcel(const QString &name, const QString &area, const QString &isletArea = QStringLiteral("150"),
+               const QList<std::pair<int, QString>> &areas = {});
 
 // In the crop nomenclature screen a screen opened: the crop of that family.
 void pickCrop(const QString &family, const QString &crop);
@@ -94,9 +96,10 @@ cropplan::K7_EnrAssol *fillCropPlan(const PlannedCrop &plan);
 void retainGroup(panel::ParcelSelectionPanel *panel, const QString &group);
 
 // A manure card of the species `species` (the catalogue's option, 0 for
-// cattle) saved with its name and its N, P2O5 and K2O a unit; every other
-// box as the card's reset leaves it.
-void addManure(int species, const QString &name, const QStringList &contents);
+// cattle) saved with its name, its N, P2O5 and K2O a unit and, when given,
+// its form picked (« Fumier et fientes »); every other box as the card's
+// reset leaves it.
+void addManure(int species, const QString &name, const QStringList &contents, const QString &form = {});
 
 // A pairing's time per hectare and hourly cost as its card's boxes take them.
 struct PairingRate {

@@ -43,3 +43,13 @@ inline bool pickItemWithTheMouse(QComboBox *combo, const QString &text)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
     return combo->currentIndex() == index;
 }
+
+// The person's typing over a box: a left click in it, its whole text
+// selected and replaced by `text`, then Tab to leave it.
+inline void typeOver(QWidget *box, const QString &text)
+{
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+}
