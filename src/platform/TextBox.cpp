@@ -13,6 +13,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -85,9 +86,15 @@ void TextBox::setLeftAsItWas(LeftAsItWas rule)
     m_leftAsItWas = rule;
 }
 
+void TextBox::setChangedWhile(std::function<bool()> othersChanged)
+{
+    m_othersChanged = std::move(othersChanged);
+}
+
 bool TextBox::leftAsItWas() const
 {
-    return m_leftAsItWas == LeftAsItWas::ChangesNothing && m_textAtFocus == text();
+    return m_leftAsItWas == LeftAsItWas::ChangesNothing && m_textAtFocus == text()
+           && !(m_othersChanged && m_othersChanged());
 }
 
 void TextBox::countNextLeaveAsChange()

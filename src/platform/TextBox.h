@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -63,8 +64,14 @@ public:
     // What leaving the box as it was does; the box remembers its text each
     // time it takes the focus.
     void setLeftAsItWas(LeftAsItWas rule);
-    // True when the box changes nothing left as it was and holds the text it
-    // held when it last took the focus.
+    // A box whose rule reads other boxes with its own (the minutes of a
+    // total, its hours too) counts as changed, left as it was, while
+    // `othersChanged` says they no longer hold what that rule last worked
+    // from.
+    void setChangedWhile(std::function<bool()> othersChanged);
+    // True when the box changes nothing left as it was, holds the text it
+    // held when it last took the focus, and the boxes its rule reads with it
+    // changed nothing either.
     bool leftAsItWas() const;
     // The next leave counts as a change whatever the text: a box whose rule
     // refused its text and gave it the focus back.
@@ -100,6 +107,7 @@ private:
 
     int m_maxLength = 0;
     LeftAsItWas m_leftAsItWas = LeftAsItWas::RunsTheRule;
+    std::function<bool()> m_othersChanged;
     std::optional<QString> m_textAtFocus;
 };
 

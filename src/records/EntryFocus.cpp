@@ -2,6 +2,7 @@
 
 #include "app/EntryKeys.h"
 #include "platform/Dialogs.h"
+#include "records/InterventionEntry.h"
 
 namespace records::parts {
 
@@ -60,9 +61,18 @@ void bindNumberBox(platform::TextBox *box, QObject *screen, const std::function<
 }
 
 void bindTimeBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *screen,
-                   const std::function<void(int)> &lostFocus, platform::LeftAsItWas unchanged)
+                   const std::function<void(int)> &lostFocus)
 {
-    bindBoxes(boxes, screen, app::FilterDigitKey, lostFocus, unchanged);
+    bindBoxes(boxes, screen, app::FilterDigitKey, lostFocus, platform::LeftAsItWas::RunsTheRule);
+}
+
+void bindCorrectionTimeBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *screen,
+                             const std::function<void(int)> &lostFocus, const TotalTime &costedFrom)
+{
+    bindBoxes(boxes, screen, app::FilterDigitKey, lostFocus, platform::LeftAsItWas::ChangesNothing);
+    boxes[box::TotalMinutes]->setChangedWhile([&boxes, &costedFrom] {
+        return totalShown(boxes[box::TotalHours]->Text(), boxes[box::TotalMinutes]->Text()) != costedFrom;
+    });
 }
 
 void leaveFocusedBox(QWidget *focused, platform::ControlArray<platform::TextBox> &numbers,

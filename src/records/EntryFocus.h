@@ -2,6 +2,7 @@
 
 #include "platform/ControlArray.h"
 #include "platform/TextBox.h"
+#include "records/WorkTime.h"
 
 #include <QString>
 
@@ -26,8 +27,14 @@ void bindNumberBox(platform::TextBox *box, QObject *screen, const std::function<
 // FocusColours and FilterDigitKey on every time box, the screen's LostFocus
 // handler for each.
 void bindTimeBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *screen,
-                   const std::function<void(int)> &lostFocus,
-                   platform::LeftAsItWas unchanged = platform::LeftAsItWas::RunsTheRule);
+                   const std::function<void(int)> &lostFocus);
+// The same on a correction, where a time box left as it was changes nothing,
+// but for the total minutes while the total the boxes show differs from
+// `costedFrom`, the one the time per hectare and the costs were last worked
+// out from: a total changed by its hours takes its rule as its minutes are
+// passed.
+void bindCorrectionTimeBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *screen,
+                             const std::function<void(int)> &lostFocus, const TotalTime &costedFrom);
 // A time box whose total its rule refused: a beep, and the box takes the
 // focus back, counted as changed when next left, so that its rule runs on
 // the emptied text.

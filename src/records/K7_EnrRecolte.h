@@ -81,7 +81,8 @@ public:
     app::CalendarFrame *FrameCalendrier = nullptr;
 
 protected:
-    // The correction's screen: a box left unchanged changes nothing.
+    // The correction's screen: a box left unchanged changes nothing, but
+    // the total minutes once the total differs from the one the costs follow.
     explicit K7_EnrRecolte(platform::LeftAsItWas unchanged);
 
     void Form_Load() override;

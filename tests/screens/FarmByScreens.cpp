@@ -6,6 +6,10 @@
 #include "catalogues/EquipmentScreen.h"
 #include "catalogues/EquipmentTypes.h"
 #include "catalogues/K7_ProposAmendOrg.h"
+#include "catalogues/K7_ProposEngraisMineraux.h"
+#include "catalogues/K7_ProposPhytos.h"
+#include "catalogues/K7_ProposSem.h"
+#include "catalogues/PhytoCard.h"
 #include "catalogues/PickListEditorMembers.h"
 #include "cropplan/K7_AssolGroupes.h"
 #include "cropplan/K7_EnrAssol.h"
@@ -18,12 +22,21 @@
 #include "platform/Form.h"
 #include "platform/ImageButton.h"
 #include "platform/ListBox.h"
+#include "platform/MaskEdBox.h"
+#include "platform/OptionButton.h"
 #include "platform/TextBox.h"
+#include "records/K7_EnrEngrais.h"
+#include "records/K7_EnrPhytos.h"
+#include "records/K7_EnrSemis.h"
 #include "register/K7_ProposExplParc.h"
 #include "storage/Save.h"
+#include "support/GridMouse.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +68,31 @@ void choose(platform::FlexGrid *grid, int column, const QString &text)
             return;
         }
     ADD_FAILURE() << "no row " << text.toStdString();
+}
+
+void click(QWidget *control)
+{
+    QTest::mouseClick(control, Qt::LeftButton);
+}
+void clickSave(QWidget *screen)
+{
+    click(control<platform::ImageButton>(screen, u"ImageSuiteOui"_qs));
+}
+
+// A record screen, the parcels of `group` retained, the option `family`
+// clicked where given, and the first product of `list` taken with a double
+// click.
+template <typename Screen>
+Screen *productPicked(const QString &group, platform::FlexGrid *Screen::*list,
+                      platform::OptionButton *(*family)(Screen *) = nullptr)
+{
+    auto *screen = show<Screen>();
+    retainGroup(screen->Panel, group);
+    if (family)
+        click(family(screen));
+    platform::FlexGrid &products = *(screen->*list);
+    doubleClickCell(products, 1, firstValueCol(products));
+    return screen;
 }
 
 } // namespace
@@ -238,6 +276,82 @@ void addEquipment(QStringView word, const QString &name, const QStringList &part
     fillEquipment(word, name, partners, rate)->ImageSuiteOui_Click();
     app::screens().unload(catalogues::equipmentTypeOf(word)->screen);
     settle();
+}
+
+void addSeedCard(const PlannedCrop &crop, const QString &equipment)
+{
+    for (const auto &[family, name] : {std::pair{u"Légumes, fleurs, fruits, divers..."_qs, u"Moutarde"_qs},
+                                       std::pair{crop.family, crop.crop}}) {
+        auto *card = show<catalogues::K7_ProposSem>();
+        card->TextSem_GotFocus(0);
+        pickCrop(family, name);
+        if (name == crop.crop) {
+            EXPECT_TRUE(pickItem(card->ComboSem[6], equipment));
+        }
+        clickSave(card);
+        app::screens().unload(catalogues::K7_ProposSem::Name);
+    }
+}
+
+void addFertiliserCard(const QString &equipment)
+{
+    auto *card = show<catalogues::K7_ProposEngraisMineraux>();
+    card->TextEngr[0]->setText(u"Ammonitrate 33.5"_qs);
+    card->TextCompo[0]->setText(u"33.5"_qs);
+    card->ComboEngr[3]->setListIndex(0);
+    EXPECT_TRUE(pickItem(card->ComboEngr[13], equipment));
+    clickSave(card);
+    app::screens().unload(catalogues::K7_ProposEngraisMineraux::Name);
+}
+
+void addPhytoCard(const QString &equipment)
+{
+    auto *card = show<catalogues::K7_ProposPhytos>();
+    click(card->OptionPhyto[2]);
+    card->TextPhyto[0]->setText(u"Opus New"_qs);
+    card->TextPhytoNb[catalogues::PhytoUnitPriceBox]->setText(u"7.50"_qs);
+    EXPECT_TRUE(pickItem(card->ComboPhyto[13], equipment));
+    clickSave(card);
+    app::screens().unload(catalogues::K7_ProposPhytos::Name);
+}
+
+QWidget *enterSowing(const QString &group, const QString &date)
+{
+    auto *screen = productPicked(group, &records::K7_EnrSemis::GridInter);
+    screen->MaskEdBoxDate->setText(date);
+    return screen;
+}
+
+QWidget *enterApplication(const QString &group, const QString &date)
+{
+    auto *screen = productPicked(group, &records::K7_EnrEngrais::GridEngrais);
+    screen->TextNb[4]->setText(u"300"_qs);
+    screen->TextNb_LostFocus(4);
+    screen->MaskEdBoxDate->setText(date);
+    return screen;
+}
+
+QWidget *enterTreatment(const QString &group, const QString &date)
+{
+    auto *screen = productPicked<records::K7_EnrPhytos>(
+        group, &records::K7_EnrPhytos::GridInter, [](records::K7_EnrPhytos *entry) { return entry->OptionPhyto[2]; });
+    screen->TextNb[4]->setText(u"2"_qs);
+    screen->TextNb_LostFocus(4);
+    screen->MaskEdBoxDate->setText(date);
+    return screen;
+}
+
+QSet<QWidget *> passThroughWithTab(QWidget *screen)
+{
+    QApplication::setActiveWindow(screen);
+    control<QWidget>(screen, u"MaskEdBoxDate"_qs)->setFocus(Qt::TabFocusReason);
+    QSet<QWidget *> passed;
+    for (QWidget *at = QApplication::focusWidget(); at && !passed.contains(at); at = QApplication::focusWidget()) {
+        passed.insert(at);
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(at, &tab);
+    }
+    return passed;
 }
 
 void addAddress(QStringView screenName, QStringView category, const QList<std::pair<int, QString>> &texts)

@@ -5,6 +5,7 @@
 // screen that writes it, driven by its controls and closed afterwards. What a
 // test then saves works on data the program itself produced.
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -117,6 +118,27 @@ void addEquipment(QStringView word, const QString &name, const QStringList &part
 // The same card, its screen left open before its save.
 catalogues::EquipmentScreen *fillEquipment(QStringView word, const QString &name, const QStringList &partners = {},
                                            const PairingRate &rate = {});
+
+// The product cards, each naming `equipment` as its list offers it: the
+// seed card of `crop` (a catch crop's card saved first, since the card
+// offers the drills' pairings once the catalogue lists a seed), a mineral
+// fertiliser's, and a fungicide's at 7.50 a litre.
+void addSeedCard(const PlannedCrop &crop, const QString &equipment);
+void addFertiliserCard(const QString &equipment);
+void addPhytoCard(const QString &equipment);
+
+// The sowing, application and treatment screens with the parcels of `group`
+// retained and the first product of their list taken with a double click
+// (a fungicide for the treatment), 300 of fertiliser or 2 litres of
+// fungicide a hectare and `date` typed: the screen, before its save.
+QWidget *enterSowing(const QString &group, const QString &date);
+QWidget *enterApplication(const QString &group, const QString &date);
+QWidget *enterTreatment(const QString &group, const QString &date);
+
+// Tab pressed from the screen's date box on, once round the screen, the
+// screen made the active window (focus moves in the active window only):
+// the controls passed through.
+QSet<QWidget *> passThroughWithTab(QWidget *screen);
 
 // An address book entry of the category `category` ("FournDiv") saved in
 // the screen `screen` ("K7_ProposTiers", "K7_PropExplBatPhytos") with the

@@ -13,17 +13,9 @@
 #include "catalogues/EquipmentRecords.h"
 #include "catalogues/EquipmentScreen.h"
 #include "catalogues/EquipmentTypes.h"
-#include "catalogues/K7_ProposEngraisMineraux.h"
-#include "catalogues/K7_ProposPhytos.h"
-#include "catalogues/K7_ProposSem.h"
-#include "catalogues/PhytoCard.h"
-#include "catalogues/SeedCard.h"
-#include "panel/ParcelSelectionPanel.h"
 #include "platform/ComboBox.h"
 #include "platform/FlexGrid.h"
 #include "platform/ImageButton.h"
-#include "platform/MaskEdBox.h"
-#include "platform/OptionButton.h"
 #include "platform/TextBox.h"
 #include "records/FertilisationRecord.h"
 #include "records/K7_EnrEngrais.h"
@@ -35,7 +27,6 @@
 #include "storage/FileWrite.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
-#include "support/GridMouse.h"
 #include "support/ProgramFolderTest.h"
 
 #include <QApplication>
@@ -84,87 +75,27 @@ QString date(const char *dayAndMonth)
     return QString::fromLatin1(dayAndMonth) + u'/' + QString::number(app::state().CurrentCampaign);
 }
 
-// The product cards, each naming `equipment` as its list offers it.
+// The product cards, each naming `equipment` as its list offers it, and the
+// record screens, the parcel retained and the card's product taken.
 
-// The seed card of the wheat; the card offers the drills' pairings once
-// the catalogue lists a seed, so a catch crop's card is saved first.
 void saveSeedCard(const QString &equipment)
 {
-    for (const auto &[family, crop] : {std::pair{u"Légumes, fleurs, fruits, divers..."_qs, u"Moutarde"_qs},
-                                       std::pair{Cereals.toString(), Wheat.toString()}}) {
-        auto *card = farmhand::show<catalogues::K7_ProposSem>();
-        card->TextSem_GotFocus(0);
-        farmhand::pickCrop(family, crop);
-        if (crop == Wheat) {
-            EXPECT_TRUE(pickItem(card->ComboSem[6], equipment));
-        }
-        clickSave(card);
-        app::screens().unload(catalogues::K7_ProposSem::Name);
-    }
-}
-
-void saveFertiliserCard(const QString &equipment)
-{
-    auto *card = farmhand::show<catalogues::K7_ProposEngraisMineraux>();
-    card->TextEngr[0]->setText(u"Ammonitrate 33.5"_qs);
-    card->TextCompo[0]->setText(u"33.5"_qs);
-    card->ComboEngr[3]->setListIndex(0);
-    EXPECT_TRUE(pickItem(card->ComboEngr[13], equipment));
-    clickSave(card);
-    app::screens().unload(catalogues::K7_ProposEngraisMineraux::Name);
-}
-
-// A fungicide at 7.50 a litre, 15.00 a hectare at the treatment's 2 litres.
-void savePhytoCard(const QString &equipment)
-{
-    auto *card = farmhand::show<catalogues::K7_ProposPhytos>();
-    click(card->OptionPhyto[2]);
-    card->TextPhyto[0]->setText(u"Opus New"_qs);
-    card->TextPhytoNb[catalogues::PhytoUnitPriceBox]->setText(u"7.50"_qs);
-    EXPECT_TRUE(pickItem(card->ComboPhyto[13], equipment));
-    clickSave(card);
-    app::screens().unload(catalogues::K7_ProposPhytos::Name);
-}
-
-// The record screens, the parcel retained and the card's product taken
-// from the list with a double click, what their saves need entered.
-
-template <typename Screen>
-Screen *productPicked(platform::FlexGrid *Screen::*list, platform::OptionButton *(*family)(Screen *) = nullptr)
-{
-    auto *screen = farmhand::show<Screen>();
-    farmhand::retainGroup(screen->Panel, Cereals.toString());
-    if (family)
-        click(family(screen));
-    platform::FlexGrid &products = *(screen->*list);
-    doubleClickCell(products, 1, firstValueCol(products));
-    return screen;
+    farmhand::addSeedCard({Cereals.toString(), Wheat.toString(), Cereals.toString()}, equipment);
 }
 
 QWidget *sowing()
 {
-    auto *screen = productPicked(&records::K7_EnrSemis::GridInter);
-    screen->MaskEdBoxDate->setText(date("15/10"));
-    return screen;
+    return farmhand::enterSowing(Cereals.toString(), date("15/10"));
 }
 
 QWidget *application()
 {
-    auto *screen = productPicked(&records::K7_EnrEngrais::GridEngrais);
-    screen->TextNb[4]->setText(u"300"_qs);
-    screen->TextNb_LostFocus(4);
-    screen->MaskEdBoxDate->setText(date("15/03"));
-    return screen;
+    return farmhand::enterApplication(Cereals.toString(), date("15/03"));
 }
 
 QWidget *treatment()
 {
-    auto *screen = productPicked<records::K7_EnrPhytos>(
-        &records::K7_EnrPhytos::GridInter, [](records::K7_EnrPhytos *entry) { return entry->OptionPhyto[2]; });
-    screen->TextNb[4]->setText(u"2"_qs);
-    screen->TextNb_LostFocus(4);
-    screen->MaskEdBoxDate->setText(date("20/04"));
-    return screen;
+    return farmhand::enterTreatment(Cereals.toString(), date("20/04"));
 }
 
 // An operation priced from its machine's pairing.
@@ -183,9 +114,9 @@ struct PricedOperation {
 const PricedOperation Operations[] = {
     {"sowing", u"Semis", Drill, saveSeedCard, sowing, storage::subpath::Sowings, records::SowingRecord::SlotLength,
      records::SowingFields, records::K7_EnrSemis::Name},
-    {"application", u"Epandeurs", Spreader, saveFertiliserCard, application, storage::subpath::Fertilisations,
+    {"application", u"Epandeurs", Spreader, farmhand::addFertiliserCard, application, storage::subpath::Fertilisations,
      records::FertilisationRecord::SlotLength, records::FertilisationFields, records::K7_EnrEngrais::Name},
-    {"treatment", u"Pulvés", Sprayer, savePhytoCard, treatment, storage::subpath::Treatments,
+    {"treatment", u"Pulvés", Sprayer, farmhand::addPhytoCard, treatment, storage::subpath::Treatments,
      records::PhytoRecord::SlotLength, records::TreatmentFields, records::K7_EnrPhytos::Name},
 };
 
