@@ -612,7 +612,8 @@ TEST_F(BackupRestoreTest, TheCausesOfAFailedCopyAreFrench)
         {"bad CRC", [&] { return writeZip(with({"ORVA3/Enreg/K7Journal.fic", "abcdef", 0100644, 0x12345678u})); },
          QStringLiteral("Sauvegarde invalide : L'archive est endommagée")},
         {"gone", [&] { return m_place.filePath(QStringLiteral("ORVA3-disparue.zip")); },
-         QStringLiteral("Sauvegarde invalide : Ce fichier n'existe pas")},
+         u"Le support n'a pas pu être lu (Ce fichier n'existe pas : "_qs + m_place.filePath(u"ORVA3-disparue.zip"_qs)
+             + u") : rien n'a été récupéré. Rebranchez-le, puis refaites la récupération."_qs},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
