@@ -203,14 +203,17 @@ void addManure(int species, const QString &name, const QStringList &contents)
     settle();
 }
 
-catalogues::EquipmentScreen *fillEquipment(QStringView word, const QString &name, const QStringList &partners,
-                                           const PairingRate &rate)
+namespace {
+
+catalogues::EquipmentScreen *equipmentCard(QStringView word, const QString &name,
+                                           const std::vector<Pairing> &pairings)
 {
     const catalogues::EquipmentType *type = catalogues::equipmentTypeOf(word);
     auto *screen = static_cast<catalogues::EquipmentScreen *>(show(type->screen));
     screen->MatosText[0]->setText(name);
-    if (!partners.isEmpty()) {
+    if (!pairings.empty())
         screen->FillAssociatedEquipment();
+    for (const auto &[partners, rate] : pairings) {
         for (const QString &partner : partners) {
             const int combo = pickItem(screen->ComboTract[0], partner) ? 0 : 1;
             EXPECT_TRUE(combo == 0 || pickItem(screen->ComboTract[1], partner)) << partner.toStdString();
@@ -225,11 +228,32 @@ catalogues::EquipmentScreen *fillEquipment(QStringView word, const QString &name
     return screen;
 }
 
-void addEquipment(QStringView word, const QString &name, const QStringList &partners, const PairingRate &rate)
+// A card's one pairing, or none without partners.
+std::vector<Pairing> pairingsOf(const QStringList &partners, const PairingRate &rate)
 {
-    fillEquipment(word, name, partners, rate)->ImageSuiteOui_Click();
+    if (partners.isEmpty())
+        return {};
+    return {{partners, rate}};
+}
+
+} // namespace
+
+catalogues::EquipmentScreen *fillEquipment(QStringView word, const QString &name, const QStringList &partners,
+                                           const PairingRate &rate)
+{
+    return equipmentCard(word, name, pairingsOf(partners, rate));
+}
+
+void addEquipment(QStringView word, const QString &name, const std::vector<Pairing> &pairings)
+{
+    equipmentCard(word, name, pairings)->ImageSuiteOui_Click();
     app::screens().unload(catalogues::equipmentTypeOf(word)->screen);
     settle();
+}
+
+void addEquipment(QStringView word, const QString &name, const QStringList &partners, const PairingRate &rate)
+{
+    addEquipment(word, name, pairingsOf(partners, rate));
 }
 
 void addAddress(QStringView screenName, QStringView category, const QList<std::pair<int, QString>> &texts)
