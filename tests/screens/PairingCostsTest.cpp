@@ -502,6 +502,57 @@ TEST_F(PairingCostsTest, AKeyTheCardKeepsWholeIsThePairingPickedWhateverKeyFollo
     expectJournalRecap({{{"11.00", "225.50"}, {"11.00", "225.50"}, {"26.00", "533.00"}}});
 }
 
+// A cost per hectare typed over the one the minutes derived, ✓ then clicked
+// as its box still has the focus.
+struct TypedOver {
+    const char *name;
+    std::initializer_list<std::pair<int, QStringView>> typed;
+    QString hourlyCost, costPerHa;
+    PricedWork treatment;
+};
+const TypedOver TypedCosts[] = {
+    // 60.00 an hour at 0 h 10 derives 10.20; 15 typed over it.
+    {"fifteen_over_ten_twenty",
+     {{0, u"60"}, {1, u"0"}, {2, u"10"}, {3, u"15"}},
+     u"88.24"_qs,
+     u"15.00"_qs,
+     {u"0"_qs, u"10"_qs, u"3"_qs, u"25"_qs, u"88.24"_qs, u"15.00"_qs, u"307.50"_qs}},
+    // 40.00 an hour at 1 h 59 derives 79.20; 1 typed over it gives 0.505 an
+    // hour, which would give 1.01 a hectare back.
+    {"one_over_seventy_nine_twenty",
+     {{0, u"40"}, {1, u"1"}, {2, u"59"}, {3, u"1"}},
+     u"0.51"_qs,
+     u"1.00"_qs,
+     {u"1"_qs, u"59"_qs, u"40"_qs, u"40"_qs, u"0.51"_qs, u"1.00"_qs, u"20.50"_qs}},
+};
+
+class TypedCostTest : public PairingCostsTest, public ::testing::WithParamInterface<TypedOver> {};
+
+// The cost per hectare typed last is the one the row, the stored pairing
+// and the treatment priced from it hold, the hourly cost following it.
+TEST_P(TypedCostTest, ACostPerHectareTypedLastIsTheCostStored)
+{
+    const TypedOver &c = GetParam();
+    auto *card = static_cast<catalogues::EquipmentScreen *>(
+        farmhand::show(catalogues::equipmentTypeOf(u"Pulvés")->screen));
+    QApplication::setActiveWindow(card);
+    card->MatosText[0]->setText(Sprayer.toString());
+    typePairingRow(card, Tractor, c.typed);
+    EXPECT_EQ(card->GridTracteurs->TextMatrix(1, 3), c.hourlyCost);
+    EXPECT_EQ(card->GridTracteurs->TextMatrix(1, 4), c.costPerHa);
+    clickSave(card);
+
+    using P = catalogues::TractorPairRecord;
+    const storage::Record pair = storage::RecordFile(storage::subpath::TractorPairs, P::SlotLength).read(1);
+    EXPECT_EQ(pair.trimmed(P::MatAssosCoutH), c.hourlyCost);
+    EXPECT_EQ(pair.trimmed(P::MatAssosCoutHa), c.costPerHa);
+    app::screens().unload(card->type().screen);
+    expectPriced(Operations[2], c.treatment);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, TypedCostTest, ::testing::ValuesIn(TypedCosts),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // A text typed in a card's equipment box, the first 80 characters of two
 // pairings' keys: told as the box is left, once; a pairing picked that its
 // key tells apart says nothing.
