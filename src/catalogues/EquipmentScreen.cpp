@@ -88,6 +88,7 @@ void EquipmentScreen::emptyEntryBoxes()
     }
     for (int index : TextNbTract.indices())
         TextNbTract[index]->setText({});
+    m_typedLast = TypedLast::HourlyCostOrTime;
     TextObsInter->setText({});
     app::emptyDateBox(MaskEdBoxDate[2]);
 }
@@ -323,9 +324,14 @@ void EquipmentScreen::ImageOKTract_Click(int index)
 
 void EquipmentScreen::ImageOKTractPlus_Click()
 {
-    // The image takes no focus: the box typed last may not have been left.
+    // The image takes no focus: the box that holds it is left first, as
+    // leaving it would; minutes it refuses add no row.
+    bool refused = false;
+    app::leaveFocusedBox(focusWidget(), TextNbTract, [&](int index) { refused = !pairingBoxLeft(index); });
+    if (refused)
+        return;
     PairingBoxes boxes = pairingBoxes();
-    if (settlePairingCosts(boxes) == PairingLeave::MinutesRefused) {
+    if (settlePairingCosts(boxes, m_typedLast) == PairingLeave::MinutesRefused) {
         refuseMinutes(boxes);
         return;
     }
@@ -336,16 +342,24 @@ void EquipmentScreen::ImageOKTractPlus_Click()
             {line->equipment, line->hours, line->minutes, line->hourlyCost, line->hectareCost});
     MatosTextTract->setText({});
     showPairingBoxes({});
+    m_typedLast = TypedLast::HourlyCostOrTime;
 }
 
 void EquipmentScreen::TextNbTract_LostFocus(int index)
 {
+    pairingBoxLeft(index);
+}
+
+bool EquipmentScreen::pairingBoxLeft(int index)
+{
     app::FocusColours(TextNbTract[index], false);
     PairingBoxes boxes = pairingBoxes();
-    if (leavePairingBox(boxes, index) == PairingLeave::MinutesRefused)
+    if (leavePairingBox(boxes, index) == PairingLeave::MinutesRefused) {
         refuseMinutes(boxes);
-    else
-        showPairingBoxes(boxes);
+        return false;
+    }
+    showPairingBoxes(boxes);
+    return true;
 }
 
 PairingBoxes EquipmentScreen::pairingBoxes() const

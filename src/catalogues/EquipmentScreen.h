@@ -110,6 +110,9 @@ private:
     void addShownControl(const ShownControl &shown, QGridLayout *layout, int &cell);
     QWidget *optionGroup(const ShownOptionGroup &shown);
     QWidget *pairingFrame();
+    // Leaving TextNbTract(index): its rules; false when they refused the
+    // minutes.
+    bool pairingBoxLeft(int index);
     // The pairing entry boxes TextNbTract(0) to (3), read and shown.
     PairingBoxes pairingBoxes() const;
     void showPairingBoxes(const PairingBoxes &boxes);
@@ -130,6 +133,9 @@ private:
     // What the date and check boxes showed of the card last shown.
     std::array<QString, 2> m_shownDates;
     std::array<int, 21> m_shownChecks{};
+    // The pairing box a key was typed in last, which a row added keeps as
+    // typed.
+    TypedLast m_typedLast = TypedLast::HourlyCostOrTime;
 };
 
 } // namespace catalogues

@@ -80,12 +80,8 @@ void leaveFocusedBox(QWidget *focused, platform::ControlArray<platform::TextBox>
                      platform::ControlArray<platform::TextBox> &times,
                      const std::function<void(int)> &timeLeft)
 {
-    for (int index : numbers.indices())
-        if (numbers[index] == focused && !numbers[index]->leftAsItWas())
-            numberLeft(index);
-    for (int index : times.indices())
-        if (times[index] == focused && !times[index]->leftAsItWas())
-            timeLeft(index);
+    app::leaveFocusedBox(focused, numbers, numberLeft);
+    app::leaveFocusedBox(focused, times, timeLeft);
 }
 
 void showText(platform::TextBox *box, const QString &text)

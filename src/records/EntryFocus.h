@@ -40,8 +40,9 @@ void bindCorrectionTimeBoxes(platform::ControlArray<platform::TextBox> &boxes, Q
 // the emptied text.
 void refuseTimeBox(platform::TextBox *box);
 // What a click on a save image runs first: the number box or time box
-// holding the focus runs its leave rules, as leaving it would (the date box
-// is the save's own to check, app::acceptedDate).
+// holding the focus runs its leave rules, as leaving it would
+// (app::leaveFocusedBox; the date box is the save's own to check,
+// app::acceptedDate).
 void leaveFocusedBox(QWidget *focused, platform::ControlArray<platform::TextBox> &numbers,
                      const std::function<void(int)> &numberLeft,
                      platform::ControlArray<platform::TextBox> &times,

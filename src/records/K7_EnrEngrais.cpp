@@ -8,6 +8,7 @@
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
+#include "catalogues/EquipmentPairing.h"
 #include "catalogues/PeriodGridScreen.h"
 #include "cropplan/ForecastPlanLine.h"
 #include "panel/ParcelSelectionPanel.h"
@@ -167,8 +168,9 @@ void K7_EnrEngrais::GridEngrais_DblClick()
         m_work.boxes.numbers[fert::CoeffN] = QStringLiteral("1.00");
     takeCategorySurface(pickedCategoryRow(card.mineral, picked->form, Panel->GridSup[0]->Row()));
     m_work.numberBoxLeft(box::QuantityPerHa);
-    m_work.pickEquipment(picked->equipment, equipmentPairing(picked->equipment, card.equipment,
-                                                             {SprayerPairing, SpreaderPairing}));
+    m_work.pickEquipment(picked->equipment,
+                         catalogues::findPairing(picked->equipment, catalogues::applicationPairings(card.equipment))
+                             .pairing);
     TextEnr[0]->setText(picked->name);
     TextEnr[1]->setText(picked->form);
     TextEnr[2]->setText(picked->periodType);

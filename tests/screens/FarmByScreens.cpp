@@ -30,6 +30,7 @@
 #include "records/K7_EnrSemis.h"
 #include "register/K7_ProposExplParc.h"
 #include "storage/Save.h"
+#include "support/BoxMouse.h"
 #include "support/GridMouse.h"
 
 #include <QApplication>
@@ -103,6 +104,12 @@ bool pickItem(platform::ComboBox *combo, const QString &text)
     if (index >= 0)
         combo->setListIndex(index);
     return index >= 0;
+}
+
+bool pickWithTheMouse(platform::ComboBox *combo, const QString &item)
+{
+    QApplication::processEvents();
+    return pickItemWithTheMouse(combo, item);
 }
 
 void firstRun()
@@ -249,14 +256,17 @@ void addManure(int species, const QString &name, const QStringList &contents, co
     settle();
 }
 
-catalogues::EquipmentScreen *fillEquipment(QStringView word, const QString &name, const QStringList &partners,
-                                           const PairingRate &rate)
+namespace {
+
+catalogues::EquipmentScreen *equipmentCard(QStringView word, const QString &name,
+                                           const std::vector<Pairing> &pairings)
 {
     const catalogues::EquipmentType *type = catalogues::equipmentTypeOf(word);
     auto *screen = static_cast<catalogues::EquipmentScreen *>(show(type->screen));
     screen->MatosText[0]->setText(name);
-    if (!partners.isEmpty()) {
+    if (!pairings.empty())
         screen->FillAssociatedEquipment();
+    for (const auto &[partners, rate] : pairings) {
         for (const QString &partner : partners) {
             const int combo = pickItem(screen->ComboTract[0], partner) ? 0 : 1;
             EXPECT_TRUE(combo == 0 || pickItem(screen->ComboTract[1], partner)) << partner.toStdString();
@@ -271,11 +281,32 @@ catalogues::EquipmentScreen *fillEquipment(QStringView word, const QString &name
     return screen;
 }
 
-void addEquipment(QStringView word, const QString &name, const QStringList &partners, const PairingRate &rate)
+// A card's one pairing, or none without partners.
+std::vector<Pairing> pairingsOf(const QStringList &partners, const PairingRate &rate)
 {
-    fillEquipment(word, name, partners, rate)->ImageSuiteOui_Click();
+    if (partners.isEmpty())
+        return {};
+    return {{partners, rate}};
+}
+
+} // namespace
+
+catalogues::EquipmentScreen *fillEquipment(QStringView word, const QString &name, const QStringList &partners,
+                                           const PairingRate &rate)
+{
+    return equipmentCard(word, name, pairingsOf(partners, rate));
+}
+
+void addEquipment(QStringView word, const QString &name, const std::vector<Pairing> &pairings)
+{
+    equipmentCard(word, name, pairings)->ImageSuiteOui_Click();
     app::screens().unload(catalogues::equipmentTypeOf(word)->screen);
     settle();
+}
+
+void addEquipment(QStringView word, const QString &name, const QStringList &partners, const PairingRate &rate)
+{
+    addEquipment(word, name, pairingsOf(partners, rate));
 }
 
 void addSeedCard(const PlannedCrop &crop, const QString &equipment)
@@ -286,7 +317,7 @@ void addSeedCard(const PlannedCrop &crop, const QString &equipment)
         card->TextSem_GotFocus(0);
         pickCrop(family, name);
         if (name == crop.crop) {
-            EXPECT_TRUE(pickItem(card->ComboSem[6], equipment));
+            EXPECT_TRUE(pickWithTheMouse(card->ComboSem[6], equipment));
         }
         clickSave(card);
         app::screens().unload(catalogues::K7_ProposSem::Name);
@@ -299,7 +330,7 @@ void addFertiliserCard(const QString &equipment)
     card->TextEngr[0]->setText(u"Ammonitrate 33.5"_qs);
     card->TextCompo[0]->setText(u"33.5"_qs);
     card->ComboEngr[3]->setListIndex(0);
-    EXPECT_TRUE(pickItem(card->ComboEngr[13], equipment));
+    EXPECT_TRUE(pickWithTheMouse(card->ComboEngr[13], equipment));
     clickSave(card);
     app::screens().unload(catalogues::K7_ProposEngraisMineraux::Name);
 }
@@ -310,7 +341,7 @@ void addPhytoCard(const QString &equipment)
     click(card->OptionPhyto[2]);
     card->TextPhyto[0]->setText(u"Opus New"_qs);
     card->TextPhytoNb[catalogues::PhytoUnitPriceBox]->setText(u"7.50"_qs);
-    EXPECT_TRUE(pickItem(card->ComboPhyto[13], equipment));
+    EXPECT_TRUE(pickWithTheMouse(card->ComboPhyto[13], equipment));
     clickSave(card);
     app::screens().unload(catalogues::K7_ProposPhytos::Name);
 }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 namespace catalogues {
 class EquipmentScreen;
@@ -118,6 +119,13 @@ void addEquipment(QStringView word, const QString &name, const QStringList &part
 // The same card, its screen left open before its save.
 catalogues::EquipmentScreen *fillEquipment(QStringView word, const QString &name, const QStringList &partners = {},
                                            const PairingRate &rate = {});
+// One of a card's pairings: the equipment it chains, at its rate.
+struct Pairing {
+    QStringList partners;
+    PairingRate rate;
+};
+// The same card with a row for each pairing, in their order.
+void addEquipment(QStringView word, const QString &name, const std::vector<Pairing> &pairings);
 
 // The product cards, each naming `equipment` as its list offers it: the
 // seed card of `crop` (a catch crop's card saved first, since the card
