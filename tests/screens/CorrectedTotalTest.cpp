@@ -4,15 +4,19 @@
 // the journal index, its total hours typed and its minutes passed with Tab
 // as they were, then modified, stores the time per hectare and the costs of
 // the new total (the harvest the new total itself). The same operation
-// opened and modified with nothing changed writes no byte anew, where what
+// opened and modified with nothing changed writes nothing at all, where what
 // its costs would be worked out again from its total differs from what its
-// entry stored. The farm is written through the program's own screens.
+// entry stored, and so does a charge's and an irrigation's. The farm is
+// written through the program's own screens.
 #include "FarmByScreens.h"
 #include "ProgramScreens.h"
 
 #include "app/ProcessState.h"
 #include "app/ScreenRegistry.h"
 #include "basic/FormatPicture.h"
+#include "catalogues/EquipmentScreen.h"
+#include "catalogues/K7_ProposChargesDiv.h"
+#include "platform/CheckBox.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/ImageButton.h"
@@ -24,15 +28,18 @@
 #include "records/InterventionRecord.h"
 #include "records/JournalEntry.h"
 #include "records/K7_ConsRecolte.h"
+#include "records/K7_EnrDivers.h"
 #include "records/K7_EnrInter.h"
 #include "records/K7_EnrRecolte.h"
 #include "records/PhytoRecord.h"
 #include "records/SowingRecord.h"
+#include "records/SpreadingRegisterLine.h"
 #include "reports/K7_ConsJournal.h"
 #include "storage/CountFile.h"
 #include "storage/FileWrite.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
+#include "storage/WriteFault.h"
 #include "support/GridMouse.h"
 #include "support/ProgramFolderTest.h"
 #include "support/WriteFaultSweep.h"
@@ -40,6 +47,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
+
+#include <functional>
 
 // Named, so that its helpers stand apart from those of the files it is
 // compiled beside.
@@ -83,13 +92,16 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The intervention and the harvest: both parcels retained, the machine's
-// pairing taken from the list with a double click, the date, the save.
+// The intervention, the irrigation, the harvest and the charge: both
+// parcels retained, the machine's pairing (or the charge) taken from the
+// list with a double click, what `typed` types, the date, the save.
 template <typename Screen>
-void recordWork(Screen *screen, const char *dayAndMonth)
+void recordWork(Screen *screen, const char *dayAndMonth, const std::function<void()> &typed = {})
 {
     farmhand::retainGroup(screen->Panel, Cereals.toString());
     doubleClickCell(*screen->GridInter, 1, firstValueCol(*screen->GridInter));
+    if (typed)
+        typed();
     screen->MaskEdBoxDate->setText(date(dayAndMonth));
     click(screen->ImageSuiteOui);
     app::screens().unload(Screen::Name);
@@ -107,10 +119,6 @@ struct CorrectedKind {
     // none for the kinds that keep none.
     std::optional<std::array<storage::TextField, 2>> globals;
     std::array<QStringView, 2> globalsAtThreeHours{};
-    // An application's modify leaves 214 and 216 in its entry's reserved
-    // texts, where the entry screen leaves blanks, and appends its line to
-    // the spreading register, as every modify of an application does.
-    bool application = false;
 };
 
 const CorrectedKind Kinds[] = {
@@ -119,7 +127,7 @@ const CorrectedKind Kinds[] = {
      {u"925.92", u"3703.68"}},
     {"application", u"K7_ConsEngrais", storage::subpath::Fertilisations, records::FertilisationRecord::SlotLength,
      records::FertilisationRecord::Head, records::FertilisationFields.work,
-     records::FertilisationFields.product.globals, {u"925.92", u"3703.68"}, true},
+     records::FertilisationFields.product.globals, {u"925.92", u"3703.68"}},
     // The fungicide's 15.00 a hectare besides.
     {"treatment", u"K7_ConsPhytos", storage::subpath::Treatments, records::PhytoRecord::SlotLength,
      records::PhytoRecord::Head, records::TreatmentFields.work, records::TreatmentFields.product.globals,
@@ -128,6 +136,21 @@ const CorrectedKind Kinds[] = {
      records::InterventionRecord::Head, records::InterventionRecord::Work, std::nullopt},
     {"harvest", records::K7_ConsRecolte::Name, storage::subpath::Harvests, records::HarvestRecord::SlotLength,
      records::HarvestRecord::Head, records::HarvestRecord::Work, std::nullopt},
+};
+
+// The corrections without a total time, their operation on 4.05 ha: a
+// charge of 123.45 a hectare (499.97), and an irrigation of 27 m3 a hectare
+// at 0.12 a m3 (109 m3 of its 109.35, 13.12), recorded after the
+// intervention.
+struct UntimedKind {
+    const char *name;
+    QStringView screen;
+    QStringView file; // of InterventionRecord slots
+    int recordNo;
+};
+const UntimedKind Untimed[] = {
+    {"charge", u"K7_ConsDivers", storage::subpath::Charges, 2},
+    {"irrigation", u"K7_ConsInter", storage::subpath::Interventions, 4},
 };
 
 // The time per hectare and in total, the hourly cost, the cost per hectare
@@ -186,6 +209,8 @@ protected:
         auto *intervention = farmhand::show<records::K7_EnrInter>();
         click(intervention->OptionMatos[1]); // "Sol"
         recordWork(intervention, "12/03");
+        recordIrrigation();
+        recordCharge();
         dialogs->answerMessage(platform::MsgAnswer::No); // the campaign stays open
         recordWork(farmhand::show<records::K7_EnrRecolte>(), "20/07");
         settle();
@@ -199,28 +224,67 @@ protected:
         settle();
     }
 
-    static storage::Record record(const CorrectedKind &kind, int recordNo)
+    static void recordIrrigation()
     {
-        return storage::RecordFile(kind.file, kind.slotLength).read(recordNo);
+        catalogues::EquipmentScreen *card = farmhand::fillEquipment(u"Irrigation", u"Enrouleur Irrifrance"_qs);
+        for (const auto &[box, figure] : {std::pair{0, u"0.12"_qs}, std::pair{1, u"300"_qs}}) {
+            card->TextNb[box]->setText(figure);
+            card->TextNb_LostFocus(box);
+        }
+        card->ImageSuiteOui_Click();
+        app::screens().unload(card->objectName());
+        auto *irrigation = farmhand::show<records::K7_EnrInter>();
+        click(irrigation->OptionMatos[5]); // "Irrigation"
+        recordWork(irrigation, "10/05", [irrigation] {
+            irrigation->TextNb[4]->setText(u"27"_qs);
+            irrigation->TextNb_LostFocus(4);
+        });
     }
 
-    // The operation's correction screen, opened with a double click on its
-    // line of the journal index, active as the desktop makes a window shown.
-    static QWidget *openCorrection(const CorrectedKind &kind, int recordNo)
+    static void recordCharge()
     {
-        const QString journalNo = QString::number(record(kind, recordNo).get(kind.head.Link));
+        auto *card = farmhand::show<catalogues::K7_ProposChargesDiv>();
+        EXPECT_TRUE(farmhand::pickItem(card->ComboType, u"Fermages, Loyers, Métayages"_qs));
+        card->ChargesDivText[0]->setText(u"Fermage des Grands Champs"_qs);
+        card->TextNb[0]->setText(u"123.45"_qs);
+        card->TextNb_LostFocus(0);
+        card->ImageSuiteOui_Click();
+        app::screens().unload(catalogues::K7_ProposChargesDiv::Name);
+        auto *charge = farmhand::show<records::K7_EnrDivers>();
+        click(charge->OptionMatos[2]);
+        recordWork(charge, "01/04");
+    }
+
+    static storage::Record record(QStringView file, int slotLength, int recordNo)
+    {
+        return storage::RecordFile(file, slotLength).read(recordNo);
+    }
+    static storage::Record record(const CorrectedKind &kind, int recordNo)
+    {
+        return record(kind.file, kind.slotLength, recordNo);
+    }
+
+    // The correction screen `name` of the operation of journal entry
+    // `journalNo`, opened with a double click on its line of the journal
+    // index, active as the desktop makes a window shown.
+    static QWidget *openCorrection(QStringView name, int journalNo)
+    {
         auto *index = app::screens().find<reports::K7_ConsJournal>();
         if (!index)
             index = farmhand::show<reports::K7_ConsJournal>();
         platform::FlexGrid &lines = *index->GridJournal;
         for (int row = lines.FixedRows(); row < lines.Rows(); ++row)
-            if (lines.TextMatrix(row, 8) == journalNo)
+            if (lines.TextMatrix(row, 8) == QString::number(journalNo))
                 doubleClickCell(lines, row, firstValueCol(lines));
-        QWidget *screen = app::screens().find(kind.screen);
-        EXPECT_NE(screen, nullptr) << kind.screen.toString().toStdString();
+        QWidget *screen = app::screens().find(name);
+        EXPECT_NE(screen, nullptr) << name.toString().toStdString();
         if (screen)
             QApplication::setActiveWindow(screen); // focus moves in the active window only
         return screen;
+    }
+    static QWidget *openCorrection(const CorrectedKind &kind, int recordNo)
+    {
+        return openCorrection(kind.screen, record(kind, recordNo).get(kind.head.Link));
     }
 
     // The modify clicked, "Oui" where the screen asks first.
@@ -272,42 +336,69 @@ TEST_F(CorrectedTotalTest, ATotalCorrectedByItsHoursAloneGivesTheTimePerHectareA
     }
 }
 
-// Each operation on 4.05 ha opened and modified with nothing changed, every
-// box passed with Tab: every data file as it was, byte for byte, but for
-// what an application's modify writes whatever it changed.
+// Each operation on 4.05 ha, those without a total time besides, opened
+// and modified with nothing changed, every box passed with Tab: not one call
+// to the disk, every data file as it was, and the screen gone back to the
+// journal index as a modify made goes.
 TEST_F(CorrectedTotalTest, ACorrectionThatChangesNothingWritesNoByteAnew)
 {
-    const auto dataFiles = [this](const CorrectedKind &kind) {
-        std::map<QString, QByteArray> files = dataFileContents(m_folder.path());
-        if (kind.application)
-            for (QStringView movements :
-                 {storage::subpath::SpreadingRegister, storage::subpath::SpreadingRegisterCounter})
-                files.erase(movements.toString());
-        return files;
+    const auto modifyUnchanged = [this](const char *name, QStringView screenName, int journalNo) {
+        SCOPED_TRACE(name);
+        const std::map<QString, QByteArray> before = dataFileContents(m_folder.path());
+        QWidget *screen = openCorrection(screenName, journalNo);
+        ASSERT_NE(screen, nullptr);
+        const QSet<QWidget *> passed = farmhand::passThroughWithTab(screen);
+        auto *minutes = control<platform::TextBox>(screen, u"TextNbEnrTps(3)"_qs);
+        EXPECT_EQ(passed.contains(minutes), minutes->isVisibleTo(screen));
+        const storage::DiskCallTrace disk;
+        modify(screen, name);
+        EXPECT_EQ(disk.calls().size(), 0u);
+        EXPECT_EQ(differingFiles(dataFileContents(m_folder.path()), before), "");
+        EXPECT_EQ(app::screens().find(screenName), nullptr);
+        EXPECT_NE(app::screens().find<reports::K7_ConsJournal>(), nullptr);
     };
     for (const CorrectedKind &kind : Kinds) {
-        SCOPED_TRACE(kind.name);
         ASSERT_EQ(storedWork(record(kind, 2), kind.work),
-                  (StoredWork{u"0"_qs, u"30"_qs, u"2"_qs, u"02"_qs, u"1234.56"_qs, u"617.28"_qs, u"2499.98"_qs}));
-        std::map<QString, QByteArray> expected = dataFiles(kind);
-        const int movements = storage::readCount(storage::subpath::SpreadingRegisterCounter);
-        if (kind.application) {
-            QByteArray &journal = expected[storage::subpath::Journal.toString()];
-            const int at = (record(kind, 2).get(kind.head.Link) - 1) * J::SlotLength;
-            storage::Record entry = storage::Record::fromBytes(journal.mid(at, J::SlotLength));
-            entry.set(J::Reserved.Text1, u"214");
-            entry.set(J::Reserved.Text3, u"216");
-            journal.replace(at, J::SlotLength, entry.bytes());
-        }
-        QWidget *screen = openCorrection(kind, 2);
-        ASSERT_NE(screen, nullptr);
-        EXPECT_TRUE(farmhand::passThroughWithTab(screen).contains(
-            control<platform::TextBox>(screen, u"TextNbEnrTps(3)"_qs)));
-        modify(screen, kind.name);
-        EXPECT_EQ(differingFiles(dataFiles(kind), expected), "");
-        EXPECT_EQ(storage::readCount(storage::subpath::SpreadingRegisterCounter),
-                  movements + (kind.application ? 1 : 0));
+                  (StoredWork{u"0"_qs, u"30"_qs, u"2"_qs, u"02"_qs, u"1234.56"_qs, u"617.28"_qs, u"2499.98"_qs}))
+            << kind.name;
+        modifyUnchanged(kind.name, kind.screen, record(kind, 2).get(kind.head.Link));
     }
+    using R = records::InterventionRecord;
+    for (const UntimedKind &kind : Untimed) {
+        const storage::Record recorded = record(kind.file, R::SlotLength, kind.recordNo);
+        ASSERT_EQ(recorded.trimmed(R::Work.Surface), u"4.05") << kind.name;
+        modifyUnchanged(kind.name, kind.screen, recorded.get(R::Head.Link));
+    }
+}
+
+// The application on 4.05 ha corrected by « Enfoui » ticked alone, its
+// quantity as recorded: the modify writes what every modify that changes
+// something writes, the record ticked, its entry marked 214 and 216, a
+// register line of no quantity appended, the fertiliser's stock as it was.
+TEST_F(CorrectedTotalTest, AnApplicationChangedByATickAloneIsWrittenAsEveryModify)
+{
+    using L = records::SpreadingRegisterLine;
+    const CorrectedKind &application = Kinds[1];
+    const storage::Record recorded = record(application, 2);
+    const int lines = storage::readCount(storage::subpath::SpreadingRegisterCounter);
+    const QByteArray cards = readBytes(storage::subpath::FertiliserProducts);
+    QWidget *screen = openCorrection(application, 2);
+    ASSERT_NE(screen, nullptr);
+    click(control<platform::CheckBox>(screen, u"CheckEnfoui"_qs));
+    modify(screen, application.name);
+
+    storage::Record ticked = recorded;
+    ticked.set(records::FertilisationRecord::Buried, qint16(1));
+    EXPECT_EQ(record(application, 2).bytes(), ticked.bytes());
+    const storage::Record entry =
+        storage::RecordFile(storage::subpath::Journal, J::SlotLength).read(recorded.get(application.head.Link));
+    EXPECT_EQ(entry.trimmed(J::Reserved.Text1), u"214");
+    EXPECT_EQ(entry.trimmed(J::Reserved.Text3), u"216");
+    ASSERT_EQ(storage::readCount(storage::subpath::SpreadingRegisterCounter), lines + 1);
+    const storage::Record line = storage::RecordFile(storage::subpath::SpreadingRegister, L::SlotLength).read(lines + 1);
+    EXPECT_EQ(line.get(L::SourceNo), 2);
+    EXPECT_EQ(line.trimmed(L::Quantity), u"0");
+    EXPECT_EQ(readBytes(storage::subpath::FertiliserProducts), cards);
 }
 
 } // namespace correctedtotal

@@ -30,8 +30,8 @@ struct RecordedOperation {
     records::OperationHead head;
     int recordNo; // on the parcel of 5.5 ha
     QStringView card = {};
-    // An application's modify leaves 214 and 216 in its entry's reserved
-    // texts, where the entry screen leaves blanks.
+    // An application's modify that changes something leaves 214 and 216
+    // in its entry's reserved texts, where the entry screen leaves blanks.
     bool marksEntry = false;
 };
 
@@ -146,10 +146,10 @@ TEST_F(CorrectionPassThrough, EveryKindKeepsWhatTheFarmerDidNotChange)
             if (!date.isNull()) {
                 expected.set(operation.head.Date, date);
                 expectedEntry.set(J::Date, date);
-            }
-            if (operation.marksEntry) {
-                expectedEntry.set(J::Reserved.Text1, u"214");
-                expectedEntry.set(J::Reserved.Text3, u"216");
+                if (operation.marksEntry) {
+                    expectedEntry.set(J::Reserved.Text1, u"214");
+                    expectedEntry.set(J::Reserved.Text3, u"216");
+                }
             }
             EXPECT_EQ(firstDifference(expected.bytes(),
                                       slot(operation.file, operation.slotLength, operation.recordNo).bytes()),
