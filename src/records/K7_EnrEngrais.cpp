@@ -276,7 +276,7 @@ void K7_EnrEngrais::ImageSuiteOui_Click()
     std::vector<FertilisationParcel> parcels;
     for (std::size_t i = 0; i < retained.size(); ++i)
         parcels.push_back({Panel->model().rows()[i].slot, retained[i]});
-    const QString column = Panel->model().headers().value(Panel->model().surfaceColumn());
+    const QString column = Panel->model().surfaceCaption();
     const FertilisationSaveResult result =
         saveFertilisation(input, parcels, [&](const std::vector<FertilisationParcel> &nothing) {
             platform::msgBox(this, nothingReceivedMessage(nothing, column), platform::MsgButtons::Ok,

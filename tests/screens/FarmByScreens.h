@@ -60,6 +60,9 @@ Control *control(QWidget *screen, const QString &name)
 // Picks the item of that text (blanks around it aside) in a combo box's
 // list, as the farmer picks it; false when the list has none.
 bool pickItem(platform::ComboBox *combo, const QString &text);
+// The item of that text picked from the combo's list with the mouse, once
+// its window has shown; false when the list has none.
+bool pickWithTheMouse(platform::ComboBox *combo, const QString &item);
 
 // The item typed into a whole-list editor and the list saved.
 void addListItem(QStringView editor, const QString &item);

@@ -181,7 +181,7 @@ TEST_F(NothingSpreadTest, AParcelWithoutAreaInTheCategoryIsToldOfAndGetsNothingA
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text,
               u"Les parcelles 001_001 « Le Pré » et 001_002 « La Côte » ne reçoivent rien : leur surface en "
-              u"« F F NEnf » est nulle. Aucun apport n'y est enregistré.");
+              u"« Fumiers et Fientes Non enfouis » est nulle. Aucun apport n'y est enregistré.");
     EXPECT_EQ(dialogs->messages[0].title, u"Enregistrement Fertilisation");
     EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Information);
 
