@@ -2,6 +2,7 @@
 
 #include "platform/KeyCodes.h"
 #include "platform/LineSelection.h"
+#include "platform/ShownText.h"
 #include "platform/Twips.h"
 
 #include <QAbstractButton>
@@ -147,6 +148,12 @@ protected:
     void focusOutEvent(QFocusEvent *event) override
     {
         Base::focusOutEvent(event);
+        // Before the screen's leave rules, which see the box as the farmer will.
+        if constexpr (std::is_base_of_v<QLineEdit, Base>)
+            showFromStartOnceLeft(*this, *event);
+        else if constexpr (std::is_base_of_v<QComboBox, Base>)
+            if (QLineEdit *edit = this->lineEdit())
+                showFromStartOnceLeft(*edit, *event);
         if constexpr (requires(Derived &d) { d.LostFocus(); }) {
             if (changesFocusInProgram(*this, *event))
                 derived().LostFocus();

@@ -1,5 +1,6 @@
 #include "platform/ShownText.h"
 
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLineEdit>
@@ -106,6 +107,12 @@ void showFromStart(QLineEdit *box)
 {
     if (!box->hasFocus())
         box->setCursorPosition(0);
+}
+
+void showFromStartOnceLeft(QLineEdit &box, const QFocusEvent &event)
+{
+    if (event.lostFocus() && event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason)
+        box.setCursorPosition(0);
 }
 
 namespace {
