@@ -11,6 +11,7 @@
 #include "storage/Save.h"
 #include "storage/SaveJournal.h"
 #include "storage/SaveUndo.h"
+#include "storage/WriteFault.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -122,6 +123,8 @@ StartCheck putBackInterruptedSave()
         check.failed = {path, error};
         check.owner = otherOwnerOf(check.save == InterruptedSave::FolderNotWritable ? programFolder() : path);
         check.journalReadable = journal.readable();
+        check.entryTorn = journal.entryTorn();
+        check.filesOfWholeEntries = journal.filesOfWholeEntries();
         return check;
     }
     // Stopped before its first flush, in any format and whoever's it is: no
