@@ -12,7 +12,6 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -56,24 +55,6 @@ WrittenBytes writtenBytes(qint64 offset, QByteArrayView bytes)
 QByteArray pieceChecksum(QByteArrayView piece)
 {
     return QCryptographicHash::hash(piece, QCryptographicHash::Blake2b_256).first(PieceChecksumSize);
-}
-
-QString newContentPattern(const QFileInfo &file)
-{
-    return file.absolutePath() + QStringLiteral("/.") + file.fileName() + QStringLiteral(".nouveau-XXXXXX");
-}
-
-QString keptContentName(const QFileInfo &file, int attempt)
-{
-    return file.absolutePath() + QStringLiteral("/.") + file.fileName()
-           + QStringLiteral(".ancien-%1-%2").arg(::getpid()).arg(attempt);
-}
-
-bool isSaveLeftover(const QString &name)
-{
-    static const QRegularExpression leftover(QStringLiteral(R"(^\..+\.(nouveau|ancien)-[A-Za-z0-9-]+$)"));
-    // Most names are no hidden ones: the pattern is not tried on them.
-    return name.startsWith(u'.') && leftover.match(name).hasMatch();
 }
 
 SaveJournal::~SaveJournal()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -62,15 +61,6 @@ using UndoEntry = std::variant<KeptSlots, KeptFile, MovedEntry>;
 // input, one entry at a time.
 inline constexpr qint64 MaxKeptBytesPerEntry = qint64(1) << 20;
 inline constexpr qint64 MaxJournalBytes = qint64(256) << 20;
-
-// The hidden names a save gives the files it leaves beside a data file while
-// it runs: the new content before it takes the file's place (a pattern for
-// QTemporaryFile), and the old content kept to put it back.
-QString newContentPattern(const QFileInfo &file);
-QString keptContentName(const QFileInfo &file, int attempt);
-// Whether an entry's name is one of those above, or a hidden work folder's
-// named as new content: what a save cut short leaves behind.
-bool isSaveLeftover(const QString &name);
 
 // The hidden file of the program folder where a save records each change
 // before making it. Left behind by a process that ended during a save, it is
