@@ -29,6 +29,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
 
 #include <cstdio>
 

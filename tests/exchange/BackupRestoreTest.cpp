@@ -5,7 +5,7 @@
 #include "exchange/Restore.h"
 #include "storage/FileWrite.h"
 #include "storage/FolderRemoval.h"
-#include "storage/SaveJournal.h"
+#include "storage/HiddenNames.h"
 #include "storage/WriteFault.h"
 #include "support/ChildProcess.h"
 #include "support/ProgramFolderTest.h"
@@ -67,7 +67,10 @@ protected:
     {
         storage::waitForFolderRemovals();
         QStringList left = QDir(m_folder.path()).entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot);
-        left.removeIf([](const QString &name) { return !storage::isSaveLeftover(name); });
+        left.removeIf([this](const QString &name) {
+            const storage::HiddenName *hidden = storage::hiddenNameOf(QFileInfo(path(name)), true);
+            return !hidden || hidden->settledBy != storage::StartStep::LeftoversRemoved;
+        });
         return left;
     }
 
