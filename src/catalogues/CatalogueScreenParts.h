@@ -52,7 +52,7 @@ void refillEquipmentPairs(platform::ComboBox *equipment, QStringView equipmentTy
 inline constexpr QStringView AlikePairingsText =
     u"La fiche ne garde que les %1 premiers caractères du Matériel, et ils sont les mêmes "
     u"pour les associations :\r%2\r"
-    u"Leurs temps et coûts sont différents : aucun ne sera repris dans les enregistrements faits avec ce "
+    u"Leurs temps et coûts sont différents : aucune ne sera reprise dans les enregistrements faits avec ce "
     u"produit. Raccourcissez le nom d'un de ces matériels pour que la fiche puisse les distinguer.";
 // The equipment combo of a product card, whose text the reader of `rule`
 // looks up: an item picked, or a text typed as the combo is left, that
