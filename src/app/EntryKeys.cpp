@@ -25,14 +25,6 @@ void discard(QLineEdit *box, int &keyAscii)
 
 } // namespace
 
-void leaveFocusedBox(const QWidget *focused, platform::ControlArray<platform::TextBox> &boxes,
-                     const std::function<void(int)> &left)
-{
-    for (int index : boxes.indices())
-        if (boxes[index] == focused && !boxes[index]->leftAsItWas())
-            left(index);
-}
-
 void FocusColours(QWidget *box, bool focused)
 {
     QPalette palette = box->palette();

@@ -1,10 +1,5 @@
 #pragma once
 
-#include "platform/ControlArray.h"
-#include "platform/TextBox.h"
-
-#include <functional>
-
 class QLineEdit;
 class QWidget;
 
@@ -29,12 +24,6 @@ void FilterDigitKey(QLineEdit *box, int &keyAscii);
 void EnterAsTab(QWidget *box, int keyCode);
 // Moves the focus to the next control of the tab order.
 void focusNextControl(QWidget *box);
-
-// What a picture that takes no focus (a save, a ✓) runs first: the box of
-// `boxes` that holds the focus runs its leave rules, `left`, as leaving it
-// would, unless it changes nothing left as it was (TextBox.h).
-void leaveFocusedBox(const QWidget *focused, platform::ControlArray<platform::TextBox> &boxes,
-                     const std::function<void(int)> &left);
 
 // The keys that delete the selected row of a grid or list: Backspace (8),
 // Delete (46) and Cancel (3, Ctrl+Break).

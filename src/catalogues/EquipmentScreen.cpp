@@ -324,12 +324,6 @@ void EquipmentScreen::ImageOKTract_Click(int index)
 
 void EquipmentScreen::ImageOKTractPlus_Click()
 {
-    // The image takes no focus: the box that holds it is left first, as
-    // leaving it would; minutes it refuses add no row.
-    bool refused = false;
-    app::leaveFocusedBox(focusWidget(), TextNbTract, [&](int index) { refused = !pairingBoxLeft(index); });
-    if (refused)
-        return;
     PairingBoxes boxes = pairingBoxes();
     if (settlePairingCosts(boxes, m_typedLast) == PairingLeave::MinutesRefused) {
         refuseMinutes(boxes);
@@ -347,19 +341,13 @@ void EquipmentScreen::ImageOKTractPlus_Click()
 
 void EquipmentScreen::TextNbTract_LostFocus(int index)
 {
-    pairingBoxLeft(index);
-}
-
-bool EquipmentScreen::pairingBoxLeft(int index)
-{
     app::FocusColours(TextNbTract[index], false);
     PairingBoxes boxes = pairingBoxes();
     if (leavePairingBox(boxes, index) == PairingLeave::MinutesRefused) {
         refuseMinutes(boxes);
-        return false;
+        return;
     }
     showPairingBoxes(boxes);
-    return true;
 }
 
 PairingBoxes EquipmentScreen::pairingBoxes() const
@@ -380,7 +368,7 @@ void EquipmentScreen::refuseMinutes(const PairingBoxes &boxes)
 {
     showPairingBoxes(boxes);
     platform::beep();
-    TextNbTract[2]->setFocus();
+    TextNbTract[2]->refuseLeave();
 }
 
 void EquipmentScreen::ImageOKInter_Click()

@@ -110,9 +110,6 @@ private:
     void addShownControl(const ShownControl &shown, QGridLayout *layout, int &cell);
     QWidget *optionGroup(const ShownOptionGroup &shown);
     QWidget *pairingFrame();
-    // Leaving TextNbTract(index): its rules; false when they refused the
-    // minutes.
-    bool pairingBoxLeft(int index);
     // The pairing entry boxes TextNbTract(0) to (3), read and shown.
     PairingBoxes pairingBoxes() const;
     void showPairingBoxes(const PairingBoxes &boxes);

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include <concepts>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -59,8 +60,10 @@ void keepTextReadableWhenDisabled(QWidget &box);
 // x, int y), MouseUp(...) with positions in twips, and DblClick(). A control
 // whose Qt base has no click of its own (labels, pictures) declares Click()
 // and `static constexpr bool ClickOnRelease = true`: Click then runs on the
-// release of the left button over it. Whichever the control, a double click
-// is one Click then one DblClick, never two Clicks.
+// release of the left button over it, unless the control's
+// `bool readyToClick()`, where it has one, runs first and says no. Whichever
+// the control, a double click is one Click then one DblClick, never two
+// Clicks.
 template <typename Derived, typename Base>
 class Control : public Base {
 public:
@@ -182,7 +185,7 @@ protected:
             // The release that ends a double click raises no second Click.
             const bool endsDoubleClick = std::exchange(m_doubleClicked, false);
             if (event->button() == Qt::LeftButton && !endsDoubleClick
-                && this->rect().contains(event->position().toPoint()))
+                && this->rect().contains(event->position().toPoint()) && clickGoesOn())
                 derived().Click();
         }
     }
@@ -207,6 +210,14 @@ private:
     }
 
     Derived &derived() { return static_cast<Derived &>(*this); }
+
+    bool clickGoesOn()
+    {
+        if constexpr (requires(Derived &d) { { d.readyToClick() } -> std::same_as<bool>; })
+            return derived().readyToClick();
+        else
+            return true;
+    }
 
     template <typename Raise>
     void raiseMouse(const QMouseEvent *event, Raise raise)

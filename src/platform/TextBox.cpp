@@ -6,9 +6,11 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QPalette>
 #include <QToolTip>
 #include <QValidator>
 
@@ -97,9 +99,50 @@ bool TextBox::leftAsItWas() const
            && !(m_othersChanged && m_othersChanged());
 }
 
-void TextBox::countNextLeaveAsChange()
+namespace {
+
+// How many leaves the rules refused so far: a rule may refuse another box's
+// text than the one left (the minutes of a total left by its hours).
+int refusedLeaves = 0;
+
+} // namespace
+
+void TextBox::refuseLeave()
 {
+    setFocus();
     m_textAtFocus.reset();
+    ++refusedLeaves;
+}
+
+bool TextBox::leaveInPlace()
+{
+    if (leftAsItWas())
+        return true;
+    const int refusedBefore = refusedLeaves;
+    const QPalette focusedLook = palette();
+    m_leavingInPlace = true;
+    emit LostFocus();
+    m_leavingInPlace = false;
+    const bool refused = refusedLeaves != refusedBefore;
+    if (window()->focusWidget() == this) {
+        if (palette() != focusedLook)
+            setPalette(focusedLook);
+        if (!refused)
+            m_textAtFocus = text();
+    }
+    return !refused;
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    if (!m_leavingInPlace) {
+        Control::focusOutEvent(event);
+        return;
+    }
+    // The rule being run moved the focus on: the box is left, its rules
+    // running once.
+    QLineEdit::focusOutEvent(event);
+    showFromStartOnceLeft(*this, *event);
 }
 
 int TextBox::room() const

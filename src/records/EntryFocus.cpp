@@ -40,8 +40,7 @@ void bindBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *screen
 void refuseTimeBox(platform::TextBox *box)
 {
     platform::beep();
-    box->setFocus();
-    box->countNextLeaveAsChange();
+    box->refuseLeave();
 }
 
 void bindNumberBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *screen,
@@ -73,15 +72,6 @@ void bindCorrectionTimeBoxes(platform::ControlArray<platform::TextBox> &boxes, Q
     boxes[box::TotalMinutes]->setChangedWhile([&boxes, &costedFrom] {
         return totalShown(boxes[box::TotalHours]->Text(), boxes[box::TotalMinutes]->Text()) != costedFrom;
     });
-}
-
-void leaveFocusedBox(QWidget *focused, platform::ControlArray<platform::TextBox> &numbers,
-                     const std::function<void(int)> &numberLeft,
-                     platform::ControlArray<platform::TextBox> &times,
-                     const std::function<void(int)> &timeLeft)
-{
-    app::leaveFocusedBox(focused, numbers, numberLeft);
-    app::leaveFocusedBox(focused, times, timeLeft);
 }
 
 void showText(platform::TextBox *box, const QString &text)

@@ -9,7 +9,6 @@
 #include <functional>
 
 class QObject;
-class QWidget;
 
 // How the number and time boxes of the record screens take and leave the
 // focus: their colours, the keys they take, the rule each runs as it is left.
@@ -39,14 +38,6 @@ void bindCorrectionTimeBoxes(platform::ControlArray<platform::TextBox> &boxes, Q
 // focus back, counted as changed when next left, so that its rule runs on
 // the emptied text.
 void refuseTimeBox(platform::TextBox *box);
-// What a click on a save image runs first: the number box or time box
-// holding the focus runs its leave rules, as leaving it would
-// (app::leaveFocusedBox; the date box is the save's own to check,
-// app::acceptedDate).
-void leaveFocusedBox(QWidget *focused, platform::ControlArray<platform::TextBox> &numbers,
-                     const std::function<void(int)> &numberLeft,
-                     platform::ControlArray<platform::TextBox> &times,
-                     const std::function<void(int)> &timeLeft);
 // A box's text set only when it differs, so that the box being typed in
 // keeps its cursor.
 void showText(platform::TextBox *box, const QString &text);

@@ -115,7 +115,6 @@ void K7_ConsRecolte::LoadHarvestRecord()
 
 void K7_ConsRecolte::ImageSuiteOui_Click()
 {
-    leaveFocusedBox();
     if (!app::acceptedDate(MaskEdBoxDate, Texts.title))
         return;
     readBoxes();

@@ -263,9 +263,6 @@ void K7_EnrEngrais::LabelPrecSuiv_Click(int index)
 
 void K7_EnrEngrais::ImageSuiteOui_Click()
 {
-    parts::leaveFocusedBox(
-        focusWidget(), TextNb, [this](int index) { TextNb_LostFocus(index); }, TextNbEnrTps,
-        [this](int index) { TextNbEnrTps_LostFocus(index); });
     if (!app::acceptedDate(MaskEdBoxDate, fert::SaveTitle))
         return;
     readBoxes();

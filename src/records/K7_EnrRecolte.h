@@ -91,8 +91,6 @@ protected:
 
     // Empties the entry's own texts (combos, options, observation, hour).
     void clearTexts();
-    // The box holding the focus runs its leave rules, as it would on a click.
-    void leaveFocusedBox();
     // The boxes' texts into the computations, and back.
     void readBoxes();
     void showBoxes();

@@ -248,7 +248,7 @@ TEST(TextBoxTest, ABoxLeftAsItWasChangesNothingOnlyWhenToldSo)
     EXPECT_TRUE(passThrough(passed, QString()));
     EXPECT_FALSE(passThrough(ruled, QString()));
     passed->setFocus();
-    passed->countNextLeaveAsChange();
+    passed->refuseLeave();
     other->setFocus();
     EXPECT_FALSE(passed->leftAsItWas());
 }

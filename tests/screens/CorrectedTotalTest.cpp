@@ -2,8 +2,9 @@
 // hectare and the costs that follow from it, however its boxes are passed:
 // an operation of each kind, recorded through its entry screen, opened from
 // the journal index, its total hours typed and its minutes passed with Tab
-// as they were, then modified, stores the time per hectare and the costs of
-// the new total (the harvest the new total itself). The same operation
+// as they were, or the modify clicked while they hold the focus, then
+// modified, stores the time per hectare and the costs of the new total (the
+// harvest the new total itself). The same operation
 // opened and modified with nothing changed writes nothing at all, where what
 // its costs would be worked out again from its total differs from what its
 // entry stored, and so does a charge's and an irrigation's. The farm is
@@ -298,42 +299,59 @@ protected:
                 ADD_FAILURE() << kind << ": " << message.text.toStdString();
         dialogs->messages.clear();
     }
-};
 
-// Each operation's total of 2 h 00 on 4 ha corrected by typing 3 over its
-// hours, its minutes « 00 » then passed with Tab as they were (clicked
-// first where Tab from the hours reaches another box): 0 h 45 a hectare,
-// 3 h 00, 925.92 a hectare and 3703.68 stored, the global costs with them.
-TEST_F(CorrectedTotalTest, ATotalCorrectedByItsHoursAloneGivesTheTimePerHectareAndCostsOfTheNewTotal)
-{
-    for (const CorrectedKind &kind : Kinds) {
-        SCOPED_TRACE(kind.name);
-        ASSERT_EQ(storedWork(record(kind, 1), kind.work),
-                  (StoredWork{u"0"_qs, u"30"_qs, u"2"_qs, u"00"_qs, u"1234.56"_qs, u"617.28"_qs, u"2469.12"_qs}));
-        QWidget *screen = openCorrection(kind, 1);
-        ASSERT_NE(screen, nullptr);
-        auto *hours = control<platform::TextBox>(screen, u"TextNbEnrTps(2)"_qs);
-        auto *minutes = control<platform::TextBox>(screen, u"TextNbEnrTps(3)"_qs);
-        click(hours);
-        QTest::keyClick(hours, Qt::Key_Backspace); // the time boxes empty on it
-        QTest::keyClicks(hours, u"3"_qs);
-        QTest::keyClick(hours, Qt::Key_Tab);
-        if (QApplication::focusWidget() != minutes)
-            click(minutes);
-        ASSERT_EQ(QApplication::focusWidget(), minutes);
-        ASSERT_EQ(minutes->Text(), u"00");
-        QTest::keyClick(minutes, Qt::Key_Tab);
-        EXPECT_NE(QApplication::focusWidget(), minutes);
-        modify(screen, kind.name);
+    // Each operation's total of 2 h 00 on 4 ha corrected by typing 3 over
+    // its hours, Tab then taking the focus into its minutes « 00 » (a click
+    // where Tab from the hours reaches another box), and the modify clicked
+    // once `leave` has run with the minutes holding the focus: 0 h 45 a
+    // hectare, 3 h 00, 925.92 a hectare and 3703.68 stored, the global costs
+    // with them.
+    void expectCorrectedByItsHours(const std::function<void(platform::TextBox *minutes)> &leave)
+    {
+        for (const CorrectedKind &kind : Kinds) {
+            SCOPED_TRACE(kind.name);
+            ASSERT_EQ(storedWork(record(kind, 1), kind.work),
+                      (StoredWork{u"0"_qs, u"30"_qs, u"2"_qs, u"00"_qs, u"1234.56"_qs, u"617.28"_qs, u"2469.12"_qs}));
+            QWidget *screen = openCorrection(kind, 1);
+            ASSERT_NE(screen, nullptr);
+            auto *hours = control<platform::TextBox>(screen, u"TextNbEnrTps(2)"_qs);
+            auto *minutes = control<platform::TextBox>(screen, u"TextNbEnrTps(3)"_qs);
+            click(hours);
+            QTest::keyClick(hours, Qt::Key_Backspace); // the time boxes empty on it
+            QTest::keyClicks(hours, u"3"_qs);
+            QTest::keyClick(hours, Qt::Key_Tab);
+            if (QApplication::focusWidget() != minutes)
+                click(minutes);
+            ASSERT_EQ(QApplication::focusWidget(), minutes);
+            ASSERT_EQ(minutes->Text(), u"00");
+            leave(minutes);
+            modify(screen, kind.name);
 
-        const storage::Record corrected = record(kind, 1);
-        EXPECT_EQ(storedWork(corrected, kind.work),
-                  (StoredWork{u"0"_qs, u"45"_qs, u"3"_qs, u"00"_qs, u"1234.56"_qs, u"925.92"_qs, u"3703.68"_qs}));
-        if (kind.globals) {
-            EXPECT_EQ(corrected.trimmed((*kind.globals)[0]), kind.globalsAtThreeHours[0]);
-            EXPECT_EQ(corrected.trimmed((*kind.globals)[1]), kind.globalsAtThreeHours[1]);
+            const storage::Record corrected = record(kind, 1);
+            EXPECT_EQ(storedWork(corrected, kind.work),
+                      (StoredWork{u"0"_qs, u"45"_qs, u"3"_qs, u"00"_qs, u"1234.56"_qs, u"925.92"_qs, u"3703.68"_qs}));
+            if (kind.globals) {
+                EXPECT_EQ(corrected.trimmed((*kind.globals)[0]), kind.globalsAtThreeHours[0]);
+                EXPECT_EQ(corrected.trimmed((*kind.globals)[1]), kind.globalsAtThreeHours[1]);
+            }
         }
     }
+};
+
+// The minutes passed with Tab as they were.
+TEST_F(CorrectedTotalTest, ATotalCorrectedByItsHoursAloneGivesTheTimePerHectareAndCostsOfTheNewTotal)
+{
+    expectCorrectedByItsHours([](platform::TextBox *minutes) {
+        QTest::keyClick(minutes, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), minutes);
+    });
+}
+
+// The modify clicked with the minutes still holding the focus, as leaving
+// them would have them left.
+TEST_F(CorrectedTotalTest, AModifyClickedFromTheMinutesOfATotalCorrectedByItsHoursGivesTheCostsOfTheNewTotal)
+{
+    expectCorrectedByItsHours([](platform::TextBox *) {});
 }
 
 // Each operation on 4.05 ha, those without a total time besides, opened

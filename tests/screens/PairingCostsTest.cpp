@@ -311,6 +311,26 @@ TEST_F(PairingCostsTest, APairingsCostPerHectareFollowsItsTimeWhateverTheOrderIt
     expectPriced(Operations[2], {u"0"_qs, u"10"_qs, u"3"_qs, u"25"_qs, u"60.00"_qs, u"10.20"_qs, u"209.10"_qs});
 }
 
+// Minutes above 59 typed last, ✓ then clicked as their box still has the
+// focus: leaving them refuses them, so that the click adds no row, the
+// minutes emptied with a beep and given the focus back.
+TEST_F(PairingCostsTest, MinutesAboveFiftyNineTypedLastAddNoRowOnTheClick)
+{
+    auto *card = static_cast<catalogues::EquipmentScreen *>(
+        farmhand::show(catalogues::equipmentTypeOf(u"Pulvés")->screen));
+    QApplication::setActiveWindow(card);
+    card->MatosText[0]->setText(Sprayer.toString());
+    platform::FlexGrid *rows = card->GridTracteurs;
+    const int shown = rows->Rows();
+    const int beeps = dialogs->beeps;
+    typePairingRow(card, Tractor, {{0, u"60"}, {1, u"0"}, {2, u"75"}});
+    EXPECT_EQ(rows->Rows(), shown);
+    EXPECT_EQ(rows->TextMatrix(rows->Rows() - 1, 0), QString());
+    EXPECT_EQ(card->TextNbTract[2]->Text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), card->TextNbTract[2]);
+    EXPECT_EQ(dialogs->beeps, beeps + 1);
+}
+
 // Tractors and implements that pairings chain: a front tractor with its
 // tank and either boom, two tractors of one make whose 40-character names
 // differ only in their last character, and a tractor of 39 characters,
