@@ -121,6 +121,15 @@ QString judgedByFilesText(const storage::StartCheck &check)
                                                              : identityText(check.identity) + QStringLiteral(", et ");
 }
 
+// The files the whole entries of a journal with a torn one name.
+QString filesOfWholeEntriesText(const storage::StartCheck &check)
+{
+    if (check.filesOfWholeEntries.isEmpty())
+        return {};
+    return QStringLiteral(", et cet enregistrement a pu modifier les fichiers que nomment les autres : ")
+           + check.filesOfWholeEntries.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 QString keptCopiesText(const QString &journal)
@@ -160,6 +169,8 @@ QString interruptedSaveText(const storage::StartCheck &check)
         return NotPutBack + QStringLiteral(" : son journal, ") + journalPath()
                + (check.failed.error != 0 ? QStringLiteral(", n'a pas pu être lu (") + failedCallText(check.failed) + u')'
                   : check.headerTorn      ? QStringLiteral(", est endommagé : son en-tête est illisible")
+                  : check.entryTorn       ? QStringLiteral(", est endommagé : une de ses entrées est illisible")
+                                                + filesOfWholeEntriesText(check)
                                           : QStringLiteral(", est endommagé"))
                + QStringLiteral(". Ce qu'ils contenaient avant est conservé dans ce journal et dans les fichiers "
                                 "cachés « .ancien » de leurs dossiers.")

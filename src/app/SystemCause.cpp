@@ -9,6 +9,16 @@
 
 namespace app {
 
+namespace {
+
+// The system's words, else its error number.
+QString causeOrNumber(const QString &cause, int error)
+{
+    return cause.isEmpty() ? QStringLiteral("Erreur du système n° %1").arg(error) : cause;
+}
+
+} // namespace
+
 QString systemCause(int error, FileUse use)
 {
     const bool reading = use == FileUse::Reading;
@@ -44,6 +54,12 @@ QString systemCause(int error, FileUse use)
         return QStringLiteral("Déplacement impossible d'un disque à un autre");
     case EBUSY:
         return QStringLiteral("Fichier ou dossier occupé par le système");
+    // The medium went while it was in use: a stick pulled out, its FUSE
+    // process gone (ENOTCONN), its device gone (ENODEV, ENXIO).
+    case ENOTCONN:
+    case ENODEV:
+    case ENXIO:
+        return QStringLiteral("Ce support n'est plus branché");
     default:
         return {};
     }
@@ -58,9 +74,18 @@ QString failedCallText(const storage::FailedCall &call)
     const QString cause =
         protectedFile ? QStringLiteral("Fichier protégé en écriture") : systemCause(call.error, FileUse::Writing);
     const QString owner = refused ? storage::otherOwnerOf(call.path) : QString();
-    return (cause.isEmpty() ? QStringLiteral("Erreur du système n° %1").arg(call.error) : cause)
-           + QStringLiteral(" : ") + place
+    return causeOrNumber(cause, call.error) + QStringLiteral(" : ") + place
            + (owner.isEmpty() ? QString() : QStringLiteral(", qui appartient à l'utilisateur « ") + owner + QStringLiteral(" »"));
+}
+
+QString failedReadText(const storage::FailedCall &call)
+{
+    return causeOrNumber(systemCause(call.error, FileUse::Reading), call.error) + QStringLiteral(" : ") + call.path;
+}
+
+QString unreadMediumText(const storage::FailedCall &call)
+{
+    return QStringLiteral("Le support n'a pas pu être lu (") + failedReadText(call) + u')';
 }
 
 QString refusedFileWayOut(const storage::FailedCall &call, QStringView then)

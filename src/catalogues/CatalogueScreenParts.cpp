@@ -19,6 +19,8 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 
+#include <memory>
+
 namespace catalogues {
 
 void refill(platform::ComboBox *combo, const QStringList &items, const std::vector<qint16> &data)
@@ -48,6 +50,33 @@ void refillEquipmentPairs(platform::ComboBox *equipment, QStringView equipmentTy
 {
     if (const std::optional<QStringList> pairs = equipmentPairs(equipmentType, otherType))
         refill(equipment, *pairs);
+}
+
+void watchEquipmentPairs(platform::ComboBox *equipment, const PairingRule &rule, QStringView title)
+{
+    // The text the combo took the focus with, or last told of: a combo left
+    // as it was says nothing again.
+    const auto seen = std::make_shared<QString>();
+    const auto tell = [equipment, rule, title, seen] {
+        *seen = equipment->Text();
+        const QStringList alike = findPairing(*seen, rule).alike;
+        if (alike.isEmpty())
+            return;
+        QStringList named;
+        for (const QString &key : alike)
+            named.append(QStringLiteral("« ") + key + QStringLiteral(" »"));
+        platform::beep();
+        platform::msgBox(equipment->window(),
+                         AlikePairingsText.toString().arg(QString::number(rule.keptIn.width), named.join(u'\r')),
+                         platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, title.toString());
+    };
+    QObject::connect(equipment, &platform::ComboBox::GotFocus, equipment,
+                     [equipment, seen] { *seen = equipment->Text(); });
+    QObject::connect(equipment, &platform::ComboBox::Click, equipment, tell);
+    QObject::connect(equipment, &platform::ComboBox::LostFocus, equipment, [equipment, seen, tell] {
+        if (equipment->Text() != *seen)
+            tell();
+    });
 }
 
 platform::Label *label(const QString &caption, QWidget *parent)

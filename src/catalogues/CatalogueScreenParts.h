@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogues/EditorList.h"
+#include "catalogues/EquipmentPairing.h"
 #include "catalogues/FertiliserCard.h"
 
 #include <QList>
@@ -46,6 +47,19 @@ void showStoragePlace(const platform::ComboBox *places, platform::TextBox *type,
 // exists; otherwise the combo keeps its list.
 void refillEquipmentPairs(platform::ComboBox *equipment, QStringView equipmentType,
                           QStringView otherType = {});
+// %1: the characters the card keeps of its equipment; %2: the pairings, one
+// a line.
+inline constexpr QStringView AlikePairingsText =
+    u"La fiche ne garde que les %1 premiers caractères du Matériel, et ils sont les mêmes "
+    u"pour les associations :\r%2\r"
+    u"Leurs temps et coûts sont différents : aucune ne sera reprise dans les enregistrements faits avec ce "
+    u"produit. Raccourcissez le nom d'un de ces matériels pour que la fiche puisse les distinguer.";
+// The equipment combo of a product card, whose text the reader of `rule`
+// looks up: an item picked, or a text typed as the combo is left, that
+// finds none of several pairings the card's field cuts alike (findPairing)
+// is said after a beep, with the exclamation icon and `title`, naming them;
+// the card still saves.
+void watchEquipmentPairs(platform::ComboBox *equipment, const PairingRule &rule, QStringView title);
 
 platform::Label *label(const QString &caption, QWidget *parent);
 // The composition grid GridMA: "Elément" and "%", one line per row.

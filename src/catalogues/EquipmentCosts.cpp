@@ -69,10 +69,12 @@ PairingLeave leavePairingBox(PairingBoxes &boxes, int box)
     return PairingLeave::Done;
 }
 
-PairingLeave settlePairingCosts(PairingBoxes &boxes)
+PairingLeave settlePairingCosts(PairingBoxes &boxes, TypedLast typed)
 {
     toMoney(boxes[HourlyCost]);
     toMoney(boxes[HectareCost]);
+    if (typed == TypedLast::CostPerHectare)
+        return minutesAccepted(boxes) ? PairingLeave::Done : PairingLeave::MinutesRefused;
     return leavePairingBox(boxes, basic::parseNumber(boxes[HourlyCost]) != 0 ? Minutes : HectareCost);
 }
 

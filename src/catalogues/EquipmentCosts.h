@@ -31,13 +31,19 @@ enum class PairingLeave {
 // leaving the cost per hectare derives the hourly cost, each when both the
 // cost and the time are not 0. Leaving the hours changes nothing.
 PairingLeave leavePairingBox(PairingBoxes &boxes, int box);
-// Adding the row: both costs in money form, then the box that derives a cost
-// left once more, whichever box was left last: the minutes, which derive the
-// cost per hectare from the hourly cost, or, with no hourly cost, the cost
-// per hectare, which derives the hourly cost. The row's costs so follow its
-// time whatever order the boxes were typed in; minutes above 59 are refused
-// as leaving them refuses them.
-PairingLeave settlePairingCosts(PairingBoxes &boxes);
+// The box a key was typed in last: the cost per hectare, or the hourly cost
+// or the time (or none).
+enum class TypedLast { HourlyCostOrTime, CostPerHectare };
+
+// Adding the row, once the box that holds the focus is left as leaving it
+// would: both costs in money form; then, from the hourly cost or the time
+// typed last, the minutes left once more, which derive the cost per hectare
+// from them, or, with no hourly cost, the cost per hectare, which derives
+// it. A cost per hectare typed last has derived the hourly cost as it was
+// left, and stays as typed. The row so holds the cost typed, and the other
+// follows it, whatever order the boxes were typed in; minutes above 59 are
+// refused as leaving them refuses them.
+PairingLeave settlePairingCosts(PairingBoxes &boxes, TypedLast typed);
 
 // Leaving a box of the irrigation card: the price per m3 (TextNb(0)) and the
 // m3 per hectare (TextNb(1)) take the money form and give the cost per hectare

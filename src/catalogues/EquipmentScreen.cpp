@@ -88,6 +88,7 @@ void EquipmentScreen::emptyEntryBoxes()
     }
     for (int index : TextNbTract.indices())
         TextNbTract[index]->setText({});
+    m_typedLast = TypedLast::HourlyCostOrTime;
     TextObsInter->setText({});
     app::emptyDateBox(MaskEdBoxDate[2]);
 }
@@ -323,9 +324,8 @@ void EquipmentScreen::ImageOKTract_Click(int index)
 
 void EquipmentScreen::ImageOKTractPlus_Click()
 {
-    // The image takes no focus: the box typed last may not have been left.
     PairingBoxes boxes = pairingBoxes();
-    if (settlePairingCosts(boxes) == PairingLeave::MinutesRefused) {
+    if (settlePairingCosts(boxes, m_typedLast) == PairingLeave::MinutesRefused) {
         refuseMinutes(boxes);
         return;
     }
@@ -336,16 +336,18 @@ void EquipmentScreen::ImageOKTractPlus_Click()
             {line->equipment, line->hours, line->minutes, line->hourlyCost, line->hectareCost});
     MatosTextTract->setText({});
     showPairingBoxes({});
+    m_typedLast = TypedLast::HourlyCostOrTime;
 }
 
 void EquipmentScreen::TextNbTract_LostFocus(int index)
 {
     app::FocusColours(TextNbTract[index], false);
     PairingBoxes boxes = pairingBoxes();
-    if (leavePairingBox(boxes, index) == PairingLeave::MinutesRefused)
+    if (leavePairingBox(boxes, index) == PairingLeave::MinutesRefused) {
         refuseMinutes(boxes);
-    else
-        showPairingBoxes(boxes);
+        return;
+    }
+    showPairingBoxes(boxes);
 }
 
 PairingBoxes EquipmentScreen::pairingBoxes() const
@@ -366,7 +368,7 @@ void EquipmentScreen::refuseMinutes(const PairingBoxes &boxes)
 {
     showPairingBoxes(boxes);
     platform::beep();
-    TextNbTract[2]->setFocus();
+    TextNbTract[2]->refuseLeave();
 }
 
 void EquipmentScreen::ImageOKInter_Click()

@@ -130,6 +130,9 @@ private:
     // What the date and check boxes showed of the card last shown.
     std::array<QString, 2> m_shownDates;
     std::array<int, 21> m_shownChecks{};
+    // The pairing box a key was typed in last, which a row added keeps as
+    // typed.
+    TypedLast m_typedLast = TypedLast::HourlyCostOrTime;
 };
 
 } // namespace catalogues

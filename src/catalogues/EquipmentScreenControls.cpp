@@ -314,6 +314,7 @@ QWidget *EquipmentScreen::pairingFrame()
     TextNbTract.connect(&platform::TextBox::LostFocus, this,
                         &EquipmentScreen::TextNbTract_LostFocus);
     TextNbTract.connect(&platform::TextBox::KeyPress, this, [this](int index, int &keyAscii) {
+        m_typedLast = index == 3 ? TypedLast::CostPerHectare : TypedLast::HourlyCostOrTime;
         if (index == 1 || index == 2)
             app::FilterDigitKey(TextNbTract[index], keyAscii);
         else

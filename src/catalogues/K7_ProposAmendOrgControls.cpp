@@ -211,7 +211,7 @@ QWidget *K7_ProposAmendOrg::supplyFrame()
 
 void K7_ProposAmendOrg::bindBoxes()
 {
-    bindProductControls();
+    bindProductControls(M::Equipment);
     OptionAmend.connect(&platform::OptionButton::Click, this, &K7_ProposAmendOrg::OptionAmend_Click);
     ImagePlus.connect(&platform::ImageButton::Click, this, &K7_ProposAmendOrg::ImagePlus_Click);
     connect(ImageInterdit, &platform::ImageButton::Click, this,

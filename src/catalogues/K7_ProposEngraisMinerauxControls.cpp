@@ -168,7 +168,7 @@ QWidget *K7_ProposEngraisMineraux::purchaseFrame()
 
 void K7_ProposEngraisMineraux::bindBoxes()
 {
-    bindProductControls();
+    bindProductControls(F::Equipment);
     TextEngrNb.connect(&platform::TextBox::Change, this, &K7_ProposEngraisMineraux::TextEngrNb_Change);
     ImagePlus.connect(&platform::ImageButton::Click, this, &K7_ProposEngraisMineraux::ImagePlus_Click);
     connect(ImageInterdit, &platform::ImageButton::Click, this,

@@ -5,6 +5,8 @@
 #include "app/ScreenHelpers.h"
 #include "catalogues/CataloguePrint.h"
 #include "catalogues/CatalogueScreenParts.h"
+#include "catalogues/EquipmentPairing.h"
+#include "catalogues/PhytoCatalogue.h"
 #include "catalogues/PhytoProductRecord.h"
 #include "catalogues/PickListWindow.h"
 #include "catalogues/PurchaseLineRecord.h"
@@ -351,6 +353,7 @@ void K7_ProposPhytos::bindControls()
     OptionPhyto.connect(&platform::OptionButton::Click, this, &K7_ProposPhytos::OptionPhyto_Click);
     ComboPhyto.connect(&platform::ComboBox::Click, this, &K7_ProposPhytos::ComboPhyto_Click);
     ComboPhyto.connect(&platform::ComboBox::KeyPress, this, &K7_ProposPhytos::ComboPhyto_KeyPress);
+    watchEquipmentPairs(ComboPhyto[13], TreatmentPairings, phyto::SaveTitle);
     ImagePlus.connect(&platform::ImageButton::Click, this, &K7_ProposPhytos::ImagePlus_Click);
     connect(List1, &platform::ListBox::DblClick, this, &K7_ProposPhytos::List1_DblClick);
     connect(List1, &platform::ListBox::KeyDown, this, &K7_ProposPhytos::List1_KeyDown);

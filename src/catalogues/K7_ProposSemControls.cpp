@@ -5,7 +5,9 @@
 #include "app/EntryKeys.h"
 #include "app/ScreenHelpers.h"
 #include "catalogues/CatalogueScreenParts.h"
+#include "catalogues/EquipmentPairing.h"
 #include "catalogues/PickListWindow.h"
+#include "catalogues/SeedCatalogue.h"
 #include "catalogues/SeedRecord.h"
 #include "platform/FlexGrid.h"
 #include "platform/MaskEdBox.h"
@@ -324,6 +326,7 @@ void K7_ProposSem::bindBoxes()
     TextObs.connect(&platform::TextBox::LostFocus, this,
                     [this](int index) { app::FocusColours(TextObs[index], false); });
     ComboSem.connect(&platform::ComboBox::Click, this, &K7_ProposSem::ComboSem_Click);
+    watchEquipmentPairs(ComboSem[6], SowingPairings, seed::SaveTitle);
     ImagePlus.connect(&platform::ImageButton::Click, this, &K7_ProposSem::ImagePlus_Click);
 
     app::bindDateBox(MaskEdBoxDate, app::DateBoxEnter::MovesOn);

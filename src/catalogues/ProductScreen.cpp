@@ -6,6 +6,7 @@
 #include "app/SaveRefusal.h"
 #include "app/ScreenHelpers.h"
 #include "catalogues/CatalogueScreenParts.h"
+#include "catalogues/EquipmentPairing.h"
 #include "platform/FlexGrid.h"
 #include "platform/ListBox.h"
 #include "platform/MaskEdBox.h"
@@ -164,8 +165,9 @@ void ProductScreen::declareStoredFields(std::span<const BoxedField> fields,
     TextEngrNb[PercentBox]->setStored(platform::storedIn(composition.percent));
 }
 
-void ProductScreen::bindProductControls()
+void ProductScreen::bindProductControls(storage::TextField equipment)
 {
+    watchEquipmentPairs(ComboEngr[13], applicationPairings(equipment), product::SaveTitle);
     for (auto *boxes : {&TextEngr, &TextEngrNb, &TextCompo, &TextObs, &TextStockage}) {
         boxes->connect(&platform::TextBox::GotFocus, this,
                        [boxes](int index) { app::FocusColours((*boxes)[index], true); });

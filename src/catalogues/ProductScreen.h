@@ -97,9 +97,11 @@ protected:
     void declareStoredFields(std::span<const BoxedField> fields,
                              std::span<const storage::TextField> contents,
                              CompositionFields composition);
-    // The focus, key and click handlers of the shared controls; the save
-    // and cancel images are found by name.
-    void bindProductControls();
+    // The focus, key and click handlers of the shared controls, the
+    // equipment combo watched as the application reads the card's
+    // `equipment` field (watchEquipmentPairs); the save and cancel images
+    // are found by name.
+    void bindProductControls(storage::TextField equipment);
 
 private:
     void showSaveOutcome(ProductSave outcome);

@@ -76,29 +76,57 @@ struct WrittenFile {
     qint64 size = 0;
 };
 
-// The CRC-32 and size of a file's bytes as they are now, through a buffer
-// kept from file to file; nothing when it cannot be read.
-std::optional<BackedUpEntry> asItIsNow(const WrittenFile &file, QByteArray &chunk)
+// A data file or folder that cannot be read says why, as a write does.
+QString unreadableText(int error, const QString &path)
 {
-    QFile source(file.source);
-    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return std::nullopt;
+    const QString system = app::systemCause(error, app::FileUse::Reading);
+    return (system.isEmpty() ? QStringLiteral("Lecture impossible") : system) + QStringLiteral(" : ") + path;
+}
+
+// The archive's medium refused to give it back: that says nothing of the
+// backup, which the same backup made again checks anew. The folder is named:
+// the archive has no name there yet.
+QString unreadBackText(const storage::FailedCall &call)
+{
+    return app::unreadMediumText({QFileInfo(call.path).path(), call.error})
+           + QStringLiteral(" : la sauvegarde n'a pas pu être relue. Rebranchez-le, puis refaites la sauvegarde.");
+}
+
+// A file's bytes as they are now: their CRC-32 and size, else the system's
+// error that stopped their read.
+struct FileNow {
+    std::optional<BackedUpEntry> entry;
+    int error = 0;
+};
+
+// A file as it is now, through a buffer kept from file to file.
+FileNow asItIsNow(const WrittenFile &file, QByteArray &chunk)
+{
+    const storage::Descriptor source(::open(QFile::encodeName(file.source).constData(), O_RDONLY | O_CLOEXEC));
+    if (!source.isOpen())
+        return {std::nullopt, errno};
     BackedUpEntry now{file.archive};
     uLong crc = crc32_z(0, nullptr, 0);
-    for (qint64 got; (got = source.read(chunk.data(), chunk.size())) != 0; now.size += got) {
+    for (;;) {
+        const ssize_t got = ::read(source.get(), chunk.data(), std::size_t(chunk.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
         if (got < 0)
-            return std::nullopt;
+            return {std::nullopt, errno};
+        if (got == 0)
+            break;
         crc = crc32_z(crc, reinterpret_cast<const Bytef *>(chunk.constData()), std::size_t(got));
+        now.size += got;
     }
     now.crc = quint32(crc);
-    return now;
+    return {now};
 }
 
 // Every file as it is now, on this thread and one more: both cores of a
 // small machine, once the compression is over.
-std::vector<std::optional<BackedUpEntry>> filesAsTheyAreNow(const std::vector<WrittenFile> &files)
+std::vector<FileNow> filesAsTheyAreNow(const std::vector<WrittenFile> &files)
 {
-    std::vector<std::optional<BackedUpEntry>> now(files.size());
+    std::vector<FileNow> now(files.size());
     std::atomic<std::size_t> next{0};
     const auto take = [&] {
         QByteArray chunk(ChunkSize, Qt::Uninitialized);
@@ -123,7 +151,10 @@ QString checkWritten(const QString &path, const std::vector<WrittenFile> &files,
                      const std::vector<BackedUpEntry> &readBack)
 {
     const QString incomplete = QStringLiteral("La sauvegarde relue est incomplète");
-    const std::optional<std::vector<ZipListed>> listed = centralDirectory(path);
+    std::optional<storage::FailedCall> unread;
+    const std::optional<std::vector<ZipListed>> listed = centralDirectory(path, &unread);
+    if (unread)
+        return unreadBackText(*unread);
     if (!listed || listed->size() != readBack.size())
         return incomplete;
     std::vector<const BackedUpEntry *> read;
@@ -138,16 +169,19 @@ QString checkWritten(const QString &path, const std::vector<WrittenFile> &files,
     }
     if (read.size() != files.size())
         return incomplete;
-    const std::vector<std::optional<BackedUpEntry>> now = filesAsTheyAreNow(files);
-    for (std::size_t i = 0; i < files.size(); ++i)
-        if (read[i]->path != files[i].archive || read[i]->size != files[i].size || !now[i] || *now[i] != *read[i])
+    const std::vector<FileNow> now = filesAsTheyAreNow(files);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!now[i].entry)
+            return unreadableText(now[i].error, files[i].source);
+        if (read[i]->path != files[i].archive || read[i]->size != files[i].size || *now[i].entry != *read[i])
             return QStringLiteral("La sauvegarde relue diffère des fichiers : ") + files[i].archive;
+    }
     // Each entry at the place the directory gives, its local header there.
     ZipReader directory(path);
     ZipEntry entry;
     for (ZipReader::Step step; (step = directory.next(entry)) != ZipReader::End;)
         if (step == ZipReader::Failed)
-            return directory.error();
+            return directory.unread() ? unreadBackText(*directory.unread()) : directory.error();
     return {};
 }
 
@@ -302,11 +336,8 @@ CopyOutcome writeBackupNamed(const QString &place, const QString &fileName, cons
         total += entry.size;
     qint64 done = 0;
     std::vector<WrittenFile> files;
-    // A data file or folder that cannot be read says why, as a write does.
     const auto unreadable = [&](int error, const QString &path) {
-        const QString system = app::systemCause(error, app::FileUse::Reading);
-        outcome.cause =
-            (system.isEmpty() ? QStringLiteral("Lecture impossible") : system) + QStringLiteral(" : ") + path;
+        outcome.cause = unreadableText(error, path);
         return outcome;
     };
     // Read back on a thread of its own as it is written.
@@ -359,6 +390,8 @@ CopyOutcome writeBackupNamed(const QString &place, const QString &fileName, cons
         return outcome.cause = causeOf(errno, place, notOnTheDisk), outcome;
     std::vector<BackedUpEntry> readBackEntries;
     QString fault = readBack.readToTheEnd(readBackEntries);
+    if (readBack.unread())
+        fault = unreadBackText(*readBack.unread());
     if (fault.isEmpty())
         fault = checkWritten(written.path(), files, readBackEntries);
     if (!fault.isEmpty())

@@ -1,7 +1,10 @@
 #include "exchange/BackupReadBack.h"
 
+#include "app/SystemCause.h"
+
 #include <QFile>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -15,8 +18,8 @@ constexpr qsizetype ReadSize = 1 << 20;
 } // namespace
 
 BackupReadBack::BackupReadBack(const QString &archivePath)
-    : m_file(::open(QFile::encodeName(archivePath).constData(), O_RDONLY | O_CLOEXEC)),
-      m_chunk(ReadSize, Qt::Uninitialized), m_thread([this] { follow(); })
+    : m_path(archivePath), m_file(::open(QFile::encodeName(archivePath).constData(), O_RDONLY | O_CLOEXEC)),
+      m_openError(m_file < 0 ? errno : 0), m_chunk(ReadSize, Qt::Uninitialized), m_thread([this] { follow(); })
 {
 }
 
@@ -62,13 +65,21 @@ qint64 BackupReadBack::next(const char *&bytes)
     {
         std::unique_lock lock(m_lock);
         m_changed.wait(lock, [&] { return m_stopped || m_whole || m_length > m_read; });
-        if (m_stopped)
+        if (m_stopped) {
+            errno = 0;
             return -1;
+        }
         available = m_length - m_read;
     }
     if (available == 0)
         return 0;
-    const ssize_t count = ::pread(m_file, m_chunk.data(), std::size_t(std::min<qint64>(available, m_chunk.size())), m_read);
+    ssize_t count = 0;
+    do
+        count = ::pread(m_file, m_chunk.data(), std::size_t(std::min<qint64>(available, m_chunk.size())), m_read);
+    while (count < 0 && errno == EINTR);
+    // None where the writer told there were some: the file was cut since.
+    if (count == 0)
+        errno = 0;
     if (count <= 0)
         return -1;
     m_read += count;
@@ -79,27 +90,28 @@ qint64 BackupReadBack::next(const char *&bytes)
 void BackupReadBack::follow()
 {
     if (m_file < 0) {
-        m_fault = QStringLiteral("La sauvegarde ne peut pas être relue");
+        m_unread = storage::FailedCall{m_path, m_openError};
+        m_fault = app::unreadMediumText(*m_unread);
         return;
     }
-    ZipReader reader(*this);
+    ZipReader reader(*this, m_path);
+    const auto failed = [&] {
+        m_fault = reader.error();
+        m_unread = reader.unread();
+    };
     ZipEntry entry;
     QByteArray data;
     for (;;) {
         const ZipReader::Step step = reader.next(entry);
         if (step == ZipReader::End)
             return;
-        if (step == ZipReader::Failed) {
-            m_fault = reader.error();
-            return;
-        }
+        if (step == ZipReader::Failed)
+            return failed();
         BackedUpEntry read{entry.path, entry.kind};
         uLong crc = crc32_z(0, nullptr, 0);
         do {
-            if (!reader.read(data)) {
-                m_fault = reader.error();
-                return;
-            }
+            if (!reader.read(data))
+                return failed();
             crc = crc32_z(crc, reinterpret_cast<const Bytef *>(data.constData()), std::size_t(data.size()));
             read.size += data.size();
         } while (!data.isEmpty());

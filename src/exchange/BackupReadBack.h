@@ -1,11 +1,13 @@
 #pragma once
 
 #include "exchange/ZipArchive.h"
+#include "storage/FailedCall.h"
 
 #include <QString>
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -36,14 +38,18 @@ public:
     // The writer's side: the archive is now `length` bytes long.
     void grew(qint64 length);
     // The writer's side: the archive is whole; what it read back once it is
-    // read to its end, or the French fault.
+    // read to its end, or the French fault: the archive found wrong, or the
+    // read the system refused (`unread`).
     QString readToTheEnd(std::vector<BackedUpEntry> &entries);
+    const std::optional<storage::FailedCall> &unread() const { return m_unread; }
 
 private:
     qint64 next(const char *&bytes) override;
     void follow();
 
+    QString m_path;
     int m_file = -1;
+    int m_openError = 0;
     std::mutex m_lock;
     std::condition_variable m_changed;
     qint64 m_length = 0;
@@ -53,6 +59,7 @@ private:
     QByteArray m_chunk;
     std::vector<BackedUpEntry> m_entries;
     QString m_fault;
+    std::optional<storage::FailedCall> m_unread;
     std::thread m_thread;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/HomeScreen.h"
 #include "app/InterruptedSaveText.h"
+#include "app/SystemCause.h"
 #include "exchange/OtherScreens.h"
 #include "exchange/Restore.h"
 #include "platform/Dialogs.h"
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <cerrno>
 #include <thread>
 
 namespace exchange {
@@ -23,7 +25,6 @@ namespace {
 
 const QString CopyFailedText = QStringLiteral("Erreur API SHFileOperation()");
 const QString NoFolderText = QStringLiteral("Ce dossier n'existe pas");
-const QString UnpluggedText = QStringLiteral("Ce support n'est plus branché : ");
 const QString SkippedText =
     QStringLiteral("Fichiers laissés de côté, hors des dossiers Enreg, Propos et Registre : %1");
 const QString RestoreTitle = QStringLiteral("Récupération des Fichiers");
@@ -33,6 +34,18 @@ const QString SetAsideText = QStringLiteral("Le journal de l'enregistrement inte
                                             "%1 ; les enregistrements sont de nouveau possibles.");
 const QString SetAsideSeveralText = QStringLiteral("Les journaux des enregistrements interrompus ont été mis de côté "
                                                    "sous les noms %1 ; les enregistrements sont de nouveau possibles.");
+
+// The backup's end: where it went, its medium named, so that the farmer
+// who takes a stick away knows it holds the backup; what must be known of
+// it besides (`notice`).
+QString backupDoneText(const CopyOutcome &backup)
+{
+    const QFileInfo archive(backup.path);
+    const QString text = QStringLiteral("La sauvegarde ") + archive.fileName()
+                         + QStringLiteral(" a été faite dans le dossier ") + QDir::toNativeSeparators(archive.path())
+                         + QStringLiteral(" (support ") + platform::mediumOf(archive.path()) + QStringLiteral(").");
+    return backup.notice.isEmpty() ? text : text + u'\n' + backup.notice;
+}
 
 // Where the journals kept went, said once the restore is made.
 QString setAsideText(const QStringList &journals)
@@ -186,7 +199,9 @@ void BackupScreen::CommandAnnul_Click()
 void BackupScreen::backUp()
 {
     const QString place = LabelSauve->Caption();
-    const QString fault = DriveList->placeUnmounted() ? UnpluggedText + place : backupPlaceFault(place);
+    const QString fault = DriveList->placeUnmounted()
+                              ? app::systemCause(ENODEV, app::FileUse::Writing) + QStringLiteral(" : ") + place
+                              : backupPlaceFault(place);
     if (!fault.isEmpty()) {
         reportFailure(fault);
         close();
@@ -197,8 +212,9 @@ void BackupScreen::backUp()
     });
     if (outcome.status == CopyOutcome::Failed)
         reportFailure(outcome.cause);
-    if (!outcome.notice.isEmpty())
-        platform::msgBox(this, outcome.notice, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+    if (outcome.ok())
+        platform::msgBox(this, backupDoneText(outcome), platform::MsgButtons::Ok,
+                         outcome.notice.isEmpty() ? platform::MsgIcon::Information : platform::MsgIcon::Exclamation,
                          windowTitle());
     close();
 }

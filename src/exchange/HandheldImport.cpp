@@ -23,6 +23,10 @@ HandheldImport runHandheldImport(const QString &place, const HandheldImportView 
     const std::optional<QString> encours = subfolder(folder, handheld::Encours);
     if (encours)
         run.files = readReturnedFiles(*encours);
+    if (run.files.unread) {
+        run.outcome = HandheldImportOutcome::ReadFailed;
+        return run;
+    }
     if (!run.files.journalFound) {
         view.progress(QStringLiteral("Aucun fichier en cours - Pas de transfert"));
         run.outcome = HandheldImportOutcome::NoJournal;

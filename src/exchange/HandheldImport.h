@@ -16,6 +16,7 @@ enum class HandheldImportOutcome {
     Done,
     FolderNotFound,
     NoJournal,   // no Journal2.txt: nothing read
+    ReadFailed,  // a returned file the system refused to read (files.unread): nothing integrated
     WriteFailed, // the run stopped at a write that failed; the whole run was put back
 };
 

@@ -1,6 +1,7 @@
 #include "exchange/K7_MobileLecture.h"
 
 #include "app/SaveRefusal.h"
+#include "app/SystemCause.h"
 #include "platform/Dialogs.h"
 #include "platform/Palette.h"
 #include "platform/SideBySide.h"
@@ -162,20 +163,25 @@ void K7_MobileLecture::Command1_Click()
         platform::beep();
         return;
     }
+    if (run.outcome == HandheldImportOutcome::ReadFailed)
+        return stopped(app::unreadMediumText(*run.files.unread)
+                       + QStringLiteral(" : aucune opération n'a été récupérée. Rebranchez-le, puis relancez la "
+                                        "récupération."));
     showGrids(run.files.grids);
-    if (run.outcome == HandheldImportOutcome::WriteFailed) {
-        m_readFiles.clear();
-        Command2->setVisible(false);
-        platform::msgBox(this,
-                         app::failedSaveText(u"Les fichiers n'ont pas pu être écrits entièrement : "
-                                             u"la récupération est arrêtée et aucune opération n'a été récupérée."),
-                         platform::MsgButtons::Ok, platform::MsgIcon::Critical, TransferTitle);
-        return;
-    }
+    if (run.outcome == HandheldImportOutcome::WriteFailed)
+        return stopped(app::failedSaveText(u"Les fichiers n'ont pas pu être écrits entièrement : "
+                                           u"la récupération est arrêtée et aucune opération n'a été récupérée."));
     m_readFiles = run.files.files;
     m_refusals = run.refused > 0;
     platform::beep();
     Command2->setVisible(true);
+}
+
+void K7_MobileLecture::stopped(const QString &why)
+{
+    m_readFiles.clear();
+    Command2->setVisible(false);
+    platform::msgBox(this, why, platform::MsgButtons::Ok, platform::MsgIcon::Critical, TransferTitle);
 }
 
 void K7_MobileLecture::Command2_Click()

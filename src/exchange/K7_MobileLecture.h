@@ -38,6 +38,8 @@ public:
 
 private:
     void showGrids(const ReturnedGrids &grids);
+    // A run stopped with nothing integrated: no OK to delete, and why.
+    void stopped(const QString &why);
 
     // What the last complete run read, for the OK button.
     std::vector<ReadFile> m_readFiles;

@@ -36,6 +36,20 @@ QString damaged(const QString &why)
     return QStringLiteral("Sauvegarde invalide : ") + why;
 }
 
+// The backup's medium refused a read: that says nothing of the backup, which
+// the same restore reads whole once the medium is back.
+QString unreadSourceText(const storage::FailedCall &call)
+{
+    return app::unreadMediumText(call)
+           + QStringLiteral(" : rien n'a été récupéré. Rebranchez-le, puis refaites la récupération.");
+}
+
+// Why a zip could not be read: its medium, or the archive found wrong.
+QString readFault(const ZipReader &reader)
+{
+    return reader.unread() ? unreadSourceText(*reader.unread()) : damaged(reader.error());
+}
+
 // Where a path of a backup, from its top folder on, leads a restore: into
 // a data folder, at the path under the staging folder it stands for
 // ("ORVA3/Enreg/a.fic" gives "Enreg/a.fic"; "ORVA3/" gives ""); beside the
@@ -153,7 +167,7 @@ public:
             if (step == ZipReader::End)
                 return {{}, false, skipped};
             if (step == ZipReader::Failed)
-                return {damaged(reader.error())};
+                return {readFault(reader)};
             const EntryPlace place = placeOf(entry.path);
             if (place.kind == EntryPlace::Beside)
                 continue;
@@ -172,7 +186,7 @@ public:
                 return {{}, true};
             if (!done)
                 return {error != 0 ? failedOn(QStringLiteral("Écriture impossible"), m_target(inside), error)
-                                   : damaged(reader.error())};
+                                   : readFault(reader)};
             if (entry.declaredSize >= 0 && copied != entry.declaredSize)
                 return {damaged(QStringLiteral("taille fausse pour ") + entry.path)};
             m_done += copied;
@@ -217,7 +231,7 @@ public:
             const QString source = item.info.filePath();
             const storage::Descriptor file(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
             if (!file.isOpen())
-                return {failedOn(QStringLiteral("Lecture impossible"), source, errno)};
+                return {unreadSourceText({source, errno})};
             qint64 copied = 0;
             int readError = 0;
             int error = 0;
@@ -238,7 +252,7 @@ public:
                 return {{}, true};
             if (!done)
                 return {error != 0 ? failedOn(QStringLiteral("Écriture impossible"), m_target(item.inside), error)
-                                   : failedOn(QStringLiteral("Lecture impossible"), source, readError)};
+                                   : unreadSourceText({source, readError})};
             m_done += copied;
         }
         return {{}, false, skipped};
@@ -256,7 +270,7 @@ private:
             if (step == ZipReader::End)
                 break;
             if (step == ZipReader::Failed)
-                return damaged(reader.error());
+                return readFault(reader);
             if (entry.kind == ZipEntry::Other)
                 return damaged(QStringLiteral("entrée qui n'est ni un dossier ni un fichier : ") + entry.path);
             const EntryPlace place = placeOf(entry.path);
@@ -296,7 +310,8 @@ namespace {
 
 // A zip whose entries, as far as they can be read, all lie in one ORVA3
 // folder: ours, or one made by hand with a common zip tool. A damaged one is
-// offered all the same, so that the restore says what is wrong with it.
+// offered all the same, so that the restore says what is wrong with it, and
+// so is one its medium would not give, so that the restore says that.
 bool holdsABackup(const QString &zip)
 {
     ZipReader reader(zip);
@@ -307,7 +322,7 @@ bool holdsABackup(const QString &zip)
             return false;
         any = true;
     }
-    return any;
+    return any || reader.unread();
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "app/SaveRefusal.h"
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
-#include "basic/Trim.h"
 #include "catalogues/CardStock.h"
+#include "catalogues/EquipmentPairing.h"
 #include "catalogues/EquipmentRecords.h"
 #include "catalogues/ManureProductRecord.h"
 #include "catalogues/PhytoProductRecord.h"
@@ -35,12 +35,8 @@ namespace exchange {
 namespace {
 
 using basic::formatNumber;
-using basic::trimSpaces;
 using records::LinkedPair;
 using records::OperationParcel;
-
-// A deleted pairing keeps its slot under this type word.
-constexpr QStringView DeletedPairing = u"@@@@";
 
 QString money(double value)
 {
@@ -97,7 +93,7 @@ IntegrationResult linkedResult(records::LinkedWrite write)
 }
 
 // The pairing that gives an intervention its costs: the last one of the
-// equipment's name in the file, deleted ones left out.
+// equipment's name `title` in the file, deleted ones left out.
 struct Pairing {
     QString equipment;
     QString hourlyCost;
@@ -105,13 +101,11 @@ struct Pairing {
 std::optional<Pairing> pairingOf(const QString &title)
 {
     using P = catalogues::TractorPairRecord;
-    std::optional<Pairing> found;
-    for (storage::RecordReader reader(storage::subpath::TractorPairs, P::SlotLength); reader.next();) {
-        const storage::Record &r = reader.record();
-        if (r.trimmed(P::MatAssosFamille) != DeletedPairing && r.trimmed(P::MatAssosNom) == trimSpaces(title))
-            found = Pairing{r.trimmed(P::MatAssosTract), r.trimmed(P::MatAssosCoutH)};
-    }
-    return found;
+    const std::optional<storage::Record> pair =
+        catalogues::findPairing(title, {{}, catalogues::PairingKey::Name, records::InterventionRecord::Title}).pairing;
+    if (!pair)
+        return std::nullopt;
+    return Pairing{pair->trimmed(P::MatAssosTract), pair->trimmed(P::MatAssosCoutH)};
 }
 
 // The catalogue seed of the sowing: the first card of its family, crop and variety.

@@ -1,12 +1,15 @@
 #include "exchange/ReturnedLines.h"
 
+#include "storage/DescriptorIo.h"
 #include "storage/Windows1252.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace exchange {
 
@@ -87,16 +90,27 @@ SplitLine splitReturnedLine(const QString &line, int fields)
     return split;
 }
 
-std::optional<QByteArray> readReturnedFile(const QString &path)
+std::optional<QByteArray> readReturnedFile(const QString &path, std::optional<storage::FailedCall> *unread)
 {
-    const QFileInfo info(path);
-    if (!info.exists() || info.isSymLink() || !info.isFile() || info.size() > MaxReturnedFileBytes)
+    const auto refused = [&]() -> std::optional<QByteArray> {
+        if (unread)
+            *unread = storage::FailedCall{path, errno};
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    };
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? std::nullopt : refused();
+    if (!S_ISREG(status.st_mode) || status.st_size > MaxReturnedFileBytes)
         return std::nullopt;
-    QByteArray bytes = file.read(MaxReturnedFileBytes + 1);
-    if (bytes.size() > MaxReturnedFileBytes)
+    // Made a link or removed since: no returned file either.
+    const storage::Descriptor file(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!file.isOpen())
+        return errno == ENOENT || errno == ELOOP ? std::nullopt : refused();
+    std::optional<QByteArray> bytes = storage::readAt(file.get(), 0, status.st_size + 1);
+    if (!bytes)
+        return refused();
+    if (bytes->size() > MaxReturnedFileBytes)
         return std::nullopt;
     return bytes;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/FailedCall.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -34,7 +36,8 @@ struct SplitLine {
 SplitLine splitReturnedLine(const QString &line, int fields);
 
 // The bytes of a returned file; no value when it is missing, not a regular
-// file (a link included) or larger than MaxReturnedFileBytes.
-std::optional<QByteArray> readReturnedFile(const QString &path);
+// file (a link included) or larger than MaxReturnedFileBytes, or when the
+// system refused to read it, `unread` (when given) then that refusal.
+std::optional<QByteArray> readReturnedFile(const QString &path, std::optional<storage::FailedCall> *unread = nullptr);
 
 } // namespace exchange

@@ -152,10 +152,11 @@ QStringList gridRow(QStringView family, const SplitLine &split, const QString &o
 
 // Reads a family file into its grid rows and detail lines.
 void readFamilyFile(const QString &folder, QStringView word, int fields, std::vector<QStringList> &grid,
-                    std::vector<DetailLine> &details, std::vector<ReadFile> &files)
+                    std::vector<DetailLine> &details, std::vector<ReadFile> &files,
+                    std::optional<storage::FailedCall> &unread)
 {
     const QString path = QDir(folder).filePath(word.toString() + QStringLiteral(".txt"));
-    const std::optional<QByteArray> bytes = readReturnedFile(path);
+    const std::optional<QByteArray> bytes = readReturnedFile(path, &unread);
     if (!bytes)
         return;
     files.push_back({path, *bytes});
@@ -336,7 +337,7 @@ ReturnedFiles readReturnedFiles(const QString &encoursFolder)
 {
     ReturnedFiles result;
     const QString journalPath = QDir(encoursFolder).filePath(QStringLiteral("Journal2.txt"));
-    const std::optional<QByteArray> journalBytes = readReturnedFile(journalPath);
+    const std::optional<QByteArray> journalBytes = readReturnedFile(journalPath, &result.unread);
     if (!journalBytes)
         return result;
     result.journalFound = true;
@@ -344,13 +345,32 @@ ReturnedFiles readReturnedFiles(const QString &encoursFolder)
 
     std::vector<DetailLine> details;
     ReturnedGrids &grids = result.grids;
-    readFamilyFile(encoursFolder, InterFile.word, InterFile.fields, grids.interventions, details, result.files);
-    readFamilyFile(encoursFolder, SowingFile.word, SowingFile.fields, grids.sowings, details, result.files);
-    readFamilyFile(encoursFolder, FertiliserFile.word, FertiliserFile.fields, grids.fertilisations, details,
-                   result.files);
-    // In the order the grid has always listed them.
-    for (QStringView family : {u"Herbicides", u"Fongicides", u"Insecticides", u"Divers"})
-        readFamilyFile(encoursFolder, family, TreatmentFields, grids.treatments, details, result.files);
+    struct Family {
+        QStringView word;
+        int fields;
+        std::vector<QStringList> &grid;
+    };
+    // The treatments in the order the grid has always listed them.
+    const Family families[] = {
+        {InterFile.word, InterFile.fields, grids.interventions},
+        {SowingFile.word, SowingFile.fields, grids.sowings},
+        {FertiliserFile.word, FertiliserFile.fields, grids.fertilisations},
+        {u"Herbicides", TreatmentFields, grids.treatments},
+        {u"Fongicides", TreatmentFields, grids.treatments},
+        {u"Insecticides", TreatmentFields, grids.treatments},
+        {u"Divers", TreatmentFields, grids.treatments},
+    };
+    for (const Family &family : families) {
+        readFamilyFile(encoursFolder, family.word, family.fields, family.grid, details, result.files, result.unread);
+        // A file the system would not give is not a file without rows: the
+        // run stops there, rather than refuse its operations as having no
+        // detail.
+        if (result.unread) {
+            ReturnedFiles unreadable;
+            unreadable.unread = result.unread;
+            return unreadable;
+        }
+    }
 
     const QStringList receivedList = readReceivedFingerprints();
     QSet<QString> received(receivedList.begin(), receivedList.end());
@@ -446,7 +466,7 @@ ReturnedFiles readReturnedFiles(const QString &encoursFolder)
 bool holdsUnintegratedRows(const QString &encoursFolder)
 {
     const ReturnedFiles files = readReturnedFiles(encoursFolder);
-    return !files.operations.empty() || !files.refusals.empty();
+    return files.unread || !files.operations.empty() || !files.refusals.empty();
 }
 
 } // namespace exchange

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/FailedCall.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -115,6 +117,9 @@ struct ReturnedFiles {
     std::vector<ReturnedRefusal> refusals;
     int alreadyIntegrated = 0;
     std::vector<ReadFile> files;
+    // The returned file the system refused to read (its medium gone, a read
+    // error): then nothing else is given.
+    std::optional<storage::FailedCall> unread;
 };
 
 // Reads the handheld's returned files in `encoursFolder` and checks every
@@ -129,7 +134,7 @@ ReturnedFiles readReturnedFiles(const QString &encoursFolder);
 QStringList readReceivedFingerprints();
 
 // True when the folder holds a journal row valid or not that has not been
-// integrated yet.
+// integrated yet, or a returned file that could not be read, which may.
 bool holdsUnintegratedRows(const QString &encoursFolder);
 
 } // namespace exchange

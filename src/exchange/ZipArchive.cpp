@@ -1,6 +1,7 @@
 #include "exchange/ZipArchive.h"
 
 #include "app/SystemCause.h"
+#include "storage/DescriptorIo.h"
 #include "storage/WriteFault.h"
 
 #include <QFile>
@@ -22,6 +23,9 @@ namespace exchange {
 namespace {
 
 constexpr qsizetype ArchiveBlockSize = 1 << 20;
+// libarchive's code for an error of no kind of its own (ARCHIVE_ERRNO_MISC),
+// which its header leaves to each platform's.
+constexpr int UnclassifiedError = -1;
 
 // libarchive converts names through the thread's character set: while one
 // of our calls runs, the thread works in UTF-8 whatever the user's locale,
@@ -92,19 +96,33 @@ std::optional<quint64> zip64Size(const QByteArray &extra)
 
 } // namespace
 
-std::optional<std::vector<ZipListed>> centralDirectory(const QString &path)
+std::optional<std::vector<ZipListed>> centralDirectory(const QString &path,
+                                                       std::optional<storage::FailedCall> *unread)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 22)
+    using Listed = std::optional<std::vector<ZipListed>>;
+    const auto refused = [&]() -> Listed {
+        if (unread)
+            *unread = storage::FailedCall{path, errno};
+        return std::nullopt;
+    };
+    const storage::Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+    struct stat status {};
+    if (!file.isOpen() || ::fstat(file.get(), &status) != 0)
+        return refused();
+    const qint64 size = status.st_size;
+    if (size < 22)
         return std::nullopt;
     // The end record, without a comment, closes the file; a zip64 one, and
     // its locator, stand before it when the directory needs them (more
     // entries than 0xFFFF, or offsets past 4 GiB), and then hold the true
     // figures.
-    const qint64 size = file.size();
     const qint64 tailSize = std::min<qint64>(size, 22 + 20 + 56);
-    file.seek(size - tailSize);
-    const QByteArray tail = file.read(tailSize);
+    const std::optional<QByteArray> read = storage::readAt(file.get(), size - tailSize, tailSize);
+    if (!read)
+        return refused();
+    const QByteArray &tail = *read;
+    if (tail.size() != tailSize)
+        return std::nullopt;
     const qsizetype end = tail.size() - 22;
     if (little(tail, end, 4) != 0x06054b50)
         return std::nullopt;
@@ -119,9 +137,12 @@ std::optional<std::vector<ZipListed>> centralDirectory(const QString &path)
         directorySize = little(tail, zip64 + 40, 8);
         offset = little(tail, zip64 + 48, 8);
     }
-    if (offset + directorySize > quint64(size) || !file.seek(qint64(offset)))
+    if (offset + directorySize > quint64(size))
         return std::nullopt;
-    const QByteArray directory = file.read(qint64(directorySize));
+    const std::optional<QByteArray> directoryRead = storage::readAt(file.get(), qint64(offset), qint64(directorySize));
+    if (!directoryRead)
+        return refused();
+    const QByteArray &directory = *directoryRead;
     std::vector<ZipListed> listed;
     qsizetype at = 0;
     for (quint64 i = 0; i < count; ++i) {
@@ -146,40 +167,80 @@ std::optional<std::vector<ZipListed>> centralDirectory(const QString &path)
     return listed;
 }
 
-ZipReader::ZipReader(const QString &path) : m_archive(archive_read_new())
+ZipReader::ZipReader(const QString &path)
+    : m_archive(archive_read_new()), m_path(path), m_block(ArchiveBlockSize, Qt::Uninitialized)
 {
     const Utf8Names names;
     archive_read_support_format_zip(m_archive);
-    if (archive_read_open_filename(m_archive, QFile::encodeName(path).constData(), ArchiveBlockSize)
-        != ARCHIVE_OK)
+    m_file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (m_file < 0) {
+        readFailed(errno);
+        fail();
+        return;
+    }
+    const auto read = [](archive *, void *data, const void **bytes) -> la_ssize_t {
+        auto *reader = static_cast<ZipReader *>(data);
+        ssize_t got = 0;
+        do
+            got = ::read(reader->m_file, reader->m_block.data(), std::size_t(reader->m_block.size()));
+        while (got < 0 && errno == EINTR);
+        if (got < 0)
+            return reader->readFailed(errno), ARCHIVE_FATAL;
+        *bytes = reader->m_block.constData();
+        return got;
+    };
+    // Skips too go by the seek: the directory tells where each entry is.
+    const auto seek = [](archive *, void *data, la_int64_t offset, int whence) -> la_int64_t {
+        auto *reader = static_cast<ZipReader *>(data);
+        const off_t at = ::lseek(reader->m_file, offset, whence);
+        if (at < 0)
+            return reader->readFailed(errno), ARCHIVE_FATAL;
+        return at;
+    };
+    archive_read_set_callback_data(m_archive, this);
+    archive_read_set_read_callback(m_archive, read);
+    archive_read_set_seek_callback(m_archive, seek);
+    if (archive_read_open1(m_archive) != ARCHIVE_OK)
         fail();
 }
 
-ZipReader::ZipReader(ZipSource &source) : m_archive(archive_read_new())
+ZipReader::ZipReader(ZipSource &source, const QString &path)
+    : m_archive(archive_read_new()), m_path(path), m_source(&source)
 {
     const Utf8Names names;
     archive_read_support_format_zip_streamable(m_archive);
-    const auto read = [](archive *a, void *data, const void **bytes) -> la_ssize_t {
+    const auto read = [](archive *, void *data, const void **bytes) -> la_ssize_t {
+        auto *reader = static_cast<ZipReader *>(data);
         const char *next = nullptr;
-        const qint64 count = static_cast<ZipSource *>(data)->next(next);
+        const qint64 count = reader->m_source->next(next);
         if (count < 0)
-            archive_set_error(a, EIO, "source unreadable");
+            return reader->readFailed(errno), ARCHIVE_FATAL;
         *bytes = next;
         return la_ssize_t(count);
     };
-    if (archive_read_open(m_archive, &source, nullptr, read, nullptr) != ARCHIVE_OK)
+    if (archive_read_open(m_archive, this, nullptr, read, nullptr) != ARCHIVE_OK)
         fail();
 }
 
 ZipReader::~ZipReader()
 {
     archive_read_free(m_archive);
+    if (m_file >= 0)
+        ::close(m_file);
+}
+
+void ZipReader::readFailed(int error)
+{
+    if (error != 0 && !m_unread)
+        m_unread = storage::FailedCall{m_path, error};
+    archive_set_error(m_archive, error != 0 ? error : UnclassifiedError,
+                      error != 0 ? "Read error" : "Truncated source");
 }
 
 bool ZipReader::fail()
 {
     if (m_error.isEmpty())
-        m_error = readingError(m_archive);
+        m_error = m_unread ? app::unreadMediumText(*m_unread) : readingError(m_archive);
     return false;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/FailedCall.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -31,27 +33,34 @@ struct ZipListed {
 };
 
 // The central directory of the zip file, in order; nothing when it cannot
-// be read whole.
-std::optional<std::vector<ZipListed>> centralDirectory(const QString &path);
+// be read whole, `unread` (when given) then the read the system refused
+// where that is why, none where the file holds no whole directory.
+std::optional<std::vector<ZipListed>> centralDirectory(const QString &path,
+                                                       std::optional<storage::FailedCall> *unread = nullptr);
 
 // Where a reader takes a zip's bytes from when not from a whole file: in
 // order, as they come (a file still being written).
 class ZipSource {
 public:
     virtual ~ZipSource() = default;
-    // The next bytes; 0 at the end, -1 when they cannot be read.
+    // The next bytes; 0 at the end, -1 when they cannot be read, errno then
+    // the system's error, or 0 where the bytes are not there.
     virtual qint64 next(const char *&bytes) = 0;
 };
 
 // Reads a zip entry by entry: a file, through its central directory, or the
 // bytes of a source as they come, through the entries' own headers. Every
 // damage libarchive finds (a bad CRC, a truncated member) is an error,
-// warnings included. The errors of both classes are French, as the user
-// reads them.
+// warnings included. A read the system refused (a medium gone, its read
+// error) is an error of its own, `unread`: the reader reads the bytes itself,
+// since libarchive says a read that failed under an entry's data as that
+// entry cut short. The errors of both classes are French, as the user reads
+// them.
 class ZipReader {
 public:
     explicit ZipReader(const QString &path);
-    explicit ZipReader(ZipSource &source);
+    // `path` is the file the source reads, named where a read fails.
+    ZipReader(ZipSource &source, const QString &path);
     ~ZipReader();
     ZipReader(const ZipReader &) = delete;
     ZipReader &operator=(const ZipReader &) = delete;
@@ -62,11 +71,22 @@ public:
     // true with an empty chunk at its end.
     bool read(QByteArray &chunk);
     const QString &error() const { return m_error; }
+    // The read the system refused, where that is what failed; none where
+    // the archive itself was found wrong.
+    const std::optional<storage::FailedCall> &unread() const { return m_unread; }
 
 private:
     bool fail();
+    // A read of the file or the source failed with `error` (0: its bytes
+    // are not there).
+    void readFailed(int error);
 
     archive *m_archive = nullptr;
+    QString m_path;
+    int m_file = -1;               // the file read, or
+    ZipSource *m_source = nullptr; // the source read
+    QByteArray m_block;            // the file's bytes last read
+    std::optional<storage::FailedCall> m_unread;
     QString m_error;
 };
 

@@ -39,6 +39,9 @@ K7_ConsPlan1::K7_ConsPlan1()
     for (int box : Plan->TextNb.indices())
         Plan->TextNb[box]->setMaxLength(5);
     Plan->TextEnr[2]->setMaxLength(30);
+    // The grassland type and ploughing show what the grassland dialog chose.
+    for (int box : {0, 1})
+        Plan->TextEnr[box]->setEnabled(false);
     connect(Plan, &Plan1Form::saveClicked, this, &K7_ConsPlan1::ImageSuiteOui_Click);
     connect(Plan, &Plan1Form::resetClicked, this, &K7_ConsPlan1::ImageSuiteNon_Click);
     connect(Plan, &Plan1Form::residuesChosen, this, &K7_ConsPlan1::OptionPrec_Click);

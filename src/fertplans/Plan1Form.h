@@ -181,7 +181,6 @@ private:
     void computeConsumption();
     void computeOrganicContribution();
     void estimateResidual();
-    bool residualDataMissing();
 
     std::vector<PreviousCropItem> m_previousCrops;
     std::vector<ManureItem> m_manures;

@@ -112,7 +112,7 @@ void SoilTableDialog::Box_LostFocus(platform::TextBox *box)
     if (m_description.accepted(box->Text()))
         return;
     box->setText(QString());
-    box->setFocus();
+    box->refuseLeave();
 }
 
 void SoilTableDialog::Command1_Click()

@@ -845,7 +845,7 @@ void K7_EnrAmendOrgPrev00::Text100_LostFocus()
     const int typed = int(basic::parseNumber(year->Text()));
     if (typed < 1980 || typed > 2050) {
         year->setText(QString());
-        year->setFocus();
+        year->refuseLeave();
         return;
     }
     app::FocusColours(year, false);

@@ -272,7 +272,7 @@ void K7_EnrAmendOrgPrev01::Text101_LostFocus()
     const double animals = number(u"Text101");
     if (animals <= 0) {
         platform::beep();
-        box(u"Text101")->setFocus();
+        box(u"Text101")->refuseLeave();
         return;
     }
     app::FocusColours(box(u"Text101"), false);
@@ -285,7 +285,7 @@ void K7_EnrAmendOrgPrev01::Text102_LostFocus()
     app::FocusColours(box(u"Text102"), false);
     if (number(u"Text102") > 100) {
         box(u"Text102")->setText(QString());
-        box(u"Text102")->setFocus();
+        box(u"Text102")->refuseLeave();
         return;
     }
     computeFigures();
@@ -309,8 +309,6 @@ void K7_EnrAmendOrgPrev01::computeFigures()
 
 void K7_EnrAmendOrgPrev01::ImageSuiteOui_Click()
 {
-    // The box being edited runs its leave rules first.
-    QWidget *focused = focusWidget();
     if (!app::acceptedDate(MaskEdBox1, Title))
         return;
     if (number(u"Text101") <= 0) {
@@ -318,8 +316,6 @@ void K7_EnrAmendOrgPrev01::ImageSuiteOui_Click()
         box(u"Text101")->setFocus();
         return;
     }
-    if (focused == box(u"Text101"))
-        Text101_LostFocus();
     if (number(u"Text102") > 100) {
         box(u"Text102")->setText(QString());
         box(u"Text102")->setFocus();

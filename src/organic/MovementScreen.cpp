@@ -494,21 +494,9 @@ void MovementScreen::Text2_LostFocus()
     box(u"Text3")->setText(movementCost(number(u"Text1"), number(u"Text2")));
 }
 
-// The box being edited runs its leave rules; false when a partial or
-// impossible date stops the save.
-bool MovementScreen::leaveFocusedBox()
-{
-    QWidget *focused = focusWidget();
-    if (focused == box(u"Text1"))
-        Text1_LostFocus();
-    else if (focused == box(u"Text2"))
-        Text2_LostFocus();
-    return app::acceptedDate(MaskEdBox1, Caption());
-}
-
 void MovementScreen::ImageSuiteOui_Click()
 {
-    if (!leaveFocusedBox())
+    if (!app::acceptedDate(MaskEdBox1, Caption()))
         return;
     const std::optional<QString> quantity = fittedQuantity(number(u"Text1"));
     if (number(u"Text1") <= 0 || number(u"Text101B") <= 0 || !m_pick.picked() || !quantity) {

@@ -81,7 +81,6 @@ private:
     void computeTotals();
     void showSpreadingTotals();
     void showMovement();
-    bool leaveFocusedBox();
 
     QChar m_kind;
     bool m_view;

@@ -566,4 +566,13 @@ QString PanelModel::parcelSurface(int index) const
     return m_rows[index].cells[m_surfaceColumn];
 }
 
+QString PanelModel::surfaceCaption() const
+{
+    const QStringList categories = longSpreadingCaptions();
+    for (int r = 0; r < categories.size(); ++r)
+        if (totalColumn(FirstSpreadingTotal + r) == m_surfaceColumn)
+            return basic::trimSpaces(categories[r]);
+    return m_headers.value(m_surfaceColumn);
+}
+
 } // namespace panel

@@ -150,6 +150,9 @@ public:
     // surface box's text with one parcel, else the row's own area of the
     // surface column.
     QString parcelSurface(int index) const;
+    // What the surface column holds, as the farmer reads it: its spreading
+    // category named in full, else the column's header.
+    QString surfaceCaption() const;
 
 private:
     struct Found {

@@ -2,6 +2,7 @@
 
 #include "platform/KeyCodes.h"
 #include "platform/LineSelection.h"
+#include "platform/ShownText.h"
 #include "platform/Twips.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include <concepts>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -58,8 +60,10 @@ void keepTextReadableWhenDisabled(QWidget &box);
 // x, int y), MouseUp(...) with positions in twips, and DblClick(). A control
 // whose Qt base has no click of its own (labels, pictures) declares Click()
 // and `static constexpr bool ClickOnRelease = true`: Click then runs on the
-// release of the left button over it. Whichever the control, a double click
-// is one Click then one DblClick, never two Clicks.
+// release of the left button over it, unless the control's
+// `bool readyToClick()`, where it has one, runs first and says no. Whichever
+// the control, a double click is one Click then one DblClick, never two
+// Clicks.
 template <typename Derived, typename Base>
 class Control : public Base {
 public:
@@ -147,6 +151,12 @@ protected:
     void focusOutEvent(QFocusEvent *event) override
     {
         Base::focusOutEvent(event);
+        // Before the screen's leave rules, which see the box as the farmer will.
+        if constexpr (std::is_base_of_v<QLineEdit, Base>)
+            showFromStartOnceLeft(*this, *event);
+        else if constexpr (std::is_base_of_v<QComboBox, Base>)
+            if (QLineEdit *edit = this->lineEdit())
+                showFromStartOnceLeft(*edit, *event);
         if constexpr (requires(Derived &d) { d.LostFocus(); }) {
             if (changesFocusInProgram(*this, *event))
                 derived().LostFocus();
@@ -175,7 +185,7 @@ protected:
             // The release that ends a double click raises no second Click.
             const bool endsDoubleClick = std::exchange(m_doubleClicked, false);
             if (event->button() == Qt::LeftButton && !endsDoubleClick
-                && this->rect().contains(event->position().toPoint()))
+                && this->rect().contains(event->position().toPoint()) && clickGoesOn())
                 derived().Click();
         }
     }
@@ -200,6 +210,14 @@ private:
     }
 
     Derived &derived() { return static_cast<Derived &>(*this); }
+
+    bool clickGoesOn()
+    {
+        if constexpr (requires(Derived &d) { { d.readyToClick() } -> std::same_as<bool>; })
+            return derived().readyToClick();
+        else
+            return true;
+    }
 
     template <typename Raise>
     void raiseMouse(const QMouseEvent *event, Raise raise)

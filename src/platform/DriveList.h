@@ -6,12 +6,18 @@
 
 namespace platform {
 
+// What names the medium that holds `place`, so that two sticks can be told
+// apart: its label, else its device with its maker's model where the system
+// tells one, then its size ("CLE_A, 7.45 Go", "Cruzer Blade /dev/sdb1,
+// 14.6 Go"); empty where no medium holds it.
+QString mediumOf(const QString &place);
+
 // The drive list box. A Linux machine has no drive letters: the list offers
 // the places a backup can go, the user's home folder first, then every
-// mounted volume that can be written (removable drives included), each shown
-// with its volume name in brackets, and last "Autre dossier...", which asks
-// for any folder and offers it from then on. Change runs when another place
-// is chosen.
+// mounted volume that can be written (removable drives included) in an order
+// that does not move as media come and go, each shown with its medium in
+// brackets (mediumOf), and last "Autre dossier...", which asks for any folder
+// and offers it from then on. Change runs when another place is chosen.
 class DriveList : public ComboBox {
     Q_OBJECT
 

@@ -707,12 +707,6 @@ int GridModel::ColSel() const
     return m_colSel;
 }
 
-void GridModel::setColSel(int col)
-{
-    if (col >= 0 && col < m_cols)
-        setSelection(m_row, m_col, m_rowSel, col);
-}
-
 void GridModel::setSelection(int row, int col, int rowSel, int colSel)
 {
     if (row == m_row && col == m_col && rowSel == m_rowSel && colSel == m_colSel)

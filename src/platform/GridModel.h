@@ -154,7 +154,6 @@ public:
     int RowSel() const;
     void setRowSel(int row);
     int ColSel() const;
-    void setColSel(int col);
 
     // The first scrollable row and column shown.
     int TopRow() const;

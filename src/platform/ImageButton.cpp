@@ -1,5 +1,7 @@
 #include "platform/ImageButton.h"
 
+#include "platform/TextBox.h"
+
 namespace platform {
 
 ImageButton::ImageButton(QWidget *parent) : Control(parent)
@@ -23,6 +25,12 @@ void ImageButton::setSwatch(const QPixmap &swatch)
     m_role.reset();
     m_swatch = true;
     setPixmap(swatch);
+}
+
+bool ImageButton::readyToClick()
+{
+    auto *box = qobject_cast<TextBox *>(window()->focusWidget());
+    return !box || box->leaveInPlace();
 }
 
 ImageButton *withPicture(ImageButton *image, const QString &toolTip, PictureRole role, int pixels)

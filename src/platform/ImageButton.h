@@ -13,8 +13,14 @@
 namespace platform {
 
 // An image used as a button: a picture with a tool tip. It never takes the
-// focus, so clicking it leaves the focus (and the LostFocus checks) where
-// they were; Click runs on the release of the left button.
+// focus, so clicking it leaves the focus where it was; Click runs on the
+// release of the left button. A click acts as leaving the box that holds
+// the focus would, first: the text box of its window holding the focus runs
+// its leave rules in place (TextBox::leaveInPlace), and the Click runs only
+// where they let the box be left. The date box (MaskEdBox) is left alone:
+// every click that reads a date checks it itself (app::acceptedDate), and
+// says what is missing, where leaving the box would only empty a date it
+// refuses, with a beep.
 //
 // Its picture says what it does (a role's picture), or, for a colour to pick,
 // is a plain swatch of that colour.
@@ -32,6 +38,10 @@ public:
     // The role of the picture, none for a swatch.
     std::optional<PictureRole> Role() const { return m_role; }
     bool isSwatch() const { return m_swatch; }
+
+    // What a click runs before its Click (Control.h): the leave in place of
+    // the text box holding the focus; false where its rule refused the text.
+    bool readyToClick();
 
 signals:
     void Click();

@@ -114,13 +114,6 @@ int mouseButton(Qt::MouseButton button)
     }
 }
 
-int mouseButtons(Qt::MouseButtons buttons)
-{
-    return mouseButton(Qt::MouseButton(int(buttons & Qt::LeftButton)))
-           | mouseButton(Qt::MouseButton(int(buttons & Qt::RightButton)))
-           | mouseButton(Qt::MouseButton(int(buttons & Qt::MiddleButton)));
-}
-
 std::optional<int> keyAscii(const QKeyEvent &event)
 {
     const int key = event.key();

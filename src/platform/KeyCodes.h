@@ -16,7 +16,6 @@ namespace platform {
 int virtualKeyCode(const QKeyEvent &event);
 int shiftState(Qt::KeyboardModifiers modifiers);
 int mouseButton(Qt::MouseButton button);
-int mouseButtons(Qt::MouseButtons buttons);
 
 // The character a key press makes, or nothing for keys that make none
 // (Delete, arrows, function keys). Ctrl with a letter makes its control

@@ -68,17 +68,6 @@ void ListBox::setListIndex(int index)
     setCurrentIndex(m_items.index(index, 0));
 }
 
-int ListBox::TopIndex() const
-{
-    const QModelIndex top = indexAt(QPoint(1, 1));
-    return top.isValid() ? top.row() : 0;
-}
-
-void ListBox::setTopIndex(int index)
-{
-    scrollTo(m_items.index(index, 0), PositionAtTop);
-}
-
 void ListBox::setMultiSelect(int mode)
 {
     m_multiSelect = mode;

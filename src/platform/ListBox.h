@@ -40,9 +40,6 @@ public:
     // The text of the selected item, "" when none.
     QString Text() const { return List(ListIndex()); }
 
-    int TopIndex() const;
-    void setTopIndex(int index);
-
     int MultiSelect() const { return m_multiSelect; }
     void setMultiSelect(int mode);
     bool Selected(int index) const;

@@ -1,7 +1,5 @@
 #include "platform/MenuItem.h"
 
-#include <QCursor>
-
 namespace platform {
 
 namespace {
@@ -47,11 +45,6 @@ QMenuBar *buildMenuBar(const QList<MenuEntry> &entries, QWidget *parent)
     auto *bar = new QMenuBar(parent);
     addEntries(bar, entries);
     return bar;
-}
-
-void popupMenu(QMenu *menu)
-{
-    menu->popup(QCursor::pos());
 }
 
 } // namespace platform

@@ -32,7 +32,5 @@ struct MenuEntry {
 QMenu *buildMenu(const QString &name, const QList<MenuEntry> &entries, QWidget *parent);
 // A menu bar whose top entries are commands or drop-down menus.
 QMenuBar *buildMenuBar(const QList<MenuEntry> &entries, QWidget *parent);
-// Shows a pop-up menu at the mouse pointer without waiting for the choice.
-void popupMenu(QMenu *menu);
 
 } // namespace platform

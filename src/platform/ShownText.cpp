@@ -2,6 +2,7 @@
 
 #include "platform/Form.h"
 
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLineEdit>
@@ -108,6 +109,12 @@ void showFromStart(QLineEdit *box)
 {
     if (!box->hasFocus())
         box->setCursorPosition(0);
+}
+
+void showFromStartOnceLeft(QLineEdit &box, const QFocusEvent &event)
+{
+    if (event.lostFocus() && event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason)
+        box.setCursorPosition(0);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+class QFocusEvent;
 class QLineEdit;
 
 namespace platform {
@@ -20,6 +21,11 @@ QStringView withoutTrailingBlanks(QStringView text);
 // unless the person is typing in it: a long text would otherwise show its
 // end, its start cut.
 void showFromStart(QLineEdit *box);
+// A box the focus leaves for another control shows its text from its start
+// too, as one its screen filled, whatever was typed last; one whose window
+// only loses the focus, or that opens a menu or its list, keeps the place
+// where the farmer types.
+void showFromStartOnceLeft(QLineEdit &box, const QFocusEvent &event);
 // The most characters of its field a box keeps room for, however narrow its
 // window: a name as long as a farm stores one.
 inline constexpr int MostKeptCharacters = 40;

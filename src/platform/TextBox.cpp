@@ -6,13 +6,16 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QPalette>
 #include <QToolTip>
 #include <QValidator>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -85,14 +88,61 @@ void TextBox::setLeftAsItWas(LeftAsItWas rule)
     m_leftAsItWas = rule;
 }
 
-bool TextBox::leftAsItWas() const
+void TextBox::setChangedWhile(std::function<bool()> othersChanged)
 {
-    return m_leftAsItWas == LeftAsItWas::ChangesNothing && m_textAtFocus == text();
+    m_othersChanged = std::move(othersChanged);
 }
 
-void TextBox::countNextLeaveAsChange()
+bool TextBox::leftAsItWas() const
 {
+    return m_leftAsItWas == LeftAsItWas::ChangesNothing && m_textAtFocus == text()
+           && !(m_othersChanged && m_othersChanged());
+}
+
+namespace {
+
+// How many leaves the rules refused so far: a rule may refuse another box's
+// text than the one left (the minutes of a total left by its hours).
+int refusedLeaves = 0;
+
+} // namespace
+
+void TextBox::refuseLeave()
+{
+    setFocus();
     m_textAtFocus.reset();
+    ++refusedLeaves;
+}
+
+bool TextBox::leaveInPlace()
+{
+    if (leftAsItWas())
+        return true;
+    const int refusedBefore = refusedLeaves;
+    const QPalette focusedLook = palette();
+    m_leavingInPlace = true;
+    emit LostFocus();
+    m_leavingInPlace = false;
+    const bool refused = refusedLeaves != refusedBefore;
+    if (window()->focusWidget() == this) {
+        if (palette() != focusedLook)
+            setPalette(focusedLook);
+        if (!refused)
+            m_textAtFocus = text();
+    }
+    return !refused;
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    if (!m_leavingInPlace) {
+        Control::focusOutEvent(event);
+        return;
+    }
+    // The rule being run moved the focus on: the box is left, its rules
+    // running once.
+    QLineEdit::focusOutEvent(event);
+    showFromStartOnceLeft(*this, *event);
 }
 
 int TextBox::room() const

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -63,12 +64,29 @@ public:
     // What leaving the box as it was does; the box remembers its text each
     // time it takes the focus.
     void setLeftAsItWas(LeftAsItWas rule);
-    // True when the box changes nothing left as it was and holds the text it
-    // held when it last took the focus.
+    // A box whose rule reads other boxes with its own (the minutes of a
+    // total, its hours too) counts as changed, left as it was, while
+    // `othersChanged` says they no longer hold what that rule last worked
+    // from.
+    void setChangedWhile(std::function<bool()> othersChanged);
+    // True when the box changes nothing left as it was, holds the text it
+    // held when it last took the focus, and the boxes its rule reads with it
+    // changed nothing either.
     bool leftAsItWas() const;
-    // The next leave counts as a change whatever the text: a box whose rule
-    // refused its text and gave it the focus back.
-    void countNextLeaveAsChange();
+    // The leave rule refused the text: the box takes the focus back, and its
+    // next leave counts as a change whatever the text. A picture's click
+    // whose leave this was goes no further (leaveInPlace).
+    void refuseLeave();
+
+    // What a click on a picture, which takes no focus, runs first while the
+    // box holds the focus of its window (ImageButton.h): the leave rules as
+    // leaving the box would run them, its LostFocus, unless it is left as it
+    // was under a rule that changes nothing. The box keeps the focus and the
+    // look of it; its text then counts as the one it took the focus with, so
+    // that leaving it later with the same text is no second change. A rule
+    // that moves the focus on leaves the box there and then, its LostFocus
+    // not raised again. False when the rule refused a text (refuseLeave).
+    bool leaveInPlace();
 
     // How many characters of its field the box keeps room for where its
     // window lets it (Form::keptCharacters): its field's, or a figure's for
@@ -90,6 +108,7 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void receiveKeyPress(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
@@ -100,7 +119,9 @@ private:
 
     int m_maxLength = 0;
     LeftAsItWas m_leftAsItWas = LeftAsItWas::RunsTheRule;
+    std::function<bool()> m_othersChanged;
     std::optional<QString> m_textAtFocus;
+    bool m_leavingInPlace = false;
 };
 
 } // namespace platform

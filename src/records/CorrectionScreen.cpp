@@ -32,9 +32,9 @@ namespace records {
 namespace {
 
 using R = InterventionRecord;
+using parts::bindCorrectionTimeBoxes;
 using parts::bindFocusColours;
 using parts::bindNumberBoxes;
-using parts::bindTimeBoxes;
 using parts::conditionsFrame;
 using parts::frame;
 using parts::listEditorImage;
@@ -208,8 +208,8 @@ QWidget *CorrectionScreen::entryFrame()
 void CorrectionScreen::connectBoxes()
 {
     bindNumberBoxes(TextNb, this, [this](int index) { TextNb_LostFocus(index); }, platform::LeftAsItWas::ChangesNothing);
-    bindTimeBoxes(TextNbEnrTps, this, [this](int index) { TextNbEnrTps_LostFocus(index); },
-                  platform::LeftAsItWas::ChangesNothing);
+    bindCorrectionTimeBoxes(TextNbEnrTps, this, [this](int index) { TextNbEnrTps_LostFocus(index); },
+                            m_costedFrom);
     connect(TextCampagne, &platform::TextBox::KeyPress, this,
             [this](int &keyAscii) { app::FilterDigitKey(TextCampagne, keyAscii); });
     connect(TextCampagne, &platform::TextBox::LostFocus, this, &CorrectionScreen::TextCampagne_LostFocus);
@@ -270,6 +270,7 @@ void CorrectionScreen::showLine(const OpenedOperation &opened)
                     r.trimmed(R::Work.Surface)};
     for (int k = 0; k < 4; ++k)
         work.times[k] = whole(r.get(integers[k]), m_irrigation && k % 2 == 0 ? u"0" : u"00");
+    work.costedFrom = totalShown(work.times[box::TotalHours], work.times[box::TotalMinutes]);
     showWork(work);
     ComboHeure->setText(r.trimmed(R::Work.Hour));
     const storage::TextField conditions[] = {R::Work.CropStage, R::Work.SoilState, R::Work.Weather,
@@ -293,6 +294,7 @@ CorrectionWork CorrectionScreen::work() const
 {
     CorrectionWork work;
     work.irrigation = m_irrigation;
+    work.costedFrom = m_costedFrom;
     for (int k = 0; k < 4; ++k) {
         work.numbers[k] = TextNb[k]->Text();
         work.times[k] = TextNbEnrTps[k]->Text();
@@ -302,6 +304,7 @@ CorrectionWork CorrectionScreen::work() const
 
 void CorrectionScreen::showWork(const CorrectionWork &work)
 {
+    m_costedFrom = work.costedFrom;
     for (int k = 0; k < 4; ++k) {
         TextNb[k]->setText(work.numbers[k]);
         TextNbEnrTps[k]->setText(work.times[k]);

@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 #include "platform/TextBox.h"
 #include "records/InterventionCorrection.h"
+#include "records/WorkTime.h"
 
 namespace app {
 class CalendarFrame;
@@ -83,6 +84,7 @@ private:
     void clearBoxes();
     void showLine(const OpenedOperation &opened);
     InterventionLine line() const;
+    // The boxes' work, and back with the total its costs follow.
     CorrectionWork work() const;
     void showWork(const CorrectionWork &work);
     // A refusal or a failure: the message, and the box to correct.
@@ -91,6 +93,7 @@ private:
     CorrectionDescription m_description;
     CorrectedFile m_file;
     bool m_irrigation = false;
+    TotalTime m_costedFrom;
 };
 
 } // namespace records

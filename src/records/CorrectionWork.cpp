@@ -22,10 +22,11 @@ void CorrectionWork::numberBoxLeft(int k)
         times[box::TotalHours] =
             basic::formatNumber(basic::roundHalfEven(s * boxValue(times[box::HoursPerHa])), u"0");
         times[box::TotalMinutes] = basic::formatNumber(0, u"00");
-        return;
+    } else {
+        showTime(times[box::TotalHours], times[box::TotalMinutes],
+                 totalMinutesOn(boxValue(times[box::HoursPerHa]), boxValue(times[box::MinutesPerHa]), s));
     }
-    showTime(times[box::TotalHours], times[box::TotalMinutes],
-             totalMinutesOn(boxValue(times[box::HoursPerHa]), boxValue(times[box::MinutesPerHa]), s));
+    costedFrom = totalShown(times[box::TotalHours], times[box::TotalMinutes]);
 }
 
 bool CorrectionWork::timeBoxLeft(int k)
@@ -56,6 +57,7 @@ bool CorrectionWork::timeBoxLeft(int k)
     // On a zero surface the per-hectare boxes keep their text.
     if (s != 0)
         numbers[box::CostPerHa] = moneyText(cost / s);
+    costedFrom = {hours, minutes};
     return true;
 }
 

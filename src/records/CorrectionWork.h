@@ -17,6 +17,9 @@ struct CorrectionWork {
     std::array<QString, 4> numbers;
     TimeBoxes times;
     bool irrigation = false;
+    // The total time (or quantity) the costs were last worked out with: the
+    // stored one, then each one a leave rule gives or shares out.
+    TotalTime costedFrom;
 
     double surface() const;
     // Leaving TextNb(k): the box takes "0.00", then the cost and the total

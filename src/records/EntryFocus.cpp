@@ -2,6 +2,7 @@
 
 #include "app/EntryKeys.h"
 #include "platform/Dialogs.h"
+#include "records/InterventionEntry.h"
 
 namespace records::parts {
 
@@ -39,8 +40,7 @@ void bindBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *screen
 void refuseTimeBox(platform::TextBox *box)
 {
     platform::beep();
-    box->setFocus();
-    box->countNextLeaveAsChange();
+    box->refuseLeave();
 }
 
 void bindNumberBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *screen,
@@ -60,22 +60,18 @@ void bindNumberBox(platform::TextBox *box, QObject *screen, const std::function<
 }
 
 void bindTimeBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *screen,
-                   const std::function<void(int)> &lostFocus, platform::LeftAsItWas unchanged)
+                   const std::function<void(int)> &lostFocus)
 {
-    bindBoxes(boxes, screen, app::FilterDigitKey, lostFocus, unchanged);
+    bindBoxes(boxes, screen, app::FilterDigitKey, lostFocus, platform::LeftAsItWas::RunsTheRule);
 }
 
-void leaveFocusedBox(QWidget *focused, platform::ControlArray<platform::TextBox> &numbers,
-                     const std::function<void(int)> &numberLeft,
-                     platform::ControlArray<platform::TextBox> &times,
-                     const std::function<void(int)> &timeLeft)
+void bindCorrectionTimeBoxes(platform::ControlArray<platform::TextBox> &boxes, QObject *screen,
+                             const std::function<void(int)> &lostFocus, const TotalTime &costedFrom)
 {
-    for (int index : numbers.indices())
-        if (numbers[index] == focused && !numbers[index]->leftAsItWas())
-            numberLeft(index);
-    for (int index : times.indices())
-        if (times[index] == focused && !times[index]->leftAsItWas())
-            timeLeft(index);
+    bindBoxes(boxes, screen, app::FilterDigitKey, lostFocus, platform::LeftAsItWas::ChangesNothing);
+    boxes[box::TotalMinutes]->setChangedWhile([&boxes, &costedFrom] {
+        return totalShown(boxes[box::TotalHours]->Text(), boxes[box::TotalMinutes]->Text()) != costedFrom;
+    });
 }
 
 void showText(platform::TextBox *box, const QString &text)

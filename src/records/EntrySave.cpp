@@ -93,7 +93,8 @@ EntrySave::EntrySave(QWidget *screen, QStringView title, std::function<bool()> c
 
 void EntrySave::click()
 {
-    // Taken before the checks, whose leave rules may rewrite a box.
+    // Taken before the checks, which may rewrite a box (a date they refuse
+    // is emptied).
     const QByteArray before = entryState(m_screen);
     if (!m_check())
         return;

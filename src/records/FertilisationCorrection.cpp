@@ -117,8 +117,11 @@ void showApplication(const storage::Record &r, LoadedOperation &loaded)
     v.recordedSurface = boxValue(f.numbers[box::Surface]);
 }
 
-// The entry keeps its kind, type and title as recorded.
-void storeApplicationEntry(storage::Record &e, const InputForm &, const LoadedValues &)
+// The entry keeps its kind, type and title as recorded; a modify that
+// changes something marks it.
+void storeApplicationEntry(storage::Record &, const InputForm &, const LoadedValues &) {}
+
+void markCorrectedApplication(storage::Record &e)
 {
     e.set(J::Reserved.Text1, u"214");
     e.set(J::Reserved.Text3, u"216");
@@ -133,6 +136,7 @@ constexpr InputKind Application{
     showApplication,
     storeApplication,
     storeApplicationEntry,
+    markCorrectedApplication,
 };
 
 } // namespace

@@ -74,10 +74,6 @@ std::optional<PickedProduct> readProduct(const ProductCard &card, int number);
 // letters; none when the catalogue holds no such slot.
 std::optional<QStringList> productPeriods(const ProductCard &card, int number);
 
-// The pairing types whose times and costs a product's equipment brings.
-inline constexpr QStringView SprayerPairing = u"Pulvés";
-inline constexpr QStringView SpreaderPairing = u"Epandeurs";
-
 // The units already applied per hectare on the campaign's live crop-plan
 // records, taken in slot order, as each list load shows them.
 AppliedAverages campaignAppliedAverages(qint16 campaign);

@@ -18,6 +18,8 @@
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
+#include <QStringList>
+
 #include <optional>
 
 namespace records {
@@ -39,6 +41,23 @@ std::optional<TimeBoxes> checkedParcelTimes(const TimeBoxes &times, double surfa
         return std::nullopt;
     return TimeBoxes{times[box::HoursPerHa], times[box::MinutesPerHa], basic::bareNumberText(*hours),
                      basic::bareNumberText(*minutes)};
+}
+
+// The retained parcels shared out: those the application is recorded on,
+// and, when several are retained, those whose area in the chosen column
+// reads as 0.
+struct ParcelShares {
+    std::vector<FertilisationParcel> receiving;
+    std::vector<FertilisationParcel> nothing;
+};
+ParcelShares shareOut(const std::vector<FertilisationParcel> &parcels)
+{
+    ParcelShares shares;
+    for (const FertilisationParcel &parcel : parcels) {
+        const bool receives = parcels.size() == 1 || basic::parseNumber(parcel.parcel.surface) != 0;
+        (receives ? shares.receiving : shares.nothing).push_back(parcel);
+    }
+    return shares;
 }
 
 // The N, P and K of the application over its whole surface.
@@ -72,13 +91,27 @@ QString fertilisationSaveMessage(InterventionSaveOutcome outcome)
     return saveMessage(outcome, fert::WriteFailedText);
 }
 
-QString parcelSurface(const FertilisationParcel &parcel)
+QString nothingReceivedMessage(const std::vector<FertilisationParcel> &nothing, const QString &column)
 {
-    return basic::parseNumber(parcel.parcel.surface) != 0 ? parcel.parcel.surface : QStringLiteral("0.00");
+    QStringList named;
+    for (const FertilisationParcel &parcel : nothing) {
+        const QString name = basic::trimSpaces(parcel.parcel.name);
+        const QString key = OperationParcel{0, {}, parcel.parcel}.key();
+        named << (name.isEmpty() ? key : key + u" « "_qs + name + u" »"_qs);
+    }
+    const QString last = named.isEmpty() ? QString() : named.takeLast();
+    const QString parcels = named.isEmpty() ? last : named.join(u", ") + u" et "_qs + last;
+    const QString where = u"« "_qs + basic::trimSpaces(column) + u" »"_qs;
+    if (named.isEmpty())
+        return u"La parcelle %1 ne reçoit rien : sa surface en %2 est nulle. Aucun apport n'y est enregistré."_qs
+            .arg(parcels, where);
+    return u"Les parcelles %1 ne reçoivent rien : leur surface en %2 est nulle. Aucun apport n'y est enregistré."_qs
+        .arg(parcels, where);
 }
 
 FertilisationSaveResult saveFertilisation(const FertilisationInput &input,
-                                          const std::vector<FertilisationParcel> &parcels)
+                                          const std::vector<FertilisationParcel> &parcels,
+                                          const NothingReceived &beforeWriting)
 {
     using Outcome = InterventionSaveOutcome;
     const InputForm &b = input.boxes;
@@ -91,8 +124,11 @@ FertilisationSaveResult saveFertilisation(const FertilisationInput &input,
         || !(basic::parseNumber(b.numbers[box::Surface]) > 0) || !(basic::parseNumber(b.numbers[box::Quantity]) > 0))
         return {Outcome::IncompleteData, {}};
     const storage::RecordFile products(card->file, card->slotLength);
-    if (input.productNo > products.slotCount())
+    // Several parcels of which none has an area: nothing would be recorded.
+    const ParcelShares shares = shareOut(parcels);
+    if (input.productNo > products.slotCount() || shares.receiving.empty())
         return {Outcome::IncompleteData, {}};
+    const std::vector<FertilisationParcel> &receiving = shares.receiving;
 
     // Read now, so that purchases and other applications since the pick count.
     storage::Record product = products.read(input.productNo);
@@ -102,12 +138,12 @@ FertilisationSaveResult saveFertilisation(const FertilisationInput &input,
     const bool several = parcels.size() > 1;
     int lastRecord = 0;
     const auto build = [&](std::size_t i, int recordNo, int entryNo) -> std::optional<LinkedPair> {
-        const QString surfaceText = several ? parcelSurface(parcels[i]) : b.numbers[box::Surface];
+        const QString surfaceText = several ? receiving[i].parcel.surface : b.numbers[box::Surface];
         const double surface = basic::parseNumber(surfaceText);
         const std::optional<TimeBoxes> times = checkedParcelTimes(b.times, surface);
         if (!times || !timeIntegers(*times))
             return std::nullopt;
-        const OperationParcel operation{input.campaign, b.date, parcels[i].parcel};
+        const OperationParcel operation{input.campaign, b.date, receiving[i].parcel};
         lastRecord = recordNo;
         storage::Record r(F::SlotLength);
         writeHead(r, F::Head, qint16(entryNo), operation);
@@ -132,19 +168,23 @@ FertilisationSaveResult saveFertilisation(const FertilisationInput &input,
     const bool organic = input.family != MineralFertiliserFamily;
     const std::array<double, 3> totals = totalUnits(b);
     LinkedExtras extras;
+    extras.beforeWrite = [&](std::vector<storage::SlotRecord> &) {
+        if (beforeWriting && !shares.nothing.empty())
+            beforeWriting(shares.nothing);
+    };
     extras.lastWrite = [&] {
         const SpreadingMovement movement{input.campaign,       spreading::ApplicationSource,
                                          lastRecord,           b.date,
                                          spreading::SpreadAct, input.familyLabel,
                                          input.productName,    b.numbers[box::Quantity],
                                          totals,               false};
-        return appendSpreadingLine(movement) && addToCropPlan(b, parcels, organic)
+        return appendSpreadingLine(movement) && addToCropPlan(b, receiving, organic)
                && (!organic
                    || addSpreadApplication(input.campaign, {basic::parseNumber(b.numbers[box::Surface]), totals}))
                && products.writeHead(input.productNo, product, card->length);
     };
     const OperationFile applications{storage::subpath::Fertilisations, storage::subpath::FertilisationCounter, F::SlotLength};
-    const Outcome written = savedOutcome(writeLinked(applications, parcels.size(), build, extras));
+    const Outcome written = savedOutcome(writeLinked(applications, receiving.size(), build, extras));
     return {written, written == Outcome::Saved ? stock : QString()};
 }
 

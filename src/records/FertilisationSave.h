@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace records {
@@ -42,11 +43,12 @@ inline constexpr QStringView WriteFailedText =
 // critical icon in a box titled fert::SaveTitle.
 QString fertilisationSaveMessage(InterventionSaveOutcome outcome);
 
-// A parcel's surface when several are retained: its cell in the chosen
-// column, as the panel's total counts it, so that the records add up to what
-// the stock, the register line and the spread totals count. A cell reading
-// as 0 (empty, or no number) is recorded as "0.00".
-QString parcelSurface(const FertilisationParcel &parcel);
+// What the farmer is told, before the save writes, of the retained parcels
+// that receive nothing (see saveFertilisation), `column` being the header of
+// the panel's column their surfaces come from; shown with the information
+// icon in a box titled fert::SaveTitle, the save then going on with the
+// other parcels.
+QString nothingReceivedMessage(const std::vector<FertilisationParcel> &nothing, const QString &column);
 
 struct FertilisationSaveResult {
     InterventionSaveOutcome outcome = InterventionSaveOutcome::Saved;
@@ -54,12 +56,21 @@ struct FertilisationSaveResult {
 };
 
 // Records the application: one record and one linked journal entry per
-// parcel, then both counters, one spreading register line, the units per
-// hectare added to each parcel's crop plan, a manure's spread totals of the
-// campaign and last the product's stock, read afresh, lowered by the
-// quantity. Nothing is written unless everything fits; a failed write puts
-// back everything written before it.
+// parcel that receives it, then both counters, one spreading register line,
+// the units per hectare added to each such parcel's crop plan, a manure's
+// spread totals of the campaign and last the product's stock, read afresh,
+// lowered by the quantity. Nothing is written unless everything fits; a
+// failed write puts back everything written before it.
+// With one parcel its record takes the typed surface. With several, each
+// one's surface is its cell in the chosen column, as the panel's total
+// counts it, so that the records add up to what the stock, the register
+// line and the spread totals count; a parcel whose cell reads as 0 (0.00,
+// empty, or no number) receives nothing: no record, no journal entry, no
+// units in its crop plan. Once everything is checked, before anything is
+// written, `beforeWriting` is given those parcels, when there are any.
+using NothingReceived = std::function<void(const std::vector<FertilisationParcel> &nothing)>;
 FertilisationSaveResult saveFertilisation(const FertilisationInput &input,
-                                          const std::vector<FertilisationParcel> &parcels);
+                                          const std::vector<FertilisationParcel> &parcels,
+                                          const NothingReceived &beforeWriting = {});
 
 } // namespace records

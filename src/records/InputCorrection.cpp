@@ -158,6 +158,7 @@ CorrectionResult modifyInput(const InputKind &kind, int journalNo, const InputFo
         checked.outcome != CorrectionOutcome::Done)
         return checked;
     std::optional<OpenedOperation> opened = openOperation(file, journalNo);
+    const OpenedOperation stored = *opened;
     const qint16 campaign = correctedCampaign(f.campaign, opened->record.get(file.head.Campaign));
     const double quantity = boxValue(f.numbers[box::Quantity]);
     const std::optional<catalogues::StockCard> card = kind.stockCard(values.family);
@@ -168,6 +169,14 @@ CorrectionResult modifyInput(const InputKind &kind, int journalNo, const InputFo
     storeJournalWork(opened->entry,
                      {campaign, f.date, f.equipment, f.operatorName, f.prescriber, f.numbers[box::Surface]});
     kind.storeEntry(opened->entry, f, values);
+    // The record and its entry as the files hold them: the farmer changed
+    // nothing they store, so nothing is written, neither the mark of a
+    // corrected entry nor what moves by the record's change (the stock, an
+    // application's totals and register line).
+    if (opened->record.bytes() == stored.record.bytes() && opened->entry.bytes() == stored.entry.bytes())
+        return {};
+    if (kind.markEntry)
+        kind.markEntry(opened->entry);
 
     const bool saved = storage::save([&] {
         return writeCardStock(card, stock) && writeCorrectedLine(file, *opened) == CorrectionOutcome::Done

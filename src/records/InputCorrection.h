@@ -69,6 +69,9 @@ struct InputKind {
     void (*store)(storage::Record &record, qint16 campaign, const InputForm &form, const QString &stock);
     // What the entry takes besides the work every input entry takes.
     void (*storeEntry)(storage::Record &entry, const InputForm &form, const LoadedValues &values);
+    // What a modify that changes something marks the entry with; none:
+    // nothing.
+    void (*markEntry)(storage::Record &entry);
 };
 
 // The entry's kind word, type and title as the entry screen writes them,
@@ -91,7 +94,9 @@ CorrectionResult checkInputForm(const CorrectedFile &file, int journalNo, const 
 // a stock changed elsewhere meanwhile is kept; the record's stock text is
 // that stock, or without a card StockBefore less the quantity. `alsoWrite`
 // writes in the same save, after them, what the kind moves besides. Nothing
-// stays written when a write fails.
+// stays written when a write fails. Where the record and the entry would
+// keep every byte the files hold, nothing at all is written: no mark, no
+// stock, nothing from `alsoWrite`.
 CorrectionResult modifyInput(const InputKind &kind, int journalNo, const InputForm &form, const LoadedValues &values,
                              const std::function<bool(const OpenedOperation &, qint16 campaign)> &alsoWrite = {});
 // Empties the entry and the record as the kind's file does, and gives the

@@ -490,8 +490,8 @@ void InputCorrectionScreen::connectBoxes()
     using platform::LeftAsItWas;
     parts::bindNumberBoxes(TextNb, this, [this](int index) { TextNb_LostFocus(index); },
                            LeftAsItWas::ChangesNothing);
-    parts::bindTimeBoxes(TextNbEnrTps, this, [this](int index) { TextNbEnrTps_LostFocus(index); },
-                         LeftAsItWas::ChangesNothing);
+    parts::bindCorrectionTimeBoxes(TextNbEnrTps, this, [this](int index) { TextNbEnrTps_LostFocus(index); },
+                                   m_lastTotal);
     parts::bindNumberBox(TextNbPxUnit, this, [this] { TextNbPxUnit_LostFocus(); }, LeftAsItWas::ChangesNothing);
     connect(TextCampagne, &platform::TextBox::KeyPress, this,
             [this](int &keyAscii) { app::FilterDigitKey(TextCampagne, keyAscii); });
@@ -517,6 +517,8 @@ void InputCorrectionScreen::LoadOperation()
         return;
     if (const std::optional<LoadedOperation> loaded = m_kind.load(app::state().JournalRecordNo)) {
         m_values = loaded->values;
+        // The stored costs follow the stored total.
+        m_lastTotal = totalShown(loaded->form.times[box::TotalHours], loaded->form.times[box::TotalMinutes]);
         // The screen keeps its own family word; others read CurrentFamily.
         if (!m_values.family.isEmpty())
             app::state().CurrentFamily = m_values.family;

@@ -131,6 +131,8 @@ private:
 
     InputCorrectionKind m_kind;
     LoadedValues m_values;
+    // The total the time per hectare and the costs were last worked out
+    // from: the stored one, then each one the leave rules derive them from.
     TotalTime m_lastTotal;
     int m_mixSequence = 0;
 };

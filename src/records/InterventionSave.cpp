@@ -52,7 +52,8 @@ LinkedPair parcelRecords(const InterventionInput &input, const InterventionWork 
     const CorrectionWork onParcel{{b.numbers[box::UnitCost], b.numbers[box::CostPerHa],
                                    moneyText(boxValue(b.numbers[box::CostPerHa]) * surface), surfaceText},
                                   b.times,
-                                  work.irrigation};
+                                  work.irrigation,
+                                  {}};
     storeIntervention(r, input.campaign,
                       {{}, input.date, b.title, b.equipment, input.operatorName, input.prescriber, onParcel,
                        input.hour, input.conditions, input.observation},

@@ -10,7 +10,9 @@
 #include "platform/MonthView.h"
 #include "records/CorrectionFlow.h"
 #include "records/HarvestCorrection.h"
+#include "records/InterventionEntry.h"
 #include "records/RecordScreenParts.h"
+#include "records/WorkTime.h"
 #include "storage/DateText.h"
 
 #include <QBoxLayout>
@@ -105,12 +107,14 @@ void K7_ConsRecolte::LoadHarvestRecord()
     if (line.input.residueFate >= 1 && line.input.residueFate <= 3)
         OptionEnf[line.input.residueFate - 1]->setValue(true);
     m_work = line.work;
+    // The stored costs follow the stored total.
+    m_work.equipment.remembered = totalShown(m_work.equipment.boxes.times[box::TotalHours],
+                                             m_work.equipment.boxes.times[box::TotalMinutes]);
     showBoxes();
 }
 
 void K7_ConsRecolte::ImageSuiteOui_Click()
 {
-    leaveFocusedBox();
     if (!app::acceptedDate(MaskEdBoxDate, Texts.title))
         return;
     readBoxes();

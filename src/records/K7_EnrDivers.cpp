@@ -250,8 +250,6 @@ void K7_EnrDivers::LabelPrecSuiv_Click(int index)
 
 void K7_EnrDivers::ImageSuiteOui_Click()
 {
-    if (focusWidget() == TextNb[box::Surface])
-        TextNb_LostFocus(box::Surface);
     if (!app::acceptedDate(MaskEdBoxDate, charge::SaveTitle))
         return;
     readBoxes();

@@ -8,9 +8,11 @@
 #include "basic/FormatPicture.h"
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
+#include "catalogues/EquipmentPairing.h"
 #include "catalogues/PeriodGridScreen.h"
 #include "cropplan/ForecastPlanLine.h"
 #include "panel/ParcelSelectionPanel.h"
+#include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/Frame.h"
 #include "platform/MaskEdBox.h"
@@ -166,8 +168,9 @@ void K7_EnrEngrais::GridEngrais_DblClick()
         m_work.boxes.numbers[fert::CoeffN] = QStringLiteral("1.00");
     takeCategorySurface(pickedCategoryRow(card.mineral, picked->form, Panel->GridSup[0]->Row()));
     m_work.numberBoxLeft(box::QuantityPerHa);
-    m_work.pickEquipment(picked->equipment, equipmentPairing(picked->equipment, card.equipment,
-                                                             {SprayerPairing, SpreaderPairing}));
+    m_work.pickEquipment(picked->equipment,
+                         catalogues::findPairing(picked->equipment, catalogues::applicationPairings(card.equipment))
+                             .pairing);
     TextEnr[0]->setText(picked->name);
     TextEnr[1]->setText(picked->form);
     TextEnr[2]->setText(picked->periodType);
@@ -260,9 +263,6 @@ void K7_EnrEngrais::LabelPrecSuiv_Click(int index)
 
 void K7_EnrEngrais::ImageSuiteOui_Click()
 {
-    parts::leaveFocusedBox(
-        focusWidget(), TextNb, [this](int index) { TextNb_LostFocus(index); }, TextNbEnrTps,
-        [this](int index) { TextNbEnrTps_LostFocus(index); });
     if (!app::acceptedDate(MaskEdBoxDate, fert::SaveTitle))
         return;
     readBoxes();
@@ -273,7 +273,12 @@ void K7_EnrEngrais::ImageSuiteOui_Click()
     std::vector<FertilisationParcel> parcels;
     for (std::size_t i = 0; i < retained.size(); ++i)
         parcels.push_back({Panel->model().rows()[i].slot, retained[i]});
-    const FertilisationSaveResult result = saveFertilisation(input, parcels);
+    const QString column = Panel->model().surfaceCaption();
+    const FertilisationSaveResult result =
+        saveFertilisation(input, parcels, [&](const std::vector<FertilisationParcel> &nothing) {
+            platform::msgBox(this, nothingReceivedMessage(nothing, column), platform::MsgButtons::Ok,
+                             platform::MsgIcon::Information, fert::SaveTitle.toString());
+        });
     if (result.outcome == InterventionSaveOutcome::Saved) {
         ImagePlanFermer_Click();
         ResetFertilisationEntry();

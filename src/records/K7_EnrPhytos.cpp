@@ -214,9 +214,6 @@ void K7_EnrPhytos::ListParcGroupes_KeyDown(int keyCode)
 
 void K7_EnrPhytos::ImageSuiteOui_Click()
 {
-    parts::leaveFocusedBox(
-        focusWidget(), TextNb, [this](int index) { TextNb_LostFocus(index); }, TextNbEnrTps,
-        [this](int index) { TextNbEnrTps_LostFocus(index); });
     if (!app::acceptedDate(MaskEdBoxDate, phyto::SaveTitle))
         return;
     readBoxes();

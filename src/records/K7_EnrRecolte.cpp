@@ -259,13 +259,6 @@ void K7_EnrRecolte::LabelPrecSuiv_Click(int index)
     ResetHarvestEntry();
 }
 
-void K7_EnrRecolte::leaveFocusedBox()
-{
-    parts::leaveFocusedBox(
-        focusWidget(), TextNb, [this](int index) { TextNb_LostFocus(index); }, TextNbEnrTps,
-        [this](int index) { TextNbEnrTps_LostFocus(index); });
-}
-
 void K7_EnrRecolte::ImageSuiteOui_Click()
 {
     m_save.click();
@@ -273,7 +266,6 @@ void K7_EnrRecolte::ImageSuiteOui_Click()
 
 bool K7_EnrRecolte::checkEntry()
 {
-    leaveFocusedBox();
     if (!app::acceptedDate(MaskEdBoxDate, harvest::SaveTitle))
         return false;
     readBoxes();

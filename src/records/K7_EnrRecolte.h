@@ -81,7 +81,8 @@ public:
     app::CalendarFrame *FrameCalendrier = nullptr;
 
 protected:
-    // The correction's screen: a box left unchanged changes nothing.
+    // The correction's screen: a box left unchanged changes nothing, but
+    // the total minutes once the total differs from the one the costs follow.
     explicit K7_EnrRecolte(platform::LeftAsItWas unchanged);
 
     void Form_Load() override;
@@ -90,8 +91,6 @@ protected:
 
     // Empties the entry's own texts (combos, options, observation, hour).
     void clearTexts();
-    // The box holding the focus runs its leave rules, as it would on a click.
-    void leaveFocusedBox();
     // The boxes' texts into the computations, and back.
     void readBoxes();
     void showBoxes();

@@ -317,7 +317,11 @@ void K7_EnrRecolte::connectEntryBoxes(platform::LeftAsItWas unchanged)
 {
     parts::bindNumberBoxes(TextNb, this, [this](int index) { TextNb_LostFocus(index); }, unchanged);
     connect(TextNb[3], &platform::TextBox::Change, this, &K7_EnrRecolte::TextNb3_Change);
-    parts::bindTimeBoxes(TextNbEnrTps, this, [this](int index) { TextNbEnrTps_LostFocus(index); }, unchanged);
+    const auto timeLeft = [this](int index) { TextNbEnrTps_LostFocus(index); };
+    if (unchanged == platform::LeftAsItWas::ChangesNothing)
+        parts::bindCorrectionTimeBoxes(TextNbEnrTps, this, timeLeft, m_work.equipment.remembered);
+    else
+        parts::bindTimeBoxes(TextNbEnrTps, this, timeLeft);
     connect(TextMatos, &platform::TextBox::KeyPress, this, [this](int &key) { TextMatos_KeyPress(key); });
     parts::bindFocusColours(TextObs);
 }

@@ -68,9 +68,10 @@ void K7_EnrSemis::Form_Unload(int &)
     Panel->closeWithHost();
 }
 
+// In the catch-crop mode the entry stays, and with it the seed picked and
+// its stock, from which the stock box goes on showing what the save stores.
 void K7_EnrSemis::LoadSeedList()
 {
-    m_work.pickedSeedStock = 0;
     if (!m_cipanMode) {
         readBoxes(); // the surface box, which the panel writes, stays
         m_work.clearEntry();

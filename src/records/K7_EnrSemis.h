@@ -82,7 +82,7 @@ public:
     app::CalendarFrame *FrameCalendrier = nullptr;
 
     // The seed the entry was picked from, 0 when none.
-    int PickedSeedNo() const { return m_work.pickedSeedNo; }
+    int PickedSeedNo() const { return m_work.pickedSeedNo(); }
 
 protected:
     void Form_Load() override;

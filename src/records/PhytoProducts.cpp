@@ -4,14 +4,13 @@
 #include "basic/NumberText.h"
 #include "basic/Trim.h"
 #include "basic/WholeNumbers.h"
+#include "catalogues/EquipmentPairing.h"
 #include "catalogues/PhytoProductRecord.h"
 #include "platform/Collation.h"
 #include "records/JournalEntry.h"
 #include "records/OperationFiles.h"
-#include "records/ProductEquipment.h"
 #include "storage/CatalogueNameList.h"
 #include "storage/DataPath.h"
-#include "storage/DeletionMark.h"
 #include "storage/RecordFile.h"
 #include "storage/SubPaths.h"
 
@@ -77,8 +76,7 @@ PhytoPairing phytoPairing(const QString &equipment)
 {
     PhytoPairing found;
     found.filePresent = storage::fileExists(storage::subpath::TractorPairs);
-    found.match = equipmentPairing(equipment, Product::Equipment,
-                                   [](const QString &type) { return !storage::hasDeletionMark(type); });
+    found.match = catalogues::findPairing(equipment, catalogues::TreatmentPairings).pairing;
     return found;
 }
 

@@ -33,9 +33,8 @@ std::vector<ImplementRow> phytoProductRows(const catalogues::PhytoFamily &family
 std::optional<storage::Record> readPhytoProduct(const catalogues::PhytoFamily &family,
                                                 int productNo);
 
-// The pairing whose key "name partner", as the card's equipment field keeps
-// it, is `equipment` (blanks trimmed), the last one in the file when several
-// match; replaced pairings ("@@@@") are passed over.
+// The sprayer's pairing that the card's `equipment` names
+// (catalogues::findPairing), replaced pairings ("@@@@") passed over.
 PhytoPairing phytoPairing(const QString &equipment);
 
 // One more than the campaign's live "Phytos" journal entries of the product

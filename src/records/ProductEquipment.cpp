@@ -5,11 +5,6 @@
 #include "basic/Trim.h"
 #include "catalogues/EquipmentRecords.h"
 #include "records/InterventionEntry.h"
-#include "storage/RecordFile.h"
-#include "storage/StoredText.h"
-#include "storage/SubPaths.h"
-
-#include <algorithm>
 
 namespace records {
 
@@ -62,35 +57,6 @@ bool equipmentTimeLeft(const ProductEquipmentBoxes &boxes, TotalTime &remembered
     boxes.globals = {moneyText(costPerHa + basic::parseNumber(boxes.productCosts[0])),
                      moneyText(cost + basic::parseNumber(boxes.productCosts[1]))};
     return true;
-}
-
-std::optional<storage::Record> equipmentPairing(
-    const QString &equipment, storage::TextField keptIn,
-    const std::function<bool(const QString &type)> &typeAccepted)
-{
-    using P = catalogues::TractorPairRecord;
-    const auto trimmed = [](const storage::Record &pair, storage::TextField field) {
-        return basic::trimSpaces(pair.get(field));
-    };
-    const QString kept = basic::trimSpaces(equipment);
-    std::optional<storage::Record> found;
-    for (storage::RecordReader reader(storage::subpath::TractorPairs, P::SlotLength); reader.next();) {
-        const storage::Record &pair = reader.record();
-        if (!typeAccepted(trimmed(pair, P::MatAssosFamille)))
-            continue;
-        const QString key = trimmed(pair, P::MatAssosNom) + u' ' + trimmed(pair, P::MatAssosTract);
-        if (basic::trimSpaces(storage::keptText(key, keptIn)) == kept)
-            found = pair;
-    }
-    return found;
-}
-
-std::optional<storage::Record> equipmentPairing(const QString &equipment, storage::TextField keptIn,
-                                                std::initializer_list<QStringView> types)
-{
-    return equipmentPairing(equipment, keptIn, [&](const QString &type) {
-        return std::ranges::find(types, QStringView(type)) != types.end();
-    });
 }
 
 void takeEquipment(const ProductEquipmentBoxes &boxes, TotalTime &remembered,

@@ -5,11 +5,8 @@
 #include "storage/Record.h"
 
 #include <QString>
-#include <QStringView>
 
 #include <array>
-#include <functional>
-#include <initializer_list>
 #include <optional>
 
 namespace records {
@@ -48,18 +45,6 @@ void equipmentOnSurface(const ProductEquipmentBoxes &boxes, TotalTime &remembere
 // the total minutes were above 59 (the box is emptied).
 bool equipmentTimeLeft(const ProductEquipmentBoxes &boxes, TotalTime &remembered, int k,
                        double surface);
-
-// The tractor pairing whose type (trimmed) `typeAccepted` takes and whose
-// key "name partner", cut as the card's field `keptIn` keeps a longer text,
-// is `equipment`, the text the card kept (blanks trimmed on both); the last
-// one in the file when several match, two keys the field cuts alike
-// included.
-std::optional<storage::Record> equipmentPairing(
-    const QString &equipment, storage::TextField keptIn,
-    const std::function<bool(const QString &type)> &typeAccepted);
-// The same for a pairing of one of `types`.
-std::optional<storage::Record> equipmentPairing(const QString &equipment, storage::TextField keptIn,
-                                                std::initializer_list<QStringView> types);
 
 // A pick's equipment: the pairing's times per hectare and costs, with the
 // total time and cost on `surface`, when one matched, its time per hectare

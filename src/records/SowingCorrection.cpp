@@ -41,6 +41,7 @@ constexpr InputKind Sowing{
     showSowing,
     storeSowing,
     [](storage::Record &e, const InputForm &f, const LoadedValues &) { nameEntry(e, kind::Sowing, f.names[1], f.names[2]); },
+    nullptr,
 };
 
 } // namespace

@@ -21,7 +21,7 @@ void SowingWork::pickSeed(int seedNo, const storage::Record &seed, const QString
     const auto field = [&](storage::TextField f) { return basic::trimSpaces(seed.get(f)); };
     auto &n = boxes.numbers;
     const double s = surface();
-    pickedSeedNo = seedNo;
+    m_pickedSeedNo = seedNo;
     boxes.equipment = equipment;
     boxes.names = {field(S::Family), field(S::Crop), field(S::Variety)};
     boxes.gnis = field(S::GnisCode);
@@ -34,7 +34,7 @@ void SowingWork::pickSeed(int seedNo, const storage::Record &seed, const QString
     n[box::DensityPerHa] = field(S::DensityPerHa);
     boxes.observation = field(S::Observation);
     boxes.prescriber = field(S::Prescriber);
-    pickedSeedStock = boxValue(field(S::Stock));
+    m_pickedSeedStock = boxValue(field(S::Stock));
     showStockLeft();
 
     seedAndGlobalCosts();
@@ -65,7 +65,7 @@ void SowingWork::numberBoxLeft(int k)
 
 void SowingWork::showStockLeft()
 {
-    boxes.stock = catalogues::stockAfter(pickedSeedStock, -takenQuantity(boxes, parcelSurfaces),
+    boxes.stock = catalogues::stockAfter(m_pickedSeedStock, -takenQuantity(boxes, parcelSurfaces),
                                          catalogues::SeedStockText);
 }
 
@@ -94,14 +94,20 @@ void SowingWork::seedAndGlobalCosts()
                           n[box::Quantity]);
 }
 
+void SowingWork::seedStockSaved(const QString &stock)
+{
+    m_pickedSeedStock = boxValue(stock);
+    boxes.stock = stock;
+}
+
 void SowingWork::clearEntry()
 {
     const QString surfaceText = boxes.numbers[box::Surface];
     boxes = {};
     boxes.numbers[box::Surface] = surfaceText;
     remembered = {};
-    pickedSeedNo = 0;
-    pickedSeedStock = 0;
+    m_pickedSeedNo = 0;
+    m_pickedSeedStock = 0;
 }
 
 std::vector<QString> sowingSurfaces(const std::vector<RetainedParcel> &parcels)

@@ -31,15 +31,17 @@ class SowingWork {
 public:
     InputForm boxes;
     TotalTime remembered;
-    // The seed the entry was picked from (0: none) and its stock as read at
-    // the pick, from which the stock box shows what the sowing leaves.
-    int pickedSeedNo = 0;
-    double pickedSeedStock = 0;
     // The retained parcels' surfaces (sowingSurfaces): with several, the
     // stock box counts the seed of each parcel as the save does.
     std::vector<QString> parcelSurfaces;
 
     double surface() const;
+
+    // The seed the entry was picked from (0: none), whose card the save
+    // lowers, and its stock as read at the pick, from which the stock box
+    // shows what the sowing leaves: both are kept, and forgotten, together.
+    int pickedSeedNo() const { return m_pickedSeedNo; }
+    double pickedSeedStock() const { return m_pickedSeedStock; }
 
     // A double-click on a seed row: the seed's card, its equipment key from
     // the row, and the pairing of that key when one matched.
@@ -59,10 +61,18 @@ public:
     // the box; the save for each parcel's area when several are retained.
     void computeOn(double surface);
 
+    // The save wrote the picked seed's card with this stock: the stock box
+    // shows it, and what an entry kept for another sowing leaves counts from
+    // it.
+    void seedStockSaved(const QString &stock);
+
     // Every box but the surface emptied, the picked seed forgotten.
     void clearEntry();
 
 private:
+    int m_pickedSeedNo = 0;
+    double m_pickedSeedStock = 0;
+
     void seedAndGlobalCosts();
     // The stock box: the picked seed's stock less what the save takes.
     void showStockLeft();

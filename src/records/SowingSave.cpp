@@ -42,8 +42,8 @@ InterventionSaveOutcome saveSowing(qint16 campaign, SowingWork &work, const std:
         return refusal;
 
     // Read now, so that purchases made since the pick count.
-    std::optional<storage::Record> seed = liveSeed(work.pickedSeedNo);
-    const int seedNo = seed ? work.pickedSeedNo : 0;
+    std::optional<storage::Record> seed = liveSeed(work.pickedSeedNo());
+    const int seedNo = seed ? work.pickedSeedNo() : 0;
     const bool several = parcels.size() > 1;
     SowingWork parcelWork = work;
     const double quantity = takenQuantity(work.boxes, sowingSurfaces(parcels));
@@ -74,7 +74,7 @@ InterventionSaveOutcome saveSowing(qint16 campaign, SowingWork &work, const std:
             const QString stock = catalogues::moveStock(*seed, catalogues::seedStockCard(), -quantity);
             for (storage::SlotRecord &record : records)
                 record.record.set(R::Stock, stock);
-            parcelWork.boxes.stock = stock;
+            parcelWork.seedStockSaved(stock);
         };
         extras.lastWrite = [&] {
             return storage::RecordFile(storage::subpath::Seeds, catalogues::SeedRecord::SlotLength)

@@ -1,10 +1,10 @@
 #include "records/SowingSeeds.h"
 
 #include "basic/Trim.h"
+#include "catalogues/EquipmentPairing.h"
 #include "catalogues/SeedRecord.h"
 #include "platform/Collation.h"
 #include "records/JournalEntry.h"
-#include "records/ProductEquipment.h"
 #include "storage/CountFile.h"
 #include "storage/DeletionMark.h"
 #include "storage/RecordFile.h"
@@ -98,9 +98,7 @@ std::vector<ImplementRow> seedRows(const QString &firstCrop, bool catchCrop)
 
 std::optional<storage::Record> sowingPairing(const QString &equipment)
 {
-    // The further equipment fields keep as many characters as the first.
-    static_assert(Seed::FurtherEquipment[0].width == Seed::Equipment.width);
-    return equipmentPairing(equipment, Seed::Equipment, {SowingFamily});
+    return catalogues::findPairing(equipment, catalogues::SowingPairings).pairing;
 }
 
 std::optional<storage::Record> liveSeed(int seedNo)

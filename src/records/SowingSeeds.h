@@ -1,10 +1,12 @@
 #pragma once
 
+#include "catalogues/EquipmentPairing.h"
 #include "records/ImplementList.h"
 #include "storage/Record.h"
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 #include <vector>
@@ -26,11 +28,10 @@ inline constexpr int SeedEquipmentColumn = 9;
 std::vector<ImplementRow> seedRows(const QString &firstCrop, bool catchCrop);
 
 // The family of the sowing screen and of the implements its pairings tie.
-inline constexpr QStringView SowingFamily = u"Semis";
+inline constexpr QStringView SowingFamily = catalogues::SowingPairingTypes[0];
 
-// The sowing pairing whose key "name partner", as the card's equipment
-// fields keep it, is `equipment` (blanks trimmed), the last one in the file
-// when several match.
+// The drill's pairing that the seed card's `equipment` names
+// (catalogues::findPairing).
 std::optional<storage::Record> sowingPairing(const QString &equipment);
 
 // The seed card of a slot when the slot lies in the catalogue and is not

@@ -55,6 +55,7 @@ constexpr InputKind Treatment{
     showTreatment,
     storeTreatment,
     [](storage::Record &e, const InputForm &f, const LoadedValues &v) { nameEntry(e, kind::Phyto, v.family, f.names[0]); },
+    nullptr,
 };
 
 } // namespace

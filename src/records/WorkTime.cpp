@@ -20,6 +20,11 @@ std::optional<std::array<qint16, 4>> timeIntegers(const TimeBoxes &times)
     return integers;
 }
 
+TotalTime totalShown(const QString &hours, const QString &minutes)
+{
+    return {basic::parseNumber(hours), basic::parseNumber(minutes)};
+}
+
 double totalMinutesOn(double hoursPerHa, double minutesPerHa, double surface)
 {
     return basic::roundHalfEven((60 * hoursPerHa + minutesPerHa) * surface);
@@ -36,7 +41,7 @@ void totalTimeOn(TimeBoxes &times, TotalTime &remembered, double surface)
 {
     const auto valueOf = [](const QString &text) { return basic::parseNumber(text); };
     showTime(times[2], times[3], totalMinutesOn(valueOf(times[0]), valueOf(times[1]), surface));
-    remembered = {valueOf(times[2]), valueOf(times[3])};
+    remembered = totalShown(times[2], times[3]);
 }
 
 TimeBoxOutcome leaveTimeBox(TimeBoxes &t, TotalTime &remembered, int k, double surface,
@@ -50,7 +55,7 @@ TimeBoxOutcome leaveTimeBox(TimeBoxes &t, TotalTime &remembered, int k, double s
     }
     t[TotalHours] = basic::formatNumber(valueOf(t[TotalHours]), u"0");
     t[TotalMinutes] = basic::formatNumber(valueOf(t[TotalMinutes]), u"00");
-    const TotalTime typed{valueOf(t[TotalHours]), valueOf(t[TotalMinutes])};
+    const TotalTime typed = totalShown(t[TotalHours], t[TotalMinutes]);
     if (k == TotalHours || typed == remembered)
         return TimeBoxOutcome::Unchanged;
     minutes = 60 * typed.hours + typed.minutes;

@@ -21,6 +21,9 @@ inline constexpr int MaxTypedMinutes = 32767;
 // total hours and minutes.
 using TimeBoxes = std::array<QString, 4>;
 
+// The total a pair of total time boxes shows, by their numbers.
+TotalTime totalShown(const QString &hours, const QString &minutes);
+
 // The four time boxes as a record stores them: whole numbers rounded half to
 // even; nullopt when one does not fit 16 bits.
 std::optional<std::array<qint16, 4>> timeIntegers(const TimeBoxes &times);

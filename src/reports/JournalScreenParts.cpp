@@ -28,7 +28,7 @@ panel::ParcelSelectionPanel *reportPanel(QWidget *parent, std::function<void()> 
     panel::PanelDescription description = reportPanelDescription();
     panel::PanelHooks hooks;
     if (when == ReportPanelRefresh::OnLoadAndChanges)
-        description.notifies.insert(E::Loaded);
+        description.notifies.insert({E::Loaded, E::AvailableListed});
     else
         hooks.buttonClicked = [refresh](int) { refresh(); };
     hooks.selectionChanged = [refresh](E) { refresh(); };

@@ -21,7 +21,10 @@ namespace reports {
 // When a journal screen hears of its retained parcels.
 enum class ReportPanelRefresh {
     OnChangesAndButtons, // every change and every button press, the load excepted
-    OnLoadAndChanges,    // the end of every load and every change
+    // The end of every load and every change, and "Parcelles" once it has
+    // listed the parcels not retained: the journal is built again from the
+    // files, so that what another screen deleted since is gone.
+    OnLoadAndChanges,
 };
 
 // The panel of a report screen: navy headers, no surface box, the host told

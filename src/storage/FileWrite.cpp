@@ -3,8 +3,8 @@
 #include "storage/DataPath.h"
 #include "storage/DiskFlush.h"
 #include "storage/FailedCall.h"
+#include "storage/HiddenNames.h"
 #include "storage/Save.h"
-#include "storage/SaveJournal.h"
 #include "storage/SaveUndo.h"
 #include "storage/WriteFault.h"
 

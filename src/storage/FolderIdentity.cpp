@@ -5,6 +5,7 @@
 #include "storage/FailedCall.h"
 #include "storage/FileWrite.h"
 #include "storage/FolderLock.h"
+#include "storage/HiddenNames.h"
 #include "storage/ProgramFolder.h"
 #include "storage/SaveJournal.h"
 #include "storage/WriteFault.h"

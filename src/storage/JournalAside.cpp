@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -114,14 +115,18 @@ bool isEmptyClaim(const QString &path)
     return S_ISDIR(status.st_mode) && QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System);
 }
 
-// The identity file set aside by the previous version of the restore, one
-// for the only journal it set aside: beside that journal now.
+} // namespace
+
 QString identitySetAsideBefore()
 {
     return folderIdentityPath() + QStringLiteral(".a-mettre-de-cote");
 }
 
-} // namespace
+bool isJournalAsideName(QStringView name)
+{
+    bool withoutIdentity = false;
+    return rankOf(name, withoutIdentity) > 0;
+}
 
 std::vector<JournalAside> journalsSetAside()
 {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <vector>
 
@@ -22,6 +23,15 @@ struct JournalAside {
     // Where the identity file it was judged against stands beside it.
     QString identityPath() const { return path + IdentityBesideSuffix; }
 };
+
+// The identity file set aside by the previous version of the restore, one
+// for the only journal it set aside: beside that journal now, once the start
+// has settled it (settleWhatARestoreLeftHalfDone).
+QString identitySetAsideBefore();
+
+// Whether a name of the program folder is one a journal set aside takes,
+// at any rank.
+bool isJournalAsideName(QStringView name);
 
 // The journals set aside in the program folder, in the order they went
 // aside, the latest last.

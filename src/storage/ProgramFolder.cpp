@@ -1,5 +1,7 @@
 #include "storage/ProgramFolder.h"
 
+#include "storage/FailedCall.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,8 +66,11 @@ bool reachedThroughNoLink(const QString &path)
         at += u'/';
         at += name;
         struct stat status {};
+        // A name the system will not show (its medium gone, a read error),
+        // not for want of a folder, is noted, so that what fails for it
+        // says why.
         if (::lstat(QFile::encodeName(at).constData(), &status) != 0)
-            return errno == ENOENT;
+            return errno == ENOENT || (errno != ENOTDIR && failedCall(at));
         if (S_ISLNK(status.st_mode))
             return false;
     }

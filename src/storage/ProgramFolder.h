@@ -24,7 +24,8 @@ bool namesInsideProgramFolder(const QString &path);
 // True when the path names an entry inside by plain names and no name of it
 // below the program folder is a symbolic link; a name that does not exist
 // ends the walk (nothing past it can be a link either). False when a name on
-// the way cannot be looked at, or is no folder.
+// the way cannot be looked at (the system's refusal then noted, FailedCall.h,
+// unless it is for want of a folder), or is no folder.
 bool reachedThroughNoLink(const QString &path);
 
 // The path by which the entry is reached through no link: the path itself

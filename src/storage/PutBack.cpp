@@ -8,6 +8,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -275,6 +276,32 @@ std::optional<UndoEntry> withoutLinks(const UndoEntry &entry)
     return MovedEntry{*from, *to};
 }
 
+QStringList pathsOf(const UndoEntry &entry)
+{
+    if (const auto *kept = std::get_if<KeptSlots>(&entry))
+        return {kept->path};
+    if (const auto *file = std::get_if<KeptFile>(&entry))
+        return file->keptPath.isEmpty() ? QStringList{file->path} : QStringList{file->path, file->keptPath};
+    const auto &moved = std::get<MovedEntry>(entry);
+    return {moved.from, moved.to};
+}
+
+void noteKeptCopy(const UndoEntry &entry, KeptCopies &copies)
+{
+    if (const auto *file = std::get_if<KeptFile>(&entry); file && !file->keptPath.isEmpty())
+        copies[file->path].append(file->keptPath);
+}
+
+bool stillTheFileDeleted(const KeptSlots &kept, const KeptCopies &copies,
+                         const std::function<bool(const QString &copy, const QString &path)> &sameFile)
+{
+    if (kept.oldSize >= 0)
+        return false;
+    const QStringList keptHere = copies.value(kept.path);
+    return std::any_of(keptHere.cbegin(), keptHere.cend(),
+                       [&](const QString &copy) { return sameFile(copy, kept.path); });
+}
+
 bool putBack(const UndoEntry &entry, bool &changed)
 {
     if (const auto *kept = std::get_if<KeptSlots>(&entry))
@@ -331,6 +358,13 @@ void addPutBackOf(const UndoEntry &entry, UnflushedChanges &changes)
 bool putBackEntries(SaveJournal &journal, const std::vector<qint64> &offsets, std::size_t first,
                     const EntryAt &entryAt, bool &changed)
 {
+    KeptCopies copies;
+    for (std::size_t i = first; i < offsets.size(); ++i) {
+        const std::optional<UndoEntry> entry = entryAt(i);
+        if (!entry)
+            return failedCall(SaveJournal::path(), EIO);
+        noteKeptCopy(*entry, copies);
+    }
     UnflushedChanges putBackSinceFlush;
     std::size_t inJournal = offsets.size();
     for (std::size_t i = offsets.size(); i-- > first;) {
@@ -342,6 +376,8 @@ bool putBackEntries(SaveJournal &journal, const std::vector<qint64> &offsets, st
                 return false;
             inJournal = i + 1;
         }
+        if (const auto *kept = std::get_if<KeptSlots>(&*entry); kept && stillTheFileDeleted(*kept, copies, holdTheSame))
+            continue;
         if (!putBack(*entry, changed))
             return false;
         addPutBackOf(*entry, putBackSinceFlush);

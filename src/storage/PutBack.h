@@ -2,6 +2,9 @@
 
 #include "storage/SaveJournal.h"
 
+#include <QHash>
+#include <QStringList>
+
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -14,6 +17,20 @@ namespace storage {
 // out of the program folder. What a save records, so that its put-back
 // needs no link.
 std::optional<UndoEntry> withoutLinks(const UndoEntry &entry);
+
+// The paths an entry names: the file, its kept copy, a move's two ends.
+QStringList pathsOf(const UndoEntry &entry);
+
+// The copies a save kept of the files it replaced or deleted, by the path
+// of each file, as its entries say them (noteKeptCopy).
+using KeptCopies = QHash<QString, QStringList>;
+void noteKeptCopy(const UndoEntry &entry, KeptCopies &copies);
+// Whether the file the entry says its save made, where it had deleted the
+// one there, is still that one, as one of the copies it kept holds it
+// (`sameFile`): that deletion never reached the disk, nor anything of the
+// entry, which has nothing to put back.
+bool stillTheFileDeleted(const KeptSlots &kept, const KeptCopies &copies,
+                         const std::function<bool(const QString &copy, const QString &path)> &sameFile);
 
 // Puts one change back, never through a symbolic link: true once it is back,
 // or when it was never made; `changed` is set when a file had to change. A

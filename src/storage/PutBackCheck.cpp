@@ -20,16 +20,6 @@ namespace {
 
 constexpr qint64 Missing = -1;
 
-QStringList pathsOf(const UndoEntry &entry)
-{
-    if (const auto *kept = std::get_if<KeptSlots>(&entry))
-        return {kept->path};
-    if (const auto *file = std::get_if<KeptFile>(&entry))
-        return file->keptPath.isEmpty() ? QStringList{file->path} : QStringList{file->path, file->keptPath};
-    const auto &moved = std::get<MovedEntry>(entry);
-    return {moved.from, moved.to};
-}
-
 // What the put-back may act on: a file, a folder or nothing, reached through
 // no link; a link itself too, where it is only renamed between the program's
 // own hidden names.
@@ -217,6 +207,9 @@ PutBackCheck checkPutBack(std::size_t count, const EntryAt &entryAt, bool byFile
     QHash<QString, qint64> largest;
     // Where the save moved an entry aside, to a hidden name.
     QHash<QString, QString> movedAside;
+    KeptCopies keptCopies;
+    // The first path that no longer names what the save left there.
+    QString notPlain;
     for (std::size_t i = 0; i < count; ++i) {
         const std::optional<UndoEntry> entry = entryAt(i);
         if (!entry)
@@ -224,11 +217,13 @@ PutBackCheck checkPutBack(std::size_t count, const EntryAt &entryAt, bool byFile
         const auto *moved = std::get_if<MovedEntry>(&*entry);
         const bool linkRenamed = moved && movesAHiddenEntry(*moved);
         const QStringList paths = pathsOf(*entry);
-        if (!std::all_of(paths.cbegin(), paths.cend(),
-                         [linkRenamed](const QString &path) { return plainEntry(path, linkRenamed); }))
-            return {Verdict::Damaged, {}};
+        if (const auto path = std::find_if_not(paths.cbegin(), paths.cend(),
+                                               [linkRenamed](const QString &path) { return plainEntry(path, linkRenamed); });
+            path != paths.cend() && notPlain.isEmpty())
+            notPlain = *path;
         if (moved && isHiddenName(moved->to))
             movedAside.insert(moved->from, moved->to);
+        noteKeptCopy(*entry, keptCopies);
         if (const auto *kept = std::get_if<KeptSlots>(&*entry)) {
             held[kept->path] += kept->bytes.size();
             if (kept->written)
@@ -236,12 +231,18 @@ PutBackCheck checkPutBack(std::size_t count, const EntryAt &entryAt, bool byFile
                     std::max({largest.value(kept->path, Missing), kept->oldSize, kept->offset + kept->written->length});
         }
     }
+    if (!notPlain.isEmpty())
+        return changed(notPlain);
     PlayedFolder folder;
     for (std::size_t i = count; i-- > 0;) {
         const std::optional<UndoEntry> entry = entryAt(i);
         if (!entry)
             return {Verdict::Damaged, {}};
         if (const auto *kept = std::get_if<KeptSlots>(&*entry)) {
+            if (stillTheFileDeleted(*kept, keptCopies, [&](const QString &copy, const QString &path) {
+                    return sameOnDisk(folder, copy, path);
+                }))
+                continue;
             if (kept->written && !slotsAsTheSaveLeft(folder, *kept, largest.value(kept->path)))
                 return changed(kept->path);
             if (!playSlots(folder, *kept, held[kept->path]))

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -63,15 +62,6 @@ using UndoEntry = std::variant<KeptSlots, KeptFile, MovedEntry>;
 inline constexpr qint64 MaxKeptBytesPerEntry = qint64(1) << 20;
 inline constexpr qint64 MaxJournalBytes = qint64(256) << 20;
 
-// The hidden names a save gives the files it leaves beside a data file while
-// it runs: the new content before it takes the file's place (a pattern for
-// QTemporaryFile), and the old content kept to put it back.
-QString newContentPattern(const QFileInfo &file);
-QString keptContentName(const QFileInfo &file, int attempt);
-// Whether an entry's name is one of those above, or a hidden work folder's
-// named as new content: what a save cut short leaves behind.
-bool isSaveLeftover(const QString &name);
-
 // The hidden file of the program folder where a save records each change
 // before making it. Left behind by a process that ended during a save, it is
 // what the next start puts back.
@@ -110,7 +100,7 @@ public:
     // Whether the journal exists: the save recorded a change.
     bool isOpen() const { return m_descriptor >= 0; }
     // The entries recorded so far reach the disk, with the journal's own
-    // entry in its folder.
+    // entry in its folder, then its header telling so reaches it too.
     bool flushToDisk();
     // Forgets the entries from `end` on, once they are put back.
     bool cutTo(qint64 end);
@@ -123,19 +113,16 @@ public:
     // Closes the journal and leaves it for the next start to put back.
     void leave();
 
-    // Opens a journal left behind and reads it through: where each entry
-    // begins. An entry past the last flush its header gives that does not
-    // read whole (cut short, or zero bytes where the disk kept the journal's
-    // size but not its last bytes) was never acted on: it and what follows
-    // are left out. No value when the journal must be kept as it is: not a
-    // regular file of at most MaxJournalBytes, a damaged header, an entry
-    // before that flush damaged, not of the journal's format, naming a path
-    // outside the program folder, or holding old bytes past the old size it
-    // gives, or a torn header followed by no whole entry but by bytes other
-    // than zeros; or it could not be opened for writing or read, the
-    // system's error then in openError(). A journal cut in its header, zero
-    // bytes only after it, gives no entry, even one that can only be read
-    // (cutInItsHeader).
+    // Opens a journal left behind and reads it through, by the rules stated
+    // at the top of JournalReading.cpp: where each entry begins, a last
+    // entry cut short past the last flush its header gives left out. No
+    // value when the journal must be kept as it is: not a regular file of at
+    // most MaxJournalBytes, a damaged header, an entry that does not read
+    // whole where it cannot be a last one cut short (entryTorn), or a torn
+    // header followed by no whole entry but by bytes other than zeros; or it
+    // could not be opened for writing or read, the system's error then in
+    // openError(). A journal cut in its header, zero bytes only after it,
+    // gives no entry, even one that can only be read (cutInItsHeader).
     std::optional<std::vector<qint64>> openLeftBehind();
     // The system's error that kept the journal left behind from being opened
     // for writing, or read; 0 when none did.
@@ -159,10 +146,18 @@ public:
     // Whether its header is torn while whole entries follow it: they are
     // judged by the files they name.
     bool headerTorn() const { return m_headerTorn; }
+    // Of a journal kept as damaged: whether one of its entries does not read
+    // whole, and the files its whole entries name then (sub-paths, the
+    // program's own hidden entries left out), which its save may have
+    // changed.
+    bool entryTorn() const { return m_entryTorn; }
+    const QStringList &filesOfWholeEntries() const { return m_filesOfWholeEntries; }
 
 private:
     bool create();
     void markFlushed();
+    // The header tells the flush just made, on the disk.
+    bool flushTold();
 
     int m_descriptor = -1;
     qint64 m_end = 0;
@@ -182,6 +177,8 @@ private:
     int m_openError = 0;
     bool m_cutInItsHeader = false;
     bool m_headerTorn = false;
+    bool m_entryTorn = false;
+    QStringList m_filesOfWholeEntries;
     bool m_readable = false;
     // The program folder's identity, for the journal about to be made.
     std::optional<QByteArray> m_identity;

@@ -7,6 +7,7 @@
 #include "storage/FailedCall.h"
 #include "storage/FileWrite.h"
 #include "storage/HeldRuns.h"
+#include "storage/HiddenNames.h"
 #include "storage/NoReplaceRename.h"
 #include "storage/Notices.h"
 #include "storage/PutBack.h"

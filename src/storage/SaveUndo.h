@@ -12,7 +12,7 @@ namespace storage {
 // the slots written over record files), and reads see them. When it commits,
 // what each held write replaces is recorded in the save's journal
 // (SaveJournal), the journal and its entry in the program folder reach the
-// disk, then the writes are made, each file's data and the entries of the
+// disk, its header telling so, then the writes are made, each file's data and the entries of the
 // folders the save changed reach the disk, all flushed together (neither
 // needs the other there first: the journal puts back a file new or
 // written, whatever of it reached the disk), and the journal goes, its

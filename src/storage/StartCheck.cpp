@@ -5,12 +5,14 @@
 #include "storage/EntryRights.h"
 #include "storage/FolderLock.h"
 #include "storage/FolderRemoval.h"
+#include "storage/HiddenNames.h"
 #include "storage/JournalAside.h"
 #include "storage/NoReplaceRename.h"
 #include "storage/PutBackCheck.h"
 #include "storage/Save.h"
 #include "storage/SaveJournal.h"
 #include "storage/SaveUndo.h"
+#include "storage/WriteFault.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -122,6 +124,8 @@ StartCheck putBackInterruptedSave()
         check.failed = {path, error};
         check.owner = otherOwnerOf(check.save == InterruptedSave::FolderNotWritable ? programFolder() : path);
         check.journalReadable = journal.readable();
+        check.entryTorn = journal.entryTorn();
+        check.filesOfWholeEntries = journal.filesOfWholeEntries();
         return check;
     }
     // Stopped before its first flush, in any format and whoever's it is: no
@@ -191,15 +195,6 @@ StartCheck bringBackJournalsSetAside(StartCheck check)
 
 enum class Leftovers { Removed, Kept };
 
-// What a restore stopped before it was made leaves at the top of the program
-// folder: its copy of a data folder from the backup.
-bool isRestoreCopy(const QString &name)
-{
-    return std::any_of(DataFolders.begin(), DataFolders.end(), [&](QStringView folder) {
-        return name.startsWith(u'.' + folder.toString() + QStringLiteral(".nouveau-"));
-    });
-}
-
 struct Pass {
     // The links leading out, in name order, the program folder's own first.
     QStringList linksOut;
@@ -208,7 +203,8 @@ struct Pass {
 
 // The pass over the program folder and the folders in it, those reached
 // through a link left out: each entry is looked at once, its kind taken
-// from its folder's listing (no stat of each file).
+// from its folder's listing (no stat of each file). What a stop left there
+// for the pass to remove, the table of hidden names says (HiddenNames.h).
 Pass passOverProgramFolder(Leftovers leftovers)
 {
     Pass pass;
@@ -221,8 +217,9 @@ Pass passOverProgramFolder(Leftovers leftovers)
              entries.hasNext();) {
             const QFileInfo entry = entries.nextFileInfo();
             const QString name = entry.fileName();
-            const bool leftover = isSaveLeftover(name);
-            pass.restoreCopyFound = pass.restoreCopyFound || (leftover && prefix.isEmpty() && isRestoreCopy(name));
+            const HiddenName *hidden = hiddenNameOf(entry, prefix.isEmpty());
+            const bool leftover = hidden && hidden->settledBy == StartStep::LeftoversRemoved;
+            pass.restoreCopyFound = pass.restoreCopyFound || (hidden && hidden->kind == HiddenKind::RestoreCopy);
             if (leftovers == Leftovers::Removed && leftover) {
                 // A stop here leaves it to the next start.
                 if (!putBackMayProceed())
@@ -251,7 +248,7 @@ Pass passOverProgramFolder(Leftovers leftovers)
 // A free name for a journal set aside, saying so and when, none of `taken`.
 QString setAsideName(const QStringList &taken = {})
 {
-    const QString base = programFolder() + QStringLiteral("/.enregistrement-interrompu-mis-de-cote-")
+    const QString base = programFolder() + u'/' + JournalKeptAsidePrefix
                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString name = base;
     for (int rank = 2; entryStands(name) || entryStands(name + IdentityBesideSuffix) || taken.contains(name); ++rank)

@@ -36,7 +36,9 @@ namespace storage {
 //   decide, as above.
 // A journal cut short inside its header, in any format, nothing but zeros
 // after it, holds nothing to put back (SaveJournal::cutInItsHeader): it goes,
-// whoever's it is.
+// whoever's it is. One with an entry that does not read whole where whole
+// entries follow it is kept, said damaged with the files those name
+// (JournalReading.cpp).
 // A journal that is not put back is kept as it is, with what saves left
 // beside it, and no save is made while it waits (SaveJournal::append). Each
 // journal a restore set aside comes back in its turn, the latest first, once
@@ -80,6 +82,11 @@ struct StartCheck {
     // FileChanged, Unverifiable, Damaged: the journal's header is torn, so
     // that its files alone were judged.
     bool headerTorn = false;
+    // Damaged: one of the journal's entries does not read whole, and the
+    // files its whole entries name, which its save may have changed, as
+    // sub-paths.
+    bool entryTorn = false;
+    QStringList filesOfWholeEntries;
     // A restore was stopped before it was made: the start found what it had
     // copied of the backup, and the data folders as before it.
     bool restoreUndone = false;

@@ -36,6 +36,9 @@ const Words Table[] = {
     {ELOOP, u"Lien symbolique refusé", u"Lien symbolique refusé"},
     {EXDEV, u"Déplacement impossible d'un disque à un autre", u"Déplacement impossible d'un disque à un autre"},
     {EBUSY, u"Fichier ou dossier occupé par le système", u"Fichier ou dossier occupé par le système"},
+    {ENOTCONN, u"Ce support n'est plus branché", u"Ce support n'est plus branché"},
+    {ENODEV, u"Ce support n'est plus branché", u"Ce support n'est plus branché"},
+    {ENXIO, u"Ce support n'est plus branché", u"Ce support n'est plus branché"},
 };
 
 } // namespace
@@ -59,4 +62,17 @@ TEST(SystemCauseTest, AFailedCallNamesItsPlaceTheMissingFolderOrTheErrorNumber)
     EXPECT_EQ(app::failedCallText({file, ENOENT}), u"Ce dossier n'existe pas : /ferme/Enreg");
     EXPECT_EQ(app::failedCallText({file, EMLINK}), u"Erreur du système n° "_qs + QString::number(EMLINK)
                                                         + u" : /ferme/Enreg/K7Inter.fic"_qs);
+}
+
+// A read the system refused names the file read, never its folder, and is
+// said as the medium's, not the file's.
+TEST(SystemCauseTest, AReadRefusedIsTheMediumsWithTheFileRead)
+{
+    const QString file = u"/media/paul/CLE/ORVA3-20260309-070504.zip"_qs;
+    EXPECT_EQ(app::unreadMediumText({file, ENOTCONN}),
+              u"Le support n'a pas pu être lu (Ce support n'est plus branché : "_qs + file + u')');
+    EXPECT_EQ(app::unreadMediumText({file, ENOENT}),
+              u"Le support n'a pas pu être lu (Ce fichier n'existe pas : "_qs + file + u')');
+    EXPECT_EQ(app::failedReadText({file, EMLINK}),
+              u"Erreur du système n° "_qs + QString::number(EMLINK) + u" : "_qs + file);
 }

@@ -89,31 +89,48 @@ TEST(EquipmentCostsTest, LeavingABoxDerivesTheOtherCost)
     }
 }
 
-// A row added before the box that derives a cost was left takes the costs
-// that leaving it gives, whatever order the boxes were typed in.
-TEST(EquipmentCostsTest, AddingTheRowDerivesItsCostsAsLeavingTheBoxesWould)
+// A row added takes the cost typed last, and the other follows it, whatever
+// order the boxes were typed in and whichever box was left last.
+TEST(EquipmentCostsTest, AddingTheRowKeepsTheCostTypedLastAndDerivesTheOther)
 {
+    using enum TypedLast;
     const struct {
         PairingBoxes before;
+        TypedLast typed;
         PairingBoxes after;
         PairingLeave outcome;
     } cases[] = {
         // The minutes left while there was no hourly cost yet.
-        {{u"60"_qs, u"0"_qs, u"10"_qs, u""_qs}, {u"60.00"_qs, u"0"_qs, u"10"_qs, u"10.20"_qs}, PairingLeave::Done},
+        {{u"60"_qs, u"0"_qs, u"10"_qs, u""_qs}, HourlyCostOrTime, {u"60.00"_qs, u"0"_qs, u"10"_qs, u"10.20"_qs},
+         PairingLeave::Done},
         // The hours changed after the cost was derived: the cost follows them.
         {{u"40.00"_qs, u"2"_qs, u"30"_qs, u"60.00"_qs},
+         HourlyCostOrTime,
          {u"40.00"_qs, u"2"_qs, u"30"_qs, u"100.00"_qs},
          PairingLeave::Done},
+        // The cost per hectare typed last, its box left (the hourly cost
+        // derived from it, 0.505): it stays as typed, where the hourly cost
+        // would give 1.01 back.
+        {{u"0.51"_qs, u"1"_qs, u"59"_qs, u"1"_qs}, CostPerHectare, {u"0.51"_qs, u"1"_qs, u"59"_qs, u"1.00"_qs},
+         PairingLeave::Done},
+        {{u"0.51"_qs, u"1"_qs, u"59"_qs, u"1.00"_qs}, HourlyCostOrTime, {u"0.51"_qs, u"1"_qs, u"59"_qs, u"1.01"_qs},
+         PairingLeave::Done},
         // No hourly cost: it comes from the cost per hectare.
-        {{u""_qs, u"1"_qs, u"30"_qs, u"90"_qs}, {u"60.00"_qs, u"1"_qs, u"30"_qs, u"90.00"_qs}, PairingLeave::Done},
+        {{u""_qs, u"1"_qs, u"30"_qs, u"90"_qs}, HourlyCostOrTime, {u"60.00"_qs, u"1"_qs, u"30"_qs, u"90.00"_qs},
+         PairingLeave::Done},
         // No time: each cost as typed, in money form.
-        {{u"40"_qs, u""_qs, u""_qs, u"12.5"_qs}, {u"40.00"_qs, u""_qs, u"00"_qs, u"12.50"_qs}, PairingLeave::Done},
-        {{u""_qs, u""_qs, u""_qs, u""_qs}, {u"0.00"_qs, u""_qs, u"00"_qs, u"0.00"_qs}, PairingLeave::Done},
-        {{u"40"_qs, u"1"_qs, u"75"_qs, u"9"_qs}, {u"40.00"_qs, u"1"_qs, u""_qs, u"9.00"_qs}, PairingLeave::MinutesRefused},
+        {{u"40"_qs, u""_qs, u""_qs, u"12.5"_qs}, CostPerHectare, {u"40.00"_qs, u""_qs, u"00"_qs, u"12.50"_qs},
+         PairingLeave::Done},
+        {{u""_qs, u""_qs, u""_qs, u""_qs}, HourlyCostOrTime, {u"0.00"_qs, u""_qs, u"00"_qs, u"0.00"_qs},
+         PairingLeave::Done},
+        {{u"40"_qs, u"1"_qs, u"75"_qs, u"9"_qs}, HourlyCostOrTime, {u"40.00"_qs, u"1"_qs, u""_qs, u"9.00"_qs},
+         PairingLeave::MinutesRefused},
+        {{u"40"_qs, u"1"_qs, u"75"_qs, u"9"_qs}, CostPerHectare, {u"40.00"_qs, u"1"_qs, u""_qs, u"9.00"_qs},
+         PairingLeave::MinutesRefused},
     };
     for (const auto &c : cases) {
         PairingBoxes boxes = c.before;
-        EXPECT_EQ(settlePairingCosts(boxes), c.outcome) << (&c - cases);
+        EXPECT_EQ(settlePairingCosts(boxes, c.typed), c.outcome) << (&c - cases);
         EXPECT_EQ(boxes, c.after) << (&c - cases);
     }
 }

@@ -27,10 +27,10 @@
 #include "support/QStringPrinting.h"
 #include "support/WriteFaultSweep.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QFileInfo>
+#include <QProcessEnvironment>
 
 #include <cstdio>
 
@@ -182,21 +182,10 @@ TEST_F(BackupOnAnyMediumTest, AFarmOnARealExfatStickIsRestoredThroughTheScreen)
 // What the child below says of its backup and restore, one line each.
 QStringList linklessChildSays(const QString &folder, const QString &place)
 {
-    QProcess child;
     QProcessEnvironment environment = linklessEnvironment();
     environment.insert(u"ORVA_CHILD_FOLDER"_qs, folder);
     environment.insert(u"ORVA_CHILD_PLACE"_qs, place);
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(),
-                {u"--gtest_filter=BackupOnAMediumWithoutLinks.DISABLED_BacksUpAndRestoresWhereItIsTold"_qs,
-                 u"--gtest_also_run_disabled_tests"_qs});
-    EXPECT_TRUE(child.waitForFinished(120000));
-    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
-    QStringList said;
-    for (const QString &line : QString::fromUtf8(child.readAllStandardOutput()).split(u'\n'))
-        if (line.startsWith(u"» "))
-            said.append(line.sliced(2));
-    return said;
+    return childTestSays(u"BackupOnAMediumWithoutLinks.DISABLED_BacksUpAndRestoresWhereItIsTold"_qs, environment);
 }
 
 // In a child for which no medium has the no-replace rename nor hard links (a

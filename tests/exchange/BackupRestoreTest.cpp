@@ -5,7 +5,7 @@
 #include "exchange/Restore.h"
 #include "storage/FileWrite.h"
 #include "storage/FolderRemoval.h"
-#include "storage/SaveJournal.h"
+#include "storage/HiddenNames.h"
 #include "storage/WriteFault.h"
 #include "support/ChildProcess.h"
 #include "support/ProgramFolderTest.h"
@@ -67,7 +67,10 @@ protected:
     {
         storage::waitForFolderRemovals();
         QStringList left = QDir(m_folder.path()).entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot);
-        left.removeIf([](const QString &name) { return !storage::isSaveLeftover(name); });
+        left.removeIf([this](const QString &name) {
+            const storage::HiddenName *hidden = storage::hiddenNameOf(QFileInfo(path(name)), true);
+            return !hidden || hidden->settledBy != storage::StartStep::LeftoversRemoved;
+        });
         return left;
     }
 
@@ -612,7 +615,8 @@ TEST_F(BackupRestoreTest, TheCausesOfAFailedCopyAreFrench)
         {"bad CRC", [&] { return writeZip(with({"ORVA3/Enreg/K7Journal.fic", "abcdef", 0100644, 0x12345678u})); },
          QStringLiteral("Sauvegarde invalide : L'archive est endommagée")},
         {"gone", [&] { return m_place.filePath(QStringLiteral("ORVA3-disparue.zip")); },
-         QStringLiteral("Sauvegarde invalide : Ce fichier n'existe pas")},
+         u"Le support n'a pas pu être lu (Ce fichier n'existe pas : "_qs + m_place.filePath(u"ORVA3-disparue.zip"_qs)
+             + u") : rien n'a été récupéré. Rebranchez-le, puis refaites la récupération."_qs},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

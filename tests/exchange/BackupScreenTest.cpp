@@ -7,6 +7,7 @@
 #include "exchange/Restore.h"
 #include "exchange/Screens.h"
 #include "home/Accueil.h"
+#include "platform/DriveList.h"
 #include "storage/WriteFault.h"
 #include "support/ProgramFolderTest.h"
 
@@ -148,8 +149,12 @@ TEST_F(BackupScreenTest, ABackupCreatesOneMissingLevelAndRefusesAPlaceGone)
         screen->CommandSauve_Click();
         EXPECT_TRUE(closed(exchange::K7_Sauvegarde::Name));
         if (c.message.isEmpty()) {
-            EXPECT_TRUE(dialogs->messages.empty());
-            EXPECT_EQ(QDir(c.place).entryList({"ORVA3-*.zip"}, QDir::Files).size(), 1);
+            const QStringList made = QDir(c.place).entryList({"ORVA3-*.zip"}, QDir::Files);
+            ASSERT_EQ(made.size(), 1);
+            ASSERT_EQ(dialogs->messages.size(), 1u);
+            EXPECT_EQ(dialogs->messages[0].text, u"La sauvegarde "_qs + made[0] + u" a été faite dans le dossier "_qs
+                                                     + c.place + u" (support "_qs + platform::mediumOf(c.place)
+                                                     + u")."_qs);
             continue;
         }
         ASSERT_EQ(dialogs->messages.size(), 1u);
@@ -219,10 +224,12 @@ TEST_F(BackupScreenTest, BackUpChangeAndRestoreFromTheHomeScreen)
     BackupScreen *backup = openFromHome("MenuSaveFic", exchange::K7_Sauvegarde::Name);
     choose(backup, m_place.path());
     backup->CommandSauve_Click();
-    EXPECT_TRUE(dialogs->messages.empty());
     ASSERT_EQ(backups().size(), 1);
+    ASSERT_EQ(dialogs->messages.size(), 1u) << "its end";
+    EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Information);
     EXPECT_EQ(backup->ProgressSauve->value(), backup->ProgressSauve->maximum());
     EXPECT_TRUE(closed(exchange::K7_Sauvegarde::Name));
+    dialogs->messages.clear();
 
     writeBytes(u"Propos/K7Sem.fic", "changé");
     writeBytes(u"Enreg/K7Semis.fic", "nouveau");
@@ -262,6 +269,7 @@ TEST_F(BackupScreenTest, TwoRestoresInOneSecondBothSucceed)
     choose(backup, m_place.path());
     backup->CommandSauve_Click();
     ASSERT_EQ(backups().size(), 1);
+    dialogs->messages.clear();
 
     for (const QByteArray &changed : {QByteArray("avant la première"), QByteArray("avant la seconde")}) {
         writeBytes(u"Propos/K7Sem.fic", changed);

@@ -8,6 +8,7 @@
 #include "exchange/Restore.h"
 #include "exchange/ReturnedIntegration.h"
 #include "storage/CountFile.h"
+#include "storage/FileWrite.h"
 #include "home/Accueil.h"
 #include "storage/FolderRemoval.h"
 #include "storage/Save.h"

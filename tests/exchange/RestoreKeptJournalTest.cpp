@@ -16,10 +16,12 @@
 #include "records/InterventionSave.h"
 #include "storage/FileWrite.h"
 #include "storage/FolderRemoval.h"
+#include "storage/JournalAside.h"
 #include "storage/SaveUndo.h"
 #include "storage/StartCheck.h"
 #include "storage/WriteFault.h"
 
+#include "KeptJournal.h"
 #include "RestoreRun.h"
 #include "support/FileErrors.h"
 #include "support/LostIdentities.h"
@@ -29,8 +31,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -48,13 +52,9 @@ protected:
 
     void saveIntervention(int parcels)
     {
-        std::vector<records::RetainedParcel> retained;
-        for (int number = 1; number <= parcels; ++number) {
-            const QString text = QString::number(number).rightJustified(3, u'0');
-            retained.push_back({u"001"_qs, text, u"Parcelle "_qs + text, u"Blé"_qs, u"Céréales"_qs, u"2.50"_qs});
-        }
         records::InterventionWork work = interventionfixture::harrowingWork();
-        EXPECT_EQ(records::saveIntervention(interventionfixture::harrowingInput(), work, retained),
+        EXPECT_EQ(records::saveIntervention(interventionfixture::harrowingInput(), work,
+                                            interventionfixture::wheatParcels(parcels)),
                   records::InterventionSaveOutcome::Saved);
     }
 
@@ -109,18 +109,9 @@ protected:
         return names;
     }
 
-    // A journal the start keeps: that of a save killed at its last write,
-    // put back, then brought back once two later saves changed its files.
     QByteArray keptJournal()
     {
-        EXPECT_FALSE(runInChild([this] { saveIntervention(2); }, journalOnTheDisk(4) + 4));
-        const QByteArray journal = readBytes(u".enregistrement-en-cours");
-        EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::PutBack);
-        saveIntervention(1);
-        saveIntervention(3);
-        writeBytes(u".enregistrement-en-cours", journal);
-        EXPECT_TRUE(home::checkProgramFolder(nullptr, QString()));
-        EXPECT_EQ(storage::waitingJournal().save, storage::InterruptedSave::FileChanged);
+        const QByteArray journal = ::keptJournal([this](int parcels) { saveIntervention(parcels); });
         dialogs->messages.clear();
         return journal;
     }
@@ -139,11 +130,7 @@ TEST_F(RestoreKeptJournalTest, TheRestoreOfABackupSetsTheJournalAsideAndTheFarmS
     const QByteArray journal = keptJournal();
     ASSERT_NE(data(), backedUp);
 
-    auto *restore = app::screens().show<exchange::K7_Recup>();
-    restore->DriveList->setPlaces({QStringLiteral("/"), m_place.path()});
-    restore->DriveList->setListIndex(1);
-    dialogs->answerMessage(platform::MsgAnswer::Yes);
-    restore->CommandSauve_Click();
+    restoredThroughTheScreen(m_place.path(), *dialogs);
 
     EXPECT_EQ(data(), backedUp);
     EXPECT_FALSE(exists(u".enregistrement-en-cours"));
@@ -189,13 +176,7 @@ TEST_F(RestoreKeptJournalTest, ARestoreSetsAsideWhateverJournalItFindsBesideThos
     EXPECT_EQ(readBytes(u".enregistrement-en-cours"), restoresOwn);
 
     // The restore through its screen, which names both.
-    auto *screen = app::screens().show<exchange::K7_Recup>();
-    screen->DriveList->setPlaces({QStringLiteral("/"), m_place.path()});
-    screen->DriveList->setListIndex(1);
-    dialogs->messages.clear();
-    dialogs->answerMessage(platform::MsgAnswer::Yes);
-    screen->CommandSauve_Click();
-    storage::waitForFolderRemovals();
+    restoredThroughTheScreen(m_place.path(), *dialogs);
     EXPECT_EQ(data(), backedUp);
     EXPECT_FALSE(exists(u".enregistrement-en-cours"));
     QStringList names;
@@ -220,6 +201,83 @@ TEST_F(RestoreKeptJournalTest, ARestoreSetsAsideWhateverJournalItFindsBesideThos
     dialogs->messages.clear();
     EXPECT_TRUE(home::checkProgramFolder(nullptr, QString()));
     EXPECT_TRUE(dialogs->messages.empty()) << dialogs->messages.front().text.toStdString();
+}
+
+// A restore killed once it set the farm's kept journal aside, before its
+// own save began, then a start that cannot bring that journal back (a write
+// error at its rename back): the journal stands aside, none at its place. A
+// save is refused all the same and changes nothing, so that the journal the
+// next start brings back finds its files as it judged them.
+TEST_F(RestoreKeptJournalTest, NoSaveIsMadeWhileAJournalStandsAsideThatTheStartCouldNotBringBack)
+{
+    const storage::SkipDiskFlushScope noFlush;
+    const auto [backup, backedUp, journal] = backedUpThenKept();
+    ASSERT_TRUE(backup.ok());
+    const auto kept = folderContents(m_folder.path());
+    for (int stopping = 1; storage::journalsSetAside().empty() || exists(u".enregistrement-en-cours"); ++stopping) {
+        ASSERT_LT(stopping, 100);
+        putFolderBack(m_folder.path(), kept);
+        ASSERT_FALSE(runInChild([&] { (void)restoredFrom(backup.path); }, stopping));
+    }
+    {
+        const storage::WriteFaultScope bringingBackFails(storage::DiskCall::DataWrite, 1, EIO);
+        EXPECT_TRUE(home::checkProgramFolder(nullptr, QString()));
+    }
+    ASSERT_EQ(storage::journalsSetAside().size(), 1u) << "still aside";
+    ASSERT_FALSE(exists(u".enregistrement-en-cours"));
+    const auto aside = folderContents(m_folder.path());
+    records::InterventionWork work = interventionfixture::harrowingWork();
+    EXPECT_EQ(records::saveMessage(records::saveIntervention(interventionfixture::harrowingInput(), work,
+                                                             interventionfixture::wheatParcels(1))),
+              u"Les fichiers des Interventions n'ont pas pu être écrits entièrement : un enregistrement précédent, "
+              u"interrompu, n'a pas pu être remis dans son état d'avant, et aucun enregistrement n'est possible tant "
+              u"que son journal, "_qs
+                  + storage::saveJournalPath()
+                  + u", est présent. Relancez le programme pour qu'il remette les fichiers en place. Si cela échoue "
+                    u"encore, récupérez une sauvegarde faite avant cet enregistrement (menu Outils, « Récupération "
+                    u"des Fichiers ») : les fichiers actuels sont d'abord sauvegardés dans le dossier Sauvegardes, "
+                    u"puis le journal est mis de côté."_qs);
+    EXPECT_EQ(differingFiles(folderContents(m_folder.path()), aside), "");
+
+    EXPECT_TRUE(home::checkProgramFolder(nullptr, QString()));
+    EXPECT_EQ(storage::waitingJournal().save, storage::InterruptedSave::FileChanged);
+    EXPECT_EQ(storage::waitingJournal().changedFile, u"Enreg/K7CourJournal.fic");
+    EXPECT_EQ(readBytes(u".enregistrement-en-cours"), journal);
+}
+
+// A restore in a farm whose identity file is unreadable, on a medium with
+// neither the no-replace rename nor links, that fails as the device goes
+// while it sets the journal aside: the claim of the identity's name aside
+// could not be taken away. A second restore in the same run of the program
+// passes over that name and is made, and the next start takes the claim
+// away.
+TEST_F(RestoreKeptJournalTest, ASecondRestoreInTheSameRunPassesOverTheNameAFailedSetAsideLeft)
+{
+    const auto [backup, backedUp, journal] = backedUpThenKept();
+    ASSERT_TRUE(backup.ok());
+    QFile(storage::folderIdentityPath()).resize(0);
+    const storage::NoReplaceRenameRefusedScope noFlagNorLinks(EINVAL, EPERM);
+    {
+        exchange::RestoreStaging staging;
+        ASSERT_TRUE(staging.stage(backup.path).ok());
+        // The flag refused, the link refused, the claim made, then the
+        // device gone at the rename over it.
+        const storage::WriteFaultScope deviceLost(4, std::numeric_limits<int>::max(), storage::WriteFault::DeviceLost);
+        EXPECT_FALSE(staging.swapIn().ok());
+    }
+    storage::waitForFolderRemovals();
+    const QString claim = u".enregistrement-en-cours.a-mettre-de-cote.identite"_qs;
+    ASSERT_TRUE(exists(claim));
+    ASSERT_EQ(QFileInfo(path(claim)).size(), 0);
+
+    restoredThroughTheScreen(m_place.path(), *dialogs);
+    ASSERT_EQ(dialogs->messages.size(), 2u) << dialogs->messageTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(dialogs->messages[1].text.startsWith(u"Le journal de l'enregistrement interrompu a été mis de côté"))
+        << dialogs->messages[1].text.toStdString();
+    EXPECT_EQ(data(), backedUp);
+
+    EXPECT_TRUE(home::checkProgramFolder(nullptr, QString()));
+    EXPECT_FALSE(exists(claim));
 }
 
 // Failing at any call of its swap, the restore says its cause whole, in

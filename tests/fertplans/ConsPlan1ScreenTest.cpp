@@ -3,11 +3,13 @@
 #include "platform/CommandButton.h"
 #include "platform/FlexGrid.h"
 #include "platform/ListBox.h"
+#include "platform/TextBox.h"
 #include "storage/CountFile.h"
 #include "storage/FixtureWrites.h"
 
 #include "Plan1ScreenFixture.h"
 
+#include <QApplication>
 #include <QTest>
 
 using namespace fertplans;
@@ -97,6 +99,45 @@ TEST_F(ConsPlan1Screen, ARecordedPlanLoadsAndSavesBackToTheSameBytesAsANewPlan)
     for (int slot : {1, 2})
         EXPECT_EQ(cropplan::readCropPlanRecord(slot).get(CropPlan::BalancePlanNo), 13);
     EXPECT_FALSE(screen->isVisible());
+}
+
+// The grassland type and ploughing show the dialog's choice: clicked and
+// typed on, they keep it, the Tab order passes them, and the save stores the
+// choice loaded.
+TEST_F(ConsPlan1Screen, TheGrasslandBoxesShowTheChoiceAndTakeNoTyping)
+{
+    K7_ConsPlan1 *screen = open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    platform::TextBox *const boxes[] = {screen->Plan->TextEnr[0], screen->Plan->TextEnr[1]};
+    for (platform::TextBox *box : boxes) {
+        const QString shown = box->Text();
+        QTest::mouseClick(box, Qt::LeftButton);
+        EXPECT_NE(QApplication::focusWidget(), box);
+        if (QWidget *focused = QApplication::focusWidget())
+            QTest::keyClicks(focused, u"Prairie temporaire"_qs);
+        EXPECT_EQ(box->Text(), shown);
+    }
+    app::screens().unload(K7_EnregSolPrairies::Name);
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    QWidget *const first = QApplication::focusWidget();
+    ASSERT_NE(first, nullptr);
+    QWidget *focused = first;
+    for (int tab = 0; tab < 200; ++tab) {
+        QTest::keyClick(focused, Qt::Key_Tab);
+        focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_NE(focused, boxes[0]);
+        EXPECT_NE(focused, boxes[1]);
+        if (focused == first)
+            break;
+    }
+    EXPECT_EQ(focused, first) << "the Tab order came back to where it began";
+
+    QTest::mouseClick(screen->Plan->ImageSuiteOui[0], Qt::LeftButton);
+    const storage::Record saved = plan(13);
+    EXPECT_EQ(saved.trimmed(R::GrasslandType), u"Prairies > 6 ans");
+    EXPECT_EQ(saved.trimmed(R::GrasslandPloughing), u"< 6 mois");
 }
 
 TEST_F(ConsPlan1Screen, ASaveStoppedAtAnyWriteIsAsBeforeOrAsAfter)

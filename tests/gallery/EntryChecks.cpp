@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QScrollArea>
 #include <QTest>
@@ -186,6 +187,30 @@ QStringList movedByEntryFaults(QWidget *screen, const QWidget *part)
 
 namespace {
 
+QStringList leftBoxFaultsWithin(QWidget *screen, const QWidget *part)
+{
+    QStringList faults;
+    for (const TypedBox &box : typedBoxes(screen)) {
+        if (!box.editor->isVisibleTo(part) || !box.editor->isEnabled())
+            continue;
+        const QString value = widestValue(*box.editor);
+        enter(box.editor, value);
+        for (const QString &fault : boxTextFaults(*box.editor))
+            faults << QStringLiteral("given %1 and left: %2").arg(quoted(value), fault);
+    }
+    return faults;
+}
+
+} // namespace
+
+QStringList leftBoxFaults(QWidget *screen)
+{
+    return leftBoxFaultsWithin(screen, screen)
+           + withEachHiddenFrame(screen, [screen](QWidget *frame) { return leftBoxFaultsWithin(screen, frame); });
+}
+
+namespace {
+
 // A box's place among the screen's named controls.
 QString placeName(const QWidget *box, const QWidget *screen)
 {
@@ -288,17 +313,10 @@ double drawnContrast(QWidget &box)
 {
     const QImage image = box.grab().toImage();
     const int edge = int(std::ceil(3 * image.devicePixelRatio()));
-    const QRect inside = image.rect().adjusted(edge, edge, -edge, -edge);
-    QHash<QRgb, int> counts;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            ++counts[image.pixel(x, y)];
+    const QHash<QRgb, int> counts = colourCounts(image, image.rect().adjusted(edge, edge, -edge, -edge));
     if (counts.isEmpty())
         return 0;
-    const QRgb background =
-        std::max_element(counts.keyValueBegin(), counts.keyValueEnd(), [](const auto &a, const auto &b) {
-            return a.second < b.second;
-        })->first;
+    const QRgb background = mostCommonColour(counts);
     double most = 1;
     for (auto colour = counts.keyBegin(); colour != counts.keyEnd(); ++colour)
         most = std::max(most, platform::contrastRatio(QColor(*colour), QColor(background)));

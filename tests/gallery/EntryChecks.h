@@ -26,6 +26,13 @@ QStringList movedControls(const Placement &before, const Placement &after, const
 // longest name.
 QStringList movedByEntryFaults(QWidget *screen, const QWidget *part = nullptr);
 
+// What each box a person can type into shows once left, as the screen opens
+// and with each of its hidden frames shown in turn: each clicked, given its
+// widest value as movedByEntryFaults gives it, and left with Tab, then what
+// boxTextFaults (ViewChecks.h) finds in it, a text shown without its start
+// or drawn cut though its room holds it.
+QStringList leftBoxFaults(QWidget *screen);
+
 // Every text box of the screen that shows and that a layout places, each
 // given its field's widest text, a name of as many characters as the field
 // takes (up to 60, a line of observation beyond): boxesShowingWhole names those as wide as such a name, by their

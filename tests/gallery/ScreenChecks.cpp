@@ -8,7 +8,10 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -21,9 +24,11 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTextDocument>
+#include <QtMath>
 
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace gallery {
 
@@ -178,15 +183,95 @@ QRect shownArea(const QWidget *control)
     return shown;
 }
 
-int lineEditRoom(const QLineEdit &box)
+QHash<QRgb, int> colourCounts(const QImage &image, const QRect &pixels)
+{
+    QHash<QRgb, int> counts;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    return counts;
+}
+
+QRgb mostCommonColour(const QHash<QRgb, int> &counts)
+{
+    QRgb most = 0;
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count)
+        if (count.value() > counts.value(most))
+            most = count.key();
+    return most;
+}
+
+namespace {
+
+// Where a line edit draws its text, within its frame and its margins.
+QRect lineEditContents(const QLineEdit &box)
 {
     QStyleOptionFrame option;
     option.initFrom(&box);
     option.rect = box.rect();
     option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
     option.state |= QStyle::State_Sunken;
-    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
-    return contents.marginsRemoved(box.textMargins()).width() - 2 * LineEditMargin;
+    return box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box).marginsRemoved(box.textMargins());
+}
+
+// The columns of the line the box draws its text on, in its pixels, that
+// hold its letters: those with a pixel of another colour than most of the
+// line has. The line stands in the middle of the box, as high as its font,
+// below the shade its frame casts; the drawing leaves out the box's
+// children (a button within it).
+std::pair<int, int> inkColumns(const QLineEdit &box)
+{
+    const QRect contents = lineEditContents(box);
+    const int height = box.fontMetrics().height();
+    const QRect area(contents.left(), contents.top() + (contents.height() - height + 1) / 2, contents.width(), height);
+    const qreal ratio = box.devicePixelRatioF();
+    QImage drawn(box.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    // Drawing the box again draws what it shows: its text as it scrolls it.
+    const_cast<QLineEdit &>(box).render(&drawn, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    // The pixels wholly within the line.
+    const QRect pixels(QPoint(qCeil(area.left() * ratio), qCeil(area.top() * ratio)),
+                       QPoint(qFloor((area.right() + 1) * ratio) - 1, qFloor((area.bottom() + 1) * ratio) - 1));
+    const QRgb background = mostCommonColour(colourCounts(drawn, pixels));
+    std::pair<int, int> ink{-1, -1};
+    for (int x = pixels.left(); x <= pixels.right(); ++x)
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            if (drawn.pixel(x, y) != background) {
+                if (ink.first < 0)
+                    ink.first = x;
+                ink.second = x;
+                break;
+            }
+    return ink;
+}
+
+} // namespace
+
+int lineEditRoom(const QLineEdit &box)
+{
+    return lineEditContents(box).width() - 2 * LineEditMargin;
+}
+
+bool drawsItsTextWhole(const QLineEdit &box)
+{
+    QLineEdit wide;
+    wide.setFont(box.font());
+    wide.setPalette(box.palette());
+    wide.setStyleSheet(box.styleSheet());
+    wide.setFrame(box.hasFrame());
+    wide.setTextMargins(box.textMargins());
+    wide.setAlignment(box.alignment());
+    wide.setEnabled(box.isEnabled());
+    wide.setReadOnly(box.isReadOnly());
+    wide.setText(box.displayText());
+    wide.setCursorPosition(0);
+    // Wider than the box by its whole text.
+    wide.resize(box.width() + qCeil(QFontMetricsF(box.font()).horizontalAdvance(box.displayText())), box.height());
+    const auto [first, last] = inkColumns(box);
+    const auto [wideFirst, wideLast] = inkColumns(wide);
+    // A letter cut loses more than the pixel a scroll by the cursor moves.
+    return last - first >= wideLast - wideFirst - 1;
 }
 
 QStringList captionFaults(const QWidget *screen, const QWidget *part)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QColor>
+#include <QHash>
 #include <QList>
 #include <QRect>
 #include <QStringList>
 
 #include <functional>
 
+class QImage;
 class QLineEdit;
 class QWidget;
 
@@ -51,6 +54,15 @@ QRect shownArea(const QWidget *control);
 inline constexpr int LineEditMargin = 2;
 // The pixels a line edit gives its text.
 int lineEditRoom(const QLineEdit &box);
+// Whether the box draws every column of its text's letters that a box wide
+// enough for any text draws: nothing cut at either end, whatever its
+// alignment or its scroll.
+bool drawsItsTextWhole(const QLineEdit &box);
+
+// How many pixels of each colour the image has within `pixels`, and the
+// colour most of them have (a box's background), 0 where there are none.
+QHash<QRgb, int> colourCounts(const QImage &image, const QRect &pixels);
+QRgb mostCommonColour(const QHash<QRgb, int> &counts);
 
 // Lets the layouts and scroll bars settle over a few rounds of events.
 void settle();

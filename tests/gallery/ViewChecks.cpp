@@ -144,31 +144,27 @@ QStringList gridViewFaults(const platform::FlexGrid &grid)
     return faults;
 }
 
-// Where the box's text stands, and whether its start is out of its room:
-// a box keeps its cursor in view, so one left at the end of a long text
-// shows its end.
+// An editable combo box is named for itself rather than for its line edit.
+const QWidget *namedFor(const QLineEdit &box)
+{
+    return qobject_cast<const QComboBox *>(box.parentWidget()) ? box.parentWidget() : &box;
+}
+
+// Where the box's text stands, and whether it is cut by the window's edge.
 QStringList boxViewFaults(const QLineEdit &box)
 {
     const QString text = box.displayText();
     if (text.trimmed().isEmpty())
         return {};
-    const QFontMetricsF metrics(box.font());
-    const int room = lineEditRoom(box);
-    const double width = metrics.horizontalAdvance(text);
-    // An editable combo box is named for itself rather than for its line edit.
-    const QWidget *named = qobject_cast<const QComboBox *>(box.parentWidget()) ? box.parentWidget() : &box;
-    QStringList faults;
-    if (width > room && metrics.horizontalAdvance(text.left(box.cursorPosition())) > room)
-        faults << QStringLiteral("%1: %2 shown without its start").arg(controlName(named), quoted(text));
-    else if (width > room && (box.isReadOnly() || !box.isEnabled()))
-        faults << QStringLiteral("%1: %2 shown without its end").arg(controlName(named), quoted(text));
+    QStringList faults = boxTextFaults(box);
+    const double width = QFontMetricsF(box.font()).horizontalAdvance(text);
     const QRect contents = box.contentsRect().marginsRemoved(box.textMargins());
-    const double shown = std::min<double>(width, room);
+    const double shown = std::min<double>(width, lineEditRoom(box));
     const double left = box.alignment() & Qt::AlignRight ? contents.right() - LineEditMargin - shown
                                                          : contents.left() + LineEditMargin;
     const QRectF placed(left, contents.top(), shown, contents.height());
     if (const std::optional<QString> cut = cutText(placed, seenPart(&box), placed, {false, false}))
-        faults << QStringLiteral("%1: %2 %3").arg(controlName(named), quoted(text), *cut);
+        faults << QStringLiteral("%1: %2 %3").arg(controlName(namedFor(box)), quoted(text), *cut);
     return faults;
 }
 
@@ -266,6 +262,27 @@ QStringList keptInViewFaults(const QWidget *screen, const platform::ImageButton 
 }
 
 } // namespace
+
+QStringList boxTextFaults(const QLineEdit &box)
+{
+    const QString text = box.displayText();
+    if (text.trimmed().isEmpty())
+        return {};
+    const QFontMetricsF metrics(box.font());
+    const int room = lineEditRoom(box);
+    const double width = metrics.horizontalAdvance(text);
+    const QString name = controlName(namedFor(box));
+    // A box keeps its cursor in view, so one left at the end of a long text
+    // shows its end.
+    if (width > room && metrics.horizontalAdvance(text.left(box.cursorPosition())) > room)
+        return {QStringLiteral("%1: %2 shown without its start").arg(name, quoted(text))};
+    if (width > room && (box.isReadOnly() || !box.isEnabled()))
+        return {QStringLiteral("%1: %2 shown without its end").arg(name, quoted(text))};
+    // The box that has the focus draws its cursor where the farmer types.
+    if (width <= room && !box.hasFocus() && !drawsItsTextWhole(box))
+        return {QStringLiteral("%1: %2 drawn cut, though its room holds it").arg(name, quoted(text))};
+    return {};
+}
 
 QStringList viewFaults(const QWidget *screen, const QWidget *part)
 {

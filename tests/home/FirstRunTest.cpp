@@ -226,10 +226,11 @@ TEST_F(FirstStartTest, StoppedAtAnyWriteItLeavesAllItsFilesOrNoneAndTheNextStart
                 // deleted, and that journal's removal; the 19 record files and
                 // their rename; the parameters at shutdown, a temporary file
                 // and its rename. A power cut may also fall at each of the 104
-                // flushes of these files, the journals and the folders.
+                // flushes of these files, the journals and the folders, and at
+                // the flush of the header telling each of the journals' 4.
                 const int writes = 2 + 3 + journalOnTheDisk(2) + 2 * 2 + 1 + 61
                                    + (1 + journalOnTheDisk(1) + 1) + (1 + 2 + 1) + (2 + 1) + 1 + 20 + 2;
-                EXPECT_EQ(stopping - 1, cut ? writes + 104 : writes) << "cut points";
+                EXPECT_EQ(stopping - 1, cut ? writes + 104 + 4 : writes) << "cut points";
                 break;
             }
             ASSERT_FALSE(testing::Test::HasFailure());

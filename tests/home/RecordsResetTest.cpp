@@ -7,6 +7,7 @@
 #include "storage/TextFile.h"
 #include "storage/TextValueFile.h"
 #include "support/ProgramFolderTest.h"
+#include "support/WriteFaultSweep.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,6 +78,18 @@ TEST_F(RecordsResetTest, WritesTheInitialRecordFolderAndTodaysCampaign)
     allFiles.sort();
     EXPECT_EQ(fileNames(path(u"Enreg")), allFiles);
     EXPECT_EQ(readBytes(u"Enreg/Sauvegarde/K7Semis.fic"), "kept");
+}
+
+// The reset deletes every record file, then writes the counters anew under
+// the names of some it deleted: stopped at any call by a kill or a power
+// cut, the next start puts the folder back as it was, where a counter's
+// deletion never reached the disk as well.
+TEST_F(RecordsResetTest, StoppedAtAnyCallItIsPutBackByTheNextStart)
+{
+    writeBytes(u"Enreg/K7Semis.fic", "sowings");
+    writeBytes(u"Enreg/K7CourSemis.fic", "12\r\n");
+    EXPECT_GT(killOrCutPowerAtEveryWriteThenStart(m_folder.path(), [] { EXPECT_TRUE(storage::save(RecordsReset)); }),
+              0);
 }
 
 TEST_F(RecordsResetTest, ParametersReadBackAsAllColumnsAndTheYear)

@@ -12,12 +12,15 @@
 #include "exchange/BackupScreen.h"
 #include "exchange/Screens.h"
 #include "home/Accueil.h"
+#include "home/RecordsReset.h"
 #include "home/StartUp.h"
 #include "records/InterventionFixture.h"
 #include "records/InterventionSave.h"
 #include "storage/DataPath.h"
 #include "storage/FolderIdentity.h"
+#include "storage/Save.h"
 #include "storage/SaveUndo.h"
+#include "storage/ZeroBytes.h"
 
 #include "support/ChildProcess.h"
 #include "support/LostIdentities.h"
@@ -28,6 +31,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,20 +59,65 @@ QString keptAsItIs(const QString &folder)
              u"présent."_qs;
 }
 
+const QByteArray HeaderText = "Orvalandrie 3 : enregistrement en cours 3\n";
+
+// Where each entry of a journal of the current format begins, then where
+// the last ends.
+std::vector<qsizetype> framesOf(const QByteArray &journal)
+{
+    EXPECT_TRUE(journal.startsWith(HeaderText));
+    std::vector<qsizetype> frames;
+    for (qsizetype at = HeaderText.size() + 8 + storage::FolderIdentitySize; at < journal.size();) {
+        frames.push_back(at);
+        quint32 length = 0;
+        QDataStream(journal.sliced(at, 4)) >> length;
+        at += 6 + length;
+    }
+    frames.push_back(journal.size());
+    return frames;
+}
+
+QByteArray zeroed(QByteArray bytes, qsizetype from, qsizetype to)
+{
+    return bytes.replace(from, to - from, QByteArray(to - from, '\0'));
+}
+
+// The journal with its header telling a flush up to `end`.
+QByteArray toldFlushedTo(QByteArray journal, qint64 end)
+{
+    QByteArray field;
+    QDataStream(&field, QIODevice::WriteOnly) << quint64(end);
+    return journal.replace(HeaderText.size(), 8, field);
+}
+
+// Whether the journal holds bytes past the flush its header tells that
+// read as no whole entry, zeros only from there on.
+bool endsTornPastItsToldFlush(const QByteArray &journal)
+{
+    if (journal.size() < HeaderText.size() + 8)
+        return false;
+    quint64 told = 0;
+    QDataStream(journal.sliced(HeaderText.size(), 8)) >> told;
+    for (qsizetype at = qsizetype(told); at < journal.size();) {
+        quint32 length = 0;
+        quint16 checksum = 0;
+        QDataStream(journal.sliced(at, std::min<qsizetype>(6, journal.size() - at))) >> length >> checksum;
+        if (journal.size() - at < 6 || length == 0 || at + 6 + length > journal.size()
+            || qChecksum(journal.sliced(at + 6, length)) != checksum)
+            return storage::allZero(QByteArrayView(journal).sliced(at));
+        at += 6 + length;
+    }
+    return false;
+}
+
 // The journal of the same save as the version before wrote it: its header
 // without the folder's identity, its entries without what the save wrote.
 QByteArray inThePreviousFormat(const QByteArray &journal)
 {
-    const QByteArray current = "Orvalandrie 3 : enregistrement en cours 3\n";
-    EXPECT_TRUE(journal.startsWith(current));
+    const std::vector<qsizetype> frames = framesOf(journal);
     QByteArray entries;
-    for (qsizetype at = current.size() + 8 + storage::FolderIdentitySize; at < journal.size();) {
-        quint32 length = 0;
-        quint16 checksum = 0;
-        QDataStream head(journal.sliced(at, 6));
-        head >> length >> checksum;
-        QByteArray payload = journal.sliced(at + 6, length);
-        at += 6 + length;
+    for (std::size_t i = 0; i + 1 < frames.size(); ++i) {
+        QByteArray payload = journal.sliced(frames[i] + 6, frames[i + 1] - frames[i] - 6);
         QDataStream in(payload);
         in.setVersion(QDataStream::Qt_6_0);
         quint8 kind = 0;
@@ -106,12 +155,8 @@ protected:
     // An intervention on the parcels numbered from 1 to `parcels`.
     void saveIntervention(int parcels)
     {
-        std::vector<RetainedParcel> retained;
-        for (int number = 1; number <= parcels; ++number) {
-            const QString text = QString::number(number).rightJustified(3, u'0');
-            retained.push_back({u"001"_qs, text, u"Parcelle "_qs + text, u"Blé"_qs, u"Céréales"_qs, u"2.50"_qs});
-        }
-        EXPECT_EQ(records::saveIntervention(input, work, retained), InterventionSaveOutcome::Saved);
+        EXPECT_EQ(records::saveIntervention(input, work, interventionfixture::wheatParcels(parcels)),
+                  InterventionSaveOutcome::Saved);
     }
 
     // The journal of a kill at the last of the four writes of an
@@ -500,9 +545,6 @@ TEST_F(StrayJournalTest, AJournalWhoseHeaderIsTornWhileItsEntriesFollowIsJudgedB
     const auto beforeTheSave = dataSnapshot();
     const QByteArray real = journalOfAKilledSave();
     const auto cut = folderContents(m_folder.path());
-    const auto zeroed = [](QByteArray bytes, qsizetype from, qsizetype to) {
-        return bytes.replace(from, to - from, QByteArray(to - from, '\0'));
-    };
     const struct {
         const char *name;
         QByteArray journal;
@@ -549,6 +591,140 @@ TEST_F(StrayJournalTest, AJournalWhoseHeaderIsTornWhileItsEntriesFollowIsJudgedB
         EXPECT_EQ(folderContents(m_folder.path()), changed) << "kept as it is";
         ASSERT_FALSE(testing::Test::HasFailure());
     }
+}
+
+// A journal whose entry past the flush its header tells reads as zeros (a
+// sector the disk lost, or a medium that does not honour flushes, which
+// leaves that flush told short) while whole entries follow it: those were
+// acted on, and the one lost cannot be put back. Nothing is put back nor
+// removed, and the start says the journal is damaged, naming the files its
+// whole entries name: the killed save's journal with its header telling no
+// entry flushed and its first entry lost, and telling its first entry
+// flushed with its second lost.
+TEST_F(StrayJournalTest, AnEntryLostPastTheToldFlushWhileWholeEntriesFollowKeepsTheJournalNamingTheirFiles)
+{
+    saveIntervention(1);
+    const QByteArray real = journalOfAKilledSave();
+    const std::vector<qsizetype> frames = framesOf(real);
+    ASSERT_EQ(frames.size(), 5u) << "four entries";
+    const auto cut = folderContents(m_folder.path());
+    const struct {
+        const char *name;
+        QByteArray journal;
+        QString files;
+    } journals[] = {
+        {"told flushed to its header, the first entry zeroed",
+         toldFlushedTo(zeroed(real, frames[0], frames[1]), frames[0]),
+         u"Enreg/K7Journal.fic, Enreg/K7CourInter.fic, Enreg/K7CourJournal.fic"_qs},
+        {"told flushed to its first entry's end, the second zeroed",
+         toldFlushedTo(zeroed(real, frames[1], frames[2]), frames[1]),
+         u"Enreg/K7Inter.fic, Enreg/K7CourInter.fic, Enreg/K7CourJournal.fic"_qs},
+    };
+    for (const auto &j : journals) {
+        SCOPED_TRACE(j.name);
+        putFolderBack(m_folder.path(), cut);
+        putJournal(j.journal);
+        const auto before = folderContents(m_folder.path());
+        const QStringList damaged{
+            NotPutBack + u"son journal, "_qs + storage::saveJournalPath()
+            + u", est endommagé : une de ses entrées est illisible, et cet enregistrement a pu modifier les fichiers "
+              u"que nomment les autres : "_qs
+            + j.files
+            + u". Ce qu'ils contenaient avant est conservé dans ce journal et dans les fichiers cachés « .ancien » de "
+              u"leurs dossiers. Aucun enregistrement n'est possible tant que ce journal est présent."_qs
+            + RestoreWayOut};
+        EXPECT_EQ(start(), damaged);
+        EXPECT_EQ(folderContents(m_folder.path()), before);
+        EXPECT_EQ(start(), damaged) << "said again at the next start";
+    }
+}
+
+// A journal whose header reads as torn while what follows it reads as no
+// whole entry, not even as zeros (the killed save's journal with its
+// flushed length lost, cut in its first entry), tells nothing of what its
+// save did: kept as it is and said damaged, never removed with the data
+// half written.
+TEST_F(StrayJournalTest, AJournalWhoseHeaderIsTornWithNoWholeEntryAfterItIsKeptAsDamaged)
+{
+    saveIntervention(1);
+    const QByteArray real = journalOfAKilledSave();
+    const std::vector<qsizetype> frames = framesOf(real);
+    putJournal(zeroed(real, HeaderText.size(), HeaderText.size() + 8).first(frames[1] - 1));
+    const auto before = folderContents(m_folder.path());
+    const QStringList damaged{
+        NotPutBack + u"son journal, "_qs + storage::saveJournalPath()
+        + u", est endommagé. Ce qu'ils contenaient avant est conservé dans ce journal et dans les fichiers cachés "
+          u"« .ancien » de leurs dossiers. Aucun enregistrement n'est possible tant que ce journal est présent."_qs
+        + RestoreWayOut};
+    EXPECT_EQ(start(), damaged);
+    EXPECT_EQ(folderContents(m_folder.path()), before);
+}
+
+// A records reset, which flushes its journal for the files it deletes, then
+// once more for those it writes, cut at every call by a power cut that keeps
+// every file's size but not its bytes past its last flush: the journals the
+// cuts leave end in zeros past the flush their header tells, nothing whole
+// after, and each start puts the farm back as before the reset.
+TEST_F(StrayJournalTest, AJournalCutPastItsToldFlushWithNothingWholeAfterIsPutBack)
+{
+    saveIntervention(2);
+    int tornPastTheToldFlush = 0;
+    const StoppedSaves stopped = stopAtEveryWriteThenStart(
+        m_folder.path(), [] { EXPECT_TRUE(storage::save(home::RecordsReset)); },
+        storage::WriteFault::PowerCutKeepingSizes, [&] {
+            QFile journal(storage::saveJournalPath());
+            if (journal.open(QIODevice::ReadOnly) && endsTornPastItsToldFlush(journal.readAll()))
+                ++tornPastTheToldFlush;
+        });
+    EXPECT_GT(tornPastTheToldFlush, 0);
+    EXPECT_GT(stopped.putBack, 0);
+}
+
+// An intervention's save cut by a power cut at each of its calls: wherever
+// the disk kept data the save changed, it kept the journal telling every
+// one of its entries flushed, so that none of them is ever taken for a last
+// entry cut short.
+TEST_F(StrayJournalTest, AJournalTheDiskKeptOnceDataChangedTellsEveryEntryFlushed)
+{
+    saveIntervention(1);
+    const auto before = dataFileContents(m_folder.path());
+    int dataChanged = 0;
+    stopAtEveryWriteThenStart(
+        m_folder.path(), [this] { saveIntervention(2); }, storage::WriteFault::PowerCut, [&] {
+            QFile journal(storage::saveJournalPath());
+            if (dataFileContents(m_folder.path()) == before || !journal.open(QIODevice::ReadOnly))
+                return;
+            const QByteArray bytes = journal.readAll();
+            quint64 told = 0;
+            QDataStream(bytes.sliced(HeaderText.size(), 8)) >> told;
+            EXPECT_EQ(told, quint64(bytes.size()));
+            ++dataChanged;
+        });
+    EXPECT_GT(dataChanged, 0);
+}
+
+// The data file a waiting journal names replaced by a link out of the
+// program folder: the journal is whole, nothing is written through the
+// link, and the start names that file as no longer as the save left it.
+TEST_F(StrayJournalTest, AWaitingJournalWhoseDataFileIsNowALinkOutNamesThatFile)
+{
+    saveIntervention(1);
+    journalOfAKilledSave();
+    const QTemporaryDir outside;
+    const QString target = outside.filePath(u"K7Inter.fic"_qs);
+    ASSERT_TRUE(QFile::rename(path(u"Enreg/K7Inter.fic"), target));
+    ASSERT_TRUE(QFile::link(target, path(u"Enreg/K7Inter.fic")));
+    const auto before = folderContents(m_folder.path());
+    const auto outsideBefore = folderContents(outside.path());
+
+    EXPECT_EQ(start(), (QStringList{NotPutBack
+                                        + u"le fichier Enreg/K7Inter.fic n'est plus tel que cet enregistrement l'a "
+                                          u"laissé."_qs
+                                        + keptAsItIs(m_folder.path()) + RestoreWayOut,
+                                    u"Ces fichiers ou dossiers sont des liens hors du dossier du programme ; ils ne "
+                                    u"seront ni lus, ni modifiés, ni supprimés :\r\nEnreg/K7Inter.fic"_qs}));
+    EXPECT_EQ(folderContents(m_folder.path()), before);
+    EXPECT_EQ(folderContents(outside.path()), outsideBefore);
 }
 
 namespace {

@@ -3,11 +3,15 @@
 #include "organic/K7_EnrAmendOrgPrev00.h"
 #include "organic/K7_EnrAmendOrgPrev01.h"
 #include "platform/FlexGrid.h"
+#include "platform/ImageButton.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/MaskEdBox.h"
 #include "platform/TextBox.h"
 #include "storage/FixtureWrites.h"
+
+#include <QApplication>
+#include <QTest>
 
 using organic::K7_EnrAmendOrgPrev00;
 using organic::K7_EnrAmendOrgPrev01;
@@ -108,4 +112,25 @@ TEST_F(LivestockDialogTest, SaveAppendsTheLineToTheBalanceAndItsFiles)
     EXPECT_EQ(view->Label114bis->text(), u"tonnes");
     EXPECT_EQ(view->box(u"Text100")->Text(), u"2026");
     EXPECT_FALSE(view->box(u"Text101")->isEnabled());
+}
+
+// A share above 100 typed, the save then clicked while its box holds the
+// focus: leaving the box empties it and refuses it, so that the click saves
+// nothing and the box keeps the focus.
+TEST_F(LivestockDialogTest, AShareAboveAHundredLeftByTheSaveClickStopsTheSave)
+{
+    app::screens().show(K7_EnrAmendOrgPrev00::Name);
+    K7_EnrAmendOrgPrev01 *dialog = pickedDialog();
+    QApplication::setActiveWindow(dialog);
+    dialog->box(u"Text101")->setText(QStringLiteral("20"));
+    dialog->Text101_LostFocus();
+    dialog->MaskEdBox1->setText(QStringLiteral("12/03/2026"));
+    platform::TextBox *share = dialog->box(u"Text102");
+    share->setFocus();
+    QTest::keyClicks(share, QStringLiteral("150"));
+    QTest::mouseClick(dialog->ImageSuiteOui, Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(exists(u"Enreg/K7OrgCheptel.fic"));
+    EXPECT_EQ(share->Text(), u"");
+    EXPECT_EQ(QApplication::focusWidget(), share);
 }

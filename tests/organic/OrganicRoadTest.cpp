@@ -6,6 +6,7 @@
 #include "organic/MovementScreen.h"
 #include "organic/NitrogenPressureGauge.h"
 #include "platform/FlexGrid.h"
+#include "platform/ImageButton.h"
 #include "platform/Frame.h"
 #include "platform/ListBox.h"
 #include "platform/MaskEdBox.h"
@@ -16,6 +17,8 @@
 #include "storage/CountFile.h"
 #include "storage/FixtureWrites.h"
 #include "storage/TextFile.h"
+
+#include <QTest>
 
 using namespace organic;
 
@@ -69,7 +72,9 @@ TEST_F(OrganicRoadTest, FromTheHomeScreenALivestockLineAnEntryAnOutputAndTheClos
     pick(entry->List1, entry->List2);
     entry->box(u"Text1")->setText(QStringLiteral("12.5"));
     entry->box(u"Text1")->setFocus();
-    entry->ImageSuiteOui_Click(); // the quantity box runs its leave rules first
+    // The save clicked while the quantity box holds the focus: it runs its
+    // leave rules first.
+    QTest::mouseClick(entry->ImageSuiteOui, Qt::LeftButton);
 
     // An output of 20 t with two spreading lines.
     auto *output = open<K7_EnrAmendOrgPrev03>();

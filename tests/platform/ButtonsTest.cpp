@@ -15,6 +15,10 @@
 #include <QStringList>
 #include <QTest>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 using namespace platform;
 
 namespace {
@@ -177,12 +181,110 @@ TEST(ImageButtonTest, NeverTakesTheFocus)
     click(image);
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(box->hasFocus());
-    EXPECT_EQ(lostFocus, 0);
+    EXPECT_EQ(lostFocus, 1) << "its leave rule, run in place";
 
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QApplication::sendEvent(box, &tab);
     EXPECT_TRUE(next->hasFocus());
 }
+
+namespace {
+
+// What the leave rule of the box does with the text it is left with.
+enum class LeaveRule { Accepts, Refuses, RefusesTheOtherBox, MovesOn };
+
+struct PictureClickCase {
+    const char *name;
+    LeftAsItWas leftAsItWas;
+    // Whether "7" is typed over the box's "5" once it has the focus.
+    bool typed;
+    LeaveRule rule;
+    // What the click raised, then a Tab from the box holding the focus.
+    QStringList clicked;
+    QStringList tabbed;
+    bool keepsTheFocus;
+};
+
+const PictureClickCase PictureClickCases[] = {
+    {"a changed text", LeftAsItWas::ChangesNothing, true, LeaveRule::Accepts,
+     {"left changed", "Click"}, {"left as it was"}, true},
+    {"a text as it was, changing nothing", LeftAsItWas::ChangesNothing, false, LeaveRule::Accepts,
+     {"Click"}, {"left as it was"}, true},
+    {"a text as it was, its rule run all the same", LeftAsItWas::RunsTheRule, false, LeaveRule::Accepts,
+     {"left changed", "Click"}, {"left changed"}, true},
+    {"a text refused", LeftAsItWas::ChangesNothing, true, LeaveRule::Refuses,
+     {"left changed"}, {"left changed"}, true},
+    {"a text refusing the other box's", LeftAsItWas::RunsTheRule, true, LeaveRule::RefusesTheOtherBox,
+     {"left changed"}, {}, false},
+    {"a text the rule moves on from", LeftAsItWas::RunsTheRule, true, LeaveRule::MovesOn,
+     {"left changed", "Click"}, {}, false},
+};
+
+void PrintTo(const PictureClickCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class PictureClick : public ::testing::TestWithParam<PictureClickCase> {};
+
+// A picture clicked while a box holds the focus acts as leaving the box
+// would, first: its leave rule runs unless leaving it as it was changes
+// nothing, the Click only where the rule let the box be left, and once for
+// that text, a Tab then leaving it as it was; a box that keeps the focus
+// keeps its focus colours.
+TEST_P(PictureClick, LeavesTheFocusedBoxFirst)
+{
+    const PictureClickCase &c = GetParam();
+    const QColor focused(0, 0, 128);
+    Form form;
+    auto *box = new TextBox(&form);
+    auto *image = new ImageButton(&form);
+    auto *other = new TextBox(&form);
+    image->setGeometry(0, 40, 32, 32);
+    box->setLeftAsItWas(c.leftAsItWas);
+    box->setText("5");
+    QStringList events;
+    QObject::connect(image, &ImageButton::Click, [&] { events << "Click"; });
+    QObject::connect(box, &TextBox::GotFocus, [&] { box->setBackColor(focused); });
+    QObject::connect(box, &TextBox::LostFocus, [&] {
+        events << (box->leftAsItWas() ? "left as it was" : "left changed");
+        box->setBackColor(Qt::white);
+        if (c.rule == LeaveRule::Refuses)
+            box->refuseLeave();
+        else if (c.rule == LeaveRule::RefusesTheOtherBox)
+            other->refuseLeave();
+        else if (c.rule == LeaveRule::MovesOn)
+            other->setFocus();
+    });
+    form.show();
+    QApplication::setActiveWindow(&form);
+    box->setFocus();
+    ASSERT_EQ(box->BackColor(), focused);
+    if (c.typed) {
+        box->selectAll();
+        QTest::keyClicks(box, "7");
+    }
+
+    click(image);
+    EXPECT_EQ(events, c.clicked);
+    EXPECT_EQ(box->hasFocus(), c.keepsTheFocus);
+    EXPECT_EQ(box->BackColor() == focused, c.keepsTheFocus);
+
+    events.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(events, c.tabbed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PictureClick, ::testing::ValuesIn(PictureClickCases),
+                         [](const ::testing::TestParamInfo<PictureClickCase> &info) {
+                             std::string name;
+                             for (const char *c = info.param.name; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                             return name;
+                         });
+
+} // namespace
 
 TEST(LabelTest, DoubleClickRaisesOneClickThenDblClick)
 {

@@ -57,6 +57,45 @@ TEST(TextBoxTest, ATextSetByCodeShowsFromItsStart)
     EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0);
 }
 
+// A long name typed into a text box or an editable combo box shows from its
+// start once the focus leaves for another control, by Tab or by the mouse,
+// whatever the screen does; while only its window loses the focus, the box
+// keeps the place where the farmer types.
+TEST(TextBoxTest, ATextTypedShowsFromItsStartOnceTheFocusLeavesTheBox)
+{
+    Form form;
+    auto *layout = new QHBoxLayout(&form);
+    auto *box = new TextBox(&form);
+    auto *combo = new platform::ComboBox(&form);
+    auto *next = new TextBox(&form);
+    for (QWidget *control : {static_cast<QWidget *>(box), static_cast<QWidget *>(combo), static_cast<QWidget *>(next)}) {
+        control->setFixedWidth(60);
+        layout->addWidget(control);
+    }
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    // Keys of an ASCII keyboard, as the key clicks type them.
+    const QString name = QStringLiteral("Pulverisateur Kuhn Oceanis du Val de Loi");
+    QLineEdit *const edits[] = {box, combo->lineEdit()};
+    for (QLineEdit *edit : edits) {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), name);
+        EXPECT_EQ(edit->cursorPosition(), name.size());
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        EXPECT_EQ(edit->cursorPosition(), name.size());
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0);
+    // The box typed first, left for the combo with the mouse.
+    EXPECT_EQ(box->cursorPosition(), 0);
+    EXPECT_EQ(box->Text(), name);
+}
+
 // The pointer resting on a box too narrow for its text shows the text whole
 // in a tool tip; a box that shows its text whole, or that the screen gave a
 // tip of its own, shows no other.
@@ -209,7 +248,7 @@ TEST(TextBoxTest, ABoxLeftAsItWasChangesNothingOnlyWhenToldSo)
     EXPECT_TRUE(passThrough(passed, QString()));
     EXPECT_FALSE(passThrough(ruled, QString()));
     passed->setFocus();
-    passed->countNextLeaveAsChange();
+    passed->refuseLeave();
     other->setFocus();
     EXPECT_FALSE(passed->leftAsItWas());
 }

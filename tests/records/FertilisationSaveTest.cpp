@@ -380,6 +380,8 @@ TEST_F(FertilisationSaveTest, RefusalsWriteNothing)
         {"no surface", [](auto &i) { i.boxes.numbers[box::Surface] = u"0.00"_qs; }, one, Outcome::IncompleteData},
         {"no quantity", [](auto &i) { i.boxes.numbers[box::Quantity] = u""_qs; }, one, Outcome::IncompleteData},
         {"card gone", [](auto &i) { i.productNo = 3; }, one, Outcome::IncompleteData},
+        {"several parcels, none with an area", [](auto &) {}, {parcel(1, "001", "0.00"), parcel(2, "002", "")},
+         Outcome::IncompleteData},
         {"time too long", [](auto &i) { i.boxes.times[0] = u"30000"_qs; }, one,
          Outcome::OutOfRange},
     };

@@ -23,6 +23,7 @@
 #include "storage/SaveUndo.h"
 #include "storage/WriteFault.h"
 #include "support/GridMouse.h"
+#include "support/ToldBeforeWriting.h"
 
 #include <QApplication>
 #include <QTest>
@@ -261,9 +262,9 @@ TEST_F(FertilisationScreenTest, ATabListsItsFamilyAndForgetsThePick)
 }
 
 // Beside a parcel with its area of the category, one whose area is 0 and one
-// with none count 0 in the total shown: their records count the same, so
-// that the records add up to what left the stock, what the register line and
-// the spread totals count.
+// with none count 0 in the total shown and receive nothing: the farmer is
+// told so before anything is written, and the one record adds up to what
+// left the stock, what the register line and the spread totals count.
 TEST_F(FertilisationScreenTest, EnfouiTakesEachParcelsAreaOfTheSpreadingCategory)
 {
     fixture::CropPlanEntry first = planned(1, 1, u"Blé"_qs, u"2.00"_qs);
@@ -284,30 +285,42 @@ TEST_F(FertilisationScreenTest, EnfouiTakesEachParcelsAreaOfTheSpreadingCategory
     EXPECT_EQ(text(u"TextNb(5)"_qs), u"12.00");
 
     control<platform::MaskEdBox>(u"MaskEdBoxDate"_qs)->setText(u"15/03/2024"_qs);
-    emit screen->ImageSuiteOui->Click();
-    EXPECT_TRUE(dialogs->messages.empty());
-    using R = records::FertilisationRecord;
-    const storage::RecordFile applications(storage::subpath::Fertilisations, R::SlotLength);
-    const struct {
-        const char *surface, *quantity;
-    } expected[] = {{"1.20", "12.00"}, {"0.00", "0.00"}, {"0.00", "0.00"}};
-    for (int slot = 1; slot <= 3; ++slot) {
-        SCOPED_TRACE(slot);
-        const storage::Record record = applications.read(slot);
-        EXPECT_EQ(record.trimmed(R::Work.Surface), expected[slot - 1].surface);
-        EXPECT_EQ(record.trimmed(R::Qty), expected[slot - 1].quantity);
-        EXPECT_EQ(record.get(R::Buried), 1);
-        EXPECT_EQ(storage::RecordFile(storage::subpath::Journal, records::JournalEntry::SlotLength)
-                      .read(slot)
-                      .trimmed(records::JournalEntry::Surface),
-                  expected[slot - 1].surface);
+    const QByteArray untouchedPlan = cropplan::readCropPlanRecord(2).bytes() + cropplan::readCropPlanRecord(3).bytes();
+    {
+        const ToldBeforeWriting watch(*dialogs, m_folder.path());
+        emit screen->ImageSuiteOui->Click();
+        EXPECT_EQ(watch.nothingWritten(), std::vector<bool>{true});
     }
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text,
+              u"Les parcelles 001_002 « Parcelle 1-2 » et 001_003 « Parcelle 1-3 » ne reçoivent rien : leur "
+              u"surface en « Boues » est nulle. Aucun apport n'y est enregistré.");
+    EXPECT_EQ(dialogs->messages[0].title, u"Enregistrement Fertilisation");
+    EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Information);
+    EXPECT_EQ(dialogs->messages[0].buttons, platform::MsgButtons::Ok);
+
+    using R = records::FertilisationRecord;
+    EXPECT_EQ(storage::readCount(storage::subpath::FertilisationCounter), 1);
+    EXPECT_EQ(storage::readCount(storage::subpath::JournalCounter), 1);
+    const storage::Record record = storage::RecordFile(storage::subpath::Fertilisations, R::SlotLength).read(1);
+    EXPECT_EQ(record.trimmed(R::Head.ParcelKey), u"001_001");
+    EXPECT_EQ(record.trimmed(R::Work.Surface), u"1.20");
+    EXPECT_EQ(record.trimmed(R::Qty), u"12.00");
+    EXPECT_EQ(record.get(R::Buried), 1);
+    EXPECT_EQ(storage::RecordFile(storage::subpath::Journal, records::JournalEntry::SlotLength)
+                  .read(1)
+                  .trimmed(records::JournalEntry::Surface),
+              u"1.20");
+    using CP = cropplan::CropPlanParcelRecord;
+    EXPECT_EQ(cropplan::readCropPlanRecord(1).trimmed(CP::OrganicN), u"55");
+    EXPECT_EQ(cropplan::readCropPlanRecord(2).bytes() + cropplan::readCropPlanRecord(3).bytes(), untouchedPlan);
     using M = catalogues::ManureProductRecord;
     EXPECT_EQ(storage::RecordFile(storage::subpath::CattleManures, M::SlotLength).read(1).trimmed(M::Stock),
               u"488.000");
     using L = records::SpreadingRegisterLine;
-    EXPECT_EQ(storage::RecordFile(storage::subpath::SpreadingRegister, L::SlotLength).read(1).trimmed(L::Quantity),
-              u"12.00");
+    const storage::Record line = storage::RecordFile(storage::subpath::SpreadingRegister, L::SlotLength).read(1);
+    EXPECT_EQ(line.trimmed(L::Quantity), u"12.00");
+    EXPECT_EQ(line.get(L::SourceNo), 1);
     EXPECT_EQ(records::readSpreadTotals(2024).value_or(QStringList()).value(4), u"1.2");
 }
 

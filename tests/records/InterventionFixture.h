@@ -2,6 +2,8 @@
 
 #include "records/InterventionSave.h"
 
+#include <vector>
+
 // A soil working as the intervention entry screen hands it to its save: a
 // rotary harrow on 15/03/2024, its times and its costs.
 namespace interventionfixture {
@@ -23,6 +25,19 @@ inline records::InterventionWork harrowingWork()
     work.boxes.numbers = {QStringLiteral("40.00"), QStringLiteral("20.00"), QStringLiteral("70.00"), QStringLiteral("3.5"),
                           {}, {}};
     return work;
+}
+
+// The parcels numbered from 001 to `count` of islet 001, 2.50 ha of wheat
+// each, as the selection panel retains them.
+inline std::vector<records::RetainedParcel> wheatParcels(int count)
+{
+    std::vector<records::RetainedParcel> retained;
+    for (int number = 1; number <= count; ++number) {
+        const QString text = QString::number(number).rightJustified(3, u'0');
+        retained.push_back({QStringLiteral("001"), text, QStringLiteral("Parcelle ") + text, QStringLiteral("Blé"),
+                            QStringLiteral("Céréales"), QStringLiteral("2.50")});
+    }
+    return retained;
 }
 
 } // namespace interventionfixture

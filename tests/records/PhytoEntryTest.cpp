@@ -319,8 +319,8 @@ TEST_F(PhytoProductsTest, PairingSkipsReplacedOnesAndTheLastMatchWins)
 }
 
 // A card keeps 80 characters of a key "name partner" of up to 121: the
-// pairing matches on what the card keeps, and of two keys that the card cuts
-// alike the later pairing counts; a shorter text is no key.
+// pairing matches on what the card keeps, but two keys that the card cuts
+// alike, their costs different, match neither; a shorter text is no key.
 TEST_F(PhytoProductsTest, APairingMatchesOnWhatTheCardKeepsOfItsKey)
 {
     using P = catalogues::TractorPairRecord;
@@ -329,14 +329,14 @@ TEST_F(PhytoProductsTest, APairingMatchesOnWhatTheCardKeepsOfItsKey)
     const QString chained = tractor + u" +Herse rotative Kuhn HR 3040, rouleau packer"_qs;
     storage::Record later = phytofixture::pairing(sprayer, chained);
     later.set(P::MatAssosCoutHa, u"7.00");
-    ASSERT_TRUE(storage::RecordFile(storage::subpath::TractorPairs, P::SlotLength)
-                    .write({{1, phytofixture::pairing(sprayer, tractor)}, {2, later},
-                            {3, phytofixture::pairing(u"Pulvé"_qs, u"Tracteur"_qs)}}));
+    const storage::RecordFile pairs(storage::subpath::TractorPairs, P::SlotLength);
+    ASSERT_TRUE(pairs.write({{1, phytofixture::pairing(sprayer, tractor)}, {3, phytofixture::pairing(u"Pulvé"_qs, u"Tracteur"_qs)}}));
     const QString kept = (sprayer + u' ' + tractor).left(phytofixture::Product::Equipment.width);
     ASSERT_EQ(kept.size(), 80);
-    const PhytoPairing found = phytoPairing(kept);
-    ASSERT_TRUE(found.match);
-    EXPECT_EQ(found.match->trimmed(P::MatAssosCoutHa), u"7.00"_qs);
+    ASSERT_TRUE(phytoPairing(kept).match);
+    EXPECT_EQ(phytoPairing(kept).match->trimmed(P::MatAssosCoutHa), u"5.00"_qs);
+    ASSERT_TRUE(pairs.write({{2, later}}));
+    EXPECT_FALSE(phytoPairing(kept).match);
     EXPECT_EQ(phytoPairing(u"Pulvé Tracteur"_qs).match->trimmed(P::MatAssosCoutHa), u"5.00"_qs);
     EXPECT_FALSE(phytoPairing(u"Pulvé Tracteu"_qs).match);
 }

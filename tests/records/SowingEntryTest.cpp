@@ -38,8 +38,8 @@ protected:
 
 TEST_F(SowingEntryTest, APickFillsTheBoxesFromTheCardAndItsPairing)
 {
-    EXPECT_EQ(work.pickedSeedNo, 1);
-    EXPECT_EQ(work.pickedSeedStock, 1000);
+    EXPECT_EQ(work.pickedSeedNo(), 1);
+    EXPECT_EQ(work.pickedSeedStock(), 1000);
     EXPECT_EQ(work.boxes.stock, u"625.00"_qs); // what the proposed 375.00 leaves
     EXPECT_EQ(number(box::Quantity), u"375.00"_qs);
     EXPECT_EQ(work.boxes.productCosts, (std::array{u"120.00"_qs, u"300.00"_qs}));

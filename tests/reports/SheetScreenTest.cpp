@@ -194,7 +194,7 @@ TEST_F(SheetScreenTest, NoSheetLeavesAPageOfItsDateLineAlone)
         writeCropPlan({cropPlanRecord(Campaign, 2, 1, u"Le Pré"_qs, u"Orge"_qs),
                        cropPlanRecord(Campaign, 2, 2, u"La Combe"_qs, u"Orge"_qs)});
         std::vector<storage::Record> treatments;
-        for (const QString key : {u"002_001"_qs, u"002_002"_qs})
+        for (const QString &key : {u"002_001"_qs, u"002_002"_qs})
             for (int i = 1; i <= c.treatments; ++i)
                 treatments.push_back(treatment(u"%1/04/2024"_qs.arg(i, 2, 10, QChar(u'0')), u"Herbicides"_qs,
                                                u"Glyphosate"_qs, u"1.5"_qs, u"6.75"_qs, u"Pré-semis"_qs,

@@ -30,8 +30,8 @@ struct RecordedOperation {
     records::OperationHead head;
     int recordNo; // on the parcel of 5.5 ha
     QStringView card = {};
-    // An application's modify leaves 214 and 216 in its entry's reserved
-    // texts, where the entry screen leaves blanks.
+    // An application's modify that changes something leaves 214 and 216
+    // in its entry's reserved texts, where the entry screen leaves blanks.
     bool marksEntry = false;
 };
 
@@ -97,21 +97,6 @@ protected:
         settle();
     }
 
-    // Tab from the date box on, once round the screen; the boxes passed
-    // through.
-    static QSet<QWidget *> passThroughWithTab(QWidget *screen)
-    {
-        QApplication::setActiveWindow(screen); // focus moves in the active window only
-        control<QWidget>(screen, u"MaskEdBoxDate"_qs)->setFocus(Qt::TabFocusReason);
-        QSet<QWidget *> passed;
-        for (QWidget *at = QApplication::focusWidget(); at && !passed.contains(at); at = QApplication::focusWidget()) {
-            passed.insert(at);
-            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-            QApplication::sendEvent(at, &tab);
-        }
-        return passed;
-    }
-
     // The boxes of figures a person can type into.
     static QStringList figureBoxesMissed(QWidget *screen, const QSet<QWidget *> &passed)
     {
@@ -150,7 +135,7 @@ TEST_F(CorrectionPassThrough, EveryKindKeepsWhatTheFarmerDidNotChange)
 
             QWidget *screen = openCorrection(operation.screen, journalNo);
             ASSERT_NE(screen, nullptr);
-            const QSet<QWidget *> passed = passThroughWithTab(screen);
+            const QSet<QWidget *> passed = farmhand::passThroughWithTab(screen);
             EXPECT_EQ(figureBoxesMissed(screen, passed), QStringList());
             if (!date.isNull())
                 control<platform::MaskEdBox>(screen, u"MaskEdBoxDate"_qs)->setText(date);
@@ -161,10 +146,10 @@ TEST_F(CorrectionPassThrough, EveryKindKeepsWhatTheFarmerDidNotChange)
             if (!date.isNull()) {
                 expected.set(operation.head.Date, date);
                 expectedEntry.set(J::Date, date);
-            }
-            if (operation.marksEntry) {
-                expectedEntry.set(J::Reserved.Text1, u"214");
-                expectedEntry.set(J::Reserved.Text3, u"216");
+                if (operation.marksEntry) {
+                    expectedEntry.set(J::Reserved.Text1, u"214");
+                    expectedEntry.set(J::Reserved.Text3, u"216");
+                }
             }
             EXPECT_EQ(firstDifference(expected.bytes(),
                                       slot(operation.file, operation.slotLength, operation.recordNo).bytes()),

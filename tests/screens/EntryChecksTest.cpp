@@ -104,6 +104,16 @@ const EntryFault EntryFaults[] = {
      },
      [](QWidget *form) { return gallery::boxRoomFaults(form, {u"Observation"_qs}); },
      "TextBox Observation: \"Texte du Val de Loire, lieu-dit la Croix Blanche, près des H\" cut in"},
+    {"a box that shows the end of a long text typed into it once left",
+     [](platform::Form &form, QBoxLayout &row, bool faulty) {
+         platform::TextBox *name = partBoxIn(form, row, u"Name"_qs, 40);
+         name->parentWidget()->setFixedWidth(120);
+         // A screen's leave rule that puts the cursor back at the end.
+         if (faulty)
+             QObject::connect(name, &platform::TextBox::LostFocus, name, [name] { name->end(false); });
+         entryBoxIn(form, row, u"Next"_qs, 10);
+     },
+     gallery::leftBoxFaults, "TextBox Name: \"Saisie du champ de la ferme Saisie du ch\" shown without its start"},
     {"a drop-down combo that shows an item picked with the mouse without its start",
      [](platform::Form &form, QBoxLayout &row, bool faulty) {
          // Qt's own combo leaves its cursor at the end of the item picked.

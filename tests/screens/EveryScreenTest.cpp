@@ -2,6 +2,7 @@
 // captions whole, the window within a laptop's screen or scrolling, and
 // pictures from the role table. Screens registered later are covered as soon
 // as they are registered.
+#include "EntryChecks.h"
 #include "FixtureFarm.h"
 #include "ReachedViews.h"
 #include "RegisteredScreens.h"
@@ -31,6 +32,18 @@ TEST_P(EveryScreen, ReadsAtAGlance)
     expectReadable(GetParam());
 }
 
+// A box given its widest text and left shows it from its start, and whole
+// where its room holds it, on the small farm as on the widest (where it is
+// checked in a desktop's larger font too).
+class EveryScreenLeftBoxes : public EveryScreen {};
+
+TEST_P(EveryScreenLeftBoxes, ShowFromTheirStartAndWholeWhereTheyFit)
+{
+    QWidget *screen = gallery::openScreen(QString::fromStdString(GetParam()));
+    ASSERT_NE(screen, nullptr) << GetParam() << " does not open";
+    EXPECT_THAT(lines(gallery::leftBoxFaults(screen)), ::testing::IsEmpty());
+}
+
 // The captions must still show whole in a desktop's larger font.
 class EveryScreenInALargerFont : public EveryScreen {
     screens::LargerFont m_font;
@@ -45,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Registered, EveryScreen, ::testing::ValuesIn(screens::r
                          screens::testName);
 INSTANTIATE_TEST_SUITE_P(Registered, EveryScreenInALargerFont,
                          ::testing::ValuesIn(screens::registeredScreenNames()), screens::testName);
+INSTANTIATE_TEST_SUITE_P(Registered, EveryScreenLeftBoxes, ::testing::ValuesIn(screens::registeredScreenNames()),
+                         screens::testName);
 
 class ScreenGallery : public ProgramFolderTest {};
 

@@ -6,6 +6,10 @@
 #include "catalogues/EquipmentScreen.h"
 #include "catalogues/EquipmentTypes.h"
 #include "catalogues/K7_ProposAmendOrg.h"
+#include "catalogues/K7_ProposEngraisMineraux.h"
+#include "catalogues/K7_ProposPhytos.h"
+#include "catalogues/K7_ProposSem.h"
+#include "catalogues/PhytoCard.h"
 #include "catalogues/PickListEditorMembers.h"
 #include "cropplan/K7_AssolGroupes.h"
 #include "cropplan/K7_EnrAssol.h"
@@ -18,12 +22,22 @@
 #include "platform/Form.h"
 #include "platform/ImageButton.h"
 #include "platform/ListBox.h"
+#include "platform/MaskEdBox.h"
+#include "platform/OptionButton.h"
 #include "platform/TextBox.h"
+#include "records/K7_EnrEngrais.h"
+#include "records/K7_EnrPhytos.h"
+#include "records/K7_EnrSemis.h"
 #include "register/K7_ProposExplParc.h"
 #include "storage/Save.h"
+#include "support/BoxMouse.h"
+#include "support/GridMouse.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +71,31 @@ void choose(platform::FlexGrid *grid, int column, const QString &text)
     ADD_FAILURE() << "no row " << text.toStdString();
 }
 
+void click(QWidget *control)
+{
+    QTest::mouseClick(control, Qt::LeftButton);
+}
+void clickSave(QWidget *screen)
+{
+    click(control<platform::ImageButton>(screen, u"ImageSuiteOui"_qs));
+}
+
+// A record screen, the parcels of `group` retained, the option `family`
+// clicked where given, and the first product of `list` taken with a double
+// click.
+template <typename Screen>
+Screen *productPicked(const QString &group, platform::FlexGrid *Screen::*list,
+                      platform::OptionButton *(*family)(Screen *) = nullptr)
+{
+    auto *screen = show<Screen>();
+    retainGroup(screen->Panel, group);
+    if (family)
+        click(family(screen));
+    platform::FlexGrid &products = *(screen->*list);
+    doubleClickCell(products, 1, firstValueCol(products));
+    return screen;
+}
+
 } // namespace
 
 bool pickItem(platform::ComboBox *combo, const QString &text)
@@ -65,6 +104,12 @@ bool pickItem(platform::ComboBox *combo, const QString &text)
     if (index >= 0)
         combo->setListIndex(index);
     return index >= 0;
+}
+
+bool pickWithTheMouse(platform::ComboBox *combo, const QString &item)
+{
+    QApplication::processEvents();
+    return pickItemWithTheMouse(combo, item);
 }
 
 void firstRun()
@@ -118,7 +163,8 @@ void lengthenEveryList()
         addEquipment(word, (word.toString() + u' ' + words).left(40), {tractor, implement});
 }
 
-void addParcel(const QString &name, const QString &area, const QString &isletArea)
+void addParcel(const QString &name, const QString &area, const QString &isletArea,
+               const QList<std::pair<int, QString>> &areas)
 {
     auto *screen = show<parcels::K7_ProposExplParc>();
     screen->ComboIlot->setText(u"1"_qs);
@@ -132,6 +178,10 @@ void addParcel(const QString &name, const QString &area, const QString &isletAre
     screen->Text[parcels::cardtext::Name]->setText(name);
     screen->TextNb[parcels::areabox::Gross]->setText(area);
     screen->TextNb_LostFocus(parcels::areabox::Gross);
+    for (const auto &[box, text] : areas) {
+        screen->TextNb[box]->setText(text);
+        screen->TextNb_LostFocus(box);
+    }
     screen->ImageSuiteOui_Click();
     app::screens().unload(parcels::K7_ProposExplParc::Name);
 }
@@ -191,26 +241,32 @@ void retainGroup(panel::ParcelSelectionPanel *panel, const QString &group)
     panel->ImageGroupesOui_Click();
 }
 
-void addManure(int species, const QString &name, const QStringList &contents)
+void addManure(int species, const QString &name, const QStringList &contents, const QString &form)
 {
     auto *screen = show<catalogues::K7_ProposAmendOrg>();
     screen->OptionAmend_Click(species);
     screen->TextEngr[0]->setText(name);
     for (int i = 0; i < contents.size(); ++i)
         screen->TextCompo[i]->setText(contents[i]);
+    if (!form.isEmpty()) {
+        EXPECT_TRUE(pickItem(screen->ComboEngr[1], form)) << form.toStdString();
+    }
     screen->ImageSuiteOui_Click();
     app::screens().unload(catalogues::K7_ProposAmendOrg::Name);
     settle();
 }
 
-catalogues::EquipmentScreen *fillEquipment(QStringView word, const QString &name, const QStringList &partners,
-                                           const PairingRate &rate)
+namespace {
+
+catalogues::EquipmentScreen *equipmentCard(QStringView word, const QString &name,
+                                           const std::vector<Pairing> &pairings)
 {
     const catalogues::EquipmentType *type = catalogues::equipmentTypeOf(word);
     auto *screen = static_cast<catalogues::EquipmentScreen *>(show(type->screen));
     screen->MatosText[0]->setText(name);
-    if (!partners.isEmpty()) {
+    if (!pairings.empty())
         screen->FillAssociatedEquipment();
+    for (const auto &[partners, rate] : pairings) {
         for (const QString &partner : partners) {
             const int combo = pickItem(screen->ComboTract[0], partner) ? 0 : 1;
             EXPECT_TRUE(combo == 0 || pickItem(screen->ComboTract[1], partner)) << partner.toStdString();
@@ -225,11 +281,108 @@ catalogues::EquipmentScreen *fillEquipment(QStringView word, const QString &name
     return screen;
 }
 
-void addEquipment(QStringView word, const QString &name, const QStringList &partners, const PairingRate &rate)
+// A card's one pairing, or none without partners.
+std::vector<Pairing> pairingsOf(const QStringList &partners, const PairingRate &rate)
 {
-    fillEquipment(word, name, partners, rate)->ImageSuiteOui_Click();
+    if (partners.isEmpty())
+        return {};
+    return {{partners, rate}};
+}
+
+} // namespace
+
+catalogues::EquipmentScreen *fillEquipment(QStringView word, const QString &name, const QStringList &partners,
+                                           const PairingRate &rate)
+{
+    return equipmentCard(word, name, pairingsOf(partners, rate));
+}
+
+void addEquipment(QStringView word, const QString &name, const std::vector<Pairing> &pairings)
+{
+    equipmentCard(word, name, pairings)->ImageSuiteOui_Click();
     app::screens().unload(catalogues::equipmentTypeOf(word)->screen);
     settle();
+}
+
+void addEquipment(QStringView word, const QString &name, const QStringList &partners, const PairingRate &rate)
+{
+    addEquipment(word, name, pairingsOf(partners, rate));
+}
+
+void addSeedCard(const PlannedCrop &crop, const QString &equipment)
+{
+    for (const auto &[family, name] : {std::pair{u"Légumes, fleurs, fruits, divers..."_qs, u"Moutarde"_qs},
+                                       std::pair{crop.family, crop.crop}}) {
+        auto *card = show<catalogues::K7_ProposSem>();
+        card->TextSem_GotFocus(0);
+        pickCrop(family, name);
+        if (name == crop.crop) {
+            EXPECT_TRUE(pickWithTheMouse(card->ComboSem[6], equipment));
+        }
+        clickSave(card);
+        app::screens().unload(catalogues::K7_ProposSem::Name);
+    }
+}
+
+void addFertiliserCard(const QString &equipment)
+{
+    auto *card = show<catalogues::K7_ProposEngraisMineraux>();
+    card->TextEngr[0]->setText(u"Ammonitrate 33.5"_qs);
+    card->TextCompo[0]->setText(u"33.5"_qs);
+    card->ComboEngr[3]->setListIndex(0);
+    EXPECT_TRUE(pickWithTheMouse(card->ComboEngr[13], equipment));
+    clickSave(card);
+    app::screens().unload(catalogues::K7_ProposEngraisMineraux::Name);
+}
+
+void addPhytoCard(const QString &equipment)
+{
+    auto *card = show<catalogues::K7_ProposPhytos>();
+    click(card->OptionPhyto[2]);
+    card->TextPhyto[0]->setText(u"Opus New"_qs);
+    card->TextPhytoNb[catalogues::PhytoUnitPriceBox]->setText(u"7.50"_qs);
+    EXPECT_TRUE(pickWithTheMouse(card->ComboPhyto[13], equipment));
+    clickSave(card);
+    app::screens().unload(catalogues::K7_ProposPhytos::Name);
+}
+
+QWidget *enterSowing(const QString &group, const QString &date)
+{
+    auto *screen = productPicked(group, &records::K7_EnrSemis::GridInter);
+    screen->MaskEdBoxDate->setText(date);
+    return screen;
+}
+
+QWidget *enterApplication(const QString &group, const QString &date)
+{
+    auto *screen = productPicked(group, &records::K7_EnrEngrais::GridEngrais);
+    screen->TextNb[4]->setText(u"300"_qs);
+    screen->TextNb_LostFocus(4);
+    screen->MaskEdBoxDate->setText(date);
+    return screen;
+}
+
+QWidget *enterTreatment(const QString &group, const QString &date)
+{
+    auto *screen = productPicked<records::K7_EnrPhytos>(
+        group, &records::K7_EnrPhytos::GridInter, [](records::K7_EnrPhytos *entry) { return entry->OptionPhyto[2]; });
+    screen->TextNb[4]->setText(u"2"_qs);
+    screen->TextNb_LostFocus(4);
+    screen->MaskEdBoxDate->setText(date);
+    return screen;
+}
+
+QSet<QWidget *> passThroughWithTab(QWidget *screen)
+{
+    QApplication::setActiveWindow(screen);
+    control<QWidget>(screen, u"MaskEdBoxDate"_qs)->setFocus(Qt::TabFocusReason);
+    QSet<QWidget *> passed;
+    for (QWidget *at = QApplication::focusWidget(); at && !passed.contains(at); at = QApplication::focusWidget()) {
+        passed.insert(at);
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(at, &tab);
+    }
+    return passed;
 }
 
 void addAddress(QStringView screenName, QStringView category, const QList<std::pair<int, QString>> &texts)

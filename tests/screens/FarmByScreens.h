@@ -5,6 +5,7 @@
 // screen that writes it, driven by its controls and closed afterwards. What a
 // test then saves works on data the program itself produced.
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 namespace catalogues {
 class EquipmentScreen;
@@ -58,6 +60,9 @@ Control *control(QWidget *screen, const QString &name)
 // Picks the item of that text (blanks around it aside) in a combo box's
 // list, as the farmer picks it; false when the list has none.
 bool pickItem(platform::ComboBox *combo, const QString &text);
+// The item of that text picked from the combo's list with the mouse, once
+// its window has shown; false when the list has none.
+bool pickWithTheMouse(platform::ComboBox *combo, const QString &item);
 
 // The item typed into a whole-list editor and the list saved.
 void addListItem(QStringView editor, const QString &item);
@@ -69,8 +74,10 @@ void addListItem(QStringView editor, const QString &item);
 void lengthenEveryList();
 
 // A parcel of `area` hectares typed into the register, in islet 1 (created
-// with it the first time, of `isletArea` hectares).
-void addParcel(const QString &name, const QString &area, const QString &isletArea = QStringLiteral("150"));
+// with it the first time, of `isletArea` hectares), then each of `areas`,
+// an area box's index (parcels::areabox) and its text, typed and left.
+void addParcel(const QString &name, const QString &area, const QString &isletArea = QStringLiteral("150"),
+               const QList<std::pair<int, QString>> &areas = {});
 
 // In the crop nomenclature screen a screen opened: the crop of that family.
 void pickCrop(const QString &family, const QString &crop);
@@ -94,9 +101,10 @@ cropplan::K7_EnrAssol *fillCropPlan(const PlannedCrop &plan);
 void retainGroup(panel::ParcelSelectionPanel *panel, const QString &group);
 
 // A manure card of the species `species` (the catalogue's option, 0 for
-// cattle) saved with its name and its N, P2O5 and K2O a unit; every other
-// box as the card's reset leaves it.
-void addManure(int species, const QString &name, const QStringList &contents);
+// cattle) saved with its name, its N, P2O5 and K2O a unit and, when given,
+// its form picked (« Fumier et fientes »); every other box as the card's
+// reset leaves it.
+void addManure(int species, const QString &name, const QStringList &contents, const QString &form = {});
 
 // A pairing's time per hectare and hourly cost as its card's boxes take them.
 struct PairingRate {
@@ -114,6 +122,34 @@ void addEquipment(QStringView word, const QString &name, const QStringList &part
 // The same card, its screen left open before its save.
 catalogues::EquipmentScreen *fillEquipment(QStringView word, const QString &name, const QStringList &partners = {},
                                            const PairingRate &rate = {});
+// One of a card's pairings: the equipment it chains, at its rate.
+struct Pairing {
+    QStringList partners;
+    PairingRate rate;
+};
+// The same card with a row for each pairing, in their order.
+void addEquipment(QStringView word, const QString &name, const std::vector<Pairing> &pairings);
+
+// The product cards, each naming `equipment` as its list offers it: the
+// seed card of `crop` (a catch crop's card saved first, since the card
+// offers the drills' pairings once the catalogue lists a seed), a mineral
+// fertiliser's, and a fungicide's at 7.50 a litre.
+void addSeedCard(const PlannedCrop &crop, const QString &equipment);
+void addFertiliserCard(const QString &equipment);
+void addPhytoCard(const QString &equipment);
+
+// The sowing, application and treatment screens with the parcels of `group`
+// retained and the first product of their list taken with a double click
+// (a fungicide for the treatment), 300 of fertiliser or 2 litres of
+// fungicide a hectare and `date` typed: the screen, before its save.
+QWidget *enterSowing(const QString &group, const QString &date);
+QWidget *enterApplication(const QString &group, const QString &date);
+QWidget *enterTreatment(const QString &group, const QString &date);
+
+// Tab pressed from the screen's date box on, once round the screen, the
+// screen made the active window (focus moves in the active window only):
+// the controls passed through.
+QSet<QWidget *> passThroughWithTab(QWidget *screen);
 
 // An address book entry of the category `category` ("FournDiv") saved in
 // the screen `screen` ("K7_ProposTiers", "K7_PropExplBatPhytos") with the

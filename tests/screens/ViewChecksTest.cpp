@@ -139,6 +139,17 @@ const KnownFault Faults[] = {
     {"a box showing a text without its start",
      [](QWidget &window, bool faulty) { boxOf(window, {0, 0, 80, 24}, faulty ? Name : u"La Noue"_qs); },
      "shown without its start"},
+    {"a box whose room holds its text drawing it cut",
+     [](QWidget &window, bool faulty) {
+         QLineEdit *box = boxOf(window, {0, 0, 0, 24}, Name);
+         box->resize(box->fontMetrics().horizontalAdvance(Name) + 12, 24);
+         // Its clear button takes room its margins do not tell; the box with
+         // the focus would not be compared.
+         box->setClearButtonEnabled(faulty);
+         box->setFocusPolicy(Qt::NoFocus);
+         box->setCursorPosition(0);
+     },
+     "drawn cut, though its room holds it"},
     {"a box no one types into showing a text without its end",
      [](QWidget &window, bool faulty) {
          QLineEdit *box = boxOf(window, {0, 0, 80, 24}, faulty ? Name : u"La Noue"_qs);

@@ -93,6 +93,16 @@ TEST_P(EveryScreenOnTheWidestFarm, MovesNothingAsValuesAreEntered)
     EXPECT_THAT(screens::lines(faults), IsEmpty());
 }
 
+// A box given its widest text and left shows it from its start, and whole
+// where its room holds it, as the screen opens and with each of its hidden
+// frames shown in turn.
+TEST_P(EveryScreenOnTheWidestFarm, ShowsEachBoxLeftFromItsStartAndWholeWhereItFits)
+{
+    QWidget *screen = opened(GetParam());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_THAT(screens::lines(gallery::leftBoxFaults(screen)), IsEmpty());
+}
+
 // An item of 40 characters picked with the mouse from each drop-down combo
 // shows from its start in its box, however narrow, whole in its tool tip.
 TEST_P(EveryScreenOnTheWidestFarm, ShowsAnItemPickedWithTheMouseFromItsStart)

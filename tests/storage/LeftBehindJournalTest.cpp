@@ -114,14 +114,19 @@ protected:
 };
 
 // The start gives the "could not be put back" message, touches nothing in
-// either folder, and keeps the journal as it found it.
+// either folder, and keeps the journal as it found it: damaged where the
+// journal itself is no save's, its file named as changed where what the
+// journal names was made a link since (a save records no path through one).
 TEST_F(LeftBehindJournalTest, AJournalActingOutsideTheFolderOrThroughALinkIsKeptAndChangesNothing)
 {
     const QString outsideRelative = QDir(m_folder.path()).relativeFilePath(outsideFile());
     const QByteArray rewrite = keptSlots(u"@/Enreg/K7Inter.fic"_qs, 0, "ZZZZ", 4);
+    using storage::InterruptedSave;
     const struct {
         const char *name;
         std::function<void()> make;
+        InterruptedSave verdict = InterruptedSave::Damaged;
+        QString changedFile = {};
     } cases[] = {
         {"absolute path", [&] { writeJournal(Header + keptSlots(outsideFile(), 0, "ZZZZ", 4)); }},
         {"@/..", [&] { writeJournal(Header + keptSlots(u"@/"_qs + outsideRelative, 0, "", -1)); }},
@@ -132,17 +137,20 @@ TEST_F(LeftBehindJournalTest, AJournalActingOutsideTheFolderOrThroughALinkIsKept
              QFile::remove(path(u"Enreg/K7Inter.fic"));
              QFile::link(outsideFile(), path(u"Enreg/K7Inter.fic"));
              writeJournal(Header + rewrite);
-         }},
+         },
+         InterruptedSave::FileChanged, u"Enreg/K7Inter.fic"_qs},
         {"a data folder that is a link out",
          [&] {
              QFile::link(m_outside.path(), path(u"Registre"));
              writeJournal(Header + keptSlots(u"@/Registre/fichier.fic"_qs, 0, "", -1));
-         }},
+         },
+         InterruptedSave::FileChanged, u"Registre/fichier.fic"_qs},
         {"a kept copy that is a link out",
          [&] {
              QFile::link(outsideFile(), path(u"Enreg/.K7Inter.fic.ancien-1-1"));
              writeJournal(Header + keptFile(u"@/Enreg/K7Inter.fic"_qs, u"@/Enreg/.K7Inter.fic.ancien-1-1"_qs));
-         }},
+         },
+         InterruptedSave::FileChanged, u"Enreg/.K7Inter.fic.ancien-1-1"_qs},
         {"the journal a link to a journal outside",
          [&] {
              QFile outside(m_outside.filePath(u"journal"_qs));
@@ -168,7 +176,9 @@ TEST_F(LeftBehindJournalTest, AJournalActingOutsideTheFolderOrThroughALinkIsKept
         ASSERT_EQ(::lstat(QFile::encodeName(journal()).constData(), &journalBefore), 0);
         // The work done, not the time a loaded machine gives it.
         const CpuStopwatch timer;
-        EXPECT_EQ(storage::checkProgramFolderAtStart().save, storage::InterruptedSave::Damaged);
+        const storage::StartCheck check = storage::checkProgramFolderAtStart();
+        EXPECT_EQ(check.save, c.verdict);
+        EXPECT_EQ(check.changedFile, c.changedFile);
         EXPECT_LT(timer.elapsedMs(), 2000);
         EXPECT_EQ(everything(), before);
         struct stat journalAfter {};

@@ -37,9 +37,29 @@ inline bool pickItemWithTheMouse(QComboBox *combo, const QString &text)
         return false;
     const QModelIndex picked = combo->model()->index(index, combo->modelColumn());
     list->scrollTo(picked);
+    // Near the place it pressed the arrow, the list takes no click for a
+    // double click's time: the pointer moves off first, to the list's corner
+    // farthest from there, as a hand does.
+    const QRect room = list->viewport()->rect();
+    const QPoint pressed = list->viewport()->mapFromGlobal(combo->mapToGlobal(arrow.center()));
+    QPoint farthest = room.topLeft();
+    for (const QPoint corner : {room.topRight(), room.bottomLeft(), room.bottomRight()})
+        if ((corner - pressed).manhattanLength() > (farthest - pressed).manhattanLength())
+            farthest = corner;
+    QTest::mouseMove(list->viewport(), farthest);
     // The pointer over the item makes it the list's current one.
     const QRect item = list->visualRect(picked);
     QTest::mouseMove(list->viewport(), item.center());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
     return combo->currentIndex() == index;
+}
+
+// The person's typing over a box: a left click in it, its whole text
+// selected and replaced by `text`, then Tab to leave it.
+inline void typeOver(QWidget *box, const QString &text)
+{
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
 }

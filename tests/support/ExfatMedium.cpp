@@ -10,7 +10,10 @@
 #include <climits>
 #include <cstring>
 #include <ctime>
+#include <csignal>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -172,11 +175,61 @@ QString ExfatMedium::make()
     const QByteArray device = QFile::encodeName(m_device);
     if (::write(m_release, device.constData(), std::size_t(device.size())) != device.size())
         return u"the loop device could not be told to the release"_qs;
+    return mount();
+}
+
+namespace {
+
+// The FUSE process that serves `device`: the one running the mount program
+// with it among its arguments; 0 when none does.
+pid_t fuseProcessOf(const QString &device)
+{
+    for (const QString &pid : QDir(u"/proc"_qs).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile command(u"/proc/"_qs + pid + u"/cmdline"_qs);
+        if (!pid.toInt() || !command.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> arguments = command.readAll().split('\0');
+        if (!arguments.isEmpty() && arguments.front().endsWith("mount.exfat-fuse")
+            && arguments.contains(QFile::encodeName(device)))
+            return pid.toInt();
+    }
+    return 0;
+}
+
+} // namespace
+
+QString ExfatMedium::mount()
+{
     const QString owner = QString::number(UnprivilegedId);
     const QString options = u"uid="_qs + owner + u",gid="_qs + owner + u",umask=0022"_qs;
+    QString said;
     if (!ran(MountExfat, {u"-o"_qs, options, m_device, m_mountPoint}, said))
         return u"the exFAT medium could not be mounted: "_qs + said;
     return {};
+}
+
+QString ExfatMedium::pull()
+{
+    const pid_t fuse = fuseProcessOf(m_device);
+    if (fuse == 0)
+        return u"no FUSE process serves "_qs + m_device;
+    // Told once it has ended, by a descriptor of the process itself.
+    const int ended = int(::syscall(SYS_pidfd_open, fuse, 0));
+    if (ended < 0 || ::kill(fuse, SIGKILL) != 0)
+        return u"the FUSE process of "_qs + m_device + u" could not be killed: "_qs
+               + QString::fromLocal8Bit(std::strerror(errno));
+    pollfd gone{ended, POLLIN, 0};
+    const bool over = ::poll(&gone, 1, 60000) == 1;
+    ::close(ended);
+    return over ? QString() : u"the FUSE process of "_qs + m_device + u" did not end"_qs;
+}
+
+QString ExfatMedium::putBack()
+{
+    QString said;
+    if (!ran(Unmount, {u"--lazy"_qs, m_mountPoint}, said))
+        return u"the pulled medium could not be unmounted: "_qs + said;
+    return mount();
 }
 
 QString ExfatMedium::startRelease()

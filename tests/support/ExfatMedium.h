@@ -25,9 +25,20 @@ public:
     // Its loop device ("/dev/loop3").
     const QString &device() const { return m_device; }
 
+    // Pulled out as a stick is: its FUSE process killed, every call on it
+    // from then on refused (ENOTCONN) while it stays mounted. Empty, or why
+    // it could not be.
+    QString pull();
+    // Put back once pulled: mounted again at the same folder, as the system
+    // mounts a stick put back, after every volume mounted meanwhile. Empty,
+    // or why it could not be.
+    QString putBack();
+
 private:
     // Makes it and mounts it: empty, or why it could not.
     QString make();
+    // Mounts its device at its folder: empty, or why it could not.
+    QString mount();
     // Starts the process that releases it: empty, or why it could not.
     QString startRelease();
 

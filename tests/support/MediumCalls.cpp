@@ -1,6 +1,10 @@
 #include "support/MediumCalls.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -151,4 +155,29 @@ QProcessEnvironment linklessEnvironment()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"LD_PRELOAD"_qs, QStringLiteral(LINKLESS_SHIM));
     return environment;
+}
+
+QProcessEnvironment unreadableEnvironment(const QStringList &patterns, int error)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LD_PRELOAD"_qs, QStringLiteral(UNREADABLE_SHIM));
+    environment.insert(u"ORVA_UNREADABLE"_qs, patterns.join(u'\n'));
+    environment.insert(u"ORVA_UNREADABLE_ERROR"_qs, QString::number(error));
+    return environment;
+}
+
+QStringList childTestSays(const QString &test, const QProcessEnvironment &environment)
+{
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {u"--gtest_filter="_qs + test, u"--gtest_also_run_disabled_tests"_qs});
+    EXPECT_TRUE(child.waitForFinished(120000));
+    const QByteArray output = child.readAllStandardOutput();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString() << child.readAllStandardError().toStdString();
+    QStringList said;
+    for (const QString &line : QString::fromUtf8(output).split(u'\n'))
+        if (line.startsWith(u"» "))
+            said.append(line.sliced(2));
+    return said;
 }

@@ -2,6 +2,7 @@
 
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <string>
@@ -22,3 +23,14 @@ QString asLines(const CallOutcomes &outcomes);
 // mounted through FUSE does, and takes every other call (the shim
 // LinklessShim.cpp preloaded).
 QProcessEnvironment linklessEnvironment();
+
+// The environment of a child process for which the medium of every file
+// whose path matches one of `patterns` (fnmatch) refuses its reads with
+// `error`, as a medium pulled out (ENOTCONN, ENODEV, ENXIO) or a read error of
+// the medium (EIO) does (the shim UnreadableShim.cpp preloaded).
+QProcessEnvironment unreadableEnvironment(const QStringList &patterns, int error);
+
+// The lines "» …" that the disabled test `test` ("Suite.DISABLED_Name") of
+// this test program says, without their mark, run in a child process with
+// `environment`; a child that fails fails the running test.
+QStringList childTestSays(const QString &test, const QProcessEnvironment &environment);

@@ -168,7 +168,7 @@ std::vector<Question> makeTable()
                     {u"K7_RecupORVA2"_qs}),
     };
     // A forecast plan's proposal past the need only informs, OK by default.
-    for (const QString nutrient : {u"d'Azote"_qs, u"d'Acide phosphorique"_qs, u"de Potasse"_qs})
+    for (const QString &nutrient : {u"d'Azote"_qs, u"d'Acide phosphorique"_qs, u"de Potasse"_qs})
         rows.push_back({u"Plan de Fertilisation"_qs, u"ATTENTION, Ces apports entraînent un excès "_qs + nutrient,
                         MsgButtons::OkCancel, MsgIcon::Critical, MsgAnswer::Ok,
                         {u"K7_EnrPlan2"_qs, u"K7_ConsPlan2"_qs}, false});

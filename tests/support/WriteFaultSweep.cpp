@@ -5,6 +5,7 @@
 #include "storage/PowerCut.h"
 #include "storage/ProgramFolder.h"
 #include "storage/Save.h"
+#include "storage/SaveJournal.h"
 #include "storage/SaveUndo.h"
 #include "storage/StartCheck.h"
 #include "storage/WriteFault.h"
@@ -182,7 +183,7 @@ void expectPutBackOnTheDisk(const QString &root, const std::map<QString, QByteAr
 } // namespace
 
 StoppedSaves stopAtEveryWriteThenStart(const QString &root, const std::function<void()> &save,
-                                       storage::WriteFault fault)
+                                       storage::WriteFault fault, const std::function<void()> &atEachStop)
 {
     // The power cuts are played: flushes to disk would only cost time.
     const storage::SkipDiskFlushScope noFlush;
@@ -199,12 +200,17 @@ StoppedSaves stopAtEveryWriteThenStart(const QString &root, const std::function<
         const bool completed = runInChild(save, stopping, fault);
         if (fault == storage::WriteFault::PowerCut)
             expectPutBackOnTheDisk(root, completed ? after : before);
+        if (atEachStop)
+            atEachStop();
         const auto left = dataFiles(root, folderContents(root));
+        // A file system that keeps every entry removed keeps the journal's
+        // removal, the save's last step: past it, the save is made.
+        const bool made = completed || (!storage::SaveJournal::waits() && left == dataFiles(root, after));
         const storage::InterruptedSave start = storage::checkProgramFolderAtStart().save;
         const bool changed = dataFiles(root, folderContents(root)) != left;
         EXPECT_EQ(start, changed ? storage::InterruptedSave::PutBack : storage::InterruptedSave::None);
         stopped.putBack += changed ? 1 : 0;
-        EXPECT_EQ(differingFiles(folderContents(root), completed ? after : before), "");
+        EXPECT_EQ(differingFiles(folderContents(root), made ? after : before), "");
         if (completed) {
             stopped.writes = stopping - 1;
             return stopped;

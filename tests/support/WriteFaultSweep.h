@@ -46,8 +46,9 @@ struct StoppedSaves {
     int writes = 0;  // of a complete save
     int putBack = 0; // stops after which the start changed files
 };
+// `atEachStop`, when given, runs after each stop, before the start.
 StoppedSaves stopAtEveryWriteThenStart(const QString &root, const std::function<void()> &save,
-                                       storage::WriteFault fault);
+                                       storage::WriteFault fault, const std::function<void()> &atEachStop = {});
 // The same for kills; returns the writes of a complete save.
 int killAtEveryWriteThenStart(const QString &root, const std::function<void()> &save);
 // The same for kills, then for power cuts from the same files, which stop it
