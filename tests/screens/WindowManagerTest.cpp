@@ -221,7 +221,7 @@ TEST_F(WindowManagerTest, TheSpreadingRegisterAndTheNotesShowNoHeadingOrTotalCut
 }
 
 // The notes with the farm's parcels retained open with every cell of the
-// selection's totals, « Minéraux » and « HZNT », whole in view under the
+// selection's totals, « Minéraux » and « HZNT », whole in view beside the
 // parcels' grid, on both farms.
 TEST_F(WindowManagerTest, TheNotesShowTheirSelectionsTotalsWholeAsTheyOpen)
 {
