@@ -58,6 +58,10 @@ struct PanelDescription {
     bool surfaceFollowsColumn = false;
     // GridSup(1), the untreated-zone totals.
     bool untreatedZoneTotals = true;
+    // The totals stand beside the buttons and the retained parcels' grid
+    // rather than under them, so that a host whose window shows the panel at
+    // the end of its view (the notes) shows every total whole.
+    bool totalsBesideRetained = false;
     // The names of the captions of TextSupTot(0) to (2) where the host's own
     // label array holds them (empty: unnamed).
     QStringList totalCaptionNames{};

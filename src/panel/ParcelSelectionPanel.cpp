@@ -129,16 +129,23 @@ QWidget *ParcelSelectionPanel::retainedPart()
     Frame4->setCaption(QStringLiteral("Liste des Parcelles concernées"));
     auto *layout = new QGridLayout(Frame4);
     layout->addWidget(buttonPart(), 0, 0);
+    const bool totalsBeside = m_model->description().totalsBesideRetained;
     LabelGridParcCamp = new platform::Label(Frame4);
     LabelGridParcCamp->setObjectName(QStringLiteral("LabelGridParcCamp"));
     LabelGridParcCamp->setToolTip(QStringLiteral("Affichage colonnes"));
     LabelGridParcCamp->setFixedSize(24, 16);
-    layout->addWidget(LabelGridParcCamp, 0, 1, Qt::AlignRight | Qt::AlignTop);
+    layout->addWidget(LabelGridParcCamp, 0, totalsBeside ? 2 : 1, Qt::AlignRight | Qt::AlignTop);
     GridParcCamp = new platform::FlexGrid(Frame4);
     GridParcCamp->setObjectName(QStringLiteral("GridParcCamp"));
     GridParcCamp->setMinimumHeight(120);
-    layout->addWidget(GridParcCamp, 1, 0, 1, 2);
-    layout->addWidget(totalsPart(), 2, 0, 1, 2);
+    if (totalsBeside) {
+        layout->addWidget(GridParcCamp, 1, 0);
+        layout->addWidget(totalsPart(), 0, 1, 2, 1, Qt::AlignTop);
+        layout->setColumnStretch(0, 1);
+    } else {
+        layout->addWidget(GridParcCamp, 1, 0, 1, 2);
+        layout->addWidget(totalsPart(), 2, 0, 1, 2);
+    }
     layout->setRowStretch(1, 1);
 
     FrameIlots = popUpFrame(Frame4, QStringLiteral("FrameIlôts"), QStringLiteral("Ilôts en campagne"));
@@ -147,7 +154,6 @@ QWidget *ParcelSelectionPanel::retainedPart()
     islets->addWidget(ImageIlotNon, 0, Qt::AlignRight);
     ListIlots = sortedList(FrameIlots, QStringLiteral("ListIlôts"));
     islets->addWidget(ListIlots);
-    FrameIlots->resize(platform::pixelsFromTwips(QSize(2640, 3585), font()));
     return Frame4;
 }
 
@@ -321,7 +327,9 @@ void ParcelSelectionPanel::placePopUpFrames()
     place(FrameAssol, 0, QSize(area.width(), pixels(0, 2850).height() + 60));
     place(FrameGroupes, pixels(840, 0).width(), pixels(9780, 3870));
     place(FrameCultures, pixels(525, 0).width(), pixels(4950, 6105));
-    FrameIlots->move(std::max(0, Frame4->width() - FrameIlots->width() - 8), 16);
+    // The islets' frame stands in the retained part's top right corner.
+    const QSize islets = pixels(2640, 3585).boundedTo(Frame4->size() - QSize(8, 16));
+    FrameIlots->setGeometry(std::max(0, Frame4->width() - islets.width() - 8), 16, islets.width(), islets.height());
 }
 
 void ParcelSelectionPanel::setSurfaceBox(platform::TextBox *box)

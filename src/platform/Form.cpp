@@ -14,7 +14,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -86,7 +85,7 @@ QScrollArea *scrollAreaOf(QWidget *form, QWidget *content)
 
 } // namespace
 
-Form::Form(QWidget *parent) : QWidget(parent, Qt::Window), m_keptCharacters(MostKeptCharacters) {}
+Form::Form(QWidget *parent) : QWidget(parent, Qt::Window) {}
 
 void Form::load()
 {
@@ -216,8 +215,7 @@ void Form::setVisible(bool visible)
             // the room they will have.
             if (!m_scrolls && layout() && layout()->totalMinimumSize().height() > room().height())
                 scrollContent(room());
-            stackToFitAcross(room());
-            keepBoxesWithin(room());
+            arrange(room());
             openLargeEnough();
             widenForContent();
             widenForScrollingGrids();
@@ -241,6 +239,47 @@ int Form::keptCharacters(const QWidget &control)
 {
     const auto *form = qobject_cast<const Form *>(control.window());
     return form ? form->m_keptCharacters : MostKeptCharacters;
+}
+
+int Form::widthWithinRoom(QWidget &control, int wanted)
+{
+    auto *form = qobject_cast<Form *>(control.window());
+    if (!form || !form->m_opened)
+        return wanted;
+    const QSize room = form->room();
+    if (form->m_neededAtFit > room.width())
+        return wanted;
+    // The content measured, not laid out, with the control as wide as
+    // wanted, before the layouts' own turn of events; the control then as it
+    // was.
+    const int before = control.minimumWidth();
+    const int most = control.maximumWidth();
+    const auto excessAt = [&](int width) {
+        control.setMinimumWidth(width);
+        form->measureLayoutsOf(form->holdersOf(control.parentWidget()));
+        return form->widthNeeded(room) - room.width();
+    };
+    const int least = std::max(before, control.minimumSizeHint().width());
+    int width = wanted;
+    // While the farmer works in a box of the window (it has the focus),
+    // what its boxes come to hold, typed or worked out from what is typed,
+    // grows the content at most as much as the control. The window is
+    // arranged again for what it has to show past its room otherwise (a
+    // card picked from a list, a name from a grid).
+    const auto *working = qobject_cast<const QLineEdit *>(QApplication::focusWidget());
+    const bool typing = working && working->window() == form && working->isEnabled() && !working->isReadOnly();
+    const int excess = excessAt(width);
+    if (excess > 0 && !typing) {
+        form->m_search.forget();
+    } else if (excess > 0) {
+        width = std::max(least, wanted - excess);
+        if (width != least && excessAt(width) > 0)
+            width = least;
+    }
+    control.setMinimumWidth(before);
+    control.setMaximumWidth(most);
+    form->measureLayoutsOf(form->holdersOf(control.parentWidget()));
+    return width;
 }
 
 QSize Form::room() const
@@ -278,7 +317,7 @@ void Form::relayOut()
         layout()->activate();
 }
 
-void Form::relayOut(const QSet<QWidget *> &holders)
+void Form::measureLayoutsOf(const QSet<QWidget *> &holders)
 {
     const auto invalidateLayoutsOf = [](QWidget &holder) {
         if (QLayout *own = holder.layout()) {
@@ -290,6 +329,11 @@ void Form::relayOut(const QSet<QWidget *> &holders)
     for (QWidget *holder : holders)
         invalidateLayoutsOf(*holder);
     invalidateLayoutsOf(*this);
+}
+
+void Form::relayOut(const QSet<QWidget *> &holders)
+{
+    measureLayoutsOf(holders);
     // A window not yet shown is only measured: its layouts place its parts
     // as it shows.
     if (layout() && isVisible())
@@ -312,102 +356,42 @@ int Form::widthNeeded(QSize room) const
     return least.width() + bar;
 }
 
-// A window too narrow for its content (a desktop's larger font on a
-// laptop's screen, boxes keeping room for their fields) lays the parts it
-// lays side by side one under the other, the widest row first, until the
-// content fits across, then lays side by side again each of those rows it
-// can without the content growing past that; it then scrolls down, never
-// across, where it is too tall.
-void Form::stackToFitAcross(QSize room)
-{
-    QList<SideBySide *> rows;
-    for (SideBySide *row : findChildren<SideBySide *>())
-        if (!row->stacked())
-            rows.append(row);
-    std::stable_sort(rows.begin(), rows.end(), [](const SideBySide *a, const SideBySide *b) {
-        return a->minimumSize().width() > b->minimumSize().width();
-    });
-    QList<SideBySide *> stacked;
-    for (SideBySide *row : std::as_const(rows)) {
-        if (widthNeeded(room) <= room.width())
-            break;
-        stackRow(*row, true);
-        stacked.prepend(row);
-    }
-    const int allowed = std::max(room.width(), widthNeeded(room));
-    for (SideBySide *row : std::as_const(stacked)) {
-        stackRow(*row, false);
-        if (widthNeeded(room) > allowed)
-            stackRow(*row, true);
-    }
-    // On a screen in the platform's font, a row that laying one under the
-    // other pushes a whole part out of the view stands side by side again
-    // wherever its boxes, keeping fewer characters (keepBoxesWithin), let
-    // the content fit across. A desktop's larger font, which leaves the
-    // screen fewer pixels than the boxes' room was measured in, keeps the
-    // boxes as wide as the platform's font shows them, their parts laid one
-    // under the other.
-    if (devicePixelRatioF() > 1)
-        return;
-    for (SideBySide *row : std::as_const(stacked)) {
-        if (!row->stacked() || !leavesAPartOutOfView(*row, room))
-            continue;
-        stackRow(*row, false);
-        const int kept = m_keptCharacters;
-        if (widthNeededKeeping(0, room) > room.width())
-            stackRow(*row, true);
-        widthNeededKeeping(kept, room);
-    }
-}
-
 void Form::stackRow(SideBySide &row, bool stacked)
 {
     row.setStacked(stacked);
     // Only the parts that hold the row measure otherwise.
+    relayOut(holdersOf(row.parentWidget()));
+}
+
+QSet<QWidget *> Form::holdersOf(QWidget *part)
+{
     QSet<QWidget *> holders;
-    for (QWidget *holder = row.parentWidget(); holder && holder != this; holder = holder->parentWidget()) {
+    for (QWidget *holder = part; holder && holder != this; holder = holder->parentWidget()) {
         holders.insert(holder);
         holder->updateGeometry();
     }
-    relayOut(holders);
+    return holders;
 }
 
-int Form::widthNeededKeeping(int characters, QSize room)
+void Form::keepCharacters(int characters)
 {
     if (characters != m_keptCharacters)
         measureBoxesAgain(std::exchange(m_keptCharacters, characters), characters);
-    return widthNeeded(room);
 }
 
-bool Form::leavesAPartOutOfView(const SideBySide &row, QSize room)
+QWidget &Form::content()
 {
-    const auto *scroller = findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
-    QWidget *content = m_scrolls && scroller && scroller->widget() ? scroller->widget() : this;
-    QLayout *top = content->layout();
-    const QSize least = top ? top->totalMinimumSize() : QSize();
-    if (!top || least.height() <= room.height())
-        return false;
-    // The content laid out as a window that scrolls down lays it, as tall
-    // as it needs, its view what the parts kept in view leave of the room.
-    top->setGeometry(QRect(QPoint(0, 0), least.expandedTo(QSize(room.width(), 0))));
-    for (QWidget *part : content->findChildren<QWidget *>()) {
-        if (QLayout *own = part->layout()) {
-            own->invalidate();
-            own->activate();
-        }
-    }
-    const int view = room.height() - keptPartsHeight();
-    const QWidget *holder = row.parentWidget();
-    const auto topOf = [&](const QLayoutItem &item) { return holder->mapTo(content, item.geometry().topLeft()).y(); };
-    // Side by side, each part would stand at the row's top.
-    const int rowTop = topOf(row);
-    bool leaves = false;
-    for (int i = 0; i < row.count(); ++i) {
-        const QLayoutItem &part = *row.itemAt(i);
-        leaves = leaves || (!part.isEmpty() && rowTop + part.geometry().height() <= view && topOf(part) >= view);
-    }
-    measureAgain();
-    return leaves;
+    auto *scroller = findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+    return m_scrolls && scroller && scroller->widget() ? *scroller->widget() : *this;
+}
+
+void Form::arrange(QSize room)
+{
+    const Arrangement &wanted = m_search.arrangementFor(room);
+    for (SideBySide *row : findChildren<SideBySide *>())
+        if (row->stacked() != wanted.stacked.contains(row))
+            stackRow(*row, !row->stacked());
+    keepCharacters(wanted.keptCharacters);
 }
 
 int Form::keptPartsHeight() const
@@ -423,37 +407,6 @@ int Form::keptPartsHeight() const
     const QStyle *look = style();
     return tallest + look->pixelMetric(QStyle::PM_LayoutTopMargin) + look->pixelMetric(QStyle::PM_LayoutBottomMargin)
            + look->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
-}
-
-// Where the parts laid one under the other still leave the content wider
-// than the screen, the boxes keep room for fewer characters of their
-// fields, as many as let it fit.
-void Form::keepBoxesWithin(QSize room)
-{
-    if (widthNeeded(room) <= room.width())
-        return;
-    // The boxes are measured again only for another number of characters,
-    // so that a window whose content stays too wide lays nothing out again
-    // at each fit.
-    int fits = 0;
-    int toowide = m_keptCharacters;
-    const auto tryKeeping = [&](int tried) {
-        (widthNeededKeeping(tried, room) <= room.width() ? fits : toowide) = tried;
-    };
-    // A window opened again most often fits as it did the last time: the
-    // count found then, and the one above it, are tried first.
-    static QHash<QString, int> foundBefore;
-    const QString window = QString::fromLatin1(metaObject()->className()) + u'/' + objectName();
-    if (const auto found = foundBefore.constFind(window); found != foundBefore.cend()) {
-        if (*found + 1 < toowide)
-            tryKeeping(*found + 1);
-        if (*found > fits && *found < toowide)
-            tryKeeping(*found);
-    }
-    while (toowide - fits > 1)
-        tryKeeping((fits + toowide) / 2);
-    widthNeededKeeping(fits, room);
-    foundBefore.insert(window, fits);
 }
 
 // A window opens large enough for what it shows, as far as the screen
@@ -526,8 +479,7 @@ void Form::fitScreen()
     const QRect area = screen()->availableGeometry();
     m_frame = windowFrame(this);
     const QSize room = area.marginsRemoved(m_frame).size();
-    stackToFitAcross(room);
-    keepBoxesWithin(room);
+    arrange(room);
     m_neededAtFit = widthNeeded(room);
     const auto exceeds = [&room](QSize size) {
         return size.width() > room.width() || size.height() > room.height();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/RoomSearch.h"
+
 #include <QList>
 #include <QPointer>
 #include <QSet>
@@ -27,11 +29,12 @@ class SideBySide;
 // screen keeps in view (its save and close pictures) then stand under the
 // scrolling content, across the window; a content taller than the area
 // scrolls before its parts are arranged, so that they are measured as they
-// will stand. A content too wide for the area first lays the parts it lays
-// side by side (SideBySide) one under the other, so that it scrolls down
-// rather than across; on a screen in the platform's font, a row that would
-// so push one of its parts wholly out of view stays side by side where its
-// boxes, keeping fewer characters of their fields, let it fit.
+// will stand. A content too wide for the area is arranged to fit across it
+// by its room search (RoomSearch.h): the parts it lays side by side
+// (SideBySide) one under the other, its boxes keeping fewer characters of
+// their fields, so that it scrolls down rather than across. The window
+// keeps that arrangement while its room and the parts it shows stay,
+// whatever is typed into it.
 //
 // With KeyPreview on, the form's KeyDown, KeyPress and KeyUp run before those
 // of the control that has the focus; KeyPress may change or discard (0) the
@@ -61,6 +64,14 @@ public:
     // room for (TextBox.h): ShownText.h MostKeptCharacters, or as many as
     // let the window's content fit across its screen as it opens.
     static int keptCharacters(const QWidget &control);
+    // The width, up to `wanted`, the control may take to show a number while
+    // the farmer works in a box of its open window (a box of the window has
+    // the focus), the window keeping its arrangement: as much as its content,
+    // measured afresh, may still take of the room its screen gives. For
+    // what the window has to show past that room otherwise, it is arranged
+    // again (RoomSearch.h), `wanted` given; so too before the window opens,
+    // and for a content that was wider than that room as it was fitted.
+    static int widthWithinRoom(QWidget &control, int wanted);
 
     bool KeyPreview() const { return m_keyPreview; }
     void setKeyPreview(bool preview) { m_keyPreview = preview; }
@@ -112,32 +123,34 @@ private:
     // measure (a grid's, a calendar's, a caption's), nor that of a box whose
     // field is no longer than both.
     void measureBoxesAgain(int before, int characters);
+    // The boxes keeping room for `characters` characters of their fields,
+    // measured again where that changes their room.
+    void keepCharacters(int characters);
     // Every layout laid out again from the measures its parts give.
     void relayOut();
     // The same where only the parts `holders` measure otherwise: their
     // layouts, and those within them, measured again, and laid out where
     // the window shows.
     void relayOut(const QSet<QWidget *> &holders);
+    // Those layouts measured again only, the parts left where they stand.
+    void measureLayoutsOf(const QSet<QWidget *> &holders);
+    // The part and those that hold it up to the window, which come to
+    // measure otherwise.
+    QSet<QWidget *> holdersOf(QWidget *part);
     // The width the window's content needs, beside the vertical scroll bar
     // where it is taller than `room`.
     int widthNeeded(QSize room) const;
-    void stackToFitAcross(QSize room);
-    // The width the content needs, beside its vertical scroll bar where it
-    // is taller than `room`, its boxes keeping room for `characters`, as
-    // they then stay.
-    int widthNeededKeeping(int characters, QSize room);
+    // What the window shows its controls in: the scrolling content, or the
+    // window itself.
+    QWidget &content();
     // The row's parts laid one under the other, or side by side, and the
     // parts that hold it measured afresh.
     void stackRow(SideBySide &row, bool stacked);
-    // Whether the row, laid one under the other, puts wholly under the view
-    // of a window as tall as `room` one of its parts that, side by side,
-    // stands whole in that view.
-    bool leavesAPartOutOfView(const SideBySide &row, QSize room);
     // The height the parts kept in view take under a scrolling content.
     int keptPartsHeight() const;
-    // The most characters the boxes keep room for that still let the
-    // content fit across `room`.
-    void keepBoxesWithin(QSize room);
+    // The window laid out as its room search finds it for `room`: only the
+    // rows and boxes that stand otherwise are laid out again.
+    void arrange(QSize room);
     void openLargeEnough();
     void endViewBetweenControls();
     // True when the content needed more width than the window had.
@@ -168,12 +181,15 @@ private:
     bool m_loaded = false;
     bool m_fitted = false;
     bool m_opened = false;
-    int m_keptCharacters;
+    int m_keptCharacters = MostKeptCharacters;
     // The width the content needed as the window was last fitted.
     int m_neededAtFit = 0;
     bool m_scrolls = false;
     bool m_keyPreview = false;
     int m_mousePointer = Default;
+    RoomSearch m_search{*this};
+    // The room search lays the window out as it tries each arrangement.
+    friend class RoomSearch;
 };
 
 } // namespace platform

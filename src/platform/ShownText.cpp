@@ -1,5 +1,7 @@
 #include "platform/ShownText.h"
 
+#include "platform/Form.h"
+
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QHash>
@@ -125,12 +127,18 @@ void keepWide(QLineEdit *box, bool (*whole)(QStringView))
         const QString shown = box->displayText();
         if (!whole(shown))
             return;
-        const int width = widthShowing(*box, QFontMetricsF(box->font()).horizontalAdvance(shown));
-        if (box->maximumWidth() < width)
-            box->setMaximumWidth(width);
         // A minimum width stands in the layouts for the box's own hint, even
         // a smaller one: it is set only where the hint keeps too little.
-        if (std::max(box->minimumWidth(), box->minimumSizeHint().width()) < width)
+        const int least = std::max(box->minimumWidth(), box->minimumSizeHint().width());
+        int width = widthShowing(*box, QFontMetricsF(box->font()).horizontalAdvance(shown));
+        // An open window keeps its arrangement: the box takes no more than
+        // what its content leaves of the screen, a number wider still showing
+        // from its start, whole in its tool tip.
+        if (width > least)
+            width = Form::widthWithinRoom(*box, width);
+        if (box->maximumWidth() < width)
+            box->setMaximumWidth(width);
+        if (least < width)
             box->setMinimumWidth(width);
     });
 }

@@ -40,7 +40,9 @@ int widthKeeping(const QLineEdit &box, int characters);
 // Whether the box is too narrow for the text it shows, which it then cuts.
 bool cutsItsText(const QLineEdit &box);
 // Keeps a box wide enough to show whole a number it holds, typed or set:
-// its minimum and maximum widths grow to the number's as its text changes.
+// its minimum and maximum widths grow to the number's as its text changes,
+// once its window is open as far as the window's room allows
+// (Form::widthWithinRoom).
 void keepNumbersWhole(QLineEdit *box);
 // Keeps a box that shows a text no one types into it wide enough to show it
 // whole, as a number is.

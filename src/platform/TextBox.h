@@ -30,7 +30,7 @@ enum class LeftAsItWas { RunsTheRule, ChangesNothing };
 // a box of no stated field that the screen made as narrow as a figure keeps
 // room for one within that width. The window gives them this room only as far as
 // its content still fits across its screen, its parts in view where its
-// screen shows the platform's font (Form::keptCharacters).
+// screen has one device pixel per pixel (Form::keptCharacters).
 // A box holding a number widens to show it whole (ShownText.h).
 class TextBox : public Control<TextBox, QLineEdit> {
     Q_OBJECT

@@ -31,12 +31,14 @@ constexpr QStringView Families[] = {u"Agenda Travaux", u"Rendez-vous", u"Command
                                     u"Observations", u"Divers"};
 constexpr QStringView FontSizes[] = {u"8", u"10", u"12", u"14", u"16"};
 
-// No surface box, "Minér" over column 12, "Cultures" to the front; the
+// No surface box, "Minér" over column 12, "Cultures" to the front, the
+// totals beside the retained parcels, which end the screen's view; the
 // selection is written when the screen closes, nothing else is closed with it.
 panel::PanelDescription notePanel()
 {
     panel::PanelDescription description;
     description.surfaceBox = false;
+    description.totalsBesideRetained = true;
     description.column12Header = QStringLiteral("Minér");
     description.cropsFrameToFront = true;
     description.screenClosedWithHost.clear();

@@ -12,10 +12,15 @@
 // tells whether each control named stands whole in the window's view as it
 // opened; with --option-chosen, the option is first clicked with the mouse
 // through the server, before the checks, and the helper tells which
-// controls it moved on the screen.
+// controls it moved on the screen. With --parcels-entered, the parcel
+// register then takes a new parcel from the person's mouse and keyboard
+// (enterParcels), the helper telling the window after each step. With
+// --every-screen, it opens every registered screen in turn instead
+// (openEveryScreen).
 // Usage: screen_under_window_manager [--widest] [--message] [--resized-by-its-message]
 //          [--equipment-picked [--squeezed]] [--whole-in-view <name,...>] [--laid-under-each-other]
-//          [--option-chosen <option> [--moved-by-its-option]] <screen> <picture.png>
+//          [--option-chosen <option> [--moved-by-its-option]] [--parcels-entered] <screen> <picture.png>
+//        screen_under_window_manager [--widest] --every-screen
 //   --resized-by-its-message: a known fault, the window made smaller as its
 //     message shows, for the test of the comparison;
 //   --laid-under-each-other: a known fault, every part the screen lays side
@@ -41,9 +46,12 @@
 // each control named; "fault chosen: <what>" where choosing the option
 // moved controls. Exit status 3 when the window manager never framed the
 // window.
+#include "Arrangements.h"
 #include "EntryChecks.h"
 #include "ScreenChecks.h"
 #include "ScreenGallery.h"
+#include "ViewChecks.h"
+#include "app/ScreenRegistry.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/OptionButton.h"
@@ -52,6 +60,7 @@
 #include "platform/ShownText.h"
 #include "platform/SideBySide.h"
 #include "platform/TextBox.h"
+#include "register/K7_ProposExplParc.h"
 #include "support/GridMouse.h"
 #include "support/PersonMouse.h"
 #include "support/XWindows.h"
@@ -60,6 +69,7 @@
 #include <QDeadlineTimer>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
@@ -109,13 +119,16 @@ bool waitFor(Done done, int milliseconds)
 // as it shows.
 class MessageAnswer : public QObject {
 public:
-    explicit MessageAnswer(std::function<void()> shown) : m_shown(std::move(shown)) { qApp->installEventFilter(this); }
+    explicit MessageAnswer(std::function<void(const QMessageBox &)> shown) : m_shown(std::move(shown))
+    {
+        qApp->installEventFilter(this);
+    }
 
     bool eventFilter(QObject *object, QEvent *event) override
     {
         auto *box = qobject_cast<QMessageBox *>(object);
         if (event->type() == QEvent::Show && box) {
-            m_shown();
+            m_shown(*box);
             QTimer::singleShot(0, box, [box] {
                 waitFor([box] { return box->isActiveWindow(); }, 5000);
                 box->accept();
@@ -125,7 +138,7 @@ public:
     }
 
 private:
-    std::function<void()> m_shown;
+    std::function<void(const QMessageBox &)> m_shown;
 };
 
 // The screen's message, through the program's real dialogs, then the screen
@@ -133,7 +146,7 @@ private:
 void showAMessage(QWidget *screen, bool resizedByIt)
 {
     std::unique_ptr<platform::Dialogs> scripted = platform::setDialogs(std::make_unique<platform::QtDialogs>());
-    const MessageAnswer answer([&] {
+    const MessageAnswer answer([&](const QMessageBox &) {
         if (resizedByIt)
             screen->resize(screen->width(), screen->height() - 40);
     });
@@ -280,16 +293,115 @@ void chooseAndTell(QWidget *screen, const QString &name, bool movedByIt)
         out() << "fault chosen: " << moved << '\n';
 }
 
-// Whether each control named stands whole in the window's view, as the
-// window opened.
-void tellWholeInView(const QWidget *screen, const QStringList &names)
+// Whether each control named stands whole in the window's view, each line
+// after `when`.
+void tellWholeInView(const QWidget *screen, const QStringList &names, const QString &when = {})
 {
     for (const QString &name : names) {
         const auto *control = screen->findChild<QWidget *>(name);
         const bool whole = control && control->isVisibleTo(screen)
                            && gallery::shownArea(control) == QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
-        out() << (whole ? "whole in view " : "not whole in view ") << name << '\n';
+        out() << when << (whole ? "whole in view " : "not whole in view ") << name << '\n';
     }
+}
+
+// Where a box's text shows on the screen: the middle between its first and
+// last character boundaries, in the box.
+QPoint textMiddle(QLineEdit &box)
+{
+    const int y = box.height() / 2;
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < box.width(); ++x) {
+        const int at = box.cursorPositionAt(QPoint(x, y));
+        if (at >= 1 && first < 0)
+            first = x;
+        if (at >= box.text().size() && last < 0)
+            last = x;
+    }
+    return QPoint((first + last) / 2, y);
+}
+
+// The key symbols of the keys that move in a box or leave it.
+constexpr uint32_t TabKey = 0xff09;
+constexpr uint32_t EndKey = 0xff57;
+constexpr uint32_t BackSpaceKey = 0xff08;
+
+// The keys of a text typed on the server's keyboard, digits and points.
+void typeOnTheKeyboard(XWindows &x, QStringView text)
+{
+    for (QChar c : text)
+        if (!x.pressKey(c.unicode()))
+            fault(QStringLiteral("no key types ") + c);
+    // The keys reach the program through the server.
+    x.waitFor([] { return false; }, 200);
+    gallery::settle();
+}
+
+// A new parcel entered as a farmer enters it, with the person's mouse and
+// keyboard through the server: the card emptied (« Annulation »), a new
+// islet 3 typed and its reference area 1300 given in its frame, a click in
+// the middle of the 1300.00 the « Brute » box then proposes and 1250.75
+// typed there, the box left (its message answered), the value typed again
+// and saved, then islet 3 chosen for the next parcel. After each step the
+// window's client rectangle ("step <what> client x y width height"), what
+// the « Brute » box reads ("step <what> brute <text>"), the window's
+// arrangement ("step <what> arrangement <arrangement>", Arrangements.h),
+// whether each control named stands whole in view ("step <what> whole in
+// view <name>", "step <what> not whole in view <name>"); and each message
+// shown ("message <text>").
+void enterParcels(QWidget *screen, const QStringList &names)
+{
+    XWindows x(qgetenv("DISPLAY"));
+    std::unique_ptr<platform::Dialogs> scripted = platform::setDialogs(std::make_unique<platform::QtDialogs>());
+    const MessageAnswer answer([](const QMessageBox &box) { out() << "message " << box.text() << '\n'; });
+    auto &card = *static_cast<parcels::K7_ProposExplParc *>(screen);
+    platform::TextBox &brute = *card.TextNb[0];
+    const auto step = [&](const QString &what) {
+        // Whatever the window manager or the layouts still change.
+        waitFor([] { return false; }, 300);
+        gallery::settle();
+        tellRect(QStringLiteral("step ") + what + QStringLiteral(" client"), screen->geometry());
+        out() << "step " << what << " brute " << brute.text() << '\n';
+        out() << "step " << what << " arrangement " << gallery::arrangementOf(screen) << '\n';
+        tellWholeInView(screen, names, QStringLiteral("step ") + what + u' ');
+        out().flush();
+    };
+    const auto leave = [&](QWidget *box) {
+        x.pressKey(TabKey);
+        waitFor([box] { return !box->hasFocus(); }, 5000);
+    };
+    const auto click = [&](const QString &name) { fault(clicksOn(x, screen->findChild<QWidget *>(name))); };
+    const auto chooseIslet = [&] {
+        fault(clicksOn(x, card.ComboIlot->lineEdit()));
+        typeOnTheKeyboard(x, u"3");
+        leave(card.ComboIlot);
+    };
+    fault(standsForThePerson(x, screen));
+    step(QStringLiteral("opened"));
+    click(QStringLiteral("ImageSuiteNon"));
+    step(QStringLiteral("emptied"));
+    chooseIslet();
+    typeOnTheKeyboard(x, u"1300");
+    click(QStringLiteral("ImageIlotOui"));
+    step(QStringLiteral("islet made"));
+    fault(clicksOn(x, &brute, 1, textMiddle(brute)));
+    typeOnTheKeyboard(x, u"1250.75");
+    step(QStringLiteral("typed"));
+    leave(&brute);
+    step(QStringLiteral("message answered"));
+    fault(clicksOn(x, &brute, 1, textMiddle(brute)));
+    x.pressKey(EndKey);
+    for (qsizetype i = brute.text().size(); i > 0; --i)
+        x.pressKey(BackSpaceKey);
+    typeOnTheKeyboard(x, u"1250.75");
+    leave(&brute);
+    step(QStringLiteral("corrected"));
+    click(QStringLiteral("ImageSuiteOui"));
+    step(QStringLiteral("saved"));
+    chooseIslet();
+    step(QStringLiteral("next parcel"));
+    platform::setDialogs(std::move(scripted));
 }
 
 // The value that follows `name` in the arguments, both taken out of them.
@@ -303,11 +415,55 @@ QString valueOf(QStringList &arguments, const QString &name)
     return value;
 }
 
+// Waits until the window manager has framed the screen's window within the
+// free area and made it the active one, and the program's layouts have
+// answered; false when it never framed it.
+bool framed(QWidget *screen, const QRect &area)
+{
+    // Each wait bounds what a loaded machine may take; none is a time to keep.
+    const bool framed = waitFor([screen] { return screen->frameGeometry() != screen->geometry(); }, 20000);
+    // Framed, the window may move once more to bring its frame within the area.
+    waitFor([&] { return area.contains(screen->frameGeometry()); }, 20000);
+    // Shown and active, the window has had the window manager's answers, to
+    // which the program's layouts may still answer.
+    waitFor([screen] { return screen->windowHandle()->isExposed() && screen->isActiveWindow(); }, 20000);
+    gallery::settle();
+    return framed;
+}
+
+// Every registered screen opened in turn in this one process, each closed
+// before the next opens: "<screen> frame x y width height" as the window
+// manager framed it, "fault <screen>: <what>" where its frame is not within
+// the free area or the view checks find what it shows as it opens wrong
+// (a save picture out of view among them), then the "area ..." line.
+void openEveryScreen()
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QString &name : app::screens().names()) {
+        QWidget *screen = gallery::openScreen(name);
+        if (!screen || !framed(screen, area)) {
+            out() << "fault " << name << ": never framed\n";
+        } else {
+            tellRect(name + QStringLiteral(" frame"), screen->frameGeometry());
+            QStringList faults = gallery::viewFaults(screen, screen);
+            if (!area.contains(screen->frameGeometry()))
+                faults.prepend(QStringLiteral("framed out of the free area"));
+            for (const QString &fault : std::as_const(faults))
+                out() << "fault " << name << ": " << fault << '\n';
+        }
+        out().flush();
+        app::screens().unloadAll();
+        gallery::settleClosings();
+    }
+    tellRect(QStringLiteral("area"), area);
+}
+
 int usage()
 {
     out() << "usage: screen_under_window_manager [--widest] [--message] [--resized-by-its-message] "
              "[--equipment-picked [--squeezed]] [--whole-in-view <name,...>] [--laid-under-each-other] "
-             "[--option-chosen <option> [--moved-by-its-option]] <screen> <picture.png>\n";
+             "[--option-chosen <option> [--moved-by-its-option]] [--parcels-entered] <screen> <picture.png>\n"
+             "       screen_under_window_manager [--widest] --every-screen\n";
     return 2;
 }
 
@@ -327,22 +483,21 @@ int main(int argc, char *argv[])
     const bool movedByItsOption = arguments.removeAll(QStringLiteral("--moved-by-its-option")) > 0;
     const QString option = valueOf(arguments, QStringLiteral("--option-chosen"));
     const QString inView = valueOf(arguments, QStringLiteral("--whole-in-view"));
-    if (arguments.size() != 2)
+    const bool parcelsEntered = arguments.removeAll(QStringLiteral("--parcels-entered")) > 0;
+    const bool everyScreen = arguments.removeAll(QStringLiteral("--every-screen")) > 0;
+    if (arguments.size() != (everyScreen ? 0 : 2))
         return usage();
     QTemporaryDir farm;
     gallery::openFarm(farm.path(), widest ? gallery::FarmTexts::Widest : gallery::FarmTexts::Gallery);
+    if (everyScreen) {
+        openEveryScreen();
+        return 0;
+    }
     QWidget *screen = gallery::openScreen(arguments[0]);
     if (!screen)
         return 2;
-    // Each wait bounds what a loaded machine may take; none is a time to keep.
     const QRect area = screen->screen()->availableGeometry();
-    const bool framed = waitFor([screen] { return screen->frameGeometry() != screen->geometry(); }, 20000);
-    // Framed, the window may move once more to bring its frame within the area.
-    waitFor([&] { return area.contains(screen->frameGeometry()); }, 20000);
-    // Shown and active, the window has had the window manager's answers, to
-    // which the program's layouts may still answer.
-    waitFor([screen] { return screen->windowHandle()->isExposed() && screen->isActiveWindow(); }, 20000);
-    gallery::settle();
+    const bool wasFramed = framed(screen, area);
     const QRect frame = screen->frameGeometry();
     const QRect client = screen->geometry();
     tellRect(QStringLiteral("frame"), frame);
@@ -361,6 +516,8 @@ int main(int argc, char *argv[])
         tellWholeInView(screen, inView.split(u','));
     if (equipmentPicked)
         pickAndTell(screen, squeezed);
+    if (parcelsEntered)
+        enterParcels(screen, inView.split(u',', Qt::SkipEmptyParts));
     // The picture once the window has painted itself on the server, and the
     // window manager, another process, its title bar.
     screen->repaint();
@@ -381,5 +538,5 @@ int main(int argc, char *argv[])
         tellFaults(screen, QStringLiteral("after the message: "));
     }
     out().flush();
-    return framed ? 0 : 3;
+    return wasFramed ? 0 : 3;
 }

@@ -6,7 +6,10 @@
 // (laptop-screen.json). With --whole-boxes <screen> it opens that one screen
 // instead and prints, one a line, the boxes that show their field's widest
 // text whole (EntryChecks.h boxesShowingWhole), for the tests that compare
-// a desktop's larger font with the platform's.
+// a desktop's larger font with the platform's. With --arrangements it
+// prints, one a line, how every screen's window is arranged as it opens
+// (Arrangements.h), the lines of the tests' table of arrangements.
+#include "Arrangements.h"
 #include "EntryChecks.h"
 #include "ScreenGallery.h"
 #include "platform/ScrollBarLook.h"
@@ -24,13 +27,22 @@ int main(int argc, char *argv[])
     QStringList arguments = application.arguments().mid(1);
     const bool widest = arguments.removeAll(QStringLiteral("--widest")) > 0;
     const bool wholeBoxes = arguments.removeAll(QStringLiteral("--whole-boxes")) > 0;
-    if (arguments.size() != 1) {
-        err << "usage: screen_gallery [--widest] <output-folder> | [--widest] --whole-boxes <screen>\n";
+    const bool arrangements = arguments.removeAll(QStringLiteral("--arrangements")) > 0;
+    if (arguments.size() != (arrangements ? 0 : 1)) {
+        err << "usage: screen_gallery [--widest] <output-folder> | [--widest] --whole-boxes <screen>"
+               " | [--widest] --arrangements\n";
         return 2;
     }
     QTemporaryDir farm;
-    if (!gallery::openFarm(farm.path(), widest ? gallery::FarmTexts::Widest : gallery::FarmTexts::Gallery))
+    const gallery::FarmTexts texts = widest ? gallery::FarmTexts::Widest : gallery::FarmTexts::Gallery;
+    if (!gallery::openFarm(farm.path(), texts))
         err << "the fixture farm was not written whole\n";
+    if (arrangements) {
+        QTextStream out(stdout);
+        for (const QString &line : gallery::arrangementLines(texts))
+            out << line << '\n';
+        return 0;
+    }
     if (wholeBoxes) {
         QWidget *screen = gallery::openScreen(arguments.front());
         if (!screen)

@@ -3,6 +3,7 @@
 // narrower than a number it offers; a text wider than the box shows its
 // start, a drop-down list's ending in "…", and whole in the tool tip, an
 // item picked with the mouse too; its drop-down shows every item whole.
+// Boxes of the same colours are drawn from one palette.
 #include "platform/ComboBox.h"
 #include "platform/Form.h"
 #include "support/BoxMouse.h"
@@ -15,9 +16,13 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QImage>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyleOptionComplex>
 #include <QToolTip>
+
+#include <memory>
 
 using platform::ComboBox;
 
@@ -173,4 +178,52 @@ TEST(ComboBoxWidthTest, AnItemPickedWithTheMouseShowsFromItsStartAndTypingGoesAf
     EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0);
     QTest::keyClicks(combo->lineEdit(), QStringLiteral("s"));
     EXPECT_EQ(combo->Text(), LongItem + u's');
+}
+
+namespace {
+
+// The style of the boxes, which tells the key of the palette each combo box
+// is drawn from: the style keeps what it drew by that key.
+class PaletteKeys : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        if (control == CC_ComboBox)
+            last = option->palette.cacheKey();
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    mutable qint64 last = 0;
+};
+
+// The key a box of that colour is drawn from, in a window of its own opened
+// and closed for it.
+qint64 drawnKey(PaletteKeys &keys, const QColor &colour)
+{
+    auto window = std::make_unique<platform::Form>();
+    auto *box = new platform::ComboBox(window.get());
+    (new QHBoxLayout(window.get()))->addWidget(box);
+    box->setStyle(&keys);
+    // A colour of its own gives the box a palette of its own.
+    box->setBackColor(colour);
+    window->show();
+    QApplication::processEvents();
+    keys.last = 0;
+    box->grab();
+    return keys.last;
+}
+
+} // namespace
+
+// Combo boxes of the same colours, each with a palette of its own and in a
+// window of its own, are drawn from one palette, so that the style finds what
+// it drew for the first; a box of other colours from another.
+TEST(ComboBoxDrawingTest, BoxesOfTheSameColoursAreDrawnFromOnePalette)
+{
+    PaletteKeys keys;
+    const qint64 first = drawnKey(keys, QColor(192, 192, 192));
+    ASSERT_NE(first, 0);
+    EXPECT_EQ(drawnKey(keys, QColor(192, 192, 192)), first);
+    EXPECT_NE(drawnKey(keys, QColor(255, 255, 192)), first);
 }

@@ -1,5 +1,7 @@
+#include "KeyTyping.h"
 #include "platform/Form.h"
 #include "platform/FlexGrid.h"
+#include "platform/ListBox.h"
 #include "platform/ShownText.h"
 #include "platform/SideBySide.h"
 #include "platform/TextBox.h"
@@ -9,6 +11,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QScreen>
@@ -19,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 using platform::Form;
 
@@ -472,6 +476,35 @@ TEST(FormTest, AGridThatScrollsInItsWindowKeepsEveryColumnInView)
     EXPECT_GE(grid->viewport()->width(), grid->colLeft(grid->Cols()));
 }
 
+// A row laid one under the other while a row it holds is too wide for the
+// window stands side by side again once that row is laid one under the
+// other, where the two then fit across.
+TEST(FormTest, ARowStandsSideBySideAgainOnceTheRowItHoldsIsLaidOneUnderTheOther)
+{
+    Form form;
+    auto *layout = new QVBoxLayout(&form);
+    const int across = screenArea(form).width();
+    const auto part = [](int width) {
+        auto *roomy = new Roomy(QSize(width, 100));
+        roomy->setMinimumSize(width, 100);
+        return roomy;
+    };
+    auto *outer = new platform::SideBySide;
+    outer->addWidget(part(across * 3 / 10));
+    auto *holder = new QWidget;
+    auto *inner = new platform::SideBySide(holder);
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->addWidget(part(across * 6 / 10));
+    inner->addWidget(part(across * 6 / 10));
+    outer->addWidget(holder);
+    layout->addLayout(outer);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(inner->stacked());
+    EXPECT_FALSE(outer->stacked());
+    EXPECT_LE(form.frameGeometry().width(), across);
+}
+
 namespace {
 
 // A form whose block fills its screen but for `under` pixels, over a row of
@@ -510,14 +543,15 @@ struct RowUnderABlock {
 
 } // namespace
 
-// On a screen in the platform's font, a row whose part, laid under the
-// others, would stand wholly under the view stays side by side, its name box
-// keeping fewer characters, whole in its tool tip; one whose parts laid one
-// under the other stay in view is laid so, its box keeping its 40.
+// On a screen of one device pixel per pixel, a row whose part, laid under
+// the others, would stand wholly under the view stays side by side, its name
+// box keeping fewer characters, whole in its tool tip; one whose parts laid
+// one under the other stay in view is laid so, its box keeping its 40.
 TEST(FormTest, ARowStaysSideBySideWhereLaidUnderItWouldPushAPartOutOfView)
 {
     if (qApp->devicePixelRatio() > 1)
-        GTEST_SKIP() << "a larger font keeps the boxes' room, laying the parts one under the other";
+        GTEST_SKIP() << "a screen of more device pixels per pixel keeps the boxes' room, laying the parts one under "
+                        "the other";
     RowUnderABlock pushed(200, 200);
     EXPECT_FALSE(pushed.row->stacked());
     EXPECT_LT(Form::keptCharacters(*pushed.name), platform::MostKeptCharacters);
@@ -558,3 +592,98 @@ TEST(FormTest, AWindowOpenedAgainKeepsWhatAFirstOpeningFinds)
     }
 }
 
+
+namespace {
+
+// A window of one row: a name box of 40 characters, a figure box of 11, a
+// caption, a list, a part as wide as the screen less 440 pixels and a part
+// of 20 pixels, hidden: its name box keeps fewer than 11 characters.
+struct FigureRow {
+    FigureRow()
+    {
+        auto *row = new QHBoxLayout(&form);
+        name = new platform::TextBox;
+        name->setStored(platform::quotedValue(40));
+        row->addWidget(name);
+        figure = new platform::TextBox;
+        figure->setStored(platform::quotedValue(11));
+        row->addWidget(figure);
+        caption = new QLabel(QStringLiteral("Une légende que l'on raccourcit"));
+        row->addWidget(caption);
+        list = new platform::ListBox;
+        list->setFixedWidth(60);
+        row->addWidget(list);
+        auto *beside = new QWidget;
+        beside->setMinimumWidth(screenArea(form).width() - 440);
+        row->addWidget(beside);
+        hidden = new QWidget;
+        hidden->setMinimumWidth(20);
+        hidden->hide();
+        row->addWidget(hidden);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QApplication::processEvents();
+        kept = Form::keptCharacters(*name);
+        EXPECT_LT(kept, 11);
+    }
+
+    // Whether the content fits across the window, which does not scroll.
+    bool fitsAcross() const
+    {
+        return form.layout()->totalMinimumSize().width() <= form.width() && !form.findChild<QScrollArea *>();
+    }
+
+    Form form;
+    platform::TextBox *name = nullptr;
+    platform::TextBox *figure = nullptr;
+    QLabel *caption = nullptr;
+    platform::ListBox *list = nullptr;
+    QWidget *hidden = nullptr;
+    int kept = 0;
+};
+
+} // namespace
+
+// An open window keeps its arrangement whatever is typed into it or its
+// captions come to show: a number typed wider than its box keeps room for
+// widens the box only into the room the window leaves, the window keeping
+// its size and its content fitting across; a caption that shortens leaves
+// the boxes the characters they kept.
+TEST(FormTest, AnOpenWindowKeepsItsArrangementWhateverIsTypedIntoIt)
+{
+    FigureRow window;
+    const QSize opened = window.form.size();
+    window.figure->setFocus();
+    typeText(window.figure, QStringLiteral("13012500.00"));
+    QApplication::processEvents();
+    EXPECT_EQ(window.figure->text(), u"13012500.00"_qs);
+    EXPECT_EQ(Form::keptCharacters(*window.name), window.kept);
+    EXPECT_EQ(window.form.size(), opened);
+    EXPECT_TRUE(window.fitsAcross());
+
+    window.caption->setText(QStringLiteral("Court"));
+    QApplication::processEvents();
+    EXPECT_EQ(Form::keptCharacters(*window.name), window.kept);
+}
+
+// An open window is arranged again, to fit across, for a part it shows and
+// for a number the program gives a box past the room the window leaves it
+// while the farmer works elsewhere than in its boxes (in a list).
+TEST(FormTest, AnOpenWindowIsArrangedAgainForAPartShownOrANumberGivenPastItsRoom)
+{
+    const std::function<void(FigureRow &)> changes[] = {
+        [](FigureRow &window) { window.hidden->show(); },
+        [](FigureRow &window) {
+            window.list->setFocus();
+            window.figure->setText(QStringLiteral("13012500.00"));
+        },
+    };
+    for (const auto &change : changes) {
+        SCOPED_TRACE(&change == &changes[0] ? "a part shown" : "a number given");
+        FigureRow window;
+        change(window);
+        QApplication::processEvents();
+        EXPECT_LT(Form::keptCharacters(*window.name), window.kept);
+        EXPECT_TRUE(window.fitsAcross());
+    }
+}

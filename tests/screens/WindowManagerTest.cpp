@@ -1,15 +1,18 @@
 // The screens on a real X server under a light window manager: the
 // register's title bar and close box are on the screen; on both farms the
 // register opens with its surfaces, ZNT and maxima beside its grid, whole in
-// view, and keeps its size after its message, and the register, the
-// spreading register and the notes open with nothing cut and nothing out of
-// view that the window could show; choosing « Société » on the farm sheet
+// view, and keeps them so and its size after its message and as a parcel is
+// entered, and the register, the spreading register and the notes open with
+// nothing cut and nothing out of view that the window could show, the notes'
+// totals whole; every screen opened in turn in one program opens within the
+// screen, its save picture in view; choosing « Société » on the farm sheet
 // moves nothing; the treatment's, the application's and
 // the harvest's equipment, picked from their lists with the mouse, shows in
 // its box as wide as in the platform's font, and the harvest's complements
 // show their headings; in the platform's font and again at a desktop's
 // larger font (the FontDpi120 run, tests/CMakeLists.txt). Skipped, saying
 // why, only where no X server can start.
+#include "RegisteredScreens.h"
 #include "support/XServerTest.h"
 
 #include <QDir>
@@ -117,11 +120,13 @@ QString registerParts()
     return names.join(u',');
 }
 
+// The controls named that the helper found not whole in view, as the window
+// opened or after one of its steps.
 std::vector<std::string> notWholeInView(const Told &told)
 {
     std::vector<std::string> cut;
     for (const QString &line : told.output.split(u'\n'))
-        if (line.startsWith(u"not whole in view "))
+        if (line.contains(u"not whole in view "))
             cut.push_back(line.toStdString());
     return cut;
 }
@@ -143,6 +148,38 @@ TEST_F(WindowManagerTest, TheRegisterShowsItsSurfacesBesideItsGridAndKeepsItsSiz
         ASSERT_TRUE(before && after) << told->output.toStdString();
         EXPECT_EQ(after->size(), before->size());
         EXPECT_THAT(told->faults(), IsEmpty());
+        EXPECT_THAT(notWholeInView(*told), IsEmpty()) << told->output.toStdString();
+    }
+}
+
+// A new parcel entered on the register as a farmer enters it, with the
+// mouse and the keyboard: its « Brute » typed into the middle of the value
+// it proposes (13012500.00), the message that says it is larger than the
+// islet answered, the value typed again and saved, then the next parcel.
+// At every step, on both farms, the register keeps the arrangement and the
+// size it opened with, its surfaces, ZNT and maxima whole in view beside
+// its grid.
+TEST_F(WindowManagerTest, TheRegisterKeepsItsArrangementAsAParcelIsEnteredWithAMessage)
+{
+    if (qEnvironmentVariableIsSet("QT_FONT_DPI"))
+        GTEST_SKIP() << "the laptop's arrangement in the platform's font; a larger font lays the parts under the grid";
+    const QStringList steps{u"opened"_qs, u"emptied"_qs, u"islet made"_qs, u"typed"_qs, u"message answered"_qs,
+                            u"corrected"_qs, u"saved"_qs, u"next parcel"_qs};
+    for (const QStringList &farm : {QStringList(), QStringList{u"--widest"_qs}}) {
+        const std::unique_ptr<Told> told = opened(
+            QStringLiteral("K7_ProposExplParc"), farm + QStringList{u"--parcels-entered"_qs, u"--whole-in-view"_qs, registerParts()});
+        EXPECT_THAT(told->faults(), IsEmpty());
+        EXPECT_EQ(told->value(u"step typed brute"_qs), u"13012500.00"_qs);
+        EXPECT_THAT(told->output.toStdString(), HasSubstr("message Attention ! La superficie de la parcelle est "
+                                                          "supérieure à la superficie disponible de l'ilôt"));
+        const std::optional<QRect> client = told->rect(u"client"_qs);
+        const std::optional<QString> arrangement = told->value(u"step opened arrangement"_qs);
+        ASSERT_TRUE(client && arrangement) << told->output.toStdString();
+        for (const QString &step : steps) {
+            const QString prefix = u"step "_qs + step;
+            EXPECT_EQ(told->rect(prefix + u" client"_qs).value_or(QRect()).size(), client->size()) << step.toStdString();
+            EXPECT_EQ(told->value(prefix + u" arrangement"_qs), arrangement) << step.toStdString();
+        }
         EXPECT_THAT(notWholeInView(*told), IsEmpty()) << told->output.toStdString();
     }
 }
@@ -181,6 +218,40 @@ TEST_F(WindowManagerTest, TheSpreadingRegisterAndTheNotesShowNoHeadingOrTotalCut
             EXPECT_THAT(told->faults(), IsEmpty()) << told->output.toStdString();
         }
     }
+}
+
+// The notes with the farm's parcels retained open with every cell of the
+// selection's totals, « Minéraux » and « HZNT », whole in view beside the
+// parcels' grid, on both farms.
+TEST_F(WindowManagerTest, TheNotesShowTheirSelectionsTotalsWholeAsTheyOpen)
+{
+    if (qEnvironmentVariableIsSet("QT_FONT_DPI"))
+        GTEST_SKIP() << "the laptop's view in the platform's font; a larger font scrolls the totals into view";
+    for (const QStringList &farm : {QStringList(), QStringList{u"--widest"_qs}}) {
+        const std::unique_ptr<Told> told =
+            opened(QStringLiteral("K7_EnrObs"), farm + QStringList{u"--whole-in-view"_qs, u"GridSup(0),GridSup(1)"_qs});
+        EXPECT_THAT(notWholeInView(*told), IsEmpty()) << told->output.toStdString();
+        EXPECT_THAT(told->faults(), IsEmpty()) << told->output.toStdString();
+    }
+}
+
+// Every registered screen opened in turn in one program on the widest farm,
+// whatever was opened before it, opens framed within the screen's free area
+// with its save picture in view and nothing the view checks find wrong, in
+// the platform's font and at a desktop's larger font.
+TEST_F(WindowManagerTest, EveryScreenOpenedInTurnOpensWithinTheScreenWithItsSavePictureInView)
+{
+    const QStringList lines =
+        helperOutput(QStringLiteral(SCREEN_UNDER_WINDOW_MANAGER), {u"--widest"_qs, u"--every-screen"_qs});
+    QStringList faults;
+    int framed = 0;
+    for (const QString &line : lines) {
+        if (line.startsWith(u"fault "))
+            faults << line;
+        framed += line.contains(u" frame ") ? 1 : 0;
+    }
+    EXPECT_EQ(framed, int(screens::registeredScreens().size()));
+    EXPECT_THAT(screens::lines(faults), IsEmpty());
 }
 
 // « Société », chosen on the farm sheet with the mouse, shows the company's
