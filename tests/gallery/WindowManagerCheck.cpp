@@ -67,6 +67,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
@@ -83,6 +84,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -427,6 +429,17 @@ bool framed(QWidget *screen, const QRect &area)
     // Shown and active, the window has had the window manager's answers, to
     // which the program's layouts may still answer.
     waitFor([screen] { return screen->windowHandle()->isExposed() && screen->isActiveWindow(); }, 20000);
+    // A loaded machine may bring the window manager's last answer later
+    // still: the window is read once it has stood still a moment, as the
+    // farmer reads it.
+    QRect last = screen->frameGeometry();
+    QElapsedTimer still;
+    still.start();
+    waitFor([&] {
+        if (screen->frameGeometry() != std::exchange(last, screen->frameGeometry()))
+            still.restart();
+        return still.hasExpired(100);
+    }, 5000);
     gallery::settle();
     return framed;
 }

@@ -251,7 +251,7 @@ TEST_F(WindowManagerTest, EveryScreenOpenedInTurnOpensWithinTheScreenWithItsSave
         framed += line.contains(u" frame ") ? 1 : 0;
     }
     EXPECT_EQ(framed, int(screens::registeredScreens().size()));
-    EXPECT_THAT(screens::lines(faults), IsEmpty());
+    EXPECT_THAT(screens::lines(faults), IsEmpty()) << lines.join(u'\n').toStdString();
 }
 
 // « Société », chosen on the farm sheet with the mouse, shows the company's
