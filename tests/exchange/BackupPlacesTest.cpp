@@ -11,9 +11,9 @@
 #include "exchange/Screens.h"
 
 #include "support/ChildProcess.h"
+#include "support/ExchangeFolderTest.h"
 #include "support/ExfatMedium.h"
 #include "support/MediumCalls.h"
-#include "support/ProgramFolderTest.h"
 #include "support/QStringPrinting.h"
 
 #include <QDir>
@@ -53,17 +53,8 @@ TEST(BackupPlacesTest, EachStickKeepsItsLineAsMediaComeAndGoAndTheBackupSaysWher
 }
 
 // The child of the test above, which checks what its screens show.
-class BackupPlacesChild : public ProgramFolderTest {
+class BackupPlacesChild : public ExchangeFolderTest {
 protected:
-    BackupPlacesChild()
-    {
-        exchange::registerScreens();
-        app::state() = {};
-        writeBytes(u"Propos/K7Sem.fic", "semences");
-        makeFolder(u"Enreg");
-        makeFolder(u"Registre");
-    }
-
     // The lines of the backup screen's list as it opens, the screen left open.
     static QStringList linesAsItOpens()
     {

@@ -23,9 +23,9 @@
 
 #include "KeptJournal.h"
 #include "RestoreRun.h"
+#include "support/ExchangeFolderTest.h"
 #include "support/FileErrors.h"
 #include "support/LostIdentities.h"
-#include "support/ProgramFolderTest.h"
 #include "support/QStringPrinting.h"
 #include "support/WriteFaultSweep.h"
 
@@ -38,16 +38,8 @@
 
 namespace {
 
-class RestoreKeptJournalTest : public ProgramFolderTest {
+class RestoreKeptJournalTest : public ExchangeFolderTest {
 protected:
-    RestoreKeptJournalTest()
-    {
-        exchange::registerScreens();
-        app::state() = {};
-        writeBytes(u"Propos/K7Sem.fic", "semences");
-        makeFolder(u"Enreg");
-        makeFolder(u"Registre");
-    }
     ~RestoreKeptJournalTest() override { app::screens().unload(exchange::K7_Recup::Name); }
 
     void saveIntervention(int parcels)

@@ -24,7 +24,7 @@
 #include "storage/SaveJournal.h"
 #include "storage/WriteFault.h"
 
-#include "support/ProgramFolderTest.h"
+#include "support/ExchangeFolderTest.h"
 #include "support/WriteFaultSweep.h"
 
 #include <QDateTime>
@@ -44,17 +44,9 @@ namespace {
 
 using storage::HiddenKind;
 
-class HiddenNamesTest : public ProgramFolderTest, public testing::WithParamInterface<int> {
+class HiddenNamesTest : public ExchangeFolderTest, public testing::WithParamInterface<int> {
 public:
-    using ProgramFolderTest::path;
-    HiddenNamesTest()
-    {
-        exchange::registerScreens();
-        app::state() = {};
-        writeBytes(u"Propos/K7Sem.fic", "semences");
-        makeFolder(u"Enreg");
-        makeFolder(u"Registre");
-    }
+    using ExchangeFolderTest::path;
     ~HiddenNamesTest() override
     {
         app::screens().unload(exchange::K7_Recup::Name);
